@@ -1,0 +1,28 @@
+# Every outside library the program uses, found once. Only platform/ links the
+# windowing, font, image and sound libraries; the others are used directly.
+find_package(PkgConfig REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(Threads REQUIRED)
+pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
+pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
+pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+
+# Libraries any subsystem may call directly.
+add_library(velkaris_deps INTERFACE)
+target_link_libraries(velkaris_deps INTERFACE
+  ZLIB::ZLIB PNG::PNG fmt::fmt nlohmann_json::nlohmann_json
+  PkgConfig::LUA51 PkgConfig::JSONCPP PkgConfig::LIBMD CURL::libcurl Threads::Threads ${CMAKE_DL_LIBS})
+
+# Libraries only the platform layer may call.
+add_library(velkaris_platform_deps INTERFACE)
+target_link_libraries(velkaris_platform_deps INTERFACE
+  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 JPEG::JPEG PNG::PNG)

@@ -1,0 +1,101 @@
+# Build helpers: one static library per subsystem folder, one test program per
+# subsystem under tests/, tools under tools/<name>/ and benchmarks under bench/.
+
+add_library(velkaris_options INTERFACE)
+target_include_directories(velkaris_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(velkaris_options INTERFACE -Wall -Wextra
+  $<$<BOOL:${VELKARIS_WERROR}>:-Werror>)
+if(VELKARIS_SANITIZE)
+  # Debuggable but not glacial; hot loops raise themselves with velkaris_hot_sources.
+  target_compile_options(velkaris_options INTERFACE -O1 -g -fno-omit-frame-pointer
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(VELKARIS_LIBS "" CACHE INTERNAL "")
+
+# velkaris_subsystem(name [EXCLUDE regex]): a static library of every .cpp below name/.
+function(velkaris_subsystem name)
+  cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
+  if(NOT sources)
+    return()
+  endif()
+  set(target vk_${name})
+  add_library(${target} STATIC ${sources})
+  target_link_libraries(${target} PUBLIC velkaris_options velkaris_deps)
+  if(name STREQUAL "platform")
+    target_link_libraries(${target} PRIVATE velkaris_platform_deps)
+  endif()
+  set(VELKARIS_LIBS ${VELKARIS_LIBS} ${target} CACHE INTERNAL "")
+endfunction()
+
+# Hot loops (rasteriser, inflate, decoders) stay optimised in every build.
+function(velkaris_hot_sources)
+  set_source_files_properties(${ARGN} DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES COMPILE_OPTIONS "-O2")
+endfunction()
+
+# Links every subsystem library as one group, so the order between them never matters.
+function(velkaris_link_all target)
+  target_link_libraries(${target} PRIVATE velkaris_options
+    -Wl,--start-group ${VELKARIS_LIBS} -Wl,--end-group
+    velkaris_deps velkaris_platform_deps)
+endfunction()
+
+function(velkaris_tools)
+  file(GLOB tool_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tools/*)
+  foreach(dir ${tool_dirs})
+    if(IS_DIRECTORY ${dir})
+      file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+      if(sources)
+        get_filename_component(tool ${dir} NAME)
+        add_executable(${tool} ${sources})
+        velkaris_link_all(${tool})
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(velkaris_tests)
+  find_package(GTest REQUIRED)
+  file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  if(support)
+    add_library(vk_testsupport STATIC ${support})
+    target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps)
+    set(support_lib vk_testsupport)
+  endif()
+  file(GLOB test_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
+  foreach(dir ${test_dirs})
+    get_filename_component(sub ${dir} NAME)
+    if(IS_DIRECTORY ${dir} AND NOT sub STREQUAL "support")
+      file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+      if(sources)
+        set(target ${sub}_tests)
+        add_executable(${target} ${sources})
+        target_link_libraries(${target} PRIVATE ${support_lib})
+        velkaris_link_all(${target})
+        target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+        add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+        set_tests_properties(${target} PROPERTIES
+          ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+          TIMEOUT 900)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+function(velkaris_benchmarks)
+  find_package(benchmark REQUIRED)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(bench_${name} ${src})
+    target_link_libraries(bench_${name} PRIVATE vk_testsupport)
+    velkaris_link_all(bench_${name})
+    target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+  endforeach()
+endfunction()

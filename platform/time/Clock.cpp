@@ -1,0 +1,56 @@
+#include "platform/time/Clock.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace platform
+{
+namespace
+{
+
+std::mutex g_sourceLock;
+std::shared_ptr<Clock::Source> g_source; // guarded by g_sourceLock
+
+uint32_t SystemMilliseconds()
+{
+    using namespace std::chrono;
+    auto now = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return static_cast<uint32_t>(static_cast<uint64_t>(now));
+}
+
+} // namespace
+
+uint32_t Clock::Milliseconds()
+{
+    std::shared_ptr<Source> source;
+    {
+        std::lock_guard<std::mutex> lock(g_sourceLock);
+        source = g_source;
+    }
+    return source ? (*source)() : SystemMilliseconds();
+}
+
+void Clock::SleepMs(uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void Clock::SetSourceForTest(Source source)
+{
+    std::lock_guard<std::mutex> lock(g_sourceLock);
+    g_source = source ? std::make_shared<Source>(std::move(source)) : nullptr;
+}
+
+ManualClock::ManualClock(uint32_t start) : m_now(start)
+{
+    Clock::SetSourceForTest([this] { return m_now.load(); });
+}
+
+ManualClock::~ManualClock()
+{
+    Clock::SetSourceForTest(nullptr);
+}
+
+} // namespace platform

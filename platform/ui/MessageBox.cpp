@@ -1,0 +1,122 @@
+#include "platform/ui/MessageBox.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace platform
+{
+namespace
+{
+
+std::mutex g_hookLock;
+MessageBox::Hook g_hook; // guarded by g_hookLock
+
+bool Headless()
+{
+    const char* headless = std::getenv("VELKARIS_HEADLESS");
+    if (headless && *headless && *headless != '0')
+        return true;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string(driver) == "dummy")
+        return true;
+    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+}
+
+int ShowWindowBox(const MessageBox::Shown& box)
+{
+    struct Button
+    {
+        int id;
+        const char* label;
+    };
+    std::vector<Button> buttons;
+    switch (box.flags & 0xF)
+    {
+    case MB_OKCANCEL:
+        buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        break;
+    case MB_YESNOCANCEL:
+        buttons = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
+        break;
+    case MB_YESNO:
+        buttons = {{IDYES, "Yes"}, {IDNO, "No"}};
+        break;
+    default:
+        buttons = {{IDOK, "OK"}};
+        break;
+    }
+    std::vector<SDL_MessageBoxButtonData> data;
+    for (size_t i = 0; i < buttons.size(); ++i)
+    {
+        SDL_MessageBoxButtonData b{};
+        b.buttonid = buttons[i].id;
+        b.text = buttons[i].label;
+        if (i == 0)
+            b.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+        if (buttons[i].id == IDCANCEL)
+            b.flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+        data.push_back(b);
+    }
+    SDL_MessageBoxData msg{};
+    uint32_t icon = box.flags & 0xF0;
+    msg.flags = icon == MB_ICONERROR     ? SDL_MESSAGEBOX_ERROR
+                : icon == MB_ICONWARNING ? SDL_MESSAGEBOX_WARNING
+                                         : SDL_MESSAGEBOX_INFORMATION;
+    msg.title = box.title.c_str();
+    msg.message = box.text.c_str();
+    msg.numbuttons = static_cast<int>(data.size());
+    msg.buttons = data.data();
+    int pressed = 0;
+    if (SDL_ShowMessageBox(&msg, &pressed) != 0 || pressed <= 0)
+        return MessageBox::DefaultAnswer(box.flags);
+    return pressed;
+}
+
+} // namespace
+
+int MessageBox::DefaultAnswer(uint32_t flags)
+{
+    switch (flags & 0xF)
+    {
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return IDYES;
+    default:
+        return IDOK;
+    }
+}
+
+MessageBox::Hook MessageBox::SetHook(Hook hook)
+{
+    std::lock_guard<std::mutex> lock(g_hookLock);
+    Hook previous = std::move(g_hook);
+    g_hook = std::move(hook);
+    return previous;
+}
+
+int MessageBox::Show(const std::string& text, const std::string& title, uint32_t flags)
+{
+    Shown box{text, title, flags};
+    std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
+
+    Hook hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookLock);
+        hook = g_hook;
+    }
+    if (hook)
+    {
+        int answer = hook(box);
+        if (answer != 0)
+            return answer;
+    }
+    if (Headless())
+        return DefaultAnswer(flags);
+    return ShowWindowBox(box);
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace platform
+{
+
+// Buttons and answers keep the numbers the rest of the program compares against.
+enum MessageBoxFlags : uint32_t
+{
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+};
+
+enum MessageBoxAnswer : int
+{
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+};
+
+// A modal message box. Every box is written to standard error; it is also shown as a
+// window when a display exists. Without one (or in tests) the answer is the box's
+// default button unless a hook answers it. Text and title are UTF-8.
+class MessageBox
+{
+public:
+    struct Shown
+    {
+        std::string text;
+        std::string title;
+        uint32_t flags;
+    };
+    // Returns the answer to give, or 0 to fall through to the normal handling.
+    using Hook = std::function<int(const Shown&)>;
+
+    static int Show(const std::string& text, const std::string& title, uint32_t flags = MB_OK);
+
+    // Replaces the hook; an empty hook removes it. Returns the previous one.
+    static Hook SetHook(Hook hook);
+
+    // The answer a box gives when nobody can be asked: OK, or Yes.
+    static int DefaultAnswer(uint32_t flags);
+};
+
+} // namespace platform
