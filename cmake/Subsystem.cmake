@@ -31,6 +31,10 @@ function(velkaris_subsystem name)
     target_link_libraries(${target} PRIVATE velkaris_platform_deps)
   endif()
   set(VELKARIS_LIBS ${VELKARIS_LIBS} ${target} CACHE INTERNAL "")
+  # A subsystem may add its own settings (hot sources, extra libraries) here.
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${name}/build.cmake)
+    include(${PROJECT_SOURCE_DIR}/${name}/build.cmake)
+  endif()
 endfunction()
 
 # Hot loops (rasteriser, inflate, decoders) stay optimised in every build.
