@@ -1,0 +1,12 @@
+#include "app/AppGlobals.h"
+#include "app/CShellHooks.h"
+
+std::atomic<int> g_quitFlag{0};
+int g_loginStartState = 0;
+int g_serviceType = 0;
+int g_serverType = 1;
+std::string g_currentDirectory;
+bool g_exitWebPageFlag = false;
+const char* const kServiceHomePage = "https://www.velkaris.example/";
+
+CShellHooks g_shellHooks;

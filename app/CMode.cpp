@@ -1,0 +1,365 @@
+#include "app/CMode.h"
+#include "app/AppGlobals.h"
+#include "app/CModeMgr.h"
+#include "app/CMouse.h"
+#include "app/CShellHooks.h"
+
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+uint32_t g_fadeStartTime = 0;
+int g_screenShotCounter = 0;
+
+namespace
+{
+
+uint32_t Now()
+{
+    return platform::Clock::Milliseconds();
+}
+
+// Characters that cannot stand in a file name become '_'.
+std::string SafeFileName(std::string s)
+{
+    for (char& c : s)
+    {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || c == '\\' || c == '/' || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' ||
+            c == '>' || c == '|')
+            c = '_';
+    }
+    return s;
+}
+
+void PlaySoundFade(bool in)
+{
+    if (g_shellHooks.sound.startFade)
+        g_shellHooks.sound.startFade(in);
+}
+
+} // namespace
+
+CMode::CMode() : m_transBalloonTime(Now()), m_imgBalloonTime(Now()), m_cursorStartTime(Now()) {}
+
+CMode::~CMode()
+{
+    if (m_hasTransBalloon && g_shellHooks.windows.removeBalloon)
+        g_shellHooks.windows.removeBalloon(0);
+    if (m_hasImgBalloon && g_shellHooks.windows.removeBalloon)
+        g_shellHooks.windows.removeBalloon(1);
+}
+
+int CMode::SendMsg(int msg, intptr_t a, intptr_t /*b*/, intptr_t /*c*/, intptr_t /*d*/)
+{
+    switch (msg)
+    {
+    case MSG_QUIT_PROGRAM:
+        if (g_shellHooks.web.requestSaveAndClose)
+            g_shellHooks.web.requestSaveAndClose(g_modeMgr.GetGameMode() != nullptr);
+        m_runFlag = 0;
+        g_modeMgr.Quit();
+        break;
+    case MSG_TAKE_SCREENSHOT:
+        m_screenShotRequested = 1;
+        if (a)
+            m_screenShotPrefix = reinterpret_cast<const char*>(a);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CMode::RunLoop(bool sleepEachPass)
+{
+    while (m_runFlag && !g_quitFlag.load())
+    {
+        const bool modal = g_shellHooks.windows.isModalLoopRunning && g_shellHooks.windows.isModalLoopRunning();
+        if (m_pendingState != -1 && !modal)
+        {
+            m_state = m_pendingState;
+            m_framesInState = 0;
+            m_pendingState = -1;
+            OnChangeState(m_state);
+        }
+        OnUpdate();
+        if (sleepEachPass)
+            platform::Clock::SleepMs(1);
+    }
+    FadeOut(false);
+}
+
+void CMode::SetCursor(int cursorType)
+{
+    if (cursorType == m_cursorType)
+        return;
+    m_cursorType = cursorType;
+    m_cursorFrame = 0;
+    m_cursorStartTime = Now();
+    if (g_shellHooks.windows.sendMsg)
+        g_shellHooks.windows.sendMsg(15, cursorType, 0, 0);
+}
+
+int CMode::CursorFrame(int cursorType, uint32_t elapsedMs, int frameCount, int leftButton)
+{
+    if (frameCount <= 0)
+        return 0;
+    int divisor;
+    switch (cursorType)
+    {
+    case 5:
+        divisor = 20;
+        break;
+    case 7:
+        divisor = 10;
+        break;
+    case 9:
+        divisor = 1;
+        break;
+    case 10:
+        divisor = 6;
+        break;
+    case 11:
+        divisor = 3;
+        break;
+    case 13:
+        divisor = 2;
+        break;
+    default:
+        divisor = 4;
+        break;
+    }
+    const uint32_t n = elapsedMs / 24 / static_cast<uint32_t>(divisor);
+    const auto count = static_cast<uint32_t>(frameCount);
+    const bool playsOnce = cursorType == 1 || ((cursorType == 2 || cursorType == 9) && leftButton != 0);
+    if ((cursorType == 2 || cursorType == 9) && leftButton == 0)
+        return 0;
+    if (playsOnce && n / count >= 1)
+        return frameCount - 1;
+    return static_cast<int>(n % count);
+}
+
+void CMode::DrawCursor()
+{
+    const auto& res = g_shellHooks.resources;
+    const int count = res.cursorMotionCount ? res.cursorMotionCount(m_cursorType) : 0;
+    if (count <= 0)
+        return;
+    const uint32_t now = Now();
+    const int left = g_mouse.GetLBtn();
+    if ((m_cursorType == 2 || m_cursorType == 9) && left == CMouse::BUTTON_NONE)
+        m_cursorStartTime = now;
+    m_cursorFrame = CursorFrame(m_cursorType, now - m_cursorStartTime, count, left);
+    if (g_shellHooks.windows.sendMsg)
+        g_shellHooks.windows.sendMsg(16, m_cursorFrame, 0, 0);
+    if (res.drawCursorFrame)
+        res.drawCursorFrame(m_cursorType, m_cursorFrame, static_cast<int>(g_mouse.GetX() + m_cursorOffsetX),
+                            static_cast<int>(g_mouse.GetY() + m_cursorOffsetY));
+}
+
+int CMode::ShowTransBalloon(const char* text, int x, int y, uint32_t bgr, uint8_t style, bool underscoresToBlanks)
+{
+    if (!text || !*text)
+        return 0;
+    std::string copy(text, std::min<size_t>(std::char_traits<char>::length(text), 1023));
+    if (underscoresToBlanks)
+    {
+        // Step by characters: the second byte of a double-byte character is never
+        // taken for an underscore.
+        for (size_t i = 0; i < copy.size(); ++i)
+        {
+            const auto c = static_cast<unsigned char>(copy[i]);
+            if (c >= 0x81 && c != 0xFF)
+                ++i;
+            else if (c == '_')
+                copy[i] = ' ';
+        }
+    }
+    m_transBalloonTime = Now();
+    const auto& win = g_shellHooks.windows;
+    if (!win.showBalloon)
+        return 0;
+    const uint32_t rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+    int w = 8, h = 8;
+    if (!win.showBalloon(0, copy, rgb, style, w, h))
+        return 0;
+    m_hasTransBalloon = true;
+    const int screenW = g_shellHooks.render.screenWidth ? g_shellHooks.render.screenWidth() : 0;
+    const int screenH = g_shellHooks.render.screenHeight ? g_shellHooks.render.screenHeight() : 0;
+    x = std::min(std::max(x, -3), screenW - w + 3);
+    y = std::min(std::max(y, -3), screenH - h + 3);
+    return win.moveBalloon ? win.moveBalloon(0, x, y) : 0;
+}
+
+void CMode::HideTransBalloon()
+{
+    if (m_hasTransBalloon && g_shellHooks.windows.removeBalloon)
+        g_shellHooks.windows.removeBalloon(0);
+    m_hasTransBalloon = false;
+    m_transBalloonTime = Now();
+}
+
+void CMode::ExpireTransBalloon()
+{
+    if (m_hasTransBalloon && Now() - m_transBalloonTime >= 100)
+        HideTransBalloon();
+}
+
+void CMode::ShowIMGBalloon(const std::string& imageName, int x, int y)
+{
+    if (imageName.empty())
+        return;
+    const auto& win = g_shellHooks.windows;
+    if (!win.showBalloon)
+        return;
+    int w = 0, h = 0;
+    // The window manager resolves the skin path and answers false when the bitmap is missing.
+    if (!win.showBalloon(1, imageName, 0, 0, w, h))
+        return;
+    m_imgBalloonTime = Now();
+    m_hasImgBalloon = true;
+    if (win.moveBalloon)
+        win.moveBalloon(1, x, y);
+}
+
+void CMode::ExpireIMGBalloon()
+{
+    if (m_hasImgBalloon && Now() - m_imgBalloonTime > 100)
+    {
+        if (g_shellHooks.windows.removeBalloon)
+            g_shellHooks.windows.removeBalloon(1);
+        m_hasImgBalloon = false;
+    }
+}
+
+void CMode::FadeOut(bool showLogo)
+{
+    PlaySoundFade(false);
+    g_fadeStartTime = Now();
+    const auto& r = g_shellHooks.render;
+    // Without a device there is nothing to fade.
+    if (!r.drawScene)
+        return;
+    if (r.backupScreen)
+        r.backupScreen();
+    for (uint32_t elapsed = 0; elapsed < 255; elapsed = Now() - g_fadeStartTime)
+    {
+        if (r.drawBlackRect)
+            r.drawBlackRect(static_cast<int>(elapsed));
+        if (showLogo && g_shellHooks.windows.drawBitmap)
+        {
+            const int w = r.screenWidth ? r.screenWidth() : 0;
+            const int h = r.screenHeight ? r.screenHeight() : 0;
+            g_shellHooks.windows.drawBitmap("vel_logo.bmp", w - 192, h - 122);
+        }
+        if (r.drawScene() && r.flip)
+            r.flip(1);
+        if (r.restoreScreen)
+            r.restoreScreen();
+        platform::Clock::SleepMs(1);
+    }
+}
+
+void CMode::DrawFadeIn()
+{
+    if (m_fadeInPending)
+    {
+        g_fadeStartTime = Now();
+        PlaySoundFade(true);
+        m_fadeInPending = false;
+    }
+    const uint32_t elapsed = Now() - g_fadeStartTime;
+    if (elapsed < 255 && g_shellHooks.render.drawBlackRect)
+        g_shellHooks.render.drawBlackRect(static_cast<int>(255 - elapsed));
+}
+
+std::string CMode::AccountCode(uint32_t accountId)
+{
+    static const char kLetters[] = "KDMPSTVXZB";
+    std::string digits = std::to_string(accountId);
+    std::string code;
+    bool leading = true;
+    for (char d : digits)
+    {
+        if (leading && d == '0')
+            continue;
+        leading = false;
+        code += kLetters[d - '0'];
+    }
+    return code;
+}
+
+std::string CMode::ScreenShotStamp(int year, int month, int day, int weekday, int hour, int minute, int second,
+                                   uint32_t accountId, int serviceType)
+{
+    static const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    const char* dayName = kWeekdays[(weekday % 7 + 7) % 7];
+    char buf[256];
+    if (serviceType == 0)
+    {
+        if (accountId == 0)
+            return std::string();
+        std::snprintf(buf, sizeof buf, "%d/%02d/%02d/%s  %02d: %02d: %02d     %s", year, month, day, dayName, hour,
+                      minute, second, AccountCode(accountId).c_str());
+    }
+    else
+    {
+        std::snprintf(buf, sizeof buf, "%d/%02d/%02d/%s  %02d: %02d: %02d", year, month, day, dayName, hour, minute,
+                      second);
+    }
+    return buf;
+}
+
+void CMode::ProcessScreenShot()
+{
+    if (!m_screenShotRequested)
+        return;
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const uint32_t accountId = g_shellHooks.session.accountId ? g_shellHooks.session.accountId() : 0;
+    const std::string stamp = ScreenShotStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+                                              local.tm_hour, local.tm_min, local.tm_sec, accountId, g_serviceType);
+    if (g_shellHooks.render.drawTextOnBackBuffer)
+    {
+        const auto& draw = g_shellHooks.render.drawTextOnBackBuffer;
+        draw(stamp, 16, 5, 0x000000);
+        draw(stamp, 16, 3, 0x000000);
+        draw(stamp, 15, 4, 0x000000);
+        draw(stamp, 17, 4, 0x000000);
+        draw(stamp, 16, 4, 0xFFFFFF);
+    }
+    m_screenShotRequested = 0;
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::path(g_currentDirectory.empty() ? "." : g_currentDirectory) / "ScreenShot";
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        return;
+    const std::string prefix = SafeFileName(m_screenShotPrefix);
+    const std::string server =
+        SafeFileName(g_shellHooks.session.serverName ? g_shellHooks.session.serverName() : std::string());
+    for (int tries = 0; tries < 100000; ++tries)
+    {
+        char counter[16];
+        std::snprintf(counter, sizeof counter, "%03d", g_screenShotCounter++);
+        const std::string name = prefix + "screen" + server + counter + ".jpg";
+        const fs::path path = folder / name;
+        if (fs::exists(path, ec))
+            continue;
+        if (g_shellHooks.render.saveScreenShot && g_shellHooks.render.saveScreenShot(path.string()) &&
+            g_shellHooks.windows.sendMsg)
+        {
+            const std::string line = path.string() + " is Saved.";
+            g_shellHooks.windows.sendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), 0x00FF00, 0);
+        }
+        return;
+    }
+}

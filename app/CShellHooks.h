@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The narrow set of calls the application shell makes into subsystems that sit above it
+// (render device, window manager, resources, session, web features). Each subsystem
+// fills in its entries when it starts; an empty entry does nothing and answers the
+// neutral value noted beside it, so the shell runs (and is tested) without them.
+struct CShellHooks
+{
+    struct Quad
+    {
+        float x[4], y[4];
+        float z, rhw;
+        uint32_t colour;
+        float u[4], v[4];
+    };
+
+    struct Render
+    {
+        std::function<int(int deviceType)> init;           // <0 fails; empty: 0
+        std::function<void()> createRenderer;
+        std::function<void()> saveDeviceChoice;
+        std::function<void()> destroyRenderer;
+        std::function<void()> shutdown;
+        std::function<void()> flipToGdiSurface;
+        std::function<void()> backupScreen;
+        std::function<void()> restoreScreen;
+        std::function<void(int alpha)> drawBlackRect;      // full screen, alpha 0..255
+        std::function<bool()> drawScene;                   // empty: false
+        std::function<void(int)> flip;
+        std::function<void(int)> present;
+        std::function<bool()> isFullScreen;                // empty: false
+        std::function<int()> screenWidth;                  // empty: the window's client width
+        std::function<int()> screenHeight;
+        std::function<void(const Quad&, int renderFlags, const void* texture)> addQuad;
+        std::function<void(const std::string& text, int x, int y, uint32_t rgb)> drawTextOnBackBuffer;
+        std::function<bool(const std::string& path)> saveScreenShot; // empty: false
+        std::function<void()> releaseTextures;
+    } render;
+
+    struct Windows
+    {
+        std::function<int(int msg, intptr_t a, intptr_t b, intptr_t c)> sendMsg;
+        std::function<bool()> isModalLoopRunning;          // empty: false
+        // Balloons, kind 0 the translucent text balloon, 1 the image balloon. show creates
+        // the balloon or brings it to the top, sets its text (image name for kind 1),
+        // colour 0x00RRGGBB and style, and reports its size; false when it cannot be made.
+        std::function<bool(int kind, const std::string& text, uint32_t rgb, uint8_t style, int& w, int& h)>
+            showBalloon;
+        std::function<int(int kind, int x, int y)> moveBalloon; // the move's result
+        std::function<void(int kind)> removeBalloon;
+        std::function<void(const std::string& bitmap, int x, int y)> drawBitmap;
+        std::function<void()> freeWallpaper;
+        std::function<void()> removeAllWindows;
+        std::function<void()> saveWindowInfo;
+        std::function<void(int w, int h)> setScreenSize;
+        std::function<void()> loadWindowInfo;
+        std::function<bool(int vk, uint32_t lParam, bool firstPress)> onKeyDown; // handled
+        std::function<bool()> textInputActive;             // empty: false
+        std::function<void(uint32_t ch)> onChar;
+        std::function<void(int wheel)> onWheel;
+    } windows;
+
+    struct Resources
+    {
+        std::function<bool(const std::string& name)> exists; // empty: false
+        std::function<int(int action)> cursorMotionCount;     // empty: 0 (nothing drawn)
+        std::function<void(int action, int frame, int x, int y)> drawCursorFrame;
+        std::function<bool(const std::string& bmp, int x, int y, uint32_t& rgb)> bitmapPixel;
+        std::function<bool(const std::string& bmp, int& w, int& h)> bitmapSize;
+        std::function<void(const std::string& ext)> unloadType;
+        std::function<void()> unloadAll;
+        std::function<void(const std::string& table)> loadNameTable;
+        std::function<void(const std::string& model)> preloadModel;
+    } resources;
+
+    struct Session
+    {
+        std::function<void()> reset;
+        std::function<void()> init;
+        std::function<void()> saveOptions;
+        std::function<uint32_t()> accountId;               // empty: 0
+        std::function<std::string()> serverName;
+        std::function<void(int entry, int value)> setStateFlag;
+        std::function<int(int entry)> stateFlag;           // empty: 0
+        std::function<void()> stopToggledSkill;
+    } session;
+
+    struct Sound
+    {
+        std::function<void(bool fadeIn)> startFade;
+    } sound;
+
+    struct Web
+    {
+        std::function<void(bool inGameMode)> requestSaveAndClose;
+        std::function<int()> pendingRequests;              // empty: 0
+        std::function<void(int max)> processResponses;
+    } web;
+};
+
+extern CShellHooks g_shellHooks;
