@@ -1,0 +1,289 @@
+#include "app/net/CConnection.h"
+
+#include "app/net/CVelConnection.h"
+#include "platform/net/HostInfo.h"
+#include "platform/net/TcpSocket.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <utility>
+
+using platform::TcpSocket;
+
+namespace
+{
+
+std::function<void()> g_disconnectListener;
+
+// A peer that keeps the socket busy with retries or floods it must not hold the frame.
+constexpr int kMaxRetries = 16;
+constexpr int kMaxRecvPerPoll = 1 << 20;
+
+} // namespace
+
+CConnection::CConnection() : m_socket(platform::kInvalidSocket)
+{
+    m_sendQueue.Reset(kQueueSize);
+    m_recvQueue.Reset(kQueueSize);
+    m_heldQueue.Reset(kQueueSize);
+}
+
+CConnection::~CConnection()
+{
+    // The shutdown sequence disconnects first; a socket left open is closed all the same.
+    if (m_socket >= 0)
+        TcpSocket::Close(m_socket);
+}
+
+bool CConnection::Startup()
+{
+    InstanceCVelConnection();
+    return true;
+}
+
+void CConnection::Cleanup()
+{
+}
+
+void CConnection::SetDisconnectListener(std::function<void()> listener)
+{
+    g_disconnectListener = std::move(listener);
+}
+
+bool CConnection::Connect(const ServerAddr& addr)
+{
+    m_holdSends = false;
+    while (m_heldQueue.GetSize() > 0)
+    {
+        m_sendQueue.Append(m_heldQueue.GetSize(), m_heldQueue.Front());
+        m_heldQueue.Skip(m_heldQueue.GetSize());
+        OnSend();
+    }
+    ResetQueues();
+    m_streamBroken = false;
+
+    // An earlier socket still open is closed, never left behind.
+    if (m_socket >= 0)
+    {
+        TcpSocket::Close(m_socket);
+        m_socket = platform::kInvalidSocket;
+    }
+
+    m_socket = TcpSocket::Open();
+    if (m_socket < 0)
+        return false;
+    if (!TcpSocket::SetNonBlocking(m_socket))
+    {
+        platform::MessageBox::Show("Failed to setup select mode", "Error", platform::MB_OK);
+        return false;
+    }
+
+    char ip[16];
+    std::memcpy(ip, addr.ip, sizeof ip);
+    ip[sizeof ip - 1] = '\0';
+    int port = addr.port;
+    char text[sizeof addr.addr];
+    std::memcpy(text, addr.addr, sizeof text);
+    text[sizeof text - 1] = '\0';
+    if (char* colon = std::strrchr(text, ':'))
+    {
+        *colon = '\0';
+        std::string resolved;
+        if (platform::HostInfo::ResolveIPv4(text, resolved) && resolved.size() < sizeof ip)
+        {
+            std::memset(ip, 0, sizeof ip);
+            std::memcpy(ip, resolved.c_str(), resolved.size());
+        }
+        port = std::atoi(colon + 1);
+    }
+    m_remoteAddr = TcpSocket::InetAddr(ip);
+    m_remotePort = static_cast<uint16_t>(port);
+    if (m_remoteAddr == platform::kAddrNone)
+    {
+        Disconnect();
+        return false;
+    }
+    int rc = TcpSocket::Connect(m_socket, m_remoteAddr, m_remotePort);
+    if (rc == platform::NET_OK || rc == platform::NET_EWOULDBLOCK)
+        return true;
+    Disconnect();
+    return false;
+}
+
+void CConnection::Disconnect()
+{
+    if (m_socket >= 0)
+    {
+        TcpSocket::Close(m_socket);
+        m_socket = platform::kInvalidSocket;
+        m_sendQueue.Reset(kQueueSize);
+        m_heldQueue.Reset(kQueueSize);
+    }
+    if (g_disconnectListener)
+        g_disconnectListener();
+}
+
+bool CConnection::Poll()
+{
+    if (m_streamBroken)
+    {
+        m_streamBroken = false;
+        return false;
+    }
+    if (m_socket < 0)
+        return true;
+    if (!OnRecv())
+        return false;
+    return OnSend();
+}
+
+void CConnection::CheckSocket()
+{
+    if (m_socket >= 0 && OnRecv())
+        OnSend();
+}
+
+bool CConnection::OnRecv()
+{
+    uint8_t buffer[kRecvChunk];
+    int retries = 0;
+    int taken = 0;
+    while (m_socket >= 0 && taken < kMaxRecvPerPoll)
+    {
+        if (TcpSocket::PollReadable(m_socket) != 1)
+            return true;
+        int n = TcpSocket::Recv(m_socket, buffer, sizeof buffer);
+        if (n > 0)
+        {
+            if (!m_recvQueue.Append(n, buffer))
+            {
+                BreakStream();
+                return false;
+            }
+            taken += n;
+            retries = 0;
+            continue;
+        }
+        if (n == 0)
+        {
+            Disconnect();
+            return false;
+        }
+        if (RetryAfter(TcpSocket::LastError(), retries))
+            continue;
+        return m_socket >= 0;
+    }
+    return true;
+}
+
+bool CConnection::OnSend()
+{
+    int retries = 0;
+    while (m_socket >= 0)
+    {
+        if (!(platform::Clock::Milliseconds() > m_notBeforeTime))
+            return true;
+        if (m_sendQueue.GetSize() == 0)
+            return true;
+        int ready = TcpSocket::PollWritable(m_socket);
+        if (ready == 0)
+            return true;
+        if (ready < 0)
+        {
+            if (++retries >= kMaxRetries)
+                return true;
+            continue;
+        }
+        // A connect that failed in the background shows here first.
+        int pending = TcpSocket::PendingError(m_socket);
+        if (pending != platform::NET_OK)
+        {
+            Disconnect();
+            return false;
+        }
+        int n = TcpSocket::Send(m_socket, m_sendQueue.Front(), m_sendQueue.GetSize());
+        if (n > 0)
+        {
+            m_sendQueue.Skip(n);
+            retries = 0;
+            continue;
+        }
+        if (RetryAfter(n == 0 ? platform::NET_EWOULDBLOCK : TcpSocket::LastError(), retries))
+            continue;
+        return m_socket >= 0;
+    }
+    return true;
+}
+
+int CConnection::Recv(void* dst, int len, bool exact)
+{
+    if (len <= 0 || !dst)
+        return 0;
+    if (exact)
+        return m_recvQueue.Read(len, dst) ? len : 0;
+    int n = len < m_recvQueue.GetSize() ? len : m_recvQueue.GetSize();
+    m_recvQueue.Read(n, dst);
+    return n;
+}
+
+void CConnection::PushFrontRecv(int len, const void* data)
+{
+    m_recvQueue.PushFront(len, data);
+}
+
+void CConnection::SetHoldSends(bool hold)
+{
+    m_holdSends = hold;
+    if (hold)
+        return;
+    while (m_heldQueue.GetSize() > 0)
+    {
+        m_sendQueue.Append(m_heldQueue.GetSize(), m_heldQueue.Front());
+        m_heldQueue.Skip(m_heldQueue.GetSize());
+        OnSend();
+    }
+}
+
+void CConnection::ClearHeldQueue()
+{
+    m_heldQueue.Reset(kQueueSize);
+}
+
+void CConnection::ResetQueues()
+{
+    m_recvQueue.Reset(kQueueSize);
+    m_sendQueue.Reset(kQueueSize);
+    m_heldQueue.Reset(kQueueSize);
+}
+
+void CConnection::SendRaw(int len, const void* data)
+{
+    if (m_socket < 0 || len <= 0 || !data)
+        return;
+    if (m_holdSends)
+    {
+        m_heldQueue.Append(len, data);
+        return;
+    }
+    m_sendQueue.Append(len, data);
+    OnSend();
+}
+
+bool CConnection::RetryAfter(int error, int& retries)
+{
+    if (error == platform::NET_EWOULDBLOCK || error == platform::NET_ENOTCONN)
+        return ++retries < kMaxRetries;
+    // Any other error ends the connection; the caller reports it by the closed socket.
+    Disconnect();
+    return false;
+}
+
+void CConnection::BreakStream()
+{
+    ResetQueues();
+    Disconnect();
+    m_streamBroken = true;
+}

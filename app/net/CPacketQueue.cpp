@@ -1,0 +1,88 @@
+#include "app/net/CPacketQueue.h"
+
+#include <cstring>
+
+void CPacketQueue::Reset(int capacity)
+{
+    if (capacity < 0)
+        capacity = 0;
+    std::vector<uint8_t>(static_cast<size_t>(capacity), 0).swap(m_storage);
+    m_read = 0;
+    m_write = 0;
+}
+
+bool CPacketQueue::Append(int len, const void* src)
+{
+    if (len < 0 || (len > 0 && !src))
+        return false;
+    if (len == 0)
+        return true;
+    const int64_t unread = GetSize();
+    if (unread + len > kMaxCapacity)
+        return false;
+    int64_t capacity = GetCapacity();
+    if (static_cast<int64_t>(m_write) + len <= capacity)
+    {
+        std::memcpy(m_storage.data() + m_write, src, static_cast<size_t>(len));
+        m_write += len;
+        return true;
+    }
+    if (unread + len > capacity)
+    {
+        if (capacity <= 0)
+            capacity = 1;
+        while (unread + len > capacity)
+            capacity *= 2;
+        m_storage.resize(static_cast<size_t>(capacity), 0);
+    }
+    if (m_read > 0 && unread > 0)
+        std::memmove(m_storage.data(), m_storage.data() + m_read, static_cast<size_t>(unread));
+    m_read = 0;
+    m_write = static_cast<int>(unread);
+    std::memcpy(m_storage.data() + m_write, src, static_cast<size_t>(len));
+    m_write += len;
+    return true;
+}
+
+bool CPacketQueue::Peek(int len, void* dst) const
+{
+    if (len < 0 || len > GetSize() || (len > 0 && !dst))
+        return false;
+    if (len > 0)
+        std::memcpy(dst, m_storage.data() + m_read, static_cast<size_t>(len));
+    return true;
+}
+
+bool CPacketQueue::Read(int len, void* dst)
+{
+    if (!Peek(len, dst))
+        return false;
+    m_read += len;
+    return true;
+}
+
+bool CPacketQueue::Skip(int len)
+{
+    if (len < 0 || len > GetSize())
+        return false;
+    m_read += len;
+    return true;
+}
+
+bool CPacketQueue::PushFront(int len, const void* src)
+{
+    if (len < 0 || (len > 0 && !src))
+        return false;
+    const int unread = GetSize();
+    if (static_cast<int64_t>(unread) + len > kMaxCapacity)
+        return false;
+    std::vector<uint8_t> storage(static_cast<size_t>(GetCapacity()) + static_cast<size_t>(len), 0);
+    if (len > 0)
+        std::memcpy(storage.data(), src, static_cast<size_t>(len));
+    if (unread > 0)
+        std::memcpy(storage.data() + len, m_storage.data() + m_read, static_cast<size_t>(unread));
+    m_storage.swap(storage);
+    m_read = 0;
+    m_write = len + unread;
+    return true;
+}

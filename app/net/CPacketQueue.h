@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// A growable byte queue: bytes are appended at the back and read from the front. The
+// storage only grows (doubling) and is compacted when its tail is full; Reset sets it.
+class CPacketQueue
+{
+public:
+    // The largest number of bytes a queue may hold; appends past it are refused.
+    static constexpr int kMaxCapacity = 1 << 28;
+
+    CPacketQueue() = default;
+    explicit CPacketQueue(int capacity) { Reset(capacity); }
+
+    void Reset(int capacity);
+    // False (nothing added) when len is negative, src is null or the queue would pass
+    // kMaxCapacity.
+    bool Append(int len, const void* src);
+    bool Peek(int len, void* dst) const;
+    bool Read(int len, void* dst);
+    bool Skip(int len);
+    bool PushFront(int len, const void* src);
+
+    int GetSize() const { return m_write - m_read; }
+    int GetCapacity() const { return static_cast<int>(m_storage.size()); }
+    // The first unread byte (valid while the queue is not changed).
+    const uint8_t* Front() const { return m_storage.data() + m_read; }
+
+private:
+    std::vector<uint8_t> m_storage;
+    int m_read = 0;
+    int m_write = 0;
+};

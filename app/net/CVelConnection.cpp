@@ -1,0 +1,122 @@
+#include "app/net/CVelConnection.h"
+
+#include "app/net/CPacketLengthTable.h"
+#include "app/net/PacketIdGenerator.h"
+#include "platform/time/Clock.h"
+
+#include <cstdlib>
+
+uint32_t g_lastSendTime = 0;
+
+namespace
+{
+
+CVelConnection*& ConnectionSlot()
+{
+    static CVelConnection* connection = nullptr;
+    return connection;
+}
+
+void DestroyConnection()
+{
+    delete ConnectionSlot();
+    ConnectionSlot() = nullptr;
+}
+
+} // namespace
+
+CVelConnection* InstanceCVelConnection()
+{
+    CVelConnection*& slot = ConnectionSlot();
+    if (!slot)
+    {
+        slot = new CVelConnection;
+        std::atexit(DestroyConnection);
+    }
+    return slot;
+}
+
+bool CVelConnection::SendPacket(int len, void* packet)
+{
+    if (m_sendDisabled)
+        return true;
+    g_lastSendTime = platform::Clock::Milliseconds();
+    if (!packet || len < 2)
+    {
+        ++m_droppedSends;
+        return true;
+    }
+    auto* bytes = static_cast<uint8_t*>(packet);
+    int key = g_packetIdGenerator ? g_packetIdGenerator->Step(0) : 0;
+    uint16_t id = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+    id = static_cast<uint16_t>(id ^ static_cast<uint16_t>(key));
+    bytes[0] = static_cast<uint8_t>(id & 0xFF);
+    bytes[1] = static_cast<uint8_t>(id >> 8);
+    if (m_socket < 0)
+    {
+        ++m_droppedSends;
+        return true;
+    }
+    if (m_holdSends)
+    {
+        m_heldQueue.Append(len, packet);
+        return true;
+    }
+    m_sendQueue.Append(len, packet);
+    OnSend();
+    return true;
+}
+
+bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
+{
+    uint8_t head[4];
+    if (!dst || !m_recvQueue.Peek(2, head))
+        return false;
+    const int id = head[0] | (head[1] << 8);
+    const CPacketLengthTable::LookupResult entry = g_packetLengthTable.Lookup(id);
+    int size;
+    if (entry.kind == CPacketLengthTable::KIND_FIXED)
+    {
+        size = GetPacketSize(id);
+    }
+    else
+    {
+        if (!m_recvQueue.Peek(4, head))
+            return false;
+        size = head[2] | (head[3] << 8);
+        // A length that can't hold its own header, or is below the smallest packet of its
+        // id, would loop on empty packets or hand stale bytes to a handler.
+        int minimum = entry.kind == CPacketLengthTable::KIND_VARIABLE ? entry.length : 4;
+        if (size < 4 || size < minimum)
+        {
+            BreakStream();
+            return false;
+        }
+    }
+    if (!m_recvQueue.Read(size, dst))
+        return false;
+    if (length)
+        *length = static_cast<uint16_t>(size);
+    return true;
+}
+
+int CVelConnection::GetPacketSize(int packetId)
+{
+    if (packetId == 0x02BF)
+        return 12;
+    if (packetId == 0x02C0)
+        return 4;
+    int size = g_packetLengthTable.Lookup(packetId).length;
+    return size < 2 ? 2 : size;
+}
+
+uint16_t CVelConnection::GetPacketId(const void* packet)
+{
+    const auto* bytes = static_cast<const uint8_t*>(packet);
+    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+}
+
+bool CVelConnection::IsFixedLength(int packetId)
+{
+    return g_packetLengthTable.Lookup(packetId).kind == CPacketLengthTable::KIND_FIXED;
+}

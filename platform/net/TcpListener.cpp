@@ -1,0 +1,81 @@
+#include "platform/net/TcpListener.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform
+{
+
+TcpListener::~TcpListener()
+{
+    Close();
+}
+
+bool TcpListener::Listen(uint16_t port)
+{
+    Close();
+    int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (sock < 0)
+        return false;
+    int one = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in sa{};
+    sa.sin_family = AF_INET;
+    sa.sin_port = htons(port);
+    sa.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof sa;
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&sa), sizeof sa) != 0 || ::listen(sock, 8) != 0 ||
+        ::getsockname(sock, reinterpret_cast<sockaddr*>(&sa), &len) != 0)
+    {
+        ::close(sock);
+        return false;
+    }
+    m_sock = sock;
+    m_port = ntohs(sa.sin_port);
+    return true;
+}
+
+void TcpListener::Close()
+{
+    if (m_sock >= 0)
+        ::close(m_sock);
+    m_sock = -1;
+    m_port = 0;
+}
+
+int TcpListener::Accept(int timeoutMs)
+{
+    if (m_sock < 0 || WaitReadable(m_sock, timeoutMs) != 1)
+        return -1;
+    int sock;
+    do
+        sock = ::accept4(m_sock, nullptr, nullptr, SOCK_CLOEXEC);
+    while (sock < 0 && errno == EINTR);
+    if (sock >= 0)
+    {
+        int one = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    return sock;
+}
+
+int TcpListener::WaitReadable(int sock, int timeoutMs)
+{
+    pollfd pfd{};
+    pfd.fd = sock;
+    pfd.events = POLLIN;
+    int n;
+    do
+        n = ::poll(&pfd, 1, timeoutMs);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        return -1;
+    return n == 0 ? 0 : 1;
+}
+
+} // namespace platform

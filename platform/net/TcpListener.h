@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform
+{
+
+// A listening TCP socket on 127.0.0.1, used by local servers (the test servers among them).
+class TcpListener
+{
+public:
+    TcpListener() = default;
+    ~TcpListener();
+    TcpListener(const TcpListener&) = delete;
+    TcpListener& operator=(const TcpListener&) = delete;
+
+    // Listens on 127.0.0.1 at the port (0 picks a free one). False on failure.
+    bool Listen(uint16_t port = 0);
+    uint16_t Port() const { return m_port; }
+    bool IsOpen() const { return m_sock >= 0; }
+    void Close();
+
+    // Waits up to timeoutMs for a connection; the accepted socket is blocking with
+    // SIGPIPE-free writes through TcpSocket::Send. Returns -1 when none came.
+    int Accept(int timeoutMs);
+    int Handle() const { return m_sock; }
+
+    // Waits up to timeoutMs for bytes (or a close) on a socket: 1 ready, 0 timed out, -1 error.
+    static int WaitReadable(int sock, int timeoutMs);
+
+private:
+    int m_sock = -1;
+    uint16_t m_port = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,140 @@
+#include "app/net/CVelConnection.h"
+
+#include "tests/support/PacketBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace
+{
+
+struct Framer
+{
+    CVelConnection conn;
+    std::vector<uint8_t> buffer = std::vector<uint8_t>(CVelConnection::kMaxPacketSize + 1);
+
+    void Feed(const std::vector<uint8_t>& bytes)
+    {
+        // Injected at the front of an empty queue, so it reads like received bytes.
+        std::vector<uint8_t> all(static_cast<size_t>(conn.GetRecvSize()));
+        conn.Recv(all.data(), static_cast<int>(all.size()), true);
+        all.insert(all.end(), bytes.begin(), bytes.end());
+        conn.PushFrontRecv(static_cast<int>(all.size()), all.data());
+    }
+    bool Next(uint16_t& len) { return conn.RecvPacket(buffer.data(), &len); }
+};
+
+} // namespace
+
+TEST(PacketFraming, WaitsForTheWholeFixedLengthPacket)
+{
+    Framer f;
+    uint16_t len = 0;
+    f.Feed({0x64});
+    EXPECT_FALSE(f.Next(len));
+    EXPECT_EQ(f.conn.GetRecvSize(), 1);
+
+    std::vector<uint8_t> login = PacketBuilder(0x0064).Zero(53).Done();
+    Framer g;
+    g.Feed(std::vector<uint8_t>(login.begin(), login.end() - 1));
+    EXPECT_FALSE(g.Next(len));
+    EXPECT_EQ(g.conn.GetRecvSize(), 54);
+    g.Feed({login.back()});
+    ASSERT_TRUE(g.Next(len));
+    EXPECT_EQ(len, 55);
+    EXPECT_EQ(g.conn.GetRecvSize(), 0);
+    EXPECT_EQ(CVelConnection::GetPacketId(g.buffer.data()), 0x0064);
+}
+
+TEST(PacketFraming, VariableAndUnknownIdsUseTheirLengthField)
+{
+    struct Case
+    {
+        uint16_t id;
+        uint16_t length;
+    };
+    for (Case c : {Case{0x0069, 47}, Case{0x02BF, 9}, Case{0x0C00, 6}, Case{0x0B72, 4}})
+    {
+        Framer f;
+        uint16_t len = 0;
+        std::vector<uint8_t> p = PacketBuilder(c.id).LengthField().Zero(c.length - 4u).Done();
+        f.Feed({p[0], p[1], p[2]});
+        EXPECT_FALSE(f.Next(len)) << std::hex << c.id;
+        f.Feed(std::vector<uint8_t>(p.begin() + 3, p.end()));
+        ASSERT_TRUE(f.Next(len)) << std::hex << c.id;
+        EXPECT_EQ(len, c.length);
+        EXPECT_EQ(f.conn.GetRecvSize(), 0);
+    }
+}
+
+TEST(PacketFraming, FramesBackToBackPacketsInOrder)
+{
+    Framer f;
+    std::vector<uint8_t> bytes = PacketBuilder(0x0081).U8(2).Done();
+    auto second = PacketBuilder(0x01F1).LengthField().Text("hello", 5).Done();
+    bytes.insert(bytes.end(), second.begin(), second.end());
+    f.Feed(bytes);
+    uint16_t len = 0;
+    ASSERT_TRUE(f.Next(len));
+    EXPECT_EQ(len, 3);
+    EXPECT_EQ(f.buffer[2], 2);
+    ASSERT_TRUE(f.Next(len));
+    EXPECT_EQ(len, 9);
+    EXPECT_EQ(CVelConnection::GetPacketId(f.buffer.data()), 0x01F1);
+    EXPECT_FALSE(f.Next(len));
+}
+
+TEST(PacketFraming, LengthsBelowTheHeaderOrTheMinimumBreakTheStream)
+{
+    struct Case
+    {
+        uint16_t id;
+        uint16_t length;
+    };
+    // 0x0C00 unknown with lengths 0..3, 0x0069 below its minimum of 47.
+    for (Case c : {Case{0x0C00, 0}, Case{0x0C00, 2}, Case{0x0C00, 3}, Case{0x0069, 4}, Case{0x0069, 46},
+                   Case{0x0B72, 3}})
+    {
+        Framer f;
+        std::vector<uint8_t> bytes = PacketBuilder(c.id).U16(c.length).Zero(60).Done();
+        f.Feed(bytes);
+        uint16_t len = 0;
+        EXPECT_FALSE(f.Next(len)) << std::hex << c.id << " " << c.length;
+        EXPECT_EQ(f.conn.GetRecvSize(), 0);
+        EXPECT_FALSE(f.Next(len));
+        // The mode hears of it once through the next poll, then the closed socket is quiet.
+        EXPECT_FALSE(f.conn.Poll());
+        EXPECT_TRUE(f.conn.Poll());
+    }
+}
+
+TEST(PacketFraming, RandomStreamsNeverOverrunOrLoop)
+{
+    std::mt19937 rng(1234);
+    for (int round = 0; round < 300; ++round)
+    {
+        Framer f;
+        std::vector<uint8_t> bytes(static_cast<size_t>(rng() % 3000));
+        for (auto& b : bytes)
+            b = static_cast<uint8_t>(rng());
+        // Many streams start with a real id so the length paths are reached.
+        if (bytes.size() >= 2 && round % 2)
+        {
+            bytes[0] = 0x69;
+            bytes[1] = 0x00;
+        }
+        f.Feed(bytes);
+        uint16_t len = 0;
+        int total = 0;
+        int packets = 0;
+        while (f.Next(len))
+        {
+            ASSERT_GE(len, 2);
+            total += len;
+            ASSERT_LE(++packets, 3000);
+        }
+        EXPECT_LE(total, static_cast<int>(bytes.size()));
+    }
+}

@@ -1,0 +1,108 @@
+#include "app/net/CPacketQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> Pattern(int n, int start)
+{
+    std::vector<uint8_t> v(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        v[static_cast<size_t>(i)] = static_cast<uint8_t>((start + i) * 7);
+    return v;
+}
+
+} // namespace
+
+TEST(PacketQueue, GrowsByDoublingAndKeepsEveryByteInOrder)
+{
+    CPacketQueue q(40960);
+    auto first = Pattern(30000, 0);
+    auto second = Pattern(60000, 30000);
+    ASSERT_TRUE(q.Append(30000, first.data()));
+    ASSERT_TRUE(q.Append(60000, second.data()));
+    EXPECT_EQ(q.GetCapacity(), 163840);
+    ASSERT_EQ(q.GetSize(), 90000);
+    std::vector<uint8_t> out(90000);
+    ASSERT_TRUE(q.Read(90000, out.data()));
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), out.begin()));
+    EXPECT_TRUE(std::equal(second.begin(), second.end(), out.begin() + 30000));
+}
+
+TEST(PacketQueue, CompactsInsteadOfGrowingWhenTheUnreadBytesFit)
+{
+    CPacketQueue q(40960);
+    auto big = Pattern(40000, 0);
+    ASSERT_TRUE(q.Append(40000, big.data()));
+    ASSERT_TRUE(q.Skip(39000));
+    auto more = Pattern(5000, 1);
+    ASSERT_TRUE(q.Append(5000, more.data()));
+    EXPECT_EQ(q.GetCapacity(), 40960);
+    std::vector<uint8_t> out(6000);
+    ASSERT_TRUE(q.Read(6000, out.data()));
+    EXPECT_TRUE(std::equal(big.begin() + 39000, big.end(), out.begin()));
+    EXPECT_TRUE(std::equal(more.begin(), more.end(), out.begin() + 1000));
+}
+
+TEST(PacketQueue, ShortReadsFailWithoutConsuming)
+{
+    CPacketQueue q(16);
+    uint8_t in[3] = {1, 2, 3};
+    q.Append(3, in);
+    uint8_t out[4] = {9, 9, 9, 9};
+    EXPECT_FALSE(q.Peek(4, out));
+    EXPECT_FALSE(q.Read(4, out));
+    EXPECT_FALSE(q.Skip(4));
+    EXPECT_EQ(out[0], 9);
+    EXPECT_EQ(q.GetSize(), 3);
+    EXPECT_FALSE(q.Append(-1, in));
+    EXPECT_FALSE(q.Skip(-1));
+    EXPECT_TRUE(q.Peek(3, out));
+    EXPECT_EQ(q.GetSize(), 3);
+}
+
+TEST(PacketQueue, PushFrontPutsBytesAheadAndStillAcceptsAppends)
+{
+    CPacketQueue q(40960);
+    uint8_t tail[3] = {0xA, 0xB, 0xC};
+    q.Append(3, tail);
+    auto injected = Pattern(14, 50);
+    ASSERT_TRUE(q.PushFront(14, injected.data()));
+    EXPECT_EQ(q.GetSize(), 17);
+    EXPECT_EQ(q.GetCapacity(), 40960 + 14);
+    for (int i = 0; i < 40; ++i)
+    {
+        auto chunk = Pattern(2048, i);
+        ASSERT_TRUE(q.Append(2048, chunk.data()));
+    }
+    std::vector<uint8_t> out(17);
+    ASSERT_TRUE(q.Read(17, out.data()));
+    EXPECT_TRUE(std::equal(injected.begin(), injected.end(), out.begin()));
+    EXPECT_EQ(out[14], 0xA);
+    EXPECT_EQ(out[16], 0xC);
+    EXPECT_EQ(q.GetSize(), 40 * 2048);
+}
+
+TEST(PacketQueue, SuccessivePushFrontsEndInReverseOrder)
+{
+    CPacketQueue q(8);
+    uint8_t a = 1, b = 2;
+    q.PushFront(1, &a);
+    q.PushFront(1, &b);
+    uint8_t out[2];
+    ASSERT_TRUE(q.Read(2, out));
+    EXPECT_EQ(out[0], 2);
+    EXPECT_EQ(out[1], 1);
+}
+
+TEST(PacketQueue, RefusesToGrowPastItsLimit)
+{
+    CPacketQueue q(16);
+    std::vector<uint8_t> chunk(1024);
+    EXPECT_FALSE(q.Append(CPacketQueue::kMaxCapacity + 1, chunk.data()));
+    EXPECT_EQ(q.GetSize(), 0);
+}
