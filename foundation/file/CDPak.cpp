@@ -1,0 +1,361 @@
+#include "foundation/file/CDPak.h"
+
+#include "foundation/file/CEntryCipher.h"
+#include "foundation/file/CMemFile.h"
+#include "foundation/file/DPakFormat.h"
+#include "foundation/file/LittleEndian.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace
+{
+
+uint8_t SwapNibbles(uint8_t b)
+{
+    return static_cast<uint8_t>((b << 4) | (b >> 4));
+}
+
+bool EqualsNoCase(const char* a, const char* b)
+{
+    for (; *a && *b; ++a, ++b)
+    {
+        char x = *a;
+        char y = *b;
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return *a == *b;
+}
+
+} // namespace
+
+CDPak::CDPak() = default;
+
+CDPak::~CDPak() = default;
+
+void CDPak::ResetReader()
+{
+    m_version = 0;
+    m_count = 0;
+    m_tablePos = 0;
+    m_tableLength = 0;
+    m_entries.clear();
+    m_scratch.clear();
+    m_file = nullptr;
+}
+
+bool CDPak::Fail(std::string reason)
+{
+    ResetReader();
+    m_error = std::move(reason);
+    return false;
+}
+
+bool CDPak::Open(CMemFile* file)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    ResetReader();
+    m_error.clear();
+    if (!file)
+        return Fail("no archive file");
+    m_file = file;
+    const auto* header = static_cast<const uint8_t*>(file->Read(0, dpak::kHeaderSize));
+    if (!header)
+        return Fail("archive is shorter than its header");
+    if (std::memcmp(header, dpak::kMagic.data(), dpak::kMagic.size()) != 0)
+        return Fail("not an archive (wrong magic)");
+    m_version = le::Read32(header + dpak::kVersionPos);
+    m_count = le::Read32(header + dpak::kCountPos) - le::Read32(header + dpak::kCountSeedPos) -
+              dpak::kCountBias;
+    const uint64_t tablePos = uint64_t{le::Read32(header + dpak::kTableOffsetPos)} + dpak::kHeaderSize;
+    if (tablePos > file->GetSize())
+        return Fail("table position lies past the end of the archive");
+    m_tablePos = static_cast<uint32_t>(tablePos);
+
+    bool ok = false;
+    switch (m_version & 0xFF00)
+    {
+    case 0x100:
+        ok = ReadLegacyTable();
+        break;
+    case 0x200:
+        ok = ReadCurrentTable();
+        break;
+    default:
+        return Fail("unknown archive version " + std::to_string(m_version));
+    }
+    if (!ok)
+        return false;
+    SortAndSizeScratch();
+    return true;
+}
+
+bool CDPak::CheckEntry(const DPakEntry& entry)
+{
+    const char* name = entry.key.GetName();
+    if (uint64_t{entry.offset} + dpak::kHeaderSize + entry.alignedSize > m_file->GetSize())
+        return Fail(std::string("entry '") + name + "' lies past the end of the archive");
+    if (entry.compressedSize > entry.alignedSize)
+        return Fail(std::string("entry '") + name + "' is larger than its stored bytes");
+    if ((entry.flags & dpak::kFlagCompressed) &&
+        !dpak::PlausibleInflatedSize(entry.alignedSize, entry.realSize))
+        return Fail(std::string("entry '") + name + "' claims an impossible size");
+    return true;
+}
+
+bool CDPak::ReadCurrentTable()
+{
+    const auto* sizes = static_cast<const uint8_t*>(m_file->Read(m_tablePos, 8));
+    if (!sizes)
+        return Fail("table header lies past the end of the archive");
+    const uint32_t packed = le::Read32(sizes);
+    const uint32_t unpacked = le::Read32(sizes + 4);
+    if (uint64_t{m_tablePos} + 8 + packed > m_file->GetSize())
+        return Fail("table lies past the end of the archive");
+    if (!dpak::PlausibleInflatedSize(packed, unpacked))
+        return Fail("table claims an impossible size");
+    // Every entry takes at least its name's zero and the fixed fields.
+    if (uint64_t{m_count} * (1 + dpak::kEntryFieldsSize) > unpacked)
+        return Fail("entry count does not fit the table");
+    m_tableLength = packed + 8;
+
+    const auto* source = static_cast<const uint8_t*>(m_file->Read(m_tablePos + 8, packed));
+    if (!source)
+        return Fail("table cannot be read");
+    std::vector<uint8_t> table(size_t{unpacked} + 8);
+    uLongf tableLength = static_cast<uLongf>(table.size());
+    if (uncompress(table.data(), &tableLength, source, packed) != Z_OK)
+        return Fail("table does not inflate");
+    const size_t end = std::min<size_t>(tableLength, unpacked);
+
+    m_entries.resize(m_count);
+    size_t pos = 0;
+    for (uint32_t i = 0; i < m_count; ++i)
+    {
+        const auto* nameStart = table.data() + pos;
+        const auto* zero = static_cast<const uint8_t*>(std::memchr(nameStart, 0, end - pos));
+        if (!zero)
+            return Fail("entry name runs past the end of the table");
+        const size_t nameLength = static_cast<size_t>(zero - nameStart);
+        if (nameLength > dpak::kMaxNameLength)
+            return Fail("entry name is longer than 251 bytes");
+        pos += nameLength + 1;
+        if (end - pos < dpak::kEntryFieldsSize)
+            return Fail("entry runs past the end of the table");
+        DPakEntry& entry = m_entries[i];
+        const uint8_t* f = table.data() + pos;
+        entry.compressedSize = le::Read32(f);
+        entry.alignedSize = le::Read32(f + 4);
+        entry.realSize = le::Read32(f + 8);
+        entry.flags = f[12];
+        entry.offset = le::Read32(f + 13);
+        pos += dpak::kEntryFieldsSize;
+        entry.key.Set(std::string_view(reinterpret_cast<const char*>(nameStart), nameLength));
+        if (!CheckEntry(entry))
+            return false;
+    }
+    return true;
+}
+
+bool CDPak::ReadLegacyTable()
+{
+    const uint32_t length = m_file->GetSize() - m_tablePos;
+    m_tableLength = length;
+    // Length field, empty name, two sizes, real size, flags, offset.
+    constexpr uint32_t kMinEntry = 4 + 4 + 4 + 4 + 1 + 4;
+    if (uint64_t{m_count} * kMinEntry > length)
+        return Fail("entry count does not fit the table");
+    const auto* source = static_cast<const uint8_t*>(m_file->Read(m_tablePos, length));
+    if (!source)
+        return Fail("table cannot be read");
+    const std::vector<uint8_t> table(source, source + length);
+
+    m_entries.resize(m_count);
+    std::vector<uint8_t> field;
+    std::vector<uint8_t> name;
+    size_t pos = 0;
+    for (uint32_t i = 0; i < m_count; ++i)
+    {
+        if (m_version > dpak::kVersionLegacyLast)
+            return Fail("unknown archive version " + std::to_string(m_version));
+        if (length - pos < 4)
+            return Fail("entry runs past the end of the table");
+        const uint32_t fieldLength = le::Read32(table.data() + pos);
+        pos += 4;
+        if (fieldLength > length - pos || length - pos - fieldLength < kMinEntry - 4)
+            return Fail("entry name runs past the end of the table");
+        const uint8_t* raw = table.data() + pos;
+        pos += fieldLength;
+
+        if (m_version == dpak::kVersionLegacyFirst)
+        {
+            name.resize(fieldLength);
+            for (uint32_t k = 0; k < fieldLength; ++k)
+                name[k] = SwapNibbles(raw[k]);
+        }
+        else
+        {
+            if (fieldLength < dpak::kLegacyNamePrefix + dpak::kLegacyNameSuffix)
+                return Fail("entry name field is too short");
+            const uint32_t inner = fieldLength - dpak::kLegacyNamePrefix - dpak::kLegacyNameSuffix;
+            field.resize(inner);
+            for (uint32_t k = 0; k < inner; ++k)
+                field[k] = SwapNibbles(raw[dpak::kLegacyNamePrefix + k]);
+            name.resize(inner);
+            int outLength = 0;
+            if (inner > 0)
+                CEntryCipher::DecodeMixed(field.data(), static_cast<int>(inner), name.data(),
+                                          &outLength, 1);
+        }
+        const auto* zero = static_cast<const uint8_t*>(std::memchr(name.data(), 0, name.size()));
+        if (!zero)
+            return Fail("entry name has no end");
+        const size_t nameLength = static_cast<size_t>(zero - name.data());
+        if (nameLength > dpak::kMaxNameLength)
+            return Fail("entry name is longer than 251 bytes");
+
+        const uint8_t* f = table.data() + pos;
+        const uint32_t valueA = le::Read32(f);
+        const uint32_t valueB = le::Read32(f + 4);
+        DPakEntry& entry = m_entries[i];
+        entry.realSize = le::Read32(f + 8);
+        entry.compressedSize = valueA - entry.realSize - dpak::kLegacyCompressedSizeKey;
+        entry.alignedSize = valueB - dpak::kLegacyAlignedSizeKey;
+        entry.offset = le::Read32(f + 13);
+        pos += dpak::kEntryFieldsSize;
+        entry.key.Set(std::string_view(reinterpret_cast<const char*>(name.data()), nameLength));
+        const uint8_t cipher = IsHeaderCipherExtension(entry.key.GetName())
+                                   ? dpak::kFlagHeaderCipher
+                                   : dpak::kFlagMixedCipher;
+        entry.flags = static_cast<uint8_t>(
+            (f[12] & ~(dpak::kFlagHeaderCipher | dpak::kFlagMixedCipher)) | cipher);
+        if (!CheckEntry(entry))
+            return false;
+    }
+    return true;
+}
+
+void CDPak::SortAndSizeScratch()
+{
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const DPakEntry& a, const DPakEntry& b) { return a.key < b.key; });
+    uint32_t largest = 0;
+    for (const DPakEntry& entry : m_entries)
+    {
+        if (entry.flags & (dpak::kFlagMixedCipher | dpak::kFlagHeaderCipher))
+            largest = std::max(largest, entry.alignedSize);
+    }
+    m_scratch.assign(largest, 0);
+}
+
+bool CDPak::Find(const CHashName& key, DPakEntry* out) const
+{
+    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                     [](const DPakEntry& e, const CHashName& k) { return e.key < k; });
+    if (it == m_entries.end() || !(it->key == key))
+        return false;
+    if (out)
+        *out = *it;
+    return true;
+}
+
+const uint8_t* CDPak::ReadStored(const DPakEntry& entry, uint32_t* dataLength)
+{
+    if (!m_file)
+        return nullptr;
+    if (uint64_t{entry.offset} + dpak::kHeaderSize > UINT32_MAX)
+        return nullptr;
+    const auto* src = static_cast<const uint8_t*>(
+        m_file->Read(entry.offset + dpak::kHeaderSize, entry.alignedSize));
+    if (!src)
+        return nullptr;
+    const bool mixed = entry.flags & dpak::kFlagMixedCipher;
+    const bool header = entry.flags & dpak::kFlagHeaderCipher;
+    if (!mixed && !header)
+    {
+        *dataLength = std::min(entry.compressedSize, entry.alignedSize);
+        return src;
+    }
+    // Entries handed in by callers may not come from this table; never write past the
+    // scratch.
+    if (entry.alignedSize > m_scratch.size() || entry.alignedSize > INT32_MAX)
+        return nullptr;
+    int decoded = 0;
+    const int length = static_cast<int>(entry.alignedSize);
+    if (mixed)
+        CEntryCipher::DecodeMixed(src, length, m_scratch.data(), &decoded,
+                                  CEntryCipher::DigitCount(entry.compressedSize));
+    else
+        CEntryCipher::DecodeHeader(src, length, m_scratch.data(), &decoded);
+    *dataLength = entry.alignedSize;
+    return m_scratch.data();
+}
+
+bool CDPak::Extract(const DPakEntry& entry, void* dst)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!dst)
+        return false;
+    if (!(entry.flags & dpak::kFlagCompressed))
+    {
+        if (!m_file)
+            return false;
+        const auto* src = static_cast<const uint8_t*>(
+            m_file->Read(entry.offset + dpak::kHeaderSize, entry.alignedSize));
+        if (!src)
+            return false;
+        std::memcpy(dst, src, std::min(entry.alignedSize, entry.realSize));
+        return true;
+    }
+    uint32_t dataLength = 0;
+    const uint8_t* data = ReadStored(entry, &dataLength);
+    if (!data)
+        return false;
+    uLongf produced = entry.realSize;
+    const int result = uncompress(static_cast<Bytef*>(dst), &produced, data, dataLength);
+    return result == Z_OK && produced == entry.realSize;
+}
+
+bool CDPak::ReadRaw(DPakEntry& entry, void* dst)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    if (!dst || entry.compressedSize > entry.alignedSize)
+        return false;
+    uint32_t dataLength = 0;
+    const uint8_t* data = ReadStored(entry, &dataLength);
+    if (!data)
+        return false;
+    std::memcpy(dst, data, entry.compressedSize);
+    entry.alignedSize = entry.compressedSize;
+    entry.flags &= dpak::kFlagCompressed;
+    entry.offset = 0;
+    return true;
+}
+
+void CDPak::CollectNames(std::set<std::string>& names) const
+{
+    for (const DPakEntry& entry : m_entries)
+    {
+        if (std::strchr(entry.key.GetName(), '.'))
+            names.insert(entry.key.GetName());
+    }
+}
+
+bool CDPak::IsHeaderCipherExtension(const char* name)
+{
+    if (!name)
+        return false;
+    const char* dot = std::strrchr(name, '.');
+    if (!dot)
+        return false;
+    return EqualsNoCase(dot, ".gnd") || EqualsNoCase(dot, ".gat") || EqualsNoCase(dot, ".act") ||
+           EqualsNoCase(dot, ".str");
+}
