@@ -89,6 +89,26 @@ struct CShellHooks
         std::function<void()> stopToggledSkill;
     } session;
 
+    struct Files
+    {
+        // Reads a data file whole (archives first, then the disk); false when missing.
+        // Empty: the disk under the working directory.
+        std::function<bool(const std::string& name, std::string& bytes)> load;
+        std::function<bool(const std::string& archive)> addPak;
+        std::function<void(bool diskFirst)> setReadFolder;
+    } files;
+
+    struct Language
+    {
+        // Builds (on first use) and selects the language object for the language id.
+        std::function<void(int languageId, int codePage, int serviceType)> select;
+    } language;
+
+    struct World
+    {
+        std::function<void(const std::string& map, const std::string& weather)> addMapWeather;
+    } world;
+
     struct Sound
     {
         std::function<void(bool fadeIn)> startFade;

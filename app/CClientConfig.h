@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class XmlNode;
+class CCommandLine;
+
+// The client information: service and server type, account-server address, language,
+// switches, account lists and loading screens, read from the client-info XML and
+// "etcinfo.txt", plus the names derived from them (registry key, window title,
+// launcher files). One object, g_clientConfig, lives for the whole run.
+class CClientConfig
+{
+public:
+    // Reads everything; edition and account-file flag come from the command line.
+    void LoadClientInfo(const char* fileName, const std::string& edition, bool accountFileGiven);
+    void ReadConnection(int index);
+    void ReadConnection(int index, int subIndex);
+    XmlNode* GetClientInfoRoot() const;
+
+    // Display only: the servers decide what an account may do.
+    bool IsAdminAid(int accountId) const;
+    bool IsYellowAid(int accountId) const;
+    int GetSpecialNameColor() const { return 0; }
+    void SetNameBalloonFlags(bool a, bool b);
+
+    // Service type by name; -1 for a name outside the table.
+    static int ServiceTypeByName(const std::string& name);
+    static int ServerTypeByName(const std::string& name);
+
+    // Values.
+    int languageId = 0;
+    int codePage = 0;
+    bool multiLanguage = false;
+    std::string address, port, domain, registrationWeb;
+    int version = 0;
+    std::vector<int> adminAids, yellowAids;
+    std::string agencyAddress;
+    bool hideAccountList = false;
+    bool passwordEncrypt = false;
+    bool passwordEncrypt2 = false;
+    bool extendedSlot = false;
+    bool readFolder = false;
+    std::vector<std::string> loadingScreens;
+    std::string exitWebPage;
+    bool nameBalloonA = false, nameBalloonB = false;
+    int nameBalloonFontHeight = 12;
+    int startupRandom = 0;
+    std::string licenceFile;
+    std::string registryKey;
+    std::string windowTitle;
+    std::string launcherFile, updateFile, launcherHint;
+    // SHA-256 (hex) the launcher update file must have to be applied; empty refuses
+    // every update.
+    std::string launcherUpdateHash;
+
+    void Reset();
+
+private:
+    void ReadClientInfoTypes(XmlNode* element);
+    void ReadConnectionElement(XmlNode* element);
+    void ApplyServiceDefaults(const std::string& edition, bool accountFileGiven);
+    void SelectLanguage();
+    void ReadEtcInfo();
+    void BuildLoadingScreens(int count);
+
+    bool m_typesReadOnce = false;
+};
+
+extern CClientConfig g_clientConfig;

@@ -1,0 +1,218 @@
+#include "app/AppGlobals.h"
+#include "app/CClientConfig.h"
+#include "app/CShellHooks.h"
+#include "app/XmlDocument.h"
+
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ClientConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_shellHooks = CShellHooks{};
+        g_shellHooks.files.load = [this](const std::string& name, std::string& bytes) {
+            auto it = files.find(name);
+            if (it == files.end())
+                return false;
+            bytes = it->second;
+            return true;
+        };
+        g_shellHooks.resources.exists = [this](const std::string& name) { return files.count(name) != 0; };
+        g_shellHooks.language.select = [this](int id, int cp, int) { languages.emplace_back(id, cp); };
+        g_shellHooks.world.addMapWeather = [this](const std::string& m, const std::string& w) {
+            weather.push_back(m + "=" + w);
+        };
+        g_shellHooks.files.addPak = [this](const std::string& p) {
+            paks.push_back(p);
+            return true;
+        };
+        previousHook = platform::MessageBox::SetHook([this](const platform::MessageBox::Shown& box) {
+            boxes.push_back(box.text);
+            return 0;
+        });
+        Fresh();
+    }
+    void Fresh()
+    {
+        files.clear();
+        languages.clear();
+        weather.clear();
+        paks.clear();
+        boxes.clear();
+        g_serviceType = 0;
+        g_serverType = 1;
+        g_xmlDocument.Clear();
+        config.Reset();
+    }
+    void TearDown() override
+    {
+        platform::MessageBox::SetHook(previousHook);
+        g_shellHooks = CShellHooks{};
+        g_xmlDocument.Clear();
+        g_serviceType = 0;
+        g_serverType = 1;
+    }
+    void Load(const std::string& edition = "", bool accountFile = true)
+    {
+        config.LoadClientInfo("sclientinfo.xml", edition, accountFile);
+    }
+
+    std::map<std::string, std::string> files;
+    std::vector<std::pair<int, int>> languages;
+    std::vector<std::string> weather, paks, boxes;
+    platform::MessageBox::Hook previousHook;
+    CClientConfig config;
+};
+
+} // namespace
+
+TEST_F(ClientConfigTest, ReadsTheFirstConnectionAndItsLists)
+{
+    files["sclientinfo.xml"] = R"(<?xml version="1.0"?>
+<clientinfo>
+  <servicetype>japan</servicetype>
+  <servertype>primary</servertype>
+  <passwordencrypt2/>
+  <viewhomepage>https://page.example/</viewhomepage>
+  <connection>
+    <address>10.0.0.5</address><port>6900</port><version>7</version>
+    <registrationweb>https://r.example/?a=1&amp;b=2</registrationweb>
+    <aid><admin>30</admin><admin>10</admin><admin>20</admin></aid>
+  </connection>
+  <connection><address>second</address><yellow><admin>5</admin></yellow></connection>
+</clientinfo>)";
+    Load();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(g_serviceType, 2);
+    EXPECT_EQ(g_serverType, 0);
+    EXPECT_EQ(config.address, "10.0.0.5");
+    EXPECT_EQ(config.port, "6900");
+    EXPECT_EQ(config.version, 7);
+    EXPECT_EQ(config.registrationWeb, "https://r.example/?a=1&amp;b=2");
+    EXPECT_TRUE(config.passwordEncrypt);
+    EXPECT_TRUE(config.passwordEncrypt2);
+    EXPECT_EQ(config.exitWebPage, "https://page.example/");
+    EXPECT_EQ(config.adminAids, (std::vector<int>{10, 20, 30}));
+    // Without "yellow" the yellow list is the admin list.
+    EXPECT_TRUE(config.IsYellowAid(20));
+    EXPECT_FALSE(config.IsAdminAid(5));
+    ASSERT_FALSE(languages.empty());
+    EXPECT_EQ(languages.back(), std::make_pair(2, 932));
+    EXPECT_EQ(config.windowTitle, "Velkaris : Quil");
+    EXPECT_EQ(config.registryKey, "Software\\Orbanet Soft\\Velkaris Quil");
+
+    config.ReadConnection(1);
+    EXPECT_EQ(config.address, "second");
+    EXPECT_TRUE(config.adminAids.empty());
+    EXPECT_TRUE(config.IsYellowAid(5));
+    config.ReadConnection(7); // missing: nothing changes
+    EXPECT_EQ(config.address, "second");
+}
+
+TEST_F(ClientConfigTest, LangtypeOverridesTheServiceName)
+{
+    files["sclientinfo.xml"] = "<clientinfo><servicetype>korea</servicetype><servertype>primary</servertype>"
+                               "<connection><langtype>12</langtype></connection></clientinfo>";
+    Load();
+    EXPECT_EQ(g_serviceType, 12);
+    EXPECT_EQ(config.codePage, 1252);
+}
+
+TEST_F(ClientConfigTest, UnknownAndMissingTypesAreReported)
+{
+    struct Case
+    {
+        const char* xml;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"<clientinfo><servicetype>korea </servicetype><servertype>pk</servertype></clientinfo>",
+         {"ServiceType Error !!"}},
+        {"<clientinfo><servertype>odd</servertype></clientinfo>", {"No ServiceType !!", "ServerType Error !!"}},
+        {"<clientinfo><servicetype>america</servicetype></clientinfo>", {"No ServerType !!"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+    {
+        Fresh();
+        files["sclientinfo.xml"] = c.xml;
+        Load();
+        EXPECT_EQ(boxes, c.boxes) << c.xml;
+    }
+}
+
+TEST_F(ClientConfigTest, ServiceZeroWithoutAccountFileUsesBuiltInConnection)
+{
+    files["sclientinfo.xml"] = "<clientinfo><servicetype>korea</servicetype><servertype>primary</servertype>"
+                               "<connection><address>1.2.3.4</address><aid><admin>9</admin></aid></connection>"
+                               "</clientinfo>";
+    Load("", false);
+    EXPECT_NE(config.address, "1.2.3.4");
+    EXPECT_EQ(config.port, "6900");
+    EXPECT_EQ(config.version, 19);
+    EXPECT_TRUE(config.extendedSlot);
+    EXPECT_FALSE(config.IsAdminAid(9));
+    EXPECT_EQ(languages.back(), std::make_pair(0, 949));
+
+    Fresh();
+    files["sclientinfo.xml"] = "<clientinfo><servicetype>korea</servicetype><servertype>primary</servertype>"
+                               "<connection><address>1.2.3.4</address></connection></clientinfo>";
+    Load("", true);
+    EXPECT_EQ(config.address, "1.2.3.4");
+}
+
+TEST_F(ClientConfigTest, MissingFileKeepsDefaultsWithoutABox)
+{
+    Load("", false);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(g_serviceType, 0);
+    EXPECT_EQ(g_serverType, 1);
+    EXPECT_EQ(config.version, 29);
+    EXPECT_EQ(config.launcherFile, "VelkarisTestLauncher");
+    EXPECT_EQ(config.launcherHint, "Please run VelkarisTestLauncher");
+}
+
+TEST_F(ClientConfigTest, EtcInfoAddsLoadingScreensEventArchiveAndWeather)
+{
+    const std::string& ui = platform::AcpLiteral("유저인터페이스\\");
+    files["sclientinfo.xml"] = "<clientinfo><servicetype>america</servicetype><servertype>local</servertype>"
+                               "</clientinfo>";
+    files["etcinfo.txt"] = "loadingscreen#3#\nevent#1#\nweather#Prontera#SNOW#\nunknown#x#\n";
+    files[ui + "loading00.jpg"] = "x";
+    files[ui + "loading02.jpg"] = "x";
+    Load();
+    EXPECT_EQ(config.loadingScreens, (std::vector<std::string>{ui + "loading00.jpg", ui + "loading02.jpg"}));
+    EXPECT_EQ(paks, (std::vector<std::string>{"event.dpk"}));
+    EXPECT_EQ(weather, (std::vector<std::string>{"prontera=snow"}));
+    EXPECT_EQ(config.launcherFile, "VelkarisLocalLauncher");
+}
+
+TEST_F(ClientConfigTest, LanguageTable)
+{
+    struct Case
+    {
+        const char* service;
+        int language, codePage;
+    } cases[] = {{"china", 3, 936}, {"thai", 5, 874}, {"germany", 1, 0}, {"brazil", 6, 1252},
+                 {"russia", 1, 1251}, {"vietnam", 7, 1258}, {"chile", 1, 1145}, {"uae", 11, 1256},
+                 {"eu", 1, 0}};
+    for (const Case& c : cases)
+    {
+        Fresh();
+        files["sclientinfo.xml"] = std::string("<clientinfo><servicetype>") + c.service +
+                                   "</servicetype><servertype>primary</servertype></clientinfo>";
+        Load();
+        EXPECT_EQ(config.languageId, c.language) << c.service;
+        EXPECT_EQ(config.codePage, c.codePage) << c.service;
+    }
+}
