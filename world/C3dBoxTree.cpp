@@ -1,0 +1,114 @@
+#include "world/C3dBoxTree.h"
+
+#include <cstring>
+
+namespace
+{
+
+float ReadFloatLE(const uint8_t* p)
+{
+    const uint32_t bits = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    return std::bit_cast<float>(bits);
+}
+
+C3dBoxTree::Vec3f ReadVecLE(const uint8_t* p)
+{
+    return {ReadFloatLE(p), ReadFloatLE(p + 4), ReadFloatLE(p + 8)};
+}
+
+// A memory block read front to back, shaped like the file access for ReadBoxes.
+class CByteReader
+{
+public:
+    CByteReader(const uint8_t* data, size_t size) : m_data(data), m_left(size) {}
+
+    bool Read(void* dst, unsigned len)
+    {
+        if (len > m_left)
+        {
+            return false;
+        }
+        std::memcpy(dst, m_data, len);
+        m_data += len;
+        m_left -= len;
+        return true;
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_left;
+};
+
+} // namespace
+
+void C3dBoxTree::Build(int depth)
+{
+    depth = ClampDepth(depth);
+    m_box.centre.x = (m_box.min.x + m_box.max.x) * 0.5f;
+    m_box.centre.z = (m_box.min.z + m_box.max.z) * 0.5f;
+    m_box.centre.y = 0.0f;
+    m_box.min.y = -999999.0f;
+    m_box.max.y = 999999.0f;
+    if (IsLeafDepth(depth))
+    {
+        return;
+    }
+    const lcBox& b = m_box;
+    for (int i = 0; i < 4; ++i)
+    {
+        auto& child = m_children[i];
+        if (!child)
+        {
+            child = std::make_unique<C3dBoxTree>();
+            child->m_parent = this;
+        }
+        const bool highX = (i & 1) != 0;
+        const bool highZ = (i & 2) != 0;
+        child->m_box.min.x = highX ? b.centre.x : b.min.x;
+        child->m_box.max.x = highX ? b.max.x : b.centre.x;
+        child->m_box.min.z = highZ ? b.centre.z : b.min.z;
+        child->m_box.max.z = highZ ? b.max.z : b.centre.z;
+        child->Build(depth + 1);
+    }
+}
+
+int C3dBoxTree::ReadBoxes(const uint8_t* data, size_t size, int depth)
+{
+    if (!data)
+    {
+        return 0;
+    }
+    CByteReader reader(data, size);
+    return ReadBoxes(&reader, depth);
+}
+
+void C3dBoxTree::ReadBox(const uint8_t* bytes)
+{
+    m_box.max = ReadVecLE(bytes);
+    m_box.min = ReadVecLE(bytes + 12);
+    m_box.third = ReadVecLE(bytes + 24);
+    m_box.centre = ReadVecLE(bytes + 36);
+}
+
+C3dBoxTree* C3dBoxTree::GetChild(int index) const
+{
+    if (index < 0 || index >= 4)
+    {
+        return nullptr;
+    }
+    return m_children[index].get();
+}
+
+int C3dBoxTree::CountNodes() const
+{
+    int count = 1;
+    for (const auto& child : m_children)
+    {
+        if (child)
+        {
+            count += child->CountNodes();
+        }
+    }
+    return count;
+}
