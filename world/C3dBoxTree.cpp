@@ -12,7 +12,7 @@ float ReadFloatLE(const uint8_t* p)
     return std::bit_cast<float>(bits);
 }
 
-C3dBoxTree::Vec3f ReadVecLE(const uint8_t* p)
+Vec3f ReadVecLE(const uint8_t* p)
 {
     return {ReadFloatLE(p), ReadFloatLE(p + 4), ReadFloatLE(p + 8)};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/detail/Vec3.h"
+#include "foundation/math/Vec3f.h"
 
 #include <bit>
 #include <cstdint>
@@ -14,8 +14,6 @@ class C3dActor;
 class C3dBoxTree
 {
 public:
-    using Vec3f = world_detail::Vec3f;
-
     // The depth of the leaves: a full tree has 1 + 4 + 16 + 64 + 256 + 1,024 nodes.
     static constexpr int kMaxDepth = 5;
     static constexpr int kFullTreeNodes = 1365;
