@@ -1,0 +1,1 @@
+velkaris_hot_sources(platform/gfx/NRasterizer.cpp platform/gfx/NRasterSurface.cpp platform/gfx/NRasterDevice.cpp)

@@ -1,0 +1,33 @@
+#include "platform/gfx/NMemoryPresentTarget.h"
+
+#include "platform/gfx/NPngFile.h"
+
+#include <algorithm>
+
+namespace platform
+{
+
+bool NMemoryPresentTarget::Show(const NRasterSurface& frame, const NRect& source)
+{
+    if (!frame.IsValid())
+        return false;
+    NRect r{std::max(source.left, 0), std::max(source.top, 0), std::min(source.right, frame.Width()),
+            std::min(source.bottom, frame.Height())};
+    if (r.IsEmpty())
+        return false;
+    m_frameWidth = r.Width();
+    m_frameHeight = r.Height();
+    m_frame.resize(static_cast<size_t>(m_frameWidth) * m_frameHeight);
+    for (int32_t y = 0; y < m_frameHeight; ++y)
+        for (int32_t x = 0; x < m_frameWidth; ++x)
+            m_frame[static_cast<size_t>(y) * m_frameWidth + x] = frame.GetArgb(r.left + x, r.top + y) | 0xFF000000u;
+    ++m_presents;
+    return true;
+}
+
+bool NMemoryPresentTarget::SavePng(const std::string& path) const
+{
+    return NPngFile::Save(path, m_frame, m_frameWidth, m_frameHeight);
+}
+
+} // namespace platform

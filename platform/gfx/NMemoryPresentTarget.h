@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/gfx/NPresentTarget.h"
+
+#include <string>
+#include <vector>
+
+namespace platform
+{
+
+// A present target without a display: it keeps the last presented frame, which tests
+// read back or save as PNG.
+class NMemoryPresentTarget : public NPresentTarget
+{
+public:
+    NMemoryPresentTarget(int32_t width, int32_t height) : m_width(width), m_height(height) {}
+
+    int32_t ClientWidth() const override { return m_width; }
+    int32_t ClientHeight() const override { return m_height; }
+    bool Show(const NRasterSurface& frame, const NRect& source) override;
+
+    void Resize(int32_t width, int32_t height)
+    {
+        m_width = width;
+        m_height = height;
+    }
+
+    // The last frame as 0xAARRGGBB rows, FrameWidth() x FrameHeight().
+    const std::vector<uint32_t>& Frame() const { return m_frame; }
+    int32_t FrameWidth() const { return m_frameWidth; }
+    int32_t FrameHeight() const { return m_frameHeight; }
+    uint32_t PresentCount() const { return m_presents; }
+    bool SavePng(const std::string& path) const;
+
+private:
+    int32_t m_width;
+    int32_t m_height;
+    std::vector<uint32_t> m_frame;
+    int32_t m_frameWidth = 0;
+    int32_t m_frameHeight = 0;
+    uint32_t m_presents = 0;
+};
+
+} // namespace platform

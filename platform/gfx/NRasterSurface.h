@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/gfx/NPixelFormat.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace platform
+{
+
+enum NBltFlags : uint32_t
+{
+    NBLT_SRCCOLORKEY = 0x1, // source pixels equal to the source key are skipped
+    NBLT_LINEAR = 0x2,      // stretches filter bilinearly instead of taking the nearest pixel
+};
+
+// A picture in memory: a colour or depth image with an optional mip chain. Surfaces are
+// the back buffer, depth buffer, off-screen pictures and textures of the software
+// device alike; nothing here is ever "lost".
+class NRasterSurface
+{
+public:
+    struct LockInfo
+    {
+        uint8_t* bits = nullptr;
+        int32_t pitch = 0;
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t bitsPerPixel = 0;
+    };
+
+    NRasterSurface() = default;
+    NRasterSurface(const NRasterSurface&) = delete;
+    NRasterSurface& operator=(const NRasterSurface&) = delete;
+
+    // levels 0 asks for the whole chain down to 1 x 1. Sizes outside 1..16384 fail.
+    bool Create(int32_t width, int32_t height, NPixelFormat format, int32_t levels = 1);
+    void Release();
+
+    bool IsValid() const { return !m_levels.empty(); }
+    NPixelFormat Format() const { return m_format; }
+    int32_t LevelCount() const { return static_cast<int32_t>(m_levels.size()); }
+    int32_t Width(int32_t level = 0) const;
+    int32_t Height(int32_t level = 0) const;
+    int32_t Pitch(int32_t level = 0) const;
+    uint8_t* Bits(int32_t level = 0);
+    const uint8_t* Bits(int32_t level = 0) const;
+
+    // A rectangle inside the level, or the whole level for null. Fails when the
+    // level is already locked or the rectangle does not fit.
+    bool Lock(const NRect* rect, LockInfo& out, int32_t level = 0);
+    bool Unlock(int32_t level = 0);
+    bool IsLocked(int32_t level = 0) const;
+
+    // Source colour key in the surface's raw pixel value.
+    void SetColorKey(bool enabled, uint32_t rawKey);
+    bool HasColorKey() const { return m_hasKey; }
+    uint32_t ColorKey() const { return m_key; }
+
+    uint32_t GetRaw(int32_t x, int32_t y, int32_t level = 0) const;
+    void SetRaw(int32_t x, int32_t y, uint32_t raw, int32_t level = 0);
+    uint32_t GetArgb(int32_t x, int32_t y, int32_t level = 0) const;
+    void SetArgb(int32_t x, int32_t y, uint32_t argb, int32_t level = 0);
+    float GetDepth(int32_t x, int32_t y) const;
+
+    // Fills with a raw pixel value (for depth surfaces: the bits of a float).
+    bool Fill(const NRect* rect, uint32_t raw, int32_t level = 0);
+    bool FillDepth(const NRect* rect, float depth);
+
+    // Copies (and converts) src's rectangle into dst's rectangle, stretching when the
+    // sizes differ. Rectangles are clipped to the surfaces keeping the scale; null
+    // means the whole level. Fails only for invalid surfaces or empty rectangles.
+    bool Blt(const NRect* dstRect, const NRasterSurface& src, const NRect* srcRect, uint32_t flags = 0,
+             int32_t dstLevel = 0, int32_t srcLevel = 0);
+
+    // Rebuilds levels 1.. from level 0 with a 2 x 2 box filter, each from the one above.
+    void GenerateMips();
+
+    // Whole level as 0xAARRGGBB, row by row.
+    std::vector<uint32_t> ReadArgb(int32_t level = 0) const;
+
+private:
+    struct Level
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        int32_t pitch = 0;
+        bool locked = false;
+        std::vector<uint8_t> bits;
+    };
+
+    const Level* GetLevel(int32_t level) const;
+    Level* GetLevel(int32_t level);
+
+    NPixelFormat m_format = NPixelFormat::Unknown;
+    std::vector<Level> m_levels;
+    bool m_hasKey = false;
+    uint32_t m_key = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,663 @@
+#include "platform/gfx/NRasterizer.h"
+
+#include "platform/gfx/ND3DTypes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform
+{
+namespace
+{
+
+struct Color
+{
+    int a, r, g, b;
+};
+
+inline Color Unpack(uint32_t v)
+{
+    return Color{static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                 static_cast<int>(v & 0xFF)};
+}
+
+inline uint32_t Pack(const Color& c)
+{
+    return (static_cast<uint32_t>(c.a) << 24) | (static_cast<uint32_t>(c.r) << 16) |
+           (static_cast<uint32_t>(c.g) << 8) | static_cast<uint32_t>(c.b);
+}
+
+// x / 255 rounded to nearest, for 0 <= x <= 65535.
+inline int Div255(int x)
+{
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline int Mul(int a, int b) { return Div255(a * b); }
+inline int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
+inline int Lerp(int a, int b, int f) { return Div255(a * f + b * (255 - f)); }
+
+inline bool Compare(uint32_t func, float value, float ref)
+{
+    switch (func)
+    {
+    case D3DCMP_NEVER: return false;
+    case D3DCMP_LESS: return value < ref;
+    case D3DCMP_EQUAL: return value == ref;
+    case D3DCMP_LESSEQUAL: return value <= ref;
+    case D3DCMP_GREATER: return value > ref;
+    case D3DCMP_NOTEQUAL: return value != ref;
+    case D3DCMP_GREATEREQUAL: return value >= ref;
+    default: return true;
+    }
+}
+
+inline bool CompareInt(uint32_t func, int value, int ref)
+{
+    switch (func)
+    {
+    case D3DCMP_NEVER: return false;
+    case D3DCMP_LESS: return value < ref;
+    case D3DCMP_EQUAL: return value == ref;
+    case D3DCMP_LESSEQUAL: return value <= ref;
+    case D3DCMP_GREATER: return value > ref;
+    case D3DCMP_NOTEQUAL: return value != ref;
+    case D3DCMP_GREATEREQUAL: return value >= ref;
+    default: return true;
+    }
+}
+
+inline uint32_t LoadTexel(const uint8_t* bits, int pitch, int bytes, int x, int y)
+{
+    const uint8_t* p = bits + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
+    if (bytes == 4)
+    {
+        uint32_t v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+
+// Maps a texel index into the texture; -1 means the border colour.
+inline int Address(uint32_t mode, int i, int size)
+{
+    if (i >= 0 && i < size)
+        return i;
+    switch (mode)
+    {
+    case D3DTADDRESS_WRAP:
+        i %= size;
+        return i < 0 ? i + size : i;
+    case D3DTADDRESS_MIRROR:
+    {
+        int period = 2 * size;
+        int m = i % period;
+        if (m < 0)
+            m += period;
+        return m < size ? m : period - 1 - m;
+    }
+    case D3DTADDRESS_BORDER:
+        return -1;
+    default:
+        return i < 0 ? 0 : size - 1;
+    }
+}
+
+struct LevelView
+{
+    const uint8_t* bits;
+    int pitch, width, height, bytes;
+    NPixelFormat format;
+};
+
+inline uint32_t Fetch(const LevelView& l, const NRasterState::Stage& s, bool keyed, uint32_t key, int x, int y)
+{
+    int ix = Address(s.addressU, x, l.width);
+    int iy = Address(s.addressV, y, l.height);
+    if (ix < 0 || iy < 0)
+        return s.borderColor;
+    uint32_t raw = LoadTexel(l.bits, l.pitch, l.bytes, ix, iy);
+    if (keyed && raw == key)
+        return 0;
+    return NPixel::ToArgb(l.format, raw);
+}
+
+inline uint32_t Bilerp(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int fx, int fy)
+{
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+    {
+        int c00 = (p00 >> shift) & 0xFF, c10 = (p10 >> shift) & 0xFF;
+        int c01 = (p01 >> shift) & 0xFF, c11 = (p11 >> shift) & 0xFF;
+        int top = c00 * (256 - fx) + c10 * fx;
+        int bot = c01 * (256 - fx) + c11 * fx;
+        int v = (top * (256 - fy) + bot * fy + 32768) >> 16;
+        out |= static_cast<uint32_t>(v) << shift;
+    }
+    return out;
+}
+
+uint32_t SampleLevel(const NRasterState::Stage& s, bool keyed, uint32_t key, int level, float u, float v,
+                     bool linear)
+{
+    const NRasterSurface& t = *s.texture;
+    LevelView l{t.Bits(level), t.Pitch(level), t.Width(level), t.Height(level), NPixel::BytesPerPixel(t.Format()),
+                t.Format()};
+    float tu = u * static_cast<float>(l.width);
+    float tv = v * static_cast<float>(l.height);
+    if (!std::isfinite(tu) || !std::isfinite(tv))
+        return 0;
+    // Keep the integer parts in range; wrap and mirror repeat anyway.
+    tu = std::clamp(tu, -1.0e6f, 1.0e6f);
+    tv = std::clamp(tv, -1.0e6f, 1.0e6f);
+    if (!linear)
+        return Fetch(l, s, keyed, key, static_cast<int>(std::floor(tu)), static_cast<int>(std::floor(tv)));
+    tu -= 0.5f;
+    tv -= 0.5f;
+    float fu = std::floor(tu);
+    float fv = std::floor(tv);
+    int x0 = static_cast<int>(fu);
+    int y0 = static_cast<int>(fv);
+    int fx = static_cast<int>((tu - fu) * 256.0f + 0.5f);
+    int fy = static_cast<int>((tv - fv) * 256.0f + 0.5f);
+    if (fx == 256)
+    {
+        fx = 0;
+        ++x0;
+    }
+    if (fy == 256)
+    {
+        fy = 0;
+        ++y0;
+    }
+    return Bilerp(Fetch(l, s, keyed, key, x0, y0), Fetch(l, s, keyed, key, x0 + 1, y0),
+                  Fetch(l, s, keyed, key, x0, y0 + 1), Fetch(l, s, keyed, key, x0 + 1, y0 + 1), fx, fy);
+}
+
+inline Color Arg(uint32_t arg, const Color& current, const Color& diffuse, const Color& texel,
+                 const Color& specular, const Color& factor)
+{
+    Color c;
+    switch (arg & D3DTA_SELECTMASK)
+    {
+    case D3DTA_DIFFUSE: c = diffuse; break;
+    case D3DTA_TEXTURE: c = texel; break;
+    case D3DTA_TFACTOR: c = factor; break;
+    case D3DTA_SPECULAR: c = specular; break;
+    default: c = current; break;
+    }
+    if (arg & D3DTA_COMPLEMENT)
+        c = Color{255 - c.a, 255 - c.r, 255 - c.g, 255 - c.b};
+    if (arg & D3DTA_ALPHAREPLICATE)
+        c = Color{c.a, c.a, c.a, c.a};
+    return c;
+}
+
+// One channel of a texture operation. x and y are the two arguments' channel values,
+// ax the first argument's alpha (for MODULATEALPHA_ADDCOLOR).
+inline int Op(uint32_t op, int x, int y, int ax, int diffuseA, int texA, int factorA, int currentA)
+{
+    switch (op)
+    {
+    case D3DTOP_SELECTARG1: return x;
+    case D3DTOP_SELECTARG2: return y;
+    case D3DTOP_MODULATE: return Mul(x, y);
+    case D3DTOP_MODULATE2X: return std::min(255, 2 * Mul(x, y));
+    case D3DTOP_MODULATE4X: return std::min(255, 4 * Mul(x, y));
+    case D3DTOP_ADD: return std::min(255, x + y);
+    case D3DTOP_ADDSIGNED: return Clamp255(x + y - 128);
+    case D3DTOP_ADDSIGNED2X: return Clamp255(2 * (x + y - 128));
+    case D3DTOP_SUBTRACT: return std::max(0, x - y);
+    case D3DTOP_ADDSMOOTH: return std::min(255, x + y - Mul(x, y));
+    case D3DTOP_BLENDDIFFUSEALPHA: return Lerp(x, y, diffuseA);
+    case D3DTOP_BLENDTEXTUREALPHA: return Lerp(x, y, texA);
+    case D3DTOP_BLENDFACTORALPHA: return Lerp(x, y, factorA);
+    case D3DTOP_BLENDCURRENTALPHA: return Lerp(x, y, currentA);
+    case D3DTOP_BLENDTEXTUREALPHAPM: return std::min(255, x + Mul(y, 255 - texA));
+    case D3DTOP_MODULATEALPHA_ADDCOLOR: return std::min(255, x + Mul(ax, y));
+    default: return x;
+    }
+}
+
+inline bool UsesTexture(const NRasterState::Stage& s)
+{
+    auto isTex = [](uint32_t a) { return (a & D3DTA_SELECTMASK) == D3DTA_TEXTURE; };
+    return isTex(s.colorArg1) || isTex(s.colorArg2) || s.colorOp == D3DTOP_BLENDTEXTUREALPHA ||
+           s.colorOp == D3DTOP_BLENDTEXTUREALPHAPM ||
+           (s.alphaOp != D3DTOP_DISABLE && (isTex(s.alphaArg1) || isTex(s.alphaArg2)));
+}
+
+inline int BlendFactor(uint32_t factor, int channel, const Color& src, const Color& dst, bool isAlpha)
+{
+    (void)isAlpha;
+    switch (factor)
+    {
+    case D3DBLEND_ZERO: return 0;
+    case D3DBLEND_ONE: return 255;
+    case D3DBLEND_SRCCOLOR: return channel == 0 ? src.a : channel == 1 ? src.r : channel == 2 ? src.g : src.b;
+    case D3DBLEND_INVSRCCOLOR:
+        return 255 - (channel == 0 ? src.a : channel == 1 ? src.r : channel == 2 ? src.g : src.b);
+    case D3DBLEND_SRCALPHA:
+    case D3DBLEND_BOTHSRCALPHA: return src.a;
+    case D3DBLEND_INVSRCALPHA:
+    case D3DBLEND_BOTHINVSRCALPHA: return 255 - src.a;
+    case D3DBLEND_DESTALPHA: return dst.a;
+    case D3DBLEND_INVDESTALPHA: return 255 - dst.a;
+    case D3DBLEND_DESTCOLOR: return channel == 0 ? dst.a : channel == 1 ? dst.r : channel == 2 ? dst.g : dst.b;
+    case D3DBLEND_INVDESTCOLOR:
+        return 255 - (channel == 0 ? dst.a : channel == 1 ? dst.r : channel == 2 ? dst.g : dst.b);
+    case D3DBLEND_SRCALPHASAT: return channel == 0 ? 255 : std::min(src.a, 255 - dst.a);
+    default: return 255;
+    }
+}
+
+inline int BlendChannel(uint32_t op, int s, int fs, int d, int fd)
+{
+    int a = Mul(s, fs);
+    int b = Mul(d, fd);
+    switch (op)
+    {
+    case D3DBLENDOP_SUBTRACT: return std::max(0, a - b);
+    case D3DBLENDOP_REVSUBTRACT: return std::max(0, b - a);
+    case D3DBLENDOP_MIN: return std::min(s, d);
+    case D3DBLENDOP_MAX: return std::max(s, d);
+    default: return std::min(255, a + b);
+    }
+}
+
+// Per-draw constants that do not change from pixel to pixel.
+struct PixelContext
+{
+    const NRasterState* st;
+    uint8_t* targetBits;
+    int targetPitch, targetBytes;
+    NPixelFormat targetFormat;
+    uint8_t* depthBits;
+    int depthPitch;
+    bool depthTest, depthWrite;
+    bool needTexture[2];
+    bool keyed[2];
+    uint32_t key[2];
+    Color factor;
+    Color fogColor;
+};
+
+PixelContext MakeContext(const NRasterState& st)
+{
+    PixelContext pc{};
+    pc.st = &st;
+    pc.targetBits = st.target->Bits();
+    pc.targetPitch = st.target->Pitch();
+    pc.targetFormat = st.target->Format();
+    pc.targetBytes = NPixel::BytesPerPixel(pc.targetFormat);
+    bool haveDepth = st.depth && st.depth->IsValid() && st.depth->Width() >= st.target->Width() &&
+                     st.depth->Height() >= st.target->Height();
+    pc.depthBits = haveDepth ? st.depth->Bits() : nullptr;
+    pc.depthPitch = haveDepth ? st.depth->Pitch() : 0;
+    pc.depthTest = haveDepth && st.zEnable;
+    pc.depthWrite = pc.depthTest && st.zWrite;
+    for (int i = 0; i < st.stageCount; ++i)
+    {
+        const NRasterState::Stage& s = st.stages[i];
+        pc.needTexture[i] = s.texture && s.texture->IsValid() && UsesTexture(s);
+        pc.keyed[i] = pc.needTexture[i] && st.colorKey && s.texture->HasColorKey();
+        pc.key[i] = pc.needTexture[i] ? s.texture->ColorKey() : 0;
+    }
+    pc.factor = Unpack(st.textureFactor);
+    pc.fogColor = Unpack(st.fogColor);
+    return pc;
+}
+
+// Interpolated inputs of one pixel.
+struct Fragment
+{
+    float z;
+    float w; // view depth for table fog
+    Color diffuse;
+    int fog;
+    float u[2], v[2];
+};
+
+// Runs the rest of the pipeline for one covered pixel; returns true when it was written.
+bool ShadePixel(const PixelContext& pc, int x, int y, const Fragment& f, const float lod[2])
+{
+    const NRasterState& st = *pc.st;
+    float* depthPtr = nullptr;
+    if (pc.depthTest)
+    {
+        depthPtr = reinterpret_cast<float*>(pc.depthBits + static_cast<size_t>(y) * pc.depthPitch) + x;
+        if (!Compare(st.zFunc, f.z, *depthPtr))
+            return false;
+    }
+
+    Color current = f.diffuse;
+    const Color specular{f.fog, 0, 0, 0};
+    for (int i = 0; i < st.stageCount; ++i)
+    {
+        const NRasterState::Stage& s = st.stages[i];
+        Color texel{255, 255, 255, 255};
+        if (pc.needTexture[i])
+        {
+            int set = s.texCoordIndex & 1;
+            texel = Unpack(NRasterizer::Sample(s, pc.keyed[i], f.u[set], f.v[set], lod[i]));
+            (void)pc.key;
+        }
+        Color c1 = Arg(s.colorArg1, current, f.diffuse, texel, specular, pc.factor);
+        Color c2 = Arg(s.colorArg2, current, f.diffuse, texel, specular, pc.factor);
+        Color out;
+        out.r = Op(s.colorOp, c1.r, c2.r, c1.a, f.diffuse.a, texel.a, pc.factor.a, current.a);
+        out.g = Op(s.colorOp, c1.g, c2.g, c1.a, f.diffuse.a, texel.a, pc.factor.a, current.a);
+        out.b = Op(s.colorOp, c1.b, c2.b, c1.a, f.diffuse.a, texel.a, pc.factor.a, current.a);
+        if (s.alphaOp == D3DTOP_DISABLE)
+            out.a = current.a;
+        else
+        {
+            Color a1 = Arg(s.alphaArg1, current, f.diffuse, texel, specular, pc.factor);
+            Color a2 = Arg(s.alphaArg2, current, f.diffuse, texel, specular, pc.factor);
+            uint32_t aop = s.alphaOp == D3DTOP_MODULATEALPHA_ADDCOLOR ? D3DTOP_SELECTARG1 : s.alphaOp;
+            out.a = Op(aop, a1.a, a2.a, a1.a, f.diffuse.a, texel.a, pc.factor.a, current.a);
+        }
+        current = out;
+    }
+
+    if (st.fog)
+    {
+        int fog = f.fog;
+        if (st.fogTableMode != D3DFOG_NONE)
+        {
+            float range = st.fogEnd - st.fogStart;
+            float t = range != 0.0f ? (st.fogEnd - f.w) / range : 1.0f;
+            fog = static_cast<int>(std::clamp(t, 0.0f, 1.0f) * 255.0f + 0.5f);
+        }
+        current.r = Lerp(current.r, pc.fogColor.r, fog);
+        current.g = Lerp(current.g, pc.fogColor.g, fog);
+        current.b = Lerp(current.b, pc.fogColor.b, fog);
+    }
+
+    if (st.alphaTest && !CompareInt(st.alphaFunc, current.a, static_cast<int>(st.alphaRef & 0xFF)))
+        return false;
+
+    uint8_t* dst = pc.targetBits + static_cast<size_t>(y) * pc.targetPitch + static_cast<size_t>(x) * pc.targetBytes;
+    if (st.blend)
+    {
+        uint32_t raw;
+        if (pc.targetBytes == 4)
+            std::memcpy(&raw, dst, 4);
+        else
+        {
+            uint16_t v16;
+            std::memcpy(&v16, dst, 2);
+            raw = v16;
+        }
+        Color d = Unpack(NPixel::ToArgb(pc.targetFormat, raw));
+        uint32_t sf = st.srcBlend, df = st.destBlend;
+        if (sf == D3DBLEND_BOTHSRCALPHA)
+            df = D3DBLEND_INVSRCALPHA;
+        else if (sf == D3DBLEND_BOTHINVSRCALPHA)
+            df = D3DBLEND_SRCALPHA;
+        Color o;
+        o.a = BlendChannel(st.blendOp, current.a, BlendFactor(sf, 0, current, d, true), d.a,
+                           BlendFactor(df, 0, current, d, true));
+        o.r = BlendChannel(st.blendOp, current.r, BlendFactor(sf, 1, current, d, false), d.r,
+                           BlendFactor(df, 1, current, d, false));
+        o.g = BlendChannel(st.blendOp, current.g, BlendFactor(sf, 2, current, d, false), d.g,
+                           BlendFactor(df, 2, current, d, false));
+        o.b = BlendChannel(st.blendOp, current.b, BlendFactor(sf, 3, current, d, false), d.b,
+                           BlendFactor(df, 3, current, d, false));
+        current = o;
+    }
+    uint32_t out = NPixel::FromArgb(pc.targetFormat, Pack(current));
+    if (pc.targetBytes == 4)
+        std::memcpy(dst, &out, 4);
+    else
+    {
+        uint16_t v16 = static_cast<uint16_t>(out);
+        std::memcpy(dst, &v16, 2);
+    }
+    if (pc.depthWrite)
+        *depthPtr = f.z;
+    return true;
+}
+
+bool Finite(const NRasterVertex& v)
+{
+    constexpr float kLimit = 4194304.0f; // 2^22 pixels
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw) &&
+           std::fabs(v.x) < kLimit && std::fabs(v.y) < kLimit;
+}
+
+// Level of detail of a stage over a triangle: texels per pixel along the steeper screen
+// axis, from the affine mapping of its three vertices.
+float TriangleLod(const NRasterState::Stage& s, const NRasterVertex* v[3], double area2)
+{
+    if (!s.texture || !s.texture->IsValid() || area2 == 0.0)
+        return 0.0f;
+    int set = s.texCoordIndex & 1;
+    double w = s.texture->Width(), h = s.texture->Height();
+    double x1 = v[1]->x - v[0]->x, y1 = v[1]->y - v[0]->y, x2 = v[2]->x - v[0]->x, y2 = v[2]->y - v[0]->y;
+    double u1 = (v[1]->u[set] - v[0]->u[set]) * w, u2 = (v[2]->u[set] - v[0]->u[set]) * w;
+    double t1 = (v[1]->v[set] - v[0]->v[set]) * h, t2 = (v[2]->v[set] - v[0]->v[set]) * h;
+    double dudx = (u1 * y2 - u2 * y1) / area2, dudy = (u2 * x1 - u1 * x2) / area2;
+    double dvdx = (t1 * y2 - t2 * y1) / area2, dvdy = (t2 * x1 - t1 * x2) / area2;
+    double rho2 = std::max(dudx * dudx + dvdx * dvdx, dudy * dudy + dvdy * dvdy);
+    if (!(rho2 > 0.0) || !std::isfinite(rho2))
+        return 0.0f;
+    return static_cast<float>(0.5 * std::log2(rho2));
+}
+
+inline int64_t FloorDiv256(int64_t v) { return v >= 0 ? v >> 8 : -((-v + 255) >> 8); }
+
+} // namespace
+
+uint32_t NRasterizer::Sample(const NRasterState::Stage& s, bool colorKey, float u, float v, float lod)
+{
+    if (!s.texture || !s.texture->IsValid())
+        return 0xFFFFFFFF;
+    const bool keyed = colorKey && s.texture->HasColorKey();
+    const uint32_t key = s.texture->ColorKey();
+    const bool magnify = !(lod > 0.0f);
+    const bool linear = (magnify ? s.magFilter : s.minFilter) >= D3DTEXF_LINEAR;
+    const int levels = s.texture->LevelCount();
+    if (magnify || s.mipFilter == D3DTEXF_NONE || levels == 1)
+        return SampleLevel(s, keyed, key, 0, u, v, linear);
+    if (s.mipFilter == D3DTEXF_POINT)
+    {
+        int level = std::min(levels - 1, static_cast<int>(lod + 0.5f));
+        return SampleLevel(s, keyed, key, level, u, v, linear);
+    }
+    int l0 = std::min(levels - 1, static_cast<int>(lod));
+    int l1 = std::min(levels - 1, l0 + 1);
+    uint32_t a = SampleLevel(s, keyed, key, l0, u, v, linear);
+    if (l1 == l0)
+        return a;
+    uint32_t b = SampleLevel(s, keyed, key, l1, u, v, linear);
+    int t = static_cast<int>((lod - static_cast<float>(l0)) * 256.0f + 0.5f);
+    t = std::clamp(t, 0, 256);
+    return Bilerp(a, b, a, b, t, 0);
+}
+
+uint64_t NRasterizer::Triangle(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b,
+                               const NRasterVertex& c)
+{
+    if (!st.target || !st.target->IsValid() || !Finite(a) || !Finite(b) || !Finite(c))
+        return 0;
+    const NRasterVertex* v[3] = {&a, &b, &c};
+    int64_t X[3], Y[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        X[i] = std::llround(static_cast<double>(v[i]->x) * 256.0);
+        Y[i] = std::llround(static_cast<double>(v[i]->y) * 256.0);
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+    if (area == 0)
+        return 0;
+    // Positive area is clockwise on a screen whose y grows downwards.
+    if ((st.cullMode == D3DCULL_CW && area > 0) || (st.cullMode == D3DCULL_CCW && area < 0))
+        return 0;
+    if (area < 0)
+    {
+        std::swap(v[1], v[2]);
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        area = -area;
+    }
+
+    NRect vp = st.viewport;
+    vp.left = std::max(vp.left, 0);
+    vp.top = std::max(vp.top, 0);
+    vp.right = std::min(vp.right, st.target->Width());
+    vp.bottom = std::min(vp.bottom, st.target->Height());
+    int64_t minX = std::max<int64_t>(vp.left, FloorDiv256(std::min({X[0], X[1], X[2]})));
+    int64_t maxX = std::min<int64_t>(vp.right - 1, FloorDiv256(std::max({X[0], X[1], X[2]})) + 1);
+    int64_t minY = std::max<int64_t>(vp.top, FloorDiv256(std::min({Y[0], Y[1], Y[2]})));
+    int64_t maxY = std::min<int64_t>(vp.bottom - 1, FloorDiv256(std::max({Y[0], Y[1], Y[2]})) + 1);
+    if (minX > maxX || minY > maxY)
+        return 0;
+
+    // Edge i runs from vertex i+1 to vertex i+2 and weighs vertex i.
+    int64_t edgeDx[3], edgeDy[3], bias[3], rowStart[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        int p = (i + 1) % 3, q = (i + 2) % 3;
+        edgeDx[i] = X[q] - X[p];
+        edgeDy[i] = Y[q] - Y[p];
+        bool topLeft = edgeDy[i] < 0 || (edgeDy[i] == 0 && edgeDx[i] > 0);
+        bias[i] = topLeft ? 0 : -1;
+        rowStart[i] = edgeDx[i] * (minY * 256 - Y[p]) - edgeDy[i] * (minX * 256 - X[p]) + bias[i];
+    }
+
+    PixelContext pc = MakeContext(st);
+    float lod[2] = {0.0f, 0.0f};
+    const double area2 = static_cast<double>(area) / 65536.0;
+    for (int i = 0; i < st.stageCount; ++i)
+        lod[i] = TriangleLod(st.stages[i], v, area2);
+
+    // Perspective weights; vertices without a usable rhw interpolate affinely.
+    float q[3];
+    bool perspective = true;
+    for (int i = 0; i < 3; ++i)
+    {
+        q[i] = v[i]->rhw;
+        if (!(q[i] > 0.0f))
+            perspective = false;
+    }
+    if (!perspective || (q[0] == q[1] && q[1] == q[2]))
+        q[0] = q[1] = q[2] = 1.0f, perspective = false;
+
+    Color d[3];
+    for (int i = 0; i < 3; ++i)
+        d[i] = Unpack(v[i]->diffuse);
+    const float invArea = 1.0f / static_cast<float>(area);
+
+    uint64_t written = 0;
+    for (int64_t y = minY; y <= maxY; ++y)
+    {
+        int64_t e0 = rowStart[0], e1 = rowStart[1], e2 = rowStart[2];
+        for (int64_t x = minX; x <= maxX; ++x)
+        {
+            if ((e0 | e1 | e2) >= 0)
+            {
+                float b0 = static_cast<float>(e0 - bias[0]) * invArea;
+                float b1 = static_cast<float>(e1 - bias[1]) * invArea;
+                float b2 = 1.0f - b0 - b1;
+                Fragment f;
+                f.z = std::clamp(b0 * v[0]->z + b1 * v[1]->z + b2 * v[2]->z, 0.0f, 1.0f);
+                float p0 = b0 * q[0], p1 = b1 * q[1], p2 = b2 * q[2];
+                float sum = p0 + p1 + p2;
+                if (sum != 0.0f)
+                {
+                    float inv = 1.0f / sum;
+                    p0 *= inv, p1 *= inv, p2 *= inv;
+                }
+                f.w = perspective && sum > 0.0f ? 1.0f / sum : 1.0f;
+                auto lerp8 = [&](int c0, int c1, int c2) {
+                    return Clamp255(static_cast<int>(p0 * c0 + p1 * c1 + p2 * c2 + 0.5f));
+                };
+                f.diffuse = Color{lerp8(d[0].a, d[1].a, d[2].a), lerp8(d[0].r, d[1].r, d[2].r),
+                                  lerp8(d[0].g, d[1].g, d[2].g), lerp8(d[0].b, d[1].b, d[2].b)};
+                f.fog = lerp8(static_cast<int>(v[0]->specular >> 24), static_cast<int>(v[1]->specular >> 24),
+                              static_cast<int>(v[2]->specular >> 24));
+                for (int s = 0; s < 2; ++s)
+                {
+                    f.u[s] = p0 * v[0]->u[s] + p1 * v[1]->u[s] + p2 * v[2]->u[s];
+                    f.v[s] = p0 * v[0]->v[s] + p1 * v[1]->v[s] + p2 * v[2]->v[s];
+                }
+                if (ShadePixel(pc, static_cast<int>(x), static_cast<int>(y), f, lod))
+                    ++written;
+            }
+            e0 -= edgeDy[0] * 256;
+            e1 -= edgeDy[1] * 256;
+            e2 -= edgeDy[2] * 256;
+        }
+        rowStart[0] += edgeDx[0] * 256;
+        rowStart[1] += edgeDx[1] * 256;
+        rowStart[2] += edgeDx[2] * 256;
+    }
+    return written;
+}
+
+uint64_t NRasterizer::Line(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b)
+{
+    if (!st.target || !st.target->IsValid() || !Finite(a) || !Finite(b))
+        return 0;
+    PixelContext pc = MakeContext(st);
+    float dx = b.x - a.x, dy = b.y - a.y;
+    int steps = static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
+    NRect vp = st.viewport;
+    uint64_t written = 0;
+    const float lod[2] = {0.0f, 0.0f};
+    Color ca = Unpack(a.diffuse), cb = Unpack(b.diffuse);
+    // The last pixel of a line is left out, so strips do not draw shared ends twice.
+    for (int i = 0; i < steps; ++i)
+    {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        int x = static_cast<int>(std::floor(a.x + dx * t + 0.5f));
+        int y = static_cast<int>(std::floor(a.y + dy * t + 0.5f));
+        if (x < std::max(vp.left, 0) || y < std::max(vp.top, 0) || x >= std::min(vp.right, st.target->Width()) ||
+            y >= std::min(vp.bottom, st.target->Height()))
+            continue;
+        Fragment f;
+        f.z = std::clamp(a.z + (b.z - a.z) * t, 0.0f, 1.0f);
+        f.w = 1.0f;
+        auto mix = [&](int x0, int x1) { return Clamp255(static_cast<int>(x0 + (x1 - x0) * t + 0.5f)); };
+        f.diffuse = Color{mix(ca.a, cb.a), mix(ca.r, cb.r), mix(ca.g, cb.g), mix(ca.b, cb.b)};
+        f.fog = mix(static_cast<int>(a.specular >> 24), static_cast<int>(b.specular >> 24));
+        for (int s = 0; s < 2; ++s)
+        {
+            f.u[s] = a.u[s] + (b.u[s] - a.u[s]) * t;
+            f.v[s] = a.v[s] + (b.v[s] - a.v[s]) * t;
+        }
+        if (ShadePixel(pc, x, y, f, lod))
+            ++written;
+    }
+    return written;
+}
+
+uint64_t NRasterizer::Point(const NRasterState& st, const NRasterVertex& a)
+{
+    if (!st.target || !st.target->IsValid() || !Finite(a))
+        return 0;
+    int x = static_cast<int>(std::floor(a.x + 0.5f));
+    int y = static_cast<int>(std::floor(a.y + 0.5f));
+    const NRect& vp = st.viewport;
+    if (x < std::max(vp.left, 0) || y < std::max(vp.top, 0) || x >= std::min(vp.right, st.target->Width()) ||
+        y >= std::min(vp.bottom, st.target->Height()))
+        return 0;
+    PixelContext pc = MakeContext(st);
+    Fragment f;
+    f.z = std::clamp(a.z, 0.0f, 1.0f);
+    f.w = 1.0f;
+    f.diffuse = Unpack(a.diffuse);
+    f.fog = static_cast<int>(a.specular >> 24);
+    for (int s = 0; s < 2; ++s)
+        f.u[s] = a.u[s], f.v[s] = a.v[s];
+    const float lod[2] = {0.0f, 0.0f};
+    return ShadePixel(pc, x, y, f, lod) ? 1 : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/gfx/NRasterSurface.h"
+
+#include <cstdint>
+
+namespace platform
+{
+
+// One screen vertex as the rasteriser sees it: position with reciprocal depth, the two
+// colours and up to two texture coordinate sets.
+struct NRasterVertex
+{
+    float x, y, z, rhw;
+    uint32_t diffuse, specular;
+    float u[2], v[2];
+};
+
+// Everything a draw needs from the device state, decoded once per call.
+struct NRasterState
+{
+    struct Stage
+    {
+        uint32_t colorOp, colorArg1, colorArg2;
+        uint32_t alphaOp, alphaArg1, alphaArg2;
+        uint32_t texCoordIndex;
+        const NRasterSurface* texture; // null samples opaque white
+        uint32_t addressU, addressV, borderColor;
+        uint32_t magFilter, minFilter, mipFilter;
+    };
+
+    NRasterSurface* target = nullptr;
+    NRasterSurface* depth = nullptr;
+    NRect viewport;
+    bool zEnable = false, zWrite = false;
+    uint32_t zFunc = 4;
+    bool alphaTest = false;
+    uint32_t alphaFunc = 8, alphaRef = 0;
+    bool blend = false;
+    uint32_t srcBlend = 2, destBlend = 1, blendOp = 1;
+    uint32_t cullMode = 3;
+    bool fog = false;
+    uint32_t fogColor = 0, fogTableMode = 0;
+    float fogStart = 0.0f, fogEnd = 1.0f;
+    bool colorKey = false;
+    uint32_t textureFactor = 0xFFFFFFFF;
+    int stageCount = 0; // stages that run (the first disabled colour operation ends the chain)
+    Stage stages[2];
+};
+
+// Draws points, lines and triangles of pre-transformed vertices with Direct3D's rules:
+// pixel centres on integer coordinates, the top-left fill rule, texel centres at +0.5,
+// attributes interpolated perspective-correctly by rhw, depth linear in screen space.
+class NRasterizer
+{
+public:
+    // Returns the number of pixels written.
+    static uint64_t Triangle(const NRasterState& state, const NRasterVertex& a, const NRasterVertex& b,
+                             const NRasterVertex& c);
+    static uint64_t Line(const NRasterState& state, const NRasterVertex& a, const NRasterVertex& b);
+    static uint64_t Point(const NRasterState& state, const NRasterVertex& a);
+
+    // The texel the sampler returns for (u, v) at a level of detail (log2 of texels per
+    // pixel); exposed for tests.
+    static uint32_t Sample(const NRasterState::Stage& stage, bool colorKey, float u, float v, float lod);
+};
+
+} // namespace platform
