@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace platform
 {
@@ -83,6 +84,31 @@ public:
         default:
             return 0;
         }
+    }
+
+    // A raw pixel of 2 or 4 bytes at p.
+    static uint32_t Load(const uint8_t* p, int bytes)
+    {
+        if (bytes == 4)
+        {
+            uint32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+        uint16_t v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+
+    static void Store(uint8_t* p, int bytes, uint32_t raw)
+    {
+        if (bytes == 4)
+        {
+            std::memcpy(p, &raw, 4);
+            return;
+        }
+        uint16_t v = static_cast<uint16_t>(raw);
+        std::memcpy(p, &v, 2);
     }
 
     static uint32_t Expand5(uint32_t c) { return (c << 3) | (c >> 2); }

@@ -11,29 +11,8 @@ namespace
 
 constexpr int32_t kMaxSide = 16384;
 
-uint32_t LoadRaw(const uint8_t* p, int bytes)
-{
-    if (bytes == 4)
-    {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
-}
-
-void StoreRaw(uint8_t* p, int bytes, uint32_t raw)
-{
-    if (bytes == 4)
-    {
-        std::memcpy(p, &raw, 4);
-        return;
-    }
-    uint16_t v = static_cast<uint16_t>(raw);
-    std::memcpy(p, &v, 2);
-}
+uint32_t LoadRaw(const uint8_t* p, int bytes) { return NPixel::Load(p, bytes); }
+void StoreRaw(uint8_t* p, int bytes, uint32_t raw) { NPixel::Store(p, bytes, raw); }
 
 uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t t256)
 {

@@ -39,22 +39,8 @@ inline int Mul(int a, int b) { return Div255(a * b); }
 inline int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 inline int Lerp(int a, int b, int f) { return Div255(a * f + b * (255 - f)); }
 
-inline bool Compare(uint32_t func, float value, float ref)
-{
-    switch (func)
-    {
-    case D3DCMP_NEVER: return false;
-    case D3DCMP_LESS: return value < ref;
-    case D3DCMP_EQUAL: return value == ref;
-    case D3DCMP_LESSEQUAL: return value <= ref;
-    case D3DCMP_GREATER: return value > ref;
-    case D3DCMP_NOTEQUAL: return value != ref;
-    case D3DCMP_GREATEREQUAL: return value >= ref;
-    default: return true;
-    }
-}
-
-inline bool CompareInt(uint32_t func, int value, int ref)
+template <typename T>
+inline bool Compare(uint32_t func, T value, T ref)
 {
     switch (func)
     {
@@ -71,16 +57,7 @@ inline bool CompareInt(uint32_t func, int value, int ref)
 
 inline uint32_t LoadTexel(const uint8_t* bits, int pitch, int bytes, int x, int y)
 {
-    const uint8_t* p = bits + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes;
-    if (bytes == 4)
-    {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    uint16_t v;
-    std::memcpy(&v, p, 2);
-    return v;
+    return NPixel::Load(bits + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes, bytes);
 }
 
 // Maps a texel index into the texture; -1 means the border colour.
@@ -379,21 +356,13 @@ bool ShadePixel(const PixelContext& pc, int x, int y, const Fragment& f, const f
         current.b = Lerp(current.b, pc.fogColor.b, fog);
     }
 
-    if (st.alphaTest && !CompareInt(st.alphaFunc, current.a, static_cast<int>(st.alphaRef & 0xFF)))
+    if (st.alphaTest && !Compare(st.alphaFunc, current.a, static_cast<int>(st.alphaRef & 0xFF)))
         return false;
 
     uint8_t* dst = pc.targetBits + static_cast<size_t>(y) * pc.targetPitch + static_cast<size_t>(x) * pc.targetBytes;
     if (st.blend)
     {
-        uint32_t raw;
-        if (pc.targetBytes == 4)
-            std::memcpy(&raw, dst, 4);
-        else
-        {
-            uint16_t v16;
-            std::memcpy(&v16, dst, 2);
-            raw = v16;
-        }
+        uint32_t raw = NPixel::Load(dst, pc.targetBytes);
         Color d = Unpack(NPixel::ToArgb(pc.targetFormat, raw));
         uint32_t sf = st.srcBlend, df = st.destBlend;
         if (sf == D3DBLEND_BOTHSRCALPHA)
@@ -412,13 +381,7 @@ bool ShadePixel(const PixelContext& pc, int x, int y, const Fragment& f, const f
         current = o;
     }
     uint32_t out = NPixel::FromArgb(pc.targetFormat, Pack(current));
-    if (pc.targetBytes == 4)
-        std::memcpy(dst, &out, 4);
-    else
-    {
-        uint16_t v16 = static_cast<uint16_t>(out);
-        std::memcpy(dst, &v16, 2);
-    }
+    NPixel::Store(dst, pc.targetBytes, out);
     if (pc.depthWrite)
         *depthPtr = f.z;
     return true;
