@@ -12,3 +12,11 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
+
+# The threading and asynchronous-work tests once more under ThreadSanitizer.
+tsan="$root/build/tsan"
+cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON >/dev/null
+cmake --build "$tsan" --target foundation_tests
+TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/foundation_tests" --gtest_brief=1 \
+  --gtest_filter='NThread*:NObject*:NMessage*:Semaphore*:NRecycle*:NAsync*:NFormatString*:NFileLog*'

@@ -12,6 +12,11 @@ if(VELKARIS_SANITIZE)
   target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(VELKARIS_TSAN)
+  target_compile_options(velkaris_options INTERFACE -O1 -g -fno-omit-frame-pointer -fsanitize=thread)
+  target_link_options(velkaris_options INTERFACE -fsanitize=thread)
+endif()
+
 set(VELKARIS_LIBS "" CACHE INTERNAL "")
 
 # velkaris_subsystem(name [EXCLUDE regex]): a static library of every .cpp below name/.
