@@ -60,8 +60,10 @@ struct CShellHooks
         std::function<void()> loadWindowInfo;
         std::function<bool(int vk, uint32_t lParam, bool firstPress)> onKeyDown; // handled
         std::function<bool()> textInputActive;             // empty: false
-        std::function<void(uint32_t ch)> onChar;
-        std::function<void(int wheel)> onWheel;
+        std::function<void()> resetChatInput;
+        // The rest of a key press once the window manager passed it: shortcut keys of
+        // the chat line, the focused edit control, then the language object.
+        std::function<void(uint32_t vk, uint32_t lParam)> onTextKeyDown;
     } windows;
 
     struct Resources
@@ -102,6 +104,10 @@ struct CShellHooks
     {
         // Builds (on first use) and selects the language object for the language id.
         std::function<void(int languageId, int codePage, int serviceType)> select;
+        // Every window message goes here first; handled set means the message is done
+        // and the answer is the result.
+        std::function<intptr_t(uint32_t msg, uint32_t wParam, uint32_t lParam, bool& handled)> onImeMessage;
+        std::function<void(uint32_t ch, uint32_t lParam)> onChar;
     } language;
 
     struct World

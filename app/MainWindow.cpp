@@ -1,0 +1,281 @@
+#include "app/MainWindow.h"
+#include "app/AppGlobals.h"
+#include "app/CClientConfig.h"
+#include "app/CModeMgr.h"
+#include "app/CMouse.h"
+#include "app/CShellHooks.h"
+#include "app/net/CVelConnection.h"
+
+#include "platform/system/Shell.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <cstring>
+
+using namespace platform;
+
+MainWindowOptions g_windowOptions;
+platform::Window g_mainWindow;
+int g_restoreSurfacesRequest = 0;
+
+namespace
+{
+
+int g_appActive = 0;
+bool g_dragging = false;
+int g_dragStartX = 0, g_dragStartY = 0;
+WindowRect g_dragStartRect;
+
+bool Fullscreen()
+{
+    return g_windowOptions.fullScreen;
+}
+
+void OnKeyDown(const WindowMsg& msg)
+{
+    const auto& win = g_shellHooks.windows;
+    const bool firstPress = (msg.lParam & (1u << 30)) == 0;
+    if (win.onKeyDown && win.onKeyDown(static_cast<int>(msg.wParam), msg.lParam, firstPress))
+        return;
+    if (!(win.textInputActive && win.textInputActive()))
+    {
+        if (win.resetChatInput)
+            win.resetChatInput();
+        return;
+    }
+    if (win.onTextKeyDown)
+        win.onTextKeyDown(msg.wParam, msg.lParam);
+}
+
+intptr_t OnSysCommand(const WindowMsg& msg)
+{
+    switch (msg.wParam & 0xFFF0)
+    {
+    case SC_MOVE:
+        if (!Fullscreen())
+        {
+            g_mainWindow.CursorPos(g_dragStartX, g_dragStartY);
+            g_dragStartRect = g_mainWindow.GetRect();
+            g_dragging = true;
+        }
+        return 0;
+    case SC_MINIMIZE:
+        if (!Fullscreen())
+            g_mainWindow.Minimize();
+        return 0;
+    case SC_RESTORE:
+        if (!Fullscreen())
+            g_mainWindow.Maximize();
+        return 0;
+    case SC_CLOSE:
+        MessageQueue::Instance().Post(WindowMsg{WM_CLOSE, 0, 0, 0, 0});
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void MainWindowPosition(const MainWindowOptions& o, int desktopW, int desktopH, int& x, int& y)
+{
+    if (o.fullScreen)
+    {
+        x = y = 0;
+        return;
+    }
+    const int w = o.screenWidth, h = o.screenHeight;
+    const int centredX = (desktopW - w) / 2;
+    const int centredY = (desktopH - h) / 2;
+    const bool savedForThisSize = o.savedWidth == w && o.savedHeight == h;
+    x = savedForThisSize && o.windowX != -1 ? o.windowX : centredX;
+    y = savedForThisSize && o.windowY != -1 ? o.windowY : centredY;
+    if (x > desktopW - w)
+        x = centredX;
+    if (x < 0)
+        x = 0;
+    if (y > desktopH - h)
+        y = centredY;
+    if (y < 0)
+        y = 0;
+}
+
+bool CreateMainWindow(const char* titleAcp)
+{
+    int desktopW, desktopH;
+    Window::DesktopSize(desktopW, desktopH);
+    Window::Desc desc;
+    desc.title = CodePage::ToUtf8(titleAcp ? titleAcp : "", CodePage::kAnsi);
+    desc.width = g_windowOptions.screenWidth;
+    desc.height = g_windowOptions.screenHeight;
+    desc.fullScreen = g_windowOptions.fullScreen;
+    MainWindowPosition(g_windowOptions, desktopW, desktopH, desc.x, desc.y);
+    if (!g_mainWindow.Create(desc))
+    {
+        MessageBox::Show("Window Creation Failed", "ERROR", MB_OK);
+        return false;
+    }
+    MessageQueue::Instance().AttachWindow(&g_mainWindow);
+    MessageQueue::Instance().SetProcedure(MainWndProc);
+    g_mainWindow.Show();
+    g_appActive = 1;
+    return true;
+}
+
+void DestroyMainWindow()
+{
+    if (!g_mainWindow.Exists())
+        return;
+    MainWndProc(WindowMsg{WM_DESTROY, 0, 0, 0, 0});
+    g_mainWindow.Destroy();
+    MessageQueue::Instance().AttachWindow(nullptr);
+}
+
+bool IsAppActive()
+{
+    return g_appActive == 1;
+}
+
+void OnAppActivate(bool active)
+{
+    g_appActive = active ? 1 : 0;
+    if (active)
+    {
+        g_mainWindow.ConfineCursor(g_windowOptions.mouseLock);
+        return;
+    }
+    g_mainWindow.ConfineCursor(false);
+    const auto& s = g_shellHooks.session;
+    if (s.stateFlag && s.stateFlag(2))
+    {
+        // Tell the server the client went to the background.
+        uint8_t packet[4] = {0x11, 0x0B, static_cast<uint8_t>(2036 & 0xFF), static_cast<uint8_t>(2036 >> 8)};
+        if (CVelConnection* c = InstanceCVelConnection())
+            c->SendPacket(sizeof packet, packet);
+        if (s.setStateFlag)
+            s.setStateFlag(2, 0);
+    }
+}
+
+intptr_t MainWndProc(const WindowMsg& msg)
+{
+    if (g_shellHooks.language.onImeMessage)
+    {
+        bool handled = false;
+        const intptr_t r = g_shellHooks.language.onImeMessage(msg.message, msg.wParam, msg.lParam, handled);
+        if (handled)
+            return r;
+    }
+    switch (msg.message)
+    {
+    case WM_CREATE:
+        return 0;
+    case WM_DESTROY:
+        if (!g_clientConfig.exitWebPage.empty())
+            Shell::OpenUrl(g_clientConfig.exitWebPage);
+        return 0;
+    case WM_MOVE:
+        if (!IsAppActive() && !Fullscreen() && g_shellHooks.render.present)
+            g_shellHooks.render.present(1);
+        return 0;
+    case WM_ACTIVATE:
+    {
+        const uint32_t state = msg.wParam & 0xFFFF;
+        if (state == WA_INACTIVE && g_mouse.IsActive())
+        {
+            g_mouse.ClearButtons();
+            g_mouse.SetActive(false);
+        }
+        else if ((state == WA_ACTIVE || state == WA_CLICKACTIVE) && !g_mouse.IsActive())
+        {
+            g_mouse.ClearButtons();
+            g_mouse.SetActive(true);
+        }
+        if (IsAppActive())
+        {
+            g_restoreSurfacesRequest = 1;
+            if (Fullscreen())
+                g_mainWindow.Maximize();
+        }
+        else if (Fullscreen())
+            g_mainWindow.Minimize();
+        return 1;
+    }
+    case WM_PAINT:
+        return 0;
+    case WM_CLOSE:
+        g_quitFlag = 1;
+        if (g_shellHooks.web.requestSaveAndClose)
+            g_shellHooks.web.requestSaveAndClose(g_modeMgr.GetGameMode() != nullptr);
+        OpenHomePageOnQuit();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_NCACTIVATE:
+        OnAppActivate((msg.wParam & 0xFFFF) != 0);
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown(msg);
+        return 0;
+    case WM_KEYUP:
+        if (g_shellHooks.session.stopToggledSkill)
+            g_shellHooks.session.stopToggledSkill();
+        if (msg.wParam == VK_SNAPSHOT && g_shellHooks.windows.onKeyDown)
+            g_shellHooks.windows.onKeyDown(VK_SNAPSHOT, msg.lParam, true);
+        return 0;
+    case WM_CHAR:
+        if (g_shellHooks.windows.textInputActive && g_shellHooks.windows.textInputActive() &&
+            g_shellHooks.language.onChar)
+            g_shellHooks.language.onChar(msg.wParam, msg.lParam);
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (g_shellHooks.windows.onKeyDown)
+            g_shellHooks.windows.onKeyDown(static_cast<int>(msg.wParam), msg.lParam, (msg.lParam & (1u << 30)) == 0);
+        return 0;
+    case WM_SYSCOMMAND:
+        return OnSysCommand(msg);
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MOUSEWHEEL:
+        if (msg.message == WM_LBUTTONDOWN)
+            g_mainWindow.Capture(true);
+        else if (msg.message == WM_LBUTTONUP)
+            g_mainWindow.Capture(false);
+        g_mouse.OnMessage(msg.message, msg.wParam, msg.x, msg.y);
+        return 0;
+    case WM_ENTERMENULOOP:
+    case WM_ENTERSIZEMOVE:
+        OnAppActivate(false);
+        return 0;
+    case WM_EXITMENULOOP:
+    case WM_EXITSIZEMOVE:
+        OnAppActivate(!g_mainWindow.IsMinimized());
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void PumpWindowMessages()
+{
+    MessageQueue& queue = MessageQueue::Instance();
+    WindowMsg msg;
+    while (queue.Peek(msg))
+        queue.Dispatch(msg);
+
+    if (g_dragging)
+    {
+        int x, y;
+        g_mainWindow.CursorPos(x, y);
+        if (x != g_dragStartX || y != g_dragStartY)
+            g_mainWindow.Move(g_dragStartRect.left + (x - g_dragStartX), g_dragStartRect.top + (y - g_dragStartY));
+        if (!g_mainWindow.IsLeftButtonDown())
+            g_dragging = false;
+    }
+}

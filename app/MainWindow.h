@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/Window.h"
+
+#include <cstdint>
+
+// The window settings the options give (screen size, full screen, saved position).
+struct MainWindowOptions
+{
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    bool fullScreen = false;
+    // Saved position and the client size it was saved with; -1 when none.
+    int windowX = -1, windowY = -1;
+    int savedWidth = -1, savedHeight = -1;
+    bool mouseLock = false;
+};
+
+extern MainWindowOptions g_windowOptions;
+extern platform::Window g_mainWindow;
+// Set on activation; the modes restore lost surfaces and redraw every window.
+extern int g_restoreSurfacesRequest;
+
+// Where the window goes: the saved position when it was saved for this client size,
+// else centred; kept on the desktop. Full screen opens at (0, 0).
+void MainWindowPosition(const MainWindowOptions& options, int desktopW, int desktopH, int& x, int& y);
+
+// Creates and shows the main window ("Window Creation Failed" titled "ERROR" on failure).
+bool CreateMainWindow(const char* titleAcp);
+void DestroyMainWindow();
+intptr_t MainWndProc(const platform::WindowMsg& msg);
+// Takes and dispatches every waiting message, then moves the window while it is dragged.
+void PumpWindowMessages();
+void OnAppActivate(bool active);
+bool IsAppActive();

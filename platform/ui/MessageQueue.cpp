@@ -1,0 +1,209 @@
+#include "platform/ui/MessageQueue.h"
+#include "platform/text/CodePage.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <SDL.h>
+
+namespace platform
+{
+
+namespace
+{
+
+uint32_t MakeLParam(int x, int y)
+{
+    return (static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x);
+}
+
+WindowMsg Msg(uint32_t message, uint32_t wParam = 0, uint32_t lParam = 0, int x = 0, int y = 0)
+{
+    WindowMsg m;
+    m.message = message;
+    m.wParam = wParam;
+    m.lParam = lParam;
+    m.x = x;
+    m.y = y;
+    return m;
+}
+
+} // namespace
+
+MessageQueue& MessageQueue::Instance()
+{
+    static MessageQueue queue;
+    return queue;
+}
+
+uint32_t MessageQueue::VirtualKeyOf(int key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<uint32_t>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<uint32_t>('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return VK_F1 + static_cast<uint32_t>(key - SDLK_F1);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return 0x61 + static_cast<uint32_t>(key - SDLK_KP_1);
+    switch (key)
+    {
+    case SDLK_KP_0: return 0x60;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
+    case SDLK_PAUSE: return 0x13;
+    case SDLK_CAPSLOCK: return 0x14;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_PRINTSCREEN: return VK_SNAPSHOT;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_KP_MULTIPLY: return 0x6A;
+    case SDLK_KP_PLUS: return 0x6B;
+    case SDLK_KP_MINUS: return 0x6D;
+    case SDLK_KP_PERIOD: return 0x6E;
+    case SDLK_KP_DIVIDE: return 0x6F;
+    case SDLK_NUMLOCKCLEAR: return 0x90;
+    case SDLK_SCROLLLOCK: return 0x91;
+    case SDLK_SEMICOLON: return 0xBA;
+    case SDLK_EQUALS: return 0xBB;
+    case SDLK_COMMA: return 0xBC;
+    case SDLK_MINUS: return 0xBD;
+    case SDLK_PERIOD: return 0xBE;
+    case SDLK_SLASH: return 0xBF;
+    case SDLK_BACKQUOTE: return 0xC0;
+    case SDLK_LEFTBRACKET: return 0xDB;
+    case SDLK_BACKSLASH: return 0xDC;
+    case SDLK_RIGHTBRACKET: return 0xDD;
+    case SDLK_QUOTE: return 0xDE;
+    default: return 0;
+    }
+}
+
+void MessageQueue::PumpSdl()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+            m_posted.push_back(Msg(WM_CLOSE));
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event)
+            {
+            case SDL_WINDOWEVENT_CLOSE:
+                m_posted.push_back(Msg(WM_CLOSE));
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                m_posted.push_back(Msg(WM_NCACTIVATE, 1));
+                m_posted.push_back(Msg(WM_ACTIVATE, WA_ACTIVE));
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                m_posted.push_back(Msg(WM_NCACTIVATE, 0));
+                m_posted.push_back(Msg(WM_ACTIVATE, WA_INACTIVE));
+                break;
+            case SDL_WINDOWEVENT_MOVED:
+                m_posted.push_back(Msg(WM_MOVE, 0, MakeLParam(e.window.data1, e.window.data2)));
+                break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_posted.push_back(Msg(WM_PAINT));
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        {
+            const uint32_t vk = VirtualKeyOf(e.key.keysym.sym);
+            if (!vk)
+                break;
+            const bool down = e.type == SDL_KEYDOWN;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
+            uint32_t lParam = 1u | (static_cast<uint32_t>(e.key.keysym.scancode & 0xFF) << 16);
+            if (alt)
+                lParam |= 1u << 29;
+            if (!down)
+                lParam |= 3u << 30;
+            else if (e.key.repeat)
+                lParam |= 1u << 30;
+            if (down && alt && vk == VK_SPACE)
+                m_posted.push_back(Msg(WM_SYSCOMMAND, SC_KEYMENU, 0x20));
+            else
+                m_posted.push_back(Msg(alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP), vk,
+                                       lParam));
+            break;
+        }
+        case SDL_TEXTINPUT:
+        {
+            // Characters arrive as the code page's bytes, a double-byte character as
+            // two messages (lead byte first).
+            const std::string bytes = CodePage::FromUtf8(e.text.text, m_codePage);
+            for (unsigned char b : bytes)
+                m_posted.push_back(Msg(WM_CHAR, b, 1));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            m_posted.push_back(Msg(WM_MOUSEMOVE, 0, MakeLParam(e.motion.x, e.motion.y), e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        {
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            uint32_t message = 0;
+            if (e.button.button == SDL_BUTTON_LEFT)
+                message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+            else if (e.button.button == SDL_BUTTON_RIGHT)
+                message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+            if (message)
+                m_posted.push_back(Msg(message, 0, MakeLParam(e.button.x, e.button.y), e.button.x, e.button.y));
+            break;
+        }
+        case SDL_MOUSEWHEEL:
+        {
+            const int delta = e.wheel.y * 120;
+            m_posted.push_back(Msg(WM_MOUSEWHEEL, static_cast<uint32_t>(static_cast<uint16_t>(delta)) << 16));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+bool MessageQueue::Peek(WindowMsg& msg)
+{
+    if (m_posted.empty())
+        PumpSdl();
+    if (m_posted.empty())
+        return false;
+    msg = m_posted.front();
+    m_posted.pop_front();
+    return true;
+}
+
+intptr_t MessageQueue::Dispatch(const WindowMsg& msg)
+{
+    return m_procedure ? m_procedure(msg) : 0;
+}
+
+} // namespace platform

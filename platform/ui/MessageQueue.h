@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace platform
+{
+
+class Window;
+
+// A window message with the numbers of WindowMessages.h. Mouse messages carry the
+// client position in lParam (x low word, y high word) as well as in x and y.
+struct WindowMsg
+{
+    uint32_t message = 0;
+    uint32_t wParam = 0;
+    uint32_t lParam = 0;
+    int x = 0, y = 0;
+};
+
+// The main thread's message queue. SDL events of the window become window messages
+// (close, activation, move, paint, keys with virtual-key codes, characters in the
+// program's code page, mouse buttons, moves and wheel); messages can also be posted,
+// which is how tests and the headless client feed input.
+class MessageQueue
+{
+public:
+    using Procedure = std::function<intptr_t(const WindowMsg&)>;
+
+    static MessageQueue& Instance();
+
+    void SetProcedure(Procedure procedure) { m_procedure = std::move(procedure); }
+    void AttachWindow(Window* window) { m_window = window; }
+
+    // Takes the next waiting message; false when none waits.
+    bool Peek(WindowMsg& msg);
+    // Calls the window procedure; 0 without one.
+    intptr_t Dispatch(const WindowMsg& msg);
+    void Post(const WindowMsg& msg) { m_posted.push_back(msg); }
+    void Clear() { m_posted.clear(); }
+    size_t PendingCount() const { return m_posted.size(); }
+
+    // Virtual-key code of an SDL key code (0 when the key has none).
+    static uint32_t VirtualKeyOf(int sdlKey);
+    // Code page of WM_CHAR bytes (set by the configuration).
+    void SetCodePage(uint32_t codePage) { m_codePage = codePage; }
+
+private:
+    void PumpSdl();
+
+    std::deque<WindowMsg> m_posted;
+    Procedure m_procedure;
+    Window* m_window = nullptr;
+    uint32_t m_codePage = 0;
+};
+
+} // namespace platform

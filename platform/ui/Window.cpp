@@ -1,0 +1,210 @@
+#include "platform/ui/Window.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform
+{
+
+namespace
+{
+
+SDL_Window* Sdl(void* w)
+{
+    return static_cast<SDL_Window*>(w);
+}
+
+} // namespace
+
+bool Window::HeadlessRequested()
+{
+    const char* headless = std::getenv("VELKARIS_HEADLESS");
+    if (headless && *headless && std::strcmp(headless, "0") != 0)
+        return true;
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::strcmp(driver, "dummy") == 0)
+        return true;
+    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+}
+
+void Window::DesktopSize(int& width, int& height)
+{
+    width = 1024;
+    height = 768;
+    if (HeadlessRequested() || !SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
+    {
+        width = mode.w;
+        height = mode.h;
+    }
+}
+
+Window::~Window()
+{
+    Destroy();
+}
+
+bool Window::Create(const Desc& desc)
+{
+    Destroy();
+    m_x = desc.x;
+    m_y = desc.y;
+    m_width = desc.width;
+    m_height = desc.height;
+    if (m_width <= 0 || m_height <= 0)
+        return false;
+    if (!HeadlessRequested())
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        {
+            m_ownsVideo = true;
+            Uint32 flags = SDL_WINDOW_HIDDEN;
+            if (desc.fullScreen)
+                flags |= SDL_WINDOW_FULLSCREEN;
+            SDL_Window* w = SDL_CreateWindow(desc.title.c_str(), desc.x, desc.y, desc.width, desc.height, flags);
+            m_sdlWindow = w;
+            if (!w)
+            {
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                m_ownsVideo = false;
+                return false;
+            }
+            SDL_StopTextInput();
+        }
+        // A display that cannot be opened leaves the window headless.
+    }
+    m_created = true;
+    return true;
+}
+
+void Window::Destroy()
+{
+    if (m_sdlWindow)
+        SDL_DestroyWindow(Sdl(m_sdlWindow));
+    m_sdlWindow = nullptr;
+    if (m_ownsVideo)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_ownsVideo = false;
+    m_created = false;
+}
+
+void Window::Show()
+{
+    if (m_sdlWindow)
+        SDL_ShowWindow(Sdl(m_sdlWindow));
+    m_minimized = false;
+}
+
+void Window::Move(int x, int y)
+{
+    m_x = x;
+    m_y = y;
+    if (m_sdlWindow)
+        SDL_SetWindowPosition(Sdl(m_sdlWindow), x, y);
+}
+
+void Window::Minimize()
+{
+    m_minimized = true;
+    if (m_sdlWindow)
+        SDL_MinimizeWindow(Sdl(m_sdlWindow));
+}
+
+void Window::Maximize()
+{
+    m_minimized = false;
+    if (m_sdlWindow)
+        SDL_RestoreWindow(Sdl(m_sdlWindow));
+}
+
+bool Window::IsMinimized() const
+{
+    if (m_sdlWindow)
+        return (SDL_GetWindowFlags(Sdl(m_sdlWindow)) & SDL_WINDOW_MINIMIZED) != 0;
+    return m_minimized;
+}
+
+WindowRect Window::GetRect() const
+{
+    int x = m_x, y = m_y;
+    if (m_sdlWindow)
+        SDL_GetWindowPosition(Sdl(m_sdlWindow), &x, &y);
+    return WindowRect{x, y, x + m_width, y + m_height};
+}
+
+void Window::SetTitle(const std::string& utf8)
+{
+    if (m_sdlWindow)
+        SDL_SetWindowTitle(Sdl(m_sdlWindow), utf8.c_str());
+}
+
+void Window::CursorPos(int& x, int& y) const
+{
+    if (m_sdlWindow)
+    {
+        SDL_GetGlobalMouseState(&x, &y);
+        return;
+    }
+    x = m_cursorX;
+    y = m_cursorY;
+}
+
+void Window::ScreenToClient(int& x, int& y) const
+{
+    const WindowRect r = GetRect();
+    x -= r.left;
+    y -= r.top;
+}
+
+void Window::SetCursorPosForTest(int screenX, int screenY)
+{
+    m_cursorX = screenX;
+    m_cursorY = screenY;
+}
+
+void Window::ShowSystemCursor(bool show)
+{
+    if (m_sdlWindow)
+        SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::ConfineCursor(bool confine)
+{
+    if (m_sdlWindow)
+        SDL_SetWindowGrab(Sdl(m_sdlWindow), confine ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::Capture(bool capture)
+{
+    if (m_sdlWindow)
+        SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::FocusKeyboard()
+{
+    if (m_sdlWindow)
+        SDL_RaiseWindow(Sdl(m_sdlWindow));
+}
+
+bool Window::IsLeftButtonDown() const
+{
+    if (m_sdlWindow)
+        return (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+    return m_testLeftDown;
+}
+
+void Window::EnableTextInput(bool on)
+{
+    if (!m_sdlWindow)
+        return;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+} // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform
+{
+
+struct WindowRect
+{
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// The program's one top-level window on SDL2. Without a display (VELKARIS_HEADLESS=1,
+// the dummy video driver, or no display to open) the window is headless: it keeps its
+// position and size and takes injected input, but nothing is shown.
+class Window
+{
+public:
+    struct Desc
+    {
+        std::string title; // UTF-8
+        int x = 0, y = 0;
+        int width = 0, height = 0; // client size
+        bool fullScreen = false;
+    };
+
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // True when a window (or its headless stand-in) exists afterwards.
+    bool Create(const Desc& desc);
+    void Destroy();
+    bool Exists() const { return m_created; }
+    bool IsHeadless() const { return m_sdlWindow == nullptr; }
+
+    void Show();
+    void Move(int x, int y);
+    void Minimize();
+    void Maximize();
+    bool IsMinimized() const;
+    WindowRect GetRect() const;   // outer rectangle in screen coordinates
+    int ClientWidth() const { return m_width; }
+    int ClientHeight() const { return m_height; }
+    void SetTitle(const std::string& utf8);
+
+    // Cursor in screen coordinates, and converted to the client area.
+    void CursorPos(int& x, int& y) const;
+    void ScreenToClient(int& x, int& y) const;
+    void ShowSystemCursor(bool show);
+    void ConfineCursor(bool confine);
+    void Capture(bool capture);
+    void FocusKeyboard();
+    // Left button state as the system sees it now.
+    bool IsLeftButtonDown() const;
+    // Keyboard text input on or off (input methods).
+    void EnableTextInput(bool on);
+
+    // Size of the desktop the window opens on (1024 x 768 when headless).
+    static void DesktopSize(int& width, int& height);
+    // True when the client must run without a display.
+    static bool HeadlessRequested();
+
+    // For tests and the headless stand-in: where the cursor is.
+    void SetCursorPosForTest(int screenX, int screenY);
+    void SetLeftButtonForTest(bool down) { m_testLeftDown = down; }
+
+    void* SdlWindow() const { return m_sdlWindow; }
+
+private:
+    void* m_sdlWindow = nullptr;
+    bool m_created = false;
+    bool m_ownsVideo = false;
+    int m_x = 0, m_y = 0, m_width = 0, m_height = 0;
+    bool m_minimized = false;
+    int m_cursorX = 0, m_cursorY = 0;
+    bool m_testLeftDown = false;
+};
+
+} // namespace platform

@@ -1,0 +1,185 @@
+#include "app/AppGlobals.h"
+#include "app/CMouse.h"
+#include "app/CShellHooks.h"
+#include "app/MainWindow.h"
+
+#include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+
+namespace
+{
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_shellHooks = CShellHooks{};
+        g_windowOptions = MainWindowOptions{};
+        g_windowOptions.screenWidth = 640;
+        g_windowOptions.screenHeight = 480;
+        g_quitFlag = 0;
+        ASSERT_TRUE(CreateMainWindow("Velkaris : Quil"));
+    }
+    void TearDown() override
+    {
+        DestroyMainWindow();
+        MessageQueue::Instance().Clear();
+        g_shellHooks = CShellHooks{};
+        g_quitFlag = 0;
+    }
+    static void Post(uint32_t message, uint32_t wParam = 0, uint32_t lParam = 0, int x = 0, int y = 0)
+    {
+        MessageQueue::Instance().Post(WindowMsg{message, wParam, lParam, x, y});
+    }
+};
+
+} // namespace
+
+TEST(MainWindowPosition, SavedPositionOnlyForTheSameSizeAndOnTheDesktop)
+{
+    struct Case
+    {
+        int x, y, savedW, savedH;
+        bool full;
+        int wantX, wantY;
+    } cases[] = {
+        {100, 50, 800, 600, false, 100, 50},   // saved for this size
+        {100, 50, 1024, 768, false, 560, 240}, // another size: centred
+        {-1, -1, 800, 600, false, 560, 240},   // nothing saved
+        {1500, 50, 800, 600, false, 560, 50},  // past the right edge: centred
+        {-20, -5, 800, 600, false, 0, 0},      // negative: 0
+        {100, 50, 800, 600, true, 0, 0},       // full screen
+    };
+    for (const Case& c : cases)
+    {
+        MainWindowOptions o;
+        o.screenWidth = 800;
+        o.screenHeight = 600;
+        o.windowX = c.x;
+        o.windowY = c.y;
+        o.savedWidth = c.savedW;
+        o.savedHeight = c.savedH;
+        o.fullScreen = c.full;
+        int x, y;
+        MainWindowPosition(o, 1920, 1080, x, y);
+        EXPECT_EQ(x, c.wantX) << c.x << "," << c.y;
+        EXPECT_EQ(y, c.wantY) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
+{
+    EXPECT_TRUE(g_mainWindow.Exists());
+    EXPECT_EQ(g_mainWindow.ClientWidth(), 640);
+    EXPECT_EQ(g_mainWindow.ClientHeight(), 480);
+    int saves = 0;
+    g_shellHooks.web.requestSaveAndClose = [&](bool) { ++saves; };
+    Post(WM_CLOSE);
+    PumpWindowMessages();
+    EXPECT_EQ(g_quitFlag.load(), 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(g_mainWindow.Exists());
+}
+
+TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)
+{
+    ManualClock clock(1000);
+    Post(WM_MOUSEMOVE, 0, 0, 30, 40);
+    Post(WM_LBUTTONDOWN, 0, 0, 30, 40);
+    PumpWindowMessages();
+    g_mouse.Update();
+    EXPECT_EQ(g_mouse.GetX(), 30);
+    EXPECT_EQ(g_mouse.GetY(), 40);
+    EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_PRESSED);
+    Post(WM_LBUTTONUP, 0, 0, 30, 40);
+    PumpWindowMessages();
+    g_mouse.Update();
+    EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_RELEASED);
+}
+
+TEST_F(MainWindowTest, KeysGoToTheWindowManagerThenToTextInput)
+{
+    std::vector<uint32_t> managerKeys, textKeys;
+    int resets = 0;
+    bool textInput = false;
+    g_shellHooks.windows.onKeyDown = [&](int vk, uint32_t, bool) {
+        managerKeys.push_back(static_cast<uint32_t>(vk));
+        return vk == VK_ESCAPE;
+    };
+    g_shellHooks.windows.textInputActive = [&] { return textInput; };
+    g_shellHooks.windows.resetChatInput = [&] { ++resets; };
+    g_shellHooks.windows.onTextKeyDown = [&](uint32_t vk, uint32_t) { textKeys.push_back(vk); };
+    Post(WM_KEYDOWN, VK_ESCAPE);
+    Post(WM_KEYDOWN, 'A');
+    PumpWindowMessages();
+    textInput = true;
+    Post(WM_KEYDOWN, 'B');
+    PumpWindowMessages();
+    EXPECT_EQ(managerKeys, (std::vector<uint32_t>{VK_ESCAPE, 'A', 'B'}));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(textKeys, (std::vector<uint32_t>{'B'}));
+}
+
+TEST_F(MainWindowTest, LanguageObjectSeesMessagesFirst)
+{
+    int closes = 0;
+    g_shellHooks.language.onImeMessage = [&](uint32_t msg, uint32_t, uint32_t, bool& handled) -> intptr_t {
+        handled = msg == WM_CLOSE;
+        closes += handled;
+        return 0;
+    };
+    Post(WM_CLOSE);
+    PumpWindowMessages();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(g_quitFlag.load(), 0);
+}
+
+TEST_F(MainWindowTest, CaptionDragMovesTheWindowUntilTheButtonIsUp)
+{
+    const WindowRect start = g_mainWindow.GetRect();
+    g_mainWindow.SetCursorPosForTest(200, 200);
+    g_mainWindow.SetLeftButtonForTest(true);
+    Post(WM_SYSCOMMAND, SC_MOVE);
+    PumpWindowMessages();
+    g_mainWindow.SetCursorPosForTest(230, 190);
+    PumpWindowMessages();
+    EXPECT_EQ(g_mainWindow.GetRect().left, start.left + 30);
+    EXPECT_EQ(g_mainWindow.GetRect().top, start.top - 10);
+    g_mainWindow.SetLeftButtonForTest(false);
+    PumpWindowMessages();
+    g_mainWindow.SetCursorPosForTest(400, 400);
+    PumpWindowMessages();
+    EXPECT_EQ(g_mainWindow.GetRect().left, start.left + 30);
+}
+
+TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
+{
+    int flag2 = 1;
+    g_shellHooks.session.stateFlag = [&](int entry) { return entry == 2 ? flag2 : 0; };
+    g_shellHooks.session.setStateFlag = [&](int entry, int v) {
+        if (entry == 2)
+            flag2 = v;
+    };
+    Post(WM_LBUTTONDOWN, 0, 0, 1, 1);
+    Post(WM_NCACTIVATE, 0);
+    Post(WM_ACTIVATE, WA_INACTIVE);
+    PumpWindowMessages();
+    EXPECT_FALSE(IsAppActive());
+    EXPECT_FALSE(g_mouse.IsActive());
+    EXPECT_EQ(flag2, 0);
+    Post(WM_NCACTIVATE, 1);
+    Post(WM_ACTIVATE, WA_ACTIVE);
+    PumpWindowMessages();
+    EXPECT_TRUE(IsAppActive());
+    EXPECT_TRUE(g_mouse.IsActive());
+    EXPECT_EQ(g_restoreSurfacesRequest, 1);
+    g_mouse.Update();
+    EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_NONE);
+}
