@@ -277,8 +277,11 @@ const uint8_t* CDPak::ReadStored(const DPakEntry& entry, uint32_t* dataLength)
         m_file->Read(entry.offset + dpak::kHeaderSize, entry.alignedSize));
     if (!src)
         return nullptr;
-    const bool mixed = entry.flags & dpak::kFlagMixedCipher;
-    const bool header = entry.flags & dpak::kFlagHeaderCipher;
+    // A stored entry is handed out as it is stored, cipher flag or not, so that a copy
+    // made through ReadRaw reads back the same as the original.
+    const bool compressed = entry.flags & dpak::kFlagCompressed;
+    const bool mixed = compressed && (entry.flags & dpak::kFlagMixedCipher);
+    const bool header = compressed && (entry.flags & dpak::kFlagHeaderCipher);
     if (!mixed && !header)
     {
         *dataLength = std::min(entry.compressedSize, entry.alignedSize);

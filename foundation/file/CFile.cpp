@@ -1,0 +1,156 @@
+#include "foundation/file/CFile.h"
+
+#include "foundation/file/CFileMgr.h"
+#include "foundation/file/DataPath.h"
+
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
+
+#include <cstring>
+
+CFile::CFile() = default;
+
+CFile::~CFile()
+{
+    Close();
+}
+
+bool CFile::Open(const char* name, int mode, bool inDataFolder, bool diskOnly)
+{
+    if (!name)
+        return false;
+    if (mode != kModeRead && !(mode & 1))
+        return false;
+    if (m_buffer || m_disk.IsOpen())
+        Close();
+    if (mode == kModeRead)
+    {
+        m_path = inDataFolder ? MakeDataPath(name) : std::string(name);
+        m_position = 0;
+        int size = 0;
+        m_buffer = static_cast<char*>(g_fileMgr.LoadFile(m_path.c_str(), &size, diskOnly));
+        m_size = m_buffer ? static_cast<uint32_t>(size) : 0;
+        return m_buffer != nullptr;
+    }
+    m_path = name;
+    m_position = 0;
+    m_size = 0;
+    if (!m_disk.Open(m_path, platform::DiskFile::kReadWrite,
+                     platform::DiskFile::Disposition::CreateAlways, g_fileMgr.GetDiskOptions()))
+    {
+        platform::MessageBox::Show(platform::CodePage::ToUtf8(m_path), "Error", platform::MB_OK);
+        return false;
+    }
+    return true;
+}
+
+bool CFile::Close()
+{
+    if (m_disk.IsOpen())
+        return m_disk.Close();
+    if (m_buffer)
+    {
+        g_fileMgr.FreeBuffer(m_buffer);
+        m_buffer = nullptr;
+    }
+    return true;
+}
+
+bool CFile::Read(void* dst, unsigned len)
+{
+    if (m_disk.IsOpen())
+        return m_disk.Read(dst, len);
+    if (!m_buffer || uint64_t{m_position} + len > m_size)
+        return false;
+    std::memcpy(dst, m_buffer + m_position, len);
+    m_position += len;
+    return true;
+}
+
+bool CFile::Peek(void* dst, unsigned len)
+{
+    if (m_disk.IsOpen())
+    {
+        size_t got = 0;
+        const bool ok = m_disk.Read(dst, len, &got);
+        m_disk.Seek(-static_cast<int64_t>(got), platform::DiskFile::Origin::Current);
+        return ok;
+    }
+    if (!m_buffer || uint64_t{m_position} + len > m_size)
+        return false;
+    std::memcpy(dst, m_buffer + m_position, len);
+    return true;
+}
+
+bool CFile::Seek(unsigned offset, int origin)
+{
+    if (m_disk.IsOpen())
+    {
+        switch (origin)
+        {
+        case kBegin:
+            return m_disk.Seek(offset, platform::DiskFile::Origin::Begin);
+        case kCurrent:
+            return m_disk.Seek(offset, platform::DiskFile::Origin::Current);
+        case kEnd:
+            return m_disk.Seek(offset, platform::DiskFile::Origin::End);
+        default:
+            return false;
+        }
+    }
+    if (!m_buffer)
+        return false;
+    switch (origin)
+    {
+    case kBegin:
+        m_position = offset;
+        break;
+    case kCurrent:
+        m_position += offset;
+        break;
+    case kEnd:
+        m_position = m_size + offset;
+        break;
+    default:
+        break;
+    }
+    if (m_position > m_size)
+    {
+        m_position = m_size;
+        return false;
+    }
+    return true;
+}
+
+bool CFile::Write(const void* data, int len)
+{
+    if (!m_disk.IsOpen() || len < 0)
+        return false;
+    if (!m_disk.Write(data, static_cast<size_t>(len)))
+        return false;
+    const int64_t size = m_disk.Size();
+    m_size = size > 0 ? static_cast<uint32_t>(size) : 0;
+    return true;
+}
+
+const char* CFile::Consume(unsigned len)
+{
+    if (!m_buffer || uint64_t{m_position} + len > m_size)
+        return nullptr;
+    const char* at = m_buffer + m_position;
+    m_position += len;
+    return at;
+}
+
+std::vector<char> CFile::ReadAllUtf8() const
+{
+    std::vector<char> out;
+    if (m_buffer)
+    {
+        const std::string utf8 =
+            platform::CodePage::ToUtf8(std::string_view(m_buffer, m_size), platform::CodePage::kAnsi);
+        out.assign(utf8.begin(), utf8.end());
+    }
+    out.push_back(0);
+    return out;
+}
