@@ -1,0 +1,99 @@
+#include "app/AppGlobals.h"
+#include "app/CUnhandledExceptionHandler.h"
+
+#include "platform/system/CrashHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+// An unmapped page just above address 0 (not null itself, which the sanitizers trap).
+volatile uintptr_t g_badAddress = 64;
+
+[[noreturn]] void Fault()
+{
+    *reinterpret_cast<volatile int*>(g_badAddress) = 1;
+    _exit(0); // not reached
+}
+
+} // namespace
+
+TEST(CrashHandler, AppendsNeverRunPastTheBuffer)
+{
+    char buf[8] = "";
+    platform::CrashHandler::Append(buf, sizeof buf, "abcdefghijkl");
+    EXPECT_STREQ(buf, "abcdefg");
+    platform::CrashHandler::Append(buf, sizeof buf, "more");
+    EXPECT_STREQ(buf, "abcdefg");
+    char hex[32] = "";
+    platform::CrashHandler::AppendHex(hex, sizeof hex, 0xBEEF, 8);
+    platform::CrashHandler::Append(hex, sizeof hex, " ");
+    platform::CrashHandler::AppendDec(hex, sizeof hex, -42);
+    EXPECT_STREQ(hex, "0000BEEF -42");
+}
+
+TEST(CrashHandler, SecondInstallFails)
+{
+    ASSERT_TRUE(CUnhandledExceptionHandler::Install(nullptr));
+    EXPECT_FALSE(CUnhandledExceptionHandler::Install(nullptr));
+    CUnhandledExceptionHandler::Remove();
+    EXPECT_FALSE(platform::CrashHandler::IsInstalled());
+}
+
+TEST(CrashHandler, FaultingChildWritesAPrivateReport)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vk_crash_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    g_currentDirectory = dir.string();
+    const std::string reportPath = CUnhandledExceptionHandler::ReportPath();
+
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        if (!CUnhandledExceptionHandler::Install(nullptr))
+            _exit(3);
+        std::strcpy(g_crashJobName, "Swordsman");
+        std::strcpy(g_crashMapName, "prontera");
+        g_crashInGameMode = 1;
+        g_crashPlayerX = 150;
+        g_crashPlayerY = 99;
+        g_effectLaunchInfo[0] = 0x1234;
+        g_drawSourceFile = "d:\\src\\renderer\\Surface.cpp";
+        g_drawSourceLine = 321;
+        Fault();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    g_currentDirectory.clear();
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+
+    struct stat st{};
+    ASSERT_EQ(stat(reportPath.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::ifstream in(reportPath);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string report = ss.str();
+    EXPECT_NE(report.find("Module Name: "), std::string::npos);
+    EXPECT_NE(report.find("Exception Type: 0x0000000B"), std::string::npos);
+    EXPECT_NE(report.find("rip: 0x"), std::string::npos);
+    EXPECT_NE(report.find("\r\nLaunch Info \r\n1234 0000 "), std::string::npos);
+    EXPECT_NE(report.find("\r\nJob : Swordsman\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\r\nprontera 150 99\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\r\nSurface.cpp 321\r\n"), std::string::npos);
+    EXPECT_EQ(report.find("stack "), std::string::npos);
+    fs::remove_all(dir);
+}
