@@ -1,5 +1,7 @@
 #include "world/CPathFinder.h"
 
+#include "world/detail/LowerAscii.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -28,15 +30,7 @@ int32_t Estimate(int x, int y, int gx, int gy)
 
 std::string CacheKey(const char* name)
 {
-    std::string key(name);
-    for (char& c : key)
-    {
-        if (c >= 'A' && c <= 'Z')
-        {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return key;
+    return world_detail::LowerAscii(name);
 }
 
 } // namespace

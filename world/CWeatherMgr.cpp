@@ -1,5 +1,7 @@
 #include "world/CWeatherMgr.h"
 
+#include "world/detail/LowerAscii.h"
+
 #include "platform/time/Clock.h"
 
 #include <cmath>
@@ -34,12 +36,7 @@ WeatherState& State()
 
 std::string MapKey(const std::string& name)
 {
-    std::string key;
-    key.reserve(name.size());
-    for (char c : name)
-    {
-        key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
+    std::string key = world_detail::LowerAscii(name);
     if (key.size() > 4)
     {
         const std::string ending = key.substr(key.size() - 4);
