@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitUntil.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -11,17 +13,10 @@
 namespace threadtest
 {
 
-// Polls a condition for up to five seconds; real threads need a moment but never that long.
+// Real threads need a moment, never this long.
 inline bool WaitUntil(const std::function<bool()>& condition)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return ::WaitUntil(condition, 5000);
 }
 
 // A door a test holds shut while it looks at what the threads did so far.
