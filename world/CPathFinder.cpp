@@ -60,6 +60,30 @@ void CPathFinder::SetMap(std::shared_ptr<const CPathMap> map)
         map = nullptr;
     }
     m_map = std::move(map);
+    BuildGrid();
+}
+
+void CPathFinder::BuildGrid()
+{
+    m_grid.clear();
+    m_nodes.clear();
+    m_stride = 0;
+    m_generation = 0;
+    if (m_map)
+    {
+        const int width = m_map->GetWidth();
+        const int height = m_map->GetHeight();
+        m_stride = width + 2;
+        m_grid.assign(static_cast<size_t>(m_stride) * (height + 2), 0);
+        for (int y = 0; y < height; ++y)
+        {
+            for (int x = 0; x < width; ++x)
+            {
+                m_grid[static_cast<size_t>(y + 1) * m_stride + x + 1] = m_map->IsWalkable(x, y) ? 1 : 0;
+            }
+        }
+        m_nodes.assign(m_grid.size(), lcNode{0, 0, 0, -1});
+    }
     Reset();
 }
 
@@ -96,8 +120,11 @@ void CPathFinder::Reset()
     if (m_generation == 0)
     {
         // The stamps wrapped: old stamps could match again, so forget them all.
-        std::fill(m_seen.begin(), m_seen.end(), 0u);
-        std::fill(m_closed.begin(), m_closed.end(), 0u);
+        for (lcNode& node : m_nodes)
+        {
+            node.seen = 0;
+            node.closed = 0;
+        }
         m_generation = 1;
     }
 }
@@ -105,19 +132,6 @@ void CPathFinder::Reset()
 bool CPathFinder::IsWalkable(int x, int y) const
 {
     return m_map && m_map->IsWalkable(x, y);
-}
-
-void CPathFinder::PrepareWorkingMemory(size_t cells)
-{
-    if (m_seen.size() != cells)
-    {
-        m_cost.assign(cells, 0);
-        m_parent.assign(cells, -1);
-        m_seen.assign(cells, 0u);
-        m_closed.assign(cells, 0u);
-        m_generation = 0;
-    }
-    Reset();
 }
 
 bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX, int subY, int goalX,
@@ -130,10 +144,7 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
     {
         return false;
     }
-    const CPathMap& map = *m_map;
-    const int width = map.GetWidth();
-    const size_t cells = static_cast<size_t>(width) * map.GetHeight();
-    PrepareWorkingMemory(cells);
+    Reset();
 
     subX = std::clamp(subX, 0, 15);
     subY = std::clamp(subY, 0, 15);
@@ -144,30 +155,43 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
     // search narrow.
     const auto openAfter = [](const lcOpen& a, const lcOpen& b) { return a.f != b.f ? a.f > b.f : a.h > b.h; };
 
-    const int32_t startIndex = startY * width + startX;
-    const int32_t goalIndex = goalY * width + goalX;
+    const int stride = m_stride;
+    int32_t offset[8];
+    int stepX[8];
+    int stepY[8];
+    for (int dir = 0; dir < 8; ++dir)
+    {
+        CPathInfo::StepOf(dir, stepX[dir], stepY[dir]);
+        offset[dir] = stepY[dir] * stride + stepX[dir];
+    }
+    const uint8_t* grid = m_grid.data();
+    lcNode* nodes = m_nodes.data();
     const uint32_t gen = m_generation;
 
-    m_cost[startIndex] = 0;
-    m_parent[startIndex] = -1;
-    m_seen[startIndex] = gen;
+    const int32_t startIndex = (startY + 1) * stride + startX + 1;
+    const int32_t goalIndex = (goalY + 1) * stride + goalX + 1;
+    nodes[startIndex].seen = gen;
+    nodes[startIndex].cost = 0;
+    nodes[startIndex].parent = -1;
     const int32_t h0 = Estimate(startX, startY, goalX, goalY);
     m_open.push_back({h0, h0, startIndex});
 
+    const size_t cells = static_cast<size_t>(m_map->GetWidth()) * m_map->GetHeight();
     const size_t limit = m_searchLimit > 0 ? static_cast<size_t>(m_searchLimit) : cells;
     size_t expanded = 0;
     bool reached = false;
     while (!m_open.empty())
     {
         std::pop_heap(m_open.begin(), m_open.end(), openAfter);
-        const lcOpen node = m_open.back();
+        const lcOpen top = m_open.back();
         m_open.pop_back();
-        if (m_closed[node.index] == gen)
+        lcNode& node = nodes[top.index];
+        if (node.closed == gen)
         {
             continue; // a stale entry of a cell reached more cheaply since
         }
-        m_closed[node.index] = gen;
-        if (node.index == goalIndex)
+        node.closed = gen;
+        if (top.index == goalIndex)
         {
             reached = true;
             break;
@@ -176,39 +200,35 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
         {
             break;
         }
-        const int x = node.index % width;
-        const int y = node.index / width;
-        const int32_t cost = m_cost[node.index];
+        const int x = top.index % stride - 1;
+        const int y = top.index / stride - 1;
         for (int dir = 0; dir < 8; ++dir)
         {
-            int dx = 0;
-            int dy = 0;
-            CPathInfo::StepOf(dir, dx, dy);
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if (!map.IsWalkable(nx, ny))
+            const int32_t next = top.index + offset[dir];
+            if (!grid[next])
             {
                 continue;
             }
-            const bool diagonal = dx != 0 && dy != 0;
-            if (diagonal && (!map.IsWalkable(x + dx, y) || !map.IsWalkable(x, y + dy)))
+            const bool diagonal = stepX[dir] != 0 && stepY[dir] != 0;
+            // Both cells beside a diagonal step must be open, or the walk cuts a corner.
+            if (diagonal && (!grid[top.index + stepX[dir]] || !grid[top.index + stepY[dir] * stride]))
             {
                 continue;
             }
-            const int32_t next = ny * width + nx;
-            if (m_closed[next] == gen)
+            lcNode& neighbour = nodes[next];
+            if (neighbour.closed == gen)
             {
                 continue;
             }
-            const int32_t nextCost = cost + (diagonal ? kDiagonalCost : kStraightCost);
-            if (m_seen[next] == gen && m_cost[next] <= nextCost)
+            const int32_t nextCost = node.cost + (diagonal ? kDiagonalCost : kStraightCost);
+            if (neighbour.seen == gen && neighbour.cost <= nextCost)
             {
                 continue;
             }
-            m_seen[next] = gen;
-            m_cost[next] = nextCost;
-            m_parent[next] = node.index;
-            const int32_t h = Estimate(nx, ny, goalX, goalY);
+            neighbour.seen = gen;
+            neighbour.cost = nextCost;
+            neighbour.parent = top.index;
+            const int32_t h = Estimate(x + stepX[dir], y + stepY[dir], goalX, goalY);
             m_open.push_back({nextCost + h, h, next});
             std::push_heap(m_open.begin(), m_open.end(), openAfter);
         }
@@ -222,14 +242,13 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
     return true;
 }
 
-void CPathFinder::BuildPath(uint32_t startTime, int startIndex, int goalIndex, float startX, float startY,
-                            int msPerCell, CPathInfo& out) const
+void CPathFinder::BuildPath(uint32_t startTime, int32_t startIndex, int32_t goalIndex, float startX,
+                            float startY, int msPerCell, CPathInfo& out) const
 {
-    const int width = m_map->GetWidth();
     std::vector<CPathInfo::lcCell> cells;
-    for (int32_t index = goalIndex; index != -1; index = m_parent[index])
+    for (int32_t index = goalIndex; index != -1; index = m_nodes[index].parent)
     {
-        cells.push_back({index % width, index / width, 0, 0});
+        cells.push_back({index % m_stride - 1, index / m_stride - 1, 0, 0});
         if (index == startIndex)
         {
             break;

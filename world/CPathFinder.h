@@ -72,8 +72,16 @@ private:
         int32_t index;
     };
 
-    void PrepareWorkingMemory(size_t cells);
-    void BuildPath(uint32_t startTime, int startIndex, int goalIndex, float startX, float startY,
+    struct lcNode
+    {
+        uint32_t seen;   // the search generation that last reached the cell
+        uint32_t closed; // the search generation that expanded it
+        int32_t cost;
+        int32_t parent;
+    };
+
+    void BuildGrid();
+    void BuildPath(uint32_t startTime, int32_t startIndex, int32_t goalIndex, float startX, float startY,
                    int msPerCell, CPathInfo& out) const;
 
     std::shared_ptr<const CPathMap> m_map;
@@ -81,11 +89,12 @@ private:
     MapLoader m_loader;
     int m_searchLimit = 0;
 
-    // Working memory, valid for a cell only while its stamp equals the search generation.
-    std::vector<int32_t> m_cost;
-    std::vector<int32_t> m_parent;
-    std::vector<uint32_t> m_seen;
-    std::vector<uint32_t> m_closed;
+    // The map with a blocked border one cell wide, so neighbours need no bounds test;
+    // cell (x, y) is index (y + 1) x stride + x + 1.
+    std::vector<uint8_t> m_grid;
+    int m_stride = 0;
+    // Working memory, valid for a cell only while its stamps equal the search generation.
+    std::vector<lcNode> m_nodes;
     std::vector<lcOpen> m_open;
     uint32_t m_generation = 0;
 };
