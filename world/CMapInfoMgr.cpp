@@ -1,6 +1,6 @@
 #include "world/CMapInfoMgr.h"
 
-#include "world/detail/LowerAscii.h"
+#include "foundation/text/AsciiCase.h"
 
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/time/Clock.h"
@@ -12,7 +12,9 @@ std::unique_ptr<CMapInfoMgr> g_instance;
 
 std::string MapKey(const std::string& name)
 {
-    return world_detail::LowerAscii(name);
+    std::string key(name);
+    ToLowerAscii(key);
+    return key;
 }
 
 } // namespace

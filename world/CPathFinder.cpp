@@ -1,6 +1,6 @@
 #include "world/CPathFinder.h"
 
-#include "world/detail/LowerAscii.h"
+#include "foundation/text/AsciiCase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,7 +30,9 @@ int32_t Estimate(int x, int y, int gx, int gy)
 
 std::string CacheKey(const char* name)
 {
-    return world_detail::LowerAscii(name);
+    std::string key(name);
+    ToLowerAscii(key);
+    return key;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "world/CTownInfoMgr.h"
 
-#include "world/detail/LowerAscii.h"
+#include "foundation/text/AsciiCase.h"
 
 #include <cstring>
 
@@ -15,7 +15,9 @@ constexpr char kIconFolder[] = "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc
 std::string MapKey(const char* mapName)
 {
     const char* dot = std::strchr(mapName, '.');
-    return world_detail::LowerAscii(dot ? std::string_view(mapName, static_cast<size_t>(dot - mapName)) : mapName);
+    std::string key = dot ? std::string(mapName, static_cast<size_t>(dot - mapName)) : std::string(mapName);
+    ToLowerAscii(key);
+    return key;
 }
 
 bool IsPlainFileName(const std::string& name)

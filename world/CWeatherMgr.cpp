@@ -1,6 +1,6 @@
 #include "world/CWeatherMgr.h"
 
-#include "world/detail/LowerAscii.h"
+#include "foundation/text/AsciiCase.h"
 
 #include "platform/time/Clock.h"
 
@@ -36,7 +36,8 @@ WeatherState& State()
 
 std::string MapKey(const std::string& name)
 {
-    std::string key = world_detail::LowerAscii(name);
+    std::string key(name);
+    ToLowerAscii(key);
     if (key.size() > 4)
     {
         const std::string ending = key.substr(key.size() - 4);

@@ -1,5 +1,8 @@
 #include "world/C3dBoxTree.h"
 
+#include "foundation/file/CFile.h"
+#include "foundation/file/CFileMgr.h"
+#include "tests/support/ScopedTempFolder.h"
 #include "tests/support/WorldFixtures.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,51 @@ TEST(BoxTree, NegativeDepthCountsAsTheRoot)
     C3dBoxTree tree;
     tree.Build(-7);
     EXPECT_EQ(tree.CountNodes(), C3dBoxTree::kFullTreeNodes);
+}
+
+} // namespace
+
+namespace
+{
+
+class BoxTreeFromFile : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_fileMgr.RemoveAllPaks();
+        g_fileMgr.SetDiskBase(dir.Path());
+    }
+    void TearDown() override { g_fileMgr.SetDiskBase({}); }
+
+    ScopedTempFolder dir;
+};
+
+TEST_F(BoxTreeFromFile, ReadsTheBoxesFromTheFileAccess)
+{
+    std::vector<uint8_t> bytes = {'h', 'e', 'a', 'd'};
+    const std::vector<uint8_t> boxes = fixtures::BoxTreeBytes();
+    bytes.insert(bytes.end(), boxes.begin(), boxes.end());
+    ASSERT_TRUE(dir.Write("data/boxes.bin", bytes));
+
+    CFile file;
+    ASSERT_TRUE(file.Open("boxes.bin", CFile::kModeRead, true, false));
+    ASSERT_TRUE(file.Seek(4, CFile::kBegin));
+    C3dBoxTree tree;
+    tree.Build(0);
+    EXPECT_EQ(tree.ReadBoxes(&file, 0), 1);
+    EXPECT_TRUE(file.IsEnd());
+    // The last node in pre-order is the last leaf: child 3 at every level.
+    const C3dBoxTree* last = &tree;
+    while (last->GetChild(3))
+    {
+        last = last->GetChild(3);
+    }
+    EXPECT_EQ(last->GetBox().max.x, fixtures::BoxTreeValue(C3dBoxTree::kFullTreeNodes - 1, 0));
+
+    ASSERT_TRUE(file.Seek(8, CFile::kBegin)); // 4 bytes short at the end
+    C3dBoxTree shortTree;
+    EXPECT_EQ(shortTree.ReadBoxes(&file, 0), 0);
 }
 
 } // namespace
