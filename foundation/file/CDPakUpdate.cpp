@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace myDPack
@@ -289,8 +291,9 @@ bool CDPakUpdate::Rebuild(const std::string& hostPath, CNotifyer* notifier)
     if (!m_file)
         return false;
     // Rebuilding onto the archive being read would empty it before it is copied.
-    if (m_writeFile.IsOpen() && platform::Path::FoldAscii(hostPath) ==
-                                    platform::Path::FoldAscii(m_writeFile.HostPath()))
+    std::error_code error;
+    if (m_writeFile.IsOpen() && std::filesystem::exists(hostPath, error) &&
+        std::filesystem::equivalent(hostPath, m_writeFile.HostPath(), error))
         return false;
     CMemWriteFile target;
     if (!target.OpenHost(hostPath, true))

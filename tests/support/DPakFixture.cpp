@@ -1,6 +1,7 @@
 #include "tests/support/DPakFixture.h"
 
 #include "foundation/file/CDPak.h"
+#include "foundation/file/CDPakEncoder.h"
 #include "foundation/file/CEntryCipher.h"
 #include "foundation/file/DPakFormat.h"
 #include "foundation/file/LittleEndian.h"
@@ -79,26 +80,11 @@ std::vector<uint8_t> DPakFixture::Pattern(size_t size, uint32_t seed)
 std::vector<uint8_t> DPakFixture::Encode(const std::vector<uint8_t>& data, uint8_t flags,
                                          uint32_t* compressedSize)
 {
-    std::vector<uint8_t> stored = (flags & dpak::kFlagCompressed) ? Compress(data) : data;
-    *compressedSize = static_cast<uint32_t>(stored.size());
-    if (flags & dpak::kFlagMixedCipher)
-    {
-        std::vector<uint8_t> out(stored.size() + 8);
-        int length = 0;
-        CEntryCipher::EncodeMixed(stored.data(), static_cast<int>(stored.size()), out.data(),
-                                  &length, CEntryCipher::DigitCount(*compressedSize));
-        out.resize(length);
-        return out;
-    }
-    if (flags & dpak::kFlagHeaderCipher)
-    {
-        stored.resize((stored.size() + 7) / 8 * 8, 0);
-        std::vector<uint8_t> out(stored.size());
-        int length = 0;
-        CEntryCipher::DecodeHeader(stored.data(), static_cast<int>(stored.size()), out.data(),
-                                   &length);
-        return out;
-    }
+    DPakEntry entry;
+    std::vector<uint8_t> stored;
+    if (!CDPakEncoder::Encode(data.data(), data.size(), flags, entry, stored))
+        throw std::runtime_error("entry encoding failed");
+    *compressedSize = entry.compressedSize;
     return stored;
 }
 
