@@ -42,8 +42,7 @@ public:
     // leaf depth, its four children in order. Reader is anything with
     // Read(void*, unsigned) -> bool, the file access included. Returns 1 when every box
     // was read and 0 when the data ran out (the boxes read so far stay set).
-    template <class Reader>
-    int ReadBoxes(Reader* file, int depth);
+    template <class Reader> int ReadBoxes(Reader* file, int depth);
 
     // Reads the boxes from a byte block already in memory; same rules as above.
     int ReadBoxes(const uint8_t* data, size_t size, int depth);
@@ -70,8 +69,7 @@ private:
     std::vector<C3dActor*> m_actors; // not owned
 };
 
-template <class Reader>
-int C3dBoxTree::ReadBoxes(Reader* file, int depth)
+template <class Reader> int C3dBoxTree::ReadBoxes(Reader* file, int depth)
 {
     if (!file)
     {

@@ -72,7 +72,8 @@ public:
     // The clouds of the current map over a map of that extent (world units), each at a
     // random point within half the extent of the centre, at its type's height. random
     // answers non-negative numbers like the C library's rand.
-    std::vector<lcCloud> MakeClouds(float mapWidth, float mapHeight, const std::function<int()>& random) const;
+    std::vector<lcCloud> MakeClouds(float mapWidth, float mapHeight,
+                                    const std::function<int()>& random) const;
 
 private:
     CLuaBridge m_lua;

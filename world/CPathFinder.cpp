@@ -155,7 +155,8 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
 
     // Heap order: lower f first; among equals the one nearer the goal, which keeps the
     // search narrow.
-    const auto openAfter = [](const lcOpen& a, const lcOpen& b) { return a.f != b.f ? a.f > b.f : a.h > b.h; };
+    const auto openAfter = [](const lcOpen& a, const lcOpen& b)
+    { return a.f != b.f ? a.f > b.f : a.h > b.h; };
 
     const int stride = m_stride;
     int32_t offset[8];

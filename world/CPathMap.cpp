@@ -19,8 +19,7 @@ CPathMap::CPathMap(int width, int height)
     m_walkable.assign(static_cast<size_t>(width) * height, 1);
 }
 
-std::shared_ptr<CPathMap> CPathMap::FromCellTypes(int width, int height, const int32_t* types,
-                                                  size_t count)
+std::shared_ptr<CPathMap> CPathMap::FromCellTypes(int width, int height, const int32_t* types, size_t count)
 {
     if (!IsUsableSize(width, height) || !types || count < static_cast<size_t>(width) * height)
     {

@@ -23,8 +23,7 @@ public:
 
     // From cell types row by row (row 0 first, column 0 first in a row). Null when the
     // size is not usable or fewer than width x height types are given.
-    static std::shared_ptr<CPathMap> FromCellTypes(int width, int height, const int32_t* types,
-                                                   size_t count);
+    static std::shared_ptr<CPathMap> FromCellTypes(int width, int height, const int32_t* types, size_t count);
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }

@@ -86,7 +86,8 @@ const std::vector<CTownInfoMgr::lcTownInfo>& CTownInfoMgr::Facilities(const std:
         // The bridge reads fields of the table on top of its stack: rebuild the path to
         // the entry each time so nothing piles up.
         m_lua.ClearStack();
-        if (!m_lua.GetGlobalTable("TownInfo") || !m_lua.PushSubTable(mapKey.c_str()) || !m_lua.PushSubTable(i))
+        if (!m_lua.GetGlobalTable("TownInfo") || !m_lua.PushSubTable(mapKey.c_str()) ||
+            !m_lua.PushSubTable(i))
         {
             break;
         }

@@ -47,7 +47,8 @@ std::shared_ptr<CPathMap> RandomPathMap(int width, int height, double blockedSha
 float BoxTreeValue(int node, int field)
 {
     const float sign = (field / 3 == 1) ? -1.0f : 1.0f;
-    return sign * static_cast<float>(node) + static_cast<float>(field % 3) * 0.25f + static_cast<float>(field / 3) * 1000.0f;
+    return sign * static_cast<float>(node) + static_cast<float>(field % 3) * 0.25f +
+           static_cast<float>(field / 3) * 1000.0f;
 }
 
 std::vector<uint8_t> BoxTreeBytes()

@@ -74,11 +74,13 @@ TEST(BoxTree, BuildSplitsEveryNodeIntoItsQuartersDownToDepthFive)
     }
 
     int leaves = 0;
-    PreOrder(tree, 0, [&](const C3dBoxTree& node, int depth) {
-        const bool leaf = node.GetChild(0) == nullptr;
-        EXPECT_EQ(leaf, depth == C3dBoxTree::kMaxDepth);
-        leaves += leaf ? 1 : 0;
-    });
+    PreOrder(tree, 0,
+             [&](const C3dBoxTree& node, int depth)
+             {
+                 const bool leaf = node.GetChild(0) == nullptr;
+                 EXPECT_EQ(leaf, depth == C3dBoxTree::kMaxDepth);
+                 leaves += leaf ? 1 : 0;
+             });
     EXPECT_EQ(leaves, 1024);
     // A leaf covers 1/32 of each side of the root.
     const C3dBoxTree* leaf = &tree;
@@ -100,16 +102,18 @@ TEST(BoxTree, ReadsAGeneratedTreeOfAllNodesInPreOrder)
     EXPECT_EQ(tree.CountNodes(), C3dBoxTree::kFullTreeNodes);
 
     int n = 0;
-    PreOrder(tree, 0, [&](const C3dBoxTree& node, int) {
-        const auto& b = node.GetBox();
-        const float got[12] = {b.max.x,   b.max.y,   b.max.z,    b.min.x,    b.min.y,    b.min.z,
-                               b.third.x, b.third.y, b.third.z, b.centre.x, b.centre.y, b.centre.z};
-        for (int f = 0; f < 12; ++f)
-        {
-            ASSERT_EQ(got[f], fixtures::BoxTreeValue(n, f)) << "node " << n << " field " << f;
-        }
-        ++n;
-    });
+    PreOrder(tree, 0,
+             [&](const C3dBoxTree& node, int)
+             {
+                 const auto& b = node.GetBox();
+                 const float got[12] = {b.max.x,   b.max.y,   b.max.z,   b.min.x,    b.min.y,    b.min.z,
+                                        b.third.x, b.third.y, b.third.z, b.centre.x, b.centre.y, b.centre.z};
+                 for (int f = 0; f < 12; ++f)
+                 {
+                     ASSERT_EQ(got[f], fixtures::BoxTreeValue(n, f)) << "node " << n << " field " << f;
+                 }
+                 ++n;
+             });
     EXPECT_EQ(n, C3dBoxTree::kFullTreeNodes);
 }
 

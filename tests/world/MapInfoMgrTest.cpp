@@ -54,7 +54,8 @@ TEST(MapInfoMgr, BannerShowsTheNameThenFadesOut)
     CMapInfoMgr info;
     info.SetDisplayName("prontera.rsw", "Prontera", false);
     std::vector<int> alphas;
-    const auto paint = [&](const std::string& text, uint8_t alpha) {
+    const auto paint = [&](const std::string& text, uint8_t alpha)
+    {
         EXPECT_EQ(text, "Prontera");
         alphas.push_back(alpha);
     };

@@ -17,18 +17,15 @@ struct PropertyCase
 TEST(MapPropertyMgr, KeepsAbsentApartFromPresentButZero)
 {
     CMapPropertyMgr mgr;
-    mgr.SetProperty(1, 40, 0);  // sent as a cleared flag
+    mgr.SetProperty(1, 40, 0); // sent as a cleared flag
     mgr.SetProperty(1, 41, 1);
     mgr.SetProperty(2, 40, 7);
     mgr.SetProperty(2, 40, -3); // overwritten
 
     const PropertyCase cases[] = {
-        {"present but 0", 1, 40, true, 0},
-        {"present and set", 1, 41, true, 1},
-        {"overwritten", 2, 40, true, -3},
-        {"unknown property of a known map", 1, 42, false, 0},
-        {"unknown map type", 3, 40, false, 0},
-        {"property of another map type", 2, 41, false, 0},
+        {"present but 0", 1, 40, true, 0},     {"present and set", 1, 41, true, 1},
+        {"overwritten", 2, 40, true, -3},      {"unknown property of a known map", 1, 42, false, 0},
+        {"unknown map type", 3, 40, false, 0}, {"property of another map type", 2, 41, false, 0},
     };
     for (const PropertyCase& c : cases)
     {

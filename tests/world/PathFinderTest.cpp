@@ -138,8 +138,8 @@ TEST(PathFinder, FindsAWalkExactlyWhenTheGoalIsReachable)
             const int sy = static_cast<int>((seed * 3 + trial * 11) % 18);
             const int gx = static_cast<int>((seed * 13 + trial * 3) % 24);
             const int gy = static_cast<int>((seed * 5 + trial * 7) % 18);
-            SCOPED_TRACE(testing::Message() << "seed " << seed << " from " << sx << "," << sy << " to " << gx
-                                            << "," << gy);
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " from " << sx << "," << sy << " to " << gx << "," << gy);
             CPathInfo path;
             const bool expect = Reachable(*map, sx, sy, gx, gy);
             ASSERT_EQ(finder.FindPath(500, sx, sy, 8, 8, gx, gy, kMs, &path, 15), expect);
@@ -187,7 +187,8 @@ TEST(PathFinder, RefusesGoalsOffTheMapOrBlocked)
     {
         int sx, sy, gx, gy;
     };
-    const Case cases[] = {{0, 0, 1, 1}, {0, 0, 2, 1}, {0, 0, 4, 0}, {0, 0, 0, -1}, {-1, 0, 3, 2}, {0, 3, 3, 2}};
+    const Case cases[] = {{0, 0, 1, 1},  {0, 0, 2, 1},  {0, 0, 4, 0},
+                          {0, 0, 0, -1}, {-1, 0, 3, 2}, {0, 3, 3, 2}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy << " -> " << c.gx << "," << c.gy);
@@ -273,10 +274,12 @@ TEST(PathFinder, LoadMapRefusesNamesThatLeaveTheDataFolder)
 {
     std::vector<std::string> asked;
     CPathFinder finder;
-    finder.SetMapLoader([&](const std::string& file) {
-        asked.push_back(file);
-        return std::shared_ptr<const CPathMap>(fixtures::PathMapFromRows({"..."}));
-    });
+    finder.SetMapLoader(
+        [&](const std::string& file)
+        {
+            asked.push_back(file);
+            return std::shared_ptr<const CPathMap>(fixtures::PathMapFromRows({"..."}));
+        });
     const char* refused[] = {"", "../prontera", "..", "data\\prontera", "a/b", "c:prontera", "pront..era"};
     for (const char* name : refused)
     {
@@ -295,14 +298,16 @@ TEST(PathFinder, LoadMapKeepsEachMapAfterItsFirstLoad)
 {
     int loads = 0;
     CPathFinder finder;
-    finder.SetMapLoader([&](const std::string& file) -> std::shared_ptr<const CPathMap> {
-        ++loads;
-        if (file == "missing.gat")
+    finder.SetMapLoader(
+        [&](const std::string& file) -> std::shared_ptr<const CPathMap>
         {
-            return nullptr;
-        }
-        return fixtures::PathMapFromRows({file == "a.gat" ? ".#" : "#."});
-    });
+            ++loads;
+            if (file == "missing.gat")
+            {
+                return nullptr;
+            }
+            return fixtures::PathMapFromRows({file == "a.gat" ? ".#" : "#."});
+        });
     EXPECT_TRUE(finder.LoadMap("a"));
     EXPECT_TRUE(finder.LoadMap("b"));
     EXPECT_TRUE(finder.LoadMap("A"));
@@ -310,7 +315,7 @@ TEST(PathFinder, LoadMapKeepsEachMapAfterItsFirstLoad)
     EXPECT_TRUE(finder.IsWalkable(0, 0)); // map a again
     EXPECT_FALSE(finder.LoadMap("missing"));
     EXPECT_FALSE(finder.LoadMap("missing"));
-    EXPECT_EQ(loads, 4); // a failed load is not remembered
+    EXPECT_EQ(loads, 4);                  // a failed load is not remembered
     EXPECT_TRUE(finder.IsWalkable(0, 0)); // the selected map stays
 }
 
@@ -342,12 +347,12 @@ TEST(PathInfo, InterpolatesBetweenCellsAndClampsAtBothEnds)
         int dir;
     };
     const Case cases[] = {
-        {0, 2.25f, 2.0f, 6},       // long before the start
-        {1000, 2.25f, 2.0f, 6},    // at the start: the sub-cell point
-        {1113, 3.0f, 2.0f, 7},     // arrived in the second cell, now heading diagonally
-        {1218, 3.5f, 2.5f, 7},     // half way along the diagonal
-        {1323, 4.0f, 3.0f, 7},     // arrived
-        {999999, 4.0f, 3.0f, 7},   // long after
+        {0, 2.25f, 2.0f, 6},     // long before the start
+        {1000, 2.25f, 2.0f, 6},  // at the start: the sub-cell point
+        {1113, 3.0f, 2.0f, 7},   // arrived in the second cell, now heading diagonally
+        {1218, 3.5f, 2.5f, 7},   // half way along the diagonal
+        {1323, 4.0f, 3.0f, 7},   // arrived
+        {999999, 4.0f, 3.0f, 7}, // long after
     };
     for (const Case& c : cases)
     {

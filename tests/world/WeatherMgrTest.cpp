@@ -17,7 +17,8 @@ protected:
     {
         CWeatherMgr::Reset();
         CWeatherMgr::SetEffectHooks(
-            [this](int effectId) {
+            [this](int effectId)
+            {
                 started.push_back(effectId);
                 return static_cast<uint64_t>(started.size());
             },
