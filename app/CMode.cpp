@@ -3,6 +3,7 @@
 #include "app/CModeMgr.h"
 #include "app/CMouse.h"
 #include "app/CShellHooks.h"
+#include "app/CSoundMgr.h"
 
 #include "platform/time/Clock.h"
 
@@ -38,8 +39,12 @@ std::string SafeFileName(std::string s)
 
 void PlaySoundFade(bool in)
 {
-    if (g_shellHooks.sound.startFade)
-        g_shellHooks.sound.startFade(in);
+    if (!g_soundMgr)
+        return;
+    if (in)
+        g_soundMgr->StartFadeIn();
+    else
+        g_soundMgr->StartFadeOut();
 }
 
 } // namespace

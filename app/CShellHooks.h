@@ -115,11 +115,6 @@ struct CShellHooks
         std::function<void(const std::string& map, const std::string& weather)> addMapWeather;
     } world;
 
-    struct Sound
-    {
-        std::function<void(bool fadeIn)> startFade;
-    } sound;
-
     struct Web
     {
         std::function<void(bool inGameMode)> requestSaveAndClose;

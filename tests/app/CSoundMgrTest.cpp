@@ -1,0 +1,208 @@
+#include "app/CShellHooks.h"
+#include "app/CSoundMgr.h"
+
+#include "../support/ScopedTempFolder.h"
+#include "../support/WaitUntil.h"
+#include "../support/WaveFixture.h"
+
+#include "platform/text/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace
+{
+
+class SoundMgrTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_shellHooks = CShellHooks{};
+        g_soundSettings = SoundSettings{};
+        const auto wave = testsupport::MakeWave(22050, 1, 22050); // one second
+        files["data\\wav\\hit.wav"] = std::string(wave.begin(), wave.end());
+        files["data\\wav\\" + platform::AcpLiteral("버튼소리.wav")] = files["data\\wav\\hit.wav"];
+        files["data\\wav\\broken.wav"] = "RIFF\x10\0\0\0WAVEjunk";
+        g_shellHooks.files.load = [this](const std::string& name, std::string& bytes) {
+            auto it = files.find(name);
+            if (it == files.end())
+                return false;
+            bytes = it->second;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        CSoundMgr::DestroyInstance();
+        g_shellHooks = CShellHooks{};
+        g_soundSettings = SoundSettings{};
+    }
+    std::map<std::string, std::string> files;
+};
+
+} // namespace
+
+TEST(CSoundMgrVolume, FallsWithDistanceInModeOne)
+{
+    struct Case
+    {
+        float x, y, z;
+        float factor;
+        int volume;
+    } cases[] = {
+        {20, 0, 0, 1.0f, 100}, {0, 80, 0, 1.0f, 50}, {0, 0, 249, 1.0f, 16}, {250, 0, 0, 1.0f, -1},
+        {0, 0, 80, 0.5f, 25},  {0, 40, 0, 1.0f, 100}, {48, 0, 64, 1.0f, 50},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CSoundMgr::DistanceVolume(c.x, c.y, c.z, 250, 40, 100, c.factor), c.volume)
+            << c.x << "," << c.y << "," << c.z;
+}
+
+TEST_F(SoundMgrTest, SettersClampAndSampleCountFollowsTheSetting)
+{
+    struct Case
+    {
+        int type, count;
+    } cases[] = {{0, 48}, {1, 32}, {2, 16}, {7, 16}};
+    for (const Case& c : cases)
+    {
+        g_soundSettings.numSampleType = c.type;
+        ASSERT_TRUE(CSoundMgr::CreateInstance());
+        EXPECT_FALSE(CSoundMgr::CreateInstance());
+        EXPECT_EQ(g_soundMgr->SampleCount(), c.count);
+        CSoundMgr::DestroyInstance();
+    }
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    g_soundMgr->SetSoundVolume(200);
+    EXPECT_EQ(g_soundMgr->GetSoundVolume(), 127);
+    g_soundMgr->SetSoundVolume(-3);
+    EXPECT_EQ(g_soundMgr->GetSoundVolume(), 0);
+    g_soundMgr->SetStreamVolume(999);
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 127);
+}
+
+TEST_F(SoundMgrTest, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
+{
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    platform::AudioDriver* driver = g_soundMgr->Driver();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 300, 0, 0), 0);
+    EXPECT_EQ(g_soundMgr->PlayWave("missing.wav", 0, 0, 0), 0);
+    EXPECT_EQ(g_soundMgr->PlayWave("broken.wav", 0, 0, 0), 0);
+    EXPECT_EQ(driver->ActiveSampleCount(), 0);
+    EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 10, 0, 0), 0);
+    EXPECT_EQ(driver->ActiveSampleCount(), 1);
+
+    g_soundMgr->m_buttonSoundOnly = 1;
+    EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0); // refused, yet not 0
+    EXPECT_EQ(driver->ActiveSampleCount(), 1);
+    EXPECT_NE(g_soundMgr->PlayWave(platform::AcpLiteral("버튼소리.wav").c_str(), 0, 0, 0), 0);
+    EXPECT_EQ(driver->ActiveSampleCount(), 2);
+    g_soundMgr->m_buttonSoundOnly = 0;
+    g_soundMgr->m_effectsOn = 0;
+    EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
+    g_soundMgr->StopAllSamples();
+    EXPECT_EQ(driver->ActiveSampleCount(), 0);
+}
+
+TEST_F(SoundMgrTest, SamplesRunOutAndModeZeroPlaysNothing)
+{
+    g_soundSettings.numSampleType = 2;
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
+    EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
+    CSoundMgr::DestroyInstance();
+
+    g_soundSettings.soundMode = 0;
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    EXPECT_EQ(g_soundMgr->Driver(), nullptr);
+    EXPECT_EQ(g_soundMgr->PlayWave("hit.wav", 0, 0, 0), 0);
+    EXPECT_EQ(g_soundMgr->PlayStream("bgm\\01.mp3", 1), 0);
+}
+
+TEST_F(SoundMgrTest, PositionalModePlaysThroughTheProvider)
+{
+    g_soundSettings.soundMode = 2;
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    EXPECT_TRUE(g_soundMgr->HasProvider());
+    EXPECT_NE(g_soundMgr->PlayWave("hit.wav", 30, 0, 0), 0);
+    EXPECT_EQ(g_soundMgr->Driver()->ActiveSampleCount(), 1);
+    g_soundMgr->SetListenerAngle(90.0f);
+}
+
+TEST_F(SoundMgrTest, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
+{
+    ScopedTempFolder folder;
+    const auto wave = testsupport::MakeWave(22050, 2, 2205);
+    ASSERT_TRUE(folder.Write("BGM/01.wav", wave));
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder.Path());
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    g_soundMgr->m_musicOn = 0;
+    g_soundMgr->PlayBGM("bgm\\01.wav");
+    EXPECT_EQ(g_soundMgr->RequestedMusic(), "bgm\\01.wav");
+    EXPECT_EQ(g_soundMgr->PlayingMusic(), "");
+    g_soundMgr->m_musicOn = 1;
+    g_soundMgr->PlayBGM("bgm\\01.wav");
+    EXPECT_EQ(g_soundMgr->PlayingMusic(), "bgm\\01.wav");
+    EXPECT_TRUE(g_soundMgr->Driver()->HasStream());
+    EXPECT_EQ(g_soundMgr->PlayStream(nullptr, 1), 0); // the same music: nothing
+    g_soundMgr->StopStream();
+    EXPECT_EQ(g_soundMgr->PlayStream(nullptr, 1), 1); // the requested music again
+    EXPECT_TRUE(WaitUntil([] { return g_soundMgr->IsStreamDone(); }, 3000));
+    // A missing file keeps the name, so asking again does not retry.
+    EXPECT_EQ(g_soundMgr->PlayStream("bgm\\none.mp3", 1), 0);
+    EXPECT_EQ(g_soundMgr->PlayStream("bgm\\none.mp3", 1), 0);
+    EXPECT_FALSE(g_soundMgr->IsStreamDone());
+    // A name outside the program folder is never opened.
+    EXPECT_EQ(g_soundMgr->PlayStream("..\\..\\etc\\passwd", 1), 0);
+    std::filesystem::current_path(previous);
+}
+
+TEST_F(SoundMgrTest, FadesClimbToTheLimitAndANewFadeStopsTheOld)
+{
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    g_soundMgr->SetStreamVolume(0);
+    g_soundMgr->SetStreamVolumeLimit(10);
+    g_soundMgr->StartFadeIn();
+    g_soundMgr->WaitForFade();
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 10);
+
+    g_soundMgr->SetStreamVolume(100);
+    g_soundMgr->StartFadeOut();
+    platform::Clock::SleepMs(50);
+    g_soundMgr->SetStreamVolumeLimit(127);
+    g_soundMgr->StartFadeIn(); // stops the fade-out first
+    const int after = g_soundMgr->GetStreamVolume();
+    EXPECT_LT(after, 100);
+    platform::Clock::SleepMs(60);
+    EXPECT_GT(g_soundMgr->GetStreamVolume(), after);
+    // Destroying the manager stops a running fade.
+    CSoundMgr::DestroyInstance();
+    EXPECT_EQ(g_soundMgr, nullptr);
+}
+
+TEST(AudioDriver, SamplesEndAndWavesConvertToTheOutputFormat)
+{
+    platform::AudioDriver driver;
+    ASSERT_TRUE(driver.Open(22050, 16, 1));
+    auto sound = std::make_shared<platform::PcmSound>();
+    sound->samples.assign(4, 1270);
+    sound->channels = 1;
+    sound->rate = 22050;
+    const int h2 = driver.AllocateSample(false);
+    ASSERT_TRUE(driver.StartSample(h2, sound, 127));
+    EXPECT_EQ(driver.GetSampleStatus(h2), platform::AudioDriver::SAMPLE_PLAYING);
+    EXPECT_TRUE(WaitUntil([&] { return driver.GetSampleStatus(h2) == platform::AudioDriver::SAMPLE_DONE; }));
+    platform::PcmSound decoded;
+    const auto bytes = testsupport::MakeWave(11025, 2, 100, 500);
+    ASSERT_TRUE(driver.DecodeWave(bytes.data(), bytes.size(), decoded));
+    EXPECT_EQ(decoded.channels, 1);
+    EXPECT_NEAR(static_cast<double>(decoded.samples.size()), 200.0, 8.0);
+    const char truncated[] = "RIFF\x24\0\0\0WAVEfmt ";
+    EXPECT_FALSE(driver.DecodeWave(truncated, sizeof truncated, decoded));
+}

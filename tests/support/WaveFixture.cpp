@@ -1,0 +1,50 @@
+#include "WaveFixture.h"
+
+namespace testsupport
+{
+
+namespace
+{
+
+void Put32(std::vector<uint8_t>& out, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void Put16(std::vector<uint8_t>& out, uint16_t v)
+{
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+void PutTag(std::vector<uint8_t>& out, const char* tag)
+{
+    out.insert(out.end(), tag, tag + 4);
+}
+
+} // namespace
+
+std::vector<uint8_t> MakeWave(int rate, int channels, int frames, int16_t value)
+{
+    const uint32_t dataSize = static_cast<uint32_t>(frames * channels * 2);
+    std::vector<uint8_t> out;
+    PutTag(out, "RIFF");
+    Put32(out, 36 + dataSize);
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
+    Put32(out, 16);
+    Put16(out, 1);
+    Put16(out, static_cast<uint16_t>(channels));
+    Put32(out, static_cast<uint32_t>(rate));
+    Put32(out, static_cast<uint32_t>(rate * channels * 2));
+    Put16(out, static_cast<uint16_t>(channels * 2));
+    Put16(out, 16);
+    PutTag(out, "data");
+    Put32(out, dataSize);
+    for (int i = 0; i < frames * channels; ++i)
+        Put16(out, static_cast<uint16_t>(value));
+    return out;
+}
+
+} // namespace testsupport
