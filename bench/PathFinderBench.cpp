@@ -50,6 +50,21 @@ void BM_FindPath512AroundWall(benchmark::State& state)
 }
 BENCHMARK(BM_FindPath512AroundWall)->Unit(benchmark::kMillisecond);
 
+// A goal walled in on its own: refused without a search.
+void BM_FindPath512WalledInGoal(benchmark::State& state)
+{
+    auto map = std::make_shared<CPathMap>(512, 512);
+    for (int i = 400; i <= 420; ++i)
+    {
+        map->SetWalkable(i, 400, false);
+        map->SetWalkable(i, 420, false);
+        map->SetWalkable(400, i, false);
+        map->SetWalkable(420, i, false);
+    }
+    SearchRepeatedly(state, map, 10, 10, 410, 410);
+}
+BENCHMARK(BM_FindPath512WalledInGoal)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

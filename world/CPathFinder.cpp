@@ -86,7 +86,62 @@ void CPathFinder::BuildGrid()
         }
         m_nodes.assign(m_grid.size(), lcNode{0, 0, 0, -1});
     }
+    LabelAreas();
     Reset();
+}
+
+void CPathFinder::LabelAreas()
+{
+    // With corners never cut, whatever a walk can reach it can reach by straight steps,
+    // so the areas are those of the four straight neighbours.
+    m_area.assign(m_grid.size(), 0);
+    const int32_t steps[4] = {1, -1, m_stride, -m_stride};
+    std::vector<int32_t> pending;
+    int32_t label = 0;
+    for (size_t seed = 0; seed < m_grid.size(); ++seed)
+    {
+        if (!m_grid[seed] || m_area[seed] != 0)
+        {
+            continue;
+        }
+        ++label;
+        m_area[seed] = label;
+        pending.push_back(static_cast<int32_t>(seed));
+        while (!pending.empty())
+        {
+            const int32_t index = pending.back();
+            pending.pop_back();
+            for (int32_t step : steps)
+            {
+                const int32_t next = index + step;
+                if (m_grid[next] && m_area[next] == 0)
+                {
+                    m_area[next] = label;
+                    pending.push_back(next);
+                }
+            }
+        }
+    }
+}
+
+bool CPathFinder::MayReach(int32_t startIndex, int32_t goalIndex) const
+{
+    const int32_t goalArea = m_area[goalIndex];
+    if (m_grid[startIndex])
+    {
+        return m_area[startIndex] == goalArea;
+    }
+    // A blocked start cell: a walk leaves it by a straight step, or by a diagonal one
+    // whose two side cells are open; those are straight neighbours in the area of the
+    // diagonal's cell, so the straight neighbours decide.
+    for (int32_t step : {1, -1, m_stride, -m_stride})
+    {
+        if (m_area[startIndex + step] == goalArea)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CPathFinder::LoadMap(const char* mapName)
@@ -173,6 +228,10 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
 
     const int32_t startIndex = (startY + 1) * stride + startX + 1;
     const int32_t goalIndex = (goalY + 1) * stride + goalX + 1;
+    if (startIndex != goalIndex && !MayReach(startIndex, goalIndex))
+    {
+        return false;
+    }
     nodes[startIndex].seen = gen;
     nodes[startIndex].cost = 0;
     nodes[startIndex].parent = -1;

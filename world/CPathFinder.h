@@ -18,7 +18,8 @@
 //   never cuts the corner of a blocked cell.
 // - A straight step costs the time per cell, a diagonal 1.4 times that. The first step
 //   is scaled by the distance from the sub-cell start point to the next cell's centre.
-// - A search expands at most the search limit of cells (all of the map by default).
+// - A search expands at most the search limit of cells (all of the map by default); a
+//   goal outside the start's connected area is refused at once.
 //
 // Several finders may exist (the game mode's, the navigation's); each keeps its own
 // working memory and map cache.
@@ -81,6 +82,8 @@ private:
     };
 
     void BuildGrid();
+    void LabelAreas();
+    bool MayReach(int32_t startIndex, int32_t goalIndex) const;
     void BuildPath(uint32_t startTime, int32_t startIndex, int32_t goalIndex, float startX, float startY,
                    int msPerCell, CPathInfo& out) const;
 
@@ -93,6 +96,9 @@ private:
     // cell (x, y) is index (y + 1) x stride + x + 1.
     std::vector<uint8_t> m_grid;
     int m_stride = 0;
+    // The connected walkable area of each cell (0 for a blocked one), so a goal in
+    // another area is refused without a search.
+    std::vector<int32_t> m_area;
     // Working memory, valid for a cell only while its stamps equal the search generation.
     std::vector<lcNode> m_nodes;
     std::vector<lcOpen> m_open;
