@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <queue>
 #include <string>
 #include <vector>
@@ -86,6 +87,57 @@ bool Reachable(const CPathMap& map, int sx, int sy, int gx, int gy)
     return false;
 }
 
+// The cheapest walk's cost by plain Dijkstra (10 a straight step, 14 a diagonal one, no
+// corner cutting); -1 when the goal cannot be reached.
+int CheapestWalk(const CPathMap& map, int sx, int sy, int gx, int gy)
+{
+    const int w = map.GetWidth();
+    std::vector<int> best(static_cast<size_t>(w) * map.GetHeight(), -1);
+    using Entry = std::pair<int, int>; // cost, index
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+    open.push({0, sy * w + sx});
+    while (!open.empty())
+    {
+        auto [cost, index] = open.top();
+        open.pop();
+        if (best[index] != -1)
+        {
+            continue;
+        }
+        best[index] = cost;
+        const int x = index % w;
+        const int y = index / w;
+        for (int dy = -1; dy <= 1; ++dy)
+        {
+            for (int dx = -1; dx <= 1; ++dx)
+            {
+                if ((dx | dy) == 0 || !map.IsWalkable(x + dx, y + dy))
+                {
+                    continue;
+                }
+                if (dx != 0 && dy != 0 && (!map.IsWalkable(x + dx, y) || !map.IsWalkable(x, y + dy)))
+                {
+                    continue;
+                }
+                open.push({cost + (dx != 0 && dy != 0 ? 14 : 10), (y + dy) * w + x + dx});
+            }
+        }
+    }
+    return map.IsWalkable(gx, gy) ? best[static_cast<size_t>(gy) * w + gx] : -1;
+}
+
+int WalkCost(const CPathInfo& path)
+{
+    int cost = 0;
+    for (int i = 1; i < path.GetCount(); ++i)
+    {
+        const bool diagonal = path.GetCells()[i].x != path.GetCells()[i - 1].x &&
+                              path.GetCells()[i].y != path.GetCells()[i - 1].y;
+        cost += diagonal ? 14 : 10;
+    }
+    return cost;
+}
+
 TEST(PathFinder, WalksAroundAWallWithoutCuttingItsCorners)
 {
     auto map = fixtures::PathMapFromRows({
@@ -123,7 +175,7 @@ TEST(PathFinder, PassesADiagonalGapOnlyWhenBothSidesAreOpen)
     EXPECT_EQ(path.GetCount(), 0);
 }
 
-TEST(PathFinder, FindsAWalkExactlyWhenTheGoalIsReachable)
+TEST(PathFinder, FindsTheShortestWalkExactlyWhenTheGoalIsReachable)
 {
     int found = 0;
     int refused = 0;
@@ -146,6 +198,7 @@ TEST(PathFinder, FindsAWalkExactlyWhenTheGoalIsReachable)
             if (expect)
             {
                 ExpectSoundWalk(*map, path, sx, sy, gx, gy, 500);
+                EXPECT_EQ(WalkCost(path), CheapestWalk(*map, sx, sy, gx, gy)) << "not the shortest walk";
                 ++found;
             }
             else
