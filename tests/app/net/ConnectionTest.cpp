@@ -4,7 +4,7 @@
 #include "platform/time/Clock.h"
 
 #include "tests/support/LoopbackServer.h"
-#include "tests/support/PacketBuilder.h"
+#include "app/net/PacketWriter.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ TEST_F(ConnectionTest, SendDisabledLeavesPacketClockAndSequenceAlone)
     PacketIdGenerator before = *g_packetIdGenerator;
     g_lastSendTime = 7;
     conn.m_sendDisabled = true;
-    auto p = PacketBuilder(0x0187).U32(1).Done();
+    auto p = PacketWriter(0x0187).U32(1).Done();
     EXPECT_TRUE(conn.SendPacket(static_cast<int>(p.size()), p.data()));
     EXPECT_EQ(p[0], 0x87);
     EXPECT_EQ(p[1], 0x01);
@@ -75,7 +75,7 @@ TEST_F(ConnectionTest, ClosedSocketStillStampsStepsAndCountsTheDrop)
     g_packetIdGenerator->Step(2);
     PacketIdGenerator expect = *g_packetIdGenerator;
     int key = expect.Step(0);
-    auto p = PacketBuilder(0x8187).U32(1).Done();
+    auto p = PacketWriter(0x8187).U32(1).Done();
     EXPECT_TRUE(conn.SendPacket(static_cast<int>(p.size()), p.data()));
     uint16_t sent = static_cast<uint16_t>(p[0] | (p[1] << 8));
     EXPECT_EQ(sent, static_cast<uint16_t>(0x8187 ^ key));
@@ -93,7 +93,7 @@ TEST_F(ConnectionTest, ServerReadsIdsThroughTheSharedSequence)
     ASSERT_TRUE(ConnectTo(server));
     for (uint16_t id : {0x0187, 0x0066, 0x0187})
     {
-        auto p = PacketBuilder(id).Zero(static_cast<size_t>(CVelConnection::GetPacketSize(id) - 2)).Done();
+        auto p = PacketWriter(id).Zero(static_cast<size_t>(CVelConnection::GetPacketSize(id) - 2)).Done();
         conn.SendPacket(static_cast<int>(p.size()), p.data());
     }
     ASSERT_TRUE(PumpUntilSent());
@@ -110,17 +110,17 @@ TEST_F(ConnectionTest, HeldPacketsGoOutInOrderBeforeLaterOnes)
     LoopbackServer server;
     server.Start();
     ASSERT_TRUE(ConnectTo(server));
-    auto first = PacketBuilder(0x0436).Zero(21).Done();
+    auto first = PacketWriter(0x0436).Zero(21).Done();
     conn.SendPacket(static_cast<int>(first.size()), first.data());
     conn.SetHoldSends(true);
     for (uint8_t slot : {1, 2, 3})
     {
-        auto p = PacketBuilder(0x0066).U8(slot).Done();
+        auto p = PacketWriter(0x0066).U8(slot).Done();
         conn.SendPacket(static_cast<int>(p.size()), p.data());
     }
     EXPECT_EQ(conn.GetHeldSize(), 9);
     conn.SetHoldSends(false);
-    auto last = PacketBuilder(0x0066).U8(4).Done();
+    auto last = PacketWriter(0x0066).U8(4).Done();
     conn.SendPacket(static_cast<int>(last.size()), last.data());
     ASSERT_TRUE(PumpUntilSent());
     ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 5; }));
@@ -137,7 +137,7 @@ TEST_F(ConnectionTest, NothingIsWrittenBeforeTheNotBeforeTime)
     platform::ManualClock clock(10000);
     ASSERT_TRUE(ConnectTo(server));
     conn.m_notBeforeTime = clock.Now() + 1000;
-    auto p = PacketBuilder(0x0187).U32(5).Done();
+    auto p = PacketWriter(0x0187).U32(5).Done();
     conn.SendPacket(static_cast<int>(p.size()), p.data());
     clock.Advance(1000);
     EXPECT_FALSE(WaitUntil([&] {
@@ -153,7 +153,7 @@ TEST_F(ConnectionTest, PeerCloseEndsTheConnectionButKeepsReceivedBytes)
 {
     LoopbackServer server;
     server.OnConnect([](LoopbackServer::Session& s) {
-        s.Send(PacketBuilder(0x0081).U8(1).Done());
+        s.Send(PacketWriter(0x0081).U8(1).Done());
         s.Close();
     });
     server.Start();

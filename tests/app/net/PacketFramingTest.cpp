@@ -1,6 +1,6 @@
 #include "app/net/CVelConnection.h"
 
-#include "tests/support/PacketBuilder.h"
+#include "app/net/PacketWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(PacketFraming, WaitsForTheWholeFixedLengthPacket)
     EXPECT_FALSE(f.Next(len));
     EXPECT_EQ(f.conn.GetRecvSize(), 1);
 
-    std::vector<uint8_t> login = PacketBuilder(0x0064).Zero(53).Done();
+    std::vector<uint8_t> login = PacketWriter(0x0064).Zero(53).Done();
     Framer g;
     g.Feed(std::vector<uint8_t>(login.begin(), login.end() - 1));
     EXPECT_FALSE(g.Next(len));
@@ -59,7 +59,7 @@ TEST(PacketFraming, VariableAndUnknownIdsUseTheirLengthField)
     {
         Framer f;
         uint16_t len = 0;
-        std::vector<uint8_t> p = PacketBuilder(c.id).LengthField().Zero(c.length - 4u).Done();
+        std::vector<uint8_t> p = PacketWriter(c.id).LengthField().Zero(c.length - 4u).Done();
         f.Feed({p[0], p[1], p[2]});
         EXPECT_FALSE(f.Next(len)) << std::hex << c.id;
         f.Feed(std::vector<uint8_t>(p.begin() + 3, p.end()));
@@ -72,8 +72,8 @@ TEST(PacketFraming, VariableAndUnknownIdsUseTheirLengthField)
 TEST(PacketFraming, FramesBackToBackPacketsInOrder)
 {
     Framer f;
-    std::vector<uint8_t> bytes = PacketBuilder(0x0081).U8(2).Done();
-    auto second = PacketBuilder(0x01F1).LengthField().Text("hello", 5).Done();
+    std::vector<uint8_t> bytes = PacketWriter(0x0081).U8(2).Done();
+    auto second = PacketWriter(0x01F1).LengthField().Text("hello", 5).Done();
     bytes.insert(bytes.end(), second.begin(), second.end());
     f.Feed(bytes);
     uint16_t len = 0;
@@ -98,7 +98,7 @@ TEST(PacketFraming, LengthsBelowTheHeaderOrTheMinimumBreakTheStream)
                    Case{0x0B72, 3}})
     {
         Framer f;
-        std::vector<uint8_t> bytes = PacketBuilder(c.id).U16(c.length).Zero(60).Done();
+        std::vector<uint8_t> bytes = PacketWriter(c.id).U16(c.length).Zero(60).Done();
         f.Feed(bytes);
         uint16_t len = 0;
         EXPECT_FALSE(f.Next(len)) << std::hex << c.id << " " << c.length;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A message box of the login mode: the text is a message (msgId, 0 for a fixed text),
+// often followed by a code.
+struct LoginBox
+{
+    int msgId = 0;
+    std::string text;
+    int type = 0; // 0 OK, 1 connection failure, 2 yes/no, 4 replay, 5 sign-in answer
+    std::string title;
+    bool lastFlag = false;
+};
+
+// What the login mode asks of the window manager and the login windows. The windows
+// themselves answer through the mode's SendMsg.
+class ILoginWindows
+{
+public:
+    enum Answer
+    {
+        ANSWER_OK = 179,
+        ANSWER_YES = 182,
+        ANSWER_NO = 183,
+        ANSWER_CONNECTION_CANCEL = 264,
+    };
+
+    virtual ~ILoginWindows() = default;
+
+    virtual void RemoveAllWindows() = 0;
+    // Opens the window unless it is open; false when it cannot be made.
+    virtual bool MakeWindow(int windowId) = 0;
+    virtual void DeleteWindow(int windowId) = 0;
+    virtual bool IsWindowOpen(int windowId) = 0;
+    virtual int SendWindowMsg(int windowId, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0) = 0;
+    // One line of a list window (server, account-server, zone and replay lists).
+    virtual void AddListItem(int windowId, const std::string& text, const std::string& balloon) = 0;
+    virtual void SetWallpaper(const std::string& bitmapPath) = 0;
+    // Opens the waiting-message window (6) unless open and shows the message in it.
+    virtual void ShowWaitMessage(int msgId) = 0;
+    virtual void InvalidateAllWindows() = 0;
+    // Modal: the answer of the box.
+    virtual int ErrorMsg(const LoginBox& box) = 0;
+    virtual bool IsMessageBoxOpen() = 0;
+    // Input, drawing and the rest of a frame that the mode does not do itself.
+    virtual void Frame() = 0;
+};

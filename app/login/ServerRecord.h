@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+// One character server of an accepted login: 160 bytes on the wire.
+struct ServerRecord
+{
+    static constexpr int kSize = 160;
+
+    uint8_t ip[4] = {};
+    int16_t port = 0;
+    char name[21] = {};
+    uint16_t state = 0;
+    uint16_t property = 0;
+    uint16_t isNew = 0;
+    char host[129] = {};
+
+    // The name and host texts are read within their fields and always terminated.
+    void Read(const uint8_t* p);
+    void Write(uint8_t* p) const;
+    uint32_t Address() const { return ip[0] | (ip[1] << 8) | (ip[2] << 16) | (static_cast<uint32_t>(ip[3]) << 24); }
+};

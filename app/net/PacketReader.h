@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads the fields of a received packet by offset. A field that reaches past the packet
+// reads as 0 (texts stop at the end), so a short packet can never be read beyond.
+class PacketReader
+{
+public:
+    PacketReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    explicit PacketReader(const std::vector<uint8_t>& bytes) : m_data(bytes.data()), m_size(bytes.size()) {}
+
+    size_t Size() const { return m_size; }
+    bool Has(size_t at, size_t n) const { return at <= m_size && n <= m_size - at; }
+    const uint8_t* Data() const { return m_data; }
+
+    uint32_t U8(size_t at) const { return Has(at, 1) ? m_data[at] : 0; }
+    uint32_t U16(size_t at) const { return Has(at, 2) ? (m_data[at] | (m_data[at + 1] << 8)) : 0; }
+    uint32_t U32(size_t at) const
+    {
+        return Has(at, 4) ? (U16(at) | (static_cast<uint32_t>(U16(at + 2)) << 16)) : 0;
+    }
+    int16_t I16(size_t at) const { return static_cast<int16_t>(U16(at)); }
+    int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
+    // The text in a field of n bytes, up to its terminator or the field's end.
+    std::string Text(size_t at, size_t n) const
+    {
+        std::string s;
+        for (size_t i = 0; i < n && at + i < m_size && m_data[at + i]; ++i)
+            s.push_back(static_cast<char>(m_data[at + i]));
+        return s;
+    }
+    std::vector<uint8_t> Slice(size_t at, size_t n) const
+    {
+        if (at >= m_size)
+            return {};
+        size_t end = n < m_size - at ? at + n : m_size;
+        return {m_data + at, m_data + end};
+    }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+};

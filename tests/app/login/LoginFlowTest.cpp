@@ -1,0 +1,145 @@
+#include "app/AppGlobals.h"
+#include "app/CModeMgr.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+
+#include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ScriptedAccountServer.h"
+#include "tests/support/ScriptedCharServer.h"
+#include "tests/support/ScriptedMapServer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// The game mode's stand-in: notes the world it was given and ends the program.
+class RecordingGameMode : public CMode
+{
+public:
+    static std::string s_world;
+    void OnInit(const char* worldName) override { s_world = worldName; }
+    int OnRun() override
+    {
+        g_modeMgr.Quit();
+        return 1;
+    }
+};
+std::string RecordingGameMode::s_world;
+
+void Xor32(const uint8_t* in, uint8_t* out)
+{
+    for (int i = 0; i < 32; ++i)
+        out[i] = static_cast<uint8_t>(in[i] ^ 0x5A);
+}
+
+class LoginFlow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_loginServices.encryptLoginBlock32 = Xor32;
+        RecordingGameMode::s_world.clear();
+        g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, [] { return new CLoginMode; });
+        g_modeMgr.SetFactory(CModeMgr::MODE_GAME, [] { return new RecordingGameMode; });
+    }
+
+    CLoginMode* Mode() { return static_cast<CLoginMode*>(g_modeMgr.GetLoginMode()); }
+
+    LoginTestEnvironment env;
+};
+
+} // namespace
+
+TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameMode)
+{
+    ScriptedMapServer map;
+    map.Start();
+    ScriptedCharServer chars;
+    chars.mapPort = map.Port();
+    chars.characters = {ScriptedCharServer::Character(150001, "Alpha", 0, "izlude.gat"),
+                        ScriptedCharServer::Character(150002, "Bravo", 2, "prontera.gat"),
+                        ScriptedCharServer::Character(150003, "Charlie", 5, "geffen.gat"),
+                        ScriptedCharServer::Character(150004, "Delta", 7, "payon.gat")};
+    chars.Start();
+    ScriptedAccountServer accounts;
+    accounts.servers = {ScriptedAccountServer::LocalRecord("Velkaris", chars.Port())};
+    accounts.Start();
+
+    g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(accounts.SignInPort());
+    g_loginConfig.accountIp = "127.0.0.1";
+    g_loginConfig.accountPort = std::to_string(accounts.AccountPort());
+
+    bool typed = false, chose = false, started = false;
+    env.windows.onFrame = [&] {
+        CLoginMode* mode = Mode();
+        if (!mode)
+            return;
+        if (mode->GetState() == 3 && !typed && env.windows.IsWindowOpen(CLoginMode::WND_LOGIN))
+        {
+            typed = true;
+            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_ACCOUNT_NAME, reinterpret_cast<intptr_t>("tester"));
+            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
+            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_ACCOUNT_CLASS, reinterpret_cast<intptr_t>("G000"));
+            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 38);
+        }
+        else if (mode->GetState() == 6 && !chose)
+        {
+            chose = true;
+            mode->SendMsg(CLoginMode::LOGIN_MSG_SELECT_SERVER, 0);
+        }
+        else if (mode->GetState() == 7 && !started)
+        {
+            started = true;
+            g_workCharInfo.slot = 5;
+            mode->SendMsg(CLoginMode::LOGIN_MSG_BUTTON, 10002);
+        }
+    };
+
+    g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
+
+    std::string seen;
+    for (const auto& b : env.windows.boxes)
+        seen += std::to_string(b.msgId) + ":" + b.text + " ";
+    ASSERT_FALSE(env.windows.WatchdogFired()) << "boxes: " << seen << " state " << typed << chose << started;
+    EXPECT_TRUE(env.windows.boxes.empty());
+    EXPECT_EQ(RecordingGameMode::s_world, "geffen.rsw");
+    EXPECT_EQ(g_loginSession.accountId, 2000001u);
+    EXPECT_EQ(g_loginSession.loginId1, 0x11223344u);
+    EXPECT_EQ(g_loginSession.sex, 1);
+    EXPECT_EQ(g_loginSession.charId, 150003u);
+    EXPECT_EQ(g_loginSession.mapName, "geffen");
+    EXPECT_TRUE(g_loginSession.hasCharacter);
+    EXPECT_STREQ(g_loginSession.character.name, "Charlie");
+    EXPECT_EQ(g_loginSession.character.sex, 1); // 99 stood for the account's sex
+    EXPECT_EQ(g_loginSession.cellX, 72);
+    EXPECT_EQ(g_loginSession.cellY, 837);
+    EXPECT_EQ(g_loginSession.direction, 6);
+    EXPECT_EQ(g_loginSession.serverTime, 123456u);
+    ASSERT_EQ(g_loginSession.charNames.size(), 68u);
+    EXPECT_EQ(g_loginSession.charNames[3], "Delta");
+
+    // The map-server connection stays open for the game, with nothing held back.
+    CVelConnection* conn = InstanceCVelConnection();
+    EXPECT_TRUE(conn->IsOpen());
+    EXPECT_FALSE(conn->IsHoldingSends());
+
+    // What the servers saw, read back through the packet-id sequence.
+    auto signIn = accounts.signIn.Received();
+    ASSERT_EQ(signIn.size(), 1u);
+    EXPECT_EQ(signIn[0].id, 0x0ACF);
+    auto account = accounts.account.Received();
+    ASSERT_EQ(account.size(), 2u);
+    EXPECT_EQ(account[0].id, 0x01DB);
+    EXPECT_EQ(account[1].id, 0x01DD);
+    LoopbackServer::Packet enter;
+    ASSERT_TRUE(chars.server.WaitForPacket(0x0066, 1000, &enter));
+    EXPECT_EQ(enter.bytes[2], 5);
+    LoopbackServer::Packet entry;
+    ASSERT_TRUE(map.server.WaitForPacket(0x0436, 1000, &entry));
+    EXPECT_EQ(entry.bytes.size(), 23u);
+}

@@ -1,0 +1,53 @@
+#include "tests/support/LoginTestEnvironment.h"
+
+#include "app/AppGlobals.h"
+#include "app/CModeMgr.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CReassemblyPacketMgr.h"
+#include "app/net/CVelConnection.h"
+
+namespace
+{
+
+void ResetGlobals()
+{
+    CVelConnection* conn = InstanceCVelConnection();
+    conn->Disconnect();
+    conn->ResetQueues();
+    conn->Poll(); // drops a pending broken-stream notice
+    conn->m_sendDisabled = false;
+    conn->m_notBeforeTime = 0;
+    conn->SetHoldSends(false);
+    g_loginSession = CLoginSession{};
+    g_loginConfig = LoginConfig{};
+    g_loginServices = LoginServices{};
+    g_loginStartState = 3;
+    g_quitFlag = 0;
+    g_modeMgr.Reset();
+    g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, nullptr);
+    g_modeMgr.SetFactory(CModeMgr::MODE_GAME, nullptr);
+    g_serviceType = 0;
+    g_serverType = 0;
+    g_expectAccountIdEcho = 0;
+    g_wrongPasswordCount = 0;
+    g_workCharInfo.Clear();
+    g_charServerAddr.Clear();
+    g_zoneServerAddr.Clear();
+    CReassemblyPacketMgr::DestroyInstance();
+}
+
+} // namespace
+
+LoginTestEnvironment::LoginTestEnvironment()
+{
+    ResetGlobals();
+    CReassemblyPacketMgr::CreateInstance();
+    g_loginServices.windows = &windows;
+}
+
+LoginTestEnvironment::~LoginTestEnvironment()
+{
+    ResetGlobals();
+}

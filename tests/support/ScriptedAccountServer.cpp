@@ -1,0 +1,69 @@
+#include "tests/support/ScriptedAccountServer.h"
+
+#include "app/login/CLoginRequest.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+
+#include <cstring>
+
+ScriptedAccountServer::ScriptedAccountServer()
+{
+    signIn.SetIdMode(LoopbackServer::IdMode::Raw);
+}
+
+ServerRecord ScriptedAccountServer::LocalRecord(const char* name, uint16_t port)
+{
+    ServerRecord r;
+    r.ip[0] = 127;
+    r.ip[3] = 1;
+    r.port = static_cast<int16_t>(port);
+    std::strncpy(r.name, name, 20);
+    r.state = 1;
+    return r;
+}
+
+std::vector<uint8_t> ScriptedAccountServer::Acceptance() const
+{
+    PacketWriter w(0x0AC9);
+    w.LengthField().U32(loginId1).U32(accountId).U32(loginId2).U32(0x0100007F).Text("2026-12-13 10:00:00.000", 26);
+    w.U8(sexByte);
+    for (const ServerRecord& r : servers)
+    {
+        uint8_t bytes[ServerRecord::kSize];
+        r.Write(bytes);
+        w.Bytes(bytes, sizeof bytes);
+    }
+    return w.Done();
+}
+
+void ScriptedAccountServer::Start()
+{
+    signIn.On(0x0ACF, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+        s.Send(PacketWriter(0x0AE3).LengthField().U32(0).Zero(20).Zero(2).Text(token, token.size()).Done());
+    });
+    auto accept = [this](LoopbackServer::Session& s) {
+        if (refuseCode >= 0)
+            s.Send(PacketWriter(0x006A).U8(static_cast<uint32_t>(refuseCode)).Zero(20).Done());
+        else
+            s.Send(Acceptance());
+    };
+    account.On(0x01DB, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+        s.Send(PacketWriter(0x01DC).LengthField().Bytes(key).Done());
+    });
+    for (uint16_t id : {0x01DD, 0x01FA, 0x027C})
+        account.On(id, [this, accept](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            uint8_t expect[16];
+            CLoginRequest::KeyDigest(password.c_str(), key.data(), key.size(), passwordFirst, expect);
+            PacketReader r(p.bytes);
+            if (std::memcmp(r.Slice(30, 16).data(), expect, 16) != 0)
+            {
+                s.Send(PacketWriter(0x006A).U8(1).Zero(20).Done());
+                return;
+            }
+            accept(s);
+        });
+    for (uint16_t id : {0x0064, 0x0825})
+        account.On(id, [accept](LoopbackServer::Session& s, const LoopbackServer::Packet&) { accept(s); });
+    signIn.Start();
+    account.Start();
+}

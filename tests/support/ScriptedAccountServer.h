@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/login/ServerRecord.h"
+#include "tests/support/LoopbackServer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The sign-in and account servers of a login, scripted: sign-in answers with a token, the
+// account server hands out a password key, checks the digest and accepts with the list of
+// character servers, or refuses with a chosen code.
+class ScriptedAccountServer
+{
+public:
+    ScriptedAccountServer();
+
+    // Set before Start.
+    uint32_t accountId = 2000001;
+    uint32_t loginId1 = 0x11223344;
+    uint32_t loginId2 = 0x55667788;
+    uint8_t sexByte = 11;
+    std::string password = "secret";
+    std::vector<uint8_t> key = {0x3A, 0x91, 0x07, 0xC4, 0x58, 0x22, 0xEE, 0x10};
+    bool passwordFirst = false;
+    std::string token = "token-0123456789";
+    std::vector<ServerRecord> servers;
+    int refuseCode = -1; // 0 or above: every login gets 0x006A with this code
+
+    void Start();
+    uint16_t SignInPort() const { return signIn.Port(); }
+    uint16_t AccountPort() const { return account.Port(); }
+
+    // A character-server record at 127.0.0.1 and the port.
+    static ServerRecord LocalRecord(const char* name, uint16_t port);
+    std::vector<uint8_t> Acceptance() const;
+
+    LoopbackServer signIn;
+    LoopbackServer account;
+};
