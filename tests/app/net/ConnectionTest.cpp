@@ -34,10 +34,11 @@ protected:
 
     bool ConnectTo(LoopbackServer& server)
     {
+        const int before = server.ConnectionCount();
         if (!conn.Connect(Local(server.Port())))
             return false;
         g_packetIdGenerator->Step(2);
-        return server.WaitForConnections(server.ConnectionCount() + 1, 3000);
+        return server.WaitForConnections(before + 1, 3000);
     }
 
     // Keeps pumping so that sends wait for the connect to finish.
