@@ -65,7 +65,7 @@ bool CDPak::Open(CMemFile* file)
     ResetReader();
     m_error.clear();
     if (!file)
-        return Fail("no archive file");
+        return Fail("archive file cannot be opened");
     m_file = file;
     const auto* header = static_cast<const uint8_t*>(file->Read(0, dpak::kHeaderSize));
     if (!header)

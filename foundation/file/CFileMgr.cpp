@@ -43,10 +43,10 @@ bool CFileMgr::AddPak(const char* fileName)
     pak.name = fileName ? fileName : "";
     pak.view = std::make_unique<CMemMapFile>();
     pak.reader = std::make_unique<CDPak>();
-    pak.view->Open(pak.name.c_str(), m_where);
+    const bool readable = pak.view->Open(pak.name.c_str(), m_where);
     m_paks.push_front(std::move(pak));
     Pak& added = m_paks.front();
-    return added.reader->Open(added.view.get());
+    return added.reader->Open(readable ? added.view.get() : nullptr);
 }
 
 std::string CFileMgr::GetPakError(const char* fileName) const

@@ -56,8 +56,8 @@ const void* CMemMapFile::Read(uint32_t offset, uint32_t length)
         return m_map.View(offset, length);
     if (!m_disk.IsOpen())
         return nullptr;
-    if (m_fallback.size() < length)
-        m_fallback.resize(length);
+    if (m_fallback.size() < std::max<uint32_t>(length, 1))
+        m_fallback.resize(std::max<uint32_t>(length, 1));
     if (!m_disk.Seek(offset, platform::DiskFile::Origin::Begin))
         return nullptr;
     if (length > 0 && !m_disk.Read(m_fallback.data(), length))

@@ -155,6 +155,61 @@ TEST_F(FileMgrTest, IsExistSeesArchivesUnlessDiskOnlyAndMatchesWildcards)
     EXPECT_FALSE(IsDataFileExist("in-pak.lua", false));
 }
 
+TEST_F(FileMgrTest, EveryEntryKindOfEveryVersionReadsBackByteIdentical)
+{
+    const struct
+    {
+        const char* name;
+        uint8_t flags;
+        size_t size;
+    } entries[] = {
+        {"data\\stored.txt", 0, 700},
+        {"data\\zlib.txt", kZ, 9000},
+        {"data\\mixed.bmp", kZ | dpak::kFlagMixedCipher, 250000},
+        {"data\\tiny-mixed.bmp", kZ | dpak::kFlagMixedCipher, 20},
+        {"data\\header.gnd", kZ | dpak::kFlagHeaderCipher, 30000},
+        {"data\\noext", kZ, 500},
+    };
+    for (uint32_t version : {0x200u, 0x100u, 0x101u, 0x102u, 0x103u})
+    {
+        DPakFixture pak(version);
+        uint32_t seed = 0;
+        for (const auto& e : entries)
+            pak.Add(e.name, DPakFixture::Pattern(e.size, ++seed), e.flags);
+        const std::string file = "v" + std::to_string(version) + ".dpk";
+        ASSERT_TRUE(pak.WriteTo(dir / file));
+        g_fileMgr.RemoveAllPaks();
+        ASSERT_TRUE(g_fileMgr.AddPak(file.c_str())) << g_fileMgr.GetPakError(file.c_str());
+        seed = 0;
+        for (const auto& e : entries)
+        {
+            const std::vector<uint8_t> expected = DPakFixture::Pattern(e.size, ++seed);
+            // Legacy tables choose the cipher by extension, and stored entries there
+            // come back as they are stored, so only compressed ones compare there.
+            if (version != 0x200 && !(e.flags & kZ))
+                continue;
+            EXPECT_EQ(Load(e.name), std::string(expected.begin(), expected.end()))
+                << std::hex << version << " " << e.name;
+        }
+    }
+}
+
+TEST_F(FileMgrTest, TruncatedArchiveFilesAreRefused)
+{
+    DPakFixture pak;
+    pak.Add("a.txt", DPakFixture::Pattern(2000, 1), kZ);
+    pak.Add("b.gnd", DPakFixture::Pattern(2000, 2), kZ | dpak::kFlagHeaderCipher);
+    const std::vector<uint8_t> full = pak.Build();
+    for (size_t cut : {size_t{0}, size_t{10}, size_t{46}, size_t{100}, full.size() / 2, full.size() - 1})
+    {
+        ASSERT_TRUE(WriteHostFile(dir / "cut.dpk", std::vector<uint8_t>(full.begin(), full.begin() + cut)));
+        g_fileMgr.RemoveAllPaks();
+        EXPECT_FALSE(g_fileMgr.AddPak("cut.dpk")) << cut;
+        EXPECT_FALSE(g_fileMgr.GetPakError("cut.dpk").empty()) << cut;
+        EXPECT_EQ(Load("a.txt"), "<none>") << cut;
+    }
+}
+
 TEST(MakeDataPath, AppliesTheDataFolderRule)
 {
     const struct
