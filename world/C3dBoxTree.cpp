@@ -1,5 +1,7 @@
 #include "world/C3dBoxTree.h"
 
+#include "foundation/file/LittleEndian.h"
+
 #include <cstring>
 
 namespace
@@ -7,9 +9,7 @@ namespace
 
 float ReadFloatLE(const uint8_t* p)
 {
-    const uint32_t bits = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-    return std::bit_cast<float>(bits);
+    return std::bit_cast<float>(le::Read32(p));
 }
 
 Vec3f ReadVecLE(const uint8_t* p)

@@ -155,11 +155,8 @@ bool CPathFinder::LoadMap(const char* mapName)
     if (it == m_cache.end())
     {
         const MapLoader& loader = m_loader ? m_loader : DefaultLoader();
-        if (!loader)
-        {
-            return false;
-        }
-        std::shared_ptr<const CPathMap> map = loader(std::string(mapName) + ".gat");
+        const std::string fileName = std::string(mapName) + ".gat";
+        std::shared_ptr<const CPathMap> map = loader ? loader(fileName) : CPathMap::LoadGat(fileName);
         if (!map || map->IsEmpty())
         {
             return false;

@@ -45,7 +45,8 @@ public:
     // drive colon or nothing at all is refused.
     bool LoadMap(const char* mapName);
     void SetMapLoader(MapLoader loader) { m_loader = std::move(loader); }
-    // The loader every finder uses that has none of its own.
+    // The loader every finder uses that has none of its own; without one the altitude
+    // file is read through the file access.
     static void SetDefaultMapLoader(MapLoader loader);
     static bool IsSafeMapName(const char* mapName);
 

@@ -1,5 +1,10 @@
 #include "world/CPathMap.h"
 
+#include "foundation/file/CFile.h"
+#include "foundation/file/LittleEndian.h"
+
+#include <cstring>
+
 namespace
 {
 bool IsUsableSize(int width, int height)
@@ -39,4 +44,54 @@ void CPathMap::SetWalkable(int x, int y, bool walkable)
     {
         m_walkable[static_cast<size_t>(y) * m_width + x] = walkable ? 1 : 0;
     }
+}
+
+std::shared_ptr<CPathMap> CPathMap::FromGatBytes(const uint8_t* data, size_t size)
+{
+    constexpr size_t kHeaderBytes = 14;
+    constexpr size_t kCellBytes = 20;
+    if (!data || size < kHeaderBytes || std::memcmp(data, "ORAT", 4) != 0)
+    {
+        return nullptr;
+    }
+    const uint8_t major = data[4];
+    const uint8_t minor = data[5];
+    if (major != 1 || minor > 3)
+    {
+        return nullptr;
+    }
+    const int32_t width = static_cast<int32_t>(le::Read32(data + 6));
+    const int32_t height = static_cast<int32_t>(le::Read32(data + 10));
+    if (!IsUsableSize(width, height))
+    {
+        return nullptr;
+    }
+    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if ((size - kHeaderBytes) / kCellBytes < cells)
+    {
+        return nullptr;
+    }
+    const bool typeHasFlagBit = minor >= 3;
+    auto map = std::make_shared<CPathMap>(width, height);
+    const uint8_t* cell = data + kHeaderBytes;
+    for (size_t i = 0; i < cells; ++i, cell += kCellBytes)
+    {
+        uint32_t type = le::Read32(cell + 16);
+        if (typeHasFlagBit)
+        {
+            type &= 0x7FFFFFFFu;
+        }
+        map->m_walkable[i] = IsWalkableType(static_cast<int32_t>(type)) ? 1 : 0;
+    }
+    return map;
+}
+
+std::shared_ptr<CPathMap> CPathMap::LoadGat(const std::string& fileName)
+{
+    CFile file;
+    if (!file.Open(fileName.c_str(), CFile::kModeRead, true, false))
+    {
+        return nullptr;
+    }
+    return FromGatBytes(reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize());
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Which cells of a map can be walked: the path finder's own compact copy of the altitude
@@ -24,6 +25,14 @@ public:
     // From cell types row by row (row 0 first, column 0 first in a row). Null when the
     // size is not usable or fewer than width x height types are given.
     static std::shared_ptr<CPathMap> FromCellTypes(int width, int height, const int32_t* types, size_t count);
+
+    // From the bytes of an altitude file ("ORAT", version 1.0 to 1.3, width, height, then
+    // 20-byte cells whose last 4 bytes are the type; from 1.3 the type's top bit is not
+    // part of it). Null for a file that is not one, of another version, or shorter than
+    // its cells.
+    static std::shared_ptr<CPathMap> FromGatBytes(const uint8_t* data, size_t size);
+    // Reads an altitude file through the file access; null as above or when missing.
+    static std::shared_ptr<CPathMap> LoadGat(const std::string& fileName);
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }

@@ -29,6 +29,30 @@ std::shared_ptr<CPathMap> PathMapFromRows(const std::vector<std::string>& rows)
     return CPathMap::FromCellTypes(width, height, types.data(), types.size());
 }
 
+std::vector<uint8_t> GatBytes(int32_t width, int32_t height, const std::vector<int32_t>& types, uint8_t major,
+                              uint8_t minor)
+{
+    std::vector<uint8_t> bytes = {'O', 'R', 'A', 'T', major, minor};
+    const auto append32 = [&bytes](uint32_t v)
+    {
+        for (int b = 0; b < 4; ++b)
+        {
+            bytes.push_back(static_cast<uint8_t>(v >> (8 * b)));
+        }
+    };
+    append32(static_cast<uint32_t>(width));
+    append32(static_cast<uint32_t>(height));
+    for (int32_t type : types)
+    {
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            append32(0);
+        }
+        append32(static_cast<uint32_t>(type));
+    }
+    return bytes;
+}
+
 std::shared_ptr<CPathMap> RandomPathMap(int width, int height, double blockedShare, uint32_t seed)
 {
     auto map = std::make_shared<CPathMap>(width, height);

@@ -17,6 +17,11 @@ std::shared_ptr<CPathMap> PathMapFromRows(const std::vector<std::string>& rows);
 // The cell types of such rows, row by row, as an altitude file holds them.
 std::vector<int32_t> CellTypesFromRows(const std::vector<std::string>& rows);
 
+// An altitude file of the given version: the header, then one 20-byte cell per type
+// (row by row) with every corner height 0.
+std::vector<uint8_t> GatBytes(int32_t width, int32_t height, const std::vector<int32_t>& types,
+                              uint8_t major = 1, uint8_t minor = 2);
+
 // A random walk grid: each cell blocked with the given probability (0..1), from a seed.
 std::shared_ptr<CPathMap> RandomPathMap(int width, int height, double blockedShare, uint32_t seed);
 

@@ -1,5 +1,7 @@
 #include "world/CPathFinder.h"
 
+#include "foundation/file/CFileMgr.h"
+#include "tests/support/ScopedTempFolder.h"
 #include "tests/support/WorldFixtures.h"
 
 #include <gtest/gtest.h>
@@ -467,6 +469,96 @@ TEST(PathInfo, DirectionsAndStepsAgree)
     CPathInfo::StepOf(-2, dx, dy); // same as 6
     EXPECT_EQ(dx, 1);
     EXPECT_EQ(dy, 0);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(PathMap, ReadsTheWalkGridOfAnAltitudeFile)
+{
+    const std::vector<int32_t> types = {
+        0, 1, 5, 3, static_cast<int32_t>(0x80000001u), static_cast<int32_t>(0x80000000u)};
+    struct Case
+    {
+        const char* what;
+        uint8_t minor;
+        std::vector<bool> walkable;
+    };
+    const Case cases[] = {
+        // Before 1.3 the top bit is part of the type, so 0x80000001 is not type 1.
+        {"version 1.2", 2, {true, false, false, true, true, true}},
+        {"version 1.3", 3, {true, false, false, true, false, true}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> bytes = fixtures::GatBytes(3, 2, types, 1, c.minor);
+        auto map = CPathMap::FromGatBytes(bytes.data(), bytes.size());
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->GetWidth(), 3);
+        EXPECT_EQ(map->GetHeight(), 2);
+        for (int i = 0; i < 6; ++i)
+        {
+            EXPECT_EQ(map->IsWalkable(i % 3, i / 3), c.walkable[static_cast<size_t>(i)]) << i;
+        }
+    }
+}
+
+TEST(PathMap, RefusesBrokenAltitudeFiles)
+{
+    const std::vector<int32_t> four(4, 0);
+    std::vector<uint8_t> badMagic = fixtures::GatBytes(2, 2, four);
+    badMagic[0] = 'X';
+    std::vector<uint8_t> shortCells = fixtures::GatBytes(2, 2, four);
+    shortCells.pop_back();
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"wrong magic", badMagic},
+        {"version 1.4", fixtures::GatBytes(2, 2, four, 1, 4)},
+        {"version 2.0", fixtures::GatBytes(2, 2, four, 2, 0)},
+        {"last cell one byte short", shortCells},
+        {"negative width", fixtures::GatBytes(-2, 2, four)},
+        {"no rows", fixtures::GatBytes(2, 0, {})},
+        {"more cells announced than present", fixtures::GatBytes(0x10000, 0x100, four)},
+        {"size past every limit", fixtures::GatBytes(0x7FFFFFFF, 0x7FFFFFFF, four)},
+        {"header only", std::vector<uint8_t>{'O', 'R', 'A', 'T', 1, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CPathMap::FromGatBytes(c.bytes.data(), c.bytes.size()), nullptr);
+    }
+    EXPECT_EQ(CPathMap::FromGatBytes(nullptr, 100), nullptr);
+}
+
+class PathFinderFiles : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_fileMgr.RemoveAllPaks();
+        g_fileMgr.SetDiskBase(dir.Path());
+    }
+    void TearDown() override { g_fileMgr.SetDiskBase({}); }
+
+    ScopedTempFolder dir;
+};
+
+TEST_F(PathFinderFiles, LoadMapReadsTheAltitudeFileFromTheDataFolder)
+{
+    ASSERT_TRUE(
+        dir.Write("data/field01.gat", fixtures::GatBytes(3, 1, fixtures::CellTypesFromRows({".#."}))));
+    CPathFinder finder;
+    ASSERT_TRUE(finder.LoadMap("field01"));
+    EXPECT_TRUE(finder.IsWalkable(0, 0));
+    EXPECT_FALSE(finder.IsWalkable(1, 0));
+    EXPECT_FALSE(finder.LoadMap("field02"));
 }
 
 } // namespace
