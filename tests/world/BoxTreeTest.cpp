@@ -1,9 +1,8 @@
 #include "world/C3dBoxTree.h"
 
 #include "foundation/file/CFile.h"
-#include "foundation/file/CFileMgr.h"
-#include "tests/support/ScopedTempFolder.h"
 #include "tests/support/WorldFixtures.h"
+#include "tests/world/DataFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -161,18 +160,7 @@ TEST(BoxTree, NegativeDepthCountsAsTheRoot)
 namespace
 {
 
-class BoxTreeFromFile : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(dir.Path());
-    }
-    void TearDown() override { g_fileMgr.SetDiskBase({}); }
-
-    ScopedTempFolder dir;
-};
+using BoxTreeFromFile = DataFolderTest;
 
 TEST_F(BoxTreeFromFile, ReadsTheBoxesFromTheFileAccess)
 {

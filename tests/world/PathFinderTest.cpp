@@ -1,8 +1,7 @@
 #include "world/CPathFinder.h"
 
-#include "foundation/file/CFileMgr.h"
-#include "tests/support/ScopedTempFolder.h"
 #include "tests/support/WorldFixtures.h"
+#include "tests/world/DataFolderTest.h"
 
 #include <gtest/gtest.h>
 
@@ -537,18 +536,7 @@ TEST(PathMap, RefusesBrokenAltitudeFiles)
     EXPECT_EQ(CPathMap::FromGatBytes(nullptr, 100), nullptr);
 }
 
-class PathFinderFiles : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(dir.Path());
-    }
-    void TearDown() override { g_fileMgr.SetDiskBase({}); }
-
-    ScopedTempFolder dir;
-};
+using PathFinderFiles = DataFolderTest;
 
 TEST_F(PathFinderFiles, LoadMapReadsTheAltitudeFileFromTheDataFolder)
 {
