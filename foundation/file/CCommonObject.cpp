@@ -1,14 +1,13 @@
 #include "foundation/file/CCommonObject.h"
 
 #include "foundation/file/CFile.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
 
-#include <atomic>
 #include <cstring>
 
 namespace
 {
-
-std::atomic<CCommonObject::PathLocalizer> g_pathLocalizer{nullptr};
 
 constexpr size_t kInitialFieldCapacity = 4096;
 
@@ -29,11 +28,6 @@ void CCommonObject::Clear()
     m_readBlocks.clear();
 }
 
-void CCommonObject::SetPathLocalizer(PathLocalizer localizer)
-{
-    g_pathLocalizer.store(localizer);
-}
-
 bool CCommonObject::ReadTextTable(std::vector<char*>& out, const char* fileName, int mode)
 {
     out.clear();
@@ -42,8 +36,8 @@ bool CCommonObject::ReadTextTable(std::vector<char*>& out, const char* fileName,
     if (!fileName)
         return false;
     std::string name = fileName;
-    if (const PathLocalizer localize = g_pathLocalizer.load())
-        name = localize(fileName);
+    if (g_language)
+        name = g_language->GetLocalizedPath(fileName);
 
     CFile file;
     if (!file.Open(name.c_str(), CFile::kModeRead, true, false))

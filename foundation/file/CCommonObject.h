@@ -9,16 +9,13 @@
 class CCommonObject
 {
 public:
-    // Turns a data-file name into the one to read (a copy in the language's folder when
-    // there is one). Installed by the language object; none means the name as given.
-    using PathLocalizer = std::string (*)(const char* name);
-
     CCommonObject() = default;
     virtual ~CCommonObject();
     CCommonObject(const CCommonObject&) = delete;
     CCommonObject& operator=(const CCommonObject&) = delete;
 
-    // Reads a '#'-separated text table from the data folder (archives, then disk).
+    // Reads a '#'-separated text table from the data folder (archives, then disk); the
+    // language object may point the name at its own folder's copy first.
     // Mode 0: the fields ended by '#'. Mode 1: also the text after a line's last '#'
     // (ended by CR). Mode 2: mode 1 with a null entry after every '#'-ended field.
     // Lines that begin with "//" give nothing. False for a missing file (out empty).
@@ -26,8 +23,6 @@ public:
 
     // Deletes every block read so far.
     void Clear();
-
-    static void SetPathLocalizer(PathLocalizer localizer);
 
 private:
     std::vector<std::unique_ptr<char[]>> m_readBlocks;

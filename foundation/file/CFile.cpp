@@ -2,6 +2,7 @@
 
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/DataPath.h"
+#include "foundation/language/LanguageGlobals.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
@@ -148,7 +149,7 @@ std::vector<char> CFile::ReadAllUtf8() const
     if (m_buffer)
     {
         const std::string utf8 =
-            platform::CodePage::ToUtf8(std::string_view(m_buffer, m_size), platform::CodePage::kAnsi);
+            platform::CodePage::ToUtf8(std::string_view(m_buffer, m_size), static_cast<uint32_t>(g_codePage));
         out.assign(utf8.begin(), utf8.end());
     }
     out.push_back(0);

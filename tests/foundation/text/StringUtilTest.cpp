@@ -1,9 +1,12 @@
 #include "foundation/text/AsciiCase.h"
+#include "foundation/text/ClipboardText.h"
 #include "foundation/text/CodePageText.h"
 #include "foundation/text/GuidText.h"
 #include "foundation/text/NameCheck.h"
 #include "foundation/text/StringFormat.h"
 #include "foundation/text/WordSplit.h"
+
+#include "platform/clipboard/Clipboard.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +180,13 @@ TEST(NameCheck, Codes)
     EXPECT_TRUE(IsCyrillicChar(168));
     EXPECT_TRUE(IsCyrillicChar(184));
     EXPECT_FALSE(IsCyrillicChar(191));
+}
+
+TEST(ClipboardText, CopiesCodePageTextAsUtf8)
+{
+    EXPECT_FALSE(CopyTextToClipboard(""));
+    ASSERT_TRUE(CopyTextToClipboard("\xC7\xD1 ok"));
+    std::string utf8;
+    ASSERT_TRUE(platform::Clipboard::GetText(&utf8));
+    EXPECT_EQ(utf8, "한 ok");
 }
