@@ -16,7 +16,8 @@ ctest --output-on-failure -j"$(nproc)"
 # The threading and asynchronous-work tests once more under ThreadSanitizer.
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON >/dev/null
+  -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
+  -DVELKARIS_SUBSYSTEMS="platform;foundation;app" >/dev/null
 cmake --build "$tsan" --target foundation_tests
 TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/foundation_tests" --gtest_brief=1 \
   --gtest_filter='NThread*:NObject*:NMessage*:Semaphore*:NRecycle*:NAsync*:CAsyncWork*:NFormatString*:NFileLog*'
