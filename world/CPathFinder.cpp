@@ -61,6 +61,12 @@ void CPathFinder::SetMap(std::shared_ptr<const CPathMap> map)
     {
         map = nullptr;
     }
+    if (map == m_map)
+    {
+        // The same map again (a cached one reselected): its grid is still in place.
+        Reset();
+        return;
+    }
     m_map = std::move(map);
     BuildGrid();
 }

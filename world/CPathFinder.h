@@ -36,7 +36,8 @@ public:
     CPathFinder(const CPathFinder&) = delete;
     CPathFinder& operator=(const CPathFinder&) = delete;
 
-    // The map searched from now on (null: none).
+    // The map searched from now on (null: none). Its cells are copied when a new map is
+    // set; a map handed over is not to be changed afterwards.
     void SetMap(std::shared_ptr<const CPathMap> map);
     const CPathMap* GetMap() const { return m_map.get(); }
 
