@@ -1,11 +1,20 @@
 #include "foundation/crypto/Feal8.h"
+#include "foundation/crypto/Misty1Cipher.h"
+#include "foundation/crypto/RecursiveFeistel.h"
+#include "foundation/crypto/Safer.h"
+#include "foundation/crypto/SealCipher.h"
+#include "foundation/crypto/SnefruHash.h"
+#include "foundation/crypto/TigerHash.h"
 #include "foundation/crypto/Rc4.h"
 #include "foundation/crypto/Ripemd128.h"
 #include "CryptoTestHex.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
+#include <random>
+#include <set>
 #include <string>
 
 namespace
@@ -88,6 +97,213 @@ TEST(Feal8, MatchesThePublishedExampleAndRoundTrips)
     Feal8Encrypt(state, text, cipher);
     Feal8Decrypt(state, cipher, back);
     EXPECT_EQ(std::memcmp(back, text, 8), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+// De Moliner's SAFER K-64 example (six rounds).
+TEST(Safer, MatchesThePublishedK64Example)
+{
+    const uint8_t key[8] = {8, 7, 6, 5, 4, 3, 2, 1};
+    const uint8_t plain[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    SaferKey expanded;
+    SaferExpandKey(expanded, key, key, 6, false);
+    uint8_t out[8], back[8];
+    SaferEncrypt(expanded, plain, out);
+    EXPECT_EQ(ToHex(out, 8), "c8f29cdd87783ed9");
+    SaferDecrypt(expanded, out, back);
+    EXPECT_EQ(std::memcmp(back, plain, 8), 0);
+}
+
+TEST(Safer, EveryFormRoundTripsAndRoundsAreCapped)
+{
+    const uint8_t keyA[8] = {0x10, 0x32, 0x54, 0x76, 0x98, 0xba, 0xdc, 0xfe};
+    const uint8_t keyB[8] = {0xff, 0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
+    const uint8_t plain[8] = {9, 8, 7, 6, 5, 4, 3, 2};
+    for (bool strengthened : {false, true})
+    {
+        for (int rounds : {1, 8, 10, 13, 20})
+        {
+            SaferKey expanded;
+            SaferExpandKey(expanded, keyA, keyB, rounds, strengthened);
+            EXPECT_LE(expanded.bytes[0], SaferKey::kMaxRounds);
+            uint8_t out[8], back[8];
+            SaferEncrypt(expanded, plain, out);
+            SaferDecrypt(expanded, out, back);
+            EXPECT_EQ(std::memcmp(back, plain, 8), 0) << rounds << strengthened;
+        }
+    }
+    SaferKey k64, sk64;
+    SaferExpandKey(k64, keyA, keyA, 8, false);
+    SaferExpandKey(sk64, keyA, keyA, 8, true);
+    uint8_t a[8], b[8];
+    SaferEncrypt(k64, plain, a);
+    SaferEncrypt(sk64, plain, b);
+    EXPECT_NE(ToHex(a, 8), ToHex(b, 8));
+}
+
+std::string Tiger(const std::string& text)
+{
+    TigerHashState state;
+    TigerHashInit(state);
+    TigerHashUpdate(state, text.data(), text.size());
+    uint8_t digest[24];
+    TigerHashFinal(state, digest);
+    return ToHex(digest, 24);
+}
+
+TEST(TigerHash, IsStableAndSensitiveToEveryByte)
+{
+    EXPECT_EQ(Tiger("abc"), Tiger("abc"));
+    std::set<std::string> digests;
+    for (const char* text : {"", "a", "abc", "abd", "bbc"})
+        digests.insert(Tiger(text));
+    EXPECT_EQ(digests.size(), 5u);
+    // Lengths around the padding boundary give different digests and feed alike.
+    std::string data(200, 'z');
+    for (size_t length : {55u, 56u, 63u, 64u, 65u, 119u, 120u})
+    {
+        std::string part = data.substr(0, length);
+        EXPECT_TRUE(digests.insert(Tiger(part)).second) << length;
+        TigerHashState state;
+        TigerHashInit(state);
+        for (char c : part)
+            TigerHashUpdate(state, &c, 1);
+        uint8_t digest[24];
+        TigerHashFinal(state, digest);
+        EXPECT_EQ(ToHex(digest, 24), Tiger(part)) << length;
+    }
+}
+
+TEST(SnefruHash, CompressesSixtyFourBytesIntoSixteen)
+{
+    uint8_t in[64] = {}, a[16], b[16];
+    SnefruCompress(in, a);
+    SnefruCompress(in, b);
+    EXPECT_EQ(ToHex(a, 16), ToHex(b, 16));
+    for (int bit : {0, 100, 511})
+    {
+        uint8_t changed[64] = {};
+        changed[bit / 8] = static_cast<uint8_t>(1 << (bit % 8));
+        SnefruCompress(changed, b);
+        int differing = 0;
+        for (int i = 0; i < 16; ++i)
+            differing += std::popcount(static_cast<unsigned>(a[i] ^ b[i]));
+        // One flipped input bit changes about half of the 128 output bits.
+        EXPECT_GT(differing, 32) << bit;
+        EXPECT_LT(differing, 96) << bit;
+    }
+}
+
+TEST(RecursiveFeistel, RoundTripsEveryBlockLengthAndRefusesOthers)
+{
+    RecursiveFeistelState state;
+    const uint8_t key[] = {'k', 'e', 'y', 1, 2, 3};
+    ASSERT_EQ(RecursiveFeistelSetKey(&state, key, sizeof(key)), 0);
+    for (size_t length = 4; length <= 8; ++length)
+    {
+        uint8_t block[8] = {1, 2, 3, 4, 5, 6, 7, 8}, original[8];
+        std::memcpy(original, block, 8);
+        ASSERT_EQ(RecursiveFeistelEncrypt(&state, block, length), 0);
+        EXPECT_NE(std::memcmp(block, original, length), 0) << length;
+        ASSERT_EQ(RecursiveFeistelDecrypt(&state, block, length), 0);
+        EXPECT_EQ(std::memcmp(block, original, length), 0) << length;
+    }
+    uint8_t block[9] = {};
+    EXPECT_EQ(RecursiveFeistelEncrypt(&state, block, 3), -1);
+    EXPECT_EQ(RecursiveFeistelEncrypt(&state, block, 9), -1);
+    EXPECT_EQ(RecursiveFeistelDecrypt(nullptr, block, 8), -1);
+    EXPECT_EQ(RecursiveFeistelEncrypt(&state, nullptr, 8), -1);
+    EXPECT_EQ(RecursiveFeistelSetKey(nullptr, key, 3), -1);
+}
+
+TEST(RecursiveFeistel, TheKeyShufflesThePermutations)
+{
+    RecursiveFeistelState a, b;
+    const uint8_t keyA[] = {1}, keyB[] = {2};
+    RecursiveFeistelSetKey(&a, keyA, 1);
+    RecursiveFeistelSetKey(&b, keyB, 1);
+    uint8_t blockA[8] = {}, blockB[8] = {};
+    RecursiveFeistelEncrypt(&a, blockA, 8);
+    RecursiveFeistelEncrypt(&b, blockB, 8);
+    EXPECT_NE(ToHex(blockA, 8), ToHex(blockB, 8));
+    std::set<uint8_t> seen(a.permutation[2], a.permutation[2] + 256);
+    EXPECT_EQ(seen.size(), 256u);
+}
+
+TEST(SealCipher, DecryptsAfterTheCounterIsSetAgain)
+{
+    SealState state;
+    uint8_t key[20];
+    for (int i = 0; i < 20; ++i)
+        key[i] = static_cast<uint8_t>(i * 13);
+    SealSetKey(state, key);
+    std::vector<uint8_t> plain(5000);
+    for (size_t i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<uint8_t>(i);
+    std::vector<uint8_t> sealed(plain.size()), opened(plain.size());
+    SealSetCounter(state, 77);
+    SealCrypt(state, plain.data(), sealed.data(), sealed.size());
+    EXPECT_NE(sealed, plain);
+    SealSetCounter(state, 77);
+    SealCrypt(state, sealed.data(), opened.data(), opened.size());
+    EXPECT_EQ(opened, plain);
+}
+
+TEST(SealCipher, Word1025ComesFromTheNextCounterValue)
+{
+    SealState state;
+    uint8_t key[20] = {1};
+    SealSetKey(state, key);
+    std::vector<uint8_t> zeros(1025 * 4, 0), stream(1025 * 4);
+    SealSetCounter(state, 9);
+    SealCrypt(state, zeros.data(), stream.data(), stream.size());
+    EXPECT_EQ(state.counter, 10u);
+    uint8_t next[4];
+    SealSetCounter(state, 10);
+    SealCrypt(state, zeros.data(), next, 4);
+    EXPECT_EQ(ToHex(stream.data() + 4096, 4), ToHex(next, 4));
+    uint8_t first[4];
+    SealSetCounter(state, 9);
+    SealCrypt(state, zeros.data(), first, 4);
+    EXPECT_EQ(ToHex(stream.data(), 4), ToHex(first, 4));
+    EXPECT_NE(ToHex(first, 4), ToHex(next, 4));
+}
+
+TEST(Misty1Cipher, RoundTripsAndDependsOnEveryKeyByte)
+{
+    uint8_t key[16];
+    for (int i = 0; i < 16; ++i)
+        key[i] = static_cast<uint8_t>(0x11 * i);
+    Misty1Key expanded;
+    Misty1SetKey(expanded, key);
+    std::mt19937 random(3);
+    for (int n = 0; n < 20; ++n)
+    {
+        uint8_t plain[8], sealed[8], opened[8];
+        for (auto& b : plain)
+            b = static_cast<uint8_t>(random());
+        Misty1Encrypt(expanded, plain, sealed);
+        Misty1Decrypt(expanded, sealed, opened);
+        ASSERT_EQ(std::memcmp(plain, opened, 8), 0);
+    }
+    const uint8_t plain[8] = {};
+    uint8_t base[8];
+    Misty1Encrypt(expanded, plain, base);
+    for (int i = 0; i < 16; ++i)
+    {
+        uint8_t changed[16];
+        std::memcpy(changed, key, 16);
+        changed[i] ^= 1;
+        Misty1Key other;
+        Misty1SetKey(other, changed);
+        uint8_t out[8];
+        Misty1Encrypt(other, plain, out);
+        EXPECT_NE(ToHex(out, 8), ToHex(base, 8)) << i;
+    }
 }
 
 } // namespace
