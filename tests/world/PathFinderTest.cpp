@@ -534,6 +534,15 @@ TEST(PathMap, RefusesBrokenAltitudeFiles)
         EXPECT_EQ(CPathMap::FromGatBytes(c.bytes.data(), c.bytes.size()), nullptr);
     }
     EXPECT_EQ(CPathMap::FromGatBytes(nullptr, 100), nullptr);
+
+    // Every cut of a good file is refused, never read past its end.
+    const std::vector<uint8_t> good = fixtures::GatBytes(3, 2, std::vector<int32_t>(6, 0));
+    for (size_t cut = 0; cut < good.size(); ++cut)
+    {
+        const std::vector<uint8_t> head(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
+        EXPECT_EQ(CPathMap::FromGatBytes(head.data(), head.size()), nullptr) << cut;
+    }
+    EXPECT_NE(CPathMap::FromGatBytes(good.data(), good.size()), nullptr);
 }
 
 using PathFinderFiles = DataFolderTest;
