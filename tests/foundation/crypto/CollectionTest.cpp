@@ -307,3 +307,43 @@ TEST(Misty1Cipher, RoundTripsAndDependsOnEveryKeyByte)
 }
 
 } // namespace
+
+#include "foundation/crypto/CastCipher.h"
+
+namespace
+{
+
+TEST(CastCipher, RoundTripsWithTwelveOrSixteenRounds)
+{
+    struct Case
+    {
+        size_t keyLength;
+        int rounds;
+    };
+    const Case cases[] = {{5, 12}, {10, 12}, {11, 16}, {16, 16}, {20, 16}};
+    const uint8_t userKey[20] = {0x01, 0x23, 0x45, 0x67, 0x12, 0x34, 0x56, 0x78, 0x23, 0x45,
+                                 0x67, 0x89, 0x34, 0x56, 0x78, 0x9a, 0xaa, 0xbb, 0xcc, 0xdd};
+    const uint8_t plain[8] = {0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+    for (const Case& c : cases)
+    {
+        CastKey key;
+        CastSetKey(key, userKey, c.keyLength);
+        EXPECT_EQ(key.rounds, c.rounds) << c.keyLength;
+        uint8_t sealed[8], opened[8];
+        CastEncrypt(key, plain, sealed);
+        EXPECT_NE(std::memcmp(sealed, plain, 8), 0);
+        CastDecrypt(key, sealed, opened);
+        EXPECT_EQ(std::memcmp(opened, plain, 8), 0) << c.keyLength;
+    }
+    // Keys past 16 bytes are cut, and short keys are padded with zero bytes.
+    CastKey cut, whole, shortKey, zeroPadded;
+    CastSetKey(cut, userKey, 20);
+    CastSetKey(whole, userKey, 16);
+    EXPECT_EQ(std::memcmp(cut.km, whole.km, sizeof(cut.km)), 0);
+    const uint8_t padded[16] = {0x01, 0x23, 0x45, 0x67, 0x12};
+    CastSetKey(shortKey, userKey, 5);
+    CastSetKey(zeroPadded, padded, 10);
+    EXPECT_EQ(std::memcmp(shortKey.km, zeroPadded.km, sizeof(shortKey.km)), 0);
+}
+
+} // namespace
