@@ -1,5 +1,6 @@
 #include "foundation/crypto/CastCipher.h"
 
+#include "foundation/crypto/NByteOrder.h"
 #include "foundation/crypto/NTableGenerator.h"
 
 #include <cstring>
@@ -113,18 +114,8 @@ uint32_t F(int round, uint32_t d, uint32_t km, uint8_t kr)
     }
 }
 
-uint32_t Load(const uint8_t* p)
-{
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-void Store(uint32_t w, uint8_t* p)
-{
-    p[0] = static_cast<uint8_t>(w >> 24);
-    p[1] = static_cast<uint8_t>(w >> 16);
-    p[2] = static_cast<uint8_t>(w >> 8);
-    p[3] = static_cast<uint8_t>(w);
-}
+constexpr auto Load = NByteOrder::LoadBE32;
+constexpr auto Store = NByteOrder::StoreBE32;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "foundation/crypto/Misty1Cipher.h"
 
+#include "foundation/crypto/NByteOrder.h"
 #include "foundation/crypto/NTableGenerator.h"
 
 namespace
@@ -86,18 +87,8 @@ uint32_t FLInverse(const uint16_t* ek, uint32_t in, int k)
     return (uint32_t{d0} << 16) | d1;
 }
 
-uint32_t Load(const uint8_t* p)
-{
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-void Store(uint32_t w, uint8_t* p)
-{
-    p[0] = static_cast<uint8_t>(w >> 24);
-    p[1] = static_cast<uint8_t>(w >> 16);
-    p[2] = static_cast<uint8_t>(w >> 8);
-    p[3] = static_cast<uint8_t>(w);
-}
+constexpr auto Load = NByteOrder::LoadBE32;
+constexpr auto Store = NByteOrder::StoreBE32;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "foundation/crypto/NRijndaelBase.h"
 
+#include "foundation/crypto/NByteOrder.h"
+
 #include <cstring>
 #include <stdexcept>
 
@@ -85,18 +87,8 @@ void Shifts(int words, int& c1, int& c2, int& c3)
     c3 = words == 8 ? 4 : 3;
 }
 
-uint32_t Load(const uint8_t* p)
-{
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-void Store(uint32_t w, uint8_t* p)
-{
-    p[0] = static_cast<uint8_t>(w >> 24);
-    p[1] = static_cast<uint8_t>(w >> 16);
-    p[2] = static_cast<uint8_t>(w >> 8);
-    p[3] = static_cast<uint8_t>(w);
-}
+constexpr auto Load = NByteOrder::LoadBE32;
+constexpr auto Store = NByteOrder::StoreBE32;
 
 uint32_t SubWord(uint32_t w)
 {

@@ -80,41 +80,17 @@ void Ripemd128Compress(uint32_t h[4], const uint8_t block[64])
 void Ripemd128Init(Ripemd128State& state, const uint32_t iv[4])
 {
     std::memcpy(state.h, iv ? iv : kRipemd128OwnIv, sizeof(state.h));
-    state.buffered = 0;
-    state.length = 0;
+    state.buffer.Reset();
 }
 
 void Ripemd128Update(Ripemd128State& state, const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    state.length += size;
-    while (size > 0)
-    {
-        size_t take = 64 - state.buffered;
-        if (take > size)
-            take = size;
-        std::memcpy(state.buffer + state.buffered, bytes, take);
-        state.buffered += take;
-        bytes += take;
-        size -= take;
-        if (state.buffered == 64)
-        {
-            Ripemd128Compress(state.h, state.buffer);
-            state.buffered = 0;
-        }
-    }
+    state.buffer.Add(data, size, [&](const uint8_t* block) { Ripemd128Compress(state.h, block); });
 }
 
 void Ripemd128Final(Ripemd128State& state, uint8_t digest[16])
 {
-    uint64_t bits = state.length * 8;
-    uint8_t pad[72] = {0x80};
-    size_t padLength = (state.buffered < 56 ? 56 : 120) - state.buffered;
-    uint8_t lengthBytes[8];
-    for (int i = 0; i < 8; ++i)
-        lengthBytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-    Ripemd128Update(state, pad, padLength);
-    Ripemd128Update(state, lengthBytes, 8);
+    state.buffer.Finish(0x80, [&](const uint8_t* block) { Ripemd128Compress(state.h, block); });
     for (int i = 0; i < 4; ++i)
         for (int b = 0; b < 4; ++b)
             digest[4 * i + b] = static_cast<uint8_t>(state.h[i] >> (8 * b));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/crypto/NHashBlockBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -9,9 +11,7 @@
 struct Ripemd128State
 {
     uint32_t h[4];
-    uint8_t buffer[64];
-    size_t buffered;
-    uint64_t length;
+    NHashBlockBuffer buffer;
 };
 
 extern const uint32_t kRipemd128OwnIv[4];

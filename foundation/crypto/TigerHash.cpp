@@ -2,7 +2,6 @@
 
 #include "foundation/crypto/NTableGenerator.h"
 
-#include <cstring>
 
 namespace
 {
@@ -98,41 +97,17 @@ void TigerHashInit(TigerHashState& state)
     state.abc[0] = 0x0123456789ABCDEFULL;
     state.abc[1] = 0xFEDCBA9876543210ULL;
     state.abc[2] = 0xF096A5B4C3B2E187ULL;
-    state.buffered = 0;
-    state.length = 0;
+    state.buffer.Reset();
 }
 
 void TigerHashUpdate(TigerHashState& state, const void* data, size_t size)
 {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    state.length += size;
-    while (size > 0)
-    {
-        size_t take = 64 - state.buffered;
-        if (take > size)
-            take = size;
-        std::memcpy(state.buffer + state.buffered, bytes, take);
-        state.buffered += take;
-        bytes += take;
-        size -= take;
-        if (state.buffered == 64)
-        {
-            TigerHashCompress(state.abc, state.buffer);
-            state.buffered = 0;
-        }
-    }
+    state.buffer.Add(data, size, [&](const uint8_t* block) { TigerHashCompress(state.abc, block); });
 }
 
 void TigerHashFinal(TigerHashState& state, uint8_t digest[24])
 {
-    uint64_t bits = state.length * 8;
-    uint8_t pad[72] = {0x01};
-    size_t padLength = (state.buffered < 56 ? 56 : 120) - state.buffered;
-    uint8_t lengthBytes[8];
-    for (int i = 0; i < 8; ++i)
-        lengthBytes[i] = static_cast<uint8_t>(bits >> (8 * i));
-    TigerHashUpdate(state, pad, padLength);
-    TigerHashUpdate(state, lengthBytes, 8);
+    state.buffer.Finish(0x01, [&](const uint8_t* block) { TigerHashCompress(state.abc, block); });
     for (int i = 0; i < 3; ++i)
         for (int b = 0; b < 8; ++b)
             digest[8 * i + b] = static_cast<uint8_t>(state.abc[i] >> (8 * b));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/crypto/NHashBlockBuffer.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -9,9 +11,7 @@
 struct TigerHashState
 {
     uint64_t abc[3];
-    uint8_t buffer[64];
-    size_t buffered;
-    uint64_t length;
+    NHashBlockBuffer buffer;
 };
 
 void TigerHashInit(TigerHashState& state);

@@ -155,26 +155,29 @@ void NFileLog::Write(NFileLog* log, const char* sourceFile, int line, const char
 {
     if (!log || !format)
         return;
-    char message[kMessageSize];
     va_list args;
     va_start(args, format);
-    if (std::vsnprintf(message, sizeof(message), format, args) < 0)
-        message[0] = '\0';
+    log->WriteFormatted(sourceFile, line, format, args);
     va_end(args);
-    log->WriteLine(sourceFile, line, message);
 }
 
 void NFileLog::WriteIfEnabled(NFileLog* log, const char* sourceFile, int line, const char* format, ...)
 {
     if (!log || !log->m_enabled || !format)
         return;
-    char message[kMessageSize];
     va_list args;
     va_start(args, format);
+    log->WriteFormatted(sourceFile, line, format, args);
+    va_end(args);
+}
+
+void NFileLog::WriteFormatted(const char* sourceFile, int line, const char* format, va_list args)
+{
+    // Formatted before the lock is taken; cut to 2,047 characters.
+    char message[kMessageSize];
     if (std::vsnprintf(message, sizeof(message), format, args) < 0)
         message[0] = '\0';
-    va_end(args);
-    log->WriteLine(sourceFile, line, message);
+    WriteLine(sourceFile, line, message);
 }
 
 void NFileLog::WriteLine(const char* sourceFile, int line, const char* message)

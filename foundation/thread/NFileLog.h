@@ -3,6 +3,7 @@
 #include "foundation/thread/NCriticalSection.h"
 #include "platform/fs/Path.h"
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 
@@ -46,6 +47,8 @@ public:
     uint32_t GetWritten() const { return m_written; }
 
 private:
+    void WriteFormatted(const char* sourceFile, int line, const char* format, va_list args)
+        __attribute__((format(printf, 4, 0)));
     void WriteLine(const char* sourceFile, int line, const char* message);
     std::string FileName(int year, int month, int day, int number) const;
 
