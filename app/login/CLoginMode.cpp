@@ -1016,9 +1016,12 @@ void CLoginMode::EnterAccountLogin()
     }
     if (g_packetIdGenerator)
         g_packetIdGenerator->Step(2);
-    if (g_loginConfig.passwordEncrypt)
+    const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
+    // The password never goes out as it is: such logins use the key-based form instead.
+    const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;
+    if (g_loginConfig.passwordEncrypt || (plainPassword && !g_loginConfig.allowPlainPassword))
         Send(CLoginRequest::PasswordKeyRequest());
-    else if (g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18)
+    else if (tokenLogin)
     {
         const std::string name =
             g_loginSession.launcherUserId.empty() ? std::string(m_accountName) : g_loginSession.launcherUserId;

@@ -5,6 +5,8 @@
 #include "app/login/CLoginRequest.h"
 #include "app/login/LoginConfig.h"
 #include "app/login/ServerRecord.h"
+#include "foundation/crypto/CAES.h"
+#include "foundation/crypto/CRijndael.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,9 +23,11 @@ struct LoginServices
 {
     ILoginWindows* windows = nullptr;
     std::function<std::string(int msgId)> msgStr;
-    CLoginRequest::BlockCipher encryptLoginBlock32;
-    CLoginRequest::BlockCipher encryptLoginBlock24;
-    CLoginRequest::BlockCipher encryptDefaultKey24;
+    CLoginRequest::BlockCipher encryptLoginBlock32 = EncryptLoginBlock32;
+    CLoginRequest::BlockCipher encryptLoginBlock24 = EncryptLoginBlock24;
+    CLoginRequest::BlockCipher encryptDefaultKey24 = [](const uint8_t* in, uint8_t* out) {
+        EncryptBlockWithDefaultKey(in, out, 24);
+    };
     std::function<void(const std::string& url)> openUrl;
     std::function<void()> processAsyncWork; // completes finished web requests
     bool replay = false;                    // started to play a replay: no network

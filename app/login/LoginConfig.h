@@ -21,9 +21,12 @@ struct LoginConfig
     std::string accountDomain;
     std::string agencyAddress;
     uint32_t version = 0;
-    // The key-based login (a digest in place of the password) unless switched off.
-    bool passwordEncrypt = true;
+    // The key-based login: a digest of the password and a server key in place of the
+    // password. Logins that would put the password itself on the wire use it as well,
+    // unless allowPlainPassword is set.
+    bool passwordEncrypt = false;
     bool passwordEncrypt2 = false;
+    bool allowPlainPassword = false;
     bool hideAccountList = false;
     bool hasClientInfo = false;
     std::vector<ServerListEntry> connections;
@@ -32,6 +35,10 @@ struct LoginConfig
     // The home and password-change pages opened by some refusals (http and https only).
     std::string homePage;
     std::string passwordPage;
+
+    // Takes the values from the client configuration, and reads the chosen account server
+    // through it.
+    void LoadFromClientConfig();
 };
 
 extern LoginConfig g_loginConfig;

@@ -39,7 +39,7 @@ std::vector<uint8_t> ScriptedAccountServer::Acceptance() const
 void ScriptedAccountServer::Start()
 {
     signIn.On(0x0ACF, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
-        s.Send(PacketWriter(0x0AE3).LengthField().U32(0).Zero(20).Zero(2).Text(token, token.size()).Done());
+        s.Send(PacketWriter(0x0AE3).LengthField().U32(0).Zero(20).Text(token, token.size()).Done());
     });
     auto accept = [this](LoopbackServer::Session& s) {
         if (refuseCode >= 0)

@@ -73,6 +73,7 @@ TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameMode)
     g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(accounts.SignInPort());
     g_loginConfig.accountIp = "127.0.0.1";
     g_loginConfig.accountPort = std::to_string(accounts.AccountPort());
+    g_loginConfig.passwordEncrypt = true;
 
     bool typed = false, chose = false, started = false;
     env.windows.onFrame = [&] {
