@@ -1,6 +1,8 @@
 #include "foundation/language/CLanguage.h"
 
 #include "app/AppGlobals.h"
+#include "foundation/file/CCommonObject.h"
+#include "foundation/file/DataPath.h"
 #include "foundation/language/CLanguageARB.h"
 #include "foundation/language/CLanguageTC.h"
 #include "foundation/language/CLanguageTH.h"
@@ -26,8 +28,15 @@ CLanguage::ResourceExists g_resourceExists = nullptr;
 
 bool DataFileExists(const char* name)
 {
-    (void)name;
-    return false;
+    return IsDataFileExist(name, false);
+}
+
+// The text-table reader asks the selected language object for localized names.
+std::string LocalizeThroughLanguage(const char* name)
+{
+    if (!name)
+        return std::string();
+    return g_language ? std::string(g_language->GetLocalizedPath(name)) : std::string(name);
 }
 
 uint32_t Page(int codePage)
@@ -158,6 +167,7 @@ int CodePageFromLangId(int languageId)
 
 CLanguage::CLanguage()
 {
+    CCommonObject::SetPathLocalizer(LocalizeThroughLanguage);
     m_keyboardLanguageId = platform::InputLocale::KeyboardLanguageId();
     m_codePage = CodePageForKeyboard();
 

@@ -1,11 +1,12 @@
 #include "foundation/language/CLanguageTH.h"
 
+#include "foundation/language/CThaiWordBreak.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
 
 CLanguageTH::CLanguageTH()
 {
-    m_dictionaryLoaded = true;
+    m_dictionaryLoaded = g_thaiWordBreak.LoadDictionary();
 }
 
 CLanguageTH::~CLanguageTH() = default;

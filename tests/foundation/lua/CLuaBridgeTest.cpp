@@ -449,3 +449,54 @@ TEST(LuaBridge, ThreadsAreAnchoredInTheRegistry)
 }
 
 } // namespace
+
+#include "foundation/file/CFileMgr.h"
+#include "foundation/file/DPakFormat.h"
+#include "tests/support/DPakFixture.h"
+#include "tests/support/ScopedDataFolder.h"
+
+namespace
+{
+
+TEST(LuaBridgeFiles, CompiledChunksComeOnlyFromThePackedArchives)
+{
+    MessageBoxRecorder boxes;
+    ScopedDataFolder data;
+    DPakFixture pak;
+    pak.Add("data\\LuaFiles514\\packed.lub", CompileLuaChunk("which = 'packed compiled'"), dpak::kFlagCompressed);
+    ASSERT_TRUE(pak.WriteTo(data.Folder() / "data.dpk"));
+    ASSERT_TRUE(g_fileMgr.AddPak("data.dpk"));
+    ASSERT_TRUE(data.Write("data\\LuaFiles514\\loose.lub", CompileLuaChunk("which = 'loose compiled'")));
+    ASSERT_TRUE(data.Write("data\\LuaFiles514\\plain.lua", "which = 'plain source'"));
+    ASSERT_TRUE(data.Write("SaveData\\Options.lua", "which = 'saved source'"));
+    ASSERT_TRUE(data.Write("SaveData\\Evil.lua", CompileLuaChunk("which = 'evil'")));
+
+    CLuaBridge bridge;
+    bridge.Open();
+    std::string which;
+    struct Case
+    {
+        const char* name;
+        bool inDataFolder;
+        bool diskOnly;
+        bool loads;
+        const char* which;
+    } cases[] = {
+        {"packed", true, false, true, "packed compiled"},
+        {"plain", true, false, true, "plain source"},
+        {"loose", true, false, false, "plain source"},
+        {"packed", true, true, false, "plain source"},
+        {"SaveData\\Options", false, true, true, "saved source"},
+        {"SaveData\\Evil", false, true, false, "saved source"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(bridge.LoadScript(c.name, c.inDataFolder, c.diskOnly), c.loads) << c.name;
+        bridge.GetGlobalString(&which, "which");
+        EXPECT_EQ(which, c.which) << c.name;
+    }
+    // Only the refused compiled files show a box; missing files show none.
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
+} // namespace

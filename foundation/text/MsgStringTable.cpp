@@ -1,0 +1,132 @@
+#include "foundation/text/MsgStringTable.h"
+
+#include "app/AppGlobals.h"
+#include "foundation/file/CCommonObject.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringDefaults.h"
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char kNoMsg[] = "NO MSG";
+constexpr size_t kTaggedLimit = 259;
+
+std::vector<const char*> g_msgStringTable(kMsgStringCount, kNoMsg);
+
+// Keeps every file read for the table alive for the whole run: texts handed out by an
+// earlier load stay valid.
+CCommonObject& Reader()
+{
+    static CCommonObject reader;
+    return reader;
+}
+
+std::vector<char*> g_loadedFields;
+
+std::once_flag g_cacheOnce;
+std::unique_ptr<std::vector<std::string>> g_taggedCache;
+
+const char* OutOfRange(int id)
+{
+    static std::array<std::string, 8> answers;
+    static size_t next = 0;
+    std::string& answer = answers[next];
+    next = (next + 1) % answers.size();
+    char text[32];
+    std::snprintf(text, sizeof text, "NO MSG : %d", id);
+    answer = text;
+    return answer.c_str();
+}
+
+} // namespace
+
+void LoadMsgStringTable()
+{
+    if (g_serviceType == 0)
+    {
+        for (int id = 0; id < kMsgStringCount; ++id)
+        {
+            const char* text = BuiltInMsgString(id);
+            g_msgStringTable[static_cast<size_t>(id)] = text ? text : kNoMsg;
+        }
+        return;
+    }
+    g_loadedFields.clear();
+    // The reader puts the name through the language's localized path itself.
+    Reader().ReadTextTable(g_loadedFields, "msgStringTable.txt", 0);
+    for (size_t id = 0; id < g_msgStringTable.size(); ++id)
+        g_msgStringTable[id] = id < g_loadedFields.size() && g_loadedFields[id] ? g_loadedFields[id] : kNoMsg;
+}
+
+const char* MsgStr(int id)
+{
+    if (id < 0 || id >= kMsgStringCount)
+        return OutOfRange(id);
+    const char* entry = g_msgStringTable[static_cast<size_t>(id)];
+    if (!g_multiLanguage)
+        return entry;
+    if (entry[0] == '/' || std::strcmp(entry, kNoMsg) == 0)
+        return entry;
+
+    std::call_once(g_cacheOnce, [] { g_taggedCache = std::make_unique<std::vector<std::string>>(kMsgStringCount); });
+    std::string& tagged = (*g_taggedCache)[static_cast<size_t>(id)];
+    if (tagged.empty() || g_serviceType == 19)
+    {
+        tagged = g_language ? g_language->GetCharsetTag(true) : "";
+        tagged += entry;
+        if (tagged.size() > kTaggedLimit)
+            tagged.resize(kTaggedLimit);
+    }
+    return tagged.c_str();
+}
+
+const char* GetMsgStringUntagged(int id)
+{
+    if (id < 0 || id >= kMsgStringCount)
+        return OutOfRange(id);
+    return g_msgStringTable[static_cast<size_t>(id)];
+}
+
+const char* GetMsgStringRaw(unsigned index)
+{
+    if (index < g_loadedFields.size() && g_loadedFields[index])
+        return g_loadedFields[index];
+    return kNoMsg;
+}
+
+char* ScrambleText(char* text)
+{
+    if (g_serviceType != 0 || !text)
+        return text;
+    // Printable ASCII turns half-way round its 94 characters; every other byte keeps its
+    // value, so the length never changes and applying it twice gives the text back.
+    for (char* p = text; *p; ++p)
+    {
+        const unsigned char byte = static_cast<unsigned char>(*p);
+        if (byte >= 0x21 && byte <= 0x7E)
+            *p = static_cast<char>(0x21 + (byte - 0x21 + 47) % 94);
+    }
+    return text;
+}
+
+bool IsFixedSpecialAid(int aid)
+{
+    static const int kSpecialAids[] = {1000001, 1000002, 1000003, 1000004, 1000005};
+    if (g_serviceType != 0)
+        return false;
+    for (int special : kSpecialAids)
+    {
+        if (aid == special)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+// The message-string table: every text the client shows that does not come from a data
+// table is a message id from 0 to 4,102 looked up here. Filled once at start-up from the
+// built-in set (service type 0) or from "msgStringTable.txt" (every other service type).
+// In multi-language mode a text comes back with the language's charset tag in front.
+
+constexpr int kMsgStringCount = 4103;
+
+void LoadMsgStringTable();
+
+// The text of a message id; never null. An id outside 0..4,102 gives "NO MSG : <id>".
+// The answer stays valid until the table is loaded again, or (for tagged texts under
+// service type 19, and for out-of-range answers after seven more) until a later call
+// rebuilds it.
+const char* MsgStr(int id);
+
+// The entry exactly as stored, without a charset tag; an id outside the table gives the
+// "NO MSG : <id>" answer.
+const char* GetMsgStringUntagged(int id);
+
+// Field index of the loaded "msgStringTable.txt", or "NO MSG" past its end.
+const char* GetMsgStringRaw(unsigned index);
+
+// The byte substitution that some data tables of service type 0 hold their keys and
+// texts in; applied in place for service type 0 only. Returns its argument.
+char* ScrambleText(char* text);
+
+// True only under service type 0 for one of the five fixed special account ids.
+bool IsFixedSpecialAid(int aid);
