@@ -1,7 +1,6 @@
 #include "foundation/language/CLanguage.h"
 
 #include "app/AppGlobals.h"
-#include "foundation/file/CCommonObject.h"
 #include "foundation/file/DataPath.h"
 #include "foundation/language/CLanguageARB.h"
 #include "foundation/language/CLanguageTC.h"
@@ -29,14 +28,6 @@ CLanguage::ResourceExists g_resourceExists = nullptr;
 bool DataFileExists(const char* name)
 {
     return IsDataFileExist(name, false);
-}
-
-// The text-table reader asks the selected language object for localized names.
-std::string LocalizeThroughLanguage(const char* name)
-{
-    if (!name)
-        return std::string();
-    return g_language ? std::string(g_language->GetLocalizedPath(name)) : std::string(name);
 }
 
 uint32_t Page(int codePage)
@@ -167,7 +158,6 @@ int CodePageFromLangId(int languageId)
 
 CLanguage::CLanguage()
 {
-    CCommonObject::SetPathLocalizer(LocalizeThroughLanguage);
     m_keyboardLanguageId = platform::InputLocale::KeyboardLanguageId();
     m_codePage = CodePageForKeyboard();
 
