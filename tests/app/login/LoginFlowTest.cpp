@@ -3,7 +3,9 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
+#include "app/login/LoginModeSetup.h"
 #include "app/net/CVelConnection.h"
+#include "app/net/PacketReader.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScriptedAccountServer.h"
@@ -49,13 +51,14 @@ protected:
     }
 
     CLoginMode* Mode() { return static_cast<CLoginMode*>(g_modeMgr.GetLoginMode()); }
+    void RunFlow(bool keyLogin);
 
     LoginTestEnvironment env;
 };
 
 } // namespace
 
-TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameMode)
+void LoginFlow::RunFlow(bool keyLogin)
 {
     ScriptedMapServer map;
     map.Start();
@@ -73,7 +76,7 @@ TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameMode)
     g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(accounts.SignInPort());
     g_loginConfig.accountIp = "127.0.0.1";
     g_loginConfig.accountPort = std::to_string(accounts.AccountPort());
-    g_loginConfig.passwordEncrypt = true;
+    g_loginConfig.passwordEncrypt = keyLogin;
 
     bool typed = false, chose = false, started = false;
     env.windows.onFrame = [&] {
@@ -134,13 +137,48 @@ TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameMode)
     ASSERT_EQ(signIn.size(), 1u);
     EXPECT_EQ(signIn[0].id, 0x0ACF);
     auto account = accounts.account.Received();
-    ASSERT_EQ(account.size(), 2u);
-    EXPECT_EQ(account[0].id, 0x01DB);
-    EXPECT_EQ(account[1].id, 0x01DD);
+    if (keyLogin)
+    {
+        ASSERT_EQ(account.size(), 2u);
+        EXPECT_EQ(account[0].id, 0x01DB);
+        EXPECT_EQ(account[1].id, 0x01DD);
+    }
+    else
+    {
+        // The token from the sign-in server logs in, with the machine's identity texts.
+        ASSERT_EQ(account.size(), 1u);
+        EXPECT_EQ(account[0].id, 0x0825);
+        PacketReader r(account[0].bytes);
+        EXPECT_EQ(r.Text(9, 51), "tester");
+        EXPECT_EQ(r.Text(92, account[0].bytes.size() - 92), accounts.token);
+        EXPECT_EQ(r.Text(60, 17).size(), 17u);
+    }
     LoopbackServer::Packet enter;
     ASSERT_TRUE(chars.server.WaitForPacket(0x0066, 1000, &enter));
     EXPECT_EQ(enter.bytes[2], 5);
     LoopbackServer::Packet entry;
     ASSERT_TRUE(map.server.WaitForPacket(0x0436, 1000, &entry));
     EXPECT_EQ(entry.bytes.size(), 23u);
+}
+
+TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameModeWithTheKeyLogin)
+{
+    RunFlow(true);
+}
+
+TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameModeWithTheSignInToken)
+{
+    RunFlow(false);
+}
+
+TEST(LoginModeSetup, RegistersTheLoginModeAndReadsTheConfiguration)
+{
+    LoginTestEnvironment env;
+    InstallLoginMode();
+    EXPECT_TRUE(g_loginConfig.readConnection != nullptr);
+    // The registered factory builds the login mode: run it until its first frame quits.
+    g_loginStartState = 3;
+    env.windows.onFrame = [] { g_modeMgr.Quit(); };
+    g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
+    EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_LOGIN));
 }
