@@ -2,7 +2,7 @@
 
 #include "foundation/lua/LuaSandbox.h"
 #include "foundation/lua/LuaScriptSource.h"
-#include "platform/ui/MessageBox.h"
+#include "foundation/language/CodePageMessageBox.h"
 
 #include <lua.hpp>
 
@@ -522,5 +522,5 @@ void CLuaBridge::ErrorBox(const char* caption, const char* format, ...)
         text.resize(static_cast<size_t>(length));
     }
     va_end(args);
-    platform::MessageBox::Show(text, caption ? caption : "", platform::MB_OK);
+    ShowCodePageMessageBox(text, caption ? caption : "");
 }

@@ -2,7 +2,7 @@
 
 #include "foundation/lua/LuaSandbox.h"
 #include "foundation/lua/LuaScriptSource.h"
-#include "platform/ui/MessageBox.h"
+#include "foundation/language/CodePageMessageBox.h"
 
 #include <lua.hpp>
 
@@ -14,7 +14,7 @@ int ShowMessageBox(lua_State* L)
     int top = lua_gettop(L);
     const char* text = top > 0 ? lua_tostring(L, top) : nullptr;
     std::string shown = text ? text : (top > 0 ? luaL_typename(L, top) : "");
-    platform::MessageBox::Show(shown, "CLuaInstance", platform::MB_OK);
+    ShowCodePageMessageBox(shown, "CLuaInstance");
     return 0;
 }
 
@@ -110,7 +110,7 @@ bool CLuaInstance::RunFile(const std::string& path)
     {
         std::string message = TakeError(m_state);
         lua_settop(m_state, base);
-        platform::MessageBox::Show(message, path, platform::MB_OK);
+        ShowCodePageMessageBox(message, path);
         return false;
     }
     lua_settop(m_state, base);
@@ -128,7 +128,7 @@ bool CLuaInstance::CallGlobal(const std::string& name)
     {
         std::string message = TakeError(m_state);
         lua_settop(m_state, base);
-        platform::MessageBox::Show(message, "Lua Error", platform::MB_OK);
+        ShowCodePageMessageBox(message, "Lua Error");
         return false;
     }
     lua_settop(m_state, base);
