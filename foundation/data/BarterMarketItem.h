@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/data/ITEM_RECORD.h"
+
+#include <string>
+
+// One offer of the barter market.
+struct BarterMarketItem
+{
+    std::string itemIdText;  // the offered item's id in decimal
+    int count = 0;           // -1: no limit
+    int typeCode = 0;
+    int price = 0;           // per item; 0 in the market list as received
+    int payItemId = 0;       // the item paid with
+    int payAmount = 0;
+    int weight = 0;
+    bool noLimit = false;    // set exactly when count is -1
+    int index = -1;          // the offer's index, -1 until set
+    int locationBits = 0;
+    int viewId = 0;          // a 16-bit value
+
+    // A fresh item record for the item windows.
+    ITEM_RECORD ToItemRecord() const;
+};
