@@ -29,10 +29,9 @@ bool ResourceExists(const std::string& name)
 
 } // namespace
 
-CSkinMgr::~CSkinMgr()
-{
-    DeleteTempFolder();
-}
+// The temporary folder is removed by shutdown (DeleteTempFolder): at process exit the
+// code-page tables the path layer needs may already be gone.
+CSkinMgr::~CSkinMgr() = default;
 
 void CSkinMgr::ReadSkinList()
 {

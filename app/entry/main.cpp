@@ -1,9 +1,8 @@
-#include "platform/time/Clock.h"
+#include "app/ClientMain.h"
+#include "app/ClientServices.h"
 
-#include <cstdio>
-
-int main(int /*argc*/, char** /*argv*/)
+int main(int argc, char** argv)
 {
-    std::printf("velkaris: client started at tick %u\n", platform::Clock::Milliseconds());
-    return 0;
+    WireClientServices();
+    return ClientMain(argc, argv);
 }

@@ -1,0 +1,59 @@
+#include "app/CShellLoginWindows.h"
+#include "app/CMouse.h"
+#include "app/MainWindow.h"
+
+#include "platform/time/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <cstdio>
+
+bool CShellLoginWindows::MakeWindow(int windowId)
+{
+    m_open.insert(windowId);
+    return true;
+}
+
+int CShellLoginWindows::SendWindowMsg(int /*windowId*/, int /*msg*/, intptr_t, intptr_t, intptr_t)
+{
+    return 0;
+}
+
+void CShellLoginWindows::AddListItem(int windowId, const std::string& text, const std::string& /*balloon*/)
+{
+    std::fprintf(stderr, "velkaris: list %d: %s\n", windowId, text.c_str());
+}
+
+void CShellLoginWindows::ShowWaitMessage(int msgId)
+{
+    m_open.insert(6);
+    std::fprintf(stderr, "velkaris: waiting (message %d)\n", msgId);
+}
+
+int CShellLoginWindows::ErrorMsg(const LoginBox& box)
+{
+    const std::string text = box.text.empty() ? "message " + std::to_string(box.msgId) : box.text;
+    const uint32_t flags = box.type == 2 ? platform::MB_YESNO : platform::MB_OK;
+    const int answer = platform::MessageBox::Show(text, box.title.empty() ? "Message" : box.title, flags);
+    if (box.type == 2)
+        return answer == platform::IDYES ? ANSWER_YES : ANSWER_NO;
+    return ANSWER_OK;
+}
+
+void CShellLoginWindows::Frame()
+{
+    PumpWindowMessages();
+    g_mouse.Update();
+    ++m_frames;
+    if (m_frameLimit && m_frames == m_frameLimit)
+        platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_CLOSE, 0, 0, 0, 0});
+    if (m_frameMs)
+    {
+        const uint32_t now = platform::Clock::Milliseconds();
+        const uint32_t spent = now - m_lastFrame;
+        if (spent < m_frameMs)
+            platform::Clock::SleepMs(m_frameMs - spent);
+        m_lastFrame = platform::Clock::Milliseconds();
+    }
+}

@@ -1,0 +1,413 @@
+#include "app/ClientMain.h"
+#include "app/AppGlobals.h"
+#include "app/CClientConfig.h"
+#include "app/CCommandLine.h"
+#include "app/CModeMgr.h"
+#include "app/CShellHooks.h"
+#include "app/CSkinMgr.h"
+#include "app/CSoundMgr.h"
+#include "app/CUnhandledExceptionHandler.h"
+#include "app/ClientServices.h"
+#include "app/ErrorBox.h"
+#include "app/MainWindow.h"
+#include "app/ManagerSingletons.h"
+#include "app/net/CConnection.h"
+#include "app/net/CVelConnection.h"
+
+#include "foundation/file/CDPakUpdate.h"
+#include "foundation/file/CFileMgr.h"
+#include "foundation/math/DegreeTables.h"
+#include "platform/fs/FileFind.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/fs/Path.h"
+#include "platform/registry/Registry.h"
+#include "platform/system/Process.h"
+#include "platform/system/Shell.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
+
+#include <sha2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace
+{
+
+constexpr const char* kSetupKey = "Software\\Orbanet Soft\\Tarnsetup Quil";
+// The retired server whose attendance file start-up removes.
+constexpr const char* kRetiredServer = "Aurelia";
+
+bool g_replay = false;
+
+bool ReadDword(const std::string& key, const char* name, uint32_t& out)
+{
+    uint32_t type = 0;
+    std::vector<uint8_t> data;
+    if (platform::Registry::Instance().QueryValue(platform::kHiveLocalMachine, key, name, &type, &data) !=
+            platform::kRegSuccess ||
+        type != platform::kRegDword || data.size() < 4)
+        return false;
+    out = static_cast<uint32_t>(data[0]) | (static_cast<uint32_t>(data[1]) << 8) |
+          (static_cast<uint32_t>(data[2]) << 16) | (static_cast<uint32_t>(data[3]) << 24);
+    return true;
+}
+
+void WriteDwordIfMissing(const std::string& key, const char* name, uint32_t value)
+{
+    uint32_t existing;
+    if (ReadDword(key, name, existing))
+        return;
+    const uint8_t data[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                             static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+    platform::Registry::Instance().SetValue(platform::kHiveLocalMachine, key, name, platform::kRegDword, data, 4);
+}
+
+void MakeFolder(const char* name)
+{
+    if (!platform::FileSystem::IsDirectory(name))
+        platform::FileSystem::MakeDirectory(name);
+}
+
+// Window settings of the options until the session's option store provides them.
+void LoadWindowOptions()
+{
+    const std::string& key = g_clientConfig.registryKey;
+    uint32_t v;
+    if (ReadDword(key, "WIDTH", v) && v >= 320 && v <= 8192)
+        g_windowOptions.screenWidth = static_cast<int>(v);
+    if (ReadDword(key, "HEIGHT", v) && v >= 200 && v <= 8192)
+        g_windowOptions.screenHeight = static_cast<int>(v);
+    if (ReadDword(key, "ISFULLSCREENMODE", v))
+        g_windowOptions.fullScreen = v != 0;
+    if (ReadDword(key, "Window_XPos", v))
+        g_windowOptions.windowX = static_cast<int>(v);
+    if (ReadDword(key, "Window_YPos", v))
+        g_windowOptions.windowY = static_cast<int>(v);
+    if (ReadDword(key, "Window_Width", v))
+        g_windowOptions.savedWidth = static_cast<int>(v);
+    if (ReadDword(key, "Window_Height", v))
+        g_windowOptions.savedHeight = static_cast<int>(v);
+}
+
+void Shutdown()
+{
+    TraceStep("shutdown");
+    const auto& win = g_shellHooks.windows;
+    if (win.freeWallpaper)
+        win.freeWallpaper();
+    TraceStep("free wallpaper");
+    if (CVelConnection* c = InstanceCVelConnection())
+        c->Disconnect();
+    CConnection::Cleanup();
+    TraceStep("close connection");
+    if (win.removeAllWindows)
+        win.removeAllWindows();
+    if (win.saveWindowInfo)
+        win.saveWindowInfo();
+    TraceStep("remove windows");
+    if (g_shellHooks.session.saveOptions)
+        g_shellHooks.session.saveOptions();
+    TraceStep("save options");
+    if (g_shellHooks.resources.unloadAll)
+        g_shellHooks.resources.unloadAll();
+    if (g_shellHooks.render.releaseTextures)
+        g_shellHooks.render.releaseTextures();
+    TraceStep("release resources");
+    const auto& r = g_shellHooks.render;
+    if (r.saveDeviceChoice)
+        r.saveDeviceChoice();
+    if (r.destroyRenderer)
+        r.destroyRenderer();
+    if (r.shutdown)
+        r.shutdown();
+    TraceStep("release renderer");
+    // Drain pending messages once, as a frame would.
+    PumpWindowMessages();
+    TraceStep("drain messages");
+    DestroyMainWindow();
+    TraceStep("destroy window");
+    DestroyManagerSingletons();
+    TraceStep("destroy managers");
+    CSoundMgr::DestroyInstance();
+    TraceStep("destroy sound");
+    CUnhandledExceptionHandler::Remove();
+    TraceStep("remove crash handler");
+    g_skinMgr.DeleteTempFolder();
+    if (g_exitWebPageFlag)
+        platform::Shell::OpenUrl(kServiceHomePage);
+    platform::Registry::Instance().Flush();
+    TraceStep("exit");
+}
+
+} // namespace
+
+void TraceStep(const char* step)
+{
+    const char* path = std::getenv("VELKARIS_TRACE");
+    if (!path || !*path)
+        return;
+    if (FILE* f = std::fopen(path, "a"))
+    {
+        std::fprintf(f, "%s\n", step);
+        std::fclose(f);
+    }
+}
+
+int LoginStartState(int serviceType, int serverType)
+{
+    switch (serviceType)
+    {
+    case 0:
+        return 0;
+    case 4:
+    case 8:
+    case 9:
+    case 12:
+        return 1;
+    case 6:
+        return serverType == 0 ? 1 : (serverType == 5 ? 2 : 0);
+    case 2:
+    case 3:
+    case 19:
+        return 2;
+    default:
+        return serverType == 0 || serverType == 5 ? 2 : 0;
+    }
+}
+
+int RelaunchProgram(const char* programFile)
+{
+    if (!programFile || !*programFile)
+        return -1;
+    const std::string host = platform::Path::ToHost(programFile);
+    if (host.empty())
+        return -1;
+    std::vector<std::string> args;
+    if (g_commandLine.HasLauncherData())
+    {
+        args = {g_commandLine.Token(), g_commandLine.UserId(), std::string(1, g_commandLine.FlagChar()),
+                g_commandLine.Edition()};
+    }
+    return platform::Process::Spawn(host, args);
+}
+
+int DeletePath(const std::string& path, int depth, bool isFile)
+{
+    if (isFile)
+    {
+        platform::FileSystem::SetReadOnly(path, false);
+        platform::FileSystem::RemoveFile(path);
+        return 0;
+    }
+    (void)depth;
+    if (!platform::FileSystem::IsDirectory(path))
+        return -1;
+    return platform::FileSystem::DeleteTree(path) ? 0 : -1;
+}
+
+bool CheckRegistrySettings()
+{
+    auto& reg = platform::Registry::Instance();
+    const std::string& key = g_clientConfig.registryKey;
+    // No setup tool runs here: missing settings get their defaults.
+    if (!reg.KeyExists(platform::kHiveLocalMachine, kSetupKey))
+        reg.CreateKey(platform::kHiveLocalMachine, kSetupKey);
+    if (!reg.KeyExists(platform::kHiveLocalMachine, key))
+        reg.CreateKey(platform::kHiveLocalMachine, key);
+    WriteDwordIfMissing(key, "SOUNDMODE", 1);
+    WriteDwordIfMissing(key, "DIGITALRATETYPE", 0);
+    WriteDwordIfMissing(key, "DIGITALBITSTYPE", 0);
+    if (!reg.KeyExists(platform::kHiveLocalMachine, key))
+        return false;
+    uint32_t v;
+    if (ReadDword(key, "SOUNDMODE", v))
+        g_soundSettings.soundMode = v <= 2 ? static_cast<int>(v) : 1;
+    if (ReadDword(key, "SPEAKERTYPE", v))
+        g_soundSettings.speakerType = static_cast<int>(v);
+    if (ReadDword(key, "DIGITALRATETYPE", v))
+        g_soundSettings.digitalRateType = static_cast<int>(v);
+    if (ReadDword(key, "DIGITALBITSTYPE", v))
+        g_soundSettings.digitalBitsType = static_cast<int>(v);
+    g_soundSettings.numSampleType = ReadDword(key, "NUMSAMPLETYPE", v) ? static_cast<int>(v) : 2;
+    return true;
+}
+
+void SwapAiFolders()
+{
+    using platform::FileSystem;
+    if (!FileSystem::IsDirectory("AI_patch") || !FileSystem::IsDirectory("AI"))
+        return;
+    if (FileSystem::Exists("AI_backup"))
+        FileSystem::DeleteTree("AI_backup");
+    FileSystem::Rename("AI", "AI_backup");
+    FileSystem::Rename("AI_patch", "AI");
+}
+
+std::string FileSha256(const std::string& hostPath)
+{
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in)
+        return std::string();
+    SHA2_CTX ctx;
+    SHA256Init(&ctx);
+    char buf[65536];
+    while (in)
+    {
+        in.read(buf, sizeof buf);
+        if (in.gcount() > 0)
+            SHA256Update(&ctx, reinterpret_cast<const uint8_t*>(buf), static_cast<size_t>(in.gcount()));
+    }
+    uint8_t digest[SHA256_DIGEST_LENGTH];
+    SHA256Final(digest, &ctx);
+    static const char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (uint8_t b : digest)
+    {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
+    }
+    return hex;
+}
+
+bool ApplyLauncherUpdate()
+{
+    using platform::FileSystem;
+    const std::string& update = g_clientConfig.updateFile;
+    const std::string& launcher = g_clientConfig.launcherFile;
+    if (update.empty() || !FileSystem::Exists(update))
+        return false;
+    const std::string hash = FileSha256(platform::Path::ToHost(update));
+    if (g_clientConfig.launcherUpdateHash.empty() || hash != g_clientConfig.launcherUpdateHash)
+    {
+        ShowErrorBox(("The update of " + launcher + " does not match its published checksum and is not applied.")
+                         .c_str());
+        return false;
+    }
+    char text[512];
+    if (g_serviceType == 12)
+        std::snprintf(text, sizeof text, "%s foi modificada. Clique em Ok para continuar.", launcher.c_str());
+    else
+        std::snprintf(text, sizeof text, "%s is changed. Press ok to restart", launcher.c_str());
+    if (platform::MessageBox::Show(text, "Alert", platform::MB_OKCANCEL | platform::MB_ICONINFORMATION) !=
+        platform::IDOK)
+        return false;
+    FileSystem::SetReadOnly(launcher, false);
+    FileSystem::RemoveFile(launcher);
+    if (!FileSystem::Rename(update, launcher))
+        return false;
+    RelaunchProgram(launcher.c_str());
+    return true;
+}
+
+int ClientMain(int argc, char** argv)
+{
+    TraceStep("start");
+    g_commandLine.ParseArgs(argc, argv);
+
+    {
+        myDPack::CDPakUpdate update;
+        if (update.Open("data.dpk "))
+            update.Merge();
+    }
+    g_currentDirectory = platform::Path::CurrentHostDirectory();
+    DeletePath(std::string("system\\CheckAttendance_") + kRetiredServer + ".lub", 0, true);
+
+    if (!CUnhandledExceptionHandler::Install(nullptr))
+    {
+        ShowErrorBox("minidump install fail");
+        return 1;
+    }
+    g_replay = g_commandLine.IsReplay();
+    if (g_shellHooks.session.setStateFlag)
+        g_shellHooks.session.setStateFlag(18, g_commandLine.Has1vqc1() ? 1 : 0);
+
+    g_fileMgr.AddPak("data.dpk");
+    g_clientConfig.LoadClientInfo(g_commandLine.ClientInfoFile().c_str(), g_commandLine.Edition(),
+                                  g_commandLine.AccountFileGiven());
+    platform::MessageQueue::Instance().SetCodePage(static_cast<uint32_t>(g_clientConfig.codePage));
+    TraceStep("client info");
+
+    if (!g_commandLine.HasRunToken())
+    {
+        ShowErrorBox(g_clientConfig.launcherHint.c_str());
+        CUnhandledExceptionHandler::Remove();
+        return 0;
+    }
+    SwapAiFolders();
+    if (ApplyLauncherUpdate())
+    {
+        CUnhandledExceptionHandler::Remove();
+        return 0;
+    }
+    if (g_shellHooks.session.reset)
+        g_shellHooks.session.reset();
+    CheckRegistrySettings();
+    MakeFolder("savedata");
+
+    if (!CSoundMgr::CreateInstance())
+    {
+        ShowErrorBox("Audio System Init Failed");
+        CUnhandledExceptionHandler::Remove();
+        return 1;
+    }
+    TraceStep("sound");
+    if (g_shellHooks.session.init)
+        g_shellHooks.session.init();
+    CopyLoginConfig();
+    if (g_shellHooks.resources.loadNameTable)
+        g_shellHooks.resources.loadNameTable("resNameTable.txt");
+
+    LoadWindowOptions();
+    if (!CreateMainWindow(g_clientConfig.windowTitle.c_str()))
+        return 1;
+    TraceStep(("window " + std::to_string(g_mainWindow.ClientWidth()) + "x" +
+               std::to_string(g_mainWindow.ClientHeight()))
+                  .c_str());
+    if (g_shellHooks.render.init && g_shellHooks.render.init(0) < 0)
+    {
+        ShowErrorBox("Cannot init d3d OR dpk file has problem.");
+        return 1;
+    }
+    const FactoryResult factory = CreateManagerSingletons();
+    if (!factory.ok)
+    {
+        platform::MessageBox::Show(factory.text, "ERROR", platform::MB_OK);
+        return 1;
+    }
+    TraceStep("managers");
+    if (g_shellHooks.render.createRenderer)
+        g_shellHooks.render.createRenderer();
+    if (!g_replay)
+    {
+        if (!CConnection::Startup())
+            return 1;
+        TraceStep("network");
+    }
+    g_mainWindow.FocusKeyboard();
+    if (g_windowOptions.fullScreen)
+        g_mainWindow.ShowSystemCursor(false);
+    const int screenW = g_shellHooks.render.screenWidth ? g_shellHooks.render.screenWidth() : g_mainWindow.ClientWidth();
+    const int screenH =
+        g_shellHooks.render.screenHeight ? g_shellHooks.render.screenHeight() : g_mainWindow.ClientHeight();
+    if (g_shellHooks.windows.setScreenSize)
+        g_shellHooks.windows.setScreenSize(screenW, screenH);
+    if (g_shellHooks.windows.loadWindowInfo)
+        g_shellHooks.windows.loadWindowInfo();
+    if (g_shellHooks.resources.preloadModel)
+        g_shellHooks.resources.preloadModel("model\\3dmob\\guildflag90_1.gr2");
+    g_skinMgr.ReadSkinList();
+    BuildDegreeTables();
+    g_loginStartState = g_replay ? 29 : LoginStartState(g_serviceType, g_serverType);
+    MakeFolder("memo");
+    MakeFolder("Replay");
+    MakeFolder("Navigationdata");
+    TraceStep(("login start state " + std::to_string(g_loginStartState)).c_str());
+    TraceStep("mode loop");
+    g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
+    TraceStep("mode loop ended");
+    Shutdown();
+    return 0;
+}

@@ -1,0 +1,198 @@
+#include "app/ClientMain.h"
+#include "app/ClientServices.h"
+#include "app/ManagerSingletons.h"
+
+#include "../support/DPakFixture.h"
+#include "../support/ScopedTempFolder.h"
+
+#include "platform/fs/Path.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr const char* kClientInfo = "<clientinfo><servicetype>america</servicetype><servertype>primary</servertype>"
+                                    "<connection><address>127.0.0.1</address><port>1</port></connection>"
+                                    "</clientinfo>";
+
+std::vector<uint8_t> Dword(uint32_t v)
+{
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}
+
+// A program folder with the client information inside a generated "data.dpk" and a
+// settings store that gives the window size.
+class StartupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DPakFixture pak;
+        pak.Add("sclientinfo.xml", std::string_view(kClientInfo), 0);
+        ASSERT_TRUE(pak.WriteTo(folder / "data.dpk"));
+        platform::Registry store;
+        ASSERT_TRUE(store.Load(folder / "registry.json"));
+        const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
+        const auto w = Dword(800), h = Dword(600);
+        ASSERT_EQ(store.CreateKey(platform::kHiveLocalMachine, key), platform::kRegSuccess);
+        store.SetValue(platform::kHiveLocalMachine, key, "WIDTH", platform::kRegDword, w.data(), w.size());
+        store.SetValue(platform::kHiveLocalMachine, key, "HEIGHT", platform::kRegDword, h.data(), h.size());
+        ASSERT_TRUE(store.Save());
+    }
+
+    // Runs the client in a child process inside the folder; before is run in the child
+    // first. Returns the exit code (128 + signal when a signal ended it).
+    int Run(const std::vector<std::string>& args, const std::function<void()>& before = nullptr,
+            const char* audioDriver = "dummy")
+    {
+        const std::string trace = folder / "trace.txt";
+        std::remove(trace.c_str());
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0)
+        {
+            if (chdir(folder.Path().c_str()) != 0)
+                _exit(100);
+            setenv("VELKARIS_TRACE", trace.c_str(), 1);
+            setenv("VELKARIS_REGISTRY_FILE", (folder / "registry.json").c_str(), 1);
+            setenv("VELKARIS_RUN_FRAMES", "5", 1);
+            setenv("SDL_AUDIODRIVER", audioDriver, 1);
+            setenv("VELKARIS_HEADLESS", "1", 1);
+            platform::Registry::Instance().Load(folder / "registry.json");
+            platform::MessageBox::SetHook([](const platform::MessageBox::Shown& box) {
+                TraceStep(("box " + box.title + ": " + box.text).c_str());
+                return 0;
+            });
+            WireClientServices();
+            if (before)
+                before();
+            std::vector<std::string> all = {"velkaris"};
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& a : all)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            const int code = ClientMain(static_cast<int>(all.size()), argv.data());
+            std::fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        std::ifstream in(trace);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        lines.clear();
+        std::string line;
+        while (std::getline(ss, line))
+            lines.push_back(line);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    bool Traced(const std::string& line) const
+    {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    ScopedTempFolder folder;
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
+{
+    EXPECT_EQ(Run({"1vel1"}), 0);
+    const std::vector<std::string> tail = {
+        "mode loop",       "mode loop ended", "shutdown",         "free wallpaper", "close connection",
+        "remove windows",  "save options",    "release resources", "release renderer", "drain messages",
+        "destroy window",  "destroy managers", "destroy sound",   "remove crash handler", "exit"};
+    ASSERT_GE(lines.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
+    EXPECT_TRUE(Traced("window 800x600")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Traced("network"));
+    EXPECT_TRUE(Traced("login start state 2")); // service 1, primary server
+    EXPECT_TRUE(folder.Exists("savedata"));
+    EXPECT_TRUE(folder.Exists("memo"));
+    EXPECT_TRUE(folder.Exists("Replay"));
+    EXPECT_TRUE(folder.Exists("Navigationdata"));
+}
+
+TEST_F(StartupTest, WithoutARunTokenTheLauncherIsNamedAndTheClientEnds)
+{
+    EXPECT_EQ(Run({"pc"}), 0);
+    EXPECT_TRUE(Traced("box Error: Please run VelkarisLauncher"));
+    EXPECT_FALSE(Traced("window 800x600"));
+}
+
+TEST_F(StartupTest, AFailingManagerShowsItsNameAndEndsWithAnError)
+{
+    EXPECT_EQ(Run({"1vel1"}, [] { FindManagerStep("CEffectMgr")->create = [] { return false; }; }), 1);
+    EXPECT_TRUE(Traced("box ERROR: CEffectMgr::CreateInstance()"));
+    EXPECT_FALSE(Traced("mode loop"));
+}
+
+TEST_F(StartupTest, ReplayStartsWithoutTheNetwork)
+{
+    EXPECT_EQ(Run({"Replay", "1vel1", "-t:abc", "id", "F", "Ed"}), 0);
+    EXPECT_FALSE(Traced("network"));
+    EXPECT_TRUE(Traced("login start state 29"));
+    EXPECT_TRUE(Traced("exit"));
+}
+
+TEST_F(StartupTest, AudioFailureEndsWithAnError)
+{
+    EXPECT_EQ(Run({"1vel1"}, nullptr, "no-such-driver"), 1);
+    EXPECT_TRUE(Traced("box Error: Audio System Init Failed"));
+}
+
+TEST_F(StartupTest, AnUpdateFileThatDoesNotMatchThePinnedHashIsRefused)
+{
+    ASSERT_TRUE(folder.Write("VelkarisLauncher", std::string("old")));
+    ASSERT_TRUE(folder.Write("VelkarisLauncher.update", std::string("#!/bin/sh\nexit 0\n")));
+    EXPECT_EQ(Run({"1vel1"}), 0);
+    EXPECT_TRUE(Traced("exit"));
+    EXPECT_EQ(folder.Read("VelkarisLauncher").size(), 3u);
+    EXPECT_TRUE(folder.Exists("VelkarisLauncher.update"));
+}
+
+TEST(StartupRules, LoginStartStateTable)
+{
+    struct Case
+    {
+        int service, server, state;
+    } cases[] = {{0, 5, 0}, {4, 1, 1}, {12, 0, 1}, {6, 0, 1}, {6, 5, 2}, {6, 1, 0},
+                 {2, 1, 2}, {19, 2, 2}, {1, 0, 2}, {1, 5, 2}, {1, 1, 0}, {20, 2, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(LoginStartState(c.service, c.server), c.state) << c.service << "/" << c.server;
+}
+
+TEST(StartupRules, AiFolderSwapNeedsBothFolders)
+{
+    ScopedTempFolder folder;
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder.Path());
+    platform::Path::ForgetAll();
+    ASSERT_TRUE(folder.Write("AI_patch/new.lua", std::string("n")));
+    SwapAiFolders();
+    EXPECT_TRUE(folder.Exists("AI_patch/new.lua"));
+    ASSERT_TRUE(folder.Write("AI/old.lua", std::string("o")));
+    ASSERT_TRUE(folder.Write("AI_backup/older.lua", std::string("x")));
+    SwapAiFolders();
+    EXPECT_TRUE(folder.Exists("AI/new.lua"));
+    EXPECT_TRUE(folder.Exists("AI_backup/old.lua"));
+    EXPECT_FALSE(folder.Exists("AI_backup/older.lua"));
+    EXPECT_FALSE(folder.Exists("AI_patch"));
+    std::filesystem::current_path(previous);
+    platform::Path::ForgetAll();
+}
