@@ -20,4 +20,4 @@ cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DVELKARIS_SUBSYSTEMS="platform;foundation;app" >/dev/null
 cmake --build "$tsan" --target foundation_tests
 TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/foundation_tests" --gtest_brief=1 \
-  --gtest_filter='NThread*:NObject*:NMessage*:Semaphore*:NRecycle*:NAsync*:CAsyncWork*:NFormatString*:NFileLog*'
+  --gtest_filter='NThread*:NObject*:NMessage*:Semaphore*:NRecycle*:NAsync*:CAsyncWork*:NFormatString*:NFileLog*:CDPak.TwoThreads*'
