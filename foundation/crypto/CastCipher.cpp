@@ -45,10 +45,22 @@ uint8_t B(const uint32_t w[4], int i)
 }
 
 // S5..S8 of the key schedule are boxes 4..7.
-uint32_t S5(uint8_t i) { return S()[4][i]; }
-uint32_t S6(uint8_t i) { return S()[5][i]; }
-uint32_t S7(uint8_t i) { return S()[6][i]; }
-uint32_t S8(uint8_t i) { return S()[7][i]; }
+uint32_t S5(uint8_t i)
+{
+    return S()[4][i];
+}
+uint32_t S6(uint8_t i)
+{
+    return S()[5][i];
+}
+uint32_t S7(uint8_t i)
+{
+    return S()[6][i];
+}
+uint32_t S8(uint8_t i)
+{
+    return S()[7][i];
+}
 
 // One half of the key schedule: sixteen words from the running x, which it advances.
 void Schedule(uint32_t x[4], uint32_t k[16])

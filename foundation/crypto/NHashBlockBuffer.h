@@ -16,8 +16,7 @@ public:
     }
 
     // compress(const uint8_t block[64]) runs for every full block.
-    template <class Compress>
-    void Add(const void* data, size_t size, Compress&& compress)
+    template <class Compress> void Add(const void* data, size_t size, Compress&& compress)
     {
         const auto* bytes = static_cast<const uint8_t*>(data);
         m_length += size;
@@ -38,8 +37,7 @@ public:
         }
     }
 
-    template <class Compress>
-    void Finish(uint8_t marker, Compress&& compress)
+    template <class Compress> void Finish(uint8_t marker, Compress&& compress)
     {
         uint64_t bits = m_length * 8;
         uint8_t pad[72] = {marker};

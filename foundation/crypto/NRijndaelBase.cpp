@@ -56,8 +56,8 @@ struct Tables
             uint8_t s = sbox[x];
             uint32_t e = (uint32_t{Mul(s, 2)} << 24) | (uint32_t{s} << 16) | (uint32_t{s} << 8) | Mul(s, 3);
             uint8_t t = invSbox[x];
-            uint32_t d = (uint32_t{Mul(t, 14)} << 24) | (uint32_t{Mul(t, 9)} << 16) | (uint32_t{Mul(t, 13)} << 8) |
-                         Mul(t, 11);
+            uint32_t d = (uint32_t{Mul(t, 14)} << 24) | (uint32_t{Mul(t, 9)} << 16) |
+                         (uint32_t{Mul(t, 13)} << 8) | Mul(t, 11);
             for (int r = 0; r < 4; ++r)
             {
                 enc[r][x] = r ? RotR(e, 8 * r) : e;
@@ -93,8 +93,8 @@ constexpr auto Store = NByteOrder::StoreBE32;
 uint32_t SubWord(uint32_t w)
 {
     const uint8_t* s = T().sbox;
-    return (uint32_t{s[w >> 24]} << 24) | (uint32_t{s[(w >> 16) & 255]} << 16) | (uint32_t{s[(w >> 8) & 255]} << 8) |
-           s[w & 255];
+    return (uint32_t{s[w >> 24]} << 24) | (uint32_t{s[(w >> 16) & 255]} << 16) |
+           (uint32_t{s[(w >> 8) & 255]} << 8) | s[w & 255];
 }
 
 uint32_t InvMixWord(uint32_t w)
@@ -197,12 +197,14 @@ void NRijndaelBase::EncryptWords(const uint8_t* in, uint8_t* out) const
     {
         for (int j = 0; j < nb; ++j)
             n[j] = t.enc[0][s[j] >> 24] ^ t.enc[1][(s[(j + c1) % nb] >> 16) & 255] ^
-                   t.enc[2][(s[(j + c2) % nb] >> 8) & 255] ^ t.enc[3][s[(j + c3) % nb] & 255] ^ m_encKeys[r][j];
+                   t.enc[2][(s[(j + c2) % nb] >> 8) & 255] ^ t.enc[3][s[(j + c3) % nb] & 255] ^
+                   m_encKeys[r][j];
         std::memcpy(s, n, sizeof(uint32_t) * static_cast<size_t>(nb));
     }
     for (int j = 0; j < nb; ++j)
     {
-        uint32_t w = (uint32_t{t.sbox[s[j] >> 24]} << 24) | (uint32_t{t.sbox[(s[(j + c1) % nb] >> 16) & 255]} << 16) |
+        uint32_t w = (uint32_t{t.sbox[s[j] >> 24]} << 24) |
+                     (uint32_t{t.sbox[(s[(j + c1) % nb] >> 16) & 255]} << 16) |
                      (uint32_t{t.sbox[(s[(j + c2) % nb] >> 8) & 255]} << 8) | t.sbox[s[(j + c3) % nb] & 255];
         Store(w ^ m_encKeys[m_rounds][j], out + 4 * j);
     }
@@ -225,14 +227,16 @@ void NRijndaelBase::DecryptWords(const uint8_t* in, uint8_t* out) const
     {
         for (int j = 0; j < nb; ++j)
             n[j] = t.dec[0][s[j] >> 24] ^ t.dec[1][(s[(j + c1) % nb] >> 16) & 255] ^
-                   t.dec[2][(s[(j + c2) % nb] >> 8) & 255] ^ t.dec[3][s[(j + c3) % nb] & 255] ^ m_decKeys[r][j];
+                   t.dec[2][(s[(j + c2) % nb] >> 8) & 255] ^ t.dec[3][s[(j + c3) % nb] & 255] ^
+                   m_decKeys[r][j];
         std::memcpy(s, n, sizeof(uint32_t) * static_cast<size_t>(nb));
     }
     for (int j = 0; j < nb; ++j)
     {
         uint32_t w = (uint32_t{t.invSbox[s[j] >> 24]} << 24) |
                      (uint32_t{t.invSbox[(s[(j + c1) % nb] >> 16) & 255]} << 16) |
-                     (uint32_t{t.invSbox[(s[(j + c2) % nb] >> 8) & 255]} << 8) | t.invSbox[s[(j + c3) % nb] & 255];
+                     (uint32_t{t.invSbox[(s[(j + c2) % nb] >> 8) & 255]} << 8) |
+                     t.invSbox[s[(j + c3) % nb] & 255];
         Store(w ^ m_decKeys[m_rounds][j], out + 4 * j);
     }
 }

@@ -21,8 +21,7 @@ public:
     uint32_t Next32() { return static_cast<uint32_t>(Next64() >> 32); }
 
     // The identity 0..count-1 shuffled (Fisher-Yates).
-    template <class T>
-    void Permutation(T* table, size_t count)
+    template <class T> void Permutation(T* table, size_t count)
     {
         for (size_t i = 0; i < count; ++i)
             table[i] = static_cast<T>(i);

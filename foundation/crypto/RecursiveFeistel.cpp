@@ -66,8 +66,8 @@ void Mix(const RecursiveFeistelState& state, uint8_t* data, size_t n)
 }
 
 // Round function of round r over the source half, folded into the target half.
-void Round(const RecursiveFeistelState& state, int r, const uint8_t* source, size_t sourceLength, uint8_t* target,
-           size_t targetLength)
+void Round(const RecursiveFeistelState& state, int r, const uint8_t* source, size_t sourceLength,
+           uint8_t* target, size_t targetLength)
 {
     uint8_t work[8];
     std::memcpy(work, source, sourceLength);

@@ -45,9 +45,9 @@ uint32_t Gamma(const uint32_t key[5], uint32_t i)
     return h[i % 5];
 }
 
-#define SEAL_STEP(X, Y, OP)                                                                                           \
-    p = X & 0x7FCu;                                                                                                   \
-    Y OP t[p / 4];                                                                                                    \
+#define SEAL_STEP(X, Y, OP)                                                                                  \
+    p = X & 0x7FCu;                                                                                          \
+    Y OP t[p / 4];                                                                                           \
     X = Rotr(X, 9);
 
 void Generate(SealState& state)
@@ -131,8 +131,8 @@ void SealSetKey(SealState& state, const uint8_t key[20])
 {
     uint32_t k[5];
     for (int i = 0; i < 5; ++i)
-        k[i] = (uint32_t{key[4 * i]} << 24) | (uint32_t{key[4 * i + 1]} << 16) | (uint32_t{key[4 * i + 2]} << 8) |
-               key[4 * i + 3];
+        k[i] = (uint32_t{key[4 * i]} << 24) | (uint32_t{key[4 * i + 1]} << 16) |
+               (uint32_t{key[4 * i + 2]} << 8) | key[4 * i + 3];
     for (uint32_t i = 0; i < 512; ++i)
         state.t[i] = Gamma(k, i);
     for (uint32_t j = 0; j < 256; ++j)

@@ -38,8 +38,8 @@ void SnefruCompress(const uint8_t in[64], uint8_t out[16])
     uint32_t input[16], block[16];
     for (int i = 0; i < 16; ++i)
     {
-        input[i] = (uint32_t{in[4 * i]} << 24) | (uint32_t{in[4 * i + 1]} << 16) | (uint32_t{in[4 * i + 2]} << 8) |
-                   in[4 * i + 3];
+        input[i] = (uint32_t{in[4 * i]} << 24) | (uint32_t{in[4 * i + 1]} << 16) |
+                   (uint32_t{in[4 * i + 2]} << 8) | in[4 * i + 3];
         block[i] = input[i];
     }
     for (int pass = 0; pass < kPasses; ++pass)

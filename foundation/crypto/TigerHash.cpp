@@ -2,7 +2,6 @@
 
 #include "foundation/crypto/NTableGenerator.h"
 
-
 namespace
 {
 

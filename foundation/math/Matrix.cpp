@@ -4,9 +4,7 @@
 
 #include <cmath>
 
-Matrix::Matrix() : m{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}}
-{
-}
+Matrix::Matrix() : m{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}} {}
 
 const Matrix& Matrix::Identity()
 {

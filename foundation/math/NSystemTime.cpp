@@ -9,7 +9,7 @@ namespace
 
 std::mutex g_sourceLock;
 std::shared_ptr<NSystemTime::Source> g_source; // guarded by g_sourceLock
-std::mutex g_convertLock; // the zone rules behind localtime and mktime are shared
+std::mutex g_convertLock;                      // the zone rules behind localtime and mktime are shared
 
 } // namespace
 

@@ -84,8 +84,8 @@ bool IntersectRayTriangle(const Ray& ray, const Vec3f& p0, const Vec3f& p1, cons
     return true;
 }
 
-bool IntersectRayTriangleBounded(const Ray& ray, const Vec3f& p0, const Vec3f& p1, const Vec3f& p2,
-                                 float* u, float* v, float* t)
+bool IntersectRayTriangleBounded(const Ray& ray, const Vec3f& p0, const Vec3f& p1, const Vec3f& p2, float* u,
+                                 float* v, float* t)
 {
     float bu = 0.0f, bv = 0.0f, bt = 0.0f;
     if (!IntersectRayTriangle(ray, p0, p1, p2, &bu, &bv, &bt))

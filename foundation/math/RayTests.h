@@ -19,8 +19,8 @@ bool IntersectRayTriangle(const Ray& ray, const Vec3f& p0, const Vec3f& p1, cons
                           float* v, float* t);
 
 // As IntersectRayTriangle, and the hit must also satisfy 0 <= t <= length.
-bool IntersectRayTriangleBounded(const Ray& ray, const Vec3f& p0, const Vec3f& p1, const Vec3f& p2,
-                                 float* u, float* v, float* t);
+bool IntersectRayTriangleBounded(const Ray& ray, const Vec3f& p0, const Vec3f& p1, const Vec3f& p2, float* u,
+                                 float* v, float* t);
 
 // Squared distance from a point to the ray's (infinite) line.
 float DistanceSqPointToRay(const Vec3f& point, const Ray& ray);

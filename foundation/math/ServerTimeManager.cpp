@@ -24,9 +24,7 @@ int64_t Abs(int64_t value)
 
 } // namespace
 
-ServerTimeManager::ServerTimeManager() : m_clock(SystemUnits())
-{
-}
+ServerTimeManager::ServerTimeManager() : m_clock(SystemUnits()) {}
 
 ServerTimeManager* ServerTimeManager::GetInstance()
 {
@@ -114,14 +112,15 @@ bool ServerTimeManager::GetLocalTm(std::tm* out) const
 {
     if (!out)
         return false;
-    int64_t seconds = m_clock >= 0 ? m_clock / kUnitsPerSecond : -((-m_clock + kUnitsPerSecond - 1) / kUnitsPerSecond);
+    int64_t seconds =
+        m_clock >= 0 ? m_clock / kUnitsPerSecond : -((-m_clock + kUnitsPerSecond - 1) / kUnitsPerSecond);
     return NSystemTime::ToLocal(seconds, *out);
 }
 
 void ServerTimeManager::ToString(std::string& out) const
 {
     char text[64];
-    std::snprintf(text, sizeof(text), "%04d/%02d/%02d %02d:%02d:%02d", m_year, m_month, m_day, m_hour, m_minute,
-                  m_second);
+    std::snprintf(text, sizeof(text), "%04d/%02d/%02d %02d:%02d:%02d", m_year, m_month, m_day, m_hour,
+                  m_minute, m_second);
     out = text;
 }

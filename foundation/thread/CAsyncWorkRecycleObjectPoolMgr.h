@@ -20,8 +20,7 @@ public:
     ~CAsyncWorkRecycleObjectPoolMgr() override;
 
     static void RegisterWorkClass(const std::string& poolName, PoolMaker maker);
-    template <class T>
-    static void RegisterWorkClass(const std::string& poolName)
+    template <class T> static void RegisterWorkClass(const std::string& poolName)
     {
         RegisterWorkClass(poolName, [] { return new NRecycleObjectPool<T>(kMinimumFree); });
     }

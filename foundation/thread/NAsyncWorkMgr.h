@@ -35,7 +35,10 @@ public:
     NAsyncWorkRequestQueue* GetRequestQueue() { return m_requests.get(); }
     NAsyncWorkResponseQueue* GetResponseQueue() { return m_responses.get(); }
     size_t GetWorkerCount() const { return m_workers.size(); }
-    NAsyncWorkThread* GetWorker(size_t index) { return index < m_workers.size() ? m_workers[index].get() : nullptr; }
+    NAsyncWorkThread* GetWorker(size_t index)
+    {
+        return index < m_workers.size() ? m_workers[index].get() : nullptr;
+    }
 
 protected:
     // Stops the workers, then destroys both queues so that works still queued go back to

@@ -102,7 +102,8 @@ bool NFileLog::Open(const char* folder, const char* name)
     RemoveOldFiles(m_folder.c_str(), m_name.c_str(), kKeepDays, m_where);
 
     int next = 0;
-    while (next <= kMaxNumber + 1 && platform::FileSystem::Exists(FileName(m_year, m_month, m_day, next), m_where))
+    while (next <= kMaxNumber + 1 &&
+           platform::FileSystem::Exists(FileName(m_year, m_month, m_day, next), m_where))
         ++next;
     m_number = next;
     m_written = 0;
@@ -214,8 +215,8 @@ void NFileLog::WriteLine(const char* sourceFile, int line, const char* message)
     if (length <= 0)
         return;
     std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), lineFormat, tag.c_str(), year, month, day, now.tm_hour, now.tm_min,
-                  now.tm_sec, millis, message);
+    std::snprintf(text.data(), text.size(), lineFormat, tag.c_str(), year, month, day, now.tm_hour,
+                  now.tm_min, now.tm_sec, millis, message);
     text.resize(static_cast<size_t>(length));
     if (!file.Write(text.data(), text.size()))
         return;

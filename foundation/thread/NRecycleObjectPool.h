@@ -14,8 +14,7 @@
 // A pool of T (derived from NRecycleObject). It creates objects until minimumFree of them
 // are free at once, then hands out the one free longest. It owns every object it made and
 // deletes them only with itself. Alloc and Free may run on any thread.
-template <class T>
-class NRecycleObjectPool : public NRecycleObjectPoolInter
+template <class T> class NRecycleObjectPool : public NRecycleObjectPoolInter
 {
 public:
     explicit NRecycleObjectPool(int minimumFree) : m_minimumFree(minimumFree) {}

@@ -11,9 +11,7 @@ std::atomic<uint32_t> g_lastThreadId{0};
 
 } // namespace
 
-NThread::NThread(std::string name) : m_name(std::move(name))
-{
-}
+NThread::NThread(std::string name) : m_name(std::move(name)) {}
 
 NThread::~NThread()
 {

@@ -13,9 +13,7 @@ struct Semaphore::Waiter
     bool signalled = false;
 };
 
-Semaphore::Semaphore(int64_t initial, int64_t maximum) : m_count(initial), m_maximum(maximum)
-{
-}
+Semaphore::Semaphore(int64_t initial, int64_t maximum) : m_count(initial), m_maximum(maximum) {}
 
 Semaphore::~Semaphore() = default;
 
@@ -88,7 +86,8 @@ int Semaphore::WaitAny(Semaphore* const* list, size_t count, int64_t timeoutMs)
     Waiter waiter;
     for (size_t i = 0; i < count; ++i)
         list[i]->AddWaiter(&waiter);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(timeoutMs, 0));
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max<int64_t>(timeoutMs, 0));
     int taken = -1;
     for (;;)
     {

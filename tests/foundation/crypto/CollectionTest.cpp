@@ -1,13 +1,13 @@
+#include "CryptoTestHex.h"
 #include "foundation/crypto/Feal8.h"
 #include "foundation/crypto/Misty1Cipher.h"
+#include "foundation/crypto/Rc4.h"
 #include "foundation/crypto/RecursiveFeistel.h"
+#include "foundation/crypto/Ripemd128.h"
 #include "foundation/crypto/Safer.h"
 #include "foundation/crypto/SealCipher.h"
 #include "foundation/crypto/SnefruHash.h"
 #include "foundation/crypto/TigerHash.h"
-#include "foundation/crypto/Rc4.h"
-#include "foundation/crypto/Ripemd128.h"
-#include "CryptoTestHex.h"
 
 #include <gtest/gtest.h>
 

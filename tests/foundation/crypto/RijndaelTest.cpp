@@ -1,7 +1,7 @@
+#include "CryptoTestHex.h"
 #include "foundation/crypto/CAES.h"
 #include "foundation/crypto/CLoginCipherKey.h"
 #include "foundation/crypto/CRijndael.h"
-#include "CryptoTestHex.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +39,14 @@ TEST(CRijndael, MatchesTheAesKnownAnswers)
         const char* cipher;
     };
     const Case cases[] = {
-        {"2b7e151628aed2a6abf7158809cf4f3c", "3243f6a8885a308d313198a2e0370734", "3925841d02dc09fbdc118597196a0b32"},
-        {"000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff", "69c4e0d86a7b0430d8cdb78070b4c55a"},
+        {"2b7e151628aed2a6abf7158809cf4f3c", "3243f6a8885a308d313198a2e0370734",
+         "3925841d02dc09fbdc118597196a0b32"},
+        {"000102030405060708090a0b0c0d0e0f", "00112233445566778899aabbccddeeff",
+         "69c4e0d86a7b0430d8cdb78070b4c55a"},
         {"000102030405060708090a0b0c0d0e0f1011121314151617", "00112233445566778899aabbccddeeff",
          "dda97ca4864cdfe06eaf70a0ec0d7191"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "00112233445566778899aabbccddeeff",
-         "8ea2b7ca516745bfeafc49904b496089"},
+        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f",
+         "00112233445566778899aabbccddeeff", "8ea2b7ca516745bfeafc49904b496089"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EncryptHex(c.key, c.plain, 16), c.cipher) << c.key;
@@ -126,14 +128,16 @@ TEST(CRijndael, MatchesTheRijndaelWideBlockVectors)
         {32, 32, "a49406115dfb30a40418aafa4869b7c6a886ff31602a7dd19c889dc64f7e4e7a"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EncryptHex(key.substr(0, 2 * c.keyLength), data.substr(0, 2 * c.blockLength), c.blockLength),
-                  c.cipher)
+        EXPECT_EQ(
+            EncryptHex(key.substr(0, 2 * c.keyLength), data.substr(0, 2 * c.blockLength), c.blockLength),
+            c.cipher)
             << c.keyLength << "/" << c.blockLength;
 }
 
 TEST(CRijndael, ReportsItsFailuresWithTheirMessages)
 {
-    auto message = [](auto&& call) {
+    auto message = [](auto&& call)
+    {
         try
         {
             call();
@@ -178,7 +182,8 @@ TEST(CAES, DefaultKeyFunctionsUseTheBuiltInMaterial)
             b = static_cast<uint8_t>(random());
         std::vector<uint8_t> out(length);
         EncryptBlockWithDefaultKey(block.data(), out.data(), length);
-        EXPECT_EQ(ToHex(out), EncryptHex(material.substr(0, 2 * length), ToHex(block), static_cast<int>(length)))
+        EXPECT_EQ(ToHex(out),
+                  EncryptHex(material.substr(0, 2 * length), ToHex(block), static_cast<int>(length)))
             << length;
         DecryptBlockWithDefaultKey(out.data(), out.data(), length);
         EXPECT_EQ(out, block) << length;
@@ -226,7 +231,8 @@ TEST(LoginBlocks, FollowTheConfiguredKey)
     EXPECT_FALSE(CLoginCipherKey::SetFromHex("00", "11"));
     EXPECT_FALSE(CLoginCipherKey::SetFromHex(std::string(32, 'g'), std::string(32, '0')));
     ASSERT_TRUE(CLoginCipherKey::IsDefault());
-    ASSERT_TRUE(CLoginCipherKey::SetFromHex("000102030405060708090a0b0c0d0e0f", "ffeeddccbbaa99887766554433221100"));
+    ASSERT_TRUE(
+        CLoginCipherKey::SetFromHex("000102030405060708090a0b0c0d0e0f", "ffeeddccbbaa99887766554433221100"));
     EXPECT_FALSE(CLoginCipherKey::IsDefault());
     EncryptLoginBlock24(password, withOther);
     EXPECT_NE(ToHex(withDefault, 24), ToHex(withOther, 24));

@@ -1,5 +1,5 @@
-#include "foundation/math/Matrix.h"
 #include "foundation/math/Quaternion.h"
+#include "foundation/math/Matrix.h"
 
 #include <gtest/gtest.h>
 

@@ -84,23 +84,23 @@ TEST(IntersectRayTriangle, IsTwoSidedAndReportsNegativeDistance)
     // Triangle behind the origin: still a hit, with negative t.
     ASSERT_TRUE(IntersectRayTriangle(MakeRay({0.25f, 0.25f, 10}, {0, 0, 1}, 1), p0, p1, p2, &u, &v, &t));
     EXPECT_NEAR(t, -5.0f, kTol);
-    EXPECT_FALSE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 10}, {0, 0, 1}, 100), p0, p1, p2,
-                                             nullptr, nullptr, nullptr));
-    EXPECT_FALSE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 0}, {0, 0, 1}, 4), p0, p1, p2,
-                                             nullptr, nullptr, nullptr));
-    EXPECT_TRUE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 0}, {0, 0, 1}, 6), p0, p1, p2,
-                                            nullptr, nullptr, nullptr));
+    EXPECT_FALSE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 10}, {0, 0, 1}, 100), p0, p1, p2, nullptr,
+                                             nullptr, nullptr));
+    EXPECT_FALSE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 0}, {0, 0, 1}, 4), p0, p1, p2, nullptr,
+                                             nullptr, nullptr));
+    EXPECT_TRUE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 0}, {0, 0, 1}, 6), p0, p1, p2, nullptr,
+                                            nullptr, nullptr));
 }
 
 TEST(IntersectRayTriangle, MissesOutsideAndParallel)
 {
     const Vec3f p0(0, 0, 5), p1(1, 0, 5), p2(0, 1, 5);
-    EXPECT_FALSE(IntersectRayTriangle(MakeRay({0.8f, 0.8f, 0}, {0, 0, 1}, 1), p0, p1, p2, nullptr, nullptr,
-                                      nullptr));
-    EXPECT_FALSE(IntersectRayTriangle(MakeRay({-0.1f, 0.5f, 0}, {0, 0, 1}, 1), p0, p1, p2, nullptr, nullptr,
-                                      nullptr));
-    EXPECT_FALSE(IntersectRayTriangle(MakeRay({0, 0, 5}, {1, 0, 0}, 1), p0, p1, p2, nullptr, nullptr,
-                                      nullptr));
+    EXPECT_FALSE(
+        IntersectRayTriangle(MakeRay({0.8f, 0.8f, 0}, {0, 0, 1}, 1), p0, p1, p2, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(
+        IntersectRayTriangle(MakeRay({-0.1f, 0.5f, 0}, {0, 0, 1}, 1), p0, p1, p2, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(
+        IntersectRayTriangle(MakeRay({0, 0, 5}, {1, 0, 0}, 1), p0, p1, p2, nullptr, nullptr, nullptr));
 }
 
 TEST(DistanceSqPointToRay, MeasuresToTheLine)

@@ -1,6 +1,6 @@
 #include "foundation/thread/CAsyncWorkMgr.h"
-#include "foundation/thread/NMessageMgr.h"
 #include "ThreadTestHelpers.h"
+#include "foundation/thread/NMessageMgr.h"
 
 #include <gtest/gtest.h>
 

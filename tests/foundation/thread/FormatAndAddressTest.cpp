@@ -23,10 +23,12 @@ TEST(NFormatString, GivesEachThreadItsOwnBuffer)
     const char* mine = NFormatString("%s", "main");
     const char* theirs = nullptr;
     std::string theirText;
-    std::thread other([&] {
-        theirs = NFormatString("%s", "other");
-        theirText = theirs;
-    });
+    std::thread other(
+        [&]
+        {
+            theirs = NFormatString("%s", "other");
+            theirText = theirs;
+        });
     other.join();
     EXPECT_NE(mine, theirs);
     EXPECT_STREQ(mine, "main");
@@ -65,9 +67,9 @@ TEST(NIPAddr, ParsesOnlyDottedQuads)
         bool valid;
     };
     const Case cases[] = {
-        {"127.0.0.1", true}, {"0.0.0.0", true}, {"256.0.0.1", false}, {"1.2.3", false},
-        {"1.2.3.4.5", false}, {"1.2.3.4 ", false}, {"", false}, {"a.b.c.d", false}, {"1..2.3", false},
-        {"0001.2.3.4", false},
+        {"127.0.0.1", true},  {"0.0.0.0", true},     {"256.0.0.1", false}, {"1.2.3", false},
+        {"1.2.3.4.5", false}, {"1.2.3.4 ", false},   {"", false},          {"a.b.c.d", false},
+        {"1..2.3", false},    {"0001.2.3.4", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NIPAddr(c.text).Get() != NIPAddr::kInvalid, c.valid) << c.text;

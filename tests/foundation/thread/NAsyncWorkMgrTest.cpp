@@ -1,7 +1,7 @@
 #include "foundation/thread/NAsyncWorkMgr.h"
+#include "ThreadTestHelpers.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "foundation/thread/NRecycleObjectPool.h"
-#include "ThreadTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -199,10 +199,12 @@ TEST_F(NAsyncWorkMgrTest, ShutdownWithARunningWorkWaitsForIt)
     ASSERT_TRUE(manager->Start());
     manager->Request(manager->Make("A", 1, 1, log, gate));
     ASSERT_TRUE(WaitUntil([&] { return log->Has("run A"); }));
-    std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        gate->Open();
-    });
+    std::thread opener(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            gate->Open();
+        });
     manager.reset();
     opener.join();
 }

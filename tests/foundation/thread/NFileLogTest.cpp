@@ -1,5 +1,5 @@
-#include "foundation/math/NSystemTime.h"
 #include "foundation/thread/NFileLog.h"
+#include "foundation/math/NSystemTime.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +34,10 @@ protected:
     void SetUp() override
     {
         static std::atomic<int> serial{0};
-        m_root = fs::temp_directory_path() /
-                 ("velkaris-filelog-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(serial.fetch_add(1)));
+        m_root =
+            fs::temp_directory_path() /
+            ("velkaris-filelog-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             std::to_string(reinterpret_cast<uintptr_t>(this)) + "-" + std::to_string(serial.fetch_add(1)));
         fs::create_directories(m_root / "logs");
         m_where.base = m_root.string();
         SetNow(2026, 3, 5, 14, 7, 9, 123);
@@ -49,7 +50,10 @@ protected:
         fs::remove_all(m_root, ignored);
     }
 
-    void SetNow(int y, int mo, int d, int h, int mi, int s, int ms) { m_now = LocalMicros(y, mo, d, h, mi, s, ms); }
+    void SetNow(int y, int mo, int d, int h, int mi, int s, int ms)
+    {
+        m_now = LocalMicros(y, mo, d, h, mi, s, ms);
+    }
 
     fs::path LogFile(const std::string& name) const { return m_root / "logs" / name; }
     void MakeFile(const std::string& name, size_t size) const
@@ -77,7 +81,7 @@ TEST_F(NFileLogTest, WritesTaggedTimeStampedLinesToTodaysFile)
     NFileLog::Write(&log, "C:\\work\\src\\Thing.cpp", 42, "hello %d", 7);
     NFileLog::Write(&log, "/build/src/Other.cpp", 7, "%s", "second");
     EXPECT_EQ(Read("app(20260305).txt"), "Thing.cpp(42)                  [2026-03-05 14:07:09.123] hello 7\n"
-                                          "Other.cpp(7)                   [2026-03-05 14:07:09.123] second\n");
+                                         "Other.cpp(7)                   [2026-03-05 14:07:09.123] second\n");
 }
 
 TEST_F(NFileLogTest, LongTagsAreWrittenWholeAndMessagesAreCut)
@@ -157,7 +161,8 @@ TEST_F(NFileLogTest, FirstLineAfterMidnightStartsTheNewDaysFile)
     ASSERT_EQ(log.GetNumber(), 1);
     SetNow(2026, 3, 6, 0, 0, 0, 5);
     NFileLog::Write(&log, "a.cpp", 3, "new day");
-    EXPECT_EQ(Read("app(20260306).txt"), "a.cpp(3)                       [2026-03-06 00:00:00.005] new day\n");
+    EXPECT_EQ(Read("app(20260306).txt"),
+              "a.cpp(3)                       [2026-03-06 00:00:00.005] new day\n");
     EXPECT_EQ(log.GetNumber(), 0);
     EXPECT_EQ(fs::file_size(LogFile("app(20260305)-0001.txt")), 10u);
 }
@@ -167,8 +172,9 @@ TEST_F(NFileLogTest, OpeningRemovesOnlyItsOwnFilesPastTheCutoffDay)
     // 180 days before 4 July 2026 is 5 January 2026.
     SetNow(2026, 7, 4, 12, 0, 0, 0);
     const char* removed[] = {"app(20260104).txt", "app(20260104)-0003.txt", "app(20251231).txt"};
-    const char* kept[] = {"app(20260105).txt", "app(20260704).txt", "other(20200101).txt", "app 2(20200101).txt",
-                          "app(2020).txt", "app(20200101).log", "apple(20200101).txt"};
+    const char* kept[] = {"app(20260105).txt",   "app(20260704).txt", "other(20200101).txt",
+                          "app 2(20200101).txt", "app(2020).txt",     "app(20200101).log",
+                          "apple(20200101).txt"};
     for (const char* name : removed)
         MakeFile(name, 1);
     for (const char* name : kept)

@@ -1,7 +1,7 @@
-#include "foundation/thread/NMessageMgr.h"
 #include "foundation/thread/NMessageQueue.h"
-#include "platform/thread/Semaphore.h"
 #include "ThreadTestHelpers.h"
+#include "foundation/thread/NMessageMgr.h"
+#include "platform/thread/Semaphore.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +42,12 @@ TEST(NMessageQueue, WakesAConsumerOnAnotherThread)
 {
     NMessageQueue queue;
     NMessage received;
-    std::thread consumer([&] {
-        queue.GetSemaphore().Acquire();
-        received = queue.Pop();
-    });
+    std::thread consumer(
+        [&]
+        {
+            queue.GetSemaphore().Acquire();
+            received = queue.Pop();
+        });
     queue.Push(11, 12, 13);
     consumer.join();
     EXPECT_TRUE(received.found);

@@ -76,10 +76,7 @@ TEST(NRecycleObjectPool, DeletesEveryObjectWithItself)
 class CountedPoolMgr : public NRecycleObjectPoolMgr
 {
 public:
-    CountedPoolMgr()
-    {
-        m_valid = AddPool("Counted", &pool) && !AddPool("Counted", &other);
-    }
+    CountedPoolMgr() { m_valid = AddPool("Counted", &pool) && !AddPool("Counted", &other); }
     NRecycleObjectPool<Counted> pool{2};
     NRecycleObjectPool<Counted> other{2};
 };

@@ -1,6 +1,6 @@
-#include "foundation/thread/NObject.h"
 #include "foundation/thread/NThread.h"
 #include "ThreadTestHelpers.h"
+#include "foundation/thread/NObject.h"
 
 #include <gtest/gtest.h>
 
