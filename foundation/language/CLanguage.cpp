@@ -572,6 +572,16 @@ void CLanguage::SetResourceExistsTest(ResourceExists test)
     g_resourceExists = test;
 }
 
+CLanguage* CLanguage::Select(int languageType, int codePage, int serviceType)
+{
+    g_languageType = languageType;
+    g_codePage = codePage;
+    g_language = ForServiceType(serviceType);
+    if (serviceType != 15)
+        g_language->SetCodePage(g_language->CodePageForKeyboard());
+    return g_language;
+}
+
 CLanguage* CLanguage::ForServiceType(int serviceType)
 {
     switch (serviceType)

@@ -92,6 +92,10 @@ public:
     // The language object for a service type, created on first use and kept for the run:
     // traditional Chinese for 3 and 4, Thai for 5, Arabic for 19, the base otherwise.
     static CLanguage* ForServiceType(int serviceType);
+    // The language selection of the client configuration: sets the script family and
+    // the code page, then points g_language at the object of the service type (its code
+    // page follows the keyboard in multi-language mode, so set g_multiLanguage first).
+    static CLanguage* Select(int languageType, int codePage, int serviceType);
 
 protected:
     std::string m_keyStrokeText;

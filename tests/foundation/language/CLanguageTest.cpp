@@ -332,3 +332,54 @@ TEST(LanguageTables, LanguageFolderComesFromTheUserLanguage)
 }
 
 } // namespace
+
+#include "platform/ime/ImeEventTranslator.h"
+
+namespace
+{
+
+TEST_F(LanguageEditing, TextEventsOfTheWindowLayerDriveCompositionAndResult)
+{
+    ImeEventTranslator translator;
+    auto deliver = [&](const std::vector<ImeEventTranslator::Message>& messages) {
+        for (const auto& m : messages)
+            Ime(m.message, m.wParam, m.lParam);
+    };
+    Type("ab");
+    lang.SetSelection(2, 2);
+    deliver(translator.OnTextEditing("\xE3\x84\xB1", 1)); // ㄱ
+    EXPECT_TRUE(translator.IsComposing());
+    EXPECT_EQ(lang.GetCompositionText(), "\xA4\xA1");
+    deliver(translator.OnTextEditing("\xEA\xB0\x80", 1)); // 가
+    EXPECT_EQ(lang.GetCompositionText(), kGa);
+    deliver(translator.OnTextInput("\xEA\xB0\x80"));
+    EXPECT_FALSE(translator.IsComposing());
+    EXPECT_EQ(lang.GetInputText(), std::string("ab") + kGa);
+    EXPECT_EQ(lang.GetCompositionText(), "");
+
+    deliver(translator.OnTextInput("x")); // typed without a composition
+    EXPECT_EQ(lang.GetInputText(), std::string("ab") + kGa + "x");
+    deliver(translator.OnTextEditing("\xE3\x84\xB1", 9));
+    EXPECT_EQ(lang.GetCompositionCursor(), 1);
+    deliver(translator.OnTextEditing("", 0)); // composition given up
+    EXPECT_EQ(lang.GetCompositionText(), "");
+    EXPECT_FALSE(translator.IsComposing());
+}
+
+TEST(LanguageSelection, ServiceTypeChoosesTheObjectAndSetsTheGlobals)
+{
+    const int savedPage = g_codePage, savedType = g_languageType;
+    CLanguage* const savedLanguage = g_language;
+    CLanguage* korean = CLanguage::Select(0, 949, 0);
+    EXPECT_EQ(g_language, korean);
+    EXPECT_EQ(g_codePage, 949);
+    EXPECT_EQ(korean->GetCodePage(), 949);
+    EXPECT_EQ(CLanguage::Select(4, 950, 4), CLanguage::ForServiceType(3));
+    EXPECT_NE(CLanguage::ForServiceType(19), korean);
+    EXPECT_EQ(g_languageType, 4);
+    g_codePage = savedPage;
+    g_languageType = savedType;
+    g_language = savedLanguage;
+}
+
+} // namespace
