@@ -11,6 +11,7 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketReader.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "platform/net/HostInfo.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/time/Clock.h"
@@ -42,8 +43,6 @@ const char kThreeRefusalsText[] =
     "              \xC5\xAC\xB6\xF3\xC0\xCC\xBE\xF0\xC6\xAE \xBD\xC7\xC7\xE0\xC0\xBB \xC1\xBE\xB7\xE1\xC7\xD5\xB4\xCF"
     "\xB4\xD9.";
 
-constexpr int kBoxWidth = 280;
-constexpr int kBoxHeight = 120;
 constexpr int kMaxPageRequests = 23;
 
 // Fills the conversions of a message text (%s, %d and their widths) with the given texts,
@@ -111,10 +110,14 @@ CLoginMode::CLoginMode()
     : m_servers(kMaxServers), m_chars(kMaxCharacters)
 {
     m_nextKeepAliveTime = Now() + kKeepAliveMs;
+    // Texts of the login screens carry no charset tags.
+    m_savedMultiLanguage = g_multiLanguage;
+    g_multiLanguage = false;
 }
 
 CLoginMode::~CLoginMode()
 {
+    g_multiLanguage = m_savedMultiLanguage;
     WipeSecrets();
     CLoginRequest::Wipe(m_confirmation, sizeof m_confirmation);
 }
@@ -140,8 +143,6 @@ int CLoginMode::Box(int msgId, const std::string& text, int type)
     box.text = text;
     box.type = type;
     box.title = kBoxTitle;
-    (void)kBoxWidth;
-    (void)kBoxHeight;
     return g_loginServices.windows->ErrorMsg(box);
 }
 
@@ -654,6 +655,12 @@ int CLoginMode::PopulationMessage(int userCount)
     if (n <= 10000)
         return 828;
     return 829;
+}
+
+std::string CLoginMode::GetPopulationText(int userCount)
+{
+    const int id = PopulationMessage(userCount);
+    return g_loginServices.msgStr ? g_loginServices.msgStr(id) : "MSG " + std::to_string(id);
 }
 
 int CLoginMode::GetClientType()

@@ -7,6 +7,7 @@
 #include "app/login/ServerRecord.h"
 #include "foundation/crypto/CAES.h"
 #include "foundation/crypto/CRijndael.h"
+#include "foundation/text/MsgStringTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +23,7 @@ class PacketReader;
 struct LoginServices
 {
     ILoginWindows* windows = nullptr;
-    std::function<std::string(int msgId)> msgStr;
+    std::function<std::string(int msgId)> msgStr = [](int msgId) { return std::string(MsgStr(msgId)); };
     CLoginRequest::BlockCipher encryptLoginBlock32 = EncryptLoginBlock32;
     CLoginRequest::BlockCipher encryptLoginBlock24 = EncryptLoginBlock24;
     CLoginRequest::BlockCipher encryptDefaultKey24 = [](const uint8_t* in, uint8_t* out) {
@@ -124,7 +125,9 @@ public:
     char* GetNewName() { return m_newCharName; }
     int* GetNewParams() { return m_newCharParams; }
     bool ShowCharacterMenu(int option, bool keep);
+    // The population of a server as a message id (825 to 829) and as its text.
     static int PopulationMessage(int userCount);
+    static std::string GetPopulationText(int userCount);
     static int GetClientType();
     static std::string GetMacAddressText();
     static std::string GetIpText();

@@ -11,6 +11,8 @@ struct LoginBox
     std::string text;
     int type = 0; // 0 OK, 1 connection failure, 2 yes/no, 4 replay, 5 sign-in answer
     std::string title;
+    int width = 280;
+    int height = 120;
     bool lastFlag = false;
 };
 

@@ -1,0 +1,202 @@
+#include "app/AppGlobals.h"
+#include "app/CModeMgr.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "app/net/PacketWriter.h"
+
+#include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ScriptedCharServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+class LoginStates : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_loginServices.msgStr = [](int id) { return "M" + std::to_string(id); };
+    }
+
+    void Receive(CLoginMode& mode, const std::vector<uint8_t>& bytes)
+    {
+        InstanceCVelConnection()->PushFrontRecv(static_cast<int>(bytes.size()), bytes.data());
+        mode.RunOnePass();
+    }
+
+    void Goto(CLoginMode& mode, int state)
+    {
+        mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, state);
+        mode.RunOnePass();
+    }
+
+    LoginTestEnvironment env;
+};
+
+} // namespace
+
+TEST_F(LoginStates, FirstModeStartsWhereStartUpSaysAndLaterOnesAtTheLoginWindow)
+{
+    g_loginStartState = 0;
+    {
+        CLoginMode first;
+        first.OnInit("login.rsw");
+        EXPECT_EQ(first.GetState(), 0);
+        ASSERT_FALSE(env.windows.wallpapers.empty());
+        EXPECT_NE(env.windows.wallpapers.back().find("warning.bmp"), std::string::npos);
+        EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_NOTICE_CONFIRM));
+        first.SendMsg(CLoginMode::LOGIN_MSG_AGREEMENT, 0, 213);
+        EXPECT_EQ(first.GetPendingState(), 2);
+    }
+    CLoginMode second;
+    second.OnInit("login.rsw");
+    EXPECT_EQ(second.GetState(), 3);
+    EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_LOGIN));
+}
+
+TEST_F(LoginStates, LauncherTokenSkipsTheLoginWindowAndARefusalEndsTheProgram)
+{
+    std::strcpy(g_loginSession.signInToken, "launcher-token");
+    g_loginSession.launcherDataPresent = true;
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    EXPECT_FALSE(env.windows.IsWindowOpen(CLoginMode::WND_LOGIN));
+    EXPECT_EQ(mode.GetPendingState(), 4);
+    EXPECT_FALSE(g_loginSession.loginWindowShown);
+    mode.SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, -1); // stay, as if the account server answered at once
+    Receive(mode, PacketWriter(0x006A).U8(0).Zero(20).Done());
+    EXPECT_FALSE(g_modeMgr.IsRunning());
+}
+
+TEST_F(LoginStates, ButtonsAndCancelDependOnTheState)
+{
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    Goto(mode, 8);
+    mode.SendMsg(CLoginMode::LOGIN_MSG_BUTTON, 10006);
+    EXPECT_EQ(mode.GetPendingState(), -1);
+    Goto(mode, 7);
+    mode.SendMsg(CLoginMode::LOGIN_MSG_BUTTON, 10006);
+    EXPECT_EQ(mode.GetPendingState(), 6);
+    Goto(mode, 30);
+    mode.SendMsg(CLoginMode::LOGIN_MSG_CANCEL);
+    EXPECT_EQ(mode.GetPendingState(), 7);
+    mode.RunOnePass();
+    mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_SERVER, -1);
+    EXPECT_EQ(mode.GetPendingState(), -1);
+    for (auto [button, state] : {std::pair{10001, 8}, std::pair{10002, 9}, std::pair{10004, 7}, std::pair{10010, 11}})
+    {
+        mode.SendMsg(CLoginMode::LOGIN_MSG_BUTTON, button);
+        EXPECT_EQ(mode.GetPendingState(), state);
+    }
+}
+
+TEST_F(LoginStates, ServerListShowsStateAndPropertyOfEachServer)
+{
+    ServerRecord r;
+    std::memcpy(r.name, "Velkaris", 9);
+    r.state = 2;
+    r.property = 3;
+    r.isNew = 1;
+    EXPECT_EQ(CLoginMode::ServerListText(r), "^FF0000M3263  ^000000M482VelkarisM3259");
+    r.state = 9;
+    r.property = 0;
+    r.isNew = 0;
+    EXPECT_EQ(CLoginMode::ServerListText(r), "Velkaris");
+
+    // A name that fills its 20 bytes without a terminator stays within them.
+    uint8_t bytes[ServerRecord::kSize];
+    std::memset(bytes, 'N', sizeof bytes);
+    ServerRecord full;
+    full.Read(bytes);
+    EXPECT_EQ(std::strlen(full.name), 20u);
+    EXPECT_EQ(std::strlen(full.host), 128u);
+    EXPECT_LE(CLoginMode::ServerListText(full).size(), 63u);
+}
+
+TEST_F(LoginStates, PopulationAndClientTypeTables)
+{
+    EXPECT_EQ(CLoginMode::PopulationMessage(1000), 825);
+    EXPECT_EQ(CLoginMode::PopulationMessage(1001), 826);
+    EXPECT_EQ(CLoginMode::PopulationMessage(10000), 828);
+    EXPECT_EQ(CLoginMode::PopulationMessage(10001), 829);
+    EXPECT_EQ(CLoginMode::PopulationMessage(65536 + 5), 825); // taken as 16 bits
+    EXPECT_EQ(CLoginMode::GetPopulationText(3000), "M826");
+
+    struct Case
+    {
+        int service, server, type;
+    };
+    for (Case c : {Case{2, 0, 3}, Case{2, 1, 9}, Case{2, 5, 28}, Case{16, 0, 0}, Case{16, 1, 2}, Case{16, 5, 0},
+                   Case{15, 2, 26}, Case{7, 5, 27}, Case{42, 0, 0}, Case{42, 1, 2}})
+    {
+        g_serviceType = c.service;
+        g_serverType = c.server;
+        EXPECT_EQ(CLoginMode::GetClientType(), c.type) << c.service << "/" << c.server;
+    }
+}
+
+TEST_F(LoginStates, OlderSecondPasswordStateCountsWrongEntriesToTheEnd)
+{
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    auto wrong = PacketWriter(0x08B9).U32(1).U32(2).U16(8).Done();
+    Receive(mode, wrong);
+    EXPECT_EQ(env.windows.boxes.back().text, "M1892");
+    Receive(mode, wrong);
+    Receive(mode, wrong);
+    EXPECT_EQ(env.windows.boxes.back().msgId, 1907);
+    EXPECT_FALSE(g_modeMgr.IsRunning());
+}
+
+TEST_F(LoginStates, ZoneListOffersOnlyOpenMapsAndSendsTheChoice)
+{
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    Receive(mode, PacketWriter(0x0840).LengthField().U32(1).Text("a.gat", 16).Done());
+    EXPECT_EQ(env.windows.boxes.back().msgId, 1811);
+    EXPECT_EQ(mode.GetPendingState(), 7);
+
+    Receive(mode, PacketWriter(0x0840).LengthField().U32(1).Text("a.gat", 16).U32(0).Text("b.gat", 16).U32(0)
+                      .Text("c.gat", 16).Done());
+    EXPECT_EQ(mode.GetPendingState(), 30);
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.listItems, (std::vector<std::string>{"b.rsw", "c.rsw"}));
+    mode.SendMsg(CLoginMode::LOGIN_MSG_SELECT_ZONE, 1);
+    EXPECT_EQ(mode.GetZoneIndexes(), std::vector<int>{2});
+    const unsigned before = InstanceCVelConnection()->GetDroppedSendCount();
+    mode.RunOnePass();
+    EXPECT_EQ(InstanceCVelConnection()->GetDroppedSendCount() - before, 1u);
+
+    Receive(mode, PacketWriter(0x0840).LengthField().Zero(7).Done());
+    EXPECT_EQ(env.windows.boxes.back().text, "mismatch MapState size(size = 20)");
+}
+
+TEST_F(LoginStates, FindsCharactersBySlotAndTheLastOne)
+{
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+    EXPECT_EQ(mode.GetLastCharacter(), nullptr);
+    EXPECT_EQ(mode.SendMsg(CLoginMode::LOGIN_MSG_LAST_CHARACTER), 0);
+    PacketWriter list(0x0448);
+    list.LengthField();
+    for (auto [id, slot] : {std::pair{1u, 0}, std::pair{2u, 5}, std::pair{3u, 2}})
+    {
+        uint8_t bytes[CHARACTER_INFO2::kSize];
+        ScriptedCharServer::Character(id, "X", slot, "m.gat").Write(bytes);
+        list.Bytes(bytes, sizeof bytes);
+    }
+    Receive(mode, list.Done());
+    ASSERT_NE(mode.GetLastCharacter(), nullptr);
+    EXPECT_EQ(mode.GetLastCharacter()->charId, 3u);
+    ASSERT_NE(mode.FindCharacterBySlot(5), nullptr);
+    EXPECT_EQ(mode.FindCharacterBySlot(5)->charId, 2u);
+    EXPECT_EQ(mode.FindCharacterBySlot(4), nullptr);
+    EXPECT_EQ(mode.GetHighestUsedSlot(), 5);
+}
