@@ -173,6 +173,28 @@ std::unique_ptr<Table> BuildTable(uint32_t codePage)
             }
         }
     }
+    // The lead-byte sets of the double-byte pages as the system has them: iconv leaves
+    // out the user-defined rows (0xC9 and 0xFE in 949, the ends of 950), but text is
+    // still stepped over them two bytes at a time.
+    struct LeadRange
+    {
+        uint32_t codePage;
+        uint8_t first;
+        uint8_t last;
+    };
+    static constexpr LeadRange kLeadRanges[] = {
+        {932, 0x81, 0x9F}, {932, 0xE0, 0xFC}, {936, 0x81, 0xFE}, {949, 0x81, 0xFE}, {950, 0x81, 0xFE},
+    };
+    for (const auto& range : kLeadRanges)
+    {
+        if (range.codePage != codePage)
+            continue;
+        if (table->pairs.empty())
+            table->pairs.assign(0x10000, 0);
+        for (int b = range.first; b <= range.last; ++b)
+            table->kind[b] = kLead;
+    }
+
     if (encoder != reinterpret_cast<iconv_t>(-1))
     {
         for (uint32_t unit = 1; unit < 0x10000; ++unit)
@@ -386,9 +408,12 @@ std::u16string CodePage::ToUtf16(std::string_view bytes, uint32_t codePage)
                     ++i;
                     break;
                 }
+                // A pair with no character (a user-defined row) is one character still;
+                // a lead byte before a control, digit or punctuation byte is replaced on
+                // its own, so that the byte after it survives.
+                if (static_cast<uint8_t>(bytes[i + 1]) >= 0x40)
+                    ++i;
             }
-            // A lead byte without a valid trail is replaced on its own, so that an ASCII
-            // byte after it survives.
             out += kReplacement;
             break;
         default:

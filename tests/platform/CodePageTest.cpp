@@ -103,6 +103,9 @@ TEST(CodePageTest, BadBytesAreReplacedAndConversionGoesOn)
     // a lead byte cut off at the end is replaced too.
     EXPECT_EQ(CodePage::ToUtf16(Bytes({'x', 0xB0, ' ', 'y', 0xB0}), 949),
               (std::u16string{u'x', 0xFFFD, u' ', u'y', 0xFFFD}));
+    // 0xC9 starts a user-defined row: stepped and replaced as one character.
+    EXPECT_TRUE(CodePage::IsLeadByte(0xC9, 949));
+    EXPECT_EQ(CodePage::ToUtf16(Bytes({0xC9, 0xA1, 'k'}), 949), (std::u16string{0xFFFD, u'k'}));
     // 0xFF is no character in 949.
     EXPECT_EQ(CodePage::ToUtf16(Bytes({0xFF, 'z'}), 949), (std::u16string{0xFFFD, u'z'}));
 }
