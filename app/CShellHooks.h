@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // The narrow set of calls the application shell makes into subsystems that sit above it
 // (render device, window manager, resources, session, web features). Each subsystem
@@ -116,6 +117,23 @@ struct CShellHooks
     {
         std::function<void(const std::string& map, const std::string& weather)> addMapWeather;
     } world;
+
+    // What the client's Lua functions hand to the game subsystems.
+    struct Scripts
+    {
+        std::function<void(const std::string& name, int value)> setCmdOnOff;
+        std::function<int(const std::string& name)> getCmdOnOff;     // empty: -1
+        std::function<void(int tab, int skillId, const std::string& idName, int a, int b, int c)> addTreeSkill;
+        // Appends a prerequisite; false when the skill is not in the tree or not valid.
+        std::function<bool(int skillId, int needId, int needLevel)> addNeedSkill;
+        std::function<void(int effectId, int key, int property, const std::vector<double>& values)> setEffectInfo;
+        std::function<void(const std::string& map, const std::string& text)> addKafraServiceMap;
+        std::function<void(const std::string& map, int x, int y)> addMiniMapException;
+        std::function<void(int id, const std::vector<std::string>& texts, const std::vector<int>& numbers)>
+            addEntryQueue;
+        std::function<void(int windowId, const std::vector<std::string>& texts, const std::vector<int>& numbers)>
+            addToWindow; // ingredients (290, 302) and banners (318, 328); dropped when closed
+    } scripts;
 
     struct Web
     {

@@ -1,4 +1,5 @@
 #include "app/ClientServices.h"
+#include "app/ClientLuaFunctions.h"
 #include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
 #include "app/CCommandLine.h"
@@ -12,6 +13,7 @@
 #include "app/login/LoginConfig.h"
 
 #include "foundation/file/CFileMgr.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "platform/system/Shell.h"
 
@@ -107,6 +109,7 @@ void WireClientServices()
             CAsyncWorkMgr::GetInstance()->ProcessResponses(static_cast<unsigned>(max));
     };
     WireBuiltManagers();
+    CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return "message " + std::to_string(id); };

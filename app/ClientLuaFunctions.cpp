@@ -1,0 +1,310 @@
+#include "app/ClientLuaFunctions.h"
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "app/CShellHooks.h"
+
+#include "foundation/text/FolderUtil.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/fs/FileSystem.h"
+#include "platform/text/Random.h"
+#include "platform/ui/MessageBox.h"
+
+#include <lua.hpp>
+
+#include <cstring>
+#include <vector>
+
+// Every function reads all of its arguments with the checking reads first and only
+// then builds C++ objects: a Lua argument error unwinds without running destructors.
+
+namespace
+{
+
+constexpr int kMaxSubChatWnds = 10;
+constexpr int kMsgSendEmotion = 31;
+
+int ToInt(lua_State* L, int index)
+{
+    return static_cast<int>(luaL_checknumber(L, index));
+}
+
+int TraceValue(lua_State* L)
+{
+    const char* text = luaL_checkstring(L, 1);
+    platform::MessageBox::Show(text, "Lua error", platform::MB_OK);
+    lua_pushstring(L, text);
+    return 1;
+}
+
+int GetMsgString(lua_State* L)
+{
+    const int id = ToInt(L, 1);
+    lua_pushstring(L, id >= 0 ? MsgStr(id) : "");
+    return 1;
+}
+
+int ReqEmotion(lua_State* L)
+{
+    int emotion = ToInt(L, 1);
+    if (emotion >= 0)
+    {
+        if (emotion == 58)
+            emotion += platform::Random::Next() % 6;
+        else if (emotion == 81)
+            emotion += platform::Random::Next() % 7;
+        if (CMode* mode = g_modeMgr.GetCurMode())
+            mode->SendMsg(kMsgSendEmotion, emotion, 0, 0, 0);
+    }
+    lua_pushnumber(L, emotion);
+    return 1;
+}
+
+int SetSubChatWndList(lua_State* L)
+{
+    const char* list = luaL_checkstring(L, 1);
+    const char* name = luaL_checkstring(L, 2);
+    int values[4];
+    for (int i = 0; i < 4; ++i)
+        values[i] = ToInt(L, 3 + i);
+    SubChatWndLists& lists = GetSubChatWndLists();
+    if (static_cast<int>(lists.on.size() + lists.other.size()) >= kMaxSubChatWnds)
+        return 1; // the last argument comes back
+    auto& chosen = std::strcmp(list, "On") == 0 ? lists.on : lists.other;
+    const int index = static_cast<int>(chosen.size());
+    SubChatWndRecord& record = chosen[index];
+    record = SubChatWndRecord{};
+    record.name = name;
+    std::memcpy(record.values, values, sizeof values);
+    lua_pushnumber(L, index);
+    return 1;
+}
+
+int SetSubChatWndOption(lua_State* L)
+{
+    const char* list = luaL_checkstring(L, 1);
+    const int index = ToInt(L, 2);
+    const int option = ToInt(L, 3);
+    const int value = ToInt(L, 4);
+    SubChatWndLists& lists = GetSubChatWndLists();
+    auto& chosen = std::strcmp(list, "On") == 0 ? lists.on : lists.other;
+    auto it = chosen.find(index);
+    // The record has flags for options 1 to 16 only.
+    if (it != chosen.end() && option >= 1 && option <= 16)
+        it->second.options[option - 1] = value != 0;
+    return 1;
+}
+
+int SetCmdOnOffList(lua_State* L)
+{
+    const char* name = luaL_checkstring(L, 1);
+    const int value = ToInt(L, 2);
+    if (g_shellHooks.scripts.setCmdOnOff)
+        g_shellHooks.scripts.setCmdOnOff(name, value);
+    return 0;
+}
+
+int GetCmdOnOffValue(lua_State* L)
+{
+    const char* name = luaL_checkstring(L, 1);
+    const int value = g_shellHooks.scripts.getCmdOnOff ? g_shellHooks.scripts.getCmdOnOff(name) : -1;
+    lua_pushnumber(L, value);
+    return 1;
+}
+
+int AddSkillList(lua_State* L)
+{
+    const int tab = ToInt(L, 1);
+    const int skillId = ToInt(L, 2);
+    const char* idName = luaL_checkstring(L, 3);
+    const int a = ToInt(L, 4), b = ToInt(L, 5), c = ToInt(L, 6);
+    if (*idName && a != -1 && b != -1 && g_shellHooks.scripts.addTreeSkill)
+        g_shellHooks.scripts.addTreeSkill(tab, skillId, idName, a, b, c);
+    return 1;
+}
+
+int AddNeedSkillList(lua_State* L)
+{
+    const int skillId = ToInt(L, 1), needId = ToInt(L, 2), needLevel = ToInt(L, 3);
+    if (skillId != -1 && needId != -1 && needLevel != -1 && g_shellHooks.scripts.addNeedSkill)
+        g_shellHooks.scripts.addNeedSkill(skillId, needId, needLevel);
+    return 1;
+}
+
+int Rgb(lua_State* L)
+{
+    const int r = ToInt(L, 1), g = ToInt(L, 2), b = ToInt(L, 3);
+    lua_pushnumber(L, (r & 0xFF) + (g & 0xFF) * 256 + (b & 0xFF) * 65536);
+    return 1;
+}
+
+// Only plain relative names below the program folder.
+bool SafeRelative(const char* path)
+{
+    if (!path || !*path || path[0] == '\\' || path[0] == '/' || std::strchr(path, ':'))
+        return false;
+    const char* p = path;
+    while (*p)
+    {
+        const char* end = p;
+        while (*end && *end != '\\' && *end != '/')
+            ++end;
+        if (end - p == 2 && p[0] == '.' && p[1] == '.')
+            return false;
+        p = *end ? end + 1 : end;
+    }
+    return true;
+}
+
+int ChangeDirectoryOfDatas(lua_State* L)
+{
+    const char* name = luaL_checkstring(L, 1);
+    const char* oldFolder = luaL_checkstring(L, 2);
+    const char* newFolder = luaL_checkstring(L, 3);
+    if (!SafeRelative(name) || !SafeRelative(oldFolder) || !SafeRelative(newFolder))
+        return 0;
+    const std::string to = std::string(newFolder) + "\\" + name;
+    const std::string from = std::string(oldFolder) + "\\" + name;
+    if (platform::FileSystem::Exists(to) || !platform::FileSystem::Exists(from))
+        return 0;
+    if (!CreateDirectories(newFolder))
+        return 0;
+    platform::FileSystem::Rename(from, to);
+    return 0;
+}
+
+// Effect setters: key, property, then any number of values.
+int SetEffect(lua_State* L, int effectId, int firstArg)
+{
+    const int key = ToInt(L, firstArg);
+    const int property = ToInt(L, firstArg + 1);
+    const int top = lua_gettop(L);
+    for (int i = firstArg + 2; i <= top; ++i)
+        luaL_checknumber(L, i);
+    std::vector<double> values;
+    for (int i = firstArg + 2; i <= top; ++i)
+        values.push_back(lua_tonumber(L, i));
+    if (g_shellHooks.scripts.setEffectInfo)
+        g_shellHooks.scripts.setEffectInfo(effectId, key, property, values);
+    return 0;
+}
+
+int SetEmitterInfo(lua_State* L) { return SetEffect(L, 974, 1); }
+int SetMagicFloorInfo(lua_State* L) { return SetEffect(L, 1025, 1); }
+int SetEvilsPawInfo(lua_State* L) { return SetEffect(L, 1039, 1); }
+int SetAnimatedEmitterInfo(lua_State* L) { return SetEffect(L, 1073, 1); }
+int SetEZ2STRInfo(lua_State* L) { return SetEffect(L, 1412, 1); }
+int SetWindEffectInfo(lua_State* L) { return SetEffect(L, 2343, 1); }
+int SetOtherEffectInfo(lua_State* L) { return SetEffect(L, ToInt(L, 1), 2); }
+
+int AddKafraServiceMap(lua_State* L)
+{
+    const char* map = luaL_checkstring(L, 1);
+    const char* text = luaL_checkstring(L, 2);
+    if (g_shellHooks.scripts.addKafraServiceMap)
+        g_shellHooks.scripts.addKafraServiceMap(map, text);
+    return 0;
+}
+
+int AddMiniMapException(lua_State* L)
+{
+    const char* map = luaL_checkstring(L, 1);
+    const int x = ToInt(L, 2), y = ToInt(L, 3);
+    if (g_shellHooks.scripts.addMiniMapException)
+        g_shellHooks.scripts.addMiniMapException(map, x, y);
+    return 0;
+}
+
+int AddEntryQueue(lua_State* L)
+{
+    const int id = ToInt(L, 1);
+    const char* texts[7];
+    int numbers[9];
+    texts[0] = luaL_checkstring(L, 2);
+    texts[1] = luaL_checkstring(L, 3);
+    for (int i = 0; i < 9; ++i)
+        numbers[i] = ToInt(L, 4 + i);
+    for (int i = 0; i < 5; ++i)
+        texts[2 + i] = luaL_checkstring(L, 13 + i);
+    if (g_shellHooks.scripts.addEntryQueue)
+        g_shellHooks.scripts.addEntryQueue(id, std::vector<std::string>(texts, texts + 7),
+                                           std::vector<int>(numbers, numbers + 9));
+    return 0;
+}
+
+void AddToWindow(int windowId, const char* const* texts, int textCount, const int* numbers, int numberCount)
+{
+    if (g_shellHooks.scripts.addToWindow)
+        g_shellHooks.scripts.addToWindow(windowId, std::vector<std::string>(texts, texts + textCount),
+                                         std::vector<int>(numbers, numbers + numberCount));
+}
+
+int AddIngredient(lua_State* L)
+{
+    const int numbers[2] = {ToInt(L, 1), ToInt(L, 2)};
+    AddToWindow(290, nullptr, 0, numbers, 2);
+    return 0;
+}
+
+int AddIngredientUpgradeBox(lua_State* L)
+{
+    const int numbers[1] = {ToInt(L, 1)};
+    AddToWindow(302, nullptr, 0, numbers, 1);
+    return 0;
+}
+
+int AddCashShopBanner(lua_State* L)
+{
+    const char* texts[2] = {luaL_checkstring(L, 1), luaL_checkstring(L, 2)};
+    AddToWindow(318, texts, 2, nullptr, 0);
+    return 0;
+}
+
+int AddCheckAttendanceBanner(lua_State* L)
+{
+    const char* texts[2] = {luaL_checkstring(L, 1), luaL_checkstring(L, 2)};
+    const int numbers[2] = {ToInt(L, 3), ToInt(L, 4)};
+    AddToWindow(328, texts, 2, numbers, 2);
+    return 0;
+}
+
+} // namespace
+
+SubChatWndLists& GetSubChatWndLists()
+{
+    static SubChatWndLists lists;
+    return lists;
+}
+
+int RegisterClientLuaFunctions(lua_State* L)
+{
+    static const luaL_Reg kFunctions[] = {
+        {"TraceValue", TraceValue},
+        {"c_GetMsgString", GetMsgString},
+        {"c_ReqEmotion", ReqEmotion},
+        {"SetSubChatWndList", SetSubChatWndList},
+        {"SetSubChatWndOption", SetSubChatWndOption},
+        {"c_SetCmdOnOffList", SetCmdOnOffList},
+        {"c_GetCmdOnOffValue", GetCmdOnOffValue},
+        {"c_AddSkillList", AddSkillList},
+        {"c_AddNeedSkillList", AddNeedSkillList},
+        {"RGB", Rgb},
+        {"c_ChangeDirectoryOfDatas", ChangeDirectoryOfDatas},
+        {"SetEmitterInfo", SetEmitterInfo},
+        {"SetMagicFloorInfo", SetMagicFloorInfo},
+        {"SetEvilsPawInfo", SetEvilsPawInfo},
+        {"SetOtherEffectInfo", SetOtherEffectInfo},
+        {"SetAnimatedEmitterInfo", SetAnimatedEmitterInfo},
+        {"SetEZ2STRInfo", SetEZ2STRInfo},
+        {"SetWindEffectInfo", SetWindEffectInfo},
+        {"AddItmeTokafraServiceMapList", AddKafraServiceMap},
+        {"AddItmeToExceptionMiniMapPosList", AddMiniMapException},
+        {"AddEntryQueue", AddEntryQueue},
+        {"add_ingredient", AddIngredient},
+        {"add_ingredient_voriza_upgrade_box", AddIngredientUpgradeBox},
+        {"add_cashshop_banner", AddCashShopBanner},
+        {"add_checkAttendance_banner", AddCheckAttendanceBanner},
+    };
+    for (const luaL_Reg& f : kFunctions)
+        lua_register(L, f.name, f.func);
+    return 0;
+}

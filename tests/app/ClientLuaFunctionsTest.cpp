@@ -1,0 +1,182 @@
+#include "app/AppGlobals.h"
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "app/CShellHooks.h"
+#include "app/ClientLuaFunctions.h"
+
+#include "../support/ScopedTempFolder.h"
+
+#include "platform/fs/Path.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ClientLuaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        L = luaL_newstate();
+        RegisterClientLuaFunctions(L);
+        GetSubChatWndLists() = SubChatWndLists{};
+        g_shellHooks = CShellHooks{};
+    }
+    void TearDown() override
+    {
+        lua_close(L);
+        g_shellHooks = CShellHooks{};
+        GetSubChatWndLists() = SubChatWndLists{};
+    }
+    // Runs a chunk returning one value; the value as text ("error: ..." on failure).
+    std::string Eval(const std::string& code)
+    {
+        if (luaL_loadstring(L, ("return " + code).c_str()) != 0 || lua_pcall(L, 0, 1, 0) != 0)
+        {
+            std::string e = std::string("error: ") + lua_tostring(L, -1);
+            lua_pop(L, 1);
+            return e;
+        }
+        std::string v = lua_isnil(L, -1) ? "nil" : (lua_tostring(L, -1) ? lua_tostring(L, -1) : "?");
+        lua_pop(L, 1);
+        return v;
+    }
+    lua_State* L = nullptr;
+};
+
+// A mode that records what it is sent and runs one action as its whole run.
+class RecordingMode : public CMode
+{
+public:
+    explicit RecordingMode(std::function<void()> run) : m_run(std::move(run)) {}
+    int OnRun() override
+    {
+        m_run();
+        return 0;
+    }
+    int SendMsg(int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        sent.emplace_back(msg, static_cast<int>(a));
+        return 0;
+    }
+    static inline std::vector<std::pair<int, int>> sent;
+
+private:
+    std::function<void()> m_run;
+};
+
+} // namespace
+
+TEST_F(ClientLuaTest, RgbAndMessageStrings)
+{
+    EXPECT_EQ(Eval("RGB(255, 128, 1)"), "98559");
+    EXPECT_EQ(Eval("RGB(256, 0, 0)"), "0");
+    EXPECT_EQ(Eval("c_GetMsgString(-5)"), "");
+    EXPECT_NE(Eval("c_GetMsgString(4103)").find("4103"), std::string::npos);
+    EXPECT_EQ(Eval("RGB('x', 0, 0)").rfind("error: ", 0), 0u);
+    EXPECT_EQ(Eval("RGB()").rfind("error: ", 0), 0u);
+}
+
+TEST_F(ClientLuaTest, EmotionsGoToTheCurrentMode)
+{
+    // Without a current mode nothing is sent and the number still comes back.
+    EXPECT_EQ(Eval("c_ReqEmotion(80)"), "80");
+    RecordingMode::sent.clear();
+    int low = 0;
+    g_modeMgr.SetFactory(1, [&]() -> CMode* {
+        return new RecordingMode([&] {
+            low = std::stoi(Eval("c_ReqEmotion(58)"));
+            EXPECT_EQ(Eval("c_ReqEmotion(80)"), "80");
+            EXPECT_EQ(Eval("c_ReqEmotion(-1)"), "-1");
+            g_modeMgr.Quit();
+        });
+    });
+    g_modeMgr.Run(1, "x.rsw");
+    g_modeMgr.SetFactory(1, nullptr);
+    g_modeMgr.Reset();
+    EXPECT_GE(low, 58);
+    EXPECT_LE(low, 63);
+    const std::vector<std::pair<int, int>> expected = {{31, low}, {31, 80}};
+    EXPECT_EQ(RecordingMode::sent, expected);
+}
+
+TEST_F(ClientLuaTest, SubChatWindowListsHoldTenRecords)
+{
+    EXPECT_EQ(Eval("SetSubChatWndList('On', 'first', 1, 2, 3, 4)"), "0");
+    EXPECT_EQ(Eval("SetSubChatWndList('on', 'other', 1, 2, 3, 4)"), "0"); // not exactly "On"
+    EXPECT_EQ(Eval("SetSubChatWndList('On', 'second', 1, 2, 3, 4)"), "1");
+    for (int i = 3; i < 10; ++i)
+        Eval("SetSubChatWndList('x', 'more', 0, 0, 0, 0)");
+    EXPECT_EQ(Eval("SetSubChatWndList('On', 'eleventh', 1, 2, 3, 77)"), "77");
+    const SubChatWndLists& lists = GetSubChatWndLists();
+    EXPECT_EQ(lists.on.size() + lists.other.size(), 10u);
+    EXPECT_EQ(lists.on.at(1).name, "second");
+    EXPECT_EQ(lists.on.at(0).values[3], 4);
+
+    Eval("SetSubChatWndOption('On', 0, 16, 1)");
+    Eval("SetSubChatWndOption('On', 0, 17, 1)"); // no such flag: ignored
+    Eval("SetSubChatWndOption('On', 0, 0, 1)");
+    Eval("SetSubChatWndOption('On', 9, 1, 1)");   // no such record
+    EXPECT_TRUE(lists.on.at(0).options[15]);
+    int set = 0;
+    for (bool b : lists.on.at(0).options)
+        set += b;
+    EXPECT_EQ(set, 1);
+}
+
+TEST_F(ClientLuaTest, ScriptsFeedTheGameSubsystems)
+{
+    std::vector<std::string> seen;
+    g_shellHooks.scripts.getCmdOnOff = [](const std::string& name) { return name == "/bgm" ? 1 : -1; };
+    g_shellHooks.scripts.addTreeSkill = [&](int tab, int id, const std::string& name, int, int, int) {
+        seen.push_back("skill " + std::to_string(tab) + " " + std::to_string(id) + " " + name);
+    };
+    g_shellHooks.scripts.setEffectInfo = [&](int effect, int key, int prop, const std::vector<double>& v) {
+        seen.push_back("effect " + std::to_string(effect) + " " + std::to_string(key) + " " + std::to_string(prop) +
+                       " n" + std::to_string(v.size()));
+    };
+    g_shellHooks.scripts.addToWindow = [&](int id, const std::vector<std::string>& t, const std::vector<int>& n) {
+        seen.push_back("window " + std::to_string(id) + " t" + std::to_string(t.size()) + " n" +
+                       std::to_string(n.size()));
+    };
+    EXPECT_EQ(Eval("c_GetCmdOnOffValue('/bgm')"), "1");
+    EXPECT_EQ(Eval("c_GetCmdOnOffValue('/none')"), "-1");
+    EXPECT_EQ(Eval("c_AddSkillList(1, 5, 'SM_BASH', 1, 2, 3)"), "3");
+    Eval("c_AddSkillList(1, 6, '', 1, 2, 3)");
+    Eval("c_AddSkillList(1, 7, 'X', -1, 2, 3)");
+    Eval("SetOtherEffectInfo(500, 7, 2, 1.5)");
+    Eval("SetWindEffectInfo(3, 4, 1, 2, 3)");
+    Eval("add_checkAttendance_banner('a', 'b', 1, 2)");
+    Eval("add_ingredient(501, 3)");
+    const std::vector<std::string> expected = {"skill 1 5 SM_BASH", "effect 500 7 2 n1", "effect 2343 3 4 n3",
+                                               "window 328 t2 n2", "window 290 t0 n2"};
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ClientLuaTest, DataFoldersMoveOnlyBelowTheProgramFolder)
+{
+    ScopedTempFolder folder;
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(folder.Path());
+    platform::Path::ForgetAll();
+    ASSERT_TRUE(folder.Write("old/data.txt", std::string("d")));
+    ASSERT_TRUE(folder.Write("old/kept.txt", std::string("k")));
+    ASSERT_TRUE(folder.Write("dest/kept.txt", std::string("already")));
+    Eval("c_ChangeDirectoryOfDatas('data.txt', 'old', 'new\\\\deep')");
+    Eval("c_ChangeDirectoryOfDatas('kept.txt', 'old', 'dest')");
+    Eval("c_ChangeDirectoryOfDatas('kept.txt', 'old', '..\\\\escape')");
+    Eval("c_ChangeDirectoryOfDatas('kept.txt', 'old', '/tmp')");
+    EXPECT_TRUE(folder.Exists("new/deep/data.txt"));
+    EXPECT_FALSE(folder.Exists("old/data.txt"));
+    EXPECT_TRUE(folder.Exists("old/kept.txt")); // the target existed: nothing moved
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / "escape"));
+    std::filesystem::current_path(previous);
+    platform::Path::ForgetAll();
+}
