@@ -41,7 +41,10 @@ std::vector<FileFind::Entry> FileFind::List(std::string_view acpPattern, const P
             continue;
         if (!Wildcard::Match(pattern, CodePage::Utf8ToUtf16(hostName)))
             continue;
-        std::string hostPath = folder == "/" ? "/" + hostName : folder + "/" + hostName;
+        std::string hostPath = folder;
+        if (hostPath.back() != '/')
+            hostPath += '/';
+        hostPath += hostName;
         struct stat st;
         if (stat(hostPath.c_str(), &st) != 0 && lstat(hostPath.c_str(), &st) != 0)
             continue;

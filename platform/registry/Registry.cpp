@@ -88,7 +88,8 @@ bool Base64Decode(std::string_view text, std::vector<uint8_t>& out)
     out.clear();
     if (text.size() % 4 != 0)
         return false;
-    auto digit = [](char c) -> int {
+    auto digit = [](char c) -> int
+    {
         if (c >= 'A' && c <= 'Z')
             return c - 'A';
         if (c >= 'a' && c <= 'z')
@@ -158,8 +159,8 @@ bool DecodeName(const std::string& stored, std::string& raw)
 
 bool ValidKeyName(std::string_view name)
 {
-    return !name.empty() && name.size() <= Registry::kMaxKeyName && name.find('\0') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos;
+    return !name.empty() && name.size() <= Registry::kMaxKeyName &&
+           name.find('\0') == std::string_view::npos && name.find('\\') == std::string_view::npos;
 }
 
 bool ValidValueName(std::string_view name)
@@ -222,7 +223,14 @@ std::string Registry::DefaultPath()
 
 Registry::~Registry()
 {
-    Flush();
+    try
+    {
+        Flush();
+    }
+    catch (...)
+    {
+        // Out of memory while writing at exit: the file on disk stays as it was.
+    }
 }
 
 bool Registry::Load(const std::string& hostPath)
@@ -274,8 +282,7 @@ namespace
 {
 
 // Builds one key of the tree from its JSON form; false on anything malformed.
-template <typename KeyT, typename ValueT>
-bool ReadKey(const Json& json, KeyT& key, size_t depth)
+template <typename KeyT, typename ValueT> bool ReadKey(const Json& json, KeyT& key, size_t depth)
 {
     if (!json.is_object() || depth > Registry::kMaxDepth)
         return false;
@@ -320,8 +327,7 @@ bool ReadKey(const Json& json, KeyT& key, size_t depth)
     return true;
 }
 
-template <typename KeyT>
-Json WriteKey(const KeyT& key)
+template <typename KeyT> Json WriteKey(const KeyT& key)
 {
     Json json = Json::object();
     if (!key.values.empty())
@@ -357,7 +363,8 @@ bool Registry::LoadLocked(const std::string& hostPath)
     if (!in)
     {
         // Saving would replace a file this user cannot even read: keep changes in memory.
-        std::fprintf(stderr, "settings store %s cannot be read; changes will not be saved\n", hostPath.c_str());
+        std::fprintf(stderr, "settings store %s cannot be read; changes will not be saved\n",
+                     hostPath.c_str());
         m_path.clear();
         return false;
     }
@@ -386,8 +393,8 @@ bool Registry::LoadLocked(const std::string& hostPath)
     {
         m_root = Key{};
         std::string aside = hostPath + ".broken";
-        std::fprintf(stderr, "settings store %s is not readable; kept as %s, starting empty\n", hostPath.c_str(),
-                     aside.c_str());
+        std::fprintf(stderr, "settings store %s is not readable; kept as %s, starting empty\n",
+                     hostPath.c_str(), aside.c_str());
         std::rename(hostPath.c_str(), aside.c_str());
     }
     return ok;
@@ -458,7 +465,7 @@ Registry::Key* Registry::FindKeyLocked(uint32_t hive, std::string_view subKey, b
     EnsureLoadedLocked();
     Key* key = &m_root;
     std::vector<std::string_view> path;
-    path.push_back(hiveName);
+    path.emplace_back(hiveName);
     path.insert(path.end(), names.begin(), names.end());
     for (size_t i = 0; i < path.size(); ++i)
     {

@@ -36,11 +36,11 @@ enum RegHive : uint32_t
 enum RegResult : int32_t
 {
     kRegSuccess = 0,
-    kRegFileNotFound = 2,    // no such key or value
-    kRegAccessDenied = 5,    // a change through a key opened for reading
-    kRegInvalidHandle = 6,   // no key open, or an unknown hive
+    kRegFileNotFound = 2,  // no such key or value
+    kRegAccessDenied = 5,  // a change through a key opened for reading
+    kRegInvalidHandle = 6, // no key open, or an unknown hive
     kRegInvalidParameter = 87,
-    kRegMoreData = 234,      // the caller's buffer is too small; the size needed is given
+    kRegMoreData = 234, // the caller's buffer is too small; the size needed is given
 };
 
 // The settings store in place of the system registry: a tree of keys holding typed

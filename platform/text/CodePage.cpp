@@ -17,6 +17,8 @@ namespace
 {
 
 constexpr char16_t kReplacement = 0xFFFD;
+// iconv_open's failure value.
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1); // NOLINT(performance-no-int-to-ptr)
 constexpr char kDefaultChar = '?';
 
 enum : uint8_t
@@ -32,8 +34,8 @@ struct Table
 {
     std::array<uint8_t, 256> kind{};
     std::array<char16_t, 256> single{};
-    std::vector<char16_t> pairs;    // lead * 256 + trail, only for double-byte pages
-    std::vector<uint16_t> reverse;  // UTF-16 unit -> byte (< 0x100) or lead << 8 | trail
+    std::vector<char16_t> pairs;   // lead * 256 + trail, only for double-byte pages
+    std::vector<uint16_t> reverse; // UTF-16 unit -> byte (< 0x100) or lead << 8 | trail
 };
 
 struct Slot
@@ -46,10 +48,22 @@ struct Slot
 // The pages the program names: the service pages, the charset pages of multi-language
 // text, and 1145 (an EBCDIC page one service is configured with).
 std::array<Slot, 16> g_slots{{
-    {874, {}, {}},  {932, {}, {}},  {936, {}, {}},  {949, {}, {}},
-    {950, {}, {}},  {1145, {}, {}}, {1250, {}, {}}, {1251, {}, {}},
-    {1252, {}, {}}, {1253, {}, {}}, {1254, {}, {}}, {1255, {}, {}},
-    {1256, {}, {}}, {1257, {}, {}}, {1258, {}, {}}, {0, {}, {}},
+    {874, {}, {}},
+    {932, {}, {}},
+    {936, {}, {}},
+    {949, {}, {}},
+    {950, {}, {}},
+    {1145, {}, {}},
+    {1250, {}, {}},
+    {1251, {}, {}},
+    {1252, {}, {}},
+    {1253, {}, {}},
+    {1254, {}, {}},
+    {1255, {}, {}},
+    {1256, {}, {}},
+    {1257, {}, {}},
+    {1258, {}, {}},
+    {0, {}, {}},
 }};
 
 std::atomic<uint32_t> g_systemAnsi{CodePage::kDefault};
@@ -117,7 +131,7 @@ std::unique_ptr<Table> BuildTable(uint32_t codePage)
     table->reverse.assign(0x10000, 0);
     std::string name = "CP" + std::to_string(codePage);
     iconv_t decoder = iconv_open("UTF-16LE", name.c_str());
-    if (decoder == reinterpret_cast<iconv_t>(-1))
+    if (decoder == kNoConverter)
     {
         // Cannot happen for the listed pages on glibc; keep ASCII usable regardless.
         for (int b = 0; b < 0x80; ++b)
@@ -131,7 +145,8 @@ std::unique_ptr<Table> BuildTable(uint32_t codePage)
 
     iconv_t encoder = iconv_open(name.c_str(), "UTF-16LE");
     std::vector<bool> duplicate(0x10000, false);
-    auto addReverse = [&](char16_t unit, uint16_t code) {
+    auto addReverse = [&](char16_t unit, uint16_t code)
+    {
         if (unit == 0)
             return;
         if (table->reverse[unit] == 0)
@@ -195,7 +210,7 @@ std::unique_ptr<Table> BuildTable(uint32_t codePage)
             table->kind[b] = kLead;
     }
 
-    if (encoder != reinterpret_cast<iconv_t>(-1))
+    if (encoder != kNoConverter)
     {
         for (uint32_t unit = 1; unit < 0x10000; ++unit)
         {
@@ -487,7 +502,11 @@ const char* CodePage::Next(const char* p, uint32_t codePage)
     {
         // UTF-8: step over one whole sequence, or one byte when it is broken.
         uint8_t b = static_cast<uint8_t>(*p);
-        size_t len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        size_t len = b < 0x80             ? 1
+                     : (b & 0xE0) == 0xC0 ? 2
+                     : (b & 0xF0) == 0xE0 ? 3
+                     : (b & 0xF8) == 0xF0 ? 4
+                                          : 1;
         size_t k = 1;
         while (k < len && (static_cast<uint8_t>(p[k]) & 0xC0) == 0x80)
             ++k;

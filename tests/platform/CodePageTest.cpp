@@ -60,16 +60,11 @@ TEST(CodePageTest, KnownCharactersOfEachPage)
         std::string bytes;
     };
     const Case cases[] = {
-        {949, "가", Bytes({0xB0, 0xA1})},
-        {949, "똠", Bytes({0x8C, 0x63})}, // extended area with an ASCII-range trail byte
-        {932, "あ", Bytes({0x82, 0xA0})},
-        {936, "中", Bytes({0xD6, 0xD0})},
-        {950, "中", Bytes({0xA4, 0xA4})},
-        {1252, "é", Bytes({0xE9})},
-        {1251, "Ж", Bytes({0xC6})},
-        {874, "ก", Bytes({0xA1})},
-        {1250, "ł", Bytes({0xB3})},
-        {949, "abc 123\\", "abc 123\\"},
+        {949, "가", Bytes({0xB0, 0xA1})}, {949, "똠", Bytes({0x8C, 0x63})}, // extended area with an
+                                                                            // ASCII-range trail byte
+        {932, "あ", Bytes({0x82, 0xA0})}, {936, "中", Bytes({0xD6, 0xD0})}, {950, "中", Bytes({0xA4, 0xA4})},
+        {1252, "é", Bytes({0xE9})},       {1251, "Ж", Bytes({0xC6})},       {874, "ก", Bytes({0xA1})},
+        {1250, "ł", Bytes({0xB3})},       {949, "abc 123\\", "abc 123\\"},
     };
     for (const auto& c : cases)
     {
@@ -144,7 +139,8 @@ TEST(CodePageTest, SystemAnsiIsASettingThatDefaultsTo949)
 TEST(CodePageTest, Utf8PageAndBrokenUtf8)
 {
     EXPECT_EQ(CodePage::ToUtf16("가", CodePage::kUtf8), u"가");
-    EXPECT_EQ(CodePage::Utf8ToUtf16(Bytes({'a', 0xE0, 0x80, 'b'})), (std::u16string{u'a', 0xFFFD, 0xFFFD, u'b'}));
+    EXPECT_EQ(CodePage::Utf8ToUtf16(Bytes({'a', 0xE0, 0x80, 'b'})),
+              (std::u16string{u'a', 0xFFFD, 0xFFFD, u'b'}));
     EXPECT_EQ(CodePage::Utf16ToUtf8(u"\U0001F600"), "\U0001F600");
 }
 

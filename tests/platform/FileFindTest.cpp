@@ -30,7 +30,7 @@ TEST(FileFindTest, ListsMatchesInTheAnsiPageAndSkipsNamesItCannotHold)
     dir.Write("Save/A.TXT");
     dir.Write("Save/readme");
     dir.Write("Save/저장.txt");
-    dir.Write("Save/ไทย.txt"); // Thai: no such characters in 949
+    dir.Write("Save/ไทย.txt");                        // Thai: no such characters in 949
     dir.Write(std::string("Save/") + "\xFF\xFE.txt"); // not UTF-8 at all
     std::filesystem::create_directories(dir / "Save/Sub.d");
 

@@ -46,7 +46,7 @@ TEST_F(FileSystemTest, MakesAndRemovesFoldersAndFiles)
     file.Close();
     EXPECT_TRUE(FileSystem::Exists("screenshot\\SHOT.JPG", Here()));
     EXPECT_FALSE(FileSystem::RemoveDirectory("ScreenShot", Here())); // not empty
-    EXPECT_FALSE(FileSystem::RemoveFile("ScreenShot", Here()));       // a folder
+    EXPECT_FALSE(FileSystem::RemoveFile("ScreenShot", Here()));      // a folder
 
     EXPECT_TRUE(FileSystem::SetReadOnly("screenshot\\shot.jpg", true, Here()));
     EXPECT_TRUE(FileSystem::IsReadOnly("screenshot\\shot.jpg", Here()));

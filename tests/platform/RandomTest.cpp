@@ -8,11 +8,14 @@ using platform::Random;
 
 TEST(RandomTest, StartsWithTheRunTimeSequenceOfSeedOne)
 {
-    std::thread([] {
-        const int expected[] = {41, 18467, 6334, 26500, 19169};
-        for (int value : expected)
-            EXPECT_EQ(Random::Next(), value);
-    }).join();
+    std::thread(
+        []
+        {
+            const int expected[] = {41, 18467, 6334, 26500, 19169};
+            for (int value : expected)
+                EXPECT_EQ(Random::Next(), value);
+        })
+        .join();
 }
 
 TEST(RandomTest, StaysInFifteenBitsAndReplaysAfterSeed)

@@ -1,5 +1,5 @@
-#include "platform/registry/RegKey.h"
 #include "platform/registry/Registry.h"
+#include "platform/registry/RegKey.h"
 
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
@@ -14,8 +14,8 @@
 #include <sstream>
 #include <thread>
 
-using platform::RegKey;
 using platform::Registry;
+using platform::RegKey;
 
 namespace
 {
@@ -82,7 +82,7 @@ TEST_F(RegistryTest, EveryValueKindRoundTripsThroughTheFile)
         EXPECT_EQ(key.SetDword(hangulName, 3), platform::kRegSuccess);
         EXPECT_EQ(key.SetDword(rawName, 4), platform::kRegSuccess);
         EXPECT_EQ(key.SetDword("", 5), platform::kRegSuccess); // the key's default value
-    } // closing the key saves
+    }                                                          // closing the key saves
 
     ASSERT_TRUE(std::filesystem::exists(file));
     EXPECT_NE(FileText().find(platform::CodePage::ToUtf8(hangulName, 949)), std::string::npos)
@@ -237,7 +237,8 @@ TEST_F(RegistryTest, KeysAndValuesIgnoreLetterCaseAndKeepTheirSpelling)
     ASSERT_TRUE(Registry::Instance().Save());
 
     RegKey again;
-    ASSERT_EQ(again.Open(platform::kHiveLocalMachine, "SOFTWARE\\velkaris\\NAVIGATION"), platform::kRegSuccess);
+    ASSERT_EQ(again.Open(platform::kHiveLocalMachine, "SOFTWARE\\velkaris\\NAVIGATION"),
+              platform::kRegSuccess);
     uint32_t value = 0;
     EXPECT_TRUE(again.QueryDword("depth", value));
     EXPECT_EQ(value, 2u);
@@ -322,13 +323,15 @@ TEST_F(RegistryTest, ManyThreadsWriteAtOnce)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
     {
-        threads.emplace_back([t] {
-            RegKey key;
-            ASSERT_EQ(key.Create(platform::kHiveLocalMachine, "Software\\T" + std::to_string(t)),
-                      platform::kRegSuccess);
-            for (uint32_t i = 0; i < 200; ++i)
-                ASSERT_EQ(key.SetDword("v" + std::to_string(i), i), platform::kRegSuccess);
-        });
+        threads.emplace_back(
+            [t]
+            {
+                RegKey key;
+                ASSERT_EQ(key.Create(platform::kHiveLocalMachine, "Software\\T" + std::to_string(t)),
+                          platform::kRegSuccess);
+                for (uint32_t i = 0; i < 200; ++i)
+                    ASSERT_EQ(key.SetDword("v" + std::to_string(i), i), platform::kRegSuccess);
+            });
     }
     for (auto& thread : threads)
         thread.join();
@@ -342,11 +345,13 @@ TEST_F(RegistryTest, ManyThreadsWriteAtOnce)
 
 TEST(RegistryPathTest, DefaultFileFollowsTheEnvironment)
 {
-    auto saved = [](const char* name) {
+    auto saved = [](const char* name)
+    {
         const char* value = std::getenv(name);
         return value ? std::optional<std::string>(value) : std::nullopt;
     };
-    auto restore = [](const char* name, const std::optional<std::string>& value) {
+    auto restore = [](const char* name, const std::optional<std::string>& value)
+    {
         if (value)
             setenv(name, value->c_str(), 1);
         else

@@ -36,7 +36,6 @@ TEST(WildcardTest, FollowsTheWindowsPatternRules)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(Wildcard::Match(c.pattern, c.name), c.match)
-            << "pattern index " << (&c - cases);
+        EXPECT_EQ(Wildcard::Match(c.pattern, c.name), c.match) << "pattern index " << (&c - cases);
     }
 }
