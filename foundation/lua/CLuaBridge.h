@@ -85,6 +85,16 @@ public:
     // Pushes the field of the table on top of the stack (nil when that is no table) and
     // answers whether the field is a table.
     bool PushSubTable(const LuaKey& key);
+    // The same with the key type named as well (0 int, 1 text, 2 double); a key that is
+    // not of the named type is not looked up.
+    int GetTableInt(const std::string& table, int keyType, const LuaKey& key)
+    {
+        return keyType == key.type ? GetTableInt(table, key) : (IsOpen() ? -1 : 0);
+    }
+    std::string GetTableString(const std::string& table, int keyType, const LuaKey& key)
+    {
+        return keyType == key.type ? GetTableString(table, key) : std::string();
+    }
 
     // Reads a field of the table on top of the stack: the first letter says how the key
     // is given ('d' an int, 's' a text, any other letter: no key, the top value itself),

@@ -234,6 +234,10 @@ TEST_P(LuaCalls, GlobalsAndTableFieldsReadWithTheirDefaults)
     EXPECT_EQ(bridge.GetTableInt("Items", 7.0), -1); // a double key is not looked up
     EXPECT_EQ(bridge.GetTableInt("text", "count"), -1);
     EXPECT_EQ(bridge.GetTableString("Items", "name"), "Potion");
+    EXPECT_EQ(bridge.GetTableInt("Items", 1, "count"), 3);
+    EXPECT_EQ(bridge.GetTableInt("Items", 0, 7), 70);
+    EXPECT_EQ(bridge.GetTableInt("Items", 0, "count"), -1);
+    EXPECT_EQ(bridge.GetTableString("Items", 1, "name"), "Potion");
     EXPECT_EQ(bridge.GetTableString("Items", "count"), "3");
     EXPECT_EQ(lua_gettop(bridge.GetState()), 0);
 }
@@ -497,6 +501,26 @@ TEST(LuaBridgeFiles, CompiledChunksComeOnlyFromThePackedArchives)
     }
     // Only the refused compiled files show a box; missing files show none.
     EXPECT_EQ(boxes.Boxes().size(), 2u);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(LuaBridgeFiles, TruncatedCompiledChunkIsAnErrorNotACrash)
+{
+    MessageBoxRecorder boxes;
+    MemoryScriptSource files;
+    const std::string chunk = CompileLuaChunk("value = 1 + 2");
+    for (size_t cut : {size_t{1}, size_t{5}, size_t{12}, chunk.size() / 2, chunk.size() - 1})
+        files.AddArchiveFile("LuaFiles514\\cut" + std::to_string(cut) + ".lub", chunk.substr(0, cut));
+    CLuaBridge bridge;
+    bridge.Open();
+    for (size_t cut : {size_t{1}, size_t{5}, size_t{12}, chunk.size() / 2, chunk.size() - 1})
+        EXPECT_FALSE(bridge.LoadScript(("cut" + std::to_string(cut)).c_str(), true, false)) << cut;
+    EXPECT_EQ(boxes.Boxes().size(), 5u);
+    EXPECT_EQ(bridge.GetGlobalNumber("value"), -1);
 }
 
 } // namespace
