@@ -9,6 +9,23 @@ namespace platform
 
 NRasterDevice::NRasterDevice()
 {
+    Reset();
+}
+
+void NRasterDevice::Reset()
+{
+    m_target = nullptr;
+    m_depth = nullptr;
+    m_viewport = NRect{};
+    m_renderStates.fill(0);
+    for (auto& t : m_stageStates)
+        t.fill(0);
+    for (auto& t : m_samplerStates)
+        t.fill(0);
+    m_textures.fill(nullptr);
+    m_fvf = 0;
+    m_inScene = false;
+    m_failBeginScene = false;
     // Direct3D's documented defaults.
     m_renderStates[D3DRS_TEXTUREPERSPECTIVE] = 1;
     m_renderStates[D3DRS_ZENABLE] = 1;

@@ -20,6 +20,9 @@ public:
 
     NRasterDevice();
 
+    // Back to Direct3D's default states, no target, no textures.
+    void Reset();
+
     void SetRenderTarget(NRasterSurface* target);
     NRasterSurface* RenderTarget() const { return m_target; }
     void SetDepthBuffer(NRasterSurface* depth) { m_depth = depth; }

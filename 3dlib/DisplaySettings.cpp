@@ -1,0 +1,3 @@
+#include "3dlib/DisplaySettings.h"
+
+DisplaySettings g_displaySettings;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "3dlib/RenderTypes.h"
+
+#include <cstdint>
+#include <functional>
+
+// Process-wide values the renderers, textures and drawing code share.
+
+// Added to the texture coordinates of screen quads; measured by the start-up calibration.
+extern float g_texelOffsetU;
+extern float g_texelOffsetV;
+// Extra description flags and caps of DirectX 7 textures when trilinear mipmaps are on.
+extern DWORD g_textureMipDescFlags;
+extern DWORD g_textureMipCapsFlags;
+// The device can add a lightmap to the ground in one pass.
+extern bool g_canModulateAlphaAddColor;
+// The "/lightmap" option.
+extern int32_t g_lightmapOn;
+
+// Fog of the current map: start and end as fractions of the depth range 10..1500.
+extern float g_fogStart;
+extern float g_fogEnd;
+extern uint32_t g_fogColor;
+extern float g_fogDensity;
+extern uint32_t g_fogMode;
+extern uint32_t g_fogRangeEnable;
+
+// The last device error shown to the user.
+extern HRESULT g_lastReportedD3DError;
+
+// Sprite scale of the view, reset when the renderer is sized.
+extern float g_spriteHeightScale;
+extern float g_spriteFactorX;
+extern float g_spriteFactorY;
+extern float g_spriteFactorBase;
+
+// What the renderers ask of the subsystems above them. Each subsystem fills its entry
+// when it starts; an empty entry answers the neutral value.
+struct RendererHooks
+{
+    std::function<bool()> isPlayerInState3;        // darkens the scene; empty: false
+    std::function<void()> flushDeletedEffects;     // after each frame
+    std::function<bool()> worldBackgroundFog;      // the map's sky asks for a fog-tinted clear
+    std::function<void(const char* file, int line)> crashBreadcrumb; // before risky steps
+};
+extern RendererHooks g_rendererHooks;

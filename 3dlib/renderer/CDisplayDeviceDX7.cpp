@@ -1,0 +1,389 @@
+#include "3dlib/renderer/CDisplayDeviceDX7.h"
+
+#include "3dlib/CTexture.h"
+#include "3dlib/DisplaySettings.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CRendererDX7.h"
+#include "3dlib/renderer/CSurfaceDX7.h"
+#include "3dlib/renderer/CTextureDX7.h"
+#include "3dlib/renderer/DX7DeviceTable.h"
+#include "app/ErrorBox.h"
+#include "platform/gfx/ND3DTypes.h"
+
+#include <bit>
+#include <memory>
+
+using namespace platform;
+
+CDisplayDeviceDX7* g_displayDeviceDX7 = nullptr;
+
+namespace
+{
+
+uint32_t RedMaskOf(NPixelFormat f)
+{
+    return f == NPixelFormat::R5G6B5 ? 0xF800 : 0xFF0000;
+}
+
+uint32_t GreenMaskOf(NPixelFormat f)
+{
+    return f == NPixelFormat::R5G6B5 ? 0x07E0 : 0x00FF00;
+}
+
+uint32_t BlueMaskOf(NPixelFormat f)
+{
+    return f == NPixelFormat::R5G6B5 ? 0x001F : 0x0000FF;
+}
+
+} // namespace
+
+HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* device, const DisplayModeInfo* mode,
+                                  bool fullScreen)
+{
+    m_window = window;
+    if (!window || !device || (fullScreen && !mode))
+        return E_INVALIDARG;
+    (void)driver;
+    m_fullScreen = fullScreen;
+    NPixelFormat format = NPixelFormat::X8R8G8B8;
+    if (fullScreen)
+    {
+        // Only the modes the device lists can be set.
+        bool offered = false;
+        for (const DisplayModeInfo& m : SoftwareDisplayModes())
+            offered = offered || (m.width == mode->width && m.height == mode->height &&
+                                  m.bitsPerPixel == mode->bitsPerPixel);
+        if (!offered)
+            return DEVICE_E_MODE;
+        m_width = mode->width;
+        m_height = mode->height;
+        format = mode->bitsPerPixel == 16 ? NPixelFormat::R5G6B5 : NPixelFormat::X8R8G8B8;
+    }
+    else
+    {
+        m_width = window->ClientWidth();
+        m_height = window->ClientHeight();
+    }
+    m_clientRect = RECT{0, 0, m_width, m_height};
+    if (!m_backBuffer.Create(m_width, m_height, format))
+    {
+        Release();
+        return DEVICE_E_BACKBUFFER;
+    }
+    if (!m_backup.Create(m_width, m_height, format))
+    {
+        Release();
+        return E_OUTOFMEMORY;
+    }
+    if (!m_depthBuffer.Create(m_width, m_height, NPixelFormat::D32F))
+    {
+        Release();
+        return DEVICE_E_DEPTH;
+    }
+    m_bitsPerPixel = format == NPixelFormat::R5G6B5 ? 16 : 32;
+    m_redMask = RedMaskOf(format);
+    m_greenMask = GreenMaskOf(format);
+    m_blueMask = BlueMaskOf(format);
+    const uint32_t masks[3] = {m_redMask, m_greenMask, m_blueMask};
+    for (int i = 0; i < 3; ++i)
+    {
+        m_shift[i] = static_cast<uint32_t>(std::countr_zero(masks[i]));
+        m_loss[i] = 8 - (32 - static_cast<uint32_t>(std::countl_zero(masks[i])) - m_shift[i]);
+    }
+    m_device.Reset();
+    m_device.SetRenderTarget(&m_backBuffer);
+    m_device.SetDepthBuffer(&m_depthBuffer);
+    m_created = true;
+    m_lost = false;
+    m_surfacesLost = false;
+
+    auto& d = m_device;
+    d.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+    d.SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+    d.SetRenderState(D3DRS_TEXTUREPERSPECTIVE, 1);
+    d.SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    d.SetRenderState(D3DRS_ALPHAREF, 240);
+    d.SetRenderState(D3DRS_COLORKEYENABLE, 1);
+    d.SetRenderState(D3DRS_ZENABLE, 1);
+    d.SetRenderState(D3DRS_ZWRITEENABLE, 1);
+    d.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+    d.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
+    SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+    SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1);
+    SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR);
+    SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
+    SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    SetTextureStageState(2, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    SetTextureStageState(2, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(1, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(1, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP);
+    SetTextureStageState(1, D3DTSS_ADDRESS, D3DTADDRESS_BORDER);
+    SetTextureStageState(1, D3DTSS_BORDERCOLOR, 0xFF000000);
+    return S_OK;
+}
+
+void CDisplayDeviceDX7::SetTextureStageState(uint32_t stage, uint32_t type, uint32_t value)
+{
+    m_device.SetTextureStageState(stage, type, value);
+    switch (type)
+    {
+    case D3DTSS_ADDRESS:
+        m_device.SetSamplerState(stage, D3DSAMP_ADDRESSU, value);
+        m_device.SetSamplerState(stage, D3DSAMP_ADDRESSV, value);
+        break;
+    case D3DTSS_ADDRESSU: m_device.SetSamplerState(stage, D3DSAMP_ADDRESSU, value); break;
+    case D3DTSS_ADDRESSV: m_device.SetSamplerState(stage, D3DSAMP_ADDRESSV, value); break;
+    case D3DTSS_BORDERCOLOR: m_device.SetSamplerState(stage, D3DSAMP_BORDERCOLOR, value); break;
+    case D3DTSS_MAGFILTER: m_device.SetSamplerState(stage, D3DSAMP_MAGFILTER, value); break;
+    case D3DTSS_MINFILTER: m_device.SetSamplerState(stage, D3DSAMP_MINFILTER, value); break;
+    // Direct3D 7 numbers its mip filters from 1 (none).
+    case D3DTSS_MIPFILTER: m_device.SetSamplerState(stage, D3DSAMP_MIPFILTER, value > 0 ? value - 1 : 0); break;
+    default: break;
+    }
+}
+
+HRESULT CDisplayDeviceDX7::Release()
+{
+    m_backBuffer.Release();
+    m_depthBuffer.Release();
+    m_backup.Release();
+    m_device.SetRenderTarget(nullptr);
+    m_device.SetDepthBuffer(nullptr);
+    m_created = false;
+    return S_OK;
+}
+
+CRenderer* CDisplayDeviceDX7::CreateRenderer()
+{
+    int formatCode = -1;
+    if (m_redMask == 0xF800)
+        formatCode = 2;
+    else if (m_bitsPerPixel == 32)
+        formatCode = 4;
+    else
+        ShowErrorBox("NOT SUPPORTED MODE", 0);
+    // The software device has two blend stages and every texture operation.
+    g_canModulateAlphaAddColor = true;
+    UpdateMipmapFlags();
+    auto* renderer = new CRendererDX7(this);
+    renderer->pixelFormatCode = formatCode;
+    renderer->Init(m_width, m_height);
+    CalibrateTexelOffset();
+    return renderer;
+}
+
+HRESULT CDisplayDeviceDX7::Present(bool vsync)
+{
+    (void)vsync; // the software device has no vertical blank to wait for
+    if (!m_created || !m_window)
+        return DEVICE_E_NODEVICE;
+    if (m_surfacesLost)
+        return DDERR_SURFACELOST;
+    platform::NRect source{m_clientRect.left, m_clientRect.top, m_clientRect.right, m_clientRect.bottom};
+    return m_window->Show(m_backBuffer, source) ? S_OK : E_FAIL;
+}
+
+int CDisplayDeviceDX7::CheckLostAndRestore()
+{
+    if (!m_lost)
+        return 0;
+    if (m_surfacesLost)
+        RestoreAllSurfaces();
+    m_lost = false;
+    return 1;
+}
+
+HRESULT CDisplayDeviceDX7::RestoreAllSurfaces()
+{
+    m_surfacesLost = false;
+    return S_OK;
+}
+
+void CDisplayDeviceDX7::FlipToGDISurface()
+{
+    if (m_backBuffer.IsLocked())
+        m_backBuffer.Unlock();
+}
+
+void CDisplayDeviceDX7::BackupScreen()
+{
+    if (m_backup.IsValid() && m_backBuffer.IsValid())
+        m_backup.Blt(nullptr, m_backBuffer, nullptr);
+}
+
+void CDisplayDeviceDX7::RestoreScreen()
+{
+    if (m_backup.IsValid() && m_backBuffer.IsValid())
+        m_backBuffer.Blt(nullptr, m_backup, nullptr);
+}
+
+void CDisplayDeviceDX7::ClearTargetAndDepth(uint32_t argb)
+{
+    platform::NRect r{0, 0, m_width, m_height};
+    m_device.Clear(&r, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, argb, 1.0f);
+}
+
+void CDisplayDeviceDX7::ClearDepth()
+{
+    platform::NRect r{0, 0, m_width, m_height};
+    m_device.Clear(&r, D3DCLEAR_ZBUFFER, 0, 1.0f);
+}
+
+void CDisplayDeviceDX7::SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH,
+                                         uint32_t maxAspect)
+{
+    m_minTexW = minW;
+    m_minTexH = minH;
+    m_maxTexW = maxW;
+    m_maxTexH = maxH;
+    m_maxAspect = maxAspect;
+}
+
+void CDisplayDeviceDX7::AdjustTextureSize(uint32_t& width, uint32_t& height) const
+{
+    width = std::clamp(std::bit_ceil(std::max(width, 1u)), m_minTexW, m_maxTexW);
+    height = std::clamp(std::bit_ceil(std::max(height, 1u)), m_minTexH, m_maxTexH);
+    if (m_maxAspect != 0)
+    {
+        if (width / height > m_maxAspect)
+            height = width / m_maxAspect;
+        if (height / width > m_maxAspect)
+            width = height / m_maxAspect;
+    }
+}
+
+bool CDisplayDeviceDX7::IsTextureSizeSupported(uint32_t width, uint32_t height) const
+{
+    return width >= m_minTexW && width <= m_maxTexW && height >= m_minTexH && height <= m_maxTexH;
+}
+
+void CDisplayDeviceDX7::UpdateMipmapFlags()
+{
+    // The software device filters linearly between mip levels.
+    if (g_displaySettings.trilinear)
+    {
+        g_textureMipDescFlags = 0x20000;
+        g_textureMipCapsFlags = 0x400008;
+    }
+    else
+    {
+        g_textureMipDescFlags = 0;
+        g_textureMipCapsFlags = 0;
+    }
+}
+
+uint16_t CDisplayDeviceDX7::MakePixel16(uint32_t r, uint32_t g, uint32_t b) const
+{
+    return static_cast<uint16_t>(((r >> m_loss[0]) << m_shift[0]) + ((g >> m_loss[1]) << m_shift[1]) +
+                                 ((b >> m_loss[2]) << m_shift[2]));
+}
+
+void CDisplayDeviceDX7::SetProjection(const float matrix[16])
+{
+    for (int i = 0; i < 16; ++i)
+        m_projection[i] = matrix[i];
+}
+
+bool CDisplayDeviceDX7::CalibrateTexelOffset()
+{
+    if (!m_created)
+        return false;
+    CSurfaceDX7 surface(this, m_width, m_height);
+    CTextureDX7 texture(this, 4, 4, 0);
+    const uint32_t w = 0xFFFFFFFF, k = 0x00000000;
+    const uint32_t pattern[16] = {k, k, w, w, k, k, w, w, w, w, k, k, w, w, k, k};
+    texture.Update(0, 0, 4, 4, pattern, false, 0);
+    const platform::NRasterSurface* texSurface = texture.DeviceSurface();
+    if (!texSurface || !surface.Raster())
+        return false;
+    auto& d = m_device;
+    d.SetRenderState(D3DRS_ALPHATESTENABLE, 0);
+    d.SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
+    d.SetRenderState(D3DRS_ZENABLE, 0);
+    SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    d.SetTexture(0, texSurface);
+
+    const int cellsX = m_width / 4, cellsY = m_height / 4, n = cellsX * cellsY;
+    if (n <= 0)
+        return false;
+    int best = -1024, bestOffset = 0x8080;
+    bool ok = true;
+    struct V
+    {
+        float x, y, z, rhw;
+        uint32_t diffuse, specular;
+        float u, v;
+    };
+    for (int start = 0; start < 65536 && ok; start += n)
+    {
+        ClearTargetAndDepth(0);
+        if (!d.BeginScene())
+        {
+            ok = false;
+            break;
+        }
+        for (int i = 0; i < n && start + i <= 65535; ++i)
+        {
+            const int key = start + i;
+            const float x0 = static_cast<float>(4 * (i % cellsX)), y0 = static_cast<float>(4 * (i / cellsX));
+            const float du = static_cast<float>(key % 256) / 256.0f, dv = static_cast<float>(key / 256) / 256.0f;
+            V quad[4] = {{x0, y0, 0.00001f, 0.99999f, w, w, du / 4, dv / 4},
+                         {x0, y0 + 4, 0.00001f, 0.99999f, w, w, du / 4, (dv + 4) / 4},
+                         {x0 + 4, y0, 0.00001f, 0.99999f, w, w, (du + 4) / 4, dv / 4},
+                         {x0 + 4, y0 + 4, 0.00001f, 0.99999f, w, w, (du + 4) / 4, (dv + 4) / 4}};
+            d.Draw(D3DPT_TRIANGLESTRIP, kFvfTLVertex, quad, 4, nullptr, 0);
+        }
+        d.EndScene();
+        surface.Raster()->Blt(nullptr, m_backBuffer, nullptr);
+        SSurfaceLockInfo lock = surface.Lock();
+        if (!lock.locked)
+        {
+            ok = false;
+            break;
+        }
+        const uint32_t masks[3] = {m_redMask, m_greenMask, m_blueMask};
+        for (int i = 0; i < n && start + i <= 65535; ++i)
+        {
+            const int x0 = 4 * (i % cellsX), y0 = 4 * (i / cellsX);
+            int white = 0, black = 0;
+            for (int py = 0; py < 4; ++py)
+            {
+                for (int px = 0; px < 4; ++px)
+                {
+                    const uint8_t* p = lock.bits + static_cast<size_t>(y0 + py) * lock.pitch +
+                                       static_cast<size_t>(x0 + px) * (lock.bitsPerPixel / 8);
+                    uint32_t pixel = NPixel::Load(p, static_cast<int>(lock.bitsPerPixel / 8));
+                    int sum = 0;
+                    for (int c = 0; c < 3; ++c)
+                        sum += static_cast<int>(((pixel & masks[c]) >> m_shift[c]) << m_loss[c]);
+                    (pattern[py * 4 + px] == w ? white : black) += sum;
+                }
+            }
+            if (white >= 5760 && black <= 384 && white - black > best)
+            {
+                best = white - black;
+                bestOffset = start + i;
+            }
+        }
+        surface.Unlock();
+    }
+    d.SetTexture(0, nullptr);
+    if (!ok)
+        return false;
+    g_texelOffsetU = static_cast<float>(bestOffset % 256) / 256.0f;
+    g_texelOffsetV = static_cast<float>(bestOffset / 256) / 256.0f;
+    SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "3dlib/RenderDeviceInfo.h"
+#include "3dlib/RenderTypes.h"
+#include "platform/gfx/NRasterDevice.h"
+#include "platform/gfx/NRasterSurface.h"
+
+#include <cstdint>
+
+class CRenderer;
+
+// The DirectX 7 device object: back buffer, depth buffer, drawing device and a system
+// copy of the screen, opened windowed or full screen on the main window. It never
+// flips: Present copies the back buffer to the window.
+class CDisplayDeviceDX7
+{
+public:
+    CDisplayDeviceDX7() = default;
+    CDisplayDeviceDX7(const CDisplayDeviceDX7&) = delete;
+    CDisplayDeviceDX7& operator=(const CDisplayDeviceDX7&) = delete;
+
+    HRESULT Create(HWND window, const GUID* driver, const GUID* device, const DisplayModeInfo* mode,
+                   bool fullScreen);
+    HRESULT Release();
+    CRenderer* CreateRenderer();
+    HRESULT Present(bool vsync);
+    void MarkLost() { m_lost = true; }
+    int CheckLostAndRestore();
+    HRESULT RestoreAllSurfaces();
+    void FlipToGDISurface();
+    void BackupScreen();
+    void RestoreScreen();
+    void ClearTargetAndDepth(uint32_t argb);
+    void ClearDepth();
+    void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
+    bool IsTextureSizeSupported(uint32_t width, uint32_t height) const;
+    void UpdateMipmapFlags();
+    bool CalibrateTexelOffset();
+    uint16_t MakePixel16(uint32_t r, uint32_t g, uint32_t b) const;
+
+    // Texture-stage states in Direct3D 7 numbering: addressing and filtering are
+    // passed on as the sampler states of the stage.
+    void SetTextureStageState(uint32_t stage, uint32_t type, uint32_t value);
+
+    bool HasDevice() const { return m_created; }
+    bool IsFullScreen() const { return m_fullScreen; }
+    int32_t GetWidth() const { return m_width; }
+    int32_t GetHeight() const { return m_height; }
+    uint32_t BitsPerPixel() const { return m_bitsPerPixel; }
+    uint32_t RedMask() const { return m_redMask; }
+    uint32_t BlueMask() const { return m_blueMask; }
+    platform::NPixelFormat ScreenFormat() const { return m_backBuffer.Format(); }
+    platform::NRasterDevice& Device() { return m_device; }
+    platform::NRasterSurface& RenderTarget() { return m_backBuffer; }
+    const float* Projection() const { return m_projection; }
+    void SetProjection(const float matrix[16]);
+
+    // Test hooks: the next present reports lost surfaces (which stay lost until
+    // restored), and texture limits as a device would report them.
+    void InjectSurfaceLoss() { m_surfacesLost = true; }
+    bool SurfacesLost() const { return m_surfacesLost; }
+    void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
+
+private:
+    HWND m_window = nullptr;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    RECT m_clientRect;
+    bool m_created = false;
+    bool m_fullScreen = false;
+    platform::NRasterSurface m_backBuffer;
+    platform::NRasterSurface m_depthBuffer;
+    platform::NRasterSurface m_backup;
+    platform::NRasterDevice m_device;
+    uint32_t m_shift[3] = {0, 0, 0};
+    uint32_t m_loss[3] = {8, 8, 8};
+    uint32_t m_bitsPerPixel = 0;
+    uint32_t m_redMask = 0, m_greenMask = 0, m_blueMask = 0;
+    uint32_t m_minTexW = 1, m_minTexH = 1, m_maxTexW = 2048, m_maxTexH = 2048, m_maxAspect = 0;
+    bool m_lost = false;
+    bool m_surfacesLost = false;
+    float m_projection[16] = {};
+};
+
+// The device object of the DirectX 7 back-end; never cleared.
+extern CDisplayDeviceDX7* g_displayDeviceDX7;

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "3dlib/RenderTypes.h"
+#include "3dlib/renderer/RenderPrimitive.h"
+#include "foundation/math/Matrix.h"
+#include "foundation/math/Ray.h"
+#include "foundation/math/Vec3f.h"
+
+#include <cstdint>
+#include <deque>
+#include <utility>
+#include <vector>
+
+class CTexture;
+
+// The frame renderer. Every drawing subsystem queues screen-space primitives on it
+// during a frame; DrawScene then draws the nineteen render lists in a fixed order, each
+// with its own states, and ClearRenderLists empties the lists and rewinds the pools.
+// The two back-ends derive from it and own the device calls.
+class CRenderer
+{
+public:
+    using KeyedEntry = std::pair<float, RenderPrimitive*>;
+
+    CRenderer();
+    virtual ~CRenderer();
+    CRenderer(const CRenderer&) = delete;
+    CRenderer& operator=(const CRenderer&) = delete;
+
+    // Called by the view after it builds the camera; the renderers need nothing of it.
+    virtual void SetCamera(const Vec3f& eye, const Vec3f& target, const Vec3f& up);
+    // Light 0: a directional light (the direction negated) with alpha 255.0 in its
+    // colours. Pre-transformed vertices never use it; it is kept for the record.
+    virtual HRESULT SetLight(const Vec3f& direction, const Vec3f& diffuse, const Vec3f& ambient);
+    virtual void SetBackgroundColor(uint32_t argb) = 0;
+    virtual void SetFog(bool enable) = 0;
+    virtual void ClearZBuffer(bool alsoTarget) = 0;
+    virtual void ClearBackground() = 0;
+    virtual bool DrawScene() = 0;
+    virtual void Flip(bool vsync) = 0;
+    virtual float GetFPS() = 0;
+    virtual void BackupScreen() = 0;
+    virtual void RestoreScreen() = 0;
+    virtual void DrawLmPrimitive(const LmRenderPrimitive& primitive) = 0;
+    virtual void DrawLmPrimitive2(const LmRenderPrimitive& primitive) { DrawLmPrimitive(primitive); }
+    virtual void DrawPrimitive(const RenderPrimitive& primitive) = 0;
+    // Render-to-texture, screenshots and the frame-rate overlay are filled in by their
+    // own code; without it they report failure or do nothing.
+    virtual bool RenderToTexture(int32_t width, int32_t height, const std::vector<RenderPrimitive*>& primitives,
+                                 CTexture*& texture);
+    virtual bool SaveScreenShotBmp(const char* fileName, const void* overlay);
+    virtual bool SaveScreenShotJpg(const char* fileName, const void* overlay);
+    virtual void DrawFPS();
+    virtual bool SaveScreenShotRect(const char* fileName, const RECT& rect, const void* overlay, int unused);
+    virtual bool SaveScreenShotWithLogo(const char* fileName);
+    virtual void BuildScreenQuad();
+    virtual void DrawScreenQuad();
+    virtual bool LockBackBuffer() = 0;
+    virtual void UnlockBackBuffer() = 0;
+
+    // Screen geometry and projection.
+    void Init(int32_t width, int32_t height);
+    void ProjectVertex(const Vec3f& point, const Matrix& matrix, float& x, float& y, float& rhw) const;
+    void ProjectVertexCentered(const Vec3f& point, const Matrix& matrix, float& x, float& y, float& rhw,
+                               int32_t width, int32_t height) const;
+    void ProjectVertexTL(const Vec3f& point, const Matrix& matrix, TLVertex& out) const;
+    void ProjectVertexTL(const float point[3], const Matrix& matrix, TLVertex& out) const;
+    void ScreenToRay(int32_t sx, int32_t sy, const Vec3f& origin, const Matrix& rotation, Ray& out) const;
+    float GetSpriteScale(float rhw) const { return rhw * focalX / 7.0f; }
+    float GetScreenXFactor() const { return xFactor; }
+    float GetScreenYFactor() const { return yFactor; }
+
+    // Queueing.
+    void AddRP(RenderPrimitive* primitive, uint32_t flags);
+    void AddFaceRP(RPFace* face, uint32_t flags);
+    void AddLmRP(LmRenderPrimitive* primitive);
+    void AddMultiTexRP(LmRenderPrimitive* primitive);
+    RenderPrimitive* GetPooledRP();
+    RenderPrimitive* GetPooledQuad();
+    LmRenderPrimitive* GetPooledLmQuad();
+    void ClearRenderLists();
+
+    void ApplyTextureBlendMode(uint32_t mode);
+
+    // Read access for the subsystems and tests.
+    int32_t GetWidth() const { return width; }
+    int32_t GetHeight() const { return height; }
+    size_t PlainPoolSize() const { return m_plainPool.size(); }
+    size_t QuadPoolSize() const { return m_quadPool.size(); }
+    size_t LmQuadPoolSize() const { return m_lmQuadPool.size(); }
+
+    // Screen geometry (set by Init).
+    float focalX = 0, focalY = 0, projScaleX = 0, projScaleY = 0, aspect = 0, xFactor = 0, yFactor = 0;
+    int32_t centreX = 0, centreY = 0, width = 0, height = 0, halfWidth = 0, halfHeight = 0;
+    int32_t frameCount = 0;
+    struct Light
+    {
+        float diffuse[4];
+        float ambient[4];
+        float direction[3];
+        bool enabled;
+    } light{};
+    uint8_t twoPassAlpha = 0;
+    bool fogOn = false;
+    bool fogDirty = true;
+    bool vertexFogCapable = false;
+
+    // The render lists, in their declared order.
+    std::vector<RenderPrimitive*> opaqueList, groundList, lightmapList;
+    std::vector<KeyedEntry> alphaZWriteList, twoPassList, overlayList, alphaList;
+    std::vector<RenderPrimitive*> opaqueWrapList;
+    std::vector<KeyedEntry> twoPassWrapList, additiveZWriteList, additiveList, additiveOverlayList;
+    std::vector<RenderPrimitive*> customBlendList;
+    std::vector<LmRenderPrimitive*> groundMultiTexList;
+    std::vector<RenderPrimitive*> customBlendEarlyList;
+    std::vector<KeyedEntry> overlayEarlyList, alphaTestList, customBlendOverlayList;
+    std::vector<LmRenderPrimitive*> multiTexList;
+
+protected:
+    // The list drawing shared by both renderers, and the device operations it needs.
+    void DrawRenderLists();
+    void DrawTwoPassLists();
+    virtual void ApplyFog() = 0;
+    virtual void SetRS(uint32_t state, uint32_t value) = 0;
+    virtual uint32_t GetRS(uint32_t state) = 0;
+    virtual void SetTSS(uint32_t stage, uint32_t type, uint32_t value) = 0;
+    virtual void SetAddress(uint32_t stage, uint32_t mode) = 0;
+    virtual void BindTexture(uint32_t stage, CTexture* texture) = 0;
+    // A list step's states are scoped between these (the DirectX 9 state blocks).
+    virtual void BeginStep() {}
+    virtual void EndStep() {}
+    virtual void OnListsBegin() {}
+    virtual void OnListsEnd() {}
+    virtual void SetColorKeying(bool) {}
+    virtual void AfterMultiTexList() {}
+    // Whether the device takes a fog factor per vertex.
+    virtual bool DeviceHasVertexFog() const { return true; }
+
+    // The background with the map's fog mixed in when asked.
+    uint32_t ClearColour(uint32_t background) const;
+    void SetFogCommon(bool enable);
+    void Breadcrumb(const char* file, int line) const;
+
+    RenderPrimitive m_screenQuad;
+    TLVertex m_screenQuadVertices[4] = {};
+
+private:
+    struct QuadRecord
+    {
+        RenderPrimitive primitive;
+        TLVertex vertices[4];
+    };
+    struct LmQuadRecord
+    {
+        LmRenderPrimitive primitive;
+        LmTLVertex vertices[4];
+    };
+
+    void DrawPlain(std::vector<RenderPrimitive*>& list, bool sortByTexture);
+    void DrawKeyed(std::vector<KeyedEntry>& list, bool sort);
+    void DrawCustom(const std::vector<RenderPrimitive*>& list);
+    void DrawEntry(RenderPrimitive* primitive);
+    void WriteFog(LmRenderPrimitive* primitive) const;
+
+    std::deque<RenderPrimitive> m_plainPool;
+    std::deque<QuadRecord> m_quadPool;
+    std::deque<LmQuadRecord> m_lmQuadPool;
+    size_t m_plainCursor = 0;
+    size_t m_quadCursor = 0;
+    size_t m_lmQuadCursor = 0;
+};
+
+extern CRenderer* g_renderer;
+
+float CalcZFromRhw(float rhw);
+uint32_t FogFactor(float rhw);
+uint32_t BlendColor(uint32_t background, uint32_t fog);

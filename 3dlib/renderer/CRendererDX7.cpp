@@ -1,0 +1,221 @@
+#include "3dlib/renderer/CRendererDX7.h"
+
+#include "3dlib/CTexture.h"
+#include "3dlib/RasterAccess.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CDisplayDeviceDX7.h"
+#include "platform/gfx/ND3DTypes.h"
+#include "platform/time/Clock.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace platform;
+
+
+bool BuildPerspectiveFovLH(float out[16], float fov, float aspect, float zn, float zf)
+{
+    if (std::fabs(zf - zn) < 0.01f || std::fabs(std::sin(fov / 2)) < 0.01f)
+        return false;
+    const float h = std::cos(fov / 2) / std::sin(fov / 2);
+    const float q = zf / (zf - zn);
+    std::memset(out, 0, 16 * sizeof(float));
+    out[5] = h;
+    out[0] = h / aspect;
+    out[10] = q;
+    out[11] = 1.0f;
+    out[14] = -q * zn;
+    return true;
+}
+
+CRendererDX7::CRendererDX7(CDisplayDeviceDX7* device) : m_device(device)
+{
+    lastFpsTick = Clock::Milliseconds();
+}
+
+void CRendererDX7::SetFog(bool enable)
+{
+    SetFogCommon(enable);
+    if (m_device)
+        m_device->Device().SetRenderState(D3DRS_FOGENABLE, enable ? 1 : 0);
+}
+
+void CRendererDX7::ClearZBuffer(bool alsoTarget)
+{
+    if (!m_device)
+        return;
+    if (alsoTarget)
+        m_device->ClearTargetAndDepth(0xFF000000);
+    else
+        m_device->ClearDepth();
+}
+
+void CRendererDX7::ClearBackground()
+{
+    if (m_device)
+        m_device->ClearTargetAndDepth(ClearColour(backgroundColor));
+}
+
+bool CRendererDX7::DrawScene()
+{
+    if (!m_device || !m_device->Device().BeginScene())
+    {
+        ClearRenderLists();
+        return false;
+    }
+    Breadcrumb("3dlib/renderer", 1);
+    DrawRenderLists();
+    Breadcrumb("3dlib/renderer", 2);
+    ClearRenderLists();
+    Breadcrumb("3dlib/renderer", 3);
+    m_device->Device().EndScene();
+    Breadcrumb("3dlib/renderer", 4);
+    return true;
+}
+
+void CRendererDX7::Flip(bool vsync)
+{
+    ++frameCount;
+    const uint32_t now = Clock::Milliseconds();
+    if (static_cast<float>(now - lastFpsTick) < 1000.0f)
+        ++framesThisSecond;
+    else
+    {
+        lastFpsTick = now;
+        fps = framesThisSecond;
+        framesThisSecond = 0;
+    }
+    if (!m_device)
+        return;
+    if (m_device->CheckLostAndRestore() == 1)
+        return;
+    if (LockBackBuffer())
+        UnlockBackBuffer();
+    if (m_device->Present(vsync) == DDERR_SURFACELOST)
+        m_device->MarkLost();
+}
+
+void CRendererDX7::BackupScreen()
+{
+    if (m_device)
+        m_device->BackupScreen();
+}
+
+void CRendererDX7::RestoreScreen()
+{
+    if (m_device)
+        m_device->RestoreScreen();
+}
+
+void CRendererDX7::DrawLmPrimitive(const LmRenderPrimitive& p)
+{
+    if (!m_device || p.vertexCount < 1)
+        return;
+    m_device->Device().Draw(p.primitiveType, kFvfLmTLVertex, p.vertices, static_cast<uint32_t>(p.vertexCount),
+                            p.indexCount ? p.indices : nullptr, static_cast<uint32_t>(p.indexCount));
+}
+
+void CRendererDX7::DrawPrimitive(const RenderPrimitive& p)
+{
+    if (!m_device || p.vertexCount < 1)
+        return;
+    m_device->Device().Draw(p.primitiveType, kFvfTLVertex, p.vertices, static_cast<uint32_t>(p.vertexCount),
+                            p.indexCount ? p.indices : nullptr, static_cast<uint32_t>(p.indexCount));
+}
+
+bool CRendererDX7::LockBackBuffer()
+{
+    if (!m_device)
+        return false;
+    NRasterSurface::LockInfo l;
+    if (!m_device->RenderTarget().Lock(nullptr, l))
+        return false;
+    lockedBits = l.bits;
+    lockedPitch = l.pitch;
+    lockedBitsPerPixel = l.bitsPerPixel;
+    return true;
+}
+
+void CRendererDX7::UnlockBackBuffer()
+{
+    if (m_device)
+        m_device->RenderTarget().Unlock();
+}
+
+void CRendererDX7::SetTexture(uint32_t stage, CTexture* texture)
+{
+    if (!m_device)
+        return;
+    if (stage < 2)
+    {
+        CTexture*& cached = stage == 0 ? boundTexture0 : boundTexture1;
+        if (cached == texture)
+            return;
+        cached = texture;
+    }
+    m_device->Device().SetTexture(stage, texture ? texture->DeviceSurface() : nullptr);
+}
+
+void CRendererDX7::ApplyFog()
+{
+    if (!fogDirty)
+        return;
+    fogDirty = false;
+    if (!fogOn || !m_device)
+        return;
+    float projection[16];
+    if (BuildPerspectiveFovLH(projection, 0.2617994f, static_cast<float>(width) / static_cast<float>(height), 10.0f,
+                              1500.0f))
+        m_device->SetProjection(projection);
+    auto& d = m_device->Device();
+    d.SetRenderState(D3DRS_FOGCOLOR, g_fogColor);
+    if (!vertexFogCapable)
+    {
+        d.SetRenderState(D3DRS_FOGENABLE, 0);
+        return;
+    }
+    d.SetRenderState(D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
+    d.SetRenderState(D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
+    d.SetRenderState(D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
+    d.SetRenderState(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
+    d.SetRenderState(D3DRS_FOGVERTEXMODE, g_fogMode);
+    if (g_fogRangeEnable != 0)
+        d.SetRenderState(D3DRS_RANGEFOGENABLE, 1);
+}
+
+void CRendererDX7::SetRS(uint32_t state, uint32_t value)
+{
+    if (m_device)
+        m_device->Device().SetRenderState(state, value);
+}
+
+uint32_t CRendererDX7::GetRS(uint32_t state)
+{
+    return m_device ? m_device->Device().GetRenderState(state) : 0;
+}
+
+void CRendererDX7::SetTSS(uint32_t stage, uint32_t type, uint32_t value)
+{
+    if (m_device)
+        m_device->SetTextureStageState(stage, type, value);
+}
+
+void CRendererDX7::SetAddress(uint32_t stage, uint32_t mode)
+{
+    SetTSS(stage, D3DTSS_ADDRESS, mode);
+}
+
+void CRendererDX7::OnListsBegin()
+{
+    SetTSS(0, D3DTSS_MIPFILTER, 3); // linear between levels
+}
+
+void CRendererDX7::OnListsEnd()
+{
+    SetTSS(0, D3DTSS_MIPFILTER, 1); // none
+}
+
+void CRendererDX7::SetColorKeying(bool on)
+{
+    SetRS(D3DRS_COLORKEYENABLE, on ? 1 : 0);
+}

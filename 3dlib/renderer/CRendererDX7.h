@@ -1,0 +1,60 @@
+#pragma once
+
+#include "3dlib/renderer/CRenderer.h"
+
+class CDisplayDeviceDX7;
+
+// The frame renderer of the DirectX 7 back-end.
+class CRendererDX7 : public CRenderer
+{
+public:
+    explicit CRendererDX7(CDisplayDeviceDX7* device);
+
+    void SetBackgroundColor(uint32_t argb) override { backgroundColor = argb; }
+    void SetFog(bool enable) override;
+    void ClearZBuffer(bool alsoTarget) override;
+    void ClearBackground() override;
+    bool DrawScene() override;
+    void Flip(bool vsync) override;
+    float GetFPS() override { return static_cast<float>(fps); }
+    void BackupScreen() override;
+    void RestoreScreen() override;
+    void DrawLmPrimitive(const LmRenderPrimitive& primitive) override;
+    void DrawPrimitive(const RenderPrimitive& primitive) override;
+    bool LockBackBuffer() override;
+    void UnlockBackBuffer() override;
+
+    // Stages 0 and 1 go through the texture caches.
+    void SetTexture(uint32_t stage, CTexture* texture);
+
+    int32_t pixelFormatCode = 0;
+    uint8_t* lockedBits = nullptr;
+    int32_t lockedPitch = 0;
+    int32_t lockedBitsPerPixel = 0;
+    int32_t framesThisSecond = 0;
+    uint32_t lastFpsTick = 0;
+    int32_t fps = 0;
+    CTexture* boundTexture0 = nullptr;
+    CTexture* boundTexture1 = nullptr;
+    uint32_t backgroundColor = 0;
+
+
+protected:
+    void ApplyFog() override;
+    void SetRS(uint32_t state, uint32_t value) override;
+    uint32_t GetRS(uint32_t state) override;
+    void SetTSS(uint32_t stage, uint32_t type, uint32_t value) override;
+    void SetAddress(uint32_t stage, uint32_t mode) override;
+    void BindTexture(uint32_t stage, CTexture* texture) override { SetTexture(stage, texture); }
+    void OnListsBegin() override;
+    void OnListsEnd() override;
+    void SetColorKeying(bool on) override;
+    void AfterMultiTexList() override { SetTexture(1, nullptr); }
+
+private:
+    CDisplayDeviceDX7* m_device;
+};
+
+// The perspective projection of the scene: 15 degrees vertical field of view, depth 10
+// to 1500, in Direct3D's row-vector layout. False (matrix unchanged) on degenerate input.
+bool BuildPerspectiveFovLH(float out[16], float fov, float aspect, float zn, float zf);

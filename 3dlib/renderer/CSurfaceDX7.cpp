@@ -1,0 +1,131 @@
+#include "3dlib/RasterAccess.h"
+#include "3dlib/renderer/CSurfaceDX7.h"
+
+#include "3dlib/renderer/CDisplayDeviceDX7.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, int32_t width, int32_t height) : m_device(device)
+{
+    Create(width, height);
+}
+
+CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, NRasterSurface* existing) : m_device(device)
+{
+    if (existing && existing->IsValid())
+    {
+        m_surface = existing;
+        m_width = existing->Width();
+        m_height = existing->Height();
+    }
+}
+
+bool CSurfaceDX7::Create(int32_t width, int32_t height)
+{
+    m_owned.reset();
+    m_surface = nullptr;
+    m_width = RoundUp4(width);
+    m_height = RoundUp4(height);
+    if (!m_device || !m_device->HasDevice())
+        return false;
+    auto surface = std::make_unique<NRasterSurface>();
+    if (!surface->Create(m_width, m_height, m_device->ScreenFormat()))
+        return false;
+    surface->SetColorKey(true, m_device->RedMask() | m_device->BlueMask());
+    m_owned = std::move(surface);
+    m_surface = m_owned.get();
+    return true;
+}
+
+SSurfaceLockInfo CSurfaceDX7::Lock()
+{
+    return RasterAccess::LockWhole(m_surface);
+}
+
+void CSurfaceDX7::Unlock()
+{
+    if (m_surface)
+        m_surface->Unlock();
+}
+
+bool CSurfaceDX7::GetDC(HDC* dc)
+{
+    return RasterAccess::GetDC(m_surface, m_dc, dc);
+}
+
+void CSurfaceDX7::ReleaseDC(HDC dc)
+{
+    RasterAccess::ReleaseDC(m_surface, m_dc, dc);
+}
+
+void CSurfaceDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels, bool,
+                         int32_t pitch)
+{
+    if (!m_surface || !pixels || width <= 0 || height <= 0)
+        return;
+    NRect r{x, y, x + width, y + height};
+    NRasterSurface::LockInfo l;
+    if (!m_surface->Lock(&r, l))
+        return;
+    const int32_t stride = pitch != 0 ? pitch : width;
+    if (l.bitsPerPixel == 16)
+    {
+        const uint16_t key = m_device->MakePixel16(255, 0, 255);
+        for (int32_t row = 0; row < height; ++row)
+        {
+            uint8_t* dst = l.bits + static_cast<size_t>(row) * l.pitch;
+            const uint32_t* src = pixels + static_cast<ptrdiff_t>(row) * stride;
+            for (int32_t col = 0; col < width; ++col)
+            {
+                const uint32_t v = src[col];
+                const uint16_t packed = m_device->MakePixel16((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+                if (packed != key)
+                    NPixel::Store(dst + col * 2, 2, packed);
+            }
+        }
+    }
+    else
+    {
+        for (int32_t row = 0; row < height; ++row)
+            std::copy_n(pixels + static_cast<ptrdiff_t>(row) * stride, width,
+                        reinterpret_cast<uint32_t*>(l.bits + static_cast<size_t>(row) * l.pitch));
+    }
+    m_surface->Unlock();
+}
+
+void CSurfaceDX7::Fill(const RECT* rect, uint32_t colour)
+{
+    if (m_surface)
+        RasterAccess::Fill(m_surface, rect,
+                           m_device->MakePixel16(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
+void CSurfaceDX7::BltToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t)
+{
+    if (!m_surface || !m_device)
+        return;
+    NRasterSurface& target = m_device->RenderTarget();
+    if (x + width > m_device->GetWidth())
+        width = m_device->GetWidth() - x;
+    if (y + height > m_device->GetHeight())
+        height = m_device->GetHeight() - y;
+    NRect source{x < 0 ? -x : 0, y < 0 ? -y : 0, width, height};
+    // Never read past the surface itself.
+    source.right = std::min(source.right, m_surface->Width());
+    source.bottom = std::min(source.bottom, m_surface->Height());
+    if (source.left >= source.right || source.top >= source.bottom)
+        return;
+    const int32_t dx = std::max(x, 0), dy = std::max(y, 0);
+    NRect dest{dx, dy, dx + source.Width(), dy + source.Height()};
+    target.Blt(&dest, *m_surface, &source, NBLT_SRCCOLORKEY);
+}
+
+void CSurfaceDX7::StretchToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (!m_surface || !m_device)
+        return;
+    NRect dest{x, y, x + width, y + height};
+    m_device->RenderTarget().Blt(&dest, *m_surface, nullptr, 0);
+}

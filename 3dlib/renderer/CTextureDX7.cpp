@@ -1,0 +1,220 @@
+#include "3dlib/RasterAccess.h"
+#include "3dlib/renderer/CTextureDX7.h"
+
+#include "3dlib/PixelPack.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CDisplayDeviceDX7.h"
+#include "app/ErrorBox.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+using namespace platform;
+
+namespace
+{
+
+NPixelFormat FormatOf(int32_t code)
+{
+    switch (code)
+    {
+    case PF_A1R5G5B5: return NPixelFormat::A1R5G5B5;
+    case PF_A4R4G4B4: return NPixelFormat::A4R4G4B4;
+    case PF_R5G6B5: return NPixelFormat::R5G6B5;
+    case PF_A8R8G8B8: return NPixelFormat::A8R8G8B8;
+    default: return NPixelFormat::Unknown;
+    }
+}
+
+} // namespace
+
+CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device) : m_device(device)
+{
+    pixelFormat = 0;
+}
+
+CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device, int32_t width, int32_t height, int32_t format)
+    : m_device(device)
+{
+    pixelFormat = 0;
+    CreateWithFormat(width, height, format);
+    SetImageSize(width, height);
+}
+
+bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format)
+{
+    pixelFormat = format;
+    uint32_t w = static_cast<uint32_t>(std::max(width, 1)), h = static_cast<uint32_t>(std::max(height, 1));
+    if (m_device)
+        m_device->AdjustTextureSize(w, h);
+    textureWidth = w;
+    textureHeight = h;
+    m_surface.reset();
+    if (format == PF_X1R5G5B5)
+        ShowErrorBox("Create Texture::Unsupported pixelformat", 0);
+    const NPixelFormat nf = FormatOf(format);
+    if (nf == NPixelFormat::Unknown || !m_device)
+        return false;
+    // Mip levels down to the smaller side's 1, whenever the option allows them.
+    int32_t levels = 1;
+    if (g_textureMipCapsFlags)
+    {
+        levels = 1;
+        while ((1u << levels) < std::min(w, h))
+            ++levels;
+    }
+    auto surface = std::make_unique<NRasterSurface>();
+    if (!surface->Create(static_cast<int32_t>(w), static_cast<int32_t>(h), nf, levels))
+        return false;
+    if (format == PF_R5G6B5)
+        surface->SetColorKey(true, 0xF800 | 0x001F);
+    m_surface = std::move(surface);
+    return true;
+}
+
+const NRasterSurface* CTextureDX7::DeviceSurface() const
+{
+    return m_surface.get();
+}
+
+SSurfaceLockInfo CTextureDX7::Lock()
+{
+    return RasterAccess::LockWhole(m_surface.get());
+}
+
+void CTextureDX7::Unlock()
+{
+    if (m_surface)
+        m_surface->Unlock();
+}
+
+bool CTextureDX7::GetDC(HDC* dc)
+{
+    return RasterAccess::GetDC(m_surface.get(), m_dc, dc);
+}
+
+void CTextureDX7::ReleaseDC(HDC dc)
+{
+    RasterAccess::ReleaseDC(m_surface.get(), m_dc, dc);
+}
+
+void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels,
+                         bool transparentBlack, int32_t pitch)
+{
+    SetImageSize(width, height);
+    blackTransparent = transparentBlack ? 1 : 0;
+    if (!m_surface || !pixels || width <= 0 || height <= 0)
+        return;
+    // Sample every step-th pixel so that the picture fits the surface.
+    auto step = [](int32_t surfaceSide, int32_t side) {
+        if (surfaceSide >= side)
+            return 1;
+        int32_t k = 2;
+        while (surfaceSide < side / k)
+            ++k;
+        return k;
+    };
+    const int32_t stepX = step(m_surface->Width(), width), stepY = step(m_surface->Height(), height);
+    const int32_t outW = width / stepX, outH = height / stepY;
+    if (outW == 0 || outH == 0)
+        return;
+    NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
+    NRasterSurface::LockInfo l;
+    if (!m_surface->Lock(&r, l))
+        return;
+    const int32_t stride = pitch != 0 ? pitch : width;
+    for (int32_t j = 0; j < outH; ++j)
+    {
+        const uint32_t* src = pixels + static_cast<ptrdiff_t>(j) * stepY * stride;
+        uint8_t* dst = l.bits + static_cast<size_t>(j) * l.pitch;
+        for (int32_t i = 0; i < outW; ++i)
+        {
+            const uint32_t v = src[static_cast<ptrdiff_t>(i) * stepX];
+            switch (pixelFormat)
+            {
+            case PF_A1R5G5B5:
+            {
+                uint16_t t = PackA1R5G5B5(v);
+                if (t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0))
+                    t = 0;
+                NPixel::Store(dst + i * 2, 2, t);
+                break;
+            }
+            case PF_A4R4G4B4:
+            {
+                uint16_t t = PackA4R4G4B4(v);
+                if ((t & 0x0FFF) == 0x0F0F || (transparentBlack && (t & 0x0FFF) == 0))
+                    t = 0;
+                NPixel::Store(dst + i * 2, 2, t);
+                break;
+            }
+            case PF_R5G6B5:
+            {
+                uint16_t t = PackR5G6B5(v);
+                if (!(transparentBlack && t == 0xF81F))
+                    NPixel::Store(dst + i * 2, 2, t);
+                break;
+            }
+            case PF_A8R8G8B8:
+                NPixel::Store(dst + i * 4, 4, v);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    m_surface->Unlock();
+    UpdateMipmaps(RECT{0, 0, static_cast<int32_t>(textureWidth), static_cast<int32_t>(textureHeight)});
+}
+
+void CTextureDX7::Fill(const RECT* rect, uint32_t colour)
+{
+    if (m_surface && m_device)
+        RasterAccess::Fill(m_surface.get(), rect,
+                           m_device->MakePixel16(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
+void CTextureDX7::UpdateMipmaps(const RECT& rect)
+{
+    if (!m_surface)
+        return;
+    NRect top{rect.left, rect.top, rect.right, rect.bottom};
+    NRect half = top;
+    // Every level is made from the top level, with the rectangle halved each time.
+    for (int32_t level = 1; level < m_surface->LevelCount(); ++level)
+    {
+        half = NRect{half.left >> 1, half.top >> 1, half.right >> 1, half.bottom >> 1};
+        if (half.left == half.right || half.top == half.bottom)
+            continue;
+        m_surface->Blt(&half, *m_surface, &top, NBLT_LINEAR, level, 0);
+    }
+}
+
+void CTextureDX7::UpdateSprite(int32_t x, int32_t y, int32_t width, int32_t height, const SpriteImageView& image,
+                               const uint32_t* palette)
+{
+    if (RasterAccess::WriteSprite(m_surface.get(), x, y, width, height, image, palette))
+        UpdateMipmaps(RECT{x, y, x + width, y + height});
+}
+
+bool CTextureDX7::CopyFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                           int32_t dstX, int32_t dstY, int32_t dstWidth, int32_t dstHeight)
+{
+    if (!m_surface || !source || !source->DeviceSurface())
+        return false;
+    NRect s{srcX, srcY, srcX + srcWidth, srcY + srcHeight};
+    NRect d{dstX, dstY, dstX + dstWidth, dstY + dstHeight};
+    if (!m_surface->Blt(&d, *source->DeviceSurface(), &s, 0))
+        return false;
+    UpdateMipmaps(RECT{0, 0, static_cast<int32_t>(textureWidth), static_cast<int32_t>(textureHeight)});
+    return true;
+}
+
+bool CTextureDX7::CopyFromSurface(const RECT& rect, const NRasterSurface& source)
+{
+    if (!m_surface)
+        return false;
+    NRect r{rect.left, rect.top, rect.right, rect.bottom};
+    return m_surface->Blt(&r, source, &r, 0);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "3dlib/RenderDeviceInfo.h"
+#include "3dlib/RenderTypes.h"
+#include "3dlib/rendererdx9/CRenderStateCacheDX9.h"
+#include "platform/gfx/NRasterDevice.h"
+#include "platform/gfx/NRasterSurface.h"
+
+#include <deque>
+#include <vector>
+
+// The DirectX 9 device object: the device on the main window with a lockable back
+// buffer, its depth buffer, the state cache and the device-state handling after a
+// failed present.
+class CDisplayDeviceDX9
+{
+public:
+    CDisplayDeviceDX9() = default;
+    CDisplayDeviceDX9(const CDisplayDeviceDX9&) = delete;
+    CDisplayDeviceDX9& operator=(const CDisplayDeviceDX9&) = delete;
+
+    HRESULT Create(HWND window, uint32_t adapter);
+    HRESULT Release();
+    bool BeginFrame();
+    HRESULT EndFrame();
+    HRESULT Present();
+    bool SaveBackBuffer();
+    bool RestoreBackBuffer();
+    HRESULT ClipCursorToWindow() { return S_OK; }
+    void AdjustTextureSize(uint32_t& width, uint32_t& height) const;
+    bool CanAutoGenMipmap(platform::NPixelFormat format) const;
+    void SetDefaultStates();
+    void UpdateMipmapFlag();
+
+    bool HasDevice() const { return m_created; }
+    bool IsWindowed() const { return !m_fullScreen; }
+    int32_t BackBufferWidth() const { return m_width; }
+    int32_t BackBufferHeight() const { return m_height; }
+    uint32_t Adapter() const { return m_adapter; }
+    bool MipmapFlag() const { return m_mipmapFlag; }
+    uint32_t MaxTextureWidth() const { return m_maxTexW; }
+    uint32_t MaxTextureHeight() const { return m_maxTexH; }
+    HRESULT PendingState() const { return m_pendingState; }
+    CRenderStateCacheDX9& Cache() { return m_cache; }
+    platform::NRasterDevice& Device() { return m_device; }
+    platform::NRasterSurface& BackBuffer() { return m_backBuffer; }
+    platform::NPixelFormat BackBufferFormat() const { return platform::NPixelFormat::X8R8G8B8; }
+    const float* Projection() const { return m_projection; }
+    void SetProjection(const float matrix[16]);
+
+    // Test hooks: results the next presents report, and the answers of the device
+    // state checks that follow (0 once the queue is empty).
+    void InjectPresentResults(std::deque<HRESULT> results) { m_presentResults = std::move(results); }
+    void InjectDeviceStates(std::deque<HRESULT> states) { m_deviceStates = std::move(states); }
+    uint32_t ResetCount() const { return m_resets; }
+    void SetTextureLimits(uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
+
+private:
+    HRESULT CheckDeviceState();
+
+    HWND m_window = nullptr;
+    bool m_created = false;
+    bool m_fullScreen = false;
+    uint32_t m_adapter = 0;
+    int32_t m_width = 0;
+    int32_t m_height = 0;
+    CRenderStateCacheDX9 m_cache;
+    platform::NRasterDevice m_device;
+    platform::NRasterSurface m_backBuffer;
+    platform::NRasterSurface m_depthBuffer;
+    platform::NRasterSurface m_systemCopy;
+    bool m_mipmapFlag = false;
+    HRESULT m_pendingState = 0;
+    uint32_t m_maxTexW = 4096, m_maxTexH = 4096, m_maxAspect = 0;
+    std::deque<HRESULT> m_presentResults;
+    std::deque<HRESULT> m_deviceStates;
+    uint32_t m_resets = 0;
+    float m_projection[16] = {};
+};
+
+std::vector<RenderDeviceInfo> ListRenderDevicesDX9();
+std::vector<DisplayModeInfo> ListDisplayModesDX9(int adapter);
+// Replaces the adapters (and their modes) the listings report; empty restores the
+// software adapter.
+struct DX9AdapterInfo
+{
+    std::string description;
+    GUID deviceIdentifier;
+    std::string deviceName;
+    std::vector<DisplayModeInfo> modes; // may repeat sizes at other refresh rates
+};
+void SetDX9AdaptersForTest(const std::vector<DX9AdapterInfo>& adapters);

@@ -1,0 +1,211 @@
+#include "3dlib/rendererdx9/CRendererDX9.h"
+
+#include "3dlib/CTexture.h"
+#include "3dlib/RasterAccess.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CRendererDX7.h"
+#include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+#include "platform/gfx/ND3DTypes.h"
+#include "platform/time/Clock.h"
+
+#include <cstring>
+
+using namespace platform;
+
+
+CRendererDX9::CRendererDX9(CDisplayDeviceDX9* device) : m_device(device)
+{
+    m_blocks.reserve(4);
+}
+
+void CRendererDX9::ClearZBuffer(bool alsoTarget)
+{
+    if (!m_device || !m_device->HasDevice())
+        return;
+    m_device->Device().Clear(nullptr, D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL | (alsoTarget ? static_cast<uint32_t>(D3DCLEAR_TARGET) : 0u),
+                             0xFF000000, 1.0f);
+}
+
+void CRendererDX9::ClearBackground()
+{
+    if (!m_device || !m_device->HasDevice())
+        return;
+    m_device->Device().Clear(nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL,
+                             ClearColour(backgroundColor), 1.0f);
+}
+
+bool CRendererDX9::DrawScene()
+{
+    if (!m_device || !m_device->BeginFrame())
+    {
+        ClearRenderLists();
+        return false;
+    }
+    Breadcrumb("3dlib/rendererdx9", 1);
+    DrawRenderLists();
+    Breadcrumb("3dlib/rendererdx9", 2);
+    ClearRenderLists();
+    Breadcrumb("3dlib/rendererdx9", 3);
+    m_device->EndFrame();
+    Breadcrumb("3dlib/rendererdx9", 4);
+    return true;
+}
+
+void CRendererDX9::Flip(bool)
+{
+    ++frameCount;
+    ++framesThisSecond;
+    const uint32_t now = Clock::Milliseconds();
+    if (now - lastFpsTick >= 1000)
+    {
+        fps = static_cast<float>(framesThisSecond) / (static_cast<float>(now - lastFpsTick) / 1000.0f);
+        framesThisSecond = 0;
+        lastFpsTick = now;
+    }
+    if (m_device)
+        m_device->Present();
+}
+
+void CRendererDX9::BackupScreen()
+{
+    if (m_device)
+        m_device->SaveBackBuffer();
+}
+
+void CRendererDX9::RestoreScreen()
+{
+    if (m_device)
+        m_device->RestoreBackBuffer();
+}
+
+uint32_t CRendererDX9::PrimitiveCount(uint32_t type, uint32_t count)
+{
+    switch (type)
+    {
+    case D3DPT_POINTLIST: return count;
+    case D3DPT_LINELIST: return count / 2;
+    case D3DPT_LINESTRIP: return count > 0 ? count - 1 : 0;
+    case D3DPT_TRIANGLELIST: return count / 3;
+    case D3DPT_TRIANGLESTRIP:
+    case D3DPT_TRIANGLEFAN: return count > 1 ? count - 2 : 0;
+    default: return 0;
+    }
+}
+
+void CRendererDX9::Draw(uint32_t type, uint32_t fvf, const void* vertices, int32_t vertexCount,
+                        const uint16_t* indices, int32_t indexCount)
+{
+    if (!m_device || vertexCount < 1)
+        return;
+    m_device->Cache().SetFVF(fvf);
+    const bool indexed = indexCount != 0 && indices;
+    const uint32_t count = static_cast<uint32_t>(indexed ? indexCount : vertexCount);
+    if (PrimitiveCount(type, count) == 0)
+        return;
+    m_device->Device().Draw(type, fvf, vertices, static_cast<uint32_t>(vertexCount), indexed ? indices : nullptr,
+                            indexed ? count : 0);
+}
+
+void CRendererDX9::DrawLmPrimitive(const LmRenderPrimitive& p)
+{
+    Draw(p.primitiveType, kFvfLmTLVertex, p.vertices, p.vertexCount, p.indices, p.indexCount);
+}
+
+void CRendererDX9::DrawPrimitive(const RenderPrimitive& p)
+{
+    Draw(p.primitiveType, kFvfTLVertex, p.vertices, p.vertexCount, p.indices, p.indexCount);
+}
+
+bool CRendererDX9::LockBackBuffer()
+{
+    if (!m_device || !m_device->HasDevice())
+        return false;
+    NRasterSurface::LockInfo l;
+    if (!m_device->BackBuffer().Lock(nullptr, l))
+        return false;
+    lockedBits = l.bits;
+    lockedPitch = l.pitch;
+    lockedBitsPerPixel = l.bitsPerPixel;
+    return true;
+}
+
+void CRendererDX9::UnlockBackBuffer()
+{
+    if (m_device)
+        m_device->BackBuffer().Unlock();
+}
+
+void CRendererDX9::ApplyFog()
+{
+    if (!m_device)
+        return;
+    if (fogDirty)
+    {
+        float projection[16];
+        if (BuildPerspectiveFovLH(projection, 0.2617994f, static_cast<float>(width) / static_cast<float>(height),
+                                  10.0f, 1500.0f))
+            m_device->SetProjection(projection);
+        SetRS(D3DRS_FOGCOLOR, g_fogColor);
+        SetRS(D3DRS_RANGEFOGENABLE, g_fogRangeEnable);
+        SetRS(D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
+        SetRS(D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
+        SetRS(D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
+        if (vertexFogCapable)
+        {
+            SetRS(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
+            SetRS(D3DRS_FOGVERTEXMODE, g_fogMode);
+        }
+        else
+            fogOn = false;
+        fogDirty = false;
+    }
+    SetRS(D3DRS_FOGENABLE, fogOn ? 1 : 0);
+}
+
+void CRendererDX9::SetRS(uint32_t state, uint32_t value)
+{
+    if (m_device)
+        m_device->Cache().SetRenderState(state, value);
+}
+
+uint32_t CRendererDX9::GetRS(uint32_t state)
+{
+    return m_device ? m_device->Cache().RenderState(state) : 0;
+}
+
+void CRendererDX9::SetTSS(uint32_t stage, uint32_t type, uint32_t value)
+{
+    // Stage 2 is always off on the software device; the cache holds stages 0 and 1.
+    if (m_device && stage < 2)
+        m_device->Cache().SetTextureStageState(stage, type, value);
+}
+
+void CRendererDX9::SetAddress(uint32_t stage, uint32_t mode)
+{
+    if (!m_device)
+        return;
+    m_device->Cache().SetSamplerState(stage, D3DSAMP_ADDRESSU, mode);
+    m_device->Cache().SetSamplerState(stage, D3DSAMP_ADDRESSV, mode);
+}
+
+void CRendererDX9::BindTexture(uint32_t stage, CTexture* texture)
+{
+    if (m_device)
+        m_device->Cache().SetTexture(stage, texture ? texture->DeviceSurface() : nullptr);
+}
+
+void CRendererDX9::BeginStep()
+{
+    if (!m_device)
+        return;
+    m_blocks.emplace_back(&m_device->Cache());
+    m_blocks.back().CopyFromCache();
+}
+
+void CRendererDX9::EndStep()
+{
+    if (m_blocks.empty())
+        return;
+    m_blocks.back().Apply();
+    m_blocks.pop_back();
+}

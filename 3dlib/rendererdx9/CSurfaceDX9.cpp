@@ -1,0 +1,135 @@
+#include "3dlib/RasterAccess.h"
+#include "3dlib/rendererdx9/CSurfaceDX9.h"
+
+#include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+void WriteArgbRows(NPixelFormat format, uint8_t* bits, int32_t pitch, const uint32_t* pixels, int32_t width,
+                   int32_t height, int32_t stride)
+{
+    const int bytes = NPixel::BytesPerPixel(format);
+    if (bytes == 0 || format == NPixelFormat::D32F)
+        return;
+    for (int32_t row = 0; row < height; ++row)
+    {
+        uint8_t* dst = bits + static_cast<size_t>(row) * pitch;
+        const uint32_t* src = pixels + static_cast<ptrdiff_t>(row) * stride;
+        for (int32_t col = 0; col < width; ++col)
+        {
+            const uint32_t v = src[col];
+            const uint32_t raw = (v & 0xFFFFFF) == 0xFF00FF ? 0 : NPixel::FromArgb(format, v);
+            NPixel::Store(dst + static_cast<ptrdiff_t>(col) * bytes, bytes, raw);
+        }
+    }
+}
+
+CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, int32_t width, int32_t height) : m_device(device)
+{
+    Create(width, height);
+}
+
+CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, NRasterSurface* existing) : m_device(device)
+{
+    if (existing && existing->IsValid())
+    {
+        m_surface = existing;
+        m_width = existing->Width();
+        m_height = existing->Height();
+    }
+}
+
+bool CSurfaceDX9::Create(int32_t width, int32_t height)
+{
+    m_owned.reset();
+    m_surface = nullptr;
+    m_width = RoundUp4(width);
+    m_height = RoundUp4(height);
+    if (!m_device || !m_device->HasDevice())
+        return false;
+    auto surface = std::make_unique<NRasterSurface>();
+    if (!surface->Create(m_width, m_height, m_device->BackBufferFormat()))
+        return false;
+    m_owned = std::move(surface);
+    m_surface = m_owned.get();
+    return true;
+}
+
+SSurfaceLockInfo CSurfaceDX9::Lock()
+{
+    return RasterAccess::LockWhole(m_surface);
+}
+
+void CSurfaceDX9::Unlock()
+{
+    if (m_surface)
+        m_surface->Unlock();
+}
+
+bool CSurfaceDX9::GetDC(HDC* dc)
+{
+    return RasterAccess::GetDC(m_surface, m_dc, dc);
+}
+
+void CSurfaceDX9::ReleaseDC(HDC dc)
+{
+    RasterAccess::ReleaseDC(m_surface, m_dc, dc);
+}
+
+void CSurfaceDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels, bool,
+                         int32_t pitch)
+{
+    if (!m_surface || !pixels || width <= 0 || height <= 0)
+        return;
+    NRect r{x, y, x + width, y + height};
+    NRasterSurface::LockInfo l;
+    if (!m_surface->Lock(&r, l))
+        return;
+    WriteArgbRows(m_surface->Format(), l.bits, l.pitch, pixels, width, height, pitch != 0 ? pitch : width);
+    m_surface->Unlock();
+}
+
+void CSurfaceDX9::Fill(const RECT* rect, uint32_t colour)
+{
+    if (m_surface)
+        RasterAccess::Fill(m_surface, rect, NPixel::FromArgb(m_surface->Format(), colour));
+}
+
+namespace
+{
+
+NRect ClampTo(NRect r, int32_t w, int32_t h)
+{
+    r.left = std::clamp(r.left, 0, w);
+    r.right = std::clamp(r.right, 0, w);
+    r.top = std::clamp(r.top, 0, h);
+    r.bottom = std::clamp(r.bottom, 0, h);
+    return r;
+}
+
+} // namespace
+
+void CSurfaceDX9::BltToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t)
+{
+    if (!m_surface || !m_device)
+        return;
+    NRasterSurface& back = m_device->BackBuffer();
+    NRect dest = ClampTo(NRect{x, y, x + width, y + height}, back.Width(), back.Height());
+    NRect source = ClampTo(NRect{0, 0, dest.Width(), dest.Height()}, m_surface->Width(), m_surface->Height());
+    if (dest.IsEmpty() || source.IsEmpty())
+        return;
+    back.Blt(&dest, *m_surface, &source, 0);
+}
+
+void CSurfaceDX9::StretchToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (!m_surface || !m_device)
+        return;
+    NRasterSurface& back = m_device->BackBuffer();
+    NRect dest = ClampTo(NRect{x, y, x + width, y + height}, back.Width(), back.Height());
+    if (dest.IsEmpty())
+        return;
+    back.Blt(&dest, *m_surface, nullptr, NBLT_LINEAR);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "3dlib/CRenderSystem.h"
+#include "3dlib/DisplaySettings.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CRenderer.h"
+#include "platform/gfx/NMemoryPresentTarget.h"
+
+#include <gtest/gtest.h>
+
+// Opens the render system of one kind on a headless window of the given size, with the
+// renderer as g_renderer; closes everything again at the end of the test.
+class RenderRig
+{
+public:
+    RenderRig(int kind, int width = 64, int height = 48) : window(width, height)
+    {
+        g_displaySettings = DisplaySettings{};
+        g_displaySettings.renderSystem = kind;
+        system().Release();
+        result = system().Init(kind, &window);
+        if (result == 0)
+        {
+            renderer = system().CreateRenderer();
+            g_renderer = renderer;
+        }
+    }
+
+    ~RenderRig()
+    {
+        system().DestroyRenderer(renderer);
+        g_renderer = nullptr;
+        system().Shutdown();
+        system().Release();
+        g_rendererHooks = RendererHooks{};
+        g_texelOffsetU = g_texelOffsetV = 0.5f;
+    }
+
+    static CRenderSystem& system() { return CRenderSystem::GetInstance(); }
+
+    // The frame as last presented, 0x00RRGGBB.
+    uint32_t Pixel(int x, int y) const
+    {
+        return window.Frame()[static_cast<size_t>(y) * window.FrameWidth() + x] & 0xFFFFFF;
+    }
+
+    platform::NMemoryPresentTarget window;
+    HRESULT result = 0;
+    CRenderer* renderer = nullptr;
+};
