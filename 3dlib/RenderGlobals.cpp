@@ -16,9 +16,4 @@ uint32_t g_fogRangeEnable = 1;
 
 HRESULT g_lastReportedD3DError = 0;
 
-float g_spriteHeightScale = 1.0f;
-float g_spriteFactorX = 0.16f;
-float g_spriteFactorY = 0.16f;
-float g_spriteFactorBase = 0.16f;
-
 RendererHooks g_rendererHooks;

@@ -29,12 +29,6 @@ extern uint32_t g_fogRangeEnable;
 // The last device error shown to the user.
 extern HRESULT g_lastReportedD3DError;
 
-// Sprite scale of the view, reset when the renderer is sized.
-extern float g_spriteHeightScale;
-extern float g_spriteFactorX;
-extern float g_spriteFactorY;
-extern float g_spriteFactorBase;
-
 // What the renderers ask of the subsystems above them. Each subsystem fills its entry
 // when it starts; an empty entry answers the neutral value.
 struct RendererHooks

@@ -4,6 +4,7 @@
 #include "3dlib/CTexture.h"
 #include "3dlib/RenderGlobals.h"
 #include "platform/gfx/ND3DTypes.h"
+#include "world/ViewGlobals.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,9 +162,7 @@ void CRenderer::Init(int32_t w, int32_t h)
     projScaleX = projScaleY * aspect;
     xFactor = static_cast<float>(w) / 640.0f;
     yFactor = static_cast<float>(h) / 480.0f;
-    g_spriteHeightScale = static_cast<float>(h) * 1.34f / 768.0f;
-    g_spriteFactorX = g_spriteFactorBase / yFactor;
-    g_spriteFactorY = g_spriteFactorBase / yFactor;
+    ResetSpriteGlobals(h);
     BuildScreenQuad();
 }
 
