@@ -5,6 +5,7 @@
 #include "app/CShellHooks.h"
 #include "app/CSoundMgr.h"
 
+#include "foundation/math/DegreeTables.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -367,4 +368,100 @@ void CMode::ProcessScreenShot()
         }
         return;
     }
+}
+
+CShellHooks::Quad CMode::SpriteLayerQuad(const SpriteLayer& l, int x, int y, float scale, float angle, uint32_t colour)
+{
+    const float left = l.ox * scale;
+    const float right = (static_cast<float>(l.w * (l.kw + 1) - 1) + l.ox) * scale;
+    const float top = l.oy * scale * l.sy;
+    const float bottom = (static_cast<float>(l.h * (l.kh + 1) - 1) + l.oy) * scale * l.sy;
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    CShellHooks::Quad q{};
+    // Corners: (X1, Y1), (X2, Y1), (X1, Y2), (X2, Y2).
+    const int degrees = static_cast<int>(angle);
+    if (degrees == 0)
+    {
+        float x1 = fx + l.sx * left, x2 = fx + l.sx * right;
+        if (l.mirror)
+        {
+            x1 = fx + l.sx * right;
+            x2 = fx + l.sx * left;
+        }
+        const float y1 = fy + top, y2 = fy + bottom;
+        const float xs[4] = {x1, x2, x1, x2}, ys[4] = {y1, y1, y2, y2};
+        for (int i = 0; i < 4; ++i)
+        {
+            q.x[i] = xs[i];
+            q.y[i] = ys[i];
+        }
+    }
+    else
+    {
+        const float s = SinDeg(degrees), c = CosDeg(degrees);
+        const float cx[4] = {l.sx * left, l.sx * right, l.sx * left, l.sx * right};
+        const float cy[4] = {top, top, bottom, bottom};
+        for (int i = 0; i < 4; ++i)
+        {
+            q.x[i] = fx + cx[i] * c - cy[i] * s;
+            q.y[i] = fy + cx[i] * s + cy[i] * c;
+        }
+    }
+    const float us[4] = {l.u0, l.u1, l.u0, l.u1}, vs[4] = {l.v0, l.v0, l.v1, l.v1};
+    for (int i = 0; i < 4; ++i)
+    {
+        q.x[i] += 0.5f;
+        q.y[i] += 0.5f;
+        q.u[i] = us[i];
+        q.v[i] = vs[i];
+    }
+    q.z = 0.000001f;
+    q.rhw = 0.999999f;
+    q.colour = colour;
+    return q;
+}
+
+void CMode::DrawSprite(int x, int y, const std::vector<SpriteLayer>& layers, float scale, float angle,
+                       uint32_t colour, int renderFlags)
+{
+    if (!g_shellHooks.render.addQuad)
+        return;
+    for (const SpriteLayer& layer : layers)
+        g_shellHooks.render.addQuad(SpriteLayerQuad(layer, x, y, scale, angle, colour), renderFlags, layer.texture);
+}
+
+CShellHooks::Quad CMode::TextureQuad(const Rect& r, int angle, float rhw, uint32_t colour, int imageW, int imageH,
+                                     int surfaceW, int surfaceH, float uLeft, float vTop, float uRight, float vBottom)
+{
+    CShellHooks::Quad q{};
+    const float xs[4] = {static_cast<float>(r.left), static_cast<float>(r.right), static_cast<float>(r.left),
+                         static_cast<float>(r.right)};
+    const float ys[4] = {static_cast<float>(r.top), static_cast<float>(r.top), static_cast<float>(r.bottom),
+                         static_cast<float>(r.bottom)};
+    const float cx = (xs[0] + xs[1]) / 2, cy = (ys[0] + ys[2]) / 2;
+    const float s = angle ? SinDeg(angle) : 0.0f, c = angle ? CosDeg(angle) : 1.0f;
+    const float uScale = surfaceW > 0 ? static_cast<float>(imageW) / static_cast<float>(surfaceW) : 1.0f;
+    const float vScale = surfaceH > 0 ? static_cast<float>(imageH) / static_cast<float>(surfaceH) : 1.0f;
+    const float us[4] = {uLeft, uRight, uLeft, uRight}, vs[4] = {vTop, vTop, vBottom, vBottom};
+    for (int i = 0; i < 4; ++i)
+    {
+        const float dx = xs[i] - cx, dy = ys[i] - cy;
+        q.x[i] = angle ? cx + dx * c - dy * s : xs[i];
+        q.y[i] = angle ? cy + dx * s + dy * c : ys[i];
+        q.u[i] = us[i] * uScale;
+        q.v[i] = vs[i] * vScale;
+    }
+    q.rhw = rhw;
+    q.z = g_shellHooks.render.calcZFromRhw ? g_shellHooks.render.calcZFromRhw(rhw) : 0.0f;
+    q.colour = colour;
+    return q;
+}
+
+void CMode::DrawTexture(const Rect& rect, int angle, float rhw, uint32_t colour, const void* texture, int imageW,
+                        int imageH, int surfaceW, int surfaceH, float uLeft, float vTop, float uRight, float vBottom)
+{
+    if (g_shellHooks.render.addQuad)
+        g_shellHooks.render.addQuad(TextureQuad(rect, angle, rhw, colour, imageW, imageH, surfaceW, surfaceH, uLeft,
+                                                vTop, uRight, vBottom),
+                                    513, texture);
 }

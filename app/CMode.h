@@ -2,6 +2,23 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "app/CShellHooks.h"
+
+// One layer of a sprite frame as the action and sprite files give it: its offset,
+// x and y scales, mirror bit, the image's size and its third and fourth 16-bit fields,
+// and the image's texture with its coordinates.
+struct SpriteLayer
+{
+    float ox = 0, oy = 0;
+    float sx = 1, sy = 1;
+    bool mirror = false;
+    int w = 0, h = 0;
+    int kw = 0, kh = 0;
+    const void* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
 
 // Base of the login and game modes. The mode loop drives a mode through its virtual
 // operations; the base carries what both modes share: the animated cursor, the two
@@ -54,6 +71,23 @@ public:
     // the left button state. Types 2 and 9 restart while the button is up (the caller
     // then resets the start time); type 1 and those two play once and hold.
     static int CursorFrame(int cursorType, uint32_t elapsedMs, int frameCount, int leftButton);
+
+    // Screen-space drawing: one sprite frame (its layers) at (x, y), and one textured
+    // rectangle. Both queue quads with the renderer.
+    void DrawSprite(int x, int y, const std::vector<SpriteLayer>& layers, float scale, float angle, uint32_t colour,
+                    int renderFlags);
+    static CShellHooks::Quad SpriteLayerQuad(const SpriteLayer& layer, int x, int y, float scale, float angle,
+                                             uint32_t colour);
+    struct Rect
+    {
+        int left, top, right, bottom;
+    };
+    // Texture coordinates are scaled by the image's share of its surface.
+    static CShellHooks::Quad TextureQuad(const Rect& rect, int angle, float rhw, uint32_t colour, int imageW,
+                                         int imageH, int surfaceW, int surfaceH, float uLeft, float vTop,
+                                         float uRight, float vBottom);
+    void DrawTexture(const Rect& rect, int angle, float rhw, uint32_t colour, const void* texture, int imageW,
+                     int imageH, int surfaceW, int surfaceH, float uLeft, float vTop, float uRight, float vBottom);
 
     // Balloons.
     int ShowTransBalloon(const char* text, int x, int y, uint32_t bgr, uint8_t style, bool underscoresToBlanks);

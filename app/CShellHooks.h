@@ -37,6 +37,7 @@ struct CShellHooks
         std::function<int()> screenWidth;                  // empty: the window's client width
         std::function<int()> screenHeight;
         std::function<void(const Quad&, int renderFlags, const void* texture)> addQuad;
+        std::function<float(float rhw)> calcZFromRhw;      // empty: 0
         std::function<void(const std::string& text, int x, int y, uint32_t rgb)> drawTextOnBackBuffer;
         std::function<bool(const std::string& path)> saveScreenShot; // empty: false
         std::function<void()> releaseTextures;

@@ -129,3 +129,42 @@ TEST_F(ModeServicesTest, ScreenShotSkipsNamesThatExistAndReportsTheSavedFile)
     EXPECT_EQ(lines[0], saved[0] + " is Saved.");
     fs::remove_all(dir);
 }
+
+TEST(CModeDrawing, SpriteLayerCornersFollowOffsetScaleAndMirror)
+{
+    SpriteLayer l;
+    l.ox = -10;
+    l.oy = -20;
+    l.w = 20;
+    l.h = 40;
+    const CShellHooks::Quad q = CMode::SpriteLayerQuad(l, 100, 200, 1.0f, 0.0f, 0xFAFFFFFF);
+    // left -10, right 9, top -20, bottom 19; + 0.5 on every corner.
+    EXPECT_FLOAT_EQ(q.x[0], 90.5f);
+    EXPECT_FLOAT_EQ(q.x[1], 109.5f);
+    EXPECT_FLOAT_EQ(q.y[0], 180.5f);
+    EXPECT_FLOAT_EQ(q.y[2], 219.5f);
+    EXPECT_FLOAT_EQ(q.rhw, 0.999999f);
+    EXPECT_EQ(q.colour, 0xFAFFFFFFu);
+    l.mirror = true;
+    const CShellHooks::Quad m = CMode::SpriteLayerQuad(l, 100, 200, 1.0f, 0.0f, 0);
+    EXPECT_FLOAT_EQ(m.x[0], 109.5f);
+    EXPECT_FLOAT_EQ(m.x[1], 90.5f);
+    // Scale 2 and a tiled image (kw 1: two widths).
+    l.mirror = false;
+    l.kw = 1;
+    const CShellHooks::Quad s = CMode::SpriteLayerQuad(l, 0, 0, 2.0f, 0.0f, 0);
+    EXPECT_FLOAT_EQ(s.x[1], (40 - 1 - 10) * 2 + 0.5f);
+}
+
+TEST(CModeDrawing, TextureQuadScalesCoordinatesAndRotatesAroundTheCentre)
+{
+    const CShellHooks::Quad q = CMode::TextureQuad({10, 20, 50, 40}, 0, 0.5f, 0xFFFFFFFF, 100, 50, 128, 64, 0, 0, 1, 1);
+    EXPECT_FLOAT_EQ(q.x[3], 50.0f);
+    EXPECT_FLOAT_EQ(q.y[3], 40.0f);
+    EXPECT_FLOAT_EQ(q.u[1], 100.0f / 128.0f);
+    EXPECT_FLOAT_EQ(q.v[2], 50.0f / 64.0f);
+    const CShellHooks::Quad r = CMode::TextureQuad({0, 0, 20, 10}, 90, 0.5f, 0, 1, 1, 1, 1, 0, 0, 1, 1);
+    // The top-left corner (-10, -5) from the centre turns to (5, -10).
+    EXPECT_NEAR(r.x[0], 10 + 5, 0.01);
+    EXPECT_NEAR(r.y[0], 5 - 10, 0.01);
+}
