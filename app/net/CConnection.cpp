@@ -1,5 +1,6 @@
 #include "app/net/CConnection.h"
 
+#include "app/CShellHooks.h"
 #include "app/net/CVelConnection.h"
 #include "platform/net/HostInfo.h"
 #include "platform/net/TcpSocket.h"
@@ -9,14 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 
 using platform::TcpSocket;
 
 namespace
 {
-
-std::function<void()> g_disconnectListener;
 
 // A peer that keeps the socket busy with retries or floods it must not hold the frame.
 constexpr int kMaxRetries = 16;
@@ -46,11 +44,6 @@ bool CConnection::Startup()
 
 void CConnection::Cleanup()
 {
-}
-
-void CConnection::SetDisconnectListener(std::function<void()> listener)
-{
-    g_disconnectListener = std::move(listener);
 }
 
 bool CConnection::Connect(const ServerAddr& addr)
@@ -122,8 +115,9 @@ void CConnection::Disconnect()
         m_sendQueue.Reset(kQueueSize);
         m_heldQueue.Reset(kQueueSize);
     }
-    if (g_disconnectListener)
-        g_disconnectListener();
+    // The session's map-loaded state value goes back to 0 with every closed connection.
+    if (g_shellHooks.session.setStateFlag)
+        g_shellHooks.session.setStateFlag(5, 0);
 }
 
 bool CConnection::Poll()

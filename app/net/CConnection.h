@@ -4,7 +4,6 @@
 #include "app/net/ServerAddr.h"
 
 #include <cstdint>
-#include <functional>
 
 // The one TCP connection to a server, with its receive, send and held-send queues. Runs on
 // the main thread and never blocks: the socket is non-blocking and is pumped once a frame.
@@ -53,9 +52,6 @@ public:
     // The remote address of the last Connect, network order, and its port in host order.
     uint32_t GetRemoteAddress() const { return m_remoteAddr; }
     uint16_t GetRemotePort() const { return m_remotePort; }
-
-    // Called after every Disconnect; the session clears its map-loaded state value here.
-    static void SetDisconnectListener(std::function<void()> listener);
 
     // Nothing is written to the socket until the clock is past this tick. The map-server
     // connect sets it one second ahead.

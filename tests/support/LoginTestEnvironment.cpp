@@ -2,6 +2,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
+#include "app/CShellHooks.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
@@ -13,6 +14,7 @@ namespace
 
 void ResetGlobals()
 {
+    g_shellHooks.session.setStateFlag = nullptr;
     CVelConnection* conn = InstanceCVelConnection();
     conn->Disconnect();
     conn->ResetQueues();

@@ -1,5 +1,6 @@
 #include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
+#include "app/CShellHooks.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -78,6 +82,9 @@ void LoginFlow::RunFlow(bool keyLogin)
     g_loginConfig.accountPort = std::to_string(accounts.AccountPort());
     g_loginConfig.passwordEncrypt = keyLogin;
 
+    std::vector<std::pair<int, int>> flags;
+    g_shellHooks.session.setStateFlag = [&flags](int key, int value) { flags.emplace_back(key, value); };
+
     bool typed = false, chose = false, started = false;
     env.windows.onFrame = [&] {
         CLoginMode* mode = Mode();
@@ -126,6 +133,14 @@ void LoginFlow::RunFlow(bool keyLogin)
     EXPECT_EQ(g_loginSession.serverTime, 123456u);
     ASSERT_EQ(g_loginSession.charNames.size(), 68u);
     EXPECT_EQ(g_loginSession.charNames[3], "Delta");
+
+    // Requests are held from the entry request to the acceptance; every closed connection
+    // clears the map-loaded value.
+    auto at = [&flags](std::pair<int, int> f) { return std::find(flags.begin(), flags.end(), f) - flags.begin(); };
+    EXPECT_LT(at({17, 1}), at({11, 1}));
+    EXPECT_LT(at({11, 1}), at({17, 0}));
+    EXPECT_LT(at({17, 0}), static_cast<long>(flags.size()));
+    EXPECT_LT(at({5, 0}), static_cast<long>(flags.size()));
 
     // The map-server connection stays open for the game, with nothing held back.
     CVelConnection* conn = InstanceCVelConnection();
