@@ -13,7 +13,10 @@
 #include "app/login/LoginConfig.h"
 
 #include "foundation/file/CFileMgr.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "platform/system/Shell.h"
 
@@ -108,11 +111,36 @@ void WireClientServices()
         if (CAsyncWorkMgr::GetInstance())
             CAsyncWorkMgr::GetInstance()->ProcessResponses(static_cast<unsigned>(max));
     };
+    g_shellHooks.language.select = [](int languageId, int codePage, int serviceType) {
+        g_multiLanguage = g_clientConfig.multiLanguage;
+        CLanguage::Select(languageId, codePage, serviceType);
+    };
+    g_shellHooks.language.onImeMessage = [](uint32_t msg, uint32_t wParam, uint32_t lParam, bool& handled) -> intptr_t {
+        handled = false;
+        if (!g_language)
+            return 0;
+        return g_language->OnImeMessage(msg, wParam, static_cast<intptr_t>(static_cast<int32_t>(lParam)), &handled);
+    };
+    g_shellHooks.language.onChar = [](uint32_t ch, uint32_t) {
+        if (g_language)
+            g_language->OnChar(static_cast<int>(ch));
+    };
+    g_shellHooks.language.localizedPath = [](const std::string& path) {
+        return std::string(g_language ? g_language->GetLocalizedPath(path.c_str()) : path.c_str());
+    };
+    // Until the window manager routes keys, typed keys go to the language object.
+    g_shellHooks.windows.onTextKeyDown = [](uint32_t vk, uint32_t lParam) {
+        if (g_language)
+            g_language->OnKeyDown(static_cast<int>(vk), static_cast<intptr_t>(static_cast<int32_t>(lParam)));
+    };
+    // The message texts load once the archives are known.
+    g_shellHooks.session.init = [] { LoadMsgStringTable(); };
+
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
     g_loginServices.windows = &g_shellLoginWindows;
-    g_loginServices.msgStr = [](int id) { return "message " + std::to_string(id); };
+    g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };
     g_loginServices.openUrl = [](const std::string& url) { platform::Shell::OpenUrl(url); };
     g_loginServices.processAsyncWork = [] {
         if (CAsyncWorkMgr::GetInstance())

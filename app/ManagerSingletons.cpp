@@ -3,6 +3,8 @@
 #include "app/CShellHooks.h"
 #include "app/net/CReassemblyPacketMgr.h"
 
+#include "foundation/data/CSelectPackageItemMgr.h"
+#include "foundation/text/CTagMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "platform/time/Clock.h"
@@ -196,6 +198,13 @@ void WireBuiltManagers()
     });
     set("CMapSkyMgr", [] { return CMapSkyMgr::GetInstance() != nullptr; },
         [] { return CMapSkyMgr::GetInstance()->Load(); }, [] { CMapSkyMgr::DestroyInstance(); });
+    set("CTagMgr", [] { return CTagMgr::CreateInstance(); }, nullptr, [] { CTagMgr::DestroyInstance(); });
+    set("CSelectPackageItemMgr", [] { return CSelectPackageItemMgr::CreateInstance(); },
+        [] {
+            g_selectPackageItemMgr->Load();
+            return true;
+        },
+        [] { CSelectPackageItemMgr::DestroyInstance(); });
     if (!g_shellHooks.web.processResponses)
         g_shellHooks.web.processResponses = [](int max) {
             if (CAsyncWorkMgr::GetInstance())
