@@ -22,6 +22,16 @@ void ITEM_RECORD::Clear()
     randomOptionCount = 0;
     randomOptions.fill(RandomOption{});
     name.clear();
+    index = 0;
+    basePrice = 0;
+    kind = 0;
+    displayFlag = 0;
+    markFlag = 0;
+    newFlag = 0;
+    hasIndex = 0;
+    cost = 0;
+    extraA = 0;
+    extraB = 0;
 }
 
 void ITEM_RECORD::SetItemId(int id)

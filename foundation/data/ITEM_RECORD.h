@@ -47,4 +47,23 @@ struct ITEM_RECORD
     int randomOptionCount = 0;
     std::array<RandomOption, kRandomOptions> randomOptions{};
     std::string name;
+
+    // Inventory index the server gave the item (the key of the session's item lists).
+    int index = 0;
+    // List price of a shop entry; `price` is the price that totals use.
+    int basePrice = 0;
+    // Name colour kind: 2 shows a yellow name.
+    int16_t kind = 0;
+    // Display flags copied when two stacks merge: the byte before the mark, and the mark.
+    uint8_t displayFlag = 0;
+    uint8_t markFlag = 0;
+    // Shown as "new" until the player looks at the item.
+    uint8_t newFlag = 0;
+    // The record came with an inventory index (shop entries may not).
+    uint8_t hasIndex = 0;
+    // Currency cost in a currency shop.
+    uint16_t cost = 0;
+    // Two further values a shop entry carries.
+    int extraA = 0;
+    int extraB = 0;
 };

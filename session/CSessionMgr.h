@@ -1,0 +1,730 @@
+#pragma once
+
+#include "foundation/data/ITEM_RECORD.h"
+#include "session/CPlayerSkillBundle.h"
+#include "session/CSkillInfo.h"
+#include "session/PARTY_MEMBER.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CLuaBridge;
+class CSessionHost;
+
+// The client's one record of the logged-in account and character: identity and status,
+// items, shops, party, friends, skills, toggles and the small tests the rest of the
+// program asks. One global object, g_sessionMgr, lives for the whole run and is used on
+// the main thread only. It reaches windows, the game mode, actors and the connection
+// through a CSessionHost (see SetHost); without one it behaves as if none of them exist.
+//
+// Members are grouped by role below; the packet handlers and windows read and write the
+// public members directly.
+class CSessionMgr
+{
+public:
+    // Equipment slots 0..9 plus the ammunition pseudo-slot 15.
+    static constexpr int kEquipSlots = 10;
+    static constexpr int kAmmoSlot = 15;
+    static constexpr int kAmmoLocation = 0x8000;
+    static constexpr int kMailAttachments = 5;
+    static constexpr int kCashShopTabs = 11;
+    static constexpr int kMailComposeWindowId = 264;
+    static constexpr int kChatWindowId = 1;
+
+    using ItemList = std::list<ITEM_RECORD>;
+    using TenItems = std::array<ITEM_RECORD, kEquipSlots>;
+
+    struct StateEntry
+    {
+        int value = 0;
+        int extra = 0;
+    };
+    struct StateFlag
+    {
+        int key = 0;
+        int value = 0;
+        int extra = 0;
+    };
+    struct EquipSlots
+    {
+        int s0 = -1, s1 = -1, s2 = -1;
+    };
+    struct SlotDescriptor
+    {
+        int unused = 0;
+        int index = 0;
+        int location = 0;
+        int kind = 0;
+    };
+    // An entry of an NPC shop packet.
+    struct ShopEntry
+    {
+        int index = -1;
+        int basePrice = 0;
+        int price = 0;
+        int type = 0;
+        uint8_t identified = 0;
+        std::string idText;
+        int a = 0;
+        int b = 0;
+    };
+    struct TransparentItem
+    {
+        int low = 0;
+        int high = 0;
+        int period = 0;
+    };
+    struct AccountPrivilege
+    {
+        int accountId = 0;
+        std::vector<int> kinds;
+    };
+
+    CSessionMgr();
+    ~CSessionMgr();
+    CSessionMgr(const CSessionMgr&) = delete;
+    CSessionMgr& operator=(const CSessionMgr&) = delete;
+
+    // ---- Collaborators --------------------------------------------------------------
+    // The host the session talks to; null restores the built-in "nothing exists" host.
+    void SetHost(CSessionHost* host);
+    CSessionHost& Host() const { return *m_host; }
+
+    // ---- Life cycle ------------------------------------------------------------------
+    // Clears the session before a login.
+    void Reset();
+    // Start-up loading after the sound system is up. Loaders of the game tables register
+    // themselves with AddInitStep so that this object does not depend on them.
+    void Init();
+    using InitStep = void (*)(CSessionMgr&);
+    void SetInitSteps(std::vector<InitStep> steps) { m_initSteps = std::move(steps); }
+    void ResetPlayerState();
+    void ClearTradeAndSocialLists();
+    void RerollRandomValues();
+    bool ResetLoginFlags();
+    void ClearStatBlock();
+
+    // ---- State table -----------------------------------------------------------------
+    int GetStateFlag(int key) const;
+    int SetStateFlag(const StateFlag& flag);
+
+    // ---- Clock and server tick -------------------------------------------------------
+    void SetClockBase();
+    // Wall-clock estimate (local service time) in milliseconds, wrapping at 32 bits.
+    uint32_t GetClock() const;
+    void SetServerTime(int serverTick);
+    void AdjustServerTime(int serverTick);
+    int GetServerTick() const;
+    int AddLatencySample(int ms);
+
+    // ---- Status values ---------------------------------------------------------------
+    void SetHp(int value);
+    void SetMaxHp(int value);
+    void SetEquipWindowValue(int value);
+    void SetCharName(const char* name);
+    const char* GetCharName() const;
+    void RemoveActorOwnerEntries(int actorId);
+    int GetTransformJob() const;
+
+    // ---- Inventory -------------------------------------------------------------------
+    void AddInventoryItem(const ITEM_RECORD& item, bool refresh);
+    void SetInventoryItem(const ITEM_RECORD& item, bool refresh);
+    void RemoveInventoryItem(int index, int amount);
+    void RemoveNonEquipItems();
+    void RemoveEquipItems();
+    void ClearInventory();
+    void ClearInventoryNewFlag(int index);
+    void ClearCartNewFlag(int index);
+    void ClearStorageNewFlag(int index);
+    void ClearInventoryMarks();
+    void SetInventoryNewFlag(int index);
+    void SetCartNewFlag(int index);
+    void SetStorageNewFlag(int index);
+    ITEM_RECORD GetInventoryItem(int index) const;
+    ITEM_RECORD GetInventoryItemAt(int position) const;
+    ITEM_RECORD FindInventoryItemById(int itemId, bool identifiedOnly) const;
+    void GetInventoryIndicesById(std::vector<int>* out, int itemId, bool identifiedOnly) const;
+    int CountInventoryItemsById(int itemId) const;
+    uint16_t GetFirstInventoryIndexById(int itemId) const;
+    int GetInventoryCount() const { return static_cast<int>(m_inventory.size()); }
+    bool IsInInventory(int index) const;
+    void ClearInventoryAndEquipment();
+
+    // ---- Equipment -------------------------------------------------------------------
+    static EquipSlots GetEquipSlots(int location);
+    static int CostumeToBaseLocation(int location);
+    bool EquipItem(const ITEM_RECORD& item);
+    bool EquipCostumeItem(const ITEM_RECORD& item);
+    bool EquipViewedItem(const ITEM_RECORD& item);
+    bool EquipViewedCostumeItem(const ITEM_RECORD& item);
+    void ClearViewedEquipment();
+    void ClearViewedCostume();
+    ITEM_RECORD GetViewedCostumeItem(unsigned slot) const;
+    bool SetSwapEquipItem(const ITEM_RECORD& item);
+    bool SetSwapCostumeItem(const ITEM_RECORD& item);
+    void ClearSwapEquipment();
+    void ClearSwapCostume();
+    void RemoveSwapEquipment(const ITEM_RECORD& item);
+    void RemoveSwapCostume(const ITEM_RECORD& item);
+    ITEM_RECORD GetSwapSetItemForLocation(int index, int location) const;
+    void SetSwapAmmoIndex(int index);
+    void SetEquipItem(unsigned slot, const ITEM_RECORD& item);
+    void SetCostumeItem(unsigned slot, const ITEM_RECORD& item);
+    void ClearEquipment();
+    void ClearCostumeEquipment();
+    ITEM_RECORD GetEquipItem(unsigned slot) const;
+    ITEM_RECORD GetCostumeEquipItem(unsigned slot) const;
+    ITEM_RECORD GetViewedEquipItem(unsigned slot) const;
+    ITEM_RECORD GetSwapEquipItem(unsigned slot) const;
+    ITEM_RECORD GetSwapCostumeItem(unsigned slot) const;
+    ITEM_RECORD FindEquipByIndex(int index, int* slot) const;
+    ITEM_RECORD FindCostumeByIndex(int index, int* slot) const;
+    ITEM_RECORD* FindEquipItemByLocation(const SlotDescriptor& descriptor);
+    void SetAmmoIndex(int index);
+    int CountEquippedItems() const;
+    int CountCostumeEquippedItems() const;
+    bool IsInSwapEquipment(int index) const;
+    bool EquipItemFromInventory(ITEM_RECORD* item);
+    bool UnequipItem(int location, int index);
+    bool IsEquippedIndex(int index) const;
+    bool IsItemIdEquipped(int itemId) const;
+    bool HasEquippedItemAmount(int itemId, int amount) const;
+    bool HasAllSellItems() const;
+    void RefreshEquipWindow();
+
+    // ---- Trade and mail --------------------------------------------------------------
+    void ClearExchangeItems();
+    void ClearExchangeOtherItems();
+    bool AddOwnExchangeItem(ITEM_RECORD item);
+    bool IsOwnExchangeFull() const;
+    bool IsInOwnExchange(int index) const;
+    void AddExchangeItem(const ITEM_RECORD& item);
+    void SetExchangeMoney(int amount);
+    void SetExchangeOtherMoney(int amount);
+    ITEM_RECORD GetExchangeItem(int i) const;
+    ITEM_RECORD GetExchangeOtherItem(int i) const;
+    void AddMailAttachItem(const ITEM_RECORD& item);
+    void PutMailAttachItem(const ITEM_RECORD& item);
+    ITEM_RECORD GetMailAttachItem(int n) const;
+    void ReturnMailAttachItems();
+    void ClearMailAttachItems();
+    void ReturnMailAttachment(int index, int amount);
+
+    // ---- Item presentation -----------------------------------------------------------
+    static uint32_t GetItemNameColor(const ITEM_RECORD& item);
+    static std::string GetItemDisplayName(const ITEM_RECORD& item);
+    static std::string GetItemBmpPath(const char* resName);
+    std::string GetItemBmpPathById(const char* idText, bool identified) const;
+    const char* GetItemResName(const char* idText, bool identified) const;
+    const char* GetItemSpriteName(const char* name) const;
+    int GetTransparentItemAlpha(int itemId) const;
+
+    // ---- Shop, storage and cart lists ------------------------------------------------
+    void AddNpcShopItem(const ITEM_RECORD& item);
+    void AddNpcShopItemById(const ITEM_RECORD& item);
+    void AppendNpcShopItem(const ITEM_RECORD& item);
+    void AddNpcShopEntry(const ShopEntry& entry, int amount, uint16_t cost);
+    void AddNpcShopSellEntry(const ShopEntry& entry, bool fromInventory);
+    void RemoveNpcShopItem(const ITEM_RECORD& item);
+    void RemoveNpcShopItemById(const ITEM_RECORD& item);
+    void RemoveNpcShopItemByNumericId(const ITEM_RECORD& item);
+    ITEM_RECORD GetNpcShopItem(int index) const;
+    ITEM_RECORD GetNpcShopItemAt(int position) const;
+    int GetNpcShopItemCount() const { return static_cast<int>(m_npcShopItems.size()); }
+    void ClearNpcShopLists();
+    bool IsInNpcShop(int index) const;
+
+    void AddBuyListItem(const ITEM_RECORD& item);
+    void AddBuyListItemByKey(const ITEM_RECORD& item);
+    void RemoveBuyListItem(const ITEM_RECORD& item);
+    void RemoveBuyListItemByKey(const ITEM_RECORD& item);
+    int GetBuyListAmount(const char* idText) const;
+    ITEM_RECORD GetBuyListItemById(const char* idText) const;
+    ITEM_RECORD GetBuyListItemAt(int position) const;
+    int GetBuyListCount() const { return static_cast<int>(m_buyList.size()); }
+    int GetBuyListTotal() const;
+
+    void AddSellListItem(const ITEM_RECORD& item);
+    void RemoveSellListItem(const ITEM_RECORD& item);
+    ITEM_RECORD GetSellListItem(int index) const;
+    ITEM_RECORD GetSellListItemAt(int position) const;
+    int GetSellListAmount(int index) const;
+    int GetSellListCount() const { return static_cast<int>(m_sellList.size()); }
+
+    bool AddStorageItem(const ITEM_RECORD& item, bool refresh);
+    bool RemoveStorageItem(const ITEM_RECORD& item);
+    ITEM_RECORD GetStorageItem(int index) const;
+    ITEM_RECORD GetStorageItemAt(int position) const;
+    int GetStorageCount() const { return static_cast<int>(m_storage.size()); }
+    void ClearStorage() { m_storage.clear(); }
+
+    bool AddCartItem(const ITEM_RECORD& item);
+    bool RemoveCartItem(const ITEM_RECORD& item);
+    ITEM_RECORD GetCartItem(int index) const;
+    ITEM_RECORD GetCartItemAt(int position) const;
+    int GetCartCount() const { return static_cast<int>(m_cart.size()); }
+    void ClearCart() { m_cart.clear(); }
+    bool IsItemIdInCart(int itemId) const;
+
+    void AddMerchantShopItem(const ITEM_RECORD& item);
+    void RemoveMerchantShopItem(const ITEM_RECORD& item);
+    ITEM_RECORD GetMerchantShopItem(int index) const;
+    void AddMyShopItem(const ITEM_RECORD& item);
+    void RemoveMyShopItem(const ITEM_RECORD& item);
+    void RemoveMyShopItemById(ITEM_RECORD& item);
+    ITEM_RECORD GetMyShopItemById(int itemId) const;
+    void AddShopPurchaseItem(const ITEM_RECORD& item);
+    void RemoveShopPurchaseItem(const ITEM_RECORD& item);
+    ITEM_RECORD GetShopPurchaseItemById(const char* idText) const;
+    int GetShopPurchaseAmountById(const char* idText) const;
+    int64_t GetShopPurchaseTotal() const;
+    void CopyShopPurchaseList();
+    void ClearMerchantShopView();
+
+    bool AddShopMakeItem(const ITEM_RECORD& item, bool second, bool refresh);
+    bool RemoveShopMakeItem(const ITEM_RECORD& item, bool whole);
+    void SetShopMakeItemPrice(int position, int value);
+    void SetShopMakeItemAmount(int position, int value);
+
+    void AddMirrorItem(const ITEM_RECORD& item, int kind, bool refresh);
+    void RemoveMirrorItem(const ITEM_RECORD& item, int kind, bool refresh);
+    void CopyCartToMirror();
+    void SetMirrorFromInventory(int count, const short* indexes);
+    void BuildShopMirrorList();
+    void BuildShopMirrorListAll();
+    std::pair<bool, ITEM_RECORD> FindMirrorItem(const ITEM_RECORD& item) const;
+
+    void ClearCashShopList(int tab);
+    void ClearCashShopLists();
+    ITEM_RECORD GetCashShopItemAt(int tab, int position) const;
+    int GetCashShopItemCount(int tab) const;
+    bool IsInCashShopTab10(int itemId) const;
+    bool AreCashShopListsEmpty() const;
+
+    int GetNpcShopAmountById(const ITEM_RECORD& item) const;
+    int GetNpcShopAmount(const ITEM_RECORD& item) const;
+    int GetNpcShopCostById(const ITEM_RECORD& item) const;
+    int GetNpcShopCost(const ITEM_RECORD& item) const;
+    // Currency totals are 32-bit: a 16-bit sum would show a wrong price.
+    uint32_t GetParaShopTotalById() const;
+    uint32_t GetParaShopTotal() const;
+    void ClearStoreSearchResults();
+
+    // ---- Party and friends -----------------------------------------------------------
+    static uint32_t GetPartyColor(int position);
+    void AddPartyMember(PARTY_MEMBER member);
+    void RemovePartyMemberByName(const char* name);
+    void ClearParty();
+    void SetPartyMemberExtra(int accountId, int value);
+    void SetPartyMemberPosition(int accountId, int16_t x, int16_t y);
+    void SetPartyMemberMapState(int accountId, int value);
+    PARTY_MEMBER GetPartyMember(int accountId) const;
+    PARTY_MEMBER GetPartyMemberByName(const char* name) const;
+    PARTY_MEMBER GetPartyMemberAt(int position) const;
+    int GetPartyMemberAccountId(const char* name) const;
+    int GetPartyMemberCount() const { return static_cast<int>(m_partyMembers.size()); }
+    int CountActivePartyMembers() const;
+
+    void AddFriend(PARTY_MEMBER member);
+    int RemoveFriend(int charId);
+    void ClearFriends() { m_friends.clear(); }
+    PARTY_MEMBER GetFriendAt(int position) const;
+    int GetFriendCount() const { return static_cast<int>(m_friends.size()); }
+    void SetFriendName(int charId, const char* name);
+    int SetFriendState(int accountId, int charId, uint8_t offline);
+    void GreetFriends(const char* text);
+    void RefreshMessengerWindow();
+    void RefreshPartyWindows();
+
+    // ---- Skill lists and use levels --------------------------------------------------
+    bool AddGuildSkill(const CSkillInfo& info);
+    bool AddHomunSkill(const CSkillInfo& info, bool refresh);
+    bool AddMercSkill(const CSkillInfo& info, bool refresh);
+    bool AddPlayerSkillEx(const CSkillInfo& info, bool refresh, bool takeType);
+    bool AddPlayerSkill(const CSkillInfo& info, bool refresh) { return AddPlayerSkillEx(info, refresh, true); }
+    void UpdatePlayerSkill(const CSkillInfo& info);
+    void UpdateAddedSkill(const CSkillInfo& info);
+    void RemoveAddedSkill(int skillId);
+    CSkillInfo GetSkillInfo(int skillId) const;
+    CSkillInfo GetGuildSkillAt(int n) const;
+    CSkillInfo GetHomunSkillAt(int n) const;
+    CSkillInfo GetMercSkillAt(int n) const;
+    CSkillInfo* FindPlayerSkill(int skillId);
+    int GetAnySkillUseLevel(int skillId) const;
+    int GetSkillUseLevel(int skillId) const;
+    int GetHomunSkillUseLevel(int skillId) const;
+    int GetMercSkillUseLevel(int skillId) const;
+    void SetHomunSkillUseLevel(int skillId, int level);
+    void SetMercSkillUseLevel(int skillId, int level);
+    void SetGuildSkillUseLevel(int skillId, int level);
+    static void MakeDisplayCode(std::string* out, int number);
+    // Level-selectable skills (their shortcut is told apart by level). Defaults to none;
+    // the skill subsystem installs its test.
+    using LevelUseTest = bool (*)(int skillId);
+    void SetLevelUseTest(LevelUseTest test) { m_levelUseTest = test; }
+
+    // ---- Toggles, option requests and text helpers -----------------------------------
+    void SetPetAutoFeed(bool on);
+    void SetHomunAutoFeed(bool on);
+    void SendPetOptionFlag(bool on);
+    void SendHomunOptionFlag(bool on);
+    static std::vector<uint8_t> MakeOptionRequest(int kind, bool on);
+    void SetRankingDisplay(bool on, const uint8_t* block88);
+    void AddToIdSet(int id) { m_idSet.insert(id); }
+    void ReleaseIdWithNotice(int id, const char* name);
+    const char* GetCurrentMapDisplayName() const;
+    const char* GetMapDisplayName(const char* rswName) const;
+    int GetWeightPercent() const;
+    bool IsSkillReady(int key) const;
+    static const char* ToRswName(const char* mapName);
+    static void ClearFlagBit40(int* flags);
+    static int IsSimilarText(const char* first, const char* second);
+    static bool IsNumericText(char* text);
+
+    // ---- Job ids and families --------------------------------------------------------
+    static int JobTableIndex(int job) { return job <= 3950 ? job : job - 3950; }
+    static bool IsPcJob(int job);
+    static bool IsPcJobId(int job) { return IsPcJob(job); }
+    static bool IsNpcJob(int job);
+    static bool IsHomunculusJob(int job);
+    static bool IsHomunOrMercJob(int job);
+    static bool IsHomunculusSJob(int job);
+    static bool IsMercOrHomunSJob(int job);
+    static bool IsKagerouOboroJob(int job);
+    static bool IsSpecialMonsterJob(int job);
+    static bool IsHighJob(int job);
+    static bool IsClassOrHighJob(int job);
+    static bool IsRuneKnightTierJob(int job);
+    static bool IsDragonKnightTierJob(int job);
+    static bool IsExpandedAdvancedJob(int job);
+    static bool IsSuperNovice(int job);
+    static bool IsSuperNoviceFamily(int job);
+    static bool IsExpandedSuperNovice(int job);
+    static bool IsHyperNovice(int job);
+    static bool IsDoramJob(int job);
+    static bool IsBabyJob(int job);
+    static bool IsOrdinaryNpcClass(int job);
+    static bool IsSpecialNpcJob(int) { return false; }
+    static bool IsBardDancerJob(int job, bool female);
+    static bool IsMonsterJob(int spriteJob);
+    bool IsMonsterActor(int actorId) const;
+    bool IsNpcActorOrJob(int actorId, int job) const;
+    int GetMountedJob() const;
+    static int GetAllJobMountId(int job);
+    static int GetBaseJobOfMount(int job);
+    static float GetJobBodyScale(int job);
+    int GetMaxBaseLevel(int job) const;
+    int GetMaxJobLevel(int job) const;
+    static const char* MaxBaseLevelKey(int job);
+    static const char* MaxJobLevelKey(int job);
+    int GetJobInheritValue(int job) const;
+    static float GetMotionSpeedFactor(int job, int a, int weaponClass, int mode);
+    void SetJob(int job);
+
+    // Option bits of an actor's state word.
+    static bool HasNoOption(uint32_t option) { return option == 0; }
+    static bool HasOptionBit(uint32_t option, int bit) { return ((option >> bit) & 1u) != 0; }
+    static bool OptionBitChanged(uint32_t oldOption, uint32_t newOption, int bit)
+    {
+        return (((oldOption ^ newOption) >> bit) & 1u) != 0;
+    }
+    static bool HasOptionBit0(uint32_t o) { return HasOptionBit(o, 0); }
+    static bool HasOptionBit1(uint32_t o) { return HasOptionBit(o, 1); }
+    static bool HasOptionBit2(uint32_t o) { return HasOptionBit(o, 2); }
+    static bool HasOptionBit4(uint32_t o) { return HasOptionBit(o, 4); }
+    static bool IsRidingOption(uint32_t o) { return HasOptionBit(o, 5); }
+    static bool HasOptionBit6(uint32_t o) { return HasOptionBit(o, 6); }
+    static bool HasOptionBit11(uint32_t o) { return HasOptionBit(o, 11); }
+    static bool HasOptionBit12(uint32_t o) { return HasOptionBit(o, 12); }
+    static bool HasOptionBit13(uint32_t o) { return HasOptionBit(o, 13); }
+    static bool HasOptionBit14(uint32_t o) { return HasOptionBit(o, 14); }
+    static bool HasOptionBit15(uint32_t o) { return HasOptionBit(o, 15); }
+    static bool HasOptionBit16(uint32_t o) { return HasOptionBit(o, 16); }
+    static bool HasOptionBit17(uint32_t o) { return HasOptionBit(o, 17); }
+    static bool HasOptionBit18(uint32_t o) { return HasOptionBit(o, 18); }
+    static bool IsDragonOption(uint32_t o) { return HasOptionBit(o, 19); }
+    static bool HasOptionBit20(uint32_t o) { return HasOptionBit(o, 20); }
+    static bool HasOptionBit21(uint32_t o) { return HasOptionBit(o, 21); }
+    static bool HasOptionBit22(uint32_t o) { return HasOptionBit(o, 22); }
+    static bool IsDragonVariant1(uint32_t o) { return HasOptionBit(o, 23); }
+    static bool IsDragonVariant2(uint32_t o) { return HasOptionBit(o, 24); }
+    static bool IsDragonVariant3(uint32_t o) { return HasOptionBit(o, 25); }
+    static bool IsDragonVariant4(uint32_t o) { return HasOptionBit(o, 26); }
+    static bool HasOptionBit27(uint32_t o) { return HasOptionBit(o, 27); }
+    static bool HasOptionBit28(uint32_t o) { return HasOptionBit(o, 28); }
+    static bool OptionBit0Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 0); }
+    static bool OptionBit1Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 1); }
+    static bool OptionBit2Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 2); }
+    static bool OptionBit4Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 4); }
+    static bool RidingOptionChanged(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 5); }
+    static bool OptionBit6Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 6); }
+    static bool OptionBit11Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 11); }
+    static bool OptionBit13Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 13); }
+    static bool OptionBit15Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 15); }
+    static bool OptionBit17Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 17); }
+    static bool DragonOptionChanged(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 19); }
+    static bool OptionBit20Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 20); }
+    static bool OptionBit21Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 21); }
+    static bool OptionBit22Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 22); }
+    static bool DragonVariant1Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 23); }
+    static bool DragonVariant2Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 24); }
+    static bool DragonVariant3Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 25); }
+    static bool DragonVariant4Changed(uint32_t a, uint32_t b) { return OptionBitChanged(a, b, 26); }
+
+    // ---- Name and membership tests ---------------------------------------------------
+    static bool IsBlankPadded(const char* text);
+    static bool IsAsciiText(const char* text);
+    bool IsFriendName(const char* name) const;
+    bool IsGuildMember(int accountId) const;
+    bool IsGuildMemberByCharId(int charId) const;
+    bool IsGuildMemberOrGuildName(const char* name) const;
+    bool IsLikeGuildMemberName(const char* text) const;
+    bool IsLikeFriendName(const char* text) const;
+    bool IsAccountCharacterName(const std::string& name) const;
+    // Exact match with the player, a friend or a guild member; a name's content never
+    // makes a sender known.
+    bool IsKnownSenderName(const std::string& name) const;
+
+    // ---- Window refreshes, privilege and common sprites ------------------------------
+    void RefreshStatusWindows();
+    void RefreshHomunWindow();
+    void RefreshMercWindow();
+    void RefreshJobWindows();
+    void UpdateWindows();
+    void RefreshHomunSkillWindows();
+    void RefreshMercSkillWindows();
+    void RefreshSkillWindows();
+    // Display only: what an account may do is the servers' decision.
+    bool HasAccountPrivilege(int kind) const;
+    void SetAccountPrivileges(std::vector<AccountPrivilege> privileges) { m_accountPrivileges = std::move(privileges); }
+    static bool IsDefaultService();
+    bool IsScreenWaveHeld() const;
+    void PreloadCommonSprites();
+    void UnloadCommonSprites();
+    bool HasMiniPartyEntries() const { return !m_miniPartyInfo.empty(); }
+    int GetMapObjectLight(const char* mapName) const;
+
+    // ---- Actor tests and look switches -----------------------------------------------
+    bool IsMyHomun(int actorId) const { return actorId != -1 && actorId == m_homunId; }
+    bool IsMyMerc(int actorId) const { return actorId != -1 && actorId == m_mercId; }
+    bool IsMyPet(int actorId) const { return actorId != -1 && actorId == m_petId; }
+    bool IsOwnedActor(int actorId) const;
+    bool IsPartyMember(int accountId, bool loggedInOnly) const;
+    bool IsOwnGuildId(int guildId) const;
+    static bool IsAttackActionType(int actionType) { return actionType == 0 || actionType == 4; }
+    void SetTransformJob(int job, int slot);
+    void ClearTransformJobs(bool clearSlot2, bool clearSlot1, bool clearSlot0);
+    int SetSex(int sex);
+    void SetNoticeToggle(char on);
+
+    // ---- Item and skill tests --------------------------------------------------------
+    static bool IsUsableTabItemType(int type);
+    static bool IsUnstackableItemType(int type);
+    static bool IsEtcTabItemType(int type);
+    static bool IsItemType18(int type) { return type == 18; }
+    static bool IsCostumeLocation(int location);
+    static bool IsHomunSkill(int skillId);
+    static bool IsMercSkill(int skillId);
+    static bool IsHiddenNameSkill(int skillId);
+    static bool IsSpPercentSkill(int skillId);
+    bool UnequipCostumeLocation(int location);
+    void InitSkillTree();
+
+    // ---- Actor, target and item-view lookups -----------------------------------------
+    bool HasActor(int aid) const;
+    int GetItemViewId(int itemId) const;
+    int GetItemViewNumber(int itemId) const;
+    // The item data installs the lookup of an item's view number.
+    using ItemViewLookup = int (*)(int itemId);
+    void SetItemViewLookup(ItemViewLookup lookup) { m_itemViewNumber = lookup; }
+    static bool IsSpecialViewId(int id) { return id == 331 || id == 1931 || id == 2171; }
+    static int GetJobForSpritePath(int job) { return job; }
+    int64_t GetActorMarkA(int64_t aid) const;
+    int64_t GetActorMarkB(int64_t aid) const;
+    int FindPairValue(int id) const;
+    void SetPairValue(int id, int value);
+    bool IsEligiblePartyTarget(int aid) const;
+
+    // =================================================================================
+    // Members, by role.
+
+    // -- Skills
+    std::list<CSkillInfo> m_guildSkills;
+    CPlayerSkillBundle m_playerSkills;
+    std::list<CSkillInfo> m_homunSkills;
+    std::list<CSkillInfo> m_mercSkills;
+    std::vector<int> m_guildSkillUseLevels = std::vector<int>(20, 0);
+    std::vector<int> m_homunSkillUseLevels = std::vector<int>(61, 0);
+    std::vector<int> m_mercSkillUseLevels = std::vector<int>(258, 0);
+    // Skill-ready times: {key, end time}.
+    std::vector<std::pair<int, uint32_t>> m_skillReadyTimes;
+
+    // -- Window and option flags
+    int m_isSimpleSkillWnd = 0;
+    int m_bShowSkillDescript = 1;
+
+    // -- Owned-actor marks and the per-actor pair vector
+    std::map<int64_t, int64_t> m_ownedActorMarks;
+    std::map<int64_t, int64_t> m_ownedActorMarksB;
+    std::vector<std::pair<int, int>> m_pairValues;
+
+    // -- Server tick and latency
+    int m_serverTickBase = 0;
+    int m_latency = 0;
+    std::list<int> m_latencySamples;
+    int m_serverTickMisses = 0;
+    uint32_t m_clockBase = 0;
+    uint32_t m_lastRecvTime = 0;
+    uint32_t m_lastSendTime = 0;
+    uint32_t m_resetTick = 0;
+
+    // -- Map identity
+    std::string m_currentMapName;
+    std::array<int, 4> m_mapEntryCounters{};
+    int m_mapPropertyType = 0;
+    std::string m_serverName;
+    std::string m_selectedServerName;
+    int m_battlefieldScoreA = -1;
+    int m_battlefieldScoreB = -1;
+
+    // -- Account and character identity, look and status
+    int m_accountId = 0;
+    int m_charId = 0;
+    int m_jobId = 0;
+    int m_sex = 0;
+    int m_sexValue = 0;
+    int m_headStyle = 0;
+    int m_headPalette = 0;
+    int m_bodyPalette = 0;
+    int m_robeId = 0;
+    uint32_t m_playerOption = 0;
+    std::array<int, 3> m_playerStates{};
+    int m_madoGearKind = 0;
+    uint8_t m_hasNewLayerTables = 0;
+    int m_hp = 0, m_maxHp = 0, m_sp = 0, m_maxSp = 0;
+    int m_baseLevel = 0;
+    int m_jobLevel = 0;
+    int m_weight = 0, m_maxWeight = 0;
+    std::array<int, 6> m_stats{};
+    float m_moveSpeed = 0.0f;
+    std::array<int, 3> m_randomStatusValues{};
+    int m_lowMemory = 0;
+    int m_partyTargetFlag = 0;
+    int m_equipWindowValue = 0;
+    int m_ammoIndex = 0;
+    int m_swapAmmoIndex = 0;
+    std::array<int, 3> m_transformJobs{-1, -1, -1};
+    uint8_t m_noticeToggle = 0;
+    std::vector<std::string> m_accountCharNames;
+    std::vector<AccountPrivilege> m_accountPrivileges;
+    std::array<int, 6> m_loginFlags{};
+    int m_petClass = -1;
+
+    // -- Companions
+    int m_petId = -1;
+    int m_homunId = -1;
+    int m_mercId = -1;
+    int m_thirdCompanionId = -1;
+    std::string m_homunName;
+    std::string m_mercName;
+    uint8_t m_petAutoFeed = 0;
+    uint8_t m_homunAutoFeed = 0;
+
+    // -- Item lists
+    ItemList m_inventory;
+    ItemList m_npcShopItems;
+    ItemList m_buyList;
+    ItemList m_spareItemList;
+    ItemList m_sellList;
+    ItemList m_storage;
+    ItemList m_cart;
+    ItemList m_merchantShopItems;
+    ItemList m_mirrorItems;
+    ItemList m_myShopItems;
+    ItemList m_shopPurchaseList;
+    ItemList m_shopMakeItems;
+    ItemList m_sentPurchaseList;
+    std::vector<int> m_mirrorItemIds;
+    std::array<ItemList, kCashShopTabs> m_cashShopTabs;
+    struct StoreSearch
+    {
+        std::vector<ITEM_RECORD> results;
+        int pageA = 0, pageB = 0, indexA = -1, indexB = -1, indexC = -1;
+    } m_storeSearch;
+
+    // -- Party and friends
+    std::list<PARTY_MEMBER> m_partyMembers;
+    std::list<PARTY_MEMBER> m_friends;
+    std::string m_partyName;
+    int m_partyShared = 0;
+    int m_partyOther = 0;
+    bool m_friendNoticeOn = true;
+    uint8_t m_greetCounter = 0;
+
+    // -- Ten-slot arrays, trade and mail
+    TenItems m_equipment;
+    TenItems m_viewedEquipment;
+    TenItems m_costumeEquipment;
+    TenItems m_viewedCostume;
+    TenItems m_exchangeItems;
+    TenItems m_exchangeOtherItems;
+    int m_exchangeMoney = 0;
+    int m_exchangeOtherMoney = 0;
+    TenItems m_swapEquipment;
+    TenItems m_swapCostume;
+    std::array<ITEM_RECORD, kMailAttachments> m_mailAttachments;
+    int m_mailAttachedAmount = 0;
+    std::map<int, TransparentItem> m_transparentItems;
+
+    // -- Random values carried in the snapshot
+    std::array<int, 5> m_randomValues{};
+    std::array<int, 12> m_randomBlock{};
+
+    // -- Toggles and small tables
+    int m_rankingScheduleId = -1;
+    std::set<int> m_idSet;
+    std::map<std::string, int> m_mapObjectLights;
+    std::map<int, StateEntry> m_stateTable;
+    std::map<int, int> m_intTable;
+
+    // -- Mini-party list (flag, account id, value)
+    struct MiniPartyEntry
+    {
+        int flag = 1;
+        int accountId = 0;
+        int value = 0;
+    };
+    std::list<MiniPartyEntry> m_miniPartyInfo;
+
+    // -- Session Lua instance (owned when set); the max-level settings of the service
+    CLuaBridge* m_sessionLua = nullptr;
+    std::map<std::string, int> m_maxLevels;
+
+private:
+    static const ITEM_RECORD& EmptyItem();
+    // A message-table text with its first "%s" replaced by the argument.
+    static std::string FormatMsg(int id, const std::string& arg);
+    static const ITEM_RECORD* FindByIndex(const ItemList& list, int index);
+    static ITEM_RECORD* FindByIndex(ItemList& list, int index);
+    void MergeIntoInventory(const ITEM_RECORD& item);
+    void RefreshWindow(int windowId, int a = 0);
+    void ChatLine(const std::string& text, uint32_t colour, int kind);
+    void DropPartyMarkers();
+    void PlacePlayerSkill(const CSkillInfo& info);
+    void ClampSkillUseLevel(const CSkillInfo& info);
+
+    CSessionHost* m_host;
+    std::vector<InitStep> m_initSteps;
+    LevelUseTest m_levelUseTest = nullptr;
+    ItemViewLookup m_itemViewNumber = nullptr;
+    char m_charName[64] = {};
+};
+
+extern CSessionMgr g_sessionMgr;

@@ -1,0 +1,160 @@
+#include "RecordingSessionHost.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace
+{
+
+std::vector<std::string>* g_initOrder = nullptr;
+void StepTables(CSessionMgr&) { g_initOrder->push_back("tables"); }
+void StepMapInfo(CSessionMgr&) { g_initOrder->push_back("mapinfo"); }
+void StepOptions(CSessionMgr&) { g_initOrder->push_back("options"); }
+
+class SessionLife : public SessionFixture
+{
+};
+
+TEST_F(SessionLife, ResetSetsTheCompanionAndScheduleDefaults)
+{
+    CSessionMgr& s = *session;
+    s.m_petId = 5;
+    s.m_homunId = 6;
+    s.m_mercId = 7;
+    s.m_rankingScheduleId = 9;
+    s.m_accountId = 1234;
+    s.SetTransformJob(1200, 0);
+    s.m_cashShopTabs[3].push_back(ITEM_RECORD());
+    s.Reset();
+    EXPECT_EQ(s.m_petId, -1);
+    EXPECT_EQ(s.m_homunId, -1);
+    EXPECT_EQ(s.m_mercId, -1);
+    EXPECT_EQ(s.m_rankingScheduleId, -1);
+    EXPECT_EQ(s.m_accountId, 0);
+    EXPECT_EQ(s.GetTransformJob(), -1);
+    EXPECT_TRUE(s.AreCashShopListsEmpty());
+    EXPECT_EQ(s.m_isSimpleSkillWnd, 0);
+    EXPECT_EQ(s.m_bShowSkillDescript, 1);
+}
+
+TEST_F(SessionLife, InitRunsTheInstalledLoadersInOrder)
+{
+    std::vector<std::string> order;
+    g_initOrder = &order;
+    session->SetInitSteps({StepTables, StepMapInfo, StepOptions});
+    session->Init();
+    EXPECT_EQ(order, (std::vector<std::string>{"tables", "mapinfo", "options"}));
+    for (int v : session->m_randomValues)
+        EXPECT_TRUE(v >= 0 && v < 12);
+    g_initOrder = nullptr;
+}
+
+TEST_F(SessionLife, StateTableAnswersZeroForUnsetKeys)
+{
+    EXPECT_EQ(session->GetStateFlag(2), 0);
+    EXPECT_EQ(session->SetStateFlag({2, 5, 9}), 9);
+    EXPECT_EQ(session->GetStateFlag(2), 5);
+    EXPECT_EQ(session->m_stateTable[2].extra, 9);
+}
+
+TEST_F(SessionLife, ClockBaseGivesLocalServiceTimeAcrossTheTickWrap)
+{
+    platform::ManualClock clock(0xFFFFFF00u);
+    host.utc = {2024, 3, 1, 15, 30, 20, 250};
+    session->SetClockBase();
+    const uint32_t days = (2024u % 256u) * 372u + 3u * 31u + 1u;
+    const uint32_t expected = ((days * 24u + 15u + 9u) * 3600u + 30u * 60u + 20u) * 1000u + 250u;
+    EXPECT_EQ(session->GetClock(), expected);
+    clock.Advance(0x200); // the tick wraps past 2^32
+    EXPECT_EQ(session->GetClock(), expected + 0x200u);
+}
+
+TEST_F(SessionLife, ServerTickFollowsTheServerAndIsPulledBackAfterFourMisses)
+{
+    platform::ManualClock clock(0xFFFFFFF0u);
+    CSessionMgr& s = *session;
+    s.SetServerTime(1000);
+    EXPECT_EQ(s.GetServerTick(), 1000 - 72);
+    clock.Advance(100); // wraps
+    EXPECT_EQ(s.GetServerTick(), 1100 - 72);
+
+    // A server ahead of the estimate moves the base at once.
+    s.AdjustServerTime(1300);
+    EXPECT_EQ(s.GetServerTick(), 1300 - 72);
+
+    // Three samples more than 144 ms behind the estimate change nothing; the fourth
+    // pulls the estimate back by 144 ms.
+    for (int i = 0; i < 3; ++i)
+    {
+        s.AdjustServerTime(1000);
+        EXPECT_EQ(s.GetServerTick(), 1300 - 72);
+    }
+    s.AdjustServerTime(1000);
+    EXPECT_EQ(s.GetServerTick(), 1300 - 144 - 72);
+    EXPECT_EQ(s.m_serverTickMisses, 0);
+
+    // A sample in range resets the miss count.
+    s.AdjustServerTime(1000);
+    s.AdjustServerTime(1150);
+    EXPECT_EQ(s.m_serverTickMisses, 0);
+}
+
+TEST_F(SessionLife, LatencyIsTheMeanOfTheLastThreeSamples)
+{
+    EXPECT_EQ(session->AddLatencySample(30), 30);
+    EXPECT_EQ(session->AddLatencySample(60), 45);
+    EXPECT_EQ(session->AddLatencySample(90), 60);
+    EXPECT_EQ(session->AddLatencySample(150), 100);
+    EXPECT_EQ(session->m_latency, 100);
+}
+
+TEST_F(SessionLife, CharacterNameRoundTripsAndIsCutAt63Bytes)
+{
+    session->SetCharName("abc");
+    EXPECT_STREQ(session->GetCharName(), "abc");
+    const std::string longName(80, 'x');
+    session->SetCharName(longName.c_str());
+    EXPECT_EQ(std::string(session->GetCharName()), std::string(63, 'x'));
+    session->ResetPlayerState();
+    EXPECT_GT(std::strlen(session->GetCharName()), 0u);
+    EXPECT_EQ(session->m_battlefieldScoreA, -1);
+    EXPECT_EQ(session->m_battlefieldScoreB, -1);
+}
+
+TEST_F(SessionLife, HpChangesRefreshOnlyInTheGameMode)
+{
+    host.openWindows = {0};
+    session->SetHp(10);
+    EXPECT_TRUE(host.Take().empty());
+    host.gameMode = true;
+    session->SetHp(10);
+    EXPECT_TRUE(host.Take().empty());
+    session->SetHp(11);
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 0 msg 60 0 0 0 0", "gamestatus"}));
+}
+
+TEST_F(SessionLife, ClearTradeAndSocialListsDropsPartyMarkers)
+{
+    CSessionMgr& s = *session;
+    host.gameMode = true;
+    host.actorEffects[5] = {160};
+    PARTY_MEMBER m;
+    m.accountId = 5;
+    m.name = "a";
+    s.m_partyMembers.push_back(m);
+    s.m_partyName = "team";
+    s.m_exchangeItems[3].count = 2;
+    s.m_exchangeMoney = 10;
+    s.ClearTradeAndSocialLists();
+    EXPECT_TRUE(s.m_partyMembers.empty());
+    EXPECT_TRUE(s.m_partyName.empty());
+    EXPECT_EQ(s.m_exchangeItems[3].count, 0);
+    EXPECT_EQ(s.m_exchangeMoney, 0);
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"actor 5 109 160"}));
+}
+
+} // namespace

@@ -1,0 +1,467 @@
+#include "RecordingSessionHost.h"
+#include "foundation/text/MsgStringTable.h"
+#include "session/CSessionMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/time/Clock.h"
+
+#include <cstring>
+#include <set>
+#include <memory>
+
+namespace
+{
+
+ITEM_RECORD Item(int index, int id, int amount)
+{
+    ITEM_RECORD r;
+    r.index = index;
+    r.SetItemId(id);
+    r.count = amount;
+    return r;
+}
+
+class SessionLists : public SessionFixture
+{
+};
+
+TEST_F(SessionLists, UnlimitedShopStockStaysUnlimited)
+{
+    session->AppendNpcShopItem(Item(1, 501, -1));
+    session->AddNpcShopItem(Item(1, 501, 5));
+    EXPECT_EQ(session->GetNpcShopItem(1).count, -1);
+    session->RemoveNpcShopItem(Item(1, 501, 5));
+    EXPECT_EQ(session->GetNpcShopItem(1).count, -1);
+    session->RemoveNpcShopItemById(Item(0, 501, 5));
+    EXPECT_EQ(session->GetNpcShopItemCount(), 1);
+}
+
+TEST_F(SessionLists, SellListNeverExceedsTheInventory)
+{
+    CSessionMgr& s = *session;
+    s.AddInventoryItem(Item(7, 909, 2), false);
+    s.AddSellListItem(Item(7, 909, 3));
+    EXPECT_EQ(s.GetSellListCount(), 0);
+    s.AddSellListItem(Item(7, 909, 1));
+    s.AddSellListItem(Item(7, 909, 1));
+    EXPECT_EQ(s.GetSellListAmount(7), 2);
+    s.AddSellListItem(Item(7, 909, 2));
+    EXPECT_EQ(s.GetSellListAmount(7), 2);
+    s.AddSellListItem(Item(8, 909, 1));
+    EXPECT_EQ(s.GetSellListCount(), 1);
+    EXPECT_TRUE(s.HasAllSellItems());
+}
+
+TEST_F(SessionLists, CurrencyTotalsDoNotWrapAt16Bits)
+{
+    CSessionMgr& s = *session;
+    CSessionMgr::ShopEntry entry;
+    entry.index = 4;
+    entry.idText = "6000";
+    s.AddNpcShopEntry(entry, 10, 300);
+    ITEM_RECORD buy = Item(4, 6000, 300);
+    buy.hasIndex = 1;
+    s.AddBuyListItemByKey(buy);
+    EXPECT_EQ(s.GetNpcShopCost(buy), 300);
+    EXPECT_EQ(s.GetParaShopTotal(), 90000u);
+    EXPECT_EQ(s.GetParaShopTotalById(), 90000u);
+    // A buy entry without an offer counts 0.
+    s.AddBuyListItem(Item(0, 7000, 5));
+    EXPECT_EQ(s.GetParaShopTotalById(), 90000u);
+}
+
+TEST_F(SessionLists, CashShopTabsOutsideTheRangeAreIgnored)
+{
+    CSessionMgr& s = *session;
+    s.m_cashShopTabs[10].push_back(Item(0, 12345, 1));
+    s.ClearCashShopList(11);
+    s.ClearCashShopList(-1);
+    EXPECT_EQ(s.GetCashShopItemCount(10), 1);
+    EXPECT_EQ(s.GetCashShopItemCount(-1), 0);
+    EXPECT_EQ(s.GetCashShopItemCount(11), 0);
+    EXPECT_EQ(s.GetCashShopItemAt(11, 0).index, 0);
+    EXPECT_TRUE(s.IsInCashShopTab10(12345));
+    EXPECT_FALSE(s.AreCashShopListsEmpty());
+}
+
+TEST_F(SessionLists, StorageDuringPlaybackFollowsTheReplayOption)
+{
+    struct PlaybackHost : RecordingSessionHost
+    {
+        bool keep = false;
+        bool IsReplayPlaying() override { return true; }
+        bool ReplayKeepsStorage() override { return keep; }
+    } playback;
+    session->SetHost(&playback);
+    EXPECT_TRUE(session->AddStorageItem(Item(3, 501, 1), true));
+    EXPECT_EQ(session->GetStorageCount(), 0);
+    playback.keep = true;
+    EXPECT_TRUE(session->AddStorageItem(Item(3, 501, 1), true));
+    EXPECT_FALSE(session->AddStorageItem(Item(3, 501, 1), true));
+    EXPECT_EQ(session->GetStorageItem(3).count, 2);
+    session->SetHost(nullptr);
+}
+
+TEST_F(SessionLists, StorageAndCartRefreshTheirWindows)
+{
+    host.openWindows = {33, 40};
+    EXPECT_TRUE(session->AddStorageItem(Item(3, 501, 2), true));
+    EXPECT_TRUE(session->RemoveStorageItem(Item(3, 501, 2)));
+    EXPECT_FALSE(session->RemoveStorageItem(Item(3, 501, 2)));
+    EXPECT_TRUE(session->AddCartItem(Item(5, 501, 1)));
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 33 msg 23 0 0 0 0", "win 33 msg 23 0 0 0 0",
+                                                     "win 33 msg 23 0 0 0 0", "win 40 msg 23 0 0 0 0"}));
+}
+
+TEST_F(SessionLists, ShopSetUpRemovalReportsThePosition)
+{
+    host.openWindows = {41, 174};
+    CSessionMgr& s = *session;
+    EXPECT_TRUE(s.AddShopMakeItem(Item(1, 501, 2), false, true));
+    EXPECT_TRUE(s.AddShopMakeItem(Item(2, 502, 2), false, true));
+    EXPECT_FALSE(s.AddShopMakeItem(Item(2, 502, 1), true, true));
+    host.Take();
+    EXPECT_TRUE(s.RemoveShopMakeItem(Item(2, 502, 1), false));
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 41 msg 23 0 0 0 0"}));
+    EXPECT_TRUE(s.RemoveShopMakeItem(Item(2, 502, 1), false));
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 41 msg 23 2 0 0 0"}));
+    EXPECT_FALSE(s.RemoveShopMakeItem(Item(9, 502, 1), true));
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 174 msg 23 0 0 0 0"}));
+}
+
+TEST_F(SessionLists, MirrorListKeepsOnlyPricedUnswappedItems)
+{
+    CSessionMgr& s = *session;
+    s.m_mirrorItemIds = {501, 502, 503};
+    s.AddInventoryItem(Item(1, 501, 5), false);
+    s.AddInventoryItem(Item(2, 502, 5), false);
+    s.AddInventoryItem(Item(3, 503, 5), false);
+    s.AddInventoryItem(Item(4, 504, 5), false);
+    ITEM_RECORD priced = Item(0, 501, 1);
+    priced.basePrice = 70;
+    ITEM_RECORD unpriced = Item(0, 502, 1);
+    unpriced.basePrice = -1;
+    ITEM_RECORD swapped = Item(0, 503, 1);
+    swapped.basePrice = 10;
+    s.m_merchantShopItems = {priced, unpriced, swapped};
+    s.m_swapEquipment[2] = Item(3, 503, 1);
+    s.BuildShopMirrorList();
+    ASSERT_EQ(s.m_mirrorItems.size(), 1u);
+    EXPECT_EQ(s.m_mirrorItems.front().index, 1);
+    EXPECT_EQ(s.m_mirrorItems.front().price, 70);
+    s.BuildShopMirrorListAll();
+    EXPECT_EQ(s.m_mirrorItems.size(), 3u);
+}
+
+TEST_F(SessionLists, PartyColoursAndUseLevelRanges)
+{
+    CSessionMgr& s = *session;
+    EXPECT_EQ(CSessionMgr::GetPartyColor(0), 0xFF0A3278u);
+    EXPECT_EQ(CSessionMgr::GetPartyColor(15), 0xFFFF3232u);
+    EXPECT_EQ(CSessionMgr::GetPartyColor(16), 0xFF323232u);
+    PARTY_MEMBER m;
+    m.mapName = "abcd";
+    m.name = "x";
+    s.AddPartyMember(m);
+    EXPECT_EQ(s.GetPartyMemberAt(0).mapName, "abcd");
+
+    s.m_guildSkillUseLevels[1] = 4;
+    EXPECT_EQ(s.GetSkillUseLevel(10000), 0);
+    EXPECT_EQ(s.GetSkillUseLevel(10001), 4);
+    EXPECT_EQ(s.GetSkillUseLevel(8205), 0);
+    // Ids past the vectors answer 0 and sets there are ignored.
+    EXPECT_EQ(s.GetSkillUseLevel(10020), 0);
+    EXPECT_EQ(s.GetSkillUseLevel(2000000000), 0);
+    s.SetHomunSkillUseLevel(8061, 3);
+    s.SetMercSkillUseLevel(8458, 3);
+    s.SetMercSkillUseLevel(8457, 3);
+    EXPECT_EQ(s.GetHomunSkillUseLevel(8061), 0);
+    EXPECT_EQ(s.GetMercSkillUseLevel(8458), 0);
+    EXPECT_EQ(s.GetMercSkillUseLevel(8457), 3);
+    EXPECT_EQ(s.GetMercSkillUseLevel(8199), 0);
+}
+
+TEST_F(SessionLists, SkillListsMergeById)
+{
+    CSessionMgr& s = *session;
+    CSkillInfo info;
+    info.id = 10001;
+    info.level = 1;
+    EXPECT_TRUE(s.AddGuildSkill(info));
+    info.level = 3;
+    EXPECT_FALSE(s.AddGuildSkill(info));
+    EXPECT_EQ(s.GetSkillInfo(10001).level, 3);
+    EXPECT_EQ(s.GetSkillInfo(8001).id, -1);
+    CSkillInfo homun;
+    homun.id = 8001;
+    homun.level = 2;
+    s.AddHomunSkill(homun, false);
+    EXPECT_EQ(s.GetSkillInfo(8001).level, 2);
+    CSkillInfo bash;
+    bash.id = 5;
+    bash.level = 10;
+    bash.type = 1;
+    EXPECT_TRUE(s.AddPlayerSkill(bash, false));
+    bash.type = 9;
+    EXPECT_FALSE(s.AddPlayerSkillEx(bash, false, false));
+    EXPECT_EQ(s.FindPlayerSkill(5)->type, 1);
+    EXPECT_EQ(s.GetHomunSkillAt(0).id, 8001);
+    EXPECT_EQ(s.GetMercSkillAt(0).id, -1);
+}
+
+TEST(SessionDisplayCode, DigitsDashAndEmpty)
+{
+    std::string out = "junk";
+    CSessionMgr::MakeDisplayCode(&out, 0);
+    EXPECT_EQ(out, "");
+    CSessionMgr::MakeDisplayCode(&out, 7);
+    EXPECT_EQ(out.size(), 1u);
+    CSessionMgr::MakeDisplayCode(&out, 42);
+    EXPECT_EQ(out.size(), 2u);
+    CSessionMgr::MakeDisplayCode(&out, 1234);
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[1], '-');
+}
+
+TEST(SessionText, NumericTextRemovesEveryComma)
+{
+    char a[] = "1,000";
+    EXPECT_TRUE(CSessionMgr::IsNumericText(a));
+    EXPECT_STREQ(a, "1000 ");
+    char b[] = "1,,2";
+    EXPECT_TRUE(CSessionMgr::IsNumericText(b));
+    EXPECT_STREQ(b, "12  ");
+    char c[] = "";
+    EXPECT_TRUE(CSessionMgr::IsNumericText(c));
+    char d[] = "12a";
+    EXPECT_FALSE(CSessionMgr::IsNumericText(d));
+}
+
+TEST(SessionText, RswNamesAndFlagBit)
+{
+    EXPECT_STREQ(CSessionMgr::ToRswName("abcd"), "abcd");
+    EXPECT_STREQ(CSessionMgr::ToRswName("abcde"), "abrsw");
+    EXPECT_STREQ(CSessionMgr::ToRswName("prontera.gat"), "prontera.rsw");
+    int flags = 0x41;
+    CSessionMgr::ClearFlagBit40(&flags);
+    EXPECT_EQ(flags, 1);
+}
+
+TEST(SessionText, SimilarNames)
+{
+    struct Case
+    {
+        const char* a;
+        const char* b;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Iee", "lee", 0},           {"abc", "", 1},       {"abcdefgh", "abcxyzgh", 1},
+        {"xxAnna", "Anna", 0},       {"xAnna", "Anna", 0}, {"Annabelle", "Anna", 1},
+        {"abcdef", "abcxef", 0},     {"abcdef", "abdefg", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CSessionMgr::IsSimilarText(c.a, c.b), c.expected) << c.a << " / " << c.b;
+    // Overlong names are cut, never copied past their buffers.
+    const std::string longA(200, 'a');
+    EXPECT_EQ(CSessionMgr::IsSimilarText(longA.c_str(), longA.c_str()), 0);
+}
+
+TEST(SessionText, OptionRequestBytes)
+{
+    EXPECT_EQ(CSessionMgr::MakeOptionRequest(3, true),
+              (std::vector<uint8_t>{0xD8, 0x02, 3, 0, 0, 0, 1, 0, 0, 0}));
+    RecordingSessionHost host;
+    CSessionMgr s;
+    s.SetHost(&host);
+    s.SendPetOptionFlag(false);
+    ASSERT_EQ(host.packets.size(), 1u);
+    EXPECT_EQ(host.packets[0], (std::vector<uint8_t>{0xD8, 0x02, 2, 0, 0, 0, 0, 0, 0, 0}));
+    s.SetPetAutoFeed(true);
+    EXPECT_EQ(s.m_petAutoFeed, 1);
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"chat [" + std::string(MsgStr(2579)) + "] 64ffff 0"}));
+}
+
+TEST(SessionText, RankingDisplayMakesOneSchedule)
+{
+    struct SchedHost : RecordingSessionHost
+    {
+        std::set<int> schedules;
+        int next = 40;
+        bool HasSchedule(int id) override { return schedules.count(id) != 0; }
+        int AddRankingSchedule(uint32_t, const uint8_t*) override
+        {
+            schedules.insert(next);
+            return next++;
+        }
+        void DeactivateSchedule(int id) override { schedules.erase(id); }
+    } host;
+    CSessionMgr s;
+    s.SetHost(&host);
+    uint8_t block[88] = {};
+    s.SetRankingDisplay(true, block);
+    s.SetRankingDisplay(true, block);
+    EXPECT_EQ(host.schedules.size(), 1u);
+    s.SetRankingDisplay(false, nullptr);
+    EXPECT_TRUE(host.schedules.empty());
+}
+
+class SessionNames : public SessionLists
+{
+};
+
+TEST_F(SessionNames, BlankAsciiFriendAndGuildTests)
+{
+    CSessionMgr& s = *session;
+    EXPECT_TRUE(CSessionMgr::IsBlankPadded(""));
+    EXPECT_TRUE(CSessionMgr::IsBlankPadded(" a"));
+    EXPECT_FALSE(CSessionMgr::IsBlankPadded("a b"));
+    EXPECT_TRUE(CSessionMgr::IsAsciiText("abc"));
+    EXPECT_FALSE(CSessionMgr::IsAsciiText("a\xB0\xA1"));
+    EXPECT_FALSE(s.IsLikeGuildMemberName("Anna"));
+    host.guild = {{1, 11, "Anna"}, {2, 22, "Bert"}};
+    host.guildSecondName = "Guild";
+    EXPECT_TRUE(s.IsGuildMember(2));
+    EXPECT_TRUE(s.IsGuildMemberByCharId(11));
+    EXPECT_FALSE(s.IsGuildMember(3));
+    EXPECT_TRUE(s.IsGuildMemberOrGuildName("Guild"));
+    EXPECT_TRUE(s.IsLikeGuildMemberName("Arma"));
+    PARTY_MEMBER f;
+    f.name = "Cleo";
+    s.AddFriend(f);
+    EXPECT_TRUE(s.IsFriendName("Cleo"));
+    EXPECT_TRUE(s.IsLikeFriendName("CIeo"));
+    s.m_accountCharNames = {"Alt"};
+    EXPECT_TRUE(s.IsAccountCharacterName("Alt"));
+}
+
+TEST_F(SessionNames, KnownSendersNeedAnExactName)
+{
+    CSessionMgr& s = *session;
+    s.SetCharName("Me");
+    host.guild = {{1, 11, "Anna"}};
+    PARTY_MEMBER f;
+    f.name = "Cleo";
+    s.AddFriend(f);
+    EXPECT_TRUE(s.IsKnownSenderName("Me"));
+    EXPECT_TRUE(s.IsKnownSenderName("Cleo"));
+    EXPECT_TRUE(s.IsKnownSenderName("Anna"));
+    EXPECT_FALSE(s.IsKnownSenderName("Stranger</MSG>"));
+    EXPECT_FALSE(s.IsKnownSenderName("Anna "));
+    EXPECT_FALSE(s.IsKnownSenderName(""));
+}
+
+TEST_F(SessionNames, ActorOwnershipAndPartyTests)
+{
+    CSessionMgr& s = *session;
+    EXPECT_FALSE(s.IsMyPet(-1));
+    s.m_ownedActorMarks[10] = -1;
+    s.m_ownedActorMarks[11] = 0;
+    s.m_ownedActorMarks[0xFFFFFFFFLL] = 5;
+    EXPECT_FALSE(s.IsOwnedActor(10));
+    EXPECT_TRUE(s.IsOwnedActor(11));
+    EXPECT_FALSE(s.IsOwnedActor(-1));
+    s.m_thirdCompanionId = 12;
+    EXPECT_TRUE(s.IsOwnedActor(12));
+    EXPECT_EQ(s.GetActorMarkA(99), -1);
+    s.RemoveActorOwnerEntries(11);
+    EXPECT_FALSE(s.IsOwnedActor(11));
+
+    PARTY_MEMBER a;
+    a.accountId = 7;
+    a.name = "one";
+    a.state = 1;
+    PARTY_MEMBER b = a;
+    b.name = "two";
+    b.state = 0;
+    s.m_partyMembers = {a, b};
+    EXPECT_FALSE(s.IsPartyMember(7, true));
+    EXPECT_TRUE(s.IsPartyMember(7, false));
+    EXPECT_EQ(s.CountActivePartyMembers(), 1);
+
+    EXPECT_FALSE(s.IsOwnGuildId(0));
+    host.gameMode = true;
+    host.localGuildId = 0;
+    EXPECT_FALSE(s.IsOwnGuildId(0));
+    host.localGuildId = 44;
+    EXPECT_TRUE(s.IsOwnGuildId(44));
+}
+
+TEST_F(SessionNames, TransformSlotsSexAndNoticeToggle)
+{
+    CSessionMgr& s = *session;
+    s.SetTransformJob(1200, 3);
+    EXPECT_EQ(s.GetTransformJob(), -1);
+    s.SetTransformJob(1200, 0);
+    s.SetTransformJob(1300, 2);
+    EXPECT_EQ(s.GetTransformJob(), 1300);
+    s.ClearTransformJobs(true, false, false);
+    EXPECT_EQ(s.GetTransformJob(), 1200);
+    EXPECT_EQ(s.SetSex(2), 0);
+    EXPECT_EQ(s.SetSex(3), 1);
+    EXPECT_EQ(s.m_sex, 1);
+    s.SetNoticeToggle(1);
+    s.SetNoticeToggle(1);
+    s.SetNoticeToggle(2);
+    EXPECT_EQ(s.m_noticeToggle, 2);
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"chat [" + std::string(MsgStr(3852)) + "] ff 0",
+                                                     "chat [" + std::string(MsgStr(3853)) + "] ff 0"}));
+}
+
+TEST_F(SessionNames, TransparentItemsWithoutAnEntryAreOpaque)
+{
+    platform::ManualClock clock(0);
+    CSessionMgr& s = *session;
+    EXPECT_EQ(s.GetTransparentItemAlpha(1), 255);
+    s.m_transparentItems[2] = {40, 200, 1000};
+    EXPECT_EQ(s.GetTransparentItemAlpha(2), 40);
+    clock.Set(500);
+    EXPECT_EQ(s.GetTransparentItemAlpha(2), 200);
+    s.m_transparentItems[3] = {40, 200, 0};
+    EXPECT_EQ(s.GetTransparentItemAlpha(3), 255);
+    s.m_transparentItems[4] = {40, 200, 1};
+    EXPECT_GE(s.GetTransparentItemAlpha(4), 0);
+}
+
+TEST_F(SessionNames, EligiblePartyTargetNeedsLevelPartyAndJob)
+{
+    CSessionMgr& s = *session;
+    host.gameMode = true;
+    CSessionHost::ActorInfo info;
+    info.found = true;
+    info.level = 40;
+    info.job = 7;
+    info.nameCardName = "Bert";
+    host.actorInfo[9] = info;
+    PARTY_MEMBER m;
+    m.name = "Bert";
+    s.m_partyMembers.push_back(m);
+    s.m_partyTargetFlag = 1;
+    s.m_jobId = 7;
+    s.m_baseLevel = 69;
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    s.m_baseLevel = 70;
+    EXPECT_TRUE(s.IsEligiblePartyTarget(9));
+    host.actorInfo[9].level = 51;
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    host.actorInfo[9].level = 50;
+    host.actorInfo[9].job = 4010;
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+    host.gameMode = false;
+    host.actorInfo[9].job = 7;
+    EXPECT_FALSE(s.IsEligiblePartyTarget(9));
+}
+
+TEST_F(SessionNames, PrivilegesComeFromConfigurationOnly)
+{
+    CSessionMgr& s = *session;
+    s.m_accountId = 2000001;
+    for (int kind = 0; kind < 8; ++kind)
+        EXPECT_FALSE(s.HasAccountPrivilege(kind));
+    s.SetAccountPrivileges({{2000001, {1, 5}}});
+    EXPECT_TRUE(s.HasAccountPrivilege(5));
+    EXPECT_FALSE(s.HasAccountPrivilege(2));
+}
+
+} // namespace
