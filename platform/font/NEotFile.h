@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform
+{
+
+// Embedded OpenType (.eot) files: a little-endian header in front of the font data.
+// Only the uncompressed form is read; the data may be XOR-obscured.
+class NEotFile
+{
+public:
+    // Fills fontData with the plain font bytes. False with a reason in error for a
+    // truncated or inconsistent header, a wrong magic number or compressed data.
+    static bool Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error);
+
+    static constexpr uint16_t kMagic = 0x504C;
+    static constexpr uint32_t kFlagCompressed = 0x00000004;
+    static constexpr uint32_t kFlagXorObscured = 0x10000000;
+    static constexpr uint8_t kXorKey = 0x50;
+};
+
+} // namespace platform

@@ -1,0 +1,295 @@
+#include "platform/font/NDeviceContext.h"
+#include "platform/font/NDibSection.h"
+#include "platform/font/NEotFile.h"
+#include "platform/font/NFontLibrary.h"
+#include "platform/text/CodePage.h"
+#include "tests/support/EotFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+using namespace platform;
+
+namespace
+{
+
+struct InkBox
+{
+    int32_t left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    int count = 0;
+    bool Empty() const { return count == 0; }
+};
+
+// Pixels that differ from the background value.
+InkBox Ink(const NDibSection& dib, uint32_t background)
+{
+    InkBox box;
+    for (int32_t y = 0; y < dib.Height(); ++y)
+        for (int32_t x = 0; x < dib.Width(); ++x)
+            if (dib.Bits()[y * dib.Width() + x] != background)
+            {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x + 1);
+                box.top = std::min(box.top, y);
+                box.bottom = std::max(box.bottom, y + 1);
+                ++box.count;
+            }
+    return box;
+}
+
+std::shared_ptr<NFont> Font(const char* face, int32_t height, int32_t charset = 0, int32_t weight = 400,
+                            bool italic = false)
+{
+    return NFontLibrary::Instance().CreateFont(NFontRequest{face, height, weight, italic, charset});
+}
+
+void Fill(NDibSection& dib, uint32_t value)
+{
+    std::fill(dib.Bits(), dib.Bits() + dib.Width() * dib.Height(), value);
+}
+
+} // namespace
+
+TEST(DibSectionTest, RefusesSidesThatAreNotPositiveOrTooLarge)
+{
+    const int32_t cases[][2] = {{0, 10}, {10, 0}, {-1, 5}, {5, -1}, {NDibSection::kMaxSide + 1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NDibSection::Create(c[0], c[1]), nullptr) << c[0] << "x" << c[1];
+    auto dib = NDibSection::Create(3, 2);
+    ASSERT_TRUE(dib);
+    EXPECT_EQ(dib->Pitch(), 12);
+    EXPECT_EQ(dib->Bits()[5], 0u);
+}
+
+TEST(FontLibraryTest, WindowsFacesAreAnsweredByInstalledStandIns)
+{
+    auto& lib = NFontLibrary::Instance();
+    EXPECT_TRUE(lib.HasFace("Gulim"));
+    EXPECT_TRUE(lib.HasFace("굴림"));
+    EXPECT_TRUE(lib.HasFace("arial"));
+    EXPECT_TRUE(lib.HasFace("Tahoma"));
+    EXPECT_FALSE(lib.HasFace("No Such Face Anywhere"));
+    EXPECT_FALSE(lib.HasFace(""));
+
+    auto gulim = Font("Gulim", 12, 129);
+    ASSERT_TRUE(gulim);
+    EXPECT_NE(gulim->Family().find("Nanum"), std::string::npos) << gulim->Family();
+    // A face nobody has still gives the charset's default font.
+    EXPECT_TRUE(Font("No Such Face Anywhere", 12, 0));
+}
+
+TEST(FontLibraryTest, HeightFollowsTheCellAndCharacterSignRule)
+{
+    for (int32_t h : {10, 12, 15, 24})
+    {
+        auto cell = Font("Arial", h);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->CellHeight(), h);
+        auto character = Font("Arial", -h);
+        ASSERT_TRUE(character);
+        // The em is h pixels, so the cell with its ascent and descent is taller.
+        EXPECT_GT(character->CellHeight(), h);
+    }
+}
+
+TEST(DeviceContextTest, DrawsLatinInkInsideTheCellWithAlphaZero)
+{
+    auto dib = NDibSection::Create(200, 40);
+    Fill(*dib, 0xFFFFFFFF);
+    NDeviceContext dc;
+    dc.SelectBitmap(dib.get());
+    dc.SelectFont(Font("Arial", 15));
+    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetTextColor(0x0000FF); // red as COLORREF
+    ASSERT_TRUE(dc.TextOut(10, 5, u"Hello"));
+
+    const InkBox box = Ink(*dib, 0xFFFFFFFF);
+    ASSERT_FALSE(box.Empty());
+    const NTextSize size = dc.GetTextExtent(u"Hello");
+    EXPECT_GE(box.left, 10);
+    EXPECT_LE(box.right, 10 + size.cx + 1);
+    EXPECT_GE(box.top, 5);
+    EXPECT_LE(box.bottom, 5 + size.cy);
+    for (int32_t i = 0; i < 200 * 40; ++i)
+    {
+        if (dib->Bits()[i] != 0xFFFFFFFF)
+        {
+            EXPECT_EQ(dib->Bits()[i], 0x00FF0000u);
+        }
+    }
+}
+
+TEST(DeviceContextTest, OpaqueModeFillsTheWholeCellTransparentModeDoesNot)
+{
+    auto dib = NDibSection::Create(120, 30);
+    NDeviceContext dc;
+    dc.SelectBitmap(dib.get());
+    dc.SelectFont(Font("Arial", 14));
+    dc.SetTextColor(0x000000);
+    dc.SetBkColor(0x00FF00);
+    const NTextSize size = dc.GetTextExtent(u"ab c");
+
+    Fill(*dib, 0xFF123456);
+    dc.SetBkMode(NDeviceContext::kOpaque);
+    dc.TextOut(3, 4, u"ab c");
+    int background = 0;
+    for (int32_t y = 0; y < 30; ++y)
+        for (int32_t x = 0; x < 120; ++x)
+        {
+            const uint32_t p = dib->Bits()[y * 120 + x];
+            const bool inCell = x >= 3 && x < 3 + size.cx && y >= 4 && y < 4 + size.cy;
+            if (!inCell)
+                EXPECT_EQ(p, 0xFF123456u) << x << "," << y;
+            else
+            {
+                EXPECT_TRUE(p == 0x0000FF00u || p == 0u) << std::hex << p;
+                background += p == 0x0000FF00u;
+            }
+        }
+    EXPECT_GT(background, 0);
+
+    Fill(*dib, 0xFF123456);
+    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.TextOut(3, 4, u"ab c");
+    for (int32_t i = 0; i < 120 * 30; ++i)
+        EXPECT_NE(dib->Bits()[i], 0x0000FF00u);
+}
+
+TEST(DeviceContextTest, ExtentsGrowWithLengthAndBoldIsNotNarrower)
+{
+    NDeviceContext dc;
+    dc.SelectFont(Font("Tahoma", 12));
+    int32_t previous = 0;
+    for (const char16_t* text : {u"W", u"Wi", u"Win", u"Wind", u"Window"})
+    {
+        const NTextSize size = dc.GetTextExtent(text);
+        EXPECT_GT(size.cx, previous) << std::u16string(text).size();
+        EXPECT_EQ(size.cy, 12);
+        previous = size.cx;
+    }
+    EXPECT_EQ(dc.GetTextExtent(u"").cx, 0);
+
+    NDeviceContext bold;
+    bold.SelectFont(Font("Tahoma", 12, 0, 700));
+    EXPECT_GE(bold.GetTextExtent(u"Window").cx, previous);
+}
+
+TEST(DeviceContextTest, KoreanTextFromCodePage949IsMeasuredAndDrawn)
+{
+    const std::string bytes = CodePage::FromUtf8("안녕하세요", 949);
+    ASSERT_EQ(bytes.size(), 10u);
+    const std::u16string wide = CodePage::ToUtf16(bytes, 949);
+
+    auto dib = NDibSection::Create(160, 30);
+    NDeviceContext dc;
+    dc.SelectBitmap(dib.get());
+    dc.SelectFont(Font("굴림", 12, 129));
+    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetTextColor(0xFFFFFF);
+    const NTextSize one = dc.GetTextExtent(wide.substr(0, 1));
+    const NTextSize all = dc.GetTextExtent(wide);
+    EXPECT_GT(one.cx, 0);
+    EXPECT_GE(all.cx, 5 * one.cx - 5);
+    dc.TextOut(0, 0, wide);
+    const InkBox box = Ink(*dib, 0);
+    ASSERT_FALSE(box.Empty());
+    // Hangul has ink in every syllable: the ink spans most of the measured width.
+    EXPECT_GT(box.right - box.left, all.cx * 3 / 4);
+}
+
+TEST(DeviceContextTest, AbcWidthsAddUpToTheAdvance)
+{
+    NDeviceContext dc;
+    dc.SelectFont(Font("Arial", 16, 0, 400, true));
+    NAbcWidth abc[3];
+    ASSERT_TRUE(dc.GetCharAbcWidths(U'a', U'c', abc));
+    for (int i = 0; i < 3; ++i)
+    {
+        const char16_t ch[] = {static_cast<char16_t>(u'a' + i), 0};
+        EXPECT_GT(abc[i].b, 0u);
+        EXPECT_EQ(abc[i].a + static_cast<int32_t>(abc[i].b) + abc[i].c, dc.GetTextExtent(ch).cx);
+    }
+    EXPECT_FALSE(dc.GetCharAbcWidths(U'c', U'a', abc));
+}
+
+TEST(DeviceContextTest, TextPartlyOutsideTheTargetIsClippedAndNothingWithoutFontOrTarget)
+{
+    auto dib = NDibSection::Create(20, 10);
+    NDeviceContext dc;
+    EXPECT_FALSE(dc.TextOut(0, 0, u"x"));
+    dc.SelectBitmap(dib.get());
+    EXPECT_FALSE(dc.TextOut(0, 0, u"x"));
+    dc.SelectFont(Font("Arial", 24));
+    dc.SetBkMode(NDeviceContext::kOpaque);
+    for (auto [x, y] : {std::pair{-15, -12}, std::pair{15, 6}, std::pair{-1000, 0}, std::pair{0, 1000}})
+        EXPECT_TRUE(dc.TextOut(x, y, u"WWW"));
+}
+
+TEST(DeviceContextTest, DrawsIntoSixteenBitPixels)
+{
+    std::vector<uint16_t> pixels(64 * 20, 0);
+    NDeviceContext dc;
+    dc.SetTarget(reinterpret_cast<uint8_t*>(pixels.data()), 128, 64, 20, 16);
+    dc.SelectFont(Font("Arial", 14));
+    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetTextColor(0x0000FF);
+    dc.TextOut(0, 0, u"Hi");
+    int red = 0;
+    for (uint16_t p : pixels)
+    {
+        EXPECT_TRUE(p == 0 || p == 0xF800) << p;
+        red += p == 0xF800;
+    }
+    EXPECT_GT(red, 0);
+}
+
+TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
+{
+    const std::vector<uint8_t> font = {1, 2, 3, 4, 5, 6, 7};
+    std::vector<uint8_t> out;
+    std::string error;
+    ASSERT_TRUE(NEotFile::Unwrap(EotFixture::Wrap(font), out, error)) << error;
+    EXPECT_EQ(out, font);
+    ASSERT_TRUE(NEotFile::Unwrap(EotFixture::Wrap(font, NEotFile::kFlagXorObscured), out, error));
+    EXPECT_EQ(out, font);
+
+    struct Case
+    {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<Case> broken;
+    const auto good = EotFixture::Wrap(font);
+    broken.push_back({"compressed", EotFixture::Wrap(font, NEotFile::kFlagCompressed)});
+    broken.push_back({"truncated header", {good.begin(), good.begin() + 20}});
+    broken.push_back({"cut data", {good.begin(), good.end() - 1}});
+    auto badMagic = good;
+    badMagic[34] = 0;
+    broken.push_back({"bad magic", badMagic});
+    auto hugeData = good;
+    hugeData[7] = 0x7F;
+    broken.push_back({"data larger than the file", hugeData});
+    broken.push_back({"empty", {}});
+    for (const Case& c : broken)
+    {
+        EXPECT_FALSE(NEotFile::Unwrap(c.bytes, out, error)) << c.name;
+        EXPECT_FALSE(error.empty()) << c.name;
+    }
+}
+
+TEST(FontLibraryTest, PrivateFontIsFoundByItsGivenFamilyName)
+{
+    const auto bytes = EotFixture::InstalledLatinFont();
+    ASSERT_FALSE(bytes.empty());
+    auto& lib = NFontLibrary::Instance();
+    EXPECT_FALSE(lib.AddPrivateFont("Broken_10.eot", {1, 2, 3}));
+    ASSERT_TRUE(lib.AddPrivateFont("Private_10.eot", bytes));
+    EXPECT_TRUE(lib.HasFace("private_10.EOT"));
+    auto font = Font("Private_10.eot", -13);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->File().empty());
+    EXPECT_TRUE(lib.RemovePrivateFont("Private_10.eot"));
+    EXPECT_FALSE(lib.HasFace("Private_10.eot"));
+}
