@@ -18,9 +18,7 @@ bool NMemoryPresentTarget::Show(const NRasterSurface& frame, const NRect& source
     m_frameWidth = r.Width();
     m_frameHeight = r.Height();
     m_frame.resize(static_cast<size_t>(m_frameWidth) * m_frameHeight);
-    for (int32_t y = 0; y < m_frameHeight; ++y)
-        for (int32_t x = 0; x < m_frameWidth; ++x)
-            m_frame[static_cast<size_t>(y) * m_frameWidth + x] = frame.GetArgb(r.left + x, r.top + y) | 0xFF000000u;
+    NRasterSurface::CopyArgbRows(frame, r, m_frame.data());
     ++m_presents;
     return true;
 }

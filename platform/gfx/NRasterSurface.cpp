@@ -352,6 +352,30 @@ void NRasterSurface::GenerateMips()
     }
 }
 
+void NRasterSurface::CopyArgbRows(const NRasterSurface& frame, const NRect& rect, uint32_t* out)
+{
+    const Level* l = frame.GetLevel(0);
+    if (!l)
+        return;
+    const int bytes = NPixel::BytesPerPixel(frame.m_format);
+    const size_t width = static_cast<size_t>(rect.Width());
+    for (int32_t y = rect.top; y < rect.bottom; ++y, out += width)
+    {
+        const uint8_t* row = l->bits.data() + static_cast<size_t>(y) * l->pitch + static_cast<size_t>(rect.left) * bytes;
+        if (bytes == 4)
+        {
+            std::memcpy(out, row, width * 4);
+            for (size_t x = 0; x < width; ++x)
+                out[x] |= 0xFF000000u;
+        }
+        else
+        {
+            for (size_t x = 0; x < width; ++x)
+                out[x] = NPixel::ToArgb(frame.m_format, NPixel::Load(row + x * 2, 2)) | 0xFF000000u;
+        }
+    }
+}
+
 std::vector<uint32_t> NRasterSurface::ReadArgb(int32_t level) const
 {
     const Level* l = GetLevel(level);

@@ -76,6 +76,9 @@ public:
     // Rebuilds levels 1.. from level 0 with a 2 x 2 box filter, each from the one above.
     void GenerateMips();
 
+    // The rectangle (inside level 0) as opaque 0xFFRRGGBB rows, for showing a frame.
+    static void CopyArgbRows(const NRasterSurface& frame, const NRect& rect, uint32_t* out);
+
     // Whole level as 0xAARRGGBB, row by row.
     std::vector<uint32_t> ReadArgb(int32_t level = 0) const;
 

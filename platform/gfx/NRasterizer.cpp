@@ -119,12 +119,9 @@ inline uint32_t Bilerp(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, i
     return out;
 }
 
-uint32_t SampleLevel(const NRasterState::Stage& s, bool keyed, uint32_t key, int level, float u, float v,
+uint32_t SampleLevel(const NRasterState::Stage& s, const LevelView& l, bool keyed, uint32_t key, float u, float v,
                      bool linear)
 {
-    const NRasterSurface& t = *s.texture;
-    LevelView l{t.Bits(level), t.Pitch(level), t.Width(level), t.Height(level), NPixel::BytesPerPixel(t.Format()),
-                t.Format()};
     float tu = u * static_cast<float>(l.width);
     float tv = v * static_cast<float>(l.height);
     if (!std::isfinite(tu) || !std::isfinite(tv))
@@ -154,6 +151,48 @@ uint32_t SampleLevel(const NRasterState::Stage& s, bool keyed, uint32_t key, int
     }
     return Bilerp(Fetch(l, s, keyed, key, x0, y0), Fetch(l, s, keyed, key, x0 + 1, y0),
                   Fetch(l, s, keyed, key, x0, y0 + 1), Fetch(l, s, keyed, key, x0 + 1, y0 + 1), fx, fy);
+}
+
+// The levels of a stage's texture, looked up once per draw.
+struct TextureView
+{
+    static constexpr int kMaxLevels = 16;
+    LevelView levels[kMaxLevels];
+    int count = 0;
+    bool keyed = false;
+    uint32_t key = 0;
+
+    void Set(const NRasterSurface& t, bool colorKey)
+    {
+        count = std::min(t.LevelCount(), kMaxLevels);
+        for (int i = 0; i < count; ++i)
+            levels[i] = LevelView{t.Bits(i), t.Pitch(i), t.Width(i), t.Height(i), NPixel::BytesPerPixel(t.Format()),
+                                  t.Format()};
+        keyed = colorKey && t.HasColorKey();
+        key = t.ColorKey();
+    }
+};
+
+uint32_t SampleView(const NRasterState::Stage& s, const TextureView& t, float u, float v, float lod)
+{
+    const bool magnify = !(lod > 0.0f);
+    const bool linear = (magnify ? s.magFilter : s.minFilter) >= D3DTEXF_LINEAR;
+    if (magnify || s.mipFilter == D3DTEXF_NONE || t.count == 1)
+        return SampleLevel(s, t.levels[0], t.keyed, t.key, u, v, linear);
+    if (s.mipFilter == D3DTEXF_POINT)
+    {
+        int level = std::min(t.count - 1, static_cast<int>(lod + 0.5f));
+        return SampleLevel(s, t.levels[level], t.keyed, t.key, u, v, linear);
+    }
+    int l0 = std::min(t.count - 1, static_cast<int>(lod));
+    int l1 = std::min(t.count - 1, l0 + 1);
+    uint32_t a = SampleLevel(s, t.levels[l0], t.keyed, t.key, u, v, linear);
+    if (l1 == l0)
+        return a;
+    uint32_t b = SampleLevel(s, t.levels[l1], t.keyed, t.key, u, v, linear);
+    int f = static_cast<int>((lod - static_cast<float>(l0)) * 256.0f + 0.5f);
+    f = std::clamp(f, 0, 256);
+    return Bilerp(a, b, a, b, f, 0);
 }
 
 inline Color Arg(uint32_t arg, const Color& current, const Color& diffuse, const Color& texel,
@@ -258,8 +297,7 @@ struct PixelContext
     int depthPitch;
     bool depthTest, depthWrite;
     bool needTexture[2];
-    bool keyed[2];
-    uint32_t key[2];
+    TextureView textures[2];
     Color factor;
     Color fogColor;
 };
@@ -282,8 +320,8 @@ PixelContext MakeContext(const NRasterState& st)
     {
         const NRasterState::Stage& s = st.stages[i];
         pc.needTexture[i] = s.texture && s.texture->IsValid() && UsesTexture(s);
-        pc.keyed[i] = pc.needTexture[i] && st.colorKey && s.texture->HasColorKey();
-        pc.key[i] = pc.needTexture[i] ? s.texture->ColorKey() : 0;
+        if (pc.needTexture[i])
+            pc.textures[i].Set(*s.texture, st.colorKey);
     }
     pc.factor = Unpack(st.textureFactor);
     pc.fogColor = Unpack(st.fogColor);
@@ -321,8 +359,7 @@ bool ShadePixel(const PixelContext& pc, int x, int y, const Fragment& f, const f
         if (pc.needTexture[i])
         {
             int set = s.texCoordIndex & 1;
-            texel = Unpack(NRasterizer::Sample(s, pc.keyed[i], f.u[set], f.v[set], lod[i]));
-            (void)pc.key;
+            texel = Unpack(SampleView(s, pc.textures[i], f.u[set], f.v[set], lod[i]));
         }
         Color c1 = Arg(s.colorArg1, current, f.diffuse, texel, specular, pc.factor);
         Color c2 = Arg(s.colorArg2, current, f.diffuse, texel, specular, pc.factor);
@@ -421,27 +458,9 @@ uint32_t NRasterizer::Sample(const NRasterState::Stage& s, bool colorKey, float 
 {
     if (!s.texture || !s.texture->IsValid())
         return 0xFFFFFFFF;
-    const bool keyed = colorKey && s.texture->HasColorKey();
-    const uint32_t key = s.texture->ColorKey();
-    const bool magnify = !(lod > 0.0f);
-    const bool linear = (magnify ? s.magFilter : s.minFilter) >= D3DTEXF_LINEAR;
-    const int levels = s.texture->LevelCount();
-    if (magnify || s.mipFilter == D3DTEXF_NONE || levels == 1)
-        return SampleLevel(s, keyed, key, 0, u, v, linear);
-    if (s.mipFilter == D3DTEXF_POINT)
-    {
-        int level = std::min(levels - 1, static_cast<int>(lod + 0.5f));
-        return SampleLevel(s, keyed, key, level, u, v, linear);
-    }
-    int l0 = std::min(levels - 1, static_cast<int>(lod));
-    int l1 = std::min(levels - 1, l0 + 1);
-    uint32_t a = SampleLevel(s, keyed, key, l0, u, v, linear);
-    if (l1 == l0)
-        return a;
-    uint32_t b = SampleLevel(s, keyed, key, l1, u, v, linear);
-    int t = static_cast<int>((lod - static_cast<float>(l0)) * 256.0f + 0.5f);
-    t = std::clamp(t, 0, 256);
-    return Bilerp(a, b, a, b, t, 0);
+    TextureView view;
+    view.Set(*s.texture, colorKey);
+    return SampleView(s, view, u, v, lod);
 }
 
 uint64_t NRasterizer::Triangle(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b,

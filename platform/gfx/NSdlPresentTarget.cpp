@@ -57,9 +57,7 @@ bool NSdlPresentTarget::Show(const NRasterSurface& frame, const NRect& source)
         m_textureHeight = r.Height();
     }
     m_pixels.resize(static_cast<size_t>(r.Width()) * r.Height());
-    for (int32_t y = 0; y < r.Height(); ++y)
-        for (int32_t x = 0; x < r.Width(); ++x)
-            m_pixels[static_cast<size_t>(y) * r.Width() + x] = frame.GetArgb(r.left + x, r.top + y) | 0xFF000000u;
+    NRasterSurface::CopyArgbRows(frame, r, m_pixels.data());
     SDL_UpdateTexture(m_texture, nullptr, m_pixels.data(), r.Width() * 4);
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
