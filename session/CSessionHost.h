@@ -34,6 +34,18 @@ public:
         std::string nameCardName;
     };
 
+    struct AchieveObjective
+    {
+        std::string text;
+        int target = 0;
+        int kind = 0;
+    };
+    struct AchieveInfo
+    {
+        std::string name;
+        std::vector<AchieveObjective> objectives;
+    };
+
     virtual ~CSessionHost() = default;
 
     // Game mode and windows.
@@ -52,6 +64,7 @@ public:
     // The game mode's own status refresh after the basic-info window got message 60.
     virtual void RefreshGameStatus() {}
     virtual void InvalidateWindow(int /*windowId*/) {}
+    virtual void CloseWindow(int /*windowId*/) {}
 
     // Game-mode messages.
     virtual void SendGameModeMsg(int /*msg*/, int /*a*/, int /*b*/, int /*c*/, int /*d*/) {}
@@ -93,6 +106,7 @@ public:
     virtual std::vector<GuildMember> GetGuildMembers() { return {}; }
     virtual std::string GetGuildSecondName() { return std::string(); }
     virtual bool HasGuildMemberNamed(const std::string& /*name*/) { return false; }
+    virtual void SetEmblemVersion(int /*guildId*/, int /*version*/) {}
 
     // Replay playback and its storage option (third byte of the option block).
     virtual bool IsReplayPlaying() { return false; }
@@ -113,6 +127,10 @@ public:
     {
         return false;
     }
+
+    // Achievement data: the definition, and the title an achievement rewards (-1: none).
+    virtual bool GetAchieveInfo(int /*achievementId*/, AchieveInfo* /*out*/) { return false; }
+    virtual int GetRewardTitle(int /*achievementId*/) { return -1; }
 
     // Time.
     virtual UtcTime GetUtcTime();

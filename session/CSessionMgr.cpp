@@ -40,6 +40,7 @@ constexpr uint8_t kNameMask[64] = {
 CSessionMgr::CSessionMgr() : m_host(&NullHost())
 {
     SetCharName("");
+    m_shortcutItemTexts.fill("nothing");
 }
 
 CSessionMgr::~CSessionMgr()
@@ -70,6 +71,8 @@ void CSessionMgr::Reset()
     m_partyOther = 0;
     m_mapPropertyType = 0;
 
+    m_petName.clear();
+    ResetPetEmotionTable();
     m_homunName.clear();
     m_mercName = platform::AcpLiteral("용병");
     m_resetTick = platform::Clock::Milliseconds();
@@ -93,6 +96,13 @@ void CSessionMgr::Reset()
     m_mercId = -1;
     m_homunAutoFeed = 0;
     m_rankingScheduleId = -1;
+    m_shortcutPage0 = 0;
+    m_shortcutPage1 = 0;
+    m_achievements.clear();
+    m_titleIds.clear();
+    m_newTitleIds.clear();
+    m_tracingAchievements.clear();
+    LoadProhibitionLog();
 }
 
 void CSessionMgr::Init()

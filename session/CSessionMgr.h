@@ -552,6 +552,152 @@ public:
     void SetPairValue(int id, int value);
     bool IsEligiblePartyTarget(int aid) const;
 
+    // ---- Prohibition log, mini-party file, emblem cache -------------------------------
+    struct PROHIBITION_RECORD
+    {
+        int aid = 0;
+        int charId = 0;
+        int minutes = 0;
+        int date = 0;
+        int time = 0;
+        char name[32] = {};
+        char serverName[32] = {};
+    };
+    struct MiniPartyEntry
+    {
+        int flag = 1;
+        int accountId = 0;
+        int value = 0;
+    };
+    void AddProhibitionLog(int aid, int minutes);
+    int RemoveProhibitionLog(int aid, unsigned minutes);
+    void LoadProhibitionLog();
+    int CountProhibitionsOf(int aid);
+    std::string GetProhibitionLogPath() const;
+    void LoadMiniPartyInfo();
+    bool SaveMiniPartyInfo() const;
+    void AddMiniPartyEntry(int accountId, int value);
+    void SetMiniPartyValue(int accountId, int value);
+    void RemoveMiniPartyEntry(int accountId);
+    void GetMiniPartyInfo(MiniPartyEntry* out, int accountId) const;
+    void ClearMiniPartyInfo() { m_miniPartyInfo.clear(); }
+    // Writes one emblem into the cache; old versions of the guild on this server go.
+    bool SaveEmblem(const void* data, int length, int guildId, int version);
+    // A server name as a file-name part: letters, digits and '-' kept, every other byte ~XX.
+    static std::string MakeSafeFileToken(const std::string& text);
+    static bool ContainsControlChar(const std::string& text);
+    static char* UnderscoreToSpace(const char* src, char* dst);
+
+    // ---- Hotkeys and shortcut bars ----------------------------------------------------
+    static constexpr int kShortcutsPerBar = 36;
+    struct HotKeyInfo
+    {
+        int key = 0;
+        int modifier = 0;
+        std::string name;
+        std::string description;
+    };
+    // One shortcut as packet 0x0B20 carries it (7 bytes: isSkill, id, level).
+    struct ShortcutEntry
+    {
+        uint8_t isSkill = 0;
+        int32_t id = 0;
+        int16_t level = 0;
+    };
+    HotKeyInfo* GetHotKey(HotKeyInfo* out, int tab, int index) const;
+    int GetHotKeyListSize(int tab) const;
+    int GetOriginalHotKeyIndex(int tab, int position) const;
+    int GetOriginalHotKeyListSize(int tab) const;
+    static int CountReservedHotKeys(int tab, int count);
+    void ResetDefaultHotKeys();
+    int GetShortcutSlotIndex(int slot, int bar) const;
+    void ClearShortcutBar0();
+    void ClearShortcutBar1();
+    void ClearShortcutBarExtra();
+    // Takes packet 0x0B20; false (and nothing changed) for a short packet or a bar other
+    // than 0 and 1.
+    bool ReadShortcutList(const uint8_t* packet, size_t length);
+    void SetShortcut(char isSkill, int id, short level, int slot, int bar);
+    void SetExtraShortcut(char isSkill, int id, short level, int index);
+    void ClearGuildSkillShortcuts();
+    void ClearShortcutItemIds();
+    int GetShortcutItemId(int index) const;
+    const char* GetShortcutItemText(int index) const;
+    void ResetShortcutItemTexts();
+    void SetShortcutItemName(const char* name, int index);
+    void SetShortcutItem(const char* name, int itemId, int index);
+    void SetShortcutItemId(int itemId, int index);
+
+    // ---- Achievements, tracing list and titles ---------------------------------------
+    struct ACHIEVE_RECORD
+    {
+        static constexpr size_t kSize = 50;
+        int id = 0;
+        uint8_t completed = 0;
+        std::array<int, 10> objectives{};
+        int completedTime = 0;
+        uint8_t rewarded = 0;
+        // Reads the 50-byte little-endian record; false when it is short.
+        static bool Read(const uint8_t* bytes, size_t length, ACHIEVE_RECORD* out);
+    };
+    struct ACHIEVE_STATE
+    {
+        uint8_t known = 0;
+        uint8_t completed = 0;
+        std::array<int, 10> objectives{};
+        int completedTime = 0;
+        uint8_t rewarded = 0;
+        short year = 0, month = 0, day = 0;
+    };
+    struct ACHIEVE_TRACING_LINE
+    {
+        std::string text;
+        bool done = false;
+    };
+    struct ACHIEVE_TRACING_INFO
+    {
+        uint8_t reserved = 0;
+        uint8_t completed = 0;
+        int id = 0;
+        std::string name;
+        std::vector<ACHIEVE_TRACING_LINE> lines;
+    };
+    void SetAchievementState(const ACHIEVE_RECORD& record);
+    ACHIEVE_STATE* GetAchievementState(ACHIEVE_STATE* out, int achievementId) const;
+    static void SplitCompletionDate(int time, short* year, short* month, short* day);
+    bool ToggleAchievementTracking(int achievementId);
+    bool HasTracingAchievements() const { return !m_tracingAchievements.empty(); }
+    bool IsTracingAchievement(int achievementId) const;
+    void UpdateTracingAchievement(int achievementId);
+    int AddRewardTitle(int achievementId);
+    void AddNewTitle(int titleId);
+    void GetLatestAchievements(int* second, int* latest) const;
+    std::string* GetTitleString(std::string* out, int titleId) const;
+
+    // ---- Pet state and pet queries ----------------------------------------------------
+    static int GetHungerLevel(int fullness);
+    static int GetIntimacyLevel(int intimacy);
+    // The names are code-page texts of at most 32 bytes with their terminator.
+    static void GetHungerName(int fullness, char* out);
+    static void GetIntimacyName(int intimacy, char* out);
+    static const char* GetPetActionName(int action);
+    static const char* GetPetTalkName(int petClass);
+    void ResetPetEmotionTable();
+    int GetPetEmotionValue(int hungerLevel, int intimacyLevel, int action) const;
+    int GetPetTalkKey(int petClass, int action, int hungerLevel) const;
+    static bool IsPetEgg(int itemId);
+    void ResetPetClassAndEgg();
+    bool CheckPetTalkInterval(int64_t intervalMs);
+    // The shown talk line: the speaker's name, " : " and the line, words swapped for a
+    // female owner when asked; empty when the speaker has no name.
+    std::string FormatTalkLine(const std::string& text, int aid, bool substitute) const;
+    const char* GetPetAccActName(int accessoryId) const;
+    std::string GetPetIllustName(int petClass) const;
+    const char* GetPetString(int petClass) const;
+    int GetPetFood(int petClass) const;
+    int GetPetJobByEggItem(int eggItemId) const;
+    bool IsPetAccessory(int itemId) const;
+
     // =================================================================================
     // Members, by role.
 
@@ -565,6 +711,15 @@ public:
     std::vector<int> m_mercSkillUseLevels = std::vector<int>(258, 0);
     // Skill-ready times: {key, end time}.
     std::vector<std::pair<int, uint32_t>> m_skillReadyTimes;
+
+    // -- Shortcut items and bars
+    uint8_t m_shortcutItemPage = 0;
+    std::array<std::string, kShortcutsPerBar> m_shortcutItemTexts;
+    std::array<int, kShortcutsPerBar> m_shortcutItemIds{};
+    std::array<std::array<ShortcutEntry, kShortcutsPerBar>, 2> m_shortcutBars{};
+    int m_shortcutPage1 = 0;
+    std::array<ShortcutEntry, 2> m_shortcutBarExtra{};
+    int m_shortcutPage0 = 0;
 
     // -- Window and option flags
     int m_isSimpleSkillWnd = 0;
@@ -625,7 +780,18 @@ public:
     std::vector<std::string> m_accountCharNames;
     std::vector<AccountPrivilege> m_accountPrivileges;
     std::array<int, 6> m_loginFlags{};
+    // -- Pet record
+    int m_petRenamed = 0;
+    std::string m_petName;
+    int m_petAccessory = 0;
     int m_petClass = -1;
+    int m_petLevel = 0;
+    int m_petHunger = 0;
+    int m_petIntimacy = 0;
+    int m_petEggIndex = -1;
+    int m_petPrevHunger = 0;
+    int m_petEmotionTable[5][5][7] = {};
+    int m_petTalkStamp = 0;
 
     // -- Companions
     int m_petId = -1;
@@ -694,14 +860,18 @@ public:
     std::map<int, StateEntry> m_stateTable;
     std::map<int, int> m_intTable;
 
-    // -- Mini-party list (flag, account id, value)
-    struct MiniPartyEntry
-    {
-        int flag = 1;
-        int accountId = 0;
-        int value = 0;
-    };
+    // -- Achievements
+    std::map<int, ACHIEVE_STATE> m_achievements;
+    std::vector<int> m_titleIds;
+    std::vector<int> m_newTitleIds;
+    std::vector<ACHIEVE_TRACING_INFO> m_tracingAchievements;
+
+    // -- Saved files: host folders (empty: the current folder)
     std::list<MiniPartyEntry> m_miniPartyInfo;
+    std::vector<PROHIBITION_RECORD> m_prohibitionLog;
+    int m_prohibitionCharId = 0;
+    std::string m_workingFolder;
+    std::string m_emblemFolder;
 
     // -- Session Lua instance (owned when set); the max-level settings of the service
     CLuaBridge* m_sessionLua = nullptr;
@@ -719,6 +889,8 @@ private:
     void DropPartyMarkers();
     void PlacePlayerSkill(const CSkillInfo& info);
     void ClampSkillUseLevel(const CSkillInfo& info);
+    bool SaveProhibitionLog() const;
+    std::string GetSaveFilePath(const char* name) const;
 
     CSessionHost* m_host;
     std::vector<InitStep> m_initSteps;
