@@ -1,0 +1,406 @@
+#include "3dlib/CDCBitmap.h"
+
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
+#include "platform/font/NDibSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+CDCBitmap::CDCBitmap(uint32_t w, uint32_t h)
+{
+    Create(w, h);
+}
+
+CDCBitmap::~CDCBitmap()
+{
+    DeleteTiles();
+}
+
+void CDCBitmap::DeleteTiles()
+{
+    for (CTexture* t : tiles)
+        delete t;
+    tiles.clear();
+}
+
+void CDCBitmap::Create(uint32_t w, uint32_t h)
+{
+    DeleteTiles();
+    width = w;
+    height = h;
+    dirty = 1;
+    m_dib = platform::NDibSection::Create(static_cast<int32_t>(std::min<uint32_t>(w, 0x7FFFFFFF)),
+                                          static_cast<int32_t>(std::min<uint32_t>(h, 0x7FFFFFFF)));
+    bits = m_dib ? m_dib->Bits() : nullptr;
+    if (!bits)
+        width = height = 0; // nothing to draw on: every operation sees an empty canvas
+}
+
+void CDCBitmap::Resize(uint32_t w, uint32_t h)
+{
+    if (width < w || height < h)
+        Create(w, h);
+}
+
+bool CDCBitmap::GetDC(HDC* out)
+{
+    if (!out || !bits)
+        return false;
+    dirty = 1;
+    m_dc = SurfaceDC{reinterpret_cast<uint8_t*>(bits), static_cast<int32_t>(width * 4), static_cast<int32_t>(width),
+                     static_cast<int32_t>(height), 32};
+    *out = &m_dc;
+    return true;
+}
+
+uint32_t CDCBitmap::Blend(uint32_t s, uint32_t d)
+{
+    const uint32_t a = s >> 24;
+    uint32_t out = std::max(a, d >> 24) << 24;
+    for (int shift : {16, 8, 0})
+    {
+        const uint32_t sc = (s >> shift) & 0xFF;
+        const uint32_t dc = (d >> shift) & 0xFF;
+        out |= (sc * a / 255 + dc * (255 - a) / 255) << shift;
+    }
+    return out;
+}
+
+void CDCBitmap::DrawPixels(int32_t x, int32_t y, int32_t w, int32_t h, const uint32_t* pixels, bool keyMagenta)
+{
+    if (!bits || !pixels || w <= 0 || h <= 0)
+        return;
+    dirty = 1;
+    for (int32_t j = 0; j < h; ++j)
+        for (int32_t i = 0; i < w; ++i)
+        {
+            const uint32_t p = pixels[static_cast<size_t>(j) * w + i];
+            if (Inside(x + i, y + j) && !(keyMagenta && p == kKey))
+                At(x + i, y + j) = p;
+        }
+}
+
+void CDCBitmap::DrawPixelsScaled(int32_t x, int32_t y, int32_t srcWidth, int32_t srcHeight, int32_t dstWidth,
+                                 int32_t dstHeight, const uint32_t* pixels, bool)
+{
+    if (!bits || !pixels || srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0)
+        return;
+    dirty = 1;
+    // Nearest neighbour: destination column i shows the source column whose span it lies
+    // in, which is the same as the enlarging rule and picks the first column when shrinking.
+    const float sx = static_cast<float>(dstWidth) / static_cast<float>(srcWidth);
+    const float sy = static_cast<float>(dstHeight) / static_cast<float>(srcHeight);
+    for (int32_t j = 0; j < dstHeight; ++j)
+    {
+        const int32_t sj = std::min(srcHeight - 1, static_cast<int32_t>(static_cast<float>(j) / sy));
+        for (int32_t i = 0; i < dstWidth; ++i)
+        {
+            const int32_t si = std::min(srcWidth - 1, static_cast<int32_t>(static_cast<float>(i) / sx));
+            if (Inside(x + i, y + j))
+                At(x + i, y + j) = pixels[static_cast<size_t>(sj) * srcWidth + si];
+        }
+    }
+}
+
+void CDCBitmap::DrawPixelsRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                               int32_t srcBottom, const uint32_t* pixels, int32_t pixelsWidth, int32_t pixelsHeight,
+                               bool keyMagenta, bool blend)
+{
+    if (!bits || !pixels || pixelsWidth <= 0 || pixelsHeight <= 0)
+        return;
+    dirty = 1;
+    for (int32_t sy = srcTop; sy < srcBottom; ++sy)
+        for (int32_t sx = srcLeft; sx < srcRight; ++sx)
+        {
+            if (sx < 0 || sy < 0 || sx >= pixelsWidth || sy >= pixelsHeight)
+                continue;
+            const int32_t dx = x + sx - srcLeft;
+            const int32_t dy = y + sy - srcTop;
+            if (!Inside(dx, dy))
+                continue;
+            const uint32_t p = pixels[static_cast<size_t>(sy) * pixelsWidth + sx];
+            if (keyMagenta && p == kKey)
+                continue;
+            At(dx, dy) = blend ? Blend(p, At(dx, dy)) : p;
+        }
+}
+
+void CDCBitmap::CopyRect(int32_t dstX, int32_t dstY, int32_t srcX, int32_t srcY, int32_t w, int32_t h,
+                         const CDCBitmap* source)
+{
+    if (!bits || !source || !source->bits)
+        return;
+    dirty = 1;
+    // Both rectangles are clipped to their canvases.
+    for (int32_t j = 0; j < h; ++j)
+        for (int32_t i = 0; i < w; ++i)
+        {
+            const int32_t sx = srcX + i;
+            const int32_t sy = srcY + j;
+            if (!source->Inside(sx, sy) || !Inside(dstX + i, dstY + j))
+                continue;
+            At(dstX + i, dstY + j) = source->bits[static_cast<size_t>(sy) * source->width + sx];
+        }
+}
+
+void CDCBitmap::DrawCanvas(int32_t x, int32_t y, int32_t, int32_t h, const CDCBitmap* source)
+{
+    if (!bits || !source || !source->bits)
+        return;
+    dirty = 1;
+    const int32_t rows = std::min(h, static_cast<int32_t>(source->height));
+    for (int32_t j = 0; j < rows; ++j)
+        for (int32_t i = 0; i < static_cast<int32_t>(source->width); ++i)
+        {
+            if (!Inside(x + i, y + j))
+                continue;
+            const uint32_t p = source->bits[static_cast<size_t>(j) * source->width + i];
+            if (source->usesAlpha)
+                At(x + i, y + j) = Blend(p, At(x + i, y + j));
+            else if (p != kKey)
+                At(x + i, y + j) = p | 0xFF000000;
+        }
+}
+
+void CDCBitmap::DrawTextureMagnified(int32_t x, int32_t y, CTexture* texture, int32_t srcX, int32_t srcY,
+                                     int32_t srcWidth, int32_t srcHeight, bool mirror, int32_t magX, int32_t magY)
+{
+    if (!bits || !texture || magX <= 0 || magY <= 0)
+        return;
+    const SSurfaceLockInfo lock = texture->Lock();
+    if (!lock.locked)
+        return;
+    dirty = 1;
+    const int32_t format = texture->pixelFormat;
+    for (int32_t j = 0; j < srcHeight; ++j)
+        for (int32_t i = 0; i < srcWidth; ++i)
+        {
+            const int32_t tx = srcX + (mirror ? srcWidth - 1 - i : i);
+            const int32_t ty = srcY + j;
+            if (tx < 0 || ty < 0 || static_cast<uint32_t>(tx) >= lock.width || static_cast<uint32_t>(ty) >= lock.height ||
+                lock.bitsPerPixel != 16)
+                continue;
+            uint16_t t;
+            std::memcpy(&t, lock.bits + static_cast<ptrdiff_t>(ty) * lock.pitch + tx * 2, 2);
+            for (int32_t bj = 0; bj < magY; ++bj)
+                for (int32_t bi = 0; bi < magX; ++bi)
+                {
+                    const int32_t dx = x + i * magX + bi;
+                    const int32_t dy = y + j * magY + bj;
+                    if (!Inside(dx, dy))
+                        continue;
+                    if (format == PF_A4R4G4B4)
+                    {
+                        if ((t >> 12) == 0)
+                            continue;
+                        const float a = static_cast<float>(t >> 12) / 15.0f;
+                        const uint32_t d = At(dx, dy);
+                        uint32_t out = 0xFF000000;
+                        const int shifts[3] = {16, 8, 0};
+                        const uint32_t tc[3] = {(t >> 8 & 0xFu) << 4, (t >> 4 & 0xFu) << 4, (t & 0xFu) << 4};
+                        for (int c = 0; c < 3; ++c)
+                            out |= static_cast<uint32_t>(static_cast<float>((d >> shifts[c]) & 0xFF) * (1.0f - a) +
+                                                         static_cast<float>(tc[c]) * a)
+                                   << shifts[c];
+                        At(dx, dy) = out;
+                    }
+                    else if (format == PF_A1R5G5B5)
+                    {
+                        if (!(t & 0x8000))
+                            continue;
+                        At(dx, dy) = 0xFF000000 | ((t >> 10) & 0x1F) << 19 | ((t >> 5) & 0x1F) << 11 | (t & 0x1F) << 3;
+                    }
+                }
+        }
+    texture->Unlock();
+}
+
+void CDCBitmap::Fill(const RECT* rect, uint32_t colour)
+{
+    if (!bits)
+        return;
+    dirty = 1;
+    const uint32_t argb = (colour & 0xFF00FF00) | (colour & 0xFF) << 16 | (colour >> 16 & 0xFF);
+    const int32_t left = rect ? std::max(0, rect->left) : 0;
+    const int32_t top = rect ? std::max(0, rect->top) : 0;
+    const int32_t right = rect ? std::min<int32_t>(static_cast<int32_t>(width), rect->right) : width;
+    const int32_t bottom = rect ? std::min<int32_t>(static_cast<int32_t>(height), rect->bottom) : height;
+    for (int32_t y = top; y < bottom; ++y)
+        for (int32_t x = left; x < right; ++x)
+            At(x, y) = argb;
+}
+
+void CDCBitmap::Upload()
+{
+    if (!dirty || !bits)
+        return;
+    if (usesAlpha)
+    {
+        if (tiles.empty())
+            if (CTexture* t = CreateRawTexture(width, height, PF_A8R8G8B8, false, false))
+                tiles.push_back(t);
+        for (CTexture* t : tiles)
+            t->Update(0, 0, width, height, bits, false, width);
+    }
+    else
+    {
+        if (tiles.empty())
+            for (uint32_t oy = 0; oy < height; oy += 256)
+                for (uint32_t ox = 0; ox < width; ox += 256)
+                    if (CTexture* t = CreateRawTexture(std::min(256u, width - ox), std::min(256u, height - oy),
+                                                       PF_A1R5G5B5, false, false))
+                        tiles.push_back(t);
+        for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+            bits[i] |= 0xFF000000;
+        size_t tile = 0;
+        for (uint32_t oy = 0; oy < height; oy += 256)
+            for (uint32_t ox = 0; ox < width; ox += 256)
+            {
+                if (tile >= tiles.size())
+                    break;
+                tiles[tile++]->Update(0, 0, std::min(256u, width - ox), std::min(256u, height - oy),
+                                      bits + static_cast<size_t>(oy) * width + ox, false, width);
+            }
+    }
+    dirty = 0;
+}
+
+void CDCBitmap::BltToBackBuffer(int32_t x, int32_t y, int32_t, int32_t, uint32_t argb)
+{
+    Upload();
+    if (usesAlpha)
+    {
+        if (!tiles.empty())
+            tiles.front()->BltToBackBuffer(x, y, width, height, argb);
+        return;
+    }
+    size_t tile = 0;
+    for (uint32_t oy = 0; oy < height; oy += 256)
+        for (uint32_t ox = 0; ox < width; ox += 256)
+        {
+            if (tile >= tiles.size())
+                return;
+            tiles[tile++]->BltToBackBuffer(x + ox, y + oy, std::min(256u, width - ox), std::min(256u, height - oy), argb);
+        }
+}
+
+void CDCBitmap::UploadToTexture(CTexture*& texture)
+{
+    if (!bits)
+        return;
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+        bits[i] |= 0xFF000000;
+    if (texture)
+        texture->Update(0, 0, width, height, bits, false, 0);
+    else
+        texture = CTexMgr::CreateTexture(width, height, bits, false, false, true, false, false);
+}
+
+void CDCBitmap::AlphaFromLuminance(int8_t scale)
+{
+    if (!bits || scale == 0)
+        return;
+    dirty = 1;
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i)
+    {
+        const uint32_t p = bits[i];
+        const int32_t average = static_cast<int32_t>(((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)) / 3);
+        const int32_t alpha = std::clamp(static_cast<int32_t>(static_cast<float>(average) / scale * 255.0f), 0, 255);
+        bits[i] = (p & 0xFFFFFF) | static_cast<uint32_t>(alpha) << 24;
+    }
+}
+
+void CDCBitmap::DrawTexture(int32_t x, int32_t y, int32_t w, int32_t h, CTexture* texture, int32_t srcWidth,
+                            int32_t srcHeight, float scaleX, float scaleY, uint32_t argb, bool mirror, int32_t dstX,
+                            int32_t dstY, int32_t srcX, int32_t srcY)
+{
+    if (!bits || !texture || x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > static_cast<int32_t>(width) ||
+        y + h > static_cast<int32_t>(height) || !(scaleX > 0) || !(scaleY > 0) || argb == 0)
+        return;
+    const SSurfaceLockInfo lock = texture->Lock();
+    if (!lock.locked)
+        return;
+    dirty = 1;
+    const float a = static_cast<float>(argb >> 24) / 255.0f;
+    const float f[3] = {static_cast<float>(argb >> 16 & 0xFF) * a / 255.0f,
+                        static_cast<float>(argb >> 8 & 0xFF) * a / 255.0f, static_cast<float>(argb & 0xFF) * a / 255.0f};
+    const int32_t dw = static_cast<int32_t>(static_cast<float>(srcWidth) * scaleX);
+    const int32_t dh = static_cast<int32_t>(static_cast<float>(srcHeight) * scaleY);
+    for (int32_t j = 0; j < dh; ++j)
+        for (int32_t i = 0; i < dw; ++i)
+        {
+            const int32_t vx = dstX + i;
+            const int32_t vy = dstY + j;
+            if (vx < 0 || vy < 0 || vx >= w || vy >= h)
+                continue;
+            const int32_t row = static_cast<int32_t>(static_cast<float>(j) / scaleY);
+            int32_t col = static_cast<int32_t>(static_cast<float>(i) / scaleX);
+            if (mirror)
+                col = srcWidth - 1 - col;
+            const int32_t tx = srcX + col;
+            const int32_t ty = srcY + row;
+            if (row >= srcHeight || tx < 0 || ty < 0 || static_cast<uint32_t>(tx) >= lock.width ||
+                static_cast<uint32_t>(ty) >= lock.height || lock.bitsPerPixel != 16)
+                continue;
+            uint16_t t;
+            std::memcpy(&t, lock.bits + static_cast<ptrdiff_t>(ty) * lock.pitch + tx * 2, 2);
+            uint32_t tc[3];
+            if (texture->pixelFormat == PF_A4R4G4B4)
+            {
+                if (!(t & 0xF000))
+                    continue;
+                tc[0] = (t >> 8 & 0xF) << 4;
+                tc[1] = (t >> 4 & 0xF) << 4;
+                tc[2] = (t & 0xF) << 4;
+            }
+            else if (texture->pixelFormat == PF_A1R5G5B5)
+            {
+                if (!(t & 0x8000))
+                    continue;
+                tc[0] = (t >> 10 & 0x1F) << 3;
+                tc[1] = (t >> 5 & 0x1F) << 3;
+                tc[2] = (t & 0x1F) << 3;
+            }
+            else
+                continue;
+            uint32_t& d = At(x + vx, y + vy);
+            uint32_t out = 0xFF000000;
+            const int shifts[3] = {16, 8, 0};
+            for (int c = 0; c < 3; ++c)
+                out |= static_cast<uint32_t>(static_cast<float>(d >> shifts[c] & 0xFF) * (1.0f - a) +
+                                             static_cast<float>(tc[c]) * f[c])
+                       << shifts[c];
+            d = out;
+        }
+    texture->Unlock();
+}
+
+void CDCBitmap::Brighten(int32_t x, int32_t y, int32_t w, int32_t h, int32_t delta)
+{
+    if (!bits || x < 0 || y < 0 || x > static_cast<int32_t>(width) || y > static_cast<int32_t>(height) || w <= 0 ||
+        h <= 0)
+        return;
+    dirty = 1;
+    for (int32_t j = y; j < std::min<int32_t>(y + h, height); ++j)
+        for (int32_t i = x; i < std::min<int32_t>(x + w, width); ++i)
+        {
+            uint32_t& p = At(i, j);
+            if (p == kKey)
+                continue;
+            uint32_t out = 0xFF000000;
+            for (int shift : {16, 8, 0})
+                out |= static_cast<uint32_t>(std::clamp(static_cast<int32_t>(p >> shift & 0xFF) + delta, 0, 255))
+                       << shift;
+            p = out;
+        }
+}
+
+CDCBitmap* CreateDCBitmap(int32_t w, int32_t h, bool clear)
+{
+    auto* canvas = new CDCBitmap(static_cast<uint32_t>(std::max(0, w)), static_cast<uint32_t>(std::max(0, h)));
+    if (clear)
+        canvas->Fill(nullptr, CDC::kKey);
+    return canvas;
+}

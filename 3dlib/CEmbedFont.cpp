@@ -1,0 +1,95 @@
+#include "3dlib/CEmbedFont.h"
+
+#include "app/ErrorBox.h"
+#include "platform/font/NEotFile.h"
+#include "platform/font/NFontLibrary.h"
+#include "platform/fs/Path.h"
+#include "platform/text/CodePage.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+CEmbedFont* g_embedFont = nullptr;
+
+const char* const kEmbeddedFontFiles[9] = {"RixSquirrel_10.eot", "RixLoveangel_10.eot", "RixNHCgogo_10.eot",
+                                           "RixDiary_10.eot",    "RixMiniHeart_10.eot", "RixFreshman_10.eot",
+                                           "RixKid_10.eot",      "RixMagic_10.eot",     "RixJJangu_10.eot"};
+
+int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::string& hostPath)
+{
+    if (out)
+        *out = 0;
+    if (!module)
+        return -2;
+    std::ifstream in(hostPath, std::ios::binary);
+    if (!in)
+        return -2;
+    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> font;
+    std::string error;
+    if (!platform::NEotFile::Unwrap(file, font, error) ||
+        !platform::NFontLibrary::Instance().AddPrivateFont(name, std::move(font)))
+    {
+        if (m_reported.insert(name).second)
+            std::fprintf(stderr, "font %s: %s; a stand-in face is used\n", name.c_str(),
+                         error.empty() ? "not a readable font" : error.c_str());
+        return 0;
+    }
+    if (out)
+        *out = ++m_loaded;
+    return 1;
+}
+
+void CreateEmbeddedFontLoader()
+{
+    if (!g_embedFont)
+        g_embedFont = new CEmbedFont;
+}
+
+void DestroyEmbeddedFontLoader()
+{
+    delete g_embedFont;
+    g_embedFont = nullptr;
+}
+
+int32_t LoadEmbeddedFontFile(int32_t* out, const char* name, const std::string& folder)
+{
+    if (out)
+        *out = 0;
+    const std::string base = folder.empty() ? platform::Path::CurrentHostDirectory() : folder;
+    const std::string relative = std::string("System\\Font\\") + (name ? name : "");
+    const std::string host = platform::Path::ToHost(relative, base);
+    std::ifstream probe(host, std::ios::binary);
+    if (host.empty() || !probe)
+    {
+        // The message names the full path as the program writes it.
+        std::string shown = platform::Path::CurrentDirectory();
+        if (!folder.empty())
+            shown = platform::CodePage::FromUtf8(folder);
+        shown += "\\" + relative;
+        const std::string format = platform::AcpLiteral("%s 파일 없음!");
+        std::vector<char> text(format.size() + shown.size() + 1);
+        std::snprintf(text.data(), text.size(), format.c_str(), shown.c_str());
+        ShowErrorBox(text.data(), 0);
+        return kMissingFontFile;
+    }
+    probe.close();
+    if (!g_embedFont)
+        return 0;
+    return g_embedFont->LoadFont(out, name, host);
+}
+
+bool LoadEmbeddedFonts(int serviceType, const std::string& folder)
+{
+    if (serviceType != 0)
+        return true;
+    for (const char* name : kEmbeddedFontFiles)
+    {
+        int32_t handle = 0;
+        if (LoadEmbeddedFontFile(&handle, name, folder) == kMissingFontFile)
+            return false;
+    }
+    return true;
+}

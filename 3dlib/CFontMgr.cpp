@@ -1,0 +1,89 @@
+#include "3dlib/CFontMgr.h"
+
+#include "platform/font/NFontLibrary.h"
+
+CFontMgr g_fontMgr;
+
+namespace
+{
+
+const CFontMgr::FaceInfo kFaces[CFontMgr::kFaceCount] = {
+    {"굴림", "Gulim", 129},          {"Arial", "Arial", 0},          {"ＭＳ Ｐゴシック", "MS Gothic", 128},
+    {"宋体", "SimSun", 134},          {"細明體", "MingLiU", 136},      {"Tahoma", "Tahoma", 222},
+    {"Arial", "Arial", 162},         {"Verdana", "Verdana", 0},      {"Verdana", "Verdana", 0},
+    {"Arial", "Arial", 204},         {"Arial", "Arial", 163},        {"Tahoma", "Tahoma", 178},
+};
+
+const char* const kEmbedded[] = {"RixSquirrel_10.eot", "RixLoveangel_10.eot", "RixNHCgogo_10.eot",
+                                 "RixDiary_10.eot",    "RixMiniHeart_10.eot", "RixFreshman_10.eot",
+                                 "RixKid_10.eot",      "RixMagic_10.eot",     "RixJJangu_10.eot"};
+
+} // namespace
+
+const CFontMgr::FaceInfo& CFontMgr::Face(int32_t face)
+{
+    // Faces outside the table stand for the default face.
+    return kFaces[face >= 0 && face < kFaceCount ? face : 0];
+}
+
+const char* CFontMgr::EmbeddedFaceName(int32_t face)
+{
+    if (face < kFirstEmbeddedFace || face >= kFirstEmbeddedFace + 9)
+        return nullptr;
+    return kEmbedded[face - kFirstEmbeddedFace];
+}
+
+HFONT CFontMgr::GetFont(int32_t face, int32_t height, int32_t charset, bool bold, bool italic)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const FontCacheEntry& e : m_entries)
+        if (e.face == face && e.height == height && e.charset == charset && e.bold == bold && e.italic == italic)
+            return e.font;
+    FontCacheEntry entry{face, height, charset, static_cast<uint8_t>(bold), static_cast<uint8_t>(italic), nullptr, 0};
+    Make(entry);
+    m_entries.push_back(entry);
+    return m_entries.back().font;
+}
+
+HFONT CFontMgr::Make(FontCacheEntry& e)
+{
+    auto& lib = platform::NFontLibrary::Instance();
+    platform::NFontRequest request;
+    if (const char* embedded = EmbeddedFaceName(e.face))
+    {
+        // The embedded faces come in one size and style whatever was asked.
+        request = {embedded, -13, 400, false, 1};
+    }
+    else if (e.face == kPrivateFace)
+    {
+        const std::string path = privateFontFolder + (e.bold ? "/SCDream6.otf" : "/SCDream4.otf");
+        std::string family;
+        e.addResult = lib.AddPrivateFontFile(path, &family) ? 1 : 0;
+        // A private file that cannot be added falls back to the default face.
+        request = {e.addResult ? family : std::string(), -e.height, e.bold ? 700 : 400, e.italic != 0, e.charset};
+    }
+    else
+    {
+        const FaceInfo& info = Face(e.face);
+        std::string name;
+        if (lib.HasFace(info.localName))
+            name = info.localName;
+        else if (lib.HasFace(info.englishName))
+            name = info.englishName;
+        request = {name, e.height, e.bold ? 700 : 400, e.italic != 0, e.charset};
+    }
+    e.font = lib.CreateFont(request);
+    return e.font;
+}
+
+void CFontMgr::Clear()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_entries.clear();
+}
+
+size_t CFontMgr::Count()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_entries.size();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/font/NFont.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using HFONT = std::shared_ptr<platform::NFont>;
+
+// One created font and the request it answers.
+struct FontCacheEntry
+{
+    int32_t face = 0;
+    int32_t height = 0;
+    int32_t charset = 0;
+    uint8_t bold = 0;
+    uint8_t italic = 0;
+    HFONT font;
+    int32_t addResult = 0;
+};
+
+// The cache of fonts by (face, height, charset, bold, italic): faces 0..11 are system
+// fonts chosen per script, 20..28 the embedded fonts, 29 the private OpenType font.
+class CFontMgr
+{
+public:
+    static constexpr int32_t kFaceCount = 12;
+    static constexpr int32_t kFirstEmbeddedFace = 20;
+    static constexpr int32_t kPrivateFace = 29;
+
+    struct FaceInfo
+    {
+        const char* localName; // UTF-8
+        const char* englishName;
+        int32_t charset;
+    };
+    static const FaceInfo& Face(int32_t face);
+    static const char* EmbeddedFaceName(int32_t face); // null outside 20..28
+
+    // Null only when no font at all can be had.
+    HFONT GetFont(int32_t face, int32_t height, int32_t charset, bool bold, bool italic);
+    void Clear();
+    size_t Count();
+
+    // Folder of "system\font" files, for the private face; a test may point it elsewhere.
+    std::string privateFontFolder = "system/font";
+
+private:
+    HFONT Make(FontCacheEntry& entry);
+    std::mutex m_mutex;
+    std::vector<FontCacheEntry> m_entries;
+};
+
+extern CFontMgr g_fontMgr;

@@ -1,0 +1,275 @@
+#include "3dlib/CTextureAtlas.h"
+
+#include "3dlib/CTexMgr.h"
+#include "app/AppGlobals.h"
+#include "platform/time/Clock.h"
+
+#include <cstring>
+
+void ConvertPalette(uint32_t* out, const uint8_t* entries, int32_t count)
+{
+    if (!out || !entries)
+        return;
+    for (int32_t i = 0; i < count; ++i)
+    {
+        const uint8_t r = entries[i * 4];
+        const uint8_t g = entries[i * 4 + 1];
+        const uint8_t b = entries[i * 4 + 2];
+        if (r >= 254 && g <= 3 && b >= 254)
+            out[i] = 0x0421;
+        else
+            out[i] = 0x8000u | static_cast<uint32_t>(r >> 3) << 10 | static_cast<uint32_t>(g >> 3) << 5 | (b >> 3);
+    }
+}
+
+namespace
+{
+
+// FNV-1a over the four low bytes of the pointer, lowest address first, as the 32-bit
+// program hashed its pointers.
+uint32_t Fnv(const void* p)
+{
+    const uint32_t v = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
+    uint32_t h = 0x811C9DC5;
+    for (int i = 0; i < 4; ++i)
+    {
+        h ^= (v >> (8 * i)) & 0xFF;
+        h *= 16777619u;
+    }
+    return h;
+}
+
+int32_t SideIndex(int32_t side, int32_t* cell)
+{
+    int32_t index = 0;
+    *cell = 32;
+    while (index < 4 && side > *cell)
+    {
+        ++index;
+        *cell *= 2;
+    }
+    return index;
+}
+
+} // namespace
+
+uint32_t AtlasKeyHash(const void* image, const void* palette)
+{
+    const uint32_t a = Fnv(image);
+    const uint32_t b = Fnv(palette);
+    return a ^ (b + 0x9E3779B9u + (a << 6) + (a >> 2));
+}
+
+int32_t CTextureAtlas::ClassOf(int32_t width, int32_t height, int32_t* cellWidth, int32_t* cellHeight,
+                               int32_t* pageWidth, int32_t* pageHeight)
+{
+    int32_t cw = 0;
+    int32_t ch = 0;
+    const int32_t wi = SideIndex(width, &cw);
+    const int32_t hi = SideIndex(height, &ch);
+    if (cellWidth)
+        *cellWidth = cw;
+    if (cellHeight)
+        *cellHeight = ch;
+    // Pages are 256 on a side, or one 512 cell on the side of a frame longer than 256,
+    // which keeps every page a power of two.
+    if (pageWidth)
+        *pageWidth = cw > 256 ? 512 : 256;
+    if (pageHeight)
+        *pageHeight = ch > 256 ? 512 : 256;
+    return wi * 5 + hi;
+}
+
+CTextureAtlas::~CTextureAtlas()
+{
+    Clear();
+    ReleaseSpares();
+}
+
+CTexture* CTextureAtlas::FindSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out)
+{
+    auto found = m_keys.find(Key{image, palette});
+    if (found == m_keys.end())
+        return nullptr;
+    AtlasCell* cell = found->second;
+    const uint32_t now = platform::Clock::Milliseconds();
+    cell->lastUseTime = now;
+    cell->page->lastUseTime = now;
+    if (out)
+        *out = *cell;
+    return cell->page->texture;
+}
+
+AtlasPage* CTextureAtlas::NewPage(int32_t sizeClass, int32_t pageWidth, int32_t pageHeight, int32_t cellWidth,
+                                  int32_t cellHeight)
+{
+    CTexture* texture = nullptr;
+    if (pageWidth == 256 && pageHeight == 256 && !m_spares.empty())
+    {
+        texture = m_spares.back();
+        m_spares.pop_back();
+    }
+    else
+        texture = CreateRawTexture(pageWidth, pageHeight, PF_A1R5G5B5, false, false);
+    if (!texture)
+        return nullptr;
+    texture->Fill(nullptr, 0);
+    AtlasPage& page = m_pages[sizeClass].emplace_front();
+    page.texture = texture;
+    page.cellWidth = cellWidth;
+    page.cellHeight = cellHeight;
+    page.width = pageWidth;
+    page.height = pageHeight;
+    for (int32_t row = 0; row < pageHeight / cellHeight; ++row)
+        for (int32_t col = 0; col < pageWidth / cellWidth; ++col)
+        {
+            AtlasCell cell;
+            cell.x = col * cellWidth;
+            cell.y = row * cellHeight;
+            cell.u0 = static_cast<float>(cell.x) / static_cast<float>(pageWidth);
+            cell.v0 = static_cast<float>(cell.y) / static_cast<float>(pageHeight);
+            cell.page = &page;
+            page.cells.push_back(cell);
+        }
+    return &page;
+}
+
+CTexture* CTextureAtlas::AddSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out)
+{
+    if (!image || image->width <= 0 || image->height <= 0 || image->width > kMaxFrameSide ||
+        image->height > kMaxFrameSide)
+        return nullptr;
+    const uint32_t now = platform::Clock::Milliseconds();
+    const uint32_t reuseAge = static_cast<uint32_t>(g_idleExpiryTime) / 4;
+    int32_t cw, ch, pw, ph;
+    const int32_t sizeClass = ClassOf(image->width, image->height, &cw, &ch, &pw, &ph);
+
+    // The same pair already has a cell: write it again there.
+    auto existing = m_keys.find(Key{image, palette});
+    AtlasCell* cell = existing != m_keys.end() ? existing->second : nullptr;
+    for (auto page = m_pages[sizeClass].begin(); !cell && page != m_pages[sizeClass].end(); ++page)
+        for (AtlasCell& c : page->cells)
+            if (c.lastUseTime == 0 || now - c.lastUseTime > reuseAge)
+            {
+                cell = &c;
+                break;
+            }
+    if (!cell)
+    {
+        AtlasPage* page = NewPage(sizeClass, pw, ph, cw, ch);
+        if (!page)
+            return nullptr;
+        cell = &page->cells.front();
+    }
+    if (cell->image || cell->palette)
+        m_keys.erase(Key{cell->image, cell->palette});
+
+    AtlasPage& page = *cell->page;
+    cell->image = image;
+    cell->palette = palette;
+    cell->u1 = static_cast<float>(cell->x + image->width) / static_cast<float>(page.width);
+    cell->v1 = static_cast<float>(cell->y + image->height) / static_cast<float>(page.height);
+    if (g_serviceType == 10)
+    {
+        if (image->width > 64)
+            cell->u1 -= 0.005f;
+        if (image->height > 64)
+            cell->v1 -= 0.005f;
+    }
+    page.texture->UpdateSprite(cell->x, cell->y, page.cellWidth, page.cellHeight, *image, palette);
+    cell->lastUseTime = platform::Clock::Milliseconds();
+    page.lastUseTime = cell->lastUseTime;
+    m_keys[Key{image, palette}] = cell;
+    if (out)
+        *out = *cell;
+    return page.texture;
+}
+
+void CTextureAtlas::DropPage(AtlasPage& page)
+{
+    for (AtlasCell& c : page.cells)
+        if (c.image || c.palette)
+            m_keys.erase(Key{c.image, c.palette});
+    if (page.texture)
+    {
+        if (page.texture->pinCount > 0)
+            m_spares.push_back(page.texture);
+        else
+            delete page.texture;
+    }
+    page.texture = nullptr;
+}
+
+void CTextureAtlas::PurgeIdle()
+{
+    const uint32_t now = platform::Clock::Milliseconds();
+    for (auto& pages : m_pages)
+        pages.remove_if([&](AtlasPage& page) {
+            if (now - page.lastUseTime <= static_cast<uint32_t>(g_idleExpiryTime))
+                return false;
+            DropPage(page);
+            return true;
+        });
+}
+
+void CTextureAtlas::Clear()
+{
+    for (auto& pages : m_pages)
+    {
+        for (AtlasPage& page : pages)
+            DropPage(page);
+        pages.clear();
+    }
+    m_keys.clear();
+}
+
+void CTextureAtlas::Reserve(int32_t count)
+{
+    Clear();
+    ReleaseSpares();
+    for (int32_t i = 0; i < count; ++i)
+    {
+        CTexture* t = CreateRawTexture(256, 256, PF_A1R5G5B5, false, false);
+        if (!t)
+            break;
+        t->Pin();
+        m_spares.push_back(t);
+    }
+}
+
+void CTextureAtlas::ReleaseSpares()
+{
+    for (CTexture* t : m_spares)
+    {
+        t->Unpin();
+        delete t;
+    }
+    m_spares.clear();
+}
+
+template <typename Pred> void CTextureAtlas::ForgetCells(Pred pred)
+{
+    for (auto it = m_keys.begin(); it != m_keys.end();)
+    {
+        AtlasCell* cell = it->second;
+        if (pred(*cell))
+        {
+            cell->image = nullptr;
+            cell->palette = nullptr;
+            cell->lastUseTime = 0;
+            it = m_keys.erase(it);
+        }
+        else
+            ++it;
+    }
+}
+
+void CTextureAtlas::ForgetImage(const SpriteImageView* image)
+{
+    ForgetCells([&](const AtlasCell& c) { return c.image == image; });
+}
+
+void CTextureAtlas::ForgetPalette(const uint32_t* palette)
+{
+    ForgetCells([&](const AtlasCell& c) { return c.palette == palette; });
+}

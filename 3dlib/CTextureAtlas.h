@@ -1,0 +1,92 @@
+#pragma once
+
+#include "3dlib/CTexture.h"
+#include "3dlib/SpriteImageView.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+struct AtlasPage;
+
+// One cell of a page: where a frame drawn with one palette lives.
+struct AtlasCell
+{
+    const SpriteImageView* image = nullptr;
+    const uint32_t* palette = nullptr;
+    uint32_t lastUseTime = 0;
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    AtlasPage* page = nullptr;
+};
+
+struct AtlasPage
+{
+    CTexture* texture = nullptr;
+    int32_t cellWidth = 0;
+    int32_t cellHeight = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<AtlasCell> cells;
+    uint32_t lastUseTime = 0;
+};
+
+// A palette as palette images use it: the low 16 bits of each entry an A1R5G5B5 texel.
+// entries are (red, green, blue, reserved) bytes; magenta becomes transparent.
+void ConvertPalette(uint32_t* out, const uint8_t* entries, int32_t count);
+
+uint32_t AtlasKeyHash(const void* image, const void* palette);
+
+// Palette sprite frames packed into shared texture pages of equal cells by size class,
+// found again by (image, palette).
+class CTextureAtlas
+{
+public:
+    static constexpr int32_t kClassCount = 25;
+    // Frames wider or taller than this have no cell; they are refused.
+    static constexpr int32_t kMaxFrameSide = 512;
+
+    ~CTextureAtlas();
+
+    CTexture* FindSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out);
+    // Null when the frame is too large or no page texture can be made.
+    CTexture* AddSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out);
+    void Clear();
+    void PurgeIdle();
+    void Reserve(int32_t count);
+    void ReleaseSpares();
+    // Drops the cells of an image or a palette that is being unloaded, so that a new
+    // resource at the same address never shows the old frame.
+    void ForgetImage(const SpriteImageView* image);
+    void ForgetPalette(const uint32_t* palette);
+
+    // Size class of an image and its cell and page sizes.
+    static int32_t ClassOf(int32_t width, int32_t height, int32_t* cellWidth, int32_t* cellHeight,
+                           int32_t* pageWidth, int32_t* pageHeight);
+    size_t PageCount(int32_t sizeClass) const { return m_pages[sizeClass].size(); }
+    size_t SpareCount() const { return m_spares.size(); }
+    size_t KeyCount() const { return m_keys.size(); }
+
+private:
+    struct Key
+    {
+        const void* image;
+        const void* palette;
+        bool operator==(const Key& o) const { return image == o.image && palette == o.palette; }
+    };
+    struct KeyHash
+    {
+        size_t operator()(const Key& k) const { return AtlasKeyHash(k.image, k.palette); }
+    };
+    AtlasPage* NewPage(int32_t sizeClass, int32_t pageWidth, int32_t pageHeight, int32_t cellWidth,
+                       int32_t cellHeight);
+    void DropPage(AtlasPage& page);
+    template <typename Pred> void ForgetCells(Pred pred);
+
+    std::array<std::list<AtlasPage>, kClassCount> m_pages; // newest first
+    std::unordered_map<Key, AtlasCell*, KeyHash> m_keys;
+    std::vector<CTexture*> m_spares;
+};

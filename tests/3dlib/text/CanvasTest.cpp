@@ -1,0 +1,163 @@
+#include "3dlib/CDCBitmap.h"
+#include "3dlib/CTexture.h"
+#include "tests/3dlib/RenderTestRig.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+std::unique_ptr<CDCBitmap> Canvas(int32_t w, int32_t h, bool clear = true)
+{
+    return std::unique_ptr<CDCBitmap>(CreateDCBitmap(w, h, clear));
+}
+
+uint32_t Px(const CDCBitmap& c, int32_t x, int32_t y)
+{
+    return c.bits[static_cast<size_t>(y) * c.width + x];
+}
+
+} // namespace
+
+TEST(CanvasTest, ClearedCanvasHoldsTheKeyAndFillSwapsRedAndBlue)
+{
+    auto c = Canvas(100, 50);
+    for (uint32_t i = 0; i < 100 * 50; ++i)
+        ASSERT_EQ(c->bits[i], CDC::kKey);
+    c->Fill(nullptr, 0x000000FF);
+    EXPECT_EQ(Px(*c, 0, 0), 0x00FF0000u);
+    RECT r{90, 40, 200, 200}; // clipped to the canvas
+    c->Fill(&r, 0x80FF0000);
+    EXPECT_EQ(Px(*c, 99, 49), 0x800000FFu);
+    EXPECT_EQ(Px(*c, 89, 49), 0x00FF0000u);
+}
+
+TEST(CanvasTest, PixelDrawsAreClippedAndKeyed)
+{
+    auto c = Canvas(100, 20, false);
+    std::vector<uint32_t> image(10 * 10, 0xFF112233);
+    image[0] = CDC::kKey;
+    c->DrawPixels(95, 0, 10, 10, image.data(), true);
+    int drawn = 0;
+    for (int32_t x = 0; x < 100; ++x)
+        drawn += Px(*c, x, 5) == 0xFF112233u;
+    EXPECT_EQ(drawn, 5);
+    EXPECT_EQ(Px(*c, 95, 0), 0u); // keyed
+    c->DrawPixels(-5, -5, 10, 10, image.data(), false);
+    EXPECT_EQ(Px(*c, 0, 0), 0xFF112233u);
+}
+
+TEST(CanvasTest, CopyRectClipsBothRectangles)
+{
+    auto src = Canvas(10, 10, false);
+    for (uint32_t i = 0; i < 100; ++i)
+        src->bits[i] = 0xFF000000 | i;
+    auto dst = Canvas(20, 20);
+    // Reaches past the source's right and bottom and past the destination's edges.
+    dst->CopyRect(15, 15, 5, 5, 50, 50, src.get());
+    EXPECT_EQ(Px(*dst, 15, 15), 0xFF000000u | 55);
+    EXPECT_EQ(Px(*dst, 19, 19), 0xFF000000u | 99);
+    EXPECT_EQ(Px(*dst, 14, 14), CDC::kKey);
+    dst->CopyRect(-3, -3, -3, -3, 6, 6, src.get());
+    EXPECT_EQ(Px(*dst, 0, 0), 0xFF000000u);
+}
+
+TEST(CanvasTest, DrawCanvasMakesOpaqueSkipsKeyBlendsWithAlphaAndReadsOnlyTheChildsRows)
+{
+    auto child = Canvas(4, 4);
+    child->bits[0] = 0x00123456;
+    auto parent = Canvas(8, 8, false);
+    parent->DrawCanvas(0, 0, 4, 100, child.get()); // asked height past the child's rows
+    EXPECT_EQ(Px(*parent, 0, 0), 0xFF123456u);
+    EXPECT_EQ(Px(*parent, 1, 0), 0u);
+
+    child->usesAlpha = 1;
+    child->bits[0] = 0x80FF0000;
+    parent->Fill(nullptr, 0xFF000000); // opaque black
+    parent->DrawCanvas(6, 6, 4, 4, child.get());
+    EXPECT_EQ(Px(*parent, 6, 6), CDCBitmap::Blend(0x80FF0000, 0xFF000000));
+    EXPECT_EQ(CDCBitmap::Blend(0x80FF0000, 0xFF000000), 0xFF800000u);
+}
+
+TEST(CanvasTest, BrightenClampsAndLeavesTheKey)
+{
+    auto c = Canvas(4, 1, false);
+    c->bits[0] = 0x00808080;
+    c->bits[1] = CDC::kKey;
+    c->bits[2] = 0x10F0F0F0;
+    c->Brighten(0, 0, 4, 1, -300);
+    EXPECT_EQ(c->bits[0], 0xFF000000u);
+    EXPECT_EQ(c->bits[1], CDC::kKey);
+    c->Brighten(0, 0, 4, 1, 300);
+    EXPECT_EQ(c->bits[2], 0xFFFFFFFFu);
+    c->Brighten(-1, 0, 4, 1, 10); // refused
+    EXPECT_EQ(c->bits[3], 0xFFFFFFFFu); // unchanged by the refusal
+}
+
+TEST(CanvasTest, AlphaFromLuminanceAndScaledDraw)
+{
+    auto c = Canvas(4, 4, false);
+    c->bits[0] = 0x00306090; // average 0x60
+    c->AlphaFromLuminance(static_cast<int8_t>(127));
+    EXPECT_EQ(c->bits[0] >> 24, static_cast<uint32_t>(96.0f / 127 * 255));
+    const uint32_t two[2] = {1, 2};
+    c->DrawPixelsScaled(0, 1, 2, 1, 4, 2, two, false);
+    EXPECT_EQ(Px(*c, 0, 1), 1u);
+    EXPECT_EQ(Px(*c, 1, 2), 1u);
+    EXPECT_EQ(Px(*c, 2, 1), 2u);
+    EXPECT_EQ(Px(*c, 3, 2), 2u);
+}
+
+TEST(CanvasTest, CanvasOf600By300UploadsIntoSixTiles)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    auto c = Canvas(600, 300);
+    c->Upload();
+    ASSERT_EQ(c->tiles.size(), 6u);
+    const int32_t sizes[6][2] = {{256, 256}, {256, 256}, {88, 256}, {256, 44}, {256, 44}, {88, 44}};
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(c->tiles[i]->imageWidth, sizes[i][0]) << i;
+        EXPECT_EQ(c->tiles[i]->imageHeight, sizes[i][1]) << i;
+    }
+    EXPECT_EQ(c->dirty, 0);
+    // A later upload reuses them.
+    c->Fill(nullptr, 0xFF0000FF);
+    c->Upload();
+    EXPECT_EQ(c->tiles.size(), 6u);
+
+    auto alpha = Canvas(40, 30);
+    alpha->usesAlpha = 1;
+    alpha->Upload();
+    ASSERT_EQ(alpha->tiles.size(), 1u);
+    EXPECT_EQ(alpha->tiles[0]->pixelFormat, PF_A8R8G8B8);
+}
+
+TEST(CanvasTest, DrawTextureTintsA4R4G4B4Texels)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    std::unique_ptr<CTexture> t(CRenderSystem::GetInstance().CreateTexture(4, 4, PF_A4R4G4B4, 0, 0));
+    ASSERT_TRUE(t);
+    SSurfaceLockInfo lock = t->Lock();
+    ASSERT_TRUE(lock.locked);
+    for (uint32_t y = 0; y < lock.height; ++y)
+        for (uint32_t x = 0; x < lock.width; ++x)
+        {
+            const uint16_t white = 0xFFFF;
+            std::memcpy(lock.bits + y * lock.pitch + x * 2, &white, 2);
+        }
+    t->Unlock();
+    auto c = Canvas(8, 8, false);
+    c->Fill(nullptr, 0xFF000000);
+    c->DrawTexture(0, 0, 8, 8, t.get(), 4, 4, 1.0f, 1.0f, 0x80FFFFFF, false, 0, 0, 0, 0);
+    EXPECT_EQ(Px(*c, 1, 1), 0xFF787878u);
+    EXPECT_EQ(Px(*c, 5, 5), 0xFF000000u);
+    // A viewport outside the canvas draws nothing.
+    c->DrawTexture(4, 4, 8, 8, t.get(), 4, 4, 1.0f, 1.0f, 0xFFFFFFFF, false, 0, 0, 0, 0);
+    EXPECT_EQ(Px(*c, 5, 5), 0xFF000000u);
+}

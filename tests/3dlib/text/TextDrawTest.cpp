@@ -1,0 +1,236 @@
+#include "3dlib/CDCBitmap.h"
+#include "3dlib/CFontMgr.h"
+#include "3dlib/CTextDC.h"
+#include "3dlib/TextEscapes.h"
+#include "app/AppGlobals.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "platform/text/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+// Sets the language globals for one test and puts them back.
+struct Language
+{
+    Language(int type, bool multi, int service = 0)
+        : m_type(g_languageType), m_multi(g_multiLanguage), m_service(g_serviceType)
+    {
+        g_languageType = type;
+        g_multiLanguage = multi;
+        g_serviceType = service;
+    }
+    ~Language()
+    {
+        g_languageType = m_type;
+        g_multiLanguage = m_multi;
+        g_serviceType = m_service;
+    }
+    int m_type;
+    bool m_multi;
+    int m_service;
+};
+
+struct Ink
+{
+    int32_t left = INT_MAX, right = INT_MIN, count = 0;
+};
+
+// Columns where the canvas no longer holds the key.
+Ink InkOf(const CDCBitmap& c)
+{
+    Ink ink;
+    for (uint32_t y = 0; y < c.height; ++y)
+        for (uint32_t x = 0; x < c.width; ++x)
+            if (c.bits[y * c.width + x] != CDC::kKey)
+            {
+                ink.left = std::min<int32_t>(ink.left, x);
+                ink.right = std::max<int32_t>(ink.right, x + 1);
+                ++ink.count;
+            }
+    return ink;
+}
+
+std::string Cp949(const char* utf8)
+{
+    return platform::CodePage::FromUtf8(utf8, 949);
+}
+
+} // namespace
+
+TEST(TextDrawTest, SetFontPicksTheLanguagesDefaultFaceHeightAndCharset)
+{
+    struct Case
+    {
+        int languageType, serviceType, face, height;
+        int wantFace, wantHeight, wantCharset;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 12, 1, 15, 0},    {1, 6, 0, 12, 8, 14, 0},      {1, 14, 0, 12, 9, 15, 204},
+        {0, 0, 0, 12, 0, 12, 129},  {0, 0, 22, 12, 22, 12, 129},  {5, 5, 0, 12, 5, 15, 222},
+        {6, 12, 0, 12, 7, 13, 0},   {6, 20, 0, 12, 7, 15, 0},     {7, 15, 0, 12, 10, 15, 163},
+        {11, 19, 0, 12, 11, 15, 178}, {9, 0, 0, 12, 0, 12, 129},
+        // Faces the tables do not define fall back to the default face.
+        {0, 0, 15, 12, 0, 12, 129}, {0, 0, 31, 12, 0, 12, 129},  {0, 0, -4, 12, 0, 12, 129},
+        // An embedded face outside the Korean language takes the language's charset.
+        {5, 5, 22, 12, 22, 12, 222},
+    };
+    auto canvas = std::unique_ptr<CDCBitmap>(CreateDCBitmap(8, 8, true));
+    for (const Case& c : cases)
+    {
+        Language language(c.languageType, false, c.serviceType);
+        CTextDC text(canvas.get());
+        text.SetFont(c.face, c.height, false, false);
+        EXPECT_EQ(text.Face(), c.wantFace) << c.languageType << "/" << c.serviceType << "/" << c.face;
+        EXPECT_EQ(text.Height(), c.wantHeight) << c.languageType << "/" << c.serviceType;
+        EXPECT_EQ(text.Charset(), c.wantCharset) << c.languageType << "/" << c.serviceType;
+    }
+}
+
+TEST(TextDrawTest, KoreanAndLatinTextIsMeasuredAndDrawnIntoACanvas)
+{
+    Language language(0, false);
+    for (const std::string& text : {Cp949("캐릭터 선택"), std::string("Character select")})
+    {
+        auto canvas = std::unique_ptr<CDCBitmap>(CreateDCBitmap(200, 20, true));
+        canvas->dirty = 0;
+        CTextDC dc(canvas.get());
+        ASSERT_TRUE(dc.HasDC());
+        EXPECT_EQ(canvas->dirty, 1);
+        dc.SetFont(0, 12, false, false);
+        dc.SetTextColor(0xFFFFFF);
+        SIZE size;
+        dc.GetTextExtent(text.c_str(), static_cast<int32_t>(text.size()), &size);
+        EXPECT_GT(size.cx, 40) << text;
+        EXPECT_EQ(size.cy, 12);
+        dc.TextOut(5, 2, text.c_str(), static_cast<int32_t>(text.size()));
+        const Ink ink = InkOf(*canvas);
+        ASSERT_GT(ink.count, 0) << text;
+        EXPECT_GE(ink.left, 5);
+        EXPECT_LE(ink.right, 5 + size.cx + 1);
+        // Text pixels are written with alpha 0, as GDI leaves them.
+        for (uint32_t i = 0; i < 200 * 20; ++i)
+            if (canvas->bits[i] != CDC::kKey)
+            {
+                EXPECT_EQ(canvas->bits[i], 0x00FFFFFFu);
+                break;
+            }
+        // A cut that ends inside a double-byte character measures whole characters only.
+        SIZE two, three;
+        dc.GetTextExtent(text.c_str(), 2, &two);
+        dc.GetTextExtent(text.c_str(), 3, &three);
+        EXPECT_LT(three.cx, size.cx);
+        if (static_cast<unsigned char>(text[0]) >= 0x80)
+        {
+            EXPECT_EQ(three.cx, two.cx);
+        }
+        else
+        {
+            EXPECT_GT(three.cx, two.cx);
+        }
+    }
+}
+
+TEST(TextDrawTest, CharsetEscapeSwitchesTheRunOnlyInMultiLanguageMode)
+{
+    // "AB", an escape to charset 0x81 (Korean), then two Hangul syllables.
+    const std::string text = "AB|81" + Cp949("한국");
+    auto draw = [&](bool multi, SIZE& size, Ink& ink) {
+        Language language(1, multi, 1);
+        auto canvas = std::unique_ptr<CDCBitmap>(CreateDCBitmap(200, 24, true));
+        CTextDC dc(canvas.get());
+        dc.SetFont(0, 12, false, false);
+        dc.GetTextExtent(text.c_str(), static_cast<int32_t>(text.size()), &size);
+        dc.TextOut(0, 0, text.c_str(), static_cast<int32_t>(text.size()));
+        ink = InkOf(*canvas);
+    };
+    SIZE multiSize, plainSize;
+    Ink multiInk, plainInk;
+    draw(true, multiSize, multiInk);
+    draw(false, plainSize, plainInk);
+    EXPECT_GT(multiInk.count, 0);
+    EXPECT_GT(plainInk.count, 0);
+    // Outside multi-language mode the escape is drawn as text and the Korean bytes are
+    // read in the Latin page: the two measures differ.
+    EXPECT_NE(multiSize.cx, plainSize.cx);
+
+    Language language(1, true, 1);
+    auto canvas = std::unique_ptr<CDCBitmap>(CreateDCBitmap(200, 24, true));
+    CTextDC dc(canvas.get());
+    dc.SetFont(0, 12, false, false);
+    SIZE ab, rest;
+    dc.GetTextExtent("AB", 2, &ab);
+    dc.MeasureCharsetText(&rest, text.c_str() + 5, static_cast<int32_t>(text.size()) - 5, 0x81);
+    EXPECT_EQ(multiSize.cx, ab.cx + rest.cx);
+}
+
+TEST(TextDrawTest, EscapeAndColourCodeHelpers)
+{
+    {
+        Language language(1, true);
+        EXPECT_EQ(FindCharsetEscape("AB|deXY", 7), 2);
+        EXPECT_EQ(FindCharsetEscape("AB|DEXY", 7), 2);
+        EXPECT_EQ(CharsetOfEscape("|DE"), 0xDE);
+        EXPECT_EQ(CharsetOfEscape("|de"), 0xDE);
+        EXPECT_EQ(FindCharsetEscape("AB|dg", 5), 5);
+        EXPECT_EQ(FindCharsetEscape("AB|d", 4), 4);
+        EXPECT_EQ(FindCharsetEscape("A\0|de", 5), 5); // stops at the terminator
+        EXPECT_FALSE(HasLeadingCharsetTag("|81abc"));
+    }
+    {
+        Language language(1, false);
+        EXPECT_EQ(FindCharsetEscape("AB|deXY", 7), 7);
+        EXPECT_TRUE(HasLeadingCharsetTag("|81abc"));
+        EXPECT_TRUE(HasLeadingCharsetTag("|81"));
+        EXPECT_FALSE(HasLeadingCharsetTag("|8"));
+    }
+    const char code[] = "^FF00aaText";
+    EXPECT_TRUE(IsColorCode(code, code + 11));
+    EXPECT_FALSE(IsColorCode(code, code + 6));
+    const char bad[] = "^FF00ag!";
+    EXPECT_FALSE(IsColorCode(bad, bad + 8));
+}
+
+TEST(TextDrawTest, FontCacheMakesEachDistinctFontOnceAndPrivateFaceFallsBack)
+{
+    g_fontMgr.Clear();
+    auto a = g_fontMgr.GetFont(1, 12, 0, false, false);
+    auto b = g_fontMgr.GetFont(1, 12, 0, false, false);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(g_fontMgr.Count(), 1u);
+    g_fontMgr.GetFont(1, 12, 0, true, false);
+    EXPECT_EQ(g_fontMgr.Count(), 2u);
+    // Embedded faces are one size whatever was asked; without the file a stand-in serves.
+    auto embedded = g_fontMgr.GetFont(22, 30, 129, true, true);
+    ASSERT_TRUE(embedded);
+    EXPECT_GT(embedded->CellHeight(), 13);
+    EXPECT_LT(embedded->CellHeight(), 25);
+    // The private face without its file still gives a font.
+    g_fontMgr.privateFontFolder = "/nonexistent";
+    auto priv1 = g_fontMgr.GetFont(29, 14, 129, true, false);
+    auto priv2 = g_fontMgr.GetFont(29, 14, 129, true, false);
+    EXPECT_TRUE(priv1);
+    EXPECT_EQ(priv1, priv2);
+    g_fontMgr.privateFontFolder = "system/font";
+    g_fontMgr.Clear();
+}
+
+TEST(TextDrawTest, TextDcWithoutPixelsDoesNothing)
+{
+    CDCBitmap empty(0, 0);
+    CTextDC dc(&empty);
+    EXPECT_FALSE(dc.HasDC());
+    dc.SetFont(0, 12, false, false);
+    dc.TextOut(0, 0, "abc", 3);
+    SIZE size;
+    dc.GetTextExtent(nullptr, 3, &size);
+    EXPECT_EQ(size.cx, 0);
+    CTextDC none(nullptr);
+    none.TextOut(0, 0, "abc", 3);
+}
