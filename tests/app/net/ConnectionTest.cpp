@@ -38,7 +38,7 @@ protected:
         if (!conn.Connect(Local(server.Port())))
             return false;
         g_packetIdGenerator->Step(2);
-        return server.WaitForConnections(before + 1, 3000);
+        return server.WaitForConnections(before + 1, kWaitMs);
     }
 
     // Keeps pumping so that sends wait for the connect to finish.
@@ -98,7 +98,7 @@ TEST_F(ConnectionTest, ServerReadsIdsThroughTheSharedSequence)
         conn.SendPacket(static_cast<int>(p.size()), p.data());
     }
     ASSERT_TRUE(PumpUntilSent());
-    ASSERT_TRUE(server.WaitForPacket(0x0066, 3000));
+    ASSERT_TRUE(server.WaitForPacket(0x0066, kWaitMs));
     ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 3; }));
     auto got = server.Received();
     EXPECT_EQ(got[0].id, 0x0187);
@@ -147,7 +147,7 @@ TEST_F(ConnectionTest, NothingIsWrittenBeforeTheNotBeforeTime)
     }, 100));
     clock.Advance(1);
     ASSERT_TRUE(PumpUntilSent());
-    EXPECT_TRUE(server.WaitForPacket(0x0187, 3000));
+    EXPECT_TRUE(server.WaitForPacket(0x0187, kWaitMs));
 }
 
 TEST_F(ConnectionTest, PeerCloseEndsTheConnectionButKeepsReceivedBytes)
@@ -199,14 +199,14 @@ TEST_F(ConnectionTest, AddressTextNamesHostAndPort)
     a.SetAddr(text);
     ASSERT_TRUE(conn.Connect(a));
     EXPECT_EQ(conn.GetRemotePort(), server.Port());
-    EXPECT_TRUE(server.WaitForConnections(1, 3000));
+    EXPECT_TRUE(server.WaitForConnections(1, kWaitMs));
 
     // A host part that does not resolve leaves the IP text in use, with the text's port.
     std::snprintf(text, sizeof text, ":%u", server.Port());
     a.SetIp("127.0.0.1");
     a.SetAddr(text);
     ASSERT_TRUE(conn.Connect(a));
-    EXPECT_TRUE(server.WaitForConnections(2, 3000));
+    EXPECT_TRUE(server.WaitForConnections(2, kWaitMs));
 }
 
 TEST_F(ConnectionTest, ConnectClosesTheEarlierSocketFirst)
