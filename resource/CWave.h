@@ -1,0 +1,35 @@
+#pragma once
+
+#include "resource/CRes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A sound effect held in memory as a playable wave image. Plain PCM files are kept as
+// they are; IMA ADPCM waves are decoded once, at load, into 16-bit PCM.
+class CWave : public CRes
+{
+public:
+    CWave() = default;
+
+    CRes* Clone() const override { return new CWave(); }
+    bool Load(const char* fileName) override;
+    void Reset() override;
+
+    // Takes a whole sound file held in memory; false when a compressed wave does not
+    // decode or its codec is not available.
+    bool LoadFromMemory(const uint8_t* data, size_t size);
+
+    const std::vector<uint8_t>& GetData() const { return m_data; }
+    // Set when the data were produced by decoding rather than taken from the file.
+    bool IsDecoded() const { return m_decoded; }
+
+    // Decodes an IMA ADPCM RIFF wave into a 16-bit PCM RIFF wave; false when broken.
+    static bool DecodeImaAdpcm(const uint8_t* data, size_t size, std::vector<uint8_t>& out);
+
+private:
+    std::vector<uint8_t> m_data;
+    bool m_decoded = false;
+};
