@@ -1,0 +1,108 @@
+#include "resource/CEmblemRes.h"
+
+#include "foundation/file/CFile.h"
+
+#include <zlib.h>
+
+#include <cstring>
+#include <mutex>
+#include <set>
+
+namespace
+{
+
+std::string BaseName(const std::string& fileName)
+{
+    const size_t slash = fileName.find_last_of('\\');
+    return slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+}
+
+// The map loader thread may ask for resources too.
+std::mutex& BadMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::set<std::string>& BadNames()
+{
+    static std::set<std::string> names;
+    return names;
+}
+
+} // namespace
+
+bool CEmblemRes::IsBadEmblem(const std::string& fileName)
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    return BadNames().count(BaseName(fileName)) != 0;
+}
+
+void CEmblemRes::MarkBadEmblem(const std::string& fileName)
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    BadNames().insert(BaseName(fileName));
+}
+
+void CEmblemRes::ClearBadEmblems()
+{
+    std::lock_guard<std::mutex> lock(BadMutex());
+    BadNames().clear();
+}
+
+const std::vector<uint32_t>& CEmblemRes::BlankPixels()
+{
+    static const std::vector<uint32_t> pixels(kBlankSize * kBlankSize, 0xFFFFFFFFu);
+    return pixels;
+}
+
+void CEmblemRes::Reset()
+{
+    m_bitmap.clear();
+    m_blank = false;
+}
+
+void CEmblemRes::MakeBlank()
+{
+    Reset();
+    m_blank = true;
+}
+
+bool CEmblemRes::Load(const char* fileName)
+{
+    const std::string name = fileName ? fileName : "";
+    if (IsBadEmblem(name))
+    {
+        MakeBlank();
+        return true;
+    }
+    CFile file;
+    if (!fileName || !file.Open(fileName, CFile::kModeRead))
+        return false;
+    return LoadFromMemory(fileName, reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize());
+}
+
+bool CEmblemRes::LoadFromMemory(const char* fileName, const uint8_t* data, size_t size)
+{
+    const std::string name = fileName ? fileName : "";
+    Reset();
+    if (IsBadEmblem(name))
+    {
+        MakeBlank();
+        return true;
+    }
+    std::vector<uint8_t> inflated(kMaxInflatedBytes);
+    uLongf length = static_cast<uLongf>(inflated.size());
+    const bool inflatedOk = data && size <= 0xFFFFFFFFu &&
+                            uncompress(inflated.data(), &length, data, static_cast<uLong>(size)) == Z_OK;
+    // Only a bitmap file can be an emblem; the header must be there and fit.
+    if (!inflatedOk || length < 54 || std::memcmp(inflated.data(), "BM", 2) != 0)
+    {
+        MarkBadEmblem(name);
+        MakeBlank();
+        return true;
+    }
+    inflated.resize(length);
+    m_bitmap = std::move(inflated);
+    return true;
+}
