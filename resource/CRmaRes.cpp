@@ -1,0 +1,189 @@
+#include "resource/CRmaRes.h"
+
+#include "app/ErrorBox.h"
+#include "foundation/file/CFile.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+bool IsSpace(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u < 128 && (u == ' ' || u == '\t' || u == '\r' || u == '\n' || u == '\v' || u == '\f');
+}
+
+// The tokens of one line; "//" ends the line, taking a token written against it along.
+std::vector<std::string> Tokens(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    size_t i = 0;
+    while (i < line.size())
+    {
+        while (i < line.size() && IsSpace(line[i]))
+            ++i;
+        const size_t start = i;
+        while (i < line.size() && !IsSpace(line[i]))
+            ++i;
+        const std::string token = line.substr(start, i - start);
+        if (token.empty())
+            break;
+        if (token.find("//") != std::string::npos)
+            break;
+        tokens.push_back(token);
+    }
+    return tokens;
+}
+
+int32_t ToInt(const std::string& s)
+{
+    return static_cast<int32_t>(std::strtol(s.c_str(), nullptr, 10));
+}
+
+} // namespace
+
+bool CRmaRes::Load(const char* fileName)
+{
+    CFile file;
+    std::string text;
+    if (fileName && file.Open(fileName, CFile::kModeRead))
+        text.assign(file.GetBuffer(), file.GetSize());
+    return LoadFromText(text);
+}
+
+void CRmaRes::Reset()
+{
+    m_modelNames.clear();
+    m_actions.clear();
+    m_actionModels.clear();
+}
+
+bool CRmaRes::LoadFromText(const std::string& text)
+{
+    Reset();
+    int modelIndex = -1;
+    size_t at = 0;
+    while (at < text.size())
+    {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t nul = line.find('\0');
+        if (nul != std::string::npos)
+            line.resize(nul);
+        if (line.size() > kMaxLine)
+            break;
+        const auto tokens = Tokens(line);
+        if (!tokens.empty())
+            ApplyLine(tokens, modelIndex);
+    }
+    return true;
+}
+
+void CRmaRes::ApplyLine(const std::vector<std::string>& t, int& modelIndex)
+{
+    const std::string& key = t[0];
+    size_t needed = 0;
+    if (key == "#rsxname" || key == "#interiorzoom" || key == "#interioroffsetx" || key == "#interioroffsety" ||
+        key == "#shadowzoom")
+        needed = 2;
+    else if (key == "#interiorframes")
+        needed = 3;
+    else if (key == "#action")
+        needed = 5;
+    else
+    {
+        ShowErrorBox("Syntax Error in Rma");
+        return;
+    }
+    // A line short of its values is left out whole rather than read past its end.
+    if (t.size() < needed)
+    {
+        ShowErrorBox("Error in CTokenizer :: operator []");
+        return;
+    }
+    if (key == "#rsxname")
+    {
+        ++modelIndex;
+        m_modelNames.resize(static_cast<size_t>(modelIndex) + 1);
+        m_modelNames[static_cast<size_t>(modelIndex)] = t[1];
+    }
+    else if (key == "#interiorzoom")
+        m_interiorZoom = std::strtof(t[1].c_str(), nullptr);
+    else if (key == "#shadowzoom")
+        m_shadowZoom = std::strtof(t[1].c_str(), nullptr);
+    else if (key == "#interioroffsetx")
+        m_interiorOffsetX = ToInt(t[1]);
+    else if (key == "#interioroffsety")
+        m_interiorOffsetY = ToInt(t[1]);
+    else if (key == "#interiorframes")
+    {
+        m_interiorFrames[0] = ToInt(t[1]);
+        m_interiorFrames[1] = ToInt(t[2]);
+    }
+    else
+    {
+        const int32_t action = ToInt(t[1]);
+        if (action < 0 || action > kMaxAction)
+        {
+            ShowErrorBox("Syntax Error in Rma");
+            return;
+        }
+        const size_t index = static_cast<size_t>(action);
+        if (index >= m_actions.size())
+        {
+            m_actions.resize(index + 1);
+            m_actionModels.resize(index + 1, 0);
+        }
+        lcAction& entry = m_actions[index];
+        if (entry.second != -1)
+            ShowErrorBox("중복되는 액션이 있음");
+        entry.first = ToInt(t[2]);
+        entry.second = ToInt(t[3]);
+        entry.third = ToInt(t[4]);
+        if (t.size() >= 6)
+        {
+            entry.list.clear();
+            for (size_t i = 5; i < t.size(); ++i)
+                entry.list.push_back(ToInt(t[i]));
+        }
+        m_actionModels[index] = modelIndex;
+    }
+}
+
+bool CRmaRes::IsActionDefined(int action) const
+{
+    return action >= 0 && static_cast<size_t>(action) < m_actions.size() &&
+           m_actions[static_cast<size_t>(action)].second != -1;
+}
+
+int CRmaRes::GetListFirst(int action) const
+{
+    if (action < 0 || static_cast<size_t>(action) >= m_actions.size())
+        return -1;
+    const auto& list = m_actions[static_cast<size_t>(action)].list;
+    return list.empty() ? -1 : list.front();
+}
+
+bool CRmaRes::ListContains(int action, int32_t value) const
+{
+    if (action < 0 || static_cast<size_t>(action) >= m_actions.size())
+        return false;
+    for (int32_t v : m_actions[static_cast<size_t>(action)].list)
+        if (v == value)
+            return true;
+    return false;
+}
+
+std::string CRmaRes::GetActionModelName(int action) const
+{
+    if (action < 0 || static_cast<size_t>(action) >= m_actionModels.size())
+        return {};
+    const int32_t model = m_actionModels[static_cast<size_t>(action)];
+    if (model < 0 || static_cast<size_t>(model) >= m_modelNames.size())
+        return {};
+    return m_modelNames[static_cast<size_t>(model)];
+}

@@ -1,0 +1,62 @@
+#include "resource/CRmaRes.h"
+
+#include "tests/support/MessageBoxRecorder.h"
+
+#include <gtest/gtest.h>
+
+TEST(CRmaResTest, ActionsTakeTheModelNamedBeforeThem)
+{
+    CRmaRes rma;
+    ASSERT_TRUE(rma.LoadFromText("#rsxname a.rsx\n#action 2 4 0 10\n#rsxname b.rsx\r\n"
+                                 "#action 0 6 3 7 1 2 3\n#shadowzoom 1.5 // comment\n#interiorframes 3 9\n"));
+    EXPECT_EQ(rma.GetModelNames(), (std::vector<std::string>{"a.rsx", "b.rsx"}));
+    ASSERT_EQ(rma.GetActions().size(), 3u);
+    EXPECT_FALSE(rma.IsActionDefined(1));
+    EXPECT_EQ(rma.GetActions()[1].first, 4);
+    EXPECT_EQ(rma.GetActionModels()[1], 0);
+    EXPECT_EQ(rma.GetActionModelName(2), "a.rsx");
+    EXPECT_EQ(rma.GetListFirst(2), -1);
+    EXPECT_EQ(rma.GetActionModelName(0), "b.rsx");
+    EXPECT_EQ(rma.GetActions()[0].third, 7);
+    EXPECT_TRUE(rma.ListContains(0, 2));
+    EXPECT_EQ(rma.GetListFirst(0), 1);
+    EXPECT_EQ(rma.GetShadowZoom(), 1.5f);
+    EXPECT_EQ(rma.GetInteriorFrames()[1], 9);
+}
+
+TEST(CRmaResTest, BrokenLinesShowABoxAndAreLeftOut)
+{
+    struct Case
+    {
+        const char* text;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"#Shadowzoom 2\n", "Syntax Error in Rma"},
+        {"#action 2 4\n", "Error in CTokenizer :: operator []"},
+        {"#action -1 4 0 1\n", "Syntax Error in Rma"},
+        {"#action 99999999 4 0 1\n", "Syntax Error in Rma"},
+        {"#shadowzoom\n", "Error in CTokenizer :: operator []"},
+    };
+    for (const Case& c : cases)
+    {
+        testsupport::MessageBoxRecorder boxes;
+        CRmaRes rma;
+        EXPECT_TRUE(rma.LoadFromText(c.text));
+        EXPECT_TRUE(rma.GetActions().empty()) << c.text;
+        EXPECT_EQ(rma.GetShadowZoom(), 1.0f) << c.text;
+        ASSERT_EQ(boxes.Boxes().size(), 1u) << c.text;
+        EXPECT_EQ(boxes.Boxes()[0].text, c.box) << c.text;
+    }
+}
+
+TEST(CRmaResTest, DuplicateActionWarnsAndOverwrites)
+{
+    testsupport::MessageBoxRecorder boxes;
+    CRmaRes rma;
+    rma.LoadFromText("#action 2 4 0 10 5\n#action 2 8 1 11\n");
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(rma.GetActions()[2].first, 8);
+    EXPECT_EQ(rma.GetListFirst(2), 5); // five tokens keep the list
+    EXPECT_EQ(rma.GetActionModelName(2), "");
+}
