@@ -698,6 +698,21 @@ public:
     int GetPetJobByEggItem(int eggItemId) const;
     bool IsPetAccessory(int itemId) const;
 
+    // ---- Status icons and the player's active statuses ---------------------------------
+    struct PlayerStatus
+    {
+        int statusId = 0;
+        uint32_t endTime = 0;
+    };
+    // The image of a status in a display group: the Lua data first, then the built-in
+    // table; null when the status shows nothing in that group.
+    const char* GetEFSTImgFileName(int statusId, int group) const;
+    bool HasPlayerStatus(int statusId) const;
+    bool HasPlayerStatus2(int statusId) const { return HasPlayerStatus(statusId); }
+    bool HasPlayerStatus107() const { return HasPlayerStatus(107); }
+    bool HasPlayerStatus29() const { return HasPlayerStatus(29); }
+    std::string* FormatAirplaneTimeLeft(std::string* out) const;
+
     // =================================================================================
     // Members, by role.
 
@@ -859,6 +874,9 @@ public:
     std::map<std::string, int> m_mapObjectLights;
     std::map<int, StateEntry> m_stateTable;
     std::map<int, int> m_intTable;
+
+    // -- The player's active statuses (kept by the status-change packets)
+    std::vector<PlayerStatus> m_playerStatusList;
 
     // -- Achievements
     std::map<int, ACHIEVE_STATE> m_achievements;
