@@ -1,0 +1,95 @@
+#pragma once
+
+#include "foundation/file/CHashName.h"
+#include "foundation/thread/NCriticalSection.h"
+#include "resource/myResouceGetErrorMessageOutput.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CRes;
+
+// The process-wide resource cache: a file name yields one shared, loaded object whose
+// class is picked by the extension. Names are lower-cased (A to Z only), given their
+// type's folder when it is missing, and resolved through the alias table of
+// "ResNameTable.txt". Get may run on the map loader thread as well as the main thread;
+// the unload operations run on the main thread while no other thread is inside Get.
+class CResMgr
+{
+public:
+    // Resources left idle this long are purged.
+    static constexpr uint32_t kPurgeIdleMs = 15000;
+    // Room for the request (259 bytes and a zero).
+    static constexpr size_t kRequestCapacity = 260;
+
+    // The manager with every resource type of the client registered.
+    static CResMgr* GetInstance();
+
+    // A manager without types, for callers that register their own.
+    CResMgr();
+    ~CResMgr();
+    CResMgr(const CResMgr&) = delete;
+    CResMgr& operator=(const CResMgr&) = delete;
+
+    // Appends a type; its index is the number of types registered before. A null
+    // prototype keeps the index taken while the class is not available (Get then
+    // answers null silently). The strings must outlive the manager.
+    void RegisterType(const char* extension, const char* folder, CRes* prototype);
+    // Puts a prototype into a type registered before; false for an unknown extension.
+    bool SetPrototype(const char* extension, CRes* prototype);
+
+    CRes* Get(const char* name);
+    CRes* GetStr(const std::string& name);
+    bool IsExist(const char* name);
+    bool IsExistStr(const std::string& name);
+    std::string GetAliasedMapName(const char* mapName);
+
+    // Fills the alias table from "ResNameTable.txt" in the data folder.
+    void LoadNameTable(const char* fileName);
+    // The same from text already in memory.
+    void ParseNameTable(const char* text, size_t length);
+
+    void Unload(CRes* res);
+    void UnloadType(const char* extension);
+    void UnloadUnlocked();
+    void PurgeUnused();
+    void UnloadAll();
+    // Steps the animated resources and shows the failure reports other threads queued.
+    void UpdateAnimated();
+
+    int GetTypeIndex(const char* extension) const;
+    CRes* FindLoaded(int typeIndex, const char* fullName);
+    std::string ResolveAlias(const std::string& name) const;
+    static std::string MakeFullPath(const std::string& name, const char* folder);
+
+    size_t GetTypeCount() const { return m_folders.size(); }
+    const char* GetTypeExtension(int typeIndex) const;
+    const char* GetTypeFolder(int typeIndex) const;
+    const CRes* GetPrototype(int typeIndex) const;
+    size_t GetLoadedCount(int typeIndex) const;
+    size_t GetAnimatedCount() const { return m_animated.size(); }
+    size_t GetAliasCount() const { return m_aliases.size(); }
+
+    myResouceGetErrorMessageOutput& GetReporter() { return m_reporter; }
+
+private:
+    using LoadedMap = std::map<CHashName, CRes*>;
+
+    // The request lower-cased and cut to 259 bytes, with '/' as '\'.
+    static std::string PrepareName(const char* name);
+    // The full name for a prepared, resolved name; empty when it may not be used.
+    std::string SafeFullName(const std::string& name, int typeIndex) const;
+    void RemoveFromMap(LoadedMap& map, LoadedMap::iterator it);
+
+    std::map<std::string, int> m_extensions;
+    std::vector<const char*> m_extensionNames;
+    std::vector<const char*> m_folders;
+    std::vector<CRes*> m_prototypes;
+    std::vector<LoadedMap> m_loaded;
+    std::map<std::string, std::string> m_aliases;
+    std::vector<CRes*> m_animated;
+    mutable NCriticalSection m_section;
+    myResouceGetErrorMessageOutput m_reporter;
+};

@@ -1,0 +1,10 @@
+#include "resource/SpriteReduction.h"
+
+int g_spriteHalfWidth = 0;
+int g_spriteHalfHeight = 0;
+
+void SetSpriteReductionMode(int spriteMode)
+{
+    g_spriteHalfWidth = spriteMode == 0;
+    g_spriteHalfHeight = spriteMode == 0 || spriteMode == 1;
+}

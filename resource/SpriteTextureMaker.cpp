@@ -1,0 +1,3 @@
+#include "resource/SpriteTextureMaker.h"
+
+SpriteTextureMaker g_spriteTextureMaker;

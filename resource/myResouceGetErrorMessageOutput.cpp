@@ -1,0 +1,94 @@
+#include "resource/myResouceGetErrorMessageOutput.h"
+
+#include "foundation/thread/NSyncObject.h"
+
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
+#include "resource/ResourceName.h"
+
+#include <cstdio>
+
+myResouceGetErrorMessageOutput::myResouceGetErrorMessageOutput() : m_mainThread(std::this_thread::get_id()) {}
+
+void myResouceGetErrorMessageOutput::SetChatSink(ChatSink sink)
+{
+    NSyncObject sync(m_section);
+    m_chat = std::move(sink);
+}
+
+void myResouceGetErrorMessageOutput::SetMainThread(std::thread::id id)
+{
+    NSyncObject sync(m_section);
+    m_mainThread = id;
+}
+
+bool myResouceGetErrorMessageOutput::Report(const char* requested, const char* fullName)
+{
+    const std::string full = fullName ? fullName : "";
+    // Emblems are fetched on speculation; a missing one is not an error.
+    const size_t dot = full.rfind('.');
+    if (dot != std::string::npos && EqualsIgnoringAsciiCase(std::string_view(full).substr(dot), ".ebm"))
+        return false;
+
+    Pending report{requested ? requested : "", full};
+    {
+        NSyncObject sync(m_section);
+        if (!m_reported.insert(full).second)
+            return false;
+        if (std::this_thread::get_id() != m_mainThread)
+        {
+            m_pending.push_back(std::move(report));
+            return true;
+        }
+    }
+    Show(report);
+    return true;
+}
+
+void myResouceGetErrorMessageOutput::DeliverPending()
+{
+    for (;;)
+    {
+        Pending report;
+        {
+            NSyncObject sync(m_section);
+            if (m_pending.empty() || std::this_thread::get_id() != m_mainThread)
+                return;
+            report = std::move(m_pending.front());
+            m_pending.pop_front();
+        }
+        Show(report);
+    }
+}
+
+size_t myResouceGetErrorMessageOutput::GetPendingCount()
+{
+    NSyncObject sync(m_section);
+    return m_pending.size();
+}
+
+void myResouceGetErrorMessageOutput::Clear()
+{
+    NSyncObject sync(m_section);
+    m_reported.clear();
+    m_pending.clear();
+}
+
+void myResouceGetErrorMessageOutput::Show(const Pending& report)
+{
+    char text[1024];
+    std::snprintf(text, sizeof text, "Resource File Loading fail\n%s\n%s", report.requested.c_str(),
+                  report.fullName.c_str());
+    platform::MessageBox::Show(platform::CodePage::ToUtf8(text), "Error", platform::MB_OK);
+
+    ChatSink chat;
+    {
+        NSyncObject sync(m_section);
+        chat = m_chat;
+    }
+    if (!chat)
+        return;
+    chat("Resource File Loading fail", kChatColour);
+    chat(report.requested.c_str(), kChatColour);
+    chat(report.fullName.c_str(), kChatColour);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/thread/NCriticalSection.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+
+// Tells the user, once per full name and run, that a resource failed to load: a box
+// captioned "Error" and three red chat lines. The box and the chat belong to the main
+// thread, so a failure met on another thread (the map loader) is queued and shown by
+// the next DeliverPending on the main thread.
+class myResouceGetErrorMessageOutput
+{
+public:
+    // Receives one chat line and its colour (0x00BBGGRR); the window manager's message 1.
+    using ChatSink = std::function<void(const char* text, uint32_t colour)>;
+
+    static constexpr uint32_t kChatColour = 255;
+
+    myResouceGetErrorMessageOutput();
+
+    void SetChatSink(ChatSink sink);
+    // The thread allowed to show reports at once; the constructing thread by default.
+    void SetMainThread(std::thread::id id);
+
+    // requested: the name as the caller gave it; fullName: the name the file was looked
+    // for under. Answers true when this call reported (or queued) the name.
+    bool Report(const char* requested, const char* fullName);
+    // Shows the reports queued by other threads; main thread only.
+    void DeliverPending();
+
+    size_t GetPendingCount();
+    // Forgets the names already reported (a new session of tests).
+    void Clear();
+
+private:
+    struct Pending
+    {
+        std::string requested;
+        std::string fullName;
+    };
+
+    void Show(const Pending& report);
+
+    NCriticalSection m_section;
+    std::set<std::string> m_reported;
+    std::deque<Pending> m_pending;
+    ChatSink m_chat;
+    std::thread::id m_mainThread;
+};

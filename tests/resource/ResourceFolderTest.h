@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/file/CFileMgr.h"
+#include "resource/CResMgr.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+// A test whose data files live in a fresh folder on the disk ("data/..." below it),
+// with message boxes recorded and the shared resource cache emptied around it.
+class ResourceFolderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_fileMgr.RemoveAllPaks();
+        g_fileMgr.SetDiskBase(dir.Path());
+        CResMgr::GetInstance()->UnloadAll();
+        CResMgr::GetInstance()->GetReporter().Clear();
+    }
+    void TearDown() override
+    {
+        CResMgr::GetInstance()->UnloadAll();
+        CResMgr::GetInstance()->GetReporter().Clear();
+        g_fileMgr.SetDiskBase({});
+    }
+
+    bool WriteData(const std::string& relative, const std::vector<uint8_t>& bytes)
+    {
+        return dir.Write("data/" + relative, bytes);
+    }
+
+    ScopedTempFolder dir;
+    testsupport::MessageBoxRecorder boxes;
+};
