@@ -100,6 +100,12 @@ bool StartsWithFolder(const std::string& name, const char* folder, size_t length
 
 } // namespace
 
+int CResMgr::TypeOfName(const std::string& prepared) const
+{
+    const size_t dot = prepared.rfind('.');
+    return dot == std::string::npos ? -1 : GetTypeIndex(prepared.c_str() + dot + 1);
+}
+
 std::string CResMgr::MakeFullPath(const std::string& name, const char* folder)
 {
     const size_t length = folder ? std::strlen(folder) : 0;
@@ -158,8 +164,7 @@ CRes* CResMgr::Get(const char* name)
     {
         NSyncObject sync(m_section);
         const std::string prepared = PrepareName(name);
-        const size_t dot = prepared.rfind('.');
-        const int typeIndex = dot == std::string::npos ? -1 : GetTypeIndex(prepared.c_str() + dot + 1);
+        const int typeIndex = TypeOfName(prepared);
         if (typeIndex < 0)
             return nullptr;
 
@@ -210,8 +215,7 @@ bool CResMgr::IsExist(const char* name)
     {
         NSyncObject sync(m_section);
         const std::string prepared = PrepareName(name);
-        const size_t dot = prepared.rfind('.');
-        const int typeIndex = dot == std::string::npos ? -1 : GetTypeIndex(prepared.c_str() + dot + 1);
+        const int typeIndex = TypeOfName(prepared);
         if (typeIndex < 0)
             return false;
         fullName = SafeFullName(prepared, typeIndex);

@@ -79,6 +79,8 @@ private:
 
     // The request lower-cased and cut to 259 bytes, with '/' as '\'.
     static std::string PrepareName(const char* name);
+    // The type of a prepared name by the text after its last '.'; -1 for none.
+    int TypeOfName(const std::string& prepared) const;
     // The full name for a prepared, resolved name; empty when it may not be used.
     std::string SafeFullName(const std::string& name, int typeIndex) const;
     void RemoveFromMap(LoadedMap& map, LoadedMap::iterator it);

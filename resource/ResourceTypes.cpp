@@ -1,6 +1,8 @@
 #include "resource/ResourceTypes.h"
 
 #include "resource/CActRes.h"
+#include "resource/CBitmapRes.h"
+#include "resource/CGifRes.h"
 #include "resource/CImfRes.h"
 #include "resource/CPaletteRes.h"
 #include "resource/CResMgr.h"
@@ -12,15 +14,21 @@ void RegisterResourceTypes(CResMgr& manager)
     static CImfRes imf;
     static CPaletteRes pal;
     static CSprRes spr;
+    // Each image extension has a prototype of its own.
+    static CBitmapRes bmp;
+    static CBitmapRes tga;
+    static CBitmapRes jpg;
+    static CBitmapRes png;
+    static CGifRes gif;
 
     manager.RegisterType("act", "sprite\\", &act);
     manager.RegisterType("rma", "model\\", nullptr);
     manager.RegisterType("gat", "", nullptr);
-    manager.RegisterType("bmp", "texture\\", nullptr);
-    manager.RegisterType("tga", "texture\\", nullptr);
-    manager.RegisterType("jpg", "texture\\", nullptr);
-    manager.RegisterType("png", "texture\\", nullptr);
-    manager.RegisterType("gif", "texture\\", nullptr);
+    manager.RegisterType("bmp", "texture\\", &bmp);
+    manager.RegisterType("tga", "texture\\", &tga);
+    manager.RegisterType("jpg", "texture\\", &jpg);
+    manager.RegisterType("png", "texture\\", &png);
+    manager.RegisterType("gif", "texture\\", &gif);
     manager.RegisterType("ebm", "..\\_tmpEmblem\\", nullptr);
     manager.RegisterType("str", "texture\\effect\\", nullptr);
     manager.RegisterType("gnd", "", nullptr);

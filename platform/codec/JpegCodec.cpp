@@ -1,0 +1,142 @@
+#include "platform/codec/JpegCodec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <jpeglib.h>
+
+namespace platform
+{
+
+namespace
+{
+
+struct ErrorJump
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void OnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
+
+void Quiet(j_common_ptr, int) {}
+void QuietMessage(j_common_ptr) {}
+
+// Plain C frames only between setjmp and longjmp: the result is a malloc'd block.
+uint8_t* DecodeRaw(const uint8_t* data, size_t size, int32_t* width, int32_t* height)
+{
+    jpeg_decompress_struct info;
+    ErrorJump error;
+    uint8_t* volatile pixels = nullptr;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = OnError;
+    error.manager.emit_message = Quiet;
+    error.manager.output_message = QuietMessage;
+    if (setjmp(error.jump))
+    {
+        jpeg_destroy_decompress(&info);
+        std::free(pixels);
+        return nullptr;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+    {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&info);
+    const size_t stride = size_t{info.output_width} * 3;
+    if (info.output_components != 3 || info.output_width == 0 || info.output_height == 0 ||
+        info.output_width > 32767 || info.output_height > 32767)
+    {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    pixels = static_cast<uint8_t*>(std::malloc(stride * info.output_height));
+    if (!pixels)
+    {
+        jpeg_destroy_decompress(&info);
+        return nullptr;
+    }
+    while (info.output_scanline < info.output_height)
+    {
+        JSAMPROW row = pixels + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    *width = static_cast<int32_t>(info.output_width);
+    *height = static_cast<int32_t>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    return pixels;
+}
+
+uint8_t* EncodeRaw(const uint8_t* rgb, int32_t width, int32_t height, int quality, unsigned long* outSize)
+{
+    jpeg_compress_struct info;
+    ErrorJump error;
+    unsigned char* buffer = nullptr;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = OnError;
+    if (setjmp(error.jump))
+    {
+        jpeg_destroy_compress(&info);
+        return nullptr;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, outSize);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height)
+    {
+        JSAMPROW row = const_cast<uint8_t*>(rgb) + size_t{info.next_scanline} * width * 3;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return buffer;
+}
+
+} // namespace
+
+bool JpegCodec::DecodeBgr(const uint8_t* data, size_t size, int32_t& width, int32_t& height,
+                          std::vector<uint8_t>& bgr)
+{
+    bgr.clear();
+    if (!data || size == 0)
+        return false;
+    int32_t w = 0;
+    int32_t h = 0;
+    uint8_t* pixels = DecodeRaw(data, size, &w, &h);
+    if (!pixels)
+        return false;
+    bgr.assign(pixels, pixels + size_t{static_cast<uint32_t>(w)} * h * 3);
+    std::free(pixels);
+    width = w;
+    height = h;
+    return true;
+}
+
+bool JpegCodec::EncodeRgb(const uint8_t* rgb, int32_t width, int32_t height, int quality, std::vector<uint8_t>& out)
+{
+    unsigned long size = 0;
+    uint8_t* buffer = EncodeRaw(rgb, width, height, quality, &size);
+    if (!buffer)
+        return false;
+    out.assign(buffer, buffer + size);
+    std::free(buffer);
+    return true;
+}
+
+} // namespace platform

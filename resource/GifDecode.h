@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A GIF file composed into whole-canvas frames at load time: each frame starts as a
+// copy of the previous one (the first as the background colour) and its image is
+// drawn over it; from the second frame on, pixels of the transparent colour let the
+// previous frame show through.
+struct GifFrame
+{
+    uint16_t delay = 0; // hundredths of a second, at least 10 after a graphic control block
+    std::vector<uint32_t> pixels;
+};
+
+struct DecodedGif
+{
+    int32_t width = 0;
+    int32_t height = 0;
+    uint32_t loopCount = 0;
+    std::vector<GifFrame> frames;
+};
+
+// Limits that keep a hostile file from exhausting memory.
+constexpr size_t kGifMaxFrames = 4096;
+constexpr size_t kGifMaxTotalPixels = size_t{1} << 26;
+
+// With emblemOnly the canvas must be 24 x 24.
+bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& out);
+
+// Decompresses GIF LZW data into at most count indexes (the rest of out stays 0).
+// False on a code that the table cannot hold yet, or when an end code is followed by
+// two or more unread bytes.
+bool DecodeGifLzw(const uint8_t* data, size_t size, int minCodeSize, uint8_t* out, size_t count);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "resource/DecodedImage.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// A PNG image through libpng into ARGB with real alpha: palette and grey images are
+// expanded, 16-bit channels stripped, transparency chunks become alpha and images
+// without alpha get 255.
+bool DecodePng(const uint8_t* data, size_t size, DecodedImage& out);

@@ -1,0 +1,265 @@
+#include "resource/CActRes.h"
+#include "resource/CSprRes.h"
+#include "resource/FuncRenderBodyLayer.h"
+#include "resource/IBodyLayerActor.h"
+
+#include "foundation/lua/CLuaBridge.h"
+#include "tests/resource/ResourceFolderTest.h"
+#include "tests/support/ActWriter.h"
+#include "tests/support/ImfWriter.h"
+#include "tests/support/SprWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+// Every layer draws the same one-pixel image; the fake tags each quad with its layer.
+class FakeActor : public IBodyLayerActor
+{
+public:
+    FakeActor()
+    {
+        fixtures::SprWriter sheet;
+        fixtures::SprWriter::PaletteImage img;
+        img.width = 1;
+        img.height = 1;
+        img.indexes = {1};
+        sheet.paletteImages = {img};
+        const std::vector<uint8_t> sprBytes = sheet.Bytes();
+        fixtures::ActWriter actions;
+        actions.version = 0x205;
+        fixtures::ActWriter::Motion motion;
+        fixtures::ActWriter::Clip clip;
+        clip.width = clip.height = 1;
+        motion.clips = {clip, clip};
+        motion.attach = {{0, 0, 0}};
+        actions.actions.assign(40, {motion});
+        const std::vector<uint8_t> actBytes = actions.Bytes();
+        // The shield draws every clip of its motion; it gets one.
+        motion.clips.resize(1);
+        actions.actions.assign(40, {motion});
+        const std::vector<uint8_t> shieldBytes = actions.Bytes();
+        for (int layer = 0; layer < 9; ++layer)
+        {
+            spr[layer] = std::make_unique<CSprRes>();
+            act[layer] = std::make_unique<CActRes>();
+            EXPECT_TRUE(spr[layer]->LoadFromMemory("layer.spr", sprBytes.data(), sprBytes.size()));
+            const std::vector<uint8_t>& bytes = layer == 7 ? shieldBytes : actBytes;
+            EXPECT_TRUE(act[layer]->LoadFromMemory("layer.act", bytes.data(), bytes.size()));
+        }
+    }
+
+    CSprRes* GetLayerSprRes(int layer) const override { return has[layer] ? spr[layer].get() : nullptr; }
+    CActRes* GetLayerActRes(int layer) const override { return has[layer] ? act[layer].get() : nullptr; }
+    std::string GetImfName() const override { return "test.imf"; }
+    int GetDisguiseJob() const override { return disguise; }
+    void DrawAsSingleSprite() override { ++singleSprites; }
+    int GetAction() const override { return action; }
+    int GetBaseAction() const override { return action / 8 * 8; }
+    int GetMotion() const override { return 0; }
+    int GetJob() const override { return job; }
+    int GetSpriteJob() const override { return job; }
+    int GetSex() const override { return 1; }
+    int GetHeadgearViewId(int slot) const override { return headgear[slot]; }
+    int GetGarmentId() const override { return garment; }
+    uint32_t GetStateWord() const override { return 0; }
+    int GetTurnState() const override { return turn; }
+    int GetStateKind() const override { return 0; }
+    bool IsWeaponHidden() const override { return weaponHidden; }
+    bool IsMounted() const override { return false; }
+    bool IsGarmentAsLayer() const override { return false; }
+    bool IsGarmentOnTop() const override { return true; }
+    bool IsTranslucent() const override { return false; }
+    int GetBodyPaletteNumber() const override { return 0; }
+    int GetHeadPaletteNumber() const override { return 0; }
+    const uint32_t* GetBodyPalette() const override { return nullptr; }
+    const uint32_t* GetHeadPalette() const override { return nullptr; }
+    bool MakeQuad(int layer, const SprImg&, const CSprClip&, float, float, LayerQuad& out) override
+    {
+        out.x[0] = static_cast<float>(layer);
+        out.y[0] = 10.0f;
+        out.y[2] = flatBody ? 10.0f : 20.0f;
+        out.z[0] = 0.25f;
+        out.z[2] = 0.5f;
+        return true;
+    }
+    void SetBodyRecord(int, int, int) override { bodyRecord = true; }
+    bool HasBodyRecord() const override { return bodyRecord; }
+    int GetBodyRenderFlags() const override { return 257; }
+    CSprRes* GetGarmentSprRes() const override { return spr[8].get(); }
+    CActRes* GetGarmentActRes() const override { return act[8].get(); }
+    void SetEventText(const std::string&) override {}
+    void DrawQuad(const LayerQuad& quad, const SprImg&, const uint32_t*, int, int) override
+    {
+        drawn.push_back(static_cast<int>(quad.x[0]));
+        depths.push_back(quad.z[0]);
+        depths.push_back(quad.z[2]);
+    }
+
+    std::unique_ptr<CSprRes> spr[9];
+    std::unique_ptr<CActRes> act[9];
+    bool has[9] = {true, true, true, true, true, true, true, true, false};
+    int action = 0;
+    int job = 7;
+    int turn = 0;
+    int disguise = 0;
+    int garment = 0;
+    int headgear[3] = {0, 0, 0};
+    bool weaponHidden = false;
+    bool bodyRecord = true;
+    bool flatBody = false;
+    int singleSprites = 0;
+    std::vector<int> drawn;
+    std::vector<float> depths;
+};
+
+class BodyLayerTest : public ResourceFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceFolderTest::SetUp();
+        lua.Open();
+    }
+
+    // Body and head priorities for every action.
+    void WriteImf(int bodyPriority, int headPriority)
+    {
+        fixtures::ImfWriter imf;
+        const std::vector<std::vector<fixtures::ImfWriter::Entry>> body(40, {{bodyPriority, 0, 0}});
+        const std::vector<std::vector<fixtures::ImfWriter::Entry>> head(40, {{headPriority, 0, 0}});
+        imf.layers = {body, head};
+        ASSERT_TRUE(WriteData("imf/test.imf", imf.Bytes()));
+    }
+
+    bool Run(const std::string& chunk) { return lua.RunBuffer(chunk.c_str(), static_cast<int>(chunk.size())); }
+
+    std::vector<int> Draw()
+    {
+        actor.drawn.clear();
+        CResMgr::GetInstance()->UnloadAll();
+        FuncRenderBodyLayer(&actor, &lua).Render(0, 0);
+        return actor.drawn;
+    }
+
+    FakeActor actor;
+    CLuaBridge lua;
+};
+
+TEST_F(BodyLayerTest, StackingOrderByDirection)
+{
+    WriteImf(1, 0); // body behind head
+    struct Case
+    {
+        int direction;
+        std::vector<int> order; // back to front
+    };
+    const Case cases[] = {
+        {3, {7, 0, 1, 4, 3, 2, 5, 6}},
+        {2, {7, 0, 1, 4, 3, 2, 5, 6}},
+        {0, {0, 1, 4, 3, 2, 5, 6, 7}},
+        {6, {0, 1, 4, 3, 2, 5, 6, 7}},
+    };
+    for (const Case& c : cases)
+    {
+        actor.action = c.direction;
+        EXPECT_EQ(Draw(), c.order) << c.direction;
+    }
+    actor.action = 8 + 3; // a second action block, same direction
+    EXPECT_EQ(Draw(), cases[0].order);
+}
+
+TEST_F(BodyLayerTest, HeadBeforeBodyMovesTheBodyIntoTheFirstHeadgearPlace)
+{
+    WriteImf(0, 1);
+    actor.action = 0;
+    EXPECT_EQ(Draw(), (std::vector<int>{1, 4, 0, 3, 2, 5, 6, 7}));
+}
+
+TEST_F(BodyLayerTest, WithoutLayerOffsetsBodyAndHeadAreLeftOut)
+{
+    actor.action = 0;
+    EXPECT_EQ(Draw(), (std::vector<int>{4, 3, 2, 5, 6, 7}));
+}
+
+TEST_F(BodyLayerTest, FiltersHideWeaponsShieldsAndHeadgear)
+{
+    WriteImf(1, 0);
+    actor.action = 0;
+    actor.weaponHidden = true;
+    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2}));
+    actor.action = 32; // attacking shows them
+    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2, 5, 6, 7}));
+    actor.weaponHidden = false;
+    actor.action = 0;
+    actor.job = 4086;
+    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2, 5, 6}));
+}
+
+TEST_F(BodyLayerTest, ItemPrioritiesComeFromLua)
+{
+    WriteImf(1, 0);
+    ASSERT_TRUE(Run("function GetLayerPriority(dir, layer, item)\n"
+                    "  if item == 500 then return -1 end\n"
+                    "  return 100\n"
+                    "end"));
+    actor.action = 0;
+    actor.headgear[0] = 500; // layer 2: hidden by the script
+    actor.headgear[1] = 600; // layer 3: priority 100, over everything without an item
+    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 5, 6, 7, 3}));
+}
+
+TEST_F(BodyLayerTest, TopLayerGarmentDrawsLastAndSpecialViewHidesTheHead)
+{
+    WriteImf(1, 0);
+    ASSERT_TRUE(Run("function IsTopLayer(id) return id == 9 end"));
+    actor.action = 0;
+    actor.garment = 9;
+    actor.headgear[0] = 331;
+    const std::vector<int> drawn = Draw();
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), 8);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1), 0);
+}
+
+TEST_F(BodyLayerTest, DisguiseDrawsOneSprite)
+{
+    actor.disguise = 1002;
+    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(actor.singleSprites, 1);
+}
+
+TEST_F(BodyLayerTest, DoramOffsetDirectionWraps)
+{
+    WriteImf(1, 0);
+    ASSERT_TRUE(Run("seen = -1\n"
+                              "function OffsetItemPos_GetOffsetForDoram(item, dir, sex) seen = dir return 0, 0 end"));
+    actor.job = 4217;
+    actor.action = 7;
+    actor.turn = 1;
+    Draw();
+    EXPECT_EQ(lua.GetGlobalNumber("seen"), 0);
+}
+
+TEST_F(BodyLayerTest, FlatBodyQuadGivesFiniteDepths)
+{
+    WriteImf(1, 0);
+    actor.flatBody = true;
+    Draw();
+    ASSERT_FALSE(actor.depths.empty());
+    for (float depth : actor.depths)
+        EXPECT_TRUE(std::isfinite(depth));
+}
+
+TEST(BodyLayerOrder, DirectionOutsideTheRangeGivesNoLayer)
+{
+    EXPECT_EQ(FuncRenderBodyLayer::GetLayerAtDrawPosition(nullptr, 8, 8, 0, 0), FuncRenderBodyLayer::kNoLayer);
+    EXPECT_EQ(FuncRenderBodyLayer::GetLayerAtDrawPosition(nullptr, 8, -1, 0, 0), FuncRenderBodyLayer::kNoLayer);
+    EXPECT_EQ(FuncRenderBodyLayer::GetLayerAtDrawPosition(nullptr, 8, 3, 0, 0), 7);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "tests/support/ImageWriters.h"
+
+#include "tests/support/ByteSink.h"
+
+namespace fixtures
+{
+
+namespace
+{
+
+void BmpHeaders(ByteSink& out, int32_t width, int32_t height, uint16_t bits, uint32_t pixelOffset,
+                uint32_t colorsUsed, uint32_t dataSize)
+{
+    out.U8('B').U8('M').U32(pixelOffset + dataSize).U32(0).U32(pixelOffset);
+    out.U32(40).I32(width).I32(height).U16(1).U16(bits).U32(0).U32(dataSize).U32(0).U32(0);
+    out.U32(colorsUsed).U32(0);
+}
+
+} // namespace
+
+std::vector<uint8_t> Bmp24(int32_t width, int32_t height, const std::vector<uint32_t>& argb)
+{
+    const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
+    ByteSink out;
+    BmpHeaders(out, width, height, 24, 54, 0, stride * height);
+    for (int32_t row = height - 1; row >= 0; --row)
+    {
+        for (int32_t x = 0; x < width; ++x)
+        {
+            const uint32_t p = argb[static_cast<size_t>(row) * width + x];
+            out.U8(static_cast<uint8_t>(p)).U8(static_cast<uint8_t>(p >> 8)).U8(static_cast<uint8_t>(p >> 16));
+        }
+        for (uint32_t pad = static_cast<uint32_t>(width) * 3; pad < stride; ++pad)
+            out.U8(0);
+    }
+    return out.bytes;
+}
+
+std::vector<uint8_t> Bmp8(int32_t width, int32_t height, const std::vector<uint8_t>& indexes,
+                          const std::vector<uint32_t>& paletteRgb, uint32_t colorsUsed)
+{
+    const uint32_t stride = (static_cast<uint32_t>(width) + 3) & ~3u;
+    const uint32_t entries = colorsUsed ? colorsUsed : 256;
+    ByteSink out;
+    BmpHeaders(out, width, height, 8, 54 + entries * 4, colorsUsed, stride * height);
+    for (uint32_t i = 0; i < entries; ++i)
+    {
+        const uint32_t c = i < paletteRgb.size() ? paletteRgb[i] : 0;
+        out.U8(static_cast<uint8_t>(c)).U8(static_cast<uint8_t>(c >> 8)).U8(static_cast<uint8_t>(c >> 16)).U8(0);
+    }
+    for (int32_t row = height - 1; row >= 0; --row)
+    {
+        for (int32_t x = 0; x < width; ++x)
+            out.U8(indexes[static_cast<size_t>(row) * width + x]);
+        for (uint32_t pad = static_cast<uint32_t>(width); pad < stride; ++pad)
+            out.U8(0);
+    }
+    return out.bytes;
+}
+
+namespace
+{
+
+ByteSink TgaHeader(uint8_t type, uint16_t width, uint16_t height, uint8_t bits)
+{
+    ByteSink out;
+    out.U8(0).U8(0).U8(type);
+    for (int i = 0; i < 9; ++i)
+        out.U8(0);
+    out.U16(width).U16(height).U8(bits).U8(0);
+    return out;
+}
+
+} // namespace
+
+std::vector<uint8_t> Tga(uint16_t width, uint16_t height, uint8_t bits, const std::vector<uint32_t>& argb)
+{
+    ByteSink out = TgaHeader(2, width, height, bits);
+    for (int row = height - 1; row >= 0; --row)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const uint32_t p = argb[static_cast<size_t>(row) * width + x];
+            out.U8(static_cast<uint8_t>(p)).U8(static_cast<uint8_t>(p >> 8)).U8(static_cast<uint8_t>(p >> 16));
+            if (bits == 32)
+                out.U8(static_cast<uint8_t>(p >> 24));
+        }
+    }
+    return out.bytes;
+}
+
+std::vector<uint8_t> TgaRle(uint16_t width, uint16_t height, uint8_t bits, const std::vector<uint8_t>& packets)
+{
+    ByteSink out = TgaHeader(10, width, height, bits);
+    out.Raw(packets);
+    return out.bytes;
+}
+
+} // namespace fixtures

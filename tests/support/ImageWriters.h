@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace fixtures
+{
+
+// A Windows bitmap: pixels are ARGB rows top first (alpha ignored). Depth 24 writes the
+// colours; depth 8 writes the indexes with the given palette (RGB per entry) and the
+// colours-used field.
+std::vector<uint8_t> Bmp24(int32_t width, int32_t height, const std::vector<uint32_t>& argb);
+std::vector<uint8_t> Bmp8(int32_t width, int32_t height, const std::vector<uint8_t>& indexes,
+                          const std::vector<uint32_t>& paletteRgb, uint32_t colorsUsed);
+
+// A Targa image of type 2, or 10 with the given packets as they stand.
+std::vector<uint8_t> Tga(uint16_t width, uint16_t height, uint8_t bits, const std::vector<uint32_t>& argb);
+std::vector<uint8_t> TgaRle(uint16_t width, uint16_t height, uint8_t bits, const std::vector<uint8_t>& packets);
+
+} // namespace fixtures
