@@ -27,6 +27,7 @@ struct CShellHooks
         std::function<void()> destroyRenderer;
         std::function<void()> shutdown;
         std::function<void()> flipToGdiSurface;
+        std::function<void()> clearBackground;
         std::function<void()> backupScreen;
         std::function<void()> restoreScreen;
         std::function<void(int alpha)> drawBlackRect;      // full screen, alpha 0..255

@@ -1,5 +1,6 @@
 #include "app/CShellLoginWindows.h"
 #include "app/CMouse.h"
+#include "app/CShellHooks.h"
 #include "app/MainWindow.h"
 
 #include "platform/time/Clock.h"
@@ -45,6 +46,14 @@ void CShellLoginWindows::Frame()
 {
     PumpWindowMessages();
     g_mouse.Update();
+    // Until the login windows draw themselves the frame is the cleared background.
+    const auto& r = g_shellHooks.render;
+    if (r.clearBackground)
+        r.clearBackground();
+    if (r.drawScene)
+        r.drawScene();
+    if (r.flip)
+        r.flip(0);
     ++m_frames;
     if (m_frameLimit && m_frames == m_frameLimit)
         platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_CLOSE, 0, 0, 0, 0});

@@ -1,33 +1,170 @@
 #include "app/ClientServices.h"
 #include "app/ClientLuaFunctions.h"
+#include "app/ClientMain.h"
 #include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
 #include "app/CCommandLine.h"
 #include "app/CModeMgr.h"
 #include "app/CShellHooks.h"
 #include "app/CShellLoginWindows.h"
+#include "app/MainWindow.h"
 #include "app/ManagerSingletons.h"
 #include "app/XmlDocument.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
 
+#include "3dlib/CRenderSystem.h"
+#include "3dlib/DisplaySettings.h"
+#include "3dlib/RenderDeviceInfo.h"
+#include "3dlib/renderer/CRenderer.h"
+
 #include "foundation/file/CFileMgr.h"
+#include "foundation/file/CRegistryKey.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
+#include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/gfx/NSdlPresentTarget.h"
+#include "platform/registry/Registry.h"
 #include "platform/system/Shell.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace
 {
 
 CShellLoginWindows g_shellLoginWindows;
+
+// Where the render system presents: the main window, or memory when it has no display.
+// It outlives the render system, which only borrows it.
+std::unique_ptr<platform::NPresentTarget> g_presentTarget;
+CRegistryKey g_renderSettingsKey;
+bool g_firstFrameTraced = false;
+
+// The device settings the render system starts with: the window's size and mode, and
+// the back-end and device saved last time (kept as they are when absent, so saving the
+// choice at shutdown writes back what was read).
+void LoadRenderSettings()
+{
+    DisplaySettings& d = g_displaySettings;
+    d.width = g_mainWindow.ClientWidth();
+    d.height = g_mainWindow.ClientHeight();
+    d.fullScreen = g_windowOptions.fullScreen ? 1 : 0;
+    CRegistryKey key;
+    if (!key.Open(platform::kHiveLocalMachine, g_clientConfig.registryKey.c_str()))
+        return;
+    uint8_t dword[4];
+    if (key.QueryTyped("RENDERSYSTEM", platform::kRegDword, dword, sizeof dword))
+    {
+        const uint32_t v = static_cast<uint32_t>(dword[0]) | static_cast<uint32_t>(dword[1]) << 8 |
+                           static_cast<uint32_t>(dword[2]) << 16 | static_cast<uint32_t>(dword[3]) << 24;
+        if (v <= 2)
+            d.renderSystem = static_cast<int32_t>(v);
+    }
+    GUID guid;
+    if (key.QueryTyped("GUIDDEVICE", platform::kRegBinary, guid.bytes, sizeof guid.bytes))
+        d.guidDevice = guid;
+    if (key.QueryTyped("GUIDDRIVER", platform::kRegBinary, guid.bytes, sizeof guid.bytes))
+        d.guidDriver = guid;
+    char name[sizeof d.deviceName] = {};
+    if (key.QueryTyped("DEVICENAME", platform::kRegSz, name, sizeof name))
+    {
+        name[sizeof name - 1] = 0;
+        std::memcpy(d.deviceName, name, sizeof name);
+    }
+}
+
+void DestroyRenderer()
+{
+    CRenderSystem::GetInstance().DestroyRenderer(g_renderer);
+    g_renderer = nullptr;
+}
+
+void CloseRenderSystem()
+{
+    if (!g_presentTarget)
+        return;
+    CRenderSystem::GetInstance().Shutdown();
+    CRenderSystem::GetInstance().Release();
+    g_presentTarget.reset();
+}
+
+// Paths that end the program early skip the shutdown steps; this closes the device
+// while the window it draws into still exists.
+void CloseRenderSystemAtExit()
+{
+    if (!g_presentTarget)
+        return;
+    DestroyRenderer();
+    CloseRenderSystem();
+}
+
+int InitRenderSystem()
+{
+    LoadRenderSettings();
+    if (g_mainWindow.IsHeadless())
+        g_presentTarget = std::make_unique<platform::NMemoryPresentTarget>(g_mainWindow.ClientWidth(),
+                                                                           g_mainWindow.ClientHeight());
+    else
+        g_presentTarget =
+            std::make_unique<platform::NSdlPresentTarget>(static_cast<SDL_Window*>(g_mainWindow.SdlWindow()));
+    const HRESULT hr = CRenderSystem::GetInstance().Init(g_displaySettings.renderSystem, g_presentTarget.get());
+    static const bool registered = std::atexit(CloseRenderSystemAtExit) == 0;
+    (void)registered;
+    TraceStep(("render system " + std::to_string(CRenderSystem::GetInstance().GetType()) +
+               (hr < 0 ? " failed" : ""))
+                  .c_str());
+    return hr < 0 ? -1 : 0;
+}
+
+void FlipFrame()
+{
+    if (!g_renderer)
+        return;
+    g_renderer->Flip(false);
+    if (g_firstFrameTraced)
+        return;
+    const auto* memory = dynamic_cast<const platform::NMemoryPresentTarget*>(g_presentTarget.get());
+    if (!memory || memory->PresentCount() > 0)
+    {
+        g_firstFrameTraced = true;
+        TraceStep("first frame");
+    }
+}
+
+void WireRenderSystem()
+{
+    g_renderRegistryWriter.openKey = [] {
+        return g_renderSettingsKey.Create(platform::kHiveLocalMachine, g_clientConfig.registryKey.c_str());
+    };
+    g_renderRegistryWriter.write = [](const char* name, const void* data, size_t size, bool text) {
+        g_renderSettingsKey.SetValue(name, text ? platform::kRegSz : platform::kRegBinary, data,
+                                     static_cast<uint32_t>(size));
+    };
+    g_renderRegistryWriter.closeKey = [] { g_renderSettingsKey.Close(); };
+
+    auto& r = g_shellHooks.render;
+    // The back-end comes from the saved settings, not from the caller.
+    r.init = [](int) { return InitRenderSystem(); };
+    r.createRenderer = [] { g_renderer = CRenderSystem::GetInstance().CreateRenderer(); };
+    r.saveDeviceChoice = [] { SaveRenderDeviceChoice(); };
+    r.destroyRenderer = DestroyRenderer;
+    r.shutdown = CloseRenderSystem;
+    r.flipToGdiSurface = [] { CRenderSystem::GetInstance().FlipToGDISurface(); };
+    r.isFullScreen = [] { return CRenderSystem::GetInstance().IsFullScreen(); };
+    r.clearBackground = [] {
+        if (g_renderer)
+            g_renderer->ClearBackground();
+    };
+    r.drawScene = [] { return g_renderer && g_renderer->DrawScene(); };
+    r.flip = [](int) { FlipFrame(); };
+}
 
 void OnTerminate(int)
 {
@@ -136,6 +273,7 @@ void WireClientServices()
     // The message texts load once the archives are known.
     g_shellHooks.session.init = [] { LoadMsgStringTable(); };
 
+    WireRenderSystem();
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 

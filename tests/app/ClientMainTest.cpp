@@ -114,12 +114,13 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
 {
     EXPECT_EQ(Run({"1vel1"}), 0);
     const std::vector<std::string> tail = {
-        "mode loop",       "mode loop ended", "shutdown",         "free wallpaper", "close connection",
+        "mode loop",       "first frame",     "mode loop ended", "shutdown",         "free wallpaper", "close connection",
         "remove windows",  "save options",    "release resources", "release renderer", "drain messages",
         "destroy window",  "destroy managers", "destroy sound",   "remove crash handler", "exit"};
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
     EXPECT_TRUE(Traced("window 800x600")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Traced("render system 1"));
     EXPECT_TRUE(Traced("network"));
     EXPECT_TRUE(Traced("login start state 2")); // service 1, primary server
     EXPECT_TRUE(folder.Exists("savedata"));
