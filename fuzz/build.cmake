@@ -1,0 +1,56 @@
+# Fuzz targets: one source per reader in fuzz/targets/, each defining
+# LLVMFuzzerTestOneInput.
+#  - With VELKARIS_FUZZ (clang) each becomes a libFuzzer program fuzz_<name>; the
+#    libraries get coverage instrumentation. scripts/fuzz.sh builds and runs them.
+#  - In the test build all of them go into one replay program, each entry renamed, and
+#    CTest runs every target over fuzz/corpus/<name> and fuzz/regressions/<name>.
+option(VELKARIS_FUZZ "Build the libFuzzer targets (clang)" OFF)
+
+file(GLOB fuzz_target_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/targets/*.cpp)
+
+if(VELKARIS_FUZZ)
+  target_compile_options(velkaris_options INTERFACE -g -fno-omit-frame-pointer
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
+  foreach(src ${fuzz_target_sources})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(fuzz_${name} ${src})
+    velkaris_link_all(fuzz_${name})
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+elseif(VELKARIS_TESTS AND NOT VELKARIS_SUBSYSTEMS)
+  set(table "${CMAKE_CURRENT_BINARY_DIR}/fuzz_targets_table.cpp")
+  set(text "#include \"fuzz/FuzzTargets.h\"\n#include <cstring>\n")
+  set(entries "")
+  foreach(src ${fuzz_target_sources})
+    get_filename_component(name ${src} NAME_WE)
+    set_source_files_properties(${src} PROPERTIES
+      COMPILE_DEFINITIONS "LLVMFuzzerTestOneInput=velkaris_fuzz_${name}")
+    string(APPEND text "extern \"C\" int velkaris_fuzz_${name}(const uint8_t*, size_t);\n")
+    string(APPEND entries "    {\"${name}\", velkaris_fuzz_${name}},\n")
+  endforeach()
+  string(APPEND text "static const FuzzTarget kTargets[] = {\n${entries}};\n"
+    "const FuzzTarget* FindFuzzTarget(const char* name)\n{\n"
+    "    for (const FuzzTarget& target : kTargets)\n"
+    "        if (std::strcmp(target.name, name) == 0)\n"
+    "            return &target;\n"
+    "    return nullptr;\n}\n")
+  file(CONFIGURE OUTPUT ${table} CONTENT "${text}")
+  add_executable(fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp ${table} ${fuzz_target_sources})
+  velkaris_link_all(fuzz_replay)
+  foreach(src ${fuzz_target_sources})
+    get_filename_component(name ${src} NAME_WE)
+    add_test(NAME fuzz_replay_${name} COMMAND fuzz_replay ${name}
+      ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name} ${PROJECT_SOURCE_DIR}/fuzz/regressions/${name})
+    set_tests_properties(fuzz_replay_${name} PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+      TIMEOUT 120)
+  endforeach()
+  # Writes the seed corpora from the fixture writers: fuzz_seeds <fuzz folder>.
+  file(GLOB seed_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/seeds/*.cpp)
+  if(seed_sources AND TARGET vk_testsupport)
+    add_executable(fuzz_seeds ${seed_sources})
+    target_link_libraries(fuzz_seeds PRIVATE vk_testsupport)
+    velkaris_link_all(fuzz_seeds)
+  endif()
+endif()

@@ -1,0 +1,29 @@
+// The XML reader over any bytes, then a walk of the tree it built.
+#include "app/XmlDocument.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace
+{
+
+void Walk(XmlNode* node, int depth)
+{
+    for (XmlNode* child = node->FirstChild(); child && depth < 64; child = child->NextSibling())
+    {
+        (void)child->GetText();
+        (void)node->FindChild(child->Name().c_str());
+        Walk(child, depth + 1);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const char* begin = reinterpret_cast<const char*>(data);
+    XmlDocument document;
+    if (document.Parse(begin, begin + size))
+        Walk(&document, 0);
+    return 0;
+}
