@@ -215,7 +215,10 @@ bool CDPak::ReadLegacyTable()
                 CEntryCipher::DecodeMixed(field.data(), static_cast<int>(inner), name.data(),
                                           &outLength, 1);
         }
-        const auto* zero = static_cast<const uint8_t*>(std::memchr(name.data(), 0, name.size()));
+        // An empty name field has no terminator either (and no buffer to search).
+        const auto* zero = name.empty()
+                               ? nullptr
+                               : static_cast<const uint8_t*>(std::memchr(name.data(), 0, name.size()));
         if (!zero)
             return Fail("entry name has no end");
         const size_t nameLength = static_cast<size_t>(zero - name.data());
