@@ -1,6 +1,7 @@
 #include "app/ErrorBox.h"
 #include "app/CShellHooks.h"
 
+#include "foundation/language/CodePageMessageBox.h"
 #include "platform/ui/MessageBox.h"
 
 #include <string>
@@ -9,7 +10,8 @@ int ShowErrorBox(const char* text, uint32_t boxType)
 {
     if (g_shellHooks.render.flipToGdiSurface)
         g_shellHooks.render.flipToGdiSurface();
-    return platform::MessageBox::Show(text ? text : "", "Error", boxType);
+    // The text is in the program's code page (message strings, file names).
+    return ShowCodePageMessageBox(text ? text : "", "Error", boxType);
 }
 
 int ShowErrorBox(int value)

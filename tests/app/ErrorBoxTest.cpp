@@ -1,0 +1,21 @@
+#include "app/ErrorBox.h"
+
+#include "platform/text/CodePage.h"
+#include "platform/ui/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(ErrorBox, ShowsCodePageTextAsReadableText)
+{
+    std::string shown;
+    auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& box) {
+        shown = box.text;
+        return 0;
+    });
+    const std::string korean = platform::AcpLiteral("파일 없음");
+    ShowErrorBox(korean.c_str(), platform::MB_OK);
+    platform::MessageBox::SetHook(previous);
+    EXPECT_EQ(shown, "파일 없음");
+}
