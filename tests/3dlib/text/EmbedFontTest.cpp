@@ -52,8 +52,8 @@ TEST(EmbedFontTest, MissingFileIsReportedWithItsPathAndFailsTheStartUp)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const std::string& text = boxes.Boxes()[0].text;
     EXPECT_NE(text.find("RixKid_10.eot"), std::string::npos) << text;
-    // The shell shows the code-page bytes as the program wrote them.
-    EXPECT_NE(text.find(platform::AcpLiteral("파일 없음!")), std::string::npos) << text;
+    // The program writes the text in its code page; the box shows it converted.
+    EXPECT_NE(text.find("파일 없음!"), std::string::npos) << text;
     EXPECT_NE(text.find("Font"), std::string::npos) << text;
     EXPECT_NE(kMissingFontExitCode, 0);
 
