@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Links the named nodes of a model file into a tree by their parent names. A parent name
+// stands for the first node of that exact name (case-sensitive). The links are checked so
+// that every walk towards the root ends: a node that would be its own parent, or part of
+// a ring of parents, makes the whole set unusable.
+class NodeTree
+{
+public:
+    static constexpr int32_t kNoParent = -1;      // empty parent name: a root
+    static constexpr int32_t kMissingParent = -2; // a parent name that names no node
+
+    // Fills parents with one entry per node: the index of its parent, kNoParent or
+    // kMissingParent. False when a node is its own ancestor; parents is then cleared.
+    static bool Link(const std::vector<std::string>& names, const std::vector<std::string>& parentNames,
+                     std::vector<int32_t>& parents);
+};
