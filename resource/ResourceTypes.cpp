@@ -1,5 +1,6 @@
 #include "resource/ResourceTypes.h"
 
+#include "resource/C3dAnimModelRes.h"
 #include "resource/C3dAttr.h"
 #include "resource/C3dGrannyModelRes.h"
 #include "resource/C3dWorldRes.h"
@@ -36,6 +37,7 @@ void RegisterResourceTypes(CResMgr& manager)
     static C3dGrannyModelRes gr2;
     static CWave wav;
     static C3dWorldRes rsw;
+    static C3dAnimModelRes rsx;
 
     manager.RegisterType("act", "sprite\\", &act);
     manager.RegisterType("rma", "model\\", &rma);
@@ -51,7 +53,7 @@ void RegisterResourceTypes(CResMgr& manager)
     manager.RegisterType("imf", "imf\\", &imf);
     manager.RegisterType("rsm", "model\\", nullptr);
     manager.RegisterType("rsm2", "model\\", nullptr);
-    manager.RegisterType("rsx", "model\\", nullptr);
+    manager.RegisterType("rsx", "model\\", &rsx);
     manager.RegisterType("gr2", "model\\3dmob\\", &gr2);
     manager.RegisterType("pal", "palette\\", &pal);
     manager.RegisterType("spr", "sprite\\", &spr);

@@ -319,9 +319,9 @@ TEST(ResourceTypes, EveryTypeIsRegisteredInItsIndexOrder)
         EXPECT_STREQ(mgr->GetTypeFolder(i), expected[i][1]);
         EXPECT_EQ(mgr->GetTypeIndex(expected[i][0]), i);
     }
-    // The three model formats are the only types still without a loader.
+    // The two static model formats are the only types still without a loader.
     for (const char* loaded : {"act", "rma", "gat", "bmp", "tga", "jpg", "png", "gif", "ebm", "str", "gnd", "imf",
-                               "gr2", "pal", "spr", "wav", "rsw"})
+                               "rsx", "gr2", "pal", "spr", "wav", "rsw"})
         EXPECT_NE(mgr->GetPrototype(mgr->GetTypeIndex(loaded)), nullptr) << loaded;
 }
 
