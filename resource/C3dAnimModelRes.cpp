@@ -5,8 +5,7 @@
 #include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 #include "resource/IModelTextureSource.h"
-
-#include <unordered_map>
+#include "resource/NodeTree.h"
 
 namespace
 {
@@ -196,48 +195,26 @@ bool C3dAnimModelRes::LoadFromMemory(const uint8_t* data, size_t size)
 
 bool C3dAnimModelRes::LinkTree()
 {
-    // The parent of a node is the first node of that name. A node that is its own parent
-    // or part of a parent cycle would make every walk of the tree endless: refuse those
-    // before any link is made.
-    const size_t count = m_nodes.size();
-    constexpr size_t kNone = static_cast<size_t>(-1);
-    std::unordered_map<std::string, size_t> firstByName;
-    for (size_t i = 0; i < count; ++i)
-        firstByName.emplace(m_nodes[i]->name, i);
-    std::vector<size_t> parent(count, kNone);
-    for (size_t i = 0; i < count; ++i)
+    std::vector<std::string> names;
+    std::vector<std::string> parentNames;
+    names.reserve(m_nodes.size());
+    parentNames.reserve(m_nodes.size());
+    for (const auto& node : m_nodes)
     {
-        if (m_nodes[i]->parentName.empty())
-            continue;
-        const auto found = firstByName.find(m_nodes[i]->parentName);
-        if (found != firstByName.end())
-            parent[i] = found->second;
+        names.push_back(node->name);
+        parentNames.push_back(node->parentName);
     }
-    // 0 not seen, 1 on the current walk, 2 known to reach a root.
-    std::vector<uint8_t> state(count, 0);
-    std::vector<size_t> walk;
-    for (size_t i = 0; i < count; ++i)
+    // A refused tree keeps no links, so nothing can walk a ring of parents.
+    std::vector<int32_t> parents;
+    if (!NodeTree::Link(names, parentNames, parents))
+        return false;
+    for (size_t i = 0; i < m_nodes.size(); ++i)
     {
-        walk.clear();
-        size_t at = i;
-        while (at != kNone && state[at] == 0)
-        {
-            state[at] = 1;
-            walk.push_back(at);
-            at = parent[at];
-        }
-        if (at != kNone && state[at] == 1)
-            return false;
-        for (size_t w : walk)
-            state[w] = 2;
-    }
-    for (size_t i = 0; i < count; ++i)
-    {
-        if (parent[i] == kNone)
+        if (parents[i] < 0)
             continue;
-        lcNode* p = m_nodes[parent[i]].get();
-        m_nodes[i]->parent = p;
-        p->children.push_back(m_nodes[i].get());
+        lcNode* parent = m_nodes[static_cast<size_t>(parents[i])].get();
+        m_nodes[i]->parent = parent;
+        parent->children.push_back(m_nodes[i].get());
     }
     return true;
 }
