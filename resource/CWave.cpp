@@ -2,6 +2,7 @@
 
 #include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "platform/codec/Mp3Codec.h"
 #include "resource/CByteReader.h"
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace
 
 constexpr uint16_t kFormatPcm = 1;
 constexpr uint16_t kFormatImaAdpcm = 0x11;
+constexpr uint16_t kFormatMpeg = 0x50;
+constexpr uint16_t kFormatMpegLayer3 = 0x55;
 // A decoded sound may not grow past this (about 25 minutes of 44.1 kHz stereo).
 constexpr uint64_t kMaxDecodedBytes = 256u << 20;
 
@@ -185,6 +188,26 @@ bool CWave::DecodeImaAdpcm(const uint8_t* data, size_t size, std::vector<uint8_t
     return true;
 }
 
+bool CWave::DecodeMpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& out)
+{
+    std::vector<int16_t> pcm;
+    int channels = 0;
+    int rate = 0;
+    if (!platform::Mp3Codec::Decode(data, size, static_cast<size_t>(kMaxDecodedBytes / 2), pcm, channels, rate) ||
+        channels < 1 || channels > 2)
+        return false;
+    out.clear();
+    out.reserve(44 + pcm.size() * 2);
+    AppendPcmHeader(out, static_cast<uint16_t>(channels), static_cast<uint32_t>(rate),
+                    static_cast<uint32_t>(pcm.size() * 2));
+    for (int16_t s : pcm)
+    {
+        out.push_back(static_cast<uint8_t>(s));
+        out.push_back(static_cast<uint8_t>(static_cast<uint16_t>(s) >> 8));
+    }
+    return true;
+}
+
 bool CWave::Load(const char* fileName)
 {
     CFile file;
@@ -210,23 +233,28 @@ bool CWave::LoadFromMemory(const uint8_t* data, size_t size)
     const bool riff = data && size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WAVE", 4) == 0;
     if (riff && !ReadWaveInfo(data, size, info))
         return false; // a wave whose chunks do not fit cannot be played
-    if (riff)
+    // Compressed sounds are decoded once here; one that does not decode is a failed load,
+    // never silent garbage.
+    bool decoded = false;
+    if (riff && info.format == kFormatImaAdpcm)
+        decoded = DecodeImaAdpcm(data, size, m_data);
+    else if (riff && (info.format == kFormatMpeg || info.format == kFormatMpegLayer3))
+        decoded = DecodeMpeg(info.samples, info.sampleBytes, m_data);
+    else if (riff && info.format != kFormatPcm)
+        return false; // no decoder for this codec here (MS ADPCM and the rest)
+    else if (!riff && platform::Mp3Codec::LooksLikeMpegAudio(data, size))
+        decoded = DecodeMpeg(data, size, m_data);
+    else
     {
-        if (info.format == kFormatImaAdpcm)
-        {
-            // A sound that does not decode is a failed load, never silent garbage.
-            if (!DecodeImaAdpcm(data, size, m_data))
-            {
-                Reset();
-                return false;
-            }
-            m_decoded = true;
-            return true;
-        }
-        if (info.format != kFormatPcm)
-            return false; // no decoder for this codec here (MS ADPCM, MPEG and the rest)
+        if (data && size)
+            m_data.assign(data, data + size);
+        return true;
     }
-    if (data && size)
-        m_data.assign(data, data + size);
+    if (!decoded)
+    {
+        Reset();
+        return false;
+    }
+    m_decoded = true;
     return true;
 }

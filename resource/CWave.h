@@ -8,7 +8,8 @@
 #include <vector>
 
 // A sound effect held in memory as a playable wave image. Plain PCM files are kept as
-// they are; IMA ADPCM waves are decoded once, at load, into 16-bit PCM.
+// they are; IMA ADPCM waves and MPEG audio (bare, or inside a wave) are decoded once, at
+// load, into 16-bit PCM waves.
 class CWave : public CRes
 {
 public:
@@ -28,6 +29,8 @@ public:
 
     // Decodes an IMA ADPCM RIFF wave into a 16-bit PCM RIFF wave; false when broken.
     static bool DecodeImaAdpcm(const uint8_t* data, size_t size, std::vector<uint8_t>& out);
+    // Decodes an MPEG audio stream into a 16-bit PCM RIFF wave; false when it does not decode.
+    static bool DecodeMpeg(const uint8_t* data, size_t size, std::vector<uint8_t>& out);
 
 private:
     std::vector<uint8_t> m_data;

@@ -1,7 +1,8 @@
 #include "platform/sound/AudioDriver.h"
 
+#include "platform/codec/Mp3Codec.h"
+
 #include <SDL.h>
-#include <mpg123.h>
 
 #include <algorithm>
 #include <cctype>
@@ -68,52 +69,8 @@ void Convert(const int16_t* in, size_t frames, int inChannels, int inRate, int o
     }
 }
 
-bool DecodeMp3(const std::string& bytes, std::vector<int16_t>& pcm, int& channels, int& rate)
-{
-    static std::once_flag once;
-    std::call_once(once, [] { mpg123_init(); });
-    int err = 0;
-    mpg123_handle* h = mpg123_new(nullptr, &err);
-    if (!h)
-        return false;
-    mpg123_param(h, MPG123_FLAGS, MPG123_QUIET, 0.0);
-    bool ok = mpg123_open_feed(h) == MPG123_OK &&
-              mpg123_feed(h, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) == MPG123_OK;
-    channels = 0;
-    rate = 0;
-    unsigned char buf[16384];
-    while (ok)
-    {
-        size_t done = 0;
-        const int rc = mpg123_read(h, buf, sizeof buf, &done);
-        if (rc == MPG123_NEW_FORMAT)
-        {
-            long r;
-            int c, enc;
-            mpg123_getformat(h, &r, &c, &enc);
-            if (enc != MPG123_ENC_SIGNED_16)
-            {
-                ok = false;
-                break;
-            }
-            rate = static_cast<int>(r);
-            channels = c;
-        }
-        const size_t count = done / 2;
-        const size_t at = pcm.size();
-        pcm.resize(at + count);
-        std::memcpy(pcm.data() + at, buf, count * 2);
-        if (rc == MPG123_NEED_MORE || rc == MPG123_DONE)
-            break;
-        if (rc != MPG123_OK && rc != MPG123_NEW_FORMAT)
-        {
-            ok = false;
-            break;
-        }
-    }
-    mpg123_delete(h);
-    return ok && channels > 0 && rate > 0 && !pcm.empty();
-}
+// Music runs for minutes; anything past this many decoded samples is not music.
+constexpr size_t kMaxStreamSamples = size_t{1} << 27;
 
 } // namespace
 
@@ -373,7 +330,8 @@ bool AudioDriver::OpenStream(const std::string& hostPath)
     {
         std::vector<int16_t> pcm;
         int channels = 0, rate = 0;
-        if (!DecodeMp3(bytes, pcm, channels, rate))
+        if (!Mp3Codec::Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), kMaxStreamSamples, pcm,
+                              channels, rate))
             return false;
         Convert(pcm.data(), pcm.size() / static_cast<size_t>(channels), channels, rate, m_state->channels,
                 m_state->rate, converted);

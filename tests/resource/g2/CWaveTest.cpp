@@ -1,6 +1,7 @@
 #include "resource/CWave.h"
 
 #include "tests/support/ImaWaveWriter.h"
+#include "tests/support/Mp3Fixture.h"
 #include "tests/support/WaveFixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ std::vector<int16_t> PcmSamples(const std::vector<uint8_t>& wave)
 TEST(CWaveTest, KeepsPcmAndOtherFilesByteForByte)
 {
     const auto pcm = testsupport::MakeWave(22050, 1, 16);
-    const std::vector<uint8_t> other = {'I', 'D', '3', 4, 0, 0};
+    const std::vector<uint8_t> other = {'O', 'g', 'g', 'S', 0, 2};
     for (const auto& bytes : {pcm, other})
     {
         CWave wave;
@@ -87,4 +88,41 @@ TEST(CWaveTest, AFailedDecodeIsAFailedLoad)
     cut.resize(cut.size() - 4); // the data chunk claims more than the file holds
     CWave wave;
     EXPECT_FALSE(wave.LoadFromMemory(cut.data(), cut.size()));
+}
+
+TEST(CWaveTest, DecodesMpegAudioBareOrInsideAWaveIntoPcm)
+{
+    const auto mp3 = fixtures::SilentMp3(8, true);
+    std::vector<uint8_t> tagged = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0}; // an empty ID3v2 tag
+    tagged.insert(tagged.end(), mp3.begin(), mp3.end());
+    for (const auto& file : {mp3, tagged, fixtures::Mp3InWave(mp3, 2, 32000)})
+    {
+        CWave wave;
+        ASSERT_TRUE(wave.LoadFromMemory(file.data(), file.size()));
+        EXPECT_TRUE(wave.IsDecoded());
+        const auto& image = wave.GetData();
+        ASSERT_GE(image.size(), 44u);
+        EXPECT_EQ(std::memcmp(image.data(), "RIFF", 4), 0);
+        EXPECT_EQ(image[20], 1);  // PCM
+        EXPECT_EQ(image[22], 2);  // channels
+        EXPECT_EQ(image[24] | (image[25] << 8), 32000);
+        EXPECT_EQ(image[34], 16); // bits
+        const auto samples = PcmSamples(image);
+        EXPECT_GE(samples.size(), 6u * 1152u * 2u);
+    }
+}
+
+TEST(CWaveTest, MpegAudioThatDoesNotDecodeIsAFailedLoad)
+{
+    const auto mp3 = fixtures::SilentMp3(8, false);
+    const std::vector<uint8_t> headerOnly(mp3.begin(), mp3.begin() + 4);
+    std::vector<uint8_t> tagThenNoise = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 0};
+    tagThenNoise.resize(600, 0x5A);
+    for (const auto& file : {headerOnly, tagThenNoise, fixtures::Mp3InWave(std::vector<uint8_t>(300, 0x5A), 1, 32000)})
+    {
+        CWave wave;
+        EXPECT_FALSE(wave.LoadFromMemory(file.data(), file.size()));
+        EXPECT_TRUE(wave.GetData().empty());
+        EXPECT_FALSE(wave.IsDecoded());
+    }
 }
