@@ -387,3 +387,14 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
     SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
     return true;
 }
+
+bool CDisplayDeviceDX7::SetRenderTarget(platform::NRasterSurface* target)
+{
+    if (!m_created || !target || !target->IsValid() || m_failTargetSwitch)
+    {
+        m_failTargetSwitch = false;
+        return false;
+    }
+    m_device.SetRenderTarget(target);
+    return true;
+}

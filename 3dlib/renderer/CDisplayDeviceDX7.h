@@ -54,10 +54,14 @@ public:
     platform::NRasterSurface& RenderTarget() { return m_backBuffer; }
     const float* Projection() const { return m_projection; }
     void SetProjection(const float matrix[16]);
+    // Points drawing at another surface (the back buffer again afterwards); false when
+    // the switch is refused, and the old target stays.
+    bool SetRenderTarget(platform::NRasterSurface* target);
 
     // Test hooks: the next present reports lost surfaces (which stay lost until
     // restored), and texture limits as a device would report them.
     void InjectSurfaceLoss() { m_surfacesLost = true; }
+    void FailNextTargetSwitch() { m_failTargetSwitch = true; }
     bool SurfacesLost() const { return m_surfacesLost; }
     void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
 
@@ -79,6 +83,7 @@ private:
     uint32_t m_minTexW = 1, m_minTexH = 1, m_maxTexW = 2048, m_maxTexH = 2048, m_maxAspect = 0;
     bool m_lost = false;
     bool m_surfacesLost = false;
+    bool m_failTargetSwitch = false;
     float m_projection[16] = {};
 };
 

@@ -1,9 +1,11 @@
 #include "3dlib/renderer/CRendererDX7.h"
 
+#include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
 #include "3dlib/RasterAccess.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
+#include "3dlib/renderer/CTextureDX7.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 
@@ -218,4 +220,55 @@ void CRendererDX7::OnListsEnd()
 void CRendererDX7::SetColorKeying(bool on)
 {
     SetRS(D3DRS_COLORKEYENABLE, on ? 1 : 0);
+}
+
+bool CRendererDX7::RenderToTexture(int32_t w, int32_t h, const std::vector<RenderPrimitive*>& primitives,
+                                   CTexture*& texture)
+{
+    if (!m_device || !m_device->HasDevice() || w <= 0 || h <= 0)
+        return false;
+    if (!texture)
+    {
+        texture = CreateRawTexture(w, h, PF_A8R8G8B8, false, false);
+        if (!texture)
+            return false;
+    }
+    auto* destination = dynamic_cast<CTextureDX7*>(texture);
+    if (!destination)
+        return false;
+    // The drawing goes to a temporary target that is copied into the texture; it is
+    // released on every way out of here.
+    NRasterSurface target;
+    if (!target.Create(w, h, NPixelFormat::A8R8G8B8))
+        return false;
+    NRasterDevice& d = m_device->Device();
+    NRasterSurface* previous = d.RenderTarget();
+    if (!previous)
+        return false;
+    const NRect previousViewport = d.Viewport();
+    const uint32_t zEnable = d.GetRenderState(D3DRS_ZENABLE);
+    const uint32_t fogEnable = d.GetRenderState(D3DRS_FOGENABLE);
+    if (!m_device->SetRenderTarget(&target))
+        return false;
+    d.SetRenderState(D3DRS_ZENABLE, 0);
+    d.SetRenderState(D3DRS_FOGENABLE, 0);
+    d.Clear(nullptr, D3DCLEAR_TARGET, 0, 1.0f);
+    bool drawn = false;
+    if (d.BeginScene())
+    {
+        for (RenderPrimitive* p : primitives)
+        {
+            if (!p)
+                continue;
+            SetTexture(0, p->texture);
+            DrawPrimitive(*p);
+        }
+        d.EndScene();
+        drawn = destination->CopyFromSurface(RECT{0, 0, w, h}, target);
+    }
+    m_device->SetRenderTarget(previous);
+    d.SetViewport(previousViewport);
+    d.SetRenderState(D3DRS_ZENABLE, zEnable);
+    d.SetRenderState(D3DRS_FOGENABLE, fogEnable);
+    return drawn;
 }

@@ -274,3 +274,14 @@ void CDisplayDeviceDX9::SetProjection(const float matrix[16])
     for (int i = 0; i < 16; ++i)
         m_projection[i] = matrix[i];
 }
+
+bool CDisplayDeviceDX9::SetRenderTarget(platform::NRasterSurface* target)
+{
+    if (!m_created || !target || !target->IsValid() || m_failTargetSwitch)
+    {
+        m_failTargetSwitch = false;
+        return false;
+    }
+    m_device.SetRenderTarget(target);
+    return true;
+}

@@ -47,6 +47,9 @@ public:
     platform::NPixelFormat BackBufferFormat() const { return platform::NPixelFormat::X8R8G8B8; }
     const float* Projection() const { return m_projection; }
     void SetProjection(const float matrix[16]);
+    // Points drawing at another surface (the back buffer again afterwards); false when
+    // the switch is refused, and the old target stays.
+    bool SetRenderTarget(platform::NRasterSurface* target);
 
     // Test hooks: results the next presents report, and the answers of the device
     // state checks that follow (0 once the queue is empty).
@@ -54,6 +57,7 @@ public:
     void InjectDeviceStates(std::deque<HRESULT> states) { m_deviceStates = std::move(states); }
     uint32_t ResetCount() const { return m_resets; }
     void SetTextureLimits(uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
+    void FailNextTargetSwitch() { m_failTargetSwitch = true; }
 
 private:
     HRESULT CheckDeviceState();
@@ -75,6 +79,7 @@ private:
     std::deque<HRESULT> m_presentResults;
     std::deque<HRESULT> m_deviceStates;
     uint32_t m_resets = 0;
+    bool m_failTargetSwitch = false;
     float m_projection[16] = {};
 };
 

@@ -5,10 +5,12 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRendererDX7.h"
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+#include "3dlib/rendererdx9/CTextureDX9.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 
 #include <cstring>
+#include <memory>
 
 using namespace platform;
 
@@ -208,4 +210,56 @@ void CRendererDX9::EndStep()
         return;
     m_blocks.back().Apply();
     m_blocks.pop_back();
+}
+
+bool CRendererDX9::RenderToTexture(int32_t w, int32_t h, const std::vector<RenderPrimitive*>& primitives,
+                                   CTexture*& texture)
+{
+    if (!m_device || !m_device->HasDevice() || w <= 0 || h <= 0)
+        return false;
+    if (!texture)
+    {
+        auto surface = std::make_unique<NRasterSurface>();
+        if (!surface->Create(w, h, NPixelFormat::A8R8G8B8))
+            return false;
+        texture = new CTextureDX9(m_device, std::move(surface), true);
+    }
+    auto* destination = dynamic_cast<CTextureDX9*>(texture);
+    if (!destination || !destination->Raster())
+        return false;
+    NRasterDevice& d = m_device->Device();
+    NRasterSurface* previous = d.RenderTarget();
+    if (!previous)
+        return false;
+    const NRect previousViewport = d.Viewport();
+    if (!m_device->SetRenderTarget(destination->Raster()))
+        return false;
+    RenderStateBlockDX9 block(&m_device->Cache());
+    block.CopyFromCache();
+    SetRS(D3DRS_ZENABLE, 0);
+    SetRS(D3DRS_FOGENABLE, 0);
+    SetRS(D3DRS_ALPHAREF, 1);
+    SetRS(D3DRS_ALPHATESTENABLE, 1);
+    SetRS(D3DRS_ALPHABLENDENABLE, 1);
+    d.Clear(nullptr, D3DCLEAR_TARGET, 0, 1.0f);
+    bool drawn = false;
+    if (d.BeginScene())
+    {
+        m_device->Cache().ResetTextures();
+        for (RenderPrimitive* p : primitives)
+        {
+            if (!p)
+                continue;
+            BindTexture(0, p->texture);
+            DrawPrimitive(*p);
+        }
+        m_device->Cache().ForgetTextures();
+        drawn = d.EndScene();
+    }
+    block.Apply();
+    m_device->SetRenderTarget(previous);
+    d.SetViewport(previousViewport);
+    if (drawn && destination->Raster()->LevelCount() > 1)
+        destination->RegenerateMipmaps();
+    return drawn;
 }

@@ -26,6 +26,10 @@ public:
     void DrawLmPrimitive(const LmRenderPrimitive& primitive) override;
     void DrawPrimitive(const RenderPrimitive& primitive) override;
     bool LockBackBuffer() override;
+    // Draws the primitives into texture (made as a width x height A8R8G8B8 texture when
+    // null; the caller owns it either way). False when nothing could be drawn.
+    bool RenderToTexture(int32_t width, int32_t height, const std::vector<RenderPrimitive*>& primitives,
+                         CTexture*& texture) override;
     void UnlockBackBuffer() override;
 
     // Primitives a draw of this type and count makes.
