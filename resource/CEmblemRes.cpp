@@ -4,7 +4,6 @@
 
 #include <zlib.h>
 
-#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -50,21 +49,16 @@ void CEmblemRes::ClearBadEmblems()
     BadNames().clear();
 }
 
-const std::vector<uint32_t>& CEmblemRes::BlankPixels()
-{
-    static const std::vector<uint32_t> pixels(kBlankSize * kBlankSize, 0xFFFFFFFFu);
-    return pixels;
-}
-
 void CEmblemRes::Reset()
 {
-    m_bitmap.clear();
+    m_image.Reset();
     m_blank = false;
 }
 
 void CEmblemRes::MakeBlank()
 {
     Reset();
+    m_image.MakeBlank(kBlankSize, kBlankSize);
     m_blank = true;
 }
 
@@ -95,14 +89,10 @@ bool CEmblemRes::LoadFromMemory(const char* fileName, const uint8_t* data, size_
     uLongf length = static_cast<uLongf>(inflated.size());
     const bool inflatedOk = data && size <= 0xFFFFFFFFu &&
                             uncompress(inflated.data(), &length, data, static_cast<uLong>(size)) == Z_OK;
-    // Only a bitmap file can be an emblem; the header must be there and fit.
-    if (!inflatedOk || length < 54 || std::memcmp(inflated.data(), "BM", 2) != 0)
+    if (!inflatedOk || !m_image.LoadFromMemory("_emblem.bmp", inflated.data(), length, 1))
     {
         MarkBadEmblem(name);
         MakeBlank();
-        return true;
     }
-    inflated.resize(length);
-    m_bitmap = std::move(inflated);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resource/CGifRes.h"
 #include "resource/CRes.h"
 
 #include <cstddef>
@@ -7,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// A guild emblem from the emblem cache: a zlib-compressed bitmap. A damaged emblem shows
+// A guild emblem from the emblem cache: a zlib-compressed bitmap, decoded into an inner
+// image through which the guild windows and name cards draw it. A damaged emblem shows
 // as a blank white 24 x 24 image and its name is remembered so it is not decoded again.
 class CEmblemRes : public CRes
 {
@@ -17,6 +19,8 @@ public:
 
     CEmblemRes() = default;
 
+    void Update() override { m_image.Update(); }
+    bool IsAnimated() override { return m_image.IsAnimated(); }
     CRes* Clone() const override { return new CEmblemRes(); }
     bool Load(const char* fileName) override;
     void Reset() override;
@@ -26,11 +30,10 @@ public:
     // image when the data do not inflate to a bitmap.
     bool LoadFromMemory(const char* fileName, const uint8_t* data, size_t size);
 
-    // The inflated bitmap file, empty for the blank image.
-    const std::vector<uint8_t>& GetBitmapFile() const { return m_bitmap; }
+    // The decoded emblem, or the blank image: 24 x 24 pixels, all four bytes of each 255.
+    CGifRes& GetImage() { return m_image; }
+    const CGifRes& GetImage() const { return m_image; }
     bool IsBlank() const { return m_blank; }
-    // The blank image: 24 x 24 pixels, all four bytes of each 255.
-    static const std::vector<uint32_t>& BlankPixels();
 
     // The names of emblems that failed to decode (base names, after the last '\').
     static bool IsBadEmblem(const std::string& fileName);
@@ -40,6 +43,6 @@ public:
 private:
     void MakeBlank();
 
-    std::vector<uint8_t> m_bitmap;
+    CGifRes m_image;
     bool m_blank = false;
 };
