@@ -1,0 +1,31 @@
+#include "session/CTalkTables.h"
+
+#include "foundation/file/CFile.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/language/LanguageGlobals.h"
+
+namespace
+{
+
+// Parses the file into the document when it opens; false (document untouched) otherwise.
+bool ParseFile(const char* name, XmlDocument& document)
+{
+    CFile file;
+    if (!file.Open(name, CFile::kModeRead, true, false))
+        return false;
+    const char* begin = file.GetBuffer();
+    document.Parse(begin, begin + file.GetSize());
+    file.Close();
+    return true;
+}
+
+} // namespace
+
+void CTalkTables::Load()
+{
+    const char* petName = g_language ? g_language->GetLocalizedPath(kPetTalkFile) : kPetTalkFile;
+    if (!ParseFile(petName, m_petTalkTable))
+        m_petTalkTable.Parse(nullptr, nullptr);
+    ParseFile(kMonsterSkillFile, m_monsterSkillTable);
+    ParseFile(kMonsterTalkFile, m_monsterTalkTable);
+}
