@@ -38,6 +38,16 @@ void CTexMgr::SetVideoSource(VideoSource source)
     m_videos = std::move(source);
 }
 
+bool CTexMgr::WithImage(const char* name, const std::function<void(const TexImage&)>& use)
+{
+    ImageSource source;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        source = m_images;
+    }
+    return name && source && source(name, use);
+}
+
 size_t CTexMgr::Count()
 {
     std::lock_guard<std::mutex> lock(m_mutex);

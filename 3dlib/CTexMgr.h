@@ -48,6 +48,9 @@ public:
     void DeleteAll();
 
     void SetImageSource(ImageSource source);
+    // Hands the picture of name to use through the installed image source, without
+    // making or caching a texture; false when it cannot be loaded.
+    bool WithImage(const char* name, const std::function<void(const TexImage&)>& use);
     void SetVideoSource(VideoSource source);
     size_t Count();
 

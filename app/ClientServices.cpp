@@ -15,8 +15,10 @@
 #include "app/login/LoginConfig.h"
 
 #include "3dlib/CRenderSystem.h"
+#include "3dlib/CTexMgr.h"
 #include "3dlib/DisplaySettings.h"
 #include "3dlib/RenderDeviceInfo.h"
+#include "3dlib/ResourceImageSource.h"
 #include "3dlib/renderer/CRenderer.h"
 
 #include "foundation/file/CFileMgr.h"
@@ -90,6 +92,8 @@ void CloseRenderSystem()
 {
     if (!g_presentTarget)
         return;
+    // Named textures go before the device that holds them.
+    g_texMgr.DeleteAll();
     CRenderSystem::GetInstance().Shutdown();
     CRenderSystem::GetInstance().Release();
     g_presentTarget.reset();
@@ -117,6 +121,8 @@ int InitRenderSystem()
     const HRESULT hr = CRenderSystem::GetInstance().Init(g_displaySettings.renderSystem, g_presentTarget.get());
     static const bool registered = std::atexit(CloseRenderSystemAtExit) == 0;
     (void)registered;
+    if (hr >= 0)
+        ResourceImageSource::Install(); // named textures load from the archives
     TraceStep(("render system " + std::to_string(CRenderSystem::GetInstance().GetType()) +
                (hr < 0 ? " failed" : ""))
                   .c_str());

@@ -1,6 +1,9 @@
 #include "3dlib/renderer/CRenderer.h"
 
 #include "3dlib/CRenderSystem.h"
+#include "3dlib/CSurface.h"
+#include "3dlib/CTexMgr.h"
+#include "3dlib/ScreenShot.h"
 #include "3dlib/CTexture.h"
 #include "3dlib/RenderGlobals.h"
 #include "platform/gfx/ND3DTypes.h"
@@ -8,7 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 using namespace platform;
 
@@ -136,14 +141,29 @@ bool CRenderer::SaveScreenShotJpg(const char*, const void*)
 
 void CRenderer::DrawFPS() {}
 
-bool CRenderer::SaveScreenShotRect(const char*, const RECT&, const void*, int)
+bool CRenderer::SaveScreenShotRect(const char* fileName, const RECT& rect, const void*, int)
 {
-    return false;
+    const std::shared_ptr<CSurface> back = CRenderSystem::GetInstance().GetBackBuffer();
+    return ScreenShot::SaveRect(back.get(), fileName, rect);
 }
 
-bool CRenderer::SaveScreenShotWithLogo(const char*)
+bool CRenderer::SaveScreenShotWithLogo(const char* fileName)
 {
-    return false;
+    const std::shared_ptr<CSurface> back = CRenderSystem::GetInstance().GetBackBuffer();
+    if (!back)
+        return false;
+    bool haveLogo = false;
+    bool saved = false;
+    g_texMgr.WithImage("scr_logo.bmp", [&](const TexImage& image) {
+        haveLogo = image.pixels && image.width > 0 && image.height > 0;
+        if (!haveLogo)
+            return;
+        const ScreenShotLogo logo{image.width, image.height, image.pixels};
+        saved = ScreenShot::SaveWithLogo(back.get(), fileName, &logo);
+    });
+    if (!haveLogo && !ScreenShotNeedsLogo())
+        saved = ScreenShot::SaveRect(back.get(), fileName, RECT{0, 0, INT32_MAX, INT32_MAX});
+    return saved;
 }
 
 void CRenderer::Init(int32_t w, int32_t h)

@@ -44,14 +44,15 @@ public:
     virtual void DrawLmPrimitive(const LmRenderPrimitive& primitive) = 0;
     virtual void DrawLmPrimitive2(const LmRenderPrimitive& primitive) { DrawLmPrimitive(primitive); }
     virtual void DrawPrimitive(const RenderPrimitive& primitive) = 0;
-    // Render-to-texture, screenshots and the frame-rate overlay are filled in by their
-    // own code; without it they report failure or do nothing.
+    // Render-to-texture is the back-ends' own; the base reports failure.
     virtual bool RenderToTexture(int32_t width, int32_t height, const std::vector<RenderPrimitive*>& primitives,
                                  CTexture*& texture);
     virtual bool SaveScreenShotBmp(const char* fileName, const void* overlay);
     virtual bool SaveScreenShotJpg(const char* fileName, const void* overlay);
     virtual void DrawFPS();
+    // The rectangle of the back buffer (clipped to it) as a JPEG file; overlay is not used.
     virtual bool SaveScreenShotRect(const char* fileName, const RECT& rect, const void* overlay, int unused);
+    // The whole back buffer as a JPEG file with "scr_logo.bmp" in its bottom-right corner.
     virtual bool SaveScreenShotWithLogo(const char* fileName);
     virtual void BuildScreenQuad();
     virtual void DrawScreenQuad();
@@ -133,6 +134,8 @@ protected:
     virtual void OnListsEnd() {}
     virtual void SetColorKeying(bool) {}
     virtual void AfterMultiTexList() {}
+    // Whether a screenshot without its logo is refused (DirectX 7) or saved plain.
+    virtual bool ScreenShotNeedsLogo() const { return true; }
     // Whether the device takes a fog factor per vertex.
     virtual bool DeviceHasVertexFog() const { return true; }
 

@@ -53,6 +53,8 @@ protected:
     void BindTexture(uint32_t stage, CTexture* texture) override;
     void BeginStep() override;
     void EndStep() override;
+    // A missing logo leaves the picture plain.
+    bool ScreenShotNeedsLogo() const override { return false; }
 
 private:
     void Draw(uint32_t type, uint32_t fvf, const void* vertices, int32_t vertexCount, const uint16_t* indices,

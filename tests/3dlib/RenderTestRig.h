@@ -1,12 +1,15 @@
 #pragma once
 
 #include "3dlib/CRenderSystem.h"
+#include "3dlib/CSurface.h"
 #include "3dlib/DisplaySettings.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 // Opens the render system of one kind on a headless window of the given size, with the
 // renderer as g_renderer; closes everything again at the end of the test.
@@ -48,3 +51,27 @@ public:
     HRESULT result = 0;
     CRenderer* renderer = nullptr;
 };
+
+// Paints a 16- or 32-bit surface (the back buffer): left half blue, right half green.
+inline void PaintHalves(CSurface& surface)
+{
+    SSurfaceLockInfo lock = surface.Lock();
+    ASSERT_TRUE(lock.locked);
+    for (uint32_t y = 0; y < lock.height; ++y)
+        for (uint32_t x = 0; x < lock.width; ++x)
+        {
+            const bool left = x < lock.width / 2;
+            uint8_t* p = lock.bits + y * lock.pitch + x * (lock.bitsPerPixel / 8);
+            if (lock.bitsPerPixel == 32)
+            {
+                const uint32_t v = left ? 0xFF0000FF : 0xFF00FF00;
+                std::memcpy(p, &v, 4);
+            }
+            else
+            {
+                const uint16_t v = left ? 0x001F : 0x07E0;
+                std::memcpy(p, &v, 2);
+            }
+        }
+    surface.Unlock();
+}

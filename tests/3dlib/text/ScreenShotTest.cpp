@@ -11,34 +11,6 @@
 #include <cstring>
 #include <vector>
 
-namespace
-{
-
-// Paints the back buffer: left half blue, right half green.
-void Paint(CSurface& surface)
-{
-    SSurfaceLockInfo lock = surface.Lock();
-    ASSERT_TRUE(lock.locked);
-    for (uint32_t y = 0; y < lock.height; ++y)
-        for (uint32_t x = 0; x < lock.width; ++x)
-        {
-            const bool left = x < lock.width / 2;
-            uint8_t* p = lock.bits + y * lock.pitch + x * (lock.bitsPerPixel / 8);
-            if (lock.bitsPerPixel == 32)
-            {
-                const uint32_t v = left ? 0xFF0000FF : 0xFF00FF00;
-                std::memcpy(p, &v, 4);
-            }
-            else
-            {
-                const uint16_t v = left ? 0x001F : 0x07E0;
-                std::memcpy(p, &v, 2);
-            }
-        }
-    surface.Unlock();
-}
-
-} // namespace
 
 TEST(ScreenShotTest, PictureWithLogoDecodesToTheBackBufferAndTheLogo)
 {
@@ -48,7 +20,7 @@ TEST(ScreenShotTest, PictureWithLogoDecodesToTheBackBufferAndTheLogo)
         ASSERT_EQ(rig.result, 0);
         auto back = CRenderSystem::GetInstance().GetBackBuffer();
         ASSERT_TRUE(back);
-        Paint(*back);
+        PaintHalves(*back);
         // A 16 x 16 red logo whose top-left 8 x 8 is magenta (with some alpha): transparent.
         std::vector<uint32_t> logo(16 * 16, 0xFFFF0000);
         for (int y = 0; y < 8; ++y)
@@ -77,7 +49,7 @@ TEST(ScreenShotTest, RegionIsClippedToTheBackBuffer)
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
     auto back = CRenderSystem::GetInstance().GetBackBuffer();
-    Paint(*back);
+    PaintHalves(*back);
     TempFolder folder;
     const std::string path = folder.Path() + "/region.jpg";
     JpegPicture jpg;
