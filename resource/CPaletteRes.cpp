@@ -5,7 +5,9 @@
 #include "platform/text/CodePage.h"
 #include "resource/PaletteConvert.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 bool CPaletteRes::Load(const char* fileName)
@@ -21,6 +23,16 @@ bool CPaletteRes::Load(const char* fileName)
     if (!file.Read(m_raw.data(), kFileSize))
         std::fprintf(stderr, "CPaletteRes : %s holds %u of %zu bytes; drawn black\n", fileName, file.GetSize(),
                      kFileSize);
+    ConvertPalette(m_pal.data(), m_raw.data(), 256);
+    return true;
+}
+
+bool CPaletteRes::LoadFromMemory(const uint8_t* data, size_t size)
+{
+    if (!data && size != 0)
+        return false;
+    if (size != 0)
+        std::memcpy(m_raw.data(), data, std::min(size, kFileSize));
     ConvertPalette(m_pal.data(), m_raw.data(), 256);
     return true;
 }

@@ -14,6 +14,9 @@ public:
 
     CRes* Clone() const override { return new CPaletteRes; }
     bool Load(const char* fileName) override;
+    // Takes the entries from a block in memory; a short block leaves the rest as they
+    // were. False only for a null block.
+    bool LoadFromMemory(const uint8_t* data, size_t size);
 
     std::array<uint8_t, kFileSize> m_raw{};
     std::array<uint32_t, 256> m_pal{};

@@ -74,6 +74,10 @@ bool DecodeGifLzw(const uint8_t* data, size_t size, int minCodeSize, uint8_t* ou
     const size_t totalBits = size * 8;
 
     auto emit = [&](int code) {
+        // Once the image is full the codes are still read, to check the data, but the
+        // strings they stand for need not be walked.
+        if (written >= count)
+            return;
         size_t depth = 0;
         while (code >= clear && depth < kMaxCodes)
         {
@@ -171,6 +175,8 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
     std::vector<uint32_t> local;
     std::vector<uint8_t> lzw;
     std::vector<uint8_t> indexes;
+    // Pixels of every image so far, dropped ones too: each costs room for its indexes.
+    size_t decoded = 0;
 
     while (in.Remaining())
     {
@@ -237,6 +243,9 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
             return false;
         lzw.clear();
         if (!ReadSubBlocks(in, &lzw))
+            return false;
+        decoded += size_t{w} * h;
+        if (decoded > kGifMaxTotalPixels)
             return false;
         indexes.assign(size_t{w} * h, 0);
         if (!DecodeGifLzw(lzw.data(), lzw.size(), minCode, indexes.data(), indexes.size()))

@@ -22,7 +22,8 @@ struct DecodedGif
     std::vector<GifFrame> frames;
 };
 
-// Limits that keep a hostile file from exhausting memory.
+// Limits that keep a hostile file from exhausting memory: frames kept, and pixels of the
+// kept frames and of all the images read (a broken image that is dropped counts too).
 constexpr size_t kGifMaxFrames = 4096;
 constexpr size_t kGifMaxTotalPixels = size_t{1} << 26;
 

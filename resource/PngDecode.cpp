@@ -49,7 +49,7 @@ uint8_t* DecodeRaw(const uint8_t* data, size_t size, uint32_t* width, uint32_t* 
     png_read_info(png, info);
     const uint32_t w = png_get_image_width(png, info);
     const uint32_t h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 32767 || h > 32767)
+    if (w == 0 || h == 0 || w > 32767 || h > 32767 || size_t{w} * h > kMaxPngPixels)
         png_error(png, "unsupported size");
     png_set_interlace_handling(png);
     png_set_strip_16(png);

@@ -25,6 +25,12 @@ bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& out)
         return false;
     const size_t pixelBytes = bits == 32 ? 4 : 3;
     const size_t total = size_t{width} * height;
+    // The header alone may claim four billion pixels; refuse what the data cannot hold
+    // before making room for it. A run packet covers at most 128 pixels.
+    const size_t reachable =
+        imageType == 2 ? in.Remaining() / pixelBytes : in.Remaining() / (1 + pixelBytes) * 128;
+    if (total > reachable)
+        return false;
     std::vector<uint32_t> stream(total);
 
     auto readPixel = [&](uint32_t& p) {

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (AddressSanitizer + UndefinedBehaviorSanitizer)
 # in build/fuzz and runs each for a bounded time, starting from its seed corpus and its
-# saved findings. New inputs go to build/fuzz/corpus/<target>; a crash leaves its input
-# in build/fuzz/findings/ and stops the run with a failure.
+# saved findings. New inputs go to build/fuzz/corpus/<target>; a crash, leak or timeout
+# leaves its input in build/fuzz/findings/<target>/ and makes the script fail.
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]
 # FUZZ_JOBS=N runs N fuzzing processes per target (default 1).
+# FUZZ_PARALLEL=N fuzzes N targets at a time (default 1).
+# FUZZ_NICE=N runs the fuzzers at that niceness (default 19), so they give way to builds.
+# One line per target (seconds, runs, runs per second, new inputs, peak memory, result)
+# is added to build/fuzz/summary.txt.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds="${1:-60}"
@@ -35,24 +39,72 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC
 jobs="${FUZZ_JOBS:-1}"
-status=0
+parallel="${FUZZ_PARALLEL:-1}"
+niceness="${FUZZ_NICE:-19}"
 cd "$build"
-for t in "${targets[@]}"; do
-  work="$build/corpus/$t"
-  findings="$build/findings/$t"
-  mkdir -p "$work" "$findings"
-  seeds=()
+
+# Inputs larger than most files of the format are worth trying only where real files are
+# that large: world files carry a 64 KB box tree.
+max_len_of() {
+  case "$1" in
+    rsw) echo 262144 ;;
+    lua) echo 16384 ;;
+    *) echo 65536 ;;
+  esac
+}
+
+# Fuzzes one target; prints its summary line and fails on a finding.
+run_one() {
+  local t="$1"
+  local work="$build/corpus/$t"
+  local findings="$build/findings/$t"
+  local log="$build/$t.log"
+  mkdir -p "$work" "$findings" "$build/run/$t"
+  # Each target runs in its own folder: with more than one job libFuzzer writes
+  # fuzz-<n>.log files into the current one.
+  cd "$build/run/$t"
+  rm -f fuzz-*.log
+  local seeds=()
   for d in "$root/fuzz/corpus/$t" "$root/fuzz/regressions/$t"; do
-    [ -d "$d" ] && seeds+=("$d")
+    if [ -d "$d" ]; then seeds+=("$d"); fi
   done
-  echo "== fuzz_$t for ${seconds}s"
-  if ! "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=65536 -jobs="$jobs" -workers="$jobs" -print_final_stats=1 \
-      -artifact_prefix="$findings/" "$work" "${seeds[@]}" >"$build/$t.log" 2>&1; then
-    echo "!! fuzz_$t found a problem: see $build/$t.log and $findings/"
-    status=1
-  else
-    grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "$build/$t.log" | tail -1 || true
+  local started result
+  started=$(date +%s)
+  result=ok
+  if ! nice -n "$niceness" "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+      -max_len="$(max_len_of "$t")" -jobs="$jobs" -workers="$jobs" -print_final_stats=1 \
+      -artifact_prefix="$findings/" "$work" "${seeds[@]}" >"$log" 2>&1; then
+    result="FINDING (see $log and $findings/)"
   fi
+  # With more than one job the statistics are in the per-job logs.
+  local stats=("$log")
+  if [ "$jobs" -gt 1 ]; then stats=("$build/run/$t"/fuzz-*.log); fi
+  local runs rate added rss
+  runs=$(grep -h "stat::number_of_executed_units" "${stats[@]}" 2>/dev/null | awk '{s += $2} END {print s + 0}')
+  rate=$(grep -h "stat::average_exec_per_sec" "${stats[@]}" 2>/dev/null | awk '{s += $2} END {print s + 0}')
+  added=$(grep -h "stat::new_units_added" "${stats[@]}" 2>/dev/null | awk '{s += $2} END {print s + 0}')
+  rss=$(grep -h "stat::peak_rss_mb" "${stats[@]}" 2>/dev/null | awk '$2 > m {m = $2} END {print m + 0}')
+  local line
+  line=$(printf '%s %-15s %5ss x%s  runs %10s  %7s/s  new %5s  rss %4s MB  %s' \
+    "$(date -u +%FT%TZ)" "$t" "$(( $(date +%s) - started ))" "$jobs" "$runs" "$rate" "$added" "$rss" "$result")
+  echo "$line"
+  echo "$line" >>"$build/summary.txt"
+  [ "$result" = ok ]
+}
+
+status=0
+running=0
+for t in "${targets[@]}"; do
+  echo "== fuzz_$t for ${seconds}s"
+  run_one "$t" &
+  running=$((running + 1))
+  if [ "$running" -ge "$parallel" ]; then
+    wait -n || status=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n || status=1
+  running=$((running - 1))
 done
 exit $status

@@ -3,10 +3,23 @@
 // run this again after a format gains a version or a field.
 //   fuzz_seeds <fuzz folder>
 #include "foundation/file/DPakFormat.h"
+#include "platform/codec/JpegCodec.h"
+#include "tests/support/ActWriter.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/GifWriter.h"
+#include "tests/support/GndWriter.h"
+#include "tests/support/ImaWaveWriter.h"
+#include "tests/support/ImageWriters.h"
+#include "tests/support/ImfWriter.h"
+#include "tests/support/PngWriter.h"
+#include "tests/support/RswWriter.h"
+#include "tests/support/SprWriter.h"
+#include "tests/support/StrWriter.h"
+#include "tests/support/WaveFixture.h"
 #include "tests/support/WorldFixtures.h"
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -128,6 +141,245 @@ void SeedGat()
     Seed("gat", "v10", fixtures::GatBytes(1, 1, {0}, 1, 0));
 }
 
+// A small gradient with a magenta corner, as the image tests use.
+std::vector<uint32_t> Gradient(int width, int height)
+{
+    std::vector<uint32_t> argb(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            argb[static_cast<size_t>(y) * width + x] =
+                0x80000000u | static_cast<uint32_t>(x * 40) << 16 | static_cast<uint32_t>(y * 40) << 8 | 0x30;
+    argb[0] = 0xFFFF00FFu;
+    return argb;
+}
+
+std::vector<uint8_t> Prefixed(uint8_t first, const std::vector<uint8_t>& bytes)
+{
+    std::vector<uint8_t> out = {first};
+    out.insert(out.end(), bytes.begin(), bytes.end());
+    return out;
+}
+
+void SeedSprites()
+{
+    fixtures::SprWriter sheet;
+    fixtures::SprWriter::PaletteImage indexed;
+    indexed.width = 4;
+    indexed.height = 3;
+    indexed.indexes = {0, 0, 1, 2, 3, 0, 0, 0, 4, 5, 0, 6};
+    sheet.paletteImages = {indexed, indexed};
+    fixtures::SprWriter::TrueColorImage colour;
+    colour.width = 3;
+    colour.height = 2;
+    colour.argb = Gradient(3, 2);
+    sheet.trueColorImages = {colour};
+    for (size_t i = 0; i < sheet.palette.size(); ++i)
+        sheet.palette[i] = static_cast<uint8_t>(i * 7);
+    // The first byte picks the reduction: 0 both axes, 1 the height, 2 none.
+    Seed("spr", "v201-whole", Prefixed(2, sheet.Bytes()));
+    Seed("spr", "v201-halved", Prefixed(0, sheet.Bytes()));
+    fixtures::SprWriter raw = sheet;
+    raw.version = 0x200;
+    Seed("spr", "v200-height", Prefixed(1, raw.Bytes()));
+    fixtures::SprWriter old = sheet;
+    old.version = 0x100;
+    old.trueColorImages.clear();
+    Seed("spr", "v100", Prefixed(2, old.Bytes()));
+
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Clip clip;
+    clip.x = -3;
+    clip.y = 7;
+    clip.sprIndex = 1;
+    clip.width = 4;
+    clip.height = 3;
+    fixtures::ActWriter::Clip flipped = clip;
+    flipped.flags = 1;
+    flipped.clipType = 1;
+    fixtures::ActWriter::Motion motion;
+    motion.clips = {clip, flipped};
+    motion.eventId = 0;
+    motion.attach = {{1, 2, 0}};
+    fixtures::ActWriter::Motion empty;
+    act.actions = {{motion, empty}, {motion}};
+    act.events = {"atk.wav", ""};
+    act.delays = {4.0f, 6.0f};
+    for (uint16_t version : {uint16_t{0x205}, uint16_t{0x204}, uint16_t{0x203}, uint16_t{0x201}, uint16_t{0x200},
+                             uint16_t{0x101}})
+    {
+        act.version = version;
+        char name[16];
+        std::snprintf(name, sizeof name, "v%03x", version);
+        Seed("act", name, act.Bytes());
+    }
+
+    fixtures::ImfWriter imf;
+    imf.layers = {{{{0, 1, 2}, {1, -1, -2}}, {{1, 0, 0}}}, {{{0, 5, 5}}}};
+    Seed("imf", "two-layers", imf.Bytes());
+
+    std::vector<uint8_t> palette(1024);
+    for (size_t i = 0; i < palette.size(); ++i)
+        palette[i] = static_cast<uint8_t>(i);
+    Seed("pal", "ramp", palette);
+    Seed("pal", "short", std::vector<uint8_t>(palette.begin(), palette.begin() + 300));
+}
+
+void SeedImages()
+{
+    const std::vector<uint32_t> pixels = Gradient(5, 3);
+    // The first byte of a bitmap or GIF seed asks for the emblem-size check.
+    Seed("bmp", "24bit", Prefixed(0, fixtures::Bmp24(5, 3, pixels)));
+    Seed("bmp", "8bit", Prefixed(0, fixtures::Bmp8(3, 2, {0, 1, 2, 2, 1, 0}, {0x000000, 0xFF00FF, 0x8090A0}, 3)));
+    Seed("bmp", "emblem", Prefixed(1, fixtures::Bmp24(24, 24, Gradient(24, 24))));
+    Seed("bmp", "upside", Prefixed(0, fixtures::Bmp24(2, -2, Gradient(2, 2))));
+
+    Seed("tga", "32bit", fixtures::Tga(5, 3, 32, pixels));
+    Seed("tga", "24bit", fixtures::Tga(5, 3, 24, pixels));
+    Seed("tga", "rle", fixtures::TgaRle(3, 2, 24, {0x83, 1, 2, 3, 0x01, 4, 5, 6, 7, 8, 9}));
+
+    std::vector<uint8_t> rgba;
+    for (uint32_t p : pixels)
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p),
+                                 static_cast<uint8_t>(p >> 24)});
+    Seed("png", "rgba", fixtures::PngRgba(5, 3, rgba));
+    Seed("png", "grey", fixtures::PngGrey(2, 2, {0, 80, 160, 255}));
+
+    std::vector<uint8_t> rgb;
+    for (uint32_t p : Gradient(16, 16))
+        rgb.insert(rgb.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8), static_cast<uint8_t>(p)});
+    std::vector<uint8_t> jpeg;
+    if (platform::JpegCodec::EncodeRgb(rgb.data(), 16, 16, 80, jpeg))
+        Seed("jpeg", "gradient", jpeg);
+    else
+        ++g_failures;
+
+    fixtures::GifWriter gif;
+    gif.width = 4;
+    gif.height = 3;
+    gif.colors = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    gif.loopCount = 0;
+    fixtures::GifWriter::Frame first;
+    first.width = 4;
+    first.height = 3;
+    first.indexes = {0, 1, 2, 3, 3, 2, 1, 0, 1, 1, 2, 2};
+    first.control = true;
+    first.delay = 20;
+    fixtures::GifWriter::Frame second;
+    second.left = 1;
+    second.top = 1;
+    second.width = 2;
+    second.height = 2;
+    second.indexes = {3, 0, 0, 3};
+    second.control = true;
+    second.transparent = true;
+    second.transparentIndex = 0;
+    gif.frames = {first, second};
+    Seed("gif", "two-frames", Prefixed(0, gif.Bytes()));
+    fixtures::GifWriter still;
+    still.width = 24;
+    still.height = 24;
+    still.colors = {0xFFFFFF, 0x000000};
+    fixtures::GifWriter::Frame whole;
+    whole.width = 24;
+    whole.height = 24;
+    whole.indexes.assign(24 * 24, 1);
+    still.frames = {whole};
+    Seed("gif", "emblem", Prefixed(1, still.Bytes()));
+
+    const std::vector<uint8_t> bitmap = fixtures::Bmp24(24, 24, Gradient(24, 24));
+    std::vector<uint8_t> packed(compressBound(static_cast<uLong>(bitmap.size())));
+    uLongf length = static_cast<uLongf>(packed.size());
+    if (compress(packed.data(), &length, bitmap.data(), static_cast<uLong>(bitmap.size())) == Z_OK)
+    {
+        packed.resize(length);
+        Seed("ebm", "emblem", packed);
+    }
+    else
+        ++g_failures;
+}
+
+void SeedMaps()
+{
+    fixtures::RswFile world;
+    world.objects = {fixtures::RswModelObject(fixtures::RswModel{}, world),
+                     fixtures::RswSoundObject("wind", "wind.wav", 4.0f, world),
+                     fixtures::RswEffectObject("torch", 47)};
+    for (auto [major, minor] : {std::pair{2, 1}, std::pair{2, 0}, std::pair{1, 9}, std::pair{1, 5}, std::pair{2, 6}})
+    {
+        fixtures::RswFile f = world;
+        f.major = static_cast<uint8_t>(major);
+        f.minor = static_cast<uint8_t>(minor);
+        f.withBoxTree = major == 2 && minor >= 1;
+        f.objects = {fixtures::RswModelObject(fixtures::RswModel{}, f),
+                     fixtures::RswSoundObject("wind", "wind.wav", 4.0f, f), fixtures::RswEffectObject("torch", 47)};
+        char name[16];
+        std::snprintf(name, sizeof name, "v%d.%d", major, minor);
+        Seed("rsw", name, fixtures::RswBytes(f));
+    }
+
+    fixtures::GndFile ground;
+    ground.width = 2;
+    ground.height = 2;
+    ground.textures = {"grass.bmp", "stone.bmp"};
+    ground.lightmaps = 2;
+    fixtures::GndFace face;
+    fixtures::GndFace other;
+    other.texture = 1;
+    other.lightmap = 1;
+    ground.faces = {face, other};
+    fixtures::GndCell cell;
+    cell.face[0] = 0;
+    cell.face[1] = 1;
+    fixtures::GndCell bare;
+    bare.h[2] = 3.0f;
+    ground.cells = {cell, bare, cell, bare};
+    for (uint8_t minor : {uint8_t{7}, uint8_t{8}, uint8_t{9}})
+    {
+        fixtures::GndFile f = ground;
+        f.minor = minor;
+        if (minor >= 8)
+        {
+            f.waterAcross = 1;
+            f.waterDown = 1;
+            f.levels = {1.0f};
+            f.planes = {fixtures::GndWater{}};
+        }
+        Seed("gnd", std::string("v1.") + std::to_string(minor), fixtures::GndBytes(f));
+    }
+
+    fixtures::StrFile clip;
+    fixtures::StrLayer layer;
+    layer.textures = {"a.bmp", "b"};
+    layer.keys = {{0, 0, 320.0f, 0.0f, 255.0f}, {10, 1, 1.0f, 1.0f, -5.0f}};
+    clip.layers = {layer, fixtures::StrLayer{}};
+    Seed("str", "two-layers", fixtures::StrBytes(clip));
+}
+
+void SeedSounds()
+{
+    Seed("wav", "pcm", testsupport::MakeWave(22050, 2, 8));
+    Seed("wav", "ima-mono", fixtures::ImaAdpcmWave(1, 11025, 8, {0xE8, 0x03, 0, 0, 0x44, 0x44, 0x44, 0x44}));
+    Seed("wav", "ima-stereo",
+         fixtures::ImaAdpcmWave(2, 11025, 16, {0xE8, 0x03, 0, 0, 0x10, 0x27, 3, 0, 0x12, 0x34, 0x56, 0x78, 0x9A,
+                                               0xBC, 0xDE, 0xF0}));
+    Seed("rma", "monster", Text("#rsxname body.rsx\n#action 0 4 0 1 2 3\n#action 1 8 1 4\n#rsxname weapon.rsx\r\n"
+                                "#action 2 4 -1 5\n#interiorzoom 1.5\n#shadowzoom 0.8\n#interioroffsetx 3\n"
+                                "#interioroffsety -4\n#interiorframes 2 6\n// note\n"));
+}
+
+void SeedScripts()
+{
+    Seed("lua", "tables",
+         Text("value = 42\nname = \"poring\"\n"
+              "tbl = { 10, \"two\", 3.5, key = 7, sub = { 1, 2 }, func = function(s) return s .. \"!\" end }\n"
+              "function func(d, s, l) return d * 2, s .. tostring(l), d > 3 end\n"));
+    Seed("lua", "loops",
+         Text("local t = {}\nfor i = 1, 100 do t[#t + 1] = string.format(\"%d:%s\", i, string.rep(\"a\", i % 5)) end\n"
+              "name = table.concat(t, \",\")\nvalue = #name\n"
+              "local ok, err = pcall(function() error(\"x\") end)\n"
+              "setmetatable(_G, { __index = function(_, k) return k end })\n"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -144,5 +396,10 @@ int main(int argc, char** argv)
     SeedTextTables();
     SeedFraming();
     SeedGat();
+    SeedSprites();
+    SeedImages();
+    SeedMaps();
+    SeedSounds();
+    SeedScripts();
     return g_failures == 0 ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace platform
 {
@@ -24,18 +25,39 @@ void OnError(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
 }
 
-void Quiet(j_common_ptr, int) {}
+// Warnings are quiet, except the two that say the entropy data ran out: the decoder
+// would go on making rows of nothing, so a few bytes claiming a large image would cost
+// that image's full size in time.
+void OnMessage(j_common_ptr info, int level)
+{
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER))
+        std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
 void QuietMessage(j_common_ptr) {}
+
+// Every scan of a progressive image passes over the whole image: bound their number.
+constexpr int kMaxScans = 256;
+// The largest picture decoded, in pixels (8192 x 8192).
+constexpr size_t kMaxPixels = size_t{1} << 26;
+
+void CheckScans(j_common_ptr info)
+{
+    if (info->is_decompressor &&
+        reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans)
+        std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
+}
 
 // Plain C frames only between setjmp and longjmp: the result is a malloc'd block.
 uint8_t* DecodeRaw(const uint8_t* data, size_t size, int32_t* width, int32_t* height)
 {
     jpeg_decompress_struct info;
     ErrorJump error;
+    jpeg_progress_mgr progress{};
     uint8_t* volatile pixels = nullptr;
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = OnError;
-    error.manager.emit_message = Quiet;
+    error.manager.emit_message = OnMessage;
     error.manager.output_message = QuietMessage;
     if (setjmp(error.jump))
     {
@@ -44,8 +66,11 @@ uint8_t* DecodeRaw(const uint8_t* data, size_t size, int32_t* width, int32_t* he
         return nullptr;
     }
     jpeg_create_decompress(&info);
+    progress.progress_monitor = CheckScans;
+    info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
+        size_t{info.image_width} * info.image_height > kMaxPixels)
     {
         jpeg_destroy_decompress(&info);
         return nullptr;

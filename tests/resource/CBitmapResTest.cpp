@@ -124,6 +124,12 @@ TEST(BitmapTest, TgaRefusals)
     mapped[1] = 1;
     std::vector<uint8_t> typed = fixtures::Tga(1, 1, 24, {0});
     typed[2] = 3;
+    // Headers that claim the largest image over a few bytes of pixels: refused from the
+    // data size, before room for four billion pixels is made.
+    std::vector<uint8_t> huge = fixtures::Tga(1, 1, 24, {0});
+    huge[12] = huge[13] = huge[14] = huge[15] = 0xFF;
+    std::vector<uint8_t> hugeRuns = fixtures::TgaRle(1, 1, 24, {0xFF, 1, 2, 3, 0xFF, 1, 2, 3});
+    hugeRuns[12] = hugeRuns[13] = hugeRuns[14] = hugeRuns[15] = 0xFF;
     struct Case
     {
         const char* what;
@@ -135,6 +141,8 @@ TEST(BitmapTest, TgaRefusals)
         {"run past the image", fixtures::TgaRle(2, 1, 24, {0x82, 1, 2, 3})},
         {"raw past the image", fixtures::TgaRle(1, 1, 24, {0x01, 1, 2, 3, 4, 5, 6})},
         {"data cut", fixtures::TgaRle(2, 1, 24, {0x81, 1, 2})},
+        {"larger than its pixels", huge},
+        {"larger than its runs", hugeRuns},
     };
     for (const Case& c : cases)
     {
@@ -178,6 +186,35 @@ TEST(BitmapTest, JpegMagentaKeyBecomesTransparentGrey)
     }
     CBitmapRes garbage;
     EXPECT_FALSE(LoadAs(garbage, "a.jpg", std::vector<uint8_t>(64, 0x5A)));
+}
+
+TEST(BitmapTest, JpegWhoseDataRunOutOrPastThePixelLimitIsRefused)
+{
+    std::vector<uint8_t> rgb(64 * 64 * 3);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<uint8_t>(i * 31);
+    std::vector<uint8_t> jpeg;
+    ASSERT_TRUE(platform::JpegCodec::EncodeRgb(rgb.data(), 64, 64, 90, jpeg));
+    // The decoder would fill the rest of a cut image with grey rows of nothing.
+    std::vector<uint8_t> cut(jpeg.begin(), jpeg.end() - 40);
+    // The same data under a frame header claiming 9000 x 9000 pixels.
+    std::vector<uint8_t> huge = jpeg;
+    size_t frame = 0;
+    while (frame + 9 < huge.size() && !(huge[frame] == 0xFF && huge[frame + 1] == 0xC0))
+        ++frame;
+    ASSERT_LT(frame + 9, huge.size());
+    huge[frame + 5] = huge[frame + 7] = 9000 >> 8;
+    huge[frame + 6] = huge[frame + 8] = 9000 & 0xFF;
+    for (const auto& bytes : {cut, huge})
+    {
+        int32_t width = 0;
+        int32_t height = 0;
+        std::vector<uint8_t> bgr;
+        EXPECT_FALSE(platform::JpegCodec::DecodeBgr(bytes.data(), bytes.size(), width, height, bgr));
+        EXPECT_TRUE(bgr.empty());
+    }
+    CBitmapRes whole;
+    EXPECT_TRUE(LoadAs(whole, "a.jpg", jpeg));
 }
 
 TEST(BitmapTest, PngKeepsAlphaAndExpandsGrey)
@@ -313,6 +350,34 @@ TEST(GifTest, LzwHandlesGrowingCodesAndRefusesBadOnes)
     trailing.push_back(0);
     trailing.push_back(0);
     EXPECT_FALSE(DecodeGifLzw(trailing.data(), trailing.size(), 2, any, 4));
+}
+
+TEST(GifTest, RefusesImagesPastThePixelLimitBeforeMakingRoomForThem)
+{
+    // One image claiming four billion pixels over a few bytes of data.
+    fixtures::GifWriter huge = TwoFrames();
+    huge.frames[0].width = 0xFFFF;
+    huge.frames[0].height = 0xFFFF;
+    // Broken images that are each within the limit but together past it.
+    fixtures::GifWriter many = TwoFrames();
+    fixtures::GifWriter::Frame broken;
+    broken.width = 4096;
+    broken.height = 4096;
+    broken.indexes = {12, 12}; // not a literal of the 3-bit table: refused by the decompressor
+    many.frames.insert(many.frames.begin(), kGifMaxTotalPixels / (4096 * 4096) + 1, broken);
+    for (const fixtures::GifWriter& w : {huge, many})
+    {
+        const std::vector<uint8_t> bytes = w.Bytes();
+        DecodedGif gif;
+        EXPECT_FALSE(DecodeGif(bytes.data(), bytes.size(), false, gif));
+    }
+    // Below the limit broken images are dropped and the file goes on.
+    fixtures::GifWriter few = TwoFrames();
+    few.frames.insert(few.frames.begin(), 2, broken);
+    const std::vector<uint8_t> bytes = few.Bytes();
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeGif(bytes.data(), bytes.size(), false, gif));
+    EXPECT_EQ(gif.frames.size(), 2u);
 }
 
 TEST(GifTest, RefusesBadFiles)

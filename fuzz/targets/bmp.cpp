@@ -1,0 +1,10 @@
+// Windows bitmap: the first byte's low bit asks for the emblem-size check; the rest is the file.
+#include "fuzz/ImageTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    CBitmapRes image;
+    return FuzzImage(image, "fuzz.bmp", data + 1, size - 1, data[0] & 1);
+}

@@ -1,0 +1,104 @@
+// A data script run in the client's sandboxed state through the bridge, then the kinds
+// of questions the game asks of such scripts: globals, table fields and a call with a
+// signature. The harness bounds each run (instructions, memory, input size and the one
+// library function whose loop no hook interrupts) so a script that would run forever
+// or eat all memory ends with a Lua error instead of a timeout.
+#include "foundation/lua/CLuaBridge.h"
+
+#include <lua.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+constexpr size_t kMaxInput = 16 * 1024;
+constexpr size_t kMemoryBudget = 16u << 20;
+constexpr int kHookEvery = 1000;
+constexpr int kMaxHookCalls = 2000;
+
+struct Budget
+{
+    lua_Alloc original = nullptr;
+    void* originalData = nullptr;
+    size_t used = 0;
+    int hookCalls = 0;
+};
+
+Budget g_budget;
+
+void* BoundedAlloc(void* ud, void* block, size_t oldSize, size_t newSize)
+{
+    Budget* budget = static_cast<Budget*>(ud);
+    if (newSize > oldSize && budget->used + (newSize - oldSize) > kMemoryBudget)
+        return nullptr;
+    void* result = budget->original(budget->originalData, block, oldSize, newSize);
+    if (result || newSize == 0)
+        budget->used = budget->used - oldSize + newSize;
+    return result;
+}
+
+void CountHook(lua_State* L, lua_Debug*)
+{
+    if (++g_budget.hookCalls > kMaxHookCalls)
+        luaL_error(L, "instruction budget spent");
+}
+
+const char kPrelude[] = "local rep = string.rep\n"
+                        "string.rep = function(s, n, ...)\n"
+                        "  if type(n) == 'number' and n > 65536 then error('repeat count too large') end\n"
+                        "  return rep(s, n, ...)\n"
+                        "end\n";
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > kMaxInput)
+        return 0;
+    CLuaBridge bridge;
+    bridge.Open();
+    lua_State* L = bridge.GetState();
+    if (!L)
+        return 0;
+    g_budget = Budget();
+    g_budget.original = lua_getallocf(L, &g_budget.originalData);
+    lua_setallocf(L, BoundedAlloc, &g_budget);
+    if (!bridge.RunBuffer(kPrelude, static_cast<int>(sizeof kPrelude - 1)))
+        std::abort();
+    lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookEvery);
+
+    (void)bridge.RunBuffer(reinterpret_cast<const char*>(data), static_cast<int>(size));
+    // The questions get a fresh budget of their own.
+    g_budget.hookCalls = 0;
+
+    std::string text;
+    (void)bridge.GetGlobalNumber("value");
+    bridge.GetGlobalString(&text, "name");
+    (void)bridge.GetTableInt("tbl", LuaKey(1));
+    (void)bridge.GetTableInt("tbl", LuaKey("key"));
+    (void)bridge.GetTableString("tbl", LuaKey(2));
+    (void)bridge.GetTableString("tbl", LuaKey(1.5));
+    if (bridge.GetGlobalTable("tbl"))
+    {
+        int number = 0;
+        const char* field = nullptr;
+        double real = 0.0;
+        (void)bridge.GetTableField("dd", 1, &number);
+        (void)bridge.GetTableField("ss", "key", &field);
+        (void)bridge.GetTableField("dl", 3, &real);
+        if (bridge.PushSubTable(LuaKey("sub")))
+            (void)bridge.GetTableField("dd", 1, &number);
+    }
+    bridge.ClearStack();
+    int number = 0;
+    const char* result = nullptr;
+    bool flag = false;
+    (void)bridge.CallFunc("func", "dsl>dsb", 7, "seven", 7.5, &number, &result, &flag);
+    (void)bridge.CallTableFunc("tbl", "func", "s>s", "x", &result);
+    bridge.Close();
+    return 0;
+}

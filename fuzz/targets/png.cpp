@@ -1,0 +1,8 @@
+// PNG image through libpng.
+#include "fuzz/ImageTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CBitmapRes image;
+    return FuzzImage(image, "fuzz.png", data, size, 0);
+}
