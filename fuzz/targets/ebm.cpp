@@ -1,7 +1,6 @@
-// Guild emblem: inflate, then decode the bitmap inside as the emblem drawing does.
-#include "resource/BmpDecode.h"
+// Guild emblem: inflate and decode the image inside, then read its corners as the
+// guild windows draw it.
 #include "resource/CEmblemRes.h"
-#include "resource/DecodedImage.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CEmblemRes::ClearBadEmblems();
     CEmblemRes emblem;
     (void)emblem.LoadFromMemory("fuzz\\emblem.ebm", data, size);
-    const std::vector<uint8_t>& bitmap = emblem.GetBitmapFile();
-    if (!bitmap.empty())
-    {
-        DecodedImage image;
-        (void)DecodeBmp(bitmap.data(), bitmap.size(), true, image);
-    }
+    const CGifRes& image = emblem.GetImage();
+    (void)image.GetPixel(0, 0);
+    (void)image.GetPixel(image.GetWidth() - 1, image.GetHeight() - 1);
     return 0;
 }
