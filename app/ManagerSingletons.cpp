@@ -9,6 +9,7 @@
 #include "foundation/thread/NMessageMgr.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "session/CSessionMgr.h"
 #include "world/CMapPropertyMgr.h"
 #include "world/CMapSkyMgr.h"
 #include "world/CTownInfoMgr.h"
@@ -187,6 +188,10 @@ void WireBuiltManagers()
         [] { CTownInfoMgr::DestroyInstance(); });
     set("CMapPropertyMgr", [] { return CMapPropertyMgr::CreateInstance() != nullptr; }, nullptr,
         [] { CMapPropertyMgr::DestroyInstance(); });
+    set("CSessionMgr::LoadMapInfoTables", [] {
+        g_sessionMgr.LoadMapInfoTable();
+        return true;
+    }, nullptr, nullptr);
     set("NMessageMgr", [] { return NMessageMgr::CreateInstance(); }, nullptr, [] { NMessageMgr::DestroyInstance(); });
     set("CAsyncWorkMgr", [] { return CAsyncWorkMgr::CreateInstance(2); }, nullptr,
         [] { CAsyncWorkMgr::DestroyInstance(); });

@@ -80,6 +80,9 @@ public:
     virtual int GetActorKind(int /*actorId*/) { return -1; }
     // Job id the actor is drawn with; false when there is no such actor.
     virtual bool GetActorSpriteJob(int /*actorId*/, int* /*job*/) { return false; }
+    // The current world's map flag and battlefield flag (0 without a game mode).
+    virtual int GetWorldMapFlag() { return 0; }
+    virtual int GetWorldBattlefieldFlag() { return 0; }
     // Either world flag that allows party-member marks is set.
     virtual bool WorldAllowsPartyMarks() { return false; }
     // Guild id of the local player actor; false without a game mode, world or player.
@@ -127,6 +130,9 @@ public:
     {
         return false;
     }
+    // The weapon class number of an item's description (that of the default entry for
+    // an unknown id).
+    virtual int GetItemWeaponClass(int /*itemId*/) { return 0; }
 
     // Achievement data: the definition, and the title an achievement rewards (-1: none).
     virtual bool GetAchieveInfo(int /*achievementId*/, AchieveInfo* /*out*/) { return false; }

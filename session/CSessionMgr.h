@@ -1,8 +1,11 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "session/CHitSoundTable.h"
+#include "session/CMonsterActionTalk.h"
 #include "session/CPlayerSkillBundle.h"
 #include "session/CSkillInfo.h"
+#include "session/CTalkTables.h"
 #include "session/PARTY_MEMBER.h"
 
 #include <array>
@@ -674,6 +677,49 @@ public:
     void GetLatestAchievements(int* second, int* latest) const;
     std::string* GetTitleString(std::string* out, int titleId) const;
 
+    // ---- Hit sounds, weapon names and NPC marker radius ------------------------------
+    // A player job sounds like its armour; any other actor like the player's weapon.
+    // Null when the weapon type has no sound.
+    const char* GetHitWaveName(int job) const;
+    const char* GetWeaponHitWaveName(int weaponId) const;
+    static const char* GetElementHitWaveName(int element) { return CHitSoundTable::GetElementHitWaveName(element); }
+    int GetRealWeaponId(int weaponId) const { return CHitSoundTable::GetRealWeaponId(m_sessionLua, weaponId); }
+    // The weapon-class name of an item for weapon sprite paths; "" when the data has none.
+    const char* GetWeaponNameByClass(int itemId) const;
+    float GetNpcLocationRadius(int job, bool mounted) const;
+
+    // ---- Map information: properties of the current map type ------------------------
+    // Reads "MapInfoTable.scp" into the map property manager (once, by the manager
+    // factory after that manager exists).
+    void LoadMapInfoTable();
+    int HasMapProperty7() const { return GetMapProperty(7); }
+    int HasMapProperty8() const { return GetMapProperty(8); }
+    int HasMapProperty9() const { return GetMapProperty(9); }
+    int HasMapProperty15() const { return GetMapProperty(15); }
+    int HasMapProperty16() const { return GetMapProperty(16); }
+    int HasMapProperty17() const { return GetMapProperty(17); }
+    int HasMapProperty18() const { return GetMapProperty(18); }
+    int HasMapProperty19() const { return GetMapProperty(19); }
+    int IsBattlefieldMap() const;
+    int GetWorldMapFlag() const;
+    // The session's side of a map-property packet: the new type, minimal effects (the
+    // player's choice or property 15) and the flags of properties 16 to 18. The world's
+    // flags (properties 9 and 19) are the caller's.
+    void SetMapPropertyType(int type);
+    // The minimal-effects chat command: both values become the opposite of the one in
+    // force; answers the new value.
+    int ToggleMinEffect();
+
+    // ---- Pet and monster talk tables, monster skill motions -------------------------
+    void LoadTalkTables() { m_talkTables.Load(); }
+    // action -1 when the monster has no entry for the skill; 0 and 0 (with two boxes for
+    // accounts of privilege kind 1) when the entry is incomplete.
+    void GetMonsterSkillInfo(const char* monsterName, int skillId, int* action, int* loopType);
+    // One talk line of the monster aid of class job, as the chat shows it; empty when the
+    // table has none or the monster has no name card.
+    std::string GetMonsterTalk(int job, int kind, int skillId, int aid);
+    static const char* GetMonsterTalkKindName(int kind) { return CMonsterActionTalk::GetKindName(kind); }
+
     // ---- Pet state and pet queries ----------------------------------------------------
     static int GetHungerLevel(int fullness);
     static int GetIntimacyLevel(int intimacy);
@@ -884,6 +930,17 @@ public:
     std::vector<int> m_newTitleIds;
     std::vector<ACHIEVE_TRACING_INFO> m_tracingAchievements;
 
+    // -- Hit sounds, talk documents and the map-property flags
+    CHitSoundTable m_hitSounds;
+    CTalkTables m_talkTables;
+    int m_isMinEffect = 0;
+    int m_minEffectOption = 0;
+    // Properties 16, 17 and 18 of the current map: characters outside the logged-in
+    // party count as opponents; the rank and time display runs; party requests refused.
+    int m_mapPartyOpponents = 0;
+    int m_mapRankDisplay = 0;
+    int m_mapRefusesPartyRequests = 0;
+
     // -- Saved files: host folders (empty: the current folder)
     std::list<MiniPartyEntry> m_miniPartyInfo;
     std::vector<PROHIBITION_RECORD> m_prohibitionLog;
@@ -897,6 +954,7 @@ public:
 
 private:
     static const ITEM_RECORD& EmptyItem();
+    int GetMapProperty(int propertyId) const;
     // A message-table text with its first "%s" replaced by the argument.
     static std::string FormatMsg(int id, const std::string& arg);
     static const ITEM_RECORD* FindByIndex(const ItemList& list, int index);

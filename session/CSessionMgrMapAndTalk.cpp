@@ -1,0 +1,65 @@
+// The current map's properties from the map information table, and the monster skill
+// motions and talk lines of the talk documents.
+#include "app/AppGlobals.h"
+#include "platform/text/CodePage.h"
+#include "session/CMapInfoTable.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
+#include "world/CMapPropertyMgr.h"
+
+#include <cstdlib>
+
+void CSessionMgr::LoadMapInfoTable()
+{
+    if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance())
+        CMapInfoTable::Load(*properties, g_serviceType);
+}
+
+int CSessionMgr::GetMapProperty(int propertyId) const
+{
+    const CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
+    return properties ? properties->Get(m_mapPropertyType, propertyId) : 0;
+}
+
+int CSessionMgr::IsBattlefieldMap() const
+{
+    return m_host->GetWorldBattlefieldFlag();
+}
+
+int CSessionMgr::GetWorldMapFlag() const
+{
+    return m_host->GetWorldMapFlag();
+}
+
+void CSessionMgr::SetMapPropertyType(int type)
+{
+    m_mapPropertyType = type;
+    m_isMinEffect = m_minEffectOption;
+    if (HasMapProperty15() != 0)
+        m_isMinEffect = 1;
+    m_mapPartyOpponents = HasMapProperty16() != 0 ? 1 : 0;
+    m_mapRankDisplay = HasMapProperty17() != 0 ? 1 : 0;
+    m_mapRefusesPartyRequests = HasMapProperty18() != 0 ? 1 : 0;
+}
+
+int CSessionMgr::ToggleMinEffect()
+{
+    m_isMinEffect = 1 - m_isMinEffect;
+    m_minEffectOption = m_isMinEffect;
+    return m_isMinEffect;
+}
+
+void CSessionMgr::GetMonsterSkillInfo(const char* monsterName, int skillId, int* action, int* loopType)
+{
+    const CMonsterActionTalk::SkillInfo result = CMonsterActionTalk::GetSkillInfo(
+        m_talkTables.MonsterSkill(), monsterName ? monsterName : "", skillId, action, loopType);
+    if (result != CMonsterActionTalk::SkillInfo::kIncomplete || !HasAccountPrivilege(1))
+        return;
+    // Tells the data's maintainers, among the accounts that may see it, that an entry
+    // is incomplete.
+    const std::string& title = platform::AcpLiteral("메시지");
+    m_host->ShowMessageBox(
+        platform::AcpLiteral("에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - CPlayer :: GetMonsterSkillInfo"),
+        title, 280, 120);
+    m_host->ShowMessageBox(platform::AcpLiteral("action 또는 loopType 이 존재하지 않음."), title, 280, 120);
+}

@@ -1,0 +1,273 @@
+// The session's answers over its hit-sound table, the map information grid and the
+// monster talk documents.
+#include "RecordingSessionHost.h"
+#include "app/AppGlobals.h"
+#include "app/ManagerSingletons.h"
+#include "foundation/text/MsgStringTable.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "world/CMapPropertyMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace
+{
+
+class TablesHost : public RecordingSessionHost
+{
+public:
+    int worldMapFlag = 0;
+    int battlefieldFlag = 0;
+    int GetWorldMapFlag() override { return worldMapFlag; }
+    int GetWorldBattlefieldFlag() override { return battlefieldFlag; }
+    int GetItemWeaponClass(int itemId) override { return itemId == 1101 ? 2 : 0; }
+};
+
+const char* const kScripts = R"lua(
+realWeapon = -1
+function GetRealWeaponId(w) if w == -1 then return realWeapon end return w end
+function ReqWeaponHitWaveName(t) if t == 0 then return "_hit_bare_mount.wav" end if t == 2 then return "_hit_sword.wav" end end
+function ReqshadowFactor(job) if job == 1002 then return 0.8 end return -1 end
+function ReqWeaponNameByClassNum(c) if c == 2 then return "_sword" end end
+function GetNpcLocationRadius(job) if job == 4114 then return 2 end return 0 end
+)lua";
+
+class SessionGameTables : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        session = std::make_unique<CSessionMgr>();
+        session->SetHost(&host);
+        savedServiceType = g_serviceType;
+    }
+    void TearDown() override
+    {
+        g_serviceType = savedServiceType;
+        CMapPropertyMgr::DestroyInstance();
+    }
+    void LoadScripts()
+    {
+        session->m_sessionLua = new CLuaBridge;
+        session->m_sessionLua->Open();
+        ASSERT_TRUE(session->m_sessionLua->RunBuffer(kScripts, static_cast<int>(std::strlen(kScripts))));
+        session->m_hitSounds.BuildBodySoundTable();
+        session->m_hitSounds.LoadWeaponHitWaveNames(session->m_sessionLua);
+        session->m_hitSounds.LoadShadowFactors(session->m_sessionLua);
+    }
+    void SetRealWeapon(int w)
+    {
+        const std::string chunk = "realWeapon = " + std::to_string(w);
+        ASSERT_TRUE(session->m_sessionLua->RunBuffer(chunk.c_str(), static_cast<int>(chunk.size())));
+    }
+
+    testsupport::MessageBoxRecorder boxes;
+    TablesHost host;
+    std::unique_ptr<CSessionMgr> session;
+    int savedServiceType = 0;
+};
+
+std::set<std::string> Draws(const std::function<const char*()>& draw)
+{
+    std::srand(3);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i)
+    {
+        const char* name = draw();
+        seen.insert(name ? name : "<null>");
+    }
+    return seen;
+}
+
+} // namespace
+
+TEST_F(SessionGameTables, HitSoundsOfPlayersAndMonsters)
+{
+    LoadScripts();
+    CSessionMgr& s = *session;
+    EXPECT_STREQ(s.GetHitWaveName(4002), "player_metal.wav");
+    EXPECT_STREQ(s.GetHitWaveName(4000), "player_clothes.wav");
+    EXPECT_STREQ(s.GetHitWaveName(40000), "player_clothes.wav");
+
+    // A monster hit sounds like the player's weapon.
+    SetRealWeapon(2);
+    EXPECT_STREQ(s.GetHitWaveName(3951), "_hit_sword.wav");
+    SetRealWeapon(105);
+    EXPECT_EQ(s.GetHitWaveName(1002), nullptr);
+    SetRealWeapon(-1);
+    EXPECT_EQ(Draws([&] { return s.GetHitWaveName(1002); }),
+              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
+                                     "_enemy_hit_normal4.wav"}));
+
+    // Bare hands: a fist, unless the player is shown on the mount with its own sound.
+    SetRealWeapon(0);
+    s.m_jobId = 4008;
+    EXPECT_EQ(Draws([&] { return s.GetHitWaveName(1002); }),
+              (std::set<std::string>{"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"}));
+    s.m_jobId = 4046;
+    EXPECT_STREQ(s.GetHitWaveName(1002), "_hit_bare_mount.wav");
+
+    EXPECT_STREQ(s.GetWeaponHitWaveName(2), "_hit_sword.wav");
+    EXPECT_EQ(s.GetWeaponHitWaveName(300), nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(SessionGameTables, WeaponNamesAndNpcRadius)
+{
+    LoadScripts();
+    CSessionMgr& s = *session;
+    EXPECT_STREQ(s.GetWeaponNameByClass(1101), "_sword");
+    EXPECT_STREQ(s.GetWeaponNameByClass(501), "");
+    EXPECT_FLOAT_EQ(s.GetNpcLocationRadius(25, true), 5.0f); // 25 rides as 4114
+    EXPECT_FLOAT_EQ(s.GetNpcLocationRadius(25, false), 1.0f);
+    EXPECT_FLOAT_EQ(s.GetNpcLocationRadius(1002, false), 0.8f);
+}
+
+TEST_F(SessionGameTables, QueriesWithoutALuaInstanceFallBack)
+{
+    CSessionMgr& s = *session;
+    s.m_hitSounds.BuildBodySoundTable();
+    s.m_hitSounds.LoadWeaponHitWaveNames(nullptr);
+    EXPECT_EQ(s.GetRealWeaponId(7), 7);
+    EXPECT_STREQ(s.GetWeaponNameByClass(1101), "");
+    EXPECT_FLOAT_EQ(s.GetNpcLocationRadius(1002, false), 1.0f);
+    EXPECT_STREQ(s.GetWeaponHitWaveName(5), "_hit_mace.wav");
+}
+
+TEST_F(SessionGameTables, MapPropertiesOfTheCurrentType)
+{
+    ScopedDataFolder data;
+    std::string text;
+    for (int i = 0; i < 27; ++i)
+        text += "0 "; // type 0: nothing set
+    for (int i = 0; i < 27; ++i)
+        text += (i == 7 || i == 9 || i == 15 || i == 16 || i == 19) ? "1 " : "0 ";
+    for (int i = 0; i < 27; ++i)
+        text += (i == 8 || i == 17 || i == 18) ? "3 " : "0 ";
+    text += "\r\n";
+    ASSERT_TRUE(data.Write("data\\MapInfoTable.scp", text));
+
+    CSessionMgr& s = *session;
+    s.LoadMapInfoTable(); // no manager yet: nothing to fill
+    ASSERT_NE(CMapPropertyMgr::CreateInstance(), nullptr);
+    s.LoadMapInfoTable();
+
+    const struct
+    {
+        int type;
+        int p7, p8, p9, p15, p16, p17, p18, p19;
+    } cases[] = {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 1, 1, 1, 0, 0, 1}, {2, 0, 3, 0, 0, 0, 3, 3, 0},
+                 {9, 0, 0, 0, 0, 0, 0, 0, 0}};
+    for (const auto& c : cases)
+    {
+        s.m_mapPropertyType = c.type;
+        EXPECT_EQ(s.HasMapProperty7(), c.p7) << c.type;
+        EXPECT_EQ(s.HasMapProperty8(), c.p8) << c.type;
+        EXPECT_EQ(s.HasMapProperty9(), c.p9) << c.type;
+        EXPECT_EQ(s.HasMapProperty15(), c.p15) << c.type;
+        EXPECT_EQ(s.HasMapProperty16(), c.p16) << c.type;
+        EXPECT_EQ(s.HasMapProperty17(), c.p17) << c.type;
+        EXPECT_EQ(s.HasMapProperty18(), c.p18) << c.type;
+        EXPECT_EQ(s.HasMapProperty19(), c.p19) << c.type;
+    }
+
+    // The map-property packet's session side.
+    s.SetMapPropertyType(1);
+    EXPECT_EQ(s.m_isMinEffect, 1);
+    EXPECT_EQ(s.m_minEffectOption, 0);
+    EXPECT_EQ(s.m_mapPartyOpponents, 1);
+    EXPECT_EQ(s.m_mapRankDisplay, 0);
+    s.SetMapPropertyType(2);
+    EXPECT_EQ(s.m_isMinEffect, 0);
+    EXPECT_EQ(s.m_mapPartyOpponents, 0);
+    EXPECT_EQ(s.m_mapRankDisplay, 1);
+    EXPECT_EQ(s.m_mapRefusesPartyRequests, 1);
+
+    // The chat command flips both values.
+    EXPECT_EQ(s.ToggleMinEffect(), 1);
+    EXPECT_EQ(s.m_minEffectOption, 1);
+    s.SetMapPropertyType(0);
+    EXPECT_EQ(s.m_isMinEffect, 1);
+    EXPECT_EQ(s.ToggleMinEffect(), 0);
+    EXPECT_EQ(s.m_minEffectOption, 0);
+
+    s.Reset();
+    EXPECT_EQ(s.m_mapPropertyType, 0);
+}
+
+TEST_F(SessionGameTables, WorldFlagsComeFromTheCurrentWorld)
+{
+    EXPECT_EQ(session->IsBattlefieldMap(), 0);
+    EXPECT_EQ(session->GetWorldMapFlag(), 0);
+    host.battlefieldFlag = 1;
+    host.worldMapFlag = 1;
+    EXPECT_EQ(session->IsBattlefieldMap(), 1);
+    EXPECT_EQ(session->GetWorldMapFlag(), 1);
+}
+
+TEST_F(SessionGameTables, ManagerFactoryLoadsTheMapInformationTable)
+{
+    ScopedDataFolder data;
+    ASSERT_TRUE(data.Write("data\\MapInfoTable.scp", "4 5 6\r\n"));
+    WireBuiltManagers();
+    ManagerStep* step = FindManagerStep("CSessionMgr::LoadMapInfoTables");
+    ASSERT_NE(step, nullptr);
+    ASSERT_TRUE(step->create);
+    ASSERT_NE(CMapPropertyMgr::CreateInstance(), nullptr);
+    EXPECT_TRUE(step->create());
+    EXPECT_EQ(CMapPropertyMgr::GetInstance()->Get(0, 2), 6);
+}
+
+TEST_F(SessionGameTables, IncompleteMonsterMotionTellsPrivilegedAccountsOnly)
+{
+    g_serviceType = 0;
+    const auto stored = [](std::string name) {
+        ScrambleText(name.data());
+        return name;
+    };
+    const auto element = [&](const std::string& name, const std::string& inner) {
+        return "<" + stored(name) + ">" + inner + "</" + stored(name) + ">";
+    };
+    CSessionMgr& s = *session;
+    const std::string table = element(
+        "Monster_Action_Table",
+        element("poring", element("_84", element("action", stored("5"))) +
+                              element("_85", element("action", stored("7")) + element("loopType", stored("1")))));
+    ASSERT_TRUE(s.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
+    s.m_accountId = 2000001;
+    s.SetAccountPrivileges({{2000001, {1}}});
+
+    int action = 9;
+    int loopType = 9;
+    s.GetMonsterSkillInfo("PORING", 85, &action, &loopType);
+    EXPECT_EQ(action, 7);
+    EXPECT_EQ(loopType, 1);
+    EXPECT_TRUE(host.Take().empty());
+
+    s.GetMonsterSkillInfo("poring", 84, &action, &loopType);
+    EXPECT_EQ(action, 0);
+    EXPECT_EQ(loopType, 0);
+    const std::string title = platform::AcpLiteral("메시지");
+    EXPECT_EQ(host.Take(),
+              (std::vector<std::string>{
+                  "box [" + platform::AcpLiteral("에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - "
+                                                 "CPlayer :: GetMonsterSkillInfo") +
+                      "] [" + title + "] 280x120",
+                  "box [" + platform::AcpLiteral("action 또는 loopType 이 존재하지 않음.") + "] [" + title +
+                      "] 280x120"}));
+
+    s.m_accountId = 5;
+    s.GetMonsterSkillInfo("poring", 84, &action, &loopType);
+    EXPECT_EQ(action, 0);
+    EXPECT_TRUE(host.Take().empty());
+}
