@@ -159,12 +159,20 @@ public:
         return &m_control;
     }
     void SetControlLoopCount(GrannyHandle, int32_t loops) override { lastLoops = loops; }
+    void SetModelClock(GrannyHandle, float clock) override { lastClock = clock; }
+    void SampleModelAnimations(GrannyHandle, int32_t bones, GrannyHandle) override { sampledBones = bones; }
+    void BuildWorldPose(GrannyHandle, int32_t bones, GrannyHandle, GrannyHandle) override { builtBones = bones; }
+    void FreeCompletedModelControls(GrannyHandle) override { ++freedCompleted; }
 
     bool versionOk = true;
     std::map<std::string, File> files;
     std::map<std::string, int> reads;
     std::vector<GrannyHandle> played;
     int32_t lastLoops = -1;
+    float lastClock = -1.0f;
+    int32_t sampledBones = -1;
+    int32_t builtBones = -1;
+    int freedCompleted = 0;
 
 private:
     IGrannyRuntime* m_previous = nullptr;
@@ -449,4 +457,38 @@ TEST(C3dGrannyModelResTest, ScreenRectProjectsTheBoundingSphere)
     // Behind the eye.
     world.MakeTranslate(0.0f, 0.0f, -5.0f);
     EXPECT_FALSE(model.GetScreenRect(rect, view, world, Vec3f(0.0f, 0.0f, 0.0f), screen));
+}
+
+TEST(C3dGrannyModelResTest, UpdatePoseSamplesNoMoreBonesThanThePoseHolds)
+{
+    FakeRuntime rt;
+    ScopedDataFolder dir;
+    FakeRuntime::File small;
+    small.bones = 3;
+    FakeMesh big;
+    big.indices.assign(3 * (C3dGrannyModelRes::kTooManyTriangles + 1), 0);
+    small.meshes = {big};
+    Place(dir, rt, "model\\3dmob\\imp_5.gr2", "imp", small);
+    FakeRuntime::File large;
+    large.bones = 40;
+    Place(dir, rt, "model\\3dmob\\ogre_6.gr2", "ogre", large);
+
+    testsupport::MessageBoxRecorder boxes;
+    C3dGrannyModelRes imp;
+    ASSERT_TRUE(imp.Load("model\\3dmob\\imp_5.gr2"));
+    // A mesh past the triangle limit is reported and still loaded.
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "too many vertex granny model!");
+    EXPECT_EQ(imp.GetMeshTriangleCount(0), C3dGrannyModelRes::kTooManyTriangles + 1);
+
+    C3dGrannyModelRes ogre;
+    ASSERT_TRUE(ogre.Load("model\\3dmob\\ogre_6.gr2"));
+    // An instance of the bigger skeleton posed through the smaller model.
+    const GrannyHandle pose = imp.UpdatePose(1.5f, &rt.files["ogre"]);
+    EXPECT_EQ(pose, imp.GetBinding()->GetWorldPose());
+    EXPECT_EQ(rt.lastClock, 1.5f);
+    EXPECT_EQ(rt.sampledBones, 3);
+    EXPECT_EQ(rt.builtBones, 3);
+    EXPECT_EQ(rt.freedCompleted, 1);
+    EXPECT_EQ(C3dGrannyModelRes().UpdatePose(1.0f, &rt.files["ogre"]), nullptr);
 }
