@@ -107,6 +107,7 @@ CTexture* CTexMgr::LoadTexture(const char* name, bool blackTransparent, bool ful
         const uint32_t clear = 0;
         t->Update(0, 0, 1, 1, &clear, blackTransparent, 0);
         t->fullSize = 0;
+        t->standIn = 1;
     }
     return t;
 }

@@ -57,6 +57,8 @@ public:
     int32_t pixelFormat = -1;
     uint8_t fullSize = 1;
     uint8_t blackTransparent = 0;
+    // The texture manager's one-texel stand-in for a name that could not be loaded.
+    uint8_t standIn = 0;
     uint32_t textureWidth = 1;
     uint32_t textureHeight = 1;
     int32_t imageWidth = 1;

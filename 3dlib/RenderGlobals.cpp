@@ -17,3 +17,7 @@ uint32_t g_fogRangeEnable = 1;
 HRESULT g_lastReportedD3DError = 0;
 
 RendererHooks g_rendererHooks;
+
+int8_t g_gradeMarkState = 0;
+int32_t g_gradeMarkAlpha = 0;
+FrameOverlayHooks g_frameOverlayHooks;

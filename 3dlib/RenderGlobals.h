@@ -29,6 +29,25 @@ extern uint32_t g_fogRangeEnable;
 // The last device error shown to the user.
 extern HRESULT g_lastReportedD3DError;
 
+// The content-rating mark of the full hour: 0 idle, 1 fading in, 2 fading out; its
+// alpha 0..220.
+extern int8_t g_gradeMarkState;
+extern int32_t g_gradeMarkAlpha;
+
+class CTexture;
+
+// What the frame overlays ask of the game above the renderer. Empty entries: no
+// battlefield map, textures through the current mode, no score digits.
+struct FrameOverlayHooks
+{
+    std::function<bool()> isBattlefieldMap;
+    // A texture in a screen rectangle at a depth, tinted by an ARGB colour.
+    std::function<void(const RECT& rect, float depth, uint32_t argb, CTexture* texture)> drawTexture;
+    // One digit of the score font (its action is the digit) at a screen position.
+    std::function<void(int32_t x, int32_t y, int32_t digit, float scale, uint32_t argb)> drawScoreDigit;
+};
+extern FrameOverlayHooks g_frameOverlayHooks;
+
 // What the renderers ask of the subsystems above them. Each subsystem fills its entry
 // when it starts; an empty entry answers the neutral value.
 struct RendererHooks

@@ -4,6 +4,11 @@
 #include "3dlib/CSurface.h"
 #include "3dlib/CTexMgr.h"
 #include "3dlib/ScreenShot.h"
+#include "app/AppGlobals.h"
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/math/NSystemTime.h"
+#include "session/CSessionMgr.h"
 #include "3dlib/CTexture.h"
 #include "3dlib/RenderGlobals.h"
 #include "platform/gfx/ND3DTypes.h"
@@ -12,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -805,4 +811,92 @@ void CRenderer::DrawTwoPassLists()
     for (int i = 0; i < 7; ++i)
         SetRS(states[i], saved[i]);
     EndStep();
+}
+
+namespace
+{
+
+constexpr float kOverlayDepth = 0.0999f;
+constexpr char kGradeMarkName[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\T_GameGrade.tga";
+constexpr char kTeamAIcon[] = "effect\\\xBB\xE7\xC0\xDA(A).bmp";
+constexpr char kTeamBIcon[] = "effect\\\xB5\xB6\xBC\xF6\xB8\xAE(B).bmp";
+
+void DrawOverlayTexture(const RECT& rect, uint32_t argb, CTexture* texture)
+{
+    if (g_frameOverlayHooks.drawTexture)
+    {
+        g_frameOverlayHooks.drawTexture(rect, kOverlayDepth, argb, texture);
+        return;
+    }
+    if (CMode* mode = g_modeMgr.GetCurMode())
+        mode->DrawTexture(CMode::Rect{rect.left, rect.top, rect.right, rect.bottom}, 0, kOverlayDepth, argb, texture,
+                          texture->imageWidth, texture->imageHeight, static_cast<int>(texture->textureWidth),
+                          static_cast<int>(texture->textureHeight), 0.0f, 0.0f, 1.0f, 1.0f);
+}
+
+// A score as one or two digits, units first, each further digit 32 pixels left.
+void DrawScore(int32_t score, int32_t x, int32_t y)
+{
+    if (!g_frameOverlayHooks.drawScoreDigit)
+        return;
+    score = std::max(0, score);
+    const int32_t digits = score > 9 ? 2 : 1;
+    for (int32_t i = 0; i < digits; ++i)
+    {
+        const int32_t digit = i == 0 ? score % 10 : (score / 10) % 10;
+        g_frameOverlayHooks.drawScoreDigit(x - 32 * i, y, digit, 1.0f, 0xFFFFFFFF);
+    }
+}
+
+} // namespace
+
+void CRenderer::DrawPostSceneOverlays()
+{
+    if (g_serviceType == 0)
+        DrawGradeMark();
+    if (g_frameOverlayHooks.isBattlefieldMap && g_frameOverlayHooks.isBattlefieldMap())
+        DrawBattlefieldScore();
+}
+
+void CRenderer::DrawGradeMark()
+{
+    std::tm now{};
+    if (!NSystemTime::ToLocal(NSystemTime::NowSeconds(), now))
+        return;
+    if (now.tm_min == 0)
+    {
+        if (now.tm_sec == 0 && g_gradeMarkState == 0)
+        {
+            g_gradeMarkState = 1;
+            g_gradeMarkAlpha = 0;
+        }
+        else if (now.tm_sec >= 10 && g_gradeMarkState == 1)
+            g_gradeMarkState = 2;
+    }
+    if (g_gradeMarkState == 0)
+        return;
+    CTexture* mark = g_texMgr.GetTexture(kGradeMarkName, false, true);
+    if (!mark || mark == GetNullTexture() || mark->standIn)
+        return; // no mark this frame; the fade goes on once the picture is there
+    const int32_t w = static_cast<int32_t>(mark->GetWidth());
+    const int32_t h = static_cast<int32_t>(mark->GetHeight());
+    const RECT rect{width - w - 140, 45, width - 140, h + 45};
+    if (g_gradeMarkState == 1)
+        g_gradeMarkAlpha = std::min(220, g_gradeMarkAlpha + 1);
+    else if (--g_gradeMarkAlpha < 1)
+        g_gradeMarkState = 0;
+    DrawOverlayTexture(rect, static_cast<uint32_t>(std::max(0, g_gradeMarkAlpha)) << 24 | 0xFFFFFF, mark);
+}
+
+void CRenderer::DrawBattlefieldScore()
+{
+    const int32_t a = g_sessionMgr.m_battlefieldScoreA;
+    const int32_t b = g_sessionMgr.m_battlefieldScoreB;
+    if (a < 0 || b < 0)
+        return;
+    DrawOverlayTexture(RECT{width - 280, 26, width - 232, 74}, 0xCDFFFFFF, g_texMgr.GetTexture(kTeamAIcon));
+    DrawOverlayTexture(RECT{width - 280, 84, width - 232, 132}, 0xCDFFFFFF, g_texMgr.GetTexture(kTeamBIcon));
+    const int32_t x = a > 9 || b > 9 ? width - 175 : width - 207;
+    DrawScore(a, x, 50);
+    DrawScore(b, x, 108);
 }

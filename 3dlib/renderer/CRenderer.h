@@ -83,6 +83,11 @@ public:
 
     void ApplyTextureBlendMode(uint32_t mode);
 
+    // After the scene and before the flip: the rating mark of the full hour (Korean
+    // service) and the battlefield score board.
+    void DrawPostSceneOverlays();
+    void DrawBattlefieldScore();
+
     // Read access for the subsystems and tests.
     int32_t GetWidth() const { return width; }
     int32_t GetHeight() const { return height; }
@@ -164,6 +169,7 @@ private:
     void DrawCustom(const std::vector<RenderPrimitive*>& list);
     void DrawEntry(RenderPrimitive* primitive);
     void WriteFog(LmRenderPrimitive* primitive) const;
+    void DrawGradeMark();
 
     std::deque<RenderPrimitive> m_plainPool;
     std::deque<QuadRecord> m_quadPool;
