@@ -32,6 +32,7 @@
 #include "platform/gfx/NSdlPresentTarget.h"
 #include "platform/registry/Registry.h"
 #include "platform/system/Shell.h"
+#include "session/CSessionMgr.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -276,8 +277,14 @@ void WireClientServices()
         if (g_language)
             g_language->OnKeyDown(static_cast<int>(vk), static_cast<intptr_t>(static_cast<int32_t>(lParam)));
     };
-    // The message texts load once the archives are known.
-    g_shellHooks.session.init = [] { LoadMsgStringTable(); };
+    // The session loads its tables (the message texts among them) once the archives
+    // are known and the sound system is up.
+    g_shellHooks.session.reset = [] { g_sessionMgr.Reset(); };
+    g_shellHooks.session.init = [] {
+        g_sessionMgr.m_launcherEdition = g_commandLine.Edition();
+        g_sessionMgr.Init();
+    };
+    g_shellHooks.session.saveOptions = [] { g_sessionMgr.SaveOptions(); };
 
     WireRenderSystem();
     WireBuiltManagers();

@@ -3,6 +3,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/text/CodePage.h"
 #include "session/CIdRangeList.h"
+#include "session/LuaFunctionCheck.h"
 
 namespace
 {
@@ -377,10 +378,12 @@ void Store(std::vector<std::string>& table, const LookRow (&rows)[N])
     }
 }
 
+// The name tables ask the function for tens of thousands of ids; without it every one
+// of those calls would fail with its own box.
 std::string CallText(CLuaBridge& lua, const char* function, int id, bool* ok)
 {
     const char* text = nullptr;
-    *ok = lua.CallFunc(function, "d>s", id, &text) && text;
+    *ok = HasLuaFunction(lua, function) && lua.CallFunc(function, "d>s", id, &text) && text;
     return *ok ? std::string(text) : std::string();
 }
 

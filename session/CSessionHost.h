@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class CLuaBridge;
+
 // What the session asks of the rest of the client: the window manager, the game mode and
 // its world, the actors, the connection, the guild data and the resource manager. The
 // session reaches them only through this object, so it builds and runs without them; the
@@ -137,6 +139,22 @@ public:
     // Achievement data: the definition, and the title an achievement rewards (-1: none).
     virtual bool GetAchieveInfo(int /*achievementId*/, AchieveInfo* /*out*/) { return false; }
     virtual int GetRewardTitle(int /*achievementId*/) { return -1; }
+
+    // Start-up loaders of the subsystems above the session, called by CSessionMgr::Init
+    // in its fixed order. The base class has none of them: the loads that answer a
+    // result answer success and the others do nothing.
+    virtual bool LoadItemInfo() { return true; }
+    virtual bool LoadTipBox() { return true; }
+    virtual void LoadItemTextTables() {}
+    virtual void SetMapDisplayName(const std::string& /*mapFile*/, const std::string& /*displayName*/, int /*flag*/) {}
+    virtual void LoadMapInfo() {}
+    virtual void LoadEmbeddedFonts() {}
+    // How long, in frames, an effect id runs (the effect duration table).
+    virtual void SetEffectDuration(int /*effectId*/, int /*frames*/) {}
+    // Managers that read their data out of the session Lua instance once it holds it.
+    virtual void ReadPartyBookingLists(CLuaBridge& /*lua*/) {}
+    virtual void ReadNavigationData(CLuaBridge& /*lua*/) {}
+    virtual void LoadWorldViewData(CLuaBridge& /*lua*/) {}
 
     // Time.
     virtual UtcTime GetUtcTime();

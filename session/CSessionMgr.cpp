@@ -7,6 +7,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
+#include "session/CSessionOptions.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +46,7 @@ CSessionMgr::CSessionMgr() : m_host(&NullHost())
 
 CSessionMgr::~CSessionMgr()
 {
+    m_options.reset();
     if (m_sessionLua)
     {
         m_sessionLua->Close();
@@ -78,6 +80,8 @@ void CSessionMgr::Reset()
     m_resetTick = platform::Clock::Milliseconds();
     m_isSimpleSkillWnd = 0;
     m_bShowSkillDescript = 1;
+    // The options read through the Lua instance go with it.
+    m_options.reset();
     if (m_sessionLua)
     {
         m_sessionLua->Close();
@@ -103,15 +107,6 @@ void CSessionMgr::Reset()
     m_newTitleIds.clear();
     m_tracingAchievements.clear();
     LoadProhibitionLog();
-}
-
-void CSessionMgr::Init()
-{
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    RerollRandomValues();
-    for (InitStep step : m_initSteps)
-        if (step)
-            step(*this);
 }
 
 void CSessionMgr::ResetPlayerState()

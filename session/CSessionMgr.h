@@ -1,7 +1,11 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "session/CChatCommandTable.h"
+#include "session/CExternalSettings.h"
 #include "session/CHitSoundTable.h"
+#include "session/CJobLookTables.h"
+#include "session/CMapTextTables.h"
 #include "session/CMonsterActionTalk.h"
 #include "session/CPlayerSkillBundle.h"
 #include "session/CSkillInfo.h"
@@ -20,6 +24,7 @@
 
 class CLuaBridge;
 class CSessionHost;
+class CSessionOptions;
 
 // The client's one record of the logged-in account and character: identity and status,
 // items, shops, party, friends, skills, toggles and the small tests the rest of the
@@ -103,11 +108,9 @@ public:
     // ---- Life cycle ------------------------------------------------------------------
     // Clears the session before a login.
     void Reset();
-    // Start-up loading after the sound system is up. Loaders of the game tables register
-    // themselves with AddInitStep so that this object does not depend on them.
+    // Start-up loading after the sound system is up, in its fixed order; every step
+    // and every data script it runs is written to m_loadLog.
     void Init();
-    using InitStep = void (*)(CSessionMgr&);
-    void SetInitSteps(std::vector<InitStep> steps) { m_initSteps = std::move(steps); }
     void ResetPlayerState();
     void ClearTradeAndSocialLists();
     void RerollRandomValues();
@@ -759,6 +762,33 @@ public:
     bool HasPlayerStatus29() const { return HasPlayerStatus(29); }
     std::string* FormatAirplaneTimeLeft(std::string* out) const;
 
+    // ---- Start-up tables, Lua data files and service settings ------------------------
+    bool LoadTables();
+    void ReloadLanguageTables();
+    void LoadLuaFiles();
+    void LoadNavigationFiles();
+    void LoadExternalSettings();
+    std::string GetAssistAddress() const;
+    void LoadOptions();
+    bool SaveOptions();
+    void LoadDamageSkinInfo();
+    CSessionOptions* Options() const { return m_options.get(); }
+    const char* GetBgmName(const char* mapName) const { return m_mapTables.GetBgmName(mapName); }
+    bool IsIndoorMap(const char* mapName) const { return m_mapTables.IsIndoorMap(mapName); }
+    const std::vector<std::string>* FindFogParameter(const char* mapName, int* found) const
+    {
+        return m_mapTables.FindFogParameter(mapName, found);
+    }
+    const std::vector<std::string>* FindViewPoint(const char* mapName, int* found) const
+    {
+        return m_mapTables.FindViewPoint(mapName, found);
+    }
+    bool IsMinimapAllowed() const;
+    bool ScaleWorldMapRects(int width, int height) { return m_mapTables.ScaleWorldMapRects(width, height); }
+    // Loaders of the start-up order whose tables live elsewhere in the session.
+    void BuildSkillHitEffectTables();
+    void LoadChatMacros();
+
     // =================================================================================
     // Members, by role.
 
@@ -952,6 +982,17 @@ public:
     CLuaBridge* m_sessionLua = nullptr;
     std::map<std::string, int> m_maxLevels;
 
+    // -- Start-up tables and what the data scripts set
+    std::vector<std::string> m_loadLog;
+    CMapTextTables m_mapTables;
+    CExternalSettings m_externalSettings;
+    CJobLookTables m_jobLooks;
+    CChatCommandTable m_chatCommands;
+    std::unique_ptr<CSessionOptions> m_options;
+    std::string m_launcherEdition;
+    uint8_t m_canDragChatWnd = 0;
+    std::vector<std::string> m_sexLetters;
+
 private:
     static const ITEM_RECORD& EmptyItem();
     int GetMapProperty(int propertyId) const;
@@ -969,7 +1010,12 @@ private:
     std::string GetSaveFilePath(const char* name) const;
 
     CSessionHost* m_host;
-    std::vector<InitStep> m_initSteps;
+    void LogLoad(std::string entry) { m_loadLog.push_back(std::move(entry)); }
+    bool LoadDataScript(const char* name);
+    bool LoadSavedScript(const char* name);
+    void LoadDataScripts(std::initializer_list<const char*> names);
+    void ReadHatEffects();
+    void ReadTransparentItems();
     LevelUseTest m_levelUseTest = nullptr;
     ItemViewLookup m_itemViewNumber = nullptr;
     char m_charName[64] = {};

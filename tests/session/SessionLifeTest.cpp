@@ -10,11 +10,6 @@
 namespace
 {
 
-std::vector<std::string>* g_initOrder = nullptr;
-void StepTables(CSessionMgr&) { g_initOrder->push_back("tables"); }
-void StepMapInfo(CSessionMgr&) { g_initOrder->push_back("mapinfo"); }
-void StepOptions(CSessionMgr&) { g_initOrder->push_back("options"); }
-
 class SessionLife : public SessionFixture
 {
 };
@@ -39,18 +34,6 @@ TEST_F(SessionLife, ResetSetsTheCompanionAndScheduleDefaults)
     EXPECT_TRUE(s.AreCashShopListsEmpty());
     EXPECT_EQ(s.m_isSimpleSkillWnd, 0);
     EXPECT_EQ(s.m_bShowSkillDescript, 1);
-}
-
-TEST_F(SessionLife, InitRunsTheInstalledLoadersInOrder)
-{
-    std::vector<std::string> order;
-    g_initOrder = &order;
-    session->SetInitSteps({StepTables, StepMapInfo, StepOptions});
-    session->Init();
-    EXPECT_EQ(order, (std::vector<std::string>{"tables", "mapinfo", "options"}));
-    for (int v : session->m_randomValues)
-        EXPECT_TRUE(v >= 0 && v < 12);
-    g_initOrder = nullptr;
 }
 
 TEST_F(SessionLife, StateTableAnswersZeroForUnsetKeys)
