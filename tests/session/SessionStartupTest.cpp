@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -284,4 +285,94 @@ TEST_F(SessionStartup, SavedFilesAreReadAsDataOnly)
     EXPECT_EQ(lua.GetTableInt("UserHotKeyList", 1), 5);
     EXPECT_FALSE(lua.GetGlobalTable("os"));
     lua.ClearStack();
+}
+
+TEST_F(SessionStartup, DefaultChatLayoutWhenTheSavedOneLacksTheFirstWindow)
+{
+    struct Case
+    {
+        const char* saved; // null: no saved file
+        int defaultLoaded;
+        int canDrag;
+    } cases[] = {
+        {"CanDragWnd = 2\nChatSubWnd_2 = {}\n", 1, 0},
+        {nullptr, 1, 0},
+        {"CanDragWnd = 1\nChatSubWnd_1 = {}\n", -1, 1},
+        {"CanDragWnd = 1\nChatSubWnd_1 = {\n", 1, 0}, // broken: the default layout loads
+    };
+    for (const Case& c : cases)
+    {
+        if (c.saved)
+            data.Write("SaveData\\ChatWndInfo_U.lua", c.saved);
+        else
+            std::remove((data.Folder().Path() + "/SaveData/ChatWndInfo_U.lua").c_str());
+        session = std::make_unique<CSessionMgr>();
+        session->SetHost(&host);
+        session->LoadLuaFiles();
+        EXPECT_EQ(session->m_sessionLua->GetGlobalNumber("DefaultChatLoaded"), c.defaultLoaded)
+            << (c.saved ? c.saved : "none");
+        EXPECT_EQ(session->m_canDragChatWnd, c.canDrag) << (c.saved ? c.saved : "none");
+    }
+}
+
+TEST_F(SessionStartup, MissingNewLayerTablesAreToldOnceAndTheOldOnesServe)
+{
+    std::remove((data.Folder().Path() + "/data/LuaFiles514/Lua Files/SprEditInfo/_New_2DLayerDir_F.lua").c_str());
+    WriteScript("Lua Files\\SprEditInfo\\_New_BigLayerDir_male", "NewBig = 1\n");
+    session->LoadLuaFiles();
+    EXPECT_EQ(session->m_hasNewLayerTables, 0);
+    EXPECT_EQ(session->m_sessionLua->GetGlobalNumber("NewBig"), -1);
+    int told = 0;
+    for (const auto& box : boxes.Boxes())
+        told += box.text.find("NO!! 2D_LAYER_NEW_TABLE") != std::string::npos;
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(SessionStartup, HatEffectDurationsStopAtTheEndOfTheDurationTable)
+{
+    struct Case
+    {
+        const char* table;
+        size_t count;
+    } cases[] = {{"hatEffectTable = {}", 0}, {"hatEffectTable = {} for i = 1, 600 do hatEffectTable[i] = i end", 587}};
+    for (const Case& c : cases)
+    {
+        WriteScript("Lua Files\\HatEffectInfo\\HatEffectInfo", c.table);
+        host.effectDurations.clear();
+        session = std::make_unique<CSessionMgr>();
+        session->SetHost(&host);
+        session->LoadLuaFiles();
+        ASSERT_EQ(host.effectDurations.size(), c.count) << c.table;
+        if (c.count)
+        {
+            EXPECT_EQ(host.effectDurations.front(), 2413);
+            EXPECT_EQ(host.effectDurations.back(), 2999);
+        }
+    }
+}
+
+TEST_F(SessionStartup, FailingTransparentItemQueryEndsTheTableWithOneBox)
+{
+    WriteScript("Lua Files\\transparentItem\\transparentItem", R"(
+function querytransparentiteminfo(i)
+  if i == 1 then return 4001, 1, 2, 3 end
+  error("broken")
+end
+)");
+    session->LoadLuaFiles();
+    EXPECT_EQ(session->m_transparentItems.size(), 1u);
+    int told = 0;
+    for (const auto& box : boxes.Boxes())
+        told += box.text.find("querytransparentiteminfo // 2 ") == 0;
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(SessionStartup, NavigationStopsWhenItsFirstScriptIsMissing)
+{
+    std::remove((data.Folder().Path() + "/data/LuaFiles514/Lua Files/Navigation/Navi_f_krZiv.lua").c_str());
+    session->LoadLuaFiles();
+    EXPECT_FALSE(host.navigationRead);
+    EXPECT_EQ(session->m_sessionLua->GetGlobalNumber("NaviMapCount"), -1);
+    const auto& log = session->m_loadLog;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "NavigationData"), 0);
 }
