@@ -13,6 +13,7 @@
 #include "tests/support/ImfWriter.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/RswWriter.h"
+#include "tests/support/RsxWriter.h"
 #include "tests/support/SprWriter.h"
 #include "tests/support/StrWriter.h"
 #include "tests/support/WaveFixture.h"
@@ -355,6 +356,35 @@ void SeedMaps()
     Seed("str", "two-layers", fixtures::StrBytes(clip));
 }
 
+void SeedModels()
+{
+    fixtures::RsxNode body;
+    body.name = "body";
+    body.textureRefs = {0, 1};
+    body.vertexCount = 4;
+    body.texVertexCount = 3;
+    body.faces = {fixtures::RsxFace{{0, 1, 2}, {2, 1, 0}}, fixtures::RsxFace{{3, 2, 1}, {0, 0, 0}}};
+    fixtures::RsxNode arm = body;
+    arm.name = "arm";
+    arm.parent = "body";
+    arm.textureRefs = {1};
+    arm.sharedTexVertices = 1;
+    fixtures::RsxFile file;
+    file.textures = {"skin.bmp", "cloth.bmp"};
+    file.root = "body";
+    file.frameCount = 2;
+    file.nodes = {body, arm};
+    for (auto [major, minor] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}, std::pair{2, 3}})
+    {
+        fixtures::RsxFile f = file;
+        f.major = static_cast<uint8_t>(major);
+        f.minor = static_cast<uint8_t>(minor);
+        char name[16];
+        std::snprintf(name, sizeof name, "v%d.%d", major, minor);
+        Seed("rsx", name, fixtures::RsxBytes(f));
+    }
+}
+
 void SeedSounds()
 {
     Seed("wav", "pcm", testsupport::MakeWave(22050, 2, 8));
@@ -399,6 +429,7 @@ int main(int argc, char** argv)
     SeedSprites();
     SeedImages();
     SeedMaps();
+    SeedModels();
     SeedSounds();
     SeedScripts();
     return g_failures == 0 ? 0 : 1;
