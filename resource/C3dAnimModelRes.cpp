@@ -113,6 +113,9 @@ bool C3dAnimModelRes::LoadFromMemory(const uint8_t* data, size_t size)
     if (!in.Ok() || nodeCount < 0)
         return Corrupt();
 
+    // A node without vertices costs nothing in the file but still a record per frame in
+    // memory; in a real model the records of all nodes never outnumber the file's bytes.
+    uint64_t frameRecords = 0;
     for (int32_t n = 0; n < nodeCount; ++n)
     {
         auto node = std::make_unique<lcNode>();
@@ -141,6 +144,9 @@ bool C3dAnimModelRes::LoadFromMemory(const uint8_t* data, size_t size)
         in.I32(node->vertexCount);
         if (!in.Ok() || m_frameCount < 1 || node->vertexCount < 0 ||
             !Fits(in, static_cast<uint64_t>(m_frameCount), uint64_t{static_cast<uint32_t>(node->vertexCount)} * kVertexBytes))
+            return Corrupt();
+        frameRecords += static_cast<uint64_t>(m_frameCount);
+        if (frameRecords > size)
             return Corrupt();
         node->frames.resize(static_cast<size_t>(m_frameCount));
         for (lcFrame& frame : node->frames)

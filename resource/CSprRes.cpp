@@ -103,6 +103,9 @@ bool CSprRes::LoadFromMemory(const char* name, const uint8_t* data, size_t size)
 
     const bool halveWidth = g_spriteHalfWidth != 0;
     const bool halveHeight = g_spriteHalfHeight != 0;
+    // Compressed images are expanded to be reduced, and a few bytes may stand for a
+    // whole image of transparent pixels: bound what one sheet may expand to.
+    uint64_t expanded = 0;
     for (int i = 0; i < paletteCount; ++i)
     {
         uint16_t w = 0;
@@ -130,6 +133,9 @@ bool CSprRes::LoadFromMemory(const char* name, const uint8_t* data, size_t size)
                 img->data.assign(packed, packed + length);
                 continue;
             }
+            expanded += pixels;
+            if (expanded > kMaxExpandedPixels)
+                return Fail(name, "Spr :: Damaged file : ");
             indexes.resize(pixels);
             ExpandSpriteRle(packed, length, indexes.data(), pixels);
         }

@@ -16,6 +16,8 @@ class CSprRes : public CRes
 public:
     static constexpr int kPaletteImage = 0;
     static constexpr int kTrueColorImage = 1;
+    // Pixels of all compressed images of one sheet expanded for a reduction.
+    static constexpr uint64_t kMaxExpandedPixels = uint64_t{1} << 26;
 
     CSprRes() = default;
     ~CSprRes() override;

@@ -11,6 +11,7 @@
 #include "tests/support/ImaWaveWriter.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ImfWriter.h"
+#include "tests/support/Mp3Fixture.h"
 #include "tests/support/PngWriter.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/RsxWriter.h"
@@ -392,6 +393,8 @@ void SeedSounds()
     Seed("wav", "ima-stereo",
          fixtures::ImaAdpcmWave(2, 11025, 16, {0xE8, 0x03, 0, 0, 0x10, 0x27, 3, 0, 0x12, 0x34, 0x56, 0x78, 0x9A,
                                                0xBC, 0xDE, 0xF0}));
+    Seed("wav", "mp3-bare", fixtures::SilentMp3(3, false));
+    Seed("wav", "mp3-in-wave", fixtures::Mp3InWave(fixtures::SilentMp3(2, true), 2, 32000));
     Seed("rma", "monster", Text("#rsxname body.rsx\n#action 0 4 0 1 2 3\n#action 1 8 1 4\n#rsxname weapon.rsx\r\n"
                                 "#action 2 4 -1 5\n#interiorzoom 1.5\n#shadowzoom 0.8\n#interioroffsetx 3\n"
                                 "#interioroffsety -4\n#interiorframes 2 6\n// note\n"));

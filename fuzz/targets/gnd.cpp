@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -13,17 +14,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)ground.GetTextureName(i);
     CGndRes::lcCell cell;
     CGndRes::lcFace face;
-    for (int row = -1; row <= ground.GetHeight(); ++row)
+    // A grid of no columns may still claim millions of rows: walk the cells there are.
+    const int rows = ground.GetWidth() > 0 ? ground.GetHeight() : 0;
+    for (int row = 0; row < rows; ++row)
     {
-        for (int column = -1; column <= ground.GetWidth(); ++column)
+        for (int column = 0; column < ground.GetWidth(); ++column)
         {
             if (!ground.GetCell(column, row, cell))
-                continue;
+                __builtin_trap();
             for (int32_t index : cell.face)
                 if (ground.HasFace(index))
                     (void)ground.GetFace(index, face);
         }
     }
+    for (auto [column, row] : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{ground.GetWidth(), 0},
+                               std::pair{0, ground.GetHeight()}})
+        if (ground.GetCell(column, row, cell))
+            __builtin_trap();
     (void)ground.GetFace(-1, face);
     (void)ground.GetFace(ground.GetFaceCount(), face);
     uint8_t lightmap[CGndRes::kLightmapBytes];

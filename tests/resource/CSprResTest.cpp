@@ -154,6 +154,29 @@ TEST_F(SprTest, ReductionKeepsEvenColumnsAndRows)
     EXPECT_EQ(Expand(*img), (std::vector<uint8_t>{1, 3}));
 }
 
+TEST_F(SprTest, ReductionRefusesSheetsThatWouldExpandPastTheLimit)
+{
+    // Two bytes of compressed data stand for a whole transparent image of any size.
+    auto blank = [](uint16_t w, uint16_t h) {
+        SprWriter::PaletteImage img = Img(w, h, {});
+        img.packed = {0, 1};
+        return img;
+    };
+    SprWriter huge;
+    huge.paletteImages = {blank(64, 32), blank(0x7FFF, 0x0801)}; // past 2^26 pixels
+    SetSpriteReductionMode(0);
+    EXPECT_EQ(LoadSheet(huge, "huge.spr"), nullptr);
+    EXPECT_FALSE(boxes.Boxes().empty());
+    // Small images still reduce; without a reduction nothing is expanded.
+    SprWriter small;
+    small.paletteImages = {blank(64, 32)};
+    CSprRes* reduced = LoadSheet(small, "small.spr");
+    ASSERT_NE(reduced, nullptr);
+    EXPECT_EQ(reduced->GetImage(0, 0)->width, 32);
+    SetSpriteReductionMode(2);
+    ASSERT_NE(LoadSheet(huge, "kept.spr"), nullptr);
+}
+
 TEST_F(SprTest, HeightOnlyReductionHandsFullPixelsToAHalvedTexture)
 {
     SetSpriteReductionMode(1);

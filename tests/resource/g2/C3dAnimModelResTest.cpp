@@ -250,6 +250,28 @@ TEST(C3dAnimModelResTest, FrameTimesVertexCountThatOverflowsIsRefusedBeforeAlloc
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 }
 
+TEST(C3dAnimModelResTest, FramesOfNodesWithoutVerticesCannotOutnumberTheFileBytes)
+{
+    // Each node without vertices holds a record per frame that the file does not pay for.
+    fixtures::RsxFile file;
+    file.frameCount = 1 << 30;
+    file.nodes = {Node("a", "", 0, 0)};
+    file.nodes[0].faces.clear();
+    testsupport::MessageBoxRecorder boxes;
+    C3dAnimModelRes model;
+    EXPECT_FALSE(Load(model, file));
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+
+    // A few frames in a few such nodes are fine.
+    file.frameCount = 4;
+    file.root = "a";
+    file.nodes = {Node("a", "", 0, 0), Node("b", "a", 0, 0)};
+    file.nodes[0].faces.clear();
+    file.nodes[1].faces.clear();
+    ASSERT_TRUE(Load(model, file));
+    EXPECT_EQ(model.GetNodes()[1]->frames.size(), 4u);
+}
+
 TEST(C3dAnimModelResTest, EveryTruncationIsRefusedWithoutReadingPastTheEnd)
 {
     fixtures::RsxFile file;
