@@ -2,8 +2,7 @@
 
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CIdRangeList.h"
-
-#include <lua.hpp>
+#include "session/LuaFunctionCheck.h"
 
 #include <cstdlib>
 
@@ -32,21 +31,11 @@ int BodyIndex(int job)
     return index >= 0 && index < CHitSoundTable::kBodySoundCount ? index : -1;
 }
 
-// Whether the data defines the function. Asked first so that data without it gives the
-// defaults quietly instead of one error box per call (tens of thousands at start-up,
-// one per hit later). A raw read: no metamethod can run or raise here.
+// Data without the function gives the defaults quietly: asked first, so that a missing
+// function costs no error box per call (tens of thousands at start-up, one per hit later).
 bool HasFunction(CLuaBridge* lua, const char* name)
 {
-    if (!lua || !lua->IsOpen())
-        return false;
-    lua_State* L = lua->GetState();
-    if (!lua_checkstack(L, 2))
-        return false;
-    lua_pushstring(L, name);
-    lua_rawget(L, LUA_GLOBALSINDEX);
-    const bool found = lua_isfunction(L, -1);
-    lua_pop(L, 1);
-    return found;
+    return lua && HasLuaFunction(*lua, name);
 }
 
 } // namespace

@@ -722,6 +722,9 @@ public:
     // table has none or the monster has no name card.
     std::string GetMonsterTalk(int job, int kind, int skillId, int aid);
     static const char* GetMonsterTalkKindName(int kind) { return CMonsterActionTalk::GetKindName(kind); }
+    // One line of the pet talk table for the pet class, hunger level and action, chosen
+    // at random among its alternatives; empty when the table has none.
+    std::string GetPetTalkText(int petClass, int hungerLevel, int action);
 
     // ---- Pet state and pet queries ----------------------------------------------------
     static int GetHungerLevel(int fullness);

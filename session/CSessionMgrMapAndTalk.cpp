@@ -63,3 +63,22 @@ void CSessionMgr::GetMonsterSkillInfo(const char* monsterName, int skillId, int*
         title, 280, 120);
     m_host->ShowMessageBox(platform::AcpLiteral("action 또는 loopType 이 존재하지 않음."), title, 280, 120);
 }
+
+std::string CSessionMgr::GetPetTalkText(int petClass, int hungerLevel, int action)
+{
+    const std::vector<std::string> lines =
+        m_talkTables.GetPetTalkLines(GetPetTalkName(petClass), hungerLevel, GetPetActionName(action));
+    return lines.empty() ? std::string() : lines[static_cast<size_t>(std::rand()) % lines.size()];
+}
+
+std::string CSessionMgr::GetMonsterTalk(int job, int kind, int skillId, int aid)
+{
+    const std::vector<std::string>& names = m_jobLooks.JobNames();
+    if (job < 0 || static_cast<size_t>(job) >= names.size())
+        return std::string();
+    const std::vector<std::string> lines =
+        CMonsterActionTalk::GetTalkLines(m_talkTables.MonsterTalk(), names[static_cast<size_t>(job)], kind, skillId);
+    if (lines.empty())
+        return std::string();
+    return FormatTalkLine(lines[static_cast<size_t>(std::rand()) % lines.size()], aid, false);
+}

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -91,4 +92,32 @@ TEST_F(TalkTables, FilesWithoutElementsGiveEmptyDocuments)
     EXPECT_EQ(TopName(tables.PetTalk()), "<empty>");
     EXPECT_EQ(TopName(tables.MonsterSkill()), "<empty>");
     EXPECT_EQ(TopName(tables.MonsterTalk()), "<empty>");
+}
+
+TEST_F(TalkTables, PetTalkLinesByTalkNameHungerAndAction)
+{
+    ASSERT_TRUE(data.Write("data\\PetTalkTable.xml", R"xml(<monster_talk_table>
+  <FARMILIAR>
+    <full><feeding>yum</feeding><hunting>go</hunting><feeding>more</feeding></full>
+    <hungry><feeding>at last</feeding></hungry>
+    <noting><feeding>ok</feeding></noting>
+  </FARMILIAR>
+</monster_talk_table>)xml"));
+    tables.Load();
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(tables.GetPetTalkLines("FARMILIAR", 3, "feeding"), (Lines{"yum", "more"}));
+    EXPECT_EQ(tables.GetPetTalkLines("FARMILIAR", 3, "hunting"), (Lines{"go"}));
+    EXPECT_EQ(tables.GetPetTalkLines("FARMILIAR", 0, "feeding"), (Lines{"at last"}));
+    EXPECT_EQ(tables.GetPetTalkLines("FARMILIAR", 9, "feeding"), (Lines{"at last"}));
+    EXPECT_EQ(tables.GetPetTalkLines("FARMILIAR", 2, "feeding"), (Lines{"ok"}));
+    EXPECT_EQ(tables.GetPetTalkLines("FARMILIAR", 4, "feeding"), Lines{});
+    EXPECT_EQ(tables.GetPetTalkLines("familiar", 3, "feeding"), Lines{});
+}
+
+TEST(TalkTableKeys, HungerKeys)
+{
+    const char* const keys[] = {"hungry", "bit_hungry", "noting", "full", "so_full", "hungry"};
+    for (int level = 0; level < 6; ++level)
+        EXPECT_STREQ(CTalkTables::GetHungerKey(level), keys[level]) << level;
+    EXPECT_STREQ(CTalkTables::GetHungerKey(-1), "hungry");
 }

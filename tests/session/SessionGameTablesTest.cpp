@@ -271,3 +271,53 @@ TEST_F(SessionGameTables, IncompleteMonsterMotionTellsPrivilegedAccountsOnly)
     EXPECT_EQ(action, 0);
     EXPECT_TRUE(host.Take().empty());
 }
+
+TEST_F(SessionGameTables, MonsterTalkLinesAreSpokenByTheMonstersNameCard)
+{
+    g_serviceType = 1;
+    CSessionMgr& s = *session;
+    s.m_sessionLua = new CLuaBridge;
+    s.m_sessionLua->Open();
+    const char* const names = "function ReqJobName(id) if id == 1002 then return 'PORING' end return nil end";
+    ASSERT_TRUE(s.m_sessionLua->RunBuffer(names, static_cast<int>(std::strlen(names))));
+    s.m_jobLooks.BuildJobNames(*s.m_sessionLua);
+    const std::string table = "<enemy_monster_talk_table><poring>"
+                              "<attack>one</attack><attack>two</attack><hp25>ouch</hp25><attack>three</attack>"
+                              "<useskill><84>take this</84></useskill>"
+                              "</poring></enemy_monster_talk_table>";
+    ASSERT_TRUE(s.m_talkTables.MonsterTalk().Parse(table.data(), table.data() + table.size()));
+    CSessionHost::ActorInfo poring;
+    poring.found = true;
+    poring.nameCardName = "Poring";
+    host.actorInfo[500] = poring;
+
+    std::srand(11);
+    std::set<std::string> seen;
+    for (int i = 0; i < 300; ++i)
+        seen.insert(s.GetMonsterTalk(1002, 0, 0, 500));
+    EXPECT_EQ(seen, (std::set<std::string>{"Poring : one", "Poring : two", "Poring : three"}));
+    EXPECT_EQ(s.GetMonsterTalk(1002, 2, 84, 500), "Poring : take this");
+    EXPECT_EQ(s.GetMonsterTalk(1002, 5, 0, 500), "Poring : ouch");
+    EXPECT_EQ(s.GetMonsterTalk(1002, 1, 84, 500), "");
+    // A monster that left the view has no name card to speak with.
+    EXPECT_EQ(s.GetMonsterTalk(1002, 5, 0, 501), "");
+    EXPECT_EQ(s.GetMonsterTalk(1003, 5, 0, 500), "");
+    EXPECT_EQ(s.GetMonsterTalk(-1, 5, 0, 500), "");
+    EXPECT_EQ(s.GetMonsterTalk(40000, 5, 0, 500), "");
+}
+
+TEST_F(SessionGameTables, PetTalkTextOfThePetsClass)
+{
+    g_serviceType = 1;
+    CSessionMgr& s = *session;
+    const std::string table = "<monster_talk_table><FARMILIAR><full><feeding>yum</feeding><feeding>more</feeding>"
+                              "</full></FARMILIAR></monster_talk_table>";
+    ASSERT_TRUE(s.m_talkTables.PetTalk().Parse(table.data(), table.data() + table.size()));
+    std::srand(5);
+    std::set<std::string> seen;
+    for (int i = 0; i < 100; ++i)
+        seen.insert(s.GetPetTalkText(1005, 3, 0));
+    EXPECT_EQ(seen, (std::set<std::string>{"yum", "more"}));
+    EXPECT_EQ(s.GetPetTalkText(1005, 3, 1), "");
+    EXPECT_EQ(s.GetPetTalkText(1010, 3, 0), "");
+}
