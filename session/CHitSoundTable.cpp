@@ -12,16 +12,18 @@ namespace
 const char* const kClothes = "player_clothes.wav";
 const char* const kDefaultWeapon = "_hit_mace.wav";
 
-const char* const kMetalJobs = "1, 7, 14, 15, 4002, 4008, 4015, 4016, 4024, 4030, 4037, 4038, 4047, 4048, 4051, "
-                               "4054, 4060, 4066, 4070, 4073, 4077, 4226, 4238, 4239, 4241, 4252, 4255, 4258, "
-                               "4262, 4280, 4281, 4302, 4316";
-const char* const kWoodenJobs = "3, 6, 11, 12, 17, 19, 20, 24, 25, 4004, 4007, 4012, 4013, 4018, 4020, 4021, 4026, "
-                                "4029, 4034, 4035, 4040, 4042, 4043, 4046, 4050, 4056, 4059, 4062, 4065, 4068, "
-                                "4069, 4072, 4075, 4076, 4079, 4211, 4212, 4222, 4223, 4224, 4225, 4228, 4229, "
-                                "4254, 4257, 4260, 4263, 4264, 4304, 4305, 4306";
+const char* const kMetalJobs =
+    "1, 7, 14, 15, 4002, 4008, 4015, 4016, 4024, 4030, 4037, 4038, 4047, 4048, 4051, "
+    "4054, 4060, 4066, 4070, 4073, 4077, 4226, 4238, 4239, 4241, 4252, 4255, 4258, "
+    "4262, 4280, 4281, 4302, 4316";
+const char* const kWoodenJobs =
+    "3, 6, 11, 12, 17, 19, 20, 24, 25, 4004, 4007, 4012, 4013, 4018, 4020, 4021, 4026, "
+    "4029, 4034, 4035, 4040, 4042, 4043, 4046, 4050, 4056, 4059, 4062, 4065, 4068, "
+    "4069, 4072, 4075, 4076, 4079, 4211, 4212, 4222, 4223, 4224, 4225, 4228, 4229, "
+    "4254, 4257, 4260, 4263, 4264, 4304, 4305, 4306";
 
-const char* const kEnemyHits[4] = {"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
-                                   "_enemy_hit_normal4.wav"};
+const char* const kEnemyHits[4] = {"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav",
+                                   "_enemy_hit_normal3.wav", "_enemy_hit_normal4.wav"};
 const char* const kFistHits[4] = {"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"};
 
 // Index of a job in the body-sound table, or -1 past either end.
@@ -43,12 +45,15 @@ bool HasFunction(CLuaBridge* lua, const char* name)
 void CHitSoundTable::BuildBodySoundTable()
 {
     m_bodySoundNames.assign(kBodySoundCount, kClothes);
-    const auto set = [this](const char* ids, const char* sound) {
-        CIdRangeList(ids).ForEach([&](int job) {
-            const int index = BodyIndex(job);
-            if (index >= 0)
-                m_bodySoundNames[static_cast<size_t>(index)] = sound;
-        });
+    const auto set = [this](const char* ids, const char* sound)
+    {
+        CIdRangeList(ids).ForEach(
+            [&](int job)
+            {
+                const int index = BodyIndex(job);
+                if (index >= 0)
+                    m_bodySoundNames[static_cast<size_t>(index)] = sound;
+            });
     };
     set(kMetalJobs, "player_metal.wav");
     set(kWoodenJobs, "player_wooden_male.wav");

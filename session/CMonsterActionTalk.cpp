@@ -8,14 +8,16 @@
 
 const char* CMonsterActionTalk::GetKindName(int kind)
 {
-    static const char* const kNames[] = {"attack", "castskill", "useskill", "skillattacked", "hp50", "hp25", "dead"};
+    static const char* const kNames[] = {"attack", "castskill", "useskill", "skillattacked",
+                                         "hp50",   "hp25",      "dead"};
     if (kind < 0 || kind >= static_cast<int>(std::size(kNames)))
         return "";
     return kNames[kind];
 }
 
-CMonsterActionTalk::SkillInfo CMonsterActionTalk::GetSkillInfo(XmlDocument& table, const std::string& monsterName,
-                                                               int skillId, int* action, int* loopType)
+CMonsterActionTalk::SkillInfo CMonsterActionTalk::GetSkillInfo(XmlDocument& table,
+                                                               const std::string& monsterName, int skillId,
+                                                               int* action, int* loopType)
 {
     using X = CScrambledXml;
     if (action)

@@ -15,8 +15,8 @@ class CMonsterActionTalk
 public:
     enum class SkillInfo
     {
-        kNoEntry,      // no entry for the monster and skill: the action stays -1
-        kIncomplete,   // the entry lacks "action" or "loopType": both become 0
+        kNoEntry,    // no entry for the monster and skill: the action stays -1
+        kIncomplete, // the entry lacks "action" or "loopType": both become 0
         kFound,
     };
 
@@ -26,8 +26,8 @@ public:
 
     // The motion of the monster (its display name, searched in lower case) for the
     // skill. action becomes -1 first; loopType changes only when an entry exists.
-    static SkillInfo GetSkillInfo(XmlDocument& table, const std::string& monsterName, int skillId, int* action,
-                                  int* loopType);
+    static SkillInfo GetSkillInfo(XmlDocument& table, const std::string& monsterName, int skillId,
+                                  int* action, int* loopType);
 
     // Every line the monster may say for the kind; kinds 1, 2 and 3 look one level
     // deeper, under the skill id. Lines are at most 255 bytes.

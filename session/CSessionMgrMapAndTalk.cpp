@@ -58,9 +58,9 @@ void CSessionMgr::GetMonsterSkillInfo(const char* monsterName, int skillId, int*
     // Tells the data's maintainers, among the accounts that may see it, that an entry
     // is incomplete.
     const std::string& title = platform::AcpLiteral("메시지");
-    m_host->ShowMessageBox(
-        platform::AcpLiteral("에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - CPlayer :: GetMonsterSkillInfo"),
-        title, 280, 120);
+    m_host->ShowMessageBox(platform::AcpLiteral("에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. "
+                                                "위치 - CPlayer :: GetMonsterSkillInfo"),
+                           title, 280, 120);
     m_host->ShowMessageBox(platform::AcpLiteral("action 또는 loopType 이 존재하지 않음."), title, 280, 120);
 }
 
@@ -76,8 +76,8 @@ std::string CSessionMgr::GetMonsterTalk(int job, int kind, int skillId, int aid)
     const std::vector<std::string>& names = m_jobLooks.JobNames();
     if (job < 0 || static_cast<size_t>(job) >= names.size())
         return std::string();
-    const std::vector<std::string> lines =
-        CMonsterActionTalk::GetTalkLines(m_talkTables.MonsterTalk(), names[static_cast<size_t>(job)], kind, skillId);
+    const std::vector<std::string> lines = CMonsterActionTalk::GetTalkLines(
+        m_talkTables.MonsterTalk(), names[static_cast<size_t>(job)], kind, skillId);
     if (lines.empty())
         return std::string();
     return FormatTalkLine(lines[static_cast<size_t>(std::rand()) % lines.size()], aid, false);

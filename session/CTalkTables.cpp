@@ -35,11 +35,16 @@ const char* CTalkTables::GetHungerKey(int hungerLevel)
 {
     switch (hungerLevel)
     {
-    case 1: return "bit_hungry";
-    case 2: return "noting";
-    case 3: return "full";
-    case 4: return "so_full";
-    default: return "hungry";
+    case 1:
+        return "bit_hungry";
+    case 2:
+        return "noting";
+    case 3:
+        return "full";
+    case 4:
+        return "so_full";
+    default:
+        return "hungry";
     }
 }
 

@@ -49,8 +49,7 @@ protected:
 };
 
 // Draws many times and answers the set of results.
-template <class F>
-std::set<std::string> Draws(F&& draw)
+template <class F> std::set<std::string> Draws(F&& draw)
 {
     std::srand(7);
     std::set<std::string> seen;
@@ -70,7 +69,7 @@ TEST_F(HitSounds, BodySoundTableHoldsTheArmourOfEveryListedJob)
     ASSERT_EQ(names.size(), 28053u);
     EXPECT_EQ(std::count(names.begin(), names.end(), "player_metal.wav"), 33);
     EXPECT_EQ(std::count(names.begin(), names.end(), "player_wooden_male.wav"), 51);
-    EXPECT_EQ(names[52], "player_metal.wav"); // job 4002
+    EXPECT_EQ(names[52], "player_metal.wav");   // job 4002
     EXPECT_EQ(names[50], "player_clothes.wav"); // job 4000
 
     const struct
@@ -78,11 +77,19 @@ TEST_F(HitSounds, BodySoundTableHoldsTheArmourOfEveryListedJob)
         int job;
         const char* sound;
     } cases[] = {
-        {1, "player_metal.wav"},          {3, "player_wooden_male.wav"},  {0, "player_clothes.wav"},
-        {4002, "player_metal.wav"},       {4000, "player_clothes.wav"},   {4316, "player_metal.wav"},
-        {4306, "player_wooden_male.wav"}, {4225, "player_wooden_male.wav"}, {32002, "player_clothes.wav"},
+        {1, "player_metal.wav"},
+        {3, "player_wooden_male.wav"},
+        {0, "player_clothes.wav"},
+        {4002, "player_metal.wav"},
+        {4000, "player_clothes.wav"},
+        {4316, "player_metal.wav"},
+        {4306, "player_wooden_male.wav"},
+        {4225, "player_wooden_male.wav"},
+        {32002, "player_clothes.wav"},
         // Ids past the table sound like cloth instead of reading beyond it.
-        {32003, "player_clothes.wav"},    {40000, "player_clothes.wav"},  {INT_MAX, "player_clothes.wav"},
+        {32003, "player_clothes.wav"},
+        {40000, "player_clothes.wav"},
+        {INT_MAX, "player_clothes.wav"},
         {-7, "player_clothes.wav"},
     };
     for (const auto& c : cases)
@@ -95,9 +102,9 @@ TEST(HitSoundJobs, PlayerJobsForHitSoundsFollowTheirRanges)
     {
         int job;
         bool body;
-    } cases[] = {{0, true},      {30, true},     {31, false},    {999, false},  {1000, true},
-                 {1001, false},  {3951, false},  {3998, false},  {3999, true},  {20020, true},
-                 {20021, false}, {31999, false}, {32000, true},  {INT_MAX, true}, {-1, false}};
+    } cases[] = {{0, true},      {30, true},     {31, false},   {999, false},    {1000, true},
+                 {1001, false},  {3951, false},  {3998, false}, {3999, true},    {20020, true},
+                 {20021, false}, {31999, false}, {32000, true}, {INT_MAX, true}, {-1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(CHitSoundTable::IsBodySoundJob(c.job), c.body) << c.job;
 }
@@ -124,11 +131,12 @@ TEST_F(HitSounds, WeaponHitChoosesByWeaponTypeAndMount)
               std::set<std::string>{"_hit_fist_riding.wav"});
     EXPECT_EQ(Draws([&] { return table.GetWeaponHitWaveName(0, 4225); }),
               std::set<std::string>{"_hit_fist_riding.wav"});
-    EXPECT_EQ(Draws([&] { return table.GetWeaponHitWaveName(0, 4008); }),
-              (std::set<std::string>{"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"}));
+    EXPECT_EQ(
+        Draws([&] { return table.GetWeaponHitWaveName(0, 4008); }),
+        (std::set<std::string>{"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"}));
     EXPECT_EQ(Draws([&] { return table.GetWeaponHitWaveName(-1, 4046); }),
-              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
-                                     "_enemy_hit_normal4.wav"}));
+              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav",
+                                     "_enemy_hit_normal3.wav", "_enemy_hit_normal4.wav"}));
 }
 
 TEST(HitSoundElements, ElementsChooseTheirOwnSounds)
@@ -138,8 +146,8 @@ TEST(HitSoundElements, ElementsChooseTheirOwnSounds)
     EXPECT_EQ(Draws([] { return CHitSoundTable::GetElementHitWaveName(4); }),
               (std::set<std::string>{"_enemy_hit_wind1.wav", "_enemy_hit_wind2.wav"}));
     EXPECT_EQ(Draws([] { return CHitSoundTable::GetElementHitWaveName(0); }),
-              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
-                                     "_enemy_hit_normal4.wav"}));
+              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav",
+                                     "_enemy_hit_normal3.wav", "_enemy_hit_normal4.wav"}));
 }
 
 TEST_F(HitSounds, ShadowFactorsKeepOnlyValuesThatAreNotNegative)
@@ -186,7 +194,9 @@ TEST(HitSoundDefaults, DataWithoutTheFunctionsKeepsTheDefaultsWithoutBoxes)
     CHitSoundTable table;
     table.LoadWeaponHitWaveNames(&lua);
     table.LoadShadowFactors(&lua);
-    EXPECT_EQ(std::count(table.WeaponHitWaveNames().begin(), table.WeaponHitWaveNames().end(), "_hit_mace.wav"), 105);
+    EXPECT_EQ(
+        std::count(table.WeaponHitWaveNames().begin(), table.WeaponHitWaveNames().end(), "_hit_mace.wav"),
+        105);
     EXPECT_TRUE(table.ShadowFactors().empty());
     EXPECT_FLOAT_EQ(table.GetNpcLocationRadius(&lua, 1002), 1.0f);
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -44,10 +44,11 @@ std::string Element(const std::string& name, const std::string& inner)
 
 std::string SkillTable()
 {
-    return Element("Monster_Action_Table",
-                   Element("poring", Element("_84", Element("action", Stored("5")) + Element("loopType", Stored("2"))) +
-                                         Element("_85", Element("action", Stored("3")))) +
-                       Element("orc", Element("_84", Element("action", Stored("12")) + Element("loopType", "x"))));
+    return Element(
+        "Monster_Action_Table",
+        Element("poring", Element("_84", Element("action", Stored("5")) + Element("loopType", Stored("2"))) +
+                              Element("_85", Element("action", Stored("3")))) +
+            Element("orc", Element("_84", Element("action", Stored("12")) + Element("loopType", "x"))));
 }
 
 const char* const kTalkTable = R"xml(<enemy_monster_talk_table>
@@ -102,7 +103,8 @@ TEST(CMonsterActionTalk, SkillMotionsOfScrambledAndPlainTables)
         {
             int action = 77;
             int loopType = 99;
-            EXPECT_EQ(CMonsterActionTalk::GetSkillInfo(table, c.monster, c.skill, &action, &loopType), c.result)
+            EXPECT_EQ(CMonsterActionTalk::GetSkillInfo(table, c.monster, c.skill, &action, &loopType),
+                      c.result)
                 << serviceType << " " << c.monster << " " << c.skill;
             EXPECT_EQ(action, c.action) << serviceType << " " << c.monster << " " << c.skill;
             EXPECT_EQ(loopType, c.loopType) << serviceType << " " << c.monster << " " << c.skill;

@@ -321,3 +321,40 @@ TEST_F(SessionGameTables, PetTalkTextOfThePetsClass)
     EXPECT_EQ(s.GetPetTalkText(1005, 3, 1), "");
     EXPECT_EQ(s.GetPetTalkText(1010, 3, 0), "");
 }
+
+TEST_F(SessionGameTables, InitBuildsTheSoundAndTalkTablesFromTheDataFolder)
+{
+    g_serviceType = 1;
+    ScopedDataFolder data;
+    ASSERT_TRUE(data.Write("data\\LuaFiles514\\Lua Files\\Common.lua",
+                           "function ReqWeaponHitWaveName(t) if t == 2 then return '_hit_sword.wav' end end\n"
+                           "function ReqshadowFactor(job) if job == 1002 then return 0.8 end return -1 end\n"
+                           "function ReqJobName(id) if id == 1002 then return 'PORING' end end\n"
+                           "function GetRealWeaponId(w) return 2 end\n"));
+    ASSERT_TRUE(data.Write("data\\MonsterTalkTable.xml",
+                           "<enemy_monster_talk_table><poring><dead>bye</dead></poring></enemy_monster_talk_table>"));
+    ASSERT_TRUE(data.Write("data\\MonsterSkillInfo.xml",
+                           "<Monster_Action_Table><poring><_84><action>5</action><loopType>1</loopType></_84>"
+                           "</poring></Monster_Action_Table>"));
+    ASSERT_TRUE(data.Write("data\\PetTalkTable.xml",
+                           "<monster_talk_table><FARMILIAR><full><feeding>yum</feeding></full></FARMILIAR>"
+                           "</monster_talk_table>"));
+    CSessionHost::ActorInfo poring;
+    poring.nameCardName = "Poring";
+    host.actorInfo[500] = poring;
+
+    CSessionMgr& s = *session;
+    s.m_workingFolder = data.Folder().Path();
+    s.Init();
+    EXPECT_STREQ(s.GetHitWaveName(4002), "player_metal.wav");
+    EXPECT_STREQ(s.GetHitWaveName(1002), "_hit_sword.wav");
+    EXPECT_EQ(s.m_hitSounds.WeaponHitWaveNames()[5], "_hit_mace.wav");
+    EXPECT_FLOAT_EQ(s.GetNpcLocationRadius(1002, false), 0.8f);
+    EXPECT_EQ(s.GetMonsterTalk(1002, 6, 0, 500), "Poring : bye");
+    int action = 0;
+    int loopType = 0;
+    s.GetMonsterSkillInfo("PORING", 84, &action, &loopType);
+    EXPECT_EQ(action, 5);
+    EXPECT_EQ(loopType, 1);
+    EXPECT_EQ(s.GetPetTalkText(1005, 3, 0), "yum");
+}
