@@ -3,6 +3,8 @@
 #include "resource/C3dAnimModelRes.h"
 #include "resource/C3dAttr.h"
 #include "resource/C3dGrannyModelRes.h"
+#include "resource/C3dModelResV1.h"
+#include "resource/C3dModelResV2.h"
 #include "resource/C3dWorldRes.h"
 #include "resource/CActRes.h"
 #include "resource/CBitmapRes.h"
@@ -38,6 +40,8 @@ void RegisterResourceTypes(CResMgr& manager)
     static CWave wav;
     static C3dWorldRes rsw;
     static C3dAnimModelRes rsx;
+    static C3dModelResV1 rsm;
+    static C3dModelResV2 rsm2;
 
     manager.RegisterType("act", "sprite\\", &act);
     manager.RegisterType("rma", "model\\", &rma);
@@ -51,8 +55,8 @@ void RegisterResourceTypes(CResMgr& manager)
     manager.RegisterType("str", "texture\\effect\\", &str);
     manager.RegisterType("gnd", "", &gnd);
     manager.RegisterType("imf", "imf\\", &imf);
-    manager.RegisterType("rsm", "model\\", nullptr);
-    manager.RegisterType("rsm2", "model\\", nullptr);
+    manager.RegisterType("rsm", "model\\", &rsm);
+    manager.RegisterType("rsm2", "model\\", &rsm2);
     manager.RegisterType("rsx", "model\\", &rsx);
     manager.RegisterType("gr2", "model\\3dmob\\", &gr2);
     manager.RegisterType("pal", "palette\\", &pal);

@@ -1,0 +1,89 @@
+#include "resource/C3dModelRes.h"
+
+#include "resource/NodeTree.h"
+
+#include <cstdio>
+
+C3dModelRes::~C3dModelRes()
+{
+    C3dModelRes::Reset();
+}
+
+void C3dModelRes::Reset()
+{
+    // Children point at siblings in the list; drop the links before the nodes.
+    for (auto& node : m_nodes)
+    {
+        node->parent = nullptr;
+        node->children.clear();
+    }
+    m_nodes.clear();
+    m_rootNames.clear();
+    m_meshByName.clear();
+    m_volumeBoxes.clear();
+    m_videoTextureNames.clear();
+}
+
+C3dNodeRes* C3dModelRes::FindNode(const char* nodeName) const
+{
+    if (!nodeName)
+        return nullptr;
+    for (const auto& node : m_nodes)
+        if (node->name == nodeName)
+            return node.get();
+    return nullptr;
+}
+
+void C3dModelRes::ForEachRootName(const std::function<void(const std::string&)>& callback) const
+{
+    if (!callback)
+        return;
+    for (const std::string& name : m_rootNames)
+        callback(name);
+}
+
+void C3dModelRes::RegisterVideoTextures(float x, float y, float z, const VideoTextureSink& sink) const
+{
+    if (!sink)
+        return;
+    for (const std::string& name : m_videoTextureNames)
+        sink(name, Vec3f{x, y, z});
+}
+
+void C3dModelRes::AddNode(std::unique_ptr<C3dNodeRes> node)
+{
+    m_meshByName[node->name] = node->mesh.get();
+    m_nodes.push_back(std::move(node));
+}
+
+bool C3dModelRes::LinkNodes()
+{
+    std::vector<std::string> names;
+    std::vector<std::string> parentNames;
+    names.reserve(m_nodes.size());
+    parentNames.reserve(m_nodes.size());
+    for (const auto& node : m_nodes)
+    {
+        names.push_back(node->name);
+        parentNames.push_back(node->parentName);
+    }
+    std::vector<int32_t> parents;
+    if (!NodeTree::Link(names, parentNames, parents))
+        return false;
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+    {
+        if (parents[i] < 0)
+            continue;
+        C3dNodeRes* parent = m_nodes[static_cast<size_t>(parents[i])].get();
+        m_nodes[i]->parent = parent;
+        parent->children.push_back(m_nodes[i].get());
+    }
+    return true;
+}
+
+bool C3dModelRes::Refuse(const char* fileName, const char* why)
+{
+    m_loadError = why;
+    std::fprintf(stderr, "ResourceError : %s refused: %s\n", fileName ? fileName : "", why);
+    return false;
+}
