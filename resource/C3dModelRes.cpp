@@ -1,8 +1,12 @@
 #include "resource/C3dModelRes.h"
 
+#include "app/ErrorBox.h"
+#include "foundation/file/CFile.h"
+#include "resource/ModelFileText.h"
 #include "resource/NodeTree.h"
 
 #include <cstdio>
+#include <cstring>
 
 C3dModelRes::~C3dModelRes()
 {
@@ -86,4 +90,43 @@ bool C3dModelRes::Refuse(const char* fileName, const char* why)
     m_loadError = why;
     std::fprintf(stderr, "ResourceError : %s refused: %s\n", fileName ? fileName : "", why);
     return false;
+}
+
+bool C3dModelRes::LoadFile(const char* fileName)
+{
+    CFile file;
+    if (!fileName || !file.Open(fileName, CFile::kModeRead))
+        return false;
+    return LoadFromMemory(reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize(), fileName);
+}
+
+bool C3dModelRes::LoadFromMemory(const uint8_t* data, size_t size, const char* fileName)
+{
+    Reset();
+    m_loadError.clear();
+    if (Parse(data, size, fileName))
+        return true;
+    Reset();
+    return false;
+}
+
+bool C3dModelRes::Parse(const uint8_t*, size_t, const char*)
+{
+    return false;
+}
+
+bool C3dModelRes::ReadHeader(CByteReader& in, const char* fileName, uint8_t& major, uint8_t& minor)
+{
+    const uint8_t* magic = in.Raw(4);
+    if (!magic || std::memcmp(magic, "ORSM", 4) != 0)
+    {
+        ShowErrorBox(ModelFileText::NotAModel());
+        return Refuse(fileName, "not a model file");
+    }
+    in.U8(major);
+    in.U8(minor);
+    if (!in.Ok())
+        return Refuse(fileName, "version missing");
+    m_formatVersion = major;
+    return true;
 }

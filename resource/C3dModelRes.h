@@ -3,6 +3,7 @@
 #include "foundation/math/Vec3f.h"
 #include "resource/C3dNodeRes.h"
 #include "resource/C3dVolumeBox.h"
+#include "resource/CByteReader.h"
 #include "resource/CRes.h"
 
 #include <cstddef>
@@ -30,6 +31,11 @@ public:
     bool Load(const char*) override { return false; }
     void Reset() override;
 
+    // Parses a whole model file held in memory; fileName becomes the model name. False
+    // (the model left empty) for a file that is not a model of the class's format or
+    // cannot be used.
+    bool LoadFromMemory(const uint8_t* data, size_t size, const char* fileName);
+
     // The first node of exactly that name (case-sensitive), or null.
     C3dNodeRes* FindNode(const char* nodeName) const;
     void ForEachRootName(const std::function<void(const std::string&)>& callback) const;
@@ -51,6 +57,14 @@ public:
     const std::string& GetLoadError() const { return m_loadError; }
 
 protected:
+    // Reads the file through the file access and parses it; false when it cannot be
+    // opened (nothing shown) or parsed.
+    bool LoadFile(const char* fileName);
+    // Parses the format after the model was emptied.
+    virtual bool Parse(const uint8_t* data, size_t size, const char* fileName);
+    // Reads and checks the magic, showing the box when it is wrong, and the two version
+    // bytes; the major is stored as the format version.
+    bool ReadHeader(CByteReader& in, const char* fileName, uint8_t& major, uint8_t& minor);
     // Appends the node and files its mesh under its name (a later node of the same name
     // takes the entry).
     void AddNode(std::unique_ptr<C3dNodeRes> node);

@@ -1,15 +1,12 @@
 #include "resource/C3dModelResV1.h"
 
 #include "app/ErrorBox.h"
-#include "foundation/file/CFile.h"
 #include "resource/C3dNodeResV1.h"
 #include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 #include "resource/ModelFileText.h"
 #include "resource/ModelMeshReader.h"
 #include "resource/RotationTrack.h"
-
-#include <cstring>
 
 namespace
 {
@@ -35,37 +32,17 @@ Vec3f ReadVec(CByteReader& in)
 
 bool C3dModelResV1::Load(const char* fileName)
 {
-    CFile file;
-    if (!fileName || !file.Open(fileName, CFile::kModeRead))
-        return false;
-    return LoadFromMemory(reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize(), fileName);
-}
-
-bool C3dModelResV1::LoadFromMemory(const uint8_t* data, size_t size, const char* fileName)
-{
-    Reset();
-    m_loadError.clear();
-    if (Parse(data, size, fileName))
-        return true;
-    Reset();
-    return false;
+    return LoadFile(fileName);
 }
 
 bool C3dModelResV1::Parse(const uint8_t* data, size_t size, const char* fileName)
 {
     CByteReader in(data, size);
-    const uint8_t* magic = in.Raw(4);
-    if (!magic || std::memcmp(magic, "ORSM", 4) != 0)
-    {
-        ShowErrorBox(ModelFileText::NotAModel());
-        return Refuse(fileName, "not a model file");
-    }
     uint8_t major = 0;
     uint8_t minor = 0;
-    in.U8(major);
-    in.U8(minor);
-    m_formatVersion = major;
-    if (!in.Ok() || major != 1 || minor > kNewestMinor)
+    if (!ReadHeader(in, fileName, major, minor))
+        return false;
+    if (major != 1 || minor > kNewestMinor)
     {
         ShowErrorBox(ModelFileText::UnsupportedVersion());
         return Refuse(fileName, "unsupported version");

@@ -15,14 +15,10 @@ public:
     CRes* Clone() const override { return new C3dModelResV1(); }
     bool Load(const char* fileName) override;
 
-    // Parses a whole model file held in memory; fileName becomes the model name. False
-    // (the model left empty) for a file that is not a 1.x model or cannot be used.
-    bool LoadFromMemory(const uint8_t* data, size_t size, const char* fileName);
-
     int32_t GetAnimLength() const { return m_animLength; }
 
 private:
-    bool Parse(const uint8_t* data, size_t size, const char* fileName);
+    bool Parse(const uint8_t* data, size_t size, const char* fileName) override;
 
     int32_t m_animLength = 0;
 };

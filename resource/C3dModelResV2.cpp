@@ -1,16 +1,12 @@
 #include "resource/C3dModelResV2.h"
 
-#include "app/ErrorBox.h"
-#include "foundation/file/CFile.h"
 #include "resource/C3dNodeResV2.h"
 #include "resource/CByteReader.h"
-#include "resource/ModelFileText.h"
 #include "resource/ModelMeshReader.h"
 #include "resource/RotationTrack.h"
 #include "resource/VectorTrack.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -51,38 +47,16 @@ void ReadVecKeys(const std::vector<VectorKey>& keys, VectorTrackV2& track)
 
 bool C3dModelResV2::Load(const char* fileName)
 {
-    CFile file;
-    if (!fileName || !file.Open(fileName, CFile::kModeRead))
-        return false;
-    return LoadFromMemory(reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize(), fileName);
-}
-
-bool C3dModelResV2::LoadFromMemory(const uint8_t* data, size_t size, const char* fileName)
-{
-    Reset();
-    m_loadError.clear();
-    if (Parse(data, size, fileName))
-        return true;
-    Reset();
-    return false;
+    return LoadFile(fileName);
 }
 
 bool C3dModelResV2::Parse(const uint8_t* data, size_t size, const char* fileName)
 {
     CByteReader in(data, size);
-    const uint8_t* magic = in.Raw(4);
-    if (!magic || std::memcmp(magic, "ORSM", 4) != 0)
-    {
-        ShowErrorBox(ModelFileText::NotAModel());
-        return Refuse(fileName, "not a model file");
-    }
     uint8_t major = 0;
     uint8_t minor = 0;
-    in.U8(major);
-    in.U8(minor);
-    if (!in.Ok())
-        return Refuse(fileName, "version missing");
-    m_formatVersion = major;
+    if (!ReadHeader(in, fileName, major, minor))
+        return false;
     if (minor < 1 || minor > 3)
         return true; // nothing of other minors is read
 

@@ -17,15 +17,11 @@ public:
     CRes* Clone() const override { return new C3dModelResV2(); }
     bool Load(const char* fileName) override;
 
-    // Parses a whole model file held in memory; fileName becomes the model name. False
-    // (the model left empty) for a file that is not a model or cannot be used.
-    bool LoadFromMemory(const uint8_t* data, size_t size, const char* fileName);
-
     float GetFrameRate() const { return m_frameRate; }
     int32_t GetAnimLength() const { return m_animLength; }
 
 private:
-    bool Parse(const uint8_t* data, size_t size, const char* fileName);
+    bool Parse(const uint8_t* data, size_t size, const char* fileName) override;
 
     float m_frameRate = 0.0f;
     int32_t m_animLength = 0;
