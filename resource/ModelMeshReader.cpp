@@ -70,7 +70,9 @@ const char* ModelMeshReader::ReadTexVertices(CByteReader& in, NodeMesh& mesh, bo
 const char* ModelMeshReader::ReadFaces(CByteReader& in, NodeMesh& mesh, FaceLayout layout)
 {
     int32_t count = 0;
-    const size_t smallest = layout == FaceLayout::kShort ? 20 : layout == FaceLayout::kFull ? 24 : 4 + kFaceHeadBytes;
+    const size_t smallest = layout == FaceLayout::kShort  ? 20
+                            : layout == FaceLayout::kFull ? 24
+                                                          : 4 + kFaceHeadBytes;
     if (!in.I32(count) || !CountFits(in, count, smallest))
         return "face list runs past the end of the file";
     mesh.faces.resize(Count(count));

@@ -13,9 +13,9 @@ class ModelMeshReader
 public:
     enum class FaceLayout
     {
-        kShort,  // 20 bytes: no smoothing group; the face belongs to group 0
-        kFull,   // 24 bytes: one smoothing group
-        kSized,  // a byte length, then 20 bytes and (length - 20) / 4 smoothing groups
+        kShort, // 20 bytes: no smoothing group; the face belongs to group 0
+        kFull,  // 24 bytes: one smoothing group
+        kSized, // a byte length, then 20 bytes and (length - 20) / 4 smoothing groups
     };
 
     // More smoothing groups than a face can take part in.

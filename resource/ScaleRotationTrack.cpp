@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-void ScaleRotationTrack::AddKey(int frame, float sx, float sy, float sz, float ax, float ay, float az, float angle)
+void ScaleRotationTrack::AddKey(int frame, float sx, float sy, float sz, float ax, float ay, float az,
+                                float angle)
 {
     const float s = std::sin(angle / 2.0f);
     ScaleRotationKey key;

@@ -44,8 +44,9 @@ public:
         const bool sized = v2 && f.minor >= 2;
         if (sized)
         {
-            const int32_t length = face.lengthOverride >= 0 ? face.lengthOverride
-                                                            : static_cast<int32_t>(20 + 4 * face.groups.size());
+            const int32_t length = face.lengthOverride
+                                       ? *face.lengthOverride
+                                       : static_cast<int32_t>(20 + 4 * face.groups.size()) + face.spareBytes;
             out.I32(length);
         }
         for (uint16_t i : face.vertex)
@@ -57,6 +58,8 @@ public:
         {
             for (int32_t g : face.groups)
                 out.I32(g);
+            for (int32_t i = 0; i < face.spareBytes; ++i)
+                out.U8(0);
         }
         else if (v2 || f.minor != 1)
         {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct RsmFace
     int32_t twoSided = 0;
     // 1.x (but 1.1) and 2.1 write the first group (0 when empty); 2.2 and 2.3 write all.
     std::vector<int32_t> groups{1};
-    int32_t lengthOverride = -1; // 2.2 and 2.3: the record length written, when not negative
+    std::optional<int32_t> lengthOverride; // 2.2 and 2.3: the record length written instead
+    int32_t spareBytes = 0;                // 2.2 and 2.3: zero bytes after the groups, counted in the length
 };
 
 struct RsmTexVertex
@@ -53,8 +55,8 @@ struct RsmNode
 {
     std::string name = "node";
     std::string parent;
-    std::vector<int32_t> textureRefs{0};     // 1.x, 2.1, 2.2
-    std::vector<std::string> textureNames;   // 2.3
+    std::vector<int32_t> textureRefs{0};   // 1.x, 2.1, 2.2
+    std::vector<std::string> textureNames; // 2.3
     // 1.x: the offset matrix applied to the vertices; 2.x: the node's transform.
     float matrix[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
     float position[3] = {0, 0, 0};
@@ -65,8 +67,8 @@ struct RsmNode
     std::vector<RsmTexVertex> texVertices{{}, {}, {}};
     std::vector<RsmFace> faces{RsmFace{}};
     std::vector<RsmKey> rotationKeys;
-    std::vector<RsmKey> scaleKeys;    // 2.x
-    std::vector<RsmKey> positionKeys; // 2.x
+    std::vector<RsmKey> scaleKeys;        // 2.x
+    std::vector<RsmKey> positionKeys;     // 2.x
     std::vector<RsmTexAnim> textureAnims; // 2.3
     int32_t vertexCountOverride = -1;
     int32_t faceCountOverride = -1;
@@ -91,8 +93,8 @@ struct RsmFile
     uint8_t alpha = 200; // written from 1.4 and in every 2.x file
     float frameRate = 30.0f;
     std::vector<std::string> textures{"wall.bmp"}; // 1.x, 2.1, 2.2
-    std::string root = "node";                      // 1.x
-    std::vector<std::string> roots{"node"};         // 2.x
+    std::string root = "node";                     // 1.x
+    std::vector<std::string> roots{"node"};        // 2.x
     std::vector<RsmNode> nodes{RsmNode{}};
     std::vector<RsmBox> boxes;
     int32_t textureCountOverride = -1;

@@ -53,9 +53,9 @@ TEST(C3dModelResV1Test, EveryMinorLoadsWithItsOwnLayout)
     // The fixture writes one box of extents (1, 2, 3) and flag 0 wherever the layout has
     // boxes; 1.0 and 1.1 files announce it and hold none.
     const Case cases[] = {
-        {0, 255, 0xFF808080u, 1, 0, 0.0f, 0},  {1, 255, 0xFFFFFFFFu, 0, 0, 0.0f, 0},
-        {2, 255, 0xFF808080u, 1, 1, 1.0f, 0},  {3, 255, 0xFF808080u, 1, 1, 4.0f, 0},
-        {4, 200, 0xFF808080u, 1, 1, 4.0f, 0},  {5, 200, 0xFF808080u, 1, 1, 4.0f, 0},
+        {0, 255, 0xFF808080u, 1, 0, 0.0f, 0}, {1, 255, 0xFFFFFFFFu, 0, 0, 0.0f, 0},
+        {2, 255, 0xFF808080u, 1, 1, 1.0f, 0}, {3, 255, 0xFF808080u, 1, 1, 4.0f, 0},
+        {4, 200, 0xFF808080u, 1, 1, 4.0f, 0}, {5, 200, 0xFF808080u, 1, 1, 4.0f, 0},
     };
     for (const Case& c : cases)
     {
@@ -202,7 +202,8 @@ TEST(C3dModelResV1Test, VideoTexturesAreNamesHoldingLowerCaseBik)
     ASSERT_TRUE(Load(model, f));
     EXPECT_EQ(model.GetVideoTextureNames(), (std::vector<std::string>{"tv.bik", "screen.bik.bmp"}));
     std::vector<std::pair<std::string, Vec3f>> seen;
-    model.RegisterVideoTextures(1, 2, 3, [&](const std::string& name, const Vec3f& at) { seen.emplace_back(name, at); });
+    model.RegisterVideoTextures(
+        1, 2, 3, [&](const std::string& name, const Vec3f& at) { seen.emplace_back(name, at); });
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].first, "screen.bik.bmp");
     EXPECT_EQ(seen[1].second, Vec3f(1, 2, 3));
@@ -226,7 +227,13 @@ TEST(C3dModelResV1Test, WrongMagicAndVersionsShowTheirBox)
     const Case cases[] = {
         {"magic", [](RsmFile& f) { f.magic = "GRSM"; }, notModel, 0},
         {"1.6", [](RsmFile& f) { f.minor = 6; }, badVersion, 1},
-        {"2.0", [](RsmFile& f) { f.major = 2; f.minor = 0; }, badVersion, 2},
+        {"2.0",
+         [](RsmFile& f)
+         {
+             f.major = 2;
+             f.minor = 0;
+         },
+         badVersion, 2},
     };
     for (const Case& c : cases)
     {
@@ -257,7 +264,8 @@ TEST(C3dModelResV1Test, RefusesReferencesAndCountsTheDataCannotHold)
         {"face texture past the node's", [](RsmFile& f) { f.nodes[0].faces[0].texture = 1; }},
         {"node is its own parent", [](RsmFile& f) { f.nodes[0].parent = "node"; }},
         {"two nodes are each other's parent",
-         [](RsmFile& f) {
+         [](RsmFile& f)
+         {
              f.nodes.push_back(f.nodes[0]);
              f.nodes[0].parent = "other";
              f.nodes[1].name = "other";
@@ -268,7 +276,8 @@ TEST(C3dModelResV1Test, RefusesReferencesAndCountsTheDataCannotHold)
         {"huge node count", [](RsmFile& f) { f.nodeCountOverride = 0x40000000; }},
         {"vertex count past the end", [](RsmFile& f) { f.nodes[0].vertexCountOverride = 0x15555556; }},
         {"face count past the end", [](RsmFile& f) { f.nodes[0].faceCountOverride = 0x0AAAAAAB; }},
-        {"rotation key count past the end", [](RsmFile& f) { f.nodes[0].rotationKeyCountOverride = 0x0CCCCCCD; }},
+        {"rotation key count past the end",
+         [](RsmFile& f) { f.nodes[0].rotationKeyCountOverride = 0x0CCCCCCD; }},
         {"volume box count past the end", [](RsmFile& f) { f.boxCountOverride = 0x06666667; }},
     };
     for (const Case& c : cases)

@@ -93,7 +93,8 @@ TEST(KeyTrackTest, FirstFormatPositionAndScaleMatchTheTable)
         {"no position key", [&](Matrix& m) { none.Evaluate(3, m); }, Matrix::Identity()},
         {"one position key", [&](Matrix& m) { one.Evaluate(0, m); }, Translate(1, 2, 3)},
         {"half-way", [&](Matrix& m) { two.Evaluate(15, m); }, Translate(5, 10, -5)},
-        {"before the first key extrapolates", [&](Matrix& m) { two.Evaluate(0, m); }, Translate(-10, -20, 10)},
+        {"before the first key extrapolates", [&](Matrix& m) { two.Evaluate(0, m); },
+         Translate(-10, -20, 10)},
         {"at the last key holds", [&](Matrix& m) { two.Evaluate(20, m); }, Marker()},
         {"past the last key holds", [&](Matrix& m) { two.Evaluate(99, m); }, Marker()},
         {"no scale key", [&](Matrix& m) { noScale.Evaluate(m); }, Matrix::Identity()},
@@ -155,17 +156,83 @@ TEST(KeyTrackTest, SecondFormatRotationMatchesTheTable)
     scaledTurn.Multiply(Scale(2, 2, 2), Quat(0, std::sin(0.35f), 0, std::cos(0.35f)));
 
     RunCases({
-        {"no key takes the base", [&](Matrix& m) { m.MakeIdentity(); none.Evaluate(3, base, m); }, base},
-        {"one key", [&](Matrix& m) { m.MakeIdentity(); one.Evaluate(0, base, m); }, Quat(0, std::sin(0.5f), 0, std::cos(0.5f))},
-        {"half-way between keys", [&](Matrix& m) { m.MakeIdentity(); pair.Evaluate(15, base, m); }, Quat(0, std::sin(0.35f), 0, std::cos(0.35f))},
-        {"at the last key", [&](Matrix& m) { m.MakeIdentity(); pair.Evaluate(20, base, m); }, Quat(0, std::sin(0.6f), 0, std::cos(0.6f))},
-        {"past the last key", [&](Matrix& m) { m.MakeIdentity(); pair.Evaluate(500, base, m); }, Quat(0, std::sin(0.6f), 0, std::cos(0.6f))},
-        {"at frame 0 before a late first key", [&](Matrix& m) { m.MakeIdentity(); late.Evaluate(0, base, m); }, baseRotation},
-        {"half-way to a late first key", [&](Matrix& m) { m.MakeIdentity(); late.Evaluate(5, base, m); }, halfOfBase},
-        {"dot 0.96 blends linearly", [&](Matrix& m) { m.MakeIdentity(); near.Evaluate(5, base, m); }, linear},
-        {"dot 0.5 blends on the sphere", [&](Matrix& m) { m.MakeIdentity(); far.Evaluate(5, base, m); }, Quat(0, std::sin(wide / 4), 0, std::cos(wide / 4))},
-        {"opposite signs take the short way", [&](Matrix& m) { m.MakeIdentity(); flipped.Evaluate(5, base, m); }, Quat(0, std::sin(0.2f), 0, std::cos(0.2f))},
-        {"the scale already there stays", [&](Matrix& m) { m = scaled; pair.Evaluate(15, base, m); }, scaledTurn},
+        {"no key takes the base",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             none.Evaluate(3, base, m);
+         },
+         base},
+        {"one key",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             one.Evaluate(0, base, m);
+         },
+         Quat(0, std::sin(0.5f), 0, std::cos(0.5f))},
+        {"half-way between keys",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             pair.Evaluate(15, base, m);
+         },
+         Quat(0, std::sin(0.35f), 0, std::cos(0.35f))},
+        {"at the last key",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             pair.Evaluate(20, base, m);
+         },
+         Quat(0, std::sin(0.6f), 0, std::cos(0.6f))},
+        {"past the last key",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             pair.Evaluate(500, base, m);
+         },
+         Quat(0, std::sin(0.6f), 0, std::cos(0.6f))},
+        {"at frame 0 before a late first key",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             late.Evaluate(0, base, m);
+         },
+         baseRotation},
+        {"half-way to a late first key",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             late.Evaluate(5, base, m);
+         },
+         halfOfBase},
+        {"dot 0.96 blends linearly",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             near.Evaluate(5, base, m);
+         },
+         linear},
+        {"dot 0.5 blends on the sphere",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             far.Evaluate(5, base, m);
+         },
+         Quat(0, std::sin(wide / 4), 0, std::cos(wide / 4))},
+        {"opposite signs take the short way",
+         [&](Matrix& m)
+         {
+             m.MakeIdentity();
+             flipped.Evaluate(5, base, m);
+         },
+         Quat(0, std::sin(0.2f), 0, std::cos(0.2f))},
+        {"the scale already there stays",
+         [&](Matrix& m)
+         {
+             m = scaled;
+             pair.Evaluate(15, base, m);
+         },
+         scaledTurn},
     });
 }
 
@@ -190,11 +257,13 @@ TEST(KeyTrackTest, SecondFormatScaleAndPositionMatchTheTable)
 
     RunCases({
         {"no scale key", [&](Matrix& m) { none.EvaluateScale(4, m); }, Matrix::Identity()},
-        {"scale before a late first key starts at one", [&](Matrix& m) { late.EvaluateScale(5, m); }, Scale(2, 3, 4)},
+        {"scale before a late first key starts at one", [&](Matrix& m) { late.EvaluateScale(5, m); },
+         Scale(2, 3, 4)},
         {"scale between keys", [&](Matrix& m) { late.EvaluateScale(15, m); }, Scale(4, 5, 6)},
         {"scale past the last key", [&](Matrix& m) { late.EvaluateScale(25, m); }, Scale(5, 5, 5)},
         {"no position key copies the base", [&](Matrix& m) { none.EvaluatePosition(4, base, m); }, baseOnly},
-        {"position before a late first key starts at the base", [&](Matrix& m) { late.EvaluatePosition(5, base, m); }, movedHalf},
+        {"position before a late first key starts at the base",
+         [&](Matrix& m) { late.EvaluatePosition(5, base, m); }, movedHalf},
         {"position past the last key", [&](Matrix& m) { late.EvaluatePosition(30, base, m); }, last},
     });
 }
@@ -214,8 +283,8 @@ TEST(KeyTrackTest, TextureAnimationDrivesChannelsZeroToFourOnly)
         float expected[5];
     };
     const Case cases[] = {
-        {5.0f, {0.5f, -1.0f, 4.0f, 1.0f, -1.0f}},   // channel 3 extrapolates before its first key
-        {15.0f, {1.0f, -1.0f, 4.0f, 3.0f, -1.0f}},  // channel 0 holds its last key
+        {5.0f, {0.5f, -1.0f, 4.0f, 1.0f, -1.0f}},  // channel 3 extrapolates before its first key
+        {15.0f, {1.0f, -1.0f, 4.0f, 3.0f, -1.0f}}, // channel 0 holds its last key
         {25.0f, {1.0f, -1.0f, 4.0f, 4.0f, -1.0f}},
     };
     for (const Case& c : cases)

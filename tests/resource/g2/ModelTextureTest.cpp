@@ -23,14 +23,16 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(rig.result, 0);
-        g_texMgr.SetImageSource([this](const char* name, const std::function<void(const TexImage&)>& use) {
-            const std::string key = name;
-            if (key.find("missing") != std::string::npos)
-                return false;
-            ++loads[key];
-            use(TexImage{2, 2, pixels.data(), false});
-            return true;
-        });
+        g_texMgr.SetImageSource(
+            [this](const char* name, const std::function<void(const TexImage&)>& use)
+            {
+                const std::string key = name;
+                if (key.find("missing") != std::string::npos)
+                    return false;
+                ++loads[key];
+                use(TexImage{2, 2, pixels.data(), false});
+                return true;
+            });
     }
     void TearDown() override
     {
@@ -90,4 +92,28 @@ TEST_F(ModelTextureTest, RefusedFileReleasesWhatItTook)
     EXPECT_FALSE(model.LoadFromMemory(bytes.data(), bytes.size(), "m.rsm2"));
     EXPECT_EQ(loads["skin.bmp"], 1);
     EXPECT_EQ(g_texMgr.Count(), 0u);
+}
+
+TEST_F(ModelTextureTest, SecondFormatNodesTakeTexturesByIndexOrByName)
+{
+    fixtures::RsmFile byIndex;
+    byIndex.major = 2;
+    byIndex.minor = 1;
+    byIndex.textures = {"first.bmp", "second.bmp"};
+    byIndex.nodes[0].textureRefs = {1};
+    fixtures::RsmFile byName = byIndex;
+    byName.minor = 3;
+    byName.nodes[0].textureNames = {"own.bmp"};
+    for (const auto& [file, expected] : {std::pair{byIndex, "second.bmp"}, std::pair{byName, "own.bmp"}})
+    {
+        const auto bytes = fixtures::RsmBytes(file);
+        C3dModelResV2 model;
+        ASSERT_TRUE(model.LoadFromMemory(bytes.data(), bytes.size(), "m.rsm2"));
+        const auto& textures = model.GetNodes()[0]->textures;
+        ASSERT_EQ(textures.size(), 1u);
+        ASSERT_NE(textures[0], nullptr);
+        EXPECT_STREQ(textures[0]->name, expected);
+        EXPECT_EQ(textures[0]->pinCount, 1u);
+    }
+    EXPECT_EQ(loads.count("first.bmp"), 0u);
 }
