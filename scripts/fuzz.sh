@@ -7,6 +7,8 @@
 # FUZZ_JOBS=N runs N fuzzing processes per target (default 1).
 # FUZZ_PARALLEL=N fuzzes N targets at a time (default 1).
 # FUZZ_NICE=N runs the fuzzers at that niceness (default 19), so they give way to builds.
+# FUZZ_TIMEOUT=S calls an input that runs longer than S seconds a finding (default 25:
+# the clock is the wall clock, and a niced fuzzer on a busy machine gets little of it).
 # One line per target (seconds, runs, runs per second, new inputs, peak memory, result)
 # is added to build/fuzz/summary.txt.
 set -euo pipefail
@@ -71,7 +73,7 @@ run_one() {
   local started result
   started=$(date +%s)
   result=ok
-  if ! nice -n "$niceness" "$build/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! nice -n "$niceness" "$build/fuzz_$t" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-25}" -rss_limit_mb=2048 \
       -max_len="$(max_len_of "$t")" -jobs="$jobs" -workers="$jobs" -print_final_stats=1 \
       -artifact_prefix="$findings/" "$work" "${seeds[@]}" >"$log" 2>&1; then
     result="FINDING (see $log and $findings/)"

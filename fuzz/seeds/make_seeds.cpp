@@ -101,6 +101,30 @@ void SeedXml()
     Seed("xml", "siblings", Text("<a>1</a><b><c/><c>x</c></b><a>2</a>"));
 }
 
+void SeedTalk()
+{
+    // The first byte picks plain (even) or scrambled (odd) names and texts; one document
+    // holds the elements of all three tables so every question finds something.
+    const std::string plain =
+        "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<monster_talk_table><poring>"
+        "<hungry><feeding>yum</feeding><feeding>more</feeding></hungry><full><feeding>no</feeding></full>"
+        "</poring></monster_talk_table>\n"
+        "<Monster_Action_Table><poring><_28><action>3</action><loopType>1</loopType></_28>"
+        "<_0><action>1</action></_0></poring></Monster_Action_Table>\n"
+        "<enemy_monster_talk_table><poring><attack>hit</attack><attack>again</attack>"
+        "<castskill><28>fire</28></castskill><dead>bye</dead></poring></enemy_monster_talk_table>\n";
+    Seed("talk_xml", "plain", Text(std::string(1, '\0') + plain));
+    // Printable ASCII turned half-way round, as the scrambler stores it.
+    std::string scrambled = plain;
+    for (char& c : scrambled)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x21 && byte <= 0x7E && c != '<' && c != '>' && c != '/' && c != '?' && c != '"' && c != '=')
+            c = static_cast<char>(0x21 + (byte - 0x21 + 47) % 94);
+    }
+    Seed("talk_xml", "scrambled", Text(std::string(1, '\1') + scrambled));
+}
+
 void SeedTextTables()
 {
     Seed("text_table", "table", Text("// comment # not a field\r\n1#apple#\r\n2#pear#tail text\r\n"
@@ -427,6 +451,7 @@ int main(int argc, char** argv)
     SeedDocuments();
     SeedXml();
     SeedTextTables();
+    SeedTalk();
     SeedFraming();
     SeedGat();
     SeedSprites();
