@@ -8,6 +8,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/CodePage.h"
+#include "session/COptionGlobals.h"
 #include "session/CSavedLuaData.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
@@ -371,6 +372,12 @@ void CSessionMgr::LoadOptions()
     if (!m_options)
         m_options = std::make_unique<CSessionOptions>(*m_sessionLua);
     m_options->LoadOptions();
+    // Kept so that a save without a main window writes the position back unchanged.
+    m_options->windowX = m_options->GetOptionInt("Window_XPos", m_options->windowX);
+    m_options->windowY = m_options->GetOptionInt("Window_YPos", m_options->windowY);
+    m_isSimpleSkillWnd = m_options->isSimpleSkillWnd;
+    m_bShowSkillDescript = m_options->showSkillDescript;
+    COptionGlobals::Apply(*m_options);
 }
 
 void CSessionMgr::LoadDamageSkinInfo()
@@ -385,5 +392,8 @@ bool CSessionMgr::SaveOptions()
     // Without the option module nothing can be written (and nothing needs saying).
     if (!m_options || !HasLuaFunction(*m_sessionLua, "SaveToFileCmdOnOffValueEx"))
         return false;
+    m_options->isSimpleSkillWnd = m_isSimpleSkillWnd;
+    m_options->showSkillDescript = m_bShowSkillDescript;
+    COptionGlobals::Collect(*m_options);
     return m_options->SaveOptions(CSessionOptions::kOptionFile, m_workingFolder);
 }

@@ -1,0 +1,116 @@
+#include "session/COptionGlobals.h"
+
+#include "app/CSkinMgr.h"
+#include "app/CSoundMgr.h"
+#include "app/MainWindow.h"
+#include "resource/SpriteReduction.h"
+#include "session/CDisplayOptionBridge.h"
+#include "session/CSessionOptions.h"
+#include "world/ViewGlobals.h"
+
+#include <cstring>
+
+namespace
+{
+
+// The adapter id in the memory layout of the original platform: three little-endian
+// fields, then eight bytes.
+void GuidToBytes(const GUID& g, uint8_t out[16])
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<uint8_t>(g.Data1 >> (8 * i));
+    out[4] = static_cast<uint8_t>(g.Data2);
+    out[5] = static_cast<uint8_t>(g.Data2 >> 8);
+    out[6] = static_cast<uint8_t>(g.Data3);
+    out[7] = static_cast<uint8_t>(g.Data3 >> 8);
+    std::memcpy(out + 8, g.Data4, 8);
+}
+
+GUID BytesToGuid(const uint8_t in[16])
+{
+    GUID g;
+    g.Data1 = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
+              static_cast<uint32_t>(in[3]) << 24;
+    g.Data2 = static_cast<uint16_t>(in[4] | in[5] << 8);
+    g.Data3 = static_cast<uint16_t>(in[6] | in[7] << 8);
+    std::memcpy(g.Data4, in + 8, 8);
+    return g;
+}
+
+} // namespace
+
+void COptionGlobals::Apply(const CSessionOptions& o)
+{
+    DisplayOptionValues v;
+    v.trilinear = o.display.trilinear;
+    v.renderSystem = o.display.renderSystem;
+    GuidToBytes(o.display.dx9DeviceId, v.dx9DeviceId);
+    std::memcpy(v.dx9DeviceName, o.display.dx9DeviceName, sizeof v.dx9DeviceName);
+    v.fullScreen = o.display.fullScreen;
+    v.width = o.display.width;
+    v.height = o.display.height;
+    v.bitsPerPixel = o.display.bitsPerPixel;
+    v.deviceCount = o.display.deviceCount;
+    v.modeCount = o.display.modeCount;
+    v.spriteMode = o.display.spriteMode;
+    v.textureMode = o.display.textureMode;
+    v.textureDetailDivisor = o.textureDetailDivisor;
+    CDisplayOptionBridge::Store(v);
+
+    // Mode 1 halves the height and leaves the width reduction as it was.
+    if (o.display.spriteMode != 1)
+        g_spriteHalfWidth = o.spriteHalfWidth;
+    g_spriteHalfHeight = o.spriteHalfHeight;
+    SetCameraZoomOut(o.zoomOut != 0);
+
+    if (g_soundMgr)
+    {
+        g_soundMgr->SetStreamVolume(o.bgmVolume);
+        g_soundMgr->SetStreamVolumeLimit(g_soundMgr->GetStreamVolume());
+        g_soundMgr->SetSoundVolume(o.effectVolume);
+        g_soundMgr->Set3DSoundVolume(o.effectVolume);
+    }
+    g_skinMgr.m_currentName = o.skinName;
+
+    g_windowOptions.screenWidth = o.display.width;
+    g_windowOptions.screenHeight = o.display.height;
+    g_windowOptions.fullScreen = o.display.fullScreen != 0;
+    g_windowOptions.mouseLock = o.lockMouse != 0;
+    const int x = o.GetOptionInt("Window_XPos", -1);
+    const int y = o.GetOptionInt("Window_YPos", -1);
+    if (x != -1 && y != -1)
+    {
+        g_windowOptions.windowX = x;
+        g_windowOptions.windowY = y;
+    }
+}
+
+void COptionGlobals::Collect(CSessionOptions& o)
+{
+    const DisplayOptionValues v = CDisplayOptionBridge::Read();
+    o.display.trilinear = v.trilinear;
+    o.display.renderSystem = v.renderSystem;
+    o.display.dx9DeviceId = BytesToGuid(v.dx9DeviceId);
+    std::memcpy(o.display.dx9DeviceName, v.dx9DeviceName, sizeof o.display.dx9DeviceName);
+    o.display.fullScreen = v.fullScreen;
+    o.display.width = v.width;
+    o.display.height = v.height;
+    o.display.bitsPerPixel = v.bitsPerPixel;
+    o.display.deviceCount = v.deviceCount;
+    o.display.modeCount = v.modeCount;
+    o.display.spriteMode = v.spriteMode;
+    o.display.textureMode = v.textureMode;
+
+    if (g_soundMgr)
+    {
+        o.bgmVolume = g_soundMgr->GetStreamVolumeLimit();
+        o.effectVolume = g_soundMgr->GetSoundVolume();
+    }
+    o.skinName = g_skinMgr.m_currentName;
+    if (g_mainWindow.Exists())
+    {
+        const platform::WindowRect rect = g_mainWindow.GetRect();
+        o.windowX = rect.left;
+        o.windowY = rect.top;
+    }
+}

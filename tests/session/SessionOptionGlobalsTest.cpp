@@ -1,0 +1,66 @@
+// The options of a start-up reach the parts of the client that keep them, and saving
+// writes what those parts hold at the time.
+#include "StartupFixture.h"
+#include "3dlib/CTexMgr.h"
+#include "3dlib/DisplaySettings.h"
+#include "app/CSkinMgr.h"
+#include "app/MainWindow.h"
+#include "resource/SpriteReduction.h"
+#include "world/ViewGlobals.h"
+
+TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
+{
+    const DisplaySettings savedDisplay = g_displaySettings;
+    const MainWindowOptions savedWindow = g_windowOptions;
+    const std::string savedSkin = g_skinMgr.m_currentName;
+    const int savedDivisor = g_textureDetailDivisor;
+    const int savedHalfW = g_spriteHalfWidth, savedHalfH = g_spriteHalfHeight;
+
+    data.Write("SaveData\\OptionInfo.lua", "OptionInfoList[\"WIDTH\"] = 1024\r\nOptionInfoList[\"HEIGHT\"] = 768\r\n"
+                                            "OptionInfoList[\"SPRITEMODE\"] = 1\r\nOptionInfoList[\"TEXTUREMODE\"] = 0\r\n"
+                                            "OptionInfoList[\"SkinName\"] = \"Blue \\\"Sky\\\"\"\r\n"
+                                            "OptionInfoList[\"Window_XPos\"] = 40\r\nOptionInfoList[\"Window_YPos\"] = 30\r\n"
+                                            "OptionInfoList[\"/zoom\"] = 1\r\nOptionInfoList[\"Simplicity_SkillList\"] = 1\r\n");
+    g_spriteHalfWidth = 1;
+    session->Init();
+    EXPECT_EQ(g_displaySettings.width, 1024);
+    EXPECT_EQ(g_displaySettings.height, 768);
+    EXPECT_EQ(g_windowOptions.screenWidth, 1024);
+    EXPECT_EQ(g_windowOptions.windowX, 40);
+    EXPECT_EQ(g_windowOptions.windowY, 30);
+    EXPECT_EQ(g_spriteHalfHeight, 1);
+    EXPECT_EQ(g_spriteHalfWidth, 1) << "sprite mode 1 leaves the width reduction as it was";
+    EXPECT_EQ(g_textureDetailDivisor, 4);
+    EXPECT_FLOAT_EQ(g_maxCameraDistance, kMaxCameraDistanceZoomOut);
+    EXPECT_EQ(g_skinMgr.m_currentName, "Blue \"Sky\"");
+    EXPECT_EQ(session->m_isSimpleSkillWnd, 1);
+
+    // The graphics settings window and the skin list change the live values; saving
+    // writes those, and the next start reads them back.
+    g_displaySettings.width = 1280;
+    g_displaySettings.height = 720;
+    g_skinMgr.m_currentName = "Night\nOptionInfoList[\"WIDTH\"] = 1";
+    session->m_isSimpleSkillWnd = 0;
+    ASSERT_TRUE(session->SaveOptions());
+
+    session = std::make_unique<CSessionMgr>();
+    session->SetHost(&host);
+    session->m_workingFolder = data.Folder().Path();
+    session->Init();
+    EXPECT_EQ(g_displaySettings.width, 1280);
+    EXPECT_EQ(g_displaySettings.height, 720);
+    const std::vector<uint8_t> bytes = data.Folder().Read("SaveData/OptionInfo.lua");
+    const std::string saved(bytes.begin(), bytes.end());
+    EXPECT_NE(saved.find("OptionInfoList[\"OLD_WIDTH\"] = 1280"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("OptionInfoList[\"Window_XPos\"] = 40"), std::string::npos) << saved;
+    EXPECT_EQ(g_skinMgr.m_currentName, "Night\nOptionInfoList[\"WIDTH\"] = 1");
+    EXPECT_EQ(session->m_isSimpleSkillWnd, 0);
+
+    g_displaySettings = savedDisplay;
+    g_windowOptions = savedWindow;
+    g_skinMgr.m_currentName = savedSkin;
+    g_textureDetailDivisor = savedDivisor;
+    g_spriteHalfWidth = savedHalfW;
+    g_spriteHalfHeight = savedHalfH;
+    SetCameraZoomOut(false);
+}
