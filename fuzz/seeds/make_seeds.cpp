@@ -13,6 +13,7 @@
 #include "tests/support/ImfWriter.h"
 #include "tests/support/Mp3Fixture.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/RsmWriter.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/RsxWriter.h"
 #include "tests/support/SprWriter.h"
@@ -381,6 +382,41 @@ void SeedMaps()
     Seed("str", "two-layers", fixtures::StrBytes(clip));
 }
 
+void SeedStaticModels()
+{
+    fixtures::RsmNode child;
+    child.name = "door";
+    child.parent = "node";
+    child.rotationKeys = {{0, 0.0f, 0.0f, 0.0f, 1.0f}, {10, 0.0f, 0.7f, 0.0f, 0.7f}};
+    fixtures::RsmFile file;
+    file.textures = {"wall.bmp", "door.bmp"};
+    file.nodes = {fixtures::RsmNode{}, child};
+    file.nodes[1].textureRefs = {1};
+    file.boxes = {fixtures::RsmBox{}};
+    for (uint8_t minor : {uint8_t{1}, uint8_t{2}, uint8_t{3}, uint8_t{4}, uint8_t{5}})
+    {
+        fixtures::RsmFile f = file;
+        f.minor = minor;
+        Seed("rsm1", "v1." + std::to_string(minor), fixtures::RsmBytes(f));
+    }
+    for (uint8_t minor : {uint8_t{1}, uint8_t{2}, uint8_t{3}})
+    {
+        fixtures::RsmFile f = file;
+        f.major = 2;
+        f.minor = minor;
+        f.nodes[1].scaleKeys = {{0, 1.0f, 1.0f, 1.0f, 0.0f}};
+        f.nodes[1].positionKeys = {{5, 1.0f, 2.0f, 3.0f, 0.0f}};
+        if (minor == 3)
+        {
+            f.textures.clear();
+            f.nodes[0].textureNames = {"wall.bmp"};
+            f.nodes[1].textureNames = {"door.bmp", "glow.avi"};
+            f.nodes[1].textureAnims = {{0, {{0, {{0, 0.0f}, {10, 1.0f}}}}}};
+        }
+        Seed("rsm2", "v2." + std::to_string(minor), fixtures::RsmBytes(f));
+    }
+}
+
 void SeedModels()
 {
     fixtures::RsxNode body;
@@ -458,6 +494,7 @@ int main(int argc, char** argv)
     SeedImages();
     SeedMaps();
     SeedModels();
+    SeedStaticModels();
     SeedSounds();
     SeedScripts();
     return g_failures == 0 ? 0 : 1;
