@@ -22,9 +22,11 @@
 #include <utility>
 #include <vector>
 
+class CGameActor;
 class CLuaBridge;
 class CSessionHost;
 class CSessionOptions;
+class CSkillEffectHost;
 
 // The client's one record of the logged-in account and character: identity and status,
 // items, shops, party, friends, skills, toggles and the small tests the rest of the
@@ -543,6 +545,28 @@ public:
     bool UnequipCostumeLocation(int location);
     void InitSkillTree();
 
+    // ---- Skill effects, casting and hit-effect tables ----------------------------------
+    // The actors, effects, sounds and skill actions these reach; null restores the
+    // built-in "nothing exists" host.
+    void SetSkillEffectHost(CSkillEffectHost* host) { m_skillEffectHost = host; }
+    CSkillEffectHost& SkillEffectHost() const;
+    // Caster-side effects and sound from the skill-effect data files; false when they do
+    // not describe the skill. Either actor may be null.
+    bool LaunchSkillEffectInfo(int skillId, CGameActor* caster, CGameActor* target);
+    // Effects and sound of a skill that reached its target: the data files' answer, else
+    // the built-in table. Nothing without both actors.
+    void LaunchSkillTargetEffects(int skillId, int hitCount, CGameActor* caster, CGameActor* target);
+    bool LaunchSkillTargetEffectInfo(int skillId, CGameActor* target);
+    int GetLuaBeginEffectId(int skillId);
+    // True tells the caller that the skill is handled and its own ground effects are skipped.
+    bool LaunchSkillGroundEffectInfo(int skillId, float x, float y, float z);
+    // Effect (-1: none) and motion (-1: unchanged) while a skill is cast; may play a sound.
+    void GetSkillCastEffect(int skillId, int* effectId, int* motion, int element);
+    void GetSkillUseEffect(int skillId, int* effectId, int* motion);
+    void BuildSkillHitEffectTables();
+    int GetSkillHitEffectA(int skillId) const;
+    int GetSkillHitEffectB(int skillId) const;
+
     // ---- Actor, target and item-view lookups -----------------------------------------
     bool HasActor(int aid) const;
     int GetItemViewId(int itemId) const;
@@ -789,7 +813,6 @@ public:
     bool IsMinimapAllowed() const;
     bool ScaleWorldMapRects(int width, int height) { return m_mapTables.ScaleWorldMapRects(width, height); }
     // Loaders of the start-up order whose tables live elsewhere in the session.
-    void BuildSkillHitEffectTables();
     void LoadChatMacros();
 
     // =================================================================================
@@ -983,6 +1006,11 @@ public:
 
     // -- Session Lua instance (owned when set); the max-level settings of the service
     CLuaBridge* m_sessionLua = nullptr;
+
+    // -- Minimal effects in force (reduced effect files and ids); skill hit-effect maps
+    int m_isMinEffect = 0;
+    std::map<int, int> m_skillHitEffectsA;
+    std::map<int, int> m_skillHitEffectsB;
     std::map<std::string, int> m_maxLevels;
 
     // -- Start-up tables and what the data scripts set
@@ -1022,6 +1050,7 @@ private:
     LevelUseTest m_levelUseTest = nullptr;
     ItemViewLookup m_itemViewNumber = nullptr;
     char m_charName[64] = {};
+    CSkillEffectHost* m_skillEffectHost = nullptr;
 };
 
 extern CSessionMgr g_sessionMgr;

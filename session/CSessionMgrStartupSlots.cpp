@@ -2,5 +2,4 @@
 // kept by the session yet: each does nothing until its table exists.
 #include "session/CSessionMgr.h"
 
-void CSessionMgr::BuildSkillHitEffectTables() {}
 void CSessionMgr::LoadChatMacros() {}
