@@ -150,37 +150,16 @@ int CSkillCastTable::ApplyElement(int effect, int element)
 void CSkillCastTable::Resolve(int skillId, int element, bool minEffect, int luaBeginEffect,
                               CSkillEffectHost& host, int* effect, int* motion)
 {
-    int e = kDefaultEffect;
-    int m = kDefaultMotion;
+    int overrideMotion = kDefaultMotion;
     if (skillId == 3006 || skillId == 3009)
-        m = 36;
+        overrideMotion = 36;
     else if (CSkillMotionTable::IsMotion37Skill(skillId))
-        m = 37;
+        overrideMotion = 37;
 
-    if (luaBeginEffect != -1)
-    {
-        *effect = luaBeginEffect;
-        *motion = m;
-        return;
-    }
-
-    if (const Group* group = Table().Find(skillId))
-    {
-        e = group->hasMinEffect && minEffect ? CSkillMotionTable::kMinEffectId : group->effect;
-        m = group->motion;
-        if (group->sound)
-            host.PlayWave(platform::AcpLiteral(group->sound).c_str(), Vec3f(), 250, 40, 1.0f, 0);
-    }
-    else
-    {
-        if (CSkillMotionTable::IsActionOnlySkill(skillId))
-            e = -1;
-        int castMotion = kDefaultMotion;
-        int useMotion = 0;
-        if (host.GetSkillActionMotions(skillId, &castMotion, &useMotion))
-            m = castMotion;
-    }
-
-    *effect = ApplyElement(e, element);
-    *motion = m;
+    const CSkillMotionTable::Answer answer =
+        Table().Resolve(skillId, kDefaultEffect, overrideMotion, luaBeginEffect, minEffect, true, host);
+    if (answer.group && answer.group->sound)
+        host.PlayWave(platform::AcpLiteral(answer.group->sound).c_str(), Vec3f(), 250, 40, 1.0f, 0);
+    *effect = answer.fromBeginEffect ? answer.effect : ApplyElement(answer.effect, element);
+    *motion = answer.motion;
 }

@@ -5,6 +5,7 @@
 #include "session/CSkillEffectHost.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -31,14 +32,6 @@ bool CSkillEffectInfo::HasSkillEffectInfo(int skillId)
     return described;
 }
 
-bool CSkillEffectInfo::QueryText(const char* function, int skillId, std::string* out)
-{
-    const char* text = "";
-    bool ok = m_lua && m_lua->CallFunc(function, "d>s", skillId, &text);
-    out->assign(text ? text : "");
-    return ok;
-}
-
 bool CSkillEffectInfo::QueryCount(const char* function, int skillId, int* count)
 {
     *count = 0;
@@ -56,10 +49,21 @@ int CSkillEffectInfo::QueryEffectId(const char* function, int skillId, int index
     return effectId;
 }
 
-void CSkillEffectInfo::PlaySound(const std::string& fileName)
+CSkillEffectInfo::Prelude CSkillEffectInfo::Prepare(int skillId, const char* soundFunction,
+                                                    const char* countFunction, int* count)
 {
-    if (!fileName.empty())
-        m_effects.PlayWave(fileName.c_str(), Vec3f(), kAudibleRange, kFullVolumeRadius, 1.0f, 0);
+    *count = 0;
+    if (!HasSkillEffectInfo(skillId))
+        return Prelude::NotDescribed;
+
+    const char* sound = "";
+    if (m_lua->CallFunc(soundFunction, "d>s", skillId, &sound) && sound && *sound)
+    {
+        // The text belongs to the Lua state only until its next call.
+        const std::string name(sound);
+        m_effects.PlayWave(name.c_str(), Vec3f(), kAudibleRange, kFullVolumeRadius, 1.0f, 0);
+    }
+    return QueryCount(countFunction, skillId, count) ? Prelude::Ready : Prelude::NoCount;
 }
 
 bool CSkillEffectInfo::LaunchCasterEffects(int skillId, CGameActor* caster, CGameActor* target)
@@ -68,15 +72,9 @@ bool CSkillEffectInfo::LaunchCasterEffects(int skillId, CGameActor* caster, CGam
     const Vec3f casterPos = caster ? m_effects.GetActorPosition(caster) : Vec3f();
     const int targetGid = target ? m_effects.GetActorGid(target) : 0;
 
-    if (!HasSkillEffectInfo(skillId))
-        return false;
-
-    std::string sound;
-    if (QueryText("GetEffectWaveFileName", skillId, &sound))
-        PlaySound(sound);
-
     int count = 0;
-    if (!QueryCount("GetEffectNum", skillId, &count))
+    const Prelude prelude = Prepare(skillId, "GetEffectWaveFileName", "GetEffectNum", &count);
+    if (prelude != Prelude::Ready)
         return false;
 
     for (int i = 1; i <= count; ++i)
@@ -104,16 +102,10 @@ bool CSkillEffectInfo::LaunchCasterEffects(int skillId, CGameActor* caster, CGam
 
 bool CSkillEffectInfo::LaunchTargetEffects(int skillId, CGameActor* target)
 {
-    if (!HasSkillEffectInfo(skillId))
-        return false;
-
-    std::string sound;
-    if (QueryText("GetTargetEffectWaveFileName", skillId, &sound))
-        PlaySound(sound);
-
     int count = 0;
-    if (!QueryCount("GetTargetEffectNum", skillId, &count))
-        return true;
+    const Prelude prelude = Prepare(skillId, "GetTargetEffectWaveFileName", "GetTargetEffectNum", &count);
+    if (prelude != Prelude::Ready)
+        return prelude == Prelude::NoCount;
 
     const int targetGid = target ? m_effects.GetActorGid(target) : 0;
     const Vec3f targetPos = target ? m_effects.GetActorPosition(target) : Vec3f();
@@ -132,17 +124,11 @@ bool CSkillEffectInfo::LaunchTargetEffects(int skillId, CGameActor* target)
 
 bool CSkillEffectInfo::LaunchGroundEffects(int skillId, const Vec3f& position)
 {
-    if (!HasSkillEffectInfo(skillId))
-        return false;
-
     // There is no ground-specific sound: the caster-side one plays.
-    std::string sound;
-    if (QueryText("GetEffectWaveFileName", skillId, &sound))
-        PlaySound(sound);
-
     int count = 0;
-    if (!QueryCount("GetGroundEffectNum", skillId, &count))
-        return true;
+    const Prelude prelude = Prepare(skillId, "GetEffectWaveFileName", "GetGroundEffectNum", &count);
+    if (prelude != Prelude::Ready)
+        return prelude == Prelude::NoCount;
 
     for (int i = 1; i <= count; ++i)
     {

@@ -2,8 +2,6 @@
 
 #include "foundation/math/Vec3f.h"
 
-#include <string>
-
 class CGameActor;
 class CLuaBridge;
 class CSessionHost;
@@ -39,10 +37,16 @@ public:
     bool HasSkillEffectInfo(int skillId);
 
 private:
-    bool QueryText(const char* function, int skillId, std::string* out);
+    enum class Prelude
+    {
+        NotDescribed,
+        NoCount,
+        Ready,
+    };
+    // Whether the skill is described; then its sound plays and its effect count is read.
+    Prelude Prepare(int skillId, const char* soundFunction, const char* countFunction, int* count);
     bool QueryCount(const char* function, int skillId, int* count);
     int QueryEffectId(const char* function, int skillId, int index);
-    void PlaySound(const std::string& fileName);
 
     CLuaBridge* m_lua;
     CSkillEffectHost& m_effects;

@@ -1,6 +1,7 @@
 #include "session/CSkillMotionTable.h"
 
 #include "session/CIdRangeList.h"
+#include "session/CSkillEffectHost.h"
 
 CSkillMotionTable::CSkillMotionTable(std::span<const Group> groups) : m_groups(groups)
 {
@@ -28,4 +29,31 @@ bool CSkillMotionTable::IsMotion37Skill(int skillId)
 bool CSkillMotionTable::IsActionOnlySkill(int skillId)
 {
     return (skillId >= 5401 && skillId <= 5498) || (skillId >= 6001 && skillId <= 6006);
+}
+
+CSkillMotionTable::Answer CSkillMotionTable::Resolve(int skillId, int defaultEffect, int motion,
+                                                     int luaBeginEffect, bool minEffect, bool castMotion,
+                                                     CSkillEffectHost& host) const
+{
+    Answer answer;
+    answer.motion = motion;
+    if (luaBeginEffect != -1)
+    {
+        answer.effect = luaBeginEffect;
+        answer.fromBeginEffect = true;
+        return answer;
+    }
+    if (const Group* group = Find(skillId))
+    {
+        answer.group = group;
+        answer.effect = group->hasMinEffect && minEffect ? kMinEffectId : group->effect;
+        answer.motion = group->motion;
+        return answer;
+    }
+    answer.effect = IsActionOnlySkill(skillId) ? -1 : defaultEffect;
+    int cast = 0;
+    int use = 0;
+    if (host.GetSkillActionMotions(skillId, &cast, &use))
+        answer.motion = castMotion ? cast : use;
+    return answer;
 }

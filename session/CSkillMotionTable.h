@@ -4,6 +4,8 @@
 #include <map>
 #include <span>
 
+class CSkillEffectHost;
+
 // A built-in table of the effect and motion that a skill shows while it is cast or used:
 // groups of skill ids that share an effect id and a motion, some with a sound that plays
 // whenever the group answers, one with a reduced effect id under minimal effects. Effect
@@ -32,6 +34,21 @@ public:
     static bool IsMotion37Skill(int skillId);
     // Skills in no group that show no effect of their own: 5401..5498 and 6001..6006.
     static bool IsActionOnlySkill(int skillId);
+
+    // The answer for a skill once the default effect and the override motion are known:
+    // the data files' begin effect when there is one (motion kept), else the skill's
+    // group, else the default (-1 for the action-only skills) with the motion of the
+    // skill action registered for the id, if any.
+    struct Answer
+    {
+        int effect = -1;
+        int motion = -1;
+        // The group that answered; null for a begin effect or a skill in no group.
+        const Group* group = nullptr;
+        bool fromBeginEffect = false;
+    };
+    Answer Resolve(int skillId, int defaultEffect, int motion, int luaBeginEffect, bool minEffect,
+                   bool castMotion, CSkillEffectHost& host) const;
 
     // The group of a skill id; null when the id is in none.
     const Group* Find(int skillId) const;

@@ -1,6 +1,5 @@
 #include "session/CSkillUseTable.h"
 
-#include "session/CSkillEffectHost.h"
 #include "session/CSkillMotionTable.h"
 
 namespace
@@ -82,38 +81,17 @@ const CSkillMotionTable& CSkillUseTable::Table()
 void CSkillUseTable::Resolve(int skillId, int luaBeginEffect, CSkillEffectHost& host, int* effect,
                              int* motion)
 {
-    int e = kDefaultEffect;
-    int m = kDefaultMotion;
+    int overrideMotion = kDefaultMotion;
     if (skillId == 3004)
-        m = 9;
+        overrideMotion = 9;
     else if ((skillId >= 3005 && skillId <= 3007) || skillId == 3009 || skillId == 3020 || skillId == 3022 ||
              skillId == 3023)
-        m = 36;
+        overrideMotion = 36;
     else if (CSkillMotionTable::IsMotion37Skill(skillId))
-        m = 37;
+        overrideMotion = 37;
 
-    if (luaBeginEffect != -1)
-    {
-        *effect = luaBeginEffect;
-        *motion = m;
-        return;
-    }
-
-    if (const Group* group = Table().Find(skillId))
-    {
-        e = group->effect;
-        m = group->motion;
-    }
-    else
-    {
-        if (CSkillMotionTable::IsActionOnlySkill(skillId))
-            e = -1;
-        int castMotion = 0;
-        int useMotion = kDefaultMotion;
-        if (host.GetSkillActionMotions(skillId, &castMotion, &useMotion))
-            m = useMotion;
-    }
-
-    *effect = e;
-    *motion = m;
+    const CSkillMotionTable::Answer answer =
+        Table().Resolve(skillId, kDefaultEffect, overrideMotion, luaBeginEffect, false, false, host);
+    *effect = answer.effect;
+    *motion = answer.motion;
 }
