@@ -1006,12 +1006,11 @@ public:
 
     // -- Session Lua instance (owned when set); the max-level settings of the service
     CLuaBridge* m_sessionLua = nullptr;
+    std::map<std::string, int> m_maxLevels;
 
-    // -- Minimal effects in force (reduced effect files and ids); skill hit-effect maps
-    int m_isMinEffect = 0;
+    // -- Skill id -> effect ids a hit of the skill shows on its victim
     std::map<int, int> m_skillHitEffectsA;
     std::map<int, int> m_skillHitEffectsB;
-    std::map<std::string, int> m_maxLevels;
 
     // -- Start-up tables and what the data scripts set
     std::vector<std::string> m_loadLog;
