@@ -46,6 +46,8 @@ TEST_F(SessionStartup, LookupsAnswerFromTheLoadedTables)
     EXPECT_STREQ(s.GetBgmName("lonely.rsw"), "bgm\\01.mp3");
     EXPECT_TRUE(s.IsIndoorMap("in_prontera.rsw"));
     EXPECT_FALSE(s.IsIndoorMap("prontera.rsw"));
+    EXPECT_EQ(s.GetSkillHitEffectA(724), 1053);
+    EXPECT_EQ(s.GetSkillHitEffectB(0), 0);
     int found = 0;
     EXPECT_EQ((*s.FindFogParameter("prontera.rsw", &found))[1], "200");
     EXPECT_EQ(found, 1);
