@@ -12,7 +12,7 @@ class CSkillCastTable
 public:
     static constexpr int kDefaultEffect = 16;
     static constexpr int kDefaultMotion = 8;
-    // The element-coloured casting circle that the element rule replaces.
+    // The effect that the element rule replaces by the caster's element.
     static constexpr int kElementEffect = 12;
 
     static const CSkillMotionTable& Table();

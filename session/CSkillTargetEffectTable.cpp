@@ -29,8 +29,8 @@ constexpr int kKeys[] = {
 constexpr int kAudibleRange = 250;
 constexpr int kFullVolumeRadius = 40;
 
-// The fire, water, wind and earth family of summoned-spirit hits: a sound, one or two
-// effects on the caster, sometimes a camera shake, then one effect on the target.
+// A regular family of rows: a sound, one or two effects on the caster, sometimes a camera
+// shake, then one effect on the target.
 struct SpiritRow
 {
     int skillId;
@@ -358,7 +358,8 @@ void CSkillTargetEffectTable::Launch(int skillId, int hitCount, CGameActor* cast
     case 5265:
     case 5298:
     {
-        // Heard from where the target stands, seen from the local player.
+        // Heard from where the target stands, seen from the local player (from the caster
+        // outside a world).
         CGameActor* player = m_effects.GetLocalPlayer();
         const Vec3f listener = player ? m_effects.GetActorPosition(player) : casterPos;
         SoundAt(skillId == 5265 ? "effect\\IG_SHIELD_SHOOTING.wav" : "effect\\MT_A_MACHINE.wav",
@@ -380,7 +381,7 @@ void CSkillTargetEffectTable::Launch(int skillId, int hitCount, CGameActor* cast
             OnActor(target, 460);
         break;
     default:
-        // The remaining keys have rows whose effects are not carried by this client.
+        // The remaining keys are known skills whose rows show nothing here.
         break;
     }
 }
