@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class CDCBitmap;
+class CMotion;
+class CSprRes;
 class CTexture;
 
 // A drawing target that text and software drawing go to before it is shown: a window's
@@ -27,6 +29,10 @@ public:
     virtual void CopyRect(int32_t dstX, int32_t dstY, int32_t srcX, int32_t srcY, int32_t width, int32_t height,
                           const CDCBitmap* source) = 0;
     virtual void DrawCanvas(int32_t x, int32_t y, int32_t width, int32_t height, const CDCBitmap* source) = 0;
+    // The palette images of a motion's clips centred on (x, y), at their own size, opaque.
+    // palette null: the sprite's own.
+    virtual void DrawMotionSoftware(int32_t x, int32_t y, const CSprRes* sprite, const CMotion* motion,
+                                    const uint32_t* palette) = 0;
     virtual void DrawTextureMagnified(int32_t x, int32_t y, CTexture* texture, int32_t srcX, int32_t srcY,
                                       int32_t srcWidth, int32_t srcHeight, bool mirror, int32_t magX,
                                       int32_t magY) = 0;
@@ -36,6 +42,12 @@ public:
     virtual void DrawTexture(int32_t x, int32_t y, int32_t width, int32_t height, CTexture* texture,
                              int32_t srcWidth, int32_t srcHeight, float scaleX, float scaleY, uint32_t argb,
                              bool mirror, int32_t dstX, int32_t dstY, int32_t srcX, int32_t srcY) = 0;
+    // A motion's clips, zoomed, tinted and mirrored as each clip says, into the viewport
+    // (x, y, width, height) with the motion's origin at (offsetX, offsetY) in it; palette
+    // images come through the renderer's atlas. palette null: the sprite's own.
+    virtual void DrawMotion(int32_t x, int32_t y, int32_t width, int32_t height, const CSprRes* sprite,
+                            const CMotion* motion, int32_t offsetX, int32_t offsetY, float scale,
+                            const uint32_t* palette) = 0;
     virtual void Brighten(int32_t x, int32_t y, int32_t width, int32_t height, int32_t delta) = 0;
 
     // The transparent key of canvases: opaque magenta.

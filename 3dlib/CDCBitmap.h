@@ -41,6 +41,10 @@ public:
     void CopyRect(int32_t dstX, int32_t dstY, int32_t srcX, int32_t srcY, int32_t width, int32_t height,
                   const CDCBitmap* source) override;
     void DrawCanvas(int32_t x, int32_t y, int32_t width, int32_t height, const CDCBitmap* source) override;
+    void DrawMotionSoftware(int32_t x, int32_t y, const CSprRes* sprite, const CMotion* motion,
+                            const uint32_t* palette) override;
+    void DrawMotion(int32_t x, int32_t y, int32_t width, int32_t height, const CSprRes* sprite, const CMotion* motion,
+                    int32_t offsetX, int32_t offsetY, float scale, const uint32_t* palette) override;
     void DrawTextureMagnified(int32_t x, int32_t y, CTexture* texture, int32_t srcX, int32_t srcY, int32_t srcWidth,
                               int32_t srcHeight, bool mirror, int32_t magX, int32_t magY) override;
     void Fill(const RECT* rect, uint32_t colour) override;

@@ -25,6 +25,11 @@ public:
     }
     void CopyRect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const CDCBitmap*) override {}
     void DrawCanvas(int32_t, int32_t, int32_t, int32_t, const CDCBitmap*) override {}
+    void DrawMotionSoftware(int32_t, int32_t, const CSprRes*, const CMotion*, const uint32_t*) override {}
+    void DrawMotion(int32_t, int32_t, int32_t, int32_t, const CSprRes*, const CMotion*, int32_t, int32_t, float,
+                    const uint32_t*) override
+    {
+    }
     void DrawTextureMagnified(int32_t, int32_t, CTexture*, int32_t, int32_t, int32_t, int32_t, bool, int32_t,
                               int32_t) override
     {

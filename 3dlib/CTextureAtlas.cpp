@@ -6,22 +6,6 @@
 
 #include <cstring>
 
-void ConvertPalette(uint32_t* out, const uint8_t* entries, int32_t count)
-{
-    if (!out || !entries)
-        return;
-    for (int32_t i = 0; i < count; ++i)
-    {
-        const uint8_t r = entries[i * 4];
-        const uint8_t g = entries[i * 4 + 1];
-        const uint8_t b = entries[i * 4 + 2];
-        if (r >= 254 && g <= 3 && b >= 254)
-            out[i] = 0x0421;
-        else
-            out[i] = 0x8000u | static_cast<uint32_t>(r >> 3) << 10 | static_cast<uint32_t>(g >> 3) << 5 | (b >> 3);
-    }
-}
-
 namespace
 {
 
@@ -86,7 +70,7 @@ CTextureAtlas::~CTextureAtlas()
     ReleaseSpares();
 }
 
-CTexture* CTextureAtlas::FindSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out)
+CTexture* CTextureAtlas::FindSprite(const void* image, const uint32_t* palette, AtlasCell* out)
 {
     auto found = m_keys.find(Key{image, palette});
     if (found == m_keys.end())
@@ -136,13 +120,18 @@ AtlasPage* CTextureAtlas::NewPage(int32_t sizeClass, int32_t pageWidth, int32_t 
 
 CTexture* CTextureAtlas::AddSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out)
 {
-    if (!image || image->width <= 0 || image->height <= 0 || image->width > kMaxFrameSide ||
-        image->height > kMaxFrameSide)
+    return image ? AddSprite(image, *image, palette, out) : nullptr;
+}
+
+CTexture* CTextureAtlas::AddSprite(const void* image, const SpriteImageView& view, const uint32_t* palette,
+                                   AtlasCell* out)
+{
+    if (!image || view.width <= 0 || view.height <= 0 || view.width > kMaxFrameSide || view.height > kMaxFrameSide)
         return nullptr;
     const uint32_t now = platform::Clock::Milliseconds();
     const uint32_t reuseAge = static_cast<uint32_t>(g_idleExpiryTime) / 4;
     int32_t cw, ch, pw, ph;
-    const int32_t sizeClass = ClassOf(image->width, image->height, &cw, &ch, &pw, &ph);
+    const int32_t sizeClass = ClassOf(view.width, view.height, &cw, &ch, &pw, &ph);
 
     // The same pair already has a cell: write it again there.
     auto existing = m_keys.find(Key{image, palette});
@@ -167,16 +156,16 @@ CTexture* CTextureAtlas::AddSprite(const SpriteImageView* image, const uint32_t*
     AtlasPage& page = *cell->page;
     cell->image = image;
     cell->palette = palette;
-    cell->u1 = static_cast<float>(cell->x + image->width) / static_cast<float>(page.width);
-    cell->v1 = static_cast<float>(cell->y + image->height) / static_cast<float>(page.height);
+    cell->u1 = static_cast<float>(cell->x + view.width) / static_cast<float>(page.width);
+    cell->v1 = static_cast<float>(cell->y + view.height) / static_cast<float>(page.height);
     if (g_serviceType == 10)
     {
-        if (image->width > 64)
+        if (view.width > 64)
             cell->u1 -= 0.005f;
-        if (image->height > 64)
+        if (view.height > 64)
             cell->v1 -= 0.005f;
     }
-    page.texture->UpdateSprite(cell->x, cell->y, page.cellWidth, page.cellHeight, *image, palette);
+    page.texture->UpdateSprite(cell->x, cell->y, page.cellWidth, page.cellHeight, view, palette);
     cell->lastUseTime = platform::Clock::Milliseconds();
     page.lastUseTime = cell->lastUseTime;
     m_keys[Key{image, palette}] = cell;
@@ -264,7 +253,7 @@ template <typename Pred> void CTextureAtlas::ForgetCells(Pred pred)
     }
 }
 
-void CTextureAtlas::ForgetImage(const SpriteImageView* image)
+void CTextureAtlas::ForgetImage(const void* image)
 {
     ForgetCells([&](const AtlasCell& c) { return c.image == image; });
 }

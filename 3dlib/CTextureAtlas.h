@@ -2,6 +2,7 @@
 
 #include "3dlib/CTexture.h"
 #include "3dlib/SpriteImageView.h"
+#include "resource/PaletteConvert.h" // palettes as the atlas reads them
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,7 @@ struct AtlasPage;
 // One cell of a page: where a frame drawn with one palette lives.
 struct AtlasCell
 {
-    const SpriteImageView* image = nullptr;
+    const void* image = nullptr; // the frame's own record: the key, never read
     const uint32_t* palette = nullptr;
     uint32_t lastUseTime = 0;
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
@@ -34,9 +35,6 @@ struct AtlasPage
     uint32_t lastUseTime = 0;
 };
 
-// A palette as palette images use it: the low 16 bits of each entry an A1R5G5B5 texel.
-// entries are (red, green, blue, reserved) bytes; magenta becomes transparent.
-void ConvertPalette(uint32_t* out, const uint8_t* entries, int32_t count);
 
 uint32_t AtlasKeyHash(const void* image, const void* palette);
 
@@ -51,16 +49,19 @@ public:
 
     ~CTextureAtlas();
 
-    CTexture* FindSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out);
+    // image is the frame's own record (a view, or a sprite sheet's image): the key.
+    CTexture* FindSprite(const void* image, const uint32_t* palette, AtlasCell* out);
     // Null when the frame is too large or no page texture can be made.
     CTexture* AddSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out);
+    // The same for a frame whose record is not a view: key it by, draw it from view.
+    CTexture* AddSprite(const void* image, const SpriteImageView& view, const uint32_t* palette, AtlasCell* out);
     void Clear();
     void PurgeIdle();
     void Reserve(int32_t count);
     void ReleaseSpares();
     // Drops the cells of an image or a palette that is being unloaded, so that a new
     // resource at the same address never shows the old frame.
-    void ForgetImage(const SpriteImageView* image);
+    void ForgetImage(const void* image);
     void ForgetPalette(const uint32_t* palette);
 
     // Size class of an image and its cell and page sizes.

@@ -111,6 +111,7 @@ CRenderer::CRenderer()
     m_screenQuad.vertices = m_screenQuadVertices;
     m_screenQuad.vertexCount = 4;
     m_screenQuad.primitiveType = 5;
+    textureAtlas.Reserve(50);
 }
 
 CRenderer::~CRenderer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "3dlib/CTextureAtlas.h"
 #include "3dlib/RenderTypes.h"
 #include "3dlib/renderer/RenderPrimitive.h"
 #include "foundation/math/Matrix.h"
@@ -110,6 +111,9 @@ public:
     bool fogOn = false;
     bool fogDirty = true;
     bool vertexFogCapable = false;
+
+    // Palette sprite frames drawn as textures share its pages.
+    CTextureAtlas textureAtlas;
 
     // The render lists, in their declared order.
     std::vector<RenderPrimitive*> opaqueList, groundList, lightmapList;
