@@ -150,7 +150,8 @@ void CSessionMgr::RerollRandomValues()
 {
     for (int& value : m_randomValues)
         value = std::rand() % 12;
-    m_randomBlock.fill(0);
+    for (auto& block : m_randomBlocks)
+        block.fill(0);
 }
 
 bool CSessionMgr::ResetLoginFlags()

@@ -11,6 +11,7 @@
 #include "session/CSkillInfo.h"
 #include "session/CTalkTables.h"
 #include "session/PARTY_MEMBER.h"
+#include "session/SessionBlocks.h"
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,7 @@ class CLuaBridge;
 class CSessionHost;
 class CSessionOptions;
 class CSkillEffectHost;
+class CSnapshotHost;
 
 // The client's one record of the logged-in account and character: identity and status,
 // items, shops, party, friends, skills, toggles and the small tests the rest of the
@@ -815,6 +817,53 @@ public:
     // Loaders of the start-up order whose tables live elsewhere in the session.
     void LoadChatMacros();
 
+    // ---- Replay snapshot ---------------------------------------------------------------
+    // Ten groups of tagged records, one per replay section (3, 4, 6..13). Writers give one
+    // group each (the reserved section 11 none); readers restore the members they meet and
+    // answer the offset past the group's end marker, or -1 when the vector is empty, does
+    // not start with the group or holds a record that runs past its end (nothing is then
+    // changed). Lists read from a group are appended to.
+    void SetSnapshotHost(CSnapshotHost* host);
+    CSnapshotHost& SnapshotHost() const;
+    std::vector<uint8_t> WriteAccountSnapshot() const;
+    std::vector<uint8_t> WriteStatusSnapshot() const;
+    std::vector<uint8_t> WriteQuestSnapshot() const;
+    std::vector<uint8_t> WritePartySnapshot() const;
+    std::vector<uint8_t> WriteItemSnapshot() const;
+    std::vector<uint8_t> WriteCompanionSnapshot() const;
+    std::vector<uint8_t> WriteMemorialSnapshot() const;
+    std::vector<uint8_t> WriteReservedSnapshot() const { return {}; }
+    std::vector<uint8_t> WriteEntryQueueSnapshot() const;
+    std::vector<uint8_t> WriteHotkeySnapshot() const;
+    int ReadAccountSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadStatusSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadQuestSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadPartySnapshot(const std::vector<uint8_t>& bytes);
+    int ReadItemSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadCompanionSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadMemorialSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadReservedSnapshot(const std::vector<uint8_t>& /*bytes*/) { return 0; }
+    int ReadEntryQueueSnapshot(const std::vector<uint8_t>& bytes);
+    int ReadHotkeySnapshot(const std::vector<uint8_t>& bytes);
+    // By replay section number; an unknown section writes nothing and reads as -1.
+    std::vector<uint8_t> WriteSnapshotSection(int section) const;
+    int ReadSnapshotSection(int section, const uint8_t* data, size_t size);
+    static void WritePartyListSnapshot(std::vector<uint8_t>& out, const std::list<PARTY_MEMBER>& list);
+    static void WriteItemListSnapshot(std::vector<uint8_t>& out, const ItemList& list);
+    // A list record's data, group after group; false (and the list unchanged) when a
+    // group is damaged or the data holds more than kMaxSnapshotListItems groups.
+    static constexpr size_t kMaxSnapshotListItems = 4096;
+    static bool ReadPartyListSnapshot(std::list<PARTY_MEMBER>& list, const uint8_t* data, size_t length);
+    static bool ReadItemListSnapshot(ItemList& list, const uint8_t* data, size_t length);
+    // Fills slots 0, 1, ... (at most ten); false (and the array unchanged) when damaged.
+    static bool ReadItemArraySnapshot(TenItems& slots, const uint8_t* data, size_t length);
+    // The skill-list packets 0x010F (player), 0x0235 (homunculus) and 0x029D (mercenary);
+    // empty for any other id, and for a list too long for the packet's 16-bit length.
+    std::vector<uint8_t> MakeSkillListPacket(short packetId) const;
+    static bool BuildSkillListPacket(std::vector<uint8_t>& out, short packetId, const std::list<CSkillInfo>& skills);
+    // The 29-byte status change 0x0983 of status type 673 with the equip-window value.
+    std::vector<uint8_t> MakeStatusChangePacket() const;
+
     // =================================================================================
     // Members, by role.
 
@@ -968,7 +1017,21 @@ public:
 
     // -- Random values carried in the snapshot
     std::array<int, 5> m_randomValues{};
-    std::array<int, 12> m_randomBlock{};
+    std::array<std::array<uint8_t, 48>, 5> m_randomBlocks{};
+
+    // -- Values the replay snapshot carries (the packets that fill them give their meaning)
+    std::array<int, 2> m_charIdTail{};
+    CharacterBlock m_charBlock;
+    LookBlock m_look;
+    ViewedCharacterLook m_viewedLook;
+    AccountExtras m_accountExtras;
+    StatusExtras m_statusExtras;
+    uint8_t m_partyFlag = 0;
+    std::string m_partyText;
+    HomunBlock m_homunBlock;
+    MercBlock m_mercBlock;
+    std::array<int, 4> m_thirdCompanionValues{};
+    MemorialBlock m_memorial;
 
     // -- Toggles and small tables
     int m_rankingScheduleId = -1;
@@ -1046,6 +1109,7 @@ private:
     void LoadDataScripts(std::initializer_list<const char*> names);
     void ReadHatEffects();
     void ReadTransparentItems();
+    CSnapshotHost* m_snapshotHost = nullptr;
     LevelUseTest m_levelUseTest = nullptr;
     ItemViewLookup m_itemViewNumber = nullptr;
     char m_charName[64] = {};

@@ -1,5 +1,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 
+#include "foundation/data/TaggedBlock.h"
+
 #include <cstdlib>
 
 uint16_t ITEM_RECORD::s_placeholderOptionId = 9999;
@@ -45,4 +47,109 @@ int ITEM_RECORD::GetItemId() const
     if (value > 2147483647L || value < -2147483647L - 1)
         return 0;
     return static_cast<int>(value);
+}
+
+namespace
+{
+
+enum ItemTag : uint16_t
+{
+    kItemBegin = 281,
+    kItemEnd = 282,
+    kItemType = 283,
+    kItemLocation = 284,
+    kItemIndex = 285,
+    kItemWearState = 286,
+    kItemCount = 287,
+    kItemPrice = 288,
+    kItemPrice2 = 289,
+    kItemCards = 290,
+    kItemId = 291,
+    kItemName = 292,
+    kItemIdentified = 293,
+    kItemDamaged = 294,
+    kItemRefine = 295,
+    kItemBinding = 296,
+    kItemExpireTime = 297,
+    kItemView = 298,
+};
+
+// The name block is read as a text of at most this many bytes.
+constexpr size_t kMaxNameBytes = 259;
+
+} // namespace
+
+void ITEM_RECORD::WriteSnapshot(std::vector<uint8_t>& out) const
+{
+    AppendTaggedMarker(out, kItemBegin);
+    AppendTaggedValue<int32_t>(out, kItemType, typeCode);
+    AppendTaggedValue<int32_t>(out, kItemIndex, index);
+    AppendTaggedValue<int32_t>(out, kItemLocation, locationBits);
+    // Worn state, damage and binding are not kept by this record; they travel as 0.
+    AppendTaggedValue<int32_t>(out, kItemWearState, 0);
+    AppendTaggedValue<int32_t>(out, kItemCount, count);
+    AppendTaggedValue<int32_t>(out, kItemPrice, price);
+    AppendTaggedValue<int32_t>(out, kItemPrice2, basePrice);
+    uint8_t cardBytes[kCardSlots * 4];
+    for (int i = 0; i < kCardSlots; ++i)
+        for (int b = 0; b < 4; ++b)
+            cardBytes[i * 4 + b] = static_cast<uint8_t>(static_cast<uint32_t>(cards[size_t(i)]) >> (8 * b));
+    AppendTaggedBlock(out, kItemCards, cardBytes, sizeof cardBytes);
+    AppendTaggedValue<int32_t>(out, kItemId, GetItemId());
+    AppendTaggedBlock(out, kItemName, name.data(), name.size());
+    AppendTaggedValue<uint8_t>(out, kItemIdentified, identified ? 1 : 0);
+    AppendTaggedValue<uint8_t>(out, kItemDamaged, 0);
+    AppendTaggedValue<int32_t>(out, kItemRefine, refineLevel);
+    AppendTaggedValue<uint16_t>(out, kItemBinding, 0);
+    AppendTaggedValue<int32_t>(out, kItemExpireTime, rentalTime);
+    AppendTaggedValue<int32_t>(out, kItemView, viewId);
+    AppendTaggedMarker(out, kItemEnd);
+}
+
+int ITEM_RECORD::ReadSnapshot(const uint8_t* data, size_t size)
+{
+    std::vector<TaggedRecord> records;
+    const int used = ParseTaggedGroup(data, size, kItemBegin, &records);
+    if (used < 0)
+        return -1;
+    for (const TaggedRecord& r : records)
+    {
+        switch (r.tag)
+        {
+        case kItemType: CopyTaggedValue(r, &typeCode); break;
+        case kItemIndex: CopyTaggedValue(r, &index); break;
+        case kItemLocation: CopyTaggedValue(r, &locationBits); break;
+        case kItemCount: CopyTaggedValue(r, &count); break;
+        case kItemPrice: CopyTaggedValue(r, &price); break;
+        case kItemPrice2: CopyTaggedValue(r, &basePrice); break;
+        case kItemCards:
+            for (size_t i = 0; i < size_t(kCardSlots) && i * 4 < r.length; ++i)
+                CopyTaggedValue(TaggedRecord{r.tag, r.data + i * 4, r.length - i * 4}, &cards[i]);
+            break;
+        case kItemId:
+        {
+            int32_t id = 0;
+            CopyTaggedValue(r, &id);
+            // An empty slot has no id text; 0 names no item.
+            if (id == 0)
+                itemIdText.clear();
+            else
+                SetItemId(id);
+            break;
+        }
+        case kItemName: name = TaggedText(r, kMaxNameBytes); break;
+        case kItemIdentified:
+        {
+            uint8_t flag = identified ? 1 : 0;
+            CopyTaggedValue(r, &flag);
+            identified = flag != 0;
+            break;
+        }
+        case kItemRefine: CopyTaggedValue(r, &refineLevel); break;
+        case kItemExpireTime: CopyTaggedValue(r, &rentalTime); break;
+        case kItemView: CopyTaggedValue(r, &viewId); break;
+        default: break;
+        }
+    }
+    return used;
 }

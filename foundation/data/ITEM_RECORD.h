@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One item as the player holds, sees or trades it. The item windows draw icons, names,
 // counts and tooltips from it. The default record is cleared: every number, flag, card
@@ -30,6 +31,15 @@ struct ITEM_RECORD
     void SetItemId(int id);
     // The item id text read as a number; 0 when it holds none.
     int GetItemId() const;
+
+    // The record as one tagged group (begin 281, end 282) appended to out: type, index,
+    // location, wear state, amount, both prices, the cards, the item id as a number, the
+    // name, the identified and damaged flags, refine level, binding, expiry and view.
+    void WriteSnapshot(std::vector<uint8_t>& out) const;
+    // Reads one such group from the start of the range into the record: the bytes used
+    // through its end marker (the whole range when it has none), or -1 when the range
+    // does not start with the group or a record runs past its end.
+    int ReadSnapshot(const uint8_t* data, size_t size);
 
     int valid = 0;
     int typeCode = 0;
