@@ -2,6 +2,7 @@
 
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CChatCommandTable.h"
+#include "session/CChatMacroTable.h"
 #include "session/CExternalSettings.h"
 #include "session/CHitSoundTable.h"
 #include "session/CJobLookTables.h"
@@ -29,6 +30,9 @@ class CSessionHost;
 class CSessionOptions;
 class CSkillEffectHost;
 class CSnapshotHost;
+class ISpritePathBuilder;
+class CActRes;
+class CMotion;
 
 // The client's one record of the logged-in account and character: identity and status,
 // items, shops, party, friends, skills, toggles and the small tests the rest of the
@@ -817,6 +821,45 @@ public:
     // Loaders of the start-up order whose tables live elsewhere in the session.
     void LoadChatMacros();
 
+    // ---- Chat macros and emotion commands ----------------------------------------------
+    // A typed line whose first word Lua "ReqEmotionByMsgStr" knows as an emotion.
+    bool IsEmotionCommand(const char* text) const;
+
+    // ---- Sprite and palette path requests ----------------------------------------------
+    // Look values, the caller's or the player's own, go to the sprite-path builder
+    // (CUIResourceMgr unless another builder is installed); each fills out and returns it.
+    void SetSpritePathBuilder(ISpritePathBuilder* builder) { m_spritePaths = builder; }
+    // The character's sex; refreshes the copy m_sex.
+    int GetSex();
+    std::string* GetBodyActName(std::string* out, int job, int sex, int costumeFlag, int mode);
+    std::string* GetBodySprName(std::string* out, int job, int sex, int costumeFlag, int mode);
+    std::string* GetBodyPaletteName(std::string* out, int job, int sex, int palette, int costumeFlag, int mode);
+    std::string* GetHeadActName(std::string* out, int job, int sex, int* head);
+    std::string* GetHeadSprName(std::string* out, int job, int sex, int* head);
+    std::string* GetHeadPaletteName(std::string* out, int head, int job, int sex, int palette);
+    std::string* GetAccessoryActName(std::string* out, int job, int sex, int accessoryId);
+    std::string* GetAccessorySprName(std::string* out, int job, int sex, int accessoryId);
+    std::string* GetImfName(std::string* out, int job, int sex, int head);
+    std::string* GetShieldActName(std::string* out, int job, int sex, int shieldItemId);
+    std::string* GetShieldSprName(std::string* out, int job, int sex, int shieldItemId);
+    std::string* GetRobeActName(std::string* out, int robe, int job, int sex, bool useMount);
+    std::string* GetRobeSprName(std::string* out, int robe, int job, int sex, bool useMount);
+    std::string* GetPlayerHeadActName(std::string* out);
+    std::string* GetPlayerHeadSprName(std::string* out);
+    std::string* GetPlayerHeadPaletteName(std::string* out);
+    std::string* GetPlayerImfName(std::string* out);
+    // Lua "IsTopLayer" for the garment (-1: the player's); false when the call fails.
+    bool IsTopLayer(int robeId = -1);
+    // Lua "_New_DrawOnTop" or "DrawOnTop" with the player's garment, sex and job; true
+    // when the call fails.
+    bool IsGarmentDrawnOnTop(int a, int b, bool mountedJob);
+    // Only a kind of 0 changes: type + 1 for types 1..6, else 1.
+    static void DefaultPaletteKind(int* kind, int type);
+    // The layer action's motion that goes with a body frame when the layer has a whole
+    // multiple of the body's motions; null otherwise or without both actions.
+    static const CMotion* GetLayerFrame(const CActRes* base, const CActRes* layer, int action, int bodyFrame,
+                                        int startTime, int* outFrame);
+
     // ---- Replay snapshot ---------------------------------------------------------------
     // Ten groups of tagged records, one per replay section (3, 4, 6..13). Writers give one
     // group each (the reserved section 11 none); readers restore the members they meet and
@@ -1033,6 +1076,9 @@ public:
     std::array<int, 4> m_thirdCompanionValues{};
     MemorialBlock m_memorial;
 
+    // -- The ten Alt+digit chat lines
+    CChatMacroTable m_chatMacros;
+
     // -- Toggles and small tables
     int m_rankingScheduleId = -1;
     std::set<int> m_idSet;
@@ -1110,6 +1156,7 @@ private:
     void ReadHatEffects();
     void ReadTransparentItems();
     CSnapshotHost* m_snapshotHost = nullptr;
+    ISpritePathBuilder* m_spritePaths = nullptr;
     LevelUseTest m_levelUseTest = nullptr;
     ItemViewLookup m_itemViewNumber = nullptr;
     char m_charName[64] = {};
