@@ -1,16 +1,7 @@
 #include "foundation/math/NodeMesh.h"
 
 #include <algorithm>
-
-namespace
-{
-
-bool SharesGroup(const NodeMeshFace& face, int32_t group)
-{
-    return std::find(face.smoothGroups.begin(), face.smoothGroups.end(), group) != face.smoothGroups.end();
-}
-
-} // namespace
+#include <unordered_map>
 
 bool NodeMesh::ComputeNormals()
 {
@@ -36,13 +27,25 @@ bool NodeMesh::ComputeNormals()
         faceNormals[f] = (p1 - p2).Cross(p0 - p2).Normalized();
     }
 
-    std::vector<std::vector<size_t>> facesOfVertex(vertexCount);
+    // Sum the face normals per (vertex, smoothing group) once, then build each corner from
+    // the sums of its face's groups. Looking at every neighbour of every corner instead
+    // grows with the square of the faces sharing a vertex, which a hostile model can make
+    // take minutes.
+    std::unordered_map<uint64_t, Vec3f> groupSums;
+    auto key = [](uint16_t vertex, int32_t group) {
+        return (static_cast<uint64_t>(vertex) << 32) | static_cast<uint32_t>(group);
+    };
+    std::vector<int32_t> distinct;
     for (size_t f = 0; f < faceCount; ++f)
     {
         if (!usable[f])
             continue;
+        distinct = faces[f].smoothGroups;
+        std::sort(distinct.begin(), distinct.end());
+        distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
         for (uint16_t v : faces[f].vertex)
-            facesOfVertex[v].push_back(f);
+            for (int32_t group : distinct)
+                groupSums[key(v, group)] += faceNormals[f];
     }
 
     for (size_t f = 0; f < faceCount; ++f)
@@ -53,10 +56,12 @@ bool NodeMesh::ComputeNormals()
         for (int c = 0; c < 3; ++c)
         {
             Vec3f sum;
-            for (size_t g : facesOfVertex[face.vertex[c]])
-                for (int32_t group : face.smoothGroups)
-                    if (SharesGroup(faces[g], group))
-                        sum += faceNormals[g];
+            for (int32_t group : face.smoothGroups)
+            {
+                auto it = groupSums.find(key(face.vertex[c], group));
+                if (it != groupSums.end())
+                    sum += it->second;
+            }
             cornerNormals[f * 3 + c] = sum.Normalized();
         }
     }

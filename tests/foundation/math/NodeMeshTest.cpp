@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -129,6 +130,68 @@ TEST(NodeMesh, ClearEmptiesEverything)
     EXPECT_TRUE(mesh.faceNormals.empty());
     EXPECT_TRUE(mesh.cornerNormals.empty());
     EXPECT_TRUE(mesh.indexLists[5].empty());
+}
+
+
+// The corner normals by their definition, looking at every neighbour of every corner.
+std::vector<Vec3f> CornerNormalsByDefinition(const NodeMesh& mesh)
+{
+    std::vector<Vec3f> result(mesh.faces.size() * 3);
+    for (size_t f = 0; f < mesh.faces.size(); ++f)
+        for (int c = 0; c < 3; ++c)
+        {
+            Vec3f sum;
+            for (size_t g = 0; g < mesh.faces.size(); ++g)
+                for (uint16_t v : mesh.faces[g].vertex)
+                {
+                    if (v != mesh.faces[f].vertex[c])
+                        continue;
+                    for (int32_t group : mesh.faces[f].smoothGroups)
+                    {
+                        const auto& other = mesh.faces[g].smoothGroups;
+                        if (std::find(other.begin(), other.end(), group) != other.end())
+                            sum += mesh.faceNormals[g];
+                    }
+                }
+            result[f * 3 + c] = sum.Normalized();
+        }
+    return result;
+}
+
+TEST(NodeMesh, CornerNormalsMatchTheirDefinitionOnASharedMesh)
+{
+    // A small grid of vertices with faces picking repeated corners and overlapping,
+    // sometimes repeated, smoothing groups.
+    NodeMesh mesh;
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % range;
+    };
+    for (int i = 0; i < 12; ++i)
+        mesh.vertices.push_back({float(next(7)), float(next(5)), float(next(3))});
+    for (int f = 0; f < 80; ++f)
+    {
+        std::vector<int32_t> groups;
+        for (uint32_t n = next(4); n > 0; --n)
+            groups.push_back(int32_t(next(5)) - 1);
+        mesh.faces.push_back(Face(uint16_t(next(12)), uint16_t(next(12)), uint16_t(next(12)), groups));
+    }
+    ASSERT_TRUE(mesh.ComputeNormals());
+    const std::vector<Vec3f> expected = CornerNormalsByDefinition(mesh);
+    for (size_t i = 0; i < expected.size(); ++i)
+        ExpectVec(mesh.cornerNormals[i], expected[i]);
+}
+
+TEST(NodeMesh, ManyFacesOnOneVertexStayLinear)
+{
+    // Every face shares vertex 0: looking at every neighbour of every corner would take
+    // billions of steps here.
+    NodeMesh mesh;
+    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.faces.assign(60000, Face(0, 1, 2, {1, 2}));
+    ASSERT_TRUE(mesh.ComputeNormals());
+    ExpectVec(mesh.GetCornerNormal(59999, 0), {0, 0, -1});
 }
 
 } // namespace
