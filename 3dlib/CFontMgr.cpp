@@ -20,6 +20,17 @@ const char* const kEmbedded[] = {"RixSquirrel_10.eot", "RixLoveangel_10.eot", "R
 
 } // namespace
 
+CFontMgr::CFontMgr()
+{
+    // The font library is made first so that it outlives this cache at exit.
+    platform::NFontLibrary::Instance();
+}
+
+CFontMgr::~CFontMgr()
+{
+    Clear();
+}
+
 const CFontMgr::FaceInfo& CFontMgr::Face(int32_t face)
 {
     // Faces outside the table stand for the default face.
@@ -39,7 +50,8 @@ HFONT CFontMgr::GetFont(int32_t face, int32_t height, int32_t charset, bool bold
     for (const FontCacheEntry& e : m_entries)
         if (e.face == face && e.height == height && e.charset == charset && e.bold == bold && e.italic == italic)
             return e.font;
-    FontCacheEntry entry{face, height, charset, static_cast<uint8_t>(bold), static_cast<uint8_t>(italic), nullptr, 0};
+    FontCacheEntry entry{face, height, charset, static_cast<uint8_t>(bold), static_cast<uint8_t>(italic), nullptr, 0,
+                         {}};
     Make(entry);
     m_entries.push_back(entry);
     return m_entries.back().font;
@@ -59,6 +71,8 @@ HFONT CFontMgr::Make(FontCacheEntry& e)
         const std::string path = privateFontFolder + (e.bold ? "/SCDream6.otf" : "/SCDream4.otf");
         std::string family;
         e.addResult = lib.AddPrivateFontFile(path, &family) ? 1 : 0;
+        if (e.addResult > 0)
+            e.privateFamily = family;
         // A private file that cannot be added falls back to the default face.
         request = {e.addResult ? family : std::string(), -e.height, e.bold ? 700 : 400, e.italic != 0, e.charset};
     }
@@ -79,6 +93,9 @@ HFONT CFontMgr::Make(FontCacheEntry& e)
 void CFontMgr::Clear()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    for (const FontCacheEntry& e : m_entries)
+        if (e.face == kPrivateFace && e.addResult > 0)
+            platform::NFontLibrary::Instance().RemovePrivateFont(e.privateFamily);
     m_entries.clear();
 }
 

@@ -20,6 +20,7 @@ struct FontCacheEntry
     uint8_t italic = 0;
     HFONT font;
     int32_t addResult = 0;
+    std::string privateFamily; // the family the private file was added under
 };
 
 // The cache of fonts by (face, height, charset, bold, italic): faces 0..11 are system
@@ -40,8 +41,15 @@ public:
     static const FaceInfo& Face(int32_t face);
     static const char* EmbeddedFaceName(int32_t face); // null outside 20..28
 
+    CFontMgr();
+    // At exit: the cached fonts go and the private font files added for them are removed.
+    ~CFontMgr();
+    CFontMgr(const CFontMgr&) = delete;
+    CFontMgr& operator=(const CFontMgr&) = delete;
+
     // Null only when no font at all can be had.
     HFONT GetFont(int32_t face, int32_t height, int32_t charset, bool bold, bool italic);
+    // Drops every cached font and removes the private font files added for them.
     void Clear();
     size_t Count();
 

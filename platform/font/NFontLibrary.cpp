@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 
 namespace platform
 {
@@ -81,14 +82,21 @@ struct Match
 
 struct NFontLibrary::Impl
 {
-    bool fcReady = false;
+    // Fontconfig starts on the first question, not when the library is made.
+    mutable std::once_flag fcOnce;
+    mutable bool fcReady = false;
+    bool FcReady() const
+    {
+        std::call_once(fcOnce, [this] { fcReady = FcInit() == FcTrue; });
+        return fcReady;
+    }
     // Private fonts by lower-case family.
     std::map<std::string, std::pair<std::string, std::shared_ptr<const std::vector<uint8_t>>>> privateFonts;
 
     // Whether fontconfig knows a family of exactly that name (any of its names).
     bool InstalledFamily(const std::string& family) const
     {
-        if (!fcReady || family.empty())
+        if (family.empty() || !FcReady())
             return false;
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -105,7 +113,7 @@ struct NFontLibrary::Impl
     // The best installed font for the family (empty: for the charset's language).
     bool Find(const std::string& family, const NFontRequest& request, Match& out) const
     {
-        if (!fcReady)
+        if (!FcReady())
             return false;
         FcPattern* pattern = FcPatternCreate();
         if (!family.empty())
@@ -146,10 +154,7 @@ NFontLibrary& NFontLibrary::Instance()
     return library;
 }
 
-NFontLibrary::NFontLibrary() : m_impl(std::make_unique<Impl>())
-{
-    m_impl->fcReady = FcInit() == FcTrue;
-}
+NFontLibrary::NFontLibrary() : m_impl(std::make_unique<Impl>()) {}
 
 NFontLibrary::~NFontLibrary()
 {
@@ -266,6 +271,12 @@ bool NFontLibrary::AddPrivateFontFile(const std::string& path, std::string* fami
     if (family)
         *family = name;
     return true;
+}
+
+bool NFontLibrary::HasPrivateFont(const std::string& family)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_impl->privateFonts.count(Lower(family)) > 0;
 }
 
 bool NFontLibrary::RemovePrivateFont(const std::string& family)

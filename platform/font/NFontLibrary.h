@@ -33,6 +33,7 @@ public:
     // A font file added under the family name it declares; family receives it.
     bool AddPrivateFontFile(const std::string& path, std::string* family);
     bool RemovePrivateFont(const std::string& family);
+    bool HasPrivateFont(const std::string& family);
 
     // The family name a font file declares; empty when it cannot be read.
     std::string FamilyNameOfFile(const std::string& path);

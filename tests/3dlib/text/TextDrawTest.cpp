@@ -4,11 +4,15 @@
 #include "3dlib/TextEscapes.h"
 #include "app/AppGlobals.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "platform/font/NFontLibrary.h"
 #include "platform/text/CodePage.h"
+#include "tests/platform/TempFolder.h"
+#include "tests/support/EotFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -219,6 +223,34 @@ TEST(TextDrawTest, FontCacheMakesEachDistinctFontOnceAndPrivateFaceFallsBack)
     EXPECT_EQ(priv1, priv2);
     g_fontMgr.privateFontFolder = "system/font";
     g_fontMgr.Clear();
+}
+
+TEST(TextDrawTest, PrivateFaceAddsItsFileOnceAndRemovesItAtExit)
+{
+    const auto bytes = EotFixture::InstalledLatinFont();
+    ASSERT_FALSE(bytes.empty());
+    TempFolder folder;
+    {
+        std::ofstream out(folder.Path() + "/SCDream6.otf", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto& lib = platform::NFontLibrary::Instance();
+    const std::string family = lib.FamilyNameOfFile(folder.Path() + "/SCDream6.otf");
+    ASSERT_FALSE(family.empty());
+    ASSERT_FALSE(lib.HasPrivateFont(family));
+    {
+        CFontMgr fonts;
+        fonts.privateFontFolder = folder.Path();
+        auto first = fonts.GetFont(29, 14, 129, true, false);
+        auto second = fonts.GetFont(29, 14, 129, true, false);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first, second);
+        EXPECT_EQ(fonts.Count(), 1u);
+        EXPECT_TRUE(lib.HasPrivateFont(family));
+        // The regular weight's file is not there: that entry adds nothing to remove.
+        EXPECT_TRUE(fonts.GetFont(29, 14, 129, false, false));
+    }
+    EXPECT_FALSE(lib.HasPrivateFont(family));
 }
 
 TEST(TextDrawTest, TextDcWithoutPixelsDoesNothing)
