@@ -3,6 +3,7 @@
 #include "app/ClientMain.h"
 #include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
+#include "app/CClientSessionHost.h"
 #include "app/CCommandLine.h"
 #include "app/CModeMgr.h"
 #include "app/CShellHooks.h"
@@ -14,6 +15,7 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
 
+#include "3dlib/CEmbedFont.h"
 #include "3dlib/CRenderSystem.h"
 #include "3dlib/CTexMgr.h"
 #include "3dlib/DisplaySettings.h"
@@ -280,9 +282,12 @@ void WireClientServices()
     // The session loads its tables (the message texts among them) once the archives
     // are known and the sound system is up.
     g_shellHooks.session.reset = [] { g_sessionMgr.Reset(); };
+    static CClientSessionHost sessionHost;
+    g_sessionMgr.SetHost(&sessionHost);
     g_shellHooks.session.init = [] {
         g_sessionMgr.m_launcherEdition = g_commandLine.Edition();
-        g_sessionMgr.Init();
+        if (!g_sessionMgr.Init())
+            std::exit(kMissingFontExitCode);
     };
     g_shellHooks.session.saveOptions = [] { g_sessionMgr.SaveOptions(); };
 

@@ -146,9 +146,9 @@ public:
     virtual bool LoadItemInfo() { return true; }
     virtual bool LoadTipBox() { return true; }
     virtual void LoadItemTextTables() {}
-    virtual void SetMapDisplayName(const std::string& /*mapFile*/, const std::string& /*displayName*/, int /*flag*/) {}
-    virtual void LoadMapInfo() {}
-    virtual void LoadEmbeddedFonts() {}
+    // The nine embedded faces of service type 0; false when one is missing, which ends
+    // the start-up.
+    virtual bool LoadEmbeddedFonts() { return true; }
     // How long, in frames, an effect id runs (the effect duration table).
     virtual void SetEffectDuration(int /*effectId*/, int /*frames*/) {}
     // Managers that read their data out of the session Lua instance once it holds it.

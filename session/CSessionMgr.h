@@ -117,8 +117,9 @@ public:
     // Clears the session before a login.
     void Reset();
     // Start-up loading after the sound system is up, in its fixed order; every step
-    // and every data script it runs is written to m_loadLog.
-    void Init();
+    // and every data script it runs is written to m_loadLog. False when the program
+    // cannot go on (an embedded font of the service is missing).
+    bool Init();
     void ResetPlayerState();
     void ClearTradeAndSocialLists();
     void RerollRandomValues();

@@ -14,6 +14,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "session/LuaFunctionCheck.h"
+#include "world/CMapInfoMgr.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,6 +30,13 @@ constexpr int kFirstHatEffect = 2413;
 constexpr int kLastEffectId = 2999;
 constexpr int kHatEffectFrames = 999;
 constexpr int kMaxTransparentItems = 999;
+
+// The map information manager; made here when the managers are not up yet.
+CMapInfoMgr& MapInfo()
+{
+    CMapInfoMgr* mgr = CMapInfoMgr::GetInstance();
+    return mgr ? *mgr : *CMapInfoMgr::CreateInstance();
+}
 
 // What each file the client or the player writes may set in the session state.
 const CSavedLuaData& SavedHotKeys()
@@ -51,7 +59,7 @@ const CSavedLuaData& SavedOptions()
 
 // ---- Init --------------------------------------------------------------------------------
 
-void CSessionMgr::Init()
+bool CSessionMgr::Init()
 {
     m_loadLog.clear();
     LogLoad("ItemInfo");
@@ -64,14 +72,13 @@ void CSessionMgr::Init()
     RerollRandomValues();
     LoadTables();
     LogLoad("MapInfo");
-    m_host->LoadMapInfo();
+    MapInfo().Load();
     LoadOptions();
     LoadDamageSkinInfo();
-    if (g_serviceType == 0)
-    {
-        LogLoad("EmbeddedFonts");
-        m_host->LoadEmbeddedFonts();
-    }
+    if (g_serviceType != 0)
+        return true;
+    LogLoad("EmbeddedFonts");
+    return m_host->LoadEmbeddedFonts();
 }
 
 // ---- Start-up text tables ------------------------------------------------------------------
@@ -98,7 +105,7 @@ bool CSessionMgr::LoadTables()
 
     LogLoad("mapNameTable.txt");
     m_mapTables.ForEachMapDisplayName(
-        [this](const std::string& map, const std::string& name) { m_host->SetMapDisplayName(map, name, 0); });
+        [](const std::string& map, const std::string& name) { MapInfo().SetDisplayName(map, name, false); });
     LogLoad("ItemTextTables");
     m_host->LoadItemTextTables();
     // The setup tool and the client are told apart by their windows on the original
@@ -157,7 +164,7 @@ void CSessionMgr::ReloadLanguageTables()
     g_textFilter.LoadWords("manner.txt");
     LoadTalkTables();
     m_mapTables.ForEachMapDisplayName(
-        [this](const std::string& map, const std::string& name) { m_host->SetMapDisplayName(map, name, 0); });
+        [](const std::string& map, const std::string& name) { MapInfo().SetDisplayName(map, name, false); });
     m_host->LoadItemTextTables();
 }
 

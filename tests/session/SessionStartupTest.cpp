@@ -53,7 +53,9 @@ TEST_F(SessionStartup, LookupsAnswerFromTheLoadedTables)
     EXPECT_EQ(found, 1);
     EXPECT_EQ(s.FindViewPoint("prontera.rsw", &found)->at(8), "9");
     EXPECT_EQ(s.m_mirrorItemIds, (std::vector<int>{501, 502}));
-    EXPECT_EQ(host.displayNames["prontera.rsw"], "Prontera");
+    ASSERT_NE(CMapInfoMgr::GetInstance(), nullptr);
+    EXPECT_STREQ(CMapInfoMgr::GetInstance()->GetDisplayName("prontera.rsw"), "Prontera");
+    EXPECT_STREQ(s.GetMapDisplayName("prontera.rsw"), "Prontera");
     ASSERT_EQ(s.m_mapTables.m_mapPosGroups.size(), 2u);
     EXPECT_EQ(s.m_mapTables.m_mapPosGroups[1]["geffen"].bottom, 40);
     s.m_currentMapName = "hidden.rsw";
@@ -190,4 +192,18 @@ TEST_F(SessionStartup, NavigationStopsWhenItsFirstScriptIsMissing)
     EXPECT_EQ(session->m_sessionLua->GetGlobalNumber("NaviMapCount"), -1);
     const auto& log = session->m_loadLog;
     EXPECT_EQ(std::count(log.begin(), log.end(), "NavigationData"), 0);
+}
+
+TEST_F(SessionStartup, EmbeddedFontsBelongToServiceZeroAndAMissingOneEndsTheStartUp)
+{
+    host.fontsPresent = false;
+    EXPECT_FALSE(session->Init());
+    EXPECT_EQ(host.fontLoads, 1);
+
+    g_serviceType = 1;
+    session = std::make_unique<CSessionMgr>();
+    session->SetHost(&host);
+    EXPECT_TRUE(session->Init());
+    EXPECT_EQ(host.fontLoads, 1);
+    EXPECT_EQ(std::count(session->m_loadLog.begin(), session->m_loadLog.end(), "EmbeddedFonts"), 0);
 }

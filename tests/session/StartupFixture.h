@@ -8,6 +8,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "world/CMapInfoMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,16 @@ class StartupHost : public CSessionHost
 {
 public:
     std::vector<int> effectDurations;
-    std::map<std::string, std::string> displayNames;
     bool navigationRead = false;
+    bool fontsPresent = true;
+    int fontLoads = 0;
 
-    void SetMapDisplayName(const std::string& map, const std::string& name, int) override { displayNames[map] = name; }
+    bool LoadEmbeddedFonts() override
+    {
+        ++fontLoads;
+        return fontsPresent;
+    }
+
     void SetEffectDuration(int effectId, int frames) override
     {
         if (frames == 999)
@@ -158,6 +165,7 @@ protected:
     void TearDown() override
     {
         session.reset();
+        CMapInfoMgr::DestroyInstance();
         g_serviceType = savedService;
         g_serverType = savedServer;
         g_clientConfig.domain = savedConfig[0];
