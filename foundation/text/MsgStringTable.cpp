@@ -107,13 +107,17 @@ char* ScrambleText(char* text)
 {
     if (g_serviceType != 0 || !text)
         return text;
-    // Printable ASCII turns half-way round its 94 characters; every other byte keeps its
-    // value, so the length never changes and applying it twice gives the text back.
+    // Latin letters turn half-way round their alphabet, keeping their case; every other
+    // byte keeps its value. The length never changes, applying it twice gives the text
+    // back, and a scrambled element or key name is still a valid name (letters stay
+    // letters, digits, '_' and '-' stay as they are).
     for (char* p = text; *p; ++p)
     {
         const unsigned char byte = static_cast<unsigned char>(*p);
-        if (byte >= 0x21 && byte <= 0x7E)
-            *p = static_cast<char>(0x21 + (byte - 0x21 + 47) % 94);
+        if (byte >= 'a' && byte <= 'z')
+            *p = static_cast<char>('a' + (byte - 'a' + 13) % 26);
+        else if (byte >= 'A' && byte <= 'Z')
+            *p = static_cast<char>('A' + (byte - 'A' + 13) % 26);
     }
     return text;
 }

@@ -152,3 +152,15 @@ TEST(CMonsterActionTalk, LongLinesKeepWholeCharacters)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], std::string(254, 'a'));
 }
+
+TEST(CMonsterActionTalk, TalkLinesOfAScrambledTable)
+{
+    ServiceType service(0);
+    XmlDocument table;
+    Parse(table, Element("enemy_monster_talk_table",
+                         Element("poring", Element("attack", Stored("Hello there")) +
+                                               Element("useskill", Element("84", Stored("Take this"))))));
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "PORING", 0, 0), (Lines{"Hello there"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 2, 84), (Lines{"Take this"}));
+}

@@ -140,6 +140,10 @@ TEST_F(MsgStringTable, ScrambleAndSpecialAccountsBelongToServiceTypeZero)
     EXPECT_EQ(std::string(text + 7), "\xB0\xA1");
     ScrambleText(text);
     EXPECT_STREQ(text, "Potion \xB0\xA1");
+    // Scrambled names stay usable as element and key names.
+    char name[] = "monster_talk_table-2 <a>";
+    ScrambleText(name);
+    EXPECT_STREQ(name, "zbafgre_gnyx_gnoyr-2 <n>");
     EXPECT_TRUE(IsFixedSpecialAid(1000003));
     EXPECT_FALSE(IsFixedSpecialAid(42));
 
