@@ -74,6 +74,8 @@ TEST_F(ResourceTextureTest, NamedTexturesLoadFromTheDataFolderAndTheBitmapIsLetG
     // A missing file ends as the cached one-texel stand-in.
     CTexture* missing = g_texMgr.GetTexture("effect\\nothing.bmp");
     EXPECT_EQ(missing->GetWidth(), 1u);
+    EXPECT_TRUE(missing->standIn);
+    EXPECT_FALSE(ring->standIn);
     EXPECT_EQ(g_texMgr.GetTexture("effect\\nothing.bmp"), missing);
 }
 
