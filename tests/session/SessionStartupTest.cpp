@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tests/support/ScopedTempFolder.h"
+
 TEST_F(SessionStartup, InitLoadsEveryTableInItsOrder)
 {
     session->Init();
@@ -206,4 +208,16 @@ TEST_F(SessionStartup, EmbeddedFontsBelongToServiceZeroAndAMissingOneEndsTheStar
     EXPECT_TRUE(session->Init());
     EXPECT_EQ(host.fontLoads, 1);
     EXPECT_EQ(std::count(session->m_loadLog.begin(), session->m_loadLog.end(), "EmbeddedFonts"), 0);
+}
+
+TEST_F(SessionStartup, DataFolderIsMadeAndLanguageTablesReload)
+{
+    ScopedTempFolder program;
+    session->m_workingFolder = program.Path();
+    session->LoadLuaFiles();
+    EXPECT_TRUE(program.Exists("data"));
+
+    WriteText("mapNameTable.txt", "prontera.rsw#Prontera City#\r\n");
+    session->ReloadLanguageTables();
+    EXPECT_STREQ(session->GetMapDisplayName("prontera.rsw"), "Prontera City");
 }
