@@ -849,6 +849,10 @@ public:
     std::string* GetPlayerHeadSprName(std::string* out);
     std::string* GetPlayerHeadPaletteName(std::string* out);
     std::string* GetPlayerImfName(std::string* out);
+    // "몬스터\<job name>.act" / ".spr"; empty for a job without a name or a file the
+    // resource manager does not know.
+    std::string* GetMonsterActName(std::string* out, int job);
+    std::string* GetMonsterSprName(std::string* out, int job);
     // Lua "IsTopLayer" for the garment (-1: the player's); false when the call fails.
     bool IsTopLayer(int robeId = -1);
     // Lua "_New_DrawOnTop" or "DrawOnTop" with the player's garment, sex and job; true

@@ -1,6 +1,8 @@
 #include "foundation/lua/CLuaBridge.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "session/CUIResourcePathBuilder.h"
 
@@ -127,6 +129,30 @@ std::string* CSessionMgr::GetPlayerHeadPaletteName(std::string* out)
 std::string* CSessionMgr::GetPlayerImfName(std::string* out)
 {
     return GetImfName(out, m_jobId, m_sex, m_headStyle);
+}
+
+namespace
+{
+
+std::string MonsterFileName(const CJobLookTables& looks, CSessionHost& host, int job, const char* extension)
+{
+    const std::vector<std::string>& names = looks.JobNames();
+    if (job < 0 || size_t(job) >= names.size() || names[size_t(job)].empty())
+        return std::string();
+    std::string name = platform::AcpLiteral("몬스터\\") + names[size_t(job)] + "." + extension;
+    return host.ResourceExists(name) ? name : std::string();
+}
+
+} // namespace
+
+std::string* CSessionMgr::GetMonsterActName(std::string* out, int job)
+{
+    return Fill(out, MonsterFileName(m_jobLooks, *m_host, job, "act"));
+}
+
+std::string* CSessionMgr::GetMonsterSprName(std::string* out, int job)
+{
+    return Fill(out, MonsterFileName(m_jobLooks, *m_host, job, "spr"));
 }
 
 bool CSessionMgr::IsTopLayer(int robeId)

@@ -1,5 +1,6 @@
 #include "RecordingSessionHost.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
 #include "session/CSessionMgr.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,50 @@ TEST_F(SessionSpritePaths, FailedLuaCallsGiveTheirFallBacks)
     s.m_robeId = 9;
     EXPECT_TRUE(s.IsTopLayer());
     EXPECT_FALSE(s.IsTopLayer(8));
+}
+
+// Knows only the files it is given.
+class FileHost : public RecordingSessionHost
+{
+public:
+    std::set<std::string> files;
+    bool ResourceExists(const std::string& name) override { return files.count(name) > 0; }
+};
+
+TEST_F(SessionSpritePaths, MonsterNamesNeedAJobNameAndAKnownFile)
+{
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function ReqJobName(id) if id == 1002 then return 'PORING' end return '' end\n";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    session->m_jobLooks.BuildJobNames(lua);
+    FileHost files;
+    files.files.insert(platform::AcpLiteral("몬스터\\") + "PORING.spr");
+    session->SetHost(&files);
+
+    std::string out = "stale";
+    EXPECT_EQ(*session->GetMonsterSprName(&out, 1002), platform::AcpLiteral("몬스터\\") + "PORING.spr");
+    // The action file is not known to the resource manager.
+    EXPECT_EQ(*session->GetMonsterActName(&out, 1002), "");
+    for (int job : {1003, -1, 32003, 1 << 30})
+        EXPECT_EQ(*session->GetMonsterSprName(&out, job), "") << job;
+}
+
+TEST_F(SessionSpritePaths, EmotionCommandsAreTheWordsLuaKnows)
+{
+    CSessionMgr& s = *session;
+    EXPECT_FALSE(s.IsEmotionCommand("/lv"));
+    UseLua("function ReqEmotionByMsgStr(word) if word == '/lv' then return 3 end"
+           " if word == '/x' then return 0 end return -1 end\n");
+    struct Case
+    {
+        const char* line;
+        bool emotion;
+    };
+    const Case cases[] = {{"/lv", true}, {"  /LV  and more", true}, {"/x", true}, {"/sit", false},
+                          {"", false},   {"   ", false},           {nullptr, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(s.IsEmotionCommand(c.line), c.emotion) << (c.line ? c.line : "null");
 }
 
 // An action whose motions each carry one clip at x = the motion's number.
