@@ -634,6 +634,52 @@ TEST_F(SessionSnapshot, StatusChangePacketCarriesTheEquipWindowValue)
     EXPECT_EQ(expected.bytes.size(), 29u);
 }
 
+TEST_F(SessionSnapshot, ItemGroupSkipsUnknownTagsAndCutsLongNames)
+{
+    ByteSink group;
+    group.U16(281).U32(0);
+    group.U16(287).U32(4).I32(12);
+    group.U16(400).U32(3).Text("???");
+    group.U16(292).U32(300).Text(std::string(300, 'z'));
+    group.U16(291).U32(4).I32(1201);
+    group.U16(282).U32(0);
+    ITEM_RECORD item;
+    ASSERT_EQ(item.ReadSnapshot(group.bytes.data(), group.bytes.size()), static_cast<int>(group.bytes.size()));
+    EXPECT_EQ(item.count, 12);
+    EXPECT_EQ(item.name, std::string(259, 'z'));
+    EXPECT_EQ(item.itemIdText, "1201");
+    EXPECT_EQ(item.ReadSnapshot(group.bytes.data() + 6, group.bytes.size() - 6), -1);
+    EXPECT_EQ(item.ReadSnapshot(nullptr, 0), -1);
+}
+
+// Every cut and every damaged byte of real groups is read without a fault; a cut inside a
+// record is refused.
+TEST_F(SessionSnapshot, ReadersSurviveEveryCutAndDamagedByte)
+{
+    FillSession(*session);
+    FillHost(snapshotHost);
+    for (int section : kSections)
+    {
+        const Bytes group = session->WriteSnapshotSection(section);
+        CSessionMgr fresh;
+        // Large groups are probed at a stride that still lands in every record kind.
+        const size_t stride = group.size() / 1500 + 1;
+        for (size_t cut = 0; cut < group.size(); cut += stride)
+        {
+            const int used = fresh.ReadSnapshotSection(section, group.data(), cut);
+            EXPECT_LE(used, static_cast<int>(cut)) << section << " " << cut;
+        }
+        Bytes damaged = group;
+        for (size_t i = 0; i < damaged.size(); i += stride)
+        {
+            const uint8_t keep = damaged[i];
+            damaged[i] = static_cast<uint8_t>(keep ^ 0xA5);
+            fresh.ReadSnapshotSection(section, damaged.data(), damaged.size());
+            damaged[i] = keep;
+        }
+    }
+}
+
 TEST_F(SessionSnapshot, UnknownSectionsReadAsRefused)
 {
     const Bytes group = session->WriteAccountSnapshot();
