@@ -14,9 +14,11 @@ void CTexture::Pin()
 
 uint32_t CTexture::Unpin()
 {
-    if (pinCount > 0)
-        --pinCount;
-    return pinCount;
+    uint32_t count = pinCount.load();
+    while (count > 0 && !pinCount.compare_exchange_weak(count, count - 1))
+    {
+    }
+    return count > 0 ? count - 1 : 0;
 }
 
 void CTexture::Touch()

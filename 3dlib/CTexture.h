@@ -3,6 +3,7 @@
 #include "3dlib/CSurface.h"
 #include "3dlib/SpriteImageView.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace platform
@@ -63,8 +64,9 @@ public:
     uint32_t textureHeight = 1;
     int32_t imageWidth = 1;
     int32_t imageHeight = 1;
-    uint32_t pinCount = 0;
-    uint32_t lastUseTime = 0;
+    // Pinned and used by the model-loading thread while the main thread purges.
+    std::atomic<uint32_t> pinCount{0};
+    std::atomic<uint32_t> lastUseTime{0};
     char name[256] = {};
 
 protected:

@@ -139,3 +139,25 @@ TEST(TexMgrTest, TwoThreadsShareOneEntryPerName)
     for (size_t i = 0; i < seen[0].size(); ++i)
         EXPECT_EQ(seen[0][i], seen[1][i]);
 }
+
+TEST(TexMgrTest, PinsFromTwoThreadsBalanceAndNeverGoBelowZero)
+{
+    Fixture f;
+    CTexture* t = f.mgr.GetTexture("t5.bmp");
+    auto work = [t] {
+        for (int i = 0; i < 20000; ++i)
+        {
+            t->Pin();
+            t->Unpin();
+        }
+    };
+    std::thread a(work);
+    std::thread b(work);
+    a.join();
+    b.join();
+    EXPECT_EQ(t->pinCount.load(), 0u);
+    EXPECT_EQ(t->Unpin(), 0u);
+    EXPECT_EQ(t->pinCount.load(), 0u);
+    f.mgr.ReleaseTexture(t);
+    EXPECT_EQ(f.mgr.Count(), 0u);
+}
