@@ -3,7 +3,6 @@
 
 std::atomic<int> g_quitFlag{0};
 int g_loginStartState = 0;
-int g_serviceType = 0;
 int g_serverType = 1;
 std::string g_currentDirectory;
 bool g_exitWebPageFlag = false;

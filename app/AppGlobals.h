@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/language/LanguageGlobals.h"
+
 #include <atomic>
 #include <string>
 
@@ -12,9 +14,8 @@ extern std::atomic<int> g_quitFlag;
 // The sub-state in which the next login mode starts.
 extern int g_loginStartState;
 
-// Region the client is built for (0..20) and the kind of server (0 primary, 1 test,
-// 2 local, 5 pk), from the client information.
-extern int g_serviceType;
+// The kind of server (0 primary, 1 test, 2 local, 5 pk), from the client information.
+// The region (g_serviceType) sits with the language values, which the text layers read.
 extern int g_serverType;
 
 // The working directory recorded at start-up (screenshots, temporary skin folder).

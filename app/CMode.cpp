@@ -81,19 +81,24 @@ int CMode::SendMsg(int msg, intptr_t a, intptr_t /*b*/, intptr_t /*c*/, intptr_t
     return 0;
 }
 
+void CMode::RunPass()
+{
+    const bool modal = g_shellHooks.windows.isModalLoopRunning && g_shellHooks.windows.isModalLoopRunning();
+    if (m_pendingState != -1 && !modal)
+    {
+        m_state = m_pendingState;
+        m_framesInState = 0;
+        m_pendingState = -1;
+        OnChangeState(m_state);
+    }
+    OnUpdate();
+}
+
 void CMode::RunLoop(bool sleepEachPass)
 {
     while (m_runFlag && !g_quitFlag.load())
     {
-        const bool modal = g_shellHooks.windows.isModalLoopRunning && g_shellHooks.windows.isModalLoopRunning();
-        if (m_pendingState != -1 && !modal)
-        {
-            m_state = m_pendingState;
-            m_framesInState = 0;
-            m_pendingState = -1;
-            OnChangeState(m_state);
-        }
-        OnUpdate();
+        RunPass();
         if (sleepEachPass)
             platform::Clock::SleepMs(1);
     }

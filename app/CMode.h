@@ -52,6 +52,9 @@ public:
     // flag is clear, apply a pending state (unless a modal window loop runs), update,
     // and optionally sleep 1 ms; then fade out.
     void RunLoop(bool sleepEachPass);
+    // One pass of that loop without the checks of the flags: the pending state, then the
+    // update.
+    void RunPass();
 
     void SetNextState(int state) { m_pendingState = state; }
     int GetState() const { return m_state; }

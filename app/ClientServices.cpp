@@ -9,6 +9,7 @@
 #include "app/CShellHooks.h"
 #include "app/CShellLoginWindows.h"
 #include "app/MainWindow.h"
+#include "app/SubsystemHooks.h"
 #include "app/ManagerSingletons.h"
 #include "app/XmlDocument.h"
 #include "app/login/CLoginMode.h"
@@ -21,6 +22,9 @@
 #include "3dlib/DisplaySettings.h"
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/ResourceImageSource.h"
+#include "3dlib/ScreenQuad.h"
+#include "3dlib/BackBufferText.h"
+#include "3dlib/CTexture.h"
 #include "3dlib/renderer/CRenderer.h"
 
 #include "foundation/file/CFileMgr.h"
@@ -147,6 +151,35 @@ void FlipFrame()
     }
 }
 
+// The shell's screen quads (sprites, textures) go on the renderer's lists like every
+// other screen primitive: corners in strip order, the texture the caller resolved.
+void QueueShellQuad(const CShellHooks::Quad& q, int renderFlags, const void* texture)
+{
+    if (!g_renderer)
+        return;
+    RenderPrimitive* quad = g_renderer->GetPooledQuad();
+    for (int i = 0; i < 4; ++i)
+    {
+        TLVertex& v = quad->vertices[i];
+        v.x = q.x[i];
+        v.y = q.y[i];
+        v.z = q.z;
+        v.rhw = q.rhw;
+        v.diffuse = q.colour;
+        v.u = q.u[i];
+        v.v = q.v[i];
+    }
+    // The shell only passes on textures the drawing subsystems handed it.
+    quad->texture = const_cast<CTexture*>(static_cast<const CTexture*>(texture));
+    g_renderer->AddRP(quad, static_cast<uint32_t>(renderFlags));
+}
+
+// 0x00RRGGBB to the 0x00BBGGRR order of device-context colours.
+uint32_t RgbToColorref(uint32_t rgb)
+{
+    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
 void WireRenderSystem()
 {
     g_renderRegistryWriter.openKey = [] {
@@ -173,6 +206,35 @@ void WireRenderSystem()
     };
     r.drawScene = [] { return g_renderer && g_renderer->DrawScene(); };
     r.flip = [](int) { FlipFrame(); };
+    r.screenWidth = [] { return g_renderer ? static_cast<int>(g_renderer->GetWidth()) : g_mainWindow.ClientWidth(); };
+    r.screenHeight = [] {
+        return g_renderer ? static_cast<int>(g_renderer->GetHeight()) : g_mainWindow.ClientHeight();
+    };
+    r.backupScreen = [] {
+        if (g_renderer)
+            g_renderer->BackupScreen();
+    };
+    r.restoreScreen = [] {
+        if (g_renderer)
+            g_renderer->RestoreScreen();
+    };
+    r.drawBlackRect = [](int alpha) {
+        if (!g_renderer)
+            return;
+        const auto a = static_cast<uint32_t>(alpha < 0 ? 0 : alpha > 255 ? 255 : alpha);
+        DrawColorRect(0, 0, g_renderer->GetWidth(), g_renderer->GetHeight(), a << 24);
+    };
+    r.calcZFromRhw = CalcZFromRhw;
+    r.addQuad = QueueShellQuad;
+    r.drawTextOnBackBuffer = [](const std::string& text, int x, int y, uint32_t rgb) {
+        if (g_renderer)
+            DrawTextOnBackBuffer(x, y, text.c_str(), RgbToColorref(rgb));
+    };
+    r.saveScreenShot = [](const std::string& path) {
+        return g_renderer && g_renderer->SaveScreenShotWithLogo(path.c_str());
+    };
+    // Named textures are released once the resources that used them are gone.
+    r.releaseTextures = [] { g_texMgr.DeleteAll(); };
 }
 
 void OnTerminate(int)
@@ -292,6 +354,7 @@ void WireClientServices()
     g_shellHooks.session.saveOptions = [] { g_sessionMgr.SaveOptions(); };
 
     WireRenderSystem();
+    WireSubsystemHooks();
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 

@@ -208,6 +208,35 @@ void CLoginMode::ConnectFailed(bool clearEcho)
     }
 }
 
+bool CLoginMode::ConnectTo(const ServerAddr& addr, bool clearEchoOnFailure, int packetIdSteps)
+{
+    m_flag = Conn()->Connect(addr) ? 1 : 0;
+    if (!m_flag)
+    {
+        ConnectFailed(clearEchoOnFailure);
+        return false;
+    }
+    if (packetIdSteps && g_packetIdGenerator)
+        g_packetIdGenerator->Step(packetIdSteps);
+    return true;
+}
+
+void CLoginMode::ReturnToAccountLogin()
+{
+    g_expectAccountIdEcho = 0;
+    m_pendingState = 3;
+}
+
+void CLoginMode::DropConnectionAndOfferRetry()
+{
+    Conn()->Disconnect();
+    if (BoxMsg(1) != ILoginWindows::ANSWER_CONNECTION_CANCEL)
+    {
+        m_stateEntryTime = Now();
+        ReturnToAccountLogin();
+    }
+}
+
 void CLoginMode::FailToLogin()
 {
     if (g_loginSession.loginWindowShown)
@@ -250,15 +279,7 @@ int CLoginMode::OnRun()
 
 void CLoginMode::RunOnePass()
 {
-    const bool modal = g_shellHooks.windows.isModalLoopRunning && g_shellHooks.windows.isModalLoopRunning();
-    if (m_pendingState != -1 && !modal)
-    {
-        m_state = m_pendingState;
-        m_framesInState = 0;
-        m_pendingState = -1;
-        OnChangeState(m_state);
-    }
-    OnUpdate();
+    RunPass();
 }
 
 void CLoginMode::OnExit()
@@ -356,15 +377,7 @@ void CLoginMode::CheckTimeouts()
     case 5:
     case 12:
         if (t > (m_state == 5 ? 80000u : 15000u))
-        {
-            Conn()->Disconnect();
-            if (BoxMsg(1) != ILoginWindows::ANSWER_CONNECTION_CANCEL)
-            {
-                m_stateEntryTime = Now();
-                g_expectAccountIdEcho = 0;
-                m_pendingState = 3;
-            }
-        }
+            DropConnectionAndOfferRetry();
         break;
     case 6:
         if (t > 15000u)
@@ -448,10 +461,7 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
     case LOGIN_MSG_CONNECTION_CLOSED:
         Conn()->Disconnect();
         if (BoxMsg(2) != ILoginWindows::ANSWER_CONNECTION_CANCEL)
-        {
-            g_expectAccountIdEcho = 0;
-            m_pendingState = 3;
-        }
+            ReturnToAccountLogin();
         return 0;
     case LOGIN_MSG_FIND_CHARACTER:
         for (int i = 0; i < m_charCount; ++i)
@@ -473,8 +483,7 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         }
         return 0;
     case LOGIN_MSG_TO_LOGIN:
-        g_expectAccountIdEcho = 0;
-        m_pendingState = 3;
+        ReturnToAccountLogin();
         return 0;
     case LOGIN_MSG_SEND_CODE:
         SendSecret(CLoginRequest::OtpCode(m_otpCode));
@@ -509,8 +518,7 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         if (m_state == 6 || m_state == 27)
         {
             Conn()->Disconnect();
-            g_expectAccountIdEcho = 0;
-            m_pendingState = 3;
+            ReturnToAccountLogin();
         }
         else if (m_state == 30)
             m_pendingState = 7;
@@ -527,8 +535,7 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         return 0;
     case LOGIN_MSG_LOGOUT:
         Conn()->Disconnect();
-        g_expectAccountIdEcho = 0;
-        m_pendingState = 3;
+        ReturnToAccountLogin();
         return 0;
     case LOGIN_MSG_SET_CONFIRMATION:
         if (windows)
@@ -562,13 +569,7 @@ int CLoginMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
         m_pendingState = (g_serviceType == 5 || g_serviceType == 7) ? 13 : 3;
         return 0;
     case LOGIN_MSG_LOGIN_TIMEOUT:
-        Conn()->Disconnect();
-        if (BoxMsg(1) != ILoginWindows::ANSWER_CONNECTION_CANCEL)
-        {
-            m_stateEntryTime = Now();
-            g_expectAccountIdEcho = 0;
-            m_pendingState = 3;
-        }
+        DropConnectionAndOfferRetry();
         return 0;
     case LOGIN_MSG_SELECT_SUB_SERVER:
         m_selectedSubServer = static_cast<int>(a);
@@ -885,6 +886,16 @@ void CLoginMode::OpenServerList(int answerMsg, const char* label,
     windows->SendWindowMsg(WND_SELECT_SERVER, 89);
 }
 
+// The texts of a server entry as a list shows them, without its sub-connections.
+LoginConfig::ServerListEntry CLoginMode::ListedPart(const LoginConfig::ServerListEntry& entry)
+{
+    LoginConfig::ServerListEntry e;
+    e.display = entry.display;
+    e.desc = entry.desc;
+    e.balloon = entry.balloon;
+    return e;
+}
+
 bool CLoginMode::ReadAccountServerList()
 {
     if (m_accountServers.empty())
@@ -892,13 +903,7 @@ bool CLoginMode::ReadAccountServerList()
         if (!g_loginConfig.hasClientInfo || g_loginConfig.connections.empty())
             return false;
         for (const auto& c : g_loginConfig.connections)
-        {
-            LoginConfig::ServerListEntry e;
-            e.display = c.display;
-            e.desc = c.desc;
-            e.balloon = c.balloon;
-            m_accountServers.push_back(e);
-        }
+            m_accountServers.push_back(ListedPart(c));
     }
     return !g_loginConfig.hideAccountList;
 }
@@ -911,21 +916,9 @@ bool CLoginMode::ReadSubServerList(int accountIndex)
             return false;
         const auto& c = g_loginConfig.connections[static_cast<size_t>(accountIndex)];
         if (c.subs.empty())
-        {
-            LoginConfig::ServerListEntry e;
-            e.display = c.display;
-            e.desc = c.desc;
-            e.balloon = c.balloon;
-            m_subServers.push_back(e);
-        }
-        for (const auto& s : c.subs)
-        {
-            LoginConfig::ServerListEntry e;
-            e.display = s.display;
-            e.desc = s.desc;
-            e.balloon = s.balloon;
-            m_subServers.push_back(e);
-        }
+            m_subServers.push_back(ListedPart(c));
+        for (const auto& sub : c.subs)
+            m_subServers.push_back(ListedPart(sub));
     }
     return !g_loginConfig.hideAccountList;
 }
@@ -996,12 +989,8 @@ void CLoginMode::EnterSignIn()
 {
     ServerAddr addr;
     addr.SetAddr(g_loginConfig.agencyAddress.c_str());
-    m_flag = Conn()->Connect(addr) ? 1 : 0;
-    if (!m_flag)
-    {
-        ConnectFailed(false);
+    if (!ConnectTo(addr, false, 0))
         return;
-    }
     SendSecret(CLoginRequest::SignIn(m_accountName, m_password, m_accountClass, g_loginServices.encryptLoginBlock32));
     m_stateEntryTime = Now();
     OpenWaitWindow(122);
@@ -1015,14 +1004,8 @@ void CLoginMode::EnterAccountLogin()
     addr.SetIp(g_loginConfig.accountIp.c_str());
     addr.port = std::atoi(g_loginConfig.accountPort.c_str());
     addr.SetAddr(g_loginConfig.accountDomain.c_str());
-    m_flag = Conn()->Connect(addr) ? 1 : 0;
-    if (!m_flag)
-    {
-        ConnectFailed(true);
+    if (!ConnectTo(addr, true, 2))
         return;
-    }
-    if (g_packetIdGenerator)
-        g_packetIdGenerator->Step(2);
     const bool tokenLogin = g_serviceType == 0 || g_serviceType == 12 || g_serviceType == 18;
     // The password never goes out as it is: such logins use the key-based form instead.
     const bool plainPassword = !tokenLogin && g_serviceType != 4 && g_serviceType != 7;
@@ -1061,14 +1044,8 @@ void CLoginMode::EnterCharServer()
     CVelConnection* conn = Conn();
     if (conn->IsOpen())
         conn->Disconnect();
-    m_flag = conn->Connect(g_charServerAddr) ? 1 : 0;
-    if (!m_flag)
-    {
-        ConnectFailed(true);
+    if (!ConnectTo(g_charServerAddr, true, 2))
         return;
-    }
-    if (g_packetIdGenerator)
-        g_packetIdGenerator->Step(2);
     g_expectAccountIdEcho = 1;
     Send(CLoginRequest::CharServerEnter(g_loginSession.accountId, g_loginSession.loginId1, g_loginSession.loginId2,
                                         g_loginSession.accountSex));
@@ -1079,14 +1056,8 @@ void CLoginMode::EnterMapServer()
 {
     SetWallpaper();
     CVelConnection* conn = Conn();
-    m_flag = conn->Connect(g_zoneServerAddr) ? 1 : 0;
-    if (!m_flag)
-    {
-        ConnectFailed(true);
+    if (!ConnectTo(g_zoneServerAddr, true, 1))
         return;
-    }
-    if (g_packetIdGenerator)
-        g_packetIdGenerator->Step(1);
     Send(CLoginRequest::MapEnter(g_loginSession.accountId, g_loginSession.charId, g_loginSession.loginId1, Now(),
                                  g_loginSession.sex));
     SetSessionFlag(17, 1);
@@ -1176,8 +1147,7 @@ bool CLoginMode::HandleAccountPacket(uint16_t id, const PacketReader& p)
         const size_t n = p.Size() > 4 ? p.Size() - 4 : 0;
         const std::string text = p.Text(4, n);
         Box(0, text);
-        g_expectAccountIdEcho = 0;
-        m_pendingState = 3;
+        ReturnToAccountLogin();
         return true;
     }
     case 0x023D:
@@ -1457,8 +1427,7 @@ void CLoginMode::RecvShortRefusal(const PacketReader& p, bool withText)
     }
     Conn()->Disconnect();
     Box(shown, text + "(" + std::to_string(code) + ")");
-    g_expectAccountIdEcho = 0;
-    m_pendingState = 3;
+    ReturnToAccountLogin();
 }
 
 void CLoginMode::RecvDisconnectReason(int code)
@@ -1616,10 +1585,7 @@ bool CLoginMode::HandleCharPacket(uint16_t id, const PacketReader& p)
         if (code == 118 || code == 119)
             m_pendingState = 6;
         else
-        {
-            g_expectAccountIdEcho = 0;
-            m_pendingState = 3;
-        }
+            ReturnToAccountLogin();
         return true;
     }
     case 0x006E:
@@ -1946,8 +1912,7 @@ bool CLoginMode::HandleMapPacket(uint16_t id, const PacketReader& p)
     case 0x0074:
         BoxMsg(9);
         Conn()->Disconnect();
-        g_expectAccountIdEcho = 0;
-        m_pendingState = 3;
+        ReturnToAccountLogin();
         return true;
     case 0x02EB:
         RecvAcceptEnter(p, true);
@@ -1974,8 +1939,7 @@ void CLoginMode::RecvNotifyZoneServer(const PacketReader& p, bool withHost)
         // The name becomes file names: one that could leave the data folder is refused.
         BoxMsg(9);
         Conn()->Disconnect();
-        g_expectAccountIdEcho = 0;
-        m_pendingState = 3;
+        ReturnToAccountLogin();
         return;
     }
     g_loginSession.mapName = map;

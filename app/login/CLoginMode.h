@@ -16,6 +16,7 @@
 
 class ILoginWindows;
 class PacketReader;
+struct ServerAddr;
 
 // What the login mode uses beyond the connection and the session: the windows, the
 // message texts, the login-data ciphers and a few switches. Start-up fills it; tests give
@@ -161,6 +162,7 @@ private:
     void EnterLoginWindow();
     void EnterCharacterSelect(bool withQuestAndMail);
     void OpenServerList(int answerMsg, const char* label, const std::vector<LoginConfig::ServerListEntry>& list);
+    static LoginConfig::ServerListEntry ListedPart(const LoginConfig::ServerListEntry& entry);
     bool ReadAccountServerList();
     bool ReadSubServerList(int accountIndex);
 
@@ -189,6 +191,14 @@ private:
     int BoxCode(int msgId, int code, int type = 0);
     std::string Msg(int msgId) const;
     void ConnectFailed(bool clearEcho);
+    // Connects the login connection; on failure shows the box of ConnectFailed and answers
+    // false, else advances the packet-id sequence by the given steps.
+    bool ConnectTo(const ServerAddr& addr, bool clearEchoOnFailure, int packetIdSteps);
+    // The next state is the account login, with no account id echo awaited.
+    void ReturnToAccountLogin();
+    // Closes the connection after a timeout; unless the user cancels, the account login
+    // starts again.
+    void DropConnectionAndOfferRetry();
     void FailToLogin();
     void WipeSecrets();
     void SetSessionFlag(int key, int value);

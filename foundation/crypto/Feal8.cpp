@@ -67,6 +67,36 @@ void Xor4(uint8_t x[4], const uint8_t y[4])
         x[i] ^= y[i];
 }
 
+// Both directions are one Feistel pass: the whitening keys trade places and the round
+// keys run backwards for decryption. firstKeys and lastKeys index the four subkeys that
+// whiten the input and the output.
+void Crypt(const uint16_t* k, const uint8_t in[8], uint8_t out[8], int firstKeys, int lastKeys, bool reverse)
+{
+    uint8_t a[4], b[4];
+    std::memcpy(a, in, 4);
+    std::memcpy(b, in + 4, 4);
+    XorKeys(a, k[firstKeys], k[firstKeys + 1]);
+    XorKeys(b, k[firstKeys + 2], k[firstKeys + 3]);
+    Xor4(b, a);
+    for (int i = 0; i < 8; ++i)
+    {
+        uint8_t kb[2], f[4];
+        Split(k[reverse ? 7 - i : i], kb);
+        F(b, kb, f);
+        Xor4(a, f);
+        uint8_t t[4];
+        std::memcpy(t, a, 4);
+        std::memcpy(a, b, 4);
+        std::memcpy(b, t, 4);
+    }
+    // Undo the last swap: the output is (b, a).
+    Xor4(a, b);
+    XorKeys(b, k[lastKeys], k[lastKeys + 1]);
+    XorKeys(a, k[lastKeys + 2], k[lastKeys + 3]);
+    std::memcpy(out, b, 4);
+    std::memcpy(out + 4, a, 4);
+}
+
 } // namespace
 
 void Feal8SetKey(Feal8State& state, const uint8_t key[8])
@@ -90,55 +120,10 @@ void Feal8SetKey(Feal8State& state, const uint8_t key[8])
 
 void Feal8Encrypt(const Feal8State& state, const uint8_t in[8], uint8_t out[8])
 {
-    const uint16_t* k = state.subkeys;
-    uint8_t l[4], r[4];
-    std::memcpy(l, in, 4);
-    std::memcpy(r, in + 4, 4);
-    XorKeys(l, k[8], k[9]);
-    XorKeys(r, k[10], k[11]);
-    Xor4(r, l);
-    for (int round = 0; round < 8; ++round)
-    {
-        uint8_t kb[2], f[4];
-        Split(k[round], kb);
-        F(r, kb, f);
-        Xor4(l, f);
-        uint8_t t[4];
-        std::memcpy(t, l, 4);
-        std::memcpy(l, r, 4);
-        std::memcpy(r, t, 4);
-    }
-    // Undo the last swap: the output is (R8, L8).
-    Xor4(l, r);
-    XorKeys(r, k[12], k[13]);
-    XorKeys(l, k[14], k[15]);
-    std::memcpy(out, r, 4);
-    std::memcpy(out + 4, l, 4);
+    Crypt(state.subkeys, in, out, 8, 12, false);
 }
 
 void Feal8Decrypt(const Feal8State& state, const uint8_t in[8], uint8_t out[8])
 {
-    const uint16_t* k = state.subkeys;
-    uint8_t r[4], l[4];
-    std::memcpy(r, in, 4);
-    std::memcpy(l, in + 4, 4);
-    XorKeys(r, k[12], k[13]);
-    XorKeys(l, k[14], k[15]);
-    Xor4(l, r);
-    for (int round = 7; round >= 0; --round)
-    {
-        uint8_t kb[2], f[4];
-        Split(k[round], kb);
-        F(l, kb, f);
-        Xor4(r, f);
-        uint8_t t[4];
-        std::memcpy(t, r, 4);
-        std::memcpy(r, l, 4);
-        std::memcpy(l, t, 4);
-    }
-    Xor4(r, l);
-    XorKeys(l, k[8], k[9]);
-    XorKeys(r, k[10], k[11]);
-    std::memcpy(out, l, 4);
-    std::memcpy(out + 4, r, 4);
+    Crypt(state.subkeys, in, out, 12, 8, true);
 }

@@ -80,20 +80,7 @@ struct Tables
     {
         BuildPermutation(initial, kInitialPermutation);
         BuildPermutation(final, kFinalPermutation);
-        for (int byte = 0; byte < 4; ++byte)
-        {
-            for (int value = 0; value < 256; ++value)
-            {
-                uint64_t out = 0;
-                for (int i = 0; i < 48; ++i)
-                {
-                    const int src = kExpansion[i] - 1;
-                    if (src / 8 == byte && (value >> (7 - src % 8)) & 1)
-                        out |= uint64_t{1} << (47 - i);
-                }
-                expansion[byte][value] = out;
-            }
-        }
+        BuildPermutation(expansion, kExpansion);
         for (int box = 0; box < 8; ++box)
         {
             for (int group = 0; group < 64; ++group)
@@ -121,18 +108,21 @@ struct Tables
         }
     }
 
-    static void BuildPermutation(uint64_t (&table)[8][256], const uint8_t (&order)[64])
+    // A bit selection of Bits output bits from Bytes input bytes, as one table per input
+    // byte: output bit i (counted from the most significant of Bits) is input bit order[i].
+    template <size_t Bytes, size_t Bits>
+    static void BuildPermutation(uint64_t (&table)[Bytes][256], const uint8_t (&order)[Bits])
     {
-        for (int byte = 0; byte < 8; ++byte)
+        for (size_t byte = 0; byte < Bytes; ++byte)
         {
-            for (int value = 0; value < 256; ++value)
+            for (unsigned value = 0; value < 256; ++value)
             {
                 uint64_t out = 0;
-                for (int i = 0; i < 64; ++i)
+                for (size_t i = 0; i < Bits; ++i)
                 {
-                    const int src = order[i] - 1;
+                    const unsigned src = order[i] - 1u;
                     if (src / 8 == byte && (value >> (7 - src % 8)) & 1)
-                        out |= uint64_t{1} << (63 - i);
+                        out |= uint64_t{1} << (Bits - 1 - i);
                 }
                 table[byte][value] = out;
             }
@@ -146,11 +136,13 @@ const Tables& GetTables()
     return tables;
 }
 
-uint64_t Permute(const uint64_t (&table)[8][256], uint64_t block)
+// Applies a table of BuildPermutation to the low Bytes bytes of block.
+template <size_t Bytes>
+uint64_t Permute(const uint64_t (&table)[Bytes][256], uint64_t block)
 {
     uint64_t out = 0;
-    for (int byte = 0; byte < 8; ++byte)
-        out |= table[byte][(block >> (56 - 8 * byte)) & 0xFF];
+    for (size_t byte = 0; byte < Bytes; ++byte)
+        out |= table[byte][(block >> (8 * (Bytes - 1 - byte))) & 0xFF];
     return out;
 }
 
@@ -159,9 +151,7 @@ uint64_t TransformValue(const Tables& t, uint64_t block)
     const uint64_t permuted = Permute(t.initial, block);
     const uint32_t left = static_cast<uint32_t>(permuted >> 32);
     const uint32_t right = static_cast<uint32_t>(permuted);
-    uint64_t expanded = 0;
-    for (int byte = 0; byte < 4; ++byte)
-        expanded |= t.expansion[byte][(right >> (24 - 8 * byte)) & 0xFF];
+    const uint64_t expanded = Permute(t.expansion, right);
     uint32_t f = 0;
     for (int box = 0; box < 8; ++box)
         f |= t.sp[box][(expanded >> (42 - 6 * box)) & 0x3F];

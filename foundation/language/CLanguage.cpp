@@ -1,6 +1,5 @@
 #include "foundation/language/CLanguage.h"
 
-#include "app/AppGlobals.h"
 #include "foundation/file/DataPath.h"
 #include "foundation/language/CLanguageARB.h"
 #include "foundation/language/CLanguageTC.h"

@@ -4,3 +4,4 @@ CLanguage* g_language = nullptr;
 int g_codePage = 0;
 int g_languageType = 0;
 bool g_multiLanguage = false;
+int g_serviceType = 0;

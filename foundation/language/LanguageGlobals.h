@@ -13,6 +13,9 @@ extern int g_codePage;
 // 3 simplified Chinese, 4 traditional Chinese, 5 Thai, 6 Western European,
 // 7 Vietnamese, 11 Arabic.
 extern int g_languageType;
+// Region the client is built for (0..20), from the client information; it picks the
+// language folder, the message-table rules and the tip files.
+extern int g_serviceType;
 // Multi-language mode: the language object's code page follows the keyboard layout and
 // message texts carry charset tags.
 extern bool g_multiLanguage;

@@ -1,6 +1,5 @@
 #include "foundation/text/CTipList.h"
 
-#include "app/AppGlobals.h"
 #include "foundation/file/CFile.h"
 #include "foundation/file/DataPath.h"
 #include "foundation/language/CLanguage.h"

@@ -1,6 +1,5 @@
 #include "foundation/text/MsgStringTable.h"
 
-#include "app/AppGlobals.h"
 #include "foundation/file/CCommonObject.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"

@@ -123,6 +123,8 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
     EXPECT_TRUE(Traced("render system 1"));
     EXPECT_TRUE(Traced("network"));
     EXPECT_TRUE(Traced("login start state 2")); // service 1, primary server
+    // No skinned-model runtime here: the guild-flag preload fails once, the start-up goes on.
+    EXPECT_TRUE(Traced("skinned model not preloaded: model\\3dmob\\guildflag90_1.gr2"));
     EXPECT_TRUE(folder.Exists("savedata"));
     EXPECT_TRUE(folder.Exists("memo"));
     EXPECT_TRUE(folder.Exists("Replay"));

@@ -1,0 +1,77 @@
+#include "app/SubsystemHooks.h"
+#include "app/CShellHooks.h"
+#include "app/ClientMain.h"
+
+#include "foundation/language/CLanguage.h"
+#include "resource/CGrannyAnimBank.h"
+#include "resource/CResMgr.h"
+#include "resource/IGrannyRuntime.h"
+#include "session/CSessionMgr.h"
+#include "world/CAttrPathMapLoader.h"
+#include "world/CWeatherMgr.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace
+{
+
+// The bank row and slot of the model preloaded at start-up.
+constexpr int kPreloadModelNumber = 5;
+constexpr int kPreloadSlot = 0;
+
+void WireResources()
+{
+    auto& r = g_shellHooks.resources;
+    r.loadNameTable = [](const std::string& table) { CResMgr::GetInstance()->LoadNameTable(table.c_str()); };
+    r.unloadType = [](const std::string& ext) { CResMgr::GetInstance()->UnloadType(ext.c_str()); };
+    r.unloadAll = [] { CResMgr::GetInstance()->UnloadAll(); };
+    r.preloadModel = [](const std::string& model) { PreloadSkinnedModel(model); };
+    // Localized copies of sprites, bitmaps and models are looked for as resources (a
+    // loaded one counts); text files go through the file layer.
+    CLanguage::SetResourceExistsTest([](const char* name) { return CResMgr::GetInstance()->IsExist(name); });
+}
+
+void WireWorld()
+{
+    g_shellHooks.world.addMapWeather = [](const std::string& map, const std::string& weather) {
+        CWeatherMgr::AddMapWeather(map, weather);
+    };
+    // One parse and one cached copy of a map's altitude file for the scene and the
+    // path finders alike.
+    CAttrPathMapLoader::Install();
+}
+
+void WireSession()
+{
+    auto& s = g_shellHooks.session;
+    s.accountId = [] { return static_cast<uint32_t>(g_sessionMgr.m_accountId); };
+    s.serverName = [] { return g_sessionMgr.m_selectedServerName; };
+    s.setStateFlag = [](int entry, int value) { g_sessionMgr.SetStateFlag({entry, value, 0}); };
+    s.stateFlag = [](int entry) { return g_sessionMgr.GetStateFlag(entry); };
+}
+
+} // namespace
+
+bool PreloadSkinnedModel(const std::string& model)
+{
+    if (!IGrannyRuntime::Current().IsAvailable())
+    {
+        static std::atomic<bool> reported{false};
+        if (!reported.exchange(true))
+        {
+            std::fprintf(stderr, "The skinned-model runtime is not available here; %s is not preloaded\n",
+                         model.c_str());
+            TraceStep(("skinned model not preloaded: " + model).c_str());
+        }
+        return false;
+    }
+    return CGrannyAnimBank::Instance().LoadAnimation(model, kPreloadModelNumber, kPreloadSlot);
+}
+
+void WireSubsystemHooks()
+{
+    WireResources();
+    WireWorld();
+    WireSession();
+}

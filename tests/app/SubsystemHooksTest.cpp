@@ -1,0 +1,146 @@
+#include "app/SubsystemHooks.h"
+#include "app/AppGlobals.h"
+#include "app/CShellHooks.h"
+
+#include "foundation/language/CLanguage.h"
+#include "resource/CGrannyAnimBank.h"
+#include "resource/CResMgr.h"
+#include "resource/IGrannyRuntime.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/WorldFixtures.h"
+#include "world/CPathFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// A runtime that reads any file as a model file with nothing in it.
+class EmptyFileRuntime : public IGrannyRuntime
+{
+public:
+    EmptyFileRuntime() { m_previous = Install(this); }
+    ~EmptyFileRuntime() override { Install(m_previous); }
+    EmptyFileRuntime(const EmptyFileRuntime&) = delete;
+    EmptyFileRuntime& operator=(const EmptyFileRuntime&) = delete;
+
+    bool IsAvailable() const override { return true; }
+    bool VersionsMatch(int32_t, int32_t, int32_t, int32_t) override { return true; }
+    GrannyHandle ReadEntireFileFromMemory(size_t, const void*) override { return &m_file; }
+    bool GetFileInfo(GrannyHandle, GrannyFileInfo& out) override
+    {
+        out = GrannyFileInfo{};
+        return true;
+    }
+
+private:
+    IGrannyRuntime* m_previous = nullptr;
+    int m_file = 0;
+};
+
+class SubsystemHooks : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        savedHooks = g_shellHooks;
+        savedServiceType = g_serviceType;
+        WireSubsystemHooks();
+    }
+    void TearDown() override
+    {
+        CPathFinder::SetDefaultMapLoader({});
+        CLanguage::SetResourceExistsTest(nullptr);
+        CResMgr::GetInstance()->UnloadAll();
+        CGrannyAnimBank::Instance().Clear();
+        g_shellHooks = savedHooks;
+        g_serviceType = savedServiceType;
+    }
+
+    CShellHooks savedHooks;
+    int savedServiceType = 0;
+    ScopedDataFolder data;
+};
+
+} // namespace
+
+TEST_F(SubsystemHooks, PathFindersReadWalkGridsThroughTheCachedAltitudeResource)
+{
+    const auto bytes = fixtures::GatBytes(2, 1, {1, 0});
+    ASSERT_TRUE(data.Write("data\\wiredwalk.gat", std::string(bytes.begin(), bytes.end())));
+    CResMgr& resources = *CResMgr::GetInstance();
+    const int gat = resources.GetTypeIndex("gat");
+    ASSERT_EQ(resources.FindLoaded(gat, "wiredwalk.gat"), nullptr);
+
+    CPathFinder finder;
+    ASSERT_TRUE(finder.LoadMap("wiredwalk"));
+    EXPECT_FALSE(finder.IsWalkable(0, 0));
+    EXPECT_TRUE(finder.IsWalkable(1, 0));
+    // The grid came from the resource manager, which now holds the parsed file.
+    EXPECT_NE(resources.FindLoaded(gat, "wiredwalk.gat"), nullptr);
+    EXPECT_FALSE(finder.LoadMap("nowhere"));
+}
+
+TEST_F(SubsystemHooks, LocalizedNonTextFilesAreLookedUpAsResources)
+{
+    // A bitmap resource lives below the texture folder; the plain data-file test would
+    // look for "english\logo.bmp" at the top and miss it.
+    ASSERT_TRUE(data.Write("data\\texture\\english\\logo.bmp", "bm"));
+    CLanguage lang;
+    lang.SetLanguageFolder("english\\");
+    g_serviceType = 1;
+    EXPECT_EQ(std::string(lang.GetLocalizedPath("logo.bmp")), "english\\logo.bmp");
+    EXPECT_EQ(std::string(lang.GetLocalizedPath("other.bmp")), "other.bmp");
+}
+
+TEST_F(SubsystemHooks, ResourceHooksReachTheResourceManager)
+{
+    ASSERT_TRUE(data.Write("data\\resNameTable.txt", "old.bmp#new.bmp#\n"));
+    ASSERT_TRUE(g_shellHooks.resources.loadNameTable);
+    g_shellHooks.resources.loadNameTable("resNameTable.txt");
+    EXPECT_EQ(CResMgr::GetInstance()->GetAliasCount(), 1u);
+    CResMgr::GetInstance()->ParseNameTable("", 0);
+
+    const auto bytes = fixtures::GatBytes(1, 1, {0});
+    ASSERT_TRUE(data.Write("data\\unloadme.gat", std::string(bytes.begin(), bytes.end())));
+    CResMgr& resources = *CResMgr::GetInstance();
+    ASSERT_NE(resources.Get("unloadme.gat"), nullptr);
+    g_shellHooks.resources.unloadType("gat");
+    EXPECT_EQ(resources.FindLoaded(resources.GetTypeIndex("gat"), "unloadme.gat"), nullptr);
+    ASSERT_NE(resources.Get("unloadme.gat"), nullptr);
+    g_shellHooks.resources.unloadAll();
+    EXPECT_EQ(resources.FindLoaded(resources.GetTypeIndex("gat"), "unloadme.gat"), nullptr);
+}
+
+TEST_F(SubsystemHooks, GuildFlagPreloadFillsTheBankOnlyWithARuntime)
+{
+    const std::string model = "model\\3dmob\\guildflag90_1.gr2";
+    ASSERT_TRUE(data.Write("data\\" + model, "gr2"));
+    // Here there is no runtime: the preload fails (and says so once) without a box.
+    EXPECT_FALSE(PreloadSkinnedModel(model));
+    EXPECT_TRUE(CGrannyAnimBank::Instance().GetLastPath().empty());
+
+    EmptyFileRuntime runtime;
+    g_shellHooks.resources.preloadModel(model);
+    EXPECT_EQ(CGrannyAnimBank::Instance().GetLastPath(), model);
+    CGrannyAnimBank::Instance().Clear();
+}
+
+TEST_F(SubsystemHooks, SessionHooksAnswerFromTheSessionObject)
+{
+    const int savedAccount = g_sessionMgr.m_accountId;
+    const std::string savedServer = g_sessionMgr.m_selectedServerName;
+    g_sessionMgr.m_accountId = 2000123;
+    g_sessionMgr.m_selectedServerName = "Lumen";
+    EXPECT_EQ(g_shellHooks.session.accountId(), 2000123u);
+    EXPECT_EQ(g_shellHooks.session.serverName(), "Lumen");
+    g_shellHooks.session.setStateFlag(18, 1);
+    EXPECT_EQ(g_shellHooks.session.stateFlag(18), 1);
+    EXPECT_EQ(g_sessionMgr.GetStateFlag(18), 1);
+    g_shellHooks.session.setStateFlag(18, 0);
+    g_sessionMgr.m_accountId = savedAccount;
+    g_sessionMgr.m_selectedServerName = savedServer;
+}
