@@ -166,29 +166,25 @@ void CClientConfig::SetNameBalloonFlags(bool a, bool b)
     }
 }
 
+void CClientConfig::ReadNamedType(XmlNode* element, const char* tag, int (*byName)(const std::string&),
+                                  const std::string& label, int& out) const
+{
+    if (XmlNode* n = element->FindChild(tag))
+    {
+        const int type = byName(n->GetText());
+        if (type < 0)
+            ShowErrorBox((label + " Error !!").c_str());
+        else
+            out = type;
+    }
+    else if (!m_typesReadOnce)
+        ShowErrorBox(("No " + label + " !!").c_str());
+}
+
 void CClientConfig::ReadClientInfoTypes(XmlNode* element)
 {
-    if (XmlNode* n = element->FindChild("servicetype"))
-    {
-        const int type = ServiceTypeByName(n->GetText());
-        if (type < 0)
-            ShowErrorBox("ServiceType Error !!");
-        else
-            g_serviceType = type;
-    }
-    else if (!m_typesReadOnce)
-        ShowErrorBox("No ServiceType !!");
-
-    if (XmlNode* n = element->FindChild("servertype"))
-    {
-        const int type = ServerTypeByName(n->GetText());
-        if (type < 0)
-            ShowErrorBox("ServerType Error !!");
-        else
-            g_serverType = type;
-    }
-    else if (!m_typesReadOnce)
-        ShowErrorBox("No ServerType !!");
+    ReadNamedType(element, "servicetype", ServiceTypeByName, "ServiceType", g_serviceType);
+    ReadNamedType(element, "servertype", ServerTypeByName, "ServerType", g_serverType);
     m_typesReadOnce = true;
 
     hideAccountList = hideAccountList || element->FindChild("hideaccountlist");

@@ -59,6 +59,10 @@ public:
 
 private:
     void ReadClientInfoTypes(XmlNode* element);
+    // A type named by an element's text: a name byName does not know, and before the
+    // first read a missing element, are reported with the label.
+    void ReadNamedType(XmlNode* element, const char* tag, int (*byName)(const std::string&),
+                       const std::string& label, int& out) const;
     void ReadConnectionElement(XmlNode* element);
     void ApplyServiceDefaults(const std::string& edition, bool accountFileGiven);
     void SelectLanguage();

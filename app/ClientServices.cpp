@@ -11,7 +11,6 @@
 #include "app/MainWindow.h"
 #include "app/SubsystemHooks.h"
 #include "app/ManagerSingletons.h"
-#include "app/XmlDocument.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
@@ -243,53 +242,11 @@ void OnTerminate(int)
     g_quitFlag.store(1);
 }
 
-std::string Text(XmlNode* parent, const char* name)
-{
-    XmlNode* n = parent ? parent->FindChild(name) : nullptr;
-    return n ? n->GetText() : std::string();
-}
-
-LoginConfig::ServerListEntry ReadEntry(XmlNode* element)
-{
-    LoginConfig::ServerListEntry e;
-    e.display = Text(element, "display");
-    e.desc = Text(element, "desc");
-    e.balloon = Text(element, "balloon");
-    for (XmlNode* sub = element->FindChild("subconnection"); sub; sub = sub->FindNext("subconnection"))
-        e.subs.push_back(ReadEntry(sub));
-    return e;
-}
-
-void CopyConnectionValues()
-{
-    g_loginConfig.accountIp = g_clientConfig.address;
-    g_loginConfig.accountPort = g_clientConfig.port;
-    g_loginConfig.accountDomain = g_clientConfig.domain;
-    g_loginConfig.agencyAddress = g_clientConfig.agencyAddress;
-    g_loginConfig.version = static_cast<uint32_t>(g_clientConfig.version);
-    g_loginConfig.passwordEncrypt = g_clientConfig.passwordEncrypt;
-    g_loginConfig.passwordEncrypt2 = g_clientConfig.passwordEncrypt2;
-    g_loginConfig.hideAccountList = g_clientConfig.hideAccountList;
-}
-
 } // namespace
 
 void CopyLoginConfig()
 {
-    CopyConnectionValues();
-    XmlNode* root = g_clientConfig.GetClientInfoRoot();
-    g_loginConfig.hasClientInfo = root != nullptr;
-    g_loginConfig.connections.clear();
-    if (root)
-        for (XmlNode* c = root->FindChild("connection"); c; c = c->FindNext("connection"))
-            g_loginConfig.connections.push_back(ReadEntry(c));
-    g_loginConfig.readConnection = [](int account, int sub) {
-        if (sub < 0)
-            g_clientConfig.ReadConnection(account);
-        else
-            g_clientConfig.ReadConnection(account, sub);
-        CopyConnectionValues();
-    };
+    g_loginConfig.LoadFromClientConfig();
     g_loginConfig.homePage = kServiceHomePage;
 
     // Launcher data goes to the login session; the command line forgets its copy.
@@ -314,7 +271,6 @@ void WireClientServices()
     };
     g_shellHooks.files.addPak = [](const std::string& name) { return g_fileMgr.AddPak(name.c_str()); };
     g_shellHooks.files.setReadFolder = [](bool diskFirst) { g_readFolder = diskFirst; };
-    g_shellHooks.resources.exists = [](const std::string& name) { return g_fileMgr.IsExist(name.c_str(), false); };
     g_shellHooks.web.processResponses = [](int max) {
         if (CAsyncWorkMgr::GetInstance())
             CAsyncWorkMgr::GetInstance()->ProcessResponses(static_cast<unsigned>(max));

@@ -3,6 +3,7 @@
 #include "app/ClientMain.h"
 
 #include "foundation/language/CLanguage.h"
+#include "resource/CBitmapRes.h"
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
@@ -23,6 +24,23 @@ constexpr int kPreloadSlot = 0;
 void WireResources()
 {
     auto& r = g_shellHooks.resources;
+    // As the resource manager finds it: below the type's folder, loaded or in the data files.
+    r.exists = [](const std::string& name) { return CResMgr::GetInstance()->IsExistStr(name); };
+    r.bitmapPixel = [](const std::string& bmp, int x, int y, uint32_t& rgb) {
+        const auto* image = dynamic_cast<const CBitmapRes*>(CResMgr::GetInstance()->GetStr(bmp));
+        if (!image)
+            return false;
+        rgb = image->GetPixel(x, y) & 0xFFFFFFu;
+        return true;
+    };
+    r.bitmapSize = [](const std::string& bmp, int& w, int& h) {
+        const auto* image = dynamic_cast<const CBitmapRes*>(CResMgr::GetInstance()->GetStr(bmp));
+        if (!image)
+            return false;
+        w = image->GetWidth();
+        h = image->GetHeight();
+        return true;
+    };
     r.loadNameTable = [](const std::string& table) { CResMgr::GetInstance()->LoadNameTable(table.c_str()); };
     r.unloadType = [](const std::string& ext) { CResMgr::GetInstance()->UnloadType(ext.c_str()); };
     r.unloadAll = [] { CResMgr::GetInstance()->UnloadAll(); };
@@ -49,6 +67,9 @@ void WireSession()
     s.serverName = [] { return g_sessionMgr.m_selectedServerName; };
     s.setStateFlag = [](int entry, int value) { g_sessionMgr.SetStateFlag({entry, value, 0}); };
     s.stateFlag = [](int entry) { return g_sessionMgr.GetStateFlag(entry); };
+    // The base model file of a skinned-model number is named after its job (any sex).
+    CGrannyAnimBank::Instance().SetJobNameSource(
+        [](int job) { return std::string(g_sessionMgr.m_jobLooks.GetJobName(job, -1, -1)); });
 }
 
 } // namespace

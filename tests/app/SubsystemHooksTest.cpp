@@ -3,16 +3,20 @@
 #include "app/CShellHooks.h"
 
 #include "foundation/language/CLanguage.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ImageWriters.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorldFixtures.h"
 #include "world/CPathFinder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace
@@ -63,6 +67,7 @@ protected:
     CShellHooks savedHooks;
     int savedServiceType = 0;
     ScopedDataFolder data;
+    testsupport::MessageBoxRecorder boxes;
 };
 
 } // namespace
@@ -115,6 +120,26 @@ TEST_F(SubsystemHooks, ResourceHooksReachTheResourceManager)
     EXPECT_EQ(resources.FindLoaded(resources.GetTypeIndex("gat"), "unloadme.gat"), nullptr);
 }
 
+TEST_F(SubsystemHooks, BitmapsAreFoundAndReadBelowTheTextureFolder)
+{
+    const auto chip = fixtures::Bmp24(2, 1, {0xFF102030u, 0xFFA0B0C0u});
+    ASSERT_TRUE(data.Write("data\\texture\\skin\\chip.bmp", std::string(chip.begin(), chip.end())));
+    const auto& r = g_shellHooks.resources;
+    EXPECT_TRUE(r.exists("skin\\chip.bmp"));
+    EXPECT_FALSE(r.exists("skin\\none.bmp"));
+    EXPECT_FALSE(r.exists("chip.txt")); // no resource type for the extension
+    uint32_t rgb = 0;
+    ASSERT_TRUE(r.bitmapPixel("skin\\chip.bmp", 1, 0, rgb));
+    EXPECT_EQ(rgb, 0xA0B0C0u);
+    ASSERT_TRUE(r.bitmapPixel("skin\\chip.bmp", 5, 0, rgb));
+    EXPECT_EQ(rgb, 0xFF0000u); // outside the image
+    int w = 0, h = 0;
+    ASSERT_TRUE(r.bitmapSize("skin\\chip.bmp", w, h));
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 1);
+    EXPECT_FALSE(r.bitmapPixel("skin\\none.bmp", 0, 0, rgb));
+}
+
 TEST_F(SubsystemHooks, GuildFlagPreloadFillsTheBankOnlyWithARuntime)
 {
     const std::string model = "model\\3dmob\\guildflag90_1.gr2";
@@ -122,6 +147,7 @@ TEST_F(SubsystemHooks, GuildFlagPreloadFillsTheBankOnlyWithARuntime)
     // Here there is no runtime: the preload fails (and says so once) without a box.
     EXPECT_FALSE(PreloadSkinnedModel(model));
     EXPECT_TRUE(CGrannyAnimBank::Instance().GetLastPath().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 
     EmptyFileRuntime runtime;
     g_shellHooks.resources.preloadModel(model);
@@ -143,4 +169,18 @@ TEST_F(SubsystemHooks, SessionHooksAnswerFromTheSessionObject)
     g_shellHooks.session.setStateFlag(18, 0);
     g_sessionMgr.m_accountId = savedAccount;
     g_sessionMgr.m_selectedServerName = savedServer;
+}
+
+TEST_F(SubsystemHooks, AnimationBankNamesBaseModelsAfterTheSessionJobNames)
+{
+    const char* const script = "function ReqJobName(id) if id == 1288 then return \"guild_flag\" end return nil end";
+    CLuaBridge lua;
+    lua.Open();
+    ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(std::strlen(script))));
+    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
+    // Model number 0 is job 1288; slot 0 is the job's own model file.
+    EXPECT_EQ(CGrannyAnimBank::Instance().PathFor(0, 0), "model\\3dmob\\guild_flag.gr2");
+    EXPECT_EQ(CGrannyAnimBank::Instance().PathFor(0, 1), "model\\3dmob_bone\\0_move.gr2");
+    g_sessionMgr.m_jobLooks = CJobLookTables{};
+    EXPECT_EQ(CGrannyAnimBank::Instance().PathFor(0, 0), "");
 }
