@@ -65,8 +65,11 @@ void SaveRenderDeviceChoice()
     const RegistryValueWriter& w = g_renderRegistryWriter;
     if (!w.openKey || !w.write || !w.openKey())
         return;
-    w.write("GUIDDEVICE", g_displaySettings.guidDevice.bytes, 16, false);
-    w.write("GUIDDRIVER", g_displaySettings.guidDriver.bytes, 16, false);
+    uint8_t bytes[16];
+    GuidToBytes(g_displaySettings.guidDevice, bytes);
+    w.write("GUIDDEVICE", bytes, 16, false);
+    GuidToBytes(g_displaySettings.guidDriver, bytes);
+    w.write("GUIDDRIVER", bytes, 16, false);
     w.write("DEVICENAME", g_displaySettings.deviceName, sizeof(g_displaySettings.deviceName), true);
     if (w.closeKey)
         w.closeKey();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/text/GuidText.h"
 #include "platform/gfx/NPresentTarget.h"
 
 #include <cstdint>
@@ -47,14 +48,6 @@ struct RECT
     int32_t top = 0;
     int32_t right = 0;
     int32_t bottom = 0;
-};
-
-struct GUID
-{
-    uint8_t bytes[16] = {};
-
-    bool operator==(const GUID& other) const { return std::memcmp(bytes, other.bytes, 16) == 0; }
-    bool IsNull() const { return *this == GUID{}; }
 };
 
 // A surface's pixels handed out for text drawing between GetDC and ReleaseDC.

@@ -75,11 +75,11 @@ void LoadRenderSettings()
         if (v <= 2)
             d.renderSystem = static_cast<int32_t>(v);
     }
-    GUID guid;
-    if (key.QueryTyped("GUIDDEVICE", platform::kRegBinary, guid.bytes, sizeof guid.bytes))
-        d.guidDevice = guid;
-    if (key.QueryTyped("GUIDDRIVER", platform::kRegBinary, guid.bytes, sizeof guid.bytes))
-        d.guidDriver = guid;
+    uint8_t guid[16] = {};
+    if (key.QueryTyped("GUIDDEVICE", platform::kRegBinary, guid, sizeof guid))
+        d.guidDevice = GuidFromBytes(guid);
+    if (key.QueryTyped("GUIDDRIVER", platform::kRegBinary, guid, sizeof guid))
+        d.guidDriver = GuidFromBytes(guid);
     char name[sizeof d.deviceName] = {};
     if (key.QueryTyped("DEVICENAME", platform::kRegSz, name, sizeof name))
     {

@@ -10,7 +10,7 @@ void CDisplayOptionBridge::Store(const DisplayOptionValues& v)
     DisplaySettings& d = g_displaySettings;
     d.trilinear = v.trilinear;
     d.renderSystem = v.renderSystem;
-    std::memcpy(d.dx9DeviceId.bytes, v.dx9DeviceId, sizeof d.dx9DeviceId.bytes);
+    d.dx9DeviceId = GuidFromBytes(v.dx9DeviceId);
     std::memcpy(d.dx9DeviceName, v.dx9DeviceName, sizeof d.dx9DeviceName);
     d.dx9DeviceName[sizeof d.dx9DeviceName - 1] = 0;
     d.fullScreen = v.fullScreen;
@@ -30,7 +30,7 @@ DisplayOptionValues CDisplayOptionBridge::Read()
     DisplayOptionValues v;
     v.trilinear = d.trilinear;
     v.renderSystem = d.renderSystem;
-    std::memcpy(v.dx9DeviceId, d.dx9DeviceId.bytes, sizeof v.dx9DeviceId);
+    GuidToBytes(d.dx9DeviceId, v.dx9DeviceId);
     std::memcpy(v.dx9DeviceName, d.dx9DeviceName, sizeof v.dx9DeviceName);
     v.dx9DeviceName[sizeof v.dx9DeviceName - 1] = 0;
     v.fullScreen = d.fullScreen;

@@ -1,6 +1,7 @@
 #include "session/COptionGlobals.h"
 
 #include "app/CSkinMgr.h"
+#include "foundation/text/GuidText.h"
 #include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
 #include "resource/SpriteReduction.h"
@@ -9,35 +10,6 @@
 #include "world/ViewGlobals.h"
 
 #include <cstring>
-
-namespace
-{
-
-// The adapter id in the memory layout of the original platform: three little-endian
-// fields, then eight bytes.
-void GuidToBytes(const GUID& g, uint8_t out[16])
-{
-    for (int i = 0; i < 4; ++i)
-        out[i] = static_cast<uint8_t>(g.Data1 >> (8 * i));
-    out[4] = static_cast<uint8_t>(g.Data2);
-    out[5] = static_cast<uint8_t>(g.Data2 >> 8);
-    out[6] = static_cast<uint8_t>(g.Data3);
-    out[7] = static_cast<uint8_t>(g.Data3 >> 8);
-    std::memcpy(out + 8, g.Data4, 8);
-}
-
-GUID BytesToGuid(const uint8_t in[16])
-{
-    GUID g;
-    g.Data1 = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 | static_cast<uint32_t>(in[2]) << 16 |
-              static_cast<uint32_t>(in[3]) << 24;
-    g.Data2 = static_cast<uint16_t>(in[4] | in[5] << 8);
-    g.Data3 = static_cast<uint16_t>(in[6] | in[7] << 8);
-    std::memcpy(g.Data4, in + 8, 8);
-    return g;
-}
-
-} // namespace
 
 void COptionGlobals::Apply(const CSessionOptions& o)
 {
@@ -90,7 +62,7 @@ void COptionGlobals::Collect(CSessionOptions& o)
     const DisplayOptionValues v = CDisplayOptionBridge::Read();
     o.display.trilinear = v.trilinear;
     o.display.renderSystem = v.renderSystem;
-    o.display.dx9DeviceId = BytesToGuid(v.dx9DeviceId);
+    o.display.dx9DeviceId = GuidFromBytes(v.dx9DeviceId);
     std::memcpy(o.display.dx9DeviceName, v.dx9DeviceName, sizeof o.display.dx9DeviceName);
     o.display.fullScreen = v.fullScreen;
     o.display.width = v.width;

@@ -26,7 +26,7 @@ std::vector<DX9AdapterInfo> Adapters()
         return g_adapters;
     DX9AdapterInfo soft;
     soft.description = "Velkaris Software Adapter";
-    soft.deviceIdentifier = GUID{{0x56, 0x4B, 0x52, 0x53, 0x57, 0x00, 0x00, 0x01, 0, 0, 0, 0, 0, 0, 0, 1}};
+    soft.deviceIdentifier = GUID{0x53524B56, 0x0057, 0x0100, {0, 0, 0, 0, 0, 0, 0, 1}};
     soft.deviceName = "\\\\.\\DISPLAY1";
     for (const DisplayModeInfo& m : SoftwareDisplayModes())
         if (m.bitsPerPixel == 32)

@@ -1,6 +1,7 @@
 #include "foundation/text/GuidText.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -11,6 +12,34 @@ constexpr const char* kScan = "%8X-%4hX-%4hX-%2hhX%2hhX-%2hhX%2hhX%2hhX%2hhX%2hh
 constexpr const char* kScanBraces = "{%8X-%4hX-%4hX-%2hhX%2hhX-%2hhX%2hhX%2hhX%2hhX%2hhX%2hhX}";
 
 } // namespace
+
+bool GUID::operator==(const GUID& other) const
+{
+    return Data1 == other.Data1 && Data2 == other.Data2 && Data3 == other.Data3 &&
+           std::memcmp(Data4, other.Data4, sizeof Data4) == 0;
+}
+
+void GuidToBytes(const GUID& guid, uint8_t out[16])
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = static_cast<uint8_t>(guid.Data1 >> (8 * i));
+    out[4] = static_cast<uint8_t>(guid.Data2);
+    out[5] = static_cast<uint8_t>(guid.Data2 >> 8);
+    out[6] = static_cast<uint8_t>(guid.Data3);
+    out[7] = static_cast<uint8_t>(guid.Data3 >> 8);
+    std::memcpy(out + 8, guid.Data4, 8);
+}
+
+GUID GuidFromBytes(const uint8_t in[16])
+{
+    GUID guid;
+    guid.Data1 = static_cast<uint32_t>(in[0]) | static_cast<uint32_t>(in[1]) << 8 |
+                 static_cast<uint32_t>(in[2]) << 16 | static_cast<uint32_t>(in[3]) << 24;
+    guid.Data2 = static_cast<uint16_t>(in[4] | in[5] << 8);
+    guid.Data3 = static_cast<uint16_t>(in[6] | in[7] << 8);
+    std::memcpy(guid.Data4, in + 8, 8);
+    return guid;
+}
 
 int FormatGuid(char* buf, int size, const GUID* guid, bool braces)
 {

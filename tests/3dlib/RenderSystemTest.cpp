@@ -71,19 +71,19 @@ TEST(RenderDeviceInfo, IsSameDeviceComparesOnlyTheIdentifiersOfItsKind)
 {
     RenderDeviceInfo a, b;
     a.kind = b.kind = 1;
-    a.driverGuid.bytes[0] = b.driverGuid.bytes[0] = 7;
-    a.deviceGuid.bytes[3] = b.deviceGuid.bytes[3] = 9;
+    a.driverGuid.Data1 = b.driverGuid.Data1 = 7;
+    a.deviceGuid.Data4[3] = b.deviceGuid.Data4[3] = 9;
     a.name = "one";
     b.name = "two";
     a.index = 0;
     b.index = 5;
     EXPECT_TRUE(a.IsSameDevice(b));
-    b.deviceGuid.bytes[15] = 1;
+    b.deviceGuid.Data4[7] = 1;
     EXPECT_FALSE(a.IsSameDevice(b));
 
     RenderDeviceInfo c, d;
     c.kind = d.kind = 2;
-    c.adapterGuid.bytes[1] = d.adapterGuid.bytes[1] = 3;
+    c.adapterGuid.Data2 = d.adapterGuid.Data2 = 3;
     c.adapterName = "\\\\.\\DISPLAY1";
     d.adapterName = "\\\\.\\DISPLAY1 ";
     EXPECT_FALSE(c.IsSameDevice(d));
@@ -99,7 +99,7 @@ TEST(RenderDeviceInfo, SavedChoiceIsWrittenAsFortyByteName)
 {
     g_displaySettings = DisplaySettings{};
     std::strcpy(g_displaySettings.deviceName, "short");
-    g_displaySettings.guidDevice.bytes[0] = 0xAB;
+    g_displaySettings.guidDevice.Data1 = 0xAB;
     std::vector<std::pair<std::string, size_t>> written;
     g_renderRegistryWriter.openKey = [] { return true; };
     g_renderRegistryWriter.write = [&](const char* name, const void*, size_t size, bool) {
@@ -120,7 +120,7 @@ TEST(RenderDeviceInfo, SavedChoiceIsWrittenAsFortyByteName)
     g_displaySettings.renderSystem = 0;
     RenderDeviceInfo saved = GetSavedRenderDevice();
     EXPECT_EQ(saved.kind, 1);
-    EXPECT_EQ(saved.deviceGuid.bytes[0], 0xAB);
+    EXPECT_EQ(saved.deviceGuid.Data1, 0xABu);
     g_displaySettings.renderSystem = 5;
     saved = GetSavedRenderDevice();
     EXPECT_EQ(saved.kind, 5);
@@ -147,9 +147,9 @@ TEST(DeviceLists, DisplayModesFollowTheirFilters)
     EXPECT_FALSE(labels.count("800 x 600"));
     EXPECT_TRUE(ListDisplayModes(1, 1).empty());
 
-    DX9AdapterInfo first{"first", GUID{{1}}, "\\\\.\\DISPLAY1", {{1280, 720, 32, ""}, {1280, 720, 32, ""},
+    DX9AdapterInfo first{"first", GUID{1}, "\\\\.\\DISPLAY1", {{1280, 720, 32, ""}, {1280, 720, 32, ""},
                                                                 {800, 600, 32, ""}, {1024, 768, 32, ""}}};
-    DX9AdapterInfo second{"second", GUID{{2}}, "\\\\.\\DISPLAY2", {{1920, 1080, 32, ""}}};
+    DX9AdapterInfo second{"second", GUID{2}, "\\\\.\\DISPLAY2", {{1920, 1080, 32, ""}}};
     SetDX9AdaptersForTest({first, second});
     std::vector<DisplayModeInfo> modes = ListDisplayModes(2, 0);
     ASSERT_EQ(modes.size(), 2u);
@@ -183,7 +183,7 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
 {
     std::vector<DX7DeviceEntry> devices;
     DX7DeviceEntry hardware{"Primary hardware", true, IID_IDirect3DHALDevice, GUID{}, {{1024, 768, 32, ""}}};
-    DX7DeviceEntry software{"Primary software", false, GUID{{5}}, GUID{}, {{1024, 768, 32, ""}}};
+    DX7DeviceEntry software{"Primary software", false, GUID{5}, GUID{}, {{1024, 768, 32, ""}}};
     devices.push_back(software);
     devices.push_back(hardware);
     SetDX7DevicesForTest(devices);
@@ -205,7 +205,7 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
     });
     // With no listed device the back-end refuses to open.
     DX7DeviceEntry only = software;
-    only.driverGuid = GUID{{9}};
+    only.driverGuid = GUID{9};
     SetDX7DevicesForTest({only});
     CRenderSystem& rs = CRenderSystem::GetInstance();
     rs.Release();
