@@ -201,26 +201,6 @@ bool C3dAnimModelRes::LoadFromMemory(const uint8_t* data, size_t size)
 
 bool C3dAnimModelRes::LinkTree()
 {
-    std::vector<std::string> names;
-    std::vector<std::string> parentNames;
-    names.reserve(m_nodes.size());
-    parentNames.reserve(m_nodes.size());
-    for (const auto& node : m_nodes)
-    {
-        names.push_back(node->name);
-        parentNames.push_back(node->parentName);
-    }
     // A refused tree keeps no links, so nothing can walk a ring of parents.
-    std::vector<int32_t> parents;
-    if (!NodeTree::Link(names, parentNames, parents))
-        return false;
-    for (size_t i = 0; i < m_nodes.size(); ++i)
-    {
-        if (parents[i] < 0)
-            continue;
-        lcNode* parent = m_nodes[static_cast<size_t>(parents[i])].get();
-        m_nodes[i]->parent = parent;
-        parent->children.push_back(m_nodes[i].get());
-    }
-    return true;
+    return NodeTree::LinkNodes(m_nodes);
 }

@@ -62,27 +62,7 @@ void C3dModelRes::AddNode(std::unique_ptr<C3dNodeRes> node)
 
 bool C3dModelRes::LinkNodes()
 {
-    std::vector<std::string> names;
-    std::vector<std::string> parentNames;
-    names.reserve(m_nodes.size());
-    parentNames.reserve(m_nodes.size());
-    for (const auto& node : m_nodes)
-    {
-        names.push_back(node->name);
-        parentNames.push_back(node->parentName);
-    }
-    std::vector<int32_t> parents;
-    if (!NodeTree::Link(names, parentNames, parents))
-        return false;
-    for (size_t i = 0; i < m_nodes.size(); ++i)
-    {
-        if (parents[i] < 0)
-            continue;
-        C3dNodeRes* parent = m_nodes[static_cast<size_t>(parents[i])].get();
-        m_nodes[i]->parent = parent;
-        parent->children.push_back(m_nodes[i].get());
-    }
-    return true;
+    return NodeTree::LinkNodes(m_nodes);
 }
 
 bool C3dModelRes::Refuse(const char* fileName, const char* why)

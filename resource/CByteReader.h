@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 // Bounded little-endian reads over a block held in memory. A read past the end fails,
 // leaves the output untouched and marks the reader failed for good, so a loader can
@@ -83,6 +84,29 @@ public:
             return false;
         std::memcpy(&out, &v, 4);
         return true;
+    }
+
+    // A stored key track: a 32-bit count, then count records of keyBytes each, appended
+    // through readKey. A count of 0 or less reads nothing more; false (nothing appended)
+    // when the records announced do not fit in what is left.
+    template <class Key, class ReadKey>
+    bool ReadCountedKeys(size_t keyBytes, std::vector<Key>& out, ReadKey readKey)
+    {
+        int32_t count = 0;
+        if (!I32(count))
+            return false;
+        if (count <= 0)
+            return true;
+        if (static_cast<uint64_t>(count) > Remaining() / keyBytes)
+            return false;
+        out.reserve(out.size() + static_cast<size_t>(count));
+        for (int32_t i = 0; i < count; ++i)
+        {
+            Key key;
+            readKey(*this, key);
+            out.push_back(key);
+        }
+        return Ok();
     }
 
 private:
