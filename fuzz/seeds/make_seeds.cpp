@@ -319,7 +319,9 @@ void SeedImages()
     if (compress(packed.data(), &length, bitmap.data(), static_cast<uLong>(bitmap.size())) == Z_OK)
     {
         packed.resize(length);
-        Seed("ebm", "emblem", packed);
+        // The first byte: 0 the stored emblem follows, 1 the image to compress first.
+        Seed("ebm", "emblem", Prefixed(0, packed));
+        Seed("ebm", "inner-bitmap", Prefixed(1, bitmap));
     }
     else
         ++g_failures;
