@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     C3dAttr attr;
     if (attr.LoadFromMemory(data, size))
     {
-        const float w = static_cast<float>(attr.GetWidth() * C3dAttr::kCellSize);
-        const float h = static_cast<float>(attr.GetHeight() * C3dAttr::kCellSize);
+        // A map of no rows may still claim billions of columns: no int product here.
+        const float w = static_cast<float>(attr.GetWidth()) * C3dAttr::kCellSize;
+        const float h = static_cast<float>(attr.GetHeight()) * C3dAttr::kCellSize;
         for (float x : {-w, -w / 2, 0.0f, w / 2 - 0.1f, w})
             for (float z : {-h, -h / 2, 0.0f, h / 2 - 0.1f, h})
             {
