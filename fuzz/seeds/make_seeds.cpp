@@ -2,6 +2,7 @@
 // the project's own fixture writers. The files are small and kept in the repository;
 // run this again after a format gains a version or a field.
 //   fuzz_seeds <fuzz folder>
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/file/DPakFormat.h"
 #include "platform/codec/JpegCodec.h"
 #include "tests/support/ActWriter.h"
@@ -124,6 +125,17 @@ void SeedTalk()
             c = static_cast<char>(0x21 + (byte - 0x21 + 47) % 94);
     }
     Seed("talk_xml", "scrambled", Text(std::string(1, '\1') + scrambled));
+}
+
+void SeedSnapshotGroups()
+{
+    ITEM_RECORD item;
+    item.SetItemId(501);
+    std::vector<uint8_t> bytes = {281 & 0xFF, 281 >> 8};
+    item.WriteSnapshot(bytes);
+    item.SetItemId(909);
+    item.WriteSnapshot(bytes);
+    Seed("snapshot_groups", "two-items", bytes);
 }
 
 void SeedTextTables()
@@ -490,6 +502,7 @@ int main(int argc, char** argv)
     SeedXml();
     SeedTextTables();
     SeedTalk();
+    SeedSnapshotGroups();
     SeedFraming();
     SeedGat();
     SeedSprites();
