@@ -2,9 +2,11 @@
 
 #include "3dlib/CTexMgr.h"
 #include "app/AppGlobals.h"
+#include "foundation/thread/NSyncObject.h"
 #include "platform/time/Clock.h"
 
 #include <cstring>
+#include <unordered_set>
 
 namespace
 {
@@ -72,6 +74,7 @@ CTextureAtlas::~CTextureAtlas()
 
 CTexture* CTextureAtlas::FindSprite(const void* image, const uint32_t* palette, AtlasCell* out)
 {
+    NSyncObject sync(m_section);
     auto found = m_keys.find(Key{image, palette});
     if (found == m_keys.end())
         return nullptr;
@@ -120,12 +123,14 @@ AtlasPage* CTextureAtlas::NewPage(int32_t sizeClass, int32_t pageWidth, int32_t 
 
 CTexture* CTextureAtlas::AddSprite(const SpriteImageView* image, const uint32_t* palette, AtlasCell* out)
 {
+    NSyncObject sync(m_section);
     return image ? AddSprite(image, *image, palette, out) : nullptr;
 }
 
 CTexture* CTextureAtlas::AddSprite(const void* image, const SpriteImageView& view, const uint32_t* palette,
                                    AtlasCell* out)
 {
+    NSyncObject sync(m_section);
     if (!image || view.width <= 0 || view.height <= 0 || view.width > kMaxFrameSide || view.height > kMaxFrameSide)
         return nullptr;
     const uint32_t now = platform::Clock::Milliseconds();
@@ -191,6 +196,7 @@ void CTextureAtlas::DropPage(AtlasPage& page)
 
 void CTextureAtlas::PurgeIdle()
 {
+    NSyncObject sync(m_section);
     const uint32_t now = platform::Clock::Milliseconds();
     for (auto& pages : m_pages)
         pages.remove_if([&](AtlasPage& page) {
@@ -203,6 +209,7 @@ void CTextureAtlas::PurgeIdle()
 
 void CTextureAtlas::Clear()
 {
+    NSyncObject sync(m_section);
     for (auto& pages : m_pages)
     {
         for (AtlasPage& page : pages)
@@ -214,6 +221,7 @@ void CTextureAtlas::Clear()
 
 void CTextureAtlas::Reserve(int32_t count)
 {
+    NSyncObject sync(m_section);
     Clear();
     ReleaseSpares();
     for (int32_t i = 0; i < count; ++i)
@@ -228,6 +236,7 @@ void CTextureAtlas::Reserve(int32_t count)
 
 void CTextureAtlas::ReleaseSpares()
 {
+    NSyncObject sync(m_section);
     for (CTexture* t : m_spares)
     {
         t->Unpin();
@@ -255,10 +264,21 @@ template <typename Pred> void CTextureAtlas::ForgetCells(Pred pred)
 
 void CTextureAtlas::ForgetImage(const void* image)
 {
+    NSyncObject sync(m_section);
     ForgetCells([&](const AtlasCell& c) { return c.image == image; });
+}
+
+void CTextureAtlas::ForgetImages(const std::vector<const void*>& images)
+{
+    if (images.empty())
+        return;
+    NSyncObject sync(m_section);
+    const std::unordered_set<const void*> gone(images.begin(), images.end());
+    ForgetCells([&](const AtlasCell& c) { return gone.count(c.image) != 0; });
 }
 
 void CTextureAtlas::ForgetPalette(const uint32_t* palette)
 {
+    NSyncObject sync(m_section);
     ForgetCells([&](const AtlasCell& c) { return c.palette == palette; });
 }

@@ -2,6 +2,7 @@
 
 #include "3dlib/CTexture.h"
 #include "3dlib/SpriteImageView.h"
+#include "foundation/thread/NCriticalSection.h"
 #include "resource/PaletteConvert.h" // palettes as the atlas reads them
 
 #include <array>
@@ -39,7 +40,8 @@ struct AtlasPage
 uint32_t AtlasKeyHash(const void* image, const void* palette);
 
 // Palette sprite frames packed into shared texture pages of equal cells by size class,
-// found again by (image, palette).
+// found again by (image, palette). Drawing runs on the main thread, but resources may
+// forget their images from the map loader thread, so every operation takes one lock.
 class CTextureAtlas
 {
 public:
@@ -62,6 +64,8 @@ public:
     // Drops the cells of an image or a palette that is being unloaded, so that a new
     // resource at the same address never shows the old frame.
     void ForgetImage(const void* image);
+    // The same for all images of one resource in a single pass over the keys.
+    void ForgetImages(const std::vector<const void*>& images);
     void ForgetPalette(const uint32_t* palette);
 
     // Size class of an image and its cell and page sizes.
@@ -90,4 +94,5 @@ private:
     std::array<std::list<AtlasPage>, kClassCount> m_pages; // newest first
     std::unordered_map<Key, AtlasCell*, KeyHash> m_keys;
     std::vector<CTexture*> m_spares;
+    mutable NCriticalSection m_section;
 };

@@ -1,5 +1,6 @@
 #include "resource/CPaletteRes.h"
 
+#include "3dlib/renderer/CRenderer.h"
 #include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
 #include "platform/text/CodePage.h"
@@ -9,6 +10,24 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace
+{
+
+// Cells drawn with the palette's old entries or by a palette that is going away must
+// not be found again under its address.
+void ForgetInAtlas(const uint32_t* palette)
+{
+    if (g_renderer)
+        g_renderer->textureAtlas.ForgetPalette(palette);
+}
+
+} // namespace
+
+CPaletteRes::~CPaletteRes()
+{
+    ForgetInAtlas(m_pal.data());
+}
 
 bool CPaletteRes::Load(const char* fileName)
 {
@@ -24,6 +43,7 @@ bool CPaletteRes::Load(const char* fileName)
         std::fprintf(stderr, "CPaletteRes : %s holds %u of %zu bytes; drawn black\n", fileName, file.GetSize(),
                      kFileSize);
     ConvertPalette(m_pal.data(), m_raw.data(), 256);
+    ForgetInAtlas(m_pal.data());
     return true;
 }
 
@@ -34,5 +54,6 @@ bool CPaletteRes::LoadFromMemory(const uint8_t* data, size_t size)
     if (size != 0)
         std::memcpy(m_raw.data(), data, std::min(size, kFileSize));
     ConvertPalette(m_pal.data(), m_raw.data(), 256);
+    ForgetInAtlas(m_pal.data());
     return true;
 }

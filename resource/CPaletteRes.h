@@ -12,6 +12,10 @@ class CPaletteRes : public CRes
 public:
     static constexpr size_t kFileSize = 1024;
 
+    CPaletteRes() = default;
+    // Drops the atlas cells drawn with this palette.
+    ~CPaletteRes() override;
+
     CRes* Clone() const override { return new CPaletteRes; }
     bool Load(const char* fileName) override;
     // Takes the entries from a block in memory; a short block leaves the rest as they

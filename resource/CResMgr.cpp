@@ -150,6 +150,7 @@ std::string CResMgr::ResolveAlias(const std::string& name) const
 
 CRes* CResMgr::FindLoaded(int typeIndex, const char* fullName)
 {
+    NSyncObject sync(m_section);
     if (typeIndex < 0 || static_cast<size_t>(typeIndex) >= m_loaded.size())
         return nullptr;
     const auto it = m_loaded[typeIndex].find(CHashName(fullName));
@@ -306,6 +307,7 @@ void CResMgr::RemoveFromMap(LoadedMap& map, LoadedMap::iterator it)
 
 void CResMgr::Unload(CRes* res)
 {
+    NSyncObject sync(m_section);
     if (!res || res->m_typeIndex < 0 || static_cast<size_t>(res->m_typeIndex) >= m_loaded.size())
         return;
     LoadedMap& map = m_loaded[res->m_typeIndex];
@@ -316,6 +318,7 @@ void CResMgr::Unload(CRes* res)
 
 void CResMgr::UnloadType(const char* extension)
 {
+    NSyncObject sync(m_section);
     const int typeIndex = GetTypeIndex(extension);
     if (typeIndex < 0)
         return;
@@ -331,12 +334,14 @@ void CResMgr::UnloadType(const char* extension)
 
 void CResMgr::UnloadUnlocked()
 {
+    NSyncObject sync(m_section);
     for (size_t type = 0; type < m_loaded.size(); ++type)
         UnloadType(m_extensionNames[type]);
 }
 
 void CResMgr::PurgeUnused()
 {
+    NSyncObject sync(m_section);
     const uint32_t now = platform::Clock::Milliseconds();
     for (LoadedMap& map : m_loaded)
     {
@@ -353,6 +358,7 @@ void CResMgr::PurgeUnused()
 
 void CResMgr::UnloadAll()
 {
+    NSyncObject sync(m_section);
     m_animated.clear();
     for (LoadedMap& map : m_loaded)
     {
@@ -367,7 +373,11 @@ void CResMgr::UnloadAll()
 
 void CResMgr::UpdateAnimated()
 {
-    for (CRes* res : m_animated)
-        res->Update();
+    {
+        // Get on the loader thread appends to the list.
+        NSyncObject sync(m_section);
+        for (CRes* res : m_animated)
+            res->Update();
+    }
     m_reporter.DeliverPending();
 }

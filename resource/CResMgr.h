@@ -15,7 +15,8 @@ class CRes;
 // class is picked by the extension. Names are lower-cased (A to Z only), given their
 // type's folder when it is missing, and resolved through the alias table of
 // "ResNameTable.txt". Get may run on the map loader thread as well as the main thread;
-// the unload operations run on the main thread while no other thread is inside Get.
+// Get, the unload operations and the animation step all hold one recursive lock, so a
+// resource is never freed while another thread is finding or loading one.
 class CResMgr
 {
 public:

@@ -1,5 +1,6 @@
 #include "resource/CSprRes.h"
 
+#include "3dlib/renderer/CRenderer.h"
 #include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
 #include "platform/text/CodePage.h"
@@ -197,6 +198,14 @@ bool CSprRes::LoadFromMemory(const char* name, const uint8_t* data, size_t size)
 
 void CSprRes::Reset()
 {
+    // The renderer's atlas keys its cells by these images and this palette: drop them
+    // first, so that a sheet loaded later at the same addresses never shows old frames.
+    if (g_renderer && !m_sprites[kPaletteImage].empty())
+    {
+        const std::vector<const void*> images(m_sprites[kPaletteImage].begin(), m_sprites[kPaletteImage].end());
+        g_renderer->textureAtlas.ForgetImages(images);
+        g_renderer->textureAtlas.ForgetPalette(m_pal.data());
+    }
     for (auto& list : m_sprites)
     {
         for (SprImg* img : list)

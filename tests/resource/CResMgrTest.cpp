@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -256,6 +257,44 @@ TEST_F(ResMgrTest, AnimatedResourcesAreSteppedUntilUnloaded)
     EXPECT_EQ(mgr.GetAnimatedCount(), 0u);
     mgr.UpdateAnimated();
     EXPECT_EQ(log.updates, 2);
+}
+
+TEST_F(ResMgrTest, UnloadsOnTheMainThreadWhileTheLoaderThreadGets)
+{
+    // The loader thread keeps loading and finding names while the main thread unloads
+    // and steps them; every object is freed exactly once and none is lost.
+    constexpr int kNames = 40;
+    constexpr int kRounds = 200;
+    std::atomic<bool> done{false};
+    std::thread loader([this, &done] {
+        for (int round = 0; round < kRounds; ++round)
+            for (int i = 0; i < kNames; ++i)
+            {
+                const std::string name = "n" + std::to_string(i) + (i % 4 == 0 ? ".gif" : ".act");
+                EXPECT_NE(mgr.Get(name.c_str()), nullptr);
+            }
+        done = true;
+    });
+    for (int round = 0; !done; ++round)
+    {
+        switch (round % 4)
+        {
+        case 0: mgr.UnloadType("act"); break;
+        case 1: mgr.UnloadUnlocked(); break;
+        case 2: mgr.UpdateAnimated(); break;
+        default:
+            if (CRes* hit = mgr.FindLoaded(0, "sprite\\n1.act"))
+                mgr.Unload(hit);
+            break;
+        }
+    }
+    loader.join();
+    const size_t live = mgr.GetLoadedCount(0) + mgr.GetLoadedCount(1);
+    EXPECT_EQ(log.loaded.size(), live + static_cast<size_t>(log.destroyed));
+    EXPECT_EQ(log.resets, log.destroyed);
+    mgr.UnloadAll();
+    EXPECT_EQ(log.loaded.size(), static_cast<size_t>(log.destroyed));
+    EXPECT_EQ(mgr.GetAnimatedCount(), 0u);
 }
 
 TEST_F(ResMgrTest, FailureOnAnotherThreadIsShownOnTheMainThread)

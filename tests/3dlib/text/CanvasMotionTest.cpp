@@ -2,6 +2,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
 #include "resource/CMotion.h"
+#include "resource/CPaletteRes.h"
 #include "resource/CSprRes.h"
 #include "tests/3dlib/RenderTestRig.h"
 
@@ -150,6 +151,42 @@ TEST(CanvasMotionTest, MotionDrawsPaletteFramesThroughTheAtlasAtTheClipsOffsetAn
     canvas->DrawMotion(0, 0, 20, 20, &sheet.sprite, &sheet.motion, 0, 0, 1.0f, green);
     EXPECT_EQ(Px(*canvas, 0, 0), 0xFF00F800u);
     EXPECT_EQ(rig.renderer->textureAtlas.KeyCount(), 2u);
+}
+
+TEST(CanvasMotionTest, UnloadedSheetsAndPalettesLeaveNoAtlasEntries)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    CTextureAtlas& atlas = rig.renderer->textureAtlas;
+    Sheet first;
+    first.AddClip(0);
+    Sheet second;
+    second.AddClip(0);
+    auto palette = std::make_unique<CPaletteRes>();
+    palette->m_pal[1] = palette->m_pal[2] = 0x8000 | 31 << 5;
+    auto canvas = BlackCanvas(20, 20);
+    canvas->DrawMotion(0, 0, 20, 20, &first.sprite, &first.motion, 0, 0, 1.0f, nullptr);
+    canvas->DrawMotion(0, 0, 20, 20, &first.sprite, &first.motion, 0, 0, 1.0f, palette->m_pal.data());
+    canvas->DrawMotion(0, 0, 20, 20, &second.sprite, &second.motion, 0, 0, 1.0f, nullptr);
+    canvas->DrawMotion(0, 0, 20, 20, &second.sprite, &second.motion, 0, 0, 1.0f, palette->m_pal.data());
+    EXPECT_EQ(atlas.KeyCount(), 4u);
+
+    // The first sheet is unloaded: its frames under either palette are gone.
+    first.sprite.Reset();
+    EXPECT_EQ(atlas.KeyCount(), 2u);
+    // The palette goes away: the second sheet keeps only the frame in its own palette.
+    palette.reset();
+    EXPECT_EQ(atlas.KeyCount(), 1u);
+
+    // A new image in the reset sheet (possibly at the old address) shows its own pixels.
+    auto* image = new SprImg;
+    image->width = 4;
+    image->height = 2;
+    image->data = {2, 2, 2, 2, 2, 2, 2, 2};
+    first.sprite.m_sprites[CSprRes::kPaletteImage].push_back(image);
+    canvas = BlackCanvas(20, 20);
+    canvas->DrawMotion(0, 0, 20, 20, &first.sprite, &first.motion, 0, 0, 1.0f, nullptr);
+    ExpectPixels(*canvas, {{0, 0, kBlue}, {3, 1, kBlue}});
 }
 
 TEST(CanvasMotionTest, MotionDrawsTrueColourImagesTintedByTheClipColour)
