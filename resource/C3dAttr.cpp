@@ -148,8 +148,9 @@ int C3dAttr::GetCellType(float x, float z) const
     if (!m_reportedOutside)
     {
         m_reportedOutside = true;
-        std::fprintf(stderr, "C3dAttr: cell type asked outside the map at %d, %d\n", static_cast<int>(x),
-                     static_cast<int>(z));
+        // Printed as floats: a position far off the map does not fit an int.
+        std::fprintf(stderr, "C3dAttr: cell type asked outside the map at %.0f, %.0f\n", static_cast<double>(x),
+                     static_cast<double>(z));
     }
     return 1;
 }
