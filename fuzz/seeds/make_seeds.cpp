@@ -5,6 +5,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/file/DPakFormat.h"
 #include "platform/codec/JpegCodec.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GifWriter.h"
@@ -136,6 +137,46 @@ void SeedSnapshotGroups()
     item.SetItemId(909);
     item.WriteSnapshot(bytes);
     Seed("snapshot_groups", "two-items", bytes);
+}
+
+// Every section of a session holding a little of everything, each as a section byte, a
+// 16-bit length and the section's bytes.
+void SeedSessionSnapshot()
+{
+    CSessionMgr session;
+    session.m_accountId = 2000001;
+    session.m_charId = 150001;
+    session.m_jobId = 4054;
+    session.m_hp = 900;
+    session.m_maxHp = 1000;
+    session.m_serverName = "Chaos";
+    session.m_partyName = "Party";
+    PARTY_MEMBER member;
+    member.accountId = 10;
+    member.name = "Ann";
+    member.mapName = "prontera.rsw";
+    session.m_partyMembers = {member};
+    ITEM_RECORD item;
+    item.index = 2;
+    item.SetItemId(501);
+    item.count = 5;
+    item.name = "Potion";
+    session.m_inventory = {item};
+    session.m_equipment[9] = item;
+    session.m_petName = "Poring";
+    session.m_memorial.text = "Endless Tower";
+    session.m_shortcutBars[0][0] = {1, 28, 10};
+    std::vector<uint8_t> all;
+    for (int section : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13})
+    {
+        const std::vector<uint8_t> bytes = session.WriteSnapshotSection(section);
+        std::vector<uint8_t> chunk = {static_cast<uint8_t>(section), static_cast<uint8_t>(bytes.size()),
+                                      static_cast<uint8_t>(bytes.size() >> 8)};
+        chunk.insert(chunk.end(), bytes.begin(), bytes.end());
+        Seed("session_snapshot", "section-" + std::to_string(section), chunk);
+        all.insert(all.end(), chunk.begin(), chunk.end());
+    }
+    Seed("session_snapshot", "all-sections", all);
 }
 
 void SeedTextTables()
@@ -503,6 +544,7 @@ int main(int argc, char** argv)
     SeedTextTables();
     SeedTalk();
     SeedSnapshotGroups();
+    SeedSessionSnapshot();
     SeedFraming();
     SeedGat();
     SeedSprites();
