@@ -169,6 +169,9 @@ void C3dAttr::GetHeightRange(const lcRect& rect, float& minOut, float& maxOut) c
     const int top = std::max(rect.top, 0);
     const int right = std::min(rect.right, m_width - 1);
     const int bottom = std::min(rect.bottom, m_height - 1);
+    // A map without columns may still claim billions of rows: nothing to walk.
+    if (left > right || top > bottom)
+        return;
     for (int row = top; row <= bottom; ++row)
     {
         for (int column = left; column <= right; ++column)

@@ -76,12 +76,28 @@ bool CPacketQueue::PushFront(int len, const void* src)
     const int unread = GetSize();
     if (static_cast<int64_t>(unread) + len > kMaxCapacity)
         return false;
-    std::vector<uint8_t> storage(static_cast<size_t>(GetCapacity()) + static_cast<size_t>(len), 0);
-    if (len > 0)
-        std::memcpy(storage.data(), src, static_cast<size_t>(len));
-    if (unread > 0)
-        std::memcpy(storage.data() + len, m_storage.data() + m_read, static_cast<size_t>(unread));
-    m_storage.swap(storage);
+    const auto* bytes = static_cast<const uint8_t*>(src);
+    const uintptr_t at = reinterpret_cast<uintptr_t>(bytes);
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(m_storage.data());
+    const bool fromInside = len > 0 && at >= begin && at < begin + m_storage.size();
+    if (static_cast<int64_t>(unread) + len <= GetCapacity() && !fromInside)
+    {
+        // The bytes fit: the unread ones move back behind them in place, so injecting
+        // packets again and again does not grow the storage.
+        if (unread > 0)
+            std::memmove(m_storage.data() + len, m_storage.data() + m_read, static_cast<size_t>(unread));
+        if (len > 0)
+            std::memcpy(m_storage.data(), bytes, static_cast<size_t>(len));
+    }
+    else
+    {
+        std::vector<uint8_t> storage(static_cast<size_t>(GetCapacity()) + static_cast<size_t>(len), 0);
+        if (len > 0)
+            std::memcpy(storage.data(), bytes, static_cast<size_t>(len));
+        if (unread > 0)
+            std::memcpy(storage.data() + len, m_storage.data() + m_read, static_cast<size_t>(unread));
+        m_storage.swap(storage);
+    }
     m_read = 0;
     m_write = len + unread;
     return true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <vector>
 
@@ -73,7 +74,7 @@ TEST(PacketQueue, PushFrontPutsBytesAheadAndStillAcceptsAppends)
     auto injected = Pattern(14, 50);
     ASSERT_TRUE(q.PushFront(14, injected.data()));
     EXPECT_EQ(q.GetSize(), 17);
-    EXPECT_EQ(q.GetCapacity(), 40960 + 14);
+    EXPECT_EQ(q.GetCapacity(), 40960);
     for (int i = 0; i < 40; ++i)
     {
         auto chunk = Pattern(2048, i);
@@ -85,6 +86,46 @@ TEST(PacketQueue, PushFrontPutsBytesAheadAndStillAcceptsAppends)
     EXPECT_EQ(out[14], 0xA);
     EXPECT_EQ(out[16], 0xC);
     EXPECT_EQ(q.GetSize(), 40 * 2048);
+}
+
+// Injected bytes that fit reuse the storage: a long session of injections does not grow
+// it. Bytes that do not fit make room for themselves.
+TEST(PacketQueue, RepeatedPushFrontsKeepTheStorageWhileTheyFit)
+{
+    CPacketQueue q(64);
+    uint8_t tail[2] = {0xA, 0xB};
+    q.Append(2, tail);
+    for (int i = 0; i < 10000; ++i)
+    {
+        auto packet = Pattern(30, i);
+        ASSERT_TRUE(q.PushFront(30, packet.data()));
+        std::vector<uint8_t> out(30);
+        ASSERT_TRUE(q.Read(30, out.data()));
+        ASSERT_EQ(out, packet);
+    }
+    EXPECT_EQ(q.GetCapacity(), 64);
+    auto big = Pattern(100, 7);
+    ASSERT_TRUE(q.PushFront(100, big.data()));
+    EXPECT_EQ(q.GetCapacity(), 64 + 100);
+    std::vector<uint8_t> out(102);
+    ASSERT_TRUE(q.Read(102, out.data()));
+    EXPECT_TRUE(std::equal(big.begin(), big.end(), out.begin()));
+    EXPECT_EQ(out[100], 0xA);
+    EXPECT_EQ(out[101], 0xB);
+}
+
+// The queue's own unread bytes pushed in front of themselves come out twice, intact.
+TEST(PacketQueue, PushFrontOfItsOwnBytes)
+{
+    CPacketQueue q(16);
+    uint8_t in[5] = {9, 1, 2, 3, 4};
+    q.Append(5, in);
+    ASSERT_TRUE(q.Skip(1));
+    ASSERT_TRUE(q.PushFront(4, q.Front()));
+    uint8_t out[8];
+    ASSERT_TRUE(q.Read(8, out));
+    const uint8_t expected[8] = {1, 2, 3, 4, 1, 2, 3, 4};
+    EXPECT_TRUE(std::equal(out, out + 8, expected));
 }
 
 TEST(PacketQueue, SuccessivePushFrontsEndInReverseOrder)

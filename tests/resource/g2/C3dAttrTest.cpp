@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 
 namespace
@@ -152,6 +153,19 @@ TEST(C3dAttrTest, HeightRangeCoversOnlyCellsOnTheMap)
     EXPECT_EQ(lo, -3.0f);
     EXPECT_EQ(hi, 8.0f);
     attr.GetHeightRange({5, 5, 9, 9}, lo, hi);
+    EXPECT_EQ(lo, 999999.0f);
+    EXPECT_EQ(hi, -999999.0f);
+}
+
+// A map without columns holds no cells however many rows it claims; asking for its
+// height range must not walk those rows one by one.
+TEST(C3dAttrTest, HeightRangeOfAMapWithoutColumnsIsEmpty)
+{
+    C3dAttr attr;
+    LoadInto(attr, fixtures::GatBytes(0, INT32_MAX, {}));
+    float lo = 0.0f;
+    float hi = 0.0f;
+    attr.GetHeightRange({-1, -1, 0, INT32_MAX}, lo, hi);
     EXPECT_EQ(lo, 999999.0f);
     EXPECT_EQ(hi, -999999.0f);
 }
