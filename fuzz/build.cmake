@@ -7,14 +7,22 @@
 option(VELKARIS_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
 file(GLOB fuzz_target_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/targets/*.cpp)
+# Test helpers some targets drive the code with (the login mode's headless windows and
+# the reset of its process-wide state). The test build has them in vk_testsupport.
+set(fuzz_support_sources
+  ${PROJECT_SOURCE_DIR}/tests/support/LoginTestEnvironment.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/RecordingLoginWindows.cpp)
 
 if(VELKARIS_FUZZ)
   target_compile_options(velkaris_options INTERFACE -g -fno-omit-frame-pointer
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
   target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
+  add_library(vk_fuzzsupport STATIC ${fuzz_support_sources})
+  target_link_libraries(vk_fuzzsupport PUBLIC velkaris_options velkaris_deps)
   foreach(src ${fuzz_target_sources})
     get_filename_component(name ${src} NAME_WE)
     add_executable(fuzz_${name} ${src})
+    target_link_libraries(fuzz_${name} PRIVATE vk_fuzzsupport)
     velkaris_link_all(fuzz_${name})
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
@@ -37,6 +45,11 @@ elseif(VELKARIS_TESTS AND NOT VELKARIS_SUBSYSTEMS)
     "    return nullptr;\n}\n")
   file(CONFIGURE OUTPUT ${table} CONTENT "${text}")
   add_executable(fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp ${table} ${fuzz_target_sources})
+  if(TARGET vk_testsupport)
+    target_link_libraries(fuzz_replay PRIVATE vk_testsupport)
+  else()
+    target_sources(fuzz_replay PRIVATE ${fuzz_support_sources})
+  endif()
   velkaris_link_all(fuzz_replay)
   foreach(src ${fuzz_target_sources})
     get_filename_component(name ${src} NAME_WE)

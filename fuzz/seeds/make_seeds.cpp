@@ -2,6 +2,10 @@
 // the project's own fixture writers. The files are small and kept in the repository;
 // run this again after a format gains a version or a field.
 //   fuzz_seeds <fuzz folder>
+#include "app/login/CHARACTER_INFO2.h"
+#include "app/login/ServerRecord.h"
+#include "app/net/CPacketLengthTable.h"
+#include "app/net/PacketWriter.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/file/DPakFormat.h"
 #include "platform/codec/JpegCodec.h"
@@ -18,6 +22,8 @@
 #include "tests/support/RsmWriter.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/RsxWriter.h"
+#include "tests/support/ScriptedAccountServer.h"
+#include "tests/support/ScriptedCharServer.h"
 #include "tests/support/SprWriter.h"
 #include "tests/support/StrWriter.h"
 #include "tests/support/WaveFixture.h"
@@ -26,6 +32,7 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -177,6 +184,71 @@ void SeedSessionSnapshot()
         all.insert(all.end(), chunk.begin(), chunk.end());
     }
     Seed("session_snapshot", "all-sections", all);
+}
+
+// What servers send the login mode: each packet it handles alone, with a zero body of its
+// smallest length, and the answers of a whole login. The four bytes in front choose the
+// start state (0: the login window, 2: the character list), the service type, the box
+// answers and whether the account-id echo is due.
+void SeedLoginPackets()
+{
+    const uint16_t handled[] = {0x006A, 0x006B, 0x006C, 0x006E, 0x006F, 0x0070, 0x0071, 0x0073, 0x0074,
+                                0x0081, 0x01C7, 0x01DC, 0x01F1, 0x020D, 0x023D, 0x028B, 0x028E, 0x0290,
+                                0x02EB, 0x0448, 0x0828, 0x082A, 0x082C, 0x082D, 0x083E, 0x0840, 0x08B9,
+                                0x08BB, 0x08BD, 0x08BF, 0x08C4, 0x08C6, 0x08D5, 0x08FD, 0x0986, 0x09A0,
+                                0x09A2, 0x09A5, 0x0AC4, 0x0AC5, 0x0AC9, 0x0ACA, 0x0ACD, 0x0AD1, 0x0ADE,
+                                0x0AE3, 0x0AE9, 0x0B02, 0x0B07, 0x0B18, 0x0B6F, 0x0B70, 0x0B71, 0x0B72};
+    const CPacketLengthTable lengths;
+    for (uint16_t id : handled)
+    {
+        const CPacketLengthTable::LookupResult kind = lengths.Lookup(id);
+        const int length = std::max(lengths.GetMinLength(id), 4);
+        PacketWriter packet(id);
+        if (kind.kind == CPacketLengthTable::KIND_VARIABLE)
+            packet.LengthField().Zero(static_cast<size_t>(length) - 4);
+        else
+            packet.Zero(static_cast<size_t>(length) - 2);
+        std::vector<uint8_t> bytes = {0, 0, 0, 0};
+        const std::vector<uint8_t> body = packet.Done();
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        char name[16];
+        std::snprintf(name, sizeof name, "packet-%04x", id);
+        Seed("login_packets", name, bytes);
+    }
+
+    std::vector<uint8_t> account = {0, 0, 0, 0};
+    const std::vector<uint8_t> key = PacketWriter(0x01DC).LengthField().U32(0x91C4073A).U32(0x10EE2258).Done();
+    account.insert(account.end(), key.begin(), key.end());
+    PacketWriter accept(0x0AC9);
+    accept.LengthField().U32(0x11223344).U32(2000001).U32(0x55667788).U32(0x0100007F).Text("2026-12-13 10:00:00.000", 26);
+    accept.U8(11);
+    for (const char* name : {"Chaos", "Loki"})
+    {
+        uint8_t record[ServerRecord::kSize];
+        ScriptedAccountServer::LocalRecord(name, 6121).Write(record);
+        accept.Bytes(record, sizeof record);
+    }
+    const std::vector<uint8_t> accepted = accept.Done();
+    account.insert(account.end(), accepted.begin(), accepted.end());
+    Seed("login_packets", "account-login", account);
+
+    std::vector<uint8_t> characters = {2, 0, 0, 1, 0x81, 0x84, 0x1E, 0x00};
+    const std::vector<uint8_t> slots = PacketWriter(0x082D).LengthField().U8(9).U8(0).U8(0).U8(9).U8(9).Zero(20).Done();
+    characters.insert(characters.end(), slots.begin(), slots.end());
+    PacketWriter page(0x0B72);
+    page.LengthField();
+    for (int slot = 0; slot < 2; ++slot)
+    {
+        uint8_t record[CHARACTER_INFO2::kSize];
+        ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "prontera.gat").Write(record);
+        page.Bytes(record, sizeof record);
+    }
+    const std::vector<uint8_t> pageBytes = page.Done();
+    characters.insert(characters.end(), pageBytes.begin(), pageBytes.end());
+    const std::vector<uint8_t> zone =
+        PacketWriter(0x0071).U32(150001).Text("prontera.gat", 16).U8(127).U8(0).U8(0).U8(1).U16(5121).Done();
+    characters.insert(characters.end(), zone.begin(), zone.end());
+    Seed("login_packets", "character-server", characters);
 }
 
 void SeedTextTables()
@@ -545,6 +617,7 @@ int main(int argc, char** argv)
     SeedTalk();
     SeedSnapshotGroups();
     SeedSessionSnapshot();
+    SeedLoginPackets();
     SeedFraming();
     SeedGat();
     SeedSprites();
