@@ -28,6 +28,7 @@
 #include "tests/support/StrWriter.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WorldFixtures.h"
+#include "tests/support/ZipFixture.h"
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -249,6 +250,26 @@ void SeedLoginPackets()
         PacketWriter(0x0071).U32(150001).Text("prontera.gat", 16).U8(127).U8(0).U8(0).U8(1).U16(5121).Done();
     characters.insert(characters.end(), zone.begin(), zone.end());
     Seed("login_packets", "character-server", characters);
+}
+
+// Skin archives: stored and deflated files in folders, a folder entry, and the entries
+// the unpacker refuses (a climbing name, a link).
+void SeedZip()
+{
+    testsupport::ZipFixture skin;
+    skin.AddFolder("basic_interface/");
+    skin.Add("basic_interface/btn_ok.bmp", std::string(64, 'b'));
+    skin.Add("basic_interface/readme.txt", "a skin of our own\n", true);
+    skin.Add("login_interface\\win_login.bmp", std::string(300, 'w'));
+    Seed("zip", "skin", skin.Bytes());
+    testsupport::ZipFixture climbing;
+    climbing.Add("ok.txt", "fine");
+    climbing.Add("sub/../../escape.txt", "no");
+    Seed("zip", "climbing-name", climbing.Bytes());
+    testsupport::ZipFixture link;
+    link.AddSymlink("link", "/tmp");
+    link.Add("link/inside.txt", "no");
+    Seed("zip", "symlink", link.Bytes());
 }
 
 void SeedTextTables()
@@ -618,6 +639,7 @@ int main(int argc, char** argv)
     SeedSnapshotGroups();
     SeedSessionSnapshot();
     SeedLoginPackets();
+    SeedZip();
     SeedFraming();
     SeedGat();
     SeedSprites();

@@ -1,0 +1,70 @@
+// The skin archive unpacker: the input is written as a zip file and unpacked into an
+// empty folder. Whatever the archive holds, nothing may appear beside that folder and no
+// link may appear inside it.
+#include "platform/system/ZipExtract.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+const std::string& WorkFolder()
+{
+    // Kept for the whole run: the exit handler removes the folder after statics are gone.
+    static const std::string* folder = new std::string([] {
+        std::string pattern = (fs::temp_directory_path() / "velkaris-zip-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        std::string path = made ? std::string(made) : std::string();
+        std::atexit([] {
+            std::error_code ignored;
+            fs::remove_all(WorkFolder(), ignored);
+        });
+        return path;
+    }());
+    return *folder;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string& work = WorkFolder();
+    if (work.empty())
+        return 0;
+    const std::string zip = work + "/skin.zip";
+    const std::string target = work + "/out";
+    {
+        std::ofstream out(zip, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out)
+            __builtin_trap();
+    }
+    std::error_code error;
+    fs::remove_all(target, error);
+    if (!fs::create_directory(target, error))
+        __builtin_trap();
+    std::string why;
+    (void)platform::ZipExtract::Extract(zip, target, &why);
+
+    for (const fs::directory_entry& entry : fs::directory_iterator(work))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name != "skin.zip" && name != "out")
+            __builtin_trap(); // written outside the target folder
+    }
+    for (auto it = fs::recursive_directory_iterator(target, fs::directory_options::none, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+    {
+        if (it->is_symlink(error))
+            __builtin_trap();
+    }
+    fs::remove_all(target, error);
+    return 0;
+}
