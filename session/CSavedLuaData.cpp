@@ -6,6 +6,7 @@
 
 #include <lua.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,9 @@ struct Budget
     size_t used;
     size_t limit;
     int instructions;
+    // Steady-clock time after which the file is stopped: a few instructions can each copy
+    // or compare megabytes, so counting instructions alone does not bound the time.
+    std::chrono::steady_clock::time_point deadline;
 };
 
 void* LimitedAlloc(void* ud, void* block, size_t oldSize, size_t newSize)
@@ -46,7 +50,7 @@ void CountHook(lua_State* L, lua_Debug*)
     lua_getallocf(L, &ud);
     Budget* budget = static_cast<Budget*>(ud);
     budget->instructions -= kHookStep;
-    if (budget->instructions <= 0)
+    if (budget->instructions <= 0 || std::chrono::steady_clock::now() > budget->deadline)
         luaL_error(L, "the file runs too long to be saved data");
 }
 
@@ -237,7 +241,8 @@ bool CSavedLuaData::Run(CLuaBridge& target, const std::string& chunk, const char
         return false;
     const char* caption = chunkName ? chunkName : "";
 
-    Budget budget{0, kMemoryLimit, kInstructionLimit};
+    Budget budget{0, kMemoryLimit, kInstructionLimit,
+                  std::chrono::steady_clock::now() + std::chrono::milliseconds(m_timeLimitMs)};
     lua_State* sandbox = lua_newstate(LimitedAlloc, &budget);
     if (!sandbox)
         return false;

@@ -8,9 +8,9 @@ class CLuaBridge;
 
 // Reads a Lua file that the client or the player writes (saved hotkeys, chat layout,
 // options) as data only. The file runs in a Lua state of its own that has no library at
-// all, a cap on the instructions it may run and on the memory it may take; afterwards only
-// the globals it is allowed to set, and only their plain values (numbers, texts, booleans
-// and tables of those), are copied into the session's state. A planted file can thus
+// all, a cap on the instructions it may run, on its running time and on the memory it may
+// take; afterwards only the globals it is allowed to set, and only their plain values
+// (numbers, texts, booleans and tables of those), are copied into the session's state. A planted file can thus
 // neither run code in the state that answers the client's queries nor replace any of its
 // functions or shipped settings.
 class CSavedLuaData
@@ -20,6 +20,8 @@ public:
     static constexpr size_t kMemoryLimit = 32u << 20;
     static constexpr int kMaxDepth = 16;
     static constexpr int kMaxValues = 200'000;
+    // Time a file may run; a saved file of data needs a small part of it.
+    static constexpr int kTimeLimitMs = 3000;
 
     // allowed: global names, or prefixes written with a trailing '*'.
     explicit CSavedLuaData(std::vector<std::string> allowed) : m_allowed(std::move(allowed)) {}
@@ -33,7 +35,9 @@ public:
     bool Run(CLuaBridge& target, const std::string& chunk, const char* chunkName) const;
 
     bool IsAllowed(const char* name) const;
+    void SetTimeLimit(int ms) { m_timeLimitMs = ms; }
 
 private:
     std::vector<std::string> m_allowed;
+    int m_timeLimitMs = kTimeLimitMs;
 };

@@ -1,8 +1,9 @@
 // A data script run in the client's sandboxed state through the bridge, then the kinds
 // of questions the game asks of such scripts: globals, table fields and a call with a
-// signature. The harness bounds each run (instructions, memory, input size and the one
-// library function whose loop no hook interrupts) so a script that would run forever
-// or eat all memory ends with a Lua error instead of a timeout.
+// signature. The harness bounds each run (instructions, processor time, memory, input
+// size and the one library function whose loop no hook interrupts) so a script that
+// would run forever or eat all memory ends with a Lua error instead of a timeout. The
+// time bound catches loops of few instructions whose library calls each copy megabytes.
 #include "foundation/lua/CLuaBridge.h"
 
 #include <lua.hpp>
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace
@@ -19,6 +21,7 @@ constexpr size_t kMaxInput = 16 * 1024;
 constexpr size_t kMemoryBudget = 16u << 20;
 constexpr int kHookEvery = 1000;
 constexpr int kMaxHookCalls = 2000;
+constexpr std::clock_t kMaxTicks = CLOCKS_PER_SEC / 2;
 
 struct Budget
 {
@@ -26,6 +29,13 @@ struct Budget
     void* originalData = nullptr;
     size_t used = 0;
     int hookCalls = 0;
+    std::clock_t deadline = 0;
+
+    void Restart()
+    {
+        hookCalls = 0;
+        deadline = std::clock() + kMaxTicks;
+    }
 };
 
 Budget g_budget;
@@ -45,6 +55,8 @@ void CountHook(lua_State* L, lua_Debug*)
 {
     if (++g_budget.hookCalls > kMaxHookCalls)
         luaL_error(L, "instruction budget spent");
+    if (std::clock() > g_budget.deadline)
+        luaL_error(L, "time budget spent");
 }
 
 const char kPrelude[] = "local rep = string.rep\n"
@@ -69,11 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lua_setallocf(L, BoundedAlloc, &g_budget);
     if (!bridge.RunBuffer(kPrelude, static_cast<int>(sizeof kPrelude - 1)))
         std::abort();
+    g_budget.Restart();
     lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookEvery);
 
     (void)bridge.RunBuffer(reinterpret_cast<const char*>(data), static_cast<int>(size));
     // The questions get a fresh budget of their own.
-    g_budget.hookCalls = 0;
+    g_budget.Restart();
 
     std::string text;
     (void)bridge.GetGlobalNumber("value");

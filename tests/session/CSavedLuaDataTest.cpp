@@ -86,10 +86,15 @@ TEST(CSavedLuaData, EndlessOrHugeFilesAreStopped)
         "while true do end",
         "CanDragWnd = {} local t = CanDragWnd for i = 1, 1e9 do t[i] = 'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx' .. i end",
         "local s = 'x' while true do s = s .. s end",
+        // Few instructions, each copying or comparing half a megabyte: stopped by the clock.
+        "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end for i = 1, 1e9 do local t = s .. i end",
+        "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end local u = s .. 'y' local v = s .. 'z' "
+        "for i = 1, 1e9 do local t = u < v end",
     };
     for (const char* attempt : attempts)
     {
         Fixture f;
+        f.data.SetTimeLimit(300);
         EXPECT_FALSE(f.Run(attempt)) << attempt;
         EXPECT_EQ(f.lua.GetGlobalNumber("CanDragWnd"), -1) << "a failed file changes nothing";
     }
