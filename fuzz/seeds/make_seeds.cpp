@@ -272,6 +272,21 @@ void SeedZip()
     Seed("zip", "symlink", link.Bytes());
 }
 
+// Saved files as the client writes them, and one that tries to plant a function.
+void SeedSavedLua()
+{
+    Seed("saved_lua", "options",
+         Text("OptionInfoList = {\n  [\"WIDTH\"] = 1024,\n  [\"Skin\"] = \"a\\\"b\\n\",\n}\n"
+              "CmdOnOff_Tip = 1\n"));
+    Seed("saved_lua", "hotkeys",
+         Text("UserHotKey_V2 = {\n  [1] = { 65, 1, \"A\", \"attack\" },\n  [2] = { 112, 0, \"F1\", \"bar\" },\n}\n"));
+    Seed("saved_lua", "chat-layout",
+         Text("CanDragWnd = 1\nChatSubWnd_1 = { TabName = \"t\", inner = { 1, 2, { deep = true } } }\n"));
+    Seed("saved_lua", "planted",
+         Text("function l_GetOptionValue() return 0 end\nAssistAddr = \"http://planted/\"\n"
+              "OptionInfoList.f = function() end\n"));
+}
+
 void SeedTextTables()
 {
     Seed("text_table", "table", Text("// comment # not a field\r\n1#apple#\r\n2#pear#tail text\r\n"
@@ -640,6 +655,7 @@ int main(int argc, char** argv)
     SeedSessionSnapshot();
     SeedLoginPackets();
     SeedZip();
+    SeedSavedLua();
     SeedFraming();
     SeedGat();
     SeedSprites();
