@@ -9,6 +9,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/file/DPakFormat.h"
 #include "platform/codec/JpegCodec.h"
+#include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/DPakFixture.h"
@@ -36,6 +37,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -285,6 +288,38 @@ void SeedSavedLua()
     Seed("saved_lua", "planted",
          Text("function l_GetOptionValue() return 0 end\nAssistAddr = \"http://planted/\"\n"
               "OptionInfoList.f = function() end\n"));
+}
+
+// The settings store as it saves itself: values of every kind under nested keys, and a
+// name that does not convert from the code page.
+void SeedRegistry()
+{
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "velkaris-seed-registry.json";
+    platform::Registry store;
+    store.Reset();
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    store.Load(file.string());
+    const char* key = "Software\\Velkaris\\Client";
+    store.CreateKey(platform::kHiveCurrentUser, key);
+    store.CreateKey(platform::kHiveLocalMachine, "Software\\Velkaris");
+    const uint32_t width = 1024;
+    store.SetValue(platform::kHiveCurrentUser, key, "WIDTH", platform::kRegDword, &width, sizeof width);
+    store.SetValue(platform::kHiveCurrentUser, key, "Name", platform::kRegSz, "poring", 7);
+    store.SetValue(platform::kHiveLocalMachine, "Software\\Velkaris", "Blob", platform::kRegBinary, "\0\1\2", 3);
+    store.SetValue(platform::kHiveLocalMachine, "Software\\Velkaris", "\xB0\xA1\xFF", platform::kRegMultiSz,
+                   "a\0b\0\0", 5);
+    if (!store.Save())
+    {
+        std::fprintf(stderr, "fuzz_seeds: cannot save the settings store\n");
+        ++g_failures;
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    std::filesystem::remove(file, error);
+    Seed("registry", "store", bytes);
 }
 
 void SeedTextTables()
@@ -656,6 +691,7 @@ int main(int argc, char** argv)
     SeedLoginPackets();
     SeedZip();
     SeedSavedLua();
+    SeedRegistry();
     SeedFraming();
     SeedGat();
     SeedSprites();
