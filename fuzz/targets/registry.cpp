@@ -1,11 +1,11 @@
 // The settings store's file: the input is written as the store's file and loaded. A
 // store that loads is saved and loaded again into a fresh store, whose saved file must be
 // the same bytes; a broken file must leave an empty store and be kept beside.
+#include "fuzz/WorkFolder.h"
 #include "platform/registry/Registry.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,22 +15,6 @@ namespace
 {
 
 namespace fs = std::filesystem;
-
-const std::string& WorkFolder()
-{
-    // Kept for the whole run: the exit handler removes the folder after statics are gone.
-    static const std::string* folder = new std::string([] {
-        std::string pattern = (fs::temp_directory_path() / "velkaris-registry-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        std::string path = made ? std::string(made) : std::string();
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(WorkFolder(), ignored);
-        });
-        return path;
-    }());
-    return *folder;
-}
 
 std::string ReadAll(const std::string& path)
 {
@@ -42,7 +26,7 @@ std::string ReadAll(const std::string& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& work = WorkFolder();
+    static const std::string work = FuzzWorkFolder("registry");
     if (work.empty())
         return 0;
     std::error_code error;

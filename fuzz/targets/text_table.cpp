@@ -2,10 +2,10 @@
 // private disk base and read back in each of the three modes.
 #include "foundation/file/CCommonObject.h"
 #include "foundation/file/CFileMgr.h"
+#include "fuzz/WorkFolder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,33 +14,24 @@
 namespace
 {
 
-const std::string& DataFolder()
+// The disk base of the file layer, with the data folder the reader looks in.
+std::string DiskBase()
 {
-    // Kept for the whole run: the exit handler removes the folder after statics are gone.
-    static const std::string* folder = new std::string([] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkaris-fuzz-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        std::string path = made ? std::string(made) : std::string();
-        std::error_code error;
-        if (!path.empty() && !std::filesystem::create_directory(path + "/data", error))
-            path.clear();
-        g_fileMgr.RemoveAllPaks();
-        g_fileMgr.SetDiskBase(path);
-        g_readFolder = false;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(DataFolder(), ignored);
-        });
-        return path;
-    }());
-    return *folder;
+    const std::string base = FuzzWorkFolder("text_table");
+    std::error_code error;
+    if (base.empty() || (!std::filesystem::create_directories(base + "/data", error) && error))
+        return std::string();
+    g_fileMgr.RemoveAllPaks();
+    g_fileMgr.SetDiskBase(base);
+    g_readFolder = false;
+    return base;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& folder = DataFolder();
+    static const std::string folder = DiskBase();
     // An empty file does not open, as with every file the client reads.
     if (folder.empty() || size == 0)
         return 0;

@@ -1,41 +1,20 @@
 // The skin archive unpacker: the input is written as a zip file and unpacked into an
 // empty folder. Whatever the archive holds, nothing may appear beside that folder and no
 // link may appear inside it.
+#include "fuzz/WorkFolder.h"
 #include "platform/system/ZipExtract.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-namespace
-{
-
 namespace fs = std::filesystem;
-
-const std::string& WorkFolder()
-{
-    // Kept for the whole run: the exit handler removes the folder after statics are gone.
-    static const std::string* folder = new std::string([] {
-        std::string pattern = (fs::temp_directory_path() / "velkaris-zip-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        std::string path = made ? std::string(made) : std::string();
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(WorkFolder(), ignored);
-        });
-        return path;
-    }());
-    return *folder;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::string& work = WorkFolder();
+    static const std::string work = FuzzWorkFolder("zip");
     if (work.empty())
         return 0;
     const std::string zip = work + "/skin.zip";

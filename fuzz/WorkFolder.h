@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+// A folder of the target's own, "name" inside one private folder under the temporary
+// folder, for targets that must hand their input to the code as a file. Empty when it
+// cannot be made. The private folder is removed when the program exits.
+inline std::string FuzzWorkFolder(const char* name)
+{
+    // Kept for the whole run: the exit handler removes the folder after statics are gone.
+    static const std::string* base = new std::string([] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "velkaris-fuzz-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        std::string path = made ? std::string(made) : std::string();
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*base, ignored);
+        });
+        return path;
+    }());
+    if (base->empty())
+        return std::string();
+    const std::string folder = *base + "/" + name;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return error ? std::string() : folder;
+}
