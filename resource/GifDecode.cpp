@@ -2,6 +2,7 @@
 
 #include "resource/CByteReader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -247,7 +248,11 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
         decoded += size_t{w} * h;
         if (decoded > kGifMaxTotalPixels)
             return false;
-        indexes.assign(size_t{w} * h, 0);
+        // Only rows that land on the canvas are kept: the codes of the others are still
+        // read and checked, but a descriptor far larger than the canvas (an emblem is 24
+        // by 24) costs no room for pixels that are thrown away.
+        const size_t visibleRows = top < height ? std::min<size_t>(h, size_t{height} - top) : 0;
+        indexes.assign(size_t{w} * visibleRows, 0);
         if (!DecodeGifLzw(lzw.data(), lzw.size(), minCode, indexes.data(), indexes.size()))
             continue; // a broken image is dropped, the file goes on
         if (out.frames.size() >= kGifMaxFrames || (out.frames.size() + 1) * canvas > kGifMaxTotalPixels)
@@ -262,11 +267,9 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
             frame.pixels = out.frames.back().pixels;
         const bool skipTransparent = transparent && !out.frames.empty();
         const uint32_t transparentColor = Lookup(table, transparentIndex);
-        for (size_t row = 0; row < h; ++row)
+        for (size_t row = 0; row < visibleRows; ++row)
         {
             const size_t y = size_t{top} + row;
-            if (y >= height)
-                break;
             for (size_t col = 0; col < w; ++col)
             {
                 const size_t x = size_t{left} + col;

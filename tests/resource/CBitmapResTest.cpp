@@ -312,6 +312,31 @@ TEST(GifTest, ComposesFramesOverThePreviousOne)
     EXPECT_EQ(gif.frames[1].delay, 20);
 }
 
+// Images reaching past the canvas keep only what lands on it, row by row of their own
+// width; an image wholly below it changes nothing.
+TEST(GifTest, ImagesPastTheCanvasAreCut)
+{
+    fixtures::GifWriter w = TwoFrames();
+    fixtures::GifWriter::Frame past;
+    past.left = 1;
+    past.top = 1;
+    past.width = 3;
+    past.height = 3;
+    past.indexes = {2, 0, 0, 0, 0, 0, 0, 0, 0};
+    fixtures::GifWriter::Frame below;
+    below.top = 5;
+    below.width = 2;
+    below.height = 2;
+    below.indexes = {1, 1, 1, 1};
+    w.frames = {w.frames[0], past, below};
+    const std::vector<uint8_t> bytes = w.Bytes();
+    DecodedGif gif;
+    ASSERT_TRUE(DecodeGif(bytes.data(), bytes.size(), false, gif));
+    ASSERT_EQ(gif.frames.size(), 3u);
+    EXPECT_EQ(gif.frames[1].pixels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF00FF00}));
+    EXPECT_EQ(gif.frames[2].pixels, gif.frames[1].pixels);
+}
+
 TEST(GifTest, LzwHandlesGrowingCodesAndRefusesBadOnes)
 {
     // Minimum size 2: clear 4, then 1, 6 and 7 (each one past the table), end 5.
