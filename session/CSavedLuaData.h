@@ -10,9 +10,9 @@ class CLuaBridge;
 // options) as data only. The file runs in a Lua state of its own that has no library at
 // all, a cap on the instructions it may run, on its running time and on the memory it may
 // take; afterwards only the globals it is allowed to set, and only their plain values
-// (numbers, texts, booleans and tables of those), are copied into the session's state. A planted file can thus
-// neither run code in the state that answers the client's queries nor replace any of its
-// functions or shipped settings.
+// (numbers, texts, booleans and tables of those), are copied into the session's state. A
+// planted file can thus neither run code in the state that answers the client's queries
+// nor replace any of its functions or shipped settings.
 class CSavedLuaData
 {
 public:
