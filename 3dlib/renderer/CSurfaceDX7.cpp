@@ -1,5 +1,5 @@
-#include "3dlib/RasterAccess.h"
 #include "3dlib/renderer/CSurfaceDX7.h"
+#include "3dlib/RasterAccess.h"
 
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
 
@@ -7,72 +7,17 @@
 
 using namespace platform;
 
-CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, int32_t width, int32_t height) : m_device(device)
+namespace
 {
-    Create(width, height);
-}
 
-CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, NRasterSurface* existing) : m_device(device)
+// 0xAARRGGBB rows in the screen's format; on a 16-bit screen the magenta key leaves
+// what lies under it.
+void WriteScreenRows(const CDisplayDeviceDX7& device, const NRasterSurface::LockInfo& l,
+                     const uint32_t* pixels, int32_t width, int32_t height, int32_t stride)
 {
-    if (existing && existing->IsValid())
-    {
-        m_surface = existing;
-        m_width = existing->Width();
-        m_height = existing->Height();
-    }
-}
-
-bool CSurfaceDX7::Create(int32_t width, int32_t height)
-{
-    m_owned.reset();
-    m_surface = nullptr;
-    m_width = RoundUp4(width);
-    m_height = RoundUp4(height);
-    if (!m_device || !m_device->HasDevice())
-        return false;
-    auto surface = std::make_unique<NRasterSurface>();
-    if (!surface->Create(m_width, m_height, m_device->ScreenFormat()))
-        return false;
-    surface->SetColorKey(true, m_device->RedMask() | m_device->BlueMask());
-    m_owned = std::move(surface);
-    m_surface = m_owned.get();
-    return true;
-}
-
-SSurfaceLockInfo CSurfaceDX7::Lock()
-{
-    return RasterAccess::LockWhole(m_surface);
-}
-
-void CSurfaceDX7::Unlock()
-{
-    if (m_surface)
-        m_surface->Unlock();
-}
-
-bool CSurfaceDX7::GetDC(HDC* dc)
-{
-    return RasterAccess::GetDC(m_surface, m_dc, dc);
-}
-
-void CSurfaceDX7::ReleaseDC(HDC dc)
-{
-    RasterAccess::ReleaseDC(m_surface, m_dc, dc);
-}
-
-void CSurfaceDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels, bool,
-                         int32_t pitch)
-{
-    if (!m_surface || !pixels || width <= 0 || height <= 0)
-        return;
-    NRect r{x, y, x + width, y + height};
-    NRasterSurface::LockInfo l;
-    if (!m_surface->Lock(&r, l))
-        return;
-    const int32_t stride = pitch != 0 ? pitch : width;
     if (l.bitsPerPixel == 16)
     {
-        const uint16_t key = m_device->MakePixel16(255, 0, 255);
+        const uint16_t key = device.MakePixel16(255, 0, 255);
         for (int32_t row = 0; row < height; ++row)
         {
             uint8_t* dst = l.bits + static_cast<size_t>(row) * l.pitch;
@@ -80,19 +25,49 @@ void CSurfaceDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
             for (int32_t col = 0; col < width; ++col)
             {
                 const uint32_t v = src[col];
-                const uint16_t packed = m_device->MakePixel16((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+                const uint16_t packed = device.MakePixel16((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
                 if (packed != key)
                     NPixel::Store(dst + col * 2, 2, packed);
             }
         }
+        return;
     }
-    else
-    {
-        for (int32_t row = 0; row < height; ++row)
-            std::copy_n(pixels + static_cast<ptrdiff_t>(row) * stride, width,
-                        reinterpret_cast<uint32_t*>(l.bits + static_cast<size_t>(row) * l.pitch));
-    }
-    m_surface->Unlock();
+    for (int32_t row = 0; row < height; ++row)
+        std::copy_n(pixels + static_cast<ptrdiff_t>(row) * stride, width,
+                    reinterpret_cast<uint32_t*>(l.bits + static_cast<size_t>(row) * l.pitch));
+}
+
+} // namespace
+
+CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, int32_t width, int32_t height) : m_device(device)
+{
+    Create(width, height);
+}
+
+CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, NRasterSurface* existing)
+    : CRasterSurface(existing), m_device(device)
+{
+}
+
+bool CSurfaceDX7::Create(int32_t width, int32_t height)
+{
+    Reset(width, height);
+    if (!m_device || !m_device->HasDevice())
+        return false;
+    NRasterSurface* surface = CreateOwned(m_device->ScreenFormat());
+    if (!surface)
+        return false;
+    // Magenta is the source key of every off-screen picture.
+    surface->SetColorKey(true, m_device->RedMask() | m_device->BlueMask());
+    return true;
+}
+
+void CSurfaceDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels, bool,
+                         int32_t pitch)
+{
+    WriteRows(x, y, width, height, pixels, pitch,
+              [&](const NRasterSurface::LockInfo& l, int32_t stride)
+              { WriteScreenRows(*m_device, l, pixels, width, height, stride); });
 }
 
 void CSurfaceDX7::Fill(const RECT* rect, uint32_t colour)

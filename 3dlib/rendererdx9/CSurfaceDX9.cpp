@@ -1,5 +1,5 @@
-#include "3dlib/RasterAccess.h"
 #include "3dlib/rendererdx9/CSurfaceDX9.h"
+#include "3dlib/RasterAccess.h"
 
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
 
@@ -31,64 +31,26 @@ CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, int32_t width, int32_t heigh
     Create(width, height);
 }
 
-CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, NRasterSurface* existing) : m_device(device)
+CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, NRasterSurface* existing)
+    : CRasterSurface(existing), m_device(device)
 {
-    if (existing && existing->IsValid())
-    {
-        m_surface = existing;
-        m_width = existing->Width();
-        m_height = existing->Height();
-    }
 }
 
 bool CSurfaceDX9::Create(int32_t width, int32_t height)
 {
-    m_owned.reset();
-    m_surface = nullptr;
-    m_width = RoundUp4(width);
-    m_height = RoundUp4(height);
+    Reset(width, height);
     if (!m_device || !m_device->HasDevice())
         return false;
-    auto surface = std::make_unique<NRasterSurface>();
-    if (!surface->Create(m_width, m_height, m_device->BackBufferFormat()))
-        return false;
-    m_owned = std::move(surface);
-    m_surface = m_owned.get();
-    return true;
-}
-
-SSurfaceLockInfo CSurfaceDX9::Lock()
-{
-    return RasterAccess::LockWhole(m_surface);
-}
-
-void CSurfaceDX9::Unlock()
-{
-    if (m_surface)
-        m_surface->Unlock();
-}
-
-bool CSurfaceDX9::GetDC(HDC* dc)
-{
-    return RasterAccess::GetDC(m_surface, m_dc, dc);
-}
-
-void CSurfaceDX9::ReleaseDC(HDC dc)
-{
-    RasterAccess::ReleaseDC(m_surface, m_dc, dc);
+    NRasterSurface* surface = CreateOwned(m_device->BackBufferFormat());
+    return surface != nullptr;
 }
 
 void CSurfaceDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels, bool,
                          int32_t pitch)
 {
-    if (!m_surface || !pixels || width <= 0 || height <= 0)
-        return;
-    NRect r{x, y, x + width, y + height};
-    NRasterSurface::LockInfo l;
-    if (!m_surface->Lock(&r, l))
-        return;
-    WriteArgbRows(m_surface->Format(), l.bits, l.pitch, pixels, width, height, pitch != 0 ? pitch : width);
-    m_surface->Unlock();
+    WriteRows(x, y, width, height, pixels, pitch,
+              [&](const NRasterSurface::LockInfo& l, int32_t stride)
+              { WriteArgbRows(m_surface->Format(), l.bits, l.pitch, pixels, width, height, stride); });
 }
 
 void CSurfaceDX9::Fill(const RECT* rect, uint32_t colour)
