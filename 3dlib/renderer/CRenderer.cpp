@@ -10,13 +10,16 @@
 #include "foundation/math/NSystemTime.h"
 #include "session/CSessionMgr.h"
 #include "3dlib/CTexture.h"
+#include "3dlib/RasterAccess.h"
 #include "3dlib/RenderGlobals.h"
 #include "platform/gfx/ND3DTypes.h"
+#include "platform/gfx/NRasterSurface.h"
 #include "world/ViewGlobals.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -293,6 +296,30 @@ void CRenderer::SetFogCommon(bool enable)
     fogDirty = true;
     g_fogRangeEnable = 1;
     g_fogMode = 3;
+}
+
+bool CRenderer::BuildSceneProjection(float out[16]) const
+{
+    return BuildPerspectiveFovLH(out, 0.2617994f, static_cast<float>(width) / static_cast<float>(height), 10.0f,
+                                 1500.0f);
+}
+
+void CRenderer::SetFogRange()
+{
+    SetRS(D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
+    SetRS(D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
+    SetRS(D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
+}
+
+bool CRenderer::LockTarget(NRasterSurface& target)
+{
+    NRasterSurface::LockInfo l;
+    if (!target.Lock(nullptr, l))
+        return false;
+    lockedBits = l.bits;
+    lockedPitch = l.pitch;
+    lockedBitsPerPixel = l.bitsPerPixel;
+    return true;
 }
 
 void CRenderer::Breadcrumb(const char* file, int line) const
@@ -900,4 +927,19 @@ void CRenderer::DrawBattlefieldScore()
     const int32_t x = a > 9 || b > 9 ? width - 175 : width - 207;
     DrawScore(a, x, 50);
     DrawScore(b, x, 108);
+}
+
+bool BuildPerspectiveFovLH(float out[16], float fov, float aspect, float zn, float zf)
+{
+    if (std::fabs(zf - zn) < 0.01f || std::fabs(std::sin(fov / 2)) < 0.01f)
+        return false;
+    const float h = std::cos(fov / 2) / std::sin(fov / 2);
+    const float q = zf / (zf - zn);
+    std::memset(out, 0, 16 * sizeof(float));
+    out[5] = h;
+    out[0] = h / aspect;
+    out[10] = q;
+    out[11] = 1.0f;
+    out[14] = -q * zn;
+    return true;
 }

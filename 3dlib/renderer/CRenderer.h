@@ -14,6 +14,11 @@
 
 class CTexture;
 
+namespace platform
+{
+class NRasterSurface;
+}
+
 // The frame renderer. Every drawing subsystem queues screen-space primitives on it
 // during a frame; DrawScene then draws the nineteen render lists in a fixed order, each
 // with its own states, and ClearRenderLists empties the lists and rewinds the pools.
@@ -100,6 +105,10 @@ public:
     float focalX = 0, focalY = 0, projScaleX = 0, projScaleY = 0, aspect = 0, xFactor = 0, yFactor = 0;
     int32_t centreX = 0, centreY = 0, width = 0, height = 0, halfWidth = 0, halfHeight = 0;
     int32_t frameCount = 0;
+    // The back buffer's pixels while LockBackBuffer holds it.
+    uint8_t* lockedBits = nullptr;
+    int32_t lockedPitch = 0;
+    int32_t lockedBitsPerPixel = 0;
     struct Light
     {
         float diffuse[4];
@@ -151,6 +160,13 @@ protected:
     // The background with the map's fog mixed in when asked.
     uint32_t ClearColour(uint32_t background) const;
     void SetFogCommon(bool enable);
+    // The scene's projection, as the fog measures depth: 15 degrees vertical, depth 10
+    // to 1500, the screen's aspect. False (out unchanged) on a degenerate screen.
+    bool BuildSceneProjection(float out[16]) const;
+    // The fog's start, end and density, in the device's depth.
+    void SetFogRange();
+    // Locks the whole of target and keeps its pixels in the locked fields.
+    bool LockTarget(platform::NRasterSurface& target);
     void Breadcrumb(const char* file, int line) const;
 
     RenderPrimitive m_screenQuad;
@@ -188,3 +204,7 @@ extern CRenderer* g_renderer;
 float CalcZFromRhw(float rhw);
 uint32_t FogFactor(float rhw);
 uint32_t BlendColor(uint32_t background, uint32_t fog);
+
+// A left-handed perspective projection in Direct3D's row-vector layout. False (matrix
+// unchanged) on degenerate input.
+bool BuildPerspectiveFovLH(float out[16], float fov, float aspect, float zn, float zf);

@@ -2,33 +2,13 @@
 
 #include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
-#include "3dlib/RasterAccess.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
 #include "3dlib/renderer/CTextureDX7.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 
-#include <cmath>
-#include <cstring>
-
 using namespace platform;
-
-
-bool BuildPerspectiveFovLH(float out[16], float fov, float aspect, float zn, float zf)
-{
-    if (std::fabs(zf - zn) < 0.01f || std::fabs(std::sin(fov / 2)) < 0.01f)
-        return false;
-    const float h = std::cos(fov / 2) / std::sin(fov / 2);
-    const float q = zf / (zf - zn);
-    std::memset(out, 0, 16 * sizeof(float));
-    out[5] = h;
-    out[0] = h / aspect;
-    out[10] = q;
-    out[11] = 1.0f;
-    out[14] = -q * zn;
-    return true;
-}
 
 CRendererDX7::CRendererDX7(CDisplayDeviceDX7* device) : m_device(device)
 {
@@ -127,15 +107,7 @@ void CRendererDX7::DrawPrimitive(const RenderPrimitive& p)
 
 bool CRendererDX7::LockBackBuffer()
 {
-    if (!m_device)
-        return false;
-    NRasterSurface::LockInfo l;
-    if (!m_device->RenderTarget().Lock(nullptr, l))
-        return false;
-    lockedBits = l.bits;
-    lockedPitch = l.pitch;
-    lockedBitsPerPixel = l.bitsPerPixel;
-    return true;
+    return m_device && LockTarget(m_device->RenderTarget());
 }
 
 void CRendererDX7::UnlockBackBuffer()
@@ -166,8 +138,7 @@ void CRendererDX7::ApplyFog()
     if (!fogOn || !m_device)
         return;
     float projection[16];
-    if (BuildPerspectiveFovLH(projection, 0.2617994f, static_cast<float>(width) / static_cast<float>(height), 10.0f,
-                              1500.0f))
+    if (BuildSceneProjection(projection))
         m_device->SetProjection(projection);
     auto& d = m_device->Device();
     d.SetRenderState(D3DRS_FOGCOLOR, g_fogColor);
@@ -176,9 +147,7 @@ void CRendererDX7::ApplyFog()
         d.SetRenderState(D3DRS_FOGENABLE, 0);
         return;
     }
-    d.SetRenderState(D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
-    d.SetRenderState(D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
-    d.SetRenderState(D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
+    SetFogRange();
     d.SetRenderState(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
     d.SetRenderState(D3DRS_FOGVERTEXMODE, g_fogMode);
     if (g_fogRangeEnable != 0)

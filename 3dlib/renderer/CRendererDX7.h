@@ -32,9 +32,6 @@ public:
     void SetTexture(uint32_t stage, CTexture* texture);
 
     int32_t pixelFormatCode = 0;
-    uint8_t* lockedBits = nullptr;
-    int32_t lockedPitch = 0;
-    int32_t lockedBitsPerPixel = 0;
     int32_t framesThisSecond = 0;
     uint32_t lastFpsTick = 0;
     int32_t fps = 0;
@@ -58,7 +55,3 @@ protected:
 private:
     CDisplayDeviceDX7* m_device;
 };
-
-// The perspective projection of the scene: 15 degrees vertical field of view, depth 10
-// to 1500, in Direct3D's row-vector layout. False (matrix unchanged) on degenerate input.
-bool BuildPerspectiveFovLH(float out[16], float fov, float aspect, float zn, float zf);

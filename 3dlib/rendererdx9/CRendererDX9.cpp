@@ -1,19 +1,15 @@
 #include "3dlib/rendererdx9/CRendererDX9.h"
 
 #include "3dlib/CTexture.h"
-#include "3dlib/RasterAccess.h"
 #include "3dlib/RenderGlobals.h"
-#include "3dlib/renderer/CRendererDX7.h"
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
 #include "3dlib/rendererdx9/CTextureDX9.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 
-#include <cstring>
 #include <memory>
 
 using namespace platform;
-
 
 CRendererDX9::CRendererDX9(CDisplayDeviceDX9* device) : m_device(device)
 {
@@ -120,15 +116,7 @@ void CRendererDX9::DrawPrimitive(const RenderPrimitive& p)
 
 bool CRendererDX9::LockBackBuffer()
 {
-    if (!m_device || !m_device->HasDevice())
-        return false;
-    NRasterSurface::LockInfo l;
-    if (!m_device->BackBuffer().Lock(nullptr, l))
-        return false;
-    lockedBits = l.bits;
-    lockedPitch = l.pitch;
-    lockedBitsPerPixel = l.bitsPerPixel;
-    return true;
+    return m_device && m_device->HasDevice() && LockTarget(m_device->BackBuffer());
 }
 
 void CRendererDX9::UnlockBackBuffer()
@@ -144,14 +132,11 @@ void CRendererDX9::ApplyFog()
     if (fogDirty)
     {
         float projection[16];
-        if (BuildPerspectiveFovLH(projection, 0.2617994f, static_cast<float>(width) / static_cast<float>(height),
-                                  10.0f, 1500.0f))
+        if (BuildSceneProjection(projection))
             m_device->SetProjection(projection);
         SetRS(D3DRS_FOGCOLOR, g_fogColor);
         SetRS(D3DRS_RANGEFOGENABLE, g_fogRangeEnable);
-        SetRS(D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
-        SetRS(D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
-        SetRS(D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
+        SetFogRange();
         if (vertexFogCapable)
         {
             SetRS(D3DRS_FOGTABLEMODE, D3DFOG_NONE);

@@ -35,9 +35,6 @@ public:
     // Primitives a draw of this type and count makes.
     static uint32_t PrimitiveCount(uint32_t type, uint32_t count);
 
-    uint8_t* lockedBits = nullptr;
-    int32_t lockedPitch = 0;
-    int32_t lockedBitsPerPixel = 0;
     uint32_t backgroundColor = 0;
     uint32_t lastFpsTick = 0;
     int32_t framesThisSecond = 0;
