@@ -45,11 +45,8 @@ CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device, int32_t width, int32_t heigh
 bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format)
 {
     pixelFormat = format;
-    uint32_t w = static_cast<uint32_t>(std::max(width, 1)), h = static_cast<uint32_t>(std::max(height, 1));
-    if (m_device)
-        m_device->AdjustTextureSize(w, h);
-    textureWidth = w;
-    textureHeight = h;
+    FitTextureSize(m_device, width, height);
+    const uint32_t w = textureWidth, h = textureHeight;
     m_surface.reset();
     if (format == PF_X1R5G5B5)
         ShowErrorBox("Create Texture::Unsupported pixelformat", 0);
@@ -73,32 +70,6 @@ bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format
     return true;
 }
 
-const NRasterSurface* CTextureDX7::DeviceSurface() const
-{
-    return m_surface.get();
-}
-
-SSurfaceLockInfo CTextureDX7::Lock()
-{
-    return RasterAccess::LockWhole(m_surface.get());
-}
-
-void CTextureDX7::Unlock()
-{
-    if (m_surface)
-        m_surface->Unlock();
-}
-
-bool CTextureDX7::GetDC(HDC* dc)
-{
-    return RasterAccess::GetDC(m_surface.get(), m_dc, dc);
-}
-
-void CTextureDX7::ReleaseDC(HDC dc)
-{
-    RasterAccess::ReleaseDC(m_surface.get(), m_dc, dc);
-}
-
 void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels,
                          bool transparentBlack, int32_t pitch)
 {
@@ -107,15 +78,7 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     if (!m_surface || !pixels || width <= 0 || height <= 0)
         return;
     // Sample every step-th pixel so that the picture fits the surface.
-    auto step = [](int32_t surfaceSide, int32_t side) {
-        if (surfaceSide >= side)
-            return 1;
-        int32_t k = 2;
-        while (surfaceSide < side / k)
-            ++k;
-        return k;
-    };
-    const int32_t stepX = step(m_surface->Width(), width), stepY = step(m_surface->Height(), height);
+    const int32_t stepX = SampleStep(m_surface->Width(), width), stepY = SampleStep(m_surface->Height(), height);
     const int32_t outW = width / stepX, outH = height / stepY;
     if (outW == 0 || outH == 0)
         return;
@@ -201,11 +164,7 @@ void CTextureDX7::UpdateSprite(int32_t x, int32_t y, int32_t width, int32_t heig
 bool CTextureDX7::CopyFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
                            int32_t dstX, int32_t dstY, int32_t dstWidth, int32_t dstHeight)
 {
-    if (!m_surface || !source || !source->DeviceSurface())
-        return false;
-    NRect s{srcX, srcY, srcX + srcWidth, srcY + srcHeight};
-    NRect d{dstX, dstY, dstX + dstWidth, dstY + dstHeight};
-    if (!m_surface->Blt(&d, *source->DeviceSurface(), &s, 0))
+    if (!BltFrom(source, srcX, srcY, srcWidth, srcHeight, dstX, dstY, dstWidth, dstHeight, 0))
         return false;
     UpdateMipmaps(RECT{0, 0, static_cast<int32_t>(textureWidth), static_cast<int32_t>(textureHeight)});
     return true;

@@ -78,31 +78,29 @@ CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, int32_t width, int32_t heigh
 }
 
 CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, std::unique_ptr<NRasterSurface> existing, bool renderTarget)
-    : m_device(device), m_texture(std::move(existing))
+    : m_device(device)
 {
-    if (!m_texture || !m_texture->IsValid())
+    m_surface = std::move(existing);
+    if (!m_surface || !m_surface->IsValid())
     {
-        m_texture.reset();
+        m_surface.reset();
         pixelFormat = -1;
         return;
     }
     isRenderTarget = renderTarget ? 1 : 0;
-    textureWidth = static_cast<uint32_t>(m_texture->Width());
-    textureHeight = static_cast<uint32_t>(m_texture->Height());
-    imageWidth = m_texture->Width();
-    imageHeight = m_texture->Height();
-    pixelFormat = CodeOf(m_texture->Format());
+    textureWidth = static_cast<uint32_t>(m_surface->Width());
+    textureHeight = static_cast<uint32_t>(m_surface->Height());
+    imageWidth = m_surface->Width();
+    imageHeight = m_surface->Height();
+    pixelFormat = CodeOf(m_surface->Format());
 }
 
 bool CTextureDX9::CreateWithFormat(int32_t width, int32_t height, int32_t format)
 {
-    m_texture.reset();
+    m_surface.reset();
     const NPixelFormat nf = FormatOf(format);
-    uint32_t w = static_cast<uint32_t>(std::max(width, 1)), h = static_cast<uint32_t>(std::max(height, 1));
-    if (m_device)
-        m_device->AdjustTextureSize(w, h);
-    textureWidth = w;
-    textureHeight = h;
+    FitTextureSize(m_device, width, height);
+    const uint32_t w = textureWidth, h = textureHeight;
     pixelFormat = format;
     int32_t levels = 1;
     autoGenMipmaps = 0;
@@ -116,51 +114,24 @@ bool CTextureDX9::CreateWithFormat(int32_t width, int32_t height, int32_t format
     auto texture = std::make_unique<NRasterSurface>();
     if (!texture->Create(static_cast<int32_t>(w), static_cast<int32_t>(h), nf, levels))
         return false;
-    m_texture = std::move(texture);
+    m_surface = std::move(texture);
     return true;
-}
-
-const NRasterSurface* CTextureDX9::DeviceSurface() const
-{
-    return m_texture.get();
 }
 
 void CTextureDX9::ClearSurface(int32_t level, uint32_t colour)
 {
-    if (!m_texture)
+    if (!m_surface)
         return;
-    const NPixelFormat f = m_texture->Format();
+    const NPixelFormat f = m_surface->Format();
     if (f == NPixelFormat::A8R8G8B8 || f == NPixelFormat::R5G6B5 || f == NPixelFormat::A1R5G5B5 ||
         f == NPixelFormat::A4R4G4B4)
-        m_texture->Fill(nullptr, NPixel::FromArgb(f, colour), level);
+        m_surface->Fill(nullptr, NPixel::FromArgb(f, colour), level);
 }
 
 void CTextureDX9::RegenerateMipmaps()
 {
-    if (m_texture && !staged && m_texture->LevelCount() > 1)
-        m_texture->GenerateMips();
-}
-
-SSurfaceLockInfo CTextureDX9::Lock()
-{
-    return RasterAccess::LockWhole(m_texture.get());
-}
-
-void CTextureDX9::Unlock()
-{
-    if (m_texture && m_texture->Unlock())
-        RegenerateMipmaps();
-}
-
-bool CTextureDX9::GetDC(HDC* dc)
-{
-    return RasterAccess::GetDC(m_texture.get(), m_dc, dc);
-}
-
-void CTextureDX9::ReleaseDC(HDC dc)
-{
-    if (RasterAccess::ReleaseDC(m_texture.get(), m_dc, dc))
-        RegenerateMipmaps();
+    if (m_surface && !staged && m_surface->LevelCount() > 1)
+        m_surface->GenerateMips();
 }
 
 void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels,
@@ -168,28 +139,20 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
 {
     SetImageSize(width, height);
     blackTransparent = transparentBlack ? 1 : 0;
-    if (!m_texture || !pixels || width <= 0 || height <= 0)
+    if (!m_surface || !pixels || width <= 0 || height <= 0)
         return;
-    auto step = [](int64_t imageSide, int64_t needed) {
-        if (imageSide >= needed)
-            return 1;
-        int32_t k = 2;
-        while (imageSide < needed / k)
-            ++k;
-        return k;
-    };
-    const int32_t stepX = step(imageWidth, static_cast<int64_t>(x) + width);
-    const int32_t stepY = step(imageHeight, static_cast<int64_t>(y) + height);
+    const int32_t stepX = SampleStep(imageWidth, static_cast<int64_t>(x) + width);
+    const int32_t stepY = SampleStep(imageHeight, static_cast<int64_t>(y) + height);
     const int32_t outW = width / stepX, outH = height / stepY;
     if (outW == 0 || outH == 0)
         return;
     NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
 
     NRasterSurface temporary;
-    NRasterSurface* target = m_texture.get();
+    NRasterSurface* target = m_surface.get();
     if (staged)
     {
-        if (!temporary.Create(m_texture->Width(), m_texture->Height(), m_texture->Format(), m_texture->LevelCount()))
+        if (!temporary.Create(m_surface->Width(), m_surface->Height(), m_surface->Format(), m_surface->LevelCount()))
             return;
         target = &temporary;
     }
@@ -215,7 +178,7 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
         if (temporary.LevelCount() > 1)
             temporary.GenerateMips();
         for (int32_t level = 0; level < temporary.LevelCount(); ++level)
-            m_texture->Blt(nullptr, temporary, nullptr, 0, level, level);
+            m_surface->Blt(nullptr, temporary, nullptr, 0, level, level);
     }
     else
         RegenerateMipmaps();
@@ -223,9 +186,9 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
 
 void CTextureDX9::Fill(const RECT* rect, uint32_t colour)
 {
-    if (!m_texture)
+    if (!m_surface)
         return;
-    RasterAccess::Fill(m_texture.get(), rect, NPixel::FromArgb(m_texture->Format(), colour));
+    RasterAccess::Fill(m_surface.get(), rect, NPixel::FromArgb(m_surface->Format(), colour));
     RegenerateMipmaps();
 }
 
@@ -237,18 +200,14 @@ void CTextureDX9::UpdateMipmaps(const RECT&)
 void CTextureDX9::UpdateSprite(int32_t x, int32_t y, int32_t width, int32_t height, const SpriteImageView& image,
                                const uint32_t* palette)
 {
-    if (RasterAccess::WriteSprite(m_texture.get(), x, y, width, height, image, palette))
+    if (RasterAccess::WriteSprite(m_surface.get(), x, y, width, height, image, palette))
         RegenerateMipmaps();
 }
 
 bool CTextureDX9::CopyFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
                            int32_t dstX, int32_t dstY, int32_t dstWidth, int32_t dstHeight)
 {
-    if (!m_texture || !source || !source->DeviceSurface())
-        return false;
-    NRect s{srcX, srcY, srcX + srcWidth, srcY + srcHeight};
-    NRect d{dstX, dstY, dstX + dstWidth, dstY + dstHeight};
-    if (!m_texture->Blt(&d, *source->DeviceSurface(), &s, NBLT_LINEAR))
+    if (!BltFrom(source, srcX, srcY, srcWidth, srcHeight, dstX, dstY, dstWidth, dstHeight, NBLT_LINEAR))
         return false;
     RegenerateMipmaps();
     return true;

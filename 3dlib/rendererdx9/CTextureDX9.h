@@ -1,7 +1,6 @@
 #pragma once
 
-#include "3dlib/CTexture.h"
-#include "platform/gfx/NRasterSurface.h"
+#include "3dlib/CRasterTexture.h"
 
 #include <memory>
 
@@ -10,7 +9,7 @@ class CDisplayDeviceDX9;
 // A DirectX 9 texture in any of the five formats. Staged textures are uploaded through
 // a system-memory copy; the others are written directly and rebuild their mip levels
 // after every change.
-class CTextureDX9 : public CTexture
+class CTextureDX9 : public CRasterTexture
 {
 public:
     explicit CTextureDX9(CDisplayDeviceDX9* device);
@@ -20,10 +19,6 @@ public:
     CTextureDX9(CDisplayDeviceDX9* device, std::unique_ptr<platform::NRasterSurface> existing, bool renderTarget);
 
     bool CreateWithFormat(int32_t width, int32_t height, int32_t format) override;
-    SSurfaceLockInfo Lock() override;
-    void Unlock() override;
-    bool GetDC(HDC* dc) override;
-    void ReleaseDC(HDC dc) override;
     void Update(int32_t x, int32_t y, int32_t width, int32_t height, const uint32_t* pixels, bool blackTransparent,
                 int32_t pitch) override;
     void Fill(const RECT* rect, uint32_t colour) override;
@@ -32,19 +27,20 @@ public:
                       const uint32_t* palette) override;
     bool CopyFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight, int32_t dstX,
                   int32_t dstY, int32_t dstWidth, int32_t dstHeight) override;
-    const platform::NRasterSurface* DeviceSurface() const override;
 
     void ClearSurface(int32_t level, uint32_t colour);
     void RegenerateMipmaps();
-    platform::NRasterSurface* Raster() { return m_texture.get(); }
+    platform::NRasterSurface* Raster() { return m_surface.get(); }
 
     uint8_t isRenderTarget = 0;
     uint8_t autoGenMipmaps = 0;
     uint8_t mipmapped = 0;
     uint8_t staged = 0;
 
+protected:
+    // Direct writes rebuild the mip levels.
+    void PixelsWritten() override { RegenerateMipmaps(); }
+
 private:
     CDisplayDeviceDX9* m_device;
-    std::unique_ptr<platform::NRasterSurface> m_texture;
-    SurfaceDC m_dc;
 };

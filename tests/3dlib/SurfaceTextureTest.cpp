@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -210,6 +211,23 @@ TEST(CTexture, DX9SizesAndStagedUploads)
     EXPECT_EQ(rt.GetWidth(), 512u);
     EXPECT_EQ(rt.GetHeight(), 256u);
     EXPECT_EQ(rt.pixelFormat, PF_A8R8G8B8);
+}
+
+TEST(CTexture, UpdateFarOutsideTheTextureReturnsAtOnceAndWritesNothing)
+{
+    RenderRig rig(2);
+    std::unique_ptr<CTexture> t(rig.system().CreateTexture(64, 64, PF_A8R8G8B8, 0, 0));
+    std::vector<uint32_t> all(64 * 64, 0xFF123456);
+    t->Update(0, 0, 64, 64, all.data(), false, 0);
+    const uint32_t pixel = 0xFFABCDEF;
+    const auto start = std::chrono::steady_clock::now();
+    t->Update(2'000'000'000, 2'000'000'000, 1, 1, &pixel, false, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    SSurfaceLockInfo l = t->Lock();
+    ASSERT_TRUE(l.locked);
+    EXPECT_EQ(Read32(l, 0, 0), 0xFF123456u);
+    EXPECT_EQ(Read32(l, 63, 63), 0xFF123456u);
+    t->Unlock();
 }
 
 TEST(CTexture, DX7RefusesX1R5G5B5WithAnErrorBox)
