@@ -90,10 +90,7 @@ HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* d
         m_shift[i] = static_cast<uint32_t>(std::countr_zero(masks[i]));
         m_loss[i] = 8 - (32 - static_cast<uint32_t>(std::countl_zero(masks[i])) - m_shift[i]);
     }
-    m_device.Reset();
-    m_device.SetRenderTarget(&m_backBuffer);
-    m_device.SetDepthBuffer(&m_depthBuffer);
-    m_created = true;
+    AttachBuffers();
     m_lost = false;
     m_surfacesLost = false;
 
@@ -154,12 +151,8 @@ void CDisplayDeviceDX7::SetTextureStageState(uint32_t stage, uint32_t type, uint
 
 HRESULT CDisplayDeviceDX7::Release()
 {
-    m_backBuffer.Release();
-    m_depthBuffer.Release();
+    ReleaseBuffers();
     m_backup.Release();
-    m_device.SetRenderTarget(nullptr);
-    m_device.SetDepthBuffer(nullptr);
-    m_created = false;
     return S_OK;
 }
 
@@ -253,13 +246,7 @@ void CDisplayDeviceDX7::AdjustTextureSize(uint32_t& width, uint32_t& height) con
 {
     width = std::clamp(std::bit_ceil(std::max(width, 1u)), m_minTexW, m_maxTexW);
     height = std::clamp(std::bit_ceil(std::max(height, 1u)), m_minTexH, m_maxTexH);
-    if (m_maxAspect != 0)
-    {
-        if (width / height > m_maxAspect)
-            height = width / m_maxAspect;
-        if (height / width > m_maxAspect)
-            width = height / m_maxAspect;
-    }
+    LimitAspect(width, height, m_maxAspect);
 }
 
 bool CDisplayDeviceDX7::IsTextureSizeSupported(uint32_t width, uint32_t height) const
@@ -288,11 +275,6 @@ uint16_t CDisplayDeviceDX7::MakePixel16(uint32_t r, uint32_t g, uint32_t b) cons
                                  ((b >> m_loss[2]) << m_shift[2]));
 }
 
-void CDisplayDeviceDX7::SetProjection(const float matrix[16])
-{
-    for (int i = 0; i < 16; ++i)
-        m_projection[i] = matrix[i];
-}
 
 bool CDisplayDeviceDX7::CalibrateTexelOffset()
 {
@@ -385,16 +367,5 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
     g_texelOffsetV = static_cast<float>(bestOffset / 256) / 256.0f;
     SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
     SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-    return true;
-}
-
-bool CDisplayDeviceDX7::SetRenderTarget(platform::NRasterSurface* target)
-{
-    if (!m_created || !target || !target->IsValid() || m_failTargetSwitch)
-    {
-        m_failTargetSwitch = false;
-        return false;
-    }
-    m_device.SetRenderTarget(target);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "3dlib/CRasterDisplayDevice.h"
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/RenderTypes.h"
 #include "platform/gfx/NRasterDevice.h"
@@ -12,12 +13,10 @@ class CRenderer;
 // The DirectX 7 device object: back buffer, depth buffer, drawing device and a system
 // copy of the screen, opened windowed or full screen on the main window. It never
 // flips: Present copies the back buffer to the window.
-class CDisplayDeviceDX7
+class CDisplayDeviceDX7 : public CRasterDisplayDevice
 {
 public:
     CDisplayDeviceDX7() = default;
-    CDisplayDeviceDX7(const CDisplayDeviceDX7&) = delete;
-    CDisplayDeviceDX7& operator=(const CDisplayDeviceDX7&) = delete;
 
     HRESULT Create(HWND window, const GUID* driver, const GUID* device, const DisplayModeInfo* mode,
                    bool fullScreen);
@@ -42,7 +41,6 @@ public:
     // passed on as the sampler states of the stage.
     void SetTextureStageState(uint32_t stage, uint32_t type, uint32_t value);
 
-    bool HasDevice() const { return m_created; }
     bool IsFullScreen() const { return m_fullScreen; }
     int32_t GetWidth() const { return m_width; }
     int32_t GetHeight() const { return m_height; }
@@ -50,32 +48,17 @@ public:
     uint32_t RedMask() const { return m_redMask; }
     uint32_t BlueMask() const { return m_blueMask; }
     platform::NPixelFormat ScreenFormat() const { return m_backBuffer.Format(); }
-    platform::NRasterDevice& Device() { return m_device; }
     platform::NRasterSurface& RenderTarget() { return m_backBuffer; }
-    const float* Projection() const { return m_projection; }
-    void SetProjection(const float matrix[16]);
-    // Points drawing at another surface (the back buffer again afterwards); false when
-    // the switch is refused, and the old target stays.
-    bool SetRenderTarget(platform::NRasterSurface* target);
 
     // Test hooks: the next present reports lost surfaces (which stay lost until
     // restored), and texture limits as a device would report them.
     void InjectSurfaceLoss() { m_surfacesLost = true; }
-    void FailNextTargetSwitch() { m_failTargetSwitch = true; }
     bool SurfacesLost() const { return m_surfacesLost; }
     void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
 
 private:
-    HWND m_window = nullptr;
-    int32_t m_width = 0;
-    int32_t m_height = 0;
     RECT m_clientRect;
-    bool m_created = false;
-    bool m_fullScreen = false;
-    platform::NRasterSurface m_backBuffer;
-    platform::NRasterSurface m_depthBuffer;
     platform::NRasterSurface m_backup;
-    platform::NRasterDevice m_device;
     uint32_t m_shift[3] = {0, 0, 0};
     uint32_t m_loss[3] = {8, 8, 8};
     uint32_t m_bitsPerPixel = 0;
@@ -83,8 +66,6 @@ private:
     uint32_t m_minTexW = 1, m_minTexH = 1, m_maxTexW = 2048, m_maxTexH = 2048, m_maxAspect = 0;
     bool m_lost = false;
     bool m_surfacesLost = false;
-    bool m_failTargetSwitch = false;
-    float m_projection[16] = {};
 };
 
 // The device object of the DirectX 7 back-end; never cleared.

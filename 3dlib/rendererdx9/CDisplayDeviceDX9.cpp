@@ -98,10 +98,7 @@ HRESULT CDisplayDeviceDX9::Create(HWND window, uint32_t adapter)
         Release();
         return DEVICE_E_BACKBUFFER;
     }
-    m_device.Reset();
-    m_device.SetRenderTarget(&m_backBuffer);
-    m_device.SetDepthBuffer(&m_depthBuffer);
-    m_created = true;
+    AttachBuffers();
     m_pendingState = 0;
     m_cache.Capture(&m_device);
     SetDefaultStates();
@@ -153,13 +150,9 @@ void CDisplayDeviceDX9::UpdateMipmapFlag()
 
 HRESULT CDisplayDeviceDX9::Release()
 {
-    m_backBuffer.Release();
-    m_depthBuffer.Release();
+    ReleaseBuffers();
     m_systemCopy.Release();
-    m_device.SetRenderTarget(nullptr);
-    m_device.SetDepthBuffer(nullptr);
     m_cache.Capture(nullptr);
-    m_created = false;
     return S_OK;
 }
 
@@ -255,33 +248,10 @@ void CDisplayDeviceDX9::AdjustTextureSize(uint32_t& width, uint32_t& height) con
 {
     width = width == 0 ? 0 : std::min(std::bit_ceil(width), m_maxTexW);
     height = height == 0 ? 0 : std::min(std::bit_ceil(height), m_maxTexH);
-    if (m_maxAspect != 0 && width != 0 && height != 0)
-    {
-        if (width / height > m_maxAspect)
-            height = width / m_maxAspect;
-        if (height / width > m_maxAspect)
-            width = height / m_maxAspect;
-    }
+    LimitAspect(width, height, m_maxAspect);
 }
 
 bool CDisplayDeviceDX9::CanAutoGenMipmap(NPixelFormat format) const
 {
     return m_created && format != NPixelFormat::Unknown;
-}
-
-void CDisplayDeviceDX9::SetProjection(const float matrix[16])
-{
-    for (int i = 0; i < 16; ++i)
-        m_projection[i] = matrix[i];
-}
-
-bool CDisplayDeviceDX9::SetRenderTarget(platform::NRasterSurface* target)
-{
-    if (!m_created || !target || !target->IsValid() || m_failTargetSwitch)
-    {
-        m_failTargetSwitch = false;
-        return false;
-    }
-    m_device.SetRenderTarget(target);
-    return true;
 }

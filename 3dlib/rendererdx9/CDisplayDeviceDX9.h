@@ -1,5 +1,6 @@
 #pragma once
 
+#include "3dlib/CRasterDisplayDevice.h"
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/RenderTypes.h"
 #include "3dlib/rendererdx9/CRenderStateCacheDX9.h"
@@ -12,12 +13,10 @@
 // The DirectX 9 device object: the device on the main window with a lockable back
 // buffer, its depth buffer, the state cache and the device-state handling after a
 // failed present.
-class CDisplayDeviceDX9
+class CDisplayDeviceDX9 : public CRasterDisplayDevice
 {
 public:
     CDisplayDeviceDX9() = default;
-    CDisplayDeviceDX9(const CDisplayDeviceDX9&) = delete;
-    CDisplayDeviceDX9& operator=(const CDisplayDeviceDX9&) = delete;
 
     HRESULT Create(HWND window, uint32_t adapter);
     HRESULT Release();
@@ -32,7 +31,6 @@ public:
     void SetDefaultStates();
     void UpdateMipmapFlag();
 
-    bool HasDevice() const { return m_created; }
     bool IsWindowed() const { return !m_fullScreen; }
     int32_t BackBufferWidth() const { return m_width; }
     int32_t BackBufferHeight() const { return m_height; }
@@ -42,14 +40,8 @@ public:
     uint32_t MaxTextureHeight() const { return m_maxTexH; }
     HRESULT PendingState() const { return m_pendingState; }
     CRenderStateCacheDX9& Cache() { return m_cache; }
-    platform::NRasterDevice& Device() { return m_device; }
     platform::NRasterSurface& BackBuffer() { return m_backBuffer; }
     platform::NPixelFormat BackBufferFormat() const { return platform::NPixelFormat::X8R8G8B8; }
-    const float* Projection() const { return m_projection; }
-    void SetProjection(const float matrix[16]);
-    // Points drawing at another surface (the back buffer again afterwards); false when
-    // the switch is refused, and the old target stays.
-    bool SetRenderTarget(platform::NRasterSurface* target);
 
     // Test hooks: results the next presents report, and the answers of the device
     // state checks that follow (0 once the queue is empty).
@@ -57,21 +49,12 @@ public:
     void InjectDeviceStates(std::deque<HRESULT> states) { m_deviceStates = std::move(states); }
     uint32_t ResetCount() const { return m_resets; }
     void SetTextureLimits(uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
-    void FailNextTargetSwitch() { m_failTargetSwitch = true; }
 
 private:
     HRESULT CheckDeviceState();
 
-    HWND m_window = nullptr;
-    bool m_created = false;
-    bool m_fullScreen = false;
     uint32_t m_adapter = 0;
-    int32_t m_width = 0;
-    int32_t m_height = 0;
     CRenderStateCacheDX9 m_cache;
-    platform::NRasterDevice m_device;
-    platform::NRasterSurface m_backBuffer;
-    platform::NRasterSurface m_depthBuffer;
     platform::NRasterSurface m_systemCopy;
     bool m_mipmapFlag = false;
     HRESULT m_pendingState = 0;
@@ -79,8 +62,6 @@ private:
     std::deque<HRESULT> m_presentResults;
     std::deque<HRESULT> m_deviceStates;
     uint32_t m_resets = 0;
-    bool m_failTargetSwitch = false;
-    float m_projection[16] = {};
 };
 
 std::vector<RenderDeviceInfo> ListRenderDevicesDX9();
