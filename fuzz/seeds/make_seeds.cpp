@@ -83,6 +83,14 @@ void SeedArchives()
 
     DPakFixture empty;
     Seed("dpak", "empty", empty.Build());
+
+    // Updates: new and replacing entries of every kind, and a legacy one.
+    DPakFixture update;
+    update.Add("new.bmp", DPakFixture::Pattern(4000, 4), dpak::kFlagCompressed | dpak::kFlagMixedCipher);
+    update.Add("keep.gnd", DPakFixture::Pattern(2500, 5), dpak::kFlagCompressed);
+    update.Add("data\\plain.txt", std::string_view("stored"), 0);
+    Seed("dpak_merge", "update", update.Build());
+    Seed("dpak_merge", "legacy", legacy.Build());
 }
 
 void SeedDocuments()
