@@ -49,3 +49,31 @@ int32_t CRasterTexture::SampleStep(int64_t side, int64_t needed)
     const int64_t k = needed / (std::max<int64_t>(side, 0) + 1) + 1;
     return static_cast<int32_t>(std::clamp<int64_t>(k, 2, INT32_MAX));
 }
+
+platform::NPixelFormat CRasterTexture::PixelFormatOf(int32_t code)
+{
+    using platform::NPixelFormat;
+    switch (code)
+    {
+    case PF_A1R5G5B5: return NPixelFormat::A1R5G5B5;
+    case PF_A4R4G4B4: return NPixelFormat::A4R4G4B4;
+    case PF_R5G6B5: return NPixelFormat::R5G6B5;
+    case PF_X1R5G5B5: return NPixelFormat::X1R5G5B5;
+    case PF_A8R8G8B8: return NPixelFormat::A8R8G8B8;
+    default: return NPixelFormat::Unknown;
+    }
+}
+
+int32_t CRasterTexture::FormatCode(platform::NPixelFormat format)
+{
+    using platform::NPixelFormat;
+    switch (format)
+    {
+    case NPixelFormat::A8R8G8B8: return PF_A8R8G8B8;
+    case NPixelFormat::R5G6B5: return PF_R5G6B5;
+    case NPixelFormat::X1R5G5B5: return PF_X1R5G5B5;
+    case NPixelFormat::A1R5G5B5: return PF_A1R5G5B5;
+    case NPixelFormat::A4R4G4B4: return PF_A4R4G4B4;
+    default: return -1;
+    }
+}

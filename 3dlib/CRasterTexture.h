@@ -29,6 +29,10 @@ protected:
     // False when either picture is missing or the blit is refused.
     bool BltFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
                  int32_t dstX, int32_t dstY, int32_t dstWidth, int32_t dstHeight, uint32_t flags);
+    // The device format of a texture pixel format code and back; Unknown and -1 for
+    // anything else.
+    static platform::NPixelFormat PixelFormatOf(int32_t code);
+    static int32_t FormatCode(platform::NPixelFormat format);
     // How many pixels a picture of `needed` pixels steps over per texel to fit in `side`.
     static int32_t SampleStep(int64_t side, int64_t needed);
 

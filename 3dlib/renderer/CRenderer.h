@@ -168,6 +168,11 @@ protected:
     // Locks the whole of target and keeps its pixels in the locked fields.
     bool LockTarget(platform::NRasterSurface& target);
     void Breadcrumb(const char* file, int line) const;
+    // Draws and empties the lists between the device's begin and end of a scene,
+    // leaving crash breadcrumbs under file. A scene that does not begin still empties
+    // the lists, and the result is false.
+    template <typename Begin, typename End>
+    bool DrawListsInScene(const char* file, Begin begin, End end);
 
     RenderPrimitive m_screenQuad;
     TLVertex m_screenQuadVertices[4] = {};
@@ -198,6 +203,24 @@ private:
     size_t m_quadCursor = 0;
     size_t m_lmQuadCursor = 0;
 };
+
+template <typename Begin, typename End>
+bool CRenderer::DrawListsInScene(const char* file, Begin begin, End end)
+{
+    if (!begin())
+    {
+        ClearRenderLists();
+        return false;
+    }
+    Breadcrumb(file, 1);
+    DrawRenderLists();
+    Breadcrumb(file, 2);
+    ClearRenderLists();
+    Breadcrumb(file, 3);
+    end();
+    Breadcrumb(file, 4);
+    return true;
+}
 
 extern CRenderer* g_renderer;
 

@@ -40,19 +40,9 @@ void CRendererDX7::ClearBackground()
 
 bool CRendererDX7::DrawScene()
 {
-    if (!m_device || !m_device->Device().BeginScene())
-    {
-        ClearRenderLists();
-        return false;
-    }
-    Breadcrumb("3dlib/renderer", 1);
-    DrawRenderLists();
-    Breadcrumb("3dlib/renderer", 2);
-    ClearRenderLists();
-    Breadcrumb("3dlib/renderer", 3);
-    m_device->Device().EndScene();
-    Breadcrumb("3dlib/renderer", 4);
-    return true;
+    return DrawListsInScene(
+        "3dlib/renderer", [this] { return m_device && m_device->Device().BeginScene(); },
+        [this] { m_device->Device().EndScene(); });
 }
 
 void CRendererDX7::Flip(bool vsync)

@@ -12,23 +12,6 @@
 
 using namespace platform;
 
-namespace
-{
-
-NPixelFormat FormatOf(int32_t code)
-{
-    switch (code)
-    {
-    case PF_A1R5G5B5: return NPixelFormat::A1R5G5B5;
-    case PF_A4R4G4B4: return NPixelFormat::A4R4G4B4;
-    case PF_R5G6B5: return NPixelFormat::R5G6B5;
-    case PF_A8R8G8B8: return NPixelFormat::A8R8G8B8;
-    default: return NPixelFormat::Unknown;
-    }
-}
-
-} // namespace
-
 CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device) : m_device(device)
 {
     pixelFormat = 0;
@@ -50,7 +33,8 @@ bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format
     m_surface.reset();
     if (format == PF_X1R5G5B5)
         ShowErrorBox("Create Texture::Unsupported pixelformat", 0);
-    const NPixelFormat nf = FormatOf(format);
+    // DirectX 7 textures have no X1R5G5B5.
+    const NPixelFormat nf = format == PF_X1R5G5B5 ? NPixelFormat::Unknown : PixelFormatOf(format);
     if (nf == NPixelFormat::Unknown || !m_device)
         return false;
     // Mip levels down to the smaller side's 1, whenever the option allows them.

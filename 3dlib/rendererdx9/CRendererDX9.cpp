@@ -34,19 +34,8 @@ void CRendererDX9::ClearBackground()
 
 bool CRendererDX9::DrawScene()
 {
-    if (!m_device || !m_device->BeginFrame())
-    {
-        ClearRenderLists();
-        return false;
-    }
-    Breadcrumb("3dlib/rendererdx9", 1);
-    DrawRenderLists();
-    Breadcrumb("3dlib/rendererdx9", 2);
-    ClearRenderLists();
-    Breadcrumb("3dlib/rendererdx9", 3);
-    m_device->EndFrame();
-    Breadcrumb("3dlib/rendererdx9", 4);
-    return true;
+    return DrawListsInScene(
+        "3dlib/rendererdx9", [this] { return m_device && m_device->BeginFrame(); }, [this] { m_device->EndFrame(); });
 }
 
 void CRendererDX9::Flip(bool)

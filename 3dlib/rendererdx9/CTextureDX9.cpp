@@ -12,32 +12,6 @@ using namespace platform;
 namespace
 {
 
-NPixelFormat FormatOf(int32_t code)
-{
-    switch (code)
-    {
-    case PF_A1R5G5B5: return NPixelFormat::A1R5G5B5;
-    case PF_A4R4G4B4: return NPixelFormat::A4R4G4B4;
-    case PF_R5G6B5: return NPixelFormat::R5G6B5;
-    case PF_X1R5G5B5: return NPixelFormat::X1R5G5B5;
-    case PF_A8R8G8B8: return NPixelFormat::A8R8G8B8;
-    default: return NPixelFormat::Unknown;
-    }
-}
-
-int32_t CodeOf(NPixelFormat f)
-{
-    switch (f)
-    {
-    case NPixelFormat::A8R8G8B8: return PF_A8R8G8B8;
-    case NPixelFormat::R5G6B5: return PF_R5G6B5;
-    case NPixelFormat::X1R5G5B5: return PF_X1R5G5B5;
-    case NPixelFormat::A1R5G5B5: return PF_A1R5G5B5;
-    case NPixelFormat::A4R4G4B4: return PF_A4R4G4B4;
-    default: return -1;
-    }
-}
-
 // One texel of a picture in a 16- or 32-bit texture format, with the transparency rules.
 bool ConvertTexel(int32_t format, uint32_t v, bool blackTransparent, uint32_t& out)
 {
@@ -92,13 +66,13 @@ CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, std::unique_ptr<NRasterSurfa
     textureHeight = static_cast<uint32_t>(m_surface->Height());
     imageWidth = m_surface->Width();
     imageHeight = m_surface->Height();
-    pixelFormat = CodeOf(m_surface->Format());
+    pixelFormat = FormatCode(m_surface->Format());
 }
 
 bool CTextureDX9::CreateWithFormat(int32_t width, int32_t height, int32_t format)
 {
     m_surface.reset();
-    const NPixelFormat nf = FormatOf(format);
+    const NPixelFormat nf = PixelFormatOf(format);
     FitTextureSize(m_device, width, height);
     const uint32_t w = textureWidth, h = textureHeight;
     pixelFormat = format;
