@@ -2,6 +2,8 @@
 #include "app/CShellHooks.h"
 #include "app/ClientMain.h"
 
+#include "3dlib/RenderGlobals.h"
+#include "actor/CPlayer.h"
 #include "foundation/language/CLanguage.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CGrannyAnimBank.h"
@@ -10,6 +12,8 @@
 #include "session/CSessionMgr.h"
 #include "world/CAttrPathMapLoader.h"
 #include "world/CWeatherMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include <atomic>
 #include <cstdio>
@@ -58,6 +62,11 @@ void WireWorld()
     // One parse and one cached copy of a map's altitude file for the scene and the
     // path finders alike.
     CAttrPathMapLoader::Install();
+    // A world made by the game mode gets a CPlayer as its local player.
+    g_worldHooks.makePlayer = [] { return new CPlayer; };
+    // Objects removed while their quads were queued are destroyed once the renderer
+    // has drawn the frame.
+    g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
 }
 
 void WireSession()

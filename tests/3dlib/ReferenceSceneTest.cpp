@@ -1,10 +1,9 @@
 #include "RenderTestRig.h"
-#include "platform/gfx/NPngFile.h"
+#include "tests/support/GoldenFrame.h"
 #include "tests/support/ReferenceScene.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,34 +13,6 @@ namespace
 std::string GoldenPath(const char* name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
-}
-
-// Channels may differ by 2 on at most one pixel in a thousand; anything more is a change.
-void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const char* name)
-{
-    const std::string path = GoldenPath(name);
-    if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
-    {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        ASSERT_TRUE(frame.SavePng(path));
-    }
-    std::vector<uint32_t> golden;
-    int32_t w = 0, h = 0;
-    ASSERT_TRUE(platform::NPngFile::Load(path, golden, w, h)) << path;
-    ASSERT_EQ(w, frame.FrameWidth());
-    ASSERT_EQ(h, frame.FrameHeight());
-    size_t off = 0, far = 0;
-    for (size_t i = 0; i < golden.size(); ++i)
-    {
-        int worst = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            worst = std::max(worst, std::abs(static_cast<int>((golden[i] >> shift) & 0xFF) -
-                                             static_cast<int>((frame.Frame()[i] >> shift) & 0xFF)));
-        off += worst > 0;
-        far += worst > 2;
-    }
-    EXPECT_EQ(far, 0u) << name;
-    EXPECT_LE(off, golden.size() / 1000) << name;
 }
 
 } // namespace
@@ -59,7 +30,7 @@ TEST(ReferenceScene, BothBackEndsDrawTheGoldenFrame)
         ASSERT_EQ(rig.result, S_OK);
         ReferenceScene scene(rig.system());
         ASSERT_TRUE(scene.DrawFrame(*rig.renderer));
-        ExpectMatchesGolden(rig.window, c.golden);
+        ExpectMatchesGolden(rig.window, GoldenPath(c.golden));
         // The scene is drawn the same way every frame.
         std::vector<uint32_t> first = rig.window.Frame();
         ASSERT_TRUE(scene.DrawFrame(*rig.renderer));

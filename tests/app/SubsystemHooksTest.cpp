@@ -12,7 +12,10 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorldFixtures.h"
+#include "3dlib/RenderGlobals.h"
 #include "world/CPathFinder.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,8 @@ protected:
         CGrannyAnimBank::Instance().Clear();
         g_shellHooks = savedHooks;
         g_serviceType = savedServiceType;
+        g_worldHooks = WorldHooks{};
+        g_rendererHooks = RendererHooks{};
     }
 
     CShellHooks savedHooks;
@@ -183,4 +188,16 @@ TEST_F(SubsystemHooks, AnimationBankNamesBaseModelsAfterTheSessionJobNames)
     EXPECT_EQ(CGrannyAnimBank::Instance().PathFor(0, 1), "model\\3dmob_bone\\0_move.gr2");
     g_sessionMgr.m_jobLooks = CJobLookTables{};
     EXPECT_EQ(CGrannyAnimBank::Instance().PathFor(0, 0), "");
+}
+
+TEST_F(SubsystemHooks, AWorldGetsAPlayerActorAndFollowsTheRenderersFrames)
+{
+    CWorld world;
+    CGameObject* player = world.CreatePlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->isPc, 1);
+    EXPECT_NE(player->AsActor(), nullptr);
+    EXPECT_EQ(world.GetPlayer(), player);
+    ASSERT_TRUE(g_rendererHooks.flushDeletedEffects);
+    g_rendererHooks.flushDeletedEffects();
 }

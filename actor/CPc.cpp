@@ -1,0 +1,6 @@
+#include "actor/CPc.h"
+
+CPc::CPc()
+{
+    isPc = 1;
+}

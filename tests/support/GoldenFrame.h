@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace platform
+{
+class NMemoryPresentTarget;
+}
+
+// Compares the frame last presented with a golden PNG: channels may differ by 2 on at
+// most one pixel in a thousand; anything more is a change. With VELKARIS_UPDATE_GOLDEN
+// set in the environment the frame is first written as the new golden file.
+void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std::string& path);
