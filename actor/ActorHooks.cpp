@@ -1,0 +1,3 @@
+#include "actor/ActorHooks.h"
+
+ActorHooks g_actorHooks;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CVelEffect;
+class CWorld;
+class IVelEffect;
+
+// A launcher effect freshly built by the effect launcher: the object callers get back
+// and the same object as its carrier sees it. Both null when none was built.
+struct VelEffectMade
+{
+    CVelEffect* effect = nullptr;
+    IVelEffect* link = nullptr;
+};
+
+// What the object base asks of the levels above it. Each entry is filled at start-up by
+// the subsystem that owns the answer; an empty entry gives the neutral answer noted.
+struct ActorHooks
+{
+    // Game mode: the camera's turn about the vertical axis in degrees; false (turn 0)
+    // without a game mode.
+    std::function<bool(float& turn)> viewTurn;
+    // Game mode: while a replay plays back, its speed's delay factor; false otherwise.
+    std::function<bool(float& factor)> replayDelayFactor;
+    // Game mode: whole 16 ms ticks advanced in the current frame; empty: 1.
+    std::function<int()> elapsedTicks;
+    // Game mode: its world, where launched effects are filed; empty or null: none.
+    std::function<CWorld*()> currentWorld;
+
+    // Sprite data tables, by action file name (no folder) and entry index: the frame
+    // delay in 24 ms ticks (0 or less: none) and the frame count (below 1: none).
+    std::function<float(const std::string& actName, int index)> frameDelay;
+    std::function<int(const std::string& actName, int index)> frameCount;
+
+    // Effect manager: ids with a registered effect class, and removing such an effect
+    // of an owner (by id, or by instance key and id).
+    std::function<bool(int effectId)> isRegisteredEffect;
+    std::function<void(int ownerId, int effectId)> removeEffect;
+    std::function<void(int ownerId, int64_t key, int effectId)> removeEffectByKey;
+
+    // Effect launcher: a new, not yet started launcher effect; the rolling-cutter one
+    // for effect id 837. Empty: no effect is launched.
+    std::function<VelEffectMade()> makeVelEffect;
+    std::function<VelEffectMade()> makeRollingCutterVelEffect;
+};
+extern ActorHooks g_actorHooks;

@@ -1,0 +1,3 @@
+#include "actor/ScreenWave.h"
+
+ScreenWave g_screenWave;

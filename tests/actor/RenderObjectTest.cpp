@@ -1,0 +1,398 @@
+#include "actor/ActorFunctions.h"
+#include "actor/ActorHooks.h"
+#include "actor/CRenderObject.h"
+#include "actor/ScreenWave.h"
+#include "platform/time/Clock.h"
+#include "resource/CActRes.h"
+#include "resource/CSprClip.h"
+#include "resource/CSprRes.h"
+#include "resource/SprImg.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/actor/ActorTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class RenderObjectTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { g_actorHooks = ActorHooks{}; }
+    void TearDown() override { g_actorHooks = ActorHooks{}; }
+
+    void ViewTurn(float turn)
+    {
+        g_actorHooks.viewTurn = [turn](float& out) {
+            out = turn;
+            return true;
+        };
+    }
+
+    ActorTestFiles files;
+    platform::ManualClock clock{10000};
+};
+
+} // namespace
+
+TEST_F(RenderObjectTest, SetActionTakesTheDelayFromTheTablesThenTheFileThenItsFactors)
+{
+    // Entries 0..9; the file's delay of entry 8 is 6, of entry 9 a half.
+    std::vector<float> delays(10, 4.0f);
+    delays[8] = 6.0f;
+    delays[9] = 0.5f;
+    const std::string name = files.Write("delays", std::vector<int>(10, 1), delays);
+
+    struct Case
+    {
+        const char* what;
+        int index;
+        float table;                 // the sprite tables' answer
+        std::optional<float> replay; // the playback delay factor while a replay plays
+        float motionSpeed;
+        float expected;
+    } cases[] = {
+        {"no table entry: the file's delay", 8, 0.0f, {}, 1.0f, 6.0f},
+        {"a table entry wins", 8, 3.0f, {}, 1.0f, 3.0f},
+        {"a negative table value counts as none", 8, -2.0f, {}, 1.0f, 6.0f},
+        {"raised to 1.0", 9, 0.0f, {}, 1.0f, 1.0f},
+        {"a table value below 1.0 is raised too", 8, 0.25f, {}, 1.0f, 1.0f},
+        {"the motion-speed factor multiplies", 8, 0.0f, {}, 2.0f, 12.0f},
+        {"the motion-speed factor applies after the floor", 9, 0.0f, {}, 3.0f, 3.0f},
+        {"playback scales twice", 8, 0.0f, 2.0f, 1.0f, 24.0f},
+        {"playback raises to its own factor", 9, 0.0f, 0.5f, 1.0f, 0.25f},
+        {"playback with the motion-speed factor", 8, 3.0f, 0.5f, 2.0f, 1.5f},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::pair<std::string, int>> asked;
+        g_actorHooks.frameDelay = [&](const std::string& act, int index) {
+            asked.emplace_back(act, index);
+            return c.table;
+        };
+        if (c.replay)
+            g_actorHooks.replayDelayFactor = [&](float& factor) {
+                factor = *c.replay;
+                return true;
+            };
+        else
+            g_actorHooks.replayDelayFactor = nullptr;
+        CRenderObject object;
+        object.SetAct((name + ".act").c_str());
+        object.SetMotionSpeedFactor(c.motionSpeed);
+        object.direction = 3;
+        object.motionIndex = 5;
+        object.SetAction(c.index, 10, 1);
+        EXPECT_FLOAT_EQ(object.GetFrameDelay(), c.expected) << c.what;
+        // The tables are asked by file name without folder and the index as given.
+        ASSERT_EQ(asked.size(), 1u) << c.what;
+        EXPECT_EQ(asked[0], std::make_pair(std::string("delays.act"), c.index)) << c.what;
+        EXPECT_EQ(object.baseAction, c.index);
+        EXPECT_EQ(object.actionIndex, c.index + 3);
+        EXPECT_EQ(object.motionIndex, 0);
+        EXPECT_EQ(object.GetMotionStartTime(), clock.Now());
+    }
+}
+
+TEST_F(RenderObjectTest, WithoutAnActionFileTheActionStillRestartsAndNothingElseHappens)
+{
+    bool asked = false;
+    g_actorHooks.frameDelay = [&](const std::string&, int) {
+        asked = true;
+        return 2.0f;
+    };
+    CRenderObject object;
+    object.motionIndex = 4;
+    object.SetAction(16, 1, 1);
+    EXPECT_FALSE(asked);
+    EXPECT_FLOAT_EQ(object.GetFrameDelay(), 4.0f);
+    EXPECT_EQ(object.baseAction, 16);
+    EXPECT_EQ(object.motionIndex, 0);
+    clock.Advance(1000);
+    object.UpdateMotion();
+    EXPECT_EQ(object.motionIndex, 0);
+    EXPECT_EQ(object.GetMotionCount(), 1);
+}
+
+TEST_F(RenderObjectTest, TheMotionFollowsTheClockAndAnActionPlayedOnceHoldsItsLastFrame)
+{
+    // Entries 0..7 with 3 frames each at a delay of 2 (48 ms a frame).
+    const std::string name = files.Write("motion", std::vector<int>(8, 3), std::vector<float>(8, 2.0f));
+    struct Case
+    {
+        int playMode;
+        uint32_t ms;
+        int frame;
+    } cases[] = {
+        {1, 0, 0}, {1, 47, 0},  {1, 48, 1},  {1, 100, 2}, {1, 144, 0},  {1, 200, 1},
+        {0, 0, 0}, {0, 100, 2}, {0, 143, 2}, {0, 144, 2}, {0, 5000, 2},
+    };
+    for (const Case& c : cases)
+    {
+        CRenderObject object;
+        object.SetAct((name + ".act").c_str());
+        object.direction = 10; // taken modulo 8
+        object.SetAction(0, 1, c.playMode);
+        clock.Advance(c.ms);
+        object.UpdateMotion();
+        EXPECT_EQ(object.actionIndex, 2);
+        EXPECT_EQ(object.motionIndex, c.frame) << "mode " << c.playMode << " at " << c.ms;
+        clock.Set(10000);
+    }
+
+    // Played once, the frame count comes from the tables while the action runs, and
+    // they are not asked again once it is done.
+    int asked = 0;
+    g_actorHooks.frameCount = [&](const std::string& act, int index) {
+        EXPECT_EQ(act, "motion.act");
+        EXPECT_EQ(index, 1);
+        ++asked;
+        return 2;
+    };
+    CRenderObject object;
+    object.SetAct((name + ".act").c_str());
+    object.direction = 1;
+    object.SetAction(0, 1, CRenderObject::kPlayOnce);
+    clock.Advance(50);
+    object.UpdateMotion();
+    EXPECT_EQ(object.motionIndex, 1);
+    clock.Advance(50);
+    object.UpdateMotion();
+    EXPECT_EQ(object.motionIndex, 1);
+    object.UpdateMotion();
+    EXPECT_EQ(asked, 2);
+    // A looping action never asks.
+    object.SetAction(0, 1, 1);
+    clock.Advance(50);
+    object.UpdateMotion();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(object.motionIndex, 1);
+    EXPECT_EQ(object.GetMotionCount(), 3);
+}
+
+TEST_F(RenderObjectTest, AngleToScreenDirTurnsWithTheCameraInEightSectors)
+{
+    struct Case
+    {
+        float turn;
+        float angle;
+        int rounded;
+        int truncated;
+    } cases[] = {
+        {0, 0, 0, 0},    {0, 22, 0, 7},   {0, 23, 7, 7},     {0, 45, 7, 7},   {0, 67, 7, 6},
+        {0, 90, 6, 6},   {0, 135, 5, 5},  {0, 180, 4, 4},    {0, 225, 3, 3},  {0, 270, 2, 2},
+        {0, 315, 1, 1},  {0, 337, 1, 0},  {0, 340, 0, 0},    {0, 359, 0, 0},  {0, 360, 0, 0},
+        {45, 0, 7, 7},   {45, 315, 0, 0}, {45, 300, 0, 0},   {45, 270, 1, 1}, {90, 0, 6, 6},
+        {90, 270, 0, 0}, {90, 180, 2, 2}, {270, 0, 2, 2},    {270, 90, 0, 0}, {270, 180, 6, 6},
+        {0, -90, 2, 2},  {0, 720, 0, 0},  {45, 22.4f, 7, 6},
+    };
+    for (const Case& c : cases)
+    {
+        ViewTurn(c.turn);
+        EXPECT_EQ(CRenderObject::AngleToScreenDir(c.angle, 1), c.rounded) << c.turn << " " << c.angle;
+        EXPECT_EQ(CRenderObject::AngleToScreenDir(c.angle, 0), c.truncated) << c.turn << " " << c.angle;
+    }
+    // An object turned toward the camera faces the viewer at every camera turn.
+    for (float turn : {0.0f, 45.0f, 90.0f, 270.0f, 123.0f})
+    {
+        ViewTurn(turn);
+        CRenderObject object;
+        object.angle = std::fmod(360.0f - turn, 360.0f);
+        EXPECT_EQ(object.GetDirection(object.angle), 0) << turn;
+    }
+    g_actorHooks.viewTurn = nullptr;
+    EXPECT_EQ(CRenderObject::AngleToScreenDir(180.0f, 1), 0);
+    g_actorHooks.viewTurn = [](float&) { return false; };
+    EXPECT_EQ(CRenderObject::AngleToScreenDir(180.0f, 0), 0);
+}
+
+TEST_F(RenderObjectTest, DirectionsRunClockwiseOnTheScreenFromTheViewer)
+{
+    // At camera turn 0 the viewer looks along +z: -z is toward the bottom of the screen
+    // and +x to the right.
+    ViewTurn(0.0f);
+    struct Case
+    {
+        float x, z;
+        int direction;
+        const char* where;
+    } cases[] = {
+        {0, -10, 0, "toward the viewer"},
+        {-10, -10, 1, "down and left"},
+        {-10, 0, 2, "left"},
+        {-10, 10, 3, "up and left"},
+        {0, 10, 4, "away"},
+        {10, 10, 5, "up and right"},
+        {10, 0, 6, "right"},
+        {10, -10, 7, "down and right"},
+    };
+    for (const Case& c : cases)
+    {
+        CRenderObject object;
+        object.position = Vec3f{100, 0, 100};
+        object.FaceTo(100 + c.x, 100 + c.z);
+        EXPECT_EQ(object.GetDirection(object.angle), c.direction) << c.where;
+        EXPECT_NEAR(object.GetDistanceTo(100 + c.x, 100 + c.z), std::sqrt(c.x * c.x + c.z * c.z), 1e-4)
+            << c.where;
+    }
+    EXPECT_NEAR(CalcAngleBetween(0, 0, 0, -1), 0.0f, 1e-4);
+    EXPECT_NEAR(CalcAngleBetween(0, 0, 1, 0), 90.0f, 1e-4);
+    EXPECT_NEAR(CalcAngleBetween(0, 0, 0, 1), 180.0f, 1e-3);
+    EXPECT_NEAR(CalcAngleBetween(0, 0, -1, 0), 270.0f, 1e-3);
+    EXPECT_TRUE(IsMonsterJob(1001));
+    EXPECT_TRUE(IsMonsterJob(31999));
+    EXPECT_FALSE(IsMonsterJob(4000));
+}
+
+TEST_F(RenderObjectTest, ColourBytesKeepWhatMinusOneSkips)
+{
+    CRenderObject object;
+    EXPECT_EQ(object.GetArgb(), 0xFFFFFFFFu);
+    object.SetArgb(-1, 10, -1, 30);
+    EXPECT_EQ(object.GetArgb(), 0xFF0AFF1Eu);
+    object.SetArgb(50, -1, 0, -1);
+    EXPECT_EQ(object.GetArgb(), 0x320A001Eu);
+    object.ResetColourWord();
+    EXPECT_EQ(object.GetArgb(), 0xFFFFFFFFu);
+}
+
+TEST_F(RenderObjectTest, TheOneTickDrawStyleWordIsClearedOncePerTickAfterADraw)
+{
+    CRenderObject object;
+    EXPECT_EQ(object.isVisible, 1);
+    EXPECT_EQ(object.isVisible2, 1);
+    EXPECT_FLOAT_EQ(object.scale, 1.0f);
+    struct Case
+    {
+        int ticks;
+        uint8_t drawn;
+        bool cleared;
+    } cases[] = {{0, 1, false}, {1, 0, false}, {1, 1, true}, {3, 1, true}};
+    for (const Case& c : cases)
+    {
+        object.drawStyle = CRenderObject::kStyleBright | CRenderObject::kStyleShake;
+        object.drawnSinceTick = c.drawn;
+        object.EndTickStyles(c.ticks);
+        EXPECT_EQ(object.drawStyle == 0, c.cleared) << c.ticks << " " << int(c.drawn);
+        EXPECT_EQ(object.drawnSinceTick, c.cleared ? 0 : c.drawn);
+    }
+    // The object's own step takes the ticks of the frame from the game mode.
+    int ticks = 0;
+    g_actorHooks.elapsedTicks = [&] { return ticks; };
+    object.drawStyle = 0x1;
+    object.drawnSinceTick = 1;
+    object.OnProcess();
+    EXPECT_EQ(object.drawStyle, 0x1u);
+    ticks = 2;
+    object.OnProcess();
+    EXPECT_EQ(object.drawStyle, 0u);
+}
+
+TEST_F(RenderObjectTest, RenderSpritePlacesTheClipAroundTheScreenPoint)
+{
+    SprImg image;
+    image.width = 8;
+    image.height = 4;
+    image.halvedHeight = 1; // stored at half height: drawn at 8
+    CRenderObject object;
+    object.screenX = 100;
+    object.screenY = 50;
+    object.scale = 1.5f;
+    object.drawLift = 10;
+    object.SetArgb(128, -1, -1, -1);
+    CSprClip clip;
+    clip.x = 2;
+    clip.y = -3;
+    clip.xZoom = 2.0f;
+    clip.flags = 1; // mirrored
+    clip.color[0] = 255;
+    clip.color[1] = 128;
+    clip.color[2] = 0;
+
+    LayerQuad quad;
+    ASSERT_TRUE(object.RenderSprite(image, clip, 0, 0, quad));
+    // 24 x 12 around (103, 45.5 - 10); mirrored, the image's left edge is on the right.
+    const float xs[4] = {115, 91, 91, 115}, ys[4] = {29.5f, 29.5f, 41.5f, 41.5f};
+    for (int i = 0; i < 4; ++i)
+    {
+        EXPECT_FLOAT_EQ(quad.x[i], xs[i]) << i;
+        EXPECT_FLOAT_EQ(quad.y[i], ys[i]) << i;
+    }
+    EXPECT_EQ(quad.color, 0x80FF8000u);
+    object.bounds.Init(1000, 1000, -1000, -1000, 0);
+    object.bounds.Extend(quad);
+    EXPECT_FLOAT_EQ(object.bounds.minX, 91);
+    EXPECT_FLOAT_EQ(object.bounds.maxY, 41.5f);
+
+    // A quarter turn; the sprite offset moves the centre.
+    clip.flags = 0;
+    clip.angle = 90;
+    ASSERT_TRUE(object.RenderSprite(image, clip, 4, 0, quad));
+    EXPECT_NEAR(quad.x[0], 109.0f + 6.0f, 1e-3);
+    EXPECT_NEAR(quad.y[0], 35.5f - 12.0f, 1e-3);
+
+    // Half size while the size pulse is past its middle; nothing for a clear colour.
+    clip.angle = 0;
+    object.drawStyle = CRenderObject::kStyleSizePulse;
+    object.sizePhase = 44;
+    ASSERT_TRUE(object.RenderSprite(image, clip, 0, 0, quad));
+    EXPECT_FLOAT_EQ(quad.x[1] - quad.x[0], 24.0f);
+    object.sizePhase = 45;
+    ASSERT_TRUE(object.RenderSprite(image, clip, 0, 0, quad));
+    EXPECT_FLOAT_EQ(quad.x[1] - quad.x[0], 12.0f);
+    clip.color[3] = 0;
+    EXPECT_FALSE(object.RenderSprite(image, clip, 0, 0, quad));
+}
+
+TEST_F(RenderObjectTest, WhileTheScreenWaveIsHeldQuadsAreMirroredAboutTheScreenPoint)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    const std::string name = files.Write("wave", {1});
+    CRenderObject object;
+    object.SetSpr((name + ".spr").c_str());
+    ASSERT_NE(object.GetSpr(), nullptr);
+    const SprImg& image = *object.GetSpr()->GetImage(CSprRes::kPaletteImage, 0);
+    object.screenX = 20;
+    LayerQuad quad;
+    const float xs[4] = {30, 38, 38, 30};
+    for (int i = 0; i < 4; ++i)
+    {
+        quad.x[i] = xs[i];
+        quad.y[i] = i < 2 ? 10.0f : 18.0f;
+    }
+    for (const bool held : {false, true})
+    {
+        g_screenWave = ScreenWave{held ? 5 : 0, 2};
+        object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+        ASSERT_EQ(rig.renderer->alphaZWriteList.size(), 1u);
+        const TLVertex* v = rig.renderer->alphaZWriteList[0].second->vertices;
+        // Strip order: left-top, right-top, left-bottom, right-bottom of the image.
+        EXPECT_FLOAT_EQ(v[0].x, held ? 10.0f : 30.0f);
+        EXPECT_FLOAT_EQ(v[1].x, held ? 2.0f : 38.0f);
+        EXPECT_FLOAT_EQ(v[2].y, 18.0f);
+        rig.renderer->ClearRenderLists();
+    }
+    g_screenWave = ScreenWave{};
+
+    // The styles land on the lists that draw them in order: glow and copies behind,
+    // the bright sprite with depth writes, overlays after.
+    object.drawStyle = CRenderObject::kStyleBright | CRenderObject::kStylePulseGlow |
+                       CRenderObject::kStyleBlueImages | CRenderObject::kStyleRedGlow;
+    object.doubleImageAlpha = 100;
+    object.glowLevel = 60; // above 50: no overlay
+    object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+    EXPECT_EQ(rig.renderer->additiveZWriteList.size(), 1u);
+    EXPECT_EQ(rig.renderer->additiveList.size(), 1u);
+    EXPECT_EQ(rig.renderer->twoPassList.size(), 2u);
+    rig.renderer->ClearRenderLists();
+    object.glowLevel = 20;
+    object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+    EXPECT_EQ(rig.renderer->twoPassList.size(), 4u);
+    rig.renderer->ClearRenderLists();
+}
