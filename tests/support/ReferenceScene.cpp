@@ -52,6 +52,12 @@ uint32_t Cutout(int x, int y, int size)
     return (std::abs(dx) < 4 || std::abs(dy) < 4) ? 0xFF30A030 : 0xFFFF00FF;
 }
 
+uint32_t Grille(int x, int y, int)
+{
+    // A lattice of bars with magenta windows: the colour key of R5G6B5 textures.
+    return (x % 8 < 3 || y % 8 < 3) ? 0xFF8C6A48 : 0xFFFF00FF;
+}
+
 uint32_t Sprite(int x, int y, int size)
 {
     const float dx = static_cast<float>(x - size / 2) / (size / 2), dy = static_cast<float>(y - size / 2) / (size / 2);
@@ -91,6 +97,7 @@ ReferenceScene::ReferenceScene(CRenderSystem& system)
     m_lightmap = MakeTexture(system, 16, PF_A4R4G4B4, Lightmap);
     m_box = MakeTexture(system, 32, PF_R5G6B5, Box);
     m_cutout = MakeTexture(system, 32, PF_A1R5G5B5, Cutout);
+    m_grille = MakeTexture(system, 32, PF_R5G6B5, Grille);
     m_sprite = MakeTexture(system, 32, PF_A4R4G4B4, Sprite);
     m_glow = MakeTexture(system, 32, PF_A8R8G8B8, Glow);
     m_window = MakeTexture(system, 64, PF_A8R8G8B8, Window);
@@ -145,6 +152,15 @@ void ReferenceScene::Queue(CRenderer& r)
         SetQuad(q->vertices, cx - size, base - size, cx + size, base + size * 0.4f, rhw, 0xFFFFFFFF);
         q->texture = m_box.get();
         r.AddRP(q, i % 2 ? static_cast<uint32_t>(RPF_WRAP) : 0u);
+    }
+
+    // An opaque grille whose magenta windows are the R5G6B5 colour key: DirectX 7 keys
+    // them out while its device still has colour keying on, DirectX 9 draws them.
+    {
+        RenderPrimitive* q = r.GetPooledQuad();
+        SetQuad(q->vertices, w * 0.02f, h * 0.5f, w * 0.2f, h * 0.8f, 1.0f / 250.0f, 0xFFFFFFFF);
+        q->texture = m_grille.get();
+        r.AddRP(q, 0);
     }
 
     // Alpha-tested leaves in front of the boxes.

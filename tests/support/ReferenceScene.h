@@ -8,7 +8,7 @@ class CRenderer;
 class CTexture;
 
 // A scene with one of every kind of primitive the game queues: fogged light-mapped
-// ground, opaque textured boxes, alpha-tested and two-pass translucent sprites,
+// ground, opaque textured boxes, a colour-keyed grille, alpha-tested and two-pass translucent sprites,
 // additive glows, a custom-blend layer and overlay quads. Its textures are made on the
 // open render system; Queue puts one frame's primitives on the renderer.
 class ReferenceScene
@@ -25,5 +25,5 @@ public:
     bool DrawFrame(CRenderer& renderer);
 
 private:
-    std::unique_ptr<CTexture> m_ground, m_lightmap, m_box, m_cutout, m_sprite, m_glow, m_window;
+    std::unique_ptr<CTexture> m_ground, m_lightmap, m_box, m_cutout, m_grille, m_sprite, m_glow, m_window;
 };
