@@ -1,11 +1,11 @@
 #pragma once
 
-#include "world/CGameObject.h"
+#include "actor/CAbleToMakeEffect.h"
 
 #include <cstdint>
 
 // Base of the actors: players, NPCs, monsters, illusion copies and skill units.
-class CGameActor : public CGameObject
+class CGameActor : public CAbleToMakeEffect
 {
 public:
     CGameActor() = default;
