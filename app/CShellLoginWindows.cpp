@@ -46,10 +46,11 @@ void CShellLoginWindows::Frame()
 {
     PumpWindowMessages();
     g_mouse.Update();
-    // Until the login windows draw themselves the frame is the cleared background.
+    ProcessWindows();
     const auto& r = g_shellHooks.render;
     if (r.clearBackground)
         r.clearBackground();
+    DrawWindows();
     if (r.drawScene)
         r.drawScene();
     if (r.flip)

@@ -32,6 +32,12 @@ public:
     // Milliseconds a frame lasts at least (0: no pacing).
     void SetFrameMs(uint32_t ms) { m_frameMs = ms; }
 
+protected:
+    // The window manager's part of a frame: its input pass once the mouse is read, its
+    // drawing once the background is cleared. Nothing here.
+    virtual void ProcessWindows() {}
+    virtual void DrawWindows() {}
+
 private:
     std::set<int> m_open;
     std::string m_wallpaper;

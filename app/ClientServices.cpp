@@ -7,7 +7,6 @@
 #include "app/CCommandLine.h"
 #include "app/CModeMgr.h"
 #include "app/CShellHooks.h"
-#include "app/CShellLoginWindows.h"
 #include "app/MainWindow.h"
 #include "app/SubsystemHooks.h"
 #include "app/ManagerSingletons.h"
@@ -15,6 +14,7 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
 
+#include "3dlib/CDCBitmap.h"
 #include "3dlib/CEmbedFont.h"
 #include "3dlib/CRenderSystem.h"
 #include "3dlib/CTexMgr.h"
@@ -37,7 +37,11 @@
 #include "platform/gfx/NSdlPresentTarget.h"
 #include "platform/registry/Registry.h"
 #include "platform/system/Shell.h"
+#include "resource/CBitmapRes.h"
+#include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/UILoginWindows.h"
+#include "ui/UIWindowMgr.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -47,7 +51,7 @@
 namespace
 {
 
-CShellLoginWindows g_shellLoginWindows;
+UILoginWindows g_shellLoginWindows;
 
 // Where the render system presents: the main window, or memory when it has no display.
 // It outlives the render system, which only borrows it.
@@ -236,6 +240,42 @@ void WireRenderSystem()
     r.releaseTextures = [] { g_texMgr.DeleteAll(); };
 }
 
+// A picture put straight on the back buffer (the logo of the fade out). Its canvas stays
+// until the next picture, since the queued quads draw from it when the frame is drawn.
+void DrawBitmapOnScreen(const std::string& name, int x, int y)
+{
+    static std::unique_ptr<CDCBitmap> canvas;
+    static std::string canvasName;
+    if (!canvas || canvasName != name)
+    {
+        CResMgr* res = CResMgr::GetInstance();
+        const auto* bitmap = res ? dynamic_cast<const CBitmapRes*>(res->GetStr(name)) : nullptr;
+        if (!bitmap || !bitmap->GetPixels())
+            return;
+        canvas.reset(CreateDCBitmap(bitmap->GetWidth(), bitmap->GetHeight(), false));
+        canvas->DrawPixels(0, 0, bitmap->GetWidth(), bitmap->GetHeight(), bitmap->GetPixels(), false);
+        canvasName = name;
+    }
+    canvas->BltToBackBuffer(x, y, static_cast<int32_t>(canvas->width), static_cast<int32_t>(canvas->height),
+                            0xFFFFFFFF);
+}
+
+// The shell reaches the window manager through these. Keys, the chat input and the
+// balloons are filled by the subsystems that route keys and make the balloons.
+void WireWindowManager()
+{
+    auto& w = g_shellHooks.windows;
+    w.sendMsg = [](int msg, intptr_t a, intptr_t b, intptr_t c) { return g_windowMgr.SendMsg(msg, a, b, c); };
+    w.isModalLoopRunning = [] { return g_windowMgr.IsModalLoopRunning(); };
+    w.drawBitmap = DrawBitmapOnScreen;
+    w.freeWallpaper = [] { g_windowMgr.ReleaseWallpaper(); };
+    w.removeAllWindows = [] { g_windowMgr.RemoveAllWindows(); };
+    w.saveWindowInfo = [] { g_windowMgr.SaveWindowInfo(); };
+    w.setScreenSize = [](int width, int height) { g_windowMgr.SetScreenSize(width, height); };
+    w.loadWindowInfo = [] { g_windowMgr.LoadWindowInfo(); };
+    w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
+}
+
 void OnTerminate(int)
 {
     // Ends the mode loop like closing the window does.
@@ -310,6 +350,7 @@ void WireClientServices()
     g_shellHooks.session.saveOptions = [] { g_sessionMgr.SaveOptions(); };
 
     WireRenderSystem();
+    WireWindowManager();
     WireSubsystemHooks();
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);

@@ -1,0 +1,27 @@
+#pragma once
+
+// A rectangle kept as its four edges, each a position and a span, for pulling one
+// rectangle onto another's edges.
+class SnapRect
+{
+public:
+    // A difference snaps when it lies within this many pixels.
+    static constexpr int kDistance = 10;
+
+    struct Edge
+    {
+        int pos = 0;
+        int from = 0;
+        int to = 0;
+    };
+
+    void Set(int x, int y, int w, int h);
+    // Left with right and top with bottom: a screen rectangle swapped this way pulls
+    // windows onto its inner sides.
+    void SwapSides();
+    // The offsets that pull window onto this rectangle's edges; 0 for an axis that does
+    // not snap.
+    void Snap(const SnapRect& window, int* dx, int* dy) const;
+
+    Edge left, right, top, bottom;
+};

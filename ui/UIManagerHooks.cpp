@@ -1,0 +1,3 @@
+#include "ui/UIManagerHooks.h"
+
+UIManagerHooks g_uiManagerHooks;

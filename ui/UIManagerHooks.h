@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class UIWindow;
+
+// What the window manager asks of the windows and the game above it when it closes or
+// reopens windows. Each owner fills its entries when it starts; an empty entry does
+// nothing and answers the neutral value noted beside it.
+struct UIManagerHooks
+{
+    // Closing the inventory clears its new-item marks.
+    std::function<void(UIWindow* inventory)> clearNewItemMarks;
+    // Closing a storage sub window unchecks its box in the storage window (index 0..7).
+    std::function<void(UIWindow* storage, int index)> uncheckStorageSubWindow;
+    // Closing the equipment window empties the marks of the list-box titles.
+    std::function<void()> clearListBoxTitleMarks;
+    // Closing the world map resizes the navigation window.
+    std::function<void(UIWindow* navigation)> navigationChangeSize;
+    // Closing the memorial dungeon window forgets the remembered dungeon state.
+    std::function<void()> resetMemorialDungeonState;
+    // Closing the roulette window clears the roulette state.
+    std::function<void()> resetRouletteState;
+    // The game mode's minimap-zoom flag; empty: false.
+    std::function<bool()> minimapZoomOn;
+    // The chat window's item links written out for display; empty: the text unchanged.
+    std::function<std::string(const std::string& text)> expandItemLinks;
+    // Drawing of three windows that draw themselves on screen: the world map's overlay,
+    // the bar of basic-window buttons (true when it drew, so the bar's canvas is not put
+    // on screen) and the roulette's extra drawing; then the countdown overlays queued for
+    // the window just drawn.
+    std::function<void(UIWindow* worldMap)> drawWorldMapOverlay;
+    std::function<bool(UIWindow* buttons)> drawBasicButtons;
+    std::function<void(UIWindow* roulette)> drawRouletteExtra;
+    std::function<void()> flushCountdownOverlays;
+    // The type of the current map, for its properties; empty or -1: no map, nothing is
+    // refused for it.
+    std::function<int()> currentMapType;
+    // A chat line in a colour (0x00BBGGRR), as the manager's message 1 prints it.
+    std::function<void(const char* text, uint32_t colour)> printChatLine;
+    // Rebuilds the mini-party windows from the session's list.
+    std::function<void()> rebuildMiniPartyWindows;
+};
+
+extern UIManagerHooks g_uiManagerHooks;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What the windows ask of the replay recorder and player, which belong to the game mode
+// above them. Empty entries: nothing records, nothing plays back.
+struct UIReplayHooks
+{
+    // The recorder is recording with its UI records switched on.
+    std::function<bool()> isRecording;
+    // A replay is being played back.
+    std::function<bool()> isPlaying;
+    // Appends one UI record; stamped records carry the frame count and elapsed time.
+    std::function<void(const std::vector<uint8_t>& record, bool stamped)> record;
+    // The window flags the recorder kept: the basic window shown, the messenger shown,
+    // and the chat window and shortcut bar shown during playback.
+    std::function<bool()> recordedBasicWindowShown;
+    std::function<bool()> recordedMessengerShown;
+    std::function<bool()> showChatWindow;
+    std::function<bool()> showShortcutBar;
+};
+
+extern UIReplayHooks g_uiReplayHooks;
+
+// The hooks asked, false when empty.
+bool UIReplayRecording();
+bool UIReplayPlaying();

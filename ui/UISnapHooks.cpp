@@ -1,0 +1,3 @@
+#include "ui/UISnapHooks.h"
+
+UISnapHooks g_uiSnapHooks;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+class UIWindow;
+struct UIWindowIdRow;
+
+// The window classes the factory builds, by window id. The subsystems that own the
+// windows register their creators at start-up; until an id has one, a placeholder
+// frame window stands in, so every id is made, sized, placed and reused as the factory
+// says. A creator only constructs (the factory creates, places and registers), except
+// for the entry queue's request and stand-by windows, whose own initialisation creates
+// and places them.
+class UIWindowFactory
+{
+public:
+    using Creator = std::function<UIWindow*(const UIWindowIdRow& row)>;
+
+    static void Register(int id, Creator creator);
+    static void Unregister(int id);
+    static bool HasCreator(int id);
+    // The registered class of the row's id, else the placeholder; never null.
+    static UIWindow* Construct(const UIWindowIdRow& row);
+};
