@@ -40,10 +40,12 @@
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UILoginWindows.h"
 #include "ui/UIWindowMgr.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -347,7 +349,11 @@ void WireClientServices()
         if (!g_sessionMgr.Init())
             std::exit(kMissingFontExitCode);
     };
-    g_shellHooks.session.saveOptions = [] { g_sessionMgr.SaveOptions(); };
+    g_shellHooks.session.saveOptions = [] {
+        // The old file stays whole when the save fails; the player's changes are lost.
+        if (!g_sessionMgr.SaveOptions())
+            std::fprintf(stderr, "velkaris: the options were not saved to %s\n", CSessionOptions::kOptionFile);
+    };
 
     WireRenderSystem();
     WireWindowManager();

@@ -1,5 +1,6 @@
 // Files the session keeps: the prohibition log, the mini-party list and the emblem cache.
 #include "platform/fs/Path.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
@@ -10,7 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace
 {
@@ -22,15 +25,6 @@ bool ReadWholeFile(const std::string& hostPath, std::string* out)
         return false;
     out->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
-}
-
-bool WriteWholeFile(const std::string& hostPath, const std::string& bytes)
-{
-    std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 void Put32(std::string& out, int32_t v)
@@ -117,7 +111,7 @@ bool CSessionMgr::SaveProhibitionLog() const
         Put32(bytes, r.date);
         Put32(bytes, r.time);
     }
-    return WriteWholeFile(GetProhibitionLogPath(), bytes);
+    return platform::ReplacementFile::WriteWhole(GetProhibitionLogPath(), bytes);
 }
 
 void CSessionMgr::AddProhibitionLog(int aid, int minutes)
@@ -254,6 +248,34 @@ std::string UnescapeName(const std::string& text)
     return out;
 }
 
+// Calls line(body, fields) for every "{...}" of the file: the text between the braces and
+// its comma-separated fields.
+template <typename Line>
+void ForEachMiniPartyLine(const std::string& text, Line line)
+{
+    size_t pos = 0;
+    while ((pos = text.find('{', pos)) != std::string::npos)
+    {
+        const size_t end = text.find('}', pos);
+        if (end == std::string::npos)
+            break;
+        const std::string body = text.substr(pos + 1, end - pos - 1);
+        pos = end + 1;
+        std::vector<std::string> fields;
+        size_t start = 0;
+        for (size_t comma; (comma = body.find(',', start)) != std::string::npos; start = comma + 1)
+            fields.push_back(body.substr(start, comma - start));
+        fields.push_back(body.substr(start));
+        line(body, fields);
+    }
+}
+
+// A whole entry (name, flag, account id, value) of the named character.
+bool IsLineOf(const std::vector<std::string>& fields, const std::string& name)
+{
+    return fields.size() == 4 && UnescapeName(fields[0]) == name;
+}
+
 int DecimalOrZero(const std::string& text)
 {
     char* end = nullptr;
@@ -279,27 +301,15 @@ void CSessionMgr::LoadMiniPartyInfo()
     if (path.empty() || !ReadWholeFile(path, &text))
         return;
     const std::string me = GetCharName();
-    size_t pos = 0;
-    while ((pos = text.find('{', pos)) != std::string::npos)
-    {
-        const size_t end = text.find('}', pos);
-        if (end == std::string::npos)
-            break;
-        const std::string body = text.substr(pos + 1, end - pos - 1);
-        pos = end + 1;
-        std::vector<std::string> fields;
-        size_t start = 0;
-        for (size_t comma; (comma = body.find(',', start)) != std::string::npos; start = comma + 1)
-            fields.push_back(body.substr(start, comma - start));
-        fields.push_back(body.substr(start));
-        if (fields.size() != 4 || UnescapeName(fields[0]) != me)
-            continue;
+    ForEachMiniPartyLine(text, [&](const std::string&, const std::vector<std::string>& fields) {
+        if (!IsLineOf(fields, me))
+            return;
         MiniPartyEntry entry;
         entry.flag = 1;
         entry.accountId = DecimalOrZero(fields[2]);
         entry.value = DecimalOrZero(fields[3]);
         m_miniPartyInfo.push_back(entry);
-    }
+    });
 }
 
 bool CSessionMgr::SaveMiniPartyInfo() const
@@ -307,12 +317,21 @@ bool CSessionMgr::SaveMiniPartyInfo() const
     const std::string path = GetSaveFilePath("savedata\\MiniPartyInfo.lua");
     if (path.empty())
         return false;
-    const std::string name = EscapeName(GetCharName());
+    // One file holds the lists of every character played here: the other characters'
+    // lines go back as they were, and only this character's are written anew.
+    const std::string me = GetCharName();
     std::string text;
+    std::string old;
+    if (ReadWholeFile(path, &old))
+        ForEachMiniPartyLine(old, [&](const std::string& body, const std::vector<std::string>& fields) {
+            if (!IsLineOf(fields, me))
+                text += "{" + body + "}\r\n";
+        });
+    const std::string name = EscapeName(me);
     for (const MiniPartyEntry& e : m_miniPartyInfo)
         text += "{" + name + "," + std::to_string(e.flag) + "," + std::to_string(e.accountId) + "," +
                 std::to_string(e.value) + "}\r\n";
-    return WriteWholeFile(path, text);
+    return platform::ReplacementFile::WriteWhole(path, text);
 }
 
 void CSessionMgr::AddMiniPartyEntry(int accountId, int value)
@@ -406,7 +425,8 @@ bool CSessionMgr::SaveEmblem(const void* data, int length, int guildId, int vers
         fs::remove(entry.path(), ec);
     }
     const fs::path target = folder / (prefix + std::to_string(version) + ".ebm");
-    return WriteWholeFile(target.string(), std::string(static_cast<const char*>(data), static_cast<size_t>(length)));
+    return platform::ReplacementFile::WriteWhole(
+        target.string(), std::string_view(static_cast<const char*>(data), static_cast<size_t>(length)));
 }
 
 // ---- Text helpers ----------------------------------------------------------------------

@@ -3,14 +3,11 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/ReplacementFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace
 {
@@ -350,27 +347,5 @@ bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& b
 
     // Written beside the file and renamed over it, so a crash mid-write never leaves a
     // cut file behind.
-    const std::string temp = host + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out)
-        {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temp, host, error);
-    if (error)
-    {
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    return true;
+    return platform::ReplacementFile::WriteWhole(host, content);
 }

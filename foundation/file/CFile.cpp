@@ -22,7 +22,7 @@ bool CFile::Open(const char* name, int mode, bool inDataFolder, bool diskOnly)
         return false;
     if (mode != kModeRead && !(mode & 1))
         return false;
-    if (m_buffer || m_disk.IsOpen())
+    if (m_buffer || m_out.IsOpen())
         Close();
     if (mode == kModeRead)
     {
@@ -36,8 +36,8 @@ bool CFile::Open(const char* name, int mode, bool inDataFolder, bool diskOnly)
     m_path = name;
     m_position = 0;
     m_size = 0;
-    if (!m_disk.Open(m_path, platform::DiskFile::kReadWrite,
-                     platform::DiskFile::Disposition::CreateAlways, g_fileMgr.GetDiskOptions()))
+    const std::string host = platform::Path::ToHost(m_path, g_fileMgr.GetDiskOptions());
+    if (host.empty() || !m_out.Open(host))
     {
         platform::MessageBox::Show(platform::CodePage::ToUtf8(m_path), "Error", platform::MB_OK);
         return false;
@@ -47,8 +47,8 @@ bool CFile::Open(const char* name, int mode, bool inDataFolder, bool diskOnly)
 
 bool CFile::Close()
 {
-    if (m_disk.IsOpen())
-        return m_disk.Close();
+    if (m_out.IsOpen())
+        return m_out.Commit();
     if (m_buffer)
     {
         g_fileMgr.FreeBuffer(m_buffer);
@@ -59,8 +59,8 @@ bool CFile::Close()
 
 bool CFile::Read(void* dst, unsigned len)
 {
-    if (m_disk.IsOpen())
-        return m_disk.Read(dst, len);
+    if (m_out.IsOpen())
+        return m_out.File().Read(dst, len);
     if (!m_buffer || uint64_t{m_position} + len > m_size)
         return false;
     std::memcpy(dst, m_buffer + m_position, len);
@@ -70,11 +70,12 @@ bool CFile::Read(void* dst, unsigned len)
 
 bool CFile::Peek(void* dst, unsigned len)
 {
-    if (m_disk.IsOpen())
+    if (m_out.IsOpen())
     {
+        platform::DiskFile& disk = m_out.File();
         size_t got = 0;
-        const bool ok = m_disk.Read(dst, len, &got);
-        m_disk.Seek(-static_cast<int64_t>(got), platform::DiskFile::Origin::Current);
+        const bool ok = disk.Read(dst, len, &got);
+        disk.Seek(-static_cast<int64_t>(got), platform::DiskFile::Origin::Current);
         return ok;
     }
     if (!m_buffer || uint64_t{m_position} + len > m_size)
@@ -85,16 +86,17 @@ bool CFile::Peek(void* dst, unsigned len)
 
 bool CFile::Seek(unsigned offset, int origin)
 {
-    if (m_disk.IsOpen())
+    if (m_out.IsOpen())
     {
+        platform::DiskFile& disk = m_out.File();
         switch (origin)
         {
         case kBegin:
-            return m_disk.Seek(offset, platform::DiskFile::Origin::Begin);
+            return disk.Seek(offset, platform::DiskFile::Origin::Begin);
         case kCurrent:
-            return m_disk.Seek(offset, platform::DiskFile::Origin::Current);
+            return disk.Seek(offset, platform::DiskFile::Origin::Current);
         case kEnd:
-            return m_disk.Seek(offset, platform::DiskFile::Origin::End);
+            return disk.Seek(offset, platform::DiskFile::Origin::End);
         default:
             return false;
         }
@@ -125,11 +127,11 @@ bool CFile::Seek(unsigned offset, int origin)
 
 bool CFile::Write(const void* data, int len)
 {
-    if (!m_disk.IsOpen() || len < 0)
+    if (!m_out.IsOpen() || len < 0)
         return false;
-    if (!m_disk.Write(data, static_cast<size_t>(len)))
+    if (!m_out.Write(data, static_cast<size_t>(len)))
         return false;
-    const int64_t size = m_disk.Size();
+    const int64_t size = m_out.File().Size();
     m_size = size > 0 ? static_cast<uint32_t>(size) : 0;
     return true;
 }

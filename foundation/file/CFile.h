@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/fs/DiskFile.h"
+#include "platform/fs/ReplacementFile.h"
 
 #include <cstdint>
 #include <string>
@@ -30,7 +30,11 @@ public:
     // archives). A mode with bit 0 set creates the disk file for writing, under the name
     // as given; a failure shows the path in an "Error" box. Other modes fail at once.
     // An object that is still open is closed first.
+    // What is written goes to a new file beside the named one, which takes its place at
+    // Close (or destruction) only when every write succeeded: a crash or a full disk never
+    // leaves a cut file behind.
     bool Open(const char* name, int mode, bool inDataFolder = true, bool diskOnly = false);
+    // For a file being written, false when it could not be put in place.
     bool Close();
 
     // Copies len bytes and advances; false (nothing copied, position kept) when fewer
@@ -53,7 +57,7 @@ public:
     const std::string& GetPath() const { return m_path; }
 
 private:
-    platform::DiskFile m_disk;
+    platform::ReplacementFile m_out;
     char* m_buffer = nullptr;
     uint32_t m_position = 0;
     uint32_t m_size = 0;

@@ -1,10 +1,11 @@
 #include "platform/codec/JpegEncoder.h"
 
+#include "platform/fs/ReplacementFile.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include <jpeglib.h>
 
@@ -86,11 +87,8 @@ bool JpegEncoder::WriteBgr(const std::string& path, int32_t width, int32_t heigh
     std::vector<uint8_t> bytes;
     if (!EncodeBgr(width, height, rows, stride, bytes, quality))
         return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file.flush());
+    return ReplacementFile::WriteWhole(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 } // namespace platform

@@ -18,7 +18,7 @@ public:
     // or when the encoder fails.
     static bool EncodeBgr(int32_t width, int32_t height, const uint8_t* rows, size_t stride,
                           std::vector<uint8_t>& out, int quality = kDefaultQuality);
-    // The same, written to a file; false when the file cannot be written.
+    // The same, written to a file (whole or not at all); false when it cannot be written.
     static bool WriteBgr(const std::string& path, int32_t width, int32_t height, const uint8_t* rows, size_t stride,
                          int quality = kDefaultQuality);
 };

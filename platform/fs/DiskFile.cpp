@@ -41,7 +41,7 @@ bool DiskFile::Open(std::string_view acpPath, unsigned access, Disposition dispo
     return OpenHost(host, access, disposition);
 }
 
-bool DiskFile::OpenHost(const std::string& hostPath, unsigned access, Disposition disposition)
+bool DiskFile::OpenHost(const std::string& hostPath, unsigned access, Disposition disposition, FileRights rights)
 {
     Close();
     if ((access & kReadWrite) == 0 || hostPath.empty())
@@ -72,7 +72,7 @@ bool DiskFile::OpenHost(const std::string& hostPath, unsigned access, Dispositio
         return false;
     int fd;
     do
-        fd = ::open(hostPath.c_str(), flags, 0666);
+        fd = ::open(hostPath.c_str(), flags, rights == FileRights::OwnerOnly ? 0600 : 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
@@ -155,6 +155,11 @@ bool DiskFile::Seek(int64_t offset, Origin origin, uint64_t* position)
     if (position)
         *position = static_cast<uint64_t>(result);
     return true;
+}
+
+bool DiskFile::Sync()
+{
+    return m_fd >= 0 && ::fsync(m_fd) == 0;
 }
 
 int64_t DiskFile::Size() const

@@ -10,6 +10,14 @@
 namespace platform
 {
 
+// Who may read a file that is created: the owner and, as the umask allows, everyone
+// else; or the owner alone (files that hold the user's secrets).
+enum class FileRights
+{
+    Shared,
+    OwnerOnly,
+};
+
 // A file on the disk opened by its program name (see Path), read and written with
 // plain calls. Not shared between threads.
 class DiskFile
@@ -43,10 +51,11 @@ public:
     DiskFile& operator=(DiskFile&& other) noexcept;
 
     // An open file is closed first. Creating a file gives it the owner's read and write
-    // rights (and the group's and others' read right, less the umask).
+    // rights (and, with shared rights, the group's and others' as the umask allows).
     bool Open(std::string_view acpPath, unsigned access, Disposition disposition,
               const Path::Options& where = {});
-    bool OpenHost(const std::string& hostPath, unsigned access, Disposition disposition);
+    bool OpenHost(const std::string& hostPath, unsigned access, Disposition disposition,
+                  FileRights rights = FileRights::Shared);
     bool Close();
     bool IsOpen() const { return m_fd >= 0; }
 
@@ -59,6 +68,8 @@ public:
     // Moves the position; *position (when given) receives the new one. A position before
     // the start is refused.
     bool Seek(int64_t offset, Origin origin, uint64_t* position = nullptr);
+    // Waits until what was written is on the disk itself.
+    bool Sync();
     // The file's size, or -1 when no file is open.
     int64_t Size() const;
     // The host path of the open file.

@@ -1,15 +1,14 @@
 #include "platform/registry/Registry.h"
 
+#include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -418,29 +417,8 @@ bool Registry::SaveLocked()
         chmod(target.parent_path().c_str(), 0700);
     }
 
-    std::string temp = m_path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0)
+    if (!ReplacementFile::WriteWhole(m_path, text, FileRights::OwnerOnly))
         return false;
-    bool ok = fchmod(fd, 0600) == 0;
-    size_t done = 0;
-    while (ok && done < text.size())
-    {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && std::rename(temp.c_str(), m_path.c_str()) == 0;
-    if (!ok)
-    {
-        unlink(temp.c_str());
-        return false;
-    }
     m_dirty = false;
     return true;
 }

@@ -143,6 +143,53 @@ TEST_F(SessionFiles, MiniPartyFileMatchesNamesExactlyAndSurvivesOddNames)
     EXPECT_EQ(session->m_miniPartyInfo.size(), 1u);
 }
 
+TEST_F(SessionFiles, MiniPartySaveKeepsEveryOtherCharactersList)
+{
+    const std::string file = "data/sub/savedata/MiniPartyInfo.lua";
+    // A line of a character whose name holds this one's, and a line of no known form.
+    ASSERT_TRUE(temp.Write(file, std::string("{Annabel,1,70,7}\r\n{odd line}\r\n")));
+    auto save = [&](const char* name, std::initializer_list<std::pair<int, int>> entries) {
+        CSessionMgr s;
+        s.m_workingFolder = session->m_workingFolder;
+        s.SetCharName(name);
+        s.LoadMiniPartyInfo();
+        s.ClearMiniPartyInfo();
+        for (const auto& [accountId, value] : entries)
+            s.AddMiniPartyEntry(accountId, value);
+        return s.SaveMiniPartyInfo();
+    };
+    auto load = [&](const char* name) {
+        CSessionMgr s;
+        s.m_workingFolder = session->m_workingFolder;
+        s.SetCharName(name);
+        s.LoadMiniPartyInfo();
+        std::vector<std::pair<int, int>> got;
+        for (const CSessionMgr::MiniPartyEntry& e : s.m_miniPartyInfo)
+            got.emplace_back(e.accountId, e.value);
+        return got;
+    };
+    using List = std::vector<std::pair<int, int>>;
+
+    ASSERT_TRUE(save("Anna", {{7, 1}, {8, 2}}));
+    ASSERT_TRUE(save("Bo,b", {{9, 3}}));
+    EXPECT_EQ(load("Anna"), (List{{7, 1}, {8, 2}}));
+    EXPECT_EQ(load("Bo,b"), (List{{9, 3}}));
+
+    // Saving again replaces this character's lines and no one else's.
+    ASSERT_TRUE(save("Anna", {{8, 5}}));
+    EXPECT_EQ(load("Anna"), (List{{8, 5}}));
+    EXPECT_EQ(load("Bo,b"), (List{{9, 3}}));
+    EXPECT_EQ(load("Annabel"), (List{{70, 7}}));
+    ASSERT_TRUE(save("Bo,b", {}));
+    EXPECT_TRUE(load("Bo,b").empty());
+    EXPECT_EQ(load("Anna"), (List{{8, 5}}));
+
+    const std::vector<uint8_t> bytes = temp.Read(file);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("{odd line}\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("Bo"), std::string::npos);
+}
+
 TEST_F(SessionFiles, EmblemCacheReplacesOldVersionsOfTheGuildOnly)
 {
     CSessionMgr& s = *session;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,27 @@ TEST_F(CFileTest, WriteModeCreatesAndOtherModesFail)
     EXPECT_FALSE(bad.Open("other.txt", 2));
     EXPECT_FALSE(dir.Exists("other.txt"));
     EXPECT_FALSE(dir.Exists("data"));
+}
+
+TEST_F(CFileTest, AWrittenFileReplacesTheOldOneOnlyWhenClosed)
+{
+    ASSERT_TRUE(dir.Write("saved.lua", std::string("old")));
+    {
+        CFile f;
+        ASSERT_TRUE(f.Open("SAVED.lua", CFile::kModeWrite));
+        EXPECT_TRUE(f.Write("new text", 8));
+        EXPECT_EQ(dir.Read("saved.lua"), DPakFixture::Bytes("old")); // a crash here loses nothing
+        EXPECT_TRUE(f.Seek(4, CFile::kBegin));
+        char back[4] = {};
+        EXPECT_TRUE(f.Read(back, 4));
+        EXPECT_EQ(std::string(back, 4), "text");
+    } // closed by the destructor
+    EXPECT_EQ(dir.Read("saved.lua"), DPakFixture::Bytes("new text"));
+    EXPECT_FALSE(dir.Exists("SAVED.lua"));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        ++entries;
+    EXPECT_EQ(entries, 1u);
 }
 
 TEST_F(CFileTest, FailedCreateShowsThePathInAnErrorBox)

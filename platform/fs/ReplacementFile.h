@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/fs/DiskFile.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform
+{
+
+// The new content of a file, written under a name of its own in the same folder and
+// renamed over the file only once it is complete and on the disk. A crash, a full disk
+// or a failed write thus leaves the old file or the new one in place, never a cut one.
+// Not shared between threads.
+class ReplacementFile
+{
+public:
+    ReplacementFile() = default;
+    // A file that was not committed is discarded.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Creates the file that will replace hostPath (a file not yet there is created by the
+    // commit). False when the folder is missing or cannot be written to. An open
+    // replacement is discarded first.
+    bool Open(const std::string& hostPath, FileRights rights = FileRights::Shared);
+    bool IsOpen() const { return m_file.IsOpen(); }
+    // Appends all len bytes; a failure spoils the replacement, so Commit refuses it.
+    bool Write(const void* data, size_t len);
+    // The file being written, for moving about and reading back; a failed write through it
+    // is the caller's to report.
+    DiskFile& File() { return m_file; }
+    const std::string& TargetPath() const { return m_target; }
+
+    // Puts the new content on the disk and in the place of the target. False, with the
+    // target as it was, when a write failed or any step fails.
+    bool Commit();
+    void Discard();
+
+    // The whole content in one call.
+    static bool WriteWhole(const std::string& hostPath, std::string_view bytes,
+                           FileRights rights = FileRights::Shared);
+
+private:
+    DiskFile m_file;
+    std::string m_target;
+    std::string m_temp;
+    bool m_failed = false;
+};
+
+} // namespace platform

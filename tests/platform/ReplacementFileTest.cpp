@@ -1,0 +1,126 @@
+#include "platform/fs/ReplacementFile.h"
+
+#include "tests/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+using platform::FileRights;
+using platform::ReplacementFile;
+
+namespace
+{
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t Rights(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : 0;
+}
+
+} // namespace
+
+TEST(ReplacementFileTest, TheOldFileStaysWholeUntilTheNewOneIsCommitted)
+{
+    TempFolder dir;
+    const std::string target = dir / "options.lua";
+    dir.Write("options.lua", "old content");
+    struct stat before;
+    ASSERT_EQ(stat(target.c_str(), &before), 0);
+
+    ReplacementFile file;
+    ASSERT_TRUE(file.Open(target));
+    EXPECT_TRUE(file.Write("new ", 4));
+    EXPECT_EQ(ReadAll(target), "old content"); // a crash now loses nothing
+    EXPECT_TRUE(file.Write("content", 7));
+    ASSERT_TRUE(file.Commit());
+
+    EXPECT_EQ(ReadAll(target), "new content");
+    struct stat after;
+    ASSERT_EQ(stat(target.c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"options.lua"});
+    EXPECT_FALSE(file.Commit()); // nothing is left to commit
+}
+
+TEST(ReplacementFileTest, AnUncommittedReplacementLeavesNoTrace)
+{
+    TempFolder dir;
+    dir.Write("kept.txt", "kept");
+    {
+        ReplacementFile file;
+        ASSERT_TRUE(file.Open(dir / "kept.txt"));
+        EXPECT_TRUE(file.Write("lost", 4));
+        EXPECT_EQ(Names(dir.Path()).size(), 2u); // the new content sits beside the old
+    }
+    EXPECT_EQ(ReadAll(dir / "kept.txt"), "kept");
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"kept.txt"});
+
+    ReplacementFile file;
+    ASSERT_TRUE(file.Open(dir / "kept.txt"));
+    file.Discard();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Write("x", 1));
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"kept.txt"});
+}
+
+TEST(ReplacementFileTest, RefusesWhatCannotBeReplacedAndLeavesItAsItWas)
+{
+    TempFolder dir;
+    EXPECT_FALSE(ReplacementFile::WriteWhole(dir / "missing/file.txt", "x"));
+    EXPECT_FALSE(ReplacementFile::WriteWhole("", "x"));
+    EXPECT_FALSE(ReplacementFile::WriteWhole(dir.Path() + "/", "x"));
+
+    std::filesystem::create_directory(dir / "folder");
+    dir.Write("folder/inside.txt", "inside");
+    EXPECT_FALSE(ReplacementFile::WriteWhole(dir / "folder", "x"));
+    EXPECT_EQ(ReadAll(dir / "folder/inside.txt"), "inside");
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"folder"});
+}
+
+TEST(ReplacementFileTest, ANewFileGetsTheRightsAskedFor)
+{
+    TempFolder dir;
+    const mode_t mask = umask(022);
+    umask(mask);
+    ASSERT_TRUE(ReplacementFile::WriteWhole(dir / "shared.txt", "s"));
+    EXPECT_EQ(Rights(dir / "shared.txt"), 0666u & ~mask);
+    ASSERT_TRUE(ReplacementFile::WriteWhole(dir / "private.txt", "p", FileRights::OwnerOnly));
+    EXPECT_EQ(Rights(dir / "private.txt"), 0600u);
+    // Replacing a shared file with private content leaves no reader behind.
+    ASSERT_TRUE(ReplacementFile::WriteWhole(dir / "shared.txt", "secret", FileRights::OwnerOnly));
+    EXPECT_EQ(Rights(dir / "shared.txt"), 0600u);
+}
+
+TEST(ReplacementFileTest, ALinkInTheTargetsPlaceIsReplacedNotFollowed)
+{
+    TempFolder dir;
+    dir.Write("elsewhere.txt", "not ours");
+    std::filesystem::create_symlink(dir / "elsewhere.txt", dir / "saved.txt");
+    ASSERT_TRUE(ReplacementFile::WriteWhole(dir / "saved.txt", "ours"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "saved.txt"));
+    EXPECT_EQ(ReadAll(dir / "saved.txt"), "ours");
+    EXPECT_EQ(ReadAll(dir / "elsewhere.txt"), "not ours");
+}
