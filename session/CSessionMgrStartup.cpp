@@ -379,9 +379,6 @@ void CSessionMgr::LoadOptions()
     if (!m_options)
         m_options = std::make_unique<CSessionOptions>(*m_sessionLua);
     m_options->LoadOptions();
-    // Kept so that a save without a main window writes the position back unchanged.
-    m_options->windowX = m_options->GetOptionInt("Window_XPos", m_options->windowX);
-    m_options->windowY = m_options->GetOptionInt("Window_YPos", m_options->windowY);
     m_isSimpleSkillWnd = m_options->isSimpleSkillWnd;
     m_bShowSkillDescript = m_options->showSkillDescript;
     COptionGlobals::Apply(*m_options);

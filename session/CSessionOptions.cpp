@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 
 namespace
 {
 constexpr int kZoomMessage = 3513;
 constexpr int kEmblemFrameMessage = 3526;
+
+constexpr size_t kNameSize = sizeof(CSessionOptions::Display::dx9DeviceName);
 
 int ClampVolume(int volume) { return std::clamp(volume, 0, 127); }
 } // namespace
@@ -83,72 +86,165 @@ void CSessionOptions::GetDefaultOptionString(std::string* out, const char* key, 
     CallString(out, "l_GetDefaultOptionValue", key, fallback);
 }
 
+// ---- The option table ---------------------------------------------------------------------
+
+namespace
+{
+
+template <auto Member>
+CSessionOptions::Field At(CSessionOptions& o)
+{
+    return &(o.*Member);
+}
+
+template <auto Member>
+CSessionOptions::Field AtDisplay(CSessionOptions& o)
+{
+    if constexpr (std::is_array_v<std::remove_reference_t<decltype(o.display.*Member)>>)
+        return static_cast<char*>(o.display.*Member);
+    else
+        return &(o.display.*Member);
+}
+
+using K = CSessionOptions::Kind;
+using D = CSessionOptions::Display;
+using O = CSessionOptions;
+
+// In the order of the saved file's lines.
+const CSessionOptions::Option kOptions[] = {
+    {"Trilinear", 0, K::Int, 0, nullptr, AtDisplay<&D::trilinear>, nullptr},
+    // The music volume is saved as the volume limit, which loading sets from it.
+    {"Bgm_Volume", 0, K::Int, 100, nullptr, At<&O::bgmVolume>, nullptr},
+    {"Effect_Volume", 0, K::Int, 100, nullptr, At<&O::effectVolume>, nullptr},
+    {"AutoOpen1to1Window", 0, K::Int, 1, nullptr, At<&O::isShowWhisperWnd>, nullptr},
+    {"AutoOpen1to1Window_Friend", 0, K::Int, 1, nullptr, At<&O::isShowWhisperWndFriend>, nullptr},
+    {"PlaySound_Open1to1Window", 0, K::Int, 1, nullptr, At<&O::isPlayWhisperOpenSound>, nullptr},
+    {"Outdoor_ViewLatitude", 0, K::Float, -45.0, nullptr, At<&O::outdoorViewLatitude>, nullptr},
+    {"Outdoor_ViewDistance", 0, K::Float, 300.0, nullptr, At<&O::outdoorViewDistance>, nullptr},
+    {"Indoor_ViewLatitude", 0, K::Float, -45.0, nullptr, At<&O::indoorViewLatitude>, nullptr},
+    {"Indoor_ViewDistance", 0, K::Float, 300.0, nullptr, At<&O::indoorViewDistance>, nullptr},
+    {"SkinName", 0, K::Text, 0, "<Basic Skin>", At<&O::skinName>, nullptr},
+    {"ChannelCopID", 0, K::Int, 0, nullptr, At<&O::channelCopId>, nullptr},
+    // Kept so that a save without a main window writes the position back unchanged.
+    {"Window_XPos", 0, K::Int, 0, nullptr, At<&O::windowX>, nullptr},
+    {"Window_YPos", 0, K::Int, 0, nullptr, At<&O::windowY>, nullptr},
+    {"Simplicity_SkillList", 0, K::Int, 0, nullptr, At<&O::isSimpleSkillWnd>, nullptr},
+    {"Show_SkillDescript", 0, K::Int, 0, nullptr, At<&O::showSkillDescript>, nullptr},
+    {"ChangeChatMode", 0, K::Bool, 1, nullptr, At<&O::canSetChatMode>, nullptr},
+    {"LockMouse", 0, K::Bool, 0, nullptr, At<&O::lockMouse>, nullptr},
+    {"ShowBattleFieldIcon", 0, K::Bool, 1, nullptr, At<&O::showBattleFieldIcon>, nullptr},
+    {"MouseExclusive", 0, K::Bool, 1, nullptr, At<&O::mouseExclusive>, nullptr},
+    {"RENDERSYSTEM", 0, K::Int, 0, nullptr, AtDisplay<&D::renderSystem>, nullptr},
+    {"DX9DEVICEID", 0, K::Guid, 0, nullptr, AtDisplay<&D::dx9DeviceId>, nullptr},
+    {"DX9DEVICENAME", 0, K::Name, 0, "", AtDisplay<&D::dx9DeviceName>, nullptr},
+    {"ISFULLSCREENMODE", 0, K::Int, 0, nullptr, AtDisplay<&D::fullScreen>, nullptr},
+    {"WIDTH", 0, K::Int, 1600, nullptr, AtDisplay<&D::width>, nullptr},
+    {"HEIGHT", 0, K::Int, 900, nullptr, AtDisplay<&D::height>, nullptr},
+    // The present size becomes the old size of the next start.
+    {"OLD_WIDTH", 0, K::Int, 0, nullptr, AtDisplay<&D::oldWidth>, AtDisplay<&D::width>},
+    {"OLD_HEIGHT", 0, K::Int, 0, nullptr, AtDisplay<&D::oldHeight>, AtDisplay<&D::height>},
+    {"BITPERPIXEL", 0, K::Int, 16, nullptr, AtDisplay<&D::bitsPerPixel>, nullptr},
+    {"DEVICECNT", 0, K::Int, 0, nullptr, AtDisplay<&D::deviceCount>, nullptr},
+    {"MODECNT", 0, K::Int, 0, nullptr, AtDisplay<&D::modeCount>, nullptr},
+    {"SPRITEMODE", 0, K::Int, 2, nullptr, AtDisplay<&D::spriteMode>, nullptr},
+    {"TEXTUREMODE", 0, K::Int, 2, nullptr, AtDisplay<&D::textureMode>, nullptr},
+    {"bLockItemDropFromItemWnd", 0, K::Bool, 0, nullptr, At<&O::lockItemDropFromItemWnd>, nullptr},
+    {"bWarningPriceCheck", 0, K::Not, 0, nullptr, At<&O::noPriceWarning>, nullptr},
+    {"bSoundEffectInItemSellWnd", 0, K::Not, 0, nullptr, At<&O::muteItemSellSound>, nullptr},
+    {"bGuildMemberListSort", 0, K::Bool, 1, nullptr, At<&O::guildMemberListSort>, nullptr},
+    {"bBlockPrivateTab", 0, K::Bool, 0, nullptr, At<&O::blockPrivateTab>, nullptr},
+    {"bShowMenuIcon", 0, K::Bool, 1, nullptr, At<&O::showMenuIcon>, nullptr},
+    {"bShowVideo", 0, K::Bool, 1, nullptr, At<&O::showVideo>, nullptr},
+    {"bItemDefaultSort", 0, K::Bool, 0, nullptr, At<&O::itemDefaultSort>, nullptr},
+    {"bItemAscendingOrder", 0, K::Bool, 0, nullptr, At<&O::itemAscendingOrder>, nullptr},
+    {"bItemDescendingOrder", 0, K::Bool, 0, nullptr, At<&O::itemDescendingOrder>, nullptr},
+    {nullptr, kZoomMessage, K::Int, 0, nullptr, At<&O::zoomOut>, nullptr},
+    {nullptr, kEmblemFrameMessage, K::Int, 0, nullptr, At<&O::emblemFrame>, nullptr},
+    {"bExtendDamage", 0, K::Int, 1, nullptr, At<&O::extendDamage>, nullptr},
+    {"bShowMapName", 0, K::Int, 1, nullptr, At<&O::showMapName>, nullptr},
+    {"NewUI_Quil", 0, K::Int, 1, nullptr, At<&O::newUiQuil>, nullptr},
+    {"DamageSkin", 0, K::Int, 0, nullptr, At<&O::damageSkin>, nullptr},
+    {"DamageDir", 0, K::Int, 0, nullptr, At<&O::damageDir>, nullptr},
+};
+
+} // namespace
+
+std::span<const CSessionOptions::Option> CSessionOptions::Options()
+{
+    return kOptions;
+}
+
+std::string CSessionOptions::KeyOf(const Option& option)
+{
+    return option.key ? option.key : MsgStr(option.messageId);
+}
+
 // ---- Loading ----------------------------------------------------------------------------
 
 void CSessionOptions::LoadOptions()
 {
     m_lua.CallFunc("SetCmdOnOffList", "");
 
-    display.trilinear = GetOptionInt("Trilinear", 0);
+    for (const Option& option : kOptions)
+    {
+        const std::string key = KeyOf(option);
+        const Field field = option.field(*this);
+        const int intDefault = static_cast<int>(option.numberDefault);
+        switch (option.kind)
+        {
+        case Kind::Int:
+            *std::get<int*>(field) = GetOptionInt(key.c_str(), intDefault);
+            break;
+        case Kind::Float:
+            *std::get<float*>(field) = GetOptionFloat(key.c_str(), static_cast<float>(option.numberDefault));
+            break;
+        case Kind::Bool:
+            *std::get<uint8_t*>(field) = GetOptionInt(key.c_str(), intDefault) != 0 ? 1 : 0;
+            break;
+        case Kind::Not:
+            *std::get<int*>(field) = GetOptionInt(key.c_str(), intDefault) == 0 ? 1 : 0;
+            break;
+        case Kind::Text:
+            GetOptionString(std::get<std::string*>(field), key.c_str(), option.textDefault);
+            break;
+        case Kind::Guid:
+        {
+            const GUID zero{};
+            GetOptionGuid(std::get<GUID*>(field), key.c_str(), &zero);
+            break;
+        }
+        case Kind::Name:
+        {
+            std::string text;
+            GetOptionString(&text, key.c_str(), option.textDefault);
+            char* name = std::get<char*>(field);
+            std::memset(name, 0, kNameSize);
+            std::memcpy(name, text.data(), std::min(text.size(), kNameSize - 1));
+            break;
+        }
+        }
+    }
 
-    int effect = GetOptionInt("Effect_Volume", 100);
-    int bgm = GetOptionInt("Bgm_Volume", 100);
-    bgmVolume = ClampVolume(bgm);
-    effectVolume = ClampVolume(effect);
-
-    isShowWhisperWnd = GetOptionInt("AutoOpen1to1Window", 1);
-    isShowWhisperWndFriend = GetOptionInt("AutoOpen1to1Window_Friend", 1);
-    isPlayWhisperOpenSound = GetOptionInt("PlaySound_Open1to1Window", 1);
-    isSimpleSkillWnd = GetOptionInt("Simplicity_SkillList", 0);
-    showSkillDescript = GetOptionInt("Show_SkillDescript", 0);
-    canSetChatMode = GetBool("ChangeChatMode", 1);
-    lockMouse = GetBool("LockMouse", 0);
-    channelCopId = GetOptionInt("ChannelCopID", 0);
-    outdoorViewLatitude = GetOptionFloat("Outdoor_ViewLatitude", -45.0f);
-    outdoorViewDistance = GetOptionFloat("Outdoor_ViewDistance", 300.0f);
-    indoorViewLatitude = GetOptionFloat("Indoor_ViewLatitude", -45.0f);
-    indoorViewDistance = GetOptionFloat("Indoor_ViewDistance", 300.0f);
+    bgmVolume = ClampVolume(bgmVolume);
+    effectVolume = ClampVolume(effectVolume);
 
     indoorViewLatitude = std::clamp(indoorViewLatitude, -55.0f, -35.0f);
     indoorViewDistance = std::clamp(indoorViewDistance, kMinViewDistance, kMaxIndoorViewDistance);
-
-    zoomOut = GetOptionInt(MsgStr(kZoomMessage), 0);
     maxOutdoorViewDistance = zoomOut != 0 ? 480.0f : 400.0f;
     outdoorViewLatitude = std::clamp(outdoorViewLatitude, -65.0f, -25.0f);
     outdoorViewDistance = std::clamp(outdoorViewDistance, kMinViewDistance, maxOutdoorViewDistance);
 
-    GetOptionString(&skinName, "SkinName", "<Basic Skin>");
     isMonsterSnapOn = monsterSnapOnNoSkill != 0 ? 1 : 0;
 
-    showBattleFieldIcon = GetBool("ShowBattleFieldIcon", 1);
-    mouseExclusive = GetBool("MouseExclusive", 1);
-    display.renderSystem = GetOptionInt("RENDERSYSTEM", 0);
-    const GUID zero{};
-    GetOptionGuid(&display.dx9DeviceId, "DX9DEVICEID", &zero);
-    std::string name;
-    GetOptionString(&name, "DX9DEVICENAME", "");
-    std::memset(display.dx9DeviceName, 0, sizeof(display.dx9DeviceName));
-    std::memcpy(display.dx9DeviceName, name.data(), std::min(name.size(), sizeof(display.dx9DeviceName) - 1));
-
-    display.fullScreen = GetOptionInt("ISFULLSCREENMODE", 0);
-    display.width = GetOptionInt("WIDTH", 1600);
-    display.height = GetOptionInt("HEIGHT", 900);
-    display.oldWidth = GetOptionInt("OLD_WIDTH", 0);
-    display.oldHeight = GetOptionInt("OLD_HEIGHT", 0);
     if (display.width == 0 || display.height == 0)
     {
         display.width = 1600;
         display.height = 900;
     }
-
-    display.bitsPerPixel = GetOptionInt("BITPERPIXEL", 16);
     // Version 6.2 and every later one (10.0 included) draws at 32 bits only.
     if (m_osMajor > 6 || (m_osMajor == 6 && m_osMinor >= 2))
         display.bitsPerPixel = 32;
 
-    display.deviceCount = GetOptionInt("DEVICECNT", 0);
-    display.modeCount = GetOptionInt("MODECNT", 0);
-    display.spriteMode = GetOptionInt("SPRITEMODE", 2);
     if (display.spriteMode == 0)
     {
         spriteHalfWidth = 1;
@@ -161,25 +257,7 @@ void CSessionOptions::LoadOptions()
         spriteHalfWidth = 0;
         spriteHalfHeight = 0;
     }
-    display.textureMode = GetOptionInt("TEXTUREMODE", 2);
     textureDetailDivisor = display.textureMode == 0 ? 4 : display.textureMode == 1 ? 2 : 1;
-
-    lockItemDropFromItemWnd = GetBool("bLockItemDropFromItemWnd", 0);
-    noPriceWarning = GetOptionInt("bWarningPriceCheck", 0) == 0 ? 1 : 0;
-    muteItemSellSound = GetOptionInt("bSoundEffectInItemSellWnd", 0) == 0 ? 1 : 0;
-    guildMemberListSort = GetBool("bGuildMemberListSort", 1);
-    blockPrivateTab = GetBool("bBlockPrivateTab", 0);
-    itemDefaultSort = GetBool("bItemDefaultSort", 0);
-    itemAscendingOrder = GetBool("bItemAscendingOrder", 0);
-    itemDescendingOrder = GetBool("bItemDescendingOrder", 0);
-    showMenuIcon = GetBool("bShowMenuIcon", 1);
-    showVideo = GetBool("bShowVideo", 1);
-    emblemFrame = GetOptionInt(MsgStr(kEmblemFrameMessage), 0);
-    extendDamage = GetOptionInt("bExtendDamage", 1);
-    showMapName = GetOptionInt("bShowMapName", 1);
-    newUiQuil = GetOptionInt("NewUI_Quil", 1);
-    damageSkin = GetOptionInt("DamageSkin", 0);
-    damageDir = GetOptionInt("DamageDir", 0);
 }
 
 void CSessionOptions::LoadDamageSkinInfo()
@@ -273,59 +351,40 @@ void CSessionOptions::WriteOptionGuid(std::string& out, const char* key, const G
 std::string CSessionOptions::FormatOptionLines() const
 {
     std::string out;
-    const std::string deviceName(display.dx9DeviceName,
-                                 strnlen(display.dx9DeviceName, sizeof(display.dx9DeviceName)));
-    WriteOptionInt(out, "Trilinear", display.trilinear);
-    WriteOptionInt(out, "Bgm_Volume", bgmVolume);
-    WriteOptionInt(out, "Effect_Volume", effectVolume);
-    WriteOptionInt(out, "AutoOpen1to1Window", isShowWhisperWnd);
-    WriteOptionInt(out, "AutoOpen1to1Window_Friend", isShowWhisperWndFriend);
-    WriteOptionInt(out, "PlaySound_Open1to1Window", isPlayWhisperOpenSound);
-    WriteOptionFloat(out, "Outdoor_ViewLatitude", outdoorViewLatitude);
-    WriteOptionFloat(out, "Outdoor_ViewDistance", outdoorViewDistance);
-    WriteOptionFloat(out, "Indoor_ViewLatitude", indoorViewLatitude);
-    WriteOptionFloat(out, "Indoor_ViewDistance", indoorViewDistance);
-    WriteOptionString(out, "SkinName", skinName.c_str());
-    WriteOptionInt(out, "ChannelCopID", channelCopId);
-    WriteOptionInt(out, "Window_XPos", windowX);
-    WriteOptionInt(out, "Window_YPos", windowY);
-    WriteOptionInt(out, "Simplicity_SkillList", isSimpleSkillWnd);
-    WriteOptionInt(out, "Show_SkillDescript", showSkillDescript);
-    WriteOptionInt(out, "ChangeChatMode", canSetChatMode ? 1 : 0);
-    WriteOptionInt(out, "LockMouse", lockMouse ? 1 : 0);
-    WriteOptionInt(out, "ShowBattleFieldIcon", showBattleFieldIcon ? 1 : 0);
-    WriteOptionInt(out, "MouseExclusive", mouseExclusive ? 1 : 0);
-    WriteOptionInt(out, "RENDERSYSTEM", display.renderSystem);
-    WriteOptionGuid(out, "DX9DEVICEID", &display.dx9DeviceId);
-    WriteOptionString(out, "DX9DEVICENAME", deviceName.c_str());
-    WriteOptionInt(out, "ISFULLSCREENMODE", display.fullScreen);
-    WriteOptionInt(out, "WIDTH", display.width);
-    WriteOptionInt(out, "HEIGHT", display.height);
-    // The present size becomes the old size of the next start.
-    WriteOptionInt(out, "OLD_WIDTH", display.width);
-    WriteOptionInt(out, "OLD_HEIGHT", display.height);
-    WriteOptionInt(out, "BITPERPIXEL", display.bitsPerPixel);
-    WriteOptionInt(out, "DEVICECNT", display.deviceCount);
-    WriteOptionInt(out, "MODECNT", display.modeCount);
-    WriteOptionInt(out, "SPRITEMODE", display.spriteMode);
-    WriteOptionInt(out, "TEXTUREMODE", display.textureMode);
-    WriteOptionInt(out, "bLockItemDropFromItemWnd", lockItemDropFromItemWnd ? 1 : 0);
-    WriteOptionInt(out, "bWarningPriceCheck", noPriceWarning ? 0 : 1);
-    WriteOptionInt(out, "bSoundEffectInItemSellWnd", muteItemSellSound ? 0 : 1);
-    WriteOptionInt(out, "bGuildMemberListSort", guildMemberListSort ? 1 : 0);
-    WriteOptionInt(out, "bBlockPrivateTab", blockPrivateTab ? 1 : 0);
-    WriteOptionInt(out, "bShowMenuIcon", showMenuIcon ? 1 : 0);
-    WriteOptionInt(out, "bShowVideo", showVideo ? 1 : 0);
-    WriteOptionInt(out, "bItemDefaultSort", itemDefaultSort ? 1 : 0);
-    WriteOptionInt(out, "bItemAscendingOrder", itemAscendingOrder ? 1 : 0);
-    WriteOptionInt(out, "bItemDescendingOrder", itemDescendingOrder ? 1 : 0);
-    WriteOptionInt(out, MsgStr(kZoomMessage), zoomOut);
-    WriteOptionInt(out, MsgStr(kEmblemFrameMessage), emblemFrame);
-    WriteOptionInt(out, "bExtendDamage", extendDamage);
-    WriteOptionInt(out, "bShowMapName", showMapName);
-    WriteOptionInt(out, "NewUI_Quil", newUiQuil);
-    WriteOptionInt(out, "DamageSkin", damageSkin);
-    WriteOptionInt(out, "DamageDir", damageDir);
+    // The fields are only read here; the table hands them out for loading as well.
+    CSessionOptions& self = const_cast<CSessionOptions&>(*this);
+    for (const Option& option : kOptions)
+    {
+        const std::string key = KeyOf(option);
+        const Field field = (option.savedFrom ? option.savedFrom : option.field)(self);
+        switch (option.kind)
+        {
+        case Kind::Int:
+            WriteOptionInt(out, key.c_str(), *std::get<int*>(field));
+            break;
+        case Kind::Float:
+            WriteOptionFloat(out, key.c_str(), *std::get<float*>(field));
+            break;
+        case Kind::Bool:
+            WriteOptionInt(out, key.c_str(), *std::get<uint8_t*>(field) ? 1 : 0);
+            break;
+        case Kind::Not:
+            WriteOptionInt(out, key.c_str(), *std::get<int*>(field) ? 0 : 1);
+            break;
+        case Kind::Text:
+            WriteOptionString(out, key.c_str(), std::get<std::string*>(field)->c_str());
+            break;
+        case Kind::Guid:
+            WriteOptionGuid(out, key.c_str(), std::get<GUID*>(field));
+            break;
+        case Kind::Name:
+        {
+            const char* name = std::get<char*>(field);
+            WriteOptionString(out, key.c_str(), std::string(name, strnlen(name, kNameSize)).c_str());
+            break;
+        }
+        }
+    }
     return out;
 }
 

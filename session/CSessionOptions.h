@@ -3,8 +3,10 @@
 #include "foundation/text/GuidText.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 class CLuaBridge;
 
@@ -38,6 +40,36 @@ public:
         int32_t textureMode = 2;
     };
 
+    // How an option's value is read and written.
+    enum class Kind
+    {
+        Int,   // an integer, as it stands
+        Float, // a number narrowed to float
+        Bool,  // any value but 0 is kept as 1 (in one byte)
+        Not,   // an integer whose negation is kept
+        Text,  // a quoted string
+        Guid,  // a GUID written as a quoted string
+        Name,  // a quoted string kept in a 32-byte field, cut to 31 bytes
+    };
+    // Where an option's value is kept; the alternative matches the kind.
+    using Field = std::variant<int*, uint8_t*, float*, std::string*, GUID*, char*>;
+    // One option of the saved file. The table of them is what both loading and saving
+    // walk, so no option can be written without being read back.
+    struct Option
+    {
+        const char* key; // null: the key is the text of the message messageId
+        int messageId;
+        Kind kind;
+        double numberDefault;
+        const char* textDefault;
+        Field (*field)(CSessionOptions&);
+        // Where the saved value comes from when not the field itself.
+        Field (*savedFrom)(CSessionOptions&);
+    };
+    // Every option, in the order of the lines of the saved file.
+    static std::span<const Option> Options();
+    static std::string KeyOf(const Option& option);
+
     explicit CSessionOptions(CLuaBridge& lua) : m_lua(lua) {}
 
     // ---- Single options by name; -1 (or "-1") from Lua means not set -----------------
@@ -49,7 +81,7 @@ public:
     float GetDefaultOptionFloat(const char* key, float fallback) const;
     void GetDefaultOptionString(std::string* out, const char* key, const char* fallback) const;
 
-    // Reads every option, applying defaults, clamps and the derived values.
+    // Reads every option of the table, then applies the clamps and the derived values.
     void LoadOptions();
     // Checks the damage-skin options against the damage-skin scripts.
     void LoadDamageSkinInfo();
@@ -57,7 +89,7 @@ public:
     // that part and one line per option to a temporary file that replaces the option
     // file only once it is complete. False when nothing was written.
     bool SaveOptions(std::string_view acpPath = kOptionFile, const std::string& baseFolder = {});
-    // The saved file's option lines in their fixed order.
+    // One line for every option of the table, in its order.
     std::string FormatOptionLines() const;
 
     void SelectMonsterSnap(bool withSkill);

@@ -7,8 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
+#include <sstream>
 #include <string>
+#include <variant>
 
 namespace
 {
@@ -363,4 +368,119 @@ TEST(CSessionOptions, MonsterSnapFollowsTheToggleOfTheCase)
     int flags = 0x81;
     CSessionOptions::SetFlagBit40(&flags);
     EXPECT_EQ(flags, 0xC1);
+}
+
+namespace
+{
+
+// The kept value of an option as text, whatever its kind.
+std::string ValueText(const CSessionOptions::Field& field)
+{
+    struct
+    {
+        std::string operator()(int* v) const { return std::to_string(*v); }
+        std::string operator()(uint8_t* v) const { return std::to_string(*v); }
+        std::string operator()(float* v) const { return std::to_string(*v); }
+        std::string operator()(std::string* v) const { return *v; }
+        std::string operator()(GUID* v) const { return std::string(reinterpret_cast<const char*>(v), sizeof *v); }
+        std::string operator()(char* v) const { return std::string(v, strnlen(v, 32)); }
+    } text;
+    return std::visit(text, field);
+}
+
+// Gives every option a value unlike its default and inside every clamp.
+void SetEveryOption(CSessionOptions& o)
+{
+    using Kind = CSessionOptions::Kind;
+    int n = 0;
+    for (const CSessionOptions::Option& option : CSessionOptions::Options())
+    {
+        ++n;
+        const CSessionOptions::Field field = option.field(o);
+        switch (option.kind)
+        {
+        case Kind::Int:
+            *std::get<int*>(field) = 20 + n;
+            break;
+        case Kind::Float:
+            *std::get<float*>(field) = static_cast<float>(option.numberDefault - 0.25 * n);
+            break;
+        case Kind::Bool:
+            *std::get<uint8_t*>(field) = option.numberDefault != 0 ? 0 : 1;
+            break;
+        case Kind::Not:
+            *std::get<int*>(field) = option.numberDefault != 0 ? 1 : 0;
+            break;
+        case Kind::Text:
+            *std::get<std::string*>(field) = "text \"" + std::to_string(n) + "\" \\";
+            break;
+        case Kind::Guid:
+            std::get<GUID*>(field)->Data1 = static_cast<uint32_t>(n);
+            std::get<GUID*>(field)->Data4[7] = static_cast<uint8_t>(n);
+            break;
+        case Kind::Name:
+            std::snprintf(std::get<char*>(field), 32, "name \\%d", n);
+            break;
+        }
+    }
+}
+
+// Records the keys that loading asks the option module for.
+const char* const kKeyRecorder = R"(
+AskedKeys = {}
+local get = l_GetOptionValue
+function l_GetOptionValue(key)
+  AskedKeys[#AskedKeys + 1] = key
+  return get(key)
+end
+function AskedKeyText() return table.concat(AskedKeys, "\n") end
+)";
+
+std::set<std::string> Lines(const std::string& text)
+{
+    std::set<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.insert(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(CSessionOptions, LoadingAndSavingWalkTheSameKeysAndEveryOptionRoundTrips)
+{
+    OptionFixture first;
+    CSessionOptions& o = first.options;
+    SetEveryOption(o);
+    const std::string saved = o.FormatOptionLines();
+
+    OptionFixture defaults;
+    defaults.options.SetOsVersion(5, 1);
+    defaults.options.LoadOptions();
+
+    OptionFixture second(saved);
+    second.Run(kKeyRecorder);
+    CSessionOptions& r = second.options;
+    r.SetOsVersion(5, 1);
+    r.LoadOptions();
+
+    std::set<std::string> savedKeys;
+    for (const CSessionOptions::Option& option : CSessionOptions::Options())
+    {
+        const std::string key = CSessionOptions::KeyOf(option);
+        ASSERT_FALSE(key.empty());
+        EXPECT_TRUE(savedKeys.insert(key).second) << key << " is in the table twice";
+        const CSessionOptions::Field expected = (option.savedFrom ? option.savedFrom : option.field)(o);
+        EXPECT_EQ(ValueText(option.field(r)), ValueText(expected)) << key;
+        EXPECT_NE(ValueText(option.field(r)), ValueText(option.field(defaults.options))) << key;
+    }
+    const char* asked = nullptr;
+    ASSERT_TRUE(second.lua.CallFunc("AskedKeyText", ">s", &asked));
+    EXPECT_EQ(Lines(asked ? asked : ""), savedKeys);
+    // One line per option, each naming its key.
+    std::set<std::string> lineKeys;
+    for (const std::string& line : Lines(saved))
+        lineKeys.insert(line.substr(16, line.find("\"]") - 16));
+    EXPECT_EQ(lineKeys, savedKeys);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), static_cast<long>(savedKeys.size()));
 }
