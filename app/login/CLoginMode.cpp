@@ -175,14 +175,16 @@ void CLoginMode::SetSessionFlag(int key, int value)
         g_shellHooks.session.setStateFlag(key, value);
 }
 
-void CLoginMode::Send(std::vector<uint8_t> packet)
+void CLoginMode::Send(std::vector<uint8_t>&& packet)
 {
     Conn()->SendPacket(static_cast<int>(packet.size()), packet.data());
 }
 
-void CLoginMode::SendSecret(std::vector<uint8_t> packet)
+void CLoginMode::SendSecret(std::vector<uint8_t>&& packet)
 {
-    Send(packet);
+    // The one copy of the secret is the caller's packet: the queue clears what it sent,
+    // and this clears the packet before it is freed.
+    Conn()->SendPacket(static_cast<int>(packet.size()), packet.data());
     CLoginRequest::Wipe(packet.data(), packet.size());
 }
 

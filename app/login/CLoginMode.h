@@ -182,8 +182,9 @@ private:
     void WritePingLog();
 
     // Helpers.
-    void Send(std::vector<uint8_t> packet);
-    void SendSecret(std::vector<uint8_t> packet);
+    // The packet is sent in place (the connection changes its id bytes), never copied.
+    void Send(std::vector<uint8_t>&& packet);
+    void SendSecret(std::vector<uint8_t>&& packet);
     void OpenWaitWindow(int msgId);
     void SetWallpaper();
     int Box(int msgId, const std::string& text, int type = 0);

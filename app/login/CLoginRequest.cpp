@@ -1,6 +1,7 @@
 #include "app/login/CLoginRequest.h"
 
 #include "app/net/PacketWriter.h"
+#include "foundation/crypto/SecureWipe.h"
 
 #include <cstring>
 #include <md5.h>
@@ -17,9 +18,7 @@ size_t BoundedLength(const char* s, size_t max)
 
 void CLoginRequest::Wipe(void* p, size_t n)
 {
-    volatile uint8_t* b = static_cast<volatile uint8_t*>(p);
-    for (size_t i = 0; i < n; ++i)
-        b[i] = 0;
+    SecureWipe(p, n);
 }
 
 std::vector<uint8_t> CLoginRequest::SignIn(const std::string& accountName, const char* password,

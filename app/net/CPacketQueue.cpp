@@ -1,14 +1,32 @@
 #include "app/net/CPacketQueue.h"
 
+#include "foundation/crypto/SecureWipe.h"
+
 #include <cstring>
+
+// Every byte that leaves the queue, and every copy left behind when bytes move or the
+// storage is replaced, is cleared at once: what passed through a send queue (a sealed
+// password, a code, a token) must not stay in memory after it went out.
+
+CPacketQueue::~CPacketQueue()
+{
+    SecureWipe(m_storage.data(), m_storage.size());
+}
 
 void CPacketQueue::Reset(int capacity)
 {
     if (capacity < 0)
         capacity = 0;
+    SecureWipe(m_storage.data(), m_storage.size());
     std::vector<uint8_t>(static_cast<size_t>(capacity), 0).swap(m_storage);
     m_read = 0;
     m_write = 0;
+}
+
+void CPacketQueue::Replace(std::vector<uint8_t>& storage)
+{
+    SecureWipe(m_storage.data(), m_storage.size());
+    m_storage.swap(storage);
 }
 
 bool CPacketQueue::Append(int len, const void* src)
@@ -33,10 +51,17 @@ bool CPacketQueue::Append(int len, const void* src)
             capacity = 1;
         while (unread + len > capacity)
             capacity *= 2;
-        m_storage.resize(static_cast<size_t>(capacity), 0);
+        std::vector<uint8_t> grown(static_cast<size_t>(capacity), 0);
+        if (unread > 0)
+            std::memcpy(grown.data(), m_storage.data() + m_read, static_cast<size_t>(unread));
+        Replace(grown);
     }
-    if (m_read > 0 && unread > 0)
-        std::memmove(m_storage.data(), m_storage.data() + m_read, static_cast<size_t>(unread));
+    else if (m_read > 0)
+    {
+        if (unread > 0)
+            std::memmove(m_storage.data(), m_storage.data() + m_read, static_cast<size_t>(unread));
+        SecureWipe(m_storage.data() + unread, static_cast<size_t>(m_write - unread));
+    }
     m_read = 0;
     m_write = static_cast<int>(unread);
     std::memcpy(m_storage.data() + m_write, src, static_cast<size_t>(len));
@@ -55,16 +80,14 @@ bool CPacketQueue::Peek(int len, void* dst) const
 
 bool CPacketQueue::Read(int len, void* dst)
 {
-    if (!Peek(len, dst))
-        return false;
-    m_read += len;
-    return true;
+    return Peek(len, dst) && Skip(len);
 }
 
 bool CPacketQueue::Skip(int len)
 {
     if (len < 0 || len > GetSize())
         return false;
+    SecureWipe(m_storage.data() + m_read, static_cast<size_t>(len));
     m_read += len;
     return true;
 }
@@ -88,6 +111,8 @@ bool CPacketQueue::PushFront(int len, const void* src)
             std::memmove(m_storage.data() + len, m_storage.data() + m_read, static_cast<size_t>(unread));
         if (len > 0)
             std::memcpy(m_storage.data(), bytes, static_cast<size_t>(len));
+        if (m_write > len + unread)
+            SecureWipe(m_storage.data() + len + unread, static_cast<size_t>(m_write - (len + unread)));
     }
     else
     {
@@ -96,7 +121,7 @@ bool CPacketQueue::PushFront(int len, const void* src)
             std::memcpy(storage.data(), bytes, static_cast<size_t>(len));
         if (unread > 0)
             std::memcpy(storage.data() + len, m_storage.data() + m_read, static_cast<size_t>(unread));
-        m_storage.swap(storage);
+        Replace(storage);
     }
     m_read = 0;
     m_write = len + unread;

@@ -5,6 +5,8 @@
 
 // A growable byte queue: bytes are appended at the back and read from the front. The
 // storage only grows (doubling) and is compacted when its tail is full; Reset sets it.
+// Bytes read or skipped are cleared from the storage, and so is every copy the queue
+// leaves behind, so nothing that went through it stays in memory.
 class CPacketQueue
 {
 public:
@@ -13,6 +15,9 @@ public:
 
     CPacketQueue() = default;
     explicit CPacketQueue(int capacity) { Reset(capacity); }
+    ~CPacketQueue();
+    CPacketQueue(const CPacketQueue&) = delete;
+    CPacketQueue& operator=(const CPacketQueue&) = delete;
 
     void Reset(int capacity);
     // False (nothing added) when len is negative, src is null or the queue would pass
@@ -27,8 +32,13 @@ public:
     int GetCapacity() const { return static_cast<int>(m_storage.size()); }
     // The first unread byte (valid while the queue is not changed).
     const uint8_t* Front() const { return m_storage.data() + m_read; }
+    // The whole storage, the room before and after the unread bytes included.
+    const std::vector<uint8_t>& Storage() const { return m_storage; }
 
 private:
+    // Takes storage in place of the present one, which is cleared first.
+    void Replace(std::vector<uint8_t>& storage);
+
     std::vector<uint8_t> m_storage;
     int m_read = 0;
     int m_write = 0;

@@ -147,3 +147,53 @@ TEST(PacketQueue, RefusesToGrowPastItsLimit)
     EXPECT_FALSE(q.Append(CPacketQueue::kMaxCapacity + 1, chunk.data()));
     EXPECT_EQ(q.GetSize(), 0);
 }
+
+// A secret that went out leaves no copy in the storage, whichever way the queue moved
+// it about: sent straight away, moved forward to make room, or moved back behind bytes
+// pushed in front of it.
+TEST(PacketQueue, TheStorageHoldsNoByteOfWhatWasSent)
+{
+    static constexpr uint8_t kSecret = 0xA5;
+    static constexpr uint8_t kOther = 0x3C;
+    auto holdsSecret = [](const CPacketQueue& q) {
+        return std::count(q.Storage().begin(), q.Storage().end(), kSecret);
+    };
+    const std::vector<uint8_t> secret(64, kSecret);
+    const std::vector<uint8_t> other(20, kOther);
+
+    CPacketQueue sent(64);
+    ASSERT_TRUE(sent.Append(40, secret.data()));
+    ASSERT_TRUE(sent.Append(10, other.data()));
+    ASSERT_TRUE(sent.Skip(40));
+    EXPECT_EQ(holdsSecret(sent), 0);
+    std::vector<uint8_t> out(10);
+    ASSERT_TRUE(sent.Read(10, out.data()));
+    EXPECT_EQ(std::count(sent.Storage().begin(), sent.Storage().end(), 0), 64);
+
+    CPacketQueue compacted(64);
+    ASSERT_TRUE(compacted.Append(60, secret.data()));
+    ASSERT_TRUE(compacted.Skip(50));
+    ASSERT_TRUE(compacted.Append(10, other.data())); // the ten unread move to the front
+    EXPECT_EQ(compacted.GetCapacity(), 64);
+    ASSERT_TRUE(compacted.Skip(10));
+    EXPECT_EQ(holdsSecret(compacted), 0);
+
+    CPacketQueue pushed(64);
+    ASSERT_TRUE(pushed.Append(50, secret.data()));
+    ASSERT_TRUE(pushed.Skip(45));
+    ASSERT_TRUE(pushed.PushFront(2, other.data())); // the five unread move back
+    ASSERT_TRUE(pushed.Skip(7));
+    EXPECT_EQ(holdsSecret(pushed), 0);
+
+    CPacketQueue grown(16);
+    ASSERT_TRUE(grown.Append(12, secret.data()));
+    ASSERT_TRUE(grown.Append(20, other.data())); // a new, larger storage
+    ASSERT_TRUE(grown.Skip(12));
+    EXPECT_EQ(holdsSecret(grown), 0);
+
+    CPacketQueue reset(64);
+    ASSERT_TRUE(reset.Append(30, secret.data()));
+    ASSERT_TRUE(reset.PushFront(64, secret.data())); // too big: a new storage
+    ASSERT_TRUE(reset.Skip(94));
+    EXPECT_EQ(holdsSecret(reset), 0);
+}
