@@ -3,6 +3,7 @@
 #include "app/CModeMgr.h"
 #include "app/CShellHooks.h"
 
+#include "foundation/lua/LuaNumberToInt.h"
 #include "foundation/text/FolderUtil.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/FileSystem.h"
@@ -25,7 +26,7 @@ constexpr int kMsgSendEmotion = 31;
 
 int ToInt(lua_State* L, int index)
 {
-    return static_cast<int>(luaL_checknumber(L, index));
+    return LuaNumberToInt(luaL_checknumber(L, index));
 }
 
 int TraceValue(lua_State* L)

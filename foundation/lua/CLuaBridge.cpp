@@ -1,12 +1,12 @@
 #include "foundation/lua/CLuaBridge.h"
 
+#include "foundation/lua/LuaNumberToInt.h"
 #include "foundation/lua/LuaSandbox.h"
 #include "foundation/lua/LuaScriptSource.h"
 #include "foundation/language/CodePageMessageBox.h"
 
 #include <lua.hpp>
 
-#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -17,17 +17,6 @@ namespace
 
 // Registry slot that keeps the texts handed out by the last call alive until the next.
 const char kTextAnchor[] = "CLuaBridge.texts";
-
-int ToInt(lua_Number n)
-{
-    if (n != n)
-        return 0;
-    if (n >= static_cast<lua_Number>(INT_MAX))
-        return INT_MAX;
-    if (n <= static_cast<lua_Number>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(n);
-}
 
 std::vector<lua_CFunction>& OpenHooks()
 {
@@ -105,7 +94,7 @@ int CallProtected(lua_State* L)
             *static_cast<bool*>(out) = lua_toboolean(L, index) != 0;
             break;
         case 'd':
-            *static_cast<int*>(out) = ToInt(lua_tonumber(L, index));
+            *static_cast<int*>(out) = LuaNumberToInt(lua_tonumber(L, index));
             break;
         case 'l':
             *static_cast<double*>(out) = lua_tonumber(L, index);
@@ -349,7 +338,7 @@ int CLuaBridge::GetGlobalNumber(const char* name)
         return -1;
     lua_pushstring(m_state, name);
     ProtectedGet(m_state, LUA_GLOBALSINDEX);
-    int value = lua_isnumber(m_state, -1) ? ToInt(lua_tonumber(m_state, -1)) : -1;
+    int value = lua_isnumber(m_state, -1) ? LuaNumberToInt(lua_tonumber(m_state, -1)) : -1;
     lua_settop(m_state, base);
     return value;
 }
@@ -395,7 +384,7 @@ int CLuaBridge::GetTableInt(const std::string& table, const LuaKey& key)
         PushKey(m_state, key);
         ProtectedGet(m_state, -2);
         if (lua_type(m_state, -1) == LUA_TNUMBER)
-            value = ToInt(lua_tonumber(m_state, -1));
+            value = LuaNumberToInt(lua_tonumber(m_state, -1));
     }
     lua_settop(m_state, base);
     return value;
@@ -469,7 +458,7 @@ bool CLuaBridge::TableField(const char* letters, const LuaArg* args, size_t coun
         void* out = args[expected - 1].Out();
         if (outLetter == 'd')
         {
-            *static_cast<int*>(out) = ToInt(lua_tonumber(m_state, -1));
+            *static_cast<int*>(out) = LuaNumberToInt(lua_tonumber(m_state, -1));
         }
         else if (outLetter == 'l')
         {

@@ -84,6 +84,26 @@ TEST_F(ClientLuaTest, RgbAndMessageStrings)
     EXPECT_EQ(Eval("RGB()").rfind("error: ", 0), 0u);
 }
 
+TEST_F(ClientLuaTest, NumbersOutsideTheIntRangeAreHeldAtItsEnds)
+{
+    // NaN reads as 0, beyond the range as its ends; the fraction is dropped.
+    const struct
+    {
+        const char* code;
+        const char* expected;
+    } cases[] = {
+        {"c_ReqEmotion(0/0)", "0"},
+        {"c_ReqEmotion(1e10)", "2147483647"},
+        {"c_ReqEmotion(1/0)", "2147483647"},
+        {"c_ReqEmotion(-1e10)", "-2147483648"},
+        {"c_ReqEmotion(80.9)", "80"},
+        {"RGB(1e10, -1e10, 0/0)", "255"},
+        {"c_GetMsgString(-1e300)", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Eval(c.code), c.expected) << c.code;
+}
+
 TEST_F(ClientLuaTest, EmotionsGoToTheCurrentMode)
 {
     // Without a current mode nothing is sent and the number still comes back.
