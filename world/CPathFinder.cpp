@@ -37,6 +37,11 @@ std::string CacheKey(const char* name)
 
 } // namespace
 
+bool CPathFinder::HasDefaultMapLoader()
+{
+    return static_cast<bool>(DefaultLoader());
+}
+
 void CPathFinder::SetDefaultMapLoader(MapLoader loader)
 {
     DefaultLoader() = std::move(loader);
@@ -74,6 +79,7 @@ void CPathFinder::SetMap(std::shared_ptr<const CPathMap> map)
 void CPathFinder::BuildGrid()
 {
     m_grid.clear();
+    m_openGrid.clear();
     m_nodes.clear();
     m_stride = 0;
     m_generation = 0;
@@ -94,6 +100,20 @@ void CPathFinder::BuildGrid()
     }
     LabelAreas();
     Reset();
+}
+
+const std::vector<uint8_t>& CPathFinder::OpenGrid()
+{
+    if (m_openGrid.empty() && m_map)
+    {
+        m_openGrid.assign(m_grid.size(), 0);
+        for (int y = 0; y < m_map->GetHeight(); ++y)
+        {
+            std::memset(&m_openGrid[static_cast<size_t>(y + 1) * m_stride + 1], 1,
+                        static_cast<size_t>(m_map->GetWidth()));
+        }
+    }
+    return m_openGrid;
 }
 
 void CPathFinder::LabelAreas()
@@ -195,12 +215,17 @@ bool CPathFinder::IsWalkable(int x, int y) const
 }
 
 bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX, int subY, int goalX,
-                           int goalY, int msPerCell, CPathInfo* out, int /*blockCheck*/)
+                           int goalY, int msPerCell, CPathInfo* out, int blockCheck)
 {
     CPathInfo scratch;
     CPathInfo& path = out ? *out : scratch;
     path.Clear();
-    if (!m_map || !m_map->IsInside(startX, startY) || !m_map->IsWalkable(goalX, goalY))
+    if (!m_map || !m_map->IsInside(startX, startY) || !m_map->IsInside(goalX, goalY))
+    {
+        return false;
+    }
+    const bool checkBlocks = blockCheck != 0;
+    if (checkBlocks && !m_map->IsWalkable(goalX, goalY))
     {
         return false;
     }
@@ -225,13 +250,13 @@ bool CPathFinder::FindPath(uint32_t startTime, int startX, int startY, int subX,
         CPathInfo::StepOf(dir, stepX[dir], stepY[dir]);
         offset[dir] = stepY[dir] * stride + stepX[dir];
     }
-    const uint8_t* grid = m_grid.data();
+    const uint8_t* grid = checkBlocks ? m_grid.data() : OpenGrid().data();
     lcNode* nodes = m_nodes.data();
     const uint32_t gen = m_generation;
 
     const int32_t startIndex = (startY + 1) * stride + startX + 1;
     const int32_t goalIndex = (goalY + 1) * stride + goalX + 1;
-    if (startIndex != goalIndex && !MayReach(startIndex, goalIndex))
+    if (checkBlocks && startIndex != goalIndex && !MayReach(startIndex, goalIndex))
     {
         return false;
     }

@@ -49,6 +49,7 @@ public:
     // The loader every finder uses that has none of its own; without one the altitude
     // file is read through the file access.
     static void SetDefaultMapLoader(MapLoader loader);
+    static bool HasDefaultMapLoader();
     static bool IsSafeMapName(const char* mapName);
 
     // Clears the open and closed lists between searches.
@@ -59,8 +60,9 @@ public:
     // Searches a walk from (startX, startY), at sub-cell (subX, subY) in sixteenths, to
     // (goalX, goalY) and fills out with its cells and arrival times from startTime on.
     // False, with out cleared, when there is no map, either cell lies outside it, the goal
-    // is blocked or no walk exists within the search limit. blockCheck is accepted for
-    // the callers' sake; blocking is decided by the cell types alone.
+    // is blocked or no walk exists within the search limit. With blockCheck set (every
+    // caller passes 15) the blocked cells, types 1 and 5, are not walked; with 0 every
+    // cell of the map may be walked.
     bool FindPath(uint32_t startTime, int startX, int startY, int subX, int subY, int goalX, int goalY,
                   int msPerCell, CPathInfo* out, int blockCheck);
 
@@ -84,6 +86,7 @@ private:
     };
 
     void BuildGrid();
+    const std::vector<uint8_t>& OpenGrid();
     void LabelAreas();
     bool MayReach(int32_t startIndex, int32_t goalIndex) const;
     void BuildPath(uint32_t startTime, int32_t startIndex, int32_t goalIndex, float startX, float startY,
@@ -97,6 +100,9 @@ private:
     // The map with a blocked border one cell wide, so neighbours need no bounds test;
     // cell (x, y) is index (y + 1) x stride + x + 1.
     std::vector<uint8_t> m_grid;
+    // The same frame with every cell of the map open: the grid of a search without the
+    // block check, made when one is first asked for.
+    std::vector<uint8_t> m_openGrid;
     int m_stride = 0;
     // The connected walkable area of each cell (0 for a blocked one), so a goal in
     // another area is refused without a search.

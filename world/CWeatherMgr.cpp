@@ -86,6 +86,11 @@ void CWeatherMgr::SetEffectHooks(EffectStarter starter, EffectEnder ender)
     State().ender = std::move(ender);
 }
 
+bool CWeatherMgr::HasEffectHooks()
+{
+    return State().starter && State().ender;
+}
+
 void CWeatherMgr::SetWeatherEnabled(bool enabled)
 {
     State().enabled = enabled;
@@ -93,6 +98,8 @@ void CWeatherMgr::SetWeatherEnabled(bool enabled)
 
 void CWeatherMgr::OnMapEnter(const std::string& mapName)
 {
+    // Models of the new map are lit afresh; an earlier map's change is no news to them.
+    State().modelTint = false;
     if (!State().enabled)
     {
         return;

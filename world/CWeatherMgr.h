@@ -37,10 +37,12 @@ public:
     static std::string FindMapWeather(const std::string& mapName);
 
     static void SetEffectHooks(EffectStarter starter, EffectEnder ender);
+    static bool HasEffectHooks();
     // The weather-effect option: without it no map starts its weather.
     static void SetWeatherEnabled(bool enabled);
 
-    // Starts the weather named for the map, when weather is enabled.
+    // Clears the model-tint flag and starts the weather named for the map, when weather
+    // is enabled.
     static void OnMapEnter(const std::string& mapName);
     // Starts snow on the player unless a weather effect started 300 ticks ago or less.
     static bool StartSnow();

@@ -158,6 +158,35 @@ TEST(PathFinder, WalksAroundAWallWithoutCuttingItsCorners)
     EXPECT_GE(path.GetCount(), 6);
 }
 
+TEST(PathFinder, BlockedCellsStopOnlyAWalkWithTheBlockCheck)
+{
+    auto map = fixtures::PathMapFromRows({
+        ".#.",
+        ".#.",
+        ".#.",
+    });
+    CPathFinder finder;
+    finder.SetMap(map);
+    struct Case
+    {
+        int blockCheck, gx, gy;
+        bool found;
+        int cells;
+    };
+    // Across a wall that closes the map, and onto one of its cells.
+    const Case cases[] = {{15, 2, 1, false, 0}, {1, 2, 1, false, 0}, {0, 2, 1, true, 3},
+                          {15, 1, 0, false, 0}, {0, 1, 0, true, 2},  {0, 3, 1, false, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "block check " << c.blockCheck << " to " << c.gx << "," << c.gy);
+        CPathInfo path;
+        EXPECT_EQ(finder.FindPath(0, 0, 1, 8, 8, c.gx, c.gy, kMs, &path, c.blockCheck), c.found);
+        EXPECT_EQ(path.GetCount(), c.cells);
+    }
+    // The blocked cells still stop the next checked walk.
+    EXPECT_FALSE(finder.FindPath(0, 0, 1, 8, 8, 2, 1, kMs, nullptr, 15));
+}
+
 TEST(PathFinder, PassesADiagonalGapOnlyWhenBothSidesAreOpen)
 {
     // The only way from the left half to the right half is a diagonal between two

@@ -65,7 +65,14 @@ TEST_F(WeatherMgr, ModelTintFlagRisesWhileTheTintMovesAndClearsAtMapEntry)
     CWeatherMgr::SetTargetTint({0.5f, 1, 1});
     CWeatherMgr::Update();
     EXPECT_TRUE(CWeatherMgr::GetModelTintFlag());
-    CWeatherMgr::ClearModelTintFlag();
+    CWeatherMgr::OnMapEnter("plain.rsw");
+    EXPECT_FALSE(CWeatherMgr::GetModelTintFlag());
+
+    // Also with the weather switched off: the flag belongs to the tint, not the weather.
+    CWeatherMgr::Update();
+    ASSERT_TRUE(CWeatherMgr::GetModelTintFlag());
+    CWeatherMgr::SetWeatherEnabled(false);
+    CWeatherMgr::OnMapEnter("plain.rsw");
     EXPECT_FALSE(CWeatherMgr::GetModelTintFlag());
 }
 
