@@ -17,6 +17,8 @@ public:
 
     CSkillInfo* FindLearned(int skillId);
     CSkillInfo* FindInTree(int skillId);
+    // Appends a copy to the tree list of the tab, which is made when missing.
+    void AddTreeSkill(int tabKey, const CSkillInfo& record) { treeByTab[tabKey].push_back(record); }
     CSkillInfo* FindAdded(int skillId);
     // The chosen use level of a skill id (0 outside 0..6500); the setter ignores ids
     // outside the vector.

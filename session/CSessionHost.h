@@ -89,6 +89,8 @@ public:
     virtual bool WorldAllowsPartyMarks() { return false; }
     // Guild id of the local player actor; false without a game mode, world or player.
     virtual bool GetLocalPlayerGuildId(int* /*guildId*/) { return false; }
+    // State field of the local player actor; false without a game mode, world or player.
+    virtual bool GetLocalPlayerState(int* /*state*/) { return false; }
     virtual void SetStatusIcon(int /*iconId*/, bool /*on*/) {}
     virtual void UpdatePlayerStatusDisplay() {}
     virtual std::string LookupPlayerName(int /*charId*/) { return std::string(); }
@@ -149,6 +151,11 @@ public:
     // The nine embedded faces of service type 0; false when one is missing, which ends
     // the start-up.
     virtual bool LoadEmbeddedFonts() { return true; }
+    virtual void ReleaseEmbeddedFonts() {}
+    // Makes the data manager of that class name unless it exists; false when it cannot
+    // be made. Destroy frees it. The base class has no such managers and nothing fails.
+    virtual bool CreateManager(const std::string& /*className*/) { return true; }
+    virtual void DestroyManager(const std::string& /*className*/) {}
     // How long, in frames, an effect id runs (the effect duration table).
     virtual void SetEffectDuration(int /*effectId*/, int /*frames*/) {}
     // Managers that read their data out of the session Lua instance once it holds it.

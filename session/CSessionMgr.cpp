@@ -76,7 +76,9 @@ void CSessionMgr::Reset()
     m_petName.clear();
     ResetPetEmotionTable();
     m_homunName.clear();
+    ResetHomunInfo();
     m_mercName = platform::AcpLiteral("용병");
+    ResetMercInfo();
     m_resetTick = platform::Clock::Milliseconds();
     m_isSimpleSkillWnd = 0;
     m_bShowSkillDescript = 1;
@@ -123,6 +125,11 @@ void CSessionMgr::ResetPlayerState()
     m_intTable[231] = 0;
     for (int key = 219; key <= 230; ++key)
         m_intTable[key] = 0;
+}
+
+void CSessionMgr::ResetForLogin()
+{
+    ClearTradeAndSocialLists();
 }
 
 void CSessionMgr::ClearTradeAndSocialLists()
@@ -182,6 +189,15 @@ int CSessionMgr::SetStateFlag(const StateFlag& flag)
     entry.value = flag.value;
     entry.extra = flag.extra;
     return flag.extra;
+}
+
+void CSessionMgr::StopToggledSkill()
+{
+    if (GetStateFlag(kToggledSkillEntry) == 0)
+        return;
+    // 0x0B11 with the toggled skill's id, 2036.
+    m_host->SendPacket({0x11, 0x0B, 0xF4, 0x07});
+    SetStateFlag({kToggledSkillEntry, 0, 0});
 }
 
 // ---- Clock and server tick -------------------------------------------------------------
@@ -300,6 +316,11 @@ const char* CSessionMgr::GetCharName() const
         plain[i] = static_cast<char>(static_cast<uint8_t>(m_charName[i]) ^ kNameMask[i]);
     plain[64] = 0;
     return plain;
+}
+
+void CSessionMgr::SetPlayerStates(int x, int y, int direction)
+{
+    m_playerStates = {x, y, direction};
 }
 
 void CSessionMgr::RemoveActorOwnerEntries(int actorId)
@@ -535,6 +556,12 @@ void CSessionMgr::SetNoticeToggle(char on)
 bool CSessionMgr::HasActor(int aid) const
 {
     return m_host->IsGameMode() && m_host->HasActor(aid);
+}
+
+bool CSessionMgr::IsPlayerInState3() const
+{
+    int state = 0;
+    return m_host->IsGameMode() && m_host->GetLocalPlayerState(&state) && state == 3;
 }
 
 int CSessionMgr::GetItemViewNumber(int itemId) const

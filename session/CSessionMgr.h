@@ -53,6 +53,8 @@ public:
     static constexpr int kCashShopTabs = 11;
     static constexpr int kMailComposeWindowId = 264;
     static constexpr int kChatWindowId = 1;
+    // State-table entry that is on while a toggled skill runs.
+    static constexpr int kToggledSkillEntry = 2;
 
     using ItemList = std::list<ITEM_RECORD>;
     using TenItems = std::array<ITEM_RECORD, kEquipSlots>;
@@ -125,10 +127,22 @@ public:
     void RerollRandomValues();
     bool ResetLoginFlags();
     void ClearStatBlock();
+    // The per-character state a new login mode starts without: the trade, shop, storage,
+    // skill and social lists of the character played before.
+    void ResetForLogin();
+    // Makes the managers of the data the session reads (through the host; the map
+    // information here), reporting a failed one in a box and going on. Run by Init.
+    void CreateManagers();
+    // The teardown at exit, after the options were saved: the managers, the session Lua
+    // instance and the embedded-font loader.
+    void Shutdown();
 
     // ---- State table -----------------------------------------------------------------
     int GetStateFlag(int key) const;
     int SetStateFlag(const StateFlag& flag);
+    // Ends the skill a toggle holds on (state entry 2): tells the server and clears the
+    // entry. Nothing when no toggled skill is on.
+    void StopToggledSkill();
 
     // ---- Clock and server tick -------------------------------------------------------
     void SetClockBase();
@@ -147,6 +161,11 @@ public:
     const char* GetCharName() const;
     void RemoveActorOwnerEntries(int actorId);
     int GetTransformJob() const;
+    // The player's cell and direction from the map entry: the three player state words.
+    void SetPlayerStates(int x, int y, int direction);
+    // Clear the six information values of the player's homunculus or mercenary.
+    void ResetHomunInfo() { m_homunInfo.fill(0); }
+    void ResetMercInfo() { m_mercInfo.fill(0); }
 
     // ---- Inventory -------------------------------------------------------------------
     void AddInventoryItem(const ITEM_RECORD& item, bool refresh);
@@ -287,6 +306,12 @@ public:
     int GetCartCount() const { return static_cast<int>(m_cart.size()); }
     void ClearCart() { m_cart.clear(); }
     bool IsItemIdInCart(int itemId) const;
+    bool IsItemInCart(int itemId) const { return IsItemIdInCart(itemId); }
+    // The equipped ammunition (the inventory item at the ammunition index) or an item of
+    // the ten equipment slots (equipment and costume record) has the id.
+    bool HoldsItemOutsideInventory(int itemId) const;
+    // The player holds the item: inventory, ammunition, equipment or cart.
+    bool HoldsItem(int itemId) const;
 
     void AddMerchantShopItem(const ITEM_RECORD& item);
     void RemoveMerchantShopItem(const ITEM_RECORD& item);
@@ -556,6 +581,7 @@ public:
     // The actors, effects, sounds and skill actions these reach; null restores the
     // built-in "nothing exists" host.
     void SetSkillEffectHost(CSkillEffectHost* host) { m_skillEffectHost = host; }
+    bool HasSkillEffectHost() const { return m_skillEffectHost != nullptr; }
     CSkillEffectHost& SkillEffectHost() const;
     // Caster-side effects and sound from the skill-effect data files; false when they do
     // not describe the skill. Either actor may be null.
@@ -576,11 +602,14 @@ public:
 
     // ---- Actor, target and item-view lookups -----------------------------------------
     bool HasActor(int aid) const;
+    // The local player's actor is in state 3 (false without a game mode, world or player).
+    bool IsPlayerInState3() const;
     int GetItemViewId(int itemId) const;
     int GetItemViewNumber(int itemId) const;
     // The item data installs the lookup of an item's view number.
     using ItemViewLookup = int (*)(int itemId);
     void SetItemViewLookup(ItemViewLookup lookup) { m_itemViewNumber = lookup; }
+    bool HasItemViewLookup() const { return m_itemViewNumber != nullptr; }
     static bool IsSpecialViewId(int id) { return id == 331 || id == 1931 || id == 2171; }
     static int GetJobForSpritePath(int job) { return job; }
     int64_t GetActorMarkA(int64_t aid) const;
@@ -1014,6 +1043,9 @@ public:
     int m_thirdCompanionId = -1;
     std::string m_homunName;
     std::string m_mercName;
+    // The six information values the companions' packets fill.
+    std::array<int, 6> m_homunInfo{};
+    std::array<int, 6> m_mercInfo{};
     uint8_t m_petAutoFeed = 0;
     uint8_t m_homunAutoFeed = 0;
 

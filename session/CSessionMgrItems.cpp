@@ -177,6 +177,36 @@ ITEM_RECORD CSessionMgr::FindInventoryItemById(int itemId, bool identifiedOnly) 
     return ITEM_RECORD();
 }
 
+bool CSessionMgr::HoldsItemOutsideInventory(int itemId) const
+{
+    if (itemId <= 0)
+        return false;
+    if (m_ammoIndex != 0)
+    {
+        const ITEM_RECORD* ammo = FindByIndex(m_inventory, m_ammoIndex);
+        if (ammo && ammo->GetItemId() == itemId)
+            return true;
+    }
+    for (int slot = 0; slot < kEquipSlots; ++slot)
+    {
+        const ITEM_RECORD& worn = m_equipment[static_cast<size_t>(slot)];
+        const ITEM_RECORD& costume = m_costumeEquipment[static_cast<size_t>(slot)];
+        if ((worn.count != 0 && worn.GetItemId() == itemId) || (costume.count != 0 && costume.GetItemId() == itemId))
+            return true;
+    }
+    return false;
+}
+
+bool CSessionMgr::HoldsItem(int itemId) const
+{
+    if (itemId <= 0)
+        return false;
+    for (const ITEM_RECORD& e : m_inventory)
+        if (e.GetItemId() == itemId)
+            return true;
+    return HoldsItemOutsideInventory(itemId) || IsItemIdInCart(itemId);
+}
+
 void CSessionMgr::GetInventoryIndicesById(std::vector<int>* out, int itemId, bool identifiedOnly) const
 {
     if (!out)

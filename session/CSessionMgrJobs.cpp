@@ -3,6 +3,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/JobId.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -234,40 +235,44 @@ int CSessionMgr::GetMountedJob() const
 {
     const int job = m_jobId;
     const uint32_t o = m_playerOption;
-    static constexpr std::pair<int, int> kRiding[] = {{7, 13},       {14, 21},     {4008, 4014}, {4015, 4022},
-                                                      {4030, 4036},  {4037, 4044}, {4066, 4082}, {4073, 4083},
-                                                      {4102, 4110},  {4258, 4281}};
+    using namespace JobId;
+    static constexpr std::pair<int, int> kRiding[] = {
+        {KNIGHT, CHICKEN},         {CRUSADER, CHICKEN2},        {KNIGHT_H, CHICKEN_H},
+        {CRUSADER_H, CHICKEN2_H},  {4030, 4036},                {4037, CHICKEN2_B},
+        {ROYAL_GUARD, ROYAL_CHICKEN}, {4073, 4083},             {4102, 4110},
+        {IMPERIAL_GUARD, IMPERIAL_GUARD_CHICKEN}};
     for (const auto& [base, mounted] : kRiding)
         if (job == base)
             return IsRidingOption(o) ? mounted : job;
 
-    if (job == 4054 || job == 4060)
+    if (job == RUNE_KNIGHT || job == 4060)
     {
+        // The second rune knight id rides the id after each mount.
         const int add = job == 4060 ? 1 : 0;
         if (IsDragonOption(o))
-            return 4080 + add;
+            return RUNE_CHICKEN + add;
         if (IsDragonVariant1(o))
-            return 4088 + add;
+            return RUNE_CHICKEN2 + add;
         if (IsDragonVariant2(o))
-            return 4090 + add;
+            return RUNE_CHICKEN3 + add;
         if (IsDragonVariant3(o))
-            return 4092 + add;
+            return RUNE_CHICKEN4 + add;
         if (IsDragonVariant4(o))
-            return 4094 + add;
+            return RUNE_CHICKEN5 + add;
         return job;
     }
     if (IsDragonOption(o))
     {
         if (job == 4096)
             return 4109;
-        if (job == 4252)
-            return 4280;
+        if (job == DRAGON_KNIGHT)
+            return DRAGON_KNIGHT_CHICKEN;
     }
     if (HasOptionBit21(o))
     {
         switch (job)
         {
-        case 4056: return 4084;
+        case RANGER: return WOLF_RANGER;
         case 4062: return 4085;
         case 4098: return 4111;
         case 4257: return 4278;
@@ -278,10 +283,10 @@ int CSessionMgr::GetMountedJob() const
     {
         switch (job)
         {
-        case 4058: return 4086;
+        case MECHANIC: return MADOGEAR;
         case 4064: return 4087;
         case 4100: return 4112;
-        case 4253: return 4279;
+        case MEISTER: return MEISTER_MADOGEAR1;
         default: break;
         }
     }
@@ -289,10 +294,10 @@ int CSessionMgr::GetMountedJob() const
     {
         switch (job)
         {
-        case 4047: return 4048;
+        case STAR: return STAR2;
         case 4226: return 4238;
         case 4241: return 4244;
-        case 4302: return 4316;
+        case SKY_EMPEROR: return SKY_EMPEROR2;
         default: break;
         }
     }

@@ -38,6 +38,28 @@ CMapInfoMgr& MapInfo()
     return mgr ? *mgr : *CMapInfoMgr::CreateInstance();
 }
 
+// The data managers the session makes, in order; a failure text is shown in a box when
+// the manager cannot be made (none: the result is not looked at).
+struct SessionManager
+{
+    const char* className;
+    const char* failureText;
+};
+constexpr SessionManager kSessionManagers[] = {
+    {"CItemInfoMgr", nullptr},
+    {"CUserHotkeyMgr", "CUserHotkeyMgr::CreateInstance()"},
+    {"CBarterMarketItemMgr", "InstanceCBarterMarketItemMgr::CreateInstance()"},
+    {"CExpandedBarterMarketItemMgr", "InstanceCBarterMarketItem2Mgr::CreateInstance()"},
+    {"CPetEvolutionMgr", "CPetEvolutionMgr file Init"},
+    {"CAchievementMgr", "CAchievementMgr file init"},
+    {"CPrivateAirplaneMgr", nullptr},
+    {"CCheckAttendanceMgr", nullptr},
+};
+// The teardown's two groups: these go first, before the Lua instance closes.
+constexpr const char* kFirstReleased[] = {"CUserHotkeyMgr", "CBarterMarketItemMgr", "CExpandedBarterMarketItemMgr"};
+constexpr const char* kLastReleased[] = {"CItemInfoMgr", "CPetEvolutionMgr", "CAchievementMgr",
+                                         "CPrivateAirplaneMgr", "CCheckAttendanceMgr", "CTipBoxHolder"};
+
 // What each file the client or the player writes may set in the session state.
 const CSavedLuaData& SavedHotKeys()
 {
@@ -59,9 +81,42 @@ const CSavedLuaData& SavedOptions()
 
 // ---- Init --------------------------------------------------------------------------------
 
+void CSessionMgr::CreateManagers()
+{
+    for (const SessionManager& m : kSessionManagers)
+    {
+        LogLoad(m.className);
+        if (!m_host->CreateManager(m.className) && m.failureText)
+            ShowCodePageMessageBox(m.failureText, "Error");
+    }
+    LogLoad("CMapInfoMgr");
+    MapInfo();
+}
+
+void CSessionMgr::Shutdown()
+{
+    for (const char* name : kFirstReleased)
+        m_host->DestroyManager(name);
+    m_options.reset();
+    if (m_sessionLua)
+    {
+        m_sessionLua->Close();
+        delete m_sessionLua;
+        m_sessionLua = nullptr;
+    }
+    if (g_serviceType == 0)
+        m_host->ReleaseEmbeddedFonts();
+    for (const char* name : kLastReleased)
+        m_host->DestroyManager(name);
+    m_transparentItems.clear();
+}
+
 bool CSessionMgr::Init()
 {
     m_loadLog.clear();
+    // Made here rather than when the object is built: that is before the program runs,
+    // when no host can make anything yet.
+    CreateManagers();
     LogLoad("ItemInfo");
     if (!m_host->LoadItemInfo())
         ShowCodePageMessageBox("ItemInfo file Init", "Error");

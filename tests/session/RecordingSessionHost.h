@@ -93,6 +93,15 @@ public:
         return true;
     }
     int localGuildId = 0;
+    // The local player's state; none without a game mode or with a negative value.
+    bool GetLocalPlayerState(int* state) override
+    {
+        if (!gameMode || localPlayerState < 0)
+            return false;
+        *state = localPlayerState;
+        return true;
+    }
+    int localPlayerState = -1;
     void SetStatusIcon(int icon, bool on) override
     {
         calls.push_back("icon " + std::to_string(icon) + (on ? " on" : " off"));

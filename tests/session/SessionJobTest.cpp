@@ -1,5 +1,6 @@
 #include "RecordingSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/JobId.h"
 
 #include <gtest/gtest.h>
 
@@ -169,3 +170,29 @@ TEST(SessionGroups, EquipSlotsOfLocations)
 }
 
 } // namespace
+
+TEST(SessionJobs, NamedJobIdsBelongToTheirFamilies)
+{
+    EXPECT_EQ(JobId::NOVICE, 0);
+    EXPECT_EQ(JobId::SUMMER2, 30);
+    EXPECT_EQ(JobId::KNIGHT_H, 4008);
+    EXPECT_EQ(JobId::SKY_EMPEROR2, 4316);
+    // Every named id is a player job, and the names agree with the family tests.
+    const int named[] = {JobId::NOVICE,      JobId::CHICKEN,      JobId::SUMMER2,         JobId::KNIGHT_H,
+                         JobId::RUNE_KNIGHT, JobId::DO_SUMMONER,  JobId::DRAGON_KNIGHT,  JobId::HYPER_NOVICE,
+                         JobId::MADOGEAR,    JobId::SKY_EMPEROR2, JobId::SPIRIT_HANDLER_RIDING};
+    for (int job : named)
+        EXPECT_TRUE(CSessionMgr::IsPcJob(job)) << job;
+    EXPECT_TRUE(CSessionMgr::IsHighJob(JobId::KNIGHT_H));
+    EXPECT_TRUE(CSessionMgr::IsRuneKnightTierJob(JobId::RUNE_KNIGHT));
+    EXPECT_TRUE(CSessionMgr::IsDragonKnightTierJob(JobId::DRAGON_KNIGHT));
+    EXPECT_TRUE(CSessionMgr::IsDoramJob(JobId::DO_SUMMONER));
+    EXPECT_TRUE(CSessionMgr::IsHyperNovice(JobId::HYPER_NOVICE));
+    EXPECT_TRUE(CSessionMgr::IsKagerouOboroJob(JobId::OBORO));
+    EXPECT_TRUE(CSessionMgr::IsBardDancerJob(JobId::DANCER, true));
+    EXPECT_TRUE(CSessionMgr::IsBardDancerJob(JobId::MINSTREL, false));
+    // The mounts by name.
+    EXPECT_EQ(CSessionMgr::GetBaseJobOfMount(JobId::CHICKEN), JobId::KNIGHT);
+    EXPECT_EQ(CSessionMgr::GetBaseJobOfMount(JobId::LION_RUNE_KNIGHT), JobId::RUNE_KNIGHT);
+    EXPECT_EQ(CSessionMgr::GetAllJobMountId(JobId::SKY_EMPEROR2), JobId::SKY_EMPEROR_RIDING);
+}

@@ -141,3 +141,111 @@ TEST_F(SessionLife, ClearTradeAndSocialListsDropsPartyMarkers)
 }
 
 } // namespace
+
+TEST_F(SessionLife, StoppingTheToggledSkillTellsTheServerOnce)
+{
+    session->StopToggledSkill();
+    EXPECT_TRUE(host.packets.empty()) << "no toggled skill on";
+    session->SetStateFlag({CSessionMgr::kToggledSkillEntry, 1, 0});
+    session->StopToggledSkill();
+    session->StopToggledSkill();
+    ASSERT_EQ(host.packets.size(), 1u);
+    EXPECT_EQ(host.packets[0], (std::vector<uint8_t>{0x11, 0x0B, 0xF4, 0x07})); // 0x0B11, skill 2036
+    EXPECT_EQ(session->GetStateFlag(CSessionMgr::kToggledSkillEntry), 0);
+}
+
+TEST_F(SessionLife, PlayerInStateThreeNeedsTheGameModeAndItsPlayer)
+{
+    struct Case
+    {
+        bool gameMode;
+        int state; // -1: no world or no player
+        bool expected;
+    };
+    const Case cases[] = {{false, 3, false}, {true, -1, false}, {true, 0, false}, {true, 1, false}, {true, 3, true}};
+    for (const Case& c : cases)
+    {
+        host.gameMode = c.gameMode;
+        host.localPlayerState = c.state;
+        EXPECT_EQ(session->IsPlayerInState3(), c.expected) << c.gameMode << " " << c.state;
+    }
+}
+
+TEST_F(SessionLife, CompanionInformationAndPlayerStatesAreKeptAndCleared)
+{
+    CSessionMgr& s = *session;
+    s.m_homunInfo = {1, 2, 3, 4, 5, 6};
+    s.m_mercInfo = {7, 8, 9, 10, 11, 12};
+    s.ResetHomunInfo();
+    EXPECT_EQ(s.m_homunInfo, (std::array<int, 6>{}));
+    EXPECT_EQ(s.m_mercInfo[0], 7) << "the mercenary's values are its own";
+    s.ResetMercInfo();
+    EXPECT_EQ(s.m_mercInfo, (std::array<int, 6>{}));
+    s.m_homunInfo.fill(3);
+    s.m_mercInfo.fill(4);
+    s.Reset();
+    EXPECT_EQ(s.m_homunInfo, (std::array<int, 6>{}));
+    EXPECT_EQ(s.m_mercInfo, (std::array<int, 6>{}));
+
+    s.SetPlayerStates(120, 87, 5);
+    EXPECT_EQ(s.m_playerStates, (std::array<int, 3>{120, 87, 5}));
+}
+
+TEST_F(SessionLife, ANewLoginDropsTheLastCharactersListsAndKeepsTheInventory)
+{
+    CSessionMgr& s = *session;
+    ITEM_RECORD item;
+    item.SetItemId(501);
+    item.index = 2;
+    item.count = 1;
+    s.m_buyList.push_back(item);
+    s.m_sellList.push_back(item);
+    s.m_storage.push_back(item);
+    s.m_inventory.push_back(item);
+    PARTY_MEMBER friendRecord;
+    s.m_friends.push_back(friendRecord);
+    s.m_partyName = "band";
+    s.ResetForLogin();
+    EXPECT_TRUE(s.m_buyList.empty());
+    EXPECT_TRUE(s.m_sellList.empty());
+    EXPECT_TRUE(s.m_storage.empty());
+    EXPECT_TRUE(s.m_friends.empty());
+    EXPECT_TRUE(s.m_partyName.empty());
+    EXPECT_EQ(s.m_inventory.size(), 1u) << "the inventory comes again with the next character's list";
+}
+
+TEST_F(SessionLife, HeldItemsAreFoundWhereverThePlayerKeepsThem)
+{
+    CSessionMgr& s = *session;
+    auto record = [](int id, int index) {
+        ITEM_RECORD r;
+        r.SetItemId(id);
+        r.index = index;
+        r.count = 1;
+        return r;
+    };
+    s.m_inventory.push_back(record(501, 2));
+    s.m_inventory.push_back(record(1750, 3));
+    s.m_ammoIndex = 3;
+    s.m_equipment[4] = record(2301, 7);
+    s.m_costumeEquipment[1] = record(19500, 8);
+    s.m_cart.push_back(record(909, 9));
+    ITEM_RECORD emptySlot = record(2302, 0);
+    emptySlot.count = 0;
+    s.m_equipment[5] = emptySlot;
+
+    const struct
+    {
+        int id;
+        bool held, outside;
+    } cases[] = {{501, true, false},  {1750, true, true},  {2301, true, true}, {19500, true, true},
+                 {909, true, false},  {2302, false, false}, {4242, false, false}, {0, false, false},
+                 {-1, false, false}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(s.HoldsItem(c.id), c.held) << c.id;
+        EXPECT_EQ(s.HoldsItemOutsideInventory(c.id), c.outside) << c.id;
+    }
+    EXPECT_TRUE(s.IsItemInCart(909));
+    EXPECT_FALSE(s.IsItemInCart(501));
+}

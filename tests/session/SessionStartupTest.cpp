@@ -12,6 +12,9 @@ TEST_F(SessionStartup, InitLoadsEveryTableInItsOrder)
 {
     session->Init();
     const std::vector<std::string> expected = {
+        // the managers of the data the session reads
+        "CItemInfoMgr", "CUserHotkeyMgr", "CBarterMarketItemMgr", "CExpandedBarterMarketItemMgr",
+        "CPetEvolutionMgr", "CAchievementMgr", "CPrivateAirplaneMgr", "CCheckAttendanceMgr", "CMapInfoMgr",
         "ItemInfo", "TipBox", "BodySounds", "mp3NameTable.txt", "indoorRswTable.txt", "ViewPointTable.txt",
         "SkillHitEffects", "MsgStringTable", "manner.txt", "TalkTables", "mapNameTable.txt", "ItemTextTables",
         "SetupToolCheck", "fogParameterTable.txt",
@@ -220,4 +223,29 @@ TEST_F(SessionStartup, DataFolderIsMadeAndLanguageTablesReload)
     WriteText("mapNameTable.txt", "prontera.rsw#Prontera City#\r\n");
     session->ReloadLanguageTables();
     EXPECT_STREQ(session->GetMapDisplayName("prontera.rsw"), "Prontera City");
+}
+
+TEST_F(SessionStartup, ManagersThatCannotBeMadeAreReportedAndTheStartUpGoesOn)
+{
+    host.failingManagers = {"CItemInfoMgr", "CBarterMarketItemMgr", "CAchievementMgr", "CCheckAttendanceMgr"};
+    EXPECT_TRUE(session->Init());
+    std::vector<std::string> texts;
+    for (const auto& box : boxes.Boxes())
+        if (box.title == "Error")
+            texts.push_back(box.text);
+    // The item information and attendance managers are made without looking at the result.
+    EXPECT_EQ(texts, (std::vector<std::string>{"InstanceCBarterMarketItemMgr::CreateInstance()",
+                                               "CAchievementMgr file init"}));
+    EXPECT_NE(CMapInfoMgr::GetInstance(), nullptr);
+
+    host.managerCalls.clear();
+    ASSERT_NE(session->m_sessionLua, nullptr);
+    session->Shutdown();
+    EXPECT_EQ(session->m_sessionLua, nullptr);
+    EXPECT_EQ(host.fontReleases, 1);
+    EXPECT_EQ(host.managerCalls,
+              (std::vector<std::string>{"-CUserHotkeyMgr", "-CBarterMarketItemMgr", "-CExpandedBarterMarketItemMgr",
+                                        "-CItemInfoMgr", "-CPetEvolutionMgr", "-CAchievementMgr",
+                                        "-CPrivateAirplaneMgr", "-CCheckAttendanceMgr", "-CTipBoxHolder"}));
+    EXPECT_TRUE(session->m_transparentItems.empty());
 }

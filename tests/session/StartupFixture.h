@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,6 +41,18 @@ public:
             effectDurations.push_back(effectId);
     }
     void ReadNavigationData(CLuaBridge& lua) override { navigationRead = lua.GetGlobalNumber("NaviMapCount") == 2; }
+
+    // Managers by class name: the ones listed fail to be made; made and destroyed in order.
+    std::vector<std::string> failingManagers;
+    std::vector<std::string> managerCalls;
+    int fontReleases = 0;
+    bool CreateManager(const std::string& name) override
+    {
+        managerCalls.push_back("+" + name);
+        return std::find(failingManagers.begin(), failingManagers.end(), name) == failingManagers.end();
+    }
+    void DestroyManager(const std::string& name) override { managerCalls.push_back("-" + name); }
+    void ReleaseEmbeddedFonts() override { ++fontReleases; }
 };
 
 inline const char* const kCommon = R"(
