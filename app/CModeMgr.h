@@ -35,6 +35,13 @@ public:
     int IsRunning() const { return m_running; }
     // Back to the state of program start (tests run several loops in one process).
     void Reset();
+    // Makes a mode current without the main loop, for code that drives a mode pass by
+    // pass (tests): modal loops run the current mode's frames.
+    void SetCurMode(CMode* mode, int modeType)
+    {
+        m_curMode = mode;
+        m_modeType = modeType;
+    }
 
 private:
     int m_running = 1;

@@ -42,6 +42,7 @@ struct CShellHooks
         std::function<void(const std::string& text, int x, int y, uint32_t rgb)> drawTextOnBackBuffer;
         std::function<bool(const std::string& path)> saveScreenShot; // empty: false
         std::function<void()> releaseTextures;
+        std::function<void()> clearTextureAtlas;
     } render;
 
     struct Windows
@@ -78,6 +79,7 @@ struct CShellHooks
         std::function<bool(const std::string& bmp, int& w, int& h)> bitmapSize;
         std::function<void(const std::string& ext)> unloadType;
         std::function<void()> unloadAll;
+        std::function<void()> unloadUnlocked;              // every resource nobody locked
         std::function<void(const std::string& table)> loadNameTable;
         std::function<void(const std::string& model)> preloadModel;
     } resources;
@@ -92,7 +94,19 @@ struct CShellHooks
         std::function<void(int entry, int value)> setStateFlag;
         std::function<int(int entry)> stateFlag;           // empty: 0
         std::function<void()> stopToggledSkill;
+        // A login mode starts: the last character's lists and bars go, the common sprites
+        // stay loaded.
+        std::function<void()> resetForLogin;
+        // The teardown at exit, after everything else.
+        std::function<void()> shutdown;
     } session;
+
+    // The data of the account and its character that other subsystems keep.
+    struct Data
+    {
+        std::function<void()> clearGuildRecord;
+        std::function<void()> resetEntryQueue;             // no current queue, not waiting
+    } data;
 
     struct Files
     {

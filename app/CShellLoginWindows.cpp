@@ -1,9 +1,11 @@
 #include "app/CShellLoginWindows.h"
+#include "app/CModalLoop.h"
 #include "app/CMouse.h"
 #include "app/CShellHooks.h"
 #include "app/MainWindow.h"
 
 #include "platform/time/Clock.h"
+#include "platform/ui/AsyncMessageBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
@@ -34,12 +36,25 @@ void CShellLoginWindows::ShowWaitMessage(int msgId)
 
 int CShellLoginWindows::ErrorMsg(const LoginBox& box)
 {
+    if (CModalLoop::IsRunning())
+        return ANSWER_BUSY;
     const std::string text = box.text.empty() ? "message " + std::to_string(box.msgId) : box.text;
-    const uint32_t flags = box.type == 2 ? platform::MB_YESNO : platform::MB_OK;
-    const int answer = platform::MessageBox::Show(text, box.title.empty() ? "Message" : box.title, flags);
-    if (box.type == 2)
-        return answer == platform::IDYES ? ANSWER_YES : ANSWER_NO;
-    return ANSWER_OK;
+    const bool yesNo = box.type == 2;
+    platform::AsyncMessageBox shown(text, box.title.empty() ? "Message" : box.title,
+                                    yesNo ? platform::MB_YESNO : platform::MB_OK);
+    return CModalLoop::Run([&shown, yesNo] {
+        const int answer = shown.Answer();
+        if (answer == 0)
+            return 0;
+        if (yesNo)
+            return answer == platform::IDYES ? static_cast<int>(ANSWER_YES) : static_cast<int>(ANSWER_NO);
+        return static_cast<int>(ANSWER_OK);
+    });
+}
+
+bool CShellLoginWindows::IsMessageBoxOpen()
+{
+    return CModalLoop::IsRunning();
 }
 
 void CShellLoginWindows::Frame()

@@ -8,8 +8,9 @@
 #include <string>
 
 // The login windows until the window manager provides them: it keeps which windows are
-// open, answers boxes with their default button (after showing them), and runs the part
-// of a frame that belongs to the shell: the message pump, the mouse, and frame pacing.
+// open, shows boxes as platform boxes while the mode's frames go on (CModalLoop), and
+// runs the part of a frame that belongs to the shell: the message pump, the mouse, and
+// frame pacing.
 class CShellLoginWindows : public ILoginWindows
 {
 public:
@@ -23,7 +24,7 @@ public:
     void ShowWaitMessage(int msgId) override;
     void InvalidateAllWindows() override {}
     int ErrorMsg(const LoginBox& box) override;
-    bool IsMessageBoxOpen() override { return false; }
+    bool IsMessageBoxOpen() override;
     void Frame() override;
 
     // Frames run so far; with a limit set the window is closed after that many frames.

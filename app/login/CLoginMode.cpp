@@ -3,6 +3,7 @@
 #include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
 #include "app/CShellHooks.h"
+#include "app/CSoundMgr.h"
 #include "app/ErrorBox.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/ILoginWindows.h"
@@ -33,6 +34,7 @@ namespace
 const char kBoxTitle[] = "\xB8\xDE\xBD\xC3\xC1\xF6";
 const char kBoxTitleAlt[] = "\xB8\xDE\xBC\xBC\xC1\xF6";
 const char kWarningBmp[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning.bmp";
+const char kLoginMusic[] = "bgm\\01.mp3";
 const char kWarning2Bmp[] = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\login_interface\\warning2.bmp";
 const char kChangePasswordText[] =
     "\xBA\xF1\xB9\xD0 \xB9\xF8\xC8\xA3 \xBA\xAF\xB0\xE6 \xC8\xC4, \xB4\xD9\xBD\xC3 \xC1\xA2\xBC\xD3 "
@@ -255,6 +257,8 @@ void CLoginMode::FailToLogin()
 
 void CLoginMode::OnInit(const char* /*worldName*/)
 {
+    if (g_soundMgr)
+        g_soundMgr->StopStream();
     const int params[8] = {5, 5, 5, 5, 5, 5, 0, 1};
     std::memcpy(m_newCharParams, params, sizeof params);
     std::memset(m_newCharName, 0, sizeof m_newCharName);
@@ -266,7 +270,19 @@ void CLoginMode::OnInit(const char* /*worldName*/)
     m_pendingState = -1;
     OnChangeState(m_state);
     g_loginStartState = 3;
+    g_firstMapEntry = true;
     g_loginSession.ResetForLogin();
+    // The session's own part of a new login: the last character's lists, cash-shop
+    // lists, shortcut bars and owned-actor marks go; the common sprites stay loaded.
+    const CShellHooks& hooks = g_shellHooks;
+    if (hooks.session.resetForLogin)
+        hooks.session.resetForLogin();
+    if (hooks.data.clearGuildRecord)
+        hooks.data.clearGuildRecord();
+    if (g_soundMgr && g_soundMgr->m_musicOn)
+        g_soundMgr->PlayStream(kLoginMusic, 0);
+    if (hooks.data.resetEntryQueue)
+        hooks.data.resetEntryQueue();
     m_serverCount = 0;
     m_charCount = 0;
     m_replyReceived = m_codeRequested = m_codeTimedOut = false;
@@ -287,6 +303,13 @@ void CLoginMode::RunOnePass()
 void CLoginMode::OnExit()
 {
     WipeSecrets();
+    if (g_soundMgr)
+        g_soundMgr->StopAllSamples();
+    const CShellHooks& hooks = g_shellHooks;
+    if (hooks.resources.unloadUnlocked)
+        hooks.resources.unloadUnlocked();
+    if (hooks.render.clearTextureAtlas)
+        hooks.render.clearTextureAtlas();
 }
 
 void CLoginMode::OnUpdate()

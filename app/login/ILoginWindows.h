@@ -24,6 +24,8 @@ public:
     enum Answer
     {
         ANSWER_OK = 179,
+        // Another box is open: the new one is not shown.
+        ANSWER_BUSY = 180,
         ANSWER_YES = 182,
         ANSWER_NO = 183,
         ANSWER_CONNECTION_CANCEL = 264,
@@ -43,7 +45,8 @@ public:
     // Opens the waiting-message window (6) unless open and shows the message in it.
     virtual void ShowWaitMessage(int msgId) = 0;
     virtual void InvalidateAllWindows() = 0;
-    // Modal: the answer of the box.
+    // Modal: the answer of the box. While it is open the current mode's frames go on
+    // (CModalLoop); a box asked for while another is open answers ANSWER_BUSY at once.
     virtual int ErrorMsg(const LoginBox& box) = 0;
     virtual bool IsMessageBoxOpen() = 0;
     // Input, drawing and the rest of a frame that the mode does not do itself.

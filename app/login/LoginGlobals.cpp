@@ -5,5 +5,6 @@ ServerAddr g_charServerAddr;
 uint32_t g_charServerIp = 0;
 ServerAddr g_zoneServerAddr;
 int g_expectAccountIdEcho = 0;
+bool g_firstMapEntry = false;
 uint8_t g_wrongPasswordCount = 0;
 uint8_t g_packetBuffer[kPacketBufferSize];

@@ -15,6 +15,8 @@ extern ServerAddr g_zoneServerAddr;
 extern int g_expectAccountIdEcho;
 // Wrong-password refusals in a row; only an accepted login clears it.
 extern uint8_t g_wrongPasswordCount;
+// Set by every login mode; the game mode takes it at its first map entry.
+extern bool g_firstMapEntry;
 // The packet being handled, shared with the game's dispatch.
 constexpr int kPacketBufferSize = 65536;
 extern uint8_t g_packetBuffer[kPacketBufferSize];

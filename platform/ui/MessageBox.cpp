@@ -100,6 +100,12 @@ MessageBox::Hook MessageBox::SetHook(Hook hook)
 
 int MessageBox::Show(const std::string& text, const std::string& title, uint32_t flags)
 {
+    const int answer = AnswerWithoutWindow(text, title, flags);
+    return answer != 0 ? answer : ShowWindow(text, title, flags);
+}
+
+int MessageBox::AnswerWithoutWindow(const std::string& text, const std::string& title, uint32_t flags)
+{
     Shown box{text, title, flags};
     std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
 
@@ -116,7 +122,12 @@ int MessageBox::Show(const std::string& text, const std::string& title, uint32_t
     }
     if (Headless())
         return DefaultAnswer(flags);
-    return ShowWindowBox(box);
+    return 0;
+}
+
+int MessageBox::ShowWindow(const std::string& text, const std::string& title, uint32_t flags)
+{
+    return ShowWindowBox(Shown{text, title, flags});
 }
 
 } // namespace platform

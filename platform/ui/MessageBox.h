@@ -45,6 +45,12 @@ public:
 
     static int Show(const std::string& text, const std::string& title, uint32_t flags = MB_OK);
 
+    // The first half of Show: writes the box to standard error and answers it through the
+    // hook or, without a display, with its default button; 0 when the box needs a window.
+    static int AnswerWithoutWindow(const std::string& text, const std::string& title, uint32_t flags);
+    // The second half: the box as a window, waiting for the user's answer.
+    static int ShowWindow(const std::string& text, const std::string& title, uint32_t flags);
+
     // Replaces the hook; an empty hook removes it. Returns the previous one.
     static Hook SetHook(Hook hook);
 

@@ -1,6 +1,7 @@
 #include "tests/support/RecordingLoginWindows.h"
 
 #include "app/AppGlobals.h"
+#include "app/CModalLoop.h"
 
 RecordingLoginWindows::RecordingLoginWindows()
 {
@@ -61,9 +62,16 @@ void RecordingLoginWindows::ShowWaitMessage(int msgId)
 int RecordingLoginWindows::ErrorMsg(const LoginBox& box)
 {
     boxes.push_back(box);
+    int result = box.type == 2 ? ANSWER_NO : ANSWER_OK;
     if (answer)
-        return answer(box);
-    return box.type == 2 ? ANSWER_NO : ANSWER_OK;
+        result = CModalLoop::Run([this, box] { return answer(box); });
+    answers.push_back(result);
+    return result;
+}
+
+bool RecordingLoginWindows::IsMessageBoxOpen()
+{
+    return CModalLoop::IsRunning();
 }
 
 void RecordingLoginWindows::Frame()

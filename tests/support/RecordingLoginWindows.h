@@ -33,10 +33,12 @@ public:
     void ShowWaitMessage(int msgId) override;
     void InvalidateAllWindows() override {}
     int ErrorMsg(const LoginBox& box) override;
-    bool IsMessageBoxOpen() override { return false; }
+    bool IsMessageBoxOpen() override;
     void Frame() override;
 
-    // Box answers: the hook decides when set; otherwise OK, and No for yes/no boxes.
+    // Box answers: the hook decides when set, asked once before each frame while the box
+    // is open (0 keeps it open; the current mode's frames run meanwhile, CModalLoop);
+    // otherwise OK, and No for yes/no boxes.
     std::function<int(const LoginBox&)> answer;
     std::function<void()> onFrame;
     // Real time after which Frame sets the quit flag.
@@ -46,6 +48,7 @@ public:
     std::set<int> open;
     std::vector<int> made;
     std::vector<LoginBox> boxes;
+    std::vector<int> answers; // of each box, in the order the boxes closed
     std::vector<WindowMsg> messages;
     std::vector<std::string> listItems;
     std::vector<std::string> wallpapers;
