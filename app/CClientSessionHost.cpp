@@ -2,9 +2,43 @@
 
 #include "3dlib/CEmbedFont.h"
 #include "app/AppGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "resource/CRes.h"
+#include "resource/CResMgr.h"
 
 bool CClientSessionHost::LoadEmbeddedFonts()
 {
     CreateEmbeddedFontLoader();
     return ::LoadEmbeddedFonts(g_serviceType);
+}
+
+void CClientSessionHost::ReleaseEmbeddedFonts()
+{
+    DestroyEmbeddedFontLoader();
+}
+
+void CClientSessionHost::SendPacket(const std::vector<uint8_t>& bytes)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    if (!connection || bytes.empty())
+        return;
+    // The connection writes the packet's id in place.
+    std::vector<uint8_t> packet = bytes;
+    connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+}
+
+bool CClientSessionHost::ResourceExists(const std::string& name)
+{
+    CResMgr* resources = CResMgr::GetInstance();
+    return resources && resources->IsExistStr(name);
+}
+
+bool CClientSessionHost::LockResource(const std::string& name)
+{
+    CResMgr* resources = CResMgr::GetInstance();
+    CRes* res = resources ? resources->GetStr(name) : nullptr;
+    if (!res)
+        return false;
+    res->Lock();
+    return true;
 }

@@ -9,4 +9,9 @@ class CClientSessionHost : public CSessionHost
 {
 public:
     bool LoadEmbeddedFonts() override;
+    void ReleaseEmbeddedFonts() override;
+    // Requests go out through the one connection.
+    void SendPacket(const std::vector<uint8_t>& bytes) override;
+    bool ResourceExists(const std::string& name) override;
+    bool LockResource(const std::string& name) override;
 };

@@ -131,6 +131,9 @@ void Shutdown()
     TraceStep("destroy window");
     DestroyManagerSingletons();
     TraceStep("destroy managers");
+    if (g_shellHooks.session.shutdown)
+        g_shellHooks.session.shutdown();
+    TraceStep("release session");
     CSoundMgr::DestroyInstance();
     TraceStep("destroy sound");
     CUnhandledExceptionHandler::Remove();

@@ -5,6 +5,7 @@
 #include "app/CClientConfig.h"
 #include "app/CClientSessionHost.h"
 #include "app/CCommandLine.h"
+#include "app/CModalLoop.h"
 #include "app/CModeMgr.h"
 #include "app/CShellHooks.h"
 #include "app/MainWindow.h"
@@ -24,7 +25,10 @@
 #include "3dlib/ScreenQuad.h"
 #include "3dlib/BackBufferText.h"
 #include "3dlib/CTexture.h"
+#include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
+#include "app/CUnhandledExceptionHandler.h"
+#include "resource/SpriteTextureSetup.h"
 
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/CRegistryKey.h"
@@ -134,7 +138,10 @@ int InitRenderSystem()
     static const bool registered = std::atexit(CloseRenderSystemAtExit) == 0;
     (void)registered;
     if (hr >= 0)
+    {
         ResourceImageSource::Install(); // named textures load from the archives
+        InstallRenderSystemSpriteTextures();
+    }
     TraceStep(("render system " + std::to_string(CRenderSystem::GetInstance().GetType()) +
                (hr < 0 ? " failed" : ""))
                   .c_str());
@@ -240,6 +247,20 @@ void WireRenderSystem()
     };
     // Named textures are released once the resources that used them are gone.
     r.releaseTextures = [] { g_texMgr.DeleteAll(); };
+    // A crash report names the drawing step that failed.
+    g_rendererHooks.crashBreadcrumb = [](const char* file, int line) {
+        g_drawSourceFile = file;
+        g_drawSourceLine = line;
+    };
+    r.clearTextureAtlas = [] {
+        if (g_renderer)
+            g_renderer->textureAtlas.Clear();
+    };
+    // The last frame shown again while the window moves in the background.
+    r.present = [](int vsync) {
+        if (g_presentTarget)
+            CRenderSystem::GetInstance().Present(vsync != 0);
+    };
 }
 
 // A picture put straight on the back buffer (the logo of the fade out). Its canvas stays
@@ -358,6 +379,8 @@ void WireClientServices()
     WireRenderSystem();
     WireWindowManager();
     WireSubsystemHooks();
+    // Message boxes run their own frame loop until the window manager runs its modal loop.
+    g_shellHooks.windows.isModalLoopRunning = [] { return CModalLoop::IsRunning(); };
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 

@@ -5,6 +5,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "actor/CPlayer.h"
 #include "foundation/language/CLanguage.h"
+#include "foundation/text/CTagMgr.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
@@ -48,6 +49,7 @@ void WireResources()
     r.loadNameTable = [](const std::string& table) { CResMgr::GetInstance()->LoadNameTable(table.c_str()); };
     r.unloadType = [](const std::string& ext) { CResMgr::GetInstance()->UnloadType(ext.c_str()); };
     r.unloadAll = [] { CResMgr::GetInstance()->UnloadAll(); };
+    r.unloadUnlocked = [] { CResMgr::GetInstance()->UnloadUnlocked(); };
     r.preloadModel = [](const std::string& model) { PreloadSkinnedModel(model); };
     // Localized copies of sprites, bitmaps and models are looked for as resources (a
     // loaded one counts); text files go through the file layer.
@@ -76,6 +78,41 @@ void WireSession()
     s.serverName = [] { return g_sessionMgr.m_selectedServerName; };
     s.setStateFlag = [](int entry, int value) { g_sessionMgr.SetStateFlag({entry, value, 0}); };
     s.stateFlag = [](int entry) { return g_sessionMgr.GetStateFlag(entry); };
+    s.stopToggledSkill = [] { g_sessionMgr.StopToggledSkill(); };
+    s.resetForLogin = [] {
+        CSessionMgr& session = g_sessionMgr;
+        session.ResetForLogin();
+        session.PreloadCommonSprites();
+        session.ClearCashShopLists();
+        session.ClearShortcutBar0();
+        session.ClearShortcutBar1();
+        session.m_ownedActorMarks.clear();
+        session.m_ownedActorMarksB.clear();
+    };
+    s.shutdown = [] { g_sessionMgr.Shutdown(); };
+
+    // The renderer darkens the scene while the player's actor is in state 3.
+    g_rendererHooks.isPlayerInState3 = [] { return g_sessionMgr.IsPlayerInState3(); };
+    // An item link in a text the player sends must name an item the player holds.
+    CTagMgr::SetHeldItemTest([](int itemId) { return g_sessionMgr.HoldsItem(itemId); });
+
+    // The data scripts build the skill tree of the player's job line.
+    auto& lua = g_shellHooks.scripts;
+    lua.addTreeSkill = [](int tab, int skillId, const std::string& idName, int a, int b, int c) {
+        CSkillInfo record;
+        record.valid = true;
+        record.id = skillId;
+        record.idName = idName;
+        record.treeValues = {a, b, c};
+        g_sessionMgr.m_playerSkills.AddTreeSkill(tab, record);
+    };
+    lua.addNeedSkill = [](int skillId, int needId, int needLevel) {
+        CSkillInfo* record = g_sessionMgr.m_playerSkills.FindInTree(skillId);
+        if (!record || !record->valid)
+            return false;
+        record->needs.emplace_back(needId, needLevel);
+        return true;
+    };
     // The base model file of a skinned-model number is named after its job (any sex).
     CGrannyAnimBank::Instance().SetJobNameSource(
         [](int job) { return std::string(g_sessionMgr.m_jobLooks.GetJobName(job, -1, -1)); });

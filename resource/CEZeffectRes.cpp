@@ -18,6 +18,11 @@ CEZeffectRes::TextureLoader& Loader()
 
 } // namespace
 
+bool CEZeffectRes::HasTextureLoader()
+{
+    return static_cast<bool>(Loader());
+}
+
 void CEZeffectRes::SetTextureLoader(TextureLoader loader)
 {
     Loader() = std::move(loader);

@@ -45,6 +45,7 @@ public:
     // texture manager in the client.
     using TextureLoader = std::function<CTexture*(const std::string& name)>;
     static void SetTextureLoader(TextureLoader loader);
+    static bool HasTextureLoader();
 
     CEZeffectRes() = default;
 

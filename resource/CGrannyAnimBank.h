@@ -42,6 +42,7 @@ public:
     std::string PathFor(int modelNumber, int slot) const;
 
     void SetJobNameSource(JobNameSource source);
+    bool HasJobNameSource() const { return static_cast<bool>(m_jobNames); }
 
     // The stored animation of a slot; null when empty or outside the table.
     GrannyHandle Get(int modelNumber, int slot) const;

@@ -24,6 +24,7 @@ public:
     myResouceGetErrorMessageOutput();
 
     void SetChatSink(ChatSink sink);
+    bool HasChatSink() const { return static_cast<bool>(m_chat); }
     // The thread allowed to show reports at once; the constructing thread by default.
     void SetMainThread(std::thread::id id);
 

@@ -566,6 +566,11 @@ void CLanguage::SetPasteBlocker(PasteBlocker blocker)
     g_pasteBlocker = blocker;
 }
 
+bool CLanguage::HasResourceExistsTest()
+{
+    return g_resourceExists != nullptr;
+}
+
 void CLanguage::SetResourceExistsTest(ResourceExists test)
 {
     g_resourceExists = test;

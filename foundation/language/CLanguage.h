@@ -88,6 +88,7 @@ public:
     // nor XML files. Without it the data-file test answers.
     using ResourceExists = bool (*)(const char* name);
     static void SetResourceExistsTest(ResourceExists test);
+    static bool HasResourceExistsTest();
 
     // The language object for a service type, created on first use and kept for the run:
     // traditional Chinese for 3 and 4, Thai for 5, Arabic for 19, the base otherwise.

@@ -180,6 +180,16 @@ void CTagMgr::SetChatLineSink(ChatLineSink sink)
     g_chatLineSink = sink;
 }
 
+bool CTagMgr::HasHeldItemTest()
+{
+    return g_heldItemTest != nullptr;
+}
+
+bool CTagMgr::HasChatLineSink()
+{
+    return g_chatLineSink != nullptr;
+}
+
 std::string CTagMgr::EncodeBase62(int value)
 {
     unsigned int rest = value < 0 ? 0u : static_cast<unsigned int>(value);

@@ -40,9 +40,11 @@ public:
     // ammunition and item slots, cart). Without it every item counts as held.
     using HeldItemTest = bool (*)(int itemId);
     static void SetHeldItemTest(HeldItemTest test);
+    static bool HasHeldItemTest();
     // Filled by the window manager: adds a line to the chat in a colour (0x00BBGGRR).
     using ChatLineSink = void (*)(const char* text, uint32_t colour);
     static void SetChatLineSink(ChatLineSink sink);
+    static bool HasChatLineSink();
 
 private:
     CTagMgr() = default;

@@ -47,6 +47,11 @@ bool ReadDataText(const char* name, std::string* out)
 
 } // namespace
 
+bool CTipList::HasArabicInterfaceTest()
+{
+    return g_arabicInterface != nullptr;
+}
+
 void CTipList::SetArabicInterfaceTest(ArabicInterfaceTest test)
 {
     g_arabicInterface = test;

@@ -34,6 +34,7 @@ public:
     // Filled by the window manager: whether the player chose the Arabic interface.
     using ArabicInterfaceTest = bool (*)();
     static void SetArabicInterfaceTest(ArabicInterfaceTest test);
+    static bool HasArabicInterfaceTest();
 
 private:
     bool m_loaded = false;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
@@ -113,12 +114,17 @@ protected:
 TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
 {
     EXPECT_EQ(Run({"1vel1"}), 0);
+    // Between the start of the mode loop and the first frame the login mode loads the
+    // common sprites, which this program folder lacks.
     const std::vector<std::string> tail = {
-        "mode loop",       "first frame",     "mode loop ended", "shutdown",         "free wallpaper", "close connection",
-        "remove windows",  "save options",    "release resources", "release renderer", "drain messages",
-        "destroy window",  "destroy managers", "destroy sound",   "remove crash handler", "exit"};
+        "first frame",      "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
+        "remove windows",   "save options",     "release resources", "release renderer",  "drain messages",
+        "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
+        "exit"};
     ASSERT_GE(lines.size(), tail.size());
     EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
+    const auto loop = std::find(lines.begin(), lines.end(), "mode loop");
+    EXPECT_LT(loop, lines.end() - static_cast<long>(tail.size()));
     EXPECT_TRUE(Traced("window 800x600")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(Traced("render system 1"));
     EXPECT_TRUE(Traced("network"));

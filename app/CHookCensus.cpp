@@ -1,0 +1,235 @@
+#include "app/CHookCensus.h"
+#include "app/CShellHooks.h"
+#include "app/login/CLoginMode.h"
+
+#include "3dlib/RenderDeviceInfo.h"
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/UIRenderTargetWnd.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/text/CTagMgr.h"
+#include "foundation/text/CTipList.h"
+#include "resource/CEZeffectRes.h"
+#include "resource/CGrannyAnimBank.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionMgr.h"
+#include "world/CPathFinder.h"
+#include "world/CWeatherMgr.h"
+
+#include <functional>
+
+namespace
+{
+
+// The tables hold std::function entries only, so their sizes count their entries: a
+// member added to a table and not to the census stops the build here.
+template <typename Table> constexpr size_t EntryCount()
+{
+    static_assert(sizeof(Table) % sizeof(std::function<void()>) == 0,
+                  "a hook table holds std::function only");
+    return sizeof(Table) / sizeof(std::function<void()>);
+}
+static_assert(EntryCount<CShellHooks::Render>() == 22, "count every render hook below");
+static_assert(EntryCount<CShellHooks::Windows>() == 15, "count every window hook below");
+static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
+static_assert(EntryCount<CShellHooks::Session>() == 10, "count every session hook below");
+static_assert(EntryCount<CShellHooks::Data>() == 2, "count every data hook below");
+static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
+static_assert(EntryCount<CShellHooks::Language>() == 4, "count every language hook below");
+static_assert(EntryCount<CShellHooks::World>() == 1, "count every world hook below");
+static_assert(EntryCount<CShellHooks::Scripts>() == 9, "count every script hook below");
+static_assert(EntryCount<CShellHooks::Web>() == 3, "count every web hook below");
+static_assert(EntryCount<RendererHooks>() == 4, "count every renderer hook below");
+static_assert(EntryCount<FrameOverlayHooks>() == 3, "count every frame overlay hook below");
+static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
+static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
+
+} // namespace
+
+#define VK_HOOK(prefix, table, member)                                                                       \
+    CHookCensus::Entry                                                                                       \
+    {                                                                                                        \
+        prefix #member, static_cast<bool>((table).member)                                                    \
+    }
+
+std::vector<CHookCensus::Entry> CHookCensus::List()
+{
+    const CShellHooks& h = g_shellHooks;
+    std::vector<Entry> out = {
+        VK_HOOK("render.", h.render, init),
+        VK_HOOK("render.", h.render, createRenderer),
+        VK_HOOK("render.", h.render, saveDeviceChoice),
+        VK_HOOK("render.", h.render, destroyRenderer),
+        VK_HOOK("render.", h.render, shutdown),
+        VK_HOOK("render.", h.render, flipToGdiSurface),
+        VK_HOOK("render.", h.render, clearBackground),
+        VK_HOOK("render.", h.render, backupScreen),
+        VK_HOOK("render.", h.render, restoreScreen),
+        VK_HOOK("render.", h.render, drawBlackRect),
+        VK_HOOK("render.", h.render, drawScene),
+        VK_HOOK("render.", h.render, flip),
+        VK_HOOK("render.", h.render, present),
+        VK_HOOK("render.", h.render, isFullScreen),
+        VK_HOOK("render.", h.render, screenWidth),
+        VK_HOOK("render.", h.render, screenHeight),
+        VK_HOOK("render.", h.render, addQuad),
+        VK_HOOK("render.", h.render, calcZFromRhw),
+        VK_HOOK("render.", h.render, drawTextOnBackBuffer),
+        VK_HOOK("render.", h.render, saveScreenShot),
+        VK_HOOK("render.", h.render, releaseTextures),
+        VK_HOOK("render.", h.render, clearTextureAtlas),
+
+        VK_HOOK("windows.", h.windows, sendMsg),
+        VK_HOOK("windows.", h.windows, isModalLoopRunning),
+        VK_HOOK("windows.", h.windows, showBalloon),
+        VK_HOOK("windows.", h.windows, moveBalloon),
+        VK_HOOK("windows.", h.windows, removeBalloon),
+        VK_HOOK("windows.", h.windows, drawBitmap),
+        VK_HOOK("windows.", h.windows, freeWallpaper),
+        VK_HOOK("windows.", h.windows, removeAllWindows),
+        VK_HOOK("windows.", h.windows, saveWindowInfo),
+        VK_HOOK("windows.", h.windows, setScreenSize),
+        VK_HOOK("windows.", h.windows, loadWindowInfo),
+        VK_HOOK("windows.", h.windows, onKeyDown),
+        VK_HOOK("windows.", h.windows, textInputActive),
+        VK_HOOK("windows.", h.windows, resetChatInput),
+        VK_HOOK("windows.", h.windows, onTextKeyDown),
+
+        VK_HOOK("resources.", h.resources, exists),
+        VK_HOOK("resources.", h.resources, cursorMotionCount),
+        VK_HOOK("resources.", h.resources, drawCursorFrame),
+        VK_HOOK("resources.", h.resources, bitmapPixel),
+        VK_HOOK("resources.", h.resources, bitmapSize),
+        VK_HOOK("resources.", h.resources, unloadType),
+        VK_HOOK("resources.", h.resources, unloadAll),
+        VK_HOOK("resources.", h.resources, unloadUnlocked),
+        VK_HOOK("resources.", h.resources, loadNameTable),
+        VK_HOOK("resources.", h.resources, preloadModel),
+
+        VK_HOOK("session.", h.session, reset),
+        VK_HOOK("session.", h.session, init),
+        VK_HOOK("session.", h.session, saveOptions),
+        VK_HOOK("session.", h.session, accountId),
+        VK_HOOK("session.", h.session, serverName),
+        VK_HOOK("session.", h.session, setStateFlag),
+        VK_HOOK("session.", h.session, stateFlag),
+        VK_HOOK("session.", h.session, stopToggledSkill),
+        VK_HOOK("session.", h.session, resetForLogin),
+        VK_HOOK("session.", h.session, shutdown),
+
+        VK_HOOK("data.", h.data, clearGuildRecord),
+        VK_HOOK("data.", h.data, resetEntryQueue),
+
+        VK_HOOK("files.", h.files, load),
+        VK_HOOK("files.", h.files, addPak),
+        VK_HOOK("files.", h.files, setReadFolder),
+
+        VK_HOOK("language.", h.language, select),
+        VK_HOOK("language.", h.language, onImeMessage),
+        VK_HOOK("language.", h.language, onChar),
+        VK_HOOK("language.", h.language, localizedPath),
+
+        VK_HOOK("world.", h.world, addMapWeather),
+
+        VK_HOOK("scripts.", h.scripts, setCmdOnOff),
+        VK_HOOK("scripts.", h.scripts, getCmdOnOff),
+        VK_HOOK("scripts.", h.scripts, addTreeSkill),
+        VK_HOOK("scripts.", h.scripts, addNeedSkill),
+        VK_HOOK("scripts.", h.scripts, setEffectInfo),
+        VK_HOOK("scripts.", h.scripts, addKafraServiceMap),
+        VK_HOOK("scripts.", h.scripts, addMiniMapException),
+        VK_HOOK("scripts.", h.scripts, addEntryQueue),
+        VK_HOOK("scripts.", h.scripts, addToWindow),
+
+        VK_HOOK("web.", h.web, requestSaveAndClose),
+        VK_HOOK("web.", h.web, pendingRequests),
+        VK_HOOK("web.", h.web, processResponses),
+
+        // The login mode's services (its windows, texts, ciphers and the web work).
+        VK_HOOK("login.", g_loginServices, windows),
+        VK_HOOK("login.", g_loginServices, msgStr),
+        VK_HOOK("login.", g_loginServices, encryptLoginBlock32),
+        VK_HOOK("login.", g_loginServices, encryptLoginBlock24),
+        VK_HOOK("login.", g_loginServices, encryptDefaultKey24),
+        VK_HOOK("login.", g_loginServices, openUrl),
+        VK_HOOK("login.", g_loginServices, processAsyncWork),
+
+        // What the renderers and the render-target window ask above them.
+        VK_HOOK("renderer.", g_rendererHooks, isPlayerInState3),
+        VK_HOOK("renderer.", g_rendererHooks, flushDeletedEffects),
+        VK_HOOK("renderer.", g_rendererHooks, worldBackgroundFog),
+        VK_HOOK("renderer.", g_rendererHooks, crashBreadcrumb),
+        VK_HOOK("overlay.", g_frameOverlayHooks, isBattlefieldMap),
+        VK_HOOK("overlay.", g_frameOverlayHooks, drawTexture),
+        VK_HOOK("overlay.", g_frameOverlayHooks, drawScoreDigit),
+        VK_HOOK("renderTargetWindow.", g_renderTargetWindowHooks, makeCharacter),
+        VK_HOOK("renderTargetWindow.", g_renderTargetWindowHooks, launchEffect),
+        VK_HOOK("renderRegistry.", g_renderRegistryWriter, openKey),
+        VK_HOOK("renderRegistry.", g_renderRegistryWriter, write),
+        VK_HOOK("renderRegistry.", g_renderRegistryWriter, closeKey),
+    };
+
+    // Single hooks taken by setters.
+    out.push_back({"tagMgr.heldItemTest", CTagMgr::HasHeldItemTest()});
+    out.push_back({"tagMgr.chatLineSink", CTagMgr::HasChatLineSink()});
+    out.push_back({"weather.effectHooks", CWeatherMgr::HasEffectHooks()});
+    out.push_back({"language.resourceExistsTest", CLanguage::HasResourceExistsTest()});
+    out.push_back({"tipList.arabicInterfaceTest", CTipList::HasArabicInterfaceTest()});
+    out.push_back({"pathFinder.defaultMapLoader", CPathFinder::HasDefaultMapLoader()});
+    out.push_back({"strEffect.textureLoader", CEZeffectRes::HasTextureLoader()});
+    out.push_back({"grannyBank.jobNameSource", CGrannyAnimBank::Instance().HasJobNameSource()});
+    CResMgr* resources = CResMgr::GetInstance();
+    out.push_back({"resourceErrors.chatSink", resources && resources->GetReporter().HasChatSink()});
+    out.push_back({"session.itemViewLookup", g_sessionMgr.HasItemViewLookup()});
+    out.push_back({"session.skillEffectHost", g_sessionMgr.HasSkillEffectHost()});
+    return out;
+}
+
+#undef VK_HOOK
+
+const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
+{
+    // Beside each entry the issue whose work fills it.
+    static const std::vector<Unfilled> expected = {
+        {"windows.sendMsg", "U1"},
+        {"windows.showBalloon", "C1"},
+        {"windows.moveBalloon", "C1"},
+        {"windows.removeBalloon", "C1"},
+        {"windows.drawBitmap", "U1"},
+        {"windows.freeWallpaper", "U1"},
+        {"windows.removeAllWindows", "U1"},
+        {"windows.saveWindowInfo", "U1"},
+        {"windows.setScreenSize", "U1"},
+        {"windows.loadWindowInfo", "U1"},
+        {"windows.onKeyDown", "U1"},
+        {"windows.textInputActive", "U1"},
+        {"windows.resetChatInput", "U1"},
+        {"resources.cursorMotionCount", "U1"},
+        {"resources.drawCursorFrame", "U1"},
+        {"data.clearGuildRecord", "H3"},
+        {"data.resetEntryQueue", "PB1"},
+        {"scripts.setCmdOnOff", "GM1"},
+        {"scripts.getCmdOnOff", "GM1"},
+        {"scripts.setEffectInfo", "E0"},
+        {"scripts.addKafraServiceMap", "MP1"},
+        {"scripts.addMiniMapException", "MP1"},
+        {"scripts.addEntryQueue", "PB1"},
+        {"scripts.addToWindow", "U1"},
+        {"web.requestSaveAndClose", "GM1"},
+        {"web.pendingRequests", "GM1"},
+        {"renderer.flushDeletedEffects", "E0"},
+        {"renderer.worldBackgroundFog", "W7"},
+        {"overlay.isBattlefieldMap", "W3"},
+        {"overlay.drawTexture", "GM1"},
+        {"overlay.drawScoreDigit", "GM1"},
+        {"renderTargetWindow.makeCharacter", "W7"},
+        {"renderTargetWindow.launchEffect", "E0"},
+        {"tagMgr.chatLineSink", "U1"},
+        {"weather.effectHooks", "E0"},
+        {"tipList.arabicInterfaceTest", "U1"},
+        {"strEffect.textureLoader", "E0"},
+        {"resourceErrors.chatSink", "U1"},
+        {"session.itemViewLookup", "GM4"},
+        {"session.skillEffectHost", "H1"},
+    };
+    return expected;
+}

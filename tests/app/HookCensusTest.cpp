@@ -1,0 +1,160 @@
+// The start-up wiring as the client runs it: which hooks it fills, which it leaves to the
+// work of open issues, and what a few of the filled ones do. Each test wires in a child
+// process, since the wiring changes process-wide state (signal handlers, hook tables,
+// the session's host) that later tests must not see.
+#include "app/CHookCensus.h"
+#include "app/CShellHooks.h"
+#include "app/ClientServices.h"
+
+#include "3dlib/RenderGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/CTagMgr.h"
+#include "session/CSessionMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+// Runs body in a child process after the start-up wiring; what body returns comes back
+// (an empty text when all is well). A child that dies answers with how it ended.
+std::string InWiredChild(const std::function<std::string()>& body)
+{
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return "no pipe";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        close(pipeFds[0]);
+        WireClientServices();
+        const std::string out = body();
+        const ssize_t written = write(pipeFds[1], out.data(), out.size());
+        close(pipeFds[1]);
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::string out;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        out += "child ended with status " + std::to_string(status);
+    return out;
+}
+
+// The tags of the issues open for the subsystems still to come.
+const std::set<std::string> kOpenIssues = {
+    "P1",  "U1",  "U2", "C1",  "C2",  "C3",  "C4",  "W3",  "W4", "W5", "W6", "W7", "AC1", "AC2", "AC3", "AC4",
+    "AC5", "AC6", "L1", "GM1", "GM2", "GM3", "GM4", "GM5", "H1", "H2", "H3", "E0", "CH1", "PB1", "MP1", "D1"};
+
+} // namespace
+
+TEST(HookCensus, EveryHookTheWiringLeavesEmptyIsListedWithTheIssueThatFillsIt)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            std::map<std::string, bool> filled;
+            for (const CHookCensus::Entry& e : CHookCensus::List())
+            {
+                if (!filled.emplace(e.name, e.filled).second)
+                    out << e.name << ": counted twice\n";
+            }
+            std::set<std::string> expected;
+            for (const CHookCensus::Unfilled& u : CHookCensus::Expected())
+            {
+                expected.insert(u.name);
+                auto it = filled.find(u.name);
+                if (it == filled.end())
+                    out << u.name << ": listed as empty but no such hook\n";
+                else if (it->second)
+                    out << u.name << ": filled now, take it off the list\n";
+                if (!kOpenIssues.count(u.issue))
+                    out << u.name << ": " << u.issue << " is not an open issue\n";
+            }
+            for (const auto& [name, isFilled] : filled)
+                if (!isFilled && !expected.count(name))
+                    out << name << ": empty after the start-up wiring and not listed\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, ItemLinksMustNameAnItemThePlayerHolds)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            CTagMgr::CreateInstance();
+            auto link = [](int itemId)
+            { return "look <ITEML>000000" + CTagMgr::EncodeBase62(itemId) + "</ITEML>"; };
+            ITEM_RECORD potion;
+            potion.SetItemId(501);
+            potion.index = 2;
+            potion.count = 3;
+            g_sessionMgr.m_inventory.push_back(potion);
+            ITEM_RECORD cartItem = potion;
+            cartItem.SetItemId(909);
+            g_sessionMgr.m_cart.push_back(cartItem);
+            if (g_tagMgr->HasUnheldItemLink(link(501)))
+                out << "an inventory item was refused\n";
+            if (g_tagMgr->HasUnheldItemLink(link(909)))
+                out << "a cart item was refused\n";
+            if (!g_tagMgr->HasUnheldItemLink(link(4242)))
+                out << "an item the player does not hold passed\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, ScriptsBuildTheSkillTreeAndKeysStopTheToggledSkill)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            CLuaBridge lua;
+            lua.Open();
+            const std::string script = "c_AddSkillList(2, 5, 'SK_FIRST', 1, 2, 3)\n"
+                                       "c_AddSkillList(2, 6, '', 1, 2, 3)\n"
+                                       "c_AddNeedSkillList(5, 4, 10)\n"
+                                       "c_AddNeedSkillList(6, 4, 10)\n";
+            const bool ran = lua.RunBuffer(script.data(), static_cast<int>(script.size()));
+            if (!ran)
+                out << "the script did not run\n";
+            const CSkillInfo* skill = g_sessionMgr.m_playerSkills.FindInTree(5);
+            if (!skill || !skill->valid || skill->idName != "SK_FIRST" ||
+                skill->treeValues != std::array<int, 3>{1, 2, 3})
+                out << "skill 5 is not in the tree as the script gave it\n";
+            else if (skill->needs != std::vector<std::pair<int, int>>{{4, 10}})
+                out << "skill 5 lacks its prerequisite\n";
+            if (g_sessionMgr.m_playerSkills.FindInTree(6))
+                out << "a skill without an id name went into the tree\n";
+
+            // A key release ends the toggled skill (its request has no connection to go to).
+            g_sessionMgr.SetStateFlag({CSessionMgr::kToggledSkillEntry, 1, 0});
+            g_shellHooks.session.stopToggledSkill();
+            if (g_sessionMgr.GetStateFlag(CSessionMgr::kToggledSkillEntry) != 0)
+                out << "the toggled skill is still on\n";
+            if (g_rendererHooks.isPlayerInState3())
+                out << "the scene darkens without a game mode\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
