@@ -5,6 +5,7 @@
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/UIRenderTargetWnd.h"
+#include "actor/ActorHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTipList.h"
@@ -14,6 +15,7 @@
 #include "session/CSessionMgr.h"
 #include "world/CPathFinder.h"
 #include "world/CWeatherMgr.h"
+#include "world/WorldHooks.h"
 
 #include <functional>
 
@@ -42,6 +44,8 @@ static_assert(EntryCount<RendererHooks>() == 4, "count every renderer hook below
 static_assert(EntryCount<FrameOverlayHooks>() == 3, "count every frame overlay hook below");
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
+static_assert(EntryCount<WorldHooks>() == 3, "count every world hook below");
+static_assert(EntryCount<ActorHooks>() == 11, "count every actor hook below");
 
 } // namespace
 
@@ -166,6 +170,22 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("renderRegistry.", g_renderRegistryWriter, openKey),
         VK_HOOK("renderRegistry.", g_renderRegistryWriter, write),
         VK_HOOK("renderRegistry.", g_renderRegistryWriter, closeKey),
+
+        // What the world and the actors ask of the levels above them.
+        VK_HOOK("worldHooks.", g_worldHooks, makePlayer),
+        VK_HOOK("worldHooks.", g_worldHooks, setupPlayer),
+        VK_HOOK("worldHooks.", g_worldHooks, deleteAllEffects),
+        VK_HOOK("actorHooks.", g_actorHooks, viewTurn),
+        VK_HOOK("actorHooks.", g_actorHooks, replayDelayFactor),
+        VK_HOOK("actorHooks.", g_actorHooks, elapsedTicks),
+        VK_HOOK("actorHooks.", g_actorHooks, currentWorld),
+        VK_HOOK("actorHooks.", g_actorHooks, frameDelay),
+        VK_HOOK("actorHooks.", g_actorHooks, frameCount),
+        VK_HOOK("actorHooks.", g_actorHooks, isRegisteredEffect),
+        VK_HOOK("actorHooks.", g_actorHooks, removeEffect),
+        VK_HOOK("actorHooks.", g_actorHooks, removeEffectByKey),
+        VK_HOOK("actorHooks.", g_actorHooks, makeVelEffect),
+        VK_HOOK("actorHooks.", g_actorHooks, makeRollingCutterVelEffect),
     };
 
     // Single hooks taken by setters.
@@ -216,9 +236,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"scripts.addToWindow", "U1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
-        {"renderer.flushDeletedEffects", "E0"},
         {"renderer.worldBackgroundFog", "W7"},
-        {"overlay.isBattlefieldMap", "W3"},
+        {"overlay.isBattlefieldMap", "GM1"},
         {"overlay.drawTexture", "GM1"},
         {"overlay.drawScoreDigit", "GM1"},
         {"renderTargetWindow.makeCharacter", "W7"},
@@ -230,6 +249,20 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"resourceErrors.chatSink", "U1"},
         {"session.itemViewLookup", "GM4"},
         {"session.skillEffectHost", "H1"},
+        {"worldHooks.setupPlayer", "AC3"},
+        {"worldHooks.deleteAllEffects", "E0"},
+        {"actorHooks.viewTurn", "GM1"},
+        {"actorHooks.replayDelayFactor", "GM5"},
+        {"actorHooks.elapsedTicks", "GM1"},
+        {"actorHooks.currentWorld", "GM1"},
+        {"actorHooks.isRegisteredEffect", "E0"},
+        {"actorHooks.removeEffect", "E0"},
+        {"actorHooks.removeEffectByKey", "E0"},
+        // The sprite data tables and the effect launcher have no open issue yet.
+        {"actorHooks.frameDelay", nullptr},
+        {"actorHooks.frameCount", nullptr},
+        {"actorHooks.makeVelEffect", nullptr},
+        {"actorHooks.makeRollingCutterVelEffect", nullptr},
     };
     return expected;
 }

@@ -16,7 +16,8 @@ public:
         std::string name; // "table.member"
         bool filled;
     };
-    // An entry the start-up wiring leaves empty, and the tag of the issue that fills it.
+    // An entry the start-up wiring leaves empty, and the tag of the issue that fills it;
+    // null while the work that fills it has no issue of its own yet.
     struct Unfilled
     {
         const char* name;
