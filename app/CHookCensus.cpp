@@ -13,6 +13,9 @@
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UISnapHooks.h"
 #include "world/CPathFinder.h"
 #include "world/CWeatherMgr.h"
 #include "world/WorldHooks.h"
@@ -46,6 +49,9 @@ static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-ta
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 3, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 11, "count every actor hook below");
+static_assert(EntryCount<UIManagerHooks>() == 15, "count every window manager hook below");
+static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
+static_assert(EntryCount<UIReplayHooks>() == 7, "count every window replay hook below");
 
 } // namespace
 
@@ -186,6 +192,41 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, removeEffectByKey),
         VK_HOOK("actorHooks.", g_actorHooks, makeVelEffect),
         VK_HOOK("actorHooks.", g_actorHooks, makeRollingCutterVelEffect),
+
+        // What the window manager asks of the windows, the snapping and the replays.
+        VK_HOOK("uiManager.", g_uiManagerHooks, clearNewItemMarks),
+        VK_HOOK("uiManager.", g_uiManagerHooks, uncheckStorageSubWindow),
+        VK_HOOK("uiManager.", g_uiManagerHooks, clearListBoxTitleMarks),
+        VK_HOOK("uiManager.", g_uiManagerHooks, navigationChangeSize),
+        VK_HOOK("uiManager.", g_uiManagerHooks, resetMemorialDungeonState),
+        VK_HOOK("uiManager.", g_uiManagerHooks, resetRouletteState),
+        VK_HOOK("uiManager.", g_uiManagerHooks, minimapZoomOn),
+        VK_HOOK("uiManager.", g_uiManagerHooks, expandItemLinks),
+        VK_HOOK("uiManager.", g_uiManagerHooks, drawWorldMapOverlay),
+        VK_HOOK("uiManager.", g_uiManagerHooks, drawBasicButtons),
+        VK_HOOK("uiManager.", g_uiManagerHooks, drawRouletteExtra),
+        VK_HOOK("uiManager.", g_uiManagerHooks, flushCountdownOverlays),
+        VK_HOOK("uiManager.", g_uiManagerHooks, currentMapType),
+        VK_HOOK("uiManager.", g_uiManagerHooks, printChatLine),
+        VK_HOOK("uiManager.", g_uiManagerHooks, rebuildMiniPartyWindows),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, registerLeader),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, registerWindow),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, unregisterWindow),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, isRegistered),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, isLeader),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, isAttachedToLeader),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, isLinked),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, beginDrag),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, clampGroupMove),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, moveAttached),
+        VK_HOOK("uiSnap.", g_uiSnapHooks, relink),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, isRecording),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, isPlaying),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, record),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, recordedBasicWindowShown),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, recordedMessengerShown),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, showChatWindow),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, showShortcutBar),
     };
 
     // Single hooks taken by setters.
@@ -210,21 +251,13 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"windows.sendMsg", "U1"},
         {"windows.showBalloon", "C1"},
         {"windows.moveBalloon", "C1"},
         {"windows.removeBalloon", "C1"},
-        {"windows.drawBitmap", "U1"},
-        {"windows.freeWallpaper", "U1"},
-        {"windows.removeAllWindows", "U1"},
-        {"windows.saveWindowInfo", "U1"},
-        {"windows.setScreenSize", "U1"},
-        {"windows.loadWindowInfo", "U1"},
-        {"windows.onKeyDown", "U1"},
-        {"windows.textInputActive", "U1"},
-        {"windows.resetChatInput", "U1"},
-        {"resources.cursorMotionCount", "U1"},
-        {"resources.drawCursorFrame", "U1"},
+        {"windows.onKeyDown", "U2"},
+        {"windows.resetChatInput", "CH1"},
+        {"resources.cursorMotionCount", "L1"},
+        {"resources.drawCursorFrame", "L1"},
         {"data.clearGuildRecord", "H3"},
         {"data.resetEntryQueue", "PB1"},
         {"scripts.setCmdOnOff", "GM1"},
@@ -233,7 +266,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"scripts.addKafraServiceMap", "MP1"},
         {"scripts.addMiniMapException", "MP1"},
         {"scripts.addEntryQueue", "PB1"},
-        {"scripts.addToWindow", "U1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
         {"renderer.worldBackgroundFog", "W7"},
@@ -242,11 +274,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"overlay.drawScoreDigit", "GM1"},
         {"renderTargetWindow.makeCharacter", "W7"},
         {"renderTargetWindow.launchEffect", "E0"},
-        {"tagMgr.chatLineSink", "U1"},
         {"weather.effectHooks", "E0"},
-        {"tipList.arabicInterfaceTest", "U1"},
+        {"tipList.arabicInterfaceTest", "U2"},
         {"strEffect.textureLoader", "E0"},
-        {"resourceErrors.chatSink", "U1"},
         {"session.itemViewLookup", "GM4"},
         {"session.skillEffectHost", "H1"},
         {"worldHooks.setupPlayer", "AC3"},
@@ -258,7 +288,42 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.isRegisteredEffect", "E0"},
         {"actorHooks.removeEffect", "E0"},
         {"actorHooks.removeEffectByKey", "E0"},
-        // The sprite data tables and the effect launcher have no open issue yet.
+        {"uiManager.navigationChangeSize", "MP1"},
+        {"uiManager.resetMemorialDungeonState", "PB1"},
+        {"uiManager.resetRouletteState", "H3"},
+        {"uiManager.minimapZoomOn", "GM1"},
+        {"uiManager.expandItemLinks", "CH1"},
+        {"uiManager.drawWorldMapOverlay", "MP1"},
+        {"uiManager.drawBasicButtons", "PB1"},
+        {"uiManager.flushCountdownOverlays", "PB1"},
+        {"uiManager.currentMapType", "GM1"},
+        {"uiManager.printChatLine", "CH1"},
+        {"uiManager.rebuildMiniPartyWindows", "U2"},
+        {"uiSnap.registerLeader", "U2"},
+        {"uiSnap.registerWindow", "U2"},
+        {"uiSnap.unregisterWindow", "U2"},
+        {"uiSnap.isRegistered", "U2"},
+        {"uiSnap.isLeader", "U2"},
+        {"uiSnap.isAttachedToLeader", "U2"},
+        {"uiSnap.isLinked", "U2"},
+        {"uiSnap.beginDrag", "U2"},
+        {"uiSnap.clampGroupMove", "U2"},
+        {"uiSnap.moveAttached", "U2"},
+        {"uiSnap.relink", "U2"},
+        {"uiReplay.isRecording", "GM5"},
+        {"uiReplay.isPlaying", "GM5"},
+        {"uiReplay.record", "GM5"},
+        {"uiReplay.recordedBasicWindowShown", "GM5"},
+        {"uiReplay.recordedMessengerShown", "GM5"},
+        {"uiReplay.showChatWindow", "GM5"},
+        {"uiReplay.showShortcutBar", "GM5"},
+        // The sprite data tables, the effect launcher and the item, storage, equipment
+        // and roulette windows have no open issue yet.
+        {"uiManager.clearNewItemMarks", nullptr},
+        {"uiManager.uncheckStorageSubWindow", nullptr},
+        {"uiManager.clearListBoxTitleMarks", nullptr},
+        {"uiManager.drawRouletteExtra", nullptr},
+        {"scripts.addToWindow", nullptr},
         {"actorHooks.frameDelay", nullptr},
         {"actorHooks.frameCount", nullptr},
         {"actorHooks.makeVelEffect", nullptr},

@@ -35,6 +35,7 @@
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
@@ -299,6 +300,19 @@ void WireWindowManager()
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
 }
 
+// Lines the chat shows in a colour (0x00BBGGRR): the refusal of an item link and the
+// resource manager's reports, through the window manager's chat-line message.
+void WireChatLines()
+{
+    CTagMgr::SetChatLineSink([](const char* text, uint32_t colour) {
+        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour));
+    });
+    if (CResMgr* resources = CResMgr::GetInstance())
+        resources->GetReporter().SetChatSink([](const char* text, uint32_t colour) {
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour));
+        });
+}
+
 void OnTerminate(int)
 {
     // Ends the mode loop like closing the window does.
@@ -379,8 +393,11 @@ void WireClientServices()
     WireRenderSystem();
     WireWindowManager();
     WireSubsystemHooks();
-    // Message boxes run their own frame loop until the window manager runs its modal loop.
-    g_shellHooks.windows.isModalLoopRunning = [] { return CModalLoop::IsRunning(); };
+    WireChatLines();
+    // The login boxes run their own modal loop until the window manager's runs them.
+    g_shellHooks.windows.isModalLoopRunning = [] {
+        return CModalLoop::IsRunning() || g_windowMgr.IsModalLoopRunning();
+    };
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
