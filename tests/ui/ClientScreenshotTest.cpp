@@ -62,20 +62,20 @@ uint32_t Big32(const std::vector<uint8_t>& d, size_t at)
            static_cast<uint32_t>(d[at + 2]) << 8 | d[at + 3];
 }
 
-bool ReadScreen(const std::string& path, Screen& out)
+bool ReadScreen(const std::string& path, Screen& out, std::string& why)
 {
     std::ifstream in(path, std::ios::binary);
     const std::vector<uint8_t> d{std::istreambuf_iterator<char>(in), {}};
     if (d.size() < 100)
-        return false;
+        return why = "the frame buffer holds " + std::to_string(d.size()) + " bytes", false;
     auto field = [&](int i) { return Big32(d, static_cast<size_t>(i) * 4); };
     const uint32_t headerSize = field(0), width = field(4), height = field(5), byteOrder = field(7);
     const uint32_t bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
     if (bitsPerPixel != 32 || width == 0 || height == 0 || width > 8192 || height > 8192)
-        return false;
+        return why = "a frame buffer of " + std::to_string(bitsPerPixel) + " bits", false;
     const size_t start = headerSize + static_cast<size_t>(colours) * 12;
     if (d.size() < start + static_cast<size_t>(bytesPerLine) * height)
-        return false;
+        return why = "a short frame buffer", false;
     out.width = static_cast<int>(width);
     out.height = static_cast<int>(height);
     out.pixels.resize(static_cast<size_t>(width) * height);
@@ -250,7 +250,7 @@ TEST(ClientScreenshotTest, TheClientShowsAPlaceholderWindowWithItsNameInItsWindo
             why = "the client ended early";
             break;
         }
-        if (ReadScreen(display.FrameBuffer(), screen))
+        if (ReadScreen(display.FrameBuffer(), screen, why))
             shown = ShowsPlaceholder(screen, why);
     }
     // Closed like the window would be, and killed when it does not end in time.
