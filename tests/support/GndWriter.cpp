@@ -26,8 +26,14 @@ std::vector<uint8_t> GndBytes(const GndFile& file)
     out.I32(file.lightmapCountOverride >= 0 ? file.lightmapCountOverride : file.lightmaps);
     out.I32(0).I32(0).I32(0);
     for (int32_t i = 0; i < file.lightmaps; ++i)
-        for (int b = 0; b < 256; ++b)
-            out.U8(static_cast<uint8_t>(i + b));
+        for (size_t b = 0; b < 256; ++b)
+        {
+            const size_t map = static_cast<size_t>(i);
+            if (map < file.lightmapBytes.size())
+                out.U8(b < file.lightmapBytes[map].size() ? file.lightmapBytes[map][b] : uint8_t{0});
+            else
+                out.U8(static_cast<uint8_t>(static_cast<size_t>(i) + b));
+        }
     out.I32(file.faceCountOverride >= 0 ? file.faceCountOverride : static_cast<int32_t>(file.faces.size()));
     for (const GndFace& f : file.faces)
     {

@@ -44,15 +44,18 @@ struct GndFile
     int32_t nameLength = 80;
     std::vector<std::string> textures;
     int32_t lightmaps = 0;
+    // The bytes of each light map (256 a map, cut or padded with 0); without them map i
+    // holds the bytes i + b.
+    std::vector<std::vector<uint8_t>> lightmapBytes;
     std::vector<GndFace> faces;
     std::vector<GndCell> cells; // width x height, row by row
     // Water from 1.8: the block (1.8) or the dropped block (1.9), then the planes.
     GndWater water;
     int32_t waterAcross = 0;
     int32_t waterDown = 0;
-    std::vector<float> levels;        // 1.8
-    std::vector<GndWater> planes;     // 1.9
-    int32_t faceCountOverride = -1;   // used when not negative
+    std::vector<float> levels;      // 1.8
+    std::vector<GndWater> planes;   // 1.9
+    int32_t faceCountOverride = -1; // used when not negative
     int32_t lightmapCountOverride = -1;
 };
 
