@@ -3,6 +3,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
+#include "world/C3dActor.h"
 #include "world/C3dGround.h"
 #include "world/IWorldVideoList.h"
 #include "world/WorldHooks.h"
@@ -289,6 +290,8 @@ void CWorld::ProcessGameObjects()
         }
     }
     EndPass();
+    for (const auto& model : m_models)
+        model->Advance(kTickMs);
 }
 
 void CWorld::RenderGameObjects(const Matrix& view)
@@ -329,6 +332,106 @@ void CWorld::FlushAllFrames()
 void CWorld::SetGround(std::unique_ptr<C3dGround> ground)
 {
     m_ground = std::move(ground);
+    if (m_ground)
+        m_ground->SetAttr(m_attr);
+}
+
+void CWorld::SetAttr(C3dAttr* attr)
+{
+    m_attr = attr;
+    if (m_ground)
+        m_ground->SetAttr(attr);
+    m_pickTreeStale = true;
+}
+
+float CWorld::GetHeight(float x, float z) const
+{
+    return m_attr ? m_attr->GetHeight(x, z) : 0.0f;
+}
+
+bool CWorld::SetCellType(int col, int row, int32_t type)
+{
+    C3dAttr::lcCell* cell = m_attr ? m_attr->GetCell(col, row) : nullptr;
+    if (!cell)
+        return false;
+    cell->type = type;
+    return true;
+}
+
+C3dActor* CWorld::AddModel(std::unique_ptr<C3dActor> model)
+{
+    if (!model)
+        return nullptr;
+    m_models.push_back(std::move(model));
+    m_pickTreeStale = true;
+    return m_models.back().get();
+}
+
+void CWorld::ClearModels()
+{
+    m_models.clear();
+    m_pickTree.Clear();
+    m_pickTreeStale = true;
+}
+
+void CWorld::RenderScene(const Matrix& view)
+{
+    if (m_ground)
+        m_ground->Render(view);
+    for (const auto& model : m_models)
+        model->Render(view);
+}
+
+const CPickTree& CWorld::GetPickTree()
+{
+    if (m_pickTreeStale)
+    {
+        std::vector<C3dActor*> models;
+        models.reserve(m_models.size());
+        for (const auto& model : m_models)
+            models.push_back(model.get());
+        m_pickTree.Build(m_attr, models);
+        m_pickTreeStale = false;
+    }
+    return m_pickTree;
+}
+
+void CWorld::CollectPickBlocks(const Ray& ray, const CPickTree& tree,
+                               std::vector<const CPickTree::lcBlock*>& out) const
+{
+    tree.Collect(ray, out);
+}
+
+void CWorld::CollectPickBlocks(const Ray& ray, std::vector<const CPickTree::lcBlock*>& out)
+{
+    CollectPickBlocks(ray, GetPickTree(), out);
+}
+
+void CWorld::ClearOccluderMarks()
+{
+    for (const auto& model : m_models)
+        model->ClearHiding();
+    if (m_ground)
+        m_ground->ClearMarks();
+}
+
+void CWorld::MarkOccluders(const Ray& ray, float limit, bool groundToo)
+{
+    ClearOccluderMarks();
+    std::vector<const CPickTree::lcBlock*> blocks;
+    CollectPickBlocks(ray, blocks);
+    Ray bounded = ray;
+    bounded.length = limit;
+    for (const CPickTree::lcBlock* block : blocks)
+    {
+        for (C3dActor* model : block->models)
+            model->MarkIfHiding(bounded);
+        if (!groundToo || !m_ground)
+            continue;
+        for (int row = block->firstRow; row <= block->lastRow; ++row)
+            for (int col = block->firstCol; col <= block->lastCol; ++col)
+                m_ground->MarkCellIfHit(ray, col, row, limit);
+    }
 }
 
 void CWorld::SetVideoList(std::unique_ptr<IWorldVideoList> list)

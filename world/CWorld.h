@@ -1,7 +1,9 @@
 #pragma once
 
+#include "foundation/math/Ray.h"
 #include "session/CSessionHost.h"
 #include "world/CGameObject.h"
+#include "world/CPickTree.h"
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+class C3dActor;
 class C3dAttr;
 class C3dGround;
 class CGameActor;
@@ -26,6 +29,9 @@ class CWorld
 {
 public:
     static constexpr int kCellSize = 5;
+    // The length of one world tick in milliseconds, as the placed models' animation
+    // counts it.
+    static constexpr float kTickMs = 16.0f; // 1000 / 60 in whole milliseconds, as the frame clock counts
 
     explicit CWorld(CMode* owner = nullptr);
     ~CWorld();
@@ -86,7 +92,7 @@ public:
 
     // One tick: the video list, then OnProcess of every object in list order (objects
     // filed during the pass run in it; one answering false is taken out of every list
-    // and deleted).
+    // and deleted), then the placed models' animation.
     void ProcessGameObjects();
     // Draws every object in list order; until the renderer reports the frame drawn,
     // removed objects are kept alive.
@@ -98,9 +104,34 @@ public:
 
     // Map data.
     C3dAttr* GetAttr() const { return m_attr; }
-    void SetAttr(C3dAttr* attr) { m_attr = attr; }
+    void SetAttr(C3dAttr* attr);
     C3dGround* GetGround() const { return m_ground.get(); }
     void SetGround(std::unique_ptr<C3dGround> ground);
+    // The ground height under a world position; 0 outside the map or without one.
+    float GetHeight(float x, float z) const;
+    // Writes the type of one attribute cell; false off the map or without one.
+    bool SetCellType(int col, int row, int32_t type);
+
+    // The placed models, owned by the world, in the order they were added. Clear them
+    // between frames: queued primitives point into them until the frame is drawn.
+    C3dActor* AddModel(std::unique_ptr<C3dActor> model);
+    const std::vector<std::unique_ptr<C3dActor>>& GetModels() const { return m_models; }
+    void ClearModels();
+
+    // The scene of one frame: the ground with its water, then the placed models.
+    void RenderScene(const Matrix& view);
+
+    // Picking. The world's tree follows its attribute map and models; CollectPickBlocks
+    // fills out with the blocks of tree that the ray crosses (bounds inclusive).
+    const CPickTree& GetPickTree();
+    void CollectPickBlocks(const Ray& ray, const CPickTree& tree,
+                           std::vector<const CPickTree::lcBlock*>& out) const;
+    void CollectPickBlocks(const Ray& ray, std::vector<const CPickTree::lcBlock*>& out);
+    // Marks what stands between the camera and the player: first every mark goes, then
+    // each model of the blocks the ray crosses that it meets within limit, and with
+    // groundToo each of their cells whose surface it meets nearer than limit.
+    void MarkOccluders(const Ray& ray, float limit, bool groundToo);
+    void ClearOccluderMarks();
     IWorldVideoList* GetVideoList() const { return m_videoList.get(); }
     void SetVideoList(std::unique_ptr<IWorldVideoList> list);
 
@@ -163,6 +194,9 @@ private:
     CGameObject* m_player = nullptr;
     C3dAttr* m_attr = nullptr;
     std::unique_ptr<C3dGround> m_ground;
+    std::vector<std::unique_ptr<C3dActor>> m_models;
+    CPickTree m_pickTree;
+    bool m_pickTreeStale = true;
     std::unique_ptr<IWorldVideoList> m_videoList;
     std::function<void()> m_onObjectsCleared;
     int m_passDepth = 0;
