@@ -80,6 +80,11 @@ bool C3dGround::Build(const CGndRes& gnd)
     ReleaseTextures();
     m_tiles.clear();
     m_faces.clear();
+    m_marked.clear();
+    m_water.clear();
+    m_waterTiles.clear();
+    m_blocks.clear();
+    m_blocksAcross = 0;
     m_width = m_height = 0;
     if (!gnd.IsLoaded() || gnd.GetWidth() <= 0 || gnd.GetHeight() <= 0)
         return false;
