@@ -58,10 +58,17 @@ function(velkaris_subsystem name)
   endif()
 endfunction()
 
-# Hot loops (rasteriser, inflate, decoders) stay optimised in every build.
+# Hot loops (rasteriser, inflate, decoders) stay optimised in every build. The rule
+# only raises the level: Release keeps its -O3 and RelWithDebInfo its -O2, while Debug
+# and the sanitizer builds (-O1) get -O2 (-O3 in a sanitized Release) for these files.
 function(velkaris_hot_sources)
+  if(VELKARIS_SANITIZE OR VELKARIS_TSAN)
+    set(level "$<IF:$<CONFIG:Release>,-O3,-O2>")
+  else()
+    set(level "$<$<CONFIG:Debug>:-O2>")
+  endif()
   set_source_files_properties(${ARGN} DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES COMPILE_OPTIONS "-O2")
+    PROPERTIES COMPILE_OPTIONS "${level}")
 endfunction()
 
 # Links every subsystem library as one group, so the order between them never matters.
@@ -88,12 +95,23 @@ function(velkaris_tools)
   endforeach()
 endfunction()
 
-function(velkaris_tests)
-  find_package(GTest REQUIRED)
+# The fixture writers and test scenes of tests/support/, shared by the tests and the
+# benchmarks (which build without the tests).
+function(velkaris_test_support)
+  if(TARGET vk_testsupport)
+    return()
+  endif()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   if(support)
     add_library(vk_testsupport STATIC ${support})
     target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps)
+  endif()
+endfunction()
+
+function(velkaris_tests)
+  find_package(GTest REQUIRED)
+  velkaris_test_support()
+  if(TARGET vk_testsupport)
     set(support_lib vk_testsupport)
   endif()
   file(GLOB test_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
@@ -119,6 +137,7 @@ endfunction()
 
 function(velkaris_benchmarks)
   find_package(benchmark REQUIRED)
+  velkaris_test_support()
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
