@@ -10,8 +10,10 @@
 #include "app/ErrorBox.h"
 #include "platform/gfx/ND3DTypes.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -296,7 +298,16 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
     SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
     d.SetTexture(0, texSurface);
 
-    const int cellsX = m_width / 4, cellsY = m_height / 4, n = cellsX * cellsY;
+    // The software device samples texel centres where its fixed rule puts them, so the
+    // offset follows from that rule; one pass over it and its eight neighbours checks
+    // it with the scoring of the full sweep of 65,536 offsets, which it would win.
+    const int cellsX = m_width / 4, cellsY = m_height / 4;
+    const int centre = static_cast<int>(platform::NRasterDevice::kTexelCentre * 256.0f);
+    std::vector<int> keys;
+    for (int dv = -1; dv <= 1; ++dv)
+        for (int du = -1; du <= 1; ++du)
+            keys.push_back((centre + dv) * 256 + centre + du);
+    const int n = std::min(cellsX * cellsY, static_cast<int>(keys.size()));
     if (n <= 0)
         return false;
     int best = -1024, bestOffset = 0x8080;
@@ -307,17 +318,13 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
         uint32_t diffuse, specular;
         float u, v;
     };
-    for (int start = 0; start < 65536 && ok; start += n)
     {
         ClearTargetAndDepth(0);
         if (!d.BeginScene())
-        {
             ok = false;
-            break;
-        }
-        for (int i = 0; i < n && start + i <= 65535; ++i)
+        for (int i = 0; ok && i < n; ++i)
         {
-            const int key = start + i;
+            const int key = keys[static_cast<size_t>(i)];
             const float x0 = static_cast<float>(4 * (i % cellsX)), y0 = static_cast<float>(4 * (i / cellsX));
             const float du = static_cast<float>(key % 256) / 256.0f, dv = static_cast<float>(key / 256) / 256.0f;
             V quad[4] = {{x0, y0, 0.00001f, 0.99999f, w, w, du / 4, dv / 4},
@@ -326,16 +333,19 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
                          {x0 + 4, y0 + 4, 0.00001f, 0.99999f, w, w, (du + 4) / 4, (dv + 4) / 4}};
             d.Draw(D3DPT_TRIANGLESTRIP, kFvfTLVertex, quad, 4, nullptr, 0);
         }
+    }
+    SSurfaceLockInfo lock{};
+    if (ok)
+    {
         d.EndScene();
         surface.Raster()->Blt(nullptr, m_backBuffer, nullptr);
-        SSurfaceLockInfo lock = surface.Lock();
-        if (!lock.locked)
-        {
-            ok = false;
-            break;
-        }
+        lock = surface.Lock();
+        ok = lock.locked;
+    }
+    if (ok)
+    {
         const uint32_t masks[3] = {m_redMask, m_greenMask, m_blueMask};
-        for (int i = 0; i < n && start + i <= 65535; ++i)
+        for (int i = 0; i < n; ++i)
         {
             const int x0 = 4 * (i % cellsX), y0 = 4 * (i / cellsX);
             int white = 0, black = 0;
@@ -355,7 +365,7 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
             if (white >= 5760 && black <= 384 && white - black > best)
             {
                 best = white - black;
-                bestOffset = start + i;
+                bestOffset = keys[static_cast<size_t>(i)];
             }
         }
         surface.Unlock();

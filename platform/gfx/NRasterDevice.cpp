@@ -2,18 +2,71 @@
 
 #include "platform/gfx/ND3DTypes.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace platform
 {
+namespace
+{
 
-NRasterDevice::NRasterDevice()
+std::atomic<int> g_defaultThreads{0};
+std::atomic<NRasterDevice::Path> g_defaultPath{NRasterDevice::Path::Binned};
+
+// Below this many pixels of queued boxes the tiles are drawn on the calling thread:
+// waking the pool would cost more than it saves.
+constexpr uint64_t kThreadedArea = 32 * 1024;
+
+} // namespace
+
+void NRasterDevice::SetDefaultThreads(int threads)
+{
+    g_defaultThreads = threads <= 0 ? 0 : std::min(threads, 64);
+}
+
+int NRasterDevice::DefaultThreads()
+{
+    const int set = g_defaultThreads;
+    if (set > 0)
+        return set;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+}
+
+void NRasterDevice::SetDefaultPath(Path path)
+{
+    g_defaultPath = path;
+}
+
+NRasterDevice::NRasterDevice() : m_path(g_defaultPath.load()), m_workers(DefaultThreads())
 {
     Reset();
 }
 
+NRasterDevice::~NRasterDevice()
+{
+    Flush();
+}
+
+void NRasterDevice::SetThreads(int threads)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Flush();
+    m_workers.Resize(threads);
+}
+
+void NRasterDevice::SetPath(Path path)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Flush();
+    m_path = path;
+}
+
 void NRasterDevice::Reset()
 {
+    Flush();
     m_target = nullptr;
     m_depth = nullptr;
     m_viewport = NRect{};
@@ -60,6 +113,7 @@ void NRasterDevice::Reset()
 
 void NRasterDevice::SetRenderTarget(NRasterSurface* target)
 {
+    Flush();
     m_target = target;
     m_viewport = target ? NRect{0, 0, target->Width(), target->Height()} : NRect{};
 }
@@ -137,7 +191,35 @@ bool NRasterDevice::EndScene()
 
 bool NRasterDevice::Clear(const NRect* rect, uint32_t flags, uint32_t argb, float z)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     NRect r = rect ? *rect : m_viewport;
+    NRasterSurface* target = (flags & D3DCLEAR_TARGET) ? m_target : nullptr;
+    NRasterSurface* depth = (flags & D3DCLEAR_ZBUFFER) ? m_depth : nullptr;
+    // Queued when the tiles of the current target cover everything it clears.
+    const bool queued = m_path == Path::Binned && (target || depth) && m_target && m_target->IsValid() &&
+                        (!depth || (depth->IsValid() && depth->Width() == m_target->Width() &&
+                                    depth->Height() == m_target->Height()));
+    if (queued)
+    {
+        UseSurfaces(m_target, depth ? depth : m_queueDepth);
+        ClearRect c{r, target, target ? NPixel::FromArgb(target->Format(), argb) : 0u, depth, 0u};
+        std::memcpy(&c.depthRaw, &z, 4);
+        c.rect.left = std::max(c.rect.left, 0);
+        c.rect.top = std::max(c.rect.top, 0);
+        c.rect.right = std::min(c.rect.right, m_target->Width());
+        c.rect.bottom = std::min(c.rect.bottom, m_target->Height());
+        if (c.rect.IsEmpty())
+            return true;
+        if (target)
+            Mark(target, true);
+        if (depth)
+            Mark(depth, true);
+        m_clears.push_back(c);
+        Bin(kClear | static_cast<uint32_t>(m_clears.size() - 1), c.rect.left, c.rect.top, c.rect.right - 1,
+            c.rect.bottom - 1);
+        return true;
+    }
+    Flush();
     bool ok = true;
     if ((flags & D3DCLEAR_TARGET) && m_target)
         ok = m_target->Fill(&r, NPixel::FromArgb(m_target->Format(), argb)) && ok;
@@ -243,6 +325,9 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     ++m_draws;
     const NRasterState st = BuildState();
+    if (m_path == Path::Binned)
+        return Queue(st, type, count, vertexAt);
+    Flush();
     uint64_t pixels = 0;
     switch (type)
     {
@@ -284,6 +369,223 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     }
     m_pixels += pixels;
     return true;
+}
+
+void NRasterDevice::UseSurfaces(NRasterSurface* target, NRasterSurface* depth)
+{
+    const bool sameSize = m_queueTarget && m_queueTarget == target &&
+                          m_tilesX == (target->Width() + kTileSize - 1) / kTileSize &&
+                          m_tilesY == (target->Height() + kTileSize - 1) / kTileSize;
+    if (!sameSize || (depth && m_queueDepth && depth != m_queueDepth))
+        Flush();
+    if (m_queueTarget != target)
+    {
+        m_queueTarget = target;
+        m_tilesX = (target->Width() + kTileSize - 1) / kTileSize;
+        m_tilesY = (target->Height() + kTileSize - 1) / kTileSize;
+        m_bins.resize(static_cast<size_t>(m_tilesX) * static_cast<size_t>(m_tilesY));
+        m_tileWritten.assign(m_bins.size(), 0);
+    }
+    if (depth)
+        m_queueDepth = depth;
+}
+
+void NRasterDevice::Mark(const NRasterSurface* surface, bool written)
+{
+    auto* s = const_cast<NRasterSurface*>(surface);
+    if (!s->IsPending())
+        m_marked.push_back(s);
+    s->MarkPending(this, written);
+}
+
+void NRasterDevice::Bin(uint32_t command, int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    const int32_t tx0 = left / kTileSize, tx1 = right / kTileSize;
+    const int32_t ty0 = top / kTileSize, ty1 = bottom / kTileSize;
+    for (int32_t ty = ty0; ty <= ty1; ++ty)
+        for (int32_t tx = tx0; tx <= tx1; ++tx)
+            m_bins[static_cast<size_t>(ty) * static_cast<size_t>(m_tilesX) + static_cast<size_t>(tx)].push_back(command);
+    m_queuedArea += static_cast<uint64_t>(right - left + 1) * static_cast<uint64_t>(bottom - top + 1);
+}
+
+template <typename VertexAt>
+bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt)
+{
+    NRasterPipeline pipeline;
+    if (!pipeline.Prepare(st))
+        return true;
+    UseSurfaces(st.target, pipeline.depthBits ? st.depth : nullptr);
+    Mark(st.target, true);
+    if (pipeline.depthBits)
+        Mark(st.depth, pipeline.depthWrite);
+    for (int i = 0; i < st.stageCount; ++i)
+        if (pipeline.needTexture[i])
+            Mark(st.stages[i].texture, false);
+    const uint32_t index = static_cast<uint32_t>(m_pipelines.size());
+    m_pipelines.push_back(pipeline);
+    m_states.push_back(st);
+
+    auto triangle = [&](const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c) {
+        NRasterTriangle t;
+        if (!m_pipelines[index].Setup(a, b, c, t))
+            return;
+        t.draw = index;
+        m_triangles.push_back(t);
+        Bin(kTriangle | static_cast<uint32_t>(m_triangles.size() - 1), t.minX, t.minY, t.maxX, t.maxY);
+    };
+    // Points and lines are few: they keep the generic path, clipped to each tile.
+    auto generic = [&](int n, const NRasterVertex* v) {
+        float left = v[0].x, right = v[0].x, top = v[0].y, bottom = v[0].y;
+        for (int i = 0; i < n; ++i)
+        {
+            if (!NRasterizer::IsFinite(v[i]))
+                return;
+            left = std::min(left, v[i].x), right = std::max(right, v[i].x);
+            top = std::min(top, v[i].y), bottom = std::max(bottom, v[i].y);
+        }
+        // Every pixel of a point or line lies within a pixel of its ends.
+        const NRect& a = m_pipelines[index].area;
+        const NRect box{std::max(a.left, static_cast<int32_t>(std::floor(left)) - 1),
+                        std::max(a.top, static_cast<int32_t>(std::floor(top)) - 1),
+                        std::min(a.right, static_cast<int32_t>(std::floor(right)) + 2),
+                        std::min(a.bottom, static_cast<int32_t>(std::floor(bottom)) + 2)};
+        if (box.IsEmpty())
+            return;
+        GenericPrimitive g{index, n, {}};
+        for (int i = 0; i < n; ++i)
+            g.v[i] = v[i];
+        m_generic.push_back(g);
+        Bin(kGeneric | static_cast<uint32_t>(m_generic.size() - 1), box.left, box.top, box.right - 1, box.bottom - 1);
+    };
+    switch (type)
+    {
+    case D3DPT_POINTLIST:
+        for (uint32_t i = 0; i < count; ++i)
+        {
+            const NRasterVertex v[1] = {vertexAt(i)};
+            generic(1, v);
+        }
+        break;
+    case D3DPT_LINELIST:
+    case D3DPT_LINESTRIP:
+        for (uint32_t i = 0; i + 1 < count; i += type == D3DPT_LINELIST ? 2 : 1)
+        {
+            const NRasterVertex v[2] = {vertexAt(i), vertexAt(i + 1)};
+            generic(2, v);
+        }
+        break;
+    case D3DPT_TRIANGLELIST:
+        for (uint32_t i = 0; i + 2 < count; i += 3)
+            triangle(vertexAt(i), vertexAt(i + 1), vertexAt(i + 2));
+        break;
+    case D3DPT_TRIANGLESTRIP:
+        // Every second triangle is reversed so that the whole strip keeps one winding.
+        for (uint32_t i = 0; i + 2 < count; ++i)
+        {
+            if (i % 2 == 0)
+                triangle(vertexAt(i), vertexAt(i + 1), vertexAt(i + 2));
+            else
+                triangle(vertexAt(i + 1), vertexAt(i), vertexAt(i + 2));
+        }
+        break;
+    case D3DPT_TRIANGLEFAN:
+    {
+        const NRasterVertex centre = vertexAt(0);
+        for (uint32_t i = 1; i + 1 < count; ++i)
+            triangle(centre, vertexAt(i), vertexAt(i + 1));
+        break;
+    }
+    default:
+        break;
+    }
+    return true;
+}
+
+void NRasterDevice::DrawTile(int tile, const NRect& rect)
+{
+    uint64_t written = 0;
+    for (uint32_t command : m_bins[static_cast<size_t>(tile)])
+    {
+        const uint32_t index = command & ~kKindMask;
+        switch (command & kKindMask)
+        {
+        case kTriangle:
+        {
+            const NRasterTriangle& t = m_triangles[index];
+            written += m_pipelines[t.draw].Draw(t, rect);
+            break;
+        }
+        case kGeneric:
+        {
+            const GenericPrimitive& g = m_generic[index];
+            const NRasterState& st = m_states[g.pipeline];
+            if (g.count == 1)
+                written += NRasterizer::Point(st, g.v[0], &rect);
+            else if (g.count == 2)
+                written += NRasterizer::Line(st, g.v[0], g.v[1], &rect);
+            break;
+        }
+        default:
+        {
+            const ClearRect& c = m_clears[index];
+            const NRect r{std::max(c.rect.left, rect.left), std::max(c.rect.top, rect.top),
+                          std::min(c.rect.right, rect.right), std::min(c.rect.bottom, rect.bottom)};
+            if (r.IsEmpty())
+                break;
+            auto fill = [&](NRasterSurface* s, uint32_t raw) {
+                const int bytes = NPixel::BytesPerPixel(s->Format());
+                for (int32_t y = r.top; y < r.bottom; ++y)
+                {
+                    uint8_t* row = s->DeviceBits() + static_cast<size_t>(y) * static_cast<size_t>(s->Pitch());
+                    if (bytes == 4)
+                        std::fill_n(reinterpret_cast<uint32_t*>(row) + r.left, r.Width(), raw);
+                    else
+                        std::fill_n(reinterpret_cast<uint16_t*>(row) + r.left, r.Width(), static_cast<uint16_t>(raw));
+                }
+            };
+            if (c.target)
+                fill(c.target, c.raw);
+            if (c.depth)
+                fill(c.depth, c.depthRaw);
+            break;
+        }
+        }
+    }
+    m_tileWritten[static_cast<size_t>(tile)] = written;
+}
+
+void NRasterDevice::Flush()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_marked.empty() && m_triangles.empty() && m_generic.empty() && m_clears.empty())
+        return;
+    const int tiles = m_tilesX * m_tilesY;
+    auto job = [&](int tile) {
+        const int32_t tx = tile % m_tilesX, ty = tile / m_tilesX;
+        const NRect rect{tx * kTileSize, ty * kTileSize, std::min((tx + 1) * kTileSize, m_queueTarget->Width()),
+                         std::min((ty + 1) * kTileSize, m_queueTarget->Height())};
+        DrawTile(tile, rect);
+    };
+    if (m_queuedArea >= kThreadedArea)
+        m_workers.Run(tiles, job);
+    else
+        for (int tile = 0; tile < tiles; ++tile)
+            job(tile);
+    for (size_t i = 0; i < m_bins.size(); ++i)
+    {
+        m_pixels += m_tileWritten[i];
+        m_tileWritten[i] = 0;
+        m_bins[i].clear();
+    }
+    for (NRasterSurface* s : m_marked)
+        s->ClearPending();
+    m_marked.clear();
+    m_pipelines.clear();
+    m_states.clear();
+    m_triangles.clear();
+    m_generic.clear();
+    m_clears.clear();
+    m_queuedArea = 0;
 }
 
 } // namespace platform

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/gfx/NRasterPipeline.h"
 #include "platform/gfx/NRasterSurface.h"
+#include "platform/gfx/NRasterWorkers.h"
 #include "platform/gfx/NRasterizer.h"
 
 #include <array>
 #include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace platform
 {
@@ -13,12 +16,44 @@ namespace platform
 // The software drawing device: render target and depth buffer, the Direct3D render,
 // texture-stage and sampler states (numbered as Direct3D numbers them) and the draw
 // calls of pre-transformed vertices. Both back-ends drive one of these.
-class NRasterDevice
+//
+// Draws and clears are queued: each draw picks its pixel pipeline once, its triangles
+// are set up and sorted into screen tiles, and the tiles are drawn on a pool of
+// threads when anything needs the pixels (a surface the work touches is read, written
+// or locked, the target changes, or the counters are asked for). Within a tile the
+// work runs in queue order, so the image is the same for any number of threads.
+class NRasterDevice : private NRasterSettler
 {
 public:
     static constexpr int kStages = 8;
+    static constexpr int kTileSize = 64;
+    // Where texels are sampled, in texels from their top-left corner: their centres.
+    static constexpr float kTexelCentre = 0.5f;
+
+    enum class Path
+    {
+        Binned,  // queued, tiled, specialised per draw
+        Generic, // at once, every pixel interpreting the whole state (for comparison)
+    };
 
     NRasterDevice();
+    ~NRasterDevice();
+    NRasterDevice(const NRasterDevice&) = delete;
+    NRasterDevice& operator=(const NRasterDevice&) = delete;
+
+    // Threads that draw the tiles, the caller included; new devices take the default:
+    // the machine's cores (at most 8) unless set (0 goes back to that).
+    void SetThreads(int threads);
+    int Threads() const { return m_workers.Threads(); }
+    static void SetDefaultThreads(int threads);
+    static int DefaultThreads();
+    // The path new devices take (Binned unless set otherwise).
+    static void SetDefaultPath(Path path);
+    void SetPath(Path path);
+    Path GetPath() const { return m_path; }
+
+    // Draws everything queued.
+    void Flush();
 
     // Back to Direct3D's default states, no target, no textures.
     void Reset();
@@ -57,7 +92,11 @@ public:
               const uint16_t* indices, uint32_t indexCount);
 
     // Number of pixels written and draw calls made since construction.
-    uint64_t PixelsWritten() const { return m_pixels; }
+    uint64_t PixelsWritten()
+    {
+        Flush();
+        return m_pixels;
+    }
     uint64_t DrawCalls() const { return m_draws; }
 
     // Guards texture uploads from a loading thread against drawing.
@@ -67,8 +106,54 @@ public:
     void FailNextBeginScene() { m_failBeginScene = true; }
 
 private:
+    // Queued work, by kind: the low bits of a tile's entry are the index.
+    enum Command : uint32_t
+    {
+        kTriangle = 0u << 30,
+        kGeneric = 1u << 30,
+        kClear = 2u << 30,
+        kKindMask = 3u << 30,
+    };
+    struct GenericPrimitive
+    {
+        uint32_t pipeline; // the state is in m_states
+        int count;         // 1 point, 2 line, 3 triangle
+        NRasterVertex v[3];
+    };
+    struct ClearRect
+    {
+        NRect rect;
+        NRasterSurface* target; // null: depth only
+        uint32_t raw;
+        NRasterSurface* depth;  // null: colour only
+        uint32_t depthRaw;
+    };
+
+    void Settle() override { Flush(); }
     NRasterState BuildState() const;
     static bool ReadVertex(uint32_t fvf, const uint8_t* p, NRasterVertex& out);
+    // Starts queuing for this target and depth buffer (flushing work for others).
+    void UseSurfaces(NRasterSurface* target, NRasterSurface* depth);
+    void Mark(const NRasterSurface* surface, bool written);
+    void Bin(uint32_t command, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void DrawTile(int tile, const NRect& rect);
+    template <typename VertexAt>
+    bool Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt);
+
+    Path m_path = Path::Binned;
+    NRasterWorkers m_workers;
+    NRasterSurface* m_queueTarget = nullptr;
+    NRasterSurface* m_queueDepth = nullptr;
+    int32_t m_tilesX = 0, m_tilesY = 0;
+    std::vector<std::vector<uint32_t>> m_bins;
+    std::vector<uint64_t> m_tileWritten;
+    std::vector<NRasterPipeline> m_pipelines;
+    std::vector<NRasterState> m_states;
+    std::vector<NRasterTriangle> m_triangles;
+    std::vector<GenericPrimitive> m_generic;
+    std::vector<ClearRect> m_clears;
+    std::vector<NRasterSurface*> m_marked;
+    uint64_t m_queuedArea = 0; // pixels of the queued boxes, to decide on threads
 
     NRasterSurface* m_target = nullptr;
     NRasterSurface* m_depth = nullptr;

@@ -28,6 +28,11 @@ uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t t256)
 
 } // namespace
 
+NRasterSurface::~NRasterSurface()
+{
+    Settle();
+}
+
 bool NRasterSurface::Create(int32_t width, int32_t height, NPixelFormat format, int32_t levels)
 {
     Release();
@@ -55,6 +60,7 @@ bool NRasterSurface::Create(int32_t width, int32_t height, NPixelFormat format, 
 
 void NRasterSurface::Release()
 {
+    Touch();
     m_levels.clear();
     m_format = NPixelFormat::Unknown;
 }
@@ -93,18 +99,68 @@ int32_t NRasterSurface::Pitch(int32_t level) const
 
 uint8_t* NRasterSurface::Bits(int32_t level)
 {
+    Touch();
+    return DeviceBits(level);
+}
+
+const uint8_t* NRasterSurface::Bits(int32_t level) const
+{
+    Settle();
+    return DeviceBits(level);
+}
+
+uint8_t* NRasterSurface::DeviceBits(int32_t level)
+{
     Level* l = GetLevel(level);
     return l ? l->bits.data() : nullptr;
 }
 
-const uint8_t* NRasterSurface::Bits(int32_t level) const
+const uint8_t* NRasterSurface::DeviceBits(int32_t level) const
 {
     const Level* l = GetLevel(level);
     return l ? l->bits.data() : nullptr;
 }
 
+const uint32_t* NRasterSurface::Texels(int32_t level, bool keyed) const
+{
+    const Level* l = GetLevel(level);
+    if (!l)
+        return nullptr;
+    if (m_pending && m_pendingWrite)
+        Settle();
+    keyed = keyed && m_hasKey;
+    // 32-bit ARGB levels already are in the layout (rows are never padded).
+    if (m_format == NPixelFormat::A8R8G8B8 && !keyed)
+        return reinterpret_cast<const uint32_t*>(l->bits.data());
+    const int k = keyed ? 1 : 0;
+    if (m_texelVersion[k] != m_version)
+    {
+        const int bytes = NPixel::BytesPerPixel(m_format);
+        m_texels[k].resize(m_levels.size());
+        for (size_t i = 0; i < m_levels.size(); ++i)
+        {
+            const Level& from = m_levels[i];
+            std::vector<uint32_t>& to = m_texels[k][i];
+            to.resize(static_cast<size_t>(from.width) * from.height);
+            for (int32_t y = 0; y < from.height; ++y)
+            {
+                const uint8_t* row = from.bits.data() + static_cast<size_t>(y) * from.pitch;
+                uint32_t* out = to.data() + static_cast<size_t>(y) * from.width;
+                for (int32_t x = 0; x < from.width; ++x)
+                {
+                    const uint32_t raw = LoadRaw(row + static_cast<size_t>(x) * bytes, bytes);
+                    out[x] = keyed && raw == m_key ? 0u : NPixel::ToArgb(m_format, raw);
+                }
+            }
+        }
+        m_texelVersion[k] = m_version;
+    }
+    return m_texels[k][static_cast<size_t>(level)].data();
+}
+
 bool NRasterSurface::Lock(const NRect* rect, LockInfo& out, int32_t level)
 {
+    Touch();
     out = LockInfo{};
     Level* l = GetLevel(level);
     if (!l || l->locked)
@@ -124,6 +180,7 @@ bool NRasterSurface::Lock(const NRect* rect, LockInfo& out, int32_t level)
 
 bool NRasterSurface::Unlock(int32_t level)
 {
+    Touch();
     Level* l = GetLevel(level);
     if (!l || !l->locked)
         return false;
@@ -139,12 +196,14 @@ bool NRasterSurface::IsLocked(int32_t level) const
 
 void NRasterSurface::SetColorKey(bool enabled, uint32_t rawKey)
 {
+    Touch();
     m_hasKey = enabled;
     m_key = rawKey;
 }
 
 uint32_t NRasterSurface::GetRaw(int32_t x, int32_t y, int32_t level) const
 {
+    Settle();
     const Level* l = GetLevel(level);
     if (!l || x < 0 || y < 0 || x >= l->width || y >= l->height)
         return 0;
@@ -154,6 +213,7 @@ uint32_t NRasterSurface::GetRaw(int32_t x, int32_t y, int32_t level) const
 
 void NRasterSurface::SetRaw(int32_t x, int32_t y, uint32_t raw, int32_t level)
 {
+    Touch();
     Level* l = GetLevel(level);
     if (!l || x < 0 || y < 0 || x >= l->width || y >= l->height)
         return;
@@ -181,6 +241,7 @@ float NRasterSurface::GetDepth(int32_t x, int32_t y) const
 
 bool NRasterSurface::Fill(const NRect* rect, uint32_t raw, int32_t level)
 {
+    Touch();
     Level* l = GetLevel(level);
     if (!l)
         return false;
@@ -219,6 +280,8 @@ bool NRasterSurface::FillDepth(const NRect* rect, float depth)
 bool NRasterSurface::Blt(const NRect* dstRect, const NRasterSurface& src, const NRect* srcRect, uint32_t flags,
                          int32_t dstLevel, int32_t srcLevel)
 {
+    Touch();
+    src.Settle();
     Level* d = GetLevel(dstLevel);
     const Level* s = src.GetLevel(srcLevel);
     if (!d || !s)
@@ -326,6 +389,7 @@ bool NRasterSurface::Blt(const NRect* dstRect, const NRasterSurface& src, const 
 
 void NRasterSurface::GenerateMips()
 {
+    Touch();
     for (int32_t i = 1; i < LevelCount(); ++i)
     {
         const Level& up = m_levels[static_cast<size_t>(i - 1)];
@@ -354,6 +418,7 @@ void NRasterSurface::GenerateMips()
 
 void NRasterSurface::CopyArgbRows(const NRasterSurface& frame, const NRect& rect, uint32_t* out)
 {
+    frame.Settle();
     const Level* l = frame.GetLevel(0);
     if (!l)
         return;
@@ -378,6 +443,7 @@ void NRasterSurface::CopyArgbRows(const NRasterSurface& frame, const NRect& rect
 
 std::vector<uint32_t> NRasterSurface::ReadArgb(int32_t level) const
 {
+    Settle();
     const Level* l = GetLevel(level);
     std::vector<uint32_t> out;
     if (!l)

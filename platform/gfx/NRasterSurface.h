@@ -14,6 +14,17 @@ enum NBltFlags : uint32_t
     NBLT_LINEAR = 0x2,      // stretches filter bilinearly instead of taking the nearest pixel
 };
 
+// Work a device has queued but not yet drawn. A surface that queued work reads or
+// writes asks for it to be finished (settled) before anyone else touches its pixels.
+class NRasterSettler
+{
+public:
+    virtual void Settle() = 0;
+
+protected:
+    ~NRasterSettler() = default;
+};
+
 // A picture in memory: a colour or depth image with an optional mip chain. Surfaces are
 // the back buffer, depth buffer, off-screen pictures and textures of the software
 // device alike; nothing here is ever "lost".
@@ -30,6 +41,7 @@ public:
     };
 
     NRasterSurface() = default;
+    ~NRasterSurface();
     NRasterSurface(const NRasterSurface&) = delete;
     NRasterSurface& operator=(const NRasterSurface&) = delete;
 
@@ -82,6 +94,31 @@ public:
     // Whole level as 0xAARRGGBB, row by row.
     std::vector<uint32_t> ReadArgb(int32_t level = 0) const;
 
+    // For the device that draws with this surface. Queued work marks the surface; every
+    // other access above settles that work first. DeviceBits skips the settling.
+    // written: the queued work draws into this surface (its texels go stale).
+    void MarkPending(NRasterSettler* settler, bool written)
+    {
+        m_pending = settler;
+        if (written && !m_pendingWrite)
+        {
+            m_pendingWrite = true;
+            ++m_version;
+        }
+    }
+    void ClearPending()
+    {
+        m_pending = nullptr;
+        m_pendingWrite = false;
+    }
+    bool IsPending() const { return m_pending != nullptr; }
+    uint8_t* DeviceBits(int32_t level = 0);
+    const uint8_t* DeviceBits(int32_t level = 0) const;
+    // The level as 0xAARRGGBB texels, width x height without padding, converted once
+    // after every change; keyed replaces texels equal to the colour key with 0. The
+    // pointer stays valid until the surface changes.
+    const uint32_t* Texels(int32_t level, bool keyed) const;
+
 private:
     struct Level
     {
@@ -94,11 +131,29 @@ private:
 
     const Level* GetLevel(int32_t level) const;
     Level* GetLevel(int32_t level);
+    // Finishes queued work before the pixels are read or written; Touch also marks the
+    // converted texels stale.
+    void Settle() const
+    {
+        if (m_pending)
+            m_pending->Settle();
+    }
+    void Touch()
+    {
+        Settle();
+        ++m_version;
+    }
 
     NPixelFormat m_format = NPixelFormat::Unknown;
     std::vector<Level> m_levels;
     bool m_hasKey = false;
     uint32_t m_key = 0;
+    NRasterSettler* m_pending = nullptr;
+    bool m_pendingWrite = false;
+    uint64_t m_version = 1;
+    // Converted texels per level, plain and keyed, and the version they were made from.
+    mutable std::vector<std::vector<uint32_t>> m_texels[2];
+    mutable uint64_t m_texelVersion[2] = {0, 0};
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/gfx/NRasterizer.h"
 
 #include "platform/gfx/ND3DTypes.h"
+#include "platform/gfx/NRasterOps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,78 +12,11 @@ namespace platform
 namespace
 {
 
-struct Color
-{
-    int a, r, g, b;
-};
-
-inline Color Unpack(uint32_t v)
-{
-    return Color{static_cast<int>(v >> 24), static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
-                 static_cast<int>(v & 0xFF)};
-}
-
-inline uint32_t Pack(const Color& c)
-{
-    return (static_cast<uint32_t>(c.a) << 24) | (static_cast<uint32_t>(c.r) << 16) |
-           (static_cast<uint32_t>(c.g) << 8) | static_cast<uint32_t>(c.b);
-}
-
-// x / 255 rounded to nearest, for 0 <= x <= 65535.
-inline int Div255(int x)
-{
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-inline int Mul(int a, int b) { return Div255(a * b); }
-inline int Clamp255(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
-inline int Lerp(int a, int b, int f) { return Div255(a * f + b * (255 - f)); }
-
-template <typename T>
-inline bool Compare(uint32_t func, T value, T ref)
-{
-    switch (func)
-    {
-    case D3DCMP_NEVER: return false;
-    case D3DCMP_LESS: return value < ref;
-    case D3DCMP_EQUAL: return value == ref;
-    case D3DCMP_LESSEQUAL: return value <= ref;
-    case D3DCMP_GREATER: return value > ref;
-    case D3DCMP_NOTEQUAL: return value != ref;
-    case D3DCMP_GREATEREQUAL: return value >= ref;
-    default: return true;
-    }
-}
+using namespace raster;
 
 inline uint32_t LoadTexel(const uint8_t* bits, int pitch, int bytes, int x, int y)
 {
     return NPixel::Load(bits + static_cast<size_t>(y) * pitch + static_cast<size_t>(x) * bytes, bytes);
-}
-
-// Maps a texel index into the texture; -1 means the border colour.
-inline int Address(uint32_t mode, int i, int size)
-{
-    if (i >= 0 && i < size)
-        return i;
-    switch (mode)
-    {
-    case D3DTADDRESS_WRAP:
-        i %= size;
-        return i < 0 ? i + size : i;
-    case D3DTADDRESS_MIRROR:
-    {
-        int period = 2 * size;
-        int m = i % period;
-        if (m < 0)
-            m += period;
-        return m < size ? m : period - 1 - m;
-    }
-    case D3DTADDRESS_BORDER:
-        return -1;
-    default:
-        return i < 0 ? 0 : size - 1;
-    }
 }
 
 struct LevelView
@@ -102,21 +36,6 @@ inline uint32_t Fetch(const LevelView& l, const NRasterState::Stage& s, bool key
     if (keyed && raw == key)
         return 0;
     return NPixel::ToArgb(l.format, raw);
-}
-
-inline uint32_t Bilerp(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11, int fx, int fy)
-{
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-    {
-        int c00 = (p00 >> shift) & 0xFF, c10 = (p10 >> shift) & 0xFF;
-        int c01 = (p01 >> shift) & 0xFF, c11 = (p11 >> shift) & 0xFF;
-        int top = c00 * (256 - fx) + c10 * fx;
-        int bot = c01 * (256 - fx) + c11 * fx;
-        int v = (top * (256 - fy) + bot * fy + 32768) >> 16;
-        out |= static_cast<uint32_t>(v) << shift;
-    }
-    return out;
 }
 
 uint32_t SampleLevel(const NRasterState::Stage& s, const LevelView& l, bool keyed, uint32_t key, float u, float v,
@@ -166,7 +85,7 @@ struct TextureView
     {
         count = std::min(t.LevelCount(), kMaxLevels);
         for (int i = 0; i < count; ++i)
-            levels[i] = LevelView{t.Bits(i), t.Pitch(i), t.Width(i), t.Height(i), NPixel::BytesPerPixel(t.Format()),
+            levels[i] = LevelView{t.DeviceBits(i), t.Pitch(i), t.Width(i), t.Height(i), NPixel::BytesPerPixel(t.Format()),
                                   t.Format()};
         keyed = colorKey && t.HasColorKey();
         key = t.ColorKey();
@@ -195,95 +114,9 @@ uint32_t SampleView(const NRasterState::Stage& s, const TextureView& t, float u,
     return Bilerp(a, b, a, b, f, 0);
 }
 
-inline Color Arg(uint32_t arg, const Color& current, const Color& diffuse, const Color& texel,
-                 const Color& specular, const Color& factor)
-{
-    Color c;
-    switch (arg & D3DTA_SELECTMASK)
-    {
-    case D3DTA_DIFFUSE: c = diffuse; break;
-    case D3DTA_TEXTURE: c = texel; break;
-    case D3DTA_TFACTOR: c = factor; break;
-    case D3DTA_SPECULAR: c = specular; break;
-    default: c = current; break;
-    }
-    if (arg & D3DTA_COMPLEMENT)
-        c = Color{255 - c.a, 255 - c.r, 255 - c.g, 255 - c.b};
-    if (arg & D3DTA_ALPHAREPLICATE)
-        c = Color{c.a, c.a, c.a, c.a};
-    return c;
-}
-
-// One channel of a texture operation. x and y are the two arguments' channel values,
-// ax the first argument's alpha (for MODULATEALPHA_ADDCOLOR).
-inline int Op(uint32_t op, int x, int y, int ax, int diffuseA, int texA, int factorA, int currentA)
-{
-    switch (op)
-    {
-    case D3DTOP_SELECTARG1: return x;
-    case D3DTOP_SELECTARG2: return y;
-    case D3DTOP_MODULATE: return Mul(x, y);
-    case D3DTOP_MODULATE2X: return std::min(255, 2 * Mul(x, y));
-    case D3DTOP_MODULATE4X: return std::min(255, 4 * Mul(x, y));
-    case D3DTOP_ADD: return std::min(255, x + y);
-    case D3DTOP_ADDSIGNED: return Clamp255(x + y - 128);
-    case D3DTOP_ADDSIGNED2X: return Clamp255(2 * (x + y - 128));
-    case D3DTOP_SUBTRACT: return std::max(0, x - y);
-    case D3DTOP_ADDSMOOTH: return std::min(255, x + y - Mul(x, y));
-    case D3DTOP_BLENDDIFFUSEALPHA: return Lerp(x, y, diffuseA);
-    case D3DTOP_BLENDTEXTUREALPHA: return Lerp(x, y, texA);
-    case D3DTOP_BLENDFACTORALPHA: return Lerp(x, y, factorA);
-    case D3DTOP_BLENDCURRENTALPHA: return Lerp(x, y, currentA);
-    case D3DTOP_BLENDTEXTUREALPHAPM: return std::min(255, x + Mul(y, 255 - texA));
-    case D3DTOP_MODULATEALPHA_ADDCOLOR: return std::min(255, x + Mul(ax, y));
-    default: return x;
-    }
-}
-
 inline bool UsesTexture(const NRasterState::Stage& s)
 {
-    auto isTex = [](uint32_t a) { return (a & D3DTA_SELECTMASK) == D3DTA_TEXTURE; };
-    return isTex(s.colorArg1) || isTex(s.colorArg2) || s.colorOp == D3DTOP_BLENDTEXTUREALPHA ||
-           s.colorOp == D3DTOP_BLENDTEXTUREALPHAPM ||
-           (s.alphaOp != D3DTOP_DISABLE && (isTex(s.alphaArg1) || isTex(s.alphaArg2)));
-}
-
-inline int BlendFactor(uint32_t factor, int channel, const Color& src, const Color& dst, bool isAlpha)
-{
-    (void)isAlpha;
-    switch (factor)
-    {
-    case D3DBLEND_ZERO: return 0;
-    case D3DBLEND_ONE: return 255;
-    case D3DBLEND_SRCCOLOR: return channel == 0 ? src.a : channel == 1 ? src.r : channel == 2 ? src.g : src.b;
-    case D3DBLEND_INVSRCCOLOR:
-        return 255 - (channel == 0 ? src.a : channel == 1 ? src.r : channel == 2 ? src.g : src.b);
-    case D3DBLEND_SRCALPHA:
-    case D3DBLEND_BOTHSRCALPHA: return src.a;
-    case D3DBLEND_INVSRCALPHA:
-    case D3DBLEND_BOTHINVSRCALPHA: return 255 - src.a;
-    case D3DBLEND_DESTALPHA: return dst.a;
-    case D3DBLEND_INVDESTALPHA: return 255 - dst.a;
-    case D3DBLEND_DESTCOLOR: return channel == 0 ? dst.a : channel == 1 ? dst.r : channel == 2 ? dst.g : dst.b;
-    case D3DBLEND_INVDESTCOLOR:
-        return 255 - (channel == 0 ? dst.a : channel == 1 ? dst.r : channel == 2 ? dst.g : dst.b);
-    case D3DBLEND_SRCALPHASAT: return channel == 0 ? 255 : std::min(src.a, 255 - dst.a);
-    default: return 255;
-    }
-}
-
-inline int BlendChannel(uint32_t op, int s, int fs, int d, int fd)
-{
-    int a = Mul(s, fs);
-    int b = Mul(d, fd);
-    switch (op)
-    {
-    case D3DBLENDOP_SUBTRACT: return std::max(0, a - b);
-    case D3DBLENDOP_REVSUBTRACT: return std::max(0, b - a);
-    case D3DBLENDOP_MIN: return std::min(s, d);
-    case D3DBLENDOP_MAX: return std::max(s, d);
-    default: return std::min(255, a + b);
-    }
+    return raster::UsesTexture(s.colorOp, s.colorArg1, s.colorArg2, s.alphaOp, s.alphaArg1, s.alphaArg2);
 }
 
 // Per-draw constants that do not change from pixel to pixel.
@@ -306,13 +139,13 @@ PixelContext MakeContext(const NRasterState& st)
 {
     PixelContext pc{};
     pc.st = &st;
-    pc.targetBits = st.target->Bits();
+    pc.targetBits = st.target->DeviceBits();
     pc.targetPitch = st.target->Pitch();
     pc.targetFormat = st.target->Format();
     pc.targetBytes = NPixel::BytesPerPixel(pc.targetFormat);
     bool haveDepth = st.depth && st.depth->IsValid() && st.depth->Width() >= st.target->Width() &&
                      st.depth->Height() >= st.target->Height();
-    pc.depthBits = haveDepth ? st.depth->Bits() : nullptr;
+    pc.depthBits = haveDepth ? st.depth->DeviceBits() : nullptr;
     pc.depthPitch = haveDepth ? st.depth->Pitch() : 0;
     pc.depthTest = haveDepth && st.zEnable;
     pc.depthWrite = pc.depthTest && st.zWrite;
@@ -401,21 +234,7 @@ bool ShadePixel(const PixelContext& pc, int x, int y, const Fragment& f, const f
     {
         uint32_t raw = NPixel::Load(dst, pc.targetBytes);
         Color d = Unpack(NPixel::ToArgb(pc.targetFormat, raw));
-        uint32_t sf = st.srcBlend, df = st.destBlend;
-        if (sf == D3DBLEND_BOTHSRCALPHA)
-            df = D3DBLEND_INVSRCALPHA;
-        else if (sf == D3DBLEND_BOTHINVSRCALPHA)
-            df = D3DBLEND_SRCALPHA;
-        Color o;
-        o.a = BlendChannel(st.blendOp, current.a, BlendFactor(sf, 0, current, d, true), d.a,
-                           BlendFactor(df, 0, current, d, true));
-        o.r = BlendChannel(st.blendOp, current.r, BlendFactor(sf, 1, current, d, false), d.r,
-                           BlendFactor(df, 1, current, d, false));
-        o.g = BlendChannel(st.blendOp, current.g, BlendFactor(sf, 2, current, d, false), d.g,
-                           BlendFactor(df, 2, current, d, false));
-        o.b = BlendChannel(st.blendOp, current.b, BlendFactor(sf, 3, current, d, false), d.b,
-                           BlendFactor(df, 3, current, d, false));
-        current = o;
+        current = Blend(st.srcBlend, st.destBlend, st.blendOp, current, d);
     }
     uint32_t out = NPixel::FromArgb(pc.targetFormat, Pack(current));
     NPixel::Store(dst, pc.targetBytes, out);
@@ -424,16 +243,21 @@ bool ShadePixel(const PixelContext& pc, int x, int y, const Fragment& f, const f
     return true;
 }
 
-bool Finite(const NRasterVertex& v)
+} // namespace
+
+bool NRasterizer::IsFinite(const NRasterVertex& v)
 {
     constexpr float kLimit = 4194304.0f; // 2^22 pixels
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z) && std::isfinite(v.rhw) &&
            std::fabs(v.x) < kLimit && std::fabs(v.y) < kLimit;
 }
 
+namespace
+{
+
 // Level of detail of a stage over a triangle: texels per pixel along the steeper screen
 // axis, from the affine mapping of its three vertices.
-float TriangleLod(const NRasterState::Stage& s, const NRasterVertex* v[3], double area2)
+float TriangleLod(const NRasterState::Stage& s, const NRasterVertex* const v[3], double area2)
 {
     if (!s.texture || !s.texture->IsValid() || area2 == 0.0)
         return 0.0f;
@@ -454,6 +278,11 @@ inline int64_t FloorDiv256(int64_t v) { return v >= 0 ? v >> 8 : -((-v + 255) >>
 
 } // namespace
 
+float NRasterizer::Lod(const NRasterState::Stage& stage, const NRasterVertex* const v[3], double area2)
+{
+    return TriangleLod(stage, v, area2);
+}
+
 uint32_t NRasterizer::Sample(const NRasterState::Stage& s, bool colorKey, float u, float v, float lod)
 {
     if (!s.texture || !s.texture->IsValid())
@@ -463,23 +292,16 @@ uint32_t NRasterizer::Sample(const NRasterState::Stage& s, bool colorKey, float 
     return SampleView(s, view, u, v, lod);
 }
 
-uint64_t NRasterizer::Triangle(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b,
-                               const NRasterVertex& c)
+int64_t NRasterizer::Snap(uint32_t cullMode, const NRasterVertex* v[3], int64_t X[3], int64_t Y[3])
 {
-    if (!st.target || !st.target->IsValid() || !Finite(a) || !Finite(b) || !Finite(c))
-        return 0;
-    const NRasterVertex* v[3] = {&a, &b, &c};
-    int64_t X[3], Y[3];
     for (int i = 0; i < 3; ++i)
     {
         X[i] = std::llround(static_cast<double>(v[i]->x) * 256.0);
         Y[i] = std::llround(static_cast<double>(v[i]->y) * 256.0);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (area == 0)
-        return 0;
     // Positive area is clockwise on a screen whose y grows downwards.
-    if ((st.cullMode == D3DCULL_CW && area > 0) || (st.cullMode == D3DCULL_CCW && area < 0))
+    if (area == 0 || (cullMode == D3DCULL_CW && area > 0) || (cullMode == D3DCULL_CCW && area < 0))
         return 0;
     if (area < 0)
     {
@@ -488,12 +310,38 @@ uint64_t NRasterizer::Triangle(const NRasterState& st, const NRasterVertex& a, c
         std::swap(Y[1], Y[2]);
         area = -area;
     }
+    return area;
+}
 
+NRect NRasterizer::DrawArea(const NRasterState& st, const NRect* clip)
+{
     NRect vp = st.viewport;
     vp.left = std::max(vp.left, 0);
     vp.top = std::max(vp.top, 0);
     vp.right = std::min(vp.right, st.target->Width());
     vp.bottom = std::min(vp.bottom, st.target->Height());
+    if (clip)
+    {
+        vp.left = std::max(vp.left, clip->left);
+        vp.top = std::max(vp.top, clip->top);
+        vp.right = std::min(vp.right, clip->right);
+        vp.bottom = std::min(vp.bottom, clip->bottom);
+    }
+    return vp;
+}
+
+uint64_t NRasterizer::Triangle(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b,
+                               const NRasterVertex& c, const NRect* clip)
+{
+    if (!st.target || !st.target->IsValid() || !IsFinite(a) || !IsFinite(b) || !IsFinite(c))
+        return 0;
+    const NRasterVertex* v[3] = {&a, &b, &c};
+    int64_t X[3], Y[3];
+    const int64_t area = Snap(st.cullMode, v, X, Y);
+    if (area == 0)
+        return 0;
+
+    const NRect vp = DrawArea(st, clip);
     int64_t minX = std::max<int64_t>(vp.left, FloorDiv256(std::min({X[0], X[1], X[2]})));
     int64_t maxX = std::min<int64_t>(vp.right - 1, FloorDiv256(std::max({X[0], X[1], X[2]})) + 1);
     int64_t minY = std::max<int64_t>(vp.top, FloorDiv256(std::min({Y[0], Y[1], Y[2]})));
@@ -583,14 +431,14 @@ uint64_t NRasterizer::Triangle(const NRasterState& st, const NRasterVertex& a, c
     return written;
 }
 
-uint64_t NRasterizer::Line(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b)
+uint64_t NRasterizer::Line(const NRasterState& st, const NRasterVertex& a, const NRasterVertex& b, const NRect* clip)
 {
-    if (!st.target || !st.target->IsValid() || !Finite(a) || !Finite(b))
+    if (!st.target || !st.target->IsValid() || !IsFinite(a) || !IsFinite(b))
         return 0;
     PixelContext pc = MakeContext(st);
     float dx = b.x - a.x, dy = b.y - a.y;
     int steps = static_cast<int>(std::ceil(std::max(std::fabs(dx), std::fabs(dy))));
-    NRect vp = st.viewport;
+    const NRect vp = DrawArea(st, clip);
     uint64_t written = 0;
     const float lod[2] = {0.0f, 0.0f};
     Color ca = Unpack(a.diffuse), cb = Unpack(b.diffuse);
@@ -600,8 +448,7 @@ uint64_t NRasterizer::Line(const NRasterState& st, const NRasterVertex& a, const
         float t = static_cast<float>(i) / static_cast<float>(steps);
         int x = static_cast<int>(std::floor(a.x + dx * t + 0.5f));
         int y = static_cast<int>(std::floor(a.y + dy * t + 0.5f));
-        if (x < std::max(vp.left, 0) || y < std::max(vp.top, 0) || x >= std::min(vp.right, st.target->Width()) ||
-            y >= std::min(vp.bottom, st.target->Height()))
+        if (x < vp.left || y < vp.top || x >= vp.right || y >= vp.bottom)
             continue;
         Fragment f;
         f.z = std::clamp(a.z + (b.z - a.z) * t, 0.0f, 1.0f);
@@ -620,15 +467,14 @@ uint64_t NRasterizer::Line(const NRasterState& st, const NRasterVertex& a, const
     return written;
 }
 
-uint64_t NRasterizer::Point(const NRasterState& st, const NRasterVertex& a)
+uint64_t NRasterizer::Point(const NRasterState& st, const NRasterVertex& a, const NRect* clip)
 {
-    if (!st.target || !st.target->IsValid() || !Finite(a))
+    if (!st.target || !st.target->IsValid() || !IsFinite(a))
         return 0;
     int x = static_cast<int>(std::floor(a.x + 0.5f));
     int y = static_cast<int>(std::floor(a.y + 0.5f));
-    const NRect& vp = st.viewport;
-    if (x < std::max(vp.left, 0) || y < std::max(vp.top, 0) || x >= std::min(vp.right, st.target->Width()) ||
-        y >= std::min(vp.bottom, st.target->Height()))
+    const NRect vp = DrawArea(st, clip);
+    if (x < vp.left || y < vp.top || x >= vp.right || y >= vp.bottom)
         return 0;
     PixelContext pc = MakeContext(st);
     Fragment f;

@@ -51,14 +51,33 @@ struct NRasterState
 // Draws points, lines and triangles of pre-transformed vertices with Direct3D's rules:
 // pixel centres on integer coordinates, the top-left fill rule, texel centres at +0.5,
 // attributes interpolated perspective-correctly by rhw, depth linear in screen space.
+//
+// This is the generic path: every pixel interprets the whole state. The device draws
+// through the specialised pipelines of NRasterPipeline and falls back to this for the
+// states they leave out.
 class NRasterizer
 {
 public:
-    // Returns the number of pixels written.
+    // Returns the number of pixels written; clip (when given) narrows the viewport.
     static uint64_t Triangle(const NRasterState& state, const NRasterVertex& a, const NRasterVertex& b,
-                             const NRasterVertex& c);
-    static uint64_t Line(const NRasterState& state, const NRasterVertex& a, const NRasterVertex& b);
-    static uint64_t Point(const NRasterState& state, const NRasterVertex& a);
+                             const NRasterVertex& c, const NRect* clip = nullptr);
+    static uint64_t Line(const NRasterState& state, const NRasterVertex& a, const NRasterVertex& b,
+                         const NRect* clip = nullptr);
+    static uint64_t Point(const NRasterState& state, const NRasterVertex& a, const NRect* clip = nullptr);
+
+    // Level of detail of a stage over a triangle (v in drawing order, area2 the doubled
+    // area in pixels): log2 of texels per pixel along the steeper axis.
+    static float Lod(const NRasterState::Stage& stage, const NRasterVertex* const v[3], double area2);
+
+    // Snaps the vertices to 1/256 pixel and puts them in clockwise order; returns the
+    // doubled area in 1/65536 pixel, 0 when degenerate or culled.
+    static int64_t Snap(uint32_t cullMode, const NRasterVertex* v[3], int64_t X[3], int64_t Y[3]);
+
+    // Vertices past 2^22 pixels or not finite are not drawn.
+    static bool IsFinite(const NRasterVertex& v);
+
+    // The viewport cut to the target and to clip.
+    static NRect DrawArea(const NRasterState& state, const NRect* clip);
 
     // The texel the sampler returns for (u, v) at a level of detail (log2 of texels per
     // pixel); exposed for tests.

@@ -1,4 +1,5 @@
 #include "RenderTestRig.h"
+#include "platform/gfx/NRasterDevice.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ReferenceScene.h"
 
@@ -61,4 +62,40 @@ TEST(ReferenceScene, BackEndsAgreeWhereTheirRulesAreTheSame)
         differing += frames[0][i] != frames[1][i];
     // The back-ends differ only in colour keying and R5G6B5 magenta handling.
     EXPECT_LT(differing, frames[0].size() / 20);
+}
+
+TEST(ReferenceScene, EveryThreadCountAndTheGenericPathDrawTheSameFrame)
+{
+    using platform::NRasterDevice;
+    struct Defaults
+    {
+        ~Defaults()
+        {
+            NRasterDevice::SetDefaultThreads(0);
+            NRasterDevice::SetDefaultPath(NRasterDevice::Path::Binned);
+        }
+    } restore;
+    for (int kind : {1, 2})
+    {
+        std::vector<uint32_t> frames[4];
+        const struct
+        {
+            int threads;
+            NRasterDevice::Path path;
+        } runs[4] = {{1, NRasterDevice::Path::Binned},
+                     {2, NRasterDevice::Path::Binned},
+                     {4, NRasterDevice::Path::Binned},
+                     {1, NRasterDevice::Path::Generic}};
+        for (int i = 0; i < 4; ++i)
+        {
+            NRasterDevice::SetDefaultThreads(runs[i].threads);
+            NRasterDevice::SetDefaultPath(runs[i].path);
+            RenderRig rig(kind, 320, 240);
+            ReferenceScene scene(rig.system());
+            ASSERT_TRUE(scene.DrawFrame(*rig.renderer));
+            frames[i] = rig.window.Frame();
+        }
+        for (int i = 1; i < 4; ++i)
+            EXPECT_EQ(frames[i], frames[0]) << "kind " << kind << ", run " << i;
+    }
 }

@@ -1,0 +1,738 @@
+#include "platform/gfx/NRasterPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform
+{
+namespace
+{
+
+using namespace raster;
+
+// Stage combinations with a routine of their own.
+enum Combine
+{
+    kCombineGeneric,
+    kCombineModulate, // texture x diffuse, colour and alpha
+    kCombineSelect,   // texture alone
+    kCombineLightmap, // texture x diffuse, then the second texture's colour plus its alpha x that
+    kCombineCount,
+};
+
+enum BlendKind
+{
+    kBlendGeneric,
+    kBlendOff,
+    kBlendSrcAlpha,  // SRCALPHA, INVSRCALPHA
+    kBlendAdd,       // ONE, ONE
+    kBlendDestColor, // DESTCOLOR, ZERO
+    kBlendCount,
+};
+
+// floor(f) for |f| <= 1e6, without a library call.
+inline int FloorInt(float f)
+{
+    const int i = static_cast<int>(f);
+    return i - (f < static_cast<float>(i) ? 1 : 0);
+}
+
+// floor(f * 256 + 0.5): the texel index in 1/256 with the fraction rounded as the
+// bilinear weights round it.
+inline int64_t FloorFixed8(float f)
+{
+    const double d = static_cast<double>(f) * 256.0 + 0.5;
+    const int64_t i = static_cast<int64_t>(d);
+    return i - (d < static_cast<double>(i) ? 1 : 0);
+}
+
+inline int64_t FloorDiv(int64_t a, int64_t b) // b > 0
+{
+    int64_t q = a / b;
+    if ((a % b) != 0 && a < 0)
+        --q;
+    return q;
+}
+
+// A texel index along one axis mapped into the level; -1 for the border colour. Wrap
+// of power-of-two sides and clamp avoid the general rule.
+[[gnu::always_inline]] inline int AddressAxis(uint32_t mode, int32_t mask, int i, int size)
+{
+    if (static_cast<unsigned>(i) < static_cast<unsigned>(size))
+        return i;
+    if (mask >= 0)
+        return i & mask;
+    if (mode == D3DTADDRESS_CLAMP)
+        return i < 0 ? 0 : size - 1;
+    return Address(mode, i, size);
+}
+
+[[gnu::always_inline]] inline uint32_t Texel(const NRasterSampler& s, const NRasterSampler::Level& l, int x,
+                                             int y)
+{
+    if ((x | y) < 0)
+        return s.border;
+    return l.texels[static_cast<size_t>(y) * static_cast<size_t>(l.width) + static_cast<size_t>(x)];
+}
+
+// The four channels at once: horizontally in 16-bit lanes, vertically in 32-bit lanes;
+// the same sums as Bilerp channel by channel.
+[[gnu::always_inline]] inline uint32_t BilerpWide(uint32_t p00, uint32_t p10, uint32_t p01, uint32_t p11,
+                                                  uint32_t fx, uint32_t fy)
+{
+    auto spread = [](uint32_t p) {
+        return static_cast<uint64_t>(p & 0x00FF00FFu) | (static_cast<uint64_t>((p >> 8) & 0x00FF00FFu) << 32);
+    };
+    const uint64_t top = spread(p00) * (256 - fx) + spread(p10) * fx;
+    const uint64_t bot = spread(p01) * (256 - fx) + spread(p11) * fx;
+    constexpr uint64_t kLanes = 0x0000FFFF0000FFFFull;
+    constexpr uint64_t kHalf = 0x0000800000008000ull;
+    const uint64_t lo =
+        (((top & kLanes) * (256 - fy) + (bot & kLanes) * fy + kHalf) >> 16) & 0x000000FF000000FFull;
+    const uint64_t hi = ((((top >> 16) & kLanes) * (256 - fy) + ((bot >> 16) & kLanes) * fy + kHalf) >> 16) &
+                        0x000000FF000000FFull;
+    // lo holds blue and green, hi red and alpha.
+    return static_cast<uint32_t>(lo & 0xFF) | static_cast<uint32_t>((lo >> 32) << 8) |
+           static_cast<uint32_t>((hi & 0xFF) << 16) | static_cast<uint32_t>((hi >> 32) << 24);
+}
+
+// The index along one axis in 1/256 of a texel, rounded as the bilinear weights round:
+// floor((t - 0.5) * 256 + 0.5). In float while that is exact (|t| below 8192), else
+// in double.
+[[gnu::always_inline]] inline int32_t LinearIndex(float t)
+{
+    t -= 0.5f;
+    if (std::fabs(t) < 8192.0f)
+    {
+        const float f = t * 256.0f + 0.5f;
+        const int32_t i = static_cast<int32_t>(f);
+        return i - (f < static_cast<float>(i) ? 1 : 0);
+    }
+    return static_cast<int32_t>(FloorFixed8(t));
+}
+
+inline uint32_t SampleFixed(const NRasterSampler& s, const NRasterSampler::Level& l, int32_t fu, int32_t fv);
+
+[[gnu::always_inline]] inline uint32_t SampleLevel(const NRasterSampler& s, const NRasterSampler::Level& l,
+                                                   float u, float v, bool linear)
+{
+    float tu = u * static_cast<float>(l.width);
+    float tv = v * static_cast<float>(l.height);
+    // Far or broken coordinates: NaN and infinities sample 0, the rest is kept in
+    // range (wrap and mirror repeat anyway).
+    if (!(std::fabs(tu) <= 1.0e6f && std::fabs(tv) <= 1.0e6f))
+    {
+        if (!std::isfinite(tu) || !std::isfinite(tv))
+            return 0;
+        tu = std::clamp(tu, -1.0e6f, 1.0e6f);
+        tv = std::clamp(tv, -1.0e6f, 1.0e6f);
+    }
+    if (!linear)
+        return Texel(s, l, AddressAxis(s.addressU, l.maskU, FloorInt(tu), l.width),
+                     AddressAxis(s.addressV, l.maskV, FloorInt(tv), l.height));
+    return SampleFixed(s, l, LinearIndex(tu), LinearIndex(tv));
+}
+
+// The bilinear tap at indices in 1/256 of a texel.
+[[gnu::always_inline]] inline uint32_t SampleFixed(const NRasterSampler& s, const NRasterSampler::Level& l,
+                                                   int32_t fu, int32_t fv)
+{
+    const int x0 = fu >> 8, y0 = fv >> 8;
+    const int ax0 = AddressAxis(s.addressU, l.maskU, x0, l.width);
+    const int ax1 = AddressAxis(s.addressU, l.maskU, x0 + 1, l.width);
+    const int ay0 = AddressAxis(s.addressV, l.maskV, y0, l.height);
+    const int ay1 = AddressAxis(s.addressV, l.maskV, y0 + 1, l.height);
+    return BilerpWide(Texel(s, l, ax0, ay0), Texel(s, l, ax1, ay0), Texel(s, l, ax0, ay1),
+                      Texel(s, l, ax1, ay1), static_cast<uint32_t>(fu & 255),
+                      static_cast<uint32_t>(fv & 255));
+}
+
+[[gnu::always_inline]] inline uint32_t SampleTap(const NRasterSampler& s, const NRasterTap& tap, float u,
+                                                 float v)
+{
+    const uint32_t a = SampleLevel(s, s.levels[tap.level0], u, v, tap.linear);
+    if (tap.blend < 0)
+        return a;
+    const uint32_t b = SampleLevel(s, s.levels[tap.level1], u, v, tap.linear);
+    return BilerpWide(a, b, a, b, static_cast<uint32_t>(tap.blend), 0);
+}
+
+NRasterTap MakeTap(const NRasterState::Stage& s, int count, float lod)
+{
+    NRasterTap tap;
+    const bool magnify = !(lod > 0.0f);
+    tap.linear = (magnify ? s.magFilter : s.minFilter) >= D3DTEXF_LINEAR;
+    if (magnify || s.mipFilter == D3DTEXF_NONE || count <= 1)
+        return tap;
+    if (s.mipFilter == D3DTEXF_POINT)
+    {
+        tap.level0 = tap.level1 = std::min(count - 1, static_cast<int>(lod + 0.5f));
+        return tap;
+    }
+    tap.level0 = std::min(count - 1, static_cast<int>(lod));
+    tap.level1 = std::min(count - 1, tap.level0 + 1);
+    if (tap.level1 != tap.level0)
+        tap.blend =
+            std::clamp(static_cast<int>((lod - static_cast<float>(tap.level0)) * 256.0f + 0.5f), 0, 256);
+    return tap;
+}
+
+// The inputs of one pixel, interpolated as NRasterizer interpolates them.
+struct Weights
+{
+    float p0, p1, p2, sum;
+};
+
+inline int Lerp8(const Weights& w, int c0, int c1, int c2)
+{
+    return Clamp255(static_cast<int>(w.p0 * c0 + w.p1 * c1 + w.p2 * c2 + 0.5f));
+}
+
+// The bilinear indices of a run of pixels for a tap of one level, four at once where
+// the processor has SSE2; false (and nothing to use) when the tap is not of that kind
+// or a coordinate of the run is far or not finite.
+bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriangle& t, int set, int n,
+             const float* p0s, const float* p1s, const float* p2s, int32_t* fu, int32_t* fv)
+{
+    if (!tap.linear || tap.blend >= 0)
+        return false;
+    const NRasterSampler::Level& l = s.levels[tap.level0];
+    const float w = static_cast<float>(l.width), h = static_cast<float>(l.height);
+    const float u0 = t.u[set][0], u1 = t.u[set][1], u2 = t.u[set][2];
+    const float v0 = t.v[set][0], v1 = t.v[set][1], v2 = t.v[set][2];
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time with the same operations in the same order.
+    const __m128 vu0 = _mm_set1_ps(u0), vu1 = _mm_set1_ps(u1), vu2 = _mm_set1_ps(u2);
+    const __m128 vv0 = _mm_set1_ps(v0), vv1 = _mm_set1_ps(v1), vv2 = _mm_set1_ps(v2);
+    const __m128 vw = _mm_set1_ps(w), vh = _mm_set1_ps(h), half = _mm_set1_ps(0.5f), scale = _mm_set1_ps(256.0f);
+    const __m128 limit = _mm_set1_ps(8192.0f), sign = _mm_set1_ps(-0.0f);
+    __m128 inside = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    for (; i + 4 <= n; i += 4)
+    {
+        const __m128 a = _mm_load_ps(p0s + i), b = _mm_load_ps(p1s + i), c = _mm_load_ps(p2s + i);
+        const __m128 tu = _mm_sub_ps(
+            _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a, vu0), _mm_mul_ps(b, vu1)), _mm_mul_ps(c, vu2)), vw), half);
+        const __m128 tv = _mm_sub_ps(
+            _mm_mul_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(a, vv0), _mm_mul_ps(b, vv1)), _mm_mul_ps(c, vv2)), vh), half);
+        inside = _mm_and_ps(inside, _mm_and_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, tu), limit),
+                                               _mm_cmplt_ps(_mm_andnot_ps(sign, tv), limit)));
+        const __m128 fa = _mm_add_ps(_mm_mul_ps(tu, scale), half), fb = _mm_add_ps(_mm_mul_ps(tv, scale), half);
+        const __m128i ia = _mm_cvttps_epi32(fa), ib = _mm_cvttps_epi32(fb);
+        // Truncation rounds up below zero: one less there makes it the floor.
+        _mm_store_si128(reinterpret_cast<__m128i*>(fu + i),
+                        _mm_add_epi32(ia, _mm_castps_si128(_mm_cmplt_ps(fa, _mm_cvtepi32_ps(ia)))));
+        _mm_store_si128(reinterpret_cast<__m128i*>(fv + i),
+                        _mm_add_epi32(ib, _mm_castps_si128(_mm_cmplt_ps(fb, _mm_cvtepi32_ps(ib)))));
+    }
+    if (_mm_movemask_ps(inside) != 0xF)
+        return false;
+#endif
+    for (; i < n; ++i)
+    {
+        const float tu = (p0s[i] * u0 + p1s[i] * u1 + p2s[i] * u2) * w - 0.5f;
+        const float tv = (p0s[i] * v0 + p1s[i] * v1 + p2s[i] * v2) * h - 0.5f;
+        if (!(std::fabs(tu) < 8192.0f) || !(std::fabs(tv) < 8192.0f))
+            return false;
+        const float a = tu * 256.0f + 0.5f, b = tv * 256.0f + 0.5f;
+        const int32_t ia = static_cast<int32_t>(a), ib = static_cast<int32_t>(b);
+        fu[i] = ia - (a < static_cast<float>(ia) ? 1 : 0);
+        fv[i] = ib - (b < static_cast<float>(ib) ? 1 : 0);
+    }
+    return true;
+}
+
+template <int kCombine, int kBlend>
+uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int32_t x0, int32_t x1)
+{
+    int64_t e0 = t.edgeDx[0] * (int64_t{y} * 256 - t.originY[0]) -
+                 t.edgeDy[0] * (int64_t{x0} * 256 - t.originX[0]) + t.bias[0];
+    int64_t e1 = t.edgeDx[1] * (int64_t{y} * 256 - t.originY[1]) -
+                 t.edgeDy[1] * (int64_t{x0} * 256 - t.originX[1]) + t.bias[1];
+    const int64_t step0 = t.edgeDy[0] * 256, step1 = t.edgeDy[1] * 256;
+    uint8_t* row = p.targetBits + static_cast<size_t>(y) * static_cast<size_t>(p.targetPitch);
+    float* depthRow = p.depthBits
+                          ? reinterpret_cast<float*>(p.depthBits + static_cast<size_t>(y) *
+                                                                       static_cast<size_t>(p.depthPitch))
+                          : nullptr;
+    const Color flatDiffuse{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]};
+    const NRasterSampler& s0 = p.samplers[0];
+    const NRasterSampler& s1 = p.samplers[1];
+    const int set0 = p.texSet[0], set1 = p.texSet[1];
+    uint64_t written = 0;
+    // Depth and perspective weights for a run of pixels at a time, four at once where
+    // the processor has SSE2. The edge values go through double, exact while they stay
+    // below 2^52; beyond that each is converted on its own.
+    constexpr int kRun = 64;
+    alignas(16) float zs[kRun], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
+    alignas(16) int32_t fu0[kRun], fv0[kRun], fu1[kRun], fv1[kRun];
+    constexpr int64_t kExact = int64_t{1} << 52;
+    const int64_t far0 = e0 - step0 * (x1 - x0), far1 = e1 - step1 * (x1 - x0);
+    const bool exact =
+        std::max({std::llabs(e0), std::llabs(e1), std::llabs(far0), std::llabs(far1)}) < kExact;
+    const float ia = t.invArea, z0 = t.z[0], z1 = t.z[1], z2 = t.z[2], q0 = t.q[0], q1 = t.q[1], q2 = t.q[2];
+    for (int32_t run = x0; run < x1; run += kRun)
+    {
+        const int n = std::min(kRun, x1 - run);
+        auto weights = [&](int i, float b0, float b1)
+        {
+            const float b2 = 1.0f - b0 - b1;
+            const float zv = b0 * z0 + b1 * z1 + b2 * z2;
+            zs[i] = zv < 0.0f ? 0.0f : (1.0f < zv ? 1.0f : zv);
+            const float w0 = b0 * q0, w1 = b1 * q1, w2 = b2 * q2;
+            const float sum = w0 + w1 + w2;
+            const float inv = sum != 0.0f ? 1.0f / sum : 1.0f;
+            p0s[i] = w0 * inv;
+            p1s[i] = w1 * inv;
+            p2s[i] = w2 * inv;
+            sums[i] = sum;
+        };
+        const int64_t r0 = e0 - step0 * (run - x0) - t.bias[0], r1 = e1 - step1 * (run - x0) - t.bias[1];
+        int done = 0;
+        if (exact)
+        {
+            const double d0 = static_cast<double>(r0), d1 = static_cast<double>(r1);
+            const double s0d = static_cast<double>(step0), s1d = static_cast<double>(step1);
+#if defined(__SSE2__)
+            // Four pixels at a time with the same operations in the same order.
+            const __m128 via = _mm_set1_ps(ia), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps();
+            const __m128 vz0 = _mm_set1_ps(z0), vz1 = _mm_set1_ps(z1), vz2 = _mm_set1_ps(z2);
+            const __m128 vq0 = _mm_set1_ps(q0), vq1 = _mm_set1_ps(q1), vq2 = _mm_set1_ps(q2);
+            const __m128d vd0 = _mm_set1_pd(d0), vd1 = _mm_set1_pd(d1), vs0 = _mm_set1_pd(s0d), vs1 = _mm_set1_pd(s1d);
+            for (; done + 4 <= n; done += 4)
+            {
+                const __m128d k01 = _mm_set_pd(done + 1, done), k23 = _mm_set_pd(done + 3, done + 2);
+                const __m128 b0 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(vd0, _mm_mul_pd(vs0, k01))),
+                                                           _mm_cvtpd_ps(_mm_sub_pd(vd0, _mm_mul_pd(vs0, k23)))),
+                                             via);
+                const __m128 b1 = _mm_mul_ps(_mm_movelh_ps(_mm_cvtpd_ps(_mm_sub_pd(vd1, _mm_mul_pd(vs1, k01))),
+                                                           _mm_cvtpd_ps(_mm_sub_pd(vd1, _mm_mul_pd(vs1, k23)))),
+                                             via);
+                const __m128 b2 = _mm_sub_ps(_mm_sub_ps(one, b0), b1);
+                const __m128 zv =
+                    _mm_add_ps(_mm_add_ps(_mm_mul_ps(b0, vz0), _mm_mul_ps(b1, vz1)), _mm_mul_ps(b2, vz2));
+                // zv < 0 ? 0 : (1 < zv ? 1 : zv)
+                const __m128 below = _mm_cmplt_ps(zv, zero), above = _mm_cmplt_ps(one, zv);
+                const __m128 clamped = _mm_or_ps(_mm_and_ps(above, one), _mm_andnot_ps(above, zv));
+                _mm_store_ps(zs + done, _mm_andnot_ps(below, clamped));
+                const __m128 w0 = _mm_mul_ps(b0, vq0), w1 = _mm_mul_ps(b1, vq1), w2 = _mm_mul_ps(b2, vq2);
+                const __m128 sum = _mm_add_ps(_mm_add_ps(w0, w1), w2);
+                const __m128 nonzero = _mm_cmpneq_ps(sum, zero);
+                const __m128 inv = _mm_or_ps(_mm_and_ps(nonzero, _mm_div_ps(one, sum)), _mm_andnot_ps(nonzero, one));
+                _mm_store_ps(p0s + done, _mm_mul_ps(w0, inv));
+                _mm_store_ps(p1s + done, _mm_mul_ps(w1, inv));
+                _mm_store_ps(p2s + done, _mm_mul_ps(w2, inv));
+                _mm_store_ps(sums + done, sum);
+            }
+#endif
+            for (int i = done; i < n; ++i)
+                weights(i, static_cast<float>(d0 - s0d * i) * ia, static_cast<float>(d1 - s1d * i) * ia);
+        }
+        else
+            for (int i = 0; i < n; ++i)
+                weights(i, static_cast<float>(r0 - step0 * i) * ia, static_cast<float>(r1 - step1 * i) * ia);
+        const bool fixed0 = kCombine != kCombineGeneric && p.needTexture[0] &&
+                            Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0);
+        const bool fixed1 = kCombine == kCombineLightmap &&
+                            Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1);
+
+        for (int i = 0; i < n; ++i)
+        {
+            const int32_t x = run + i;
+            const float z = zs[i];
+            if (p.depthTest)
+            {
+                const float d = depthRow[x];
+                if (p.zFunc == D3DCMP_LESSEQUAL ? !(z <= d) : !Compare(p.zFunc, z, d))
+                    continue;
+            }
+            const Weights w{p0s[i], p1s[i], p2s[i], sums[i]};
+            auto diffuse = [&]
+            {
+                if (t.flatDiffuse)
+                    return flatDiffuse;
+                return Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
+                             Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
+                             Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
+                             Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])};
+            };
+            auto fogValue = [&] { return t.flatFog ? t.fog[0] : Lerp8(w, t.fog[0], t.fog[1], t.fog[2]); };
+            auto uv = [&](int set, float& u, float& v)
+            {
+                u = w.p0 * t.u[set][0] + w.p1 * t.u[set][1] + w.p2 * t.u[set][2];
+                v = w.p0 * t.v[set][0] + w.p1 * t.v[set][1] + w.p2 * t.v[set][2];
+            };
+
+            Color c;
+            if constexpr (kCombine == kCombineModulate || kCombine == kCombineLightmap)
+            {
+                float u, v;
+                uv(set0, u, v);
+                const Color tex = Unpack(fixed0 ? SampleFixed(s0, s0.levels[t.taps[0].level0], fu0[i], fv0[i])
+                                                : SampleTap(s0, t.taps[0], u, v));
+                const Color d = diffuse();
+                c.a = Mul(tex.a, d.a);
+                if (p.alphaTest && !p.alphaPass[c.a])
+                    continue;
+                c.r = Mul(tex.r, d.r);
+                c.g = Mul(tex.g, d.g);
+                c.b = Mul(tex.b, d.b);
+                if constexpr (kCombine == kCombineLightmap)
+                {
+                    uv(set1, u, v);
+                    const Color lm = Unpack(fixed1 ? SampleFixed(s1, s1.levels[t.taps[1].level0], fu1[i], fv1[i])
+                                                   : SampleTap(s1, t.taps[1], u, v));
+                    c.r = std::min(255, lm.r + Mul(lm.a, c.r));
+                    c.g = std::min(255, lm.g + Mul(lm.a, c.g));
+                    c.b = std::min(255, lm.b + Mul(lm.a, c.b));
+                }
+            }
+            else if constexpr (kCombine == kCombineSelect)
+            {
+                float u, v;
+                uv(set0, u, v);
+                c = Unpack(fixed0 ? SampleFixed(s0, s0.levels[t.taps[0].level0], fu0[i], fv0[i])
+                                  : SampleTap(s0, t.taps[0], u, v));
+                if (p.alphaTest && !p.alphaPass[c.a])
+                    continue;
+            }
+            else
+            {
+                const Color d = diffuse();
+                const Color specular{fogValue(), 0, 0, 0};
+                c = d;
+                for (int i = 0; i < p.stageCount; ++i)
+                {
+                    const NRasterState::Stage& s = p.stages[i];
+                    Color texel{255, 255, 255, 255};
+                    if (p.needTexture[i])
+                    {
+                        float u, v;
+                        uv(p.texSet[i], u, v);
+                        texel = Unpack(SampleTap(p.samplers[i], t.taps[i], u, v));
+                    }
+                    const Color c1 = Arg(s.colorArg1, c, d, texel, specular, p.factor);
+                    const Color c2 = Arg(s.colorArg2, c, d, texel, specular, p.factor);
+                    Color out;
+                    out.r = Op(s.colorOp, c1.r, c2.r, c1.a, d.a, texel.a, p.factor.a, c.a);
+                    out.g = Op(s.colorOp, c1.g, c2.g, c1.a, d.a, texel.a, p.factor.a, c.a);
+                    out.b = Op(s.colorOp, c1.b, c2.b, c1.a, d.a, texel.a, p.factor.a, c.a);
+                    if (s.alphaOp == D3DTOP_DISABLE)
+                        out.a = c.a;
+                    else
+                    {
+                        const Color a1 = Arg(s.alphaArg1, c, d, texel, specular, p.factor);
+                        const Color a2 = Arg(s.alphaArg2, c, d, texel, specular, p.factor);
+                        const uint32_t aop =
+                            s.alphaOp == D3DTOP_MODULATEALPHA_ADDCOLOR ? D3DTOP_SELECTARG1 : s.alphaOp;
+                        out.a = Op(aop, a1.a, a2.a, a1.a, d.a, texel.a, p.factor.a, c.a);
+                    }
+                    c = out;
+                }
+                if (p.alphaTest && !p.alphaPass[c.a])
+                    continue;
+            }
+
+            if (p.fog)
+            {
+                int f;
+                if (p.tableFog)
+                {
+                    const float wv = t.perspective && w.sum > 0.0f ? 1.0f / w.sum : 1.0f;
+                    const float range = p.fogEnd - p.fogStart;
+                    const float ft = range != 0.0f ? (p.fogEnd - wv) / range : 1.0f;
+                    f = static_cast<int>(std::clamp(ft, 0.0f, 1.0f) * 255.0f + 0.5f);
+                }
+                else
+                    f = fogValue();
+                c.r = Lerp(c.r, p.fogColor.r, f);
+                c.g = Lerp(c.g, p.fogColor.g, f);
+                c.b = Lerp(c.b, p.fogColor.b, f);
+            }
+
+            uint8_t* dst = row + static_cast<size_t>(x) * static_cast<size_t>(p.targetBytes);
+            if constexpr (kBlend != kBlendOff)
+            {
+                const Color d =
+                    Unpack(p.target32 ? NPixel::Load(dst, 4) | p.targetAlpha
+                                      : NPixel::ToArgb(p.targetFormat, NPixel::Load(dst, p.targetBytes)));
+                if constexpr (kBlend == kBlendSrcAlpha)
+                {
+                    const int ia = 255 - c.a;
+                    c = Color{std::min(255, Mul(c.a, c.a) + Mul(d.a, ia)),
+                              std::min(255, Mul(c.r, c.a) + Mul(d.r, ia)),
+                              std::min(255, Mul(c.g, c.a) + Mul(d.g, ia)),
+                              std::min(255, Mul(c.b, c.a) + Mul(d.b, ia))};
+                }
+                else if constexpr (kBlend == kBlendAdd)
+                    c = Color{std::min(255, Mul(c.a, 255) + Mul(d.a, 255)),
+                              std::min(255, Mul(c.r, 255) + Mul(d.r, 255)),
+                              std::min(255, Mul(c.g, 255) + Mul(d.g, 255)),
+                              std::min(255, Mul(c.b, 255) + Mul(d.b, 255))};
+                else if constexpr (kBlend == kBlendDestColor)
+                    c = Color{Mul(c.a, d.a), Mul(c.r, d.r), Mul(c.g, d.g), Mul(c.b, d.b)};
+                else
+                    c = Blend(p.srcBlend, p.destBlend, p.blendOp, c, d);
+            }
+            if (p.target32)
+                NPixel::Store(dst, 4, Pack(c));
+            else
+                NPixel::Store(dst, p.targetBytes, NPixel::FromArgb(p.targetFormat, Pack(c)));
+            if (p.depthWrite)
+                depthRow[x] = z;
+            ++written;
+        }
+    }
+    return written;
+}
+
+template <int kCombine, int... kBlends>
+constexpr void FillRow(NRasterSpanFn (&row)[kBlendCount], std::integer_sequence<int, kBlends...>)
+{
+    ((row[kBlends] = &Span<kCombine, kBlends>), ...);
+}
+
+struct SpanTable
+{
+    NRasterSpanFn fn[kCombineCount][kBlendCount];
+    constexpr SpanTable() : fn{}
+    {
+        FillRow<kCombineGeneric>(fn[kCombineGeneric], std::make_integer_sequence<int, kBlendCount>{});
+        FillRow<kCombineModulate>(fn[kCombineModulate], std::make_integer_sequence<int, kBlendCount>{});
+        FillRow<kCombineSelect>(fn[kCombineSelect], std::make_integer_sequence<int, kBlendCount>{});
+        FillRow<kCombineLightmap>(fn[kCombineLightmap], std::make_integer_sequence<int, kBlendCount>{});
+    }
+};
+
+constexpr SpanTable kSpans;
+
+bool IsTexture(uint32_t arg)
+{
+    return arg == D3DTA_TEXTURE;
+}
+// At the first stage the current colour is the diffuse colour.
+bool IsFirstDiffuse(uint32_t arg)
+{
+    return arg == D3DTA_DIFFUSE || arg == D3DTA_CURRENT;
+}
+
+bool ModulatesTextureAndDiffuse(uint32_t op, uint32_t a1, uint32_t a2)
+{
+    return op == D3DTOP_MODULATE &&
+           ((IsTexture(a1) && IsFirstDiffuse(a2)) || (IsFirstDiffuse(a1) && IsTexture(a2)));
+}
+
+Combine PickCombine(const NRasterPipeline& p)
+{
+    if (p.stageCount < 1 || !p.needTexture[0])
+        return kCombineGeneric;
+    const NRasterState::Stage& s = p.stages[0];
+    const bool modulate = ModulatesTextureAndDiffuse(s.colorOp, s.colorArg1, s.colorArg2) &&
+                          ModulatesTextureAndDiffuse(s.alphaOp, s.alphaArg1, s.alphaArg2);
+    const bool select = s.colorOp == D3DTOP_SELECTARG1 && IsTexture(s.colorArg1) &&
+                        s.alphaOp == D3DTOP_SELECTARG1 && IsTexture(s.alphaArg1);
+    if (p.stageCount == 1)
+        return modulate ? kCombineModulate : select ? kCombineSelect : kCombineGeneric;
+    const NRasterState::Stage& l = p.stages[1];
+    const bool lightmap = p.needTexture[1] && l.colorOp == D3DTOP_MODULATEALPHA_ADDCOLOR &&
+                          IsTexture(l.colorArg1) && l.colorArg2 == D3DTA_CURRENT &&
+                          l.alphaOp == D3DTOP_DISABLE;
+    return modulate && lightmap ? kCombineLightmap : kCombineGeneric;
+}
+
+BlendKind PickBlend(const NRasterState& st)
+{
+    if (!st.blend)
+        return kBlendOff;
+    const bool add = st.blendOp != D3DBLENDOP_SUBTRACT && st.blendOp != D3DBLENDOP_REVSUBTRACT &&
+                     st.blendOp != D3DBLENDOP_MIN && st.blendOp != D3DBLENDOP_MAX;
+    if (!add)
+        return kBlendGeneric;
+    if (st.srcBlend == D3DBLEND_SRCALPHA && st.destBlend == D3DBLEND_INVSRCALPHA)
+        return kBlendSrcAlpha;
+    if (st.srcBlend == D3DBLEND_ONE && st.destBlend == D3DBLEND_ONE)
+        return kBlendAdd;
+    if (st.srcBlend == D3DBLEND_DESTCOLOR && st.destBlend == D3DBLEND_ZERO)
+        return kBlendDestColor;
+    return kBlendGeneric;
+}
+
+} // namespace
+
+bool NRasterPipeline::Prepare(const NRasterState& st)
+{
+    if (!st.target || !st.target->IsValid())
+        return false;
+    area = NRasterizer::DrawArea(st, nullptr);
+    targetFormat = st.target->Format();
+    targetBits = st.target->DeviceBits();
+    targetPitch = st.target->Pitch();
+    targetBytes = NPixel::BytesPerPixel(targetFormat);
+    target32 = targetFormat == NPixelFormat::A8R8G8B8 || targetFormat == NPixelFormat::X8R8G8B8;
+    targetAlpha = targetFormat == NPixelFormat::X8R8G8B8 ? 0xFF000000u : 0u;
+    const bool haveDepth = st.depth && st.depth->IsValid() && st.depth->Width() >= st.target->Width() &&
+                           st.depth->Height() >= st.target->Height();
+    depthBits = haveDepth ? st.depth->DeviceBits() : nullptr;
+    depthPitch = haveDepth ? st.depth->Pitch() : 0;
+    depthTest = haveDepth && st.zEnable;
+    depthWrite = depthTest && st.zWrite;
+    needZ = depthTest || depthWrite;
+    zFunc = st.zFunc;
+    alphaTest = st.alphaTest;
+    for (int a = 0; a < 256; ++a)
+        alphaPass[a] = Compare(st.alphaFunc, a, static_cast<int>(st.alphaRef & 0xFF));
+    fog = st.fog;
+    tableFog = st.fog && st.fogTableMode != D3DFOG_NONE;
+    fogStart = st.fogStart;
+    fogEnd = st.fogEnd;
+    fogColor = Unpack(st.fogColor);
+    srcBlend = st.srcBlend;
+    destBlend = st.destBlend;
+    blendOp = st.blendOp;
+    cullMode = st.cullMode;
+    factor = Unpack(st.textureFactor);
+    stageCount = st.stageCount;
+    for (int i = 0; i < 2; ++i)
+    {
+        needTexture[i] = false;
+        samplers[i] = NRasterSampler{};
+        if (i >= stageCount)
+            continue;
+        const NRasterState::Stage& s = st.stages[i];
+        stages[i] = s;
+        texSet[i] = static_cast<int>(s.texCoordIndex & 1);
+        needTexture[i] =
+            s.texture && s.texture->IsValid() &&
+            UsesTexture(s.colorOp, s.colorArg1, s.colorArg2, s.alphaOp, s.alphaArg1, s.alphaArg2);
+        if (!needTexture[i])
+            continue;
+        NRasterSampler& sm = samplers[i];
+        sm.count = std::min(s.texture->LevelCount(), NRasterSampler::kMaxLevels);
+        sm.addressU = s.addressU;
+        sm.addressV = s.addressV;
+        sm.border = s.borderColor;
+        for (int l = 0; l < sm.count; ++l)
+        {
+            NRasterSampler::Level& level = sm.levels[l];
+            level.texels = s.texture->Texels(l, st.colorKey);
+            level.width = s.texture->Width(l);
+            level.height = s.texture->Height(l);
+            auto mask = [](uint32_t mode, int32_t size)
+            { return mode == D3DTADDRESS_WRAP && (size & (size - 1)) == 0 ? size - 1 : -1; };
+            level.maskU = mask(s.addressU, level.width);
+            level.maskV = mask(s.addressV, level.height);
+        }
+    }
+    const Combine combine = PickCombine(*this);
+    const BlendKind blend = PickBlend(st);
+    needFog = fog || combine == kCombineGeneric;
+    span = kSpans.fn[combine][blend];
+    specialised = combine != kCombineGeneric && blend != kBlendGeneric;
+    return true;
+}
+
+bool NRasterPipeline::Setup(const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c,
+                            NRasterTriangle& out) const
+{
+    if (!NRasterizer::IsFinite(a) || !NRasterizer::IsFinite(b) || !NRasterizer::IsFinite(c))
+        return false;
+    const NRasterVertex* v[3] = {&a, &b, &c};
+    int64_t X[3], Y[3];
+    const int64_t area2 = NRasterizer::Snap(cullMode, v, X, Y);
+    if (area2 == 0)
+        return false;
+    auto floor256 = [](int64_t value) { return value >= 0 ? value >> 8 : -((-value + 255) >> 8); };
+    const int64_t minX = std::max<int64_t>(area.left, floor256(std::min({X[0], X[1], X[2]})));
+    const int64_t maxX = std::min<int64_t>(area.right - 1, floor256(std::max({X[0], X[1], X[2]})) + 1);
+    const int64_t minY = std::max<int64_t>(area.top, floor256(std::min({Y[0], Y[1], Y[2]})));
+    const int64_t maxY = std::min<int64_t>(area.bottom - 1, floor256(std::max({Y[0], Y[1], Y[2]})) + 1);
+    if (minX > maxX || minY > maxY)
+        return false;
+    out.minX = static_cast<int32_t>(minX);
+    out.maxX = static_cast<int32_t>(maxX);
+    out.minY = static_cast<int32_t>(minY);
+    out.maxY = static_cast<int32_t>(maxY);
+    for (int i = 0; i < 3; ++i)
+    {
+        const int p = (i + 1) % 3, q = (i + 2) % 3;
+        out.edgeDx[i] = X[q] - X[p];
+        out.edgeDy[i] = Y[q] - Y[p];
+        const bool topLeft = out.edgeDy[i] < 0 || (out.edgeDy[i] == 0 && out.edgeDx[i] > 0);
+        out.bias[i] = topLeft ? 0 : -1;
+        out.originX[i] = X[p];
+        out.originY[i] = Y[p];
+    }
+    const double area2f = static_cast<double>(area2) / 65536.0;
+    for (int i = 0; i < stageCount; ++i)
+        if (needTexture[i])
+            out.taps[i] = MakeTap(stages[i], samplers[i].count, NRasterizer::Lod(stages[i], v, area2f));
+
+    bool perspective = true;
+    for (int i = 0; i < 3; ++i)
+    {
+        out.q[i] = v[i]->rhw;
+        if (!(out.q[i] > 0.0f))
+            perspective = false;
+    }
+    if (!perspective || (out.q[0] == out.q[1] && out.q[1] == out.q[2]))
+        out.q[0] = out.q[1] = out.q[2] = 1.0f, perspective = false;
+    out.perspective = perspective;
+    out.invArea = 1.0f / static_cast<float>(area2);
+    for (int i = 0; i < 3; ++i)
+    {
+        out.z[i] = v[i]->z;
+        const Color d = Unpack(v[i]->diffuse);
+        out.diffuse[i][0] = d.a;
+        out.diffuse[i][1] = d.r;
+        out.diffuse[i][2] = d.g;
+        out.diffuse[i][3] = d.b;
+        out.fog[i] = static_cast<int32_t>(v[i]->specular >> 24);
+        for (int s = 0; s < 2; ++s)
+        {
+            out.u[s][i] = v[i]->u[s];
+            out.v[s][i] = v[i]->v[s];
+        }
+    }
+    // A value shared by the three vertices interpolates to itself: the weights sum to
+    // one within a few units in the last place, far inside the rounding to 8 bits.
+    out.flatDiffuse = v[0]->diffuse == v[1]->diffuse && v[1]->diffuse == v[2]->diffuse;
+    out.flatFog = out.fog[0] == out.fog[1] && out.fog[1] == out.fog[2];
+    return true;
+}
+
+uint64_t NRasterPipeline::Draw(const NRasterTriangle& t, const NRect& tile) const
+{
+    const int32_t yTop = std::max(t.minY, tile.top), yBottom = std::min(t.maxY, tile.bottom - 1);
+    const int32_t xLeft = std::max(t.minX, tile.left), xRight = std::min(t.maxX, tile.right - 1);
+    if (yTop > yBottom || xLeft > xRight)
+        return 0;
+    uint64_t written = 0;
+    for (int32_t y = yTop; y <= yBottom; ++y)
+    {
+        // Each edge bounds the row from one side: value(x) = c - step * x >= 0.
+        int64_t lo = xLeft, hi = xRight;
+        for (int i = 0; i < 3 && lo <= hi; ++i)
+        {
+            const int64_t c =
+                t.edgeDx[i] * (int64_t{y} * 256 - t.originY[i]) + t.edgeDy[i] * t.originX[i] + t.bias[i];
+            const int64_t step = t.edgeDy[i] * 256;
+            if (step > 0)
+                hi = std::min(hi, FloorDiv(c, step));
+            else if (step < 0)
+                lo = std::max(lo, -FloorDiv(c, -step));
+            else if (c < 0)
+                hi = lo - 1;
+        }
+        if (lo <= hi)
+            written += span(*this, t, y, static_cast<int32_t>(lo), static_cast<int32_t>(hi) + 1);
+    }
+    return written;
+}
+
+} // namespace platform

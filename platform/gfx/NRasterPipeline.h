@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/gfx/NRasterOps.h"
+#include "platform/gfx/NRasterizer.h"
+
+#include <cstdint>
+
+namespace platform
+{
+
+// One stage's texture as the span routines read it: the converted texels of each level.
+struct NRasterSampler
+{
+    struct Level
+    {
+        const uint32_t* texels = nullptr;
+        int32_t width = 0, height = 0;
+        int32_t maskU = -1, maskV = -1; // wrap by mask (power-of-two sides), else -1
+    };
+    static constexpr int kMaxLevels = 16;
+    Level levels[kMaxLevels];
+    int count = 0;
+    uint32_t addressU = 0, addressV = 0, border = 0;
+};
+
+// The levels and filter a triangle samples one stage with, from its level of detail.
+struct NRasterTap
+{
+    int level0 = 0, level1 = 0;
+    int blend = -1; // weight of level1 in 1/256; -1 samples level0 alone
+    bool linear = false;
+};
+
+// A triangle ready for span walking. Edge i has the value
+// edgeDx * (y * 256 - originY) - edgeDy * (x * 256 - originX) + bias at pixel (x, y)
+// and covers the pixel when that is not negative; attributes are the vertices' in
+// drawing order.
+struct NRasterTriangle
+{
+    uint32_t draw = 0;
+    int32_t minX = 0, maxX = 0, minY = 0, maxY = 0; // box inside the viewport, inclusive
+    int64_t edgeDx[3], edgeDy[3], bias[3], originX[3], originY[3];
+    float invArea = 0.0f;
+    float q[3];
+    bool perspective = false;
+    bool flatDiffuse = false, flatFog = false;
+    float z[3];
+    int32_t diffuse[3][4]; // a r g b
+    int32_t fog[3];
+    float u[2][3], v[2][3];
+    NRasterTap taps[2];
+};
+
+class NRasterPipeline;
+using NRasterSpanFn = uint64_t (*)(const NRasterPipeline&, const NRasterTriangle&, int32_t y, int32_t x0,
+                                   int32_t x1);
+
+// What the pixels of one draw need from its state, worked out once when the draw is
+// queued: the span routine made at compile time for its stage operations and blend
+// (a generic one for the rest) and the constants that routine reads. Draws the same
+// bits as NRasterizer.
+class NRasterPipeline
+{
+public:
+    // Converts the textures that changed and picks the span routine. False when the
+    // state has no target to draw into.
+    bool Prepare(const NRasterState& state);
+    // The triangle's setup; false when it covers no pixel (culled, degenerate, outside
+    // the viewport or not finite).
+    bool Setup(const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c, NRasterTriangle& out) const;
+    // Draws the part of the triangle inside the tile; returns the pixels written.
+    uint64_t Draw(const NRasterTriangle& t, const NRect& tile) const;
+
+    // True when the span routine is one of the specialised ones.
+    bool IsSpecialised() const { return specialised; }
+
+    // Read by the span routines.
+    NRasterSpanFn span = nullptr;
+    bool specialised = false;
+    uint8_t* targetBits = nullptr;
+    int32_t targetPitch = 0;
+    NPixelFormat targetFormat = NPixelFormat::Unknown;
+    int targetBytes = 0;
+    bool target32 = false; // A8R8G8B8 or X8R8G8B8: no conversion on the way out
+    uint32_t targetAlpha = 0; // or-ed into 32-bit pixels read back (X8R8G8B8 reads opaque)
+    uint8_t* depthBits = nullptr;
+    int32_t depthPitch = 0;
+    bool depthTest = false, depthWrite = false, needZ = false;
+    uint32_t zFunc = 0;
+    bool alphaTest = false;
+    bool alphaPass[256];
+    bool fog = false, tableFog = false, needFog = false;
+    float fogStart = 0.0f, fogEnd = 1.0f;
+    raster::Color fogColor{};
+    uint32_t srcBlend = 0, destBlend = 0, blendOp = 0;
+    int stageCount = 0;
+    NRasterState::Stage stages[2];
+    bool needTexture[2] = {false, false};
+    int texSet[2] = {0, 0};
+    NRasterSampler samplers[2];
+    raster::Color factor{};
+    NRect area;
+    uint32_t cullMode = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform
+{
+
+// A fixed pool of drawing threads. Run hands out the indices 0..count-1 to the pool and
+// to the calling thread, one at a time, and returns when every index is done; the
+// order in which indices run is not fixed, so each must stand alone.
+class NRasterWorkers
+{
+public:
+    // threads counts the caller: 1 runs everything on the calling thread.
+    explicit NRasterWorkers(int threads = 1);
+    ~NRasterWorkers();
+    NRasterWorkers(const NRasterWorkers&) = delete;
+    NRasterWorkers& operator=(const NRasterWorkers&) = delete;
+
+    int Threads() const { return static_cast<int>(m_threads.size()) + 1; }
+    // Stops the current threads and starts threads - 1 new ones (at least 1 in all).
+    void Resize(int threads);
+
+    void Run(int count, const std::function<void(int index)>& job);
+
+private:
+    // seen: the last job generation started before the thread was.
+    void Work(uint64_t seen);
+    void Drain();
+    void Stop();
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    const std::function<void(int)>* m_job = nullptr;
+    int m_count = 0;
+    std::atomic<int> m_next{0};
+    int m_busy = 0;          // pool threads inside the current job
+    uint64_t m_generation = 0;
+    bool m_stopping = false;
+};
+
+} // namespace platform
