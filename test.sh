@@ -6,18 +6,27 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$root/build/test"
 export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DVELKARIS_SANITIZE=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON >/dev/null
+  -DVELKARIS_SANITIZE=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_BENCH=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
 ctest --output-on-failure -j"$(nproc)"
 
+# The drawing and framing benchmarks run once each, so that they keep building and
+# running; their figures come from a Release build on a quiet machine.
+for bench in bench_RenderSceneBench bench_PacketFramingBench; do
+  SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC "$build/$bench" --benchmark_min_time=0.001 >/dev/null
+done
+
 # The threading and asynchronous-work tests once more under ThreadSanitizer.
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
   -DVELKARIS_SUBSYSTEMS="platform;foundation;app" >/dev/null
-cmake --build "$tsan" --target foundation_tests
+cmake --build "$tsan" --target foundation_tests platform_tests
+# The software device's drawing threads.
+TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/platform_tests" --gtest_brief=1 \
+  --gtest_filter='NRasterWorkers*:NRasterPipeline*'
 TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/foundation_tests" --gtest_brief=1 \
   --gtest_filter='NThread*:NObject*:NMessage*:Semaphore*:NRecycle*:NAsync*:CAsyncWork*:NFormatString*:NFileLog*:CDPak.TwoThreads*'

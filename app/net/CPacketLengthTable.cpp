@@ -445,23 +445,38 @@ void CPacketLengthTable::Fill()
 
 void CPacketLengthTable::Add(int packetId, int length, int minLength, int replayFlag)
 {
-    m_entries.emplace(packetId, Entry{length, minLength, replayFlag});
+    const Entry entry{length, minLength, replayFlag};
+    if (!m_entries.emplace(packetId, entry).second)
+        return;
+    // Ids beyond 16 bits never arrive in a packet: they stay in the map alone.
+    if (packetId < 0 || packetId > 0xFFFF)
+        return;
+    if (static_cast<size_t>(packetId) >= m_slots.size())
+        m_slots.resize(static_cast<size_t>(packetId) + 1, Slot{4, KIND_UNKNOWN, 0});
+    const LookupResult r = Resolve(entry);
+    m_slots[static_cast<size_t>(packetId)] = Slot{r.length, static_cast<int16_t>(r.kind),
+                                                  static_cast<int16_t>(replayFlag)};
 }
 
-CPacketLengthTable::LookupResult CPacketLengthTable::Lookup(int packetId) const
+CPacketLengthTable::LookupResult CPacketLengthTable::Resolve(const Entry& e)
+{
+    if (e.length == -1)
+        return {KIND_VARIABLE, e.minLength};
+    if (e.length < 0)
+        return {KIND_UNKNOWN, 4};
+    return {KIND_FIXED, e.length};
+}
+
+CPacketLengthTable::LookupResult CPacketLengthTable::LookupOutside(int packetId) const
 {
     auto it = m_entries.find(packetId);
-    if (it == m_entries.end())
-        return {KIND_UNKNOWN, 4};
-    if (it->second.length == -1)
-        return {KIND_VARIABLE, it->second.minLength};
-    if (it->second.length < 0)
-        return {KIND_UNKNOWN, 4};
-    return {KIND_FIXED, it->second.length};
+    return it == m_entries.end() ? LookupResult{KIND_UNKNOWN, 4} : Resolve(it->second);
 }
 
 int CPacketLengthTable::GetReplayFlag(int packetId) const
 {
+    if (static_cast<unsigned>(packetId) < m_slots.size())
+        return m_slots[static_cast<size_t>(packetId)].replayFlag;
     auto it = m_entries.find(packetId);
     return it == m_entries.end() ? 0 : it->second.replayFlag;
 }

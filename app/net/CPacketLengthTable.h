@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <vector>
 
 // Packet id to its length on the wire: a fixed length, or -1 for a variable-length packet
 // that carries its total length in the 16 bits after the id, with the smallest valid length
@@ -31,8 +34,17 @@ public:
     void Fill();
     // An id already present keeps its first entry.
     void Add(int packetId, int length, int minLength, int replayFlag);
-    // Fixed: the length; variable: the minimum; unknown: 4.
-    LookupResult Lookup(int packetId) const;
+    // Fixed: the length; variable: the minimum; unknown: 4. One array index for the ids
+    // a packet can carry (the framing of every received packet asks this).
+    LookupResult Lookup(int packetId) const
+    {
+        if (static_cast<unsigned>(packetId) < m_slots.size())
+        {
+            const Slot& s = m_slots[static_cast<size_t>(packetId)];
+            return {s.kind, s.length};
+        }
+        return LookupOutside(packetId);
+    }
     int GetReplayFlag(int packetId) const;
     // The smallest valid total length: the fixed length, the variable minimum, or 4.
     int GetMinLength(int packetId) const;
@@ -40,7 +52,19 @@ public:
     const std::map<int, Entry>& Entries() const { return m_entries; }
 
 private:
+    struct Slot
+    {
+        int32_t length;
+        int16_t kind;
+        int16_t replayFlag;
+    };
+    static LookupResult Resolve(const Entry& e);
+    LookupResult LookupOutside(int packetId) const;
+
     std::map<int, Entry> m_entries;
+    // Lookup results by id, up to the highest 16-bit id added; ids without an entry
+    // are unknown.
+    std::vector<Slot> m_slots;
 };
 
 extern CPacketLengthTable g_packetLengthTable;

@@ -77,7 +77,7 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
     int size;
     if (entry.kind == CPacketLengthTable::KIND_FIXED)
     {
-        size = GetPacketSize(id);
+        size = FixedSize(id, entry.length);
     }
     else
     {
@@ -102,12 +102,16 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
 
 int CVelConnection::GetPacketSize(int packetId)
 {
+    return FixedSize(packetId, g_packetLengthTable.Lookup(packetId).length);
+}
+
+int CVelConnection::FixedSize(int packetId, int tableLength)
+{
     if (packetId == 0x02BF)
         return 12;
     if (packetId == 0x02C0)
         return 4;
-    int size = g_packetLengthTable.Lookup(packetId).length;
-    return size < 2 ? 2 : size;
+    return tableLength < 2 ? 2 : tableLength;
 }
 
 uint16_t CVelConnection::GetPacketId(const void* packet)

@@ -30,6 +30,10 @@ public:
 
     // While set nothing is sent (replay playback); never cleared during a run.
     bool m_sendDisabled = false;
+
+private:
+    // The size of a fixed-length packet from its table length.
+    static int FixedSize(int packetId, int tableLength);
 };
 
 CVelConnection* InstanceCVelConnection();
