@@ -13,7 +13,7 @@ class CLuaBridge;
 // data script adds names the table lacks:
 //
 //     MapInfoList = {
-//         { rsw = "prontera.rsw", name = "Prontera" },
+//         { rsw = "varnholt.rsw", name = "Varnholt" },
 //     }
 class CMapInfoMgr
 {
@@ -37,7 +37,7 @@ public:
 
     // Records the display name of a map file; the flag is kept beside it.
     void SetDisplayName(const std::string& mapFile, const std::string& displayName, bool flag);
-    // The display name of a world file name ("prontera.rsw"); "" when unknown. The text
+    // The display name of a world file name ("varnholt.rsw"); "" when unknown. The text
     // stays valid until the name of that map is set again or the manager is destroyed.
     const char* GetDisplayName(const std::string& rswName) const;
     bool GetDisplayFlag(const std::string& rswName) const;

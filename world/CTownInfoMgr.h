@@ -11,7 +11,7 @@
 // map window, from the Lua town data:
 //
 //     TownInfo = {
-//         prontera = {
+//         varnholt = {
 //             { name = "Tool Dealer", X = 134, Y = 221, TYPE = 1, icon = "shop.bmp" },
 //         },
 //     }

@@ -97,7 +97,7 @@ void SeedDocuments()
 {
     // The first byte chooses the reader: even JSON, odd BSON.
     const nlohmann::json document = {
-        {"name", "poring"}, {"level", 3}, {"rate", 0.5}, {"flags", {true, false, nullptr}},
+        {"name", "wobbin"}, {"level", 3}, {"rate", 0.5}, {"flags", {true, false, nullptr}},
         {"drops", {{{"id", 501}, {"chance", 7000}}, {{"id", 909}, {"chance", 10}}}}};
     std::vector<uint8_t> json = {0};
     const std::string text = document.dump(1);
@@ -128,13 +128,13 @@ void SeedTalk()
     // The first byte picks plain (even) or scrambled (odd) names and texts; one document
     // holds the elements of all three tables so every question finds something.
     const std::string plain =
-        "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<monster_talk_table><poring>"
+        "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n<monster_talk_table><wobbin>"
         "<hungry><feeding>yum</feeding><feeding>more</feeding></hungry><full><feeding>no</feeding></full>"
-        "</poring></monster_talk_table>\n"
-        "<Monster_Action_Table><poring><_28><action>3</action><loopType>1</loopType></_28>"
-        "<_0><action>1</action></_0></poring></Monster_Action_Table>\n"
-        "<enemy_monster_talk_table><poring><attack>hit</attack><attack>again</attack>"
-        "<castskill><28>fire</28></castskill><dead>bye</dead></poring></enemy_monster_talk_table>\n";
+        "</wobbin></monster_talk_table>\n"
+        "<Monster_Action_Table><wobbin><_28><action>3</action><loopType>1</loopType></_28>"
+        "<_0><action>1</action></_0></wobbin></Monster_Action_Table>\n"
+        "<enemy_monster_talk_table><wobbin><attack>hit</attack><attack>again</attack>"
+        "<castskill><28>fire</28></castskill><dead>bye</dead></wobbin></enemy_monster_talk_table>\n";
     Seed("talk_xml", "plain", Text(std::string(1, '\0') + plain));
     // Printable ASCII turned half-way round, as the scrambler stores it.
     std::string scrambled = plain;
@@ -173,7 +173,7 @@ void SeedSessionSnapshot()
     PARTY_MEMBER member;
     member.accountId = 10;
     member.name = "Ann";
-    member.mapName = "prontera.rsw";
+    member.mapName = "varnholt.rsw";
     session.m_partyMembers = {member};
     ITEM_RECORD item;
     item.index = 2;
@@ -182,7 +182,7 @@ void SeedSessionSnapshot()
     item.name = "Potion";
     session.m_inventory = {item};
     session.m_equipment[9] = item;
-    session.m_petName = "Poring";
+    session.m_petName = "Wobbin";
     session.m_memorial.text = "Endless Tower";
     session.m_shortcutBars[0][0] = {1, 28, 10};
     std::vector<uint8_t> all;
@@ -252,13 +252,13 @@ void SeedLoginPackets()
     for (int slot = 0; slot < 2; ++slot)
     {
         uint8_t record[CHARACTER_INFO2::kSize];
-        ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "prontera.gat").Write(record);
+        ScriptedCharServer::Character(150001 + slot, slot == 0 ? "Ann" : "Bob", slot, "varnholt.gat").Write(record);
         page.Bytes(record, sizeof record);
     }
     const std::vector<uint8_t> pageBytes = page.Done();
     characters.insert(characters.end(), pageBytes.begin(), pageBytes.end());
     const std::vector<uint8_t> zone =
-        PacketWriter(0x0071).U32(150001).Text("prontera.gat", 16).U8(127).U8(0).U8(0).U8(1).U16(5121).Done();
+        PacketWriter(0x0071).U32(150001).Text("varnholt.gat", 16).U8(127).U8(0).U8(0).U8(1).U16(5121).Done();
     characters.insert(characters.end(), zone.begin(), zone.end());
     Seed("login_packets", "character-server", characters);
 }
@@ -313,7 +313,7 @@ void SeedRegistry()
     store.CreateKey(platform::kHiveLocalMachine, "Software\\Velkaris");
     const uint32_t width = 1024;
     store.SetValue(platform::kHiveCurrentUser, key, "WIDTH", platform::kRegDword, &width, sizeof width);
-    store.SetValue(platform::kHiveCurrentUser, key, "Name", platform::kRegSz, "poring", 7);
+    store.SetValue(platform::kHiveCurrentUser, key, "Name", platform::kRegSz, "wobbin", 7);
     store.SetValue(platform::kHiveLocalMachine, "Software\\Velkaris", "Blob", platform::kRegBinary, "\0\1\2", 3);
     store.SetValue(platform::kHiveLocalMachine, "Software\\Velkaris", "\xB0\xA1\xFF", platform::kRegMultiSz,
                    "a\0b\0\0", 5);
@@ -669,7 +669,7 @@ void SeedSounds()
 void SeedScripts()
 {
     Seed("lua", "tables",
-         Text("value = 42\nname = \"poring\"\n"
+         Text("value = 42\nname = \"wobbin\"\n"
               "tbl = { 10, \"two\", 3.5, key = 7, sub = { 1, 2 }, func = function(s) return s .. \"!\" end }\n"
               "function func(d, s, l) return d * 2, s .. tostring(l), d > 3 end\n"));
     Seed("lua", "loops",

@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (talk.PetTalk().Parse(text, text + size - 1))
     {
         for (int hunger = 0; hunger <= 5; ++hunger)
-            (void)talk.GetPetTalkLines("poring", hunger, "feeding");
+            (void)talk.GetPetTalkLines("wobbin", hunger, "feeding");
         int action = 0;
         int loopType = 0;
         for (int skill : {0, 28, -1})
         {
-            (void)CMonsterActionTalk::GetSkillInfo(talk.PetTalk(), "Poring", skill, &action, &loopType);
+            (void)CMonsterActionTalk::GetSkillInfo(talk.PetTalk(), "Wobbin", skill, &action, &loopType);
             for (int kind = -1; kind <= 7; ++kind)
-                (void)CMonsterActionTalk::GetTalkLines(talk.PetTalk(), "PORING", kind, skill);
+                (void)CMonsterActionTalk::GetTalkLines(talk.PetTalk(), "WOBBIN", kind, skill);
         }
     }
     g_serviceType = savedService;

@@ -187,13 +187,13 @@ TEST_F(ClientConfigTest, EtcInfoAddsLoadingScreensEventArchiveAndWeather)
     const std::string& ui = platform::AcpLiteral("유저인터페이스\\");
     files["sclientinfo.xml"] = "<clientinfo><servicetype>america</servicetype><servertype>local</servertype>"
                                "</clientinfo>";
-    files["etcinfo.txt"] = "loadingscreen#3#\nevent#1#\nweather#Prontera#SNOW#\nunknown#x#\n";
+    files["etcinfo.txt"] = "loadingscreen#3#\nevent#1#\nweather#Varnholt#SNOW#\nunknown#x#\n";
     files[ui + "loading00.jpg"] = "x";
     files[ui + "loading02.jpg"] = "x";
     Load();
     EXPECT_EQ(config.loadingScreens, (std::vector<std::string>{ui + "loading00.jpg", ui + "loading02.jpg"}));
     EXPECT_EQ(paks, (std::vector<std::string>{"event.dpk"}));
-    EXPECT_EQ(weather, (std::vector<std::string>{"prontera=snow"}));
+    EXPECT_EQ(weather, (std::vector<std::string>{"varnholt=snow"}));
     EXPECT_EQ(config.launcherFile, "VelkarisLocalLauncher");
 }
 

@@ -65,7 +65,7 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
         if (!CUnhandledExceptionHandler::Install(nullptr))
             _exit(3);
         std::strcpy(g_crashJobName, "Swordsman");
-        std::strcpy(g_crashMapName, "prontera");
+        std::strcpy(g_crashMapName, "varnholt");
         g_crashInGameMode = 1;
         g_crashPlayerX = 150;
         g_crashPlayerY = 99;
@@ -92,7 +92,7 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
     EXPECT_NE(report.find("rip: 0x"), std::string::npos);
     EXPECT_NE(report.find("\r\nLaunch Info \r\n1234 0000 "), std::string::npos);
     EXPECT_NE(report.find("\r\nJob : Swordsman\r\n"), std::string::npos);
-    EXPECT_NE(report.find("\r\nprontera 150 99\r\n"), std::string::npos);
+    EXPECT_NE(report.find("\r\nvarnholt 150 99\r\n"), std::string::npos);
     EXPECT_NE(report.find("\r\nSurface.cpp 321\r\n"), std::string::npos);
     EXPECT_EQ(report.find("stack "), std::string::npos);
     fs::remove_all(dir);

@@ -171,13 +171,13 @@ TEST_F(ResMgrTest, AliasTableParsing)
 
 TEST_F(ResMgrTest, AtNamesResolveThroughTheirShortenedForm)
 {
-    const std::string table = "prtd@x.gat#prontera.gat#abc@d.gat#no.gat#";
+    const std::string table = "vrnd@x.gat#varnholt.gat#abc@d.gat#no.gat#";
     mgr.ParseNameTable(table.data(), table.size());
-    // "prt_fld@x.gat": the "@" is at 7; dropping positions 3 to 5 gives "prtd@x.gat".
-    EXPECT_EQ(mgr.ResolveAlias("prt_fld@x.gat"), "prontera.gat");
+    // "vrn_fld@x.gat": the "@" is at 7; dropping positions 3 to 5 gives "vrnd@x.gat".
+    EXPECT_EQ(mgr.ResolveAlias("vrn_fld@x.gat"), "varnholt.gat");
     // An '@' before position 4 is never shortened.
     EXPECT_EQ(mgr.ResolveAlias("xabc@d.gat"), "xabc@d.gat");
-    EXPECT_EQ(mgr.GetAliasedMapName("prt_fld@x"), "prontera");
+    EXPECT_EQ(mgr.GetAliasedMapName("vrn_fld@x"), "varnholt");
     EXPECT_EQ(mgr.GetAliasedMapName("plain"), "plain");
 }
 

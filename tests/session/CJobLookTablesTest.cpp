@@ -18,7 +18,7 @@ function ReqWeaponName(c) if c == 2 then return "_sword" end return nil end
 function ReqPCJobName(id) if id == 4008 then return "Lord Knight" end return "" end
 function ReqPCJobNameMan(id) if id == 4008 then return "Lord Knight (m)" end return "" end
 function ReqPCJobNameWoman(id) return "" end
-function ReqJobName(id) if id == 1002 then return "PORING" end return nil end
+function ReqJobName(id) if id == 1002 then return "WOBBIN" end return nil end
 )lua";
 
 struct Built
@@ -100,7 +100,7 @@ TEST(CJobLookTables, JobNamesBySexAndId)
     EXPECT_EQ(std::string(t.GetJobName(6017, -1, 0)), Acp("여\\활용병"));
     EXPECT_STREQ(t.GetJobName(6047, -1, 0), "Ruroze");
     EXPECT_STREQ(t.GetJobName(6052, -1, 0), "MER_ELEANOR");
-    EXPECT_STREQ(t.GetJobName(1002, -1, 0), "PORING");
+    EXPECT_STREQ(t.GetJobName(1002, -1, 0), "WOBBIN");
     EXPECT_STREQ(t.GetJobName(32003, -1, 0), "");
     EXPECT_STREQ(t.GetJobName(-1, -1, 0), "");
 }

@@ -15,7 +15,7 @@ TEST(CMapTextTables, InstancePrefixKeepsItsLastDigit)
         const char* normalised;
     } cases[] = {
         {"0012@tower.rsw", "2@tower.rsw"}, {"1@tower.rsw", "1@tower.rsw"},   {"123@x", "123@x"},
-        {"prontera.rsw", "prontera.rsw"},  {"abcde@f@g", "ae@f@g"},          {"", ""},
+        {"varnholt.rsw", "varnholt.rsw"},  {"abcde@f@g", "ae@f@g"},          {"", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CMapTextTables::NormalizeMapName(c.name), c.normalised) << c.name;

@@ -46,13 +46,13 @@ std::string SkillTable()
 {
     return Element(
         "Monster_Action_Table",
-        Element("poring", Element("_84", Element("action", Stored("5")) + Element("loopType", Stored("2"))) +
+        Element("wobbin", Element("_84", Element("action", Stored("5")) + Element("loopType", Stored("2"))) +
                               Element("_85", Element("action", Stored("3")))) +
             Element("orc", Element("_84", Element("action", Stored("12")) + Element("loopType", "x"))));
 }
 
 const char* const kTalkTable = R"xml(<enemy_monster_talk_table>
-  <poring>
+  <wobbin>
     <attack>one</attack>
     <attack>two</attack>
     <hp50>half</hp50>
@@ -62,7 +62,7 @@ const char* const kTalkTable = R"xml(<enemy_monster_talk_table>
       <85>use 85</85>
       <84>use 84 again</84>
     </useskill>
-  </poring>
+  </wobbin>
   <orc><dead>argh</dead></orc>
 </enemy_monster_talk_table>)xml";
 
@@ -92,10 +92,10 @@ TEST(CMonsterActionTalk, SkillMotionsOfScrambledAndPlainTables)
             int action;
             int loopType;
         } cases[] = {
-            {"poring", 84, CMonsterActionTalk::SkillInfo::kFound, 5, 2},
-            {"PoRinG", 84, CMonsterActionTalk::SkillInfo::kFound, 5, 2}, // searched in lower case
-            {"poring", 85, CMonsterActionTalk::SkillInfo::kIncomplete, 0, 0},
-            {"poring", 86, CMonsterActionTalk::SkillInfo::kNoEntry, -1, 99},
+            {"wobbin", 84, CMonsterActionTalk::SkillInfo::kFound, 5, 2},
+            {"WoBbIn", 84, CMonsterActionTalk::SkillInfo::kFound, 5, 2}, // searched in lower case
+            {"wobbin", 85, CMonsterActionTalk::SkillInfo::kIncomplete, 0, 0},
+            {"wobbin", 86, CMonsterActionTalk::SkillInfo::kNoEntry, -1, 99},
             {"drops", 84, CMonsterActionTalk::SkillInfo::kNoEntry, -1, 99},
             {"orc", 84, CMonsterActionTalk::SkillInfo::kFound, 12, 0}, // a text that is not a number gives 0
         };
@@ -117,7 +117,7 @@ TEST(CMonsterActionTalk, EmptyTableHasNoMotion)
     XmlDocument empty;
     int action = 0;
     int loopType = 4;
-    EXPECT_EQ(CMonsterActionTalk::GetSkillInfo(empty, "poring", 84, &action, &loopType),
+    EXPECT_EQ(CMonsterActionTalk::GetSkillInfo(empty, "wobbin", 84, &action, &loopType),
               CMonsterActionTalk::SkillInfo::kNoEntry);
     EXPECT_EQ(action, -1);
     EXPECT_EQ(loopType, 4);
@@ -129,13 +129,13 @@ TEST(CMonsterActionTalk, TalkLinesByKindAndSkill)
     XmlDocument table;
     Parse(table, kTalkTable);
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "PORING", 0, 0), (Lines{"one", "two", "three"}));
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 4, 84), (Lines{"half"}));
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 2, 84), (Lines{"use 84", "use 84 again"}));
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 2, 85), (Lines{"use 85"}));
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 2, 86), Lines{});
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 1, 84), Lines{});
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 6, 0), Lines{});
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "WOBBIN", 0, 0), (Lines{"one", "two", "three"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 4, 84), (Lines{"half"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 2, 84), (Lines{"use 84", "use 84 again"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 2, 85), (Lines{"use 85"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 2, 86), Lines{});
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 1, 84), Lines{});
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 6, 0), Lines{});
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "orc", 6, 0), (Lines{"argh"}));
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "", 6, 0), Lines{});
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "orc", 9, 0), Lines{});
@@ -158,9 +158,9 @@ TEST(CMonsterActionTalk, TalkLinesOfAScrambledTable)
     ServiceType service(0);
     XmlDocument table;
     Parse(table, Element("enemy_monster_talk_table",
-                         Element("poring", Element("attack", Stored("Hello there")) +
+                         Element("wobbin", Element("attack", Stored("Hello there")) +
                                                Element("useskill", Element("84", Stored("Take this"))))));
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "PORING", 0, 0), (Lines{"Hello there"}));
-    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "poring", 2, 84), (Lines{"Take this"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "WOBBIN", 0, 0), (Lines{"Hello there"}));
+    EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 2, 84), (Lines{"Take this"}));
 }

@@ -241,7 +241,7 @@ TEST_F(SessionGameTables, IncompleteMonsterMotionTellsPrivilegedAccountsOnly)
     CSessionMgr& s = *session;
     const std::string table = element(
         "Monster_Action_Table",
-        element("poring", element("_84", element("action", stored("5"))) +
+        element("wobbin", element("_84", element("action", stored("5"))) +
                               element("_85", element("action", stored("7")) + element("loopType", stored("1")))));
     ASSERT_TRUE(s.m_talkTables.MonsterSkill().Parse(table.data(), table.data() + table.size()));
     s.m_accountId = 2000001;
@@ -249,12 +249,12 @@ TEST_F(SessionGameTables, IncompleteMonsterMotionTellsPrivilegedAccountsOnly)
 
     int action = 9;
     int loopType = 9;
-    s.GetMonsterSkillInfo("PORING", 85, &action, &loopType);
+    s.GetMonsterSkillInfo("WOBBIN", 85, &action, &loopType);
     EXPECT_EQ(action, 7);
     EXPECT_EQ(loopType, 1);
     EXPECT_TRUE(host.Take().empty());
 
-    s.GetMonsterSkillInfo("poring", 84, &action, &loopType);
+    s.GetMonsterSkillInfo("wobbin", 84, &action, &loopType);
     EXPECT_EQ(action, 0);
     EXPECT_EQ(loopType, 0);
     const std::string title = platform::AcpLiteral("메시지");
@@ -267,7 +267,7 @@ TEST_F(SessionGameTables, IncompleteMonsterMotionTellsPrivilegedAccountsOnly)
                       "] 280x120"}));
 
     s.m_accountId = 5;
-    s.GetMonsterSkillInfo("poring", 84, &action, &loopType);
+    s.GetMonsterSkillInfo("wobbin", 84, &action, &loopType);
     EXPECT_EQ(action, 0);
     EXPECT_TRUE(host.Take().empty());
 }
@@ -278,26 +278,26 @@ TEST_F(SessionGameTables, MonsterTalkLinesAreSpokenByTheMonstersNameCard)
     CSessionMgr& s = *session;
     s.m_sessionLua = new CLuaBridge;
     s.m_sessionLua->Open();
-    const char* const names = "function ReqJobName(id) if id == 1002 then return 'PORING' end return nil end";
+    const char* const names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
     ASSERT_TRUE(s.m_sessionLua->RunBuffer(names, static_cast<int>(std::strlen(names))));
     s.m_jobLooks.BuildJobNames(*s.m_sessionLua);
-    const std::string table = "<enemy_monster_talk_table><poring>"
+    const std::string table = "<enemy_monster_talk_table><wobbin>"
                               "<attack>one</attack><attack>two</attack><hp25>ouch</hp25><attack>three</attack>"
                               "<useskill><84>take this</84></useskill>"
-                              "</poring></enemy_monster_talk_table>";
+                              "</wobbin></enemy_monster_talk_table>";
     ASSERT_TRUE(s.m_talkTables.MonsterTalk().Parse(table.data(), table.data() + table.size()));
-    CSessionHost::ActorInfo poring;
-    poring.found = true;
-    poring.nameCardName = "Poring";
-    host.actorInfo[500] = poring;
+    CSessionHost::ActorInfo wobbin;
+    wobbin.found = true;
+    wobbin.nameCardName = "Wobbin";
+    host.actorInfo[500] = wobbin;
 
     std::srand(11);
     std::set<std::string> seen;
     for (int i = 0; i < 300; ++i)
         seen.insert(s.GetMonsterTalk(1002, 0, 0, 500));
-    EXPECT_EQ(seen, (std::set<std::string>{"Poring : one", "Poring : two", "Poring : three"}));
-    EXPECT_EQ(s.GetMonsterTalk(1002, 2, 84, 500), "Poring : take this");
-    EXPECT_EQ(s.GetMonsterTalk(1002, 5, 0, 500), "Poring : ouch");
+    EXPECT_EQ(seen, (std::set<std::string>{"Wobbin : one", "Wobbin : two", "Wobbin : three"}));
+    EXPECT_EQ(s.GetMonsterTalk(1002, 2, 84, 500), "Wobbin : take this");
+    EXPECT_EQ(s.GetMonsterTalk(1002, 5, 0, 500), "Wobbin : ouch");
     EXPECT_EQ(s.GetMonsterTalk(1002, 1, 84, 500), "");
     // A monster that left the view has no name card to speak with.
     EXPECT_EQ(s.GetMonsterTalk(1002, 5, 0, 501), "");
@@ -329,19 +329,19 @@ TEST_F(SessionGameTables, InitBuildsTheSoundAndTalkTablesFromTheDataFolder)
     ASSERT_TRUE(data.Write("data\\LuaFiles514\\Lua Files\\Common.lua",
                            "function ReqWeaponHitWaveName(t) if t == 2 then return '_hit_sword.wav' end end\n"
                            "function ReqshadowFactor(job) if job == 1002 then return 0.8 end return -1 end\n"
-                           "function ReqJobName(id) if id == 1002 then return 'PORING' end end\n"
+                           "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end end\n"
                            "function GetRealWeaponId(w) return 2 end\n"));
     ASSERT_TRUE(data.Write("data\\MonsterTalkTable.xml",
-                           "<enemy_monster_talk_table><poring><dead>bye</dead></poring></enemy_monster_talk_table>"));
+                           "<enemy_monster_talk_table><wobbin><dead>bye</dead></wobbin></enemy_monster_talk_table>"));
     ASSERT_TRUE(data.Write("data\\MonsterSkillInfo.xml",
-                           "<Monster_Action_Table><poring><_84><action>5</action><loopType>1</loopType></_84>"
-                           "</poring></Monster_Action_Table>"));
+                           "<Monster_Action_Table><wobbin><_84><action>5</action><loopType>1</loopType></_84>"
+                           "</wobbin></Monster_Action_Table>"));
     ASSERT_TRUE(data.Write("data\\PetTalkTable.xml",
                            "<monster_talk_table><FARMILIAR><full><feeding>yum</feeding></full></FARMILIAR>"
                            "</monster_talk_table>"));
-    CSessionHost::ActorInfo poring;
-    poring.nameCardName = "Poring";
-    host.actorInfo[500] = poring;
+    CSessionHost::ActorInfo wobbin;
+    wobbin.nameCardName = "Wobbin";
+    host.actorInfo[500] = wobbin;
 
     CSessionMgr& s = *session;
     s.m_workingFolder = data.Folder().Path();
@@ -350,10 +350,10 @@ TEST_F(SessionGameTables, InitBuildsTheSoundAndTalkTablesFromTheDataFolder)
     EXPECT_STREQ(s.GetHitWaveName(1002), "_hit_sword.wav");
     EXPECT_EQ(s.m_hitSounds.WeaponHitWaveNames()[5], "_hit_mace.wav");
     EXPECT_FLOAT_EQ(s.GetNpcLocationRadius(1002, false), 0.8f);
-    EXPECT_EQ(s.GetMonsterTalk(1002, 6, 0, 500), "Poring : bye");
+    EXPECT_EQ(s.GetMonsterTalk(1002, 6, 0, 500), "Wobbin : bye");
     int action = 0;
     int loopType = 0;
-    s.GetMonsterSkillInfo("PORING", 84, &action, &loopType);
+    s.GetMonsterSkillInfo("WOBBIN", 84, &action, &loopType);
     EXPECT_EQ(action, 5);
     EXPECT_EQ(loopType, 1);
     EXPECT_EQ(s.GetPetTalkText(1005, 3, 0), "yum");

@@ -242,7 +242,7 @@ TEST(SessionText, RswNamesAndFlagBit)
 {
     EXPECT_STREQ(CSessionMgr::ToRswName("abcd"), "abcd");
     EXPECT_STREQ(CSessionMgr::ToRswName("abcde"), "abrsw");
-    EXPECT_STREQ(CSessionMgr::ToRswName("prontera.gat"), "prontera.rsw");
+    EXPECT_STREQ(CSessionMgr::ToRswName("varnholt.gat"), "varnholt.rsw");
     int flags = 0x41;
     CSessionMgr::ClearFlagBit40(&flags);
     EXPECT_EQ(flags, 1);

@@ -259,10 +259,10 @@ TEST_F(SessionProgress, TalkLinesSwapAddressWordsInTableOrder)
     const std::string& mom = platform::AcpLiteral("엄마");
     const std::string& brother = platform::AcpLiteral("형님");
     s.m_petId = 77;
-    s.m_petName = "Poring";
-    EXPECT_EQ(s.FormatTalkLine("\t" + brother + " " + dad, 77, true), "Poring : " + brother + " " + mom);
+    s.m_petName = "Wobbin";
+    EXPECT_EQ(s.FormatTalkLine("\t" + brother + " " + dad, 77, true), "Wobbin : " + brother + " " + mom);
     EXPECT_EQ(s.FormatTalkLine(platform::AcpLiteral("형씨") + "!", 77, true),
-              "Poring : " + platform::AcpLiteral("아가씨") + "!");
+              "Wobbin : " + platform::AcpLiteral("아가씨") + "!");
     EXPECT_EQ(s.FormatTalkLine("hi", 78, false), "");
     const std::string longLine(1000, 'x');
     EXPECT_EQ(s.FormatTalkLine(longLine, 77, false).size(), 1009u);

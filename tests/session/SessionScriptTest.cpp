@@ -24,7 +24,7 @@ ITEM_RECORD Item(int index, int id, int amount, int type = 3, int location = 0)
     return r;
 }
 
-PARTY_MEMBER Member(int aid, int cid, const std::string& name, const std::string& map = "prontera.gat")
+PARTY_MEMBER Member(int aid, int cid, const std::string& name, const std::string& map = "varnholt.gat")
 {
     PARTY_MEMBER m;
     m.accountId = aid;
@@ -133,10 +133,10 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
     // Party: two members; the world allows markers and member 200 is in view.
     host.partyMarks = true;
     host.actorEffects[200] = {};
-    s.AddPartyMember(Member(100, 1, "Anna", "geffen.gat"));
+    s.AddPartyMember(Member(100, 1, "Anna", "dunmar.gat"));
     s.AddPartyMember(Member(200, 2, "Bert"));
     EXPECT_EQ(s.GetPartyMemberCount(), 2);
-    EXPECT_EQ(s.GetPartyMember(100).mapName, "geffen.rsw");
+    EXPECT_EQ(s.GetPartyMember(100).mapName, "dunmar.rsw");
     EXPECT_EQ(s.GetPartyMemberAt(1).color, 0xFF007878u);
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"effect 200 160"}));
     s.ClearParty();
@@ -146,11 +146,11 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
     // Friends: add, update in place, log in and out.
     s.AddFriend(Member(300, 30, "Cleo"));
     s.AddFriend(Member(301, 31, "Dana"));
-    PARTY_MEMBER cleo = Member(300, 30, "Cleo", "payon.gat");
+    PARTY_MEMBER cleo = Member(300, 30, "Cleo", "lowen.gat");
     cleo.state = 1;
     s.AddFriend(cleo);
     EXPECT_EQ(s.GetFriendCount(), 2);
-    EXPECT_EQ(s.GetFriendAt(0).mapName, "payon.gat");
+    EXPECT_EQ(s.GetFriendAt(0).mapName, "lowen.gat");
     EXPECT_EQ(s.SetFriendState(301, 31, 1), 1);
     EXPECT_EQ(s.GetFriendAt(1).state, 1);
     EXPECT_EQ(s.SetFriendState(301, 99, 1), 0);

@@ -192,8 +192,8 @@ void FillSession(CSessionMgr& s)
     s.m_partyShared = 9;
     s.m_partyText = "leader";
     s.m_partyName = "Party";
-    s.m_partyMembers = {Member(10, "Ann", "prontera.rsw"), Member(11, "Bob", "")};
-    s.m_friends = {Member(20, "Cid", "geffen.rsw")};
+    s.m_partyMembers = {Member(10, "Ann", "varnholt.rsw"), Member(11, "Bob", "")};
+    s.m_friends = {Member(20, "Cid", "dunmar.rsw")};
 
     s.m_exchangeMoney = 500;
     s.m_exchangeOtherMoney = 600;
@@ -215,7 +215,7 @@ void FillSession(CSessionMgr& s)
     fill(s.m_mercBlock.ints);
     s.m_petId = 302;
     s.m_petRenamed = 1;
-    s.m_petName = "Poring";
+    s.m_petName = "Wobbin";
     s.m_petAccessory = 10013;
     s.m_petClass = 1002;
     s.m_petLevel = 4;
@@ -318,7 +318,7 @@ TEST_F(SessionSnapshot, EveryGroupRoundTripsIntoAFreshSession)
     EXPECT_EQ(fresh.m_ammoIndex, 44);
     EXPECT_EQ(fresh.m_playerOption, 0x80000020u);
     ASSERT_EQ(fresh.m_partyMembers.size(), 2u);
-    EXPECT_EQ(fresh.m_partyMembers.front().mapName, "prontera.rsw");
+    EXPECT_EQ(fresh.m_partyMembers.front().mapName, "varnholt.rsw");
     EXPECT_EQ(fresh.m_partyMembers.front().color, 0xFF00AAu);
     ASSERT_EQ(fresh.m_inventory.size(), 2u);
     EXPECT_EQ(fresh.m_inventory.front().name, "Potion");

@@ -190,15 +190,15 @@ TEST_F(SessionSpritePaths, MonsterNamesNeedAJobNameAndAKnownFile)
 {
     CLuaBridge lua;
     lua.Open();
-    const std::string script = "function ReqJobName(id) if id == 1002 then return 'PORING' end return '' end\n";
+    const std::string script = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return '' end\n";
     ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
     session->m_jobLooks.BuildJobNames(lua);
     FileHost files;
-    files.files.insert(platform::AcpLiteral("몬스터\\") + "PORING.spr");
+    files.files.insert(platform::AcpLiteral("몬스터\\") + "WOBBIN.spr");
     session->SetHost(&files);
 
     std::string out = "stale";
-    EXPECT_EQ(*session->GetMonsterSprName(&out, 1002), platform::AcpLiteral("몬스터\\") + "PORING.spr");
+    EXPECT_EQ(*session->GetMonsterSprName(&out, 1002), platform::AcpLiteral("몬스터\\") + "WOBBIN.spr");
     // The action file is not known to the resource manager.
     EXPECT_EQ(*session->GetMonsterActName(&out, 1002), "");
     for (int job : {1003, -1, 32003, 1 << 30})

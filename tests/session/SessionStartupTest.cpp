@@ -46,26 +46,26 @@ TEST_F(SessionStartup, LookupsAnswerFromTheLoadedTables)
 {
     session->Init();
     CSessionMgr& s = *session;
-    EXPECT_STREQ(s.GetBgmName("prontera.rsw"), "bgm\\08.mp3");
+    EXPECT_STREQ(s.GetBgmName("varnholt.rsw"), "bgm\\08.mp3");
     EXPECT_STREQ(s.GetBgmName("0012@tower.rsw"), "bgm\\60.mp3");
     EXPECT_STREQ(s.GetBgmName("lonely.rsw"), "bgm\\01.mp3");
-    EXPECT_TRUE(s.IsIndoorMap("in_prontera.rsw"));
-    EXPECT_FALSE(s.IsIndoorMap("prontera.rsw"));
+    EXPECT_TRUE(s.IsIndoorMap("in_varnholt.rsw"));
+    EXPECT_FALSE(s.IsIndoorMap("varnholt.rsw"));
     EXPECT_EQ(s.GetSkillHitEffectA(724), 1053);
     EXPECT_EQ(s.GetSkillHitEffectB(0), 0);
     int found = 0;
-    EXPECT_EQ((*s.FindFogParameter("prontera.rsw", &found))[1], "200");
+    EXPECT_EQ((*s.FindFogParameter("varnholt.rsw", &found))[1], "200");
     EXPECT_EQ(found, 1);
-    EXPECT_EQ(s.FindViewPoint("prontera.rsw", &found)->at(8), "9");
+    EXPECT_EQ(s.FindViewPoint("varnholt.rsw", &found)->at(8), "9");
     EXPECT_EQ(s.m_mirrorItemIds, (std::vector<int>{501, 502}));
     ASSERT_NE(CMapInfoMgr::GetInstance(), nullptr);
-    EXPECT_STREQ(CMapInfoMgr::GetInstance()->GetDisplayName("prontera.rsw"), "Prontera");
-    EXPECT_STREQ(s.GetMapDisplayName("prontera.rsw"), "Prontera");
+    EXPECT_STREQ(CMapInfoMgr::GetInstance()->GetDisplayName("varnholt.rsw"), "Varnholt");
+    EXPECT_STREQ(s.GetMapDisplayName("varnholt.rsw"), "Varnholt");
     ASSERT_EQ(s.m_mapTables.m_mapPosGroups.size(), 2u);
-    EXPECT_EQ(s.m_mapTables.m_mapPosGroups[1]["geffen"].bottom, 40);
+    EXPECT_EQ(s.m_mapTables.m_mapPosGroups[1]["dunmar"].bottom, 40);
     s.m_currentMapName = "hidden.rsw";
     EXPECT_FALSE(s.IsMinimapAllowed());
-    s.m_currentMapName = "prontera.rsw";
+    s.m_currentMapName = "varnholt.rsw";
     EXPECT_TRUE(s.IsMinimapAllowed());
 
     ASSERT_EQ(s.m_transparentItems.size(), 2u);
@@ -220,9 +220,9 @@ TEST_F(SessionStartup, DataFolderIsMadeAndLanguageTablesReload)
     session->LoadLuaFiles();
     EXPECT_TRUE(program.Exists("data"));
 
-    WriteText("mapNameTable.txt", "prontera.rsw#Prontera City#\r\n");
+    WriteText("mapNameTable.txt", "varnholt.rsw#Varnholt City#\r\n");
     session->ReloadLanguageTables();
-    EXPECT_STREQ(session->GetMapDisplayName("prontera.rsw"), "Prontera City");
+    EXPECT_STREQ(session->GetMapDisplayName("varnholt.rsw"), "Varnholt City");
 }
 
 TEST_F(SessionStartup, ManagersThatCannotBeMadeAreReportedAndTheStartUpGoesOn)

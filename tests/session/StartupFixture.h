@@ -143,13 +143,13 @@ protected:
         g_clientConfig.domain = "web.example";
         g_clientConfig.port = "7000";
 
-        WriteText("mp3NameTable.txt", "prontera.rsw#bgm\\08.mp3#\r\n2@tower.rsw#bgm\\60.mp3#\r\nlonely.rsw#\r\n");
-        WriteText("indoorRswTable.txt", "// indoor maps#\r\nin_prontera.rsw#\r\n");
-        WriteText("ViewPointTable.txt", "prontera.rsw#1#2#3#4#5#6#7#8#9#\r\n");
-        WriteText("fogParameterTable.txt", "prontera.rsw#10#200#0xFF808080#0.5#\r\n");
-        WriteText("mapNameTable.txt", "prontera.rsw#Prontera#\r\n");
+        WriteText("mp3NameTable.txt", "varnholt.rsw#bgm\\08.mp3#\r\n2@tower.rsw#bgm\\60.mp3#\r\nlonely.rsw#\r\n");
+        WriteText("indoorRswTable.txt", "// indoor maps#\r\nin_varnholt.rsw#\r\n");
+        WriteText("ViewPointTable.txt", "varnholt.rsw#1#2#3#4#5#6#7#8#9#\r\n");
+        WriteText("fogParameterTable.txt", "varnholt.rsw#10#200#0xFF808080#0.5#\r\n");
+        WriteText("mapNameTable.txt", "varnholt.rsw#Varnholt#\r\n");
         WriteText("BuyingStoreItemList.txt", "501#502#\r\n");
-        WriteText("mapPosTable.txt", "2@\r\n0#prontera#100#100#200#200#\r\n1#geffen#10#20#30#40#\r\n");
+        WriteText("mapPosTable.txt", "2@\r\n0#varnholt#100#100#200#200#\r\n1#dunmar#10#20#30#40#\r\n");
         WriteText("ExceptionMinimapNameTable.txt", "hidden.rsw#\r\n");
 
         WriteScript("Lua Files\\Common", kCommon);

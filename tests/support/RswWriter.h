@@ -21,9 +21,9 @@ struct RswFile
     uint8_t minor = 1;
     int32_t buildNumber = 0;
     uint8_t renderFlag = 0;
-    std::string groundFile = "prontera.gnd";
-    std::string attrFile = "prontera.gat";
-    std::string sourceFile = "prontera.src";
+    std::string groundFile = "varnholt.gnd";
+    std::string attrFile = "varnholt.gat";
+    std::string sourceFile = "varnholt.src";
     float waterLevel = 0.0f;
     int32_t waterType = 0;
     float waveHeight = 1.0f;

@@ -18,7 +18,7 @@ public:
     uint32_t accountId = 2000001;
     std::vector<CHARACTER_INFO2> characters;
     // The map named for a character without one of its own.
-    std::string mapName = "prontera.gat";
+    std::string mapName = "varnholt.gat";
     uint16_t mapPort = 0;
     bool withHost = true;
 

@@ -13,27 +13,27 @@ namespace
 TEST(MapInfoMgr, LooksUpDisplayNamesWithoutLetterCase)
 {
     CMapInfoMgr info;
-    info.SetDisplayName("prontera.rsw", "Prontera", false);
-    info.SetDisplayName("Payon.rsw", "Payon", true);
-    EXPECT_STREQ(info.GetDisplayName("PRONTERA.RSW"), "Prontera");
-    EXPECT_STREQ(info.GetDisplayName("payon.rsw"), "Payon");
-    EXPECT_TRUE(info.GetDisplayFlag("payon.rsw"));
-    EXPECT_FALSE(info.GetDisplayFlag("prontera.rsw"));
+    info.SetDisplayName("varnholt.rsw", "Varnholt", false);
+    info.SetDisplayName("Lowen.rsw", "Lowen", true);
+    EXPECT_STREQ(info.GetDisplayName("VARNHOLT.RSW"), "Varnholt");
+    EXPECT_STREQ(info.GetDisplayName("lowen.rsw"), "Lowen");
+    EXPECT_TRUE(info.GetDisplayFlag("lowen.rsw"));
+    EXPECT_FALSE(info.GetDisplayFlag("varnholt.rsw"));
     EXPECT_STREQ(info.GetDisplayName("nowhere.rsw"), "");
 }
 
 TEST(MapInfoMgr, ScriptAddsOnlyNamesTheTableLacks)
 {
     CMapInfoMgr info;
-    info.SetDisplayName("prontera.rsw", "Prontera", false);
+    info.SetDisplayName("varnholt.rsw", "Varnholt", false);
     ASSERT_TRUE(info.LoadFromText(R"(
 MapInfoList = {
-    { rsw = "prontera.rsw", name = "Other" },
+    { rsw = "varnholt.rsw", name = "Other" },
     { rsw = "izlude.rsw", name = "Izlude" },
     { name = "no file" },
 }
 )"));
-    EXPECT_STREQ(info.GetDisplayName("prontera.rsw"), "Prontera");
+    EXPECT_STREQ(info.GetDisplayName("varnholt.rsw"), "Varnholt");
     EXPECT_STREQ(info.GetDisplayName("izlude.rsw"), "Izlude");
 }
 
@@ -52,11 +52,11 @@ TEST(MapInfoMgr, BannerShowsTheNameThenFadesOut)
 {
     platform::ManualClock clock(5000);
     CMapInfoMgr info;
-    info.SetDisplayName("prontera.rsw", "Prontera", false);
+    info.SetDisplayName("varnholt.rsw", "Varnholt", false);
     std::vector<int> alphas;
     const auto paint = [&](const std::string& text, uint8_t alpha)
     {
-        EXPECT_EQ(text, "Prontera");
+        EXPECT_EQ(text, "Varnholt");
         alphas.push_back(alpha);
     };
 
@@ -64,7 +64,7 @@ TEST(MapInfoMgr, BannerShowsTheNameThenFadesOut)
     info.DrawBanner(paint);
     EXPECT_TRUE(alphas.empty());
 
-    info.OnMapEnter("prontera.rsw");
+    info.OnMapEnter("varnholt.rsw");
     for (uint32_t at : {0u, 3000u, 500u, 250u, 249u, 1u})
     {
         clock.Advance(at);

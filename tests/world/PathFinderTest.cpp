@@ -363,7 +363,7 @@ TEST(PathFinder, LoadMapRefusesNamesThatLeaveTheDataFolder)
             asked.push_back(file);
             return std::shared_ptr<const CPathMap>(fixtures::PathMapFromRows({"..."}));
         });
-    const char* refused[] = {"", "../prontera", "..", "data\\prontera", "a/b", "c:prontera", "pront..era"};
+    const char* refused[] = {"", "../varnholt", "..", "data\\varnholt", "a/b", "c:varnholt", "varn..holt"};
     for (const char* name : refused)
     {
         SCOPED_TRACE(name);
@@ -372,8 +372,8 @@ TEST(PathFinder, LoadMapRefusesNamesThatLeaveTheDataFolder)
     EXPECT_FALSE(finder.LoadMap(nullptr));
     EXPECT_TRUE(asked.empty());
 
-    EXPECT_TRUE(finder.LoadMap("prontera"));
-    EXPECT_EQ(asked, (std::vector<std::string>{"prontera.gat"}));
+    EXPECT_TRUE(finder.LoadMap("varnholt"));
+    EXPECT_EQ(asked, (std::vector<std::string>{"varnholt.gat"}));
     EXPECT_TRUE(finder.IsWalkable(2, 0));
 }
 

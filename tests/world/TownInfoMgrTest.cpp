@@ -9,7 +9,7 @@ namespace
 
 const char* const kTownData = R"(
 TownInfo = {
-    prontera = {
+    varnholt = {
         { name = "Tool Dealer", X = 134, Y = 221, TYPE = 1, icon = "shop.bmp" },
         { name = "Warp", X = 156, Y = 22, TYPE = 8, icon = "warp.bmp" },
         { name = "No icon", X = 1, Y = 1, TYPE = 2 },
@@ -25,16 +25,16 @@ TEST(TownInfoMgr, AnswersTheFacilitiesOfAMapByIndex)
     ASSERT_TRUE(towns.InitFromText(kTownData));
     CTownInfoMgr::lcTownInfo info;
 
-    towns.GetTownInfo(info, "Prontera.rsw", 0);
+    towns.GetTownInfo(info, "Varnholt.rsw", 0);
     EXPECT_EQ(info.name, "Tool Dealer");
     EXPECT_EQ(info.x, 134);
     EXPECT_EQ(info.y, 221);
     EXPECT_EQ(info.type, 1);
     EXPECT_EQ(info.icon, CTownInfoMgr::IconFolder() + "shop.bmp");
 
-    EXPECT_EQ(towns.GetTownInfo(info, "prontera", 1).type, CTownInfoMgr::kWarpPoint);
+    EXPECT_EQ(towns.GetTownInfo(info, "varnholt", 1).type, CTownInfoMgr::kWarpPoint);
     // Entries without a usable icon are left out, so the inn comes third.
-    EXPECT_EQ(towns.GetTownInfo(info, "prontera", 2).name, "Inn");
+    EXPECT_EQ(towns.GetTownInfo(info, "varnholt", 2).name, "Inn");
 }
 
 TEST(TownInfoMgr, AnswersAnEmptyRecordWhenThereIsNoSuchFacility)
@@ -47,7 +47,7 @@ TEST(TownInfoMgr, AnswersAnEmptyRecordWhenThereIsNoSuchFacility)
         const char* map;
         int index;
     };
-    const Case cases[] = {{"prontera", 3}, {"prontera", -1}, {"prontera", 1 << 30}, {"payon", 0}, {"", 0}};
+    const Case cases[] = {{"varnholt", 3}, {"varnholt", -1}, {"varnholt", 1 << 30}, {"lowen", 0}, {"", 0}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.map << " " << c.index);
@@ -64,11 +64,11 @@ TEST(TownInfoMgr, InitFailsWhenTheTownFileIsMissing)
     CTownInfoMgr* towns = CTownInfoMgr::GetInstance();
     EXPECT_FALSE(towns->Init());
     CTownInfoMgr::lcTownInfo info;
-    EXPECT_TRUE(towns->GetTownInfo(info, "prontera", 0).icon.empty());
+    EXPECT_TRUE(towns->GetTownInfo(info, "varnholt", 0).icon.empty());
 
     files.AddArchiveFile(std::string("LuaFiles514\\") + CTownInfoMgr::kTownScript + ".lua", kTownData);
     EXPECT_TRUE(towns->Init());
-    EXPECT_EQ(towns->GetTownInfo(info, "prontera", 0).name, "Tool Dealer");
+    EXPECT_EQ(towns->GetTownInfo(info, "varnholt", 0).name, "Tool Dealer");
     CTownInfoMgr::DestroyInstance();
     EXPECT_EQ(CTownInfoMgr::GetInstance(), nullptr);
 }

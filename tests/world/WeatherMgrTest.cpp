@@ -110,7 +110,7 @@ TEST_F(WeatherMgr, EndingTheEffectLetsSnowStartAgain)
 TEST_F(WeatherMgr, MapEntryStartsOnlyKnownWeatherWhenEnabled)
 {
     CWeatherMgr::AddMapWeather("xmas", "snow");
-    CWeatherMgr::AddMapWeather("prontera", "rain");
+    CWeatherMgr::AddMapWeather("varnholt", "rain");
 
     struct Case
     {
@@ -119,8 +119,8 @@ TEST_F(WeatherMgr, MapEntryStartsOnlyKnownWeatherWhenEnabled)
         size_t startedAfter;
     };
     const Case cases[] = {
-        {"prontera.rsw", true, 0}, // a weather without an effect of its own
-        {"payon.rsw", true, 0},    // no weather at all
+        {"varnholt.rsw", true, 0}, // a weather without an effect of its own
+        {"lowen.rsw", true, 0},    // no weather at all
         {"XMAS.RSW", false, 0},    // the option is off
         {"XMAS.RSW", true, 1},
     };

@@ -69,9 +69,9 @@ void LoginFlow::RunFlow(bool keyLogin)
     ScriptedCharServer chars;
     chars.mapPort = map.Port();
     chars.characters = {ScriptedCharServer::Character(150001, "Alpha", 0, "izlude.gat"),
-                        ScriptedCharServer::Character(150002, "Bravo", 2, "prontera.gat"),
-                        ScriptedCharServer::Character(150003, "Charlie", 5, "geffen.gat"),
-                        ScriptedCharServer::Character(150004, "Delta", 7, "payon.gat")};
+                        ScriptedCharServer::Character(150002, "Bravo", 2, "varnholt.gat"),
+                        ScriptedCharServer::Character(150003, "Charlie", 5, "dunmar.gat"),
+                        ScriptedCharServer::Character(150004, "Delta", 7, "lowen.gat")};
     chars.Start();
     ScriptedAccountServer accounts;
     accounts.servers = {ScriptedAccountServer::LocalRecord("Velkaris", chars.Port())};
@@ -118,12 +118,12 @@ void LoginFlow::RunFlow(bool keyLogin)
         seen += std::to_string(b.msgId) + ":" + b.text + " ";
     ASSERT_FALSE(env.windows.WatchdogFired()) << "boxes: " << seen << " state " << typed << chose << started;
     EXPECT_TRUE(env.windows.boxes.empty());
-    EXPECT_EQ(RecordingGameMode::s_world, "geffen.rsw");
+    EXPECT_EQ(RecordingGameMode::s_world, "dunmar.rsw");
     EXPECT_EQ(g_loginSession.accountId, 2000001u);
     EXPECT_EQ(g_loginSession.loginId1, 0x11223344u);
     EXPECT_EQ(g_loginSession.sex, 1);
     EXPECT_EQ(g_loginSession.charId, 150003u);
-    EXPECT_EQ(g_loginSession.mapName, "geffen");
+    EXPECT_EQ(g_loginSession.mapName, "dunmar");
     EXPECT_TRUE(g_loginSession.hasCharacter);
     EXPECT_STREQ(g_loginSession.character.name, "Charlie");
     EXPECT_EQ(g_loginSession.character.sex, 1); // 99 stood for the account's sex

@@ -201,11 +201,11 @@ TEST_F(LoginReplies, CharacterPagesAreNormalisedAndEndTheListOnAShortPage)
     g_loginSession.accountSex = 1;
     auto a = ScriptedCharServer::Character(1, "A", 0, "izlude.gat");
     a.deleteTime = 86400;
-    auto b = ScriptedCharServer::Character(2, "B", 3, "geffen.gat");
+    auto b = ScriptedCharServer::Character(2, "B", 3, "dunmar.gat");
     b.job = 4003;
     b.clothesColor = 0;
-    auto c = ScriptedCharServer::Character(3, "C", 5, "payon.gat");
-    auto d = ScriptedCharServer::Character(4, "D", 1, "alberta.gat");
+    auto c = ScriptedCharServer::Character(3, "C", 5, "lowen.gat");
+    auto d = ScriptedCharServer::Character(4, "D", 1, "brinmar.gat");
     Receive(PacketWriter(0x082D).LengthField().U8(9).U8(3).U8(0).U8(9).U8(12).Zero(20).Done());
     EXPECT_EQ(g_loginSession.slotPremium, 3);
     EXPECT_EQ(g_loginSession.slotUsable, 12);
@@ -220,7 +220,7 @@ TEST_F(LoginReplies, CharacterPagesAreNormalisedAndEndTheListOnAShortPage)
     EXPECT_EQ(mode.GetCharacter(0).sex, 1);
     EXPECT_GE(mode.GetCharacter(0).deleteTime, before + 86400);
     EXPECT_EQ(mode.GetCharacter(1).clothesColor, 1);
-    EXPECT_STREQ(mode.GetCharacter(2).mapName, "payon.rsw");
+    EXPECT_STREQ(mode.GetCharacter(2).mapName, "lowen.rsw");
     EXPECT_EQ(mode.GetHighestUsedSlot(), 5);
 }
 
@@ -289,7 +289,7 @@ TEST_F(LoginReplies, MapNamesThatLeaveTheDataFolderAreRefused)
         bool accepted;
         const char* kept;
     };
-    for (const Case& c : {Case{"prontera.gat", true, "prontera"}, Case{"abc", true, "abc"},
+    for (const Case& c : {Case{"varnholt.gat", true, "varnholt"}, Case{"abc", true, "abc"},
                           Case{"../../etc.gat", false, ""}, Case{"c:evil.gat", false, ""},
                           Case{"dir\\map.gat", false, ""}, Case{"a/b.gat", false, ""}, Case{".gat", false, ""}})
     {

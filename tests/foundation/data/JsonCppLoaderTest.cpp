@@ -67,7 +67,7 @@ TEST(JsonCppLoader, EmptyBuffersAndParseErrorsKeepThePreviousDocument)
 
 TEST(JsonCppLoader, BsonBufferLoads)
 {
-    const JsonCppLoader::json source = {{"name", "Poring"}, {"hp", 50}, {"rate", 0.5},
+    const JsonCppLoader::json source = {{"name", "Wobbin"}, {"hp", 50}, {"rate", 0.5},
                                         {"drops", {1, 2, 3}}};
     JsonCppLoader loader;
     ASSERT_TRUE(loader.Load(JsonCppLoader::json::to_bson(source), true));

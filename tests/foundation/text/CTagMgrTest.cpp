@@ -72,8 +72,8 @@ TEST_F(TagMgr, MessageReferencesExpandWithTheirArguments)
     } cases[] = {
         {"<MSG>12,abc</MSG>", "Hello abc!"},
         {"say: <MSG>12,MsgStr(5)</MSG> twice <MSG>12,you</MSG>", "say: Hello World! twice Hello you!"},
-        {"<MSG>11,Poring,250,12.34</MSG>", "Poring got 250 zeny (12.3%%)"},
-        {"<MSG>11,Poring</MSG>", "Poring got %d zeny (%.1f%%)"},
+        {"<MSG>11,Wobbin,250,12.34</MSG>", "Wobbin got 250 zeny (12.3%%)"},
+        {"<MSG>11,Wobbin</MSG>", "Wobbin got %d zeny (%.1f%%)"},
         {"<MSG>12</MSG>", "Hello %s!"},
         {"<MSG>14,3.14159</MSG>", "Rate  3.14"},
         {"<MSG>12,abc", "<MSG>12,abc"},
@@ -110,23 +110,23 @@ TEST_F(TagMgr, SelfReferringMessageDoesNotLoopForever)
 
 TEST_F(TagMgr, NavigationLinksParseAndDisplay)
 {
-    const std::string link = "<NAVIL>prontera" + CTagMgr::EncodeBase62(150) + CTagMgr::EncodeBase62(200) + "</NAVIL>";
+    const std::string link = "<NAVIL>varnholt" + CTagMgr::EncodeBase62(150) + CTagMgr::EncodeBase62(200) + "</NAVIL>";
     std::string place;
     int x = 0, y = 0;
     EXPECT_TRUE(g_tagMgr->ParseNaviLink(link, &place, &x, &y));
-    EXPECT_EQ(place, "prontera");
+    EXPECT_EQ(place, "varnholt");
     EXPECT_EQ(x, 150);
     EXPECT_EQ(y, 200);
-    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(link, true), "<prontera 150,200>");
-    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(link, false), "prontera 150,200");
+    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(link, true), "<varnholt 150,200>");
+    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(link, false), "varnholt 150,200");
 
-    const std::string nowhere = "<NAVIL>geffen" + CTagMgr::EncodeBase62(1000) + CTagMgr::EncodeBase62(1000) + "</NAVIL>";
-    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(nowhere, true), "<geffen>");
-    const std::string half = "<NAVIL>geffen" + CTagMgr::EncodeBase62(150) + CTagMgr::EncodeBase62(1000) + "</NAVIL>";
-    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(half, false), "geffen 150,1000");
+    const std::string nowhere = "<NAVIL>dunmar" + CTagMgr::EncodeBase62(1000) + CTagMgr::EncodeBase62(1000) + "</NAVIL>";
+    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(nowhere, true), "<dunmar>");
+    const std::string half = "<NAVIL>dunmar" + CTagMgr::EncodeBase62(150) + CTagMgr::EncodeBase62(1000) + "</NAVIL>";
+    EXPECT_EQ(g_tagMgr->NaviLinkDisplayText(half, false), "dunmar 150,1000");
 
-    EXPECT_EQ(g_tagMgr->ExpandNaviLink("go " + link + " now"), "go <prontera 150,200> now");
-    EXPECT_EQ(g_tagMgr->ExpandNaviLink("go <NAVIL>prontera"), "go <NAVIL>prontera");
+    EXPECT_EQ(g_tagMgr->ExpandNaviLink("go " + link + " now"), "go <varnholt 150,200> now");
+    EXPECT_EQ(g_tagMgr->ExpandNaviLink("go <NAVIL>varnholt"), "go <NAVIL>varnholt");
     EXPECT_EQ(g_tagMgr->ExtractNaviLink("go " + link + " now"), link);
     EXPECT_EQ(g_tagMgr->ExtractNaviLink("go <NAVIL>pront"), "<NAVIL>pront");
     EXPECT_EQ(g_tagMgr->ExtractNaviLink("plain"), "plain");

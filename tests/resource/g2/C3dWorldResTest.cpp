@@ -68,8 +68,8 @@ TEST(C3dWorldResTest, FieldsFollowTheirVersionGates)
         C3dWorldRes rsw;
         const std::string at = std::to_string(c.major) + "." + std::to_string(c.minor);
         ASSERT_TRUE(Load(rsw, f)) << at;
-        EXPECT_EQ(rsw.GetGroundFileName(), "prontera.gnd") << at;
-        EXPECT_EQ(rsw.GetAttrFileName(), c.attr ? "prontera.gat" : "") << at;
+        EXPECT_EQ(rsw.GetGroundFileName(), "varnholt.gnd") << at;
+        EXPECT_EQ(rsw.GetAttrFileName(), c.attr ? "varnholt.gat" : "") << at;
         if (c.waterLevel)
         {
             EXPECT_EQ(rsw.GetWaterLevel(), 7.0f) << at;
