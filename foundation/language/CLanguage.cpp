@@ -426,6 +426,11 @@ void CLanguage::OnKeyDown(int virtualKey, intptr_t)
 {
     const bool shift = platform::KeyboardState::IsDown(platform::VK_SHIFT);
     const bool control = !shift && platform::KeyboardState::IsDown(platform::VK_CONTROL);
+    // With Control held the caret keys do nothing: no word jumps, no moves.
+    const bool caretKey = virtualKey == platform::VK_END || virtualKey == platform::VK_HOME ||
+                          virtualKey == platform::VK_LEFT || virtualKey == platform::VK_RIGHT;
+    if (control && caretKey)
+        return;
     switch (virtualKey)
     {
     case platform::VK_END:

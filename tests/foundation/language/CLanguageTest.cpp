@@ -115,6 +115,23 @@ TEST_F(LanguageEditing, CaretStepsOverDoubleByteCharactersAndSelectsWithShift)
     EXPECT_EQ(lang.GetCaret(), 4);
 }
 
+TEST_F(LanguageEditing, ControlWithACaretKeyLeavesCaretAndSelectionAlone)
+{
+    Type("a\xB0\xA1" "bc");
+    for (int vk : {VK_HOME, VK_END, VK_LEFT, VK_RIGHT})
+    {
+        lang.SetSelection(1, 3);
+        Key(vk, false, true);
+        EXPECT_EQ(lang.GetCaret(), 3) << vk;
+        EXPECT_EQ(lang.GetAnchor(), 1) << vk;
+    }
+    // Shift wins over Control: Shift+Control+Home still selects to the start.
+    lang.SetSelection(1, 3);
+    Key(VK_HOME, true, true);
+    EXPECT_EQ(lang.GetCaret(), 0);
+    EXPECT_EQ(lang.GetAnchor(), 1);
+}
+
 TEST_F(LanguageEditing, SelectionAndByteMovesAreClamped)
 {
     Type("abcd");
