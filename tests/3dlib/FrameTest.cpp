@@ -11,6 +11,7 @@
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,7 @@ TEST(CDisplayDeviceDX9, DeviceErrorsAreShownOnceUntilAFrameBeginsCleanly)
         boxes.push_back(b.text);
         return 0;
     });
+    ScopeExit restoreHook([&previous] { MessageBox::SetHook(previous); });
     const HRESULT unknown = MakeResult(0x88769999);
     dev->InjectPresentResults({D3DERR_DEVICELOST});
     dev->InjectDeviceStates({D3DERR_DEVICELOST, D3DERR_DEVICELOST, S_OK, unknown});
@@ -128,7 +130,6 @@ TEST(CDisplayDeviceDX9, DeviceErrorsAreShownOnceUntilAFrameBeginsCleanly)
     dev->InjectPresentResults({unknown});
     rig.renderer->Flip(false);
     EXPECT_FALSE(rig.renderer->DrawScene());
-    MessageBox::SetHook(previous);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0], "D3DERR_DEVICELOST : The device has been lost but cannot be reset at this time. ");
     EXPECT_EQ(boxes[1], "Unknown error. : Unknown error.");

@@ -6,6 +6,8 @@
 #include "3dlib/rendererdx9/CRenderSystemDX9.h"
 #include "RenderTestRig.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +99,8 @@ TEST(RenderDeviceInfo, IsSameDeviceComparesOnlyTheIdentifiersOfItsKind)
 
 TEST(RenderDeviceInfo, SavedChoiceIsWrittenAsFortyByteName)
 {
-    g_displaySettings = DisplaySettings{};
+    ScopedRestore display(g_displaySettings, DisplaySettings{});
+    ScopedRestore registryWriter(g_renderRegistryWriter);
     std::strcpy(g_displaySettings.deviceName, "short");
     g_displaySettings.guidDevice.Data1 = 0xAB;
     std::vector<std::pair<std::string, size_t>> written;
@@ -115,7 +118,6 @@ TEST(RenderDeviceInfo, SavedChoiceIsWrittenAsFortyByteName)
     g_renderRegistryWriter.openKey = [] { return false; };
     SaveRenderDeviceChoice();
     EXPECT_TRUE(written.empty());
-    g_renderRegistryWriter = RegistryValueWriter{};
 
     g_displaySettings.renderSystem = 0;
     RenderDeviceInfo saved = GetSavedRenderDevice();
@@ -125,11 +127,11 @@ TEST(RenderDeviceInfo, SavedChoiceIsWrittenAsFortyByteName)
     saved = GetSavedRenderDevice();
     EXPECT_EQ(saved.kind, 5);
     EXPECT_TRUE(saved.deviceGuid.IsNull());
-    g_displaySettings = DisplaySettings{};
 }
 
 TEST(DeviceLists, DisplayModesFollowTheirFilters)
 {
+    ScopedRestore display(g_displaySettings);
     EXPECT_TRUE(ListRenderDevices(0).empty());
     EXPECT_TRUE(ListDisplayModes(3, 0).empty());
     EXPECT_EQ(ListRenderSystemKinds().size(), 2u);
@@ -151,6 +153,7 @@ TEST(DeviceLists, DisplayModesFollowTheirFilters)
                                                                 {800, 600, 32, ""}, {1024, 768, 32, ""}}};
     DX9AdapterInfo second{"second", GUID{2}, "\\\\.\\DISPLAY2", {{1920, 1080, 32, ""}}};
     SetDX9AdaptersForTest({first, second});
+    ScopeExit forgetAdapters([] { SetDX9AdaptersForTest({}); });
     std::vector<DisplayModeInfo> modes = ListDisplayModes(2, 0);
     ASSERT_EQ(modes.size(), 2u);
     EXPECT_EQ(modes[0].label, "1024 x 768");
@@ -175,8 +178,6 @@ TEST(DeviceLists, DisplayModesFollowTheirFilters)
         rs.Shutdown();
         rs.Release();
     }
-    SetDX9AdaptersForTest({});
-    g_displaySettings = DisplaySettings{};
 }
 
 TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
@@ -187,6 +188,7 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
     devices.push_back(software);
     devices.push_back(hardware);
     SetDX7DevicesForTest(devices);
+    ScopeExit forgetDevices([] { SetDX7DevicesForTest({}); });
     std::vector<RenderDeviceInfo> listed = ListRenderDevices(1);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].index, 1);
@@ -203,6 +205,7 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
         boxes.push_back(b);
         return 0;
     });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
     // With no listed device the back-end refuses to open.
     DX7DeviceEntry only = software;
     only.driverGuid = GUID{9};
@@ -212,13 +215,12 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
     EXPECT_EQ(rs.Init(1, &window), RENDER_E_NODEVICES);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "No compatible devices");
-    platform::MessageBox::SetHook(previous);
     rs.Release();
-    SetDX7DevicesForTest({});
 }
 
 TEST(CDisplayDevice, FullScreenModesMustBeOffered)
 {
+    ScopedRestore display(g_displaySettings);
     platform::NMemoryPresentTarget window(16, 16);
     CRenderSystem& rs = CRenderSystem::GetInstance();
     for (int kind : {1, 2})
@@ -244,5 +246,4 @@ TEST(CDisplayDevice, FullScreenModesMustBeOffered)
     back->Unlock();
     rs.Shutdown();
     rs.Release();
-    g_displaySettings = DisplaySettings{};
 }

@@ -1,6 +1,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "platform/gfx/ND3DTypes.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -147,8 +148,8 @@ TEST(CRenderer, ScenesDrawTheListsInTheirFixedOrder)
 {
     RecordingRenderer r;
     r.twoPassAlpha = 1;
-    g_lightmapOn = 1;
-    g_canModulateAlphaAddColor = true;
+    ScopedRestore lightmap(g_lightmapOn, 1);
+    ScopedRestore modulate(g_canModulateAlphaAddColor, true);
     // One primitive per list, queued in reverse of the drawing order.
     Prim customOverlay, overlay, additiveOverlay, custom, additive, alphaTest, alpha, twoPassWrap, twoPass,
         additiveZ, alphaZ, overlayEarly, customEarly, opaqueWrap, opaque;
@@ -290,12 +291,11 @@ TEST(CRenderer, TextureBlendModesSetBothStages)
 TEST(CRenderer, QueuedVerticesGetFogFactorsWhenTheDeviceTakesThem)
 {
     RecordingRenderer r;
-    g_fogStart = 0.0f;
-    g_fogEnd = 0.0f;
+    ScopedRestore fogStart(g_fogStart, 0.0f);
+    ScopedRestore fogEnd(g_fogEnd, 0.0f);
     r.SetFog(true);
     Prim p(0.1f, 1.0f / 1500.0f);
     r.AddRP(&p.p, 0);
     EXPECT_EQ(p.v[0].specular, 0xFF000000u);
     EXPECT_EQ(p.v[1].specular, 0u);
-    g_fogEnd = 1.0f;
 }

@@ -9,6 +9,8 @@
 #include "3dlib/rendererdx9/CTextureDX9.h"
 #include "RenderTestRig.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +51,7 @@ TEST(CSurface, MagentaUpdatesDifferBetweenBackEnds)
 {
     // DirectX 7 on a 16-bit screen keeps the old pixel; DirectX 9 writes 0.
     {
-        g_displaySettings = DisplaySettings{};
+        ScopedRestore display(g_displaySettings, DisplaySettings{});
         platform::NMemoryPresentTarget window(16, 16);
         CRenderSystem& rs = CRenderSystem::GetInstance();
         rs.Release();
@@ -68,7 +70,6 @@ TEST(CSurface, MagentaUpdatesDifferBetweenBackEnds)
         s.reset();
         rs.Shutdown();
         rs.Release();
-        g_displaySettings = DisplaySettings{};
     }
     RenderRig rig(2);
     std::unique_ptr<CSurface> s(rig.system().CreateSurface(4, 4));
@@ -237,8 +238,8 @@ TEST(CTexture, DX7RefusesX1R5G5B5WithAnErrorBox)
         boxes.push_back(b.text);
         return 0;
     });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
     std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, PF_X1R5G5B5, 0, 0));
-    platform::MessageBox::SetHook(previous);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], "Create Texture::Unsupported pixelformat");
     EXPECT_EQ(t->DeviceSurface(), nullptr);
@@ -249,7 +250,7 @@ TEST(CTexture, DX7RefusesX1R5G5B5WithAnErrorBox)
 TEST(CTexture, TrilinearTexturesCarryMipLevelsMadeFromTheTopLevel)
 {
     RenderRig rig(1);
-    g_displaySettings.trilinear = 1;
+    ScopedRestore trilinear(g_displaySettings.trilinear, 1);
     rig.system().UpdateMipmapOption();
     std::unique_ptr<CTexture> t(rig.system().CreateTexture(256, 64, PF_A8R8G8B8, 0, 0));
     ASSERT_NE(t->DeviceSurface(), nullptr);
@@ -258,8 +259,6 @@ TEST(CTexture, TrilinearTexturesCarryMipLevelsMadeFromTheTopLevel)
     std::vector<uint32_t> red(256 * 64, 0xFFFF0000);
     t->Update(0, 0, 256, 64, red.data(), false, 0);
     EXPECT_EQ(t->DeviceSurface()->GetArgb(3, 1, 5), 0xFFFF0000u);
-    g_displaySettings.trilinear = 0;
-    rig.system().UpdateMipmapOption();
 }
 
 TEST(WriteSpriteA1R5G5B5, RunsCrossRowsAndTruncatedDataStops)

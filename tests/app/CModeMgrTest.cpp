@@ -4,6 +4,7 @@
 #include "app/CShellHooks.h"
 
 #include "platform/system/Shell.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -77,19 +78,19 @@ TEST_F(ModeMgrTest, SwitchEndsTheLoginModeAndStartsTheGameModeWithItsWorld)
                                               EXPECT_NE(g_modeMgr.GetLoginMode(), nullptr);
                                               EXPECT_EQ(g_modeMgr.GetGameMode(), nullptr);
                                           },
-                                          [](ScriptedMode&) { g_modeMgr.Switch(1, "prontera.rsw"); },
+                                          [](ScriptedMode&) { g_modeMgr.Switch(1, "varnholt.rsw"); },
                                           [](ScriptedMode&) { ADD_FAILURE() << "ran after Switch"; }});
     });
     g_modeMgr.SetFactory(1, [] {
         return new ScriptedMode("game", {[](ScriptedMode&) {
                                              EXPECT_NE(g_modeMgr.GetGameMode(), nullptr);
-                                             EXPECT_STREQ(g_modeMgr.GetWorldName(), "prontera.rsw");
+                                             EXPECT_STREQ(g_modeMgr.GetWorldName(), "varnholt.rsw");
                                              g_quitFlag = 1;
                                          }});
     });
     g_modeMgr.Run(0, "login.rsw");
     const std::vector<std::string> expected = {"login:init login.rsw", "login:exit",  "login:deleted",
-                                               "game:init prontera.rsw", "game:exit", "game:deleted"};
+                                               "game:init varnholt.rsw", "game:exit", "game:deleted"};
     EXPECT_EQ(g_trace, expected);
     EXPECT_EQ(g_modeMgr.GetCurMode(), nullptr);
 }
@@ -116,10 +117,10 @@ TEST_F(ModeMgrTest, QuitMessageEndsTheProgramAndAsksTheWebFeaturesToSave)
         opened.push_back(url);
         return true;
     });
+    ScopeExit restoreOpener([] { platform::Shell::SetOpenerForTest(nullptr); });
     g_serviceType = 11;
     g_modeMgr.SetFactory(1, [] { return new ScriptedMode("game", {[](ScriptedMode& m) { m.SendMsg(2); }}); });
     g_modeMgr.Run(1, "x.rsw");
-    platform::Shell::SetOpenerForTest(nullptr);
     EXPECT_EQ(g_modeMgr.IsRunning(), 0);
     EXPECT_EQ(g_quitFlag.load(), 0);
     ASSERT_EQ(saves.size(), 1u);

@@ -3,6 +3,8 @@
 #include "app/CShellHooks.h"
 
 #include "platform/time/Clock.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,10 +101,11 @@ TEST_F(ModeServicesTest, BalloonsExpireAfterTheirTimeUnlessShownAgain)
 TEST_F(ModeServicesTest, ScreenShotSkipsNamesThatExistAndReportsTheSavedFile)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("vk_shot_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+    ScopedTempFolder folder;
+    const fs::path dir = folder.Path();
     fs::create_directories(dir / "ScreenShot");
-    g_currentDirectory = dir.string();
-    g_screenShotCounter = 0;
+    ScopedRestore currentDirectory(g_currentDirectory, dir.string());
+    ScopedRestore counter(g_screenShotCounter, 0);
     std::ofstream(dir / "ScreenShot" / "my_screen000.jpg") << "old";
     std::vector<std::string> saved, lines;
     g_shellHooks.render.saveScreenShot = [&](const std::string& path) {
@@ -127,7 +130,6 @@ TEST_F(ModeServicesTest, ScreenShotSkipsNamesThatExistAndReportsTheSavedFile)
     EXPECT_EQ(fs::path(saved[1]).filename(), "my_screen002.jpg");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], saved[0] + " is Saved.");
-    fs::remove_all(dir);
 }
 
 TEST(CModeDrawing, SpriteLayerCornersFollowOffsetScaleAndMirror)

@@ -2,6 +2,7 @@
 #include "app/CSoundMgr.h"
 
 #include "../support/ScopedTempFolder.h"
+#include "../support/ScopedWorkingFolder.h"
 #include "../support/WaitUntil.h"
 #include "../support/WaveFixture.h"
 
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 namespace
@@ -139,8 +139,8 @@ TEST_F(SoundMgrTest, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
     ScopedTempFolder folder;
     const auto wave = testsupport::MakeWave(22050, 2, 2205);
     ASSERT_TRUE(folder.Write("BGM/01.wav", wave));
-    const std::string previous = std::filesystem::current_path().string();
-    std::filesystem::current_path(folder.Path());
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
     ASSERT_TRUE(CSoundMgr::CreateInstance());
     g_soundMgr->m_musicOn = 0;
     g_soundMgr->PlayBGM("bgm\\01.wav");
@@ -160,7 +160,6 @@ TEST_F(SoundMgrTest, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
     EXPECT_FALSE(g_soundMgr->IsStreamDone());
     // A name outside the program folder is never opened.
     EXPECT_EQ(g_soundMgr->PlayStream("..\\..\\etc\\passwd", 1), 0);
-    std::filesystem::current_path(previous);
 }
 
 TEST_F(SoundMgrTest, FadesClimbToTheLimitAndANewFadeStopsTheOld)

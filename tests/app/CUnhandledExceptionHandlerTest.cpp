@@ -2,6 +2,8 @@
 #include "app/CUnhandledExceptionHandler.h"
 
 #include "platform/system/CrashHandler.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,8 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("vk_crash_" + std::to_string(getpid()));
     fs::create_directories(dir);
-    g_currentDirectory = dir.string();
+    ScopeExit removeDir([&dir] { fs::remove_all(dir); });
+    ScopedRestore currentDirectory(g_currentDirectory, dir.string());
     const std::string reportPath = CUnhandledExceptionHandler::ReportPath();
 
     const pid_t pid = fork();
@@ -76,7 +79,6 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    g_currentDirectory.clear();
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 
@@ -95,5 +97,4 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
     EXPECT_NE(report.find("\r\nvarnholt 150 99\r\n"), std::string::npos);
     EXPECT_NE(report.find("\r\nSurface.cpp 321\r\n"), std::string::npos);
     EXPECT_EQ(report.find("stack "), std::string::npos);
-    fs::remove_all(dir);
 }

@@ -4,7 +4,9 @@
 #include "app/CShellHooks.h"
 #include "app/ClientLuaFunctions.h"
 
+#include "../support/ScopeExit.h"
 #include "../support/ScopedTempFolder.h"
+#include "../support/ScopedWorkingFolder.h"
 
 #include "platform/fs/Path.h"
 
@@ -110,6 +112,10 @@ TEST_F(ClientLuaTest, EmotionsGoToTheCurrentMode)
     EXPECT_EQ(Eval("c_ReqEmotion(80)"), "80");
     RecordingMode::sent.clear();
     int low = 0;
+    ScopeExit forgetMode([] {
+        g_modeMgr.SetFactory(1, nullptr);
+        g_modeMgr.Reset();
+    });
     g_modeMgr.SetFactory(1, [&]() -> CMode* {
         return new RecordingMode([&] {
             low = std::stoi(Eval("c_ReqEmotion(58)"));
@@ -119,8 +125,6 @@ TEST_F(ClientLuaTest, EmotionsGoToTheCurrentMode)
         });
     });
     g_modeMgr.Run(1, "x.rsw");
-    g_modeMgr.SetFactory(1, nullptr);
-    g_modeMgr.Reset();
     EXPECT_GE(low, 58);
     EXPECT_LE(low, 63);
     const std::vector<std::pair<int, int>> expected = {{31, low}, {31, 80}};
@@ -183,8 +187,9 @@ TEST_F(ClientLuaTest, ScriptsFeedTheGameSubsystems)
 TEST_F(ClientLuaTest, DataFoldersMoveOnlyBelowTheProgramFolder)
 {
     ScopedTempFolder folder;
-    const std::string previous = std::filesystem::current_path().string();
-    std::filesystem::current_path(folder.Path());
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
     platform::Path::ForgetAll();
     ASSERT_TRUE(folder.Write("old/data.txt", std::string("d")));
     ASSERT_TRUE(folder.Write("old/kept.txt", std::string("k")));
@@ -197,6 +202,4 @@ TEST_F(ClientLuaTest, DataFoldersMoveOnlyBelowTheProgramFolder)
     EXPECT_FALSE(folder.Exists("old/data.txt"));
     EXPECT_TRUE(folder.Exists("old/kept.txt")); // the target existed: nothing moved
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.Path()).parent_path() / "escape"));
-    std::filesystem::current_path(previous);
-    platform::Path::ForgetAll();
 }

@@ -3,7 +3,9 @@
 #include "app/ManagerSingletons.h"
 
 #include "../support/DPakFixture.h"
+#include "../support/ScopeExit.h"
 #include "../support/ScopedTempFolder.h"
+#include "../support/ScopedWorkingFolder.h"
 
 #include "platform/fs/Path.h"
 #include "platform/registry/Registry.h"
@@ -13,7 +15,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -189,8 +190,9 @@ TEST(StartupRules, LoginStartStateTable)
 TEST(StartupRules, AiFolderSwapNeedsBothFolders)
 {
     ScopedTempFolder folder;
-    const std::string previous = std::filesystem::current_path().string();
-    std::filesystem::current_path(folder.Path());
+    ScopeExit forgetFolders([] { platform::Path::ForgetAll(); });
+    ScopedWorkingFolder inFolder(folder.Path());
+    ASSERT_TRUE(inFolder.Entered());
     platform::Path::ForgetAll();
     ASSERT_TRUE(folder.Write("AI_patch/new.lua", std::string("n")));
     SwapAiFolders();
@@ -202,6 +204,4 @@ TEST(StartupRules, AiFolderSwapNeedsBothFolders)
     EXPECT_TRUE(folder.Exists("AI_backup/old.lua"));
     EXPECT_FALSE(folder.Exists("AI_backup/older.lua"));
     EXPECT_FALSE(folder.Exists("AI_patch"));
-    std::filesystem::current_path(previous);
-    platform::Path::ForgetAll();
 }

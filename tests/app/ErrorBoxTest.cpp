@@ -2,6 +2,7 @@
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ TEST(ErrorBox, ShowsCodePageTextAsReadableText)
         shown = box.text;
         return 0;
     });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
     const std::string korean = platform::AcpLiteral("파일 없음");
     ShowErrorBox(korean.c_str(), platform::MB_OK);
-    platform::MessageBox::SetHook(previous);
     EXPECT_EQ(shown, "파일 없음");
 }

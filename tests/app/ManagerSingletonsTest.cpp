@@ -3,6 +3,7 @@
 #include "app/ManagerSingletons.h"
 
 #include "../support/MessageBoxRecorder.h"
+#include "../support/ScopeExit.h"
 
 #include "platform/time/Clock.h"
 
@@ -154,6 +155,10 @@ TEST_F(FactoryTest, TeardownGivesUpAfterThirtyPasses)
 TEST(CConfigMgr, TicksPerFrameFollowTheCounter)
 {
     CConfigMgr::SetCounterMissingForTest(true);
+    ScopeExit restoreCounter([] {
+        CConfigMgr::DestroyInstance();
+        CConfigMgr::SetCounterMissingForTest(false);
+    });
     ASSERT_TRUE(CConfigMgr::CreateInstance());
     EXPECT_FALSE(g_configMgr->HasHighResolutionCounter());
     EXPECT_EQ(g_configMgr->GetTicksPerFrame(), 16666);

@@ -10,7 +10,9 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/WorldFixtures.h"
 #include "3dlib/RenderGlobals.h"
 #include "world/CPathFinder.h"
@@ -162,18 +164,14 @@ TEST_F(SubsystemHooks, GuildFlagPreloadFillsTheBankOnlyWithARuntime)
 
 TEST_F(SubsystemHooks, SessionHooksAnswerFromTheSessionObject)
 {
-    const int savedAccount = g_sessionMgr.m_accountId;
-    const std::string savedServer = g_sessionMgr.m_selectedServerName;
-    g_sessionMgr.m_accountId = 2000123;
-    g_sessionMgr.m_selectedServerName = "Lumen";
+    ScopedRestore account(g_sessionMgr.m_accountId, 2000123);
+    ScopedRestore server(g_sessionMgr.m_selectedServerName, "Lumen");
+    ScopeExit clearFlag([] { g_shellHooks.session.setStateFlag(18, 0); });
     EXPECT_EQ(g_shellHooks.session.accountId(), 2000123u);
     EXPECT_EQ(g_shellHooks.session.serverName(), "Lumen");
     g_shellHooks.session.setStateFlag(18, 1);
     EXPECT_EQ(g_shellHooks.session.stateFlag(18), 1);
     EXPECT_EQ(g_sessionMgr.GetStateFlag(18), 1);
-    g_shellHooks.session.setStateFlag(18, 0);
-    g_sessionMgr.m_accountId = savedAccount;
-    g_sessionMgr.m_selectedServerName = savedServer;
 }
 
 TEST_F(SubsystemHooks, AnimationBankNamesBaseModelsAfterTheSessionJobNames)

@@ -1,4 +1,5 @@
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ TEST(MessageBox, HookSeesEveryBoxAndChoosesTheAnswer)
         seen.push_back(box);
         return box.flags == MB_YESNO ? IDNO : 0;
     });
+    ScopeExit restoreHook([&previous] { MessageBox::SetHook(previous); });
     EXPECT_EQ(MessageBox::Show("Audio System Init Failed", "Error", MB_OK), IDOK);
     EXPECT_EQ(MessageBox::Show("restart?", "Alert", MB_YESNO), IDNO);
-    MessageBox::SetHook(previous);
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].text, "Audio System Init Failed");

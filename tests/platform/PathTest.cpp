@@ -2,10 +2,9 @@
 
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 using platform::Path;
 
@@ -107,14 +106,13 @@ TEST_F(PathTest, SeesFilesMadeAfterTheFolderWasListed)
 
 TEST_F(PathTest, CurrentDirectoryIsWindowsShapedAndMapsBack)
 {
-    std::string saved = Path::CurrentHostDirectory();
-    ASSERT_EQ(chdir(dir.Path().c_str()), 0);
+    ScopedWorkingFolder inFolder(dir.Path());
+    ASSERT_TRUE(inFolder.Entered());
     std::string current = Path::CurrentDirectory();
     EXPECT_EQ(current.rfind("Z:\\", 0), 0u) << current;
     EXPECT_EQ(current.find('/'), std::string::npos);
     EXPECT_EQ(Path::ToHost(current + "\\Data\\table", Path::Options{{}, true}), dir / "Data/Table");
     EXPECT_EQ(Path::ToHost("data.dpk"), dir / "data.dpk");
-    ASSERT_EQ(chdir(saved.c_str()), 0);
 }
 
 TEST(PathSplitTest, SplitsAtTheLastSeparatorButNotInsideADoubleByteCharacter)

@@ -1,5 +1,6 @@
 #include "platform/system/Process.h"
 #include "platform/system/Shell.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,9 @@ TEST(Shell, OpensOnlyPlainWebAddresses)
         opened.push_back(u);
         return true;
     });
+    ScopeExit restoreOpener([] { Shell::SetOpenerForTest(nullptr); });
     EXPECT_FALSE(Shell::OpenUrl("ftp://x.org"));
     EXPECT_TRUE(Shell::OpenUrl("https://x.org"));
-    Shell::SetOpenerForTest(nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://x.org");
 }

@@ -8,13 +8,18 @@
 #include "resource/SpriteReduction.h"
 #include "world/ViewGlobals.h"
 
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
+
 TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
 {
-    const DisplaySettings savedDisplay = g_displaySettings;
-    const MainWindowOptions savedWindow = g_windowOptions;
-    const std::string savedSkin = g_skinMgr.m_currentName;
-    const int savedDivisor = g_textureDetailDivisor;
-    const int savedHalfW = g_spriteHalfWidth, savedHalfH = g_spriteHalfHeight;
+    ScopedRestore display(g_displaySettings);
+    ScopedRestore window(g_windowOptions);
+    ScopedRestore skin(g_skinMgr.m_currentName);
+    ScopedRestore divisor(g_textureDetailDivisor);
+    ScopedRestore halfWidth(g_spriteHalfWidth);
+    ScopedRestore halfHeight(g_spriteHalfHeight);
+    ScopeExit zoom([] { SetCameraZoomOut(false); });
 
     data.Write("SaveData\\OptionInfo.lua", "OptionInfoList[\"WIDTH\"] = 1024\r\nOptionInfoList[\"HEIGHT\"] = 768\r\n"
                                             "OptionInfoList[\"SPRITEMODE\"] = 1\r\nOptionInfoList[\"TEXTUREMODE\"] = 0\r\n"
@@ -55,12 +60,4 @@ TEST_F(SessionStartup, OptionsReachTheirKeepersAndSaveTheLiveValues)
     EXPECT_NE(saved.find("OptionInfoList[\"Window_XPos\"] = 40"), std::string::npos) << saved;
     EXPECT_EQ(g_skinMgr.m_currentName, "Night\nOptionInfoList[\"WIDTH\"] = 1");
     EXPECT_EQ(session->m_isSimpleSkillWnd, 0);
-
-    g_displaySettings = savedDisplay;
-    g_windowOptions = savedWindow;
-    g_skinMgr.m_currentName = savedSkin;
-    g_textureDetailDivisor = savedDivisor;
-    g_spriteHalfWidth = savedHalfW;
-    g_spriteHalfHeight = savedHalfH;
-    SetCameraZoomOut(false);
 }

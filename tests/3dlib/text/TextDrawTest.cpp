@@ -8,6 +8,8 @@
 #include "platform/text/CodePage.h"
 #include "tests/platform/TempFolder.h"
 #include "tests/support/EotFixture.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,7 @@ TEST(TextDrawTest, EscapeAndColourCodeHelpers)
 TEST(TextDrawTest, FontCacheMakesEachDistinctFontOnceAndPrivateFaceFallsBack)
 {
     g_fontMgr.Clear();
+    ScopeExit forgetFonts([] { g_fontMgr.Clear(); });
     auto a = g_fontMgr.GetFont(1, 12, 0, false, false);
     auto b = g_fontMgr.GetFont(1, 12, 0, false, false);
     ASSERT_TRUE(a);
@@ -216,13 +219,11 @@ TEST(TextDrawTest, FontCacheMakesEachDistinctFontOnceAndPrivateFaceFallsBack)
     EXPECT_GT(embedded->CellHeight(), 13);
     EXPECT_LT(embedded->CellHeight(), 25);
     // The private face without its file still gives a font.
-    g_fontMgr.privateFontFolder = "/nonexistent";
+    ScopedRestore privateFolder(g_fontMgr.privateFontFolder, "/nonexistent");
     auto priv1 = g_fontMgr.GetFont(29, 14, 129, true, false);
     auto priv2 = g_fontMgr.GetFont(29, 14, 129, true, false);
     EXPECT_TRUE(priv1);
     EXPECT_EQ(priv1, priv2);
-    g_fontMgr.privateFontFolder = "system/font";
-    g_fontMgr.Clear();
 }
 
 TEST(TextDrawTest, PrivateFaceAddsItsFileOnceAndRemovesItAtExit)

@@ -2,6 +2,7 @@
 #include "app/AppGlobals.h"
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -130,15 +131,13 @@ TEST(TextureAtlasTest, ServiceTenInsetsLargeFrames)
 {
     RenderRig rig(2);
     platform::ManualClock clock(100000);
-    const int service = g_serviceType;
-    g_serviceType = 10;
+    ScopedRestore serviceType(g_serviceType, 10);
     CTextureAtlas atlas;
     uint32_t palette[256] = {};
     Frame big(100, 100), small(64, 64);
     AtlasCell b, s;
     atlas.AddSprite(&big.view, palette, &b);
     atlas.AddSprite(&small.view, palette, &s);
-    g_serviceType = service;
     EXPECT_FLOAT_EQ(b.u1, 100.0f / 256 - 0.005f);
     EXPECT_FLOAT_EQ(b.v1, 100.0f / 256 - 0.005f);
     EXPECT_FLOAT_EQ(s.u1, 64.0f / 256);

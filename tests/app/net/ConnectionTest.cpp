@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/ScopedRestore.h"
 #include "app/net/PacketWriter.h"
 #include "tests/support/WaitUntil.h"
 
@@ -60,7 +61,7 @@ TEST_F(ConnectionTest, SendDisabledLeavesPacketClockAndSequenceAlone)
     platform::ManualClock clock(500);
     g_packetIdGenerator->Step(2);
     PacketIdGenerator before = *g_packetIdGenerator;
-    g_lastSendTime = 7;
+    ScopedRestore lastSend(g_lastSendTime, 7);
     conn.m_sendDisabled = true;
     auto p = PacketWriter(0x0187).U32(1).Done();
     EXPECT_TRUE(conn.SendPacket(static_cast<int>(p.size()), p.data()));

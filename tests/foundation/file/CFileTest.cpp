@@ -7,6 +7,7 @@
 #include "tests/support/ScopedTempFolder.h"
 
 #include "platform/ui/MessageBox.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -127,9 +128,9 @@ TEST_F(CFileTest, FailedCreateShowsThePathInAnErrorBox)
         shown.push_back(s);
         return 1;
     });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
     CFile f;
     EXPECT_FALSE(f.Open("no-such-folder\\x\\out.txt", CFile::kModeWrite));
-    platform::MessageBox::SetHook(previous);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, "Error");
     EXPECT_NE(shown[0].text.find("out.txt"), std::string::npos);

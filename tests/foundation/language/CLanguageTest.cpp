@@ -7,6 +7,8 @@
 #include "platform/ime/InputLocale.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,17 @@ using namespace platform;
 // "가나다" and friends in code page 949: two bytes per syllable.
 const char kGa[] = "\xB0\xA1";
 const char kGaNaDa[] = "\xB0\xA1\xB3\xAA\xB4\xD9";
+
+// Puts the keyboard and user language ids back however the test ends.
+ScopeExit KeepInputLocale()
+{
+    const uint16_t keyboard = InputLocale::KeyboardLanguageId();
+    const uint16_t user = InputLocale::UserDefaultLanguageId();
+    return ScopeExit([keyboard, user] {
+        InputLocale::SetKeyboardLanguageId(keyboard);
+        InputLocale::SetUserDefaultLanguageId(user);
+    });
+}
 
 class LanguageEditing : public ::testing::Test
 {
@@ -304,10 +317,10 @@ TEST(LanguageTables, CharsetsAndCodePagesOfLanguageIds)
 
 TEST(LanguageTables, CharsetTagFollowsKeyboardOrFolderInMultiLanguageModeOnly)
 {
-    const bool savedMulti = g_multiLanguage;
+    ScopeExit locale = KeepInputLocale();
+    ScopedRestore multiLanguage(g_multiLanguage, true);
     InputLocale::SetKeyboardLanguageId(0x041E);
     InputLocale::SetUserDefaultLanguageId(0x0407);
-    g_multiLanguage = true;
     CLanguage lang;
     EXPECT_EQ(lang.GetCodePage(), 874);
     EXPECT_STREQ(lang.GetCharsetTag(false), "|de");
@@ -322,9 +335,6 @@ TEST(LanguageTables, CharsetTagFollowsKeyboardOrFolderInMultiLanguageModeOnly)
 
     g_multiLanguage = false;
     EXPECT_STREQ(lang.GetCharsetTag(false), "");
-    g_multiLanguage = savedMulti;
-    InputLocale::SetKeyboardLanguageId(0x0409);
-    InputLocale::SetUserDefaultLanguageId(0x0409);
 }
 
 TEST(LanguageTables, LanguageFolderComesFromTheUserLanguage)
@@ -336,6 +346,7 @@ TEST(LanguageTables, LanguageFolderComesFromTheUserLanguage)
         uint16_t folderId;
     } cases[] = {{0x0407, "german\\", 7},     {0x0410, "italian\\", 16}, {0x0816, "portuguese\\", 22},
                  {0x041F, "turkish\\", 31},   {0x0412, "english\\", 9},  {0x0409, "english\\", 9}};
+    ScopeExit locale = KeepInputLocale();
     for (const Case& c : cases)
     {
         InputLocale::SetUserDefaultLanguageId(c.languageId);
@@ -343,7 +354,6 @@ TEST(LanguageTables, LanguageFolderComesFromTheUserLanguage)
         EXPECT_EQ(lang.GetLanguageFolder(), c.folder);
         EXPECT_EQ(lang.GetFolderLanguageId(), c.folderId);
     }
-    InputLocale::SetUserDefaultLanguageId(0x0409);
     EXPECT_EQ(InputLocale::LanguageIdFromLocale("tr_TR.UTF-8"), 0x041F);
     EXPECT_EQ(InputLocale::LanguageIdFromLocale("C"), 0x0409);
 }
@@ -385,8 +395,9 @@ TEST_F(LanguageEditing, TextEventsOfTheWindowLayerDriveCompositionAndResult)
 
 TEST(LanguageSelection, ServiceTypeChoosesTheObjectAndSetsTheGlobals)
 {
-    const int savedPage = g_codePage, savedType = g_languageType;
-    CLanguage* const savedLanguage = g_language;
+    ScopedRestore codePage(g_codePage);
+    ScopedRestore languageType(g_languageType);
+    ScopedRestore language(g_language);
     CLanguage* korean = CLanguage::Select(0, 949, 0);
     EXPECT_EQ(g_language, korean);
     EXPECT_EQ(g_codePage, 949);
@@ -394,9 +405,6 @@ TEST(LanguageSelection, ServiceTypeChoosesTheObjectAndSetsTheGlobals)
     EXPECT_EQ(CLanguage::Select(4, 950, 4), CLanguage::ForServiceType(3));
     EXPECT_NE(CLanguage::ForServiceType(19), korean);
     EXPECT_EQ(g_languageType, 4);
-    g_codePage = savedPage;
-    g_languageType = savedType;
-    g_language = savedLanguage;
 }
 
 } // namespace
