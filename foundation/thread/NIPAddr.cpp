@@ -117,11 +117,15 @@ uint32_t NIPAddr::PickAddress(const std::vector<uint32_t>& networkOrder, bool wa
 
 uint32_t NIPAddr::GetLocalAddress(bool wantPublic)
 {
-    std::string dotted;
-    if (!platform::HostInfo::LocalIPv4(dotted))
+    std::vector<std::string> dotted;
+    if (!platform::HostInfo::LocalIPv4All(dotted))
         return 0;
-    uint32_t address = ParseDotted(dotted);
-    if (address == kInvalid)
-        return 0;
-    return PickAddress({address}, wantPublic);
+    std::vector<uint32_t> addresses;
+    for (const std::string& text : dotted)
+    {
+        const uint32_t address = ParseDotted(text);
+        if (address != kInvalid)
+            addresses.push_back(address);
+    }
+    return PickAddress(addresses, wantPublic);
 }

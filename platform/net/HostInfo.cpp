@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cstring>
 #include <ifaddrs.h>
+#include <mutex>
 #include <net/if.h>
 #include <netdb.h>
 #include <netpacket/packet.h>
@@ -12,41 +13,84 @@
 namespace platform
 {
 
-bool HostInfo::ResolveIPv4(const char* hostName, std::string& dotted)
+namespace
 {
-    if (!hostName || !*hostName)
-        return false;
+
+std::mutex g_resolverLock;
+HostInfo::Resolver g_resolver; // guarded by g_resolverLock
+
+bool SystemResolve(const char* hostName, std::vector<std::string>& dotted)
+{
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
     if (::getaddrinfo(hostName, nullptr, &hints, &res) != 0 || !res)
         return false;
-    bool ok = false;
     for (addrinfo* p = res; p; p = p->ai_next)
     {
-        if (p->ai_family == AF_INET && p->ai_addr)
-        {
-            char buf[INET_ADDRSTRLEN] = {};
-            const auto* sa = reinterpret_cast<const sockaddr_in*>(p->ai_addr);
-            if (::inet_ntop(AF_INET, &sa->sin_addr, buf, sizeof buf))
-            {
-                dotted = buf;
-                ok = true;
-                break;
-            }
-        }
+        if (p->ai_family != AF_INET || !p->ai_addr)
+            continue;
+        char buf[INET_ADDRSTRLEN] = {};
+        const auto* sa = reinterpret_cast<const sockaddr_in*>(p->ai_addr);
+        if (::inet_ntop(AF_INET, &sa->sin_addr, buf, sizeof buf))
+            dotted.emplace_back(buf);
     }
     ::freeaddrinfo(res);
-    return ok;
+    return !dotted.empty();
+}
+
+} // namespace
+
+bool HostInfo::ResolveAllIPv4(const char* hostName, std::vector<std::string>& dotted)
+{
+    dotted.clear();
+    if (!hostName || !*hostName)
+        return false;
+    Resolver resolver;
+    {
+        std::lock_guard<std::mutex> lock(g_resolverLock);
+        resolver = g_resolver;
+    }
+    if (resolver)
+        return resolver(hostName, dotted) && !dotted.empty();
+    return SystemResolve(hostName, dotted);
+}
+
+bool HostInfo::ResolveIPv4(const char* hostName, std::string& dotted)
+{
+    std::vector<std::string> all;
+    if (!ResolveAllIPv4(hostName, all))
+        return false;
+    dotted = all.front();
+    return true;
+}
+
+bool HostInfo::LocalIPv4All(std::vector<std::string>& dotted)
+{
+    // Host names are at most 255 characters; the buffer keeps room for the terminator.
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+    {
+        dotted.clear();
+        return false;
+    }
+    return ResolveAllIPv4(name, dotted);
 }
 
 bool HostInfo::LocalIPv4(std::string& dotted)
 {
-    char name[100] = {};
-    if (::gethostname(name, sizeof name - 1) != 0)
+    std::vector<std::string> all;
+    if (!LocalIPv4All(all))
         return false;
-    return ResolveIPv4(name, dotted);
+    dotted = all.front();
+    return true;
+}
+
+void HostInfo::SetResolverForTest(Resolver resolver)
+{
+    std::lock_guard<std::mutex> lock(g_resolverLock);
+    g_resolver = std::move(resolver);
 }
 
 bool HostInfo::FirstAdapterAddress(uint8_t mac[6])

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace platform
 {
@@ -12,9 +14,18 @@ class HostInfo
 public:
     // The first IPv4 address of a host name, as dotted text. False when it does not resolve.
     static bool ResolveIPv4(const char* hostName, std::string& dotted);
+    // Every IPv4 address of a host name, as dotted text, in the resolver's order.
+    // False when it does not resolve to any.
+    static bool ResolveAllIPv4(const char* hostName, std::vector<std::string>& dotted);
 
     // The machine's host name resolved to its first IPv4 address; false when it doesn't.
     static bool LocalIPv4(std::string& dotted);
+    // The machine's host name resolved to all of its IPv4 addresses, in order.
+    static bool LocalIPv4All(std::vector<std::string>& dotted);
+
+    // Tests replace name resolution to hand out chosen addresses; empty restores the system's.
+    using Resolver = std::function<bool(const char* hostName, std::vector<std::string>& dotted)>;
+    static void SetResolverForTest(Resolver resolver);
 
     // The hardware address of the first network adapter that has one (loopback skipped).
     static bool FirstAdapterAddress(uint8_t mac[6]);

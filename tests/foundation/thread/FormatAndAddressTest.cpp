@@ -1,5 +1,7 @@
 #include "foundation/thread/NFormatString.h"
 #include "foundation/thread/NIPAddr.h"
+#include "platform/net/HostInfo.h"
+#include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +90,45 @@ TEST(NIPAddr, PicksTheFirstAddressOfTheWantedKind)
     EXPECT_EQ(NIPAddr::PickAddress({privateA, publicA, privateB}, true), publicA);
     EXPECT_EQ(NIPAddr::PickAddress({publicA, privateB, privateA}, false), privateB);
     EXPECT_EQ(NIPAddr::PickAddress({}, false), 0u);
+}
+
+TEST(NIPAddr, LocalAddressLooksAtEveryAddressOfTheHost)
+{
+    std::vector<std::string> addresses;
+    bool resolves = true;
+    std::string askedFor;
+    platform::HostInfo::SetResolverForTest([&](const char* hostName, std::vector<std::string>& dotted) {
+        askedFor = hostName;
+        dotted = addresses;
+        return resolves;
+    });
+    ScopeExit restoreResolver([] { platform::HostInfo::SetResolverForTest(nullptr); });
+
+    struct Case
+    {
+        std::vector<std::string> addresses;
+        bool wantPublic;
+        uint32_t expected;
+    };
+    const Case cases[] = {
+        // A private first address no longer hides the public one behind it, and the reverse.
+        {{"10.0.0.5", "203.0.113.7", "192.168.0.9"}, true, NIPAddr::FromOctets(203, 0, 113, 7)},
+        {{"203.0.113.7", "172.20.1.1", "10.0.0.5"}, false, NIPAddr::FromOctets(172, 20, 1, 1)},
+        {{"10.0.0.5", "192.168.0.9"}, true, 0u},
+        {{"203.0.113.7", "198.51.100.2"}, false, 0u},
+        // Text that is no dotted address is passed over.
+        {{"not-an-address", "198.51.100.2"}, true, NIPAddr::FromOctets(198, 51, 100, 2)},
+    };
+    for (const Case& c : cases)
+    {
+        addresses = c.addresses;
+        EXPECT_EQ(NIPAddr::GetLocalAddress(c.wantPublic), c.expected) << c.addresses.front();
+    }
+    EXPECT_FALSE(askedFor.empty()); // the machine's own name is what gets resolved
+
+    resolves = false;
+    addresses = {"203.0.113.7"};
+    EXPECT_EQ(NIPAddr::GetLocalAddress(true), 0u);
 }
 
 } // namespace
