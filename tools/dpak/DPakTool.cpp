@@ -94,7 +94,8 @@ const char* DPakTool::Usage()
            "  dpak add [-s] [-m|-h] <archive> <file or folder> [entry name]\n"
            "      adds a file (as the entry name, or its own name) or every file below a\n"
            "      folder (named from the folder, behind the entry name when given);\n"
-           "      -s stores without compression, -m and -h encipher (mixed, header);\n"
+           "      -s stores without compression, -m and -h encipher (mixed, header)\n"
+           "      compressed entries (-s with -m or -h is refused);\n"
            "      the archive is created when missing\n"
            "  dpak rebuild <archive> <new archive>\n";
 }
@@ -127,6 +128,14 @@ int DPakTool::Run(const std::vector<std::string>& args)
                 flags |= dpak::kFlagHeaderCipher;
             else
                 break;
+        }
+        // Readers decipher an entry only when it is compressed: a stored entry with a
+        // cipher flag would read back as its enciphered bytes, so the pair is refused.
+        const bool stored = !(flags & dpak::kFlagCompressed);
+        if (stored && (flags & (dpak::kFlagMixedCipher | dpak::kFlagHeaderCipher)))
+        {
+            m_err << "dpak add: -s cannot be combined with -m or -h (stored entries are never enciphered)\n";
+            return 2;
         }
         if (args.size() - i == 2 || args.size() - i == 3)
             return Add(args[i], args[i + 1], args.size() - i == 3 ? args[i + 2] : std::string(), flags);
