@@ -16,6 +16,7 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
+#include "ui/controls/UIControlHooks.h"
 #include "world/CPathFinder.h"
 #include "world/CWeatherMgr.h"
 #include "world/WorldHooks.h"
@@ -52,6 +53,7 @@ static_assert(EntryCount<ActorHooks>() == 11, "count every actor hook below");
 static_assert(EntryCount<UIManagerHooks>() == 15, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 7, "count every window replay hook below");
+static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below");
 
 } // namespace
 
@@ -227,6 +229,10 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiReplay.", g_uiReplayHooks, recordedMessengerShown),
         VK_HOOK("uiReplay.", g_uiReplayHooks, showChatWindow),
         VK_HOOK("uiReplay.", g_uiReplayHooks, showShortcutBar),
+        VK_HOOK("controls.", g_uiControlHooks, navigateToMapPos),
+        VK_HOOK("controls.", g_uiControlHooks, itemName),
+        VK_HOOK("controls.", g_uiControlHooks, chatEditIdle),
+        VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
     };
 
     // Single hooks taken by setters.
@@ -251,9 +257,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"windows.showBalloon", "C1"},
-        {"windows.moveBalloon", "C1"},
-        {"windows.removeBalloon", "C1"},
         {"windows.onKeyDown", "U2"},
         {"windows.resetChatInput", "CH1"},
         {"resources.cursorMotionCount", "L1"},
@@ -317,6 +320,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiReplay.recordedMessengerShown", "GM5"},
         {"uiReplay.showChatWindow", "GM5"},
         {"uiReplay.showShortcutBar", "GM5"},
+        {"controls.navigateToMapPos", "MP1"},
+        {"controls.chatEditIdle", "CH1"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows have no open issue yet.
         {"uiManager.clearNewItemMarks", nullptr},
@@ -328,6 +333,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.frameCount", nullptr},
         {"actorHooks.makeVelEffect", nullptr},
         {"actorHooks.makeRollingCutterVelEffect", nullptr},
+        // The item data tables and the mail windows have no open issue yet.
+        {"controls.itemName", nullptr},
+        {"controls.mailFocusOutsideBody", nullptr},
     };
     return expected;
 }

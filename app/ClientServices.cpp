@@ -48,6 +48,7 @@
 #include "session/CSessionOptions.h"
 #include "ui/UILoginWindows.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIModeBalloons.h"
 
 #include <csignal>
 #include <cstdio>
@@ -300,6 +301,15 @@ void WireWindowManager()
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
 }
 
+// The mode's tooltip and picture balloons are windows of the common controls.
+void WireControls()
+{
+    auto& w = g_shellHooks.windows;
+    w.showBalloon = UIModeBalloons::Show;
+    w.moveBalloon = UIModeBalloons::Move;
+    w.removeBalloon = UIModeBalloons::Remove;
+}
+
 // Lines the chat shows in a colour (0x00BBGGRR): the refusal of an item link and the
 // resource manager's reports, through the window manager's chat-line message.
 void WireChatLines()
@@ -392,6 +402,7 @@ void WireClientServices()
 
     WireRenderSystem();
     WireWindowManager();
+    WireControls();
     WireSubsystemHooks();
     WireChatLines();
     // The login boxes run their own modal loop until the window manager's runs them.

@@ -1,0 +1,104 @@
+#include "tests/support/ClientOnDisplay.h"
+
+#include "app/ClientMain.h"
+#include "app/ClientServices.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> Dword(uint32_t v)
+{
+    return {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+            static_cast<uint8_t>(v >> 24)};
+}
+
+bool WriteRegistry(const std::string& path, int width, int height)
+{
+    platform::Registry store;
+    if (!store.Load(path))
+        return false;
+    const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
+    const auto w = Dword(static_cast<uint32_t>(width)), h = Dword(static_cast<uint32_t>(height));
+    if (store.CreateKey(platform::kHiveLocalMachine, key) != platform::kRegSuccess)
+        return false;
+    store.SetValue(platform::kHiveLocalMachine, key, "WIDTH", platform::kRegDword, w.data(), w.size());
+    store.SetValue(platform::kHiveLocalMachine, key, "HEIGHT", platform::kRegDword, h.data(), h.size());
+    return store.Save();
+}
+
+} // namespace
+
+ClientOnDisplay::ClientOnDisplay(const VirtualDisplay& display, const DPakFixture& data, int width,
+                                 int height, std::function<void()> prepare)
+{
+    const std::string registry = m_folder / "registry.json";
+    if (!data.WriteTo(m_folder / "data.dpk") || !WriteRegistry(registry, width, height))
+        return;
+    std::fflush(nullptr);
+    m_pid = fork();
+    if (m_pid != 0)
+        return;
+    if (chdir(m_folder.Path().c_str()) != 0)
+        _exit(100);
+    setenv("DISPLAY", display.Name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("VELKARIS_HEADLESS");
+    setenv("VELKARIS_REGISTRY_FILE", registry.c_str(), 1);
+    setenv("VELKARIS_RUN_FRAMES", "100000", 1);
+    setenv("VELKARIS_TRACE", (m_folder / "trace.txt").c_str(), 1);
+    platform::Registry::Instance().Load(registry);
+    // A box window on the display would wait for a click.
+    platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });
+    WireClientServices();
+    if (prepare)
+        prepare();
+    std::string name = "velkaris", token = "1vel1";
+    char* argv[] = {name.data(), token.data(), nullptr};
+    const int code = ClientMain(2, argv);
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+bool ClientOnDisplay::Running()
+{
+    if (m_pid <= 0 || m_reaped)
+        return false;
+    m_reaped = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+    return !m_reaped;
+}
+
+ClientOnDisplay::~ClientOnDisplay()
+{
+    if (!Running())
+        return;
+    // Closed like the window would be, and killed when it does not end in time.
+    kill(m_pid, SIGTERM);
+    for (int i = 0; i < 50 && Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (Running())
+    {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+std::string ClientOnDisplay::Trace() const
+{
+    std::ifstream trace(m_folder / "trace.txt");
+    return {std::istreambuf_iterator<char>(trace), {}};
+}

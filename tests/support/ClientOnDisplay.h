@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/support/DPakFixture.h"
+#include "tests/support/ScopedTempFolder.h"
+
+#include <functional>
+#include <string>
+#include <sys/types.h>
+
+class VirtualDisplay;
+
+// The client run in a child process on a virtual display, in a folder of its own with a
+// data archive and a registry that sizes its window. The child wires the client's
+// services, then runs prepare (to put in a mode of the test's own, for example), then
+// the client's main. Boxes are answered at once. The child is stopped (and killed when it
+// does not end) with the object.
+class ClientOnDisplay
+{
+public:
+    ClientOnDisplay(const VirtualDisplay& display, const DPakFixture& data, int width, int height,
+                    std::function<void()> prepare = {});
+    ~ClientOnDisplay();
+    ClientOnDisplay(const ClientOnDisplay&) = delete;
+    ClientOnDisplay& operator=(const ClientOnDisplay&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    // False once the child has ended.
+    bool Running();
+    // The start-up steps the client traced.
+    std::string Trace() const;
+    const ScopedTempFolder& Folder() const { return m_folder; }
+
+private:
+    ScopedTempFolder m_folder;
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+};

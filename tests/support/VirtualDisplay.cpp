@@ -1,0 +1,107 @@
+#include "tests/support/VirtualDisplay.h"
+
+#include "tests/support/PngWriter.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+uint32_t Big32(const std::vector<uint8_t>& d, size_t at)
+{
+    return static_cast<uint32_t>(d[at]) << 24 | static_cast<uint32_t>(d[at + 1]) << 16 |
+           static_cast<uint32_t>(d[at + 2]) << 8 | d[at + 3];
+}
+
+} // namespace
+
+VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int height)
+{
+    int pipeFds[2];
+    if (access("/usr/bin/Xvfb", X_OK) != 0 || pipe(pipeFds) != 0)
+        return;
+    m_pid = fork();
+    if (m_pid == 0)
+    {
+        close(pipeFds[0]);
+        const int devNull = open("/dev/null", O_WRONLY);
+        dup2(devNull, 2);
+        const std::string fd = std::to_string(pipeFds[1]);
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+              fbFolder.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeFds[1]);
+    // The server writes its display number once it is ready.
+    pollfd p{pipeFds[0], POLLIN, 0};
+    char number[16] = {};
+    if (m_pid > 0 && poll(&p, 1, 10000) == 1 && read(pipeFds[0], number, sizeof number - 1) > 0)
+        m_display = ":" + std::to_string(std::atoi(number));
+    close(pipeFds[0]);
+    m_frameBuffer = fbFolder + "/Xvfb_screen0";
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    if (m_pid > 0)
+    {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+bool ScreenImage::Read(const std::string& path, std::string* why)
+{
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> d{std::istreambuf_iterator<char>(in), {}};
+    auto fail = [why](std::string reason) {
+        if (why)
+            *why = std::move(reason);
+        return false;
+    };
+    if (d.size() < 100)
+        return fail("the frame buffer holds " + std::to_string(d.size()) + " bytes");
+    auto field = [&](int i) { return Big32(d, static_cast<size_t>(i) * 4); };
+    const uint32_t headerSize = field(0), w = field(4), h = field(5), byteOrder = field(7);
+    const uint32_t bitsPerPixel = field(11), bytesPerLine = field(12), colours = field(19);
+    if (bitsPerPixel != 32 || w == 0 || h == 0 || w > 8192 || h > 8192)
+        return fail("a frame buffer of " + std::to_string(bitsPerPixel) + " bits");
+    const size_t start = headerSize + static_cast<size_t>(colours) * 12;
+    if (d.size() < start + static_cast<size_t>(bytesPerLine) * h)
+        return fail("a short frame buffer");
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    pixels.resize(static_cast<size_t>(w) * h);
+    for (uint32_t y = 0; y < h; ++y)
+        for (uint32_t x = 0; x < w; ++x)
+        {
+            const uint8_t* p = d.data() + start + static_cast<size_t>(y) * bytesPerLine + x * 4;
+            pixels[static_cast<size_t>(y) * w + x] =
+                byteOrder == 0
+                    ? (static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[0])
+                    : (static_cast<uint32_t>(p[1]) << 16 | static_cast<uint32_t>(p[2]) << 8 | p[3]);
+        }
+    return true;
+}
+
+bool ScreenImage::SavePng(const std::string& path) const
+{
+    std::vector<uint8_t> rgba;
+    rgba.reserve(pixels.size() * 4);
+    for (uint32_t p : pixels)
+        rgba.insert(rgba.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                 static_cast<uint8_t>(p), 255});
+    const std::vector<uint8_t> png =
+        fixtures::PngRgba(static_cast<uint32_t>(width), static_cast<uint32_t>(height), rgba);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}

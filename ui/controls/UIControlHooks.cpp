@@ -1,0 +1,3 @@
+#include "ui/controls/UIControlHooks.h"
+
+UIControlHooks g_uiControlHooks;

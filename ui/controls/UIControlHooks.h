@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class UIWindow;
+
+// What the common controls ask of the subsystems above them. Filled by the start-up
+// wiring; an empty entry does nothing and answers the neutral value noted beside it.
+struct UIControlHooks
+{
+    // Route guidance to a place of a map (x of 1000: the map as a whole); empty: false.
+    std::function<bool(const std::string& map, int x, int y)> navigateToMapPos;
+    // The display name of an item id for "^n<id>^" references in balloon texts; empty or
+    // an empty answer: the reference stays as it is.
+    std::function<std::string(int itemId)> itemName;
+    // The focused control is one of the chat window's two input edits (the chat line, the
+    // whisper name) while its chat input is off: no caret blinks there. Empty: false.
+    std::function<bool(const UIWindow* focus)> chatEditIdle;
+    // The mail composer is open with the focus elsewhere than its body: navigation-link
+    // tags of edits keep the caret where it stands. Empty: false.
+    std::function<bool()> mailFocusOutsideBody;
+};
+
+extern UIControlHooks g_uiControlHooks;

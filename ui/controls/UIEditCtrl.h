@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ui/IUIEditText.h"
+#include "ui/UIWindow.h"
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+class UINaviLinkButton;
+
+// The one-line text box of every window. It does not edit by itself: while it has the
+// keyboard focus its text, caret and selection live in the language object
+// (g_language), which takes the keys and characters; the control copies its text there
+// when it gains the focus or its text is set, and takes the result back whenever it
+// draws and when it loses the focus. Navigation links in the text show as bracketed
+// labels with a link button over each, and the control keeps an encoded copy of its text
+// with the links' raw text in place of the labels.
+class UIEditCtrl : public UIWindow, public IUIEditText
+{
+public:
+    static constexpr int kEditType = 2;
+    static constexpr int kInsertNaviLinkMsg = 153;
+    static constexpr int kItemLinkMsg = 98;
+    static constexpr int kKeyDownMsg = 256;
+
+    UIEditCtrl();
+    ~UIEditCtrl() override;
+
+    bool CanGetFocus() override { return m_readOnly == 0; }
+    void OnDraw() override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
+    void OnLBtnDown(int x, int y) override;
+    void OnMouseHover(int x, int y) override;
+    // Answers 0 to everything (so every key reaches the language object).
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
+    int GetType() override { return kEditType; }
+
+    // Replaces the text (cut to the maximum length) and selects all of it.
+    virtual void SetText(const char* text);
+    // The text, selection, composition box and caret; then the link buttons follow.
+    virtual void DrawText();
+    // Cuts the text to the maximum length on a character boundary, padding a cut double-
+    // byte character with one blank.
+    virtual void LimitTextLength();
+
+    // IUIEditText: the text as the replay recorder keeps it.
+    std::string GetEditText() const override;
+    void SetEditText(const char* text) override { SetText(text); }
+    bool IsMasked() const override { return m_maskChar != 0; }
+
+    const std::string& GetText();
+    int GetTextLength() const;
+    std::string GetEncodedText() const { return m_encodedText; }
+    static bool HasNaviLinkTag(const std::string& text);
+    static bool HasItemLinkTag(const std::string& text);
+    void SetCaretPos(int pos);
+    void MoveCaretToEnd();
+    void SelectAll();
+    void SetBackColor(int r, int g, int b);
+    void SetBorderColor(int r, int g, int b);
+    void SetTextColor(int r, int g, int b, int secondColour);
+    // Takes text, caret and selection back from the language object and scrolls.
+    void SyncFromInput();
+    bool HasFocus() const;
+
+    int32_t m_anchor = 0;
+    int32_t m_caret = 0;
+    int32_t m_maskChar = 0;
+    int32_t m_maxLength = 255;
+    int32_t m_plainBackground = 1;
+    int32_t m_bgRed = 255, m_bgGreen = 255, m_bgBlue = 255;
+    int32_t m_borderRed = 0, m_borderGreen = 0, m_borderBlue = 0;
+    uint32_t m_textColor = 0;
+    int32_t m_secondColor = -1;
+    int32_t m_scrollOffset = 0;
+    int32_t m_textY = 0;
+    int32_t m_fixedStart = 0;
+    std::string m_toolTip;
+    uint8_t m_readOnly = 0;
+    std::string m_text;
+    int32_t m_textTop = 0;
+    uint8_t m_keepText = 0;
+    std::list<UIWindow*> m_naviLinks;
+    std::string m_encodedText;
+
+protected:
+    bool CanShowCaret() const;
+    void FillSelection(int x, int width);
+    void PlaceCandidateWnd(int x);
+    void PlaceKeyStrokeWnd(int x);
+    // Keeps the link buttons over their tags, pushes the caret out of a tag and rebuilds
+    // the encoded text.
+    void UpdateNaviLinks();
+    // Whether the link's tag is broken: true when the button was removed (or the tag is
+    // gone), false when it is intact.
+    bool CheckNaviLink(UINaviLinkButton* button);
+    // "<" + the link's label cut to half the width + ">" without the brackets.
+    std::string LinkLabel(const std::string& linkText);
+
+private:
+    void InsertNaviLink(const char* linkText);
+    void RemoveLink(UIWindow* button);
+    void DrawShownText(int x, const std::string& shown);
+    int PrefixWidth(const std::string& text, int bytes);
+    void PlaceImeWindow(int windowId, int x);
+};

@@ -1,0 +1,10 @@
+#include "ui/controls/UIIMGBalloon.h"
+
+#include "ui/controls/ControlBitmaps.h"
+
+void UIIMGBalloon::OnDraw()
+{
+    ClearDC(kTransparentKey);
+    if (!m_pictureName.empty())
+        DrawBitmap(0, 0, GetUIBitmap(m_pictureName), 0);
+}

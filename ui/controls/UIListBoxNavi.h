@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/controls/UIListBox.h"
+
+#include <cstdint>
+#include <vector>
+
+// The list of the navigation window: lines carry a mark (1 draws the line in the mark
+// colour), counted from an offset the window sets past its header lines.
+class UIListBoxNavi : public UIListBox
+{
+public:
+    void AddItem(const char* text) override;
+    void ClearItems() override;
+
+    // Marks line + offset when that line exists.
+    void SetLineMark(int line, int mark);
+    void ClearLineMarks();
+    void SetMarkOffset(int offset) { m_markOffset = offset; }
+
+    uint32_t m_markColor = 0xD2D2D2; // red, green and blue 210
+    std::vector<int32_t> m_marks;
+    int32_t m_markOffset = -1;
+};

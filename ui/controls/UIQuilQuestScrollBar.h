@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/controls/UIScrollBar.h"
+
+// A scroll bar in the skin of the quest window: arrows 12 pixels long, 9 thick.
+class UIQuilQuestScrollBar : public UIScrollBar
+{
+public:
+    UIQuilQuestScrollBar()
+    {
+        m_arrowLength = 12;
+        m_thickness = 9;
+    }
+};

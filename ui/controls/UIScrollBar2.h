@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/controls/UIScrollBar.h"
+
+// A scroll bar in the dialog skin of the basic interface: arrows 10 pixels long, 13 thick.
+class UIScrollBar2 : public UIScrollBar
+{
+public:
+    UIScrollBar2()
+    {
+        m_arrowLength = 10;
+        m_thickness = 13;
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/controls/UIScrollBar.h"
+
+// A scroll bar in the thin dialog skin of the basic interface: arrows 9 pixels long, 13 thick.
+class UIScrollBar3 : public UIScrollBar
+{
+public:
+    UIScrollBar3()
+    {
+        m_arrowLength = 9;
+        m_thickness = 13;
+    }
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/controls/UIScrollBar.h"
+
+#include <cstdint>
+
+// A thin horizontal bar without arrows whose thumb is always 12 pixels long.
+class UIScrollBar4 : public UIScrollBar
+{
+public:
+    UIScrollBar4()
+    {
+        m_arrowLength = 0;
+        m_thickness = 6;
+    }
+    int GetThumbSize() override { return m_fixedThumbSize; }
+
+    int32_t m_fixedThumbSize = 12;
+};
