@@ -60,6 +60,11 @@ public:
     void Render(const Matrix& view) override;
     // AngleToScreenDir of the angle, rounded to the nearest sector.
     int GetDirection(float angle) override;
+    bool GetPosition(Vec3f& out) const override
+    {
+        out = position;
+        return true;
+    }
 
     // Sprite and action resources, held locked until replaced or the object goes.
     CSprRes* GetSpr() const { return m_spr; }

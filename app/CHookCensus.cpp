@@ -48,7 +48,7 @@ static_assert(EntryCount<RendererHooks>() == 4, "count every renderer hook below
 static_assert(EntryCount<FrameOverlayHooks>() == 3, "count every frame overlay hook below");
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
-static_assert(EntryCount<WorldHooks>() == 3, "count every world hook below");
+static_assert(EntryCount<WorldHooks>() == 5, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 11, "count every actor hook below");
 static_assert(EntryCount<UIManagerHooks>() == 15, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
@@ -183,6 +183,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("worldHooks.", g_worldHooks, makePlayer),
         VK_HOOK("worldHooks.", g_worldHooks, setupPlayer),
         VK_HOOK("worldHooks.", g_worldHooks, deleteAllEffects),
+        VK_HOOK("worldHooks.", g_worldHooks, renderEffects),
+        VK_HOOK("worldHooks.", g_worldHooks, drawRouteOnGround),
         VK_HOOK("actorHooks.", g_actorHooks, viewTurn),
         VK_HOOK("actorHooks.", g_actorHooks, replayDelayFactor),
         VK_HOOK("actorHooks.", g_actorHooks, elapsedTicks),
@@ -284,6 +286,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"session.skillEffectHost", "H1"},
         {"worldHooks.setupPlayer", "AC3"},
         {"worldHooks.deleteAllEffects", "E0"},
+        {"worldHooks.renderEffects", "E0"},
+        {"worldHooks.drawRouteOnGround", "MP1"},
         {"actorHooks.viewTurn", "GM1"},
         {"actorHooks.replayDelayFactor", "GM5"},
         {"actorHooks.elapsedTicks", "GM1"},

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/math/Vec3f.h"
+#include "world/CActorPickNode.h"
+
 #include <cstdint>
 
 class CGameActor;
@@ -49,6 +52,12 @@ public:
     virtual const CGameActor* AsActor() const { return nullptr; }
     // False for an object that is no actor.
     virtual bool GetActorFacts(ActorFacts& /*out*/) const { return false; }
+    // Where the object stands in the world (y the height, negative up); false for an
+    // object without a place.
+    virtual bool GetPosition(Vec3f& /*out*/) const { return false; }
+    // The screen box, kind and depth the object was drawn with in this frame, for the
+    // actor pick tree; false for an object that cannot be picked or was not drawn.
+    virtual bool GetPickEntry(CActorPickNode::lcPick& /*out*/) const { return false; }
     // A skill unit whose own effects still run stays in the world after its removal
     // until its step answers false.
     virtual bool MustLinger() const { return false; }

@@ -294,7 +294,7 @@ void CWorld::ProcessGameObjects()
         model->Advance(kTickMs);
 }
 
-void CWorld::RenderGameObjects(const Matrix& view)
+void CWorld::RenderGameObjects(const Matrix& view, CActorPickNode* picks)
 {
     // Quads queued now may point into the objects until the renderer has drawn them.
     if (g_renderer)
@@ -302,7 +302,16 @@ void CWorld::RenderGameObjects(const Matrix& view)
     ++m_passDepth;
     for (size_t i = 0; i < m_objects.size(); ++i)
         if (CGameObject* object = m_objects[i])
+        {
             object->Render(view);
+            // The object may have removed itself while drawing.
+            if (!picks || m_objects[i] != object)
+                continue;
+            CActorPickNode::lcPick pick;
+            pick.objectId = object->aid;
+            if (object->GetPickEntry(pick))
+                picks->Add(pick);
+        }
     EndPass();
 }
 

@@ -95,8 +95,9 @@ public:
     // and deleted), then the placed models' animation.
     void ProcessGameObjects();
     // Draws every object in list order; until the renderer reports the frame drawn,
-    // removed objects are kept alive.
-    void RenderGameObjects(const Matrix& view);
+    // removed objects are kept alive. With a pick node, each object drawn files the box
+    // it was drawn in.
+    void RenderGameObjects(const Matrix& view, CActorPickNode* picks = nullptr);
     // The renderer has drawn (or dropped) the frame's primitives.
     void OnFrameFlushed();
     // The same for every world alive (the renderer's after-frame hook).

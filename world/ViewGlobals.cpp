@@ -4,6 +4,7 @@ float g_spriteHeightScale = 1.34f;
 float g_spriteFactorBase = kSpriteFactorBase;
 float g_spriteFactorX = kSpriteFactorBase;
 float g_spriteFactorY = kSpriteFactorBase;
+bool g_isFixedCamera = false;
 float g_maxCameraDistance = kMaxCameraDistanceNormal;
 
 void ResetSpriteGlobals(int screenHeight)

@@ -7,6 +7,10 @@ extern float g_spriteFactorBase;
 extern float g_spriteFactorX;
 extern float g_spriteFactorY;
 
+// The fixed camera ("/camera"): while set the view's focus jumps to its target on every
+// update instead of closing a tenth of the gap.
+extern bool g_isFixedCamera;
+
 // The farthest the camera may pull back: wider with the zoom-out option on.
 extern float g_maxCameraDistance;
 
