@@ -72,7 +72,7 @@ void UIBmpRadioBtn::OnDraw()
 
 void UIBmpRadioBtn::OnLBtnDown(int /*x*/, int /*y*/)
 {
-    if (m_parent)
+    if (m_parent && !m_disabled)
         m_parent->SendMsg(this, kClickMsg, m_id, m_value, 0, 0);
 }
 

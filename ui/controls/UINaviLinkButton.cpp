@@ -13,7 +13,8 @@ const std::string kClose = "</NAVIL>";
 
 void UINaviLinkButton::OnLBtnDown(int /*x*/, int /*y*/)
 {
-    Navigate();
+    if (!m_disabled)
+        Navigate();
 }
 
 void UINaviLinkButton::Navigate()
