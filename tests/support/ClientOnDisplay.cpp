@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <iterator>
 #include <sys/wait.h>
@@ -101,4 +102,13 @@ std::string ClientOnDisplay::Trace() const
 {
     std::ifstream trace(m_folder / "trace.txt");
     return {std::istreambuf_iterator<char>(trace), {}};
+}
+
+void ClientOnDisplay::AddClientInfo(DPakFixture& data)
+{
+    static constexpr const char* kClientInfo =
+        "<clientinfo><servicetype>america</servicetype><servertype>primary</servertype>"
+        "<connection><address>127.0.0.1</address><port>1</port></connection>"
+        "</clientinfo>";
+    data.Add("sclientinfo.xml", std::string_view(kClientInfo), 0);
 }

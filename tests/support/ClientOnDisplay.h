@@ -23,6 +23,10 @@ public:
     ClientOnDisplay(const ClientOnDisplay&) = delete;
     ClientOnDisplay& operator=(const ClientOnDisplay&) = delete;
 
+    // Adds the client-info file the client starts from: its one server is a closed local
+    // port, so nothing outside is reached.
+    static void AddClientInfo(DPakFixture& data);
+
     bool Started() const { return m_pid > 0; }
     // False once the child has ended.
     bool Running();

@@ -36,7 +36,7 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
         const std::string fd = std::to_string(pipeFds[1]);
         const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
-              fbFolder.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
+              fbFolder.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

@@ -19,10 +19,6 @@ namespace
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr const char* kClientInfo =
-    "<clientinfo><servicetype>america</servicetype><servertype>primary</servertype>"
-    "<connection><address>127.0.0.1</address><port>1</port></connection>"
-    "</clientinfo>";
 
 bool Near(const ScreenRgb& c, int r, int g, int b)
 {
@@ -74,7 +70,7 @@ TEST(ClientScreenshotTest, TheClientShowsAPlaceholderWindowWithItsNameInItsWindo
         GTEST_SKIP() << "no virtual X server here";
 
     DPakFixture pak;
-    pak.Add("sclientinfo.xml", std::string_view(kClientInfo), 0);
+    ClientOnDisplay::AddClientInfo(pak);
     ClientOnDisplay client(display, pak, kWidth, kHeight);
     ASSERT_TRUE(client.Started());
 

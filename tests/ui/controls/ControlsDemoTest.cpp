@@ -38,10 +38,6 @@ namespace
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr const char* kClientInfo =
-    "<clientinfo><servicetype>america</servicetype><servertype>primary</servertype>"
-    "<connection><address>127.0.0.1</address><port>1</port></connection>"
-    "</clientinfo>";
 constexpr const char* kTyped = "Hello, world";
 constexpr const char* kReadyFile = "demo_ready";
 
@@ -163,7 +159,7 @@ TEST(ControlsDemo, TheDemoWindowMatchesItsGoldenPicture)
         GTEST_SKIP() << "no virtual X server here";
 
     DPakFixture pak;
-    pak.Add("sclientinfo.xml", std::string_view(kClientInfo), 0);
+    ClientOnDisplay::AddClientInfo(pak);
     AddButtonSkin(pak);
     ClientOnDisplay client(display, pak, kWidth, kHeight,
                            []
@@ -187,9 +183,10 @@ TEST(ControlsDemo, TheDemoWindowMatchesItsGoldenPicture)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ScreenImage screen;
     bool read = false;
-    for (int i = 0; i < 20 && !(read = screen.Read(display.FrameBuffer())); ++i)
+    std::string why;
+    for (int i = 0; i < 20 && !(read = screen.Read(display.FrameBuffer(), &why)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(read) << std::filesystem::file_size(display.FrameBuffer());
+    ASSERT_TRUE(read) << why << (client.Running() ? "" : "; the client has ended") << "\n" << client.Trace();
 
     if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
     {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace
 {
 
@@ -211,4 +213,39 @@ TEST_F(ChatTest, LinesAreDrawnShadowedOrPlain)
     opaque->OnDraw();
     ASSERT_EQ(text.draws.size(), 1u);
     EXPECT_EQ(text.draws[0].colour, 0x0000FFu);
+}
+
+TEST_F(ChatTest, MalformedLinkTagsFromTheServerAreShownWithoutHarm)
+{
+    UIChatHisBox* box = MakeChat(120);
+    const char* texts[] = {
+        "<NAVIL>",
+        "</NAVIL>",
+        "</NAVIL>before<NAVIL>",
+        "<NAVIL></NAVIL>",
+        "<NAVIL>x</NAVIL>",
+        "<NAVIL>harbour\xB0</NAVIL> a lead byte cut off",
+        "<NAVIL><NAVIL>harbour0c0d</NAVIL></NAVIL>",
+        "<ITEML>",
+        "<ITEML></ITEML>",
+        "text <ITEML>abc",
+        "\xB0",
+    };
+    for (const char* text : texts)
+    {
+        box->AddText(text, 0xFFFFFF, "who");
+        box->AddLine(text, 0xFFFFFF, nullptr);
+        box->StoreRawLine(text, 0xFFFFFF, nullptr);
+    }
+    EXPECT_GE(box->LineCount(), 2 * static_cast<int>(std::size(texts)));
+    box->OnDraw();
+    box->Resize(300, 70, true);
+    box->OnDraw();
+    for (int line = 0; line < box->LineCount(); ++line)
+    {
+        box->m_selected = line;
+        box->OnLBtnDblClk(0, 0);
+    }
+    box->ClearLines();
+    EXPECT_EQ(box->LineCount(), 0);
 }

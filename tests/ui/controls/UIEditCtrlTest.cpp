@@ -304,3 +304,27 @@ TEST_F(EditTest, ABrokenTagAwayFromTheCaretDropsTheLinkAndKeepsTheText)
     edit->OnDraw();
     EXPECT_EQ(language.GetInputText(), "harbour 12,34>") << "the same state is not checked again";
 }
+
+TEST_F(EditTest, MalformedNavigationLinksNeverBreakTheControl)
+{
+    UIEditCtrl* edit = MakeEdit(120);
+    g_windowMgr.SetFocusEdit(edit);
+    const char* links[] = {
+        "<NAVIL>",
+        "</NAVIL>",
+        "<NAVIL></NAVIL>",
+        "<NAVIL>x</NAVIL>",
+        "</NAVIL>harbour0c0d<NAVIL>",
+        "<NAVIL>harbour\xB0</NAVIL>",
+        "plain text",
+    };
+    for (const char* link : links)
+    {
+        edit->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link));
+        edit->OnDraw();
+        EXPECT_LE(edit->m_text.size(), static_cast<size_t>(edit->m_maxLength)) << link;
+        EXPECT_LE(edit->m_naviLinks.size(), 1u) << link;
+    }
+    edit->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, 0);
+    edit->OnDraw();
+}
