@@ -5,6 +5,7 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 
+#include <chrono>
 #include <cmath>
 
 SoundSettings g_soundSettings;
@@ -43,8 +44,7 @@ void CSoundMgr::DestroyInstance()
 
 CSoundMgr::~CSoundMgr()
 {
-    // The fade thread must be gone before the manager it changes.
-    StopFade();
+    // Stops the fade thread before anything it touches goes.
     Shutdown();
 }
 
@@ -116,6 +116,8 @@ bool CSoundMgr::Init()
 
 void CSoundMgr::Shutdown()
 {
+    // A running fade still sets the stream volume on the driver about to go.
+    StopFade();
     if (!m_driver)
         return;
     for (int i = 0; i < m_positionalCount; ++i)
@@ -284,9 +286,14 @@ void CSoundMgr::SetRoomType(int /*type*/)
 
 void CSoundMgr::StopFade()
 {
-    m_fadeStop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_fadeLock);
+        m_fadeStop = true;
+    }
+    m_fadeWake.notify_all();
     if (m_fadeThread.joinable())
         m_fadeThread.join();
+    std::lock_guard<std::mutex> lock(m_fadeLock);
     m_fadeStop = false;
     m_fadeRunning = false;
 }
@@ -298,15 +305,28 @@ void CSoundMgr::WaitForFade()
     m_fadeRunning = false;
 }
 
-void CSoundMgr::RunFade(bool fadeIn)
+void CSoundMgr::RunFade(bool fadeIn, uint32_t start)
 {
-    for (int step = 0; step < 1000 && !m_fadeStop.load(); ++step)
+    // Steps are due by the platform clock from the moment the fade was asked for, the
+    // first at once; a late wake-up catches up on the steps it missed, so a fade from 100
+    // to 0 takes one second however the thread is scheduled.
+    int done = 0;
+    bool ended = false;
+    for (;;)
     {
-        const int volume = m_streamVolume.load();
-        if (fadeIn ? volume >= m_streamVolumeLimit : volume <= 0)
+        const uint32_t due = (platform::Clock::Milliseconds() - start) / kFadeStepMs + 1;
+        for (; !ended && done < kFadeMaxSteps && static_cast<uint32_t>(done) < due; ++done)
+        {
+            const int volume = m_streamVolume.load();
+            ended = fadeIn ? volume >= m_streamVolumeLimit.load() : volume <= 0;
+            if (!ended)
+                SetStreamVolume(volume + (fadeIn ? 1 : -1));
+        }
+        if (ended || done >= kFadeMaxSteps)
             break;
-        SetStreamVolume(volume + (fadeIn ? 1 : -1));
-        platform::Clock::SleepMs(10);
+        std::unique_lock<std::mutex> lock(m_fadeLock);
+        if (m_fadeWake.wait_for(lock, std::chrono::milliseconds(kFadeStepMs), [this] { return m_fadeStop; }))
+            break;
     }
     m_fadeRunning = false;
 }
@@ -315,12 +335,12 @@ void CSoundMgr::StartFadeIn()
 {
     StopFade();
     m_fadeRunning = true;
-    m_fadeThread = std::thread([this] { RunFade(true); });
+    m_fadeThread = std::thread([this, start = platform::Clock::Milliseconds()] { RunFade(true, start); });
 }
 
 void CSoundMgr::StartFadeOut()
 {
     StopFade();
     m_fadeRunning = true;
-    m_fadeThread = std::thread([this] { RunFade(false); });
+    m_fadeThread = std::thread([this, start = platform::Clock::Milliseconds()] { RunFade(false, start); });
 }

@@ -3,8 +3,11 @@
 #include "platform/sound/AudioDriver.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -22,11 +25,18 @@ struct SoundSettings
 extern SoundSettings g_soundSettings;
 
 // Every sound of the client: short effect sounds placed relative to the listener, one
-// music stream, and music volume fades on a worker thread.
+// music stream, and music volume fades on a worker thread. The fade thread touches only
+// the two stream volumes (atomics) and the driver's stream volume (the driver locks
+// itself); everything else is the main thread's. Shutdown stops the fade before the
+// driver goes.
 class CSoundMgr
 {
 public:
     static constexpr int kMaxSamples = 48;
+    // A fade moves the stream volume by one every this many milliseconds of the
+    // platform clock, for at most kFadeMaxSteps steps.
+    static constexpr uint32_t kFadeStepMs = 10;
+    static constexpr int kFadeMaxSteps = 1000;
     static constexpr const char* kProviderName = "Miles Fast 2D Positional Audio";
 
     static bool CreateInstance();
@@ -49,11 +59,12 @@ public:
     void StartFadeOut();
     // Waits for a running fade to end by itself (tests, shutdown of a fade-out).
     void WaitForFade();
+    bool IsFading() const { return m_fadeRunning.load(); }
 
     int GetStreamVolume() const { return m_streamVolume.load(); }
     void SetStreamVolume(int volume);
-    void SetStreamVolumeLimit(int volume) { m_streamVolumeLimit = Clamp(volume); }
-    int GetStreamVolumeLimit() const { return m_streamVolumeLimit; }
+    void SetStreamVolumeLimit(int volume) { m_streamVolumeLimit.store(Clamp(volume)); }
+    int GetStreamVolumeLimit() const { return m_streamVolumeLimit.load(); }
     void SetSoundVolume(int volume) { m_soundVolume = Clamp(volume); }
     int GetSoundVolume() const { return m_soundVolume; }
     void Set3DSoundVolume(int volume) { m_sound3DVolume = Clamp(volume); }
@@ -80,12 +91,15 @@ public:
 private:
     CSoundMgr() = default;
     void StopFade();
-    void RunFade(bool fadeIn);
+    void RunFade(bool fadeIn, uint32_t start);
     std::shared_ptr<const platform::PcmSound> LoadWave(const std::string& name);
     bool OpenStream(const std::string& name);
 
     std::thread m_fadeThread;
-    std::atomic<bool> m_fadeStop{false};
+    // Set under m_fadeLock so that a fade waiting for its next step wakes at once.
+    bool m_fadeStop = false;
+    std::mutex m_fadeLock;
+    std::condition_variable m_fadeWake;
     std::atomic<bool> m_fadeRunning{false};
     bool m_ready = false;
     std::unique_ptr<platform::AudioDriver> m_driver;
@@ -93,7 +107,8 @@ private:
     int m_samples[kMaxSamples] = {};
     int m_positional[kMaxSamples] = {};
     int m_plainCount = 0, m_positionalCount = 0;
-    int m_streamVolumeLimit = 100;
+    // The fade-in's target: written by the main thread while a fade reads it.
+    std::atomic<int> m_streamVolumeLimit{100};
     std::atomic<int> m_streamVolume{100};
     int m_soundVolume = 100;
     int m_sampleCount = 16;

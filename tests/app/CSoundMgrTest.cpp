@@ -15,7 +15,8 @@
 namespace
 {
 
-class SoundMgrTest : public ::testing::Test
+// Every test here opens the audio driver, whose mixer runs on its own thread.
+class SoundMgrThreads : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -61,7 +62,7 @@ TEST(CSoundMgrVolume, FallsWithDistanceInModeOne)
             << c.x << "," << c.y << "," << c.z;
 }
 
-TEST_F(SoundMgrTest, SettersClampAndSampleCountFollowsTheSetting)
+TEST_F(SoundMgrThreads, SettersClampAndSampleCountFollowsTheSetting)
 {
     struct Case
     {
@@ -84,7 +85,7 @@ TEST_F(SoundMgrTest, SettersClampAndSampleCountFollowsTheSetting)
     EXPECT_EQ(g_soundMgr->GetStreamVolume(), 127);
 }
 
-TEST_F(SoundMgrTest, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
+TEST_F(SoundMgrThreads, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
 {
     ASSERT_TRUE(CSoundMgr::CreateInstance());
     platform::AudioDriver* driver = g_soundMgr->Driver();
@@ -108,7 +109,7 @@ TEST_F(SoundMgrTest, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
     EXPECT_EQ(driver->ActiveSampleCount(), 0);
 }
 
-TEST_F(SoundMgrTest, SamplesRunOutAndModeZeroPlaysNothing)
+TEST_F(SoundMgrThreads, SamplesRunOutAndModeZeroPlaysNothing)
 {
     g_soundSettings.numSampleType = 2;
     ASSERT_TRUE(CSoundMgr::CreateInstance());
@@ -124,7 +125,7 @@ TEST_F(SoundMgrTest, SamplesRunOutAndModeZeroPlaysNothing)
     EXPECT_EQ(g_soundMgr->PlayStream("bgm\\01.mp3", 1), 0);
 }
 
-TEST_F(SoundMgrTest, PositionalModePlaysThroughTheProvider)
+TEST_F(SoundMgrThreads, PositionalModePlaysThroughTheProvider)
 {
     g_soundSettings.soundMode = 2;
     ASSERT_TRUE(CSoundMgr::CreateInstance());
@@ -134,7 +135,7 @@ TEST_F(SoundMgrTest, PositionalModePlaysThroughTheProvider)
     g_soundMgr->SetListenerAngle(90.0f);
 }
 
-TEST_F(SoundMgrTest, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
+TEST_F(SoundMgrThreads, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
 {
     ScopedTempFolder folder;
     const auto wave = testsupport::MakeWave(22050, 2, 2205);
@@ -162,30 +163,52 @@ TEST_F(SoundMgrTest, MusicIsRequestedEvenWhenSwitchedOffAndNotRestarted)
     EXPECT_EQ(g_soundMgr->PlayStream("..\\..\\etc\\passwd", 1), 0);
 }
 
-TEST_F(SoundMgrTest, FadesClimbToTheLimitAndANewFadeStopsTheOld)
+// The fade thread steps by the injected clock: the volumes below are exact, and the test
+// only waits for the thread to catch up with the time it was given.
+TEST_F(SoundMgrThreads, FadesStepWithTheClockToTheLimitAndANewFadeStopsTheOld)
 {
+    platform::ManualClock clock(5000);
     ASSERT_TRUE(CSoundMgr::CreateInstance());
-    g_soundMgr->SetStreamVolume(0);
-    g_soundMgr->SetStreamVolumeLimit(10);
-    g_soundMgr->StartFadeIn();
-    g_soundMgr->WaitForFade();
-    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 10);
+    CSoundMgr& sound = *g_soundMgr;
+    auto volumeBecomes = [&](int volume) { return WaitUntil([&] { return sound.GetStreamVolume() == volume; }); };
 
-    g_soundMgr->SetStreamVolume(100);
-    g_soundMgr->StartFadeOut();
-    platform::Clock::SleepMs(50);
-    g_soundMgr->SetStreamVolumeLimit(127);
-    g_soundMgr->StartFadeIn(); // stops the fade-out first
-    const int after = g_soundMgr->GetStreamVolume();
-    EXPECT_LT(after, 100);
-    platform::Clock::SleepMs(60);
-    EXPECT_GT(g_soundMgr->GetStreamVolume(), after);
-    // Destroying the manager stops a running fade.
+    sound.SetStreamVolume(0);
+    sound.SetStreamVolumeLimit(10);
+    sound.StartFadeIn();
+    EXPECT_TRUE(volumeBecomes(1)); // the first step at once
+    clock.Advance(4 * CSoundMgr::kFadeStepMs);
+    EXPECT_TRUE(volumeBecomes(5));
+    // The limit may change while the fade runs; the fade stops at the new one.
+    sound.SetStreamVolumeLimit(7);
+    clock.Advance(60 * CSoundMgr::kFadeStepMs);
+    EXPECT_TRUE(WaitUntil([&] { return !sound.IsFading(); }));
+    EXPECT_EQ(sound.GetStreamVolume(), 7);
+
+    sound.SetStreamVolume(100);
+    sound.StartFadeOut();
+    clock.Advance(3 * CSoundMgr::kFadeStepMs);
+    EXPECT_TRUE(volumeBecomes(96));
+    sound.SetStreamVolumeLimit(127);
+    sound.StartFadeIn(); // stops the fade-out first: the clock stands, so nothing moves but the new step
+    EXPECT_TRUE(volumeBecomes(97));
+    clock.Advance(2 * CSoundMgr::kFadeStepMs);
+    EXPECT_TRUE(volumeBecomes(99));
+    EXPECT_TRUE(sound.IsFading());
+
+    // Shutting the sound down stops the running fade before the driver goes.
+    sound.Shutdown();
+    EXPECT_FALSE(sound.IsFading());
+    EXPECT_EQ(sound.Driver(), nullptr);
+    clock.Advance(10 * CSoundMgr::kFadeStepMs);
+    EXPECT_EQ(sound.GetStreamVolume(), 99);
+
+    // Destroying the manager stops a running fade too.
+    sound.StartFadeOut();
     CSoundMgr::DestroyInstance();
     EXPECT_EQ(g_soundMgr, nullptr);
 }
 
-TEST(AudioDriver, SamplesEndAndWavesConvertToTheOutputFormat)
+TEST(AudioDriverThreads, SamplesEndAndWavesConvertToTheOutputFormat)
 {
     platform::AudioDriver driver;
     ASSERT_TRUE(driver.Open(22050, 16, 1));
