@@ -29,7 +29,12 @@ HRESULT CRenderSystem::Init(int deviceType, HWND window)
         return E_INVALIDARG;
     if (!m_backEnd)
         return E_OUTOFMEMORY;
-    return m_backEnd->Init(window);
+    const HRESULT result = m_backEnd->Init(window);
+    // Made now, on the thread that opens the device: the texture manager asks for it from
+    // the model-loading thread too, which must only read it.
+    if (result == 0)
+        m_backEnd->GetNullTexture();
+    return result;
 }
 
 void CRenderSystem::Release()

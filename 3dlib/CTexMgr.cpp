@@ -54,45 +54,91 @@ size_t CTexMgr::Count()
     return m_textures.size();
 }
 
+// Lock order. The texture manager's mutex and the resource manager's section are leaf
+// locks: neither manager calls out (image sources, loaders, other managers, texture
+// deletion) while it holds its own, so no thread ever holds both and no order between
+// them can be broken. A model loading on the world's thread runs
+//   CResMgr::Get (no lock held while loading) -> model loader -> GetPinnedTexture (no
+//   lock held while loading) -> image source -> CResMgr::Get of the picture,
+// while the main thread may run GetTexture -> image source -> CResMgr::Get at the same
+// time. Each lock is held only around its own manager's map. Should a lock ever have to
+// be held across a call into the other manager, the resource manager's is taken first.
 CTexture* CTexMgr::GetTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged)
 {
+    return Obtain(name, blackTransparent, fullSize, mipmapped, staged, false);
+}
+
+CTexture* CTexMgr::GetPinnedTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped,
+                                    bool staged)
+{
+    return Obtain(name, blackTransparent, fullSize, mipmapped, staged, true);
+}
+
+CTexture* CTexMgr::Obtain(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged,
+                          bool pin)
+{
+    auto handOut = [pin](CTexture* t) {
+        if (t)
+        {
+            t->Touch();
+            if (pin)
+                t->Pin();
+        }
+        return t;
+    };
     if (!name)
-        return GetNullTexture();
+        return handOut(GetNullTexture());
     // Textures keep at most 255 bytes of their name; look up what they keep.
     char key[sizeof(CTexture::name)] = {};
     std::strncpy(key, name, sizeof(key) - 1);
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_textures.find(key);
-    if (found != m_textures.end() && found->second)
+    ImageSource images;
+    VideoSource videos;
     {
-        found->second->Touch();
-        return found->second;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_textures.find(key);
+        if (found != m_textures.end() && found->second)
+            return handOut(found->second);
+        images = m_images;
+        videos = m_videos;
     }
-    CTexture* t = LoadTexture(name, blackTransparent, fullSize, mipmapped, staged);
-    if (!t)
-        return GetNullTexture();
-    t->SetName(name);
-    t->Touch();
-    if (found != m_textures.end())
-        m_textures.erase(found); // an entry whose texture is null
-    m_textures.emplace(t->name, t);
-    return t;
+    CTexture* made = LoadTexture(name, blackTransparent, fullSize, mipmapped, staged, images, videos);
+    if (!made)
+        return handOut(GetNullTexture());
+    made->SetName(name);
+    CTexture* kept = made;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_textures.find(key);
+        if (found != m_textures.end() && found->second)
+            kept = found->second; // another thread loaded the same name meanwhile: its texture stays
+        else
+        {
+            if (found != m_textures.end())
+                m_textures.erase(found); // an entry whose texture is null
+            m_textures.emplace(made->name, made);
+        }
+        handOut(kept);
+    }
+    if (kept != made)
+        delete made;
+    return kept;
 }
 
-CTexture* CTexMgr::LoadTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged)
+CTexture* CTexMgr::LoadTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged,
+                               const ImageSource& images, const VideoSource& videos)
 {
-    if (std::strstr(name, ".bik") && m_videos)
+    if (std::strstr(name, ".bik") && videos)
     {
         int32_t w = 0;
         int32_t h = 0;
-        if (m_videos(name, w, h))
+        if (videos(name, w, h))
             if (CTexture* t = CreateRawTexture(w, h, PF_A8R8G8B8, false, false))
                 return t;
     }
-    else if (m_images)
+    else if (images)
     {
         CTexture* made = nullptr;
-        const bool loaded = m_images(name, [&](const TexImage& image) {
+        const bool loaded = images(name, [&](const TexImage& image) {
             made = CreateTexture(image.width, image.height, image.pixels, image.hasAlpha, blackTransparent, fullSize,
                                  mipmapped, staged);
         });
@@ -136,18 +182,25 @@ CTexture* CTexMgr::CreateTexture(int32_t width, int32_t height, const uint32_t* 
 
 void CTexMgr::ReleaseTexture(CTexture* texture)
 {
-    if (!texture || texture->pinCount != 0 || texture == GetNullTexture())
+    if (!texture || texture == GetNullTexture())
         return;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_textures.find(texture->name);
-    if (found == m_textures.end() || found->second != texture)
-        return;
-    m_textures.erase(found);
+    {
+        // Pins are taken under the lock (GetPinnedTexture), so the count read here
+        // cannot go up before the entry is gone.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (texture->pinCount.load() != 0)
+            return;
+        auto found = m_textures.find(texture->name);
+        if (found == m_textures.end() || found->second != texture)
+            return;
+        m_textures.erase(found);
+    }
     delete texture;
 }
 
 void CTexMgr::PurgeUnused()
 {
+    std::vector<CTexture*> doomed;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const uint32_t now = platform::Clock::Milliseconds();
@@ -158,42 +211,59 @@ void CTexMgr::PurgeUnused()
             if (t && t->pinCount == 0 && now - t->lastUseTime > static_cast<uint32_t>(g_idleExpiryTime))
             {
                 it = m_textures.erase(it);
-                delete t;
+                doomed.push_back(t);
             }
             else
                 ++it;
         }
     }
+    for (CTexture* t : doomed)
+        delete t;
     CRenderSystem::GetInstance().EvictManagedTextures();
 }
 
 void CTexMgr::ReloadAll()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_images)
-        return;
-    const int32_t divisor = g_textureDetailDivisor > 0 ? g_textureDetailDivisor : 1;
-    for (auto& [name, t] : m_textures)
+    // The textures are pinned while the pictures load outside the lock, so that another
+    // thread's release cannot free one under the reload.
+    ImageSource images;
+    std::vector<CTexture*> textures;
     {
-        if (!t)
-            continue;
-        CTexture* texture = t;
-        m_images(name, [&](const TexImage& image) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_images)
+            return;
+        images = m_images;
+        for (auto& entry : m_textures)
+        {
+            if (!entry.second)
+                continue;
+            entry.second->Pin();
+            textures.push_back(entry.second);
+        }
+    }
+    const int32_t divisor = g_textureDetailDivisor > 0 ? g_textureDetailDivisor : 1;
+    for (CTexture* texture : textures)
+    {
+        images(texture->name, [&](const TexImage& image) {
             const int32_t w = texture->fullSize == 1 ? image.width : std::max(1, image.width / divisor);
             const int32_t h = texture->fullSize == 1 ? image.height : std::max(1, image.height / divisor);
             if (texture->CreateWithFormat(w, h, texture->pixelFormat))
                 texture->Update(0, 0, image.width, image.height, image.pixels, false, 0);
         });
     }
+    for (CTexture* texture : textures)
+        texture->Unpin();
 }
 
 void CTexMgr::DeleteAll()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<CTexture*> doomed;
-    for (auto& entry : m_textures)
-        doomed.push_back(entry.second);
-    m_textures.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto& entry : m_textures)
+            doomed.push_back(entry.second);
+        m_textures.clear();
+    }
     for (CTexture* t : doomed)
         delete t;
 }

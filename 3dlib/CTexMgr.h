@@ -23,7 +23,9 @@ extern int32_t g_textureDetailDivisor;
 extern int32_t g_idleExpiryTime;
 
 // The process-wide cache of textures by file name. Safe to use from the main thread and
-// the model-loading thread at once: one lock guards the map.
+// the model-loading thread at once: one lock guards the map and nothing else. Loading a
+// picture (the image source, which reads through the resource manager) and deleting
+// textures happen outside it; see CTexMgr.cpp for the order of the locks.
 class CTexMgr
 {
 public:
@@ -39,6 +41,11 @@ public:
     // or the render system's null texture when even that cannot be made.
     CTexture* GetTexture(const char* name, bool blackTransparent = false, bool fullSize = false,
                          bool mipmapped = true, bool staged = false);
+    // GetTexture with one pin taken before the manager lets go of its lock, so that no
+    // other thread can release or purge the texture in between. For holders that keep
+    // the texture (models); they give it back with Unpin and ReleaseTexture.
+    CTexture* GetPinnedTexture(const char* name, bool blackTransparent = false, bool fullSize = false,
+                               bool mipmapped = true, bool staged = false);
     // An unnamed texture owned by the caller; null when the device cannot make it.
     static CTexture* CreateTexture(int32_t width, int32_t height, const uint32_t* pixels, bool hasAlpha,
                                    bool blackTransparent, bool fullSize, bool mipmapped, bool staged);
@@ -55,7 +62,9 @@ public:
     size_t Count();
 
 private:
-    CTexture* LoadTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged);
+    CTexture* Obtain(const char* name, bool blackTransparent, bool fullSize, bool mipmapped, bool staged, bool pin);
+    static CTexture* LoadTexture(const char* name, bool blackTransparent, bool fullSize, bool mipmapped,
+                                 bool staged, const ImageSource& images, const VideoSource& videos);
 
     struct NameLess
     {

@@ -10,8 +10,9 @@ namespace
 {
 
 // Resources are unloaded only on the thread that installed the source (the main
-// thread): the resource manager's unloading must not run beside a load on the world's
-// model-loading thread. Bitmaps loaded there are left to the manager's idle purge.
+// thread): code there draws bitmaps it got from Get without locking them, so no other
+// thread may free one. Bitmaps loaded on the world's model-loading thread are left to
+// the manager's idle purge.
 std::atomic<std::thread::id> g_unloadThread{};
 
 } // namespace
@@ -27,14 +28,20 @@ bool ResourceImageSource::Load(const char* name, const std::function<void(const 
     if (!name || !*name)
         return false;
     CResMgr* resources = CResMgr::GetInstance();
-    auto* bitmap = dynamic_cast<CBitmapRes*>(resources->Get(name));
-    if (!bitmap)
-        return false;
-    const bool usable = bitmap->GetPixels() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0;
+    // Locked while its pixels are copied: the same picture may be loading for a texture
+    // on the other thread, and the main thread unloads it once it is done.
+    CRes* res = resources->GetLocked(name);
+    auto* bitmap = dynamic_cast<CBitmapRes*>(res);
+    const bool usable = bitmap && bitmap->GetPixels() && bitmap->GetWidth() > 0 && bitmap->GetHeight() > 0;
     if (usable)
         use(TexImage{bitmap->GetWidth(), bitmap->GetHeight(), bitmap->GetPixels(), bitmap->HasAlpha()});
-    // A locked bitmap is held by someone who draws it directly; it stays.
-    if (std::this_thread::get_id() == g_unloadThread.load() && bitmap->GetLockCount() == 0)
-        resources->Unload(bitmap);
+    if (!res)
+        return false;
+    // A bitmap someone else still holds locked (drawn directly, or copied on the other
+    // thread) stays loaded.
+    if (bitmap && std::this_thread::get_id() == g_unloadThread.load())
+        resources->UnlockAndUnload(res);
+    else
+        res->Unlock();
     return usable;
 }

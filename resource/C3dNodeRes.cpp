@@ -20,8 +20,7 @@ C3dNodeRes::~C3dNodeRes()
 
 void C3dNodeRes::AddTexture(const char* textureName)
 {
-    CTexture* texture = g_texMgr.GetTexture(textureName, false, false, true, false);
-    textures.push_back(texture);
-    if (texture)
-        texture->Pin();
+    // Pinned by the manager before anyone else can release it: models load on the
+    // world's thread too.
+    textures.push_back(g_texMgr.GetPinnedTexture(textureName, false, false, true, false));
 }

@@ -17,6 +17,8 @@ int CRes::Lock()
 void CRes::Unlock()
 {
     m_lastUseTime = platform::Clock::Milliseconds();
-    if (m_lockCount > 0)
-        --m_lockCount;
+    int32_t count = m_lockCount.load();
+    while (count > 0 && !m_lockCount.compare_exchange_weak(count, count - 1))
+    {
+    }
 }

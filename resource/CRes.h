@@ -2,6 +2,7 @@
 
 #include "foundation/file/CHashName.h"
 
+#include <atomic>
 #include <cstdint>
 
 class CResMgr;
@@ -31,7 +32,9 @@ public:
     // The diagnostic line for a missing file; goes to the debug trace only.
     virtual void ReportNotFound(const char* fileName);
 
-    // Adds one lock and returns the new count.
+    // Adds one lock and returns the new count. A resource that another thread may unload
+    // is locked through CResMgr::GetLocked instead, which takes the lock before anyone
+    // can unload it.
     int Lock();
     // Stamps the last use and takes one lock away; the count never goes below 0.
     void Unlock();
@@ -44,8 +47,10 @@ public:
 private:
     friend class CResMgr;
 
-    int32_t m_lockCount = 0;
-    uint32_t m_lastUseTime = 0;
+    // Both change on whichever thread uses the resource, while the main thread's purge
+    // reads them.
+    std::atomic<int32_t> m_lockCount{0};
+    std::atomic<uint32_t> m_lastUseTime{0};
     int32_t m_typeIndex = -1;
     CHashName m_name;
 };

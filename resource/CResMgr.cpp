@@ -159,48 +159,98 @@ CRes* CResMgr::FindLoaded(int typeIndex, const char* fullName)
 
 CRes* CResMgr::Get(const char* name)
 {
+    return Obtain(name, false);
+}
+
+CRes* CResMgr::GetLocked(const char* name)
+{
+    return Obtain(name, true);
+}
+
+// The manager's section guards its tables only: the clone, the load and the failure
+// report run outside it, so a loader may ask this manager or the texture manager for
+// what it needs on any thread (see CTexMgr.cpp for the order of the two locks). Two
+// threads asking for the same file at once may both load it; the first to finish is
+// cached and handed to both, the other copy is freed.
+CRes* CResMgr::Obtain(const char* name, bool lock)
+{
     if (!name)
         return nullptr;
     std::string fullName;
+    int typeIndex = -1;
+    const CRes* prototype = nullptr;
     {
         NSyncObject sync(m_section);
         const std::string prepared = PrepareName(name);
-        const int typeIndex = TypeOfName(prepared);
+        typeIndex = TypeOfName(prepared);
         if (typeIndex < 0)
             return nullptr;
-
         fullName = SafeFullName(ResolveAlias(prepared), typeIndex);
-        if (!fullName.empty())
+        if (fullName.empty())
         {
-            if (CRes* hit = FindLoaded(typeIndex, fullName.c_str()))
-            {
-                hit->m_lastUseTime = platform::Clock::Milliseconds();
-                return hit;
-            }
-            const CRes* prototype = m_prototypes[typeIndex];
-            CRes* res = prototype ? prototype->Clone() : nullptr;
-            if (!res)
-                return nullptr;
-            if (res->Load(fullName.c_str()))
-            {
-                res->m_name.Set(fullName);
-                res->m_typeIndex = typeIndex;
-                res->m_lastUseTime = platform::Clock::Milliseconds();
-                m_loaded[typeIndex].emplace(res->m_name, res);
-                if (res->IsAnimated())
-                    m_animated.push_back(res);
-                return res;
-            }
-            res->Reset();
-            delete res;
+            fullName = prepared; // a name that may not be used: reported below
         }
         else
         {
-            fullName = prepared;
+            if (CRes* hit = FindLoaded(typeIndex, fullName.c_str()))
+                return HandOut(hit, lock);
+            prototype = m_prototypes[typeIndex];
+            if (!prototype)
+                return nullptr;
         }
+    }
+    if (prototype)
+    {
+        CRes* res = prototype->Clone();
+        if (!res)
+            return nullptr;
+        if (res->Load(fullName.c_str()))
+        {
+            res->m_name.Set(fullName);
+            res->m_typeIndex = typeIndex;
+            res->m_lastUseTime = platform::Clock::Milliseconds();
+            const bool animated = res->IsAnimated();
+            CRes* kept = res;
+            {
+                NSyncObject sync(m_section);
+                if (CRes* other = FindLoaded(typeIndex, fullName.c_str()))
+                    kept = other;
+                else
+                {
+                    m_loaded[typeIndex].emplace(res->m_name, res);
+                    if (animated)
+                        m_animated.push_back(res);
+                }
+                HandOut(kept, lock);
+            }
+            if (kept != res)
+                Free(res);
+            return kept;
+        }
+        Free(res);
     }
     m_reporter.Report(name, fullName.c_str());
     return nullptr;
+}
+
+CRes* CResMgr::HandOut(CRes* res, bool lock)
+{
+    res->m_lastUseTime = platform::Clock::Milliseconds();
+    if (lock)
+        res->Lock();
+    return res;
+}
+
+void CResMgr::Free(CRes* res)
+{
+    res->Reset();
+    delete res;
+}
+
+void CResMgr::Free(const std::vector<CRes*>& doomed)
+{
+    for (CRes* res : doomed)
+        Free(res);
 }
 
 CRes* CResMgr::GetStr(const std::string& name)
@@ -294,90 +344,135 @@ void CResMgr::ParseNameTable(const char* text, size_t length)
     }
 }
 
-void CResMgr::RemoveFromMap(LoadedMap& map, LoadedMap::iterator it)
+void CResMgr::RemoveFromMap(LoadedMap& map, LoadedMap::iterator it, std::vector<CRes*>& doomed)
 {
     CRes* res = it->second;
     const auto listed = std::find(m_animated.begin(), m_animated.end(), res);
     if (listed != m_animated.end())
         m_animated.erase(listed);
     map.erase(it);
-    res->Reset();
-    delete res;
+    doomed.push_back(res);
 }
 
-void CResMgr::Unload(CRes* res)
+void CResMgr::TakeOut(CRes* res, std::vector<CRes*>& doomed)
 {
-    NSyncObject sync(m_section);
     if (!res || res->m_typeIndex < 0 || static_cast<size_t>(res->m_typeIndex) >= m_loaded.size())
         return;
     LoadedMap& map = m_loaded[res->m_typeIndex];
     const auto it = map.find(res->m_name);
     if (it != map.end() && it->second == res)
-        RemoveFromMap(map, it);
+        RemoveFromMap(map, it, doomed);
 }
 
-void CResMgr::UnloadType(const char* extension)
+// The unload operations take resources out of the tables under the section and free
+// them after it: freeing a model hands its textures back to the texture manager.
+void CResMgr::Unload(CRes* res)
 {
-    NSyncObject sync(m_section);
-    const int typeIndex = GetTypeIndex(extension);
-    if (typeIndex < 0)
+    std::vector<CRes*> doomed;
+    {
+        NSyncObject sync(m_section);
+        TakeOut(res, doomed);
+    }
+    Free(doomed);
+}
+
+void CResMgr::UnlockAndUnload(CRes* res)
+{
+    if (!res)
         return;
+    std::vector<CRes*> doomed;
+    {
+        NSyncObject sync(m_section);
+        res->Unlock();
+        if (res->m_lockCount.load() == 0)
+            TakeOut(res, doomed);
+    }
+    Free(doomed);
+}
+
+void CResMgr::UnloadTypeLocked(int typeIndex, std::vector<CRes*>& doomed)
+{
     LoadedMap& map = m_loaded[typeIndex];
     for (auto it = map.begin(); it != map.end();)
     {
         const auto next = std::next(it);
         if (it->second->m_lockCount == 0)
-            RemoveFromMap(map, it);
+            RemoveFromMap(map, it, doomed);
         it = next;
     }
 }
 
+void CResMgr::UnloadType(const char* extension)
+{
+    std::vector<CRes*> doomed;
+    {
+        NSyncObject sync(m_section);
+        const int typeIndex = GetTypeIndex(extension);
+        if (typeIndex < 0)
+            return;
+        UnloadTypeLocked(typeIndex, doomed);
+    }
+    Free(doomed);
+}
+
 void CResMgr::UnloadUnlocked()
 {
-    NSyncObject sync(m_section);
-    for (size_t type = 0; type < m_loaded.size(); ++type)
-        UnloadType(m_extensionNames[type]);
+    std::vector<CRes*> doomed;
+    {
+        NSyncObject sync(m_section);
+        for (size_t type = 0; type < m_loaded.size(); ++type)
+            UnloadTypeLocked(static_cast<int>(type), doomed);
+    }
+    Free(doomed);
 }
 
 void CResMgr::PurgeUnused()
 {
-    NSyncObject sync(m_section);
-    const uint32_t now = platform::Clock::Milliseconds();
-    for (LoadedMap& map : m_loaded)
+    std::vector<CRes*> doomed;
     {
-        for (auto it = map.begin(); it != map.end();)
+        NSyncObject sync(m_section);
+        const uint32_t now = platform::Clock::Milliseconds();
+        for (LoadedMap& map : m_loaded)
         {
-            const auto next = std::next(it);
-            // Unsigned difference: correct across the clock's wrap and right after start.
-            if (it->second->m_lockCount == 0 && now - it->second->m_lastUseTime > kPurgeIdleMs)
-                RemoveFromMap(map, it);
-            it = next;
+            for (auto it = map.begin(); it != map.end();)
+            {
+                const auto next = std::next(it);
+                // Unsigned difference: correct across the clock's wrap and right after start.
+                if (it->second->m_lockCount == 0 && now - it->second->m_lastUseTime > kPurgeIdleMs)
+                    RemoveFromMap(map, it, doomed);
+                it = next;
+            }
         }
     }
+    Free(doomed);
 }
 
 void CResMgr::UnloadAll()
 {
-    NSyncObject sync(m_section);
-    m_animated.clear();
-    for (LoadedMap& map : m_loaded)
+    std::vector<CRes*> doomed;
     {
-        for (auto& entry : map)
+        NSyncObject sync(m_section);
+        m_animated.clear();
+        for (LoadedMap& map : m_loaded)
         {
-            entry.second->Reset();
-            delete entry.second;
+            for (auto& entry : map)
+                doomed.push_back(entry.second);
+            map.clear();
         }
-        map.clear();
     }
+    Free(doomed);
 }
 
 void CResMgr::UpdateAnimated()
 {
+    // Get on another thread may append to the list meanwhile; resources leave it only
+    // through the unload operations, which run on this (the main) thread.
+    std::vector<CRes*> animated;
     {
-        // Get on the loader thread appends to the list.
         NSyncObject sync(m_section);
-        for (CRes* res : m_animated)
-            res->Update();
+        animated = m_animated;
     }
+    for (CRes* res : animated)
+        res->Update();
     m_reporter.DeliverPending();
 }

@@ -14,9 +14,9 @@ class CRes;
 // The process-wide resource cache: a file name yields one shared, loaded object whose
 // class is picked by the extension. Names are lower-cased (A to Z only), given their
 // type's folder when it is missing, and resolved through the alias table of
-// "ResNameTable.txt". Get may run on the map loader thread as well as the main thread;
-// Get, the unload operations and the animation step all hold one recursive lock, so a
-// resource is never freed while another thread is finding or loading one.
+// "ResNameTable.txt". Get may run on the world's loader thread as well as the main
+// thread; the unload operations and the animation step run on the main thread. One lock
+// guards the tables and is never held while a resource loads, steps or is freed.
 class CResMgr
 {
 public:
@@ -42,6 +42,9 @@ public:
     bool SetPrototype(const char* extension, CRes* prototype);
 
     CRes* Get(const char* name);
+    // Get with one lock (CRes::Lock) taken before the manager lets go of its own, so no
+    // unload can free the resource before the caller has it. Null as Get.
+    CRes* GetLocked(const char* name);
     CRes* GetStr(const std::string& name);
     bool IsExist(const char* name);
     bool IsExistStr(const std::string& name);
@@ -53,6 +56,8 @@ public:
     void ParseNameTable(const char* text, size_t length);
 
     void Unload(CRes* res);
+    // Takes one lock away and unloads the resource when none is left, as one step.
+    void UnlockAndUnload(CRes* res);
     void UnloadType(const char* extension);
     void UnloadUnlocked();
     void PurgeUnused();
@@ -84,7 +89,15 @@ private:
     int TypeOfName(const std::string& prepared) const;
     // The full name for a prepared, resolved name; empty when it may not be used.
     std::string SafeFullName(const std::string& name, int typeIndex) const;
-    void RemoveFromMap(LoadedMap& map, LoadedMap::iterator it);
+    CRes* Obtain(const char* name, bool lock);
+    static CRes* HandOut(CRes* res, bool lock);
+    static void Free(CRes* res);
+    static void Free(const std::vector<CRes*>& doomed);
+    // Takes a resource out of the tables (under the section); the caller frees it after.
+    void RemoveFromMap(LoadedMap& map, LoadedMap::iterator it, std::vector<CRes*>& doomed);
+    void UnloadTypeLocked(int typeIndex, std::vector<CRes*>& doomed);
+    // RemoveFromMap for a resource found by its own name and type; nothing when absent.
+    void TakeOut(CRes* res, std::vector<CRes*>& doomed);
 
     std::map<std::string, int> m_extensions;
     std::vector<const char*> m_extensionNames;

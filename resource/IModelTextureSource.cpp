@@ -11,13 +11,7 @@ class CTexMgrSource final : public IModelTextureSource
 {
 public:
     void Preload(const char* name) override { g_texMgr.GetTexture(name, false, false, true, false); }
-    CTexture* Acquire(const char* name) override
-    {
-        CTexture* texture = g_texMgr.GetTexture(name, false, false, true, false);
-        if (texture)
-            texture->Pin();
-        return texture;
-    }
+    CTexture* Acquire(const char* name) override { return g_texMgr.GetPinnedTexture(name, false, false, true, false); }
     void Release(CTexture* texture) override
     {
         if (!texture)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,14 +15,29 @@
 namespace
 {
 
-// A resource that "loads" any name the test allows, counting loads and resets.
+// A resource that "loads" any name the test allows, counting loads and resets. Loads run
+// on whichever thread asks, frees on the main thread: the log takes both at once.
 struct FakeLog
 {
-    std::vector<std::string> loaded;
-    int resets = 0;
-    int destroyed = 0;
-    int updates = 0;
-    std::vector<std::string> missing;
+    void AddLoaded(const char* fileName)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_loaded.emplace_back(fileName);
+    }
+    std::vector<std::string> Loaded()
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_loaded;
+    }
+
+    std::atomic<int> resets{0};
+    std::atomic<int> destroyed{0};
+    std::atomic<int> updates{0};
+    std::vector<std::string> missing; // set before any load
+
+private:
+    std::mutex m_lock;
+    std::vector<std::string> m_loaded;
 };
 
 class FakeRes : public CRes
@@ -35,7 +51,7 @@ public:
         for (const std::string& m : m_log->missing)
             if (m == fileName)
                 return false;
-        m_log->loaded.emplace_back(fileName);
+        m_log->AddLoaded(fileName);
         return true;
     }
     void Reset() override { ++m_log->resets; }
@@ -79,7 +95,7 @@ TEST_F(ResMgrTest, OneObjectPerNameWhateverCaseOrFolderPrefix)
     EXPECT_EQ(mgr.Get("SPRITE\\Cursors.ACT"), a);
     EXPECT_EQ(mgr.Get("sprite/cursors.act"), a);
     EXPECT_STREQ(a->GetName(), "sprite\\cursors.act");
-    EXPECT_EQ(log.loaded, std::vector<std::string>{"sprite\\cursors.act"});
+    EXPECT_EQ(log.Loaded(), std::vector<std::string>{"sprite\\cursors.act"});
     EXPECT_EQ(a->GetTypeIndex(), 0);
 }
 
@@ -115,8 +131,8 @@ TEST_F(ResMgrTest, MissingFileReportsOnceWithBoxAndThreeRedChatLines)
     EXPECT_EQ(colours, (std::vector<uint32_t>{255, 255, 255}));
     // The failed object leaves no trace and is reset before it goes.
     EXPECT_EQ(mgr.GetLoadedCount(0), 0u);
-    EXPECT_EQ(log.destroyed, 2);
-    EXPECT_EQ(log.resets, 2);
+    EXPECT_EQ(log.destroyed.load(), 2);
+    EXPECT_EQ(log.resets.load(), 2);
 }
 
 TEST_F(ResMgrTest, MissingEmblemIsSilent)
@@ -133,7 +149,7 @@ TEST_F(ResMgrTest, RefusesNamesThatLeaveTheDataFolder)
                            "c:\\windows\\x.act", "a/../../x.act"};
     for (const char* name : names)
         EXPECT_EQ(mgr.Get(name), nullptr) << name;
-    EXPECT_TRUE(log.loaded.empty());
+    EXPECT_TRUE(log.Loaded().empty());
     // The emblem folder itself sits beside the data folder; names below it are fine.
     EXPECT_NE(mgr.Get("..\\_tmpEmblem\\12_1.ebm"), nullptr);
     EXPECT_NE(mgr.Get("12_2.ebm"), nullptr);
@@ -144,7 +160,7 @@ TEST_F(ResMgrTest, RefusesFullNamesTooLongToStore)
 {
     const std::string longName = std::string(245, 'a') + ".act"; // plus "sprite\" is 256
     EXPECT_EQ(mgr.Get(longName.c_str()), nullptr);
-    EXPECT_TRUE(log.loaded.empty());
+    EXPECT_TRUE(log.Loaded().empty());
     const std::string fits = std::string(240, 'a') + ".act";
     EXPECT_NE(mgr.Get(fits.c_str()), nullptr);
 }
@@ -241,8 +257,8 @@ TEST_F(ResMgrTest, UnloadOperationsRespectLocksExceptUnloadAndUnloadAll)
     EXPECT_EQ(mgr.GetLoadedCount(2), 0u);
     mgr.UnloadAll();
     EXPECT_EQ(mgr.GetLoadedCount(0), 0u);
-    EXPECT_EQ(log.resets, 3);
-    EXPECT_EQ(log.destroyed, 3);
+    EXPECT_EQ(log.resets.load(), 3);
+    EXPECT_EQ(log.destroyed.load(), 3);
 }
 
 TEST_F(ResMgrTest, AnimatedResourcesAreSteppedUntilUnloaded)
@@ -252,14 +268,16 @@ TEST_F(ResMgrTest, AnimatedResourcesAreSteppedUntilUnloaded)
     EXPECT_EQ(mgr.GetAnimatedCount(), 1u);
     mgr.UpdateAnimated();
     mgr.UpdateAnimated();
-    EXPECT_EQ(log.updates, 2);
+    EXPECT_EQ(log.updates.load(), 2);
     mgr.Unload(anim);
     EXPECT_EQ(mgr.GetAnimatedCount(), 0u);
     mgr.UpdateAnimated();
-    EXPECT_EQ(log.updates, 2);
+    EXPECT_EQ(log.updates.load(), 2);
 }
 
-TEST_F(ResMgrTest, UnloadsOnTheMainThreadWhileTheLoaderThreadGets)
+using ResMgrThreads = ResMgrTest;
+
+TEST_F(ResMgrThreads, UnloadsOnTheMainThreadWhileTheLoaderThreadGets)
 {
     // The loader thread keeps loading and finding names while the main thread unloads
     // and steps them; every object is freed exactly once and none is lost.
@@ -290,14 +308,14 @@ TEST_F(ResMgrTest, UnloadsOnTheMainThreadWhileTheLoaderThreadGets)
     }
     loader.join();
     const size_t live = mgr.GetLoadedCount(0) + mgr.GetLoadedCount(1);
-    EXPECT_EQ(log.loaded.size(), live + static_cast<size_t>(log.destroyed));
-    EXPECT_EQ(log.resets, log.destroyed);
+    EXPECT_EQ(log.Loaded().size(), live + static_cast<size_t>(log.destroyed.load()));
+    EXPECT_EQ(log.resets.load(), log.destroyed.load());
     mgr.UnloadAll();
-    EXPECT_EQ(log.loaded.size(), static_cast<size_t>(log.destroyed));
+    EXPECT_EQ(log.Loaded().size(), static_cast<size_t>(log.destroyed.load()));
     EXPECT_EQ(mgr.GetAnimatedCount(), 0u);
 }
 
-TEST_F(ResMgrTest, FailureOnAnotherThreadIsShownOnTheMainThread)
+TEST_F(ResMgrThreads, FailureOnAnotherThreadIsShownOnTheMainThread)
 {
     log.missing = {"model\\far.rsm"};
     std::thread loader([this] { EXPECT_EQ(mgr.Get("far.rsm"), nullptr); });

@@ -121,7 +121,7 @@ TEST(TexMgrTest, PurgeDropsIdleUnpinnedTexturesOnly)
     EXPECT_EQ(f.mgr.Count(), 2u);
 }
 
-TEST(TexMgrTest, TwoThreadsShareOneEntryPerName)
+TEST(TexMgrThreads, TwoThreadsShareOneEntryPerName)
 {
     Fixture f;
     std::vector<CTexture*> seen[2];
@@ -140,7 +140,7 @@ TEST(TexMgrTest, TwoThreadsShareOneEntryPerName)
         EXPECT_EQ(seen[0][i], seen[1][i]);
 }
 
-TEST(TexMgrTest, PinsFromTwoThreadsBalanceAndNeverGoBelowZero)
+TEST(TexMgrThreads, PinsFromTwoThreadsBalanceAndNeverGoBelowZero)
 {
     Fixture f;
     CTexture* t = f.mgr.GetTexture("t5.bmp");
