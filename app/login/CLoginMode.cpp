@@ -214,6 +214,7 @@ void CLoginMode::ConnectFailed(bool clearEcho)
 
 bool CLoginMode::ConnectTo(const ServerAddr& addr, bool clearEchoOnFailure, int packetIdSteps)
 {
+    m_connectClearsEcho = clearEchoOnFailure;
     m_flag = Conn()->Connect(addr) ? 1 : 0;
     if (!m_flag)
     {
@@ -349,7 +350,15 @@ void CLoginMode::PollNetwork()
     std::memset(g_packetBuffer, 0, sizeof g_packetBuffer);
     CVelConnection* conn = Conn();
     if (!conn->Poll())
+    {
+        if (conn->TakeDeferredConnectFailure())
+        {
+            m_flag = 0;
+            ConnectFailed(m_connectClearsEcho);
+            return;
+        }
         SendMsg(LOGIN_MSG_CONNECTION_CLOSED);
+    }
     if (g_expectAccountIdEcho == 1)
     {
         uint8_t echo[4];

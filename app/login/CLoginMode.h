@@ -193,7 +193,8 @@ private:
     std::string Msg(int msgId) const;
     void ConnectFailed(bool clearEcho);
     // Connects the login connection; on failure shows the box of ConnectFailed and answers
-    // false, else advances the packet-id sequence by the given steps.
+    // false, else advances the packet-id sequence by the given steps. A connect that fails
+    // later, once its host name is resolved, shows the same box from PollNetwork.
     bool ConnectTo(const ServerAddr& addr, bool clearEchoOnFailure, int packetIdSteps);
     // The next state is the account login, with no account id echo awaited.
     void ReturnToAccountLogin();
@@ -238,4 +239,5 @@ private:
     bool m_codeTimedOut = false;
     int m_restrictionSeconds = 0;
     bool m_stopPolling = false;
+    bool m_connectClearsEcho = false; // of the last ConnectTo, for a connect that fails later
 };

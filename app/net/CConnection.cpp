@@ -20,6 +20,16 @@ namespace
 constexpr int kMaxRetries = 16;
 constexpr int kMaxRecvPerPoll = 1 << 20;
 
+// The address a finished lookup gave, or the fallback IP text when the name did not
+// resolve (or took too long), or resolved to more than the IP text holds.
+std::string AnsweredIp(platform::HostLookup& lookup, const char* fallback)
+{
+    const std::string& resolved = lookup.Address();
+    if (lookup.Poll() == platform::HostLookup::State::kResolved && resolved.size() < sizeof(ServerAddr::ip))
+        return resolved;
+    return fallback;
+}
+
 } // namespace
 
 CConnection::CConnection() : m_socket(platform::kInvalidSocket)
@@ -57,6 +67,9 @@ bool CConnection::Connect(const ServerAddr& addr)
     }
     ResetQueues();
     m_streamBroken = false;
+    m_lookup.Cancel();
+    m_resolving = false;
+    m_deferredConnectFailed = false;
 
     // An earlier socket still open is closed, never left behind.
     if (m_socket >= 0)
@@ -81,17 +94,28 @@ bool CConnection::Connect(const ServerAddr& addr)
     char text[sizeof addr.addr];
     std::memcpy(text, addr.addr, sizeof text);
     text[sizeof text - 1] = '\0';
-    if (char* colon = std::strrchr(text, ':'))
+    char* colon = std::strrchr(text, ':');
+    if (!colon)
+        return ConnectSocket(ip, port);
+    *colon = '\0';
+    port = std::atoi(colon + 1);
+    // The name is looked up on a worker; a dotted address or an empty name answers at
+    // once and connects now, as before.
+    m_lookup.Start(text, kResolveLimitMs);
+    if (m_lookup.Poll() == platform::HostLookup::State::kPending)
     {
-        *colon = '\0';
-        std::string resolved;
-        if (platform::HostInfo::ResolveIPv4(text, resolved) && resolved.size() < sizeof ip)
-        {
-            std::memset(ip, 0, sizeof ip);
-            std::memcpy(ip, resolved.c_str(), resolved.size());
-        }
-        port = std::atoi(colon + 1);
+        std::memcpy(m_fallbackIp, ip, sizeof m_fallbackIp);
+        m_pendingPort = port;
+        m_remoteAddr = 0;
+        m_remotePort = static_cast<uint16_t>(port);
+        m_resolving = true;
+        return true;
     }
+    return ConnectSocket(AnsweredIp(m_lookup, ip).c_str(), port);
+}
+
+bool CConnection::ConnectSocket(const char* ip, int port)
+{
     m_remoteAddr = TcpSocket::InetAddr(ip);
     m_remotePort = static_cast<uint16_t>(port);
     if (m_remoteAddr == platform::kAddrNone)
@@ -106,8 +130,30 @@ bool CConnection::Connect(const ServerAddr& addr)
     return false;
 }
 
+bool CConnection::AdvanceLookup()
+{
+    if (!m_resolving)
+        return true;
+    if (m_lookup.Poll() == platform::HostLookup::State::kPending)
+        return true;
+    m_resolving = false;
+    if (ConnectSocket(AnsweredIp(m_lookup, m_fallbackIp).c_str(), m_pendingPort))
+        return true;
+    m_deferredConnectFailed = true;
+    return false;
+}
+
+bool CConnection::TakeDeferredConnectFailure()
+{
+    const bool failed = m_deferredConnectFailed;
+    m_deferredConnectFailed = false;
+    return failed;
+}
+
 void CConnection::Disconnect()
 {
+    m_lookup.Cancel();
+    m_resolving = false;
     if (m_socket >= 0)
     {
         TcpSocket::Close(m_socket);
@@ -127,7 +173,9 @@ bool CConnection::Poll()
         m_streamBroken = false;
         return false;
     }
-    if (m_socket < 0)
+    if (!AdvanceLookup())
+        return false;
+    if (m_socket < 0 || m_resolving)
         return true;
     if (!OnRecv())
         return false;
@@ -136,12 +184,17 @@ bool CConnection::Poll()
 
 void CConnection::CheckSocket()
 {
+    // A connect that fails here makes the next Poll answer false, once.
+    if (!AdvanceLookup())
+        m_streamBroken = true;
     if (m_socket >= 0 && OnRecv())
         OnSend();
 }
 
 bool CConnection::OnRecv()
 {
+    if (m_resolving)
+        return true; // not connected yet: nothing to read
     uint8_t buffer[kRecvChunk];
     int retries = 0;
     int taken = 0;
@@ -175,6 +228,8 @@ bool CConnection::OnRecv()
 
 bool CConnection::OnSend()
 {
+    if (m_resolving)
+        return true; // sends wait in the queue until the connect starts
     int retries = 0;
     while (m_socket >= 0)
     {

@@ -6,18 +6,21 @@
 #include "app/net/CVelConnection.h"
 #include "platform/time/Clock.h"
 
+#include "tests/support/HandResolver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
 
 // A server that accepts and never answers.
-class LoginTimeouts : public testing::Test
+class LoginTimeoutThreads : public testing::Test
 {
 protected:
     void SetUp() override
@@ -55,9 +58,74 @@ protected:
     CLoginMode mode;
 };
 
+// The account server named by a host name, which resolves on a worker while the login
+// mode keeps running its frames.
+class LoginServerNameThreads : public LoginTimeoutThreads
+{
+protected:
+    void EnterAccountLoginByName()
+    {
+        g_loginConfig.accountDomain = "login.velkaris.test:" + std::to_string(silent.Port());
+        Enter(4);
+        ASSERT_TRUE(resolver.WaitForQuestion("login.velkaris.test"));
+        for (int frame = 0; frame < 3; ++frame)
+            mode.RunOnePass();
+        EXPECT_EQ(silent.ConnectionCount(), 0);
+        EXPECT_TRUE(env.windows.boxes.empty());
+    }
+
+    // Runs frames (no time passes) until the server has seen the connection.
+    bool ConnectionArrives()
+    {
+        return WaitUntil([&] {
+            mode.RunOnePass();
+            return silent.ConnectionCount() == 1;
+        });
+    }
+
+    HandResolver resolver;
+};
+
 } // namespace
 
-TEST_F(LoginTimeouts, AccountLoginGivesUpAfterFifteenSeconds)
+TEST_F(LoginServerNameThreads, AccountLoginConnectsOnceTheNameResolves)
+{
+    g_loginConfig.accountIp = "203.0.113.9";
+    EnterAccountLoginByName();
+    resolver.Answer("127.0.0.1");
+    EXPECT_TRUE(ConnectionArrives());
+    EXPECT_TRUE(env.windows.boxes.empty());
+    EXPECT_EQ(mode.GetState(), 4);
+}
+
+TEST_F(LoginServerNameThreads, ANameOutOfTimeLeavesTheIpTextInUse)
+{
+    EnterAccountLoginByName();
+    clock.Advance(CConnection::kResolveLimitMs);
+    mode.RunOnePass();
+    EXPECT_TRUE(InstanceCVelConnection()->IsResolving());
+    clock.Advance(1);
+    EXPECT_TRUE(ConnectionArrives());
+    EXPECT_TRUE(env.windows.boxes.empty());
+}
+
+// Neither the name nor the IP text gives an address: the connect fails after the lookup
+// and the login mode says so as it does for a connect that fails at once.
+TEST_F(LoginServerNameThreads, ANameThatLeadsNowhereShowsTheConnectFailure)
+{
+    g_loginConfig.accountIp = "";
+    EnterAccountLoginByName();
+    resolver.Answer("");
+    EXPECT_TRUE(WaitUntil([&] {
+        mode.RunOnePass();
+        return !env.windows.boxes.empty();
+    }));
+    EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
+    EXPECT_EQ(mode.GetPendingState(), 3);
+    EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
+}
+
+TEST_F(LoginTimeoutThreads, AccountLoginGivesUpAfterFifteenSeconds)
 {
     Enter(4);
     ExpectLimit(15000);
@@ -66,7 +134,7 @@ TEST_F(LoginTimeouts, AccountLoginGivesUpAfterFifteenSeconds)
     EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
 }
 
-TEST_F(LoginTimeouts, SlowServicesWaitTwoMinutesAndSayWhyAfterFifteenSeconds)
+TEST_F(LoginTimeoutThreads, SlowServicesWaitTwoMinutesAndSayWhyAfterFifteenSeconds)
 {
     g_serviceType = 5;
     Enter(4);
@@ -85,7 +153,7 @@ TEST_F(LoginTimeouts, SlowServicesWaitTwoMinutesAndSayWhyAfterFifteenSeconds)
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
 }
 
-TEST_F(LoginTimeouts, CharacterServerEntryGivesUpAfterEightySeconds)
+TEST_F(LoginTimeoutThreads, CharacterServerEntryGivesUpAfterEightySeconds)
 {
     Enter(5);
     EXPECT_EQ(g_expectAccountIdEcho, 1);
@@ -95,7 +163,7 @@ TEST_F(LoginTimeouts, CharacterServerEntryGivesUpAfterEightySeconds)
     EXPECT_EQ(g_expectAccountIdEcho, 0);
 }
 
-TEST_F(LoginTimeouts, ServerListLeftOpenEndsTheProgram)
+TEST_F(LoginTimeoutThreads, ServerListLeftOpenEndsTheProgram)
 {
     Enter(6);
     ExpectLimit(15000);
@@ -103,7 +171,7 @@ TEST_F(LoginTimeouts, ServerListLeftOpenEndsTheProgram)
     EXPECT_FALSE(g_modeMgr.IsRunning());
 }
 
-TEST_F(LoginTimeouts, SignInWithoutAnswerReturnsToTheLoginWindow)
+TEST_F(LoginTimeoutThreads, SignInWithoutAnswerReturnsToTheLoginWindow)
 {
     Enter(38);
     ExpectLimit(80000);
@@ -111,7 +179,7 @@ TEST_F(LoginTimeouts, SignInWithoutAnswerReturnsToTheLoginWindow)
     EXPECT_EQ(mode.GetPendingState(), 3);
 }
 
-TEST_F(LoginTimeouts, KeepAliveGoesOutEveryTwelveSecondsOnTheSelectScreens)
+TEST_F(LoginTimeoutThreads, KeepAliveGoesOutEveryTwelveSecondsOnTheSelectScreens)
 {
     g_loginSession.accountId = 42;
     CVelConnection* conn = InstanceCVelConnection();

@@ -1,8 +1,10 @@
 #include "app/net/CReassemblyPacketMgr.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketIdGenerator.h"
+#include "platform/net/TcpSocket.h"
 #include "platform/time/Clock.h"
 
+#include "tests/support/HandResolver.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ScopedRestore.h"
 #include "app/net/PacketWriter.h"
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -54,7 +57,19 @@ protected:
     CVelConnection conn;
 };
 
+ServerAddr Named(const char* ip, const char* host, uint16_t port)
+{
+    ServerAddr a;
+    a.SetIp(ip);
+    a.port = 1;
+    a.SetAddr((std::string(host) + ":" + std::to_string(port)).c_str());
+    return a;
+}
+
 } // namespace
+
+// The tests that run a loopback server or a lookup on another thread.
+using ConnectionThreads = ConnectionTest;
 
 TEST_F(ConnectionTest, SendDisabledLeavesPacketClockAndSequenceAlone)
 {
@@ -88,7 +103,7 @@ TEST_F(ConnectionTest, ClosedSocketStillStampsStepsAndCountsTheDrop)
     EXPECT_EQ(conn.GetDroppedSendCount(), 1u);
 }
 
-TEST_F(ConnectionTest, ServerReadsIdsThroughTheSharedSequence)
+TEST_F(ConnectionThreads, ServerReadsIdsThroughTheSharedSequence)
 {
     LoopbackServer server;
     server.Start();
@@ -107,7 +122,7 @@ TEST_F(ConnectionTest, ServerReadsIdsThroughTheSharedSequence)
     EXPECT_EQ(got[2].id, 0x0187);
 }
 
-TEST_F(ConnectionTest, HeldPacketsGoOutInOrderBeforeLaterOnes)
+TEST_F(ConnectionThreads, HeldPacketsGoOutInOrderBeforeLaterOnes)
 {
     LoopbackServer server;
     server.Start();
@@ -132,7 +147,7 @@ TEST_F(ConnectionTest, HeldPacketsGoOutInOrderBeforeLaterOnes)
         EXPECT_EQ(got[static_cast<size_t>(i)].bytes[2], i);
 }
 
-TEST_F(ConnectionTest, NothingIsWrittenBeforeTheNotBeforeTime)
+TEST_F(ConnectionThreads, NothingIsWrittenBeforeTheNotBeforeTime)
 {
     LoopbackServer server;
     server.Start();
@@ -151,7 +166,7 @@ TEST_F(ConnectionTest, NothingIsWrittenBeforeTheNotBeforeTime)
     EXPECT_TRUE(server.WaitForPacket(0x0187, kWaitMs));
 }
 
-TEST_F(ConnectionTest, PeerCloseEndsTheConnectionButKeepsReceivedBytes)
+TEST_F(ConnectionThreads, PeerCloseEndsTheConnectionButKeepsReceivedBytes)
 {
     LoopbackServer server;
     server.OnConnect([](LoopbackServer::Session& s) {
@@ -188,29 +203,107 @@ TEST_F(ConnectionTest, RefusedConnectClosesWithinAFewPolls)
     EXPECT_FALSE(conn.IsOpen());
 }
 
-TEST_F(ConnectionTest, AddressTextNamesHostAndPort)
+TEST_F(ConnectionThreads, AddressTextNamesHostAndPort)
 {
     LoopbackServer server;
     server.Start();
-    char text[64];
-    std::snprintf(text, sizeof text, "localhost:%u", server.Port());
-    ServerAddr a;
-    a.SetIp("203.0.113.9");
-    a.port = 1;
-    a.SetAddr(text);
-    ASSERT_TRUE(conn.Connect(a));
+    ASSERT_TRUE(conn.Connect(Named("203.0.113.9", "localhost", server.Port())));
     EXPECT_EQ(conn.GetRemotePort(), server.Port());
-    EXPECT_TRUE(server.WaitForConnections(1, kWaitMs));
+    EXPECT_TRUE(WaitUntil([&] {
+        conn.Poll();
+        return server.ConnectionCount() == 1;
+    }));
+    EXPECT_FALSE(conn.IsResolving());
 
     // A host part that does not resolve leaves the IP text in use, with the text's port.
-    std::snprintf(text, sizeof text, ":%u", server.Port());
-    a.SetIp("127.0.0.1");
-    a.SetAddr(text);
-    ASSERT_TRUE(conn.Connect(a));
+    ASSERT_TRUE(conn.Connect(Named("127.0.0.1", "", server.Port())));
+    EXPECT_FALSE(conn.IsResolving());
     EXPECT_TRUE(server.WaitForConnections(2, kWaitMs));
 }
 
-TEST_F(ConnectionTest, ConnectClosesTheEarlierSocketFirst)
+// The frame loop keeps polling while the resolver takes its time; packets sent meanwhile
+// wait and go out in order once the name has an address.
+TEST_F(ConnectionThreads, ASlowResolverHoldsNoFrameAndPacketsWaitForTheConnect)
+{
+    LoopbackServer server;
+    server.Start();
+    HandResolver resolver;
+    ASSERT_TRUE(conn.Connect(Named("203.0.113.9", "login.velkaris.test", server.Port())));
+    g_packetIdGenerator->Step(2);
+    EXPECT_TRUE(conn.IsOpen());
+    EXPECT_TRUE(conn.IsResolving());
+    ASSERT_TRUE(resolver.WaitForQuestion("login.velkaris.test"));
+    for (uint8_t slot : {1, 2})
+    {
+        auto p = PacketWriter(0x0066).U8(slot).Done();
+        conn.SendPacket(static_cast<int>(p.size()), p.data());
+    }
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_TRUE(conn.Poll());
+    conn.CheckSocket();
+    EXPECT_EQ(conn.GetSendSize(), 6);
+    EXPECT_EQ(server.ConnectionCount(), 0);
+
+    resolver.Answer("127.0.0.1");
+    ASSERT_TRUE(PumpUntilSent());
+    EXPECT_FALSE(conn.IsResolving());
+    ASSERT_TRUE(WaitUntil([&] { return server.Received().size() == 2; }));
+    EXPECT_EQ(server.Received()[0].bytes[2], 1);
+    EXPECT_EQ(server.Received()[1].bytes[2], 2);
+}
+
+TEST_F(ConnectionThreads, AResolverOutOfTimeLeavesTheIpTextInUse)
+{
+    platform::ManualClock clock(1000);
+    LoopbackServer server;
+    server.Start();
+    HandResolver resolver; // never answers in time
+    ASSERT_TRUE(conn.Connect(Named("127.0.0.1", "stuck.velkaris.test", server.Port())));
+    clock.Advance(CConnection::kResolveLimitMs);
+    EXPECT_TRUE(conn.Poll());
+    EXPECT_TRUE(conn.IsResolving());
+    clock.Advance(1);
+    EXPECT_TRUE(conn.Poll());
+    EXPECT_FALSE(conn.IsResolving());
+    EXPECT_TRUE(server.WaitForConnections(1, kWaitMs));
+    // The late answer changes nothing.
+    resolver.Answer("203.0.113.9");
+    EXPECT_TRUE(conn.Poll());
+    EXPECT_EQ(conn.GetRemoteAddress(), platform::TcpSocket::InetAddr("127.0.0.1"));
+}
+
+// Without an address from the name or the IP text the connect fails after the lookup:
+// one pump answers false, and the caller learns that it was the connect.
+TEST_F(ConnectionThreads, AConnectThatFailsAfterTheLookupIsReportedOnce)
+{
+    HandResolver resolver;
+    ASSERT_TRUE(conn.Connect(Named("", "nowhere.velkaris.test", 7000)));
+    EXPECT_TRUE(conn.Poll());
+    resolver.Answer("");
+    EXPECT_TRUE(WaitUntil([&] { return !conn.Poll(); }));
+    EXPECT_FALSE(conn.IsOpen());
+    EXPECT_TRUE(conn.TakeDeferredConnectFailure());
+    EXPECT_FALSE(conn.TakeDeferredConnectFailure());
+    EXPECT_TRUE(conn.Poll());
+}
+
+// A disconnect while the name is still resolving drops the lookup with the socket.
+TEST_F(ConnectionThreads, DisconnectWhileResolvingDropsTheLookup)
+{
+    LoopbackServer server;
+    server.Start();
+    HandResolver resolver;
+    ASSERT_TRUE(conn.Connect(Named("127.0.0.1", "late.velkaris.test", server.Port())));
+    conn.Disconnect();
+    EXPECT_FALSE(conn.IsResolving());
+    resolver.Answer("127.0.0.1");
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_TRUE(conn.Poll());
+    EXPECT_FALSE(conn.IsOpen());
+    EXPECT_EQ(server.ConnectionCount(), 0);
+}
+
+TEST_F(ConnectionThreads, ConnectClosesTheEarlierSocketFirst)
 {
     LoopbackServer first, second;
     first.Start();

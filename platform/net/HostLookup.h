@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform
+{
+
+// Resolves one host name to its first IPv4 address on a worker thread, so that the
+// caller's frame loop goes on however long the system resolver takes. The caller polls.
+// A lookup that has not answered within its time limit (platform clock) counts as
+// failed and is abandoned: the worker ends by itself and its answer is dropped. A dotted
+// IPv4 address answers at once, without a thread.
+class HostLookup
+{
+public:
+    enum class State
+    {
+        kIdle,     // nothing asked, or cancelled
+        kPending,  // the worker is still resolving
+        kResolved, // Address() holds the answer
+        kFailed,   // no answer: unknown name, or out of time
+    };
+    using Resolver = std::function<bool(const std::string& host, std::string& dotted)>;
+
+    HostLookup() = default;
+    ~HostLookup();
+    HostLookup(const HostLookup&) = delete;
+    HostLookup& operator=(const HostLookup&) = delete;
+
+    // Starts resolving host, abandoning a lookup still under way.
+    void Start(const std::string& host, uint32_t timeLimitMs);
+    // Never blocks.
+    State Poll();
+    const std::string& Address() const { return m_address; }
+    void Cancel();
+
+    // Replaces the system resolver for the lookups started afterwards (tests); an empty
+    // one restores it.
+    static void SetResolverForTest(Resolver resolver);
+
+private:
+    struct Answer;
+
+    std::shared_ptr<Answer> m_answer; // shared with the worker
+    State m_state = State::kIdle;
+    uint32_t m_started = 0;
+    uint32_t m_timeLimit = 0;
+    std::string m_address;
+};
+
+} // namespace platform
