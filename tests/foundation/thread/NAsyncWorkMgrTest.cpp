@@ -30,6 +30,7 @@ public:
         log.reset();
         gate.reset();
         againCount = 0;
+        logLeaving = false;
         SetKey(0, 0);
     }
     bool Run() override
@@ -37,6 +38,8 @@ public:
         log->Add("run " + name);
         if (gate)
             gate->Wait();
+        if (logLeaving)
+            log->Add("leave " + name);
         if (againCount > 0)
         {
             --againCount;
@@ -50,6 +53,7 @@ public:
     std::shared_ptr<EventLog> log;
     std::shared_ptr<Gate> gate;
     int againCount = 0;
+    bool logLeaving = false;
 
     static inline std::atomic<int> s_alive{0};
 };
@@ -91,7 +95,7 @@ public:
     ProbePoolMgr* pools;
 };
 
-class NAsyncWorkMgrTest : public ::testing::Test
+class NAsyncWorkMgrThreads : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(NMessageMgr::CreateInstance()); }
@@ -104,7 +108,7 @@ protected:
     std::shared_ptr<EventLog> log = std::make_shared<EventLog>();
 };
 
-TEST_F(NAsyncWorkMgrTest, EqualKeyPairsWaitForEachOtherOnACredit)
+TEST_F(NAsyncWorkMgrThreads, EqualKeyPairsWaitForEachOtherOnACredit)
 {
     ProbeWorkMgr manager(2);
     ASSERT_TRUE(manager.IsValid());
@@ -124,7 +128,7 @@ TEST_F(NAsyncWorkMgrTest, EqualKeyPairsWaitForEachOtherOnACredit)
     EXPECT_EQ(manager.GetRequestQueue()->GetRunningCount(), 0u);
 }
 
-TEST_F(NAsyncWorkMgrTest, DifferentKeyPairsRunSideBySide)
+TEST_F(NAsyncWorkMgrThreads, DifferentKeyPairsRunSideBySide)
 {
     ProbeWorkMgr manager(2);
     ASSERT_TRUE(manager.Start());
@@ -136,7 +140,7 @@ TEST_F(NAsyncWorkMgrTest, DifferentKeyPairsRunSideBySide)
     ASSERT_TRUE(WaitUntil([&] { return manager.GetResponseQueue()->GetCount() == 2; }));
 }
 
-TEST_F(NAsyncWorkMgrTest, ARerunGoesBeforeOlderQueuedWorks)
+TEST_F(NAsyncWorkMgrThreads, ARerunGoesBeforeOlderQueuedWorks)
 {
     ProbeWorkMgr manager(1);
     ASSERT_TRUE(manager.Start());
@@ -150,7 +154,7 @@ TEST_F(NAsyncWorkMgrTest, ARerunGoesBeforeOlderQueuedWorks)
     EXPECT_EQ(log->Get(), (std::vector<std::string>{"run A", "run A", "run B", "run C"}));
 }
 
-TEST_F(NAsyncWorkMgrTest, ProcessResponsesCompletesAtMostTheMaximumInFinishingOrder)
+TEST_F(NAsyncWorkMgrThreads, ProcessResponsesCompletesAtMostTheMaximumInFinishingOrder)
 {
     ProbeWorkMgr manager(1);
     ASSERT_TRUE(manager.Start());
@@ -170,7 +174,7 @@ TEST_F(NAsyncWorkMgrTest, ProcessResponsesCompletesAtMostTheMaximumInFinishingOr
     EXPECT_EQ(completions, (std::vector<std::string>{"complete A", "complete B", "complete C"}));
 }
 
-TEST_F(NAsyncWorkMgrTest, QuitTakesPrecedenceOverPendingRequests)
+TEST_F(NAsyncWorkMgrThreads, QuitTakesPrecedenceOverPendingRequests)
 {
     auto gate = std::make_shared<Gate>();
     {
@@ -192,24 +196,33 @@ TEST_F(NAsyncWorkMgrTest, QuitTakesPrecedenceOverPendingRequests)
     EXPECT_EQ(log->Get(), (std::vector<std::string>{"run A"}));
 }
 
-TEST_F(NAsyncWorkMgrTest, ShutdownWithARunningWorkWaitsForIt)
+TEST_F(NAsyncWorkMgrThreads, ShutdownWithARunningWorkWaitsForIt)
 {
     auto gate = std::make_shared<Gate>();
-    auto manager = std::make_unique<ProbeWorkMgr>(2);
+    auto manager = std::make_unique<ProbeWorkMgr>(1);
     ASSERT_TRUE(manager->Start());
-    manager->Request(manager->Make("A", 1, 1, log, gate));
+    NAsyncWorkPtr work = manager->Make("A", 1, 1, log, gate);
+    static_cast<ProbeWork*>(work.Get())->logLeaving = true;
+    manager->Request(std::move(work));
     ASSERT_TRUE(WaitUntil([&] { return log->Has("run A"); }));
-    std::thread opener(
+    NAsyncWorkThread* worker = manager->GetWorker(0);
+    std::thread destroyer(
         [&]
         {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            gate->Open();
+            manager.reset();
+            log->Add("manager gone");
         });
-    manager.reset();
-    opener.join();
+    // The worker has been told to quit while its work still waits at the gate: the
+    // destructor is under way and must not finish before the work does.
+    ASSERT_TRUE(WaitUntil([&] { return worker->GetMessageQueue().GetSemaphore().GetCount() == 1; }));
+    EXPECT_FALSE(log->Has("manager gone"));
+    EXPECT_EQ(worker->GetState(), NThread::kRunning);
+    gate->Open();
+    destroyer.join();
+    EXPECT_EQ(log->Get(), (std::vector<std::string>{"run A", "leave A", "manager gone"}));
 }
 
-TEST_F(NAsyncWorkMgrTest, EmptyHandlesAndNoWorkersAreHarmless)
+TEST_F(NAsyncWorkMgrThreads, EmptyHandlesAndNoWorkersAreHarmless)
 {
     ProbeWorkMgr manager(0);
     EXPECT_TRUE(manager.IsValid());
@@ -224,7 +237,7 @@ TEST_F(NAsyncWorkMgrTest, EmptyHandlesAndNoWorkersAreHarmless)
     EXPECT_EQ(manager.GetRequestQueue()->GetSemaphore().GetCount(), 0);
 }
 
-TEST_F(NAsyncWorkMgrTest, WorkersAnswerOnlyTheQuitMessage)
+TEST_F(NAsyncWorkMgrThreads, WorkersAnswerOnlyTheQuitMessage)
 {
     ProbeWorkMgr manager(1);
     ASSERT_TRUE(manager.Start());
@@ -237,7 +250,7 @@ TEST_F(NAsyncWorkMgrTest, WorkersAnswerOnlyTheQuitMessage)
 }
 
 // The selection rule, without threads: only the first 40 queued works are examined.
-TEST_F(NAsyncWorkMgrTest, PopLooksAtFortyWorksAndCountsACredit)
+TEST_F(NAsyncWorkMgrThreads, PopLooksAtFortyWorksAndCountsACredit)
 {
     ProbeWorkMgr manager(0);
     NAsyncWorkRequestQueue& queue = *manager.GetRequestQueue();
