@@ -19,14 +19,11 @@ for bench in bench_RenderSceneBench bench_PacketFramingBench; do
   SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC "$build/$bench" --benchmark_min_time=0.001 >/dev/null
 done
 
-# The threading and asynchronous-work tests once more under ThreadSanitizer.
+# The suites that start threads (names ending in "Threads", tests/README.md) once more
+# under ThreadSanitizer, built with only the subsystems they need.
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
-  -DVELKARIS_SUBSYSTEMS="platform;foundation;app" >/dev/null
-cmake --build "$tsan" --target foundation_tests platform_tests
-# The software device's drawing threads.
-TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/platform_tests" --gtest_brief=1 \
-  --gtest_filter='NRasterWorkers*:NRasterPipeline*'
-TSAN_OPTIONS="halt_on_error=1" TZ=UTC "$tsan/foundation_tests" --gtest_brief=1 \
-  --gtest_filter='NThread*:NObject*:NMessage*:Semaphore*:NRecycle*:NAsync*:CAsyncWork*:NFormatString*:NFileLog*:CDPak.TwoThreads*'
+  -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;world" >/dev/null
+cmake --build "$tsan" --target threads_tests
+(cd "$tsan" && ctest --output-on-failure)

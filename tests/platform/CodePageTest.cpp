@@ -152,7 +152,7 @@ TEST(CodePageTest, AcpLiteralGivesTheSame949BytesEveryTime)
     EXPECT_EQ(&platform::AcpLiteral("유저인터페이스\\"), &first);
 }
 
-TEST(CodePageTest, TablesBuiltFromManyThreadsAtOnceAgree)
+TEST(CodePageThreads, TablesBuiltFromManyThreadsAtOnceAgree)
 {
     std::vector<std::thread> threads;
     std::vector<std::string> results(4);

@@ -35,7 +35,7 @@ TEST(RandomTest, StaysInFifteenBitsAndReplaysAfterSeed)
     EXPECT_EQ(Random::Next(), first);
 }
 
-TEST(RandomTest, EachThreadHasItsOwnState)
+TEST(RandomThreads, EachThreadHasItsOwnState)
 {
     Random::Seed(777);
     Random::Next();

@@ -318,7 +318,9 @@ TEST_F(RegistryTest, AMissingFileIsAnEmptyStoreThatIsWrittenOnlyOnChange)
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST_F(RegistryTest, ManyThreadsWriteAtOnce)
+using RegistryThreads = RegistryTest;
+
+TEST_F(RegistryThreads, ManyThreadsWriteAtOnce)
 {
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)

@@ -43,7 +43,7 @@ void Xor32(const uint8_t* in, uint8_t* out)
         out[i] = static_cast<uint8_t>(in[i] ^ 0x5A);
 }
 
-class LoginFlow : public testing::Test
+class LoginFlowThreads : public testing::Test
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
 
 } // namespace
 
-void LoginFlow::RunFlow(bool keyLogin)
+void LoginFlowThreads::RunFlow(bool keyLogin)
 {
     ScriptedMapServer map;
     map.Start();
@@ -176,12 +176,12 @@ void LoginFlow::RunFlow(bool keyLogin)
     EXPECT_EQ(entry.bytes.size(), 23u);
 }
 
-TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameModeWithTheKeyLogin)
+TEST_F(LoginFlowThreads, RunsFromTheLoginWindowToTheGameModeWithTheKeyLogin)
 {
     RunFlow(true);
 }
 
-TEST_F(LoginFlow, RunsFromTheLoginWindowToTheGameModeWithTheSignInToken)
+TEST_F(LoginFlowThreads, RunsFromTheLoginWindowToTheGameModeWithTheSignInToken)
 {
     RunFlow(false);
 }

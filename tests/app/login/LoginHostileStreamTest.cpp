@@ -57,7 +57,7 @@ std::vector<uint8_t> Repeat(const std::vector<uint8_t>& one, size_t times)
     return v;
 }
 
-class LoginHostileStreams : public testing::TestWithParam<HostileCase>
+class LoginHostileStreamThreads : public testing::TestWithParam<HostileCase>
 {
 protected:
     LoginTestEnvironment env;
@@ -65,7 +65,7 @@ protected:
 
 } // namespace
 
-TEST_P(LoginHostileStreams, EndInAKnownStateWithoutCrashOrHang)
+TEST_P(LoginHostileStreamThreads, EndInAKnownStateWithoutCrashOrHang)
 {
     const HostileCase& c = GetParam();
     platform::ManualClock clock(1000);
@@ -125,7 +125,7 @@ TEST_P(LoginHostileStreams, EndInAKnownStateWithoutCrashOrHang)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Streams, LoginHostileStreams,
+    Streams, LoginHostileStreamThreads,
     testing::Values(HostileCase{"random", RandomBytes(70000, 7), End::Closed},
                     // Its first packet claims more than the 5,000 bytes that come.
                     HostileCase{"random-open", RandomBytes(5000, 8), End::Waits, 5000},

@@ -328,7 +328,7 @@ TEST(CDPak, HeaderCipherExtensions)
         EXPECT_FALSE(CDPak::IsHeaderCipherExtension(no)) << no;
 }
 
-TEST(CDPak, TwoThreadsExtractFromOneArchiveAtOnce)
+TEST(CDPakThreads, TwoThreadsExtractFromOneArchiveAtOnce)
 {
     DPakFixture f;
     for (int i = 0; i < 8; ++i)

@@ -30,7 +30,7 @@ public:
     static inline std::atomic<int> s_completed{0};
 };
 
-class CAsyncWorkMgrTest : public ::testing::Test
+class CAsyncWorkMgrThreads : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -46,7 +46,7 @@ protected:
     }
 };
 
-TEST_F(CAsyncWorkMgrTest, RunsRegisteredWorkClassesOnItsWorkers)
+TEST_F(CAsyncWorkMgrThreads, RunsRegisteredWorkClassesOnItsWorkers)
 {
     CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<EchoWork>("Echo_Test");
     ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
@@ -68,7 +68,7 @@ TEST_F(CAsyncWorkMgrTest, RunsRegisteredWorkClassesOnItsWorkers)
     g_asyncWorkMgr->Stop();
 }
 
-TEST_F(CAsyncWorkMgrTest, ATwiceRegisteredNameFailsCreation)
+TEST_F(CAsyncWorkMgrThreads, ATwiceRegisteredNameFailsCreation)
 {
     CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<EchoWork>("Echo_Test");
     CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<EchoWork>("Echo_Test");

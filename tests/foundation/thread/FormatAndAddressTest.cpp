@@ -20,7 +20,7 @@ TEST(NFormatString, ReusesTheCallingThreadsBuffer)
     EXPECT_STREQ(second, "error : bad");
 }
 
-TEST(NFormatString, GivesEachThreadItsOwnBuffer)
+TEST(NFormatStringThreads, GivesEachThreadItsOwnBuffer)
 {
     const char* mine = NFormatString("%s", "main");
     const char* theirs = nullptr;

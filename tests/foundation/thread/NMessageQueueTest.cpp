@@ -38,7 +38,7 @@ TEST(NMessageQueue, ClearKeepsTheSemaphoreCount)
     EXPECT_EQ(queue.GetSemaphore().GetCount(), 1);
 }
 
-TEST(NMessageQueue, WakesAConsumerOnAnotherThread)
+TEST(NMessageQueueThreads, WakesAConsumerOnAnotherThread)
 {
     NMessageQueue queue;
     NMessage received;
@@ -100,7 +100,7 @@ TEST(Semaphore, WaitAnyPrefersTheEarlierSignalledEntry)
     EXPECT_EQ(platform::Semaphore::WaitAny(list, 2, 10), -1);
 }
 
-TEST(Semaphore, WaitAnyWakesOnALaterRelease)
+TEST(SemaphoreThreads, WaitAnyWakesOnALaterRelease)
 {
     platform::Semaphore first, second;
     platform::Semaphore* list[] = {&first, &second};

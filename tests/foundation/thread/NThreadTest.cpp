@@ -58,7 +58,7 @@ TEST(NObject, IdsCountUpByOne)
     EXPECT_EQ(b.GetId(), a.GetId() + 1);
 }
 
-TEST(NThread, SecondStartIsRefusedAndLeavesTheFirstThreadAlone)
+TEST(NThreadThreads, SecondStartIsRefusedAndLeavesTheFirstThreadAlone)
 {
     LoopThread thread;
     EXPECT_EQ(thread.GetState(), NThread::kNone);
@@ -71,7 +71,7 @@ TEST(NThread, SecondStartIsRefusedAndLeavesTheFirstThreadAlone)
     EXPECT_EQ(thread.GetExitCode(), 7u);
 }
 
-TEST(NThread, FinishedBodyIsOnlyCollectedAndCanStartAgain)
+TEST(NThreadThreads, FinishedBodyIsOnlyCollectedAndCanStartAgain)
 {
     QuickThread thread;
     thread.StopAndWait(); // never started: nothing happens
@@ -87,7 +87,7 @@ TEST(NThread, FinishedBodyIsOnlyCollectedAndCanStartAgain)
     EXPECT_EQ(thread.m_runs.load(), 2);
 }
 
-TEST(NThread, SuspendPausesTheBodyAndStopResumesIt)
+TEST(NThreadThreads, SuspendPausesTheBodyAndStopResumesIt)
 {
     LoopThread thread;
     ASSERT_TRUE(thread.Start());
@@ -109,7 +109,7 @@ TEST(NThread, SuspendPausesTheBodyAndStopResumesIt)
 
 // The body ignores Stop for a while; stopping still waits for it, so nothing the body uses
 // is freed while it runs.
-TEST(NThread, StopWaitsForABodyThatIsSlowToEnd)
+TEST(NThreadThreads, StopWaitsForABodyThatIsSlowToEnd)
 {
     class SlowThread : public NThread
     {

@@ -79,7 +79,7 @@ float Uniform(std::mt19937& random, float lo, float hi)
 
 } // namespace
 
-TEST(NRasterPipeline, SpecialisedTilesDrawTheBitsOfTheGenericPath)
+TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
 {
     std::mt19937 random(1234);
     for (NPixelFormat format : {NPixelFormat::X8R8G8B8, NPixelFormat::R5G6B5, NPixelFormat::A8R8G8B8})
@@ -219,7 +219,7 @@ TEST(NRasterPipeline, SpecialisedTilesDrawTheBitsOfTheGenericPath)
     }
 }
 
-TEST(NRasterPipeline, QueuedWorkSettlesBeforeItsSurfacesChange)
+TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
 {
     NRasterSurface target, texture, picture;
     ASSERT_TRUE(target.Create(8, 8, NPixelFormat::X8R8G8B8));
@@ -264,7 +264,7 @@ TEST(NRasterPipeline, QueuedWorkSettlesBeforeItsSurfacesChange)
     target.Unlock();
 }
 
-TEST(NRasterPipeline, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
+TEST(NRasterPipelineThreads, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
 {
     NRasterSurface t;
     ASSERT_TRUE(t.Create(2, 1, NPixelFormat::R5G6B5));
@@ -285,7 +285,7 @@ TEST(NRasterPipeline, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
     EXPECT_EQ(t.Texels(0, true)[0], 0xFFFFFFFFu);
 }
 
-TEST(NRasterWorkers, RunsEveryIndexOnceOnAnyNumberOfThreads)
+TEST(NRasterWorkerThreads, RunsEveryIndexOnceOnAnyNumberOfThreads)
 {
     NRasterWorkers workers(1);
     for (int threads : {1, 2, 4, 7})
