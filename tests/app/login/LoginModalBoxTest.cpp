@@ -25,7 +25,7 @@ namespace
 // Character deletion answers 1816 and stays in its state: the box the tests hold open.
 constexpr int kHeldBox = 1816;
 
-class LoginModalBox : public testing::Test
+class LoginModalBoxThreads : public testing::Test
 {
 protected:
     void SetUp() override
@@ -82,7 +82,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginModalBox, RepliesAreHandledWhileTheBoxIsOpen)
+TEST_F(LoginModalBoxThreads, RepliesAreHandledWhileTheBoxIsOpen)
 {
     Enter(7);
     g_loginSession.value0B18 = 0;
@@ -103,7 +103,7 @@ TEST_F(LoginModalBox, RepliesAreHandledWhileTheBoxIsOpen)
     EXPECT_FALSE(CModalLoop::IsRunning());
 }
 
-TEST_F(LoginModalBox, TheKeepAliveFallsDueWhileTheBoxIsOpen)
+TEST_F(LoginModalBoxThreads, TheKeepAliveFallsDueWhileTheBoxIsOpen)
 {
     g_loginSession.accountId = 42;
     Enter(7);
@@ -124,7 +124,7 @@ TEST_F(LoginModalBox, TheKeepAliveFallsDueWhileTheBoxIsOpen)
     EXPECT_EQ(conn->GetDroppedSendCount() - before, 1u);
 }
 
-TEST_F(LoginModalBox, TheStateTimesOutUnderTheBoxAndMovesOnOnceItCloses)
+TEST_F(LoginModalBoxThreads, TheStateTimesOutUnderTheBoxAndMovesOnOnceItCloses)
 {
     Enter(5);
     ASSERT_TRUE(InstanceCVelConnection()->IsOpen());
@@ -155,7 +155,7 @@ TEST_F(LoginModalBox, TheStateTimesOutUnderTheBoxAndMovesOnOnceItCloses)
     EXPECT_EQ(mode.GetState(), 3);
 }
 
-TEST_F(LoginModalBox, QuittingEndsTheBoxAfterOneMoreFrame)
+TEST_F(LoginModalBoxThreads, QuittingEndsTheBoxAfterOneMoreFrame)
 {
     Enter(7);
     int asked = 0;

@@ -17,7 +17,7 @@
 namespace
 {
 
-class LoginModeLife : public testing::Test
+class LoginModeLifeThreads : public testing::Test
 {
 protected:
     void SetUp() override
@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginModeLife, StartingPlaysTheLoginMusicAndResetsForANewLogin)
+TEST_F(LoginModeLifeThreads, StartingPlaysTheLoginMusicAndResetsForANewLogin)
 {
     g_soundMgr->PlayStream("bgm\\30.mp3", 0); // the map's music, still named as playing
     g_firstMapEntry = false;
@@ -64,7 +64,7 @@ TEST_F(LoginModeLife, StartingPlaysTheLoginMusicAndResetsForANewLogin)
     EXPECT_EQ(steps, (std::vector<std::string>{"session", "guild", "entry queue"}));
 }
 
-TEST_F(LoginModeLife, WithTheMusicSwitchedOffTheMapMusicStopsAndNothingPlays)
+TEST_F(LoginModeLifeThreads, WithTheMusicSwitchedOffTheMapMusicStopsAndNothingPlays)
 {
     g_soundMgr->PlayStream("bgm\\30.mp3", 0);
     g_soundMgr->m_musicOn = 0;
@@ -73,7 +73,7 @@ TEST_F(LoginModeLife, WithTheMusicSwitchedOffTheMapMusicStopsAndNothingPlays)
     EXPECT_EQ(g_soundMgr->PlayingMusic(), "");
 }
 
-TEST_F(LoginModeLife, EndingStopsTheSoundsAndLetsGoOfUnlockedResources)
+TEST_F(LoginModeLifeThreads, EndingStopsTheSoundsAndLetsGoOfUnlockedResources)
 {
     CLoginMode mode;
     mode.OnInit("login.rsw");
