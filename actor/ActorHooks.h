@@ -4,9 +4,12 @@
 #include <functional>
 #include <string>
 
+class CGameActor;
+class CPathFinder;
 class CVelEffect;
 class CWorld;
 class IVelEffect;
+class UIWindow;
 
 // A launcher effect freshly built by the effect launcher: the object callers get back
 // and the same object as its carrier sees it. Both null when none was built.
@@ -45,5 +48,21 @@ struct ActorHooks
     // for effect id 837. Empty: no effect is launched.
     std::function<VelEffectMade()> makeVelEffect;
     std::function<VelEffectMade()> makeRollingCutterVelEffect;
+
+    // Game mode: its path finder over the loaded map; empty or null: actors find no walks
+    // and go straight to where they are sent.
+    std::function<CPathFinder*()> pathFinder;
+    // Game mode: one game-mode message (13: an actor left its cell).
+    std::function<void(int msg, int64_t a, int64_t b, int64_t c, int64_t d)> gameModeMsg;
+    // Game mode: its two tracked values; -1 keeps a value.
+    std::function<void(int first, int second)> setTrackedValues;
+    // Game mode: an actor's emblem window leaves the mode's list of actor windows before
+    // the window manager deletes it.
+    std::function<void(UIWindow* window)> removeActorWindow;
+    // Guild manager: the emblem of a guild in that version is wanted.
+    std::function<void(int guildId, int emblemVersion)> requestGuildEmblem;
+    // Champion monster manager: the champion effects of the job on the actor, asked in
+    // every step of an actor.
+    std::function<void(int job, CGameActor& actor, int aid)> championApplyEffects;
 };
 extern ActorHooks g_actorHooks;

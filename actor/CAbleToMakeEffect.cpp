@@ -75,6 +75,7 @@ bool CAbleToMakeEffect::Unlink(const IVelEffect* effect)
             *slot = nullptr;
             held = true;
         }
+    OnEffectUnlinked(effect);
     return held;
 }
 
@@ -84,7 +85,10 @@ void CAbleToMakeEffect::ReleaseAll()
     effects.swap(m_effects);
     castEffect = targetEffect = nullptr;
     for (IVelEffect* effect : effects)
+    {
+        OnEffectUnlinked(effect);
         effect->HandleMsg(this, kEffectMsgRelease, 0, 0, 0);
+    }
 }
 
 template <typename Match> void CAbleToMakeEffect::ReleaseFirst(Match match)

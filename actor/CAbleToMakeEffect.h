@@ -75,6 +75,8 @@ public:
 protected:
     // Forgets the effect in the list and in both slots; true when it was held.
     bool Unlink(const IVelEffect* effect);
+    // An effect was let go of: a subclass forgets whatever else it kept of it.
+    virtual void OnEffectUnlinked(const IVelEffect* /*effect*/) {}
     IVelEffect* FindByObject(const CGameObject* object) const;
 
 private:

@@ -3,7 +3,11 @@
 #include "app/ClientMain.h"
 
 #include "3dlib/RenderGlobals.h"
+#include "actor/ActorHooks.h"
+#include "actor/CActorSkillEffectHost.h"
 #include "actor/CPlayer.h"
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "resource/CBitmapRes.h"
@@ -69,6 +73,19 @@ void WireWorld()
     // Objects removed while their quads were queued are destroyed once the renderer
     // has drawn the frame.
     g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
+}
+
+void WireActors()
+{
+    // Actors reach the game mode through its message handler while it runs.
+    g_actorHooks.gameModeMsg = [](int msg, int64_t a, int64_t b, int64_t c, int64_t d) {
+        if (CMode* mode = g_modeMgr.GetGameMode())
+            mode->SendMsg(msg, static_cast<intptr_t>(a), static_cast<intptr_t>(b), static_cast<intptr_t>(c),
+                          static_cast<intptr_t>(d));
+    };
+    // The session's skill effects ask the actors through this host.
+    static CActorSkillEffectHost skillEffectHost;
+    g_sessionMgr.SetSkillEffectHost(&skillEffectHost);
 }
 
 void WireSession()
@@ -140,5 +157,6 @@ void WireSubsystemHooks()
 {
     WireResources();
     WireWorld();
+    WireActors();
     WireSession();
 }

@@ -457,6 +457,11 @@ public:
     bool IsMonsterActor(int actorId) const;
     bool IsNpcActorOrJob(int actorId, int job) const;
     int GetMountedJob() const;
+    // The mounted or costume form of a job as the option bits and the mado-gear kind say;
+    // GetMountedJob is this for the player's own job and option.
+    static int MountedJobOf(int job, uint32_t option, int madoGearKind);
+    // The jobs mounted on a bird (the mounted forms of the riding bit).
+    static bool IsBirdMountedJob(int job);
     static int GetAllJobMountId(int job);
     static int GetBaseJobOfMount(int job);
     static float GetJobBodyScale(int job);

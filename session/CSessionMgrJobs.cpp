@@ -231,16 +231,35 @@ bool CSessionMgr::IsNpcActorOrJob(int actorId, int job) const
 
 // ---- Mappings --------------------------------------------------------------------------
 
+namespace
+{
+
+using namespace JobId;
+
+// Base job -> its mounted form while the riding bit is set: the bird-mounted jobs.
+constexpr std::pair<int, int> kRiding[] = {
+    {KNIGHT, CHICKEN},         {CRUSADER, CHICKEN2},         {KNIGHT_H, CHICKEN_H},
+    {CRUSADER_H, CHICKEN2_H},  {4030, 4036},                 {4037, CHICKEN2_B},
+    {ROYAL_GUARD, ROYAL_CHICKEN}, {4073, 4083},              {4102, 4110},
+    {IMPERIAL_GUARD, IMPERIAL_GUARD_CHICKEN}};
+
+} // namespace
+
 int CSessionMgr::GetMountedJob() const
 {
-    const int job = m_jobId;
-    const uint32_t o = m_playerOption;
-    using namespace JobId;
-    static constexpr std::pair<int, int> kRiding[] = {
-        {KNIGHT, CHICKEN},         {CRUSADER, CHICKEN2},        {KNIGHT_H, CHICKEN_H},
-        {CRUSADER_H, CHICKEN2_H},  {4030, 4036},                {4037, CHICKEN2_B},
-        {ROYAL_GUARD, ROYAL_CHICKEN}, {4073, 4083},             {4102, 4110},
-        {IMPERIAL_GUARD, IMPERIAL_GUARD_CHICKEN}};
+    return MountedJobOf(m_jobId, m_playerOption, m_madoGearKind);
+}
+
+bool CSessionMgr::IsBirdMountedJob(int job)
+{
+    for (const auto& pair : kRiding)
+        if (job == pair.second)
+            return true;
+    return false;
+}
+
+int CSessionMgr::MountedJobOf(int job, uint32_t o, int madoGearKind)
+{
     for (const auto& [base, mounted] : kRiding)
         if (job == base)
             return IsRidingOption(o) ? mounted : job;
@@ -279,7 +298,7 @@ int CSessionMgr::GetMountedJob() const
         default: break;
         }
     }
-    if (m_madoGearKind != 0)
+    if (madoGearKind != 0)
     {
         switch (job)
         {

@@ -273,6 +273,22 @@ void CWorld::CellToWorld(int cellX, int cellY, float* x, float* z) const
         *z = static_cast<float>((cellY - height / 2) * kCellSize);
 }
 
+void CWorld::CellCentreToWorld(float cellX, float cellY, float* x, float* z) const
+{
+    const float width = m_attr ? static_cast<float>(m_attr->GetWidth()) : 0.0f;
+    const float height = m_attr ? static_cast<float>(m_attr->GetHeight()) : 0.0f;
+    constexpr float kCell = static_cast<float>(kCellSize);
+    if (x)
+        *x = (cellX - width * 0.5f) * kCell + kCell * 0.5f;
+    if (z)
+        *z = (cellY - height * 0.5f) * kCell + kCell * 0.5f;
+}
+
+float CWorld::GetGroundHeight(float x, float z) const
+{
+    return m_attr ? m_attr->GetHeight(x, z) : 0.0f;
+}
+
 void CWorld::ProcessGameObjects()
 {
     if (m_videoList)

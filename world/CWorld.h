@@ -89,6 +89,11 @@ public:
 
     // The corner of a cell in world units: (cell - size / 2) x 5 with integer halves.
     void CellToWorld(int cellX, int cellY, float* x, float* z) const;
+    // The centre of a cell in world units, (cell - size x 0.5) x 5 + 2.5 with float halves;
+    // a fractional cell lies between centres, as walks pass them.
+    void CellCentreToWorld(float cellX, float cellY, float* x, float* z) const;
+    // The ground height at a world position; 0 outside the map or without one.
+    float GetGroundHeight(float x, float z) const;
 
     // One tick: the video list, then OnProcess of every object in list order (objects
     // filed during the pass run in it; one answering false is taken out of every list

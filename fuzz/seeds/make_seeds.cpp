@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -679,6 +680,66 @@ void SeedScripts()
               "setmetatable(_G, { __index = function(_, k) return k end })\n"));
 }
 
+// Commands of the actor message target: a head byte (command in the low four bits, actor
+// in the high ones) and little-endian 32-bit values.
+class ActorCommands
+{
+public:
+    ActorCommands& Head(int command, int actor)
+    {
+        m_bytes.push_back(static_cast<uint8_t>(command | actor << 4));
+        return *this;
+    }
+    ActorCommands& Byte(int value)
+    {
+        m_bytes.push_back(static_cast<uint8_t>(value));
+        return *this;
+    }
+    ActorCommands& Ints(std::initializer_list<int32_t> values)
+    {
+        for (int32_t v : values)
+            for (int i = 0; i < 4; ++i)
+                m_bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        return *this;
+    }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+void SeedActorMessages()
+{
+    // A standing entry (message 121), a walk past the wall's gap, time, steps.
+    ActorCommands walk;
+    walk.Head(1, 0).Byte(2).Ints({1000, 0, 1, 3, 3, 5, 150, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+                                  0, 0, 0, 0, 0, 0, 0});
+    walk.Ints({2});
+    walk.Head(0, 0).Ints({499928, 3, 3, 8, 8, 3, 12});
+    for (int i = 0; i < 6; ++i)
+        walk.Head(8, 0).Ints({300}).Head(9, 0);
+    Seed("actor_messages", "walk_round_the_wall", walk.Bytes());
+
+    // A moving entry of a monster, an attack on the player character, hits and death.
+    ActorCommands fight;
+    fight.Head(2, 1).Byte(2).Ints({1001, 1002, 0, 499500, 10, 2, 8, 8, 4, 2, 200});
+    fight.Ints({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    fight.Head(4, 1).Ints({25, 0, 0}).Byte(0).Ints({499928, 1, -1, -1, 432, 288}).Byte(0);
+    fight.Head(8, 1).Ints({500}).Head(9, 0);
+    fight.Head(6, 1).Byte(28).Ints({0, 0, 0, 0});
+    fight.Head(3, 0).Ints({1, 2, 0x2, 1});
+    fight.Head(6, 0).Byte(100).Ints({2, 0, 0, 0});
+    fight.Head(6, 2).Byte(99).Ints({0, 0, 0, 0}).Head(9, 0);
+    Seed("actor_messages", "fight_and_leave", fight.Bytes());
+
+    // States, speeds and looks of a pet.
+    ActorCommands pet;
+    pet.Head(10, 2).Ints({6, 1, 300, 1002, 1}).Byte(1).Ints({-1, 3});
+    pet.Head(7, 2).Byte(0).Ints({0x22});
+    pet.Head(11, 2);
+    Seed("actor_messages", "pet_states", pet.Bytes());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -709,5 +770,6 @@ int main(int argc, char** argv)
     SeedStaticModels();
     SeedSounds();
     SeedScripts();
+    SeedActorMessages();
     return g_failures == 0 ? 0 : 1;
 }

@@ -317,6 +317,30 @@ TEST_F(WorldTest, CellToWorldGivesTheCellCornerWithIntegerHalves)
     }
 }
 
+TEST_F(WorldTest, CellCentreToWorldGivesTheCentreWithFloatHalves)
+{
+    struct Case
+    {
+        int width, height;
+        float cellX, cellY, x, z;
+    } cases[] = {{10, 10, 0, 0, -22.5f, -22.5f}, {10, 10, 5, 5, 2.5f, 2.5f},   {11, 11, 5, 5, 0.0f, 0.0f},
+                 {11, 4, 5.5f, 2.25f, 2.5f, 3.75f}, {0, 0, 2, -1, 12.5f, -2.5f}};
+    for (const Case& c : cases)
+    {
+        C3dAttr attr;
+        CWorld world;
+        if (c.width > 0)
+        {
+            ASSERT_TRUE(attr.Create(c.width, c.height));
+            world.SetAttr(&attr);
+        }
+        float x = 0, z = 0;
+        world.CellCentreToWorld(c.cellX, c.cellY, &x, &z);
+        EXPECT_FLOAT_EQ(x, c.x) << c.width << " " << c.cellX;
+        EXPECT_FLOAT_EQ(z, c.z) << c.height << " " << c.cellY;
+    }
+}
+
 TEST_F(WorldTest, ThePlayerIndexKeepsOneEntryPerId)
 {
     C3dAttr attr;

@@ -1,0 +1,311 @@
+// The actor message handler: appearing, moving, acting, being hit, state words, leaving.
+#include "actor/ACTSTRUCT.h"
+#include "actor/CGameActor.h"
+#include "actor/SActorAppearance.h"
+#include "actor/SActorEntryInfo.h"
+#include "actor/SActorMoveEntryInfo.h"
+#include "actor/SActorStateInfo.h"
+#include "actor/SMoveInfo.h"
+#include "actor/SPositionInfo.h"
+#include "platform/time/Clock.h"
+#include "world/CWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace
+{
+
+// Message arguments are 64 bits wide; the values they carry here are 32-bit ones.
+int Narrow(int64_t value)
+{
+    return static_cast<int>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// Option bit that hides an actor.
+constexpr uint32_t kOptionHidden = 0x2;
+// The longest motion an action record may ask for, and the one played when it gives none.
+constexpr int32_t kMaxMotionMs = 10000;
+constexpr uint32_t kDefaultMotionMs = CGameActor::kMotionSpeedLimit;
+
+uint32_t MotionDuration(int32_t ms)
+{
+    return ms > 0 ? static_cast<uint32_t>(std::min(ms, kMaxMotionMs)) : kDefaultMotionMs;
+}
+
+} // namespace
+
+void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,
+                         const CMsgPayload* payload)
+{
+    // Each record is read only once its kind is known: a message that reaches the wrong
+    // object, or comes with another record, is ignored.
+    switch (msg)
+    {
+    case MSG_MOVE:
+        if (const auto* move = CMsgPayload::As<SMoveInfo>(payload))
+            OnMove(*move);
+        return;
+    case MSG_OBJECT_APPEAR_KNOWN:
+    case MSG_OBJECT_APPEAR:
+    case MSG_APPEAR:
+    case MSG_APPEAR_KNOWN:
+        if (const auto* entry = CMsgPayload::As<SActorEntryInfo>(payload))
+            OnStandingEntry(*entry);
+        return;
+    case MSG_OBJECT_APPEAR_MOVING_KNOWN:
+    case MSG_OBJECT_APPEAR_MOVING:
+    case MSG_APPEAR_MOVING:
+    case MSG_APPEAR_MOVING_KNOWN:
+        if (const auto* entry = CMsgPayload::As<SActorMoveEntryInfo>(payload))
+            OnMovingEntry(*entry);
+        return;
+    case MSG_ACTION:
+        if (const auto* act = CMsgPayload::As<ACTSTRUCT>(payload))
+            OnAction(*act);
+        return;
+    case MSG_TURN_TO_CELL:
+    {
+        float x = 0, z = 0;
+        CellToWorldPos(static_cast<float>(Narrow(a)), static_cast<float>(Narrow(b)), x, z);
+        FaceTo(x, z);
+        return;
+    }
+    case MSG_CELL:
+    case MSG_PLACE_AT_CELL:
+        PlaceAtCell(Narrow(a), Narrow(b));
+        return;
+    case MSG_QUEUE_HIT:
+        if (const auto* hit = CMsgPayload::As<SHitInfo>(payload))
+            OnQueueHit(*hit);
+        return;
+    case MSG_DIE:
+        m_pendingHits.clear();
+        ChangeState(STATE_DEAD, 0);
+        return;
+    case MSG_MOVE_TO_POSITION:
+        if (const auto* place = CMsgPayload::As<SPositionInfo>(payload))
+        {
+            StopWalk();
+            position = place->position;
+            WorldPosToCell(position.x, position.z, m_cellX, m_cellY);
+        }
+        return;
+    case MSG_STATUS_VALUES:
+        // Other kinds get an id here (their gauge and pet refresh).
+        if (isPc)
+        {
+            hp = Narrow(a);
+            maxHp = Narrow(b);
+            sp = Narrow(c);
+            maxSp = Narrow(d);
+            hasStatus = true;
+        }
+        return;
+    case MSG_STATE:
+        if (const auto* state = CMsgPayload::As<SActorStateInfo>(payload))
+            OnState(*state);
+        return;
+    case MSG_STAND_UP:
+        // Standing up leaves every state, death included (a resurrection).
+        m_stateKind = STATE_STAND;
+        ChangeState(STATE_STAND, 0);
+        return;
+    case MSG_LEAVE_VIEW:
+        LeaveView();
+        return;
+    case MSG_HEAD_DIRECTION:
+    {
+        const int dir = Narrow(a);
+        headDir = dir >= 0 && dir <= 2 ? dir : 0;
+        return;
+    }
+    case MSG_SET_HP:
+        // -1 takes the gauge away; the values stay what they were.
+        if (a != -1 && b != -1)
+        {
+            hp = Narrow(a);
+            maxHp = Narrow(b);
+            hasStatus = true;
+        }
+        return;
+    default:
+        CAbleToMakeEffect::SendMsg(sender, msg, a, b, c, d, payload);
+    }
+}
+
+void CGameActor::Appear(const SActorAppearance& appearance)
+{
+    // The entry handlers find the actor by the record's id; a new actor takes it here.
+    if (aid == 0)
+        aid = appearance.aid;
+    gid = appearance.gid;
+    SetJob(appearance.job);
+    sex = appearance.sex;
+    m_moveSpeed = appearance.speed;
+    bodyState = appearance.bodyState;
+    healthState = appearance.healthState;
+    option = static_cast<uint32_t>(appearance.option);
+    actorFlag = appearance.actorFlag;
+    npcEmblemVersion = appearance.npcEmblemVersion;
+    headDir = appearance.headDir >= 0 && appearance.headDir <= 2 ? appearance.headDir : 0;
+    if (isPc)
+        SetGuildIdAndEmblem(appearance.guildId, appearance.emblemVersion);
+    SetValue4AndBits(appearance.conduct, static_cast<uint32_t>(appearance.effectFlags));
+    ApplyLook(appearance);
+    isVisible2 = (option & kOptionHidden) ? 0 : 1;
+}
+
+void CGameActor::OnStandingEntry(const SActorEntryInfo& entry)
+{
+    Appear(SActorAppearance(entry));
+    sizeX = entry.sizeX;
+    sizeY = entry.sizeY;
+    PlaceAtCell(entry.x, entry.y);
+    angle = DirectionToAngle(entry.dir);
+    const int kind = entry.standState == 1 ? STATE_DEAD : entry.standState == 2 ? STATE_SIT : STATE_STAND;
+    ChangeState(kind, 0);
+}
+
+void CGameActor::OnMovingEntry(const SActorMoveEntryInfo& entry)
+{
+    Appear(SActorAppearance(entry));
+    if (m_stateKind == STATE_DEAD)
+    {
+        // A body does not walk; it lies where the walk would have ended.
+        PlaceAtCell(entry.dstX, entry.dstY);
+        return;
+    }
+    StartWalk(entry.srcX, entry.srcY, entry.subX, entry.subY, entry.dstX, entry.dstY,
+              LocalTimeOfServerTick(entry.moveStartTime));
+}
+
+void CGameActor::OnMove(const SMoveInfo& move)
+{
+    if (m_stateKind == STATE_DEAD)
+        return;
+    if (m_walking)
+    {
+        // Mid-walk the new walk starts where the actor is now, so it never jumps.
+        const int cellX = static_cast<int>(std::floor(m_cellX + 0.5f));
+        const int cellY = static_cast<int>(std::floor(m_cellY + 0.5f));
+        const auto sub = [](float at, int cell) {
+            return std::clamp(static_cast<int>(std::floor((at - static_cast<float>(cell)) * 16.0f + 8.0f)), 0, 15);
+        };
+        StartWalk(cellX, cellY, sub(m_cellX, cellX), sub(m_cellY, cellY), move.dstX, move.dstY,
+                  platform::Clock::Milliseconds());
+        return;
+    }
+    StartWalk(move.srcX, move.srcY, move.subX, move.subY, move.dstX, move.dstY,
+              LocalTimeOfServerTick(move.serverTick));
+}
+
+void CGameActor::OnAction(const ACTSTRUCT& act)
+{
+    if (m_stateKind == STATE_DEAD)
+        return;
+    switch (act.action)
+    {
+    case ACTSTRUCT::kSitDown:
+        ChangeState(STATE_SIT, 0);
+        return;
+    case ACTSTRUCT::kStandUp:
+        ChangeState(STATE_STAND, 0);
+        return;
+    case ACTSTRUCT::kPickUp:
+        ChangeState(STATE_STAND, 0);
+        PlayMotion(MOTION_PICK_UP, kPlayOnce, MotionDuration(act.sourceMotionTime));
+        return;
+    default:
+        break;
+    }
+
+    // An attack: the attacker stops, turns to its target, swings in its motion time, and
+    // the target is hit as the swing ends.
+    ChangeState(STATE_STAND, 0);
+    CWorld* world = ActorWorld();
+    CGameActor* target = world ? world->GetGameActorByAID(act.targetId) : nullptr;
+    if (target == this)
+        target = nullptr;
+    if (target)
+    {
+        FaceTo(target->position.x, target->position.z);
+    }
+    else if (act.targetCellX != -1 && act.targetCellY != -1)
+    {
+        float x = 0, z = 0;
+        CellToWorldPos(static_cast<float>(act.targetCellX), static_cast<float>(act.targetCellY), x, z);
+        FaceTo(x, z);
+    }
+    SetMotionSpeed(act.sourceMotionTime);
+    const uint32_t swing = MotionDuration(act.sourceMotionTime);
+    PlayMotion(MOTION_ATTACK, kPlayOnce, swing);
+    if (!target)
+        return;
+    SHitInfo hit;
+    hit.time = LocalTimeOfServerTick(act.startTime) + swing;
+    hit.sourceId = aid;
+    hit.action = act.action;
+    hit.damage = act.damage;
+    hit.hitCount = act.hitCount;
+    hit.motionTime = act.targetMotionTime;
+    target->SendMsg(this, MSG_QUEUE_HIT, 0, 0, 0, 0, &hit);
+}
+
+void CGameActor::OnQueueHit(const SHitInfo& hit)
+{
+    SHitInfo kept = hit;
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (static_cast<int32_t>(kept.time - now) > static_cast<int32_t>(kMaxHitDelayMs))
+        kept.time = now + kMaxHitDelayMs;
+    if (m_pendingHits.size() >= kMaxPendingHits)
+        m_pendingHits.erase(m_pendingHits.begin());
+    m_pendingHits.push_back(kept);
+}
+
+void CGameActor::RunDueHits(uint32_t now)
+{
+    if (m_pendingHits.empty())
+        return;
+    std::vector<SHitInfo> due;
+    auto keep = m_pendingHits.begin();
+    for (auto it = m_pendingHits.begin(); it != m_pendingHits.end(); ++it)
+    {
+        if (static_cast<int32_t>(now - it->time) >= 0)
+            due.push_back(*it);
+        else
+            *keep++ = *it;
+    }
+    m_pendingHits.erase(keep, m_pendingHits.end());
+    for (const SHitInfo& hit : due)
+        OnHit(hit);
+}
+
+void CGameActor::OnHit(const SHitInfo& hit)
+{
+    if (m_stateKind == STATE_DEAD || m_walking || hit.damage <= 0 || hit.motionTime <= 0)
+        return;
+    PlayMotion(MOTION_HIT, kPlayOnce, MotionDuration(hit.motionTime));
+}
+
+void CGameActor::OnState(const SActorStateInfo& state)
+{
+    bodyState = state.bodyState;
+    healthState = state.healthState;
+    option = static_cast<uint32_t>(state.option);
+    stateFlag = state.flag;
+    isVisible2 = (option & kOptionHidden) ? 0 : 1;
+}
+
+void CGameActor::LeaveView()
+{
+    isRemoving = 1;
+    m_leftView = true;
+    StopWalk();
+    ReportRemoved();
+    ReleaseWindows();
+}
