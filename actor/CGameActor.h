@@ -204,6 +204,8 @@ public:
     uint32_t GetMoveStartTime() const { return m_moveStartTime; }
     // The facing angle of an entry direction 0..15 (and of a walk's step 0..7).
     static float DirectionToAngle(int dir);
+    // The whole cell nearest a cell position.
+    static int RoundCell(float cell);
     // The local tick of a server tick: the past up to kMaxTickLagMs, never the future.
     static uint32_t LocalTimeOfServerTick(int32_t serverTick);
 

@@ -146,6 +146,8 @@ void CGameActor::Appear(const SActorAppearance& appearance)
     gid = appearance.gid;
     SetJob(appearance.job);
     sex = appearance.sex;
+    if (!isPc)
+        SetJobAndSex(appearance.job, appearance.sex, 0);
     m_moveSpeed = appearance.speed;
     bodyState = appearance.bodyState;
     healthState = appearance.healthState;
@@ -153,8 +155,14 @@ void CGameActor::Appear(const SActorAppearance& appearance)
     actorFlag = appearance.actorFlag;
     npcEmblemVersion = appearance.npcEmblemVersion;
     headDir = appearance.headDir >= 0 && appearance.headDir <= 2 ? appearance.headDir : 0;
+    // A player's entry carries its whole guild: none clears it.
     if (isPc)
-        SetGuildIdAndEmblem(appearance.guildId, appearance.emblemVersion);
+    {
+        if (appearance.guildId > 0)
+            SetGuildIdAndEmblem(appearance.guildId, appearance.emblemVersion);
+        else
+            SetGuildId(0);
+    }
     SetValue4AndBits(appearance.conduct, static_cast<uint32_t>(appearance.effectFlags));
     ApplyLook(appearance);
     isVisible2 = (option & kOptionHidden) ? 0 : 1;
@@ -191,10 +199,11 @@ void CGameActor::OnMove(const SMoveInfo& move)
     if (m_walking)
     {
         // Mid-walk the new walk starts where the actor is now, so it never jumps.
-        const int cellX = static_cast<int>(std::floor(m_cellX + 0.5f));
-        const int cellY = static_cast<int>(std::floor(m_cellY + 0.5f));
+        const int cellX = RoundCell(m_cellX);
+        const int cellY = RoundCell(m_cellY);
         const auto sub = [](float at, int cell) {
-            return std::clamp(static_cast<int>(std::floor((at - static_cast<float>(cell)) * 16.0f + 8.0f)), 0, 15);
+            const float s = (at - static_cast<float>(cell)) * 16.0f + 8.0f;
+            return std::isfinite(s) ? static_cast<int>(std::clamp(s, 0.0f, 15.0f)) : 8;
         };
         StartWalk(cellX, cellY, sub(m_cellX, cellX), sub(m_cellY, cellY), move.dstX, move.dstY,
                   platform::Clock::Milliseconds());

@@ -14,8 +14,25 @@ namespace
 
 // Entry speeds are 16-bit values; a slower walk is taken as this slow.
 constexpr int kMaxMsPerCell = 0x7FFF;
+// Cells lie within 10 bits in the packets; records from elsewhere are held far inside the
+// range where a float still counts whole cells.
+constexpr int kMaxCell = 1 << 20;
+
+int ClampCell(int cell)
+{
+    return std::clamp(cell, -kMaxCell, kMaxCell);
+}
 
 } // namespace
+
+int CGameActor::RoundCell(float cell)
+{
+    if (!std::isfinite(cell))
+        return 0;
+    return ClampCell(static_cast<int>(std::floor(std::clamp(cell, -static_cast<float>(kMaxCell),
+                                                            static_cast<float>(kMaxCell)) +
+                                                 0.5f)));
+}
 
 float CGameActor::DirectionToAngle(int dir)
 {
@@ -65,6 +82,8 @@ void CGameActor::SetCellPosition(float cellX, float cellY)
 
 void CGameActor::PlaceAtCell(int cellX, int cellY)
 {
+    cellX = ClampCell(cellX);
+    cellY = ClampCell(cellY);
     StopWalk();
     SetCellPosition(static_cast<float>(cellX), static_cast<float>(cellY));
     m_destX = cellX;
@@ -99,8 +118,8 @@ void CGameActor::StopWalk()
         return;
     m_walking = false;
     m_path.Clear();
-    m_destX = static_cast<int>(std::floor(m_cellX + 0.5f));
-    m_destY = static_cast<int>(std::floor(m_cellY + 0.5f));
+    m_destX = RoundCell(m_cellX);
+    m_destY = RoundCell(m_cellY);
 }
 
 void CGameActor::StepWalk(uint32_t now)

@@ -49,7 +49,7 @@ static_assert(EntryCount<FrameOverlayHooks>() == 3, "count every frame overlay h
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 5, "count every world hook below");
-static_assert(EntryCount<ActorHooks>() == 11, "count every actor hook below");
+static_assert(EntryCount<ActorHooks>() == 17, "count every actor hook below");
 static_assert(EntryCount<UIManagerHooks>() == 15, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 7, "count every window replay hook below");
@@ -196,6 +196,12 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, removeEffectByKey),
         VK_HOOK("actorHooks.", g_actorHooks, makeVelEffect),
         VK_HOOK("actorHooks.", g_actorHooks, makeRollingCutterVelEffect),
+        VK_HOOK("actorHooks.", g_actorHooks, pathFinder),
+        VK_HOOK("actorHooks.", g_actorHooks, gameModeMsg),
+        VK_HOOK("actorHooks.", g_actorHooks, setTrackedValues),
+        VK_HOOK("actorHooks.", g_actorHooks, removeActorWindow),
+        VK_HOOK("actorHooks.", g_actorHooks, requestGuildEmblem),
+        VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
 
         // What the window manager asks of the windows, the snapping and the replays.
         VK_HOOK("uiManager.", g_uiManagerHooks, clearNewItemMarks),
@@ -283,7 +289,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"tipList.arabicInterfaceTest", "U2"},
         {"strEffect.textureLoader", "E0"},
         {"session.itemViewLookup", "GM4"},
-        {"session.skillEffectHost", "H1"},
         {"worldHooks.setupPlayer", "AC3"},
         {"worldHooks.deleteAllEffects", "E0"},
         {"worldHooks.renderEffects", "E0"},
@@ -295,6 +300,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.isRegisteredEffect", "E0"},
         {"actorHooks.removeEffect", "E0"},
         {"actorHooks.removeEffectByKey", "E0"},
+        {"actorHooks.pathFinder", "GM1"},
+        {"actorHooks.setTrackedValues", "GM1"},
+        {"actorHooks.removeActorWindow", "GM2"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},
         {"uiManager.resetRouletteState", "H3"},
@@ -337,6 +345,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.frameCount", nullptr},
         {"actorHooks.makeVelEffect", nullptr},
         {"actorHooks.makeRollingCutterVelEffect", nullptr},
+        // The guild manager's emblems and the champion monster data (subsystems 26, 27).
+        {"actorHooks.requestGuildEmblem", nullptr},
+        {"actorHooks.championApplyEffects", nullptr},
         // The item data tables and the mail windows have no open issue yet.
         {"controls.itemName", nullptr},
         {"controls.mailFocusOutsideBody", nullptr},

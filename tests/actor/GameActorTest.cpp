@@ -290,6 +290,28 @@ TEST_F(GameActorTest, MotionSpeedIsTheMotionTimeOver432)
     EXPECT_FLOAT_EQ(actor->GetMotionSpeedFactor(), 1.0f);
 }
 
+TEST_F(GameActorTest, ActionParamsShowTheirActionUntilTheirEndTime)
+{
+    CGameActor* actor = Spawn(1, 0, 3, 3);
+    actor->SetActionParams(96, 5, 5, 96, 5, 1, 25, 0);
+    EXPECT_EQ(actor->baseAction, 96);
+    EXPECT_EQ(actor->GetActionParams().durationMs, 25);
+    EXPECT_EQ(actor->GetActionParams().action2, 96);
+    clock.Advance(24);
+    ASSERT_TRUE(actor->OnProcess());
+    EXPECT_EQ(actor->baseAction, 96);
+    clock.Advance(1);
+    ASSERT_TRUE(actor->OnProcess());
+    EXPECT_EQ(actor->baseAction, 0);
+    // Without the end-time flag the action stays.
+    actor->SetActionParams(96, 2, 2, 96, 2, 0, 25, 0);
+    clock.Advance(1000);
+    ASSERT_TRUE(actor->OnProcess());
+    EXPECT_EQ(actor->baseAction, 96);
+    actor->SetActionValue(7);
+    EXPECT_EQ(actor->GetActionValue(), 7);
+}
+
 TEST_F(GameActorTest, TheHoldFlagClearsOnceItsTimeHasPassed)
 {
     CGameActor* actor = Spawn(1, 0, 3, 3);

@@ -190,6 +190,12 @@ TEST_F(GameActorWalkTest, AMoveWithoutAWalkGoesStraightToTheDestination)
     Move(*actor, 12, 10, 3, 4, ServerNow());
     EXPECT_FALSE(actor->IsWalking());
     ExpectAt(*actor, CellCentre(3, 4));
+
+    // A cell no packet can name is held far off the map, still a whole cell.
+    Move(*actor, 3, 4, 0x7FFFFFFF, -0x7FFFFFFF - 1, ServerNow());
+    EXPECT_EQ(actor->GetCellX(), 1 << 20);
+    EXPECT_EQ(actor->GetCellY(), -(1 << 20));
+    EXPECT_EQ(CGameActor::RoundCell(actor->GetCellPosX()), 1 << 20);
 }
 
 TEST_F(GameActorWalkTest, TheGroundHeightIsSetOnlyWhileWalkingOrPlaced)
