@@ -87,6 +87,8 @@ public:
     static constexpr int kMotionSpeedLimit = 432;
     // Message 121 with this appear mode: the actor has just come into view.
     static constexpr int kAppearModeArrived = 2;
+    // The effect a player character shows when it arrives in view.
+    static constexpr int kArrivalEffectId = 344;
     // The blocking rule the callers of the path finder pass.
     static constexpr int kBlockCheck = 15;
     // How far in the past a server tick may lie before it counts as bad; older ticks are
@@ -314,6 +316,7 @@ private:
     void OnAction(const ACTSTRUCT& act);
     void OnQueueHit(const SHitInfo& hit);
     void OnState(const SActorStateInfo& state);
+    void LaunchArrivalEffect();
     void LeaveView();
     void ReleaseWindows();
 

@@ -8,6 +8,7 @@
 #include "actor/SMoveInfo.h"
 #include "actor/SPositionInfo.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -55,7 +56,11 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
     case MSG_APPEAR:
     case MSG_APPEAR_KNOWN:
         if (const auto* entry = CMsgPayload::As<SActorEntryInfo>(payload))
+        {
             OnStandingEntry(*entry);
+            if ((msg == MSG_APPEAR || msg == MSG_OBJECT_APPEAR) && b == kAppearModeArrived)
+                LaunchArrivalEffect();
+        }
         return;
     case MSG_OBJECT_APPEAR_MOVING_KNOWN:
     case MSG_OBJECT_APPEAR_MOVING:
@@ -308,6 +313,16 @@ void CGameActor::OnState(const SActorStateInfo& state)
     option = static_cast<uint32_t>(state.option);
     stateFlag = state.flag;
     isVisible2 = (option & kOptionHidden) ? 0 : 1;
+}
+
+void CGameActor::LaunchArrivalEffect()
+{
+    // A player character just come into view shows its arrival, unless its option says
+    // otherwise. The entry handlers of some packets start the same effect after the
+    // message: one is enough.
+    if (!isPc || CSessionMgr::HasOptionBit6(option) || HasEffect(kArrivalEffectId))
+        return;
+    LaunchEffect(kArrivalEffectId, 0.0f, 0.0f, 0.0f, 0);
 }
 
 void CGameActor::LeaveView()

@@ -592,6 +592,53 @@ TEST_F(GameActorTest, TheKeptEffect164IsForgottenWhenItsEffectGoes)
     }
 }
 
+TEST_F(GameActorTest, APlayerCharacterArrivingInViewShowsItsArrivalOnce)
+{
+    g_actorHooks.currentWorld = [this] { return &world; };
+    g_actorHooks.makeVelEffect = [] {
+        auto* effect = new StubVelEffect;
+        return VelEffectMade{reinterpret_cast<CVelEffect*>(static_cast<IVelEffect*>(effect)), effect};
+    };
+    const auto arrivals = [](const CGameActor& actor) {
+        int count = 0;
+        for (IVelEffect* effect : actor.GetEffects())
+            count += effect->GetEffectId() == CGameActor::kArrivalEffectId;
+        return count;
+    };
+    struct Case
+    {
+        bool pc;
+        int msg;
+        int mode;
+        int32_t option;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, CGameActor::MSG_APPEAR, CGameActor::kAppearModeArrived, 0, 1},
+        {true, CGameActor::MSG_OBJECT_APPEAR, CGameActor::kAppearModeArrived, 0, 1},
+        {true, CGameActor::MSG_APPEAR, CGameActor::kAppearModeArrived, 0x40, 0}, // option bit 6
+        {true, CGameActor::MSG_APPEAR, 1, 0, 0},
+        {true, CGameActor::MSG_APPEAR, 0, 0, 0},
+        {true, CGameActor::MSG_APPEAR_KNOWN, CGameActor::kAppearModeArrived, 0, 0},
+        {false, CGameActor::MSG_APPEAR, CGameActor::kAppearModeArrived, 0, 0},
+    };
+    int aid = 300;
+    for (const Case& c : cases)
+    {
+        CGameActor* actor = c.pc ? new CPc : new CGameActor;
+        world.AddActor(actor);
+        SActorEntryInfo entry;
+        entry.aid = ++aid;
+        entry.job = c.pc ? 0 : 1002;
+        entry.option = c.option;
+        Appear(*actor, c.msg, entry, c.mode);
+        EXPECT_EQ(arrivals(*actor), c.expected) << "message " << c.msg << " mode " << c.mode;
+        // The handler may start the effect as well, or send the message twice: one stays.
+        Appear(*actor, c.msg, entry, c.mode);
+        EXPECT_EQ(arrivals(*actor), c.expected) << "message " << c.msg << " mode " << c.mode;
+    }
+}
+
 TEST_F(GameActorTest, TheChampionManagerIsAskedInEveryStep)
 {
     CGameActor* actor = Spawn(7, 1002, 5, 5);
