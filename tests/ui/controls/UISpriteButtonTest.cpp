@@ -1,4 +1,6 @@
+#include "3dlib/CDCBitmap.h"
 #include "resource/CResMgr.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/SprWriter.h"
@@ -15,8 +17,9 @@
 namespace
 {
 
-// A sprite of two palette images (10 x 6 and 4 x 4) and an action file whose action i has
-// motionCounts[i] motions, each showing image 0; written below a scratch data folder.
+// A sprite of two palette images (10 x 6 and 4 x 4, all of palette entry 1, a pure red)
+// and an action file whose action i has motionCounts[i] motions, each showing image 0;
+// written below a scratch data folder.
 class SpriteFiles
 {
 public:
@@ -32,6 +35,7 @@ public:
             image.indexes.assign(static_cast<size_t>(w * h), 1);
             spr.paletteImages.push_back(image);
         }
+        spr.palette[4] = 255; // entry 1: red 255, green 0, blue 0
         fixtures::ActWriter act;
         fixtures::ActWriter::Motion motion;
         motion.clips.push_back(fixtures::ActWriter::Clip{});
@@ -181,4 +185,40 @@ TEST_F(SpriteButtonTest, TheSecondKindPassesEverythingToItsTarget)
     b->OnMouseLeave();
     EXPECT_EQ(target->events,
               (std::vector<std::string>{"enter", "move 8,11", "down 8,11", "wheel -120", "leave"}));
+}
+
+TEST_F(SpriteButtonTest, TheFrameIsDrawnCentredAndClippedToTheButton)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    SpriteFiles files({1});
+    auto red = [](const UIWindow& w, int x, int y)
+    {
+        const uint32_t p = w.m_surface->bits[static_cast<size_t>(y) * w.m_surface->width + static_cast<size_t>(x)];
+        return (p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 40 && (p & 0xFF) < 40;
+    };
+
+    // A 10 x 6 picture in a 20 x 20 button stands at (5, 7).
+    UISpriteButton big;
+    big.Create(20, 20);
+    big.SetSprite("sprite\\ctl\\face.spr");
+    big.OnDraw();
+    int count = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+        {
+            const bool inside = x >= 5 && x < 15 && y >= 7 && y < 13;
+            EXPECT_EQ(red(big, x, y), inside) << x << "," << y;
+            count += red(big, x, y);
+        }
+    EXPECT_EQ(count, 60);
+
+    // In an 8 x 4 button it starts at (-1, -1): the part inside fills the button.
+    UISpriteButton small;
+    small.Create(8, 4);
+    small.SetSprite("sprite\\ctl\\face.act");
+    small.OnDraw();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x)
+            EXPECT_TRUE(red(small, x, y)) << x << "," << y;
 }
