@@ -227,6 +227,12 @@ public:
     // Ignores a guild id of 0 or below; otherwise stores it and, for the jobs that show
     // an emblem, asks the guild manager for the emblem of that version.
     void SetGuildIdAndEmblem(int guildId, int emblemVersion);
+    // The mark a status of the player sets (its flag and value) and its end clears.
+    void SetStatusMark(int flag, int value)
+    {
+        statusMarkFlag = flag;
+        statusMarkValue = value;
+    }
     void SetTracked(bool tracked) { m_tracked = tracked; }
     bool IsTracked() const { return m_tracked; }
     // Empty here; player characters keep the value and the bits.
@@ -294,6 +300,8 @@ public:
     int32_t status1149Value = 0;
     int32_t storedNumber = 0;
     int32_t storedExtra = 0;
+    int32_t statusMarkFlag = 0;
+    int32_t statusMarkValue = 0;
     // Windows shown with the actor; the window manager owns them.
     UIWindow* emblemWnd = nullptr;
     UIWindow* wordDisplayWnd = nullptr;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "session/CSessionHost.h"
+#include "actor/CActorSessionHost.h"
 
 // What the client hands the session object at start-up: the loaders of other subsystems
-// that the session's start-up order calls. Everything else keeps the base answers until
-// the subsystems that own it install their own host.
-class CClientSessionHost : public CSessionHost
+// that the session's start-up order calls, and the actors of the game mode's world.
+// Everything else keeps the base answers until the subsystems that own it install their
+// own host.
+class CClientSessionHost : public CActorSessionHost
 {
 public:
     bool LoadEmbeddedFonts() override;

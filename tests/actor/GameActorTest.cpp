@@ -8,6 +8,7 @@
 #include "actor/SPositionInfo.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/ActorWorldFixture.h"
+#include "tests/actor/StubVelEffect.h"
 #include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
@@ -18,23 +19,6 @@
 
 namespace
 {
-
-// A launcher effect that only knows its id and its master.
-class StubVelEffect : public CRenderObject, public IVelEffect
-{
-public:
-    CRenderObject& Object() override { return *this; }
-    int GetEffectId() const override { return effectId; }
-    void SetForceRender(bool) override {}
-    int GetTag() const override { return 0; }
-    void SetTag(int) override {}
-    int64_t GetInstanceKey() const override { return 0; }
-    void SetInstanceKey(int64_t) override {}
-    void Init(CAbleToMakeEffect*, int id, const Vec3f&) override { effectId = id; }
-    void HandleMsg(CGameObject*, int, int64_t, int64_t, int64_t) override {}
-
-    int effectId = 0;
-};
 
 class GameActorTest : public ActorWorldFixture
 {
@@ -571,10 +555,7 @@ TEST_F(GameActorTest, StateWordsValuesAndSmallMessages)
 TEST_F(GameActorTest, TheKeptEffect164IsForgottenWhenItsEffectGoes)
 {
     g_actorHooks.currentWorld = [this] { return &world; };
-    g_actorHooks.makeVelEffect = [] {
-        auto* effect = new StubVelEffect;
-        return VelEffectMade{reinterpret_cast<CVelEffect*>(static_cast<IVelEffect*>(effect)), effect};
-    };
+    g_actorHooks.makeVelEffect = &StubVelEffect::Make;
     CGameActor* actor = Spawn(5, 0, 3, 3);
     ASSERT_NE(actor->LaunchEffect(164, 0, 0, 0, 0), nullptr);
     actor->effect164 = actor->FindEffect(164);
@@ -595,16 +576,8 @@ TEST_F(GameActorTest, TheKeptEffect164IsForgottenWhenItsEffectGoes)
 TEST_F(GameActorTest, APlayerCharacterArrivingInViewShowsItsArrivalOnce)
 {
     g_actorHooks.currentWorld = [this] { return &world; };
-    g_actorHooks.makeVelEffect = [] {
-        auto* effect = new StubVelEffect;
-        return VelEffectMade{reinterpret_cast<CVelEffect*>(static_cast<IVelEffect*>(effect)), effect};
-    };
-    const auto arrivals = [](const CGameActor& actor) {
-        int count = 0;
-        for (IVelEffect* effect : actor.GetEffects())
-            count += effect->GetEffectId() == CGameActor::kArrivalEffectId;
-        return count;
-    };
+    g_actorHooks.makeVelEffect = &StubVelEffect::Make;
+    const auto arrivals = [](const CGameActor& actor) { return CountEffects(actor, CGameActor::kArrivalEffectId); };
     struct Case
     {
         bool pc;
