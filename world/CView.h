@@ -50,8 +50,8 @@ public:
     void ResetCamera();
     // Before the view is deleted: no shake, no world.
     void OnExit();
-    // One tick: the focus target follows the player, every current value closes a tenth
-    // of its gap (the focus at once while g_isFixedCamera), the shake runs on, then the
+    // One tick: the focus target follows the player, the target distance is held to
+    // g_maxCameraDistance, every current value closes a tenth of its gap (the focus at once while g_isFixedCamera), the shake runs on, then the
     // view matrix and the sprite factors are rebuilt.
     void OnUpdate();
     // One frame: marks what hides the player, then queues the ground and the models, every

@@ -1,7 +1,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dAttr.h"
 #include "tests/3dlib/RenderTestRig.h"
-#include "tests/world/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
@@ -67,11 +67,13 @@ protected:
     {
         g_worldHooks = WorldHooks{};
         g_isFixedCamera = false;
+        g_maxCameraDistance = kMaxCameraDistanceZoomOut;
     }
     void TearDown() override
     {
         g_worldHooks = WorldHooks{};
         g_isFixedCamera = false;
+        g_maxCameraDistance = kMaxCameraDistanceNormal;
         g_actorPickNode = CActorPickNode{};
     }
 
@@ -126,6 +128,25 @@ TEST_F(ViewTest, EveryCurrentValueClosesATenthOfItsGapPerUpdate)
     // Targets themselves never move.
     EXPECT_EQ(view.GetTargetDistance(), 420.0f);
     EXPECT_EQ(view.GetFocus(), (Vec3f{-50.0f, 6.0f, 90.0f}));
+}
+
+TEST_F(ViewTest, TheTargetDistanceStopsAtTheFarthestTheOptionsAllow)
+{
+    CView view;
+    for (float farthest : {kMaxCameraDistanceNormal, kMaxCameraDistanceZoomOut})
+    {
+        SCOPED_TRACE(farthest);
+        g_maxCameraDistance = farthest;
+        view.SetDistance(300.0f);
+        view.SetTargetDistance(1000.0f);
+        view.OnUpdate();
+        EXPECT_EQ(view.GetTargetDistance(), farthest);
+        EXPECT_NEAR(view.GetDistance(), 300.0f + (farthest - 300.0f) * 0.1f, 1e-3f);
+        // Nearer targets are kept as they are.
+        view.SetTargetDistance(350.0f);
+        view.OnUpdate();
+        EXPECT_EQ(view.GetTargetDistance(), 350.0f);
+    }
 }
 
 TEST_F(ViewTest, TheFixedCameraPutsTheFocusOnThePlayerAtOnce)
