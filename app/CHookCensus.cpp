@@ -48,7 +48,7 @@ static_assert(EntryCount<RendererHooks>() == 4, "count every renderer hook below
 static_assert(EntryCount<FrameOverlayHooks>() == 3, "count every frame overlay hook below");
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
-static_assert(EntryCount<WorldHooks>() == 5, "count every world hook below");
+static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 17, "count every actor hook below");
 static_assert(EntryCount<UIManagerHooks>() == 15, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
@@ -185,6 +185,11 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("worldHooks.", g_worldHooks, deleteAllEffects),
         VK_HOOK("worldHooks.", g_worldHooks, renderEffects),
         VK_HOOK("worldHooks.", g_worldHooks, drawRouteOnGround),
+        VK_HOOK("worldHooks.", g_worldHooks, showLoadingProgress),
+        VK_HOOK("worldHooks.", g_worldHooks, isRegisteredEffect),
+        VK_HOOK("worldHooks.", g_worldHooks, launchMapEffect),
+        VK_HOOK("worldHooks.", g_worldHooks, startEffectLauncher),
+        VK_HOOK("worldHooks.", g_worldHooks, loadEffectToolData),
         VK_HOOK("actorHooks.", g_actorHooks, viewTurn),
         VK_HOOK("actorHooks.", g_actorHooks, replayDelayFactor),
         VK_HOOK("actorHooks.", g_actorHooks, elapsedTicks),
@@ -293,6 +298,10 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"worldHooks.deleteAllEffects", "E0"},
         {"worldHooks.renderEffects", "E0"},
         {"worldHooks.drawRouteOnGround", "MP1"},
+        {"worldHooks.isRegisteredEffect", "E0"},
+        {"worldHooks.launchMapEffect", "E0"},
+        {"worldHooks.startEffectLauncher", "E0"},
+        {"worldHooks.loadEffectToolData", "E0"},
         {"actorHooks.viewTurn", "GM1"},
         {"actorHooks.replayDelayFactor", "GM5"},
         {"actorHooks.elapsedTicks", "GM1"},

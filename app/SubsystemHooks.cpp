@@ -15,6 +15,7 @@
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CAttrPathMapLoader.h"
 #include "world/CWeatherMgr.h"
 #include "world/CWorld.h"
@@ -73,6 +74,19 @@ void WireWorld()
     // Objects removed while their quads were queued are destroyed once the renderer
     // has drawn the frame.
     g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
+    // While a map loads, the interface (the loading window among it) is drawn and
+    // presented at every progress step, so the window keeps living while models load.
+    g_worldHooks.showLoadingProgress = [](int /*percent*/) {
+        const auto& r = g_shellHooks.render;
+        if (r.clearBackground)
+            r.clearBackground();
+        g_windowMgr.RenderWallpaper();
+        g_windowMgr.Render();
+        if (r.drawScene)
+            r.drawScene();
+        if (r.flip)
+            r.flip(0);
+    };
 }
 
 void WireActors()

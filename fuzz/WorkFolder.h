@@ -1,5 +1,8 @@
 #pragma once
 
+#include "foundation/file/CCommonObject.h"
+#include "foundation/file/CFileMgr.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,4 +29,18 @@ inline std::string FuzzWorkFolder(const char* name)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return error ? std::string() : folder;
+}
+
+// The target's work folder as the disk base of the file layer, with the data folder the
+// readers look in, no archives and the archive-first order. Empty when it cannot be made.
+inline std::string FuzzDataDiskBase(const char* name)
+{
+    const std::string base = FuzzWorkFolder(name);
+    std::error_code error;
+    if (base.empty() || (!std::filesystem::create_directories(base + "/data", error) && error))
+        return std::string();
+    g_fileMgr.RemoveAllPaks();
+    g_fileMgr.SetDiskBase(base);
+    g_readFolder = false;
+    return base;
 }

@@ -2,8 +2,10 @@
 
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dAttr.h"
+#include "resource/C3dWorldRes.h"
 #include "session/CSessionMgr.h"
 #include "world/C3dActor.h"
+#include "world/C3dBoxTree.h"
 #include "world/C3dGround.h"
 #include "world/IWorldVideoList.h"
 #include "world/WorldHooks.h"
@@ -51,9 +53,7 @@ CWorld::~CWorld()
 {
     auto& worlds = LiveWorlds();
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
-    if (m_videoList)
-        m_videoList->Clear();
-    m_videoList.reset();
+    ReleaseMap();
     m_passDepth = 0;
     m_frameOpen = false;
     DeleteEverything();

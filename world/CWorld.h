@@ -3,17 +3,23 @@
 #include "foundation/math/Ray.h"
 #include "session/CSessionHost.h"
 #include "world/CGameObject.h"
+#include "world/CModelLoader.h"
 #include "world/CPickTree.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 class C3dActor;
 class C3dAttr;
+class C3dBoxTree;
 class C3dGround;
+class C3dModelRes;
+class C3dWorldRes;
+class CGndRes;
 class CGameActor;
 class CMode;
 class IWorldVideoList;
@@ -86,6 +92,32 @@ public:
     void IndexPlayerCell(int id, int cellX, int cellY);
     void IndexPlayerPos(int id, float x, float z);
     bool GetIndexedPlayerPos(int id, float& x, float& z) const;
+
+    // Map loading. The world file of that name (".rsw" added when missing), its attribute
+    // map and its ground load on this thread; the models it names load on the loader
+    // thread while the loading window shows the progress and keeps being drawn. Once the
+    // thread has ended the models are placed, filed in the box tree and their video
+    // textures listed, the renderer gets the world's light and two-pass flag, and the
+    // map's effects start. Whatever was loaded before goes first. False, with the error
+    // shown and nothing kept, when the map cannot be loaded; false too when Unload cut
+    // the load short.
+    bool LoadWorld(const char* mapName);
+    // The map named by the owning mode.
+    bool LoadWorld();
+    // Stops the loader between two models and joins it, frees the placed models, the
+    // ground and every object, then has the resource manager and the texture manager
+    // drop what nothing uses any more. Safe at any point of a load, twice, and from
+    // the destructor.
+    void Unload();
+    // Starts the world file's effect emitters: registered ids through the effect
+    // manager, any other through a launcher object; then the effect tool data.
+    void SetupMapEffects();
+    bool IsLoading() const { return m_loader != nullptr; }
+    // The loaded world file and its box tree; null without a loaded map.
+    const C3dWorldRes* GetWorldRes() const { return m_worldRes.get(); }
+    const C3dBoxTree* GetBoxTree() const { return m_boxTree.get(); }
+    // Where the loader thread gets its models (the resource manager when empty).
+    void SetModelSource(CModelLoader::Source source) { m_modelSource = std::move(source); }
 
     // The corner of a cell in world units: (cell - size / 2) x 5 with integer halves.
     void CellToWorld(int cellX, int cellY, float* x, float* z) const;
@@ -188,6 +220,16 @@ private:
     void Unlink(CGameObject* object);
     bool ContainsActor(const CGameObject* object) const;
     void DeleteEverything();
+    // Map loading steps.
+    bool LoadMapFiles(const std::string& rswName);
+    bool WaitForModels();
+    void PlaceModels();
+    void FileInBoxTree(C3dActor* model);
+    // Joins the loader and takes a lock on each model it loaded, so Unload lets go of
+    // them whether or not they were placed.
+    void JoinLoader();
+    // Everything of the loaded map but the objects.
+    void ReleaseMap();
 
     CMode* m_owner;
     std::vector<CGameObject*> m_objects;
@@ -204,6 +246,17 @@ private:
     CPickTree m_pickTree;
     bool m_pickTreeStale = true;
     std::unique_ptr<IWorldVideoList> m_videoList;
+    // The loaded map: the world file and its box tree are the world's own, the attribute
+    // map, the ground file and the models are the resource manager's, locked while held.
+    std::unique_ptr<C3dWorldRes> m_worldRes;
+    std::unique_ptr<C3dBoxTree> m_boxTree;
+    C3dAttr* m_heldAttr = nullptr;
+    CGndRes* m_heldGround = nullptr;
+    std::vector<std::pair<std::string, C3dModelRes*>> m_heldModels; // by model file name
+    std::unique_ptr<CModelLoader> m_loader;
+    CModelLoader::Source m_modelSource;
+    // Counts the loads and unloads, so a load sees an Unload made while it waited.
+    uint32_t m_loadSerial = 0;
     std::function<void()> m_onObjectsCleared;
     int m_passDepth = 0;
     bool m_frameOpen = false;

@@ -373,6 +373,52 @@ void SeedGat()
     Seed("gat", "v10", fixtures::GatBytes(1, 1, {0}, 1, 0));
 }
 
+// A map for the world loader: a 32-bit length before the world file and the attribute
+// map, the ground after them.
+std::vector<uint8_t> MapParts(const std::vector<uint8_t>& rsw, const std::vector<uint8_t>& gat,
+                              const std::vector<uint8_t>& gnd)
+{
+    std::vector<uint8_t> out;
+    for (const std::vector<uint8_t>* part : {&rsw, &gat})
+    {
+        const uint32_t length = static_cast<uint32_t>(part->size());
+        for (int shift = 0; shift < 32; shift += 8)
+            out.push_back(static_cast<uint8_t>(length >> shift));
+        out.insert(out.end(), part->begin(), part->end());
+    }
+    out.insert(out.end(), gnd.begin(), gnd.end());
+    return out;
+}
+
+void SeedWorldLoad()
+{
+    fixtures::RswFile world;
+    world.groundFile = "fuzzmap.gnd";
+    world.attrFile = "fuzzmap.gat";
+    world.objects = {fixtures::RswModelObject(fixtures::RswModel{}, world), fixtures::RswEffectObject("torch", 47)};
+    fixtures::GndFile ground;
+    ground.width = 2;
+    ground.height = 2;
+    ground.textures = {"grass.bmp"};
+    ground.lightmaps = 1;
+    ground.lightmapBytes = {std::vector<uint8_t>(256, 0x80)};
+    ground.faces = {fixtures::GndFace{}};
+    ground.cells.resize(4);
+    for (fixtures::GndCell& cell : ground.cells)
+        cell.face[0] = 0;
+    const std::vector<int32_t> open(16, 0);
+    Seed("world_load", "map", MapParts(fixtures::RswBytes(world), fixtures::GatBytes(4, 4, open), fixtures::GndBytes(ground)));
+    // The attribute map one cell short of the ground's size.
+    Seed("world_load", "sizes", MapParts(fixtures::RswBytes(world), fixtures::GatBytes(3, 4, std::vector<int32_t>(12, 0)),
+                                         fixtures::GndBytes(ground)));
+    fixtures::RswFile old = world;
+    old.major = 1;
+    old.minor = 2;
+    old.withBoxTree = false;
+    old.objects = {};
+    Seed("world_load", "no_attr", MapParts(fixtures::RswBytes(old), fixtures::GatBytes(4, 4, open), fixtures::GndBytes(ground)));
+}
+
 // A small gradient with a magenta corner, as the image tests use.
 std::vector<uint32_t> Gradient(int width, int height)
 {
@@ -766,6 +812,7 @@ int main(int argc, char** argv)
     SeedSprites();
     SeedImages();
     SeedMaps();
+    SeedWorldLoad();
     SeedModels();
     SeedStaticModels();
     SeedSounds();

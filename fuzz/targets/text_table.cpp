@@ -11,27 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace
-{
-
-// The disk base of the file layer, with the data folder the reader looks in.
-std::string DiskBase()
-{
-    const std::string base = FuzzWorkFolder("text_table");
-    std::error_code error;
-    if (base.empty() || (!std::filesystem::create_directories(base + "/data", error) && error))
-        return std::string();
-    g_fileMgr.RemoveAllPaks();
-    g_fileMgr.SetDiskBase(base);
-    g_readFolder = false;
-    return base;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const std::string folder = DiskBase();
+    static const std::string folder = FuzzDataDiskBase("text_table");
     // An empty file does not open, as with every file the client reads.
     if (folder.empty() || size == 0)
         return 0;

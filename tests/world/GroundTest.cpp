@@ -6,7 +6,7 @@
 #include "resource/CGndRes.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/RswWriter.h"
-#include "tests/world/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "world/C3dGround.h"
 #include "world/CWeatherMgr.h"
 

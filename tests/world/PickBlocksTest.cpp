@@ -1,5 +1,5 @@
 #include "resource/C3dAttr.h"
-#include "tests/world/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
 #include "world/CPickTree.h"

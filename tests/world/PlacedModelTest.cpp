@@ -1,6 +1,6 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "tests/3dlib/RenderTestRig.h"
-#include "tests/world/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
 #include "world/CWeatherMgr.h"
 

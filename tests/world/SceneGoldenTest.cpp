@@ -3,7 +3,7 @@
 #include "resource/C3dAttr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/GoldenFrame.h"
-#include "tests/world/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
 #include "world/CWeatherMgr.h"

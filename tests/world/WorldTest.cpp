@@ -419,6 +419,7 @@ TEST_F(WorldTest, TheVideoListRunsFirstEachTickAndIsClearedWithTheWorld)
     {
         std::vector<std::string>* log;
         explicit Videos(std::vector<std::string>* l) : log(l) {}
+        void Register(const std::string&, const Vec3f&) override {}
         void UpdateAll() override { log->push_back("videos"); }
         void Clear() override { log->push_back("clear"); }
     };

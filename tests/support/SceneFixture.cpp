@@ -1,4 +1,4 @@
-#include "tests/world/SceneFixture.h"
+#include "tests/support/SceneFixture.h"
 
 #include "3dlib/CTexMgr.h"
 
