@@ -248,6 +248,426 @@ bool Indices(const NRasterSampler& s, const NRasterTap& tap, const NRasterTriang
     return true;
 }
 
+// Blends a shaded pixel into the target (as the draw's blend kind says) and stores it.
+template <int kBlend>
+[[gnu::always_inline]] inline void WritePixel(const NRasterPipeline& p, uint8_t* dst, Color c)
+{
+    if constexpr (kBlend != kBlendOff)
+    {
+        const Color d = Unpack(p.target32 ? NPixel::Load(dst, 4) | p.targetAlpha
+                                          : NPixel::ToArgb(p.targetFormat, NPixel::Load(dst, p.targetBytes)));
+        if constexpr (kBlend == kBlendSrcAlpha)
+        {
+            const int ia = 255 - c.a;
+            c = Color{std::min(255, Mul(c.a, c.a) + Mul(d.a, ia)), std::min(255, Mul(c.r, c.a) + Mul(d.r, ia)),
+                      std::min(255, Mul(c.g, c.a) + Mul(d.g, ia)), std::min(255, Mul(c.b, c.a) + Mul(d.b, ia))};
+        }
+        else if constexpr (kBlend == kBlendAdd)
+            c = Color{std::min(255, Mul(c.a, 255) + Mul(d.a, 255)), std::min(255, Mul(c.r, 255) + Mul(d.r, 255)),
+                      std::min(255, Mul(c.g, 255) + Mul(d.g, 255)), std::min(255, Mul(c.b, 255) + Mul(d.b, 255))};
+        else if constexpr (kBlend == kBlendDestColor)
+            c = Color{Mul(c.a, d.a), Mul(c.r, d.r), Mul(c.g, d.g), Mul(c.b, d.b)};
+        else
+            c = Blend(p.srcBlend, p.destBlend, p.blendOp, c, d);
+    }
+    if (p.target32)
+        NPixel::Store(dst, 4, Pack(c));
+    else
+        NPixel::Store(dst, p.targetBytes, NPixel::FromArgb(p.targetFormat, Pack(c)));
+}
+
+// Pixels are shaded in runs of this many at a time.
+constexpr int kRun = 64;
+
+#if defined(__SSE2__)
+// Four packed A8R8G8B8 pixels at a time: the same integer sums as the scalar
+// helpers, channel by channel, in 16-bit lanes (two pixels to a register half).
+namespace wide
+{
+
+inline __m128i Low(__m128i x) { return _mm_unpacklo_epi8(x, _mm_setzero_si128()); }
+inline __m128i High(__m128i x) { return _mm_unpackhi_epi8(x, _mm_setzero_si128()); }
+
+// Div255 in 16-bit lanes: every intermediate stays below 65536 for x <= 65025.
+inline __m128i Div255(__m128i x)
+{
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i Mul16(__m128i a, __m128i b) { return Div255(_mm_mullo_epi16(a, b)); }
+
+inline __m128i Mul(__m128i a, __m128i b)
+{
+    return _mm_packus_epi16(Mul16(Low(a), Low(b)), Mul16(High(a), High(b)));
+}
+
+// Each pixel's alpha in all four of its lanes.
+inline __m128i SpreadAlpha(__m128i x16) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x16, 0xFF), 0xFF); }
+
+// One 32-bit value per pixel spread over the pixel's four 16-bit lanes: pixels 0 and 1
+// (low) or 2 and 3 (high). Values up to 256.
+inline void Spread(__m128i v32, __m128i& low, __m128i& high)
+{
+    __m128i v16 = _mm_packs_epi32(v32, v32);
+    v16 = _mm_unpacklo_epi16(v16, v16);
+    low = _mm_unpacklo_epi32(v16, v16);
+    high = _mm_unpackhi_epi32(v16, v16);
+}
+
+inline __m128i Load(const void* p) { return _mm_load_si128(static_cast<const __m128i*>(p)); }
+// Zeroes the elements of the last group of four from n on (the run's arrays are
+// worked on in whole groups).
+template <typename T>
+inline void ClearTail(T* p, int n)
+{
+    static_assert(sizeof(T) == 4);
+    // Written out: a loop here becomes a call to memset.
+    const int filled = n & 3;
+    if (filled == 0)
+        return;
+    T* group = p + (n & ~3);
+    group[3] = T{};
+    if (filled < 3)
+        group[2] = T{};
+    if (filled < 2)
+        group[1] = T{};
+}
+inline void Store(void* p, __m128i v) { _mm_store_si128(static_cast<__m128i*>(p), v); }
+
+// (top * (256 - fy) + bottom * fy + 32768) >> 16 with top and bottom below 65281, in
+// 16-bit lanes: top and bottom split into high and low bytes, each weighted on its own.
+inline __m128i BilerpHalf(__m128i c00, __m128i c10, __m128i c01, __m128i c11, __m128i fx, __m128i fy)
+{
+    const __m128i k256 = _mm_set1_epi16(256), kByte = _mm_set1_epi16(0xFF);
+    const __m128i ifx = _mm_sub_epi16(k256, fx), ify = _mm_sub_epi16(k256, fy);
+    const __m128i top = _mm_add_epi16(_mm_mullo_epi16(c00, ifx), _mm_mullo_epi16(c10, fx));
+    const __m128i bot = _mm_add_epi16(_mm_mullo_epi16(c01, ifx), _mm_mullo_epi16(c11, fx));
+    const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(top, 8), ify),
+                                     _mm_mullo_epi16(_mm_srli_epi16(bot, 8), fy));
+    const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(top, kByte), ify),
+                                     _mm_mullo_epi16(_mm_and_si128(bot, kByte), fy));
+    // (256 * hi + lo + 32768) >> 16, and hi + lo / 256 stays at most 65280.
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(lo, 8)), _mm_set1_epi16(128)), 8);
+}
+
+// Bilerp of four pixels; fx and fy are their weights in 1/256 as 32-bit values.
+inline __m128i Bilerp(__m128i p00, __m128i p10, __m128i p01, __m128i p11, __m128i fx, __m128i fy)
+{
+    __m128i fxl, fxh, fyl, fyh;
+    Spread(fx, fxl, fxh);
+    Spread(fy, fyl, fyh);
+    return _mm_packus_epi16(BilerpHalf(Low(p00), Low(p10), Low(p01), Low(p11), fxl, fyl),
+                            BilerpHalf(High(p00), High(p10), High(p01), High(p11), fxh, fyh));
+}
+
+// Colour and fog colour mixed by each pixel's fog factor (32-bit values, 255 keeps
+// the colour); alpha stays.
+inline __m128i Fog(__m128i c, __m128i fogColor, __m128i f)
+{
+    __m128i fl, fh;
+    Spread(f, fl, fh);
+    const __m128i k255 = _mm_set1_epi16(255);
+    const __m128i lo = Div255(_mm_add_epi16(_mm_mullo_epi16(Low(c), fl),
+                                            _mm_mullo_epi16(Low(fogColor), _mm_sub_epi16(k255, fl))));
+    const __m128i hi = Div255(_mm_add_epi16(_mm_mullo_epi16(High(c), fh),
+                                            _mm_mullo_epi16(High(fogColor), _mm_sub_epi16(k255, fh))));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(alpha, _mm_packus_epi16(lo, hi)), _mm_and_si128(alpha, c));
+}
+
+// The light map's colour plus its alpha times the colour (capped at 255); alpha stays.
+inline __m128i Lightmap(__m128i c, __m128i lm)
+{
+    const __m128i lo = _mm_add_epi16(Low(lm), Mul16(Low(c), SpreadAlpha(Low(lm))));
+    const __m128i hi = _mm_add_epi16(High(lm), Mul16(High(c), SpreadAlpha(High(lm))));
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    return _mm_or_si128(_mm_andnot_si128(alpha, _mm_packus_epi16(lo, hi)), _mm_and_si128(alpha, c));
+}
+
+// Source times its alpha plus destination times the inverse alpha, capped at 255.
+inline __m128i BlendSrcAlpha(__m128i c, __m128i d)
+{
+    const __m128i k255 = _mm_set1_epi16(255);
+    const __m128i al = SpreadAlpha(Low(c)), ah = SpreadAlpha(High(c));
+    const __m128i lo = _mm_add_epi16(Mul16(Low(c), al), Mul16(Low(d), _mm_sub_epi16(k255, al)));
+    const __m128i hi = _mm_add_epi16(Mul16(High(c), ah), Mul16(High(d), _mm_sub_epi16(k255, ah)));
+    return _mm_packus_epi16(lo, hi);
+}
+
+} // namespace wide
+
+// The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
+// are read and the texels written up to n rounded up to four.
+void BilinearRun(const NRasterSampler& s, const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
+                 int n, uint32_t* out)
+{
+    alignas(16) int32_t x0[kRun], x1[kRun], y0[kRun], y1[kRun], fx[kRun], fy[kRun];
+
+    // The two texel indices of each pixel along one axis, mapped into the level with
+    // the loop for the axis's mode chosen once.
+    auto axis = [n](uint32_t mode, int32_t mask, int32_t size, const int32_t* f, int32_t* a0, int32_t* a1,
+                    int32_t* weight)
+    {
+        for (int i = 0; i < n; ++i)
+            weight[i] = f[i] & 255;
+        if (mask >= 0 || mode == D3DTADDRESS_CLAMP)
+        {
+            // Four at a time: wrap by mask, or clamp to 0..size-1.
+            const __m128i vmask = _mm_set1_epi32(mask), last = _mm_set1_epi32(size - 1), one = _mm_set1_epi32(1);
+            auto clamp = [&](__m128i t)
+            {
+                t = _mm_andnot_si128(_mm_srai_epi32(t, 31), t);
+                const __m128i over = _mm_cmpgt_epi32(t, last);
+                return _mm_or_si128(_mm_and_si128(over, last), _mm_andnot_si128(over, t));
+            };
+            for (int i = 0; i < n; i += 4)
+            {
+                const __m128i t = _mm_srai_epi32(wide::Load(f + i), 8), u = _mm_add_epi32(t, one);
+                wide::Store(a0 + i, mask >= 0 ? _mm_and_si128(t, vmask) : clamp(t));
+                wide::Store(a1 + i, mask >= 0 ? _mm_and_si128(u, vmask) : clamp(u));
+            }
+        }
+        else
+            for (int i = 0; i < n; ++i)
+            {
+                a0[i] = AddressAxis(mode, mask, f[i] >> 8, size);
+                a1[i] = AddressAxis(mode, mask, (f[i] >> 8) + 1, size);
+            }
+    };
+    axis(s.addressU, l.maskU, l.width, fu, x0, x1, fx);
+    axis(s.addressV, l.maskV, l.height, fv, y0, y1, fy);
+    alignas(16) uint32_t c00[kRun], c10[kRun], c01[kRun], c11[kRun];
+    const bool border = (l.maskU < 0 && s.addressU == D3DTADDRESS_BORDER) ||
+                        (l.maskV < 0 && s.addressV == D3DTADDRESS_BORDER);
+    if (border)
+        for (int i = 0; i < n; ++i)
+        {
+            c00[i] = Texel(s, l, x0[i], y0[i]);
+            c10[i] = Texel(s, l, x1[i], y0[i]);
+            c01[i] = Texel(s, l, x0[i], y1[i]);
+            c11[i] = Texel(s, l, x1[i], y1[i]);
+        }
+    else
+    {
+        const size_t width = static_cast<size_t>(l.width);
+        for (int i = 0; i < n; ++i)
+        {
+            const uint32_t* r0 = l.texels + static_cast<size_t>(y0[i]) * width;
+            const uint32_t* r1 = l.texels + static_cast<size_t>(y1[i]) * width;
+            c00[i] = r0[x0[i]];
+            c10[i] = r0[x1[i]];
+            c01[i] = r1[x0[i]];
+            c11[i] = r1[x1[i]];
+        }
+    }
+    for (uint32_t* c : {c00, c10, c01, c11})
+        wide::ClearTail(c, n);
+    wide::ClearTail(fx, n);
+    wide::ClearTail(fy, n);
+    for (int i = 0; i < n; i += 4)
+        wide::Store(out + i, wide::Bilerp(wide::Load(c00 + i), wide::Load(c10 + i), wide::Load(c01 + i),
+                                          wide::Load(c11 + i), wide::Load(fx + i), wide::Load(fy + i)));
+}
+
+// What a run of pixels needs from the triangle walk: their depth and perspective
+// weights, the bilinear indices of each stage where they could be worked out (else
+// null) and where the run lies.
+struct Run
+{
+    uint8_t* row;
+    float* depthRow;
+    int32_t x;
+    int n;
+    const float *zs, *p0s, *p1s, *p2s, *sums;
+    const int32_t *fu[2], *fv[2];
+};
+
+// Shades a run of a specialised draw four pixels at a time; returns the pixels written.
+template <int kCombine, int kBlend>
+uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run& r)
+{
+    const int n = r.n, n4 = (n + 3) & ~3;
+    alignas(16) uint8_t live[kRun];
+    int alive = 0;
+    if (p.depthTest)
+    {
+        const float* depth = r.depthRow + r.x;
+        if (p.zFunc == D3DCMP_LESSEQUAL)
+            for (int i = 0; i < n; ++i)
+                alive += live[i] = r.zs[i] <= depth[i];
+        else
+            for (int i = 0; i < n; ++i)
+                alive += live[i] = Compare(p.zFunc, r.zs[i], depth[i]);
+        if (alive == 0)
+            return 0;
+    }
+    else
+        for (int i = 0; i < kRun; i += 16)
+            wide::Store(live + i, _mm_set1_epi8(1));
+
+    // The texels of each stage.
+    alignas(16) uint32_t tex[2][kRun];
+    constexpr int kTextures = kCombine == kCombineLightmap ? 2 : 1;
+    for (int s = 0; s < kTextures; ++s)
+    {
+        if (r.fu[s])
+        {
+            BilinearRun(p.samplers[s], p.samplers[s].levels[t.taps[s].level0], r.fu[s], r.fv[s], n, tex[s]);
+            continue;
+        }
+        const int set = p.texSet[s];
+        for (int i = 0; i < n; ++i)
+        {
+            const float u = r.p0s[i] * t.u[set][0] + r.p1s[i] * t.u[set][1] + r.p2s[i] * t.u[set][2];
+            const float v = r.p0s[i] * t.v[set][0] + r.p1s[i] * t.v[set][1] + r.p2s[i] * t.v[set][2];
+            tex[s][i] = live[i] ? SampleTap(p.samplers[s], t.taps[s], u, v) : 0;
+        }
+        wide::ClearTail(tex[s], n);
+    }
+
+    // The stages.
+    alignas(16) uint32_t color[kRun];
+    if constexpr (kCombine == kCombineSelect)
+        std::memcpy(color, tex[0], sizeof(uint32_t) * static_cast<size_t>(n4));
+    else
+    {
+        alignas(16) uint32_t diffuse[kRun];
+        if (t.flatDiffuse)
+        {
+            const uint32_t d = Pack(Color{t.diffuse[0][0], t.diffuse[0][1], t.diffuse[0][2], t.diffuse[0][3]});
+            for (int i = 0; i < n4; ++i)
+                diffuse[i] = d;
+        }
+        else
+        {
+            for (int i = 0; i < n; ++i)
+            {
+                const Weights w{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]};
+                diffuse[i] = Pack(Color{Lerp8(w, t.diffuse[0][0], t.diffuse[1][0], t.diffuse[2][0]),
+                                        Lerp8(w, t.diffuse[0][1], t.diffuse[1][1], t.diffuse[2][1]),
+                                        Lerp8(w, t.diffuse[0][2], t.diffuse[1][2], t.diffuse[2][2]),
+                                        Lerp8(w, t.diffuse[0][3], t.diffuse[1][3], t.diffuse[2][3])});
+            }
+            wide::ClearTail(diffuse, n);
+        }
+        for (int i = 0; i < n4; i += 4)
+        {
+            __m128i c = wide::Mul(wide::Load(tex[0] + i), wide::Load(diffuse + i));
+            if constexpr (kCombine == kCombineLightmap)
+                c = wide::Lightmap(c, wide::Load(tex[1] + i));
+            wide::Store(color + i, c);
+        }
+    }
+    if (p.alphaTest)
+    {
+        alive = 0;
+        for (int i = 0; i < n; ++i)
+            alive += live[i] = live[i] && p.alphaPass[color[i] >> 24];
+        if (alive == 0)
+            return 0;
+    }
+    else if (!p.depthTest)
+        alive = n;
+
+    if (p.fog)
+    {
+        alignas(16) int32_t f[kRun];
+        if (p.tableFog)
+        {
+            const float range = p.fogEnd - p.fogStart;
+            const __m128 one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps(), end = _mm_set1_ps(p.fogEnd);
+            const __m128 vrange = _mm_set1_ps(range), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+            for (int i = 0; i < n4; i += 4)
+            {
+                __m128 wv = one;
+                if (t.perspective)
+                {
+                    const __m128 sum = i + 4 <= n ? _mm_load_ps(r.sums + i) : one;
+                    const __m128 positive = _mm_cmpgt_ps(sum, zero);
+                    wv = _mm_or_ps(_mm_and_ps(positive, _mm_div_ps(one, sum)), _mm_andnot_ps(positive, one));
+                }
+                const __m128 ft = range != 0.0f ? _mm_div_ps(_mm_sub_ps(end, wv), vrange) : one;
+                // ft < 0 ? 0 : (1 < ft ? 1 : ft), as std::clamp
+                const __m128 below = _mm_cmplt_ps(ft, zero), above = _mm_cmplt_ps(one, ft);
+                const __m128 clamped = _mm_andnot_ps(below, _mm_or_ps(_mm_and_ps(above, one), _mm_andnot_ps(above, ft)));
+                wide::Store(f + i, _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, k255), half)));
+            }
+            // The last group's missing pixels were given a sum of one; their own are
+            // set here.
+            for (int i = n & ~3; i < n; ++i)
+            {
+                const float wv = t.perspective && r.sums[i] > 0.0f ? 1.0f / r.sums[i] : 1.0f;
+                const float ft = range != 0.0f ? (p.fogEnd - wv) / range : 1.0f;
+                f[i] = static_cast<int>(std::clamp(ft, 0.0f, 1.0f) * 255.0f + 0.5f);
+            }
+        }
+        else if (t.flatFog)
+            for (int i = 0; i < n4; ++i)
+                f[i] = t.fog[0];
+        else
+        {
+            for (int i = 0; i < n; ++i)
+                f[i] = Lerp8(Weights{r.p0s[i], r.p1s[i], r.p2s[i], r.sums[i]}, t.fog[0], t.fog[1], t.fog[2]);
+            wide::ClearTail(f, n);
+        }
+        const __m128i fogColor = _mm_set1_epi32(static_cast<int>(Pack(p.fogColor)));
+        for (int i = 0; i < n4; i += 4)
+            wide::Store(color + i, wide::Fog(wide::Load(color + i), fogColor, wide::Load(f + i)));
+    }
+
+    if (p.target32 && kBlend != kBlendGeneric)
+    {
+        const __m128i destAlpha = _mm_set1_epi32(static_cast<int>(p.targetAlpha));
+        uint32_t* out = reinterpret_cast<uint32_t*>(r.row) + r.x;
+        for (int i = 0; i < n; i += 4)
+        {
+            const int m = std::min(4, n - i);
+            const int mask = live[i] | (m > 1 ? live[i + 1] << 1 : 0) | (m > 2 ? live[i + 2] << 2 : 0) |
+                             (m > 3 ? live[i + 3] << 3 : 0);
+            if (mask == 0)
+                continue;
+            __m128i c = wide::Load(color + i);
+            if constexpr (kBlend != kBlendOff)
+            {
+                alignas(16) uint32_t dst[4] = {0, 0, 0, 0};
+                std::memcpy(dst, out + i, sizeof(uint32_t) * static_cast<size_t>(m));
+                const __m128i d = _mm_or_si128(wide::Load(dst), destAlpha);
+                if constexpr (kBlend == kBlendSrcAlpha)
+                    c = wide::BlendSrcAlpha(c, d);
+                else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
+                    c = _mm_adds_epu8(c, d);
+                else
+                    c = wide::Mul(c, d);
+            }
+            if (mask == 15)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), c);
+            else
+            {
+                alignas(16) uint32_t lanes[4];
+                wide::Store(lanes, c);
+                for (int k = 0; k < m; ++k)
+                    if (live[i + k])
+                        out[i + k] = lanes[k];
+            }
+        }
+    }
+    else
+        for (int i = 0; i < n; ++i)
+        {
+            if (!live[i])
+                continue;
+            WritePixel<kBlend>(p, r.row + static_cast<size_t>(r.x + i) * static_cast<size_t>(p.targetBytes),
+                               Unpack(color[i]));
+        }
+    if (p.depthWrite)
+        for (int i = 0; i < n; ++i)
+            if (live[i])
+                r.depthRow[r.x + i] = r.zs[i];
+    return static_cast<uint64_t>(alive);
+}
+#endif
+
 template <int kCombine, int kBlend>
 uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int32_t x0, int32_t x1)
 {
@@ -269,7 +689,6 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
     // Depth and perspective weights for a run of pixels at a time, four at once where
     // the processor has SSE2. The edge values go through double, exact while they stay
     // below 2^52; beyond that each is converted on its own.
-    constexpr int kRun = 64;
     alignas(16) float zs[kRun], p0s[kRun], p1s[kRun], p2s[kRun], sums[kRun];
     alignas(16) int32_t fu0[kRun], fv0[kRun], fu1[kRun], fv1[kRun];
     constexpr int64_t kExact = int64_t{1} << 52;
@@ -341,6 +760,17 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
                             Indices(p.samplers[0], t.taps[0], t, set0, n, p0s, p1s, p2s, fu0, fv0);
         const bool fixed1 = kCombine == kCombineLightmap &&
                             Indices(p.samplers[1], t.taps[1], t, set1, n, p0s, p1s, p2s, fu1, fv1);
+#if defined(__SSE2__)
+        if constexpr (kCombine != kCombineGeneric)
+        {
+            for (int32_t* f : {fu0, fv0, fu1, fv1})
+                wide::ClearTail(f, n);
+            const Run r{row, depthRow, run, n, zs, p0s, p1s, p2s, sums, {fixed0 ? fu0 : nullptr, fixed1 ? fu1 : nullptr},
+                        {fv0, fv1}};
+            written += ShadeRun<kCombine, kBlend>(p, t, r);
+            continue;
+        }
+#endif
 
         for (int i = 0; i < n; ++i)
         {
@@ -456,34 +886,7 @@ uint64_t Span(const NRasterPipeline& p, const NRasterTriangle& t, int32_t y, int
                 c.b = Lerp(c.b, p.fogColor.b, f);
             }
 
-            uint8_t* dst = row + static_cast<size_t>(x) * static_cast<size_t>(p.targetBytes);
-            if constexpr (kBlend != kBlendOff)
-            {
-                const Color d =
-                    Unpack(p.target32 ? NPixel::Load(dst, 4) | p.targetAlpha
-                                      : NPixel::ToArgb(p.targetFormat, NPixel::Load(dst, p.targetBytes)));
-                if constexpr (kBlend == kBlendSrcAlpha)
-                {
-                    const int ia = 255 - c.a;
-                    c = Color{std::min(255, Mul(c.a, c.a) + Mul(d.a, ia)),
-                              std::min(255, Mul(c.r, c.a) + Mul(d.r, ia)),
-                              std::min(255, Mul(c.g, c.a) + Mul(d.g, ia)),
-                              std::min(255, Mul(c.b, c.a) + Mul(d.b, ia))};
-                }
-                else if constexpr (kBlend == kBlendAdd)
-                    c = Color{std::min(255, Mul(c.a, 255) + Mul(d.a, 255)),
-                              std::min(255, Mul(c.r, 255) + Mul(d.r, 255)),
-                              std::min(255, Mul(c.g, 255) + Mul(d.g, 255)),
-                              std::min(255, Mul(c.b, 255) + Mul(d.b, 255))};
-                else if constexpr (kBlend == kBlendDestColor)
-                    c = Color{Mul(c.a, d.a), Mul(c.r, d.r), Mul(c.g, d.g), Mul(c.b, d.b)};
-                else
-                    c = Blend(p.srcBlend, p.destBlend, p.blendOp, c, d);
-            }
-            if (p.target32)
-                NPixel::Store(dst, 4, Pack(c));
-            else
-                NPixel::Store(dst, p.targetBytes, NPixel::FromArgb(p.targetFormat, Pack(c)));
+            WritePixel<kBlend>(p, row + static_cast<size_t>(x) * static_cast<size_t>(p.targetBytes), c);
             if (p.depthWrite)
                 depthRow[x] = z;
             ++written;
