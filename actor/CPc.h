@@ -1,11 +1,120 @@
 #pragma once
 
 #include "actor/CGameActor.h"
+#include "world/SCharacterLook.h"
 
-// A player character.
+#include <cstdint>
+#include <string>
+
+// A player character: a body drawn in up to nine layers from the look the server gives
+// (hair, equipment, palettes, garment), each layer's sprite and action names built from
+// the look values they depend on.
 class CPc : public CGameActor
 {
 public:
+    // The layers of a composed character, back to front by default.
+    enum Layer
+    {
+        LAYER_BODY = 0,
+        LAYER_HEAD = 1,
+        LAYER_HEADGEAR2 = 2,
+        LAYER_HEADGEAR3 = 3,
+        LAYER_HEADGEAR4 = 4,
+        LAYER_WEAPON = 5,
+        LAYER_WEAPON_GLOW = 6,
+        LAYER_SHIELD = 7,
+        LAYER_ROBE = 8,
+        kLayerCount = 9
+    };
+
+    enum PcMessage
+    {
+        MSG_VALUE4_NEGATIVE = 21,   // (34): sent to itself when value 4 goes below 0
+        MSG_VALUE4_SET = 118,       // (0): sent to itself when value 4 is 0 or more
+        MSG_MOUNT_ON = 105,         // mount or sprite variant switched on: rebuild the look
+        MSG_MOUNT_OFF = 106,        // switched off: rebuild the look
+    };
+
+    // The names a character is drawn with; empty: the layer or palette is not drawn.
+    struct SpriteNames
+    {
+        std::string act[kLayerCount];
+        std::string spr[kLayerCount];
+        std::string bodyPalette;
+        std::string hairPalette;
+        std::string layerOffsets;
+        bool operator==(const SpriteNames&) const = default;
+    };
+
     CPc();
     ~CPc() override = default;
+
+    void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
+                 const CMsgPayload* payload = nullptr) override;
+
+    // ---- Look setters: each stores one value and rebuilds the names that depend on it.
+    void SetHairStyle(int hairStyle);
+    void SetWeaponPair(int weapon, int leftHand);
+    void SetWeapon(int weapon, int leftHand = 0) { SetWeaponPair(weapon, leftHand); }
+    void SetShield(int shield);
+    void SetHeadgearLayer2(int headgear);
+    void SetHeadgearLayer3(int headgear);
+    virtual void SetHeadgearLayer4(int headgear);
+    virtual void SetAuxValue(int value) { m_auxValue = value; }
+    void SetLookKind9(int value) { m_look.lookKind9 = value; }
+    void SetBodyPalette(int palette);
+    void SetHairPalette(int palette);
+    void SetRobe(int robe, int unused = 0);
+    // With rebuild, the body's sprite and palette names follow the new style.
+    void SetBodyStyle(int bodyStyle, bool rebuild = true);
+    // The value the sprite-job choice reads; messages 105/106 then rebuild the look.
+    void SetSpriteVariant(int value);
+    virtual void SetMountFlag(int value);
+
+    // ---- Rebuilders after a job or hair change.
+    // Every layer's sprite and action names and the layer offsets (all follow the job);
+    // a transformed character loads the monster act and sprite of its look job instead.
+    void RebuildBodySpriteName();
+    void RebuildHairPalette();
+    void RebuildBodyPalette();
+    // The headgear layers, which are fitted over the hair.
+    void RefreshHairDependentHeadgear();
+    // All of the above, as an entry or a mount change needs.
+    void RebuildLook();
+
+    // ---- Values read by the snapshot, the character windows and the drawing.
+    // The whole look, with the actor's base job and sex.
+    SCharacterLook GetLook() const;
+    const SpriteNames& GetSpriteNames() const { return m_names; }
+    int GetBodyStyle() const { return m_look.bodyStyle; }
+    int GetSpriteVariant() const { return m_spriteVariant; }
+    int GetMountFlag() const { return m_mountFlag; }
+    int GetAuxValue() const { return m_auxValue; }
+    int GetValue4() const { return m_value4; }
+    uint32_t GetValue4Bits() const { return m_value4Bits; }
+
+    void SetValue4(int value) override;
+    void SetValue4AndBits(int value, uint32_t bits) override;
+
+protected:
+    void ApplyLook(const SActorAppearance& appearance) override;
+
+private:
+    // The job the layers are named for: the sprite job, with the character's own sex.
+    int NameJob() const { return GetSpriteJob(); }
+    void RebuildHead();
+    void RebuildHeadgear(int layer);
+    void RebuildWeapon();
+    void RebuildShield();
+    void RebuildRobe();
+    void RebuildBody();
+    void SetLayer(int layer, std::string act, std::string spr);
+
+    SCharacterLook m_look;
+    SpriteNames m_names;
+    int32_t m_spriteVariant = 0;
+    int32_t m_mountFlag = 0;
+    int32_t m_auxValue = 0;
+    int32_t m_value4 = 0;
+    uint32_t m_value4Bits = 0;
 };

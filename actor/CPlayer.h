@@ -8,4 +8,8 @@ class CPlayer : public CPc
 public:
     CPlayer() = default;
     ~CPlayer() override = default;
+
+    // Takes the player's identity, job and look from the session, as a new world sets up
+    // its player.
+    void SetupFromSession();
 };

@@ -294,7 +294,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"tipList.arabicInterfaceTest", "U2"},
         {"strEffect.textureLoader", "E0"},
         {"session.itemViewLookup", "GM4"},
-        {"worldHooks.setupPlayer", "AC3"},
         {"worldHooks.deleteAllEffects", "E0"},
         {"worldHooks.renderEffects", "E0"},
         {"worldHooks.drawRouteOnGround", "MP1"},

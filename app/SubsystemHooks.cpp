@@ -5,6 +5,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
 #include "actor/CActorSkillEffectHost.h"
+#include "actor/CActorSnapshotHost.h"
 #include "actor/CPlayer.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
@@ -71,6 +72,10 @@ void WireWorld()
     CAttrPathMapLoader::Install();
     // A world made by the game mode gets a CPlayer as its local player.
     g_worldHooks.makePlayer = [] { return new CPlayer; };
+    g_worldHooks.setupPlayer = [](CGameObject& player) {
+        if (auto* own = dynamic_cast<CPlayer*>(&player))
+            own->SetupFromSession();
+    };
     // Objects removed while their quads were queued are destroyed once the renderer
     // has drawn the frame.
     g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
@@ -100,6 +105,9 @@ void WireActors()
     // The session's skill effects ask the actors through this host.
     static CActorSkillEffectHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);
+    // A restored replay snapshot hands the mount flag to the game mode's player.
+    static CActorSnapshotHost snapshotHost;
+    g_sessionMgr.SetSnapshotHost(&snapshotHost);
 }
 
 void WireSession()

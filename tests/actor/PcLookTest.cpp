@@ -1,0 +1,282 @@
+#include "actor/CPc.h"
+#include "actor/SActorEntryInfo.h"
+#include "tests/actor/RecordingPcSpriteNames.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The names of a character by field, so two sets of names can be compared by field.
+std::vector<std::pair<std::string, std::string>> Fields(const CPc::SpriteNames& n)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (int layer = 0; layer < CPc::kLayerCount; ++layer)
+    {
+        out.emplace_back("act" + std::to_string(layer), n.act[layer]);
+        out.emplace_back("spr" + std::to_string(layer), n.spr[layer]);
+    }
+    out.emplace_back("bodyPalette", n.bodyPalette);
+    out.emplace_back("hairPalette", n.hairPalette);
+    out.emplace_back("layerOffsets", n.layerOffsets);
+    return out;
+}
+
+std::set<std::string> Changed(const CPc::SpriteNames& before, const CPc::SpriteNames& after)
+{
+    std::set<std::string> changed;
+    const auto a = Fields(before);
+    const auto b = Fields(after);
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].second != b[i].second)
+            changed.insert(a[i].first);
+    return changed;
+}
+
+class PcLookTest : public ::testing::Test
+{
+protected:
+    // A character of job 1 wearing something in every slot.
+    void SetUp() override
+    {
+        SActorEntryInfo entry;
+        entry.aid = 7;
+        entry.job = 1;
+        entry.sex = 1;
+        entry.headStyle = 3;
+        entry.weapon = 2;
+        entry.shield = 4;
+        entry.accessory1 = 10;
+        entry.accessory2 = 11;
+        entry.accessory3 = 12;
+        entry.headPalette = 2;
+        entry.bodyPalette = 3;
+        entry.robe = 5;
+        entry.bodyStyle = 1;
+        pc.SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, 0, 0, 0, &entry);
+    }
+
+    RecordingPcSpriteNames names;
+    CPc pc;
+};
+
+TEST_F(PcLookTest, AnEntrySetsTheWholeLookAndNamesEveryLayerButTheGlow)
+{
+    const SCharacterLook look = pc.GetLook();
+    EXPECT_EQ(look.job, 1);
+    EXPECT_EQ(look.sex, 1);
+    EXPECT_EQ(look.hairStyle, 3);
+    EXPECT_EQ(look.headgear[2], 12);
+    EXPECT_EQ(look.robe, 5);
+    EXPECT_EQ(pc.GetBodyStyle(), 1);
+    const CPc::SpriteNames& n = pc.GetSpriteNames();
+    EXPECT_EQ(n.act[CPc::LAYER_BODY], "body:0:1:1:1");
+    EXPECT_EQ(n.spr[CPc::LAYER_HEAD], "head:1:1:1:3");
+    EXPECT_EQ(n.spr[CPc::LAYER_HEADGEAR3], "headgear:1:1:1:11");
+    EXPECT_EQ(n.spr[CPc::LAYER_WEAPON], "weapon:1:1:1:2");
+    EXPECT_EQ(n.spr[CPc::LAYER_SHIELD], "shield:1:1:1:4");
+    EXPECT_EQ(n.spr[CPc::LAYER_ROBE], "robe:1:1:1:5");
+    EXPECT_EQ(n.bodyPalette, "bodypal:1:1:3:1");
+    EXPECT_EQ(n.hairPalette, "hairpal:3:1:1:2");
+    EXPECT_EQ(n.layerOffsets, "imf:1:1:0:0");
+    EXPECT_TRUE(n.spr[CPc::LAYER_WEAPON_GLOW].empty());
+}
+
+TEST_F(PcLookTest, EachSetterChangesExactlyTheNamesThatFollowIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CPc&)> set;
+        std::set<std::string> changed;
+    };
+    const std::vector<Case> cases = {
+        {"hair style", [](CPc& p) { p.SetHairStyle(6); }, {"act1", "spr1"}},
+        {"weapon pair", [](CPc& p) { p.SetWeaponPair(8, 9); }, {"act5", "spr5"}},
+        {"weapon", [](CPc& p) { p.SetWeapon(8); }, {"act5", "spr5"}},
+        {"shield", [](CPc& p) { p.SetShield(6); }, {"act7", "spr7"}},
+        {"headgear 2", [](CPc& p) { p.SetHeadgearLayer2(20); }, {"act2", "spr2"}},
+        {"headgear 3", [](CPc& p) { p.SetHeadgearLayer3(20); }, {"act3", "spr3"}},
+        {"headgear 4", [](CPc& p) { p.SetHeadgearLayer4(20); }, {"act4", "spr4"}},
+        {"look kind 9", [](CPc& p) { p.SetLookKind9(4); }, {}},
+        {"aux value", [](CPc& p) { p.SetAuxValue(4); }, {}},
+        {"body palette", [](CPc& p) { p.SetBodyPalette(7); }, {"bodyPalette"}},
+        {"hair palette", [](CPc& p) { p.SetHairPalette(7); }, {"hairPalette"}},
+        {"robe", [](CPc& p) { p.SetRobe(9, 0); }, {"act8", "spr8"}},
+        {"body style", [](CPc& p) { p.SetBodyStyle(2, true); }, {"act0", "spr0", "bodyPalette"}},
+        {"body style kept", [](CPc& p) { p.SetBodyStyle(2, false); }, {}},
+        {"sprite variant", [](CPc& p) { p.SetSpriteVariant(1); }, {}},
+        {"mount flag", [](CPc& p) { p.SetMountFlag(1); }, {}},
+        {"headgear taken off", [](CPc& p) { p.SetHeadgearLayer2(0); }, {"act2", "spr2"}},
+        {"unknown headgear", [](CPc& p) { p.SetHeadgearLayer3(RecordingPcSpriteNames::kKnownIds + 1); },
+         {"act3", "spr3"}},
+        {"negative shield", [](CPc& p) { p.SetShield(-5); }, {"act7", "spr7"}},
+        {"hair palette 0", [](CPc& p) { p.SetHairPalette(0); }, {"hairPalette"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const CPc::SpriteNames before = pc.GetSpriteNames();
+        c.set(pc);
+        EXPECT_EQ(Changed(before, pc.GetSpriteNames()), c.changed);
+        pc.RebuildLook();
+        // Put the look back for the next case.
+        SetUp();
+    }
+}
+
+TEST_F(PcLookTest, ValuesTheTablesDoNotKnowDrawNoLayer)
+{
+    pc.SetHeadgearLayer2(0);
+    pc.SetHeadgearLayer3(RecordingPcSpriteNames::kKnownIds + 1);
+    pc.SetShield(-5);
+    pc.SetHairStyle(-1);
+    pc.SetHairPalette(0);
+    const CPc::SpriteNames& n = pc.GetSpriteNames();
+    for (int layer : {CPc::LAYER_HEADGEAR2, CPc::LAYER_HEADGEAR3, CPc::LAYER_SHIELD, CPc::LAYER_HEAD})
+    {
+        EXPECT_TRUE(n.act[layer].empty()) << layer;
+        EXPECT_TRUE(n.spr[layer].empty()) << layer;
+    }
+    EXPECT_TRUE(n.hairPalette.empty());
+}
+
+TEST_F(PcLookTest, RebuildersFollowAJobChangeOnlyInWhatTheyRebuild)
+{
+    pc.SetJob(2);
+    const CPc::SpriteNames before = pc.GetSpriteNames();
+    pc.RebuildBodyPalette();
+    EXPECT_EQ(Changed(before, pc.GetSpriteNames()), std::set<std::string>{"bodyPalette"});
+    pc.RebuildHairPalette();
+    EXPECT_EQ(pc.GetSpriteNames().hairPalette, "hairpal:3:2:1:2");
+    const CPc::SpriteNames palettes = pc.GetSpriteNames();
+    pc.RebuildBodySpriteName();
+    const std::set<std::string> all = {"act0", "spr0", "act1", "spr1", "act2", "spr2", "act3",        "spr3",
+                                       "act4", "spr4", "act5", "spr5", "act7", "spr7", "act8",        "spr8",
+                                       "layerOffsets"};
+    EXPECT_EQ(Changed(palettes, pc.GetSpriteNames()), all);
+    // Nothing of the hair's headgear depends on the job rebuild above.
+    const CPc::SpriteNames rebuilt = pc.GetSpriteNames();
+    pc.RefreshHairDependentHeadgear();
+    EXPECT_EQ(pc.GetSpriteNames(), rebuilt);
+}
+
+TEST_F(PcLookTest, MountMessagesRenameTheLayersForTheMountedJob)
+{
+    pc.SetMountFlag(1);
+    EXPECT_EQ(pc.GetSpriteNames().spr[CPc::LAYER_BODY], "body:1:1:1:1");
+    pc.SendMsg(nullptr, CPc::MSG_MOUNT_ON);
+    const int mounted = pc.GetSpriteJob();
+    EXPECT_NE(mounted, 1);
+    EXPECT_EQ(pc.GetSpriteNames().spr[CPc::LAYER_BODY], "body:1:" + std::to_string(mounted) + ":1:1");
+    EXPECT_EQ(pc.GetSpriteNames().spr[CPc::LAYER_ROBE], "robe:1:" + std::to_string(mounted) + ":1:5m");
+
+    pc.SetMountFlag(0);
+    pc.SendMsg(nullptr, CPc::MSG_MOUNT_OFF);
+    EXPECT_EQ(pc.GetSpriteNames().spr[CPc::LAYER_BODY], "body:1:1:1:1");
+
+    // The sprite variant counts as a mount as well, until it is cleared.
+    pc.SetSpriteVariant(2);
+    pc.SendMsg(nullptr, CPc::MSG_MOUNT_ON);
+    EXPECT_EQ(pc.GetSpriteJob(), mounted);
+    pc.SetSpriteVariant(0);
+    pc.SendMsg(nullptr, CPc::MSG_MOUNT_OFF);
+    EXPECT_EQ(pc.GetSpriteJob(), 1);
+}
+
+TEST_F(PcLookTest, ATransformedCharacterLoadsTheMonsterOfItsLookJob)
+{
+    pc.SetTransformJob(1002, 0);
+    pc.RebuildBodySpriteName();
+    EXPECT_EQ(pc.GetDisguiseJob(), 1002);
+    EXPECT_EQ(names.monsterAsks, (std::vector<int>{1002, 1002}));
+    names.monsterAsks.clear();
+    pc.SetTransformJob(-1, 0);
+    pc.RebuildBodySpriteName();
+    EXPECT_TRUE(names.monsterAsks.empty());
+}
+
+TEST_F(PcLookTest, Value4SendsItsMessageAndTheBitsAreKept)
+{
+    pc.SetValue4AndBits(-3, 0x40);
+    EXPECT_EQ(pc.GetValue4(), -3);
+    EXPECT_EQ(pc.GetValue4Bits(), 0x40u);
+    pc.SetValue4(5);
+    EXPECT_EQ(pc.GetValue4(), 5);
+    EXPECT_EQ(pc.GetValue4Bits(), 0x40u);
+    EXPECT_EQ(CPc().GetAuxValue(), 0);
+}
+
+} // namespace
+
+#include "actor/ActorHooks.h"
+#include "actor/CActorSnapshotHost.h"
+#include "actor/CPlayer.h"
+#include "session/CSessionMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+namespace
+{
+
+TEST(PlayerSetupTest, TheSessionGivesThePlayerItsIdentityJobAndLook)
+{
+    RecordingPcSpriteNames names;
+    CSessionMgr& s = g_sessionMgr;
+    s.m_accountId = 2001;
+    s.m_charId = 3001;
+    s.m_jobId = 4;
+    s.m_sexValue = 1;
+    s.m_headStyle = 6;
+    s.m_headPalette = 2;
+    s.m_bodyPalette = 3;
+    s.m_robeId = 5;
+    CPlayer player;
+    player.SetupFromSession();
+    EXPECT_EQ(player.aid, 2001);
+    EXPECT_EQ(player.gid, 3001);
+    const SCharacterLook look = player.GetLook();
+    EXPECT_EQ(look.job, 4);
+    EXPECT_EQ(look.sex, 1);
+    EXPECT_EQ(look.hairStyle, 6);
+    EXPECT_EQ(player.GetSpriteNames().hairPalette, "hairpal:6:4:1:2");
+    EXPECT_EQ(player.GetSpriteNames().bodyPalette, "bodypal:4:1:3:0");
+    EXPECT_EQ(player.GetSpriteNames().spr[CPc::LAYER_ROBE], "robe:1:4:1:5");
+    s.m_accountId = 0;
+    s.m_charId = 0;
+    s.m_jobId = 0;
+    s.m_sexValue = 0;
+}
+
+TEST(PlayerSetupTest, ARestoredMountFlagReachesTheWorldsPlayer)
+{
+    RecordingPcSpriteNames names;
+    CActorSnapshotHost host;
+    g_actorHooks = ActorHooks{};
+    EXPECT_FALSE(host.HasPlayerActor());
+    host.SetPlayerMountFlag(1); // no world: nothing happens
+
+    CWorld world;
+    g_actorHooks.currentWorld = [&world] { return &world; };
+    EXPECT_FALSE(host.HasPlayerActor());
+    g_worldHooks.makePlayer = [] { return new CPlayer; };
+    auto* player = static_cast<CPlayer*>(world.CreatePlayer());
+    g_worldHooks.makePlayer = nullptr;
+    ASSERT_NE(player, nullptr);
+    player->SetJob(1);
+    ASSERT_TRUE(host.HasPlayerActor());
+    host.SetPlayerMountFlag(1);
+    host.SendPlayerActorMsg(CPc::MSG_MOUNT_ON);
+    EXPECT_EQ(player->GetMountFlag(), 1);
+    EXPECT_NE(player->GetSpriteJob(), 1);
+    EXPECT_EQ(player->GetSpriteNames().spr[CPc::LAYER_BODY],
+              "body:1:" + std::to_string(player->GetSpriteJob()) + ":0:0");
+    g_actorHooks = ActorHooks{};
+}
+
+} // namespace
