@@ -3,6 +3,8 @@
 #include "foundation/language/LanguageGlobals.h"
 
 #include <atomic>
+#include <cstdint>
+#include <map>
 #include <string>
 
 // Process-wide values of the application shell. All are written on the main thread;
@@ -27,3 +29,7 @@ extern bool g_exitWebPageFlag;
 
 // The service's home page, opened for service type 11 when the program quits.
 extern const char* const kServiceHomePage;
+
+// Counters of the client by key. A modal loop ends (as broken) while the value under key
+// 20 is above 0.
+extern std::map<int, int64_t> g_clientCounters;

@@ -50,10 +50,10 @@ static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-ta
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 17, "count every actor hook below");
-static_assert(EntryCount<UIManagerHooks>() == 15, "count every window manager hook below");
-static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
-static_assert(EntryCount<UIReplayHooks>() == 7, "count every window replay hook below");
 static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below");
+static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
+static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
+static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
 
 } // namespace
 
@@ -223,7 +223,13 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiManager.", g_uiManagerHooks, flushCountdownOverlays),
         VK_HOOK("uiManager.", g_uiManagerHooks, currentMapType),
         VK_HOOK("uiManager.", g_uiManagerHooks, printChatLine),
-        VK_HOOK("uiManager.", g_uiManagerHooks, rebuildMiniPartyWindows),
+        VK_HOOK("uiManager.", g_uiManagerHooks, playerHudEffect),
+        VK_HOOK("uiManager.", g_uiManagerHooks, stopCompanionAI),
+        VK_HOOK("uiManager.", g_uiManagerHooks, navigationActive),
+        VK_HOOK("uiManager.", g_uiManagerHooks, stopNavigation),
+        VK_HOOK("uiManager.", g_uiManagerHooks, chatMessage),
+        VK_HOOK("uiManager.", g_uiManagerHooks, skillIdName),
+        VK_HOOK("uiManager.", g_uiManagerHooks, shopTitleSwitch),
         VK_HOOK("uiSnap.", g_uiSnapHooks, registerLeader),
         VK_HOOK("uiSnap.", g_uiSnapHooks, registerWindow),
         VK_HOOK("uiSnap.", g_uiSnapHooks, unregisterWindow),
@@ -246,6 +252,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("controls.", g_uiControlHooks, itemName),
         VK_HOOK("controls.", g_uiControlHooks, chatEditIdle),
         VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, viewOption),
+        VK_HOOK("uiReplay.", g_uiReplayHooks, playbackMode),
     };
 
     // Single hooks taken by setters.
@@ -321,18 +329,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.flushCountdownOverlays", "PB1"},
         {"uiManager.currentMapType", "GM1"},
         {"uiManager.printChatLine", "CH1"},
-        {"uiManager.rebuildMiniPartyWindows", "U2"},
-        {"uiSnap.registerLeader", "U2"},
-        {"uiSnap.registerWindow", "U2"},
-        {"uiSnap.unregisterWindow", "U2"},
-        {"uiSnap.isRegistered", "U2"},
-        {"uiSnap.isLeader", "U2"},
-        {"uiSnap.isAttachedToLeader", "U2"},
-        {"uiSnap.isLinked", "U2"},
-        {"uiSnap.beginDrag", "U2"},
-        {"uiSnap.clampGroupMove", "U2"},
-        {"uiSnap.moveAttached", "U2"},
-        {"uiSnap.relink", "U2"},
         {"uiReplay.isRecording", "GM5"},
         {"uiReplay.isPlaying", "GM5"},
         {"uiReplay.record", "GM5"},
@@ -342,6 +338,15 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiReplay.showShortcutBar", "GM5"},
         {"controls.navigateToMapPos", "MP1"},
         {"controls.chatEditIdle", "CH1"},
+        {"uiReplay.viewOption", "GM5"},
+        {"uiReplay.playbackMode", "GM5"},
+        {"uiManager.playerHudEffect", "AC5"},
+        {"uiManager.stopCompanionAI", "GM5"},
+        {"uiManager.navigationActive", "MP1"},
+        {"uiManager.stopNavigation", "MP1"},
+        {"uiManager.chatMessage", "GM3"},
+        {"uiManager.skillIdName", "H1"},
+        {"uiManager.shopTitleSwitch", "AC6"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows have no open issue yet.
         {"uiManager.clearNewItemMarks", nullptr},

@@ -10,6 +10,15 @@ bool g_running = false;
 
 } // namespace
 
+bool CModalLoop::IsBroken()
+{
+    if (g_quitFlag.load())
+        return true;
+    // The value's low 32 bits, signed.
+    auto it = g_clientCounters.find(20);
+    return it != g_clientCounters.end() && static_cast<int32_t>(static_cast<uint32_t>(it->second)) > 0;
+}
+
 bool CModalLoop::IsRunning()
 {
     return g_running;
@@ -37,7 +46,7 @@ int CModalLoop::Run(const std::function<int()>& answer)
             break;
         }
         mode->OnUpdate();
-        if (g_quitFlag.load())
+        if (IsBroken())
         {
             result = RESULT_BROKEN;
             break;

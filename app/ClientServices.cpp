@@ -46,7 +46,9 @@
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/CSnapMgr.h"
 #include "ui/UILoginWindows.h"
+#include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
 
@@ -299,6 +301,7 @@ void WireWindowManager()
     w.setScreenSize = [](int width, int height) { g_windowMgr.SetScreenSize(width, height); };
     w.loadWindowInfo = [] { g_windowMgr.LoadWindowInfo(); };
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
+    g_snapMgr.FillHooks(g_uiSnapHooks);
 }
 
 // The mode's tooltip and picture balloons are windows of the common controls.
@@ -405,10 +408,8 @@ void WireClientServices()
     WireControls();
     WireSubsystemHooks();
     WireChatLines();
-    // The login boxes run their own modal loop until the window manager's runs them.
-    g_shellHooks.windows.isModalLoopRunning = [] {
-        return CModalLoop::IsRunning() || g_windowMgr.IsModalLoopRunning();
-    };
+    // Every modal wait, the window manager's boxes among them, runs in the one loop.
+    g_shellHooks.windows.isModalLoopRunning = [] { return CModalLoop::IsRunning(); };
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 

@@ -409,6 +409,8 @@ public:
     // the skill subsystem installs its test.
     using LevelUseTest = bool (*)(int skillId);
     void SetLevelUseTest(LevelUseTest test) { m_levelUseTest = test; }
+    // The skill's use level is chosen by the player (the test above).
+    bool IsLevelUseSkill(int skillId) const { return m_levelUseTest && m_levelUseTest(skillId); }
 
     // ---- Toggles, option requests and text helpers -----------------------------------
     void SetPetAutoFeed(bool on);

@@ -1,5 +1,7 @@
 #include "ui/UIFrameWnd.h"
 
+#include "app/CSkinMgr.h"
+
 #include "3dlib/CDCBitmap.h"
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
@@ -60,16 +62,14 @@ void UIFrameWnd::OnMouseMove(int /*x*/, int /*y*/)
     g_windowMgr.GetClampOffset(this, &cx, &cy, 0);
     dx += cx;
     dy += cy;
-    if (g_uiSnapHooks.clampGroupMove)
+    if (g_uiSnapHooks.clampGroupMove && g_uiSnapHooks.isLeader && g_uiSnapHooks.isLeader(this))
     {
+        // The leader's group stays on the screen as a whole: the pull one of its windows
+        // needs moves the leader and so every follower.
         int gx = dx, gy = dy;
         g_uiSnapHooks.clampGroupMove(this, gx, gy);
-        if (gx != dx || gy != dy)
-        {
-            // The group's clamp moves the leader along with its followers.
-            dx = gx;
-            dy = gy;
-        }
+        dx += gx;
+        dy += gy;
     }
     Move(m_dragStartX + dx, m_dragStartY + dy);
     g_windowMgr.StoreWindowRect(this);
@@ -164,4 +164,12 @@ int UIFrameWnd::RecordStateBlock(int16_t kind, const std::vector<uint8_t>& data)
     if (!UIReplayRecording() || data.empty())
         return 0;
     return UIReplayRecord(static_cast<uint16_t>(kind)).Raw(data.data(), data.size()).Write(false);
+}
+
+uint32_t UIFrameWnd::SkinColorChip(int x, int y)
+{
+    int r = 0, g = 0, b = 0;
+    g_skinMgr.GetColorChip(x, y, r, g, b);
+    return static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 |
+           static_cast<uint32_t>(b & 0xFF) << 16;
 }

@@ -32,6 +32,8 @@ public:
     // Draws the frame: a body, a border and a title band over (x, y, w, h); 0 width or
     // height stand for the window's own.
     void DrawFrameSkin(int x, int y, int w, int h);
+    // A pixel of the skin's colour chips as a COLORREF.
+    static uint32_t SkinColorChip(int x, int y);
     // One frame of the first action of a sprite, fitted into the box; true when drawn.
     bool DrawSpriteInBox(const CSprRes* sprite, const CActRes* action, int x, int y, int w, int h, int period,
                          bool scaleDown, const CBitmapRes* background);

@@ -1,5 +1,6 @@
 #include "ui/UILoginWindows.h"
 
+#include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
@@ -48,6 +49,23 @@ void UILoginWindows::ShowWaitMessage(int msgId)
 void UILoginWindows::InvalidateAllWindows()
 {
     g_windowMgr.InvalidateAllWindows();
+}
+
+int UILoginWindows::ErrorMsg(const LoginBox& box)
+{
+    const std::string text = box.text.empty() ? MsgStr(box.msgId) : box.text;
+    return g_windowMgr.ErrorMsg(text.c_str(), box.type, 0, 0, 0, box.title.empty() ? nullptr : box.title.c_str(),
+                                box.width, box.height, box.lastFlag);
+}
+
+bool UILoginWindows::IsMessageBoxOpen()
+{
+    return g_windowMgr.IsModalLoopRunning();
+}
+
+void UILoginWindows::LoadShortcutItems()
+{
+    g_windowMgr.LoadShortcutItems();
 }
 
 void UILoginWindows::ProcessWindows()

@@ -4,7 +4,8 @@
 
 // The login mode's windows through the window manager: windows are made, closed and
 // messaged by id, and each frame runs the manager's input pass and draws the windows
-// over the wallpaper. Message boxes and the rest of the frame stay the shell's.
+// over the wallpaper; message boxes are the manager's, waiting in its modal loop while the
+// mode's frames go on. The rest of the frame stays the shell's.
 class UILoginWindows : public CShellLoginWindows
 {
 public:
@@ -16,6 +17,9 @@ public:
     void SetWallpaper(const std::string& bitmapPath) override;
     void ShowWaitMessage(int msgId) override;
     void InvalidateAllWindows() override;
+    int ErrorMsg(const LoginBox& box) override;
+    bool IsMessageBoxOpen() override;
+    void LoadShortcutItems() override;
 
 protected:
     void ProcessWindows() override;

@@ -40,8 +40,22 @@ struct UIManagerHooks
     std::function<int()> currentMapType;
     // A chat line in a colour (0x00BBGGRR), as the manager's message 1 prints it.
     std::function<void(const char* text, uint32_t colour)> printChatLine;
-    // Rebuilds the mini-party windows from the session's list.
-    std::function<void()> rebuildMiniPartyWindows;
+    // The player's HUD effect (164): dropped (false) or launched again (true).
+    std::function<void(bool on)> playerHudEffect;
+    // The AI of the player's homunculus (false) or mercenary (true) is told to stop: its
+    // actor gets command 9 while its AI host runs.
+    std::function<void(bool mercenary)> stopCompanionAI;
+    // Route guidance: whether it runs, and stopping it (targets, route maps and points
+    // cleared); empty: not running.
+    std::function<bool()> navigationActive;
+    std::function<void()> stopNavigation;
+    // The game mode message that sends typed chat by the player's chat mode (129 guild,
+    // 66 party, 289 group, 6 normal); empty: 6.
+    std::function<int()> chatMessage;
+    // The id name of a skill ("%s" of the use-level values); empty: no levels are read.
+    std::function<std::string(int skillId)> skillIdName;
+    // The process-wide switch of the merchant shop titles; empty: on.
+    std::function<bool()> shopTitleSwitch;
 };
 
 extern UIManagerHooks g_uiManagerHooks;

@@ -20,6 +20,9 @@ struct UIReplayHooks
     std::function<bool()> recordedMessengerShown;
     std::function<bool()> showChatWindow;
     std::function<bool()> showShortcutBar;
+    // The playback's view options (0 to 8) that let hotkeys through, and its mode.
+    std::function<bool(int option)> viewOption;
+    std::function<int()> playbackMode;
 };
 
 extern UIReplayHooks g_uiReplayHooks;

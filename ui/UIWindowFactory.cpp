@@ -1,5 +1,8 @@
 #include "ui/UIWindowFactory.h"
 
+#include "ui/UICandidateWnd.h"
+#include "ui/UICompositionWnd.h"
+#include "ui/UIKeyStrokeWnd.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UIWindowIdTable.h"
 
@@ -37,5 +40,16 @@ UIWindow* UIWindowFactory::Construct(const UIWindowIdRow& row)
     if (it != Creators().end())
         if (UIWindow* w = it->second(row))
             return w;
-    return new UIPlaceholderWnd(row);
+    // The input-method windows belong to the framework itself.
+    switch (row.id)
+    {
+    case 51:
+        return new UICandidateWnd;
+    case 52:
+        return new UICompositionWnd;
+    case 85:
+        return new UIKeyStrokeWnd;
+    default:
+        return new UIPlaceholderWnd(row);
+    }
 }

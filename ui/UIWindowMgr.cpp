@@ -11,6 +11,7 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIReplayRecord.h"
 #include "ui/UISnapHooks.h"
+#include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
 
 #include <algorithm>
@@ -112,6 +113,16 @@ void UIWindowMgr::InitState()
     m_miniPartyIdsToRemove.clear();
     m_reopenWindows.clear();
     m_pendingChatLines.clear();
+    m_hotkeyKey = m_hotkeyModifier = 0;
+    m_passCharToEdit = 0;
+    m_hotkeyBlocked = 0;
+    m_lastKeyDown = 0;
+    m_hideState = 0;
+    m_hiddenWnds.clear();
+    m_quickViewFlag = 0;
+    m_lastChatText.clear();
+    m_letterShortcuts = 1;
+    m_letterShortcutsPaused = 0;
     ResetWindowPointers();
     m_dedicated.fill(nullptr);
     m_modalOwnerWnd = nullptr;
@@ -443,11 +454,7 @@ bool UIWindowMgr::DeleteWindow(int id)
         result = CloseDedicated(id);
         DeleteWindow(WID_PARTY_SETTING);
         DeleteWindow(WID_FRIEND_OPTION);
-        if (UIWindow* drag = m_dragMiniPartyWnd)
-        {
-            m_dragMiniPartyWnd = nullptr;
-            RemoveWindow(drag);
-        }
+        RemoveDragMiniPartyWnd();
         break;
     case WID_NEW_SKILL_LIST:
         DeleteWindow(WID_SKILL_DESCRIBE);
@@ -493,11 +500,7 @@ bool UIWindowMgr::DeleteWindow(int id)
         if (UIWindow* group = GetWindow(WID_MESSENGER_GROUP))
             group->SaveInfo();
         result = DeleteWindow(WID_MESSENGER_GROUP);
-        if (UIWindow* drag = m_dragMiniPartyWnd)
-        {
-            m_dragMiniPartyWnd = nullptr;
-            RemoveWindow(drag);
-        }
+        RemoveDragMiniPartyWnd();
         break;
     case WID_MAKE_TARGET_LIST:
     case WID_MAKE_TARGET_PROCESS:
@@ -732,6 +735,10 @@ UIWindowMgr::WindowWatch::~WindowWatch()
 
 void UIWindowMgr::OnWindowDeleted(UIWindow* window)
 {
+    // However the window went (the removal of all windows deletes without destroying),
+    // the snap manager lets go of it.
+    if (g_uiSnapHooks.unregisterWindow)
+        g_uiSnapHooks.unregisterWindow(window);
     for (WindowWatch* watch : m_watches)
         if (watch->m_window == window)
             watch->m_window = nullptr;
@@ -750,6 +757,7 @@ void UIWindowMgr::OnWindowDeleted(UIWindow* window)
         it = it->second == window ? m_whisperWndByName.erase(it) : std::next(it);
     std::erase(m_miniPartyWnds, window);
     std::erase(m_msgBoxList, window);
+    m_hiddenWnds.remove(window);
     for (UIWindow** p : {&m_captureWnd, &m_focusEdit, &m_modalWnd, &m_hoverWnd, &m_msgBoxWnd, &m_lastMadeWnd,
                          &m_dragMiniPartyWnd, &m_modalOwnerWnd})
         if (*p == window)
@@ -758,6 +766,7 @@ void UIWindowMgr::OnWindowDeleted(UIWindow* window)
 
 void UIWindowMgr::RemoveAllWindows()
 {
+    CloseAllWebBrowsers();
     const bool modal = m_modalWnd != nullptr;
     if (modal)
         m_modalResult = 183;

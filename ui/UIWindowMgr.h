@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <memory>
@@ -12,6 +14,8 @@
 #include <vector>
 
 class CBitmapRes;
+class IUIWebBrowser;
+struct PARTY_MEMBER;
 class CSurface;
 class UIWindow;
 struct UIDragInfo;
@@ -23,6 +27,15 @@ struct UIRect
     int32_t y = 0;
     int32_t width = 0;
     int32_t height = 0;
+};
+
+// The part of the screen the mini-party windows are placed in.
+struct UIMiniPartyArea
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 };
 
 // The manager-wide values that travel with the layout records (registry names beside).
@@ -90,6 +103,18 @@ public:
     // A window is being deleted: every pointer the manager keeps to it goes (called by
     // the window's destructor, so nothing dangles however the window went).
     void OnWindowDeleted(UIWindow* window);
+
+    // ---- The interface's state in replays (tagged blocks of the replay chunks) ------
+    // Settings (chunk 20), the states of the open windows that keep one (chunk 19) and a
+    // reserved group (chunk 21).
+    std::vector<uint8_t> WriteSettingsBlocks() const;
+    std::vector<uint8_t> WriteWindowStateBlocks() const;
+    std::vector<uint8_t> WriteReservedBlocks() const;
+    // Each answers the position after its group's end block, or -1 for a chunk that is
+    // empty, starts with another group or holds a block that runs past it.
+    int ReadSettingsBlocks(const std::vector<uint8_t>& chunk);
+    int ReadWindowStateBlocks(const std::vector<uint8_t>& chunk);
+    int SkipReservedBlocks(const std::vector<uint8_t>& chunk) const;
 
     // ---- Replay records of windows opened and closed --------------------------------
     void RecordWindowOpened(int id);
@@ -163,10 +188,161 @@ public:
     void RenderLoginBackground();
     bool IsModalLoopRunning() const { return m_modalWnd != nullptr; }
 
+    // ---- Message boxes, the modal loop and the dialog keys -------------------------
+    static constexpr size_t kMaxMessageBoxes = 6;
+    // Runs the mode's frames until the listed window writes m_modalResult: its result
+    // (183 when every window was removed meanwhile), 179 when the loop was broken (the
+    // program quits), 180 when another loop runs.
+    int DoModal(UIWindow* window);
+    // A modal message box: its answer, or 180 at once while another modal loop runs
+    // (whose box then shows the new text when replaceOpenText asks and it does not keep
+    // its own). The title defaults to "메시지".
+    int ErrorMsg(const char* text, int kind = 0, int flag = 0, int replaceOpenText = 0, int timeoutMs = 0,
+                 const char* title = nullptr, int width = 280, int height = 120, bool keepText = false);
+    // A message box that does not wait; at most six between two resets of the window set.
+    void ShowMessageBox(const char* text, int kind, int flag, int ignored, int timeoutMs, const char* title,
+                        int width, int height, const char* picture);
+    // Enter (and the space bar) to the one dialog that takes it; true when consumed.
+    bool OnEnterKey();
+    void OnDownKey();
+
+    // ---- Keys ----------------------------------------------------------------------
+    // Every key press and release the main window receives (down: the first message of a
+    // press); true when the key was used up here.
+    bool OnKeyDown(int vk, int lParam, bool down);
+    // The interface's own keys: Tab, Enter, Escape, the pages, the arrows, the
+    // screenshot keys. Always false.
+    bool OnVirtualKey(int vk, bool down);
+    // True when a hotkey behaviour ran (r: the capture's result, 4 for a hotkey).
+    bool ExecuteHotkey(int captureResult);
+    int SendChatMacro(int n);
+    void ToggleHideInterface();
+    // Reads the key and its modifier into m_hotkeyKey and m_hotkeyModifier: 0 Escape,
+    // 1 refused while a modal loop and the hotkey window run, 2 a modifier alone, 3 a
+    // combination that is refused, 4 a hotkey.
+    int CaptureHotkey(int vk, int lParam);
+    static bool IsReservedKey(int vk);
+    // The behaviour of the captured key pair from the hotkey script, -1 for none.
+    int GetHotKeyBehavior();
+    // The shortcut bar's letter keys by scan code; the key still goes on (false).
+    bool UseShortcutByScanCode(int wParam, int lParam);
+    void SendEmotionHotkey(int code);
+    // The focus control lies in a shown window other than the chat window.
+    bool IsFocusInOtherWindow() const;
+    // The focus is one of the chat window's two edit controls.
+    bool IsChatEditFocused();
+    static bool IsFirstSibling(const UIWindow* w);
+    static bool IsLastSibling(const UIWindow* w);
+    void DispatchArrowUp();
+    void DispatchArrowLeft();
+    void DispatchArrowRight();
+
+    // ---- Shortcut entries and skill use levels in the settings store ---------------
+    // The word that names a test server: all of them share one set of entries.
+    static constexpr const char* kTestServerWord = "Zivrak";
+    // The key of a server's shortcut entries under the client's key.
+    static std::string ShortcutKeyPath(const std::string& serverName);
+    // The 36 entries of the selected server and character slot into the session.
+    void LoadShortcutItems();
+    void SaveShortcutItems();
+    void LoadSkillUseLevels();
+
+    // ---- Mini-party windows (301) ----------------------------------------------------
+    // Slots are cells of 156 x 43 counted down the columns of the area.
+    UIMiniPartyArea GetMiniPartyArea();
+    int MiniPartySlotCount();
+    bool MiniPartySlotPos(int slot, int* x, int* y);
+    void AddMiniPartyWnd(UIWindow* window);
+    UIWindow* FindMiniPartyWndBySlot(int slot);
+    UIWindow* FindMiniPartyWndByAid(int aid);
+    bool HasMiniPartyWnd(int aid) { return FindMiniPartyWndByAid(aid) != nullptr; }
+    // The first slot inside the area without a window, -1 when none.
+    int FindFreeMiniPartySlot();
+    void CreateMiniPartyWindows();
+    void RebuildMiniPartyWindows();
+    void RelayoutMiniPartyWindows();
+    void SortMiniPartyWindows();
+    // The member's window goes at the next input pass.
+    void QueueMiniPartyRemoval(int aid);
+    void UpdateMiniPartyMember(const PARTY_MEMBER* member);
+    void UpdateMiniPartyGauges(int aid, int a, int b, int c, int d);
+    void UpdateMiniPartyGauge(int aid, int a, int b);
+    void RemoveAllMiniPartyWnds();
+    void SetDragMiniPartyWnd(UIWindow* window);
+    bool IsDraggingMiniParty();
+    void MoveDragMiniPartyWnd(int x, int y);
+    void DropDragMiniPartyWnd();
+    void RemoveDragMiniPartyWnd();
+
+    // ---- Web page windows ------------------------------------------------------------
+    static constexpr size_t kMaxWebBrowsers = 5;
+    using WebBrowserMaker = std::function<std::unique_ptr<IUIWebBrowser>()>;
+    // What makes a page window (tests); empty: pages open in the user's web browser.
+    void SetWebBrowserMaker(WebBrowserMaker maker);
+    // A new page window, null at the limit (with a chat line) or when it cannot be made.
+    IUIWebBrowser* CreateWebBrowser(int width, int height);
+    // The one shared page window, made on first use; the limit does not apply.
+    IUIWebBrowser* GetDedicatedWebBrowser(int width, int height);
+    bool RegisterWebBrowser(intptr_t handle, std::unique_ptr<IUIWebBrowser> browser);
+    IUIWebBrowser* GetWebBrowserByHandle(intptr_t handle) const;
+    IUIWebBrowser* FindWebBrowserByKey(int key) const;
+    void DeleteNativeWindow(intptr_t handle);
+    // Closed at the start of the next input pass (a window closing itself asks this).
+    void QueueWebBrowserClose(intptr_t handle);
+    bool IsAnyWebBrowserBusy() const;
+    void UpdateWebBrowsers();
+    void CloseAllWebBrowsers();
+    size_t WebBrowserCount() const { return m_webBrowsers.size(); }
+
+    // ---- Input-method windows ---------------------------------------------------------
+    // After each input-method message: the candidate list shows the page of candidates
+    // that holds the selection, the key strokes show while the input method holds keys;
+    // each closes when there is nothing to show.
+    void UpdateInputMethodWindows();
+
     // ---- Messages from the game and the shell -------------------------------------
     // Chat lines (1, 19) and the messages that go on to one chat-related window; the
     // other messages answer 0 and do nothing.
     int SendMsg(int msg, intptr_t p1 = 0, intptr_t p2 = 0, intptr_t p3 = 0, intptr_t p4 = 0);
+    // Chat lines kept while no chat window exists; the oldest go beyond this.
+    static constexpr size_t kMaxPendingChatLines = 500;
+
+    // ---- Whisper windows and the whisper-name box -----------------------------------
+    // A whisper arrived: its window opens when the player wants one, and it gets the
+    // line; 1 when a window took it.
+    int OnWhisperReceived(const char* name, const char* message, uint32_t colour, int charId);
+    void SetWhisperTarget(const char* name);
+    void AddWhisperName(const char* name);
+    void ForgetWhisperWindow(const std::string& name);
+    void AddWhisperWindow(const std::string& name, UIWindow* window);
+    UIWindow* GetWhisperWindow(const char* name) const;
+    void NotifyWhisperWindow(const char* name);
+    bool WantsWhisperWindow(bool isFriend) const;
+    bool IsFriendName(const char* name) const;
+
+    // ---- Game-facing operations ------------------------------------------------------
+    // Packet 0x0202 with the name in its own zero-filled 24-byte field.
+    static std::array<uint8_t, 26> MakeFriendRequest(const char* name);
+    void SendFriendRequest(const char* name);
+    void RefreshItemWindows();
+    void RefreshGuildWindows();
+    void RefreshClanWindow();
+    void RefreshRouletteWindow();
+    UIWindow* GetOpenGuildWindow();
+    // At most once a frame.
+    void RefreshCharacterWindows();
+    bool IsBarterWindowOpen();
+    bool IsNpcDialogOpen();
+    // After a letter shortcut: the chat line is emptied, or the whisper name typed in the
+    // second field becomes the whisper target.
+    void ClearChatInput();
+    void ApplyHudLayout();
+    void SetShopTitlesShown(bool show);
+    void ShowShopTitles(int flag);
+    void FocusChatInput();
+    void HideChatWindow();
+    void CloseAttachedWindow(int key);
+    bool PressDefaultButtonOf(int id);
 
     // ---- The factory ---------------------------------------------------------------
     UIWindow* MakeWindow(int windowId);
@@ -251,6 +427,20 @@ public:
     int32_t m_loginBadgeY = 0;
     uint8_t m_loginChosen = 0;
 
+    // Keys and hotkeys.
+    int m_hotkeyKey = 0;
+    int m_hotkeyModifier = 0;
+    uint8_t m_passCharToEdit = 0;
+    uint8_t m_hotkeyBlocked = 0;
+    int m_lastKeyDown = 0;
+    int m_hideState = 0;
+    std::list<UIWindow*> m_hiddenWnds;
+    int m_quickViewFlag = 0;
+    std::string m_lastChatText;
+    // The shortcut bar's letter keys: on, and not paused.
+    uint8_t m_letterShortcuts = 1;
+    uint8_t m_letterShortcutsPaused = 0;
+
     UILayoutSwitches m_switches;
     bool m_defaultsPending = true;
 
@@ -282,6 +472,32 @@ private:
     void RebuildReopenList();
     void ClearShownField(UILayoutId id);
     void DrawWindow(UIWindow* window);
+
+    // Web page windows (UIWindowMgrWeb.cpp).
+    std::unique_ptr<IUIWebBrowser> NewWebBrowser();
+    void CloseQueuedWebBrowsers();
+    std::map<intptr_t, std::unique_ptr<IUIWebBrowser>> m_webBrowsers;
+    IUIWebBrowser* m_webBrowser = nullptr;
+    // The shared page window while its native window could not be made.
+    std::unique_ptr<IUIWebBrowser> m_unlistedWebBrowser;
+    std::vector<intptr_t> m_browsersToClose;
+    WebBrowserMaker m_webBrowserMaker;
+
+    // Mini-party windows (UIWindowMgrMiniParty.cpp).
+    UIWindow* MakeMiniPartyWnd(const PARTY_MEMBER& member, int slot);
+    void DestroyQueuedMiniPartyWindows();
+
+    // Messages (UIWindowMgrMessages.cpp).
+    int OpenWhisperWindow(const char* name, const char* label, const char* displayCode);
+    void SendToOpen(std::initializer_list<int> ids, int msg);
+
+    // Keys (UIWindowMgrKeys.cpp).
+    void OnEscapeKey();
+    void ToggleWindow(int id);
+    void PressButton(int id, int button);
+    void CycleMinimapZoom();
+    void ToggleChatWindow();
+    void SendToActivatable(int msg);
 
     // The factory's steps (UIWindowMgrFactory.cpp).
     UIWindow* Build(int id);

@@ -619,10 +619,7 @@ UIWindow* UIWindowMgr::LoginReopen()
         for (int id : ids)
         {
             if (id == WID_MINI_PARTY)
-            {
-                if (g_uiManagerHooks.rebuildMiniPartyWindows)
-                    g_uiManagerHooks.rebuildMiniPartyWindows();
-            }
+                RebuildMiniPartyWindows();
             else
                 MakeWindow(id);
         }
@@ -649,8 +646,7 @@ UIWindow* UIWindowMgr::LoginReopen()
             MakeWindow(WID_ACH_TRACING);
         if (m_macroReportFlag == 1)
             MakeWindow(WID_MACRO_REPORTER);
-        if (g_uiManagerHooks.rebuildMiniPartyWindows)
-            g_uiManagerHooks.rebuildMiniPartyWindows();
+        RebuildMiniPartyWindows();
     }
     if (g_uiManagerHooks.minimapZoomOn && g_uiManagerHooks.minimapZoomOn())
         MakeWindow(WID_MINIMAP_ZOOM);

@@ -69,23 +69,8 @@ int UIWindowMgr::ProcessInput()
             DestroyWindow(w);
         }
     }
-    if (!m_miniPartyIdsToRemove.empty())
-    {
-        std::list<int> ids;
-        ids.swap(m_miniPartyIdsToRemove);
-        for (int id : ids)
-        {
-            std::vector<UIWindow*> doomed;
-            for (UIWindow* w : m_miniPartyWnds)
-                if (w->m_id == id)
-                    doomed.push_back(w);
-            for (UIWindow* w : doomed)
-            {
-                std::erase(m_miniPartyWnds, w);
-                DestroyWindow(w);
-            }
-        }
-    }
+    DestroyQueuedMiniPartyWindows();
+    CloseQueuedWebBrowsers();
 
     auto relative = [mx, my](const UIWindow* w, int& x, int& y)
     {

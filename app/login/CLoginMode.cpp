@@ -1991,6 +1991,8 @@ void CLoginMode::RecvNotifyZoneServer(const PacketReader& p, bool withHost)
 void CLoginMode::SelectCharacterIntoSession()
 {
     g_loginSession.selectedSlot = g_workCharInfo.slot;
+    if (g_loginServices.windows)
+        g_loginServices.windows->LoadShortcutItems();
     const CHARACTER_INFO2* record = FindCharacterBySlot(g_workCharInfo.slot);
     if (!record)
         return;

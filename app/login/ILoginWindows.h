@@ -51,4 +51,7 @@ public:
     virtual bool IsMessageBoxOpen() = 0;
     // Input, drawing and the rest of a frame that the mode does not do itself.
     virtual void Frame() = 0;
+    // The chosen character's shortcut entries are read from the settings store (the
+    // server and the character slot are chosen).
+    virtual void LoadShortcutItems() {}
 };

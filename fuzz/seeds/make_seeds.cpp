@@ -30,6 +30,7 @@
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/support/ZipFixture.h"
+#include "ui/UIWindowMgr.h"
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -788,6 +789,23 @@ void SeedActorMessages()
 
 } // namespace
 
+// The window manager's replay chunks as its writers make them, and a few that end early.
+void SeedReplayBlocks()
+{
+    g_windowMgr.SetScreenSize(1024, 768);
+    g_windowMgr.Reset();
+    g_windowMgr.m_switches.isDragAll = 1;
+    Seed("replay_blocks", "settings", g_windowMgr.WriteSettingsBlocks());
+    Seed("replay_blocks", "reserved", g_windowMgr.WriteReservedBlocks());
+    g_windowMgr.MakeWindow(16);
+    g_windowMgr.MakeWindow(17);
+    g_windowMgr.MakeWindow(8);
+    const std::vector<uint8_t> states = g_windowMgr.WriteWindowStateBlocks();
+    Seed("replay_blocks", "states", states);
+    Seed("replay_blocks", "states_open", std::vector<uint8_t>(states.begin(), states.end() - 6));
+    g_windowMgr.Reset();
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -818,5 +836,6 @@ int main(int argc, char** argv)
     SeedSounds();
     SeedScripts();
     SeedActorMessages();
+    SeedReplayBlocks();
     return g_failures == 0 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/MessageQueue.h"
+#include "platform/ime/KeyboardState.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowMessages.h"
@@ -95,6 +96,50 @@ uint32_t MessageQueue::VirtualKeyOf(int key)
     }
 }
 
+uint32_t MessageQueue::ScanCodeOf(int code)
+{
+    // The rows of letters in the order their set 1 codes run.
+    static const SDL_Scancode kRows[][10] = {
+        {SDL_SCANCODE_Q, SDL_SCANCODE_W, SDL_SCANCODE_E, SDL_SCANCODE_R, SDL_SCANCODE_T, SDL_SCANCODE_Y,
+         SDL_SCANCODE_U, SDL_SCANCODE_I, SDL_SCANCODE_O, SDL_SCANCODE_P},
+        {SDL_SCANCODE_A, SDL_SCANCODE_S, SDL_SCANCODE_D, SDL_SCANCODE_F, SDL_SCANCODE_G, SDL_SCANCODE_H,
+         SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_L, SDL_SCANCODE_UNKNOWN},
+        {SDL_SCANCODE_Z, SDL_SCANCODE_X, SDL_SCANCODE_C, SDL_SCANCODE_V, SDL_SCANCODE_B, SDL_SCANCODE_N,
+         SDL_SCANCODE_M, SDL_SCANCODE_COMMA, SDL_SCANCODE_PERIOD, SDL_SCANCODE_SLASH},
+    };
+    static const uint32_t kRowStart[] = {0x10, 0x1E, 0x2C};
+    for (size_t row = 0; row < 3; ++row)
+        for (size_t i = 0; i < 10; ++i)
+            if (kRows[row][i] != SDL_SCANCODE_UNKNOWN && kRows[row][i] == code)
+                return kRowStart[row] + static_cast<uint32_t>(i);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0)
+        return 0x02 + static_cast<uint32_t>(code - SDL_SCANCODE_1);
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10)
+        return 0x3B + static_cast<uint32_t>(code - SDL_SCANCODE_F1);
+    switch (code)
+    {
+    case SDL_SCANCODE_ESCAPE: return 0x01;
+    case SDL_SCANCODE_MINUS: return 0x0C;
+    case SDL_SCANCODE_EQUALS: return 0x0D;
+    case SDL_SCANCODE_BACKSPACE: return 0x0E;
+    case SDL_SCANCODE_TAB: return 0x0F;
+    case SDL_SCANCODE_LEFTBRACKET: return 0x1A;
+    case SDL_SCANCODE_RIGHTBRACKET: return 0x1B;
+    case SDL_SCANCODE_RETURN: return 0x1C;
+    case SDL_SCANCODE_LCTRL: return 0x1D;
+    case SDL_SCANCODE_SEMICOLON: return 0x27;
+    case SDL_SCANCODE_APOSTROPHE: return 0x28;
+    case SDL_SCANCODE_GRAVE: return 0x29;
+    case SDL_SCANCODE_LSHIFT: return 0x2A;
+    case SDL_SCANCODE_BACKSLASH: return 0x2B;
+    case SDL_SCANCODE_RSHIFT: return 0x36;
+    case SDL_SCANCODE_LALT: return 0x38;
+    case SDL_SCANCODE_SPACE: return 0x39;
+    case SDL_SCANCODE_CAPSLOCK: return 0x3A;
+    default: return 0;
+    }
+}
+
 void MessageQueue::PumpSdl()
 {
     if (!SDL_WasInit(SDL_INIT_VIDEO))
@@ -118,6 +163,8 @@ void MessageQueue::PumpSdl()
                 m_posted.push_back(Msg(WM_ACTIVATE, WA_ACTIVE));
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
+                // Releases happen elsewhere while the window is away.
+                KeyboardState::ReleaseAll();
                 m_posted.push_back(Msg(WM_NCACTIVATE, 0));
                 m_posted.push_back(Msg(WM_ACTIVATE, WA_INACTIVE));
                 break;
@@ -139,7 +186,9 @@ void MessageQueue::PumpSdl()
                 break;
             const bool down = e.type == SDL_KEYDOWN;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
-            uint32_t lParam = 1u | (static_cast<uint32_t>(e.key.keysym.scancode & 0xFF) << 16);
+            // Held keys are read by the editing and hotkey code while later keys arrive.
+            KeyboardState::SetDown(vk, down);
+            uint32_t lParam = 1u | (ScanCodeOf(e.key.keysym.scancode) << 16);
             if (alt)
                 lParam |= 1u << 29;
             if (!down)

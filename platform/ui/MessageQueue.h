@@ -43,6 +43,9 @@ public:
 
     // Virtual-key code of an SDL key code (0 when the key has none).
     static uint32_t VirtualKeyOf(int sdlKey);
+    // The keyboard's own (set 1) scan code of an SDL scan code, as key messages carry it in
+    // bits 16 to 23 of lParam; 0 for keys outside the main block.
+    static uint32_t ScanCodeOf(int sdlScancode);
     // Code page of WM_CHAR bytes (set by the configuration).
     void SetCodePage(uint32_t codePage) { m_codePage = codePage; }
 

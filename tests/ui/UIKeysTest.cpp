@@ -1,0 +1,358 @@
+// Keys: typed text or hotkey, the capture of a hotkey, the interface's own keys and the
+// hotkey behaviours, with the hotkey script given in Lua.
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "platform/ime/KeyboardState.h"
+#include "session/CSessionMgr.h"
+#include "tests/ui/UIChatWindowStub.h"
+#include "tests/ui/UIManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class RecordingMode : public CMode
+{
+public:
+    int SendMsg(int msg, intptr_t a = 0, intptr_t = 0, intptr_t = 0, intptr_t = 0) override
+    {
+        messages.emplace_back(msg, a);
+        return 0;
+    }
+    void OnUpdate() override
+    {
+        if (step)
+            step();
+    }
+    std::vector<std::pair<int, intptr_t>> messages;
+    std::function<void()> step;
+};
+
+// The hotkey script: key and modifier to a behaviour; the first hotkey list binds S
+// (83) at entry 2 and D (68) at entry 4.
+constexpr const char* kScript = R"(
+function GetBehaviorOfHotKey2(state, key, mod)
+  if key == 65 and mod == 17 then return 100 end
+  if key == 65 and mod == 0 then return 101 end
+  if key == 112 and mod == 0 then return 103 end
+  if key == 90 and mod == 0 then return 113 end
+  if key == 48 and mod == 0 then return 30 end
+  if key == 49 and mod == 0 then return 215 end
+  return -1
+end
+local list = { [0] = 70, 71, 83, 72, 68 }
+function GetOriginalHotKeyListSize(tab) return 5 end
+function GetHotKey(tab, index) return list[index], 16, "name", "text" end
+)";
+
+class UIKeysTest : public UIManagerFixture
+{
+protected:
+    UIKeysTest()
+    {
+        lua.Open();
+        EXPECT_TRUE(lua.RunBuffer(kScript, static_cast<int>(std::strlen(kScript))));
+        savedLua = g_sessionMgr.m_sessionLua;
+        g_sessionMgr.m_sessionLua = &lua;
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        platform::KeyboardState::ReleaseAll();
+    }
+    ~UIKeysTest() override
+    {
+        g_windowMgr.Reset();
+        g_sessionMgr.m_sessionLua = savedLua;
+        g_sessionMgr.m_shortcutBars[0].fill({});
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        platform::KeyboardState::ReleaseAll();
+    }
+
+    // A key press with the modifiers held; true when the manager used it up.
+    bool Press(int vk, std::initializer_list<int> held = {}, int lParam = 1)
+    {
+        for (int m : held)
+            platform::KeyboardState::SetDown(static_cast<uint32_t>(m), true);
+        const bool used = g_windowMgr.OnKeyDown(vk, lParam, true);
+        for (int m : held)
+            platform::KeyboardState::SetDown(static_cast<uint32_t>(m), false);
+        return used;
+    }
+
+    static std::vector<intptr_t> Buttons(const ProbeWindow* w)
+    {
+        std::vector<intptr_t> out;
+        for (const auto& m : w->messages)
+            if (m.msg == 6)
+                out.push_back(m.a);
+        return out;
+    }
+
+    CLuaBridge lua;
+    CLuaBridge* savedLua = nullptr;
+    RecordingMode mode;
+};
+
+} // namespace
+
+TEST_F(UIKeysTest, WhileTheChatLineIsTypedOnLettersAreTextAndOtherKeysHotkeys)
+{
+    ProbeWindow* basic = Open(WID_BASIC_INFO);
+    auto* chat = new ChatWindowStub;
+    g_windowMgr.AddWindow(chat);
+    g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
+    g_windowMgr.m_chatMode = 1;
+    g_windowMgr.SetFocusEdit(chat->input);
+    struct Case
+    {
+        const char* what;
+        int vk;
+        std::vector<int> held;
+        bool used;
+        std::vector<intptr_t> pressed; // buttons the basic window got
+    } cases[] = {
+        {"A alone is text", 'A', {}, false, {}},
+        {"Ctrl+A runs its hotkey", 'A', {17}, true, {197}},
+        {"Shift+A is text", 'A', {16}, false, {}},
+        {"F1 runs its hotkey", 112, {}, true, {356}},
+    };
+    for (const Case& c : cases)
+    {
+        basic->messages.clear();
+        std::initializer_list<int> none{};
+        const bool used = c.held.empty() ? Press(c.vk, none) : Press(c.vk, {c.held[0]});
+        EXPECT_EQ(used, c.used) << c.what;
+        EXPECT_EQ(Buttons(basic), c.pressed) << c.what;
+    }
+    // With the chat mode off and no focus, the letter is a hotkey.
+    g_windowMgr.m_chatMode = 0;
+    g_windowMgr.SetFocusEdit(nullptr);
+    basic->messages.clear();
+    EXPECT_TRUE(Press('A'));
+    EXPECT_EQ(Buttons(basic), std::vector<intptr_t>{190});
+    EXPECT_EQ(g_windowMgr.m_passCharToEdit, 0);
+}
+
+TEST_F(UIKeysTest, TheCaptureReadsTheModifierAndTurnsSomePairsRound)
+{
+    struct Case
+    {
+        const char* what;
+        int vk;
+        std::vector<int> held;
+        int lParam;
+        int result, key, modifier;
+    } cases[] = {
+        {"Escape", 27, {}, 1, 0, 27, 0},
+        {"Tab alone", 9, {}, 1, 2, 9, 0},
+        {"Tab with Shift is refused", 9, {16}, 1, 3, 9, 16},
+        {"Control with Shift turns round", 17, {16}, 1, 4, 16, 17},
+        {"Shift with Control stays", 16, {17}, 1, 4, 16, 17},
+        {"Alt with Control turns round", 18, {17}, 1, 4, 17, 18},
+        {"Alt first of the modifiers", 'K', {16, 18}, 1, 4, 'K', 18},
+        {"a key the input method took: S by its scan code", 229, {}, 1 | (0x1F << 16), 4, 'S', 0},
+        {"comma by its scan code", 229, {}, 1 | (0x33 << 16), 4, 188, 0},
+        {"a repeated key the input method took stays", 229, {}, 2 | (0x1F << 16), 4, 229, 0},
+    };
+    for (const Case& c : cases)
+    {
+        for (int m : c.held)
+            platform::KeyboardState::SetDown(static_cast<uint32_t>(m), true);
+        EXPECT_EQ(g_windowMgr.CaptureHotkey(c.vk, c.lParam), c.result) << c.what;
+        EXPECT_EQ(g_windowMgr.m_hotkeyKey, c.key) << c.what;
+        EXPECT_EQ(g_windowMgr.m_hotkeyModifier, c.modifier) << c.what;
+        platform::KeyboardState::ReleaseAll();
+    }
+    for (int vk : {9, 13, 16, 17, 18, 20, 45, 112, 123})
+        EXPECT_TRUE(UIWindowMgr::IsReservedKey(vk)) << vk;
+    for (int vk : {int{'A'}, 27, 111, 124})
+        EXPECT_FALSE(UIWindowMgr::IsReservedKey(vk)) << vk;
+}
+
+TEST_F(UIKeysTest, EscapeEndsAModalLoopOrClosesTheNewestWindowOrOpensTheSystemMenu)
+{
+    // The system menu opens with nothing recent, and the next Escape closes it.
+    Press(27);
+    ASSERT_NE(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+    EXPECT_EQ(g_windowMgr.GetMostRecentWindowId(), WID_ESC_OPTION);
+    Press(27);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+
+    // A modal box: the loop ends as if every window went, nothing else closes.
+    g_windowMgr.MakeWindow(WID_ITEM);
+    int result = 0;
+    mode.step = [] { g_windowMgr.OnKeyDown(27, 1, true); };
+    result = g_windowMgr.ErrorMsg("sure?");
+    EXPECT_EQ(result, 183);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM), nullptr);
+    mode.step = nullptr;
+
+    // Windows whose Escape is their own close or cancel button.
+    g_windowMgr.Reset();
+    ProbeWindow* sellBuy = Open(WID_CHOOSE_SELL_BUY);
+    ProbeWindow* battle = Open(WID_BATTLE_MSG_OPTION);
+    g_windowMgr.PushRecentWindow(WID_CHOOSE_SELL_BUY);
+    Press(27);
+    EXPECT_EQ(Buttons(sellBuy), std::vector<intptr_t>{180});
+    g_windowMgr.PushRecentWindow(WID_BATTLE_MSG_OPTION);
+    Press(27);
+    EXPECT_EQ(Buttons(battle), std::vector<intptr_t>{196});
+    EXPECT_EQ(g_windowMgr.m_windowList.size(), 2u) << "both stay open: their buttons decide";
+}
+
+TEST_F(UIKeysTest, EscapeClosesTheChatLineOrHandsAPanelFieldBack)
+{
+    auto* chat = new ChatWindowStub;
+    g_windowMgr.AddWindow(chat);
+    g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
+    g_windowMgr.m_chatMode = 1;
+    g_windowMgr.SetFocusEdit(chat->input);
+    Press(27);
+    EXPECT_EQ(g_windowMgr.m_chatMode, 0);
+    EXPECT_EQ(chat->relayouts, 1);
+
+    g_windowMgr.SetFocusEdit(chat->panelField);
+    Press(27);
+    ASSERT_FALSE(chat->panel->messages.empty());
+    EXPECT_EQ(chat->panel->messages[0].msg, 0);
+    EXPECT_EQ(chat->panel->messages[0].sender, chat->panelField);
+    EXPECT_EQ(chat->panel->messages[0].a, 1);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+}
+
+TEST_F(UIKeysTest, DuringPlaybackEscapeLeavesSilencedWindowsAlone)
+{
+    bool playing = true;
+    g_uiReplayHooks.isPlaying = [&playing] { return playing; };
+    g_windowMgr.MakeWindow(WID_ITEM_DROP_CNT);
+    g_windowMgr.m_recentWindows.push_front(WID_ITEM_DROP_CNT);
+    Press(27);
+    g_windowMgr.ProcessInput();
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT), nullptr) << "window 15 takes no input then";
+    playing = false;
+    Press(27);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT), nullptr);
+    // Nothing recent during playback: nothing happens, no system menu.
+    playing = true;
+    g_windowMgr.m_recentWindows.clear();
+    Press(27);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION), nullptr);
+}
+
+TEST_F(UIKeysTest, TabWalksTheFocusRoundTheWindowsFields)
+{
+    ProbeWindow* form = Open(WID_ITEM);
+    ProbeWindow* fields[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        fields[i] = new ProbeWindow(10, 10 + 20 * i, 50, 16);
+        fields[i]->focusable = true;
+        form->AddChild(fields[i]);
+    }
+    g_windowMgr.SetFocusEdit(fields[2]);
+    g_windowMgr.OnVirtualKey(9, true);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), fields[0]) << "the last wraps to the first";
+    g_windowMgr.OnVirtualKey(9, true);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), fields[1]);
+    platform::KeyboardState::SetDown(16, true);
+    g_windowMgr.SetFocusEdit(fields[0]);
+    g_windowMgr.OnVirtualKey(9, true);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), fields[2]) << "Shift+Tab on the first goes to the last";
+    g_windowMgr.OnVirtualKey(9, true);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), fields[1]);
+}
+
+TEST_F(UIKeysTest, HotkeyBehaviours)
+{
+    // 30: the shortcut bar's slot 3 on page 3.
+    ProbeWindow* bar = Open(WID_SHORT_CUT);
+    EXPECT_TRUE(Press('0'));
+    ASSERT_EQ(bar->messages.size(), 1u);
+    EXPECT_EQ(bar->messages[0].msg, 41);
+    EXPECT_EQ(bar->messages[0].a, 3);
+    EXPECT_EQ(bar->messages[0].b, 3);
+
+    // 113 three times: the zoom opens opaque, turns translucent, closes.
+    Press('Z');
+    ASSERT_NE(g_windowMgr.GetWindow(WID_MINIMAP_ZOOM), nullptr);
+    EXPECT_EQ(g_windowMgr.m_switches.minimapArgb, 0xFFFFFFFFu);
+    Press('Z');
+    EXPECT_EQ(g_windowMgr.m_switches.minimapArgb, 0xAAFFFFFFu);
+    Press('Z');
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MINIMAP_ZOOM), nullptr);
+
+    // A blocked player runs none.
+    g_sessionMgr.SetStateFlag({5, 1, 0});
+    bar->messages.clear();
+    EXPECT_FALSE(Press('0'));
+    EXPECT_TRUE(bar->messages.empty());
+    g_sessionMgr.SetStateFlag({5, 0, 0});
+
+    // During playback only the allowed ones run: 30 is not, 113 is.
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    g_windowMgr.m_hotkeyKey = '0';
+    g_windowMgr.m_hotkeyModifier = 0;
+    EXPECT_FALSE(g_windowMgr.ExecuteHotkey(4));
+    EXPECT_TRUE(bar->messages.empty());
+    g_windowMgr.m_hotkeyKey = 'Z';
+    EXPECT_TRUE(g_windowMgr.ExecuteHotkey(4));
+}
+
+TEST_F(UIKeysTest, ShiftAndAKeyOfTheFirstHotkeyListWhenNothingIsTyped)
+{
+    g_sessionMgr.m_shortcutBars[0][2].isSkill = 1;
+    g_windowMgr.m_hotkeyKey = 'S';
+    g_windowMgr.m_hotkeyModifier = 16;
+    EXPECT_EQ(g_windowMgr.GetHotKeyBehavior(), 2);
+    g_windowMgr.m_hotkeyKey = 'D';
+    EXPECT_EQ(g_windowMgr.GetHotKeyBehavior(), -1) << "entry 4 is not enabled";
+    g_windowMgr.m_hotkeyKey = 'S';
+    g_windowMgr.m_chatMode = 1;
+    EXPECT_EQ(g_windowMgr.GetHotKeyBehavior(), -1) << "the chat mode is on";
+}
+
+TEST_F(UIKeysTest, EmotionHotkeysByServiceType)
+{
+    struct Case
+    {
+        int service, code, emotion; // -1: nothing sent
+    } cases[] = {{0, 210, 13}, {0, 218, 67}, {6, 210, 13}, {12, 210, 51}, {6, 215, -1},
+                 {14, 210, 66}, {20, 218, 64}, {4, 216, 64}, {3, 216, -1}, {0, 219, -1}};
+    const int saved = g_serviceType;
+    for (const Case& c : cases)
+    {
+        g_serviceType = c.service;
+        mode.messages.clear();
+        g_windowMgr.SendEmotionHotkey(c.code);
+        if (c.emotion < 0)
+            EXPECT_TRUE(mode.messages.empty()) << c.service << " " << c.code;
+        else
+            EXPECT_EQ(mode.messages, (std::vector<std::pair<int, intptr_t>>{{31, c.emotion}}))
+                << c.service << " " << c.code;
+    }
+    g_serviceType = saved;
+}
+
+TEST_F(UIKeysTest, LetterShortcutsSendTheBarItsSlotAndLetTheKeyGoOn)
+{
+    ProbeWindow* bar = Open(WID_SHORT_CUT);
+    EXPECT_FALSE(g_windowMgr.UseShortcutByScanCode('S', 1 | (0x1F << 16)));
+    ASSERT_EQ(bar->messages.size(), 1u);
+    EXPECT_EQ(bar->messages[0].msg, 41);
+    EXPECT_EQ(bar->messages[0].a, 1);
+    EXPECT_EQ(bar->messages[0].b, 2);
+    g_windowMgr.UseShortcutByScanCode(188, 1 | (0x33 << 16));
+    EXPECT_EQ(bar->messages.back().a, 7);
+    EXPECT_EQ(bar->messages.back().b, 0);
+    g_windowMgr.m_letterShortcutsPaused = 1;
+    g_windowMgr.UseShortcutByScanCode('S', 1 | (0x1F << 16));
+    EXPECT_EQ(bar->messages.size(), 2u);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A web page window that the window manager owns but does not draw: made on request,
+// known by the handle of its own native window, updated each frame and closed at a safe
+// point. Its user gives it an int key.
+class IUIWebBrowser
+{
+public:
+    virtual ~IUIWebBrowser() = default;
+    // Makes its native window; false when that failed.
+    virtual bool Create(int width, int height) = 0;
+    virtual intptr_t Handle() const = 0;
+    virtual int Key() const = 0;
+    virtual void SetKey(int key) = 0;
+    // Busy with a page.
+    virtual bool IsBusy() const = 0;
+    virtual void Navigate(const std::string& url) = 0;
+    virtual void Update() = 0;
+    virtual void Close() = 0;
+};

@@ -1,0 +1,294 @@
+// The mini-party windows: one small window per party member the player pulled out of the
+// messenger, on a grid of slots, rebuilt from the session's list when the party changes.
+#include "ui/UIWindowMgr.h"
+
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "session/PARTY_MEMBER.h"
+#include "ui/IUIDragMiniPartyWindow.h"
+#include "ui/IUIMiniPartyWindow.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowIdTable.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kCellWidth = 156;
+constexpr int kCellHeight = 43;
+constexpr int kWindowWidth = 153;
+constexpr int kWindowHeight = 40;
+
+IUIMiniPartyWindow* Party(UIWindow* w)
+{
+    return dynamic_cast<IUIMiniPartyWindow*>(w);
+}
+
+// The party member at a position of the party list and its mini-party entry; false for
+// an empty record.
+bool MiniPartyEntryAt(int i, PARTY_MEMBER* member, CSessionMgr::MiniPartyEntry* entry)
+{
+    *member = g_sessionMgr.GetPartyMemberAt(i);
+    if (member->accountId == 0)
+        return false;
+    entry->flag = 0;
+    g_sessionMgr.GetMiniPartyInfo(entry, member->accountId);
+    return true;
+}
+
+IUIDragMiniPartyWindow* Drag(UIWindow* w)
+{
+    return dynamic_cast<IUIDragMiniPartyWindow*>(w);
+}
+
+} // namespace
+
+UIMiniPartyArea UIWindowMgr::GetMiniPartyArea()
+{
+    UIMiniPartyArea a;
+    a.left = 0;
+    const UIWindow* menu = GetWindow(WID_MENU_ICON);
+    a.top = menu ? menu->m_height : m_screenHeight * 30 / 100;
+    a.right = m_screenWidth;
+    a.bottom = m_screenHeight - 3 * kCellHeight;
+    return a;
+}
+
+int UIWindowMgr::MiniPartySlotCount()
+{
+    const UIMiniPartyArea a = GetMiniPartyArea();
+    const int rows = (a.bottom - a.top) / kCellHeight;
+    const int columns = (a.right - a.left) / kCellWidth;
+    return rows > 0 && columns > 0 ? rows * columns : 0;
+}
+
+bool UIWindowMgr::MiniPartySlotPos(int slot, int* x, int* y)
+{
+    const UIMiniPartyArea a = GetMiniPartyArea();
+    const int rows = (a.bottom - a.top) / kCellHeight;
+    if (rows <= 0 || slot < 0)
+        return false;
+    *x = a.left + slot / rows * kCellWidth;
+    *y = a.top + slot % rows * kCellHeight;
+    return true;
+}
+
+UIWindow* UIWindowMgr::FindMiniPartyWndBySlot(int slot)
+{
+    for (UIWindow* w : m_miniPartyWnds)
+        if (IUIMiniPartyWindow* p = Party(w); p && p->Slot() == slot)
+            return w;
+    return nullptr;
+}
+
+UIWindow* UIWindowMgr::FindMiniPartyWndByAid(int aid)
+{
+    for (UIWindow* w : m_miniPartyWnds)
+        if (IUIMiniPartyWindow* p = Party(w); p && p->MemberAccountId() == aid)
+            return w;
+    return nullptr;
+}
+
+int UIWindowMgr::FindFreeMiniPartySlot()
+{
+    const int count = MiniPartySlotCount();
+    for (int slot = 0; slot < count; ++slot)
+        if (!FindMiniPartyWndBySlot(slot))
+            return slot;
+    return -1;
+}
+
+void UIWindowMgr::RelayoutMiniPartyWindows()
+{
+    for (UIWindow* w : m_miniPartyWnds)
+    {
+        int x = 0, y = 0;
+        if (IUIMiniPartyWindow* p = Party(w); p && MiniPartySlotPos(p->Slot(), &x, &y))
+            w->Move(x, y);
+    }
+}
+
+void UIWindowMgr::AddMiniPartyWnd(UIWindow* window)
+{
+    AddWindow(window);
+    m_miniPartyWnds.push_back(window);
+    RelayoutMiniPartyWindows();
+}
+
+UIWindow* UIWindowMgr::MakeMiniPartyWnd(const PARTY_MEMBER& member, int slot)
+{
+    UIWindowIdRow row{};
+    row.id = WID_MINI_PARTY;
+    row.name = "WID_MINI_PARTY";
+    row.className = "UIMiniPartyWnd";
+    row.constructorArg = -1;
+    row.layout = LAYOUT_NONE;
+    UIWindow* w = UIWindowFactory::Construct(row);
+    w->Create(kWindowWidth, kWindowHeight);
+    w->SetId(WID_MINI_PARTY);
+    if (IUIMiniPartyWindow* p = Party(w))
+        p->SetSlot(slot);
+    AddMiniPartyWnd(w);
+    w->SendMsg(nullptr, 23, reinterpret_cast<intptr_t>(&member));
+    return w;
+}
+
+void UIWindowMgr::CreateMiniPartyWindows()
+{
+    const auto n = static_cast<int>(g_sessionMgr.m_miniPartyInfo.size());
+    for (int i = 0; i < n; ++i)
+    {
+        PARTY_MEMBER member;
+        CSessionMgr::MiniPartyEntry entry;
+        if (MiniPartyEntryAt(i, &member, &entry))
+            MakeMiniPartyWnd(member, entry.value);
+    }
+}
+
+void UIWindowMgr::RebuildMiniPartyWindows()
+{
+    for (UIWindow* w : m_miniPartyWnds)
+        RemoveWindow(w);
+    m_miniPartyWnds.clear();
+    std::vector<CSessionMgr::MiniPartyEntry> entries;
+    const int members = g_sessionMgr.GetPartyMemberCount();
+    for (int i = 0; i < members; ++i)
+    {
+        PARTY_MEMBER member;
+        CSessionMgr::MiniPartyEntry entry;
+        if (MiniPartyEntryAt(i, &member, &entry) && entry.flag != 0)
+            entries.push_back(entry);
+    }
+    g_sessionMgr.ClearMiniPartyInfo();
+    for (const CSessionMgr::MiniPartyEntry& entry : entries)
+    {
+        // A member who left the party meanwhile loses the entry.
+        const PARTY_MEMBER member = g_sessionMgr.GetPartyMember(entry.accountId);
+        if (member.accountId == 0)
+            continue;
+        MakeMiniPartyWnd(member, entry.value);
+        g_sessionMgr.AddMiniPartyEntry(entry.accountId, entry.value);
+    }
+    if (IsDraggingMiniParty())
+        BringToTop(m_dragMiniPartyWnd);
+    if (UIWindow* menu = GetWindow(WID_MENU))
+        BringToTop(menu);
+}
+
+void UIWindowMgr::SortMiniPartyWindows()
+{
+    const int count = MiniPartySlotCount();
+    int slot = 0;
+    for (UIWindow* w : m_miniPartyWnds)
+    {
+        if (slot >= count)
+            break;
+        IUIMiniPartyWindow* p = Party(w);
+        if (!p)
+            continue;
+        int x = 0, y = 0;
+        MiniPartySlotPos(slot, &x, &y);
+        w->Move(x, y);
+        p->SetSlot(slot);
+        g_sessionMgr.SetMiniPartyValue(p->MemberAccountId(), slot);
+        ++slot;
+    }
+}
+
+void UIWindowMgr::QueueMiniPartyRemoval(int aid)
+{
+    g_sessionMgr.RemoveMiniPartyEntry(aid);
+    m_miniPartyIdsToRemove.push_back(aid);
+    g_sessionMgr.RefreshPartyWindows();
+}
+
+void UIWindowMgr::DestroyQueuedMiniPartyWindows()
+{
+    if (m_miniPartyIdsToRemove.empty())
+        return;
+    std::list<int> ids;
+    ids.swap(m_miniPartyIdsToRemove);
+    for (int aid : ids)
+        while (UIWindow* w = FindMiniPartyWndByAid(aid))
+        {
+            std::erase(m_miniPartyWnds, w);
+            DestroyWindow(w);
+        }
+}
+
+void UIWindowMgr::UpdateMiniPartyMember(const PARTY_MEMBER* member)
+{
+    if (!member)
+        return;
+    if (UIWindow* messenger = GetWindow(WID_MESSENGER_GROUP))
+        messenger->SendMsg(nullptr, 23);
+    if (UIWindow* w = FindMiniPartyWndByAid(member->accountId))
+        w->SendMsg(nullptr, 23, reinterpret_cast<intptr_t>(member));
+}
+
+void UIWindowMgr::UpdateMiniPartyGauges(int aid, int a, int b, int c, int d)
+{
+    if (UIWindow* w = FindMiniPartyWndByAid(aid))
+    {
+        w->SendMsg(nullptr, 6, 34, aid, a, b);
+        w->SendMsg(nullptr, 6, 158, aid, c, d);
+    }
+}
+
+void UIWindowMgr::UpdateMiniPartyGauge(int aid, int a, int b)
+{
+    if (UIWindow* w = FindMiniPartyWndByAid(aid))
+        w->SendMsg(nullptr, 6, 34, aid, a, b);
+}
+
+void UIWindowMgr::RemoveAllMiniPartyWnds()
+{
+    for (UIWindow* w : m_miniPartyWnds)
+        RemoveWindow(w);
+    m_miniPartyWnds.clear();
+}
+
+void UIWindowMgr::SetDragMiniPartyWnd(UIWindow* window)
+{
+    if (m_dragMiniPartyWnd)
+        RemoveWindow(m_dragMiniPartyWnd);
+    m_dragMiniPartyWnd = window;
+    if (!window)
+        return;
+    window->m_alphaTarget = 128;
+    window->m_alphaStamp = platform::Clock::Milliseconds();
+    AddWindow(window);
+}
+
+bool UIWindowMgr::IsDraggingMiniParty()
+{
+    IUIDragMiniPartyWindow* d = Drag(m_dragMiniPartyWnd);
+    return d && d->IsDragging() && m_dragMiniPartyWnd->m_state == 0;
+}
+
+void UIWindowMgr::MoveDragMiniPartyWnd(int x, int y)
+{
+    if (IUIDragMiniPartyWindow* d = Drag(m_dragMiniPartyWnd); d && d->IsDragging())
+        m_dragMiniPartyWnd->Move(x - d->GrabX(), y - d->GrabY());
+}
+
+void UIWindowMgr::DropDragMiniPartyWnd()
+{
+    if (IUIDragMiniPartyWindow* d = Drag(m_dragMiniPartyWnd); d && d->IsDragging())
+    {
+        m_dragMiniPartyWnd->m_state = 1;
+        RemoveWindow(m_dragMiniPartyWnd);
+        m_dragMiniPartyWnd = nullptr;
+    }
+}
+
+void UIWindowMgr::RemoveDragMiniPartyWnd()
+{
+    if (UIWindow* drag = m_dragMiniPartyWnd)
+    {
+        m_dragMiniPartyWnd = nullptr;
+        RemoveWindow(drag);
+    }
+}

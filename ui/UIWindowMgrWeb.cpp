@@ -1,0 +1,152 @@
+// The web page windows the manager owns: at most five by handle, plus the shared one of
+// the features that keep a single page window.
+#include "ui/UIWindowMgr.h"
+
+#include "foundation/text/MsgStringTable.h"
+#include "ui/IUIWebBrowser.h"
+#include "ui/UIShellWebBrowser.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr uint32_t kRefusalColour = 255;
+
+} // namespace
+
+void UIWindowMgr::SetWebBrowserMaker(WebBrowserMaker maker)
+{
+    m_webBrowserMaker = std::move(maker);
+}
+
+std::unique_ptr<IUIWebBrowser> UIWindowMgr::NewWebBrowser()
+{
+    if (m_webBrowserMaker)
+        return m_webBrowserMaker();
+    return std::make_unique<UIShellWebBrowser>();
+}
+
+IUIWebBrowser* UIWindowMgr::CreateWebBrowser(int width, int height)
+{
+    if (m_webBrowsers.size() >= kMaxWebBrowsers)
+    {
+        SendMsg(3);
+        SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(1578)), kRefusalColour);
+        return nullptr;
+    }
+    std::unique_ptr<IUIWebBrowser> browser = NewWebBrowser();
+    if (!browser || !browser->Create(width, height))
+        return nullptr;
+    IUIWebBrowser* made = browser.get();
+    m_webBrowsers[made->Handle()] = std::move(browser);
+    return made;
+}
+
+IUIWebBrowser* UIWindowMgr::GetDedicatedWebBrowser(int width, int height)
+{
+    if (m_webBrowser)
+        return m_webBrowser;
+    std::unique_ptr<IUIWebBrowser> browser = NewWebBrowser();
+    if (!browser)
+        return nullptr;
+    m_webBrowser = browser.get();
+    // Entered by its handle only when its window was made; otherwise it is kept as it is
+    // and handed out again next time.
+    if (browser->Create(width, height))
+        m_webBrowsers[m_webBrowser->Handle()] = std::move(browser);
+    else
+        m_unlistedWebBrowser = std::move(browser);
+    return m_webBrowser;
+}
+
+bool UIWindowMgr::RegisterWebBrowser(intptr_t handle, std::unique_ptr<IUIWebBrowser> browser)
+{
+    if (!browser)
+        return false;
+    auto it = m_webBrowsers.find(handle);
+    if (it != m_webBrowsers.end() && it->second)
+        return false;
+    m_webBrowsers[handle] = std::move(browser);
+    return true;
+}
+
+IUIWebBrowser* UIWindowMgr::GetWebBrowserByHandle(intptr_t handle) const
+{
+    auto it = m_webBrowsers.find(handle);
+    return it == m_webBrowsers.end() ? nullptr : it->second.get();
+}
+
+IUIWebBrowser* UIWindowMgr::FindWebBrowserByKey(int key) const
+{
+    for (const auto& [handle, browser] : m_webBrowsers)
+        if (browser && browser->Key() == key)
+            return browser.get();
+    return nullptr;
+}
+
+void UIWindowMgr::DeleteNativeWindow(intptr_t handle)
+{
+    auto it = m_webBrowsers.find(handle);
+    if (it != m_webBrowsers.end())
+    {
+        std::unique_ptr<IUIWebBrowser> browser = std::move(it->second);
+        m_webBrowsers.erase(it);
+        if (browser)
+        {
+            if (browser.get() == m_webBrowser)
+                m_webBrowser = nullptr;
+            browser->Close();
+        }
+        return;
+    }
+    if (m_webBrowser && m_webBrowser->Handle() == handle)
+    {
+        m_webBrowser->Close();
+        m_webBrowser = nullptr;
+        m_unlistedWebBrowser.reset();
+    }
+}
+
+void UIWindowMgr::QueueWebBrowserClose(intptr_t handle)
+{
+    m_browsersToClose.push_back(handle);
+}
+
+void UIWindowMgr::CloseQueuedWebBrowsers()
+{
+    std::vector<intptr_t> handles;
+    handles.swap(m_browsersToClose);
+    for (intptr_t handle : handles)
+        DeleteNativeWindow(handle);
+}
+
+bool UIWindowMgr::IsAnyWebBrowserBusy() const
+{
+    for (const auto& [handle, browser] : m_webBrowsers)
+        if (browser && browser->IsBusy())
+            return true;
+    return false;
+}
+
+void UIWindowMgr::UpdateWebBrowsers()
+{
+    // An update may queue its own close, never erase: the walk stays valid.
+    for (const auto& [handle, browser] : m_webBrowsers)
+        if (browser)
+            browser->Update();
+}
+
+void UIWindowMgr::CloseAllWebBrowsers()
+{
+    std::map<intptr_t, std::unique_ptr<IUIWebBrowser>> browsers;
+    browsers.swap(m_webBrowsers);
+    for (auto& [handle, browser] : browsers)
+        if (browser)
+            browser->Close();
+    if (m_unlistedWebBrowser)
+        m_unlistedWebBrowser->Close();
+    m_unlistedWebBrowser.reset();
+    m_webBrowser = nullptr;
+    m_browsersToClose.clear();
+}
