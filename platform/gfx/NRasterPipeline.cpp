@@ -23,6 +23,7 @@ enum Combine
     kCombineModulate, // texture x diffuse, colour and alpha
     kCombineSelect,   // texture alone
     kCombineLightmap, // texture x diffuse, then the second texture's colour plus its alpha x that
+    kCombineStage,    // one stage of plain operations on texture, diffuse and factor
     kCombineCount,
 };
 
@@ -385,6 +386,24 @@ inline __m128i Lightmap(__m128i c, __m128i lm)
     return _mm_or_si128(_mm_andnot_si128(alpha, _mm_packus_epi16(lo, hi)), _mm_and_si128(alpha, c));
 }
 
+// The operations of a plain stage (IsPlainOp) on all four channels, with Op's sums.
+inline __m128i Op(uint32_t op, __m128i x, __m128i y)
+{
+    switch (op)
+    {
+    case D3DTOP_SELECTARG1: return x;
+    case D3DTOP_SELECTARG2: return y;
+    case D3DTOP_MODULATE: return Mul(x, y);
+    case D3DTOP_MODULATE2X:
+    {
+        const __m128i m = Mul(x, y);
+        return _mm_adds_epu8(m, m);
+    }
+    case D3DTOP_ADD: return _mm_adds_epu8(x, y);
+    default: return _mm_subs_epu8(x, y); // D3DTOP_SUBTRACT
+    }
+}
+
 // Source times its alpha plus destination times the inverse alpha, capped at 255.
 inline __m128i BlendSrcAlpha(__m128i c, __m128i d)
 {
@@ -551,13 +570,29 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             }
             wide::ClearTail(diffuse, n);
         }
-        for (int i = 0; i < n4; i += 4)
+        if constexpr (kCombine == kCombineStage)
         {
-            __m128i c = wide::Mul(wide::Load(tex[0] + i), wide::Load(diffuse + i));
-            if constexpr (kCombine == kCombineLightmap)
-                c = wide::Lightmap(c, wide::Load(tex[1] + i));
-            wide::Store(color + i, c);
+            const NRasterState::Stage& st = p.stages[0];
+            const __m128i factor = _mm_set1_epi32(static_cast<int>(Pack(p.factor)));
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            for (int i = 0; i < n4; i += 4)
+            {
+                const __m128i tx = wide::Load(tex[0] + i), d = wide::Load(diffuse + i);
+                auto arg = [&](uint32_t a) { return a == D3DTA_TEXTURE ? tx : a == D3DTA_TFACTOR ? factor : d; };
+                const __m128i c = wide::Op(st.colorOp, arg(st.colorArg1), arg(st.colorArg2));
+                const __m128i a =
+                    st.alphaOp == D3DTOP_DISABLE ? d : wide::Op(st.alphaOp, arg(st.alphaArg1), arg(st.alphaArg2));
+                wide::Store(color + i, _mm_or_si128(_mm_andnot_si128(alpha, c), _mm_and_si128(alpha, a)));
+            }
         }
+        else
+            for (int i = 0; i < n4; i += 4)
+            {
+                __m128i c = wide::Mul(wide::Load(tex[0] + i), wide::Load(diffuse + i));
+                if constexpr (kCombine == kCombineLightmap)
+                    c = wide::Lightmap(c, wide::Load(tex[1] + i));
+                wide::Store(color + i, c);
+            }
     }
     if (p.alphaTest)
     {
@@ -910,6 +945,7 @@ struct SpanTable
         FillRow<kCombineModulate>(fn[kCombineModulate], std::make_integer_sequence<int, kBlendCount>{});
         FillRow<kCombineSelect>(fn[kCombineSelect], std::make_integer_sequence<int, kBlendCount>{});
         FillRow<kCombineLightmap>(fn[kCombineLightmap], std::make_integer_sequence<int, kBlendCount>{});
+        FillRow<kCombineStage>(fn[kCombineStage], std::make_integer_sequence<int, kBlendCount>{});
     }
 };
 
@@ -931,6 +967,27 @@ bool ModulatesTextureAndDiffuse(uint32_t op, uint32_t a1, uint32_t a2)
            ((IsTexture(a1) && IsFirstDiffuse(a2)) || (IsFirstDiffuse(a1) && IsTexture(a2)));
 }
 
+// Operations the plain stage routine has.
+bool IsPlainOp(uint32_t op)
+{
+    return op == D3DTOP_SELECTARG1 || op == D3DTOP_SELECTARG2 || op == D3DTOP_MODULATE ||
+           op == D3DTOP_MODULATE2X || op == D3DTOP_ADD || op == D3DTOP_SUBTRACT;
+}
+
+// Arguments it has: texture, factor and, at the first stage, diffuse (or current),
+// without modifiers.
+bool IsPlainArg(uint32_t arg)
+{
+    return arg == D3DTA_TEXTURE || arg == D3DTA_TFACTOR || IsFirstDiffuse(arg);
+}
+
+bool IsPlainStage(const NRasterState::Stage& s)
+{
+    return IsPlainOp(s.colorOp) && IsPlainArg(s.colorArg1) && IsPlainArg(s.colorArg2) &&
+           (s.alphaOp == D3DTOP_DISABLE ||
+            (IsPlainOp(s.alphaOp) && IsPlainArg(s.alphaArg1) && IsPlainArg(s.alphaArg2)));
+}
+
 Combine PickCombine(const NRasterPipeline& p)
 {
     if (p.stageCount < 1 || !p.needTexture[0])
@@ -941,7 +998,13 @@ Combine PickCombine(const NRasterPipeline& p)
     const bool select = s.colorOp == D3DTOP_SELECTARG1 && IsTexture(s.colorArg1) &&
                         s.alphaOp == D3DTOP_SELECTARG1 && IsTexture(s.alphaArg1);
     if (p.stageCount == 1)
-        return modulate ? kCombineModulate : select ? kCombineSelect : kCombineGeneric;
+    {
+        if (modulate)
+            return kCombineModulate;
+        if (select)
+            return kCombineSelect;
+        return IsPlainStage(s) ? kCombineStage : kCombineGeneric;
+    }
     const NRasterState::Stage& l = p.stages[1];
     const bool lightmap = p.needTexture[1] && l.colorOp == D3DTOP_MODULATEALPHA_ADDCOLOR &&
                           IsTexture(l.colorArg1) && l.colorArg2 == D3DTA_CURRENT &&
