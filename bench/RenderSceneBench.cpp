@@ -12,7 +12,9 @@ namespace
 
 // Draws the reference scene at 1024 x 768 through one back-end (argument 0: 1 DirectX 7,
 // 2 DirectX 9) with a number of drawing threads (argument 1); frames per second are
-// reported as the "fps" rate.
+// reported as the "fps" rate. The CPU time is the whole process's, drawing threads
+// included: on a busy machine it is the figure to compare, and the wall time shows
+// what the threads gain only where they have cores to themselves.
 void DrawScene(benchmark::State& state, platform::NRasterDevice::Path path)
 {
     const int kind = static_cast<int>(state.range(0));
@@ -64,12 +66,14 @@ BENCHMARK(DrawReferenceScene)
     ->Args({1, 1})
     ->Args({1, 4})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(DrawReferenceSceneGeneric)
     ->ArgNames({"kind", "threads"})
     ->Args({2, 1})
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 
 BENCHMARK_MAIN();
