@@ -1,6 +1,6 @@
 #include "3dlib/CEmbedFont.h"
 
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFontLibrary.h"
 #include "platform/fs/Path.h"

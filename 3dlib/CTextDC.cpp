@@ -1,9 +1,9 @@
 #include "3dlib/CTextDC.h"
 
 #include "3dlib/TextEscapes.h"
-#include "app/AppGlobals.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "platform/text/CodePage.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "3dlib/CTextureAtlas.h"
 
 #include "3dlib/CTexMgr.h"
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/thread/NSyncObject.h"
 #include "platform/time/Clock.h"
 

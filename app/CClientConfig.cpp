@@ -1,8 +1,8 @@
 #include "app/CClientConfig.h"
-#include "app/AppGlobals.h"
-#include "app/CShellHooks.h"
-#include "app/ErrorBox.h"
-#include "app/XmlDocument.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
+#include "foundation/shell/ErrorBox.h"
+#include "foundation/text/XmlDocument.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/text/Random.h"

@@ -1,8 +1,8 @@
 #include "app/CClientSessionHost.h"
 
 #include "3dlib/CEmbedFont.h"
-#include "app/AppGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
 

@@ -1,6 +1,6 @@
 #include "app/CHookCensus.h"
-#include "app/CShellHooks.h"
 #include "app/login/CLoginMode.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/RenderGlobals.h"

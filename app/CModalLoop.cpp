@@ -1,7 +1,7 @@
 #include "app/CModalLoop.h"
-#include "app/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "foundation/shell/AppGlobals.h"
 
 namespace
 {

@@ -1,9 +1,9 @@
 #include "app/CMode.h"
-#include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
 #include "app/CMouse.h"
-#include "app/CShellHooks.h"
 #include "app/CSoundMgr.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "foundation/math/DegreeTables.h"
 #include "platform/time/Clock.h"

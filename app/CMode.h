@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CShellHooks.h"
+#include "foundation/shell/CShellHooks.h"
 
 // One layer of a sprite frame as the action and sprite files give it: its offset,
 // x and y scales, mirror bit, the image's size and its third and fourth 16-bit fields,

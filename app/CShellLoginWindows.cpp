@@ -1,8 +1,8 @@
 #include "app/CShellLoginWindows.h"
 #include "app/CModalLoop.h"
 #include "app/CMouse.h"
-#include "app/CShellHooks.h"
 #include "app/MainWindow.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/time/Clock.h"
 #include "platform/ui/AsyncMessageBox.h"

@@ -1,7 +1,7 @@
 #include "app/CSkinMgr.h"
-#include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/fs/FileFind.h"
 #include "platform/fs/FileSystem.h"

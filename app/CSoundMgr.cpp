@@ -1,5 +1,5 @@
 #include "app/CSoundMgr.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"

@@ -1,5 +1,5 @@
 #include "app/CUnhandledExceptionHandler.h"
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 
 #include "platform/system/CrashHandler.h"
 

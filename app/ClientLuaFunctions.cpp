@@ -1,7 +1,7 @@
 #include "app/ClientLuaFunctions.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "foundation/lua/LuaNumberToInt.h"
 #include "foundation/text/FolderUtil.h"

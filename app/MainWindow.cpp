@@ -1,10 +1,10 @@
 #include "app/MainWindow.h"
-#include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/CMouse.h"
-#include "app/CShellHooks.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/system/Shell.h"
 #include "platform/text/CodePage.h"

@@ -1,7 +1,7 @@
 #include "app/ManagerSingletons.h"
 #include "app/CConfigMgr.h"
-#include "app/CShellHooks.h"
 #include "app/net/CReassemblyPacketMgr.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "foundation/data/CSelectPackageItemMgr.h"
 #include "foundation/text/CTagMgr.h"

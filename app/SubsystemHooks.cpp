@@ -1,6 +1,6 @@
 #include "app/SubsystemHooks.h"
-#include "app/CShellHooks.h"
 #include "app/ClientMain.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"

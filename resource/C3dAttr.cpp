@@ -1,8 +1,8 @@
 #include "resource/C3dAttr.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
 #include "foundation/math/RayTests.h"
+#include "foundation/shell/ErrorBox.h"
 #include "resource/CByteReader.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "3dlib/CTexMgr.h"
 #include "3dlib/renderer/CRenderer.h"
-#include "app/ErrorBox.h"
 #include "foundation/file/DataPath.h"
+#include "foundation/shell/ErrorBox.h"
 #include "resource/CGrannyAnimBank.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "resource/C3dModelRes.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "resource/ModelFileText.h"
 #include "resource/NodeTree.h"
 

@@ -1,6 +1,6 @@
 #include "resource/C3dModelResV1.h"
 
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 #include "resource/C3dNodeResV1.h"
 #include "resource/CByteReader.h"
 #include "resource/FixedText.h"

@@ -1,7 +1,7 @@
 #include "resource/C3dWorldRes.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 #include "world/C3dBoxTree.h"

@@ -1,7 +1,7 @@
 #include "resource/CActRes.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/text/CodePage.h"
 #include "resource/CByteReader.h"
 #include "resource/CResMgr.h"

@@ -1,7 +1,7 @@
 #include "resource/CBitmapRes.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/codec/JpegCodec.h"
 #include "resource/BmpDecode.h"
 #include "resource/DecodedImage.h"

@@ -1,8 +1,8 @@
 #include "resource/CGrannyAnimBank.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
 #include "foundation/file/DataPath.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include <cstdio>
 

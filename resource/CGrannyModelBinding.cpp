@@ -1,6 +1,6 @@
 #include "resource/CGrannyModelBinding.h"
 
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "resource/CPaletteRes.h"
 
 #include "3dlib/renderer/CRenderer.h"
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/text/CodePage.h"
 #include "resource/PaletteConvert.h"
 

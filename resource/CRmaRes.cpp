@@ -1,7 +1,7 @@
 #include "resource/CRmaRes.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #include "resource/CWave.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/codec/Mp3Codec.h"
 #include "resource/CByteReader.h"
 

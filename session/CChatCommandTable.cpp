@@ -1,6 +1,6 @@
 #include "session/CChatCommandTable.h"
 
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/AsciiCase.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/WordSplit.h"

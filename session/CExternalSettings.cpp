@@ -1,7 +1,7 @@
 #include "session/CExternalSettings.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "session/CMapInfoTable.h"
 
-#include "app/ErrorBox.h"
 #include "foundation/file/CFile.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/ui/MessageBox.h"
 #include "world/CMapPropertyMgr.h"
 

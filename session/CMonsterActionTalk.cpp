@@ -1,6 +1,6 @@
 #include "session/CMonsterActionTalk.h"
 
-#include "app/XmlDocument.h"
+#include "foundation/text/XmlDocument.h"
 #include "session/CScrambledXml.h"
 
 #include <cstdlib>

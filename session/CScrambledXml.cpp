@@ -1,8 +1,8 @@
 #include "session/CScrambledXml.h"
 
-#include "app/XmlNode.h"
 #include "foundation/text/AsciiCase.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/text/XmlNode.h"
 
 std::string CScrambledXml::Truncated(const std::string& text, size_t max)
 {

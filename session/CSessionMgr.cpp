@@ -1,8 +1,8 @@
 #include "session/CSessionMgr.h"
 
-#include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"

@@ -1,6 +1,6 @@
 // The current map's properties from the map information table, and the monster skill
 // motions and talk lines of the talk documents.
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "platform/text/CodePage.h"
 #include "session/CMapInfoTable.h"
 #include "session/CSessionHost.h"

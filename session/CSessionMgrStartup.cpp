@@ -1,9 +1,9 @@
 // The start-up of the session: the fixed order of the table loaders, the Lua data files
 // with their conditions, the service settings and the option file.
-#include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
 #include "foundation/language/CodePageMessageBox.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/FileSystem.h"

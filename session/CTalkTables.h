@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/XmlDocument.h"
+#include "foundation/text/XmlDocument.h"
 
 #include <string>
 #include <vector>

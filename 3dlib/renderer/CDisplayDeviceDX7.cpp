@@ -7,7 +7,7 @@
 #include "3dlib/renderer/CSurfaceDX7.h"
 #include "3dlib/renderer/CTextureDX7.h"
 #include "3dlib/renderer/DX7DeviceTable.h"
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/gfx/ND3DTypes.h"
 
 #include <algorithm>

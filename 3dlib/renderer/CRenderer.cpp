@@ -4,7 +4,7 @@
 #include "3dlib/CSurface.h"
 #include "3dlib/CTexMgr.h"
 #include "3dlib/ScreenShot.h"
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/math/NSystemTime.h"

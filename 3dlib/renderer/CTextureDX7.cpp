@@ -4,7 +4,7 @@
 #include "3dlib/PixelPack.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CDisplayDeviceDX7.h"
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include <algorithm>
 #include <bit>

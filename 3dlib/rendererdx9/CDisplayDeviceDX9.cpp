@@ -4,7 +4,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/DX7DeviceTable.h"
 #include "3dlib/rendererdx9/D3DErrorText.h"
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 

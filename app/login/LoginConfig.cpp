@@ -1,7 +1,7 @@
 #include "app/login/LoginConfig.h"
 
 #include "app/CClientConfig.h"
-#include "app/XmlNode.h"
+#include "foundation/text/XmlNode.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "app/net/CConnection.h"
 
-#include "app/CShellHooks.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/shell/CShellHooks.h"
 #include "platform/net/HostInfo.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/time/Clock.h"

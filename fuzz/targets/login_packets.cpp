@@ -4,10 +4,10 @@
 // the rest is the server's stream. It is put in the receive queue and the mode runs
 // frames until the stream is used up. States that would open a connection are not
 // entered: no socket is ever opened.
-#include "app/AppGlobals.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
 #include "tests/support/LoginTestEnvironment.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The pet and monster talk documents: the first byte's low bit picks whether names and
 // texts are stored scrambled (service type 0) or plain; the rest is the document, asked
 // the questions the pets and monsters ask of it.
-#include "app/AppGlobals.h"
-#include "app/XmlDocument.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/text/XmlDocument.h"
 #include "session/CMonsterActionTalk.h"
 #include "session/CTalkTables.h"
 

@@ -1,5 +1,5 @@
 // The XML reader over any bytes, then a walk of the tree it built.
-#include "app/XmlDocument.h"
+#include "foundation/text/XmlDocument.h"
 
 #include <cstddef>
 #include <cstdint>

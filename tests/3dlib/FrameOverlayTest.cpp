@@ -1,7 +1,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
-#include "app/AppGlobals.h"
 #include "foundation/math/NSystemTime.h"
+#include "foundation/shell/AppGlobals.h"
 #include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 

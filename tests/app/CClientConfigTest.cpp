@@ -1,7 +1,7 @@
-#include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
-#include "app/CShellHooks.h"
-#include "app/XmlDocument.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
+#include "foundation/text/XmlDocument.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"

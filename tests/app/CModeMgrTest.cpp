@@ -1,7 +1,7 @@
-#include "app/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/system/Shell.h"
 #include "tests/support/ScopeExit.h"

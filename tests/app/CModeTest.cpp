@@ -1,6 +1,6 @@
-#include "app/AppGlobals.h"
 #include "app/CMode.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/time/Clock.h"
 #include "tests/support/ScopedRestore.h"

@@ -1,6 +1,6 @@
-#include "app/AppGlobals.h"
-#include "app/CShellHooks.h"
 #include "app/CSkinMgr.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "../support/ScopedTempFolder.h"
 #include "../support/ZipFixture.h"

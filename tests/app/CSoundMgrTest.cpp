@@ -1,5 +1,5 @@
-#include "app/CShellHooks.h"
 #include "app/CSoundMgr.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "../support/ScopedTempFolder.h"
 #include "../support/ScopedWorkingFolder.h"

@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
 #include "app/CUnhandledExceptionHandler.h"
+#include "foundation/shell/AppGlobals.h"
 
 #include "platform/system/CrashHandler.h"
 #include "tests/support/ScopeExit.h"

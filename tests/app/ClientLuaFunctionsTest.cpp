@@ -1,8 +1,8 @@
-#include "app/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "app/CShellHooks.h"
 #include "app/ClientLuaFunctions.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "../support/ScopeExit.h"
 #include "../support/ScopedTempFolder.h"

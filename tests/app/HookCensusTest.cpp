@@ -3,8 +3,8 @@
 // process, since the wiring changes process-wide state (signal handlers, hook tables,
 // the session's host) that later tests must not see.
 #include "app/CHookCensus.h"
-#include "app/CShellHooks.h"
 #include "app/ClientServices.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "foundation/lua/CLuaBridge.h"

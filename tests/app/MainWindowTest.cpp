@@ -1,7 +1,7 @@
-#include "app/AppGlobals.h"
 #include "app/CMouse.h"
-#include "app/CShellHooks.h"
 #include "app/MainWindow.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"

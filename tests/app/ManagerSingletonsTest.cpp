@@ -1,6 +1,6 @@
 #include "app/CConfigMgr.h"
-#include "app/CShellHooks.h"
 #include "app/ManagerSingletons.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "../support/MessageBoxRecorder.h"
 #include "../support/ScopeExit.h"

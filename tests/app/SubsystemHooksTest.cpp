@@ -1,6 +1,6 @@
 #include "app/SubsystemHooks.h"
-#include "app/AppGlobals.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "foundation/language/CLanguage.h"
 #include "foundation/lua/CLuaBridge.h"

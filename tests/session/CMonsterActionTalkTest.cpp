@@ -1,8 +1,8 @@
 #include "session/CMonsterActionTalk.h"
 
-#include "app/AppGlobals.h"
-#include "app/XmlDocument.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/text/XmlDocument.h"
 
 #include <gtest/gtest.h>
 

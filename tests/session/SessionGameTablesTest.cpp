@@ -1,7 +1,7 @@
 // The session's answers over its hit-sound table, the map information grid and the
 // monster talk documents.
 #include "RecordingSessionHost.h"
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "app/ManagerSingletons.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/lua/CLuaBridge.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 // A data folder with the tables, data scripts and saved files of a whole session start-up.
-#include "app/AppGlobals.h"
 #include "app/CClientConfig.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"

@@ -1,13 +1,13 @@
 #include "tests/support/LoginTestEnvironment.h"
 
-#include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
-#include "app/CShellHooks.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CReassemblyPacketMgr.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 namespace
 {

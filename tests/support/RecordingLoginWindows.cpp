@@ -1,7 +1,7 @@
 #include "tests/support/RecordingLoginWindows.h"
 
-#include "app/AppGlobals.h"
 #include "app/CModalLoop.h"
+#include "foundation/shell/AppGlobals.h"
 
 RecordingLoginWindows::RecordingLoginWindows()
 {

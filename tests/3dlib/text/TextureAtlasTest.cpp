@@ -1,5 +1,5 @@
 #include "3dlib/CTextureAtlas.h"
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ScopedRestore.h"

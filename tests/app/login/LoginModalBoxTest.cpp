@@ -1,7 +1,6 @@
 // While a login box waits for its answer, the mode's frames go on: replies are handled,
 // the keep-alive goes out and the state timeouts run; the pending state they leave is
 // applied once the box has closed.
-#include "app/AppGlobals.h"
 #include "app/CModalLoop.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
@@ -9,6 +8,7 @@
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
 
 #include "tests/support/LoginTestEnvironment.h"

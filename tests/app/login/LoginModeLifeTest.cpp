@@ -1,10 +1,10 @@
 // What a login mode does when it starts and when it ends, beyond its states: the music,
 // the first-map-entry flag, the resets of the session and of the other data for a new
 // login, and at the end the sounds and the resources nobody keeps.
-#include "app/CShellHooks.h"
 #include "app/CSoundMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/LoginGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/WaveFixture.h"

@@ -1,10 +1,10 @@
-#include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/shell/AppGlobals.h"
 
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScriptedCharServer.h"

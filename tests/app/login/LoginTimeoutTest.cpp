@@ -1,9 +1,9 @@
-#include "app/AppGlobals.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
 #include "platform/time/Clock.h"
 
 #include "tests/support/HandResolver.h"

@@ -1,8 +1,8 @@
 #include "foundation/language/CLanguage.h"
 
-#include "app/AppGlobals.h"
 #include "foundation/file/CCommonObject.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "tests/support/ScopedDataFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "foundation/text/CTagMgr.h"
 
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopedDataFolder.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/text/CTipList.h"
 
-#include "app/AppGlobals.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "tests/support/ScopedDataFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/XmlNode.h"
+#include "foundation/text/XmlNode.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/ErrorBox.h"
+#include "foundation/shell/ErrorBox.h"
 
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"

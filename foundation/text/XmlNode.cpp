@@ -1,4 +1,4 @@
-#include "app/XmlNode.h"
+#include "foundation/text/XmlNode.h"
 
 #include <cstring>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "app/ErrorBox.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/ErrorBox.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "foundation/language/CodePageMessageBox.h"
 #include "platform/ui/MessageBox.h"

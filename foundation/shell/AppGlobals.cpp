@@ -1,5 +1,5 @@
-#include "app/AppGlobals.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 std::atomic<int> g_quitFlag{0};
 std::map<int, int64_t> g_clientCounters;

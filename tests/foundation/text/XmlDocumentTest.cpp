@@ -1,4 +1,4 @@
-#include "app/XmlDocument.h"
+#include "foundation/text/XmlDocument.h"
 
 #include <gtest/gtest.h>
 
