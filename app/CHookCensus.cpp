@@ -9,6 +9,7 @@
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTipList.h"
+#include "resource/C3dWorldRes.h"
 #include "resource/CEZeffectRes.h"
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
@@ -17,9 +18,9 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/controls/UIControlHooks.h"
-#include "world/CPathFinder.h"
-#include "world/CWeatherMgr.h"
 #include "world/WorldHooks.h"
+#include "world/map/CPathFinder.h"
+#include "world/map/CWeatherMgr.h"
 
 #include <functional>
 
@@ -264,6 +265,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
     out.push_back({"tipList.arabicInterfaceTest", CTipList::HasArabicInterfaceTest()});
     out.push_back({"pathFinder.defaultMapLoader", CPathFinder::HasDefaultMapLoader()});
     out.push_back({"strEffect.textureLoader", CEZeffectRes::HasTextureLoader()});
+    out.push_back({"worldRes.lightListener", C3dWorldRes::HasLightListener()});
     out.push_back({"grannyBank.jobNameSource", CGrannyAnimBank::Instance().HasJobNameSource()});
     CResMgr* resources = CResMgr::GetInstance();
     out.push_back({"resourceErrors.chatSink", resources && resources->GetReporter().HasChatSink()});

@@ -10,9 +10,9 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "session/CSessionMgr.h"
-#include "world/CMapPropertyMgr.h"
-#include "world/CMapSkyMgr.h"
-#include "world/CTownInfoMgr.h"
+#include "world/map/CMapPropertyMgr.h"
+#include "world/map/CMapSkyMgr.h"
+#include "world/map/CTownInfoMgr.h"
 
 #include <map>
 

@@ -11,6 +11,7 @@
 #include "app/CModeMgr.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
+#include "resource/C3dWorldRes.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
@@ -18,9 +19,9 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CAttrPathMapLoader.h"
-#include "world/CWeatherMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
+#include "world/map/CWeatherMgr.h"
 
 #include <atomic>
 #include <cstdio>
@@ -67,6 +68,11 @@ void WireWorld()
     g_shellHooks.world.addMapWeather = [](const std::string& map, const std::string& weather) {
         CWeatherMgr::AddMapWeather(map, weather);
     };
+    // The weather's tints start from the light of each world file loaded.
+    C3dWorldRes::SetLightListener([](const Vec3f& diffuse, const Vec3f& ambient) {
+        const CWeatherMgr::lcTint light{diffuse.x, diffuse.y, diffuse.z};
+        CWeatherMgr::SetTints(light, light, CWeatherMgr::lcTint{ambient.x, ambient.y, ambient.z});
+    });
     // One parse and one cached copy of a map's altitude file for the scene and the
     // path finders alike.
     CAttrPathMapLoader::Install();

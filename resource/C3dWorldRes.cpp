@@ -2,14 +2,14 @@
 
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
+#include "resource/C3dBoxTree.h"
 #include "resource/CByteReader.h"
 #include "resource/FixedText.h"
-#include "world/C3dBoxTree.h"
-#include "world/CWeatherMgr.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace
 {
@@ -30,7 +30,23 @@ bool ReadVec(CByteReader& in, Vec3f& out)
     return in.F32(out.x) && in.F32(out.y) && in.F32(out.z);
 }
 
+C3dWorldRes::LightListener& LightListenerSlot()
+{
+    static C3dWorldRes::LightListener listener;
+    return listener;
+}
+
 } // namespace
+
+void C3dWorldRes::SetLightListener(LightListener listener)
+{
+    LightListenerSlot() = std::move(listener);
+}
+
+bool C3dWorldRes::HasLightListener()
+{
+    return static_cast<bool>(LightListenerSlot());
+}
 
 C3dWorldRes::C3dWorldRes() = default;
 C3dWorldRes::~C3dWorldRes() = default;
@@ -62,9 +78,8 @@ bool C3dWorldRes::LoadFromMemory(const uint8_t* data, size_t size)
     Reset();
     if (Parse(data, size))
     {
-        const CWeatherMgr::lcTint diffuse{m_light.diffuse.x, m_light.diffuse.y, m_light.diffuse.z};
-        const CWeatherMgr::lcTint ambient{m_light.ambient.x, m_light.ambient.y, m_light.ambient.z};
-        CWeatherMgr::SetTints(diffuse, diffuse, ambient);
+        if (const LightListener& listener = LightListenerSlot())
+            listener(m_light.diffuse, m_light.ambient);
         return true;
     }
     Reset();

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ public:
         Vec3f diffuse;
         Vec3f ambient;
     };
+
+    // Told the light's diffuse and ambient colours each time a world file loads: the
+    // weather's tints start from them. Set once at start-up; empty, nobody is told.
+    using LightListener = std::function<void(const Vec3f& diffuse, const Vec3f& ambient)>;
+    static void SetLightListener(LightListener listener);
+    static bool HasLightListener();
 
     C3dWorldRes();
     ~C3dWorldRes() override;

@@ -3,7 +3,7 @@
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/ui/MessageBox.h"
-#include "world/CMapPropertyMgr.h"
+#include "world/map/CMapPropertyMgr.h"
 
 #include <climits>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "resource/SpriteReduction.h"
 #include "session/CDisplayOptionBridge.h"
 #include "session/CSessionOptions.h"
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 
 #include <cstring>
 

@@ -14,7 +14,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "session/LuaFunctionCheck.h"
-#include "world/CMapInfoMgr.h"
+#include "world/map/CMapInfoMgr.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -19,7 +19,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowIdTable.h"
-#include "world/CMapPropertyMgr.h"
+#include "world/map/CMapPropertyMgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/CPathFinder.h"
-#include "world/CPathMap.h"
+#include "world/map/CPathFinder.h"
+#include "world/map/CPathMap.h"
 
 #include <memory>
 #include <string>

@@ -14,7 +14,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/gfx/NRasterSurface.h"
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // World file of a map: parse, then take the box tree as the scene does.
+#include "resource/C3dBoxTree.h"
 #include "resource/C3dWorldRes.h"
-#include "world/C3dBoxTree.h"
 
 #include <cstddef>
 #include <cstdint>

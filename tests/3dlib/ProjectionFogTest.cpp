@@ -1,7 +1,7 @@
 #include "3dlib/RenderGlobals.h"
+#include "3dlib/ViewGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "3dlib/renderer/CRendererDX7.h"
-#include "world/ViewGlobals.h"
 
 #include <gtest/gtest.h>
 

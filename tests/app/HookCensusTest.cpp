@@ -3,7 +3,7 @@
 // process, since the wiring changes process-wide state (signal handlers, hook tables,
 // the session's host) that later tests must not see.
 #include "app/CHookCensus.h"
-#include "app/ClientServices.h"
+#include "app/entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/RenderGlobals.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/language/CLanguage.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "resource/C3dWorldRes.h"
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
@@ -11,13 +12,15 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
+#include "tests/support/RswWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WorldFixtures.h"
 #include "3dlib/RenderGlobals.h"
-#include "world/CPathFinder.h"
+#include "world/map/CPathFinder.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
+#include "world/map/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +65,7 @@ protected:
     void TearDown() override
     {
         CPathFinder::SetDefaultMapLoader({});
+        C3dWorldRes::SetLightListener({});
         CLanguage::SetResourceExistsTest(nullptr);
         CResMgr::GetInstance()->UnloadAll();
         CGrannyAnimBank::Instance().Clear();
@@ -198,4 +202,17 @@ TEST_F(SubsystemHooks, AWorldGetsAPlayerActorAndFollowsTheRenderersFrames)
     EXPECT_EQ(world.GetPlayer(), player);
     ASSERT_TRUE(g_rendererHooks.flushDeletedEffects);
     g_rendererHooks.flushDeletedEffects();
+}
+
+TEST_F(SubsystemHooks, AWorldFilesLightSeedsTheWeatherTints)
+{
+    fixtures::RswFile file;
+    file.diffuse[0] = 0.5f;
+    file.ambient[2] = 0.1f;
+    const auto bytes = fixtures::RswBytes(file);
+    C3dWorldRes rsw;
+    ASSERT_TRUE(rsw.LoadFromMemory(bytes.data(), bytes.size()));
+    EXPECT_EQ(CWeatherMgr::GetCurrentTint().r, 0.5f);
+    EXPECT_EQ(CWeatherMgr::GetTargetTint().r, 0.5f);
+    EXPECT_FLOAT_EQ(CWeatherMgr::GetBaseTint().b, 0.1f);
 }

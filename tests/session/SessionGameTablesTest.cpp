@@ -9,7 +9,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "world/CMapPropertyMgr.h"
+#include "world/map/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/CSkinMgr.h"
 #include "app/MainWindow.h"
 #include "resource/SpriteReduction.h"
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"

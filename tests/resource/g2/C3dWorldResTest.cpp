@@ -1,10 +1,9 @@
 #include "resource/C3dWorldRes.h"
 
+#include "resource/C3dBoxTree.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/WorldFixtures.h"
-#include "world/C3dBoxTree.h"
-#include "world/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +160,13 @@ TEST(C3dWorldResTest, LightDirectionAndTintsFollowTheFile)
         Vec3f expected;
     };
     const Case cases[] = {{0, 0, {0, 1, 0}}, {0, 90, {0, 0, 1}}, {90, 90, {1, 0, 0}}};
+    int told = 0;
+    Vec3f diffuse, ambient;
+    C3dWorldRes::SetLightListener([&](const Vec3f& d, const Vec3f& a) {
+        ++told;
+        diffuse = d;
+        ambient = a;
+    });
     for (const Case& c : cases)
     {
         auto f = Version(1, 5);
@@ -172,9 +178,16 @@ TEST(C3dWorldResTest, LightDirectionAndTintsFollowTheFile)
         EXPECT_NEAR(rsw.GetLight().direction.y, c.expected.y, 1e-5f);
         EXPECT_NEAR(rsw.GetLight().direction.z, c.expected.z, 1e-5f);
     }
-    EXPECT_EQ(CWeatherMgr::GetCurrentTint().r, 0.5f);
-    EXPECT_EQ(CWeatherMgr::GetTargetTint().r, 0.5f);
-    EXPECT_FLOAT_EQ(CWeatherMgr::GetBaseTint().b, 0.1f);
+    // Every load tells the listener the light's colours; a file that fails to parse does not.
+    testsupport::MessageBoxRecorder boxes;
+    auto broken = fixtures::RswBytes(Version(2, 1));
+    broken.resize(broken.size() / 2);
+    C3dWorldRes rsw;
+    EXPECT_FALSE(rsw.LoadFromMemory(broken.data(), broken.size()));
+    C3dWorldRes::SetLightListener({});
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(diffuse.x, 0.5f);
+    EXPECT_FLOAT_EQ(ambient.z, 0.1f);
 }
 
 TEST(C3dWorldResTest, BoxTreeNodesAreReadInPreOrder)

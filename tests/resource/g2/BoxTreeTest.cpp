@@ -1,4 +1,4 @@
-#include "world/C3dBoxTree.h"
+#include "resource/C3dBoxTree.h"
 
 #include "foundation/file/CFile.h"
 #include "tests/support/WorldFixtures.h"

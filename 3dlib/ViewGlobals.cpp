@@ -1,4 +1,4 @@
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 
 float g_spriteHeightScale = 1.34f;
 float g_spriteFactorBase = kSpriteFactorBase;

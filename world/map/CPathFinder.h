@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/CPathInfo.h"
-#include "world/CPathMap.h"
+#include "world/map/CPathInfo.h"
+#include "world/map/CPathMap.h"
 
 #include <cstdint>
 #include <functional>

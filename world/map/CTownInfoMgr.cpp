@@ -1,4 +1,4 @@
-#include "world/CTownInfoMgr.h"
+#include "world/map/CTownInfoMgr.h"
 
 #include "foundation/text/AsciiCase.h"
 

@@ -1,4 +1,4 @@
-#include "world/CPathMap.h"
+#include "world/map/CPathMap.h"
 
 #include "foundation/file/CFile.h"
 #include "foundation/file/LittleEndian.h"

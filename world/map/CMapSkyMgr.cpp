@@ -1,4 +1,4 @@
-#include "world/CMapSkyMgr.h"
+#include "world/map/CMapSkyMgr.h"
 
 #include <algorithm>
 

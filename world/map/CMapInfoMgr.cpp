@@ -1,4 +1,4 @@
-#include "world/CMapInfoMgr.h"
+#include "world/map/CMapInfoMgr.h"
 
 #include "foundation/text/AsciiCase.h"
 

@@ -1,4 +1,4 @@
-#include "world/CMapSkyMgr.h"
+#include "world/map/CMapSkyMgr.h"
 
 #include "tests/support/MemoryScriptSource.h"
 #include "tests/support/MessageBoxRecorder.h"

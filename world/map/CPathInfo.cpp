@@ -1,4 +1,4 @@
-#include "world/CPathInfo.h"
+#include "world/map/CPathInfo.h"
 
 #include <algorithm>
 

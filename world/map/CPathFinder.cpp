@@ -1,4 +1,4 @@
-#include "world/CPathFinder.h"
+#include "world/map/CPathFinder.h"
 
 #include "foundation/text/AsciiCase.h"
 

@@ -1,4 +1,4 @@
-#include "world/CMapInfoMgr.h"
+#include "world/map/CMapInfoMgr.h"
 
 #include "platform/time/Clock.h"
 #include "tests/support/MemoryScriptSource.h"

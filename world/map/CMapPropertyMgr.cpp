@@ -1,4 +1,4 @@
-#include "world/CMapPropertyMgr.h"
+#include "world/map/CMapPropertyMgr.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "world/CWeatherMgr.h"
+#include "world/map/CWeatherMgr.h"
 
 #include "foundation/text/AsciiCase.h"
 

@@ -1,4 +1,4 @@
-#include "world/CWeatherMgr.h"
+#include "world/map/CWeatherMgr.h"
 
 #include "platform/time/Clock.h"
 
