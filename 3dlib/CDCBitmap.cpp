@@ -3,10 +3,9 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
 #include "3dlib/CTextureAtlas.h"
+#include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "platform/font/NDibSection.h"
-#include "resource/CMotion.h"
-#include "resource/CSprRes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -224,14 +223,18 @@ void CDCBitmap::DrawTextureMagnified(int32_t x, int32_t y, CTexture* texture, in
 namespace
 {
 
-SpriteImageView ViewOf(const SprImg& image)
-{
-    return SpriteImageView{image.width, image.height, image.data.data(), image.data.size()};
-}
-
 uint32_t OpaqueFromA1R5G5B5(uint32_t texel)
 {
     return 0xFF000000 | ((texel >> 10) & 0x1F) << 19 | ((texel >> 5) & 0x1F) << 11 | (texel & 0x1F) << 3;
+}
+
+// The palette a motion draws with: the caller's, else the sheet's own; null when the
+// sheets are out of reach (nothing is drawn then).
+const uint32_t* MotionPalette(const CSprRes& sprite, const uint32_t* palette)
+{
+    if (!g_motionDrawHooks.forEachLayer || !g_motionDrawHooks.palette)
+        return nullptr;
+    return palette ? palette : g_motionDrawHooks.palette(sprite);
 }
 
 } // namespace
@@ -241,26 +244,24 @@ void CDCBitmap::DrawMotionSoftware(int32_t x, int32_t y, const CSprRes* sprite, 
 {
     if (!bits || !sprite || !motion)
         return;
+    palette = MotionPalette(*sprite, palette);
     if (!palette)
-        palette = sprite->m_pal.data();
-    for (const CSprClip& clip : motion->sprClips)
-    {
+        return;
+    g_motionDrawHooks.forEachLayer(*sprite, *motion, [&](const MotionLayer& layer) {
         // Only palette images carry run-length data; true-colour clips are left out.
-        const SprImg* image = clip.sprIndex == -1 || clip.clipType != CSprRes::kPaletteImage
-                                  ? nullptr
-                                  : sprite->GetImage(CSprRes::kPaletteImage, clip.sprIndex);
-        if (!image)
-            continue;
+        if (!layer.paletteImage)
+            return;
         dirty = 1;
-        const int32_t left = x - image->width / 2;
-        const int32_t top = y - image->height / 2;
-        const bool mirror = (clip.flags & 1) != 0;
-        ForEachSpriteTexel(ViewOf(*image), [&](int32_t i, int32_t j, uint8_t index) {
-            const int32_t dx = left + (mirror ? image->width - 1 - i : i);
+        const int32_t width = layer.view.width;
+        const int32_t left = x - width / 2;
+        const int32_t top = y - layer.view.height / 2;
+        const bool mirror = (layer.flags & 1) != 0;
+        ForEachSpriteTexel(layer.view, [&](int32_t i, int32_t j, uint8_t index) {
+            const int32_t dx = left + (mirror ? width - 1 - i : i);
             if (index != 0 && Inside(dx, top + j))
                 At(dx, top + j) = OpaqueFromA1R5G5B5(palette[index]);
         });
-    }
+    });
 }
 
 void CDCBitmap::DrawMotion(int32_t x, int32_t y, int32_t w, int32_t h, const CSprRes* sprite, const CMotion* motion,
@@ -268,45 +269,42 @@ void CDCBitmap::DrawMotion(int32_t x, int32_t y, int32_t w, int32_t h, const CSp
 {
     if (!bits || !sprite || !motion)
         return;
+    palette = MotionPalette(*sprite, palette);
     if (!palette)
-        palette = sprite->m_pal.data();
-    for (const CSprClip& clip : motion->sprClips)
-    {
-        if (clip.sprIndex == -1)
-            continue;
-        const SprImg* image = sprite->GetImage(clip.clipType, clip.sprIndex);
-        if (!image)
-            continue;
+        return;
+    g_motionDrawHooks.forEachLayer(*sprite, *motion, [&](const MotionLayer& layer) {
         // Images stored at half size are drawn at twice their stored size.
-        const float zoomX = clip.xZoom * scale * static_cast<float>(image->halvedWidth ? 2 : 1);
-        const float zoomY = clip.yZoom * scale * static_cast<float>(image->halvedHeight ? 2 : 1);
+        const float zoomX = layer.xZoom * scale * static_cast<float>(layer.halvedWidth ? 2 : 1);
+        const float zoomY = layer.yZoom * scale * static_cast<float>(layer.halvedHeight ? 2 : 1);
         CTexture* texture = nullptr;
         int32_t srcX = 0;
         int32_t srcY = 0;
-        if (clip.clipType == CSprRes::kPaletteImage)
+        if (layer.paletteImage)
         {
             if (!g_renderer)
-                continue;
+                return;
             CTextureAtlas& atlas = g_renderer->textureAtlas;
             AtlasCell cell;
-            texture = atlas.FindSprite(image, palette, &cell);
+            texture = atlas.FindSprite(layer.image, palette, &cell);
             if (!texture)
-                texture = atlas.AddSprite(image, ViewOf(*image), palette, &cell);
+                texture = atlas.AddSprite(layer.image, layer.view, palette, &cell);
             // The cell's own texel position: pages may be wider or taller than 256.
             srcX = cell.x;
             srcY = cell.y;
         }
         else
-            texture = image->texture;
+            texture = layer.texture;
         if (!texture)
-            continue;
-        const uint32_t argb = static_cast<uint32_t>(clip.color[3]) << 24 | static_cast<uint32_t>(clip.color[0]) << 16 |
-                              static_cast<uint32_t>(clip.color[1]) << 8 | clip.color[2];
-        DrawTexture(x, y, w, h, texture, image->width, image->height, zoomX, zoomY, argb, (clip.flags & 1) != 0,
-                    static_cast<int32_t>(static_cast<float>(clip.x) * zoomX + static_cast<float>(offsetX)),
-                    static_cast<int32_t>(static_cast<float>(clip.y) * zoomY + static_cast<float>(offsetY)), srcX,
+            return;
+        const uint32_t argb = static_cast<uint32_t>(layer.color[3]) << 24 |
+                              static_cast<uint32_t>(layer.color[0]) << 16 |
+                              static_cast<uint32_t>(layer.color[1]) << 8 | layer.color[2];
+        DrawTexture(x, y, w, h, texture, layer.view.width, layer.view.height, zoomX, zoomY, argb,
+                    (layer.flags & 1) != 0,
+                    static_cast<int32_t>(static_cast<float>(layer.x) * zoomX + static_cast<float>(offsetX)),
+                    static_cast<int32_t>(static_cast<float>(layer.y) * zoomY + static_cast<float>(offsetY)), srcX,
                     srcY);
-    }
+    });
 }
 
 void CDCBitmap::Fill(const RECT* rect, uint32_t colour)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "3dlib/CTexture.h"
+#include "3dlib/PaletteConvert.h" // palettes as the atlas reads them
 #include "3dlib/SpriteImageView.h"
 #include "foundation/thread/NCriticalSection.h"
-#include "resource/PaletteConvert.h" // palettes as the atlas reads them
 
 #include <array>
 #include <cstdint>

@@ -21,3 +21,4 @@ RendererHooks g_rendererHooks;
 int8_t g_gradeMarkState = 0;
 int32_t g_gradeMarkAlpha = 0;
 FrameOverlayHooks g_frameOverlayHooks;
+MotionDrawHooks g_motionDrawHooks;

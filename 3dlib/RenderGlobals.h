@@ -1,6 +1,7 @@
 #pragma once
 
 #include "3dlib/RenderTypes.h"
+#include "3dlib/SpriteImageView.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,10 +38,12 @@ extern int32_t g_gradeMarkAlpha;
 class CTexture;
 
 // What the frame overlays ask of the game above the renderer. Empty entries: no
-// battlefield map, textures through the current mode, no score digits.
+// battlefield map, no score, nothing drawn.
 struct FrameOverlayHooks
 {
     std::function<bool()> isBattlefieldMap;
+    // The two teams' scores; a negative score (the default) shows no score board.
+    std::function<void(int32_t& teamA, int32_t& teamB)> battlefieldScore;
     // A texture in a screen rectangle at a depth, tinted by an ARGB colour.
     std::function<void(const RECT& rect, float depth, uint32_t argb, CTexture* texture)> drawTexture;
     // One digit of the score font (its action is the digit) at a screen position.
@@ -58,3 +61,37 @@ struct RendererHooks
     std::function<void(const char* file, int line)> crashBreadcrumb; // before risky steps
 };
 extern RendererHooks g_rendererHooks;
+
+class CMotion;
+class CSprRes;
+
+// One clip of a sprite motion as a canvas draws it: where the clip puts its image and
+// the image itself (a palette image's run-length data, or a true-colour image's texture).
+struct MotionLayer
+{
+    const void* image = nullptr; // the image's own record: the texture atlas's key
+    SpriteImageView view;        // palette images
+    CTexture* texture = nullptr; // true-colour images
+    bool paletteImage = false;
+    bool halvedWidth = false;    // the image is drawn at twice its stored size
+    bool halvedHeight = false;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t flags = 0;           // bit 0 mirrors
+    uint8_t color[4] = {255, 255, 255, 255}; // red, green, blue, alpha
+    float xZoom = 1.0f;
+    float yZoom = 1.0f;
+};
+
+// What a canvas asks of the sprite sheets and motions it draws, which the resource
+// layer reads; filled at start-up. Empty entries: motions draw nothing.
+struct MotionDrawHooks
+{
+    // The sheet's own palette (256 A1R5G5B5 entries).
+    std::function<const uint32_t*(const CSprRes& sprite)> palette;
+    // Calls draw for each clip of the motion, in order, whose image the sheet has.
+    std::function<void(const CSprRes& sprite, const CMotion& motion,
+                       const std::function<void(const MotionLayer&)>& draw)>
+        forEachLayer;
+};
+extern MotionDrawHooks g_motionDrawHooks;

@@ -46,7 +46,8 @@ static_assert(EntryCount<CShellHooks::World>() == 1, "count every world hook bel
 static_assert(EntryCount<CShellHooks::Scripts>() == 9, "count every script hook below");
 static_assert(EntryCount<CShellHooks::Web>() == 3, "count every web hook below");
 static_assert(EntryCount<RendererHooks>() == 4, "count every renderer hook below");
-static_assert(EntryCount<FrameOverlayHooks>() == 3, "count every frame overlay hook below");
+static_assert(EntryCount<FrameOverlayHooks>() == 4, "count every frame overlay hook below");
+static_assert(EntryCount<MotionDrawHooks>() == 2, "count every motion drawing hook below");
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
@@ -173,7 +174,10 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("renderer.", g_rendererHooks, crashBreadcrumb),
         VK_HOOK("overlay.", g_frameOverlayHooks, isBattlefieldMap),
         VK_HOOK("overlay.", g_frameOverlayHooks, drawTexture),
+        VK_HOOK("overlay.", g_frameOverlayHooks, battlefieldScore),
         VK_HOOK("overlay.", g_frameOverlayHooks, drawScoreDigit),
+        VK_HOOK("motionDraw.", g_motionDrawHooks, palette),
+        VK_HOOK("motionDraw.", g_motionDrawHooks, forEachLayer),
         VK_HOOK("renderTargetWindow.", g_renderTargetWindowHooks, makeCharacter),
         VK_HOOK("renderTargetWindow.", g_renderTargetWindowHooks, launchEffect),
         VK_HOOK("renderRegistry.", g_renderRegistryWriter, openKey),

@@ -6,6 +6,7 @@
 #include "app/CClientSessionHost.h"
 #include "app/CCommandLine.h"
 #include "app/CModalLoop.h"
+#include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/shell/CShellHooks.h"
 #include "app/MainWindow.h"
@@ -21,7 +22,8 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/DisplaySettings.h"
 #include "3dlib/RenderDeviceInfo.h"
-#include "3dlib/ResourceImageSource.h"
+#include "3dlib/RenderGlobals.h"
+#include "resource/ResourceImageSource.h"
 #include "3dlib/ScreenQuad.h"
 #include "3dlib/BackBufferText.h"
 #include "3dlib/CTexture.h"
@@ -264,6 +266,14 @@ void WireRenderSystem()
     r.present = [](int vsync) {
         if (g_presentTarget)
             CRenderSystem::GetInstance().Present(vsync != 0);
+    };
+    // The renderer's frame overlays (the hourly rating mark, the battlefield icons) go
+    // through the current mode like every other screen texture.
+    g_frameOverlayHooks.drawTexture = [](const RECT& rect, float depth, uint32_t argb, CTexture* texture) {
+        if (CMode* mode = g_modeMgr.GetCurMode())
+            mode->DrawTexture(CMode::Rect{rect.left, rect.top, rect.right, rect.bottom}, 0, depth, argb, texture,
+                              texture->imageWidth, texture->imageHeight, static_cast<int>(texture->textureWidth),
+                              static_cast<int>(texture->textureHeight), 0.0f, 0.0f, 1.0f, 1.0f);
     };
 }
 

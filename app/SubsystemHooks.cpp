@@ -16,6 +16,7 @@
 #include "resource/CGrannyAnimBank.h"
 #include "resource/CResMgr.h"
 #include "resource/IGrannyRuntime.h"
+#include "resource/SpriteMotionLayers.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CAttrPathMapLoader.h"
@@ -58,6 +59,7 @@ void WireResources()
     r.unloadAll = [] { CResMgr::GetInstance()->UnloadAll(); };
     r.unloadUnlocked = [] { CResMgr::GetInstance()->UnloadUnlocked(); };
     r.preloadModel = [](const std::string& model) { PreloadSkinnedModel(model); };
+    InstallSpriteMotionLayers();
     // Localized copies of sprites, bitmaps and models are looked for as resources (a
     // loaded one counts); text files go through the file layer.
     CLanguage::SetResourceExistsTest([](const char* name) { return CResMgr::GetInstance()->IsExist(name); });
@@ -157,6 +159,12 @@ void WireSession()
             return false;
         record->needs.emplace_back(needId, needLevel);
         return true;
+    };
+    // The renderer's battlefield score board shows the session's scores.
+    g_frameOverlayHooks.isBattlefieldMap = [] { return g_sessionMgr.IsBattlefieldMap() != 0; };
+    g_frameOverlayHooks.battlefieldScore = [](int32_t& teamA, int32_t& teamB) {
+        teamA = g_sessionMgr.m_battlefieldScoreA;
+        teamB = g_sessionMgr.m_battlefieldScoreB;
     };
     // The base model file of a skinned-model number is named after its job (any sex).
     CGrannyAnimBank::Instance().SetJobNameSource(

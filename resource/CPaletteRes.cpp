@@ -1,10 +1,10 @@
 #include "resource/CPaletteRes.h"
 
+#include "3dlib/PaletteConvert.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/text/CodePage.h"
-#include "resource/PaletteConvert.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "resource/CSprRes.h"
 
+#include "3dlib/PaletteConvert.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/text/CodePage.h"
 #include "resource/CByteReader.h"
-#include "resource/PaletteConvert.h"
 #include "resource/SpriteReduction.h"
 #include "resource/SpriteRle.h"
 #include "resource/SpriteTextureMaker.h"

@@ -5,10 +5,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/ScreenShot.h"
 #include "foundation/shell/AppGlobals.h"
-#include "app/CMode.h"
-#include "app/CModeMgr.h"
 #include "foundation/math/NSystemTime.h"
-#include "session/CSessionMgr.h"
 #include "3dlib/CTexture.h"
 #include "3dlib/RasterAccess.h"
 #include "3dlib/RenderGlobals.h"
@@ -852,14 +849,7 @@ constexpr char kTeamBIcon[] = "effect\\\xB5\xB6\xBC\xF6\xB8\xAE(B).bmp";
 void DrawOverlayTexture(const RECT& rect, uint32_t argb, CTexture* texture)
 {
     if (g_frameOverlayHooks.drawTexture)
-    {
         g_frameOverlayHooks.drawTexture(rect, kOverlayDepth, argb, texture);
-        return;
-    }
-    if (CMode* mode = g_modeMgr.GetCurMode())
-        mode->DrawTexture(CMode::Rect{rect.left, rect.top, rect.right, rect.bottom}, 0, kOverlayDepth, argb, texture,
-                          texture->imageWidth, texture->imageHeight, static_cast<int>(texture->textureWidth),
-                          static_cast<int>(texture->textureHeight), 0.0f, 0.0f, 1.0f, 1.0f);
 }
 
 // A score as one or two digits, units first, each further digit 32 pixels left.
@@ -918,8 +908,10 @@ void CRenderer::DrawGradeMark()
 
 void CRenderer::DrawBattlefieldScore()
 {
-    const int32_t a = g_sessionMgr.m_battlefieldScoreA;
-    const int32_t b = g_sessionMgr.m_battlefieldScoreB;
+    int32_t a = -1;
+    int32_t b = -1;
+    if (g_frameOverlayHooks.battlefieldScore)
+        g_frameOverlayHooks.battlefieldScore(a, b);
     if (a < 0 || b < 0)
         return;
     DrawOverlayTexture(RECT{width - 280, 26, width - 232, 74}, 0xCDFFFFFF, g_texMgr.GetTexture(kTeamAIcon));

@@ -2,7 +2,6 @@
 #include "3dlib/RenderGlobals.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/shell/AppGlobals.h"
-#include "session/CSessionMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +59,10 @@ protected:
             digits.push_back(DrawnDigit{x, y, digit});
         };
         g_frameOverlayHooks.isBattlefieldMap = [this] { return battlefield; };
+        g_frameOverlayHooks.battlefieldScore = [this](int32_t& a, int32_t& b) {
+            a = scoreA;
+            b = scoreB;
+        };
         NSystemTime::SetSourceForTest([this] { return seconds * 1000000; });
         g_serviceType = 0;
         g_gradeMarkState = 0;
@@ -71,7 +74,6 @@ protected:
         g_frameOverlayHooks = FrameOverlayHooks{};
         g_texMgr.DeleteAll();
         g_texMgr.SetImageSource({});
-        g_sessionMgr.m_battlefieldScoreA = g_sessionMgr.m_battlefieldScoreB = -1;
         g_serviceType = 0;
         g_gradeMarkState = 0;
         g_gradeMarkAlpha = 0;
@@ -92,6 +94,8 @@ protected:
     std::vector<DrawnDigit> digits;
     int64_t seconds = 0;
     bool battlefield = false;
+    int32_t scoreA = -1;
+    int32_t scoreB = -1;
     bool missingMark = false;
 };
 
@@ -172,8 +176,8 @@ TEST_F(FrameOverlayTest, ScoreBoardLaysOutIconsAndDigits)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.a << ":" << c.b);
-        g_sessionMgr.m_battlefieldScoreA = c.a;
-        g_sessionMgr.m_battlefieldScoreB = c.b;
+        scoreA = c.a;
+        scoreB = c.b;
         FrameAt(12, 30, 0);
         EXPECT_EQ(digits, c.digits);
         ASSERT_EQ(textures.size(), 2u);
@@ -194,13 +198,13 @@ TEST_F(FrameOverlayTest, ScoreBoardIsHiddenByUnsetScoresAndOutsideBattlefields)
     ASSERT_EQ(rig.result, 0);
     g_serviceType = 1;
     battlefield = true;
-    g_sessionMgr.m_battlefieldScoreA = -1;
-    g_sessionMgr.m_battlefieldScoreB = 5;
+    scoreA = -1;
+    scoreB = 5;
     FrameAt(12, 30, 0);
     EXPECT_TRUE(textures.empty());
     EXPECT_TRUE(digits.empty());
 
-    g_sessionMgr.m_battlefieldScoreA = 5;
+    scoreA = 5;
     battlefield = false;
     FrameAt(12, 30, 0);
     EXPECT_TRUE(textures.empty());

@@ -73,6 +73,8 @@ protected:
         g_serviceType = savedServiceType;
         g_worldHooks = WorldHooks{};
         g_rendererHooks = RendererHooks{};
+        g_frameOverlayHooks = FrameOverlayHooks{};
+        g_motionDrawHooks = MotionDrawHooks{};
     }
 
     CShellHooks savedHooks;
@@ -176,6 +178,24 @@ TEST_F(SubsystemHooks, SessionHooksAnswerFromTheSessionObject)
     g_shellHooks.session.setStateFlag(18, 1);
     EXPECT_EQ(g_shellHooks.session.stateFlag(18), 1);
     EXPECT_EQ(g_sessionMgr.GetStateFlag(18), 1);
+}
+
+TEST_F(SubsystemHooks, TheBattlefieldScoreBoardShowsTheSessionsScores)
+{
+    ASSERT_TRUE(g_frameOverlayHooks.isBattlefieldMap && g_frameOverlayHooks.battlefieldScore);
+    EXPECT_FALSE(g_frameOverlayHooks.isBattlefieldMap()); // no game mode, no battlefield
+    g_sessionMgr.m_battlefieldScoreA = 3;
+    g_sessionMgr.m_battlefieldScoreB = 12;
+    int32_t a = -1, b = -1;
+    g_frameOverlayHooks.battlefieldScore(a, b);
+    g_sessionMgr.m_battlefieldScoreA = g_sessionMgr.m_battlefieldScoreB = -1;
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 12);
+}
+
+TEST_F(SubsystemHooks, CanvasesReachTheSpriteSheets)
+{
+    EXPECT_TRUE(g_motionDrawHooks.palette && g_motionDrawHooks.forEachLayer);
 }
 
 TEST_F(SubsystemHooks, AnimationBankNamesBaseModelsAfterTheSessionJobNames)

@@ -1,7 +1,7 @@
+#include "3dlib/PaletteConvert.h"
 #include "resource/CPaletteRes.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
-#include "resource/PaletteConvert.h"
 #include "resource/SpriteReduction.h"
 #include "resource/SpriteRle.h"
 #include "resource/SpriteTextureMaker.h"

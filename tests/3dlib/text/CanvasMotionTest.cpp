@@ -1,9 +1,11 @@
 #include "3dlib/CDCBitmap.h"
 #include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"
+#include "3dlib/RenderGlobals.h"
 #include "resource/CMotion.h"
 #include "resource/CPaletteRes.h"
 #include "resource/CSprRes.h"
+#include "resource/SpriteMotionLayers.h"
 #include "tests/3dlib/RenderTestRig.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +73,17 @@ void ExpectPixels(const CDCBitmap& c, std::initializer_list<Expect> table)
         EXPECT_EQ(Px(c, e.x, e.y), e.colour) << e.x << "," << e.y;
 }
 
+// Canvases reach the sheets through the hooks the resource layer fills at start-up.
+class CanvasMotionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { InstallSpriteMotionLayers(); }
+    void TearDown() override { g_motionDrawHooks = MotionDrawHooks{}; }
+};
+
 } // namespace
 
-TEST(CanvasMotionTest, SoftwareDrawCentresPaletteImagesAndMirrors)
+TEST_F(CanvasMotionTest, SoftwareDrawCentresPaletteImagesAndMirrors)
 {
     Sheet sheet;
     sheet.AddClip(0);
@@ -99,7 +109,7 @@ TEST(CanvasMotionTest, SoftwareDrawCentresPaletteImagesAndMirrors)
     ExpectPixels(*canvas, {{0, 0, 0xFF00F800}, {1, 0, 0xFF00F800}, {2, 0, kBlack}, {0, 1, kBlack}, {1, 1, kBlack}});
 }
 
-TEST(CanvasMotionTest, SoftwareDrawSkipsEmptyMissingAndTrueColourClips)
+TEST_F(CanvasMotionTest, SoftwareDrawSkipsEmptyMissingAndTrueColourClips)
 {
     Sheet sheet;
     sheet.AddClip(-1);
@@ -115,7 +125,7 @@ TEST(CanvasMotionTest, SoftwareDrawSkipsEmptyMissingAndTrueColourClips)
     EXPECT_EQ(canvas->dirty, 0);
 }
 
-TEST(CanvasMotionTest, MotionDrawsPaletteFramesThroughTheAtlasAtTheClipsOffsetAndZoom)
+TEST_F(CanvasMotionTest, MotionDrawsPaletteFramesThroughTheAtlasAtTheClipsOffsetAndZoom)
 {
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
@@ -153,7 +163,7 @@ TEST(CanvasMotionTest, MotionDrawsPaletteFramesThroughTheAtlasAtTheClipsOffsetAn
     EXPECT_EQ(rig.renderer->textureAtlas.KeyCount(), 2u);
 }
 
-TEST(CanvasMotionTest, UnloadedSheetsAndPalettesLeaveNoAtlasEntries)
+TEST_F(CanvasMotionTest, UnloadedSheetsAndPalettesLeaveNoAtlasEntries)
 {
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
@@ -189,7 +199,7 @@ TEST(CanvasMotionTest, UnloadedSheetsAndPalettesLeaveNoAtlasEntries)
     ExpectPixels(*canvas, {{0, 0, kBlue}, {3, 1, kBlue}});
 }
 
-TEST(CanvasMotionTest, MotionDrawsTrueColourImagesTintedByTheClipColour)
+TEST_F(CanvasMotionTest, MotionDrawsTrueColourImagesTintedByTheClipColour)
 {
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
@@ -213,4 +223,16 @@ TEST(CanvasMotionTest, MotionDrawsTrueColourImagesTintedByTheClipColour)
     canvas->DrawMotion(0, 0, 8, 8, &sheet.sprite, &sheet.motion, 1, 1, 1.0f, nullptr);
     ExpectPixels(*canvas, {{1, 1, 0xFFF00000}, {2, 2, 0xFFF00000}, {3, 3, kBlack}, {0, 0, kBlack}});
     EXPECT_EQ(rig.renderer->textureAtlas.KeyCount(), 0u);
+}
+
+TEST_F(CanvasMotionTest, WithoutTheSheetHooksMotionsDrawNothing)
+{
+    g_motionDrawHooks = MotionDrawHooks{};
+    Sheet sheet;
+    sheet.AddClip(0);
+    auto canvas = BlackCanvas(20, 20);
+    canvas->DrawMotionSoftware(10, 10, &sheet.sprite, &sheet.motion, nullptr);
+    canvas->DrawMotion(0, 0, 20, 20, &sheet.sprite, &sheet.motion, 0, 0, 1.0f, nullptr);
+    EXPECT_EQ(canvas->dirty, 0);
+    ExpectPixels(*canvas, {{10, 10, kBlack}, {9, 9, kBlack}});
 }

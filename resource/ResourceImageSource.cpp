@@ -1,4 +1,4 @@
-#include "3dlib/ResourceImageSource.h"
+#include "resource/ResourceImageSource.h"
 
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"

@@ -1,7 +1,7 @@
 #include "3dlib/CRenderSystem.h"
 #include "3dlib/CSurface.h"
 #include "3dlib/CTexMgr.h"
-#include "3dlib/ResourceImageSource.h"
+#include "resource/ResourceImageSource.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/resource/ResourceFolderTest.h"
 #include "tests/support/ImageWriters.h"

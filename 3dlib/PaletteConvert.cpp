@@ -1,4 +1,4 @@
-#include "resource/PaletteConvert.h"
+#include "3dlib/PaletteConvert.h"
 
 void ConvertPalette(uint32_t* out, const uint8_t* rgbx, int count)
 {
