@@ -5,8 +5,10 @@
 #include "app/CSkinMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/CUnhandledExceptionHandler.h"
-#include "app/ClientServices.h"
 #include "app/MainWindow.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginConfig.h"
 #include "app/ManagerSingletons.h"
 #include "app/net/CConnection.h"
 #include "app/net/CVelConnection.h"
@@ -303,6 +305,20 @@ bool ApplyLauncherUpdate()
         return false;
     RelaunchProgram(launcher.c_str());
     return true;
+}
+
+void CopyLoginConfig()
+{
+    g_loginConfig.LoadFromClientConfig();
+    g_loginConfig.homePage = kServiceHomePage;
+
+    // Launcher data goes to the login session; the command line forgets its copy.
+    g_loginSession.launcherDataPresent = g_commandLine.HasLauncherData();
+    g_loginSession.launcherUserId = g_commandLine.UserId();
+    std::memset(g_loginSession.signInToken, 0, sizeof g_loginSession.signInToken);
+    std::strncpy(g_loginSession.signInToken, g_commandLine.Token().c_str(), sizeof g_loginSession.signInToken - 1);
+    g_commandLine.ClearToken();
+    g_loginServices.replay = g_commandLine.IsReplay();
 }
 
 int ClientMain(int argc, char** argv)

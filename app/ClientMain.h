@@ -28,5 +28,9 @@ bool ApplyLauncherUpdate();
 // Lower-case hex SHA-256 of a file; empty when it cannot be read.
 std::string FileSha256(const std::string& hostPath);
 
+// Fills the login mode's configuration from the client information and hands the
+// launcher data to the login session.
+void CopyLoginConfig();
+
 // Writes one line to the file named by $VELKARIS_TRACE (start-up and shutdown steps).
 void TraceStep(const char* step);

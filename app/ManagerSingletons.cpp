@@ -1,18 +1,8 @@
 #include "app/ManagerSingletons.h"
-#include "app/CConfigMgr.h"
-#include "app/net/CReassemblyPacketMgr.h"
 #include "foundation/shell/CShellHooks.h"
 
-#include "foundation/data/CSelectPackageItemMgr.h"
-#include "foundation/text/CTagMgr.h"
-#include "foundation/thread/CAsyncWorkMgr.h"
-#include "foundation/thread/NMessageMgr.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "session/CSessionMgr.h"
-#include "world/map/CMapPropertyMgr.h"
-#include "world/map/CMapSkyMgr.h"
-#include "world/map/CTownInfoMgr.h"
 
 #include <map>
 
@@ -20,7 +10,6 @@ namespace
 {
 
 constexpr const char* kWaitForWeb = "<wait for web requests>";
-constexpr const char* kStopAsyncWork = "NAsyncWorkMgr::Stop";
 
 std::vector<ManagerStep> MakeSteps()
 {
@@ -166,53 +155,4 @@ void DestroyManagerSingletons()
         if (it != destroys.end() && it->second)
             it->second();
     }
-}
-
-void WireBuiltManagers()
-{
-    auto set = [](const char* name, std::function<bool()> create, std::function<bool()> init,
-                  std::function<void()> destroy) {
-        if (ManagerStep* step = FindManagerStep(name))
-        {
-            step->create = std::move(create);
-            step->init = std::move(init);
-        }
-        if (destroy)
-            SetManagerDestroy(name, std::move(destroy));
-    };
-    set("CConfigMgr", [] { return CConfigMgr::CreateInstance(); }, nullptr, [] { CConfigMgr::DestroyInstance(); });
-    set("CReassemblyPacketMgr", [] { return CReassemblyPacketMgr::CreateInstance(); }, nullptr,
-        [] { CReassemblyPacketMgr::DestroyInstance(); });
-    set("CTownInfoMgr", [] { return CTownInfoMgr::CreateInstance() != nullptr; },
-        [] { return CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(); },
-        [] { CTownInfoMgr::DestroyInstance(); });
-    set("CMapPropertyMgr", [] { return CMapPropertyMgr::CreateInstance() != nullptr; }, nullptr,
-        [] { CMapPropertyMgr::DestroyInstance(); });
-    set("CSessionMgr::LoadMapInfoTables", [] {
-        g_sessionMgr.LoadMapInfoTable();
-        return true;
-    }, nullptr, nullptr);
-    set("NMessageMgr", [] { return NMessageMgr::CreateInstance(); }, nullptr, [] { NMessageMgr::DestroyInstance(); });
-    set("CAsyncWorkMgr", [] { return CAsyncWorkMgr::CreateInstance(2); }, nullptr,
-        [] { CAsyncWorkMgr::DestroyInstance(); });
-    set("NAsyncWorkMgr::Start", [] { return CAsyncWorkMgr::GetInstance() && CAsyncWorkMgr::GetInstance()->Start(); },
-        nullptr, nullptr);
-    SetManagerDestroy(kStopAsyncWork, [] {
-        if (CAsyncWorkMgr::GetInstance())
-            CAsyncWorkMgr::GetInstance()->Stop();
-    });
-    set("CMapSkyMgr", [] { return CMapSkyMgr::GetInstance() != nullptr; },
-        [] { return CMapSkyMgr::GetInstance()->Load(); }, [] { CMapSkyMgr::DestroyInstance(); });
-    set("CTagMgr", [] { return CTagMgr::CreateInstance(); }, nullptr, [] { CTagMgr::DestroyInstance(); });
-    set("CSelectPackageItemMgr", [] { return CSelectPackageItemMgr::CreateInstance(); },
-        [] {
-            g_selectPackageItemMgr->Load();
-            return true;
-        },
-        [] { CSelectPackageItemMgr::DestroyInstance(); });
-    if (!g_shellHooks.web.processResponses)
-        g_shellHooks.web.processResponses = [](int max) {
-            if (CAsyncWorkMgr::GetInstance())
-                CAsyncWorkMgr::GetInstance()->ProcessResponses(static_cast<unsigned>(max));
-        };
 }

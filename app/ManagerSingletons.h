@@ -34,11 +34,10 @@ ManagerStep* FindManagerStep(const std::string& name);
 
 // Teardown: destroy calls by class name, run in the fixed order.
 void SetManagerDestroy(const std::string& name, std::function<void()> destroy);
+// The teardown step that stops the worker threads before their managers go.
+inline constexpr const char kStopAsyncWork[] = "NAsyncWorkMgr::Stop";
 // The names in teardown order, the wait for web requests standing between the groups.
 const std::vector<std::string>& ManagerTeardownOrder();
 
 FactoryResult CreateManagerSingletons();
 void DestroyManagerSingletons();
-
-// The default calls of the managers this build has.
-void WireBuiltManagers();

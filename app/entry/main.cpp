@@ -1,5 +1,5 @@
 #include "app/ClientMain.h"
-#include "app/ClientServices.h"
+#include "app/entry/ClientServices.h"
 
 int main(int argc, char** argv)
 {

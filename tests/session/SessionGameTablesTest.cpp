@@ -3,6 +3,7 @@
 #include "RecordingSessionHost.h"
 #include "foundation/shell/AppGlobals.h"
 #include "app/ManagerSingletons.h"
+#include "app/entry/BuiltManagers.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/text/CodePage.h"

@@ -4,5 +4,3 @@
 // mode and its configuration, the managers of the factory, and the stand-ins for the
 // parts not built yet. Called once by the entry point before ClientMain.
 void WireClientServices();
-// Fills the login mode's configuration from the client information.
-void CopyLoginConfig();

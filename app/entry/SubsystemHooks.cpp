@@ -1,4 +1,4 @@
-#include "app/SubsystemHooks.h"
+#include "app/entry/SubsystemHooks.h"
 #include "app/ClientMain.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -161,7 +161,6 @@ void WireSession()
         return true;
     };
     // The renderer's battlefield score board shows the session's scores.
-    g_frameOverlayHooks.isBattlefieldMap = [] { return g_sessionMgr.IsBattlefieldMap() != 0; };
     g_frameOverlayHooks.battlefieldScore = [](int32_t& teamA, int32_t& teamB) {
         teamA = g_sessionMgr.m_battlefieldScoreA;
         teamB = g_sessionMgr.m_battlefieldScoreB;

@@ -1,4 +1,4 @@
-#include "app/SubsystemHooks.h"
+#include "app/entry/SubsystemHooks.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -182,8 +182,7 @@ TEST_F(SubsystemHooks, SessionHooksAnswerFromTheSessionObject)
 
 TEST_F(SubsystemHooks, TheBattlefieldScoreBoardShowsTheSessionsScores)
 {
-    ASSERT_TRUE(g_frameOverlayHooks.isBattlefieldMap && g_frameOverlayHooks.battlefieldScore);
-    EXPECT_FALSE(g_frameOverlayHooks.isBattlefieldMap()); // no game mode, no battlefield
+    ASSERT_TRUE(g_frameOverlayHooks.battlefieldScore);
     g_sessionMgr.m_battlefieldScoreA = 3;
     g_sessionMgr.m_battlefieldScoreB = 12;
     int32_t a = -1, b = -1;

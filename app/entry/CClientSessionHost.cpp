@@ -1,4 +1,4 @@
-#include "app/CClientSessionHost.h"
+#include "app/entry/CClientSessionHost.h"
 
 #include "3dlib/CEmbedFont.h"
 #include "app/net/CVelConnection.h"

@@ -1,4 +1,4 @@
-#include "app/CHookCensus.h"
+#include "app/entry/CHookCensus.h"
 #include "app/login/CLoginMode.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -300,7 +300,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"web.pendingRequests", "GM1"},
         {"renderer.worldBackgroundFog", "W7"},
         {"overlay.isBattlefieldMap", "GM1"},
-        {"overlay.drawTexture", "GM1"},
         {"overlay.drawScoreDigit", "GM1"},
         {"renderTargetWindow.makeCharacter", "W7"},
         {"renderTargetWindow.launchEffect", "E0"},

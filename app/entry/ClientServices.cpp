@@ -1,20 +1,18 @@
-#include "app/ClientServices.h"
-#include "app/ClientLuaFunctions.h"
-#include "app/ClientMain.h"
-#include "foundation/shell/AppGlobals.h"
+#include "app/entry/ClientServices.h"
 #include "app/CClientConfig.h"
-#include "app/CClientSessionHost.h"
 #include "app/CCommandLine.h"
 #include "app/CModalLoop.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/shell/CShellHooks.h"
+#include "app/ClientLuaFunctions.h"
+#include "app/ClientMain.h"
 #include "app/MainWindow.h"
-#include "app/SubsystemHooks.h"
-#include "app/ManagerSingletons.h"
+#include "app/entry/BuiltManagers.h"
+#include "app/entry/CClientSessionHost.h"
+#include "app/entry/SubsystemHooks.h"
 #include "app/login/CLoginMode.h"
-#include "app/login/CLoginSession.h"
-#include "app/login/LoginConfig.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/CDCBitmap.h"
 #include "3dlib/CEmbedFont.h"
@@ -22,7 +20,6 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/DisplaySettings.h"
 #include "3dlib/RenderDeviceInfo.h"
-#include "3dlib/RenderGlobals.h"
 #include "resource/ResourceImageSource.h"
 #include "3dlib/ScreenQuad.h"
 #include "3dlib/BackBufferText.h"
@@ -343,20 +340,6 @@ void OnTerminate(int)
 }
 
 } // namespace
-
-void CopyLoginConfig()
-{
-    g_loginConfig.LoadFromClientConfig();
-    g_loginConfig.homePage = kServiceHomePage;
-
-    // Launcher data goes to the login session; the command line forgets its copy.
-    g_loginSession.launcherDataPresent = g_commandLine.HasLauncherData();
-    g_loginSession.launcherUserId = g_commandLine.UserId();
-    std::memset(g_loginSession.signInToken, 0, sizeof g_loginSession.signInToken);
-    std::strncpy(g_loginSession.signInToken, g_commandLine.Token().c_str(), sizeof g_loginSession.signInToken - 1);
-    g_commandLine.ClearToken();
-    g_loginServices.replay = g_commandLine.IsReplay();
-}
 
 void WireClientServices()
 {

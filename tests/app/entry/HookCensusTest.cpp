@@ -2,7 +2,7 @@
 // work of open issues, and what a few of the filled ones do. Each test wires in a child
 // process, since the wiring changes process-wide state (signal handlers, hook tables,
 // the session's host) that later tests must not see.
-#include "app/CHookCensus.h"
+#include "app/entry/CHookCensus.h"
 #include "app/entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
 
