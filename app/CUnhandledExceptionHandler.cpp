@@ -2,9 +2,9 @@
 #include "foundation/shell/AppGlobals.h"
 
 #include "platform/system/CrashHandler.h"
+#include "platform/system/Process.h"
 
 #include <cstring>
-#include <unistd.h>
 
 using platform::CrashHandler;
 
@@ -20,10 +20,7 @@ volatile int g_crashInGameMode = 0;
 
 std::string CUnhandledExceptionHandler::ReportPath()
 {
-    char exe[4096];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    exe[n > 0 ? n : 0] = '\0';
-    std::string base = exe;
+    std::string base = platform::Process::ExecutablePath();
     const size_t slash = base.rfind('/');
     if (slash != std::string::npos)
         base = base.substr(slash + 1);

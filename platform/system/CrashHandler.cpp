@@ -1,4 +1,5 @@
 #include "platform/system/CrashHandler.h"
+#include "platform/system/Process.h"
 
 #include <csignal>
 #include <cstdint>
@@ -254,8 +255,7 @@ bool CrashHandler::Install(const char* reportPath, ExtraWriter extra, Callback c
         return false;
     }
     std::snprintf(g_reportPath, sizeof g_reportPath, "%s", reportPath ? reportPath : "");
-    const ssize_t n = readlink("/proc/self/exe", g_modulePath, sizeof g_modulePath - 1);
-    g_modulePath[n > 0 ? n : 0] = '\0';
+    std::snprintf(g_modulePath, sizeof g_modulePath, "%s", Process::ExecutablePath().c_str());
     g_buildId[0] = '\0';
     dl_iterate_phdr(FindBuildId, nullptr);
     struct stat st{};

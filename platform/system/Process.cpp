@@ -78,4 +78,11 @@ int Process::Run(const std::string& program, const std::vector<std::string>& arg
     return Wait(Spawn(program, args));
 }
 
+std::string Process::ExecutablePath()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    return n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string();
+}
+
 } // namespace platform

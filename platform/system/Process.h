@@ -19,6 +19,8 @@ public:
     static int Wait(int pid, int timeoutMs = -1);
     // Runs the program to its end and returns its exit code as Wait does.
     static int Run(const std::string& program, const std::vector<std::string>& args);
+    // The host path of this program's own file; empty when the system cannot say.
+    static std::string ExecutablePath();
 };
 
 } // namespace platform

@@ -56,3 +56,11 @@ TEST(Process, WaitGivesUpAtItsTimeOut)
     EXPECT_EQ(Process::Run("/bin/kill", {std::to_string(pid)}), 0);
     EXPECT_EQ(Process::Wait(pid), 128 + 15);
 }
+
+TEST(Process, ExecutablePathNamesThisProgramsOwnFile)
+{
+    const std::string path = Process::ExecutablePath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_EQ(path.substr(path.rfind('/') + 1), "platform_tests");
+}
