@@ -1,5 +1,7 @@
-# Build helpers: one static library per subsystem folder, one test program per
-# subsystem under tests/, tools under tools/<name>/ and benchmarks under bench/.
+# Build helpers: one static library per level of the stack (cmake/Layers.cmake), one
+# test program per folder under tests/, tools under tools/<name>/ and benchmarks under
+# bench/. Every program links the stack in its order; no link group hides a call that
+# runs up it.
 
 add_library(velkaris_options INTERFACE)
 target_include_directories(velkaris_options INTERFACE ${PROJECT_SOURCE_DIR})
@@ -17,11 +19,10 @@ if(VELKARIS_TSAN)
   target_link_options(velkaris_options INTERFACE -fsanitize=thread)
 endif()
 
-set(VELKARIS_LIBS "" CACHE INTERNAL "")
-
-# A partial build (for example the ThreadSanitizer pass) names the subsystems it wants;
-# the client, the tools and the other subsystems' tests are then left out.
-set(VELKARIS_SUBSYSTEMS "" CACHE STRING "Build only these subsystems (empty: all)")
+# A partial build (for example the ThreadSanitizer pass) names the levels whose tests it
+# wants; the levels below them are built too, the client, the tools and the other
+# levels' tests are left out.
+set(VELKARIS_SUBSYSTEMS "" CACHE STRING "Build only these levels and the ones below them (empty: all)")
 
 function(velkaris_wanted name out)
   if(NOT VELKARIS_SUBSYSTEMS OR name IN_LIST VELKARIS_SUBSYSTEMS)
@@ -31,31 +32,55 @@ function(velkaris_wanted name out)
   endif()
 endfunction()
 
-# velkaris_subsystem(name [EXCLUDE regex]): a static library of every .cpp below name/.
-function(velkaris_subsystem name)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "" ${ARGN})
-  velkaris_wanted(${name} wanted)
-  if(NOT wanted)
-    return()
+# velkaris_layers(): one static library per level of the stack (cmake/Layers.cmake) that
+# holds sources, vk_<folder> with '/' as '_', linking the level below it; a level that is
+# a sub-folder of another is left out of its parent's library, and app/entry/main.cpp is
+# the client's own. Levels without sources yet are passed over until sources appear.
+# VELKARIS_STACK names the highest library: linking it links every level, in order.
+function(velkaris_layers)
+  # The highest level a partial build needs.
+  set(last "")
+  if(VELKARIS_SUBSYSTEMS)
+    foreach(layer ${VELKARIS_LAYERS})
+      if(layer IN_LIST VELKARIS_SUBSYSTEMS)
+        set(last ${layer})
+      endif()
+    endforeach()
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
-  if(ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
-  endif()
-  if(NOT sources)
-    return()
-  endif()
-  set(target vk_${name})
-  add_library(${target} STATIC ${sources})
-  target_link_libraries(${target} PUBLIC velkaris_options velkaris_deps)
-  if(name STREQUAL "platform")
-    target_link_libraries(${target} PRIVATE velkaris_platform_deps)
-  endif()
-  set(VELKARIS_LIBS ${VELKARIS_LIBS} ${target} CACHE INTERNAL "")
-  # A subsystem may add its own settings (hot sources, extra libraries) here.
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${name}/build.cmake)
-    include(${PROJECT_SOURCE_DIR}/${name}/build.cmake)
-  endif()
+  set(below "")
+  foreach(layer ${VELKARIS_LAYERS})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+      ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
+    foreach(inner ${VELKARIS_LAYERS})
+      string(FIND "${inner}" "${layer}/" at)
+      if(at EQUAL 0)
+        list(FILTER sources EXCLUDE REGEX "^${inner}/")
+      endif()
+    endforeach()
+    list(REMOVE_ITEM sources app/entry/main.cpp)
+    if(sources)
+      list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
+      string(REPLACE "/" "_" target vk_${layer})
+      add_library(${target} STATIC ${sources})
+      target_link_libraries(${target} PUBLIC velkaris_options velkaris_deps ${below})
+      if(layer STREQUAL "platform")
+        target_link_libraries(${target} PRIVATE velkaris_platform_deps)
+      endif()
+      # A level may add its own settings (hot sources, extra libraries) here.
+      if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/build.cmake)
+        include(${PROJECT_SOURCE_DIR}/${layer}/build.cmake)
+      endif()
+      if(layer IN_LIST VELKARIS_WHOLE_ARCHIVE_LAYERS)
+        set(below "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}>")
+      else()
+        set(below ${target})
+      endif()
+    endif()
+    if(layer STREQUAL last)
+      break()
+    endif()
+  endforeach()
+  set(VELKARIS_STACK "${below}" CACHE INTERNAL "")
 endfunction()
 
 # Hot loops (rasteriser, inflate, decoders) stay optimised in every build. The rule
@@ -71,11 +96,10 @@ function(velkaris_hot_sources)
     PROPERTIES COMPILE_OPTIONS "${level}")
 endfunction()
 
-# Links every subsystem library as one group, so the order between them never matters.
-function(velkaris_link_all target)
-  target_link_libraries(${target} PRIVATE velkaris_options
-    -Wl,--start-group ${VELKARIS_LIBS} -Wl,--end-group
-    velkaris_deps velkaris_platform_deps)
+# Links the whole stack: the highest level's library brings every level below it, each
+# after the levels that call into it.
+function(velkaris_link_stack target)
+  target_link_libraries(${target} PRIVATE velkaris_options ${VELKARIS_STACK})
 endfunction()
 
 function(velkaris_tools)
@@ -95,7 +119,7 @@ function(velkaris_tools)
       get_filename_component(tool ${dir} NAME)
       if(sources)
         add_library(vk_tool_${tool} STATIC ${sources})
-        target_link_libraries(vk_tool_${tool} PUBLIC velkaris_options velkaris_deps)
+        target_link_libraries(vk_tool_${tool} PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
         list(APPEND tool_libs vk_tool_${tool})
       endif()
       if(EXISTS ${main})
@@ -103,7 +127,7 @@ function(velkaris_tools)
         if(sources)
           target_link_libraries(${tool} PRIVATE vk_tool_${tool})
         endif()
-        velkaris_link_all(${tool})
+        velkaris_link_stack(${tool})
       endif()
     endif()
   endforeach()
@@ -119,7 +143,7 @@ function(velkaris_test_support)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   if(support)
     add_library(vk_testsupport STATIC ${support})
-    target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps)
+    target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
   endif()
 endfunction()
 
@@ -129,6 +153,7 @@ function(velkaris_tests)
   if(TARGET vk_testsupport)
     set(support_lib vk_testsupport)
   endif()
+  velkaris_layer_check()
   file(GLOB test_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   foreach(dir ${test_dirs})
     get_filename_component(sub ${dir} NAME)
@@ -142,7 +167,7 @@ function(velkaris_tests)
         if(sub STREQUAL "tools")
           target_link_libraries(${target} PRIVATE ${VELKARIS_TOOL_LIBS})
         endif()
-        velkaris_link_all(${target})
+        velkaris_link_stack(${target})
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
         add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
         set_tests_properties(${target} PROPERTIES
@@ -161,7 +186,39 @@ function(velkaris_benchmarks)
     get_filename_component(name ${src} NAME_WE)
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE vk_testsupport)
-    velkaris_link_all(bench_${name})
+    velkaris_link_stack(bench_${name})
     target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
   endforeach()
+endfunction()
+
+# The include check over the source tree, and a check of the check: a small tree with one
+# upward and one downward include, whose report must name the upward one and only it.
+function(velkaris_layer_check)
+  if(VELKARIS_SUBSYSTEMS)
+    return()
+  endif()
+  set(script ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake)
+  add_test(NAME layering COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -P ${script})
+  set(tree ${CMAKE_CURRENT_BINARY_DIR}/layering_fixture)
+  file(REMOVE_RECURSE ${tree})
+  file(WRITE ${tree}/3dlib/Draws.cpp
+    "#include \"3dlib/Draws.h\"\n#include \"foundation/math/Vec3f.h\"\n#include \"session/Scores.h\"\n")
+  file(WRITE ${tree}/3dlib/Draws.h "#pragma once\n#include <cstdint>\n")
+  file(WRITE ${tree}/world/map/Sky.cpp "#include \"world/map/Sky.h\"\n\n#include \"world/CWorld.h\"\n")
+  file(WRITE ${tree}/world/map/Sky.h "#pragma once\n")
+  file(WRITE ${tree}/world/CWorld.cpp "#include \"world/map/Sky.h\"\n#include \"app/entry/Wiring.h\"\n")
+  file(WRITE ${tree}/session/Scores.cpp "#include \"Scores.h\"\n#include \"3dlib/Draws.h\"\n")
+  file(WRITE ${tree}/session/Scores.h "#pragma once\n")
+  file(WRITE ${tree}/tests/session/ScoresTest.cpp "#include \"app/entry/Wiring.h\"\n")
+  add_test(NAME layering_check_reports_upward_includes
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${script})
+  set(upward
+    "3dlib/Draws.cpp:3: includes \"session/Scores.h\": level session is above level 3dlib"
+    "world/CWorld.cpp:2: includes \"app/entry/Wiring.h\": level app/entry is above level world"
+    "world/map/Sky.cpp:3: includes \"world/CWorld.h\": level world is above level world/map"
+    "3 include\\(s\\) run up the stack")
+  string(REPLACE ";" ".*" expected "${upward}")
+  set_tests_properties(layering_check_reports_upward_includes PROPERTIES
+    PASS_REGULAR_EXPRESSION "${expected}"
+    FAIL_REGULAR_EXPRESSION "Scores.cpp|ScoresTest.cpp|Draws.h|every include runs down")
 endfunction()

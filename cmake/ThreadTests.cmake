@@ -35,11 +35,11 @@ function(velkaris_thread_tests)
 
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   add_library(vk_testsupport STATIC ${support})
-  target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps)
+  target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
 
   add_executable(threads_tests ${threaded})
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
-  velkaris_link_all(threads_tests)
+  velkaris_link_stack(threads_tests)
   target_link_libraries(threads_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME threads_tests COMMAND threads_tests --gtest_brief=1 "--gtest_filter=*Threads.*")
   set_tests_properties(threads_tests PROPERTIES
