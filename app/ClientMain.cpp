@@ -16,6 +16,7 @@
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/shell/ErrorBox.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CDPakUpdate.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/math/DegreeTables.h"
@@ -52,9 +53,7 @@ bool ReadDword(const std::string& key, const char* name, uint32_t& out)
             platform::kRegSuccess ||
         type != platform::kRegDword || data.size() < 4)
         return false;
-    out = static_cast<uint32_t>(data[0]) | (static_cast<uint32_t>(data[1]) << 8) |
-          (static_cast<uint32_t>(data[2]) << 16) | (static_cast<uint32_t>(data[3]) << 24);
-    return true;
+    return CByteReader(data.data(), data.size()).U32At(0, out);
 }
 
 void WriteDwordIfMissing(const std::string& key, const char* name, uint32_t value)

@@ -1,6 +1,6 @@
 #include "resource/BmpDecode.h"
 
-#include "resource/CByteReader.h"
+#include "foundation/file/CByteReader.h"
 
 #include <cstdio>
 #include <cstring>

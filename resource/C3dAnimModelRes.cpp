@@ -1,8 +1,8 @@
 #include "resource/C3dAnimModelRes.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
-#include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 #include "resource/IModelTextureSource.h"
 #include "resource/NodeTree.h"

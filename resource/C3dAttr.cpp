@@ -1,9 +1,9 @@
 #include "resource/C3dAttr.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/math/RayTests.h"
 #include "foundation/shell/ErrorBox.h"
-#include "resource/CByteReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,43 +1,21 @@
 #include "resource/C3dBoxTree.h"
 
-#include "foundation/file/LittleEndian.h"
+#include "foundation/file/CByteReader.h"
+#include "resource/ReadVec3.h"
 
-#include <cstring>
 
 namespace
 {
 
-float ReadFloatLE(const uint8_t* p)
-{
-    return std::bit_cast<float>(le::Read32(p));
-}
-
-Vec3f ReadVecLE(const uint8_t* p)
-{
-    return {ReadFloatLE(p), ReadFloatLE(p + 4), ReadFloatLE(p + 8)};
-}
-
-// A memory block read front to back, shaped like the file access for ReadBoxes.
-class CByteReader
+// A block already in memory, read front to back like the file access ReadBoxes takes.
+class BlockSource
 {
 public:
-    CByteReader(const uint8_t* data, size_t size) : m_data(data), m_left(size) {}
-
-    bool Read(void* dst, unsigned len)
-    {
-        if (len > m_left)
-        {
-            return false;
-        }
-        std::memcpy(dst, m_data, len);
-        m_data += len;
-        m_left -= len;
-        return true;
-    }
+    BlockSource(const uint8_t* data, size_t size) : m_in(data, size) {}
+    bool Read(void* dst, unsigned len) { return m_in.Bytes(dst, len); }
 
 private:
-    const uint8_t* m_data;
-    size_t m_left;
+    CByteReader m_in;
 };
 
 } // namespace
@@ -79,16 +57,17 @@ int C3dBoxTree::ReadBoxes(const uint8_t* data, size_t size, int depth)
     {
         return 0;
     }
-    CByteReader reader(data, size);
-    return ReadBoxes(&reader, depth);
+    BlockSource source(data, size);
+    return ReadBoxes(&source, depth);
 }
 
 void C3dBoxTree::ReadBox(const uint8_t* bytes)
 {
-    m_box.max = ReadVecLE(bytes);
-    m_box.min = ReadVecLE(bytes + 12);
-    m_box.third = ReadVecLE(bytes + 24);
-    m_box.centre = ReadVecLE(bytes + 36);
+    CByteReader in(bytes, kBoxBytes);
+    m_box.max = ReadVec3(in);
+    m_box.min = ReadVec3(in);
+    m_box.third = ReadVec3(in);
+    m_box.centre = ReadVec3(in);
 }
 
 C3dBoxTree* C3dBoxTree::GetChild(int index) const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/math/Vec3f.h"
 #include "resource/C3dNodeRes.h"
 #include "resource/C3dVolumeBox.h"
-#include "resource/CByteReader.h"
 #include "resource/CRes.h"
 
 #include <cstddef>

@@ -1,11 +1,12 @@
 #include "resource/C3dModelResV1.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/shell/ErrorBox.h"
 #include "resource/C3dNodeResV1.h"
-#include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 #include "resource/ModelFileText.h"
 #include "resource/ModelMeshReader.h"
+#include "resource/ReadVec3.h"
 #include "resource/RotationTrack.h"
 
 namespace
@@ -17,15 +18,6 @@ constexpr size_t kSmallestNodeBytes = 40 + 40 + 4 + 48 + 12 + 4 + 12 + 12 + 4 * 
 std::string ReadName(CByteReader& in)
 {
     return FixedText(in.Raw(C3dModelResV1::kNameBytes), C3dModelResV1::kNameBytes);
-}
-
-Vec3f ReadVec(CByteReader& in)
-{
-    Vec3f v;
-    in.F32(v.x);
-    in.F32(v.y);
-    in.F32(v.z);
-    return v;
 }
 
 } // namespace
@@ -105,10 +97,10 @@ bool C3dModelResV1::Parse(const uint8_t* data, size_t size, const char* fileName
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 3; ++c)
                 offset.m[r][c] = m[r * 3 + c];
-        node->position = ReadVec(in);
+        node->position = ReadVec3(in);
         in.F32(node->rotationAngle);
-        node->rotationAxis = ReadVec(in);
-        node->scale = ReadVec(in);
+        node->rotationAxis = ReadVec3(in);
+        node->scale = ReadVec3(in);
         if (!in.Ok())
             return Refuse(fileName, "node runs past the end of the file");
 
@@ -149,9 +141,9 @@ bool C3dModelResV1::Parse(const uint8_t* data, size_t size, const char* fileName
         m_volumeBoxes.resize(static_cast<size_t>(boxCount));
         for (C3dVolumeBox& box : m_volumeBoxes)
         {
-            box.size = ReadVec(in);
-            box.position = ReadVec(in);
-            box.rotation = ReadVec(in);
+            box.size = ReadVec3(in);
+            box.position = ReadVec3(in);
+            box.rotation = ReadVec3(in);
             if (minor >= 3)
             {
                 in.I32(box.flag);

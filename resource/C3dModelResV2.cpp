@@ -1,7 +1,7 @@
 #include "resource/C3dModelResV2.h"
 
+#include "foundation/file/CByteReader.h"
 #include "resource/C3dNodeResV2.h"
-#include "resource/CByteReader.h"
 #include "resource/ModelMeshReader.h"
 #include "resource/RotationTrack.h"
 #include "resource/VectorTrack.h"

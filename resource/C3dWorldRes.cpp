@@ -1,9 +1,9 @@
 #include "resource/C3dWorldRes.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "resource/C3dBoxTree.h"
-#include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "resource/CActRes.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/text/CodePage.h"
-#include "resource/CByteReader.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 

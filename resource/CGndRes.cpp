@@ -1,7 +1,7 @@
 #include "resource/CGndRes.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
-#include "resource/CByteReader.h"
 #include "resource/FixedText.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "resource/CImfRes.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
-#include "resource/CByteReader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,10 +2,10 @@
 
 #include "3dlib/PaletteConvert.h"
 #include "3dlib/renderer/CRenderer.h"
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/text/CodePage.h"
-#include "resource/CByteReader.h"
 #include "resource/SpriteReduction.h"
 #include "resource/SpriteRle.h"
 #include "resource/SpriteTextureMaker.h"

@@ -1,9 +1,9 @@
 #include "resource/CWave.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/codec/Mp3Codec.h"
-#include "resource/CByteReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -155,7 +155,9 @@ bool CWave::DecodeImaAdpcm(const uint8_t* data, size_t size, std::vector<uint8_t
         pcm.resize(first + samplesPerBlock * channels);
         for (size_t c = 0; c < channels; ++c)
         {
-            state[c].predictor = static_cast<int16_t>(p[4 * c] | (p[4 * c + 1] << 8));
+            int16_t predictor = 0;
+            CByteReader(p, block).I16At(4 * c, predictor);
+            state[c].predictor = predictor;
             state[c].index = p[4 * c + 2];
             if (state[c].index > 88)
                 return false;

@@ -1,6 +1,6 @@
 #include "resource/GifDecode.h"
 
-#include "resource/CByteReader.h"
+#include "foundation/file/CByteReader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -199,7 +199,7 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
                 if (length >= 4)
                 {
                     transparent = body[0] & 1;
-                    delay = static_cast<uint16_t>(body[1] | body[2] << 8);
+                    CByteReader(body, length).U16At(1, delay);
                     if (delay < 10)
                         delay = 10;
                     transparentIndex = body[3];
@@ -216,7 +216,8 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
                     return false;
                 if (length >= 8 && std::memcmp(id, "NETSCAPE", 8) == 0 && blocks.size() >= 3)
                 {
-                    const uint32_t stored = blocks[1] | blocks[2] << 8;
+                    uint16_t stored = 0;
+                    CByteReader(blocks.data(), blocks.size()).U16At(1, stored);
                     out.loopCount = stored ? stored + 1 : 0;
                 }
             }

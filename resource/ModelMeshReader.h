@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/math/Matrix.h"
 #include "foundation/math/NodeMesh.h"
-#include "resource/CByteReader.h"
 
 #include <cstddef>
 

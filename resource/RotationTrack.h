@@ -1,7 +1,7 @@
 #pragma once
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/math/RotationKey.h"
-#include "resource/CByteReader.h"
 
 #include <vector>
 

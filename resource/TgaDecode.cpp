@@ -1,6 +1,6 @@
 #include "resource/TgaDecode.h"
 
-#include "resource/CByteReader.h"
+#include "foundation/file/CByteReader.h"
 
 bool DecodeTga(const uint8_t* data, size_t size, DecodedImage& out)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resource/CByteReader.h"
+#include "foundation/file/CByteReader.h"
 #include "resource/VectorKey.h"
 
 #include <vector>

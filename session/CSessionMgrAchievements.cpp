@@ -1,4 +1,5 @@
 // Achievement states, the tracing list and titles of the session.
+#include "foundation/file/CByteReader.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionHost.h"
@@ -12,17 +13,13 @@ bool CSessionMgr::ACHIEVE_RECORD::Read(const uint8_t* bytes, size_t length, ACHI
 {
     if (!bytes || !out || length < kSize)
         return false;
-    auto get32 = [bytes](size_t at) {
-        return static_cast<int32_t>(static_cast<uint32_t>(bytes[at]) | (static_cast<uint32_t>(bytes[at + 1]) << 8) |
-                                    (static_cast<uint32_t>(bytes[at + 2]) << 16) |
-                                    (static_cast<uint32_t>(bytes[at + 3]) << 24));
-    };
-    out->id = get32(0);
-    out->completed = bytes[4];
+    const CByteReader in(bytes, length);
+    in.I32At(0, out->id);
+    in.U8At(4, out->completed);
     for (size_t k = 0; k < 10; ++k)
-        out->objectives[k] = get32(5 + 4 * k);
-    out->completedTime = get32(45);
-    out->rewarded = bytes[49];
+        in.I32At(5 + 4 * k, out->objectives[k]);
+    in.I32At(45, out->completedTime);
+    in.U8At(49, out->rewarded);
     return true;
 }
 

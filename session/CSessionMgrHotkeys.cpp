@@ -1,4 +1,5 @@
 // Key bindings, shortcut bars and shortcut items of the session.
+#include "foundation/file/CByteReader.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
@@ -129,16 +130,16 @@ bool CSessionMgr::ReadShortcutList(const uint8_t* packet, size_t length)
     // 0x0B20: id, a byte, the 16-bit bar number, 36 entries of 7 bytes; bar 0 adds two.
     if (!packet || length < 5 + 7 * kShortcutsPerBar)
         return false;
-    const int bar = packet[3] | (packet[4] << 8);
+    const CByteReader in(packet, length);
+    uint16_t bar = 0;
+    in.U16At(3, bar);
     if (bar != 0 && bar != 1)
         return false;
-    auto entryAt = [packet](size_t at) {
+    auto entryAt = [&in](size_t at) {
         ShortcutEntry e;
-        e.isSkill = packet[at];
-        e.id = static_cast<int32_t>(static_cast<uint32_t>(packet[at + 1]) | (static_cast<uint32_t>(packet[at + 2]) << 8) |
-                                    (static_cast<uint32_t>(packet[at + 3]) << 16) |
-                                    (static_cast<uint32_t>(packet[at + 4]) << 24));
-        e.level = static_cast<int16_t>(packet[at + 5] | (packet[at + 6] << 8));
+        in.U8At(at, e.isSkill);
+        in.I32At(at + 1, e.id);
+        in.I16At(at + 5, e.level);
         return e;
     };
     auto& target = m_shortcutBars[static_cast<size_t>(bar)];

@@ -1,4 +1,5 @@
 #include "foundation/data/TaggedBlock.h"
+#include "foundation/file/CByteReader.h"
 #include "session/CSessionMgr.h"
 #include "session/CSnapshotHost.h"
 
@@ -349,13 +350,13 @@ void RestoreShortcuts(const TaggedRecord& r, CSessionMgr::ShortcutEntry* entries
     std::vector<uint8_t> bytes;
     AppendShortcuts(bytes, entries, count);
     std::memcpy(bytes.data(), r.data, std::min(r.length, bytes.size()));
+    const CByteReader in(bytes.data(), bytes.size());
     for (size_t i = 0; i < count; ++i)
     {
-        const uint8_t* p = bytes.data() + i * kShortcutBytes;
-        entries[i].isSkill = p[0];
-        entries[i].id = static_cast<int32_t>(uint32_t{p[1]} | (uint32_t{p[2]} << 8) | (uint32_t{p[3]} << 16) |
-                                             (uint32_t{p[4]} << 24));
-        entries[i].level = static_cast<int16_t>(p[5] | (p[6] << 8));
+        const size_t at = i * kShortcutBytes;
+        in.U8At(at, entries[i].isSkill);
+        in.I32At(at + 1, entries[i].id);
+        in.I16At(at + 5, entries[i].level);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "foundation/file/CByteReader.h"
 #include "platform/time/Clock.h"
 #include "ui/IUIEditText.h"
 #include "ui/UIReplayHooks.h"
@@ -28,12 +29,6 @@ constexpr int kEditControlType = 2;
 // Edit controls hold at most this many bytes; a record never carries more per text.
 constexpr size_t kMaxEditText = 255;
 constexpr size_t kEditRecordLimit = 4096;
-
-int32_t ReadI32(const uint8_t* p)
-{
-    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-}
 
 std::vector<UIWindow*> EditChildren(const std::list<UIWindow*>& children)
 {
@@ -389,9 +384,10 @@ int UIWindow::RecordEditTexts()
 
 int UIWindow::RestoreEditTexts(const uint8_t* record, size_t size)
 {
-    if (!record || size < 4)
+    const CByteReader in(record, size);
+    int32_t count = 0;
+    if (!record || !in.I32At(0, count))
         return 0;
-    const int32_t count = ReadI32(record);
     if (count <= 0)
         return 0;
     size_t pos = 4;
@@ -400,9 +396,9 @@ int UIWindow::RestoreEditTexts(const uint8_t* record, size_t size)
     for (size_t i = 0; i < texts; ++i)
     {
         UIWindow* e = edits[i];
-        if (size - pos < 4)
+        int32_t length = 0;
+        if (!in.I32At(pos, length))
             return 0;
-        const int32_t length = ReadI32(record + pos);
         pos += 4;
         // A length the record cannot hold, or longer than a control keeps, ends the read.
         if (length < 0 || static_cast<size_t>(length) > size - pos ||

@@ -3,6 +3,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "app/CClientConfig.h"
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CRegistryKey.h"
 #include "platform/registry/Registry.h"
 
@@ -137,9 +138,7 @@ bool ReadDword(const CRegistryKey& key, const std::string& name, uint32_t& out)
     if (!key.QuerySize(name.c_str(), &size) || size != 4 ||
         !key.QueryTyped(name.c_str(), platform::kRegDword, bytes, sizeof bytes))
         return false;
-    out = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-          static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    return true;
+    return CByteReader(bytes, sizeof bytes).U32At(0, out);
 }
 
 bool ReadInt(const CRegistryKey& key, const std::string& name, int32_t& field)

@@ -29,6 +29,7 @@
 #include "app/CUnhandledExceptionHandler.h"
 #include "resource/SpriteTextureSetup.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/language/CLanguage.h"
@@ -83,8 +84,8 @@ void LoadRenderSettings()
     uint8_t dword[4];
     if (key.QueryTyped("RENDERSYSTEM", platform::kRegDword, dword, sizeof dword))
     {
-        const uint32_t v = static_cast<uint32_t>(dword[0]) | static_cast<uint32_t>(dword[1]) << 8 |
-                           static_cast<uint32_t>(dword[2]) << 16 | static_cast<uint32_t>(dword[3]) << 24;
+        uint32_t v = 0;
+        CByteReader(dword, sizeof dword).U32At(0, v);
         if (v <= 2)
             d.renderSystem = static_cast<int32_t>(v);
     }

@@ -1,17 +1,11 @@
 #include "app/login/CHARACTER_INFO2.h"
 
+#include "foundation/file/CByteReader.h"
+
 #include <cstring>
 
 namespace
 {
-
-uint64_t Le(const uint8_t* p, int n)
-{
-    uint64_t v = 0;
-    for (int i = n - 1; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
-}
 
 void Put(uint8_t* p, uint64_t v, int n)
 {
@@ -29,44 +23,46 @@ template <size_t N> void ReadText(char (&dst)[N], const uint8_t* p)
 
 void CHARACTER_INFO2::Read(const uint8_t* p)
 {
-    charId = static_cast<uint32_t>(Le(p + 0, 4));
-    baseExp = static_cast<int64_t>(Le(p + 4, 8));
-    money = static_cast<int32_t>(Le(p + 12, 4));
-    jobExp = static_cast<int64_t>(Le(p + 16, 8));
-    jobLevel = static_cast<int32_t>(Le(p + 24, 4));
-    stateValue1 = static_cast<int32_t>(Le(p + 28, 4));
-    stateValue2 = static_cast<int32_t>(Le(p + 32, 4));
-    optionFlags = static_cast<int32_t>(Le(p + 36, 4));
-    value40 = static_cast<int32_t>(Le(p + 40, 4));
-    value44 = static_cast<int32_t>(Le(p + 44, 4));
-    value48 = static_cast<int16_t>(Le(p + 48, 2));
-    hp = static_cast<int64_t>(Le(p + 50, 8));
-    maxHp = static_cast<int64_t>(Le(p + 58, 8));
-    sp = static_cast<int64_t>(Le(p + 66, 8));
-    maxSp = static_cast<int64_t>(Le(p + 74, 8));
-    value82 = static_cast<int16_t>(Le(p + 82, 2));
-    job = static_cast<int16_t>(Le(p + 84, 2));
-    hairStyle = static_cast<int16_t>(Le(p + 86, 2));
-    bodyStyle = static_cast<int16_t>(Le(p + 88, 2));
-    value90 = static_cast<int16_t>(Le(p + 90, 2));
-    baseLevel = static_cast<int16_t>(Le(p + 92, 2));
-    value94 = static_cast<int16_t>(Le(p + 94, 2));
-    headTop = static_cast<int16_t>(Le(p + 96, 2));
-    value98 = static_cast<int16_t>(Le(p + 98, 2));
-    headMid = static_cast<int16_t>(Le(p + 100, 2));
-    headBottom = static_cast<int16_t>(Le(p + 102, 2));
-    hairColor = static_cast<int16_t>(Le(p + 104, 2));
-    clothesColor = static_cast<int16_t>(Le(p + 106, 2));
+    // The record is read field by field at the offsets of the packet layout.
+    const CByteReader in(p, kSize);
+    in.U32At(0, charId);
+    in.I64At(4, baseExp);
+    in.I32At(12, money);
+    in.I64At(16, jobExp);
+    in.I32At(24, jobLevel);
+    in.I32At(28, stateValue1);
+    in.I32At(32, stateValue2);
+    in.I32At(36, optionFlags);
+    in.I32At(40, value40);
+    in.I32At(44, value44);
+    in.I16At(48, value48);
+    in.I64At(50, hp);
+    in.I64At(58, maxHp);
+    in.I64At(66, sp);
+    in.I64At(74, maxSp);
+    in.I16At(82, value82);
+    in.I16At(84, job);
+    in.I16At(86, hairStyle);
+    in.I16At(88, bodyStyle);
+    in.I16At(90, value90);
+    in.I16At(92, baseLevel);
+    in.I16At(94, value94);
+    in.I16At(96, headTop);
+    in.I16At(98, value98);
+    in.I16At(100, headMid);
+    in.I16At(102, headBottom);
+    in.I16At(104, hairColor);
+    in.I16At(106, clothesColor);
     ReadText(name, p + 108);
     std::memcpy(stats, p + 132, 6);
     slot = p[138];
     byte139 = p[139];
-    unused140 = static_cast<uint16_t>(Le(p + 140, 2));
+    in.U16At(140, unused140);
     ReadText(mapName, p + 142);
-    deleteTime = static_cast<uint32_t>(Le(p + 158, 4));
-    robe = static_cast<uint32_t>(Le(p + 162, 4));
-    slotChangeCount = static_cast<uint32_t>(Le(p + 166, 4));
-    renameCount = static_cast<uint32_t>(Le(p + 170, 4));
+    in.U32At(158, deleteTime);
+    in.U32At(162, robe);
+    in.U32At(166, slotChangeCount);
+    in.U32At(170, renameCount);
     sex = p[174];
 }
 

@@ -1,16 +1,19 @@
 #include "app/login/ServerRecord.h"
 
+#include "foundation/file/CByteReader.h"
+
 #include <cstring>
 
 void ServerRecord::Read(const uint8_t* p)
 {
+    const CByteReader in(p, kSize);
     std::memcpy(ip, p, 4);
-    port = static_cast<int16_t>(p[4] | (p[5] << 8));
+    in.I16At(4, port);
     std::memset(name, 0, sizeof name);
     std::memcpy(name, p + 6, 20);
-    state = static_cast<uint16_t>(p[26] | (p[27] << 8));
-    property = static_cast<uint16_t>(p[28] | (p[29] << 8));
-    isNew = static_cast<uint16_t>(p[30] | (p[31] << 8));
+    in.U16At(26, state);
+    in.U16At(28, property);
+    in.U16At(30, isNew);
     std::memset(host, 0, sizeof host);
     std::memcpy(host, p + 32, 128);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/file/CByteReader.h"
+
 #include <cstdint>
 
 // One character server of an accepted login: 160 bytes on the wire.
@@ -18,5 +20,10 @@ struct ServerRecord
     // The name and host texts are read within their fields and always terminated.
     void Read(const uint8_t* p);
     void Write(uint8_t* p) const;
-    uint32_t Address() const { return ip[0] | (ip[1] << 8) | (ip[2] << 16) | (static_cast<uint32_t>(ip[3]) << 24); }
+    uint32_t Address() const
+    {
+        uint32_t address = 0;
+        CByteReader(ip, sizeof ip).U32At(0, address);
+        return address;
+    }
 };

@@ -2,6 +2,7 @@
 
 #include "app/net/CPacketLengthTable.h"
 #include "app/net/PacketIdGenerator.h"
+#include "foundation/file/CByteReader.h"
 #include "platform/time/Clock.h"
 
 #include <cstdlib>
@@ -48,7 +49,8 @@ bool CVelConnection::SendPacket(int len, void* packet)
     }
     auto* bytes = static_cast<uint8_t*>(packet);
     int key = g_packetIdGenerator ? g_packetIdGenerator->Step(0) : 0;
-    uint16_t id = static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+    uint16_t id = 0;
+    CByteReader(bytes, static_cast<size_t>(len)).U16At(0, id);
     id = static_cast<uint16_t>(id ^ static_cast<uint16_t>(key));
     bytes[0] = static_cast<uint8_t>(id & 0xFF);
     bytes[1] = static_cast<uint8_t>(id >> 8);
@@ -72,7 +74,9 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
     uint8_t head[4];
     if (!dst || !m_recvQueue.Peek(2, head))
         return false;
-    const int id = head[0] | (head[1] << 8);
+    const CByteReader header(head, sizeof head);
+    uint16_t id = 0;
+    header.U16At(0, id);
     const CPacketLengthTable::LookupResult entry = g_packetLengthTable.Lookup(id);
     int size;
     if (entry.kind == CPacketLengthTable::KIND_FIXED)
@@ -83,7 +87,9 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
     {
         if (!m_recvQueue.Peek(4, head))
             return false;
-        size = head[2] | (head[3] << 8);
+        uint16_t stated = 0;
+        header.U16At(2, stated);
+        size = stated;
         // A length that can't hold its own header, or is below the smallest packet of its
         // id, would loop on empty packets or hand stale bytes to a handler.
         int minimum = entry.kind == CPacketLengthTable::KIND_VARIABLE ? entry.length : 4;
@@ -116,8 +122,9 @@ int CVelConnection::FixedSize(int packetId, int tableLength)
 
 uint16_t CVelConnection::GetPacketId(const void* packet)
 {
-    const auto* bytes = static_cast<const uint8_t*>(packet);
-    return static_cast<uint16_t>(bytes[0] | (bytes[1] << 8));
+    uint16_t id = 0;
+    CByteReader(packet, 2).U16At(0, id);
+    return id;
 }
 
 bool CVelConnection::IsFixedLength(int packetId)

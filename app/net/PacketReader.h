@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/file/CByteReader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,11 +19,23 @@ public:
     bool Has(size_t at, size_t n) const { return at <= m_size && n <= m_size - at; }
     const uint8_t* Data() const { return m_data; }
 
-    uint32_t U8(size_t at) const { return Has(at, 1) ? m_data[at] : 0; }
-    uint32_t U16(size_t at) const { return Has(at, 2) ? (m_data[at] | (m_data[at + 1] << 8)) : 0; }
+    uint32_t U8(size_t at) const
+    {
+        uint8_t v = 0;
+        Fields().U8At(at, v);
+        return v;
+    }
+    uint32_t U16(size_t at) const
+    {
+        uint16_t v = 0;
+        Fields().U16At(at, v);
+        return v;
+    }
     uint32_t U32(size_t at) const
     {
-        return Has(at, 4) ? (U16(at) | (static_cast<uint32_t>(U16(at + 2)) << 16)) : 0;
+        uint32_t v = 0;
+        Fields().U32At(at, v);
+        return v;
     }
     int16_t I16(size_t at) const { return static_cast<int16_t>(U16(at)); }
     int32_t I32(size_t at) const { return static_cast<int32_t>(U32(at)); }
@@ -42,6 +56,8 @@ public:
     }
 
 private:
+    CByteReader Fields() const { return CByteReader(m_data, m_size); }
+
     const uint8_t* m_data;
     size_t m_size;
 };

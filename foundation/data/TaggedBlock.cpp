@@ -1,23 +1,9 @@
 #include "foundation/data/TaggedBlock.h"
 
+#include "foundation/file/CByteReader.h"
+
 #include <climits>
 #include <utility>
-
-namespace
-{
-
-uint16_t Read16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-int32_t Read32(const uint8_t* p)
-{
-    const uint32_t v = uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
-    return static_cast<int32_t>(v);
-}
-
-} // namespace
 
 void AppendTaggedBlock(std::vector<uint8_t>& out, uint16_t tag, const void* data, size_t length)
 {
@@ -53,7 +39,11 @@ void MakeTlvRecord(std::vector<uint8_t>& out, int16_t tag, const std::vector<uin
 int ParseTaggedGroup(const uint8_t* data, size_t size, uint16_t beginTag, std::vector<TaggedRecord>* records)
 {
     constexpr size_t kHeader = TAGGED_BLOCK_HEADER::kSize;
-    if (data == nullptr || size < kHeader || size > size_t(INT_MAX) || Read16(data) != beginTag)
+    if (data == nullptr || size > size_t(INT_MAX))
+        return -1;
+    const CByteReader in(data, size);
+    uint16_t first = 0;
+    if (size < kHeader || !in.U16At(0, first) || first != beginTag)
         return -1;
     std::vector<TaggedRecord> found;
     const uint16_t endTag = static_cast<uint16_t>(beginTag + 1);
@@ -62,8 +52,10 @@ int ParseTaggedGroup(const uint8_t* data, size_t size, uint16_t beginTag, std::v
     {
         if (size - offset < kHeader)
             return -1;
-        const uint16_t tag = Read16(data + offset);
-        const int32_t length = Read32(data + offset + 2);
+        uint16_t tag = 0;
+        int32_t length = 0;
+        in.U16At(offset, tag);
+        in.I32At(offset + 2, length);
         offset += kHeader;
         if (length < 0 || size_t(length) > size - offset)
             return -1;

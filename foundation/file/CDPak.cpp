@@ -1,9 +1,9 @@
 #include "foundation/file/CDPak.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CEntryCipher.h"
 #include "foundation/file/CMemFile.h"
 #include "foundation/file/DPakFormat.h"
-#include "foundation/file/LittleEndian.h"
 
 #include <zlib.h>
 
@@ -72,10 +72,14 @@ bool CDPak::Open(CMemFile* file)
         return Fail("archive is shorter than its header");
     if (std::memcmp(header, dpak::kMagic.data(), dpak::kMagic.size()) != 0)
         return Fail("not an archive (wrong magic)");
-    m_version = le::Read32(header + dpak::kVersionPos);
-    m_count = le::Read32(header + dpak::kCountPos) - le::Read32(header + dpak::kCountSeedPos) -
-              dpak::kCountBias;
-    const uint64_t tablePos = uint64_t{le::Read32(header + dpak::kTableOffsetPos)} + dpak::kHeaderSize;
+    const CByteReader fields(header, dpak::kHeaderSize);
+    uint32_t count = 0, seed = 0, tableOffset = 0;
+    fields.U32At(dpak::kVersionPos, m_version);
+    fields.U32At(dpak::kCountPos, count);
+    fields.U32At(dpak::kCountSeedPos, seed);
+    fields.U32At(dpak::kTableOffsetPos, tableOffset);
+    m_count = count - seed - dpak::kCountBias;
+    const uint64_t tablePos = uint64_t{tableOffset} + dpak::kHeaderSize;
     if (tablePos > file->GetSize())
         return Fail("table position lies past the end of the archive");
     m_tablePos = static_cast<uint32_t>(tablePos);
@@ -116,8 +120,10 @@ bool CDPak::ReadCurrentTable()
     const auto* sizes = static_cast<const uint8_t*>(m_file->Read(m_tablePos, 8));
     if (!sizes)
         return Fail("table header lies past the end of the archive");
-    const uint32_t packed = le::Read32(sizes);
-    const uint32_t unpacked = le::Read32(sizes + 4);
+    const CByteReader sizeFields(sizes, 8);
+    uint32_t packed = 0, unpacked = 0;
+    sizeFields.U32At(0, packed);
+    sizeFields.U32At(4, unpacked);
     if (uint64_t{m_tablePos} + 8 + packed > m_file->GetSize())
         return Fail("table lies past the end of the archive");
     if (!dpak::PlausibleInflatedSize(packed, unpacked))
@@ -151,12 +157,12 @@ bool CDPak::ReadCurrentTable()
         if (end - pos < dpak::kEntryFieldsSize)
             return Fail("entry runs past the end of the table");
         DPakEntry& entry = m_entries[i];
-        const uint8_t* f = table.data() + pos;
-        entry.compressedSize = le::Read32(f);
-        entry.alignedSize = le::Read32(f + 4);
-        entry.realSize = le::Read32(f + 8);
-        entry.flags = f[12];
-        entry.offset = le::Read32(f + 13);
+        CByteReader f(table.data() + pos, dpak::kEntryFieldsSize);
+        f.U32(entry.compressedSize);
+        f.U32(entry.alignedSize);
+        f.U32(entry.realSize);
+        f.U8(entry.flags);
+        f.U32(entry.offset);
         pos += dpak::kEntryFieldsSize;
         entry.key.Set(std::string_view(reinterpret_cast<const char*>(nameStart), nameLength));
         if (!CheckEntry(entry))
@@ -188,7 +194,8 @@ bool CDPak::ReadLegacyTable()
             return Fail("unknown archive version " + std::to_string(m_version));
         if (length - pos < 4)
             return Fail("entry runs past the end of the table");
-        const uint32_t fieldLength = le::Read32(table.data() + pos);
+        uint32_t fieldLength = 0;
+        CByteReader(table.data() + pos, 4).U32(fieldLength);
         pos += 4;
         if (fieldLength > length - pos || length - pos - fieldLength < kMinEntry - 4)
             return Fail("entry name runs past the end of the table");
@@ -225,21 +232,24 @@ bool CDPak::ReadLegacyTable()
         if (nameLength > dpak::kMaxNameLength)
             return Fail("entry name is longer than 251 bytes");
 
-        const uint8_t* f = table.data() + pos;
-        const uint32_t valueA = le::Read32(f);
-        const uint32_t valueB = le::Read32(f + 4);
+        CByteReader f(table.data() + pos, dpak::kEntryFieldsSize);
+        uint32_t valueA = 0, valueB = 0;
+        uint8_t storedFlags = 0;
         DPakEntry& entry = m_entries[i];
-        entry.realSize = le::Read32(f + 8);
+        f.U32(valueA);
+        f.U32(valueB);
+        f.U32(entry.realSize);
+        f.U8(storedFlags);
+        f.U32(entry.offset);
         entry.compressedSize = valueA - entry.realSize - dpak::kLegacyCompressedSizeKey;
         entry.alignedSize = valueB - dpak::kLegacyAlignedSizeKey;
-        entry.offset = le::Read32(f + 13);
         pos += dpak::kEntryFieldsSize;
         entry.key.Set(std::string_view(reinterpret_cast<const char*>(name.data()), nameLength));
         const uint8_t cipher = IsHeaderCipherExtension(entry.key.GetName())
                                    ? dpak::kFlagHeaderCipher
                                    : dpak::kFlagMixedCipher;
         entry.flags = static_cast<uint8_t>(
-            (f[12] & ~(dpak::kFlagHeaderCipher | dpak::kFlagMixedCipher)) | cipher);
+            (storedFlags & ~(dpak::kFlagHeaderCipher | dpak::kFlagMixedCipher)) | cipher);
         if (!CheckEntry(entry))
             return false;
     }

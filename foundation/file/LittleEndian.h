@@ -3,15 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-// Field-by-field access to the little-endian integers of the archive format.
+// Field-by-field writing of little-endian integers (archives, dictionaries). Reading
+// goes through CByteReader, which checks every field against the end of its block.
 namespace le
 {
-
-inline uint32_t Read32(const uint8_t* p)
-{
-    return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) |
-           (uint32_t{p[3]} << 24);
-}
 
 inline void Write32(uint8_t* p, uint32_t v)
 {

@@ -1,5 +1,6 @@
 #include "foundation/language/CThaiWordBreak.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/file/LittleEndian.h"
 
@@ -81,10 +82,12 @@ bool CThaiWordBreak::ReadDictionary(Dictionary* dictionary, const char* path)
     std::array<uint8_t, kHeaderSize> header{};
     if (!file.Read(header.data(), kHeaderSize))
         return false;
-    const uint32_t words = le::Read32(&header[260]);
-    const uint32_t nodes = le::Read32(&header[264]);
-    const uint32_t check = le::Read32(&header[268]);
-    const uint32_t bodyLength = le::Read32(&header[272]);
+    const CByteReader fields(header.data(), header.size());
+    uint32_t words = 0, nodes = 0, check = 0, bodyLength = 0;
+    fields.U32At(260, words);
+    fields.U32At(264, nodes);
+    fields.U32At(268, check);
+    fields.U32At(272, bodyLength);
     // The check is made in the 32 bits the file was written with.
     if (check != nodes + 2u * words)
         return false;

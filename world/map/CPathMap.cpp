@@ -1,7 +1,7 @@
 #include "world/map/CPathMap.h"
 
+#include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
-#include "foundation/file/LittleEndian.h"
 
 #include <cstring>
 
@@ -60,8 +60,11 @@ std::shared_ptr<CPathMap> CPathMap::FromGatBytes(const uint8_t* data, size_t siz
     {
         return nullptr;
     }
-    const int32_t width = static_cast<int32_t>(le::Read32(data + 6));
-    const int32_t height = static_cast<int32_t>(le::Read32(data + 10));
+    const CByteReader in(data, size);
+    int32_t width = 0;
+    int32_t height = 0;
+    in.I32At(6, width);
+    in.I32At(10, height);
     if (!IsUsableSize(width, height))
     {
         return nullptr;
@@ -73,10 +76,10 @@ std::shared_ptr<CPathMap> CPathMap::FromGatBytes(const uint8_t* data, size_t siz
     }
     const bool typeHasFlagBit = minor >= 3;
     auto map = std::make_shared<CPathMap>(width, height);
-    const uint8_t* cell = data + kHeaderBytes;
-    for (size_t i = 0; i < cells; ++i, cell += kCellBytes)
+    for (size_t i = 0; i < cells; ++i)
     {
-        uint32_t type = le::Read32(cell + 16);
+        uint32_t type = 0;
+        in.U32At(kHeaderBytes + i * kCellBytes + 16, type);
         if (typeHasFlagBit)
         {
             type &= 0x7FFFFFFFu;
