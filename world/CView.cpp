@@ -6,7 +6,7 @@
 #include "world/CGameObject.h"
 #include "world/CPickTree.h"
 #include "world/CWorld.h"
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 #include "world/WorldHooks.h"
 
 #include <algorithm>

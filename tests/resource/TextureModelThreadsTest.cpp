@@ -1,5 +1,5 @@
 #include "3dlib/CTexMgr.h"
-#include "3dlib/ResourceImageSource.h"
+#include "resource/ResourceImageSource.h"
 #include "resource/C3dModelResV1.h"
 #include "resource/C3dNodeRes.h"
 #include "tests/3dlib/RenderTestRig.h"

@@ -1,7 +1,7 @@
 #include "tests/support/ClientOnDisplay.h"
 
 #include "app/ClientMain.h"
-#include "app/ClientServices.h"
+#include "app/entry/ClientServices.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/VirtualDisplay.h"

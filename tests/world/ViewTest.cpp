@@ -8,7 +8,7 @@
 #include "world/CGameObject.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/ViewGlobals.h"
+#include "3dlib/ViewGlobals.h"
 #include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/CShellHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
