@@ -2,7 +2,7 @@
 
 #include "actor/CAbleToMakeEffect.h"
 #include "actor/SHitInfo.h"
-#include "world/CPathInfo.h"
+#include "world/map/CPathInfo.h"
 
 #include <cstdint>
 #include <unordered_map>

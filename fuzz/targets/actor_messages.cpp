@@ -17,8 +17,8 @@
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
-#include "world/CPathFinder.h"
-#include "world/CPathMap.h"
+#include "world/map/CPathFinder.h"
+#include "world/map/CPathMap.h"
 #include "world/CWorld.h"
 
 #include <cmath>
