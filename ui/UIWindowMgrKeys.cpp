@@ -2,7 +2,7 @@
 // hotkey behaviours, chat macros and the hide-interface cycle.
 #include "ui/UIWindowMgr.h"
 
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CConnection.h"

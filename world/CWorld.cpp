@@ -5,7 +5,7 @@
 #include "resource/C3dWorldRes.h"
 #include "session/CSessionMgr.h"
 #include "world/C3dActor.h"
-#include "world/C3dBoxTree.h"
+#include "resource/C3dBoxTree.h"
 #include "world/C3dGround.h"
 #include "world/IWorldVideoList.h"
 #include "world/WorldHooks.h"

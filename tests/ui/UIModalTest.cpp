@@ -1,6 +1,6 @@
 // The modal loop and the dialog keys: a mode stub's frames keep running inside DoModal
 // and bring the answer (a click, a time-out, the quit flag, every window removed).
-#include "app/AppGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModalLoop.h"
 #include "app/CModeMgr.h"
