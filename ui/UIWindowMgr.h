@@ -226,6 +226,8 @@ public:
     int GetHotKeyBehavior();
     // The shortcut bar's letter keys by scan code; the key still goes on (false).
     bool UseShortcutByScanCode(int wParam, int lParam);
+    // A key press after the hotkeys: the letter shortcut, and the chat line it leaves.
+    void OnShortcutKey(int wParam, int lParam);
     void SendEmotionHotkey(int code);
     // The focus control lies in a shown window other than the chat window.
     bool IsFocusInOtherWindow() const;

@@ -804,23 +804,51 @@ void UIWindowMgr::ToggleHideInterface()
     }
 }
 
+namespace
+{
+
+// The shortcut-bar slot and row of a letter key by its scan code (a single press only):
+// Q to O row 1, A to L row 2, Z to the full stop row 0.
+bool LetterShortcutOf(int lParam, int* slot, int* row)
+{
+    if ((lParam & 0xFFFF) != 1)
+        return false;
+    const int scan = (lParam >> 16) & 0xFF;
+    if (scan >= 0x10 && scan <= 0x18)
+        *row = 1, *slot = scan - 0x10;
+    else if (scan >= 0x1E && scan <= 0x26)
+        *row = 2, *slot = scan - 0x1E;
+    else if (scan >= 0x2C && scan <= 0x34)
+        *row = 0, *slot = scan - 0x2C;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
 bool UIWindowMgr::UseShortcutByScanCode(int /*wParam*/, int lParam)
 {
     UIWindow* bar = GetWindow(WID_SHORT_CUT);
-    if (!m_letterShortcuts || m_letterShortcutsPaused || !bar || (lParam & 0xFFFF) != 1)
-        return false;
-    const int scan = (lParam >> 16) & 0xFF;
-    int row = -1, slot = -1;
-    if (scan >= 0x10 && scan <= 0x18)
-        row = 1, slot = scan - 0x10;
-    else if (scan >= 0x1E && scan <= 0x26)
-        row = 2, slot = scan - 0x1E;
-    else if (scan >= 0x2C && scan <= 0x34)
-        row = 0, slot = scan - 0x2C;
-    if (row >= 0)
+    int slot = 0, row = 0;
+    if (m_letterShortcuts && !m_letterShortcutsPaused && bar && LetterShortcutOf(lParam, &slot, &row))
         bar->SendMsg(nullptr, 41, slot, row);
     // The key still reaches the focused control.
     return false;
+}
+
+void UIWindowMgr::OnShortcutKey(int wParam, int lParam)
+{
+    // Service 15 has no letter shortcuts.
+    if (g_serviceType == 15)
+        return;
+    int slot = 0, row = 0;
+    const bool used = m_letterShortcuts && !m_letterShortcutsPaused && GetWindow(WID_SHORT_CUT) &&
+                      LetterShortcutOf(lParam, &slot, &row);
+    UseShortcutByScanCode(wParam, lParam);
+    // The letter that ran a shortcut does not stay in the chat line.
+    if (used)
+        ClearChatInput();
 }
 
 void UIWindowMgr::SendEmotionHotkey(int code)

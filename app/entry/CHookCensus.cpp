@@ -17,6 +17,7 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
+#include "ui/UITagTextHooks.h"
 #include "ui/controls/UIControlHooks.h"
 #include "world/WorldHooks.h"
 #include "world/map/CPathFinder.h"
@@ -56,6 +57,7 @@ static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
+static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
 
 } // namespace
 
@@ -259,6 +261,16 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
         VK_HOOK("uiReplay.", g_uiReplayHooks, viewOption),
         VK_HOOK("uiReplay.", g_uiReplayHooks, playbackMode),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, makeLinkButton),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, linkFields),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, makeScrollBar),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollRange),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, setScrollPos),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, itemName),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, showTip),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, openQuest),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, startNavigation),
+        VK_HOOK("uiTagText.", g_uiTagTextHooks, setSearchRequest),
     };
 
     // Single hooks taken by setters.
@@ -284,7 +296,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"windows.onKeyDown", "U2"},
         {"windows.resetChatInput", "CH1"},
         {"resources.cursorMotionCount", "L1"},
         {"resources.drawCursorFrame", "L1"},
@@ -345,6 +356,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"controls.chatEditIdle", "CH1"},
         {"uiReplay.viewOption", "GM5"},
         {"uiReplay.playbackMode", "GM5"},
+        {"uiTagText.openQuest", "H3"},
+        {"uiTagText.startNavigation", "MP1"},
+        {"uiTagText.setSearchRequest", "MP1"},
         {"uiManager.playerHudEffect", "AC5"},
         {"uiManager.stopCompanionAI", "GM5"},
         {"uiManager.navigationActive", "MP1"},
@@ -358,6 +372,10 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.uncheckStorageSubWindow", nullptr},
         {"uiManager.clearListBoxTitleMarks", nullptr},
         {"uiManager.drawRouletteExtra", nullptr},
+        // Item names come from the item data and tips from the tip window, which have no
+        // issue yet.
+        {"uiTagText.itemName", nullptr},
+        {"uiTagText.showTip", nullptr},
         {"scripts.addToWindow", nullptr},
         {"actorHooks.frameDelay", nullptr},
         {"actorHooks.frameCount", nullptr},

@@ -49,6 +49,9 @@
 #include "ui/CSnapMgr.h"
 #include "ui/UILoginWindows.h"
 #include "ui/UISnapHooks.h"
+#include "ui/UITagTextHooks.h"
+#include "ui/controls/UIScrollBar.h"
+#include "ui/controls/UITextButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
 
@@ -295,6 +298,38 @@ void DrawBitmapOnScreen(const std::string& name, int x, int y)
                             0xFFFFFFFF);
 }
 
+// Tagged texts make their link buttons and their viewers' bars from the common controls.
+void WireTaggedText()
+{
+    auto& t = g_uiTagTextHooks;
+    t.makeLinkButton = [](const UILinkButtonSpec& spec) -> UIWindow* {
+        auto* button = new UITextButton;
+        button->SetText(spec.text.c_str(), spec.normalColour, 0, spec.fontHeight, false, true);
+        button->m_hoverColor = spec.hoverColour;
+        button->SetId(spec.kind);
+        button->LimitWidth(spec.width, button->m_height);
+        button->m_params = spec.fields;
+        return button;
+    };
+    t.linkFields = [](UIWindow* w) {
+        auto* button = dynamic_cast<UITextButton*>(w);
+        return button ? button->m_params : std::vector<std::string>{};
+    };
+    t.makeScrollBar = [](int x, int y, int length) -> UIWindow* {
+        auto* bar = new UIScrollBar;
+        bar->Create(x, y, UIScrollBar::VERTICAL, length);
+        return bar;
+    };
+    t.setScrollRange = [](UIWindow* w, int maxPos, int page, int total) {
+        if (auto* bar = dynamic_cast<UIScrollBar*>(w))
+            bar->SetRange(maxPos, page, total);
+    };
+    t.setScrollPos = [](UIWindow* w, int pos) {
+        if (auto* bar = dynamic_cast<UIScrollBar*>(w))
+            bar->SetPos(pos);
+    };
+}
+
 // The shell reaches the window manager through these. Keys, the chat input and the
 // balloons are filled by the subsystems that route keys and make the balloons.
 void WireWindowManager()
@@ -309,6 +344,14 @@ void WireWindowManager()
     w.setScreenSize = [](int width, int height) { g_windowMgr.SetScreenSize(width, height); };
     w.loadWindowInfo = [] { g_windowMgr.LoadWindowInfo(); };
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
+    // Every key press: the typed-text-or-hotkey rule, then the shortcut bar's letter keys.
+    w.onKeyDown = [](int vk, uint32_t lParam, bool firstPress) {
+        const bool handled = g_windowMgr.OnKeyDown(vk, static_cast<int>(lParam), firstPress);
+        if (firstPress)
+            g_windowMgr.OnShortcutKey(vk, static_cast<int>(lParam));
+        return handled;
+    };
+    WireTaggedText();
     g_snapMgr.FillHooks(g_uiSnapHooks);
 }
 
@@ -367,7 +410,12 @@ void WireClientServices()
         handled = false;
         if (!g_language)
             return 0;
-        return g_language->OnImeMessage(msg, wParam, static_cast<intptr_t>(static_cast<int32_t>(lParam)), &handled);
+        const intptr_t result =
+            g_language->OnImeMessage(msg, wParam, static_cast<intptr_t>(static_cast<int32_t>(lParam)), &handled);
+        // The candidate list and the key strokes follow the input method.
+        if (handled)
+            g_windowMgr.UpdateInputMethodWindows();
+        return result;
     };
     g_shellHooks.language.onChar = [](uint32_t ch, uint32_t) {
         if (g_language)

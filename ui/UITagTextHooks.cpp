@@ -1,0 +1,3 @@
+#include "ui/UITagTextHooks.h"
+
+UITagTextHooks g_uiTagTextHooks;
