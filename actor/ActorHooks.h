@@ -59,6 +59,13 @@ struct ActorHooks
     // Game mode: an actor's emblem window leaves the mode's list of actor windows before
     // the window manager deletes it.
     std::function<void(UIWindow* window)> removeActorWindow;
+    // Window manager: a window of the id made (or the open one); null when none.
+    std::function<UIWindow*(int windowId)> makeWindow;
+    // Navigation: the local player reached or passed a cell of the route it follows.
+    std::function<void(int cellX, int cellY)> checkArrival;
+    // Effect launcher: footprints behind the player (kind 1 the first pair, 2 the second),
+    // asked each time a player character is drawn with the bit of the kind set.
+    std::function<void(CGameActor& actor, int kind)> spawnFootprints;
     // Guild manager: the emblem of a guild in that version is wanted.
     std::function<void(int guildId, int emblemVersion)> requestGuildEmblem;
     // Champion monster manager: the champion effects of the job on the actor, asked in

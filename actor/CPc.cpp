@@ -1,7 +1,9 @@
 #include "actor/CPc.h"
 
+#include "actor/ActorHooks.h"
 #include "actor/IPcSpriteNames.h"
 #include "actor/SActorAppearance.h"
+#include "session/CSessionMgr.h"
 
 namespace
 {
@@ -46,6 +48,26 @@ void CPc::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c,
         CGameActor::SendMsg(sender, msg, a, b, c, d, payload);
         return;
     }
+}
+
+void CPc::Render(const Matrix& view)
+{
+    if (g_actorHooks.spawnFootprints)
+    {
+        if (effectStateBits & kFootprintStateBit)
+            g_actorHooks.spawnFootprints(*this, 1);
+        if (effectFlags & kFootprintEffectBit)
+            g_actorHooks.spawnFootprints(*this, 2);
+    }
+    isFaded = g_sessionMgr.m_noticeToggle == 1 && !IsLocalPlayer() ? 1 : 0;
+    if (!isFaded)
+        return CGameActor::Render(view);
+    // Drawn faded this frame only: the actor's own colour stays as it was.
+    const uint32_t colour = GetArgb();
+    const int alpha = static_cast<int>(colour >> 24) * kFadedAlpha / 255;
+    SetArgb(alpha, -1, -1, -1);
+    CGameActor::Render(view);
+    SetArgb(static_cast<int>(colour >> 24), -1, -1, -1);
 }
 
 // ---- Setters -------------------------------------------------------------------------

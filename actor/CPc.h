@@ -49,8 +49,19 @@ public:
     CPc();
     ~CPc() override = default;
 
+    // Whether an object is a player character (a copy of one included).
+    static bool IsPlayerCharacter(const CGameObject* object) { return dynamic_cast<const CPc*>(object) != nullptr; }
+
     void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
                  const CMsgPayload* payload = nullptr) override;
+    // Leaves the footprints its state asks for, then draws the character; another
+    // player is drawn faded (alpha x 70/255) while the session's notice toggle is on.
+    void Render(const Matrix& view) override;
+
+    // State bits that leave footprints behind a character, and their kinds.
+    static constexpr uint32_t kFootprintStateBit = 0x4000;  // in effectStateBits: kind 1
+    static constexpr uint32_t kFootprintEffectBit = 0x8000; // in effectFlags: kind 2
+    static constexpr int kFadedAlpha = 70;
 
     // ---- Look setters: each stores one value and rebuilds the names that depend on it.
     void SetHairStyle(int hairStyle);

@@ -1,6 +1,37 @@
 #include "actor/CPlayer.h"
 
+#include "actor/ActorHooks.h"
+#include "actor/SGroundSkillOrder.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+
+#include <cmath>
+
+namespace
+{
+
+void GameModeMsg(int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0)
+{
+    if (g_actorHooks.gameModeMsg)
+        g_actorHooks.gameModeMsg(msg, a, b, c, d);
+}
+
+void CheckArrival(int x, int y)
+{
+    if (g_actorHooks.checkArrival)
+        g_actorHooks.checkArrival(x, y);
+}
+
+// The server's direction 0..7 of a facing angle: the inverse of the entry directions.
+int ServerDirection(float angle)
+{
+    const int sector = static_cast<int>(std::lround(angle / 45.0f));
+    return ((sector - 4) % 8 + 8) % 8;
+}
+
+constexpr int kStatusChange = 110;
+
+} // namespace
 
 void CPlayer::SetupFromSession()
 {
@@ -15,4 +46,101 @@ void CPlayer::SetupFromSession()
     SetBodyPalette(session.m_bodyPalette);
     SetRobe(session.m_robeId, 0);
     RebuildLook();
+}
+
+void CPlayer::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,
+                      const CMsgPayload* payload)
+{
+    switch (msg)
+    {
+    case MSG_MOVE:
+        CPc::SendMsg(sender, msg, a, b, c, d, payload);
+        CheckArrival(RoundCell(GetCellPosX()), RoundCell(GetCellPosY()));
+        return;
+    case MSG_WALK_TO_CELL:
+        RequestWalk(static_cast<int>(a), static_cast<int>(b));
+        return;
+    case MSG_TURN_TO_CELL:
+        CPc::SendMsg(sender, msg, a, b, c, d, payload);
+        GameModeMsg(kGameModeTurn, ServerDirection(angle), headDir);
+        return;
+    case MSG_ATTACK:
+        rememberedActorId = static_cast<int>(a);
+        GameModeMsg(kGameModeAction, b ? kActionAttack : kActionAttackRepeat, a);
+        return;
+    case MSG_ATTACK_UNIT:
+        rememberedActorId = static_cast<int>(a);
+        GameModeMsg(kGameModeAction, kActionAttack, a);
+        return;
+    case MSG_PICK_UP:
+    case MSG_SKILL_ON_TARGET:
+        rememberedActorId = static_cast<int>(msg == MSG_PICK_UP ? a : c);
+        return;
+    case MSG_SKILL_LEVEL:
+        skillLevel = static_cast<int>(a);
+        return;
+    case MSG_GROUND_SKILL:
+        OnGroundSkill(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+        return;
+    case MSG_SIT:
+    case MSG_STAND:
+        OnSitOrStand();
+        return;
+    case MSG_BEFORE_TALK:
+    case MSG_RELEASE:
+    case MSG_DYING:
+        // Nothing is pending on the player that these would end.
+        return;
+    case kStatusChange:
+        if (b)
+            activeStatuses.insert(static_cast<int>(a));
+        else
+            activeStatuses.erase(static_cast<int>(a));
+        CPc::SendMsg(sender, msg, a, b, c, d, payload);
+        return;
+    default:
+        CPc::SendMsg(sender, msg, a, b, c, d, payload);
+        return;
+    }
+}
+
+bool CPlayer::IsBusy() const
+{
+    return skillLock != 0 || holdFlag != 0;
+}
+
+void CPlayer::OnSitOrStand()
+{
+    if (IsBusy())
+        return;
+    if (GetActionState() == STATE_STAND)
+        GameModeMsg(kGameModeAction, kActionSit);
+    else if (GetActionState() == STATE_SIT)
+        GameModeMsg(kGameModeAction, kActionStand);
+}
+
+void CPlayer::RequestWalk(int x, int y)
+{
+    lastMoveX = x;
+    lastMoveY = y;
+    GameModeMsg(kGameModeWalk, x, y);
+    CheckArrival(RoundCell(GetCellPosX()), RoundCell(GetCellPosY()));
+}
+
+void CPlayer::OnGroundSkill(int skillId, int x, int y)
+{
+    SGroundSkillOrder order;
+    order.skillId = skillId;
+    order.x = x;
+    order.y = y;
+    order.level = skillLevel;
+    const int window = skillId == kTalkBoxSkill ? kTalkBoxWindow : skillId == kGraffitiSkill ? kGraffitiWindow : 0;
+    if (window == 0)
+    {
+        GameModeMsg(kGameModeGroundSkill, reinterpret_cast<intptr_t>(&order));
+        return;
+    }
+    UIWindow* made = g_actorHooks.makeWindow ? g_actorHooks.makeWindow(window) : nullptr;
+    if (made)
+        made->SendMsg(nullptr, kWindowGroundSkillMsg, reinterpret_cast<intptr_t>(&order));
 }

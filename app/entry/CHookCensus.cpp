@@ -52,7 +52,7 @@ static_assert(EntryCount<MotionDrawHooks>() == 2, "count every motion drawing ho
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
-static_assert(EntryCount<ActorHooks>() == 17, "count every actor hook below");
+static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
@@ -214,6 +214,9 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, removeActorWindow),
         VK_HOOK("actorHooks.", g_actorHooks, requestGuildEmblem),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
+        VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
+        VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
+        VK_HOOK("actorHooks.", g_actorHooks, spawnFootprints),
 
         // What the window manager asks of the windows, the snapping and the replays.
         VK_HOOK("uiManager.", g_uiManagerHooks, clearNewItemMarks),
@@ -335,6 +338,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.pathFinder", "GM1"},
         {"actorHooks.setTrackedValues", "GM1"},
         {"actorHooks.removeActorWindow", "GM2"},
+        {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},
         {"uiManager.resetRouletteState", "H3"},
@@ -384,6 +388,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", nullptr},
         {"actorHooks.championApplyEffects", nullptr},
+        // The effect launcher's footprints behind player characters (subsystem 19).
+        {"actorHooks.spawnFootprints", nullptr},
         // The item data tables and the mail windows have no open issue yet.
         {"controls.itemName", nullptr},
         {"controls.mailFocusOutsideBody", nullptr},

@@ -110,6 +110,8 @@ void WireActors()
             mode->SendMsg(msg, static_cast<intptr_t>(a), static_cast<intptr_t>(b), static_cast<intptr_t>(c),
                           static_cast<intptr_t>(d));
     };
+    // The player's ground skills that ask for a text open their window.
+    g_actorHooks.makeWindow = [](int windowId) { return g_windowMgr.MakeWindow(windowId); };
     // The session's skill effects ask the actors through this host.
     static CActorSkillEffectHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);

@@ -280,3 +280,45 @@ TEST(PlayerSetupTest, ARestoredMountFlagReachesTheWorldsPlayer)
 }
 
 } // namespace
+
+#include "foundation/math/Matrix.h"
+
+namespace
+{
+
+TEST(PcDrawTest, FootprintsFollowTheirBitsAndOtherPlayersFadeWhileTheNoticeToggleIsOn)
+{
+    RecordingPcSpriteNames names;
+    g_actorHooks = ActorHooks{};
+    std::vector<int> kinds;
+    g_actorHooks.spawnFootprints = [&kinds](CGameActor&, int kind) { kinds.push_back(kind); };
+    g_sessionMgr.m_accountId = 50;
+    CPc other;
+    other.aid = 51;
+    CPc self;
+    self.aid = 50;
+    const Matrix view{};
+
+    other.Render(view);
+    EXPECT_TRUE(kinds.empty());
+    other.effectStateBits = CPc::kFootprintStateBit;
+    other.effectFlags = CPc::kFootprintEffectBit;
+    other.Render(view);
+    EXPECT_EQ(kinds, (std::vector<int>{1, 2}));
+
+    other.SetArgb(200, 1, 2, 3);
+    g_sessionMgr.m_noticeToggle = 1;
+    other.Render(view);
+    self.Render(view);
+    EXPECT_EQ(other.isFaded, 1);
+    EXPECT_EQ(self.isFaded, 0);
+    // The fade is for the frame only.
+    EXPECT_EQ(other.GetArgb(), 0xC8010203u);
+    g_sessionMgr.m_noticeToggle = 0;
+    other.Render(view);
+    EXPECT_EQ(other.isFaded, 0);
+    g_sessionMgr.m_accountId = 0;
+    g_actorHooks = ActorHooks{};
+}
+
+} // namespace
