@@ -1055,6 +1055,9 @@ public:
     std::array<int, 6> m_mercInfo{};
     uint8_t m_petAutoFeed = 0;
     uint8_t m_homunAutoFeed = 0;
+    // The item-comparison option of the options window: a click on an item link also shows
+    // the equipped item it would replace.
+    uint8_t m_itemCompare = 0;
 
     // -- Item lists
     ItemList m_inventory;

@@ -5,8 +5,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
-bool g_itemCompareEnabled = false;
-
 namespace
 {
 
@@ -27,7 +25,7 @@ void ShowItemInformation(const ITEM_RECORD* item, intptr_t noCompare)
     where.index = item->index;
     where.location = item->locationBits;
     const ITEM_RECORD* equipped = g_sessionMgr.FindEquipItemByLocation(where);
-    if (!g_itemCompareEnabled || !equipped || noCompare != 0)
+    if (!g_sessionMgr.m_itemCompare || !equipped || noCompare != 0)
         return;
     if (UIWindow* compare = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION_COMPARISON))
         compare->SendMsg(nullptr, kShowItemMsg, reinterpret_cast<intptr_t>(equipped), 1, 0, 0);

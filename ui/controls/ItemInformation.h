@@ -4,11 +4,7 @@
 
 struct ITEM_RECORD;
 
-// The item-comparison switch of the item windows: while on, showing an item's
-// information also shows the equipped item it would replace.
-extern bool g_itemCompareEnabled;
-
 // A click on an item link: the item information window (id 12) shows the item; with the
-// comparison switch on, an equipped item at the same place and noCompare 0, the
+// session's item-comparison option on, an equipped item at the same place and noCompare 0, the
 // comparison window (id 234) shows that item beside it. Nothing for a null item.
 void ShowItemInformation(const ITEM_RECORD* item, intptr_t noCompare);

@@ -1,5 +1,8 @@
 #include "ui/controls/UIEditCtrl.h"
 #include "platform/time/Clock.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/controls/ControlFixture.h"
 #include "ui/controls/UINaviLinkButton.h"
 
@@ -327,4 +330,39 @@ TEST_F(EditTest, MalformedNavigationLinksNeverBreakTheControl)
     }
     edit->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, 0);
     edit->OnDraw();
+}
+
+TEST_F(EditTest, AnItemLinkShowsTheItemAndWithTheOptionTheEquippedOne)
+{
+    UIEditCtrl* edit = MakeEdit();
+    ScopedRestore<CSessionMgr::TenItems> equipment(g_sessionMgr.m_equipment);
+    ScopedRestore<uint8_t> option(g_sessionMgr.m_itemCompare);
+    g_sessionMgr.m_equipment[0].count = 1; // worn at location 1
+    ITEM_RECORD item;
+    item.locationBits = 1;
+    item.count = 1;
+    const auto link = reinterpret_cast<intptr_t>(&item);
+    struct Case
+    {
+        const char* what;
+        uint8_t option;
+        intptr_t noCompare;
+        int wornCount;
+        bool compared;
+    } cases[] = {
+        {"option off", 0, 0, 1, false},
+        {"option on", 1, 0, 1, true},
+        {"the link asks for no comparison", 1, 1, 1, false},
+        {"nothing worn there", 1, 0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        g_sessionMgr.m_itemCompare = c.option;
+        g_sessionMgr.m_equipment[0].count = c.wornCount;
+        edit->SendMsg(nullptr, UIEditCtrl::kItemLinkMsg, 459, 0, link, c.noCompare);
+        EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM_COLLECTION), nullptr) << c.what;
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_COLLECTION_COMPARISON) != nullptr, c.compared) << c.what;
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
+    }
 }
