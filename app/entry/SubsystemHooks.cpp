@@ -9,6 +9,8 @@
 #include "actor/CPlayer.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/ManagerSingletons.h"
+#include "effect/EffectHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "resource/C3dWorldRes.h"
@@ -84,9 +86,6 @@ void WireWorld()
         if (auto* own = dynamic_cast<CPlayer*>(&player))
             own->SetupFromSession();
     };
-    // Objects removed while their quads were queued are destroyed once the renderer
-    // has drawn the frame.
-    g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
     // While a map loads, the interface (the loading window among it) is drawn and
     // presented at every progress step, so the window keeps living while models load.
     g_worldHooks.showLoadingProgress = [](int /*percent*/) {
@@ -118,6 +117,24 @@ void WireActors()
     // A restored replay snapshot hands the mount flag to the game mode's player.
     static CActorSnapshotHost snapshotHost;
     g_sessionMgr.SetSnapshotHost(&snapshotHost);
+}
+
+void WireEffects()
+{
+    // The renderer's flush after a drawn frame (effects, then the world's removed
+    // objects), the world's clearing, the actors' effect removal, the effect setters of
+    // the scripts and the STR texture loader.
+    InstallEffectHooks();
+    // The data-driven list before the manager, whose registration reads it, and the
+    // particle pools right after the manager.
+    auto set = [](const char* name, std::function<bool()> create, std::function<void()> destroy) {
+        if (ManagerStep* step = FindManagerStep(name))
+            step->create = std::move(create);
+        SetManagerDestroy(name, std::move(destroy));
+    };
+    set("CEZ2STREffectMgr", CreateEffectDataList, DestroyEffectDataList);
+    set("CEffectMgr", CreateEffectManager, DestroyEffectManager);
+    set("CEffectMemoryMgr", CreateEffectPools, DestroyEffectPools);
 }
 
 void WireSession()
@@ -196,4 +213,5 @@ void WireSubsystemHooks()
     WireWorld();
     WireActors();
     WireSession();
+    WireEffects();
 }

@@ -26,6 +26,7 @@
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/SprWriter.h"
+#include "tests/support/BsonWriter.h"
 #include "tests/support/StrWriter.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WorldFixtures.h"
@@ -636,6 +637,39 @@ void SeedMaps()
     Seed("str", "two-layers", fixtures::StrBytes(clip));
 }
 
+void SeedEffects()
+{
+    // A clip whose second layer runs each texture animation in turn.
+    fixtures::StrFile clip;
+    fixtures::StrLayer layer;
+    layer.textures = {"a.bmp", "b.bmp", "c.bmp"};
+    fixtures::StrKey start;
+    layer.keys.push_back(start);
+    for (int kind = 1; kind <= 5; ++kind)
+    {
+        fixtures::StrKey adding;
+        adding.frame = kind * 3;
+        adding.type = 1;
+        adding.animType = kind;
+        adding.animSpeed = 1.5f;
+        adding.angle = 32.0f;
+        layer.keys.push_back(adding);
+    }
+    fixtures::StrKey last;
+    last.frame = 20;
+    layer.keys.push_back(last);
+    clip.layers = {layer, layer};
+    Seed("str_particle", "texture-kinds", fixtures::StrBytes(clip));
+
+    fixtures::StrEffectEntry looping;
+    looping.infinite = true;
+    looping.soundPath = "effect\\a.wav";
+    looping.quakeDelay = 2;
+    fixtures::BsonDocument list;
+    list.Document("Bolt", fixtures::StrEffectEntryDocument(looping)).Document("aura", fixtures::StrEffectEntryDocument({}));
+    Seed("effect_list", "two-entries", fixtures::BsonDocument().Document("EZ2STREffect", list).Bytes());
+}
+
 void SeedStaticModels()
 {
     fixtures::RsmNode child;
@@ -837,5 +871,6 @@ int main(int argc, char** argv)
     SeedScripts();
     SeedActorMessages();
     SeedReplayBlocks();
+    SeedEffects();
     return g_failures == 0 ? 0 : 1;
 }

@@ -20,12 +20,13 @@ std::vector<uint8_t> StrBytes(const StrFile& file)
         out.I32(layer.keyCountOverride >= 0 ? layer.keyCountOverride : static_cast<int32_t>(layer.keys.size()));
         for (const StrKey& key : layer.keys)
         {
-            out.I32(key.frame).I32(key.type).F32(key.posX);
-            for (int i = 0; i < 17; ++i) // y, uv, extra, corner offsets
-                out.F32(0.0f);
-            out.F32(key.textureFrame).I32(0).F32(0.0f).F32(0.0f);
-            out.F32(255.0f).F32(255.0f).F32(255.0f).F32(key.alpha);
-            out.I32(5).I32(2).I32(0);
+            out.I32(key.frame).I32(key.type).F32(key.posX).F32(key.posY);
+            for (const float* values : {key.uv, key.extra, key.xOffset, key.yOffset})
+                for (int i = 0; i < 4; ++i)
+                    out.F32(values[i]);
+            out.F32(key.textureFrame).I32(key.animType).F32(key.animSpeed).F32(key.angle);
+            out.F32(key.rgb[0]).F32(key.rgb[1]).F32(key.rgb[2]).F32(key.alpha);
+            out.I32(key.srcBlend).I32(key.destBlend).I32(key.blendPreset);
         }
     }
     return out.bytes;

@@ -8,8 +8,8 @@ namespace fixtures
 {
 
 // An effect animation clip: version, header, then per layer the texture names and key
-// frames. Key frames are written with their frame number, type, texture frame and alpha;
-// every other field 0.
+// frames. Every field of a key frame is written; unset ones are 0, the colour white and
+// the blend modes source alpha over one.
 struct StrKey
 {
     int32_t frame = 0;
@@ -17,6 +17,18 @@ struct StrKey
     float posX = 320.0f;
     float textureFrame = 0.0f;
     float alpha = 255.0f;
+    float posY = 0.0f;
+    float uv[4] = {};
+    float extra[4] = {};
+    float xOffset[4] = {};
+    float yOffset[4] = {};
+    int32_t animType = 0;
+    float animSpeed = 0.0f;
+    float angle = 0.0f;
+    float rgb[3] = {255.0f, 255.0f, 255.0f};
+    int32_t srcBlend = 5;
+    int32_t destBlend = 2;
+    int32_t blendPreset = 0;
 };
 
 struct StrLayer

@@ -1,0 +1,136 @@
+#include "effect/CEffectEnvironment.h"
+
+#include "actor/ActorHooks.h"
+#include "actor/CGameActor.h"
+#include "app/CSoundMgr.h"
+#include "resource/CEZeffectRes.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
+namespace
+{
+
+CEffectEnvironment*& Installed()
+{
+    static CEffectEnvironment* installed = nullptr;
+    return installed;
+}
+
+} // namespace
+
+CWorld* CEffectEnvironment::GetWorld()
+{
+    // The game mode's world, as the actors reach it.
+    return g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+}
+
+float CEffectEnvironment::GetCameraLongitude()
+{
+    float turn = 0.0f;
+    return g_actorHooks.viewTurn && g_actorHooks.viewTurn(turn) ? turn : 0.0f;
+}
+
+EffectOwnerFacts CEffectEnvironment::GetOwnerFacts(const CAbleToMakeEffect& owner)
+{
+    // Through the checked actor view: an object that is no actor keeps the defaults.
+    EffectOwnerFacts facts;
+    const CGameActor* actor = owner.AsActor();
+    if (!actor)
+        return facts;
+    facts.spriteJob = actor->GetSpriteJob(-1);
+    facts.ridingType = actor->GetRidingType();
+    facts.generalMount = actor->generalMount != 0;
+    facts.stateKind = actor->GetStateKind();
+    facts.stateWords[0] = actor->bodyState;
+    facts.stateWords[1] = actor->healthState;
+    facts.stateWords[2] = static_cast<int>(actor->option);
+    facts.stateFlags = actor->GetStateFlags();
+    facts.disguiseIndex = actor->GetDisguiseIndex();
+    facts.bodyScale = actor->bodyScale;
+    actor->GetHeadOffset(facts.headOffset);
+    return facts;
+}
+
+const Matrix& CEffectEnvironment::GetViewMatrix()
+{
+    return FrameView();
+}
+
+void CEffectEnvironment::SetFrameView(const Matrix& view)
+{
+    FrameView() = view;
+}
+
+Matrix& CEffectEnvironment::FrameView()
+{
+    static Matrix view;
+    return view;
+}
+
+void CEffectEnvironment::ClearJobEffects(CGameActor& actor)
+{
+    static constexpr int kJobEffects[] = {976, 977, 978, 979, 1022, 1023, 1226, 1227};
+    for (int effectId : kJobEffects)
+        actor.SendMsg(&actor, CAbleToMakeEffect::MSG_REMOVE_EFFECT, effectId);
+}
+
+bool CEffectEnvironment::IsPlayerInState3()
+{
+    return g_sessionMgr.IsPlayerInState3();
+}
+
+CLuaBridge* CEffectEnvironment::GetLua()
+{
+    return g_sessionMgr.m_sessionLua;
+}
+
+bool CEffectEnvironment::IsMinEffect()
+{
+    return g_sessionMgr.m_isMinEffect != 0;
+}
+
+bool CEffectEnvironment::IsScreenWaveHeld()
+{
+    return g_sessionMgr.IsScreenWaveHeld();
+}
+
+bool CEffectEnvironment::ResourceExists(const std::string& name)
+{
+    return CResMgr::GetInstance()->IsExistStr(name);
+}
+
+CEZeffectRes* CEffectEnvironment::GetStrClip(const std::string& name)
+{
+    return name.empty() ? nullptr : dynamic_cast<CEZeffectRes*>(CResMgr::GetInstance()->GetStr(name));
+}
+
+void CEffectEnvironment::PlayWave(const char* name, float x, float y, float z)
+{
+    // The distances and the volume factor every effect sound passes.
+    if (g_soundMgr && name && *name)
+        g_soundMgr->PlayWave(name, x, y, z, 250, 40, 1.0f);
+}
+
+bool CEffectEnvironment::GetWindowPosition(int windowId, float& x, float& y)
+{
+    const UIWindow* window = g_windowMgr.GetWindow(windowId);
+    if (!window)
+        return false;
+    x = static_cast<float>(window->m_x);
+    y = static_cast<float>(window->m_y);
+    return true;
+}
+
+CEffectEnvironment& CEffectEnvironment::Current()
+{
+    static CEffectEnvironment base;
+    CEffectEnvironment* installed = Installed();
+    return installed ? *installed : base;
+}
+
+void CEffectEnvironment::Install(CEffectEnvironment* environment)
+{
+    Installed() = environment;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "foundation/math/Matrix.h"
+
+#include <string>
+
+class CAbleToMakeEffect;
+class CEZeffectRes;
+class CGameActor;
+class CLuaBridge;
+class CWorld;
+
+// What the effects read of the object that carries them. An object that is no actor
+// reads as these defaults: unmounted, body scale 1, no head offset, its own look,
+// state 0.
+struct EffectOwnerFacts
+{
+    int spriteJob = 0;        // the job whose body sprite is drawn
+    int ridingType = 0;       // 3 on the bird mounts, 5 on the other mounts, 0 unmounted
+    bool generalMount = false; // riding a general mount
+    int stateKind = 0;        // the kind of the actor's current state
+    int stateWords[3] = {};   // the server's state words: body, health, option
+    int stateFlags = 0;       // 0x4: the actor's effects are hidden
+    int disguiseIndex = -1;   // above 0: the monster look the actor shows
+    float bodyScale = 1.0f;   // the scale of the body-size class, applied while the body-size flag is set
+    float headOffset[2] = {}; // the head's offset from the body's reference point, in pixels
+};
+
+// What the effects ask of the game mode, its camera, the player's effect switch and the
+// launcher's duration table. One environment is installed at a time; the game mode puts
+// its own in place while it runs. This base takes the world and the camera's turn from
+// the actors' game-mode hooks, answers the rest as a client without a game mode would (a
+// camera at rest, effects switched on, no durations), and reaches the parts that are
+// always there (sounds, windows, the session, the resources) directly, so tests
+// override only what they fake.
+class CEffectEnvironment
+{
+public:
+    virtual ~CEffectEnvironment() = default;
+
+    // The world of the game mode; null while no game mode runs, and then no effect finds
+    // an owner, a target or the player.
+    virtual CWorld* GetWorld();
+
+    // The camera: latitude and longitude in degrees (the longitude is its turn about the
+    // vertical axis), the frame's view matrix, and the same camera built at another
+    // longitude.
+    virtual float GetCameraLatitude() { return 0.0f; }
+    virtual float GetCameraLongitude();
+    // The base answers the view matrix of the last drawn frame (SetFrameView).
+    virtual const Matrix& GetViewMatrix();
+    virtual void BuildViewMatrixAtLongitude(Matrix* out, float /*longitude*/) { *out = GetViewMatrix(); }
+
+    // The game mode: the world x and z of a cell's centre, the current world file name
+    // (with its ".rsw"), and the screen shake of the "/quake" option.
+    virtual void CellToWorld(int /*cellX*/, int /*cellY*/, float* x, float* z)
+    {
+        *x = 0.0f;
+        *z = 0.0f;
+    }
+    virtual std::string GetWorldName() { return {}; }
+    virtual void ShakeScreen() {}
+
+    // The facts of an effect's carrier. The base reads the actor's own facts through its
+    // checked actor view and leaves the rest at the defaults until the actors keep them.
+    virtual EffectOwnerFacts GetOwnerFacts(const CAbleToMakeEffect& owner);
+    // Whether the local player's actor is in state 3 (effects are not drawn then).
+    virtual bool IsPlayerInState3();
+    // The session's Lua instance, where the effect scripts live; null while there is none.
+    virtual CLuaBridge* GetLua();
+    // The minimal-effect setting.
+    virtual bool IsMinEffect();
+    // The screen-distortion counter runs in mode 2: STR layers are mirrored vertically.
+    virtual bool IsScreenWaveHeld();
+    // Whether the resource manager knows a file by that name.
+    virtual bool ResourceExists(const std::string& name);
+    // The STR clip of that name from the resource manager; null when it does not load.
+    virtual CEZeffectRes* GetStrClip(const std::string& name);
+
+    // Sends the actor the removal of each of its job effects (actor message 109): the
+    // level aura and its orbs and the level-150 effects.
+    virtual void ClearJobEffects(CGameActor& actor);
+
+    // The player's effect switch: false while the player has switched effects off.
+    virtual bool AreEffectsOn() { return true; }
+    // The play time of an effect id in frames from the launcher's duration table (9999:
+    // until removed); 0 for ids it does not know.
+    virtual int GetEffectDuration(int /*effectId*/) { return 0; }
+
+    // An effect sound at a position relative to the listener, through the sound manager.
+    virtual void PlayWave(const char* name, float x, float y, float z);
+    // The screen position of a window of the window manager; false when it is not open.
+    virtual bool GetWindowPosition(int windowId, float& x, float& y);
+
+    // The view's matrix of the frame being drawn, as the view hands it to the effects.
+    static void SetFrameView(const Matrix& view);
+
+    // The environment the effects use; never null.
+    static CEffectEnvironment& Current();
+    // Null puts the base environment back. The caller keeps the object alive while it is
+    // installed.
+    static void Install(CEffectEnvironment* environment);
+
+private:
+    static Matrix& FrameView();
+};

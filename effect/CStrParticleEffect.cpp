@@ -1,0 +1,54 @@
+#include "effect/CStrParticleEffect.h"
+
+#include "actor/CAbleToMakeEffect.h"
+#include "effect/CEZ2STRParticle.h"
+#include "effect/CEffectEnvironment.h"
+#include "effect/CEffectMemoryMgr.h"
+#include "effect/EffectUtility.h"
+#include "session/CSessionMgr.h"
+
+CStrParticleEffect::CStrParticleEffect()
+    : CEffect(-1)
+{
+}
+
+CStrParticleEffect::~CStrParticleEffect() = default;
+
+void CStrParticleEffect::Release()
+{
+    FreeParticle(m_particle);
+    m_particle = nullptr;
+}
+
+void CStrParticleEffect::SetTimeBudget(int ms)
+{
+    if (m_particle)
+        m_particle->timeBudget = ms;
+}
+
+void CStrParticleEffect::SetRotation(float degrees)
+{
+    if (m_particle)
+        m_particle->rotation = degrees;
+}
+
+void CStrParticleEffect::SetZoom(float zoom)
+{
+    if (m_particle)
+        m_particle->zoom = zoom;
+}
+
+void CStrParticleEffect::SetAlphaFactor(float factor)
+{
+    if (m_particle)
+        m_particle->alphaFactor = factor;
+}
+
+bool CStrParticleEffect::IsHiddenByOwner() const
+{
+    const CAbleToMakeEffect* owner = FindEffectOwner(m_ownerGid);
+    if (!owner)
+        return false;
+    const int flags = CEffectEnvironment::Current().GetOwnerFacts(*owner).stateFlags;
+    return CSessionMgr::HasOptionBit2(static_cast<uint32_t>(flags)) || !owner->showFlag1 || !owner->showFlag2;
+}

@@ -1,0 +1,169 @@
+#include "effect/EffectHooks.h"
+
+#include "3dlib/CTexMgr.h"
+#include "3dlib/RenderGlobals.h"
+#include "actor/ActorHooks.h"
+#include "app/CShellHooks.h"
+#include "effect/CEZ2STREffectMgr.h"
+#include "effect/CEffect.h"
+#include "effect/CEffectMemoryMgr.h"
+#include "effect/CEffectEnvironment.h"
+#include "effect/CEffectMgr.h"
+#include "effect/CPreviewEffectLink.h"
+#include "resource/CEZeffectRes.h"
+#include "foundation/math/Vec3f.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+constexpr int kStrFileEffectId = 1412;
+enum ToolField
+{
+    FIELD_RESTART = 0,
+    FIELD_STR_FILE = 47,
+    FIELD_RENDER_FLAGS = 48,
+    FIELD_ZOOM = 49,
+    FIELD_ALPHA = 50,
+};
+
+int ClampToInt(int64_t value)
+{
+    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
+}
+
+int ValueAsInt(double value)
+{
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
+        return 0;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+void InstallEffectHooks()
+{
+    // Effects removed during a tick die once the frame that may still draw them is
+    // drawn; then the world's removed objects.
+    g_rendererHooks.flushDeletedEffects = [] {
+        if (g_effectMgr)
+            g_effectMgr->FlushDeletedEffects();
+        CWorld::FlushAllFrames();
+    };
+    g_worldHooks.deleteAllEffects = [] {
+        if (g_effectMgr)
+            g_effectMgr->DeleteAllEffects();
+    };
+    // The view draws the effects once per frame with its matrix, which the effects use
+    // until the next frame.
+    g_worldHooks.renderEffects = [](const Matrix& view) {
+        CEffectEnvironment::SetFrameView(view);
+        if (g_effectMgr)
+            g_effectMgr->RenderAll();
+    };
+    // The map's effect objects: those of registered ids through the manager, without owner.
+    g_worldHooks.isRegisteredEffect = [](int effectId) { return g_effectMgr && g_effectMgr->IsRegisteredEffect(effectId); };
+    g_worldHooks.launchMapEffect = [](int effectId, const Vec3f& position) {
+        if (!g_effectMgr)
+            return;
+        SEffectLaunchInfo info;
+        info.effectId = effectId;
+        info.x = position.x;
+        info.y = position.y;
+        info.z = position.z;
+        g_effectMgr->LaunchEffect(info);
+    };
+    g_worldHooks.loadEffectToolData = [] {
+        if (g_effectMgr)
+            g_effectMgr->LoadEffectToolData();
+    };
+    g_actorHooks.isRegisteredEffect = [](int effectId) { return g_effectMgr && g_effectMgr->IsRegisteredEffect(effectId); };
+    g_actorHooks.removeEffect = [](int ownerId, int effectId) {
+        if (g_effectMgr)
+            g_effectMgr->RemoveEffect(ownerId, effectId);
+    };
+    g_actorHooks.removeEffectByKey = [](int ownerId, int64_t key, int effectId) {
+        if (g_effectMgr)
+            g_effectMgr->RemoveEffectByKey(ownerId, ClampToInt(key), effectId);
+    };
+    g_shellHooks.scripts.setEffectInfo = [](int effectId, int index, int code, const std::vector<double>& values) {
+        SetEffectToolField(effectId, index, code, values, std::string());
+    };
+    // The character preview window plays its effect through a handle.
+    g_renderTargetWindowHooks.launchEffect = [](int32_t effectId, float x, float y, float z) -> IPreviewEffect* {
+        return CPreviewEffectLink::Launch(effectId, x, y, z);
+    };
+    // Layer textures of STR clips come from the texture manager, mipmapped.
+    CEZeffectRes::SetTextureLoader(
+        [](const std::string& name) { return g_texMgr.GetTexture(name.c_str(), true, false, true, false); });
+}
+
+bool CreateEffectDataList()
+{
+    // The result is not looked at: without the list there are no data-driven effects.
+    CEZ2STREffectMgr::GetInstance()->LoadBson();
+    return true;
+}
+
+bool CreateEffectManager()
+{
+    return CEffectMgr::CreateInstance();
+}
+
+bool CreateEffectPools()
+{
+    return CEffectMemoryMgr::CreateInstance();
+}
+
+void DestroyEffectManager()
+{
+    CEffectMgr::DestroyInstance();
+}
+
+void DestroyEffectPools()
+{
+    CEffectMemoryMgr::DestroyInstance();
+}
+
+void DestroyEffectDataList()
+{
+    CEZ2STREffectMgr::DestroyInstance();
+}
+
+void SetEffectToolField(int effectId, int index, int code, const std::vector<double>& values,
+                        const std::string& text)
+{
+    if (!g_effectMgr || index < 0)
+        return;
+    CEffect* effect = g_effectMgr->FindTrackedEffect(effectId, static_cast<unsigned>(index));
+    if (!effect)
+        return;
+    if (code == FIELD_RESTART)
+        return effect->Reset();
+    if (effectId != kStrFileEffectId)
+        return; // the fields of the other kinds belong to their effect classes
+    const double first = values.empty() ? 0.0 : values[0];
+    switch (code)
+    {
+    case FIELD_STR_FILE:
+        if (!text.empty())
+            effect->SetStrFile(text.c_str());
+        break;
+    case FIELD_RENDER_FLAGS:
+        effect->SetRenderFlags(ValueAsInt(first));
+        break;
+    case FIELD_ZOOM:
+        effect->SetZoom(static_cast<float>(first));
+        break;
+    case FIELD_ALPHA:
+        effect->SetAlphaFactor(static_cast<float>(std::clamp(first, 0.0, 1.0)));
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+// The data-driven effect list: any bytes as the BSON file; then every id it gave is
+// looked up again, as the effect registration and the effects do.
+#include "effect/CEZ2STREffectMgr.h"
+#include "foundation/data/JsonCppLoader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CEZ2STREffectMgr list;
+    JsonCppLoader loader;
+    if (!list.LoadBsonBytes(std::vector<uint8_t>(data, data + size), loader))
+        return 0;
+    for (int id : list.GetEffectIds())
+        (void)list.FindEntryById(id);
+    (void)list.GetEffectId("");
+    return 0;
+}

@@ -1,0 +1,174 @@
+#include "3dlib/RenderGlobals.h"
+#include "actor/ActorHooks.h"
+#include "app/CShellHooks.h"
+#include "effect/CAllocator.h"
+#include "effect/CEZ2STREffect.h"
+#include "effect/CEZ2STRParticle.h"
+#include "effect/CEffectMemoryMgr.h"
+#include "effect/CEffectMgr.h"
+#include "effect/CPreviewEffectLink.h"
+#include "effect/EffectHooks.h"
+#include "resource/CEZeffectRes.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/effect/CountingEffect.h"
+#include "tests/effect/EffectTestEnvironment.h"
+#include "tests/support/ScopedRestore.h"
+#include "world/WorldHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+constexpr int kFake = 45;
+
+class EffectHooksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetCountingEffect();
+        env.RunLua("function IsForceRenderEffect(id) return false end\nfunction GetTableSizeForC(n) return 0 end\n");
+        InstallEffectHooks();
+        ASSERT_TRUE(CreateEffectDataList());
+        ASSERT_TRUE(CreateEffectManager());
+        ASSERT_TRUE(CreateEffectPools());
+        ASSERT_TRUE(g_effectMgr->RegisterAllocator(kFake, std::make_unique<CEffectAllocator<CountingEffect>>()));
+        env.AddActor(7);
+    }
+    void TearDown() override
+    {
+        DestroyEffectManager();
+        DestroyEffectPools();
+        DestroyEffectDataList();
+        CEZeffectRes::SetTextureLoader(nullptr);
+    }
+
+    CEffect* Launch(int owner, int id)
+    {
+        SEffectLaunchInfo info;
+        info.ownerGid = owner;
+        info.effectId = id;
+        return g_effectMgr->LaunchEffect(info);
+    }
+
+    ScopedRestore<RendererHooks> rendererHooks{g_rendererHooks};
+    ScopedRestore<WorldHooks> worldHooks{g_worldHooks};
+    ScopedRestore<ActorHooks> actorHooks{g_actorHooks};
+    ScopedRestore<CShellHooks::Scripts> scripts{g_shellHooks.scripts};
+    FakeEffectEnvironment env;
+};
+
+TEST_F(EffectHooksTest, AnEffectRemovedMidTickDiesWhenTheRendererClearsItsLists)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    InstallEffectHooks(); // the rig put the renderer's hooks back to empty
+    CEffect* victim = Launch(7, kFake);
+    Launch(0, kFake);
+    CountingEffect::onUpdate = [&](CountingEffect& self) {
+        if (self.m_ownerGid == 0)
+            g_actorHooks.removeEffect(7, kFake);
+    };
+    g_effectMgr->ProcessAll();
+    EXPECT_EQ(g_effectMgr->FindEffect(7, kFake), nullptr);
+    g_effectMgr->RenderAll();
+    EXPECT_EQ(CountingEffect::counts.renders, 1);
+    EXPECT_EQ(CountingEffect::counts.deletes, 0); // still valid while the frame is drawn
+    ASSERT_TRUE(rig.renderer->DrawScene());
+    EXPECT_EQ(CountingEffect::counts.deletes, 1);
+    (void)victim;
+}
+
+TEST_F(EffectHooksTest, TheWorldAndTheActorsReachTheManagerThroughTheirHooks)
+{
+    EXPECT_TRUE(g_actorHooks.isRegisteredEffect(1126));
+    EXPECT_FALSE(g_actorHooks.isRegisteredEffect(47));
+    Launch(7, kFake);
+    CEffect* keyed = nullptr;
+    {
+        SEffectLaunchInfo info;
+        info.ownerGid = 7;
+        info.effectId = kFake;
+        info.instanceKey = 4;
+        keyed = g_effectMgr->LaunchEffect(info);
+    }
+    ASSERT_NE(keyed, nullptr);
+    g_actorHooks.removeEffectByKey(7, (int64_t{1} << 40) + 4, kFake); // out of range: no such key
+    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 4, kFake), keyed);
+    g_actorHooks.removeEffectByKey(7, 4, kFake);
+    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 4, kFake), nullptr);
+    g_worldHooks.deleteAllEffects();
+    EXPECT_EQ(g_effectMgr->GetOwnerList(7), nullptr);
+    EXPECT_EQ(CountingEffect::counts.deletes, 2);
+}
+
+TEST_F(EffectHooksTest, TheWorldStartsMapEffectsDrawsThemAndReadsTheirToolData)
+{
+    EXPECT_TRUE(g_worldHooks.isRegisteredEffect(974));
+    EXPECT_FALSE(g_worldHooks.isRegisteredEffect(47));
+    g_worldHooks.launchMapEffect(kFake, Vec3f{1.0f, 2.0f, 3.0f});
+    CEffect* effect = g_effectMgr->FindEffect(0, kFake);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->m_position.z, 3.0f);
+    Matrix view;
+    view.MakeTranslate(0.0f, 0.0f, 9.0f);
+    env.Install(nullptr); // the base environment keeps the frame's view
+    g_worldHooks.renderEffects(view);
+    EXPECT_EQ(CountingEffect::counts.renders, 1);
+    EXPECT_FLOAT_EQ(CEffectEnvironment::Current().GetViewMatrix().m[3][2], 9.0f);
+    CEffectEnvironment::SetFrameView(Matrix());
+    env.Install(&env);
+    g_worldHooks.loadEffectToolData(); // no tracked effects: nothing to read
+}
+
+TEST_F(EffectHooksTest, TheScriptSettersReachTheTrackedMapEffects)
+{
+    CEffect* first = Launch(0, 1412);
+    CEffect* second = Launch(0, 1412);
+    auto* str = dynamic_cast<CEZ2STREffect*>(second);
+    ASSERT_NE(str, nullptr);
+    g_shellHooks.scripts.setEffectInfo(1412, 1, 49, {2.5});
+    EXPECT_FLOAT_EQ(str->GetParticle()->zoom, 2.5f);
+    g_shellHooks.scripts.setEffectInfo(1412, 1, 50, {7.0});
+    EXPECT_FLOAT_EQ(str->GetParticle()->alphaFactor, 1.0f);
+    g_shellHooks.scripts.setEffectInfo(1412, 1, 48, {13.0});
+    EXPECT_EQ(str->GetParticle()->renderFlags, 13);
+    g_shellHooks.scripts.setEffectInfo(1412, 2, 49, {9.0}); // no third effect: nothing
+    SetEffectToolField(1412, 0, 47, {}, "other.str");
+    EXPECT_EQ(env.loadedClips.back(), "other.str");
+    (void)first;
+}
+
+TEST_F(EffectHooksTest, ThePreviewWindowsEffectOutlivesNoMapChange)
+{
+    ScopedRestore<RenderTargetWindowHooks> windowHooks(g_renderTargetWindowHooks);
+    InstallEffectHooks();
+    IPreviewEffect* preview = g_renderTargetWindowHooks.launchEffect(1090, 1.0f, 2.0f, 3.0f);
+    ASSERT_NE(preview, nullptr);
+    int collected = 0;
+    preview->SetPrimitiveCallback([&](RenderPrimitive*) { ++collected; });
+    auto* effect = dynamic_cast<CEZ2STREffect*>(static_cast<CPreviewEffectLink*>(preview)->GetEffect());
+    ASSERT_NE(effect, nullptr);
+    effect->GetParticle()->submit(nullptr, 5);
+    EXPECT_EQ(collected, 1);
+    preview->Kill(true);
+    EXPECT_FALSE(g_effectMgr->HasEffect(0, 1090));
+    // The map is left while the window is open: the handle lets go without touching it.
+    IPreviewEffect* second = g_renderTargetWindowHooks.launchEffect(1090, 0.0f, 0.0f, 0.0f);
+    ASSERT_NE(second, nullptr);
+    g_effectMgr->DeleteAllEffects();
+    EXPECT_EQ(static_cast<CPreviewEffectLink*>(second)->GetEffect(), nullptr);
+    second->SetPrimitiveCallback(nullptr);
+    second->Kill(true);
+    EXPECT_EQ(g_effectMgr->GetPendingCount(), 0u); // the map change destroyed both already
+}
+
+TEST_F(EffectHooksTest, StrTexturesComeFromTheTextureManager)
+{
+    EXPECT_TRUE(CEZeffectRes::HasTextureLoader());
+}
+
+} // namespace

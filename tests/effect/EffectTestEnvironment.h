@@ -1,0 +1,124 @@
+#pragma once
+
+#include "actor/CGameActor.h"
+#include "effect/CEffectEnvironment.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "resource/CEZeffectRes.h"
+#include "world/CWorld.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+// A game-mode stand-in for the effects: a world of its own, a camera that tests turn, a
+// Lua state that tests fill, owner facts by object, and a record of sounds and shakes.
+// Installed for its lifetime.
+class FakeEffectEnvironment : public CEffectEnvironment
+{
+public:
+    struct Sound
+    {
+        std::string name;
+        float x, y, z;
+    };
+
+    FakeEffectEnvironment()
+    {
+        lua.Open();
+        Install(this);
+    }
+    ~FakeEffectEnvironment() override { Install(nullptr); }
+
+    CWorld* GetWorld() override { return hasWorld ? &world : nullptr; }
+    float GetCameraLatitude() override { return latitude; }
+    float GetCameraLongitude() override { return longitude; }
+    const Matrix& GetViewMatrix() override { return view; }
+    void BuildViewMatrixAtLongitude(Matrix* out, float) override { *out = viewAtZero; }
+    void CellToWorld(int cellX, int cellY, float* x, float* z) override
+    {
+        *x = static_cast<float>(cellX) * 5.0f + 2.5f;
+        *z = static_cast<float>(cellY) * 5.0f + 2.5f;
+    }
+    std::string GetWorldName() override { return worldName; }
+    void ShakeScreen() override { ++shakes; }
+    bool AreEffectsOn() override { return effectsOn; }
+    int GetEffectDuration(int effectId) override
+    {
+        const auto found = durations.find(effectId);
+        return found == durations.end() ? 0 : found->second;
+    }
+    void PlayWave(const char* name, float x, float y, float z) override { sounds.push_back({name, x, y, z}); }
+    bool GetWindowPosition(int windowId, float& x, float& y) override
+    {
+        const auto found = windows.find(windowId);
+        if (found == windows.end())
+            return false;
+        x = found->second.first;
+        y = found->second.second;
+        return true;
+    }
+    EffectOwnerFacts GetOwnerFacts(const CAbleToMakeEffect& owner) override
+    {
+        const auto found = facts.find(&owner);
+        return found == facts.end() ? EffectOwnerFacts{} : found->second;
+    }
+    bool IsPlayerInState3() override { return playerInState3; }
+    CLuaBridge* GetLua() override { return luaOn ? &lua : nullptr; }
+    bool IsMinEffect() override { return minEffect; }
+    void ClearJobEffects(CGameActor& actor) override { clearedJobEffects.push_back(actor.aid); }
+    bool IsScreenWaveHeld() override { return screenWave; }
+    bool ResourceExists(const std::string& name) override { return existing.count(name) != 0 || clips.count(name); }
+    CEZeffectRes* GetStrClip(const std::string& name) override
+    {
+        loadedClips.push_back(name);
+        const auto found = clips.find(name);
+        return found == clips.end() ? nullptr : found->second.get();
+    }
+
+    // A clip the effects find under that name.
+    CEZeffectRes* AddClip(const std::string& name, const std::vector<uint8_t>& bytes)
+    {
+        auto clip = std::make_unique<CEZeffectRes>();
+        if (!clip->LoadFromMemory(bytes.data(), bytes.size()))
+            return nullptr;
+        CEZeffectRes* raw = clip.get();
+        clips[name] = std::move(clip);
+        return raw;
+    }
+
+    // An actor filed in the world with that id at the position.
+    CGameActor* AddActor(int aid, Vec3f position = {})
+    {
+        auto* actor = new CGameActor();
+        actor->aid = aid;
+        actor->position = position;
+        world.AddActor(actor);
+        return actor;
+    }
+    void RunLua(const std::string& script) { lua.RunBuffer(script.c_str(), static_cast<int>(script.size())); }
+
+    CWorld world;
+    bool hasWorld = true;
+    CLuaBridge lua;
+    bool luaOn = true;
+    float latitude = 0.0f;
+    float longitude = 0.0f;
+    Matrix view;
+    Matrix viewAtZero;
+    std::string worldName = "test.rsw";
+    int shakes = 0;
+    bool effectsOn = true;
+    bool playerInState3 = false;
+    bool minEffect = false;
+    std::map<int, int> durations;
+    std::vector<Sound> sounds;
+    std::map<int, std::pair<float, float>> windows;
+    std::map<const CAbleToMakeEffect*, EffectOwnerFacts> facts;
+    std::vector<int> clearedJobEffects;
+    bool screenWave = false;
+    std::set<std::string> existing;
+    std::map<std::string, std::unique_ptr<CEZeffectRes>> clips;
+    std::vector<std::string> loadedClips;
+};
