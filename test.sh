@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every test with the sanitizers and runs them all.
 set -euo pipefail
+# The run's own wall time, printed at the end whether it passes or fails.
+trap 'echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s wall"' EXIT
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build/test"

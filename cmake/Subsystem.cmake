@@ -19,6 +19,15 @@ if(VELKARIS_TSAN)
   target_link_options(velkaris_options INTERFACE -fsanitize=thread)
 endif()
 
+# The test builds compile sources in batches (-DCMAKE_UNITY_BUILD=ON, see test.sh): one
+# compiler run reads the headers once for a batch. GCC then sees every source after the
+# first as a header of the batch and warns about test fixtures in an anonymous namespace
+# that each test derives from; each source is its own unit in every other build, so
+# the warning says nothing there.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(velkaris_options INTERFACE -Wno-subobject-linkage)
+endif()
+
 # A partial build (for example the ThreadSanitizer pass) names the levels whose tests it
 # wants; the levels below them are built too, the client, the tools and the other
 # levels' tests are left out.
@@ -147,6 +156,24 @@ function(velkaris_test_support)
   endif()
 endfunction()
 
+# The headers nearly every test reads, compiled once: a small object library holds the
+# precompiled header and every test program reuses it. It links what a test program
+# links, so that their flags are the same.
+set(VELKARIS_TEST_PCH <gtest/gtest.h> <algorithm> <atomic> <cmath> <cstdint> <cstring>
+  <filesystem> <fstream> <functional> <map> <memory> <set> <string> <thread> <vector>)
+
+function(velkaris_test_pch target)
+  if(NOT TARGET vk_test_pch)
+    set(source ${CMAKE_BINARY_DIR}/test_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the test programs' precompiled header.\n")
+    add_library(vk_test_pch OBJECT ${source})
+    velkaris_link_stack(vk_test_pch)
+    target_link_libraries(vk_test_pch PRIVATE GTest::gtest GTest::gmock)
+    target_precompile_headers(vk_test_pch PRIVATE ${VELKARIS_TEST_PCH})
+  endif()
+  target_precompile_headers(${target} REUSE_FROM vk_test_pch)
+endfunction()
+
 function(velkaris_tests)
   find_package(GTest REQUIRED)
   velkaris_test_support()
@@ -169,6 +196,7 @@ function(velkaris_tests)
         endif()
         velkaris_link_stack(${target})
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+        velkaris_test_pch(${target})
         add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
         set_tests_properties(${target} PROPERTIES
           ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"

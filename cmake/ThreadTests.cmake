@@ -41,6 +41,7 @@ function(velkaris_thread_tests)
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
   velkaris_link_stack(threads_tests)
   target_link_libraries(threads_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  velkaris_test_pch(threads_tests)
   add_test(NAME threads_tests COMMAND threads_tests --gtest_brief=1 "--gtest_filter=*Threads.*")
   set_tests_properties(threads_tests PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
