@@ -3,7 +3,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/CShellHooks.h"
 #include "effect/CEZ2STREffectMgr.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMemoryMgr.h"

@@ -1,6 +1,6 @@
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
-#include "app/CShellHooks.h"
+#include "foundation/shell/CShellHooks.h"
 #include "effect/CAllocator.h"
 #include "effect/CEZ2STREffect.h"
 #include "effect/CEZ2STRParticle.h"
