@@ -315,11 +315,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"overlay.isBattlefieldMap", "GM1"},
         {"overlay.drawScoreDigit", "GM1"},
         {"renderTargetWindow.makeCharacter", "W7"},
-        {"weather.effectHooks", "E0"},
         {"tipList.arabicInterfaceTest", "U2"},
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
-        {"worldHooks.startEffectLauncher", "E0"},
         {"actorHooks.viewTurn", "GM1"},
         {"actorHooks.replayDelayFactor", "GM5"},
         {"actorHooks.elapsedTicks", "GM1"},
@@ -374,6 +372,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.frameCount", nullptr},
         {"actorHooks.makeVelEffect", nullptr},
         {"actorHooks.makeRollingCutterVelEffect", nullptr},
+        // The effect launcher (subsystem 18) starts the weather's and the map's launcher effects.
+        {"weather.effectHooks", nullptr},
+        {"worldHooks.startEffectLauncher", nullptr},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", nullptr},
         {"actorHooks.championApplyEffects", nullptr},
