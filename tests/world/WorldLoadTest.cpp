@@ -2,6 +2,7 @@
 #include "3dlib/CTexture.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dModelRes.h"
+#include "resource/C3dWorldRes.h"
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/GndWriter.h"
@@ -9,6 +10,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RsmWriter.h"
 #include "tests/support/RswWriter.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/support/SceneFixture.h"
@@ -329,6 +331,13 @@ TEST_F(WorldLoad, ABrokenMapIsRefusedWithItsErrorAndNothingKept)
 TEST(WorldLoadPicture, ALoadedMapThroughTheCameraMatchesItsPictures)
 {
     g_worldHooks = WorldHooks{};
+    // The running client lights the weather from each world file loaded; the picture
+    // shows the map's own light.
+    C3dWorldRes::SetLightListener([](const Vec3f& diffuse, const Vec3f& ambient) {
+        const CWeatherMgr::lcTint light{diffuse.x, diffuse.y, diffuse.z};
+        CWeatherMgr::SetTints(light, light, CWeatherMgr::lcTint{ambient.x, ambient.y, ambient.z});
+    });
+    ScopeExit forgetListener([] { C3dWorldRes::SetLightListener({}); });
     testsupport::MessageBoxRecorder boxes;
     RenderRig picture(2, 320, 240);
     ASSERT_EQ(picture.result, S_OK);
