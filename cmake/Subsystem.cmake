@@ -16,6 +16,11 @@ endif()
 
 if(VELKARIS_TSAN)
   target_compile_options(velkaris_options INTERFACE -O1 -g -fno-omit-frame-pointer -fsanitize=thread)
+  # GCC 12 takes the standard library's inlined string copies for out-of-bounds writes in
+  # the ThreadSanitizer build (a known false report); the other builds keep these warnings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(velkaris_options INTERFACE -Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
+  endif()
   target_link_options(velkaris_options INTERFACE -fsanitize=thread)
 endif()
 
