@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <poll.h>
@@ -31,8 +32,10 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
     if (m_pid == 0)
     {
         close(pipeFds[0]);
-        const int devNull = open("/dev/null", O_WRONLY);
-        dup2(devNull, 2);
+        // The server's messages go to a file beside its frame buffer, for failure reports.
+        const std::string log = fbFolder + "/Xvfb.log";
+        const int logFd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(logFd, 2);
         const std::string fd = std::to_string(pipeFds[1]);
         const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
         execl("/usr/bin/Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
@@ -47,11 +50,35 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
         m_display = ":" + std::to_string(std::atoi(number));
     close(pipeFds[0]);
     m_frameBuffer = fbFolder + "/Xvfb_screen0";
+    m_folder = fbFolder;
+}
+
+std::string VirtualDisplay::Report()
+{
+    std::string out = "display " + m_display;
+    if (m_pid > 0 && !m_reaped)
+    {
+        int status = 0;
+        m_reaped = waitpid(m_pid, &status, WNOHANG) == m_pid;
+        out += m_reaped ? "; the server has ended (status " + std::to_string(status) + ")"
+                        : "; the server runs";
+    }
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec))
+    {
+        const auto size = entry.is_regular_file(ec) ? entry.file_size(ec) : 0;
+        out += "; " + entry.path().filename().string() + " " + std::to_string(size) + " bytes";
+    }
+    std::ifstream log(m_folder + "/Xvfb.log");
+    const std::string text{std::istreambuf_iterator<char>(log), {}};
+    if (!text.empty())
+        out += "\nserver log:\n" + text;
+    return out;
 }
 
 VirtualDisplay::~VirtualDisplay()
 {
-    if (m_pid > 0)
+    if (m_pid > 0 && !m_reaped)
     {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);

@@ -18,11 +18,16 @@ public:
 
     const std::string& Name() const { return m_display; }
     const std::string& FrameBuffer() const { return m_frameBuffer; }
+    // What a failed look at the screen should tell: whether the server still runs, what
+    // its frame-buffer folder holds and the server's own messages.
+    std::string Report();
 
 private:
     pid_t m_pid = -1;
     std::string m_display;
     std::string m_frameBuffer;
+    std::string m_folder;
+    bool m_reaped = false;
 };
 
 struct ScreenRgb

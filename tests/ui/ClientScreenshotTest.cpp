@@ -92,5 +92,5 @@ TEST(ClientScreenshotTest, TheClientShowsAPlaceholderWindowWithItsNameInItsWindo
 
     if (!shown && !screen.pixels.empty())
         screen.SavePng("client_screenshot_failure.png"); // a look at what the display showed instead
-    EXPECT_TRUE(shown) << why << "\n" << client.Trace();
+    EXPECT_TRUE(shown) << why << "\n" << display.Report() << "\n" << client.Trace();
 }

@@ -186,7 +186,8 @@ TEST(ControlsDemo, TheDemoWindowMatchesItsGoldenPicture)
     std::string why;
     for (int i = 0; i < 20 && !(read = screen.Read(display.FrameBuffer(), &why)); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(read) << why << (client.Running() ? "" : "; the client has ended") << "\n" << client.Trace();
+    ASSERT_TRUE(read) << why << (client.Running() ? "" : "; the client has ended") << "\n"
+                      << display.Report() << "\n" << client.Trace();
 
     if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
     {
