@@ -61,7 +61,7 @@ bool FileExists(const std::string& name)
     return LoadDataFile(name, bytes);
 }
 
-int ToInt(const std::string& s)
+int ConfigToInt(const std::string& s)
 {
     return static_cast<int>(std::strtol(s.c_str(), nullptr, 10));
 }
@@ -80,7 +80,7 @@ std::vector<int> ReadIdList(XmlNode* list)
     if (!list)
         return ids;
     for (XmlNode* n = list->FindChild("admin"); n; n = n->FindNext("admin"))
-        ids.push_back(ToInt(n->GetText()));
+        ids.push_back(ConfigToInt(n->GetText()));
     std::sort(ids.begin(), ids.end());
     return ids;
 }
@@ -219,9 +219,9 @@ void CClientConfig::ReadConnectionElement(XmlNode* element)
     if (XmlNode* n = element->FindChild("registrationweb"))
         registrationWeb = n->GetText();
     if (XmlNode* n = element->FindChild("version"))
-        version = ToInt(n->GetText());
+        version = ConfigToInt(n->GetText());
     if (XmlNode* n = element->FindChild("langtype"))
-        g_serviceType = ToInt(n->GetText());
+        g_serviceType = ConfigToInt(n->GetText());
     adminAids = ReadIdList(element->FindChild("aid"));
     XmlNode* yellow = element->FindChild("yellow");
     yellowAids = yellow ? ReadIdList(yellow) : adminAids;
@@ -320,13 +320,13 @@ void CClientConfig::ReadEtcInfo()
         const std::string& f = fields[i];
         if (f == "loadingscreen" && i + 1 < fields.size())
         {
-            const int n = ToInt(fields[++i]);
+            const int n = ConfigToInt(fields[++i]);
             if (n > 0)
                 BuildLoadingScreens(std::min(n, 100));
         }
         else if (f == "event" && i + 1 < fields.size())
         {
-            if (ToInt(fields[++i]) > 0 && g_shellHooks.files.addPak)
+            if (ConfigToInt(fields[++i]) > 0 && g_shellHooks.files.addPak)
                 g_shellHooks.files.addPak("event.dpk");
         }
         else if (f == "weather" && i + 2 < fields.size())

@@ -24,7 +24,7 @@ namespace
 constexpr int kMaxSubChatWnds = 10;
 constexpr int kMsgSendEmotion = 31;
 
-int ToInt(lua_State* L, int index)
+int LuaToInt(lua_State* L, int index)
 {
     return LuaNumberToInt(luaL_checknumber(L, index));
 }
@@ -39,14 +39,14 @@ int TraceValue(lua_State* L)
 
 int GetMsgString(lua_State* L)
 {
-    const int id = ToInt(L, 1);
+    const int id = LuaToInt(L, 1);
     lua_pushstring(L, id >= 0 ? MsgStr(id) : "");
     return 1;
 }
 
 int ReqEmotion(lua_State* L)
 {
-    int emotion = ToInt(L, 1);
+    int emotion = LuaToInt(L, 1);
     if (emotion >= 0)
     {
         if (emotion == 58)
@@ -66,7 +66,7 @@ int SetSubChatWndList(lua_State* L)
     const char* name = luaL_checkstring(L, 2);
     int values[4];
     for (int i = 0; i < 4; ++i)
-        values[i] = ToInt(L, 3 + i);
+        values[i] = LuaToInt(L, 3 + i);
     SubChatWndLists& lists = GetSubChatWndLists();
     if (static_cast<int>(lists.on.size() + lists.other.size()) >= kMaxSubChatWnds)
         return 1; // the last argument comes back
@@ -83,9 +83,9 @@ int SetSubChatWndList(lua_State* L)
 int SetSubChatWndOption(lua_State* L)
 {
     const char* list = luaL_checkstring(L, 1);
-    const int index = ToInt(L, 2);
-    const int option = ToInt(L, 3);
-    const int value = ToInt(L, 4);
+    const int index = LuaToInt(L, 2);
+    const int option = LuaToInt(L, 3);
+    const int value = LuaToInt(L, 4);
     SubChatWndLists& lists = GetSubChatWndLists();
     auto& chosen = std::strcmp(list, "On") == 0 ? lists.on : lists.other;
     auto it = chosen.find(index);
@@ -98,7 +98,7 @@ int SetSubChatWndOption(lua_State* L)
 int SetCmdOnOffList(lua_State* L)
 {
     const char* name = luaL_checkstring(L, 1);
-    const int value = ToInt(L, 2);
+    const int value = LuaToInt(L, 2);
     if (g_shellHooks.scripts.setCmdOnOff)
         g_shellHooks.scripts.setCmdOnOff(name, value);
     return 0;
@@ -114,10 +114,10 @@ int GetCmdOnOffValue(lua_State* L)
 
 int AddSkillList(lua_State* L)
 {
-    const int tab = ToInt(L, 1);
-    const int skillId = ToInt(L, 2);
+    const int tab = LuaToInt(L, 1);
+    const int skillId = LuaToInt(L, 2);
     const char* idName = luaL_checkstring(L, 3);
-    const int a = ToInt(L, 4), b = ToInt(L, 5), c = ToInt(L, 6);
+    const int a = LuaToInt(L, 4), b = LuaToInt(L, 5), c = LuaToInt(L, 6);
     if (*idName && a != -1 && b != -1 && g_shellHooks.scripts.addTreeSkill)
         g_shellHooks.scripts.addTreeSkill(tab, skillId, idName, a, b, c);
     return 1;
@@ -125,7 +125,7 @@ int AddSkillList(lua_State* L)
 
 int AddNeedSkillList(lua_State* L)
 {
-    const int skillId = ToInt(L, 1), needId = ToInt(L, 2), needLevel = ToInt(L, 3);
+    const int skillId = LuaToInt(L, 1), needId = LuaToInt(L, 2), needLevel = LuaToInt(L, 3);
     if (skillId != -1 && needId != -1 && needLevel != -1 && g_shellHooks.scripts.addNeedSkill)
         g_shellHooks.scripts.addNeedSkill(skillId, needId, needLevel);
     return 1;
@@ -133,7 +133,7 @@ int AddNeedSkillList(lua_State* L)
 
 int Rgb(lua_State* L)
 {
-    const int r = ToInt(L, 1), g = ToInt(L, 2), b = ToInt(L, 3);
+    const int r = LuaToInt(L, 1), g = LuaToInt(L, 2), b = LuaToInt(L, 3);
     lua_pushnumber(L, (r & 0xFF) + (g & 0xFF) * 256 + (b & 0xFF) * 65536);
     return 1;
 }
@@ -176,8 +176,8 @@ int ChangeDirectoryOfDatas(lua_State* L)
 // Effect setters: key, property, then any number of values.
 int SetEffect(lua_State* L, int effectId, int firstArg)
 {
-    const int key = ToInt(L, firstArg);
-    const int property = ToInt(L, firstArg + 1);
+    const int key = LuaToInt(L, firstArg);
+    const int property = LuaToInt(L, firstArg + 1);
     const int top = lua_gettop(L);
     for (int i = firstArg + 2; i <= top; ++i)
         luaL_checknumber(L, i);
@@ -195,7 +195,7 @@ int SetEvilsPawInfo(lua_State* L) { return SetEffect(L, 1039, 1); }
 int SetAnimatedEmitterInfo(lua_State* L) { return SetEffect(L, 1073, 1); }
 int SetEZ2STRInfo(lua_State* L) { return SetEffect(L, 1412, 1); }
 int SetWindEffectInfo(lua_State* L) { return SetEffect(L, 2343, 1); }
-int SetOtherEffectInfo(lua_State* L) { return SetEffect(L, ToInt(L, 1), 2); }
+int SetOtherEffectInfo(lua_State* L) { return SetEffect(L, LuaToInt(L, 1), 2); }
 
 int AddKafraServiceMap(lua_State* L)
 {
@@ -209,7 +209,7 @@ int AddKafraServiceMap(lua_State* L)
 int AddMiniMapException(lua_State* L)
 {
     const char* map = luaL_checkstring(L, 1);
-    const int x = ToInt(L, 2), y = ToInt(L, 3);
+    const int x = LuaToInt(L, 2), y = LuaToInt(L, 3);
     if (g_shellHooks.scripts.addMiniMapException)
         g_shellHooks.scripts.addMiniMapException(map, x, y);
     return 0;
@@ -217,13 +217,13 @@ int AddMiniMapException(lua_State* L)
 
 int AddEntryQueue(lua_State* L)
 {
-    const int id = ToInt(L, 1);
+    const int id = LuaToInt(L, 1);
     const char* texts[7];
     int numbers[9];
     texts[0] = luaL_checkstring(L, 2);
     texts[1] = luaL_checkstring(L, 3);
     for (int i = 0; i < 9; ++i)
-        numbers[i] = ToInt(L, 4 + i);
+        numbers[i] = LuaToInt(L, 4 + i);
     for (int i = 0; i < 5; ++i)
         texts[2 + i] = luaL_checkstring(L, 13 + i);
     if (g_shellHooks.scripts.addEntryQueue)
@@ -241,14 +241,14 @@ void AddToWindow(int windowId, const char* const* texts, int textCount, const in
 
 int AddIngredient(lua_State* L)
 {
-    const int numbers[2] = {ToInt(L, 1), ToInt(L, 2)};
+    const int numbers[2] = {LuaToInt(L, 1), LuaToInt(L, 2)};
     AddToWindow(290, nullptr, 0, numbers, 2);
     return 0;
 }
 
 int AddIngredientUpgradeBox(lua_State* L)
 {
-    const int numbers[1] = {ToInt(L, 1)};
+    const int numbers[1] = {LuaToInt(L, 1)};
     AddToWindow(302, nullptr, 0, numbers, 1);
     return 0;
 }
@@ -263,7 +263,7 @@ int AddCashShopBanner(lua_State* L)
 int AddCheckAttendanceBanner(lua_State* L)
 {
     const char* texts[2] = {luaL_checkstring(L, 1), luaL_checkstring(L, 2)};
-    const int numbers[2] = {ToInt(L, 3), ToInt(L, 4)};
+    const int numbers[2] = {LuaToInt(L, 3), LuaToInt(L, 4)};
     AddToWindow(328, texts, 2, numbers, 2);
     return 0;
 }

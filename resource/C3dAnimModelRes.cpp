@@ -10,7 +10,7 @@
 namespace
 {
 
-std::string ReadName(CByteReader& in)
+std::string AnimModelReadName(CByteReader& in)
 {
     return FixedText(in.Raw(C3dAnimModelRes::kNameBytes), C3dAnimModelRes::kNameBytes);
 }
@@ -104,10 +104,10 @@ bool C3dAnimModelRes::LoadFromMemory(const uint8_t* data, size_t size)
     textureNames.reserve(static_cast<size_t>(textureCount));
     for (int32_t i = 0; i < textureCount; ++i)
     {
-        textureNames.push_back(ReadName(in));
+        textureNames.push_back(AnimModelReadName(in));
         IModelTextureSource::Current().Preload(textureNames.back().c_str());
     }
-    const std::string rootName = ReadName(in);
+    const std::string rootName = AnimModelReadName(in);
     int32_t nodeCount = 0;
     in.I32(nodeCount);
     if (!in.Ok() || nodeCount < 0)
@@ -123,8 +123,8 @@ bool C3dAnimModelRes::LoadFromMemory(const uint8_t* data, size_t size)
         uint32_t marker = 0;
         if (!in.U32(marker) || marker != kMarker)
             return Corrupt();
-        node->name = ReadName(in);
-        node->parentName = ReadName(in);
+        node->name = AnimModelReadName(in);
+        node->parentName = AnimModelReadName(in);
 
         in.I32(node->textureCount);
         if (!in.Ok() || node->textureCount < 0 || !Fits(in, static_cast<uint64_t>(node->textureCount), 4))

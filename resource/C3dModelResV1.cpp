@@ -13,9 +13,9 @@ namespace
 {
 
 // Name, parent name, texture count, offset matrix, placement, four counts.
-constexpr size_t kSmallestNodeBytes = 40 + 40 + 4 + 48 + 12 + 4 + 12 + 12 + 4 * 4;
+constexpr size_t kModelV1SmallestNodeBytes = 40 + 40 + 4 + 48 + 12 + 4 + 12 + 12 + 4 * 4;
 
-std::string ReadName(CByteReader& in)
+std::string ModelV1ReadName(CByteReader& in)
 {
     return FixedText(in.Raw(C3dModelResV1::kNameBytes), C3dModelResV1::kNameBytes);
 }
@@ -59,23 +59,24 @@ bool C3dModelResV1::Parse(const uint8_t* data, size_t size, const char* fileName
     std::vector<std::string> textureNames;
     for (int32_t i = 0; i < textureCount; ++i)
     {
-        textureNames.push_back(ReadName(in));
+        textureNames.push_back(ModelV1ReadName(in));
         if (textureNames.back().find(".bik") != std::string::npos)
             m_videoTextureNames.push_back(textureNames.back());
     }
-    const std::string rootName = ReadName(in);
+    const std::string rootName = ModelV1ReadName(in);
 
     int32_t nodeCount = 0;
     in.I32(nodeCount);
-    if (!in.Ok() || (nodeCount > 0 && static_cast<uint64_t>(nodeCount) > in.Remaining() / kSmallestNodeBytes))
+    if (!in.Ok() ||
+        (nodeCount > 0 && static_cast<uint64_t>(nodeCount) > in.Remaining() / kModelV1SmallestNodeBytes))
         return Refuse(fileName, "node list runs past the end of the file");
     for (int32_t n = 0; n < nodeCount; ++n)
     {
         auto node = std::make_unique<C3dNodeResV1>();
         node->model = this;
         node->alpha = m_alpha;
-        node->name = ReadName(in);
-        node->parentName = ReadName(in);
+        node->name = ModelV1ReadName(in);
+        node->parentName = ModelV1ReadName(in);
         int32_t refCount = 0;
         in.I32(refCount);
         if (!in.Ok() || (refCount > 0 && static_cast<uint64_t>(refCount) > in.Remaining() / 4))

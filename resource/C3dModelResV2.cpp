@@ -13,7 +13,7 @@ namespace
 
 // Name and parent name lengths, texture count, transform, four counts of the mesh and
 // tracks; the smallest a node can be.
-constexpr size_t kSmallestNodeBytes = 4 + 4 + 4 + 48 + 3 * 4 + 3 * 4;
+constexpr size_t kModelV2SmallestNodeBytes = 4 + 4 + 4 + 48 + 3 * 4 + 3 * 4;
 
 // A length-prefixed string: the bytes past the first kMaxStringBytes are skipped, and
 // the text ends at its first 0 byte as it would in the 40-byte buffer. A length of 0 or
@@ -102,7 +102,8 @@ bool C3dModelResV2::Parse(const uint8_t* data, size_t size, const char* fileName
 
     int32_t nodeCount = 0;
     in.I32(nodeCount);
-    if (!in.Ok() || (nodeCount > 0 && static_cast<uint64_t>(nodeCount) > in.Remaining() / kSmallestNodeBytes))
+    if (!in.Ok() ||
+        (nodeCount > 0 && static_cast<uint64_t>(nodeCount) > in.Remaining() / kModelV2SmallestNodeBytes))
         return Refuse(fileName, "node list runs past the end of the file");
     for (int32_t n = 0; n < nodeCount; ++n)
     {

@@ -14,11 +14,11 @@
 namespace
 {
 
-constexpr uint16_t kMagic = 0x4341;
-constexpr uint16_t kNewestVersion = 0x205;
+constexpr uint16_t kActMagic = 0x4341;
+constexpr uint16_t kActNewestVersion = 0x205;
 constexpr size_t kEventNameBytes = 40;
 
-void ShowBox(const std::string& text)
+void ActShowBox(const std::string& text)
 {
     ShowErrorBox(platform::CodePage::ToUtf8(text).c_str(), 0);
 }
@@ -88,7 +88,7 @@ void CActRes::Reset()
 
 bool CActRes::Damaged(const char* name)
 {
-    ShowBox(std::string("Act :: Damaged file : ") + name);
+    ActShowBox(std::string("Act :: Damaged file : ") + name);
     Reset();
     return false;
 }
@@ -98,7 +98,7 @@ bool CActRes::Load(const char* fileName)
     CFile file;
     if (!file.Open(fileName, CFile::kModeRead, true, false))
     {
-        ShowBox(std::string("Cannot find File : ") + fileName);
+        ActShowBox(std::string("Cannot find File : ") + fileName);
         return false;
     }
     return LoadFromMemory(fileName, reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize());
@@ -116,17 +116,17 @@ bool CActRes::LoadFromMemory(const char* name, const uint8_t* data, size_t size)
     uint16_t magic = 0;
     uint16_t version = 0;
     uint16_t actionCount = 0;
-    if (!in.U16(magic) || magic != kMagic)
+    if (!in.U16(magic) || magic != kActMagic)
     {
-        ShowBox("Illegal file format");
-        ShowBox(name);
+        ActShowBox("Illegal file format");
+        ActShowBox(name);
         return false;
     }
     if (!in.U16(version) || !in.U16(actionCount) || !in.Skip(10))
         return Damaged(name);
-    if (version > kNewestVersion)
+    if (version > kActNewestVersion)
     {
-        ShowBox("Unsupported Version. Content may be corrupted");
+        ActShowBox("Unsupported Version. Content may be corrupted");
         return false;
     }
 

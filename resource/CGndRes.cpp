@@ -25,7 +25,7 @@ bool ReadWaterSettings(CByteReader& in, CGndRes::lcWaterSettings& out)
 }
 
 // A count read from the file that must lie in 0..limit.
-bool CountFits(int32_t count, int64_t limit)
+bool GndCountFits(int32_t count, int64_t limit)
 {
     return count >= 0 && count <= limit;
 }
@@ -89,7 +89,7 @@ bool CGndRes::Parse()
     in.I32(nameLength);
     if (!in.Ok() || width < 0 || height < 0 || int64_t{width} * height > kMaxCells)
         return false;
-    if (!CountFits(nameLength, 4096) || !CountFits(textureCount, static_cast<int64_t>(in.Remaining())))
+    if (!GndCountFits(nameLength, 4096) || !GndCountFits(textureCount, static_cast<int64_t>(in.Remaining())))
         return false;
     if (static_cast<uint64_t>(textureCount) * static_cast<uint64_t>(nameLength) > in.Remaining())
         return false;
@@ -99,14 +99,14 @@ bool CGndRes::Parse()
     int32_t lightmaps = 0;
     in.I32(lightmaps);
     in.Skip(12);
-    if (!in.Ok() || !CountFits(lightmaps, static_cast<int64_t>(in.Remaining() / kLightmapBytes)))
+    if (!in.Ok() || !GndCountFits(lightmaps, static_cast<int64_t>(in.Remaining() / kLightmapBytes)))
         return false;
     m_lightmapOffset = in.Position();
     in.Skip(static_cast<size_t>(lightmaps) * kLightmapBytes);
 
     int32_t faces = 0;
     in.I32(faces);
-    if (!in.Ok() || !CountFits(faces, static_cast<int64_t>(in.Remaining() / kFaceBytes)))
+    if (!in.Ok() || !GndCountFits(faces, static_cast<int64_t>(in.Remaining() / kFaceBytes)))
         return false;
     m_faceOffset = in.Position();
     in.Skip(static_cast<size_t>(faces) * kFaceBytes);

@@ -15,11 +15,11 @@
 namespace
 {
 
-constexpr uint16_t kMagic = 0x5053;
-constexpr uint16_t kNewestVersion = 0x201;
+constexpr uint16_t kSprMagic = 0x5053;
+constexpr uint16_t kSprNewestVersion = 0x201;
 constexpr size_t kPaletteBytes = 1024;
 
-void ShowBox(const std::string& text)
+void SprShowBox(const std::string& text)
 {
     ShowErrorBox(platform::CodePage::ToUtf8(text).c_str(), 0);
 }
@@ -48,7 +48,7 @@ CSprRes::~CSprRes()
 
 bool CSprRes::Fail(const char* name, const char* text)
 {
-    ShowBox(std::string(text) + name);
+    SprShowBox(std::string(text) + name);
     Reset();
     return false;
 }
@@ -58,7 +58,7 @@ bool CSprRes::Load(const char* fileName)
     CFile file;
     if (!file.Open(fileName, CFile::kModeRead, true, false))
     {
-        ShowBox(std::string("Spr :: Cannot find File : ") + fileName);
+        SprShowBox(std::string("Spr :: Cannot find File : ") + fileName);
         return false;
     }
     return LoadFromMemory(fileName, reinterpret_cast<const uint8_t*>(file.GetBuffer()), file.GetSize());
@@ -71,17 +71,17 @@ bool CSprRes::LoadFromMemory(const char* name, const uint8_t* data, size_t size)
     uint16_t magic = 0;
     uint16_t version = 0;
     uint16_t paletteCount = 0;
-    if (!header.U16(magic) || magic != kMagic)
+    if (!header.U16(magic) || magic != kSprMagic)
     {
-        ShowBox("Illegal File Format");
-        ShowBox(name);
+        SprShowBox("Illegal File Format");
+        SprShowBox(name);
         return false;
     }
     if (!header.U16(version) || !header.U16(paletteCount))
         return Fail(name, "Spr :: Damaged file : ");
-    if (version > kNewestVersion)
+    if (version > kSprNewestVersion)
     {
-        ShowBox("Unsupported Version. Content may be corrupted");
+        SprShowBox("Unsupported Version. Content may be corrupted");
         return false;
     }
     m_count = paletteCount;

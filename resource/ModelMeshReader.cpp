@@ -10,7 +10,7 @@ constexpr size_t kFaceHeadBytes = 20;
 
 // A count from the file, checked against the smallest record it announces. Counts of 0
 // or less announce nothing.
-bool CountFits(CByteReader& in, int32_t count, size_t recordBytes)
+bool MeshCountFits(CByteReader& in, int32_t count, size_t recordBytes)
 {
     return count <= 0 || static_cast<uint64_t>(count) <= in.Remaining() / recordBytes;
 }
@@ -36,7 +36,7 @@ void ReadFaceHead(CByteReader& in, NodeMeshFace& face)
 const char* ModelMeshReader::ReadVertices(CByteReader& in, NodeMesh& mesh, const Matrix* offset)
 {
     int32_t count = 0;
-    if (!in.I32(count) || !CountFits(in, count, kVertexBytes))
+    if (!in.I32(count) || !MeshCountFits(in, count, kVertexBytes))
         return "vertex list runs past the end of the file";
     mesh.vertices.resize(Count(count));
     for (Vec3f& v : mesh.vertices)
@@ -53,7 +53,7 @@ const char* ModelMeshReader::ReadVertices(CByteReader& in, NodeMesh& mesh, const
 const char* ModelMeshReader::ReadTexVertices(CByteReader& in, NodeMesh& mesh, bool withColour)
 {
     int32_t count = 0;
-    if (!in.I32(count) || !CountFits(in, count, withColour ? 12 : 8))
+    if (!in.I32(count) || !MeshCountFits(in, count, withColour ? 12 : 8))
         return "texture vertex list runs past the end of the file";
     mesh.texVertices.resize(Count(count));
     for (NodeMeshTexVertex& t : mesh.texVertices)
@@ -73,7 +73,7 @@ const char* ModelMeshReader::ReadFaces(CByteReader& in, NodeMesh& mesh, FaceLayo
     const size_t smallest = layout == FaceLayout::kShort  ? 20
                             : layout == FaceLayout::kFull ? 24
                                                           : 4 + kFaceHeadBytes;
-    if (!in.I32(count) || !CountFits(in, count, smallest))
+    if (!in.I32(count) || !MeshCountFits(in, count, smallest))
         return "face list runs past the end of the file";
     mesh.faces.resize(Count(count));
     for (NodeMeshFace& face : mesh.faces)

@@ -364,8 +364,7 @@ void ForEachId(const char* ids, F&& f)
     CIdRangeList(ids).ForEach(f);
 }
 
-template <size_t N>
-void Store(std::vector<std::string>& table, const LookRow (&rows)[N])
+template <size_t N> void JobLookStore(std::vector<std::string>& table, const LookRow (&rows)[N])
 {
     for (const LookRow& row : rows)
     {
@@ -406,11 +405,11 @@ void CJobLookTables::BuildJobSpriteNames(CLuaBridge& lua)
     const std::string& noviceFolder = platform::AcpLiteral("초보자\\초보자");
 
     m_jobSpriteNames.assign(kJobTableSize, novice);
-    Store(m_jobSpriteNames, kJobSpriteNames);
+    JobLookStore(m_jobSpriteNames, kJobSpriteNames);
     // The offset and palette tables start from the body names and differ at some jobs.
     m_jobImfNames.assign(kJobTableSize, novice);
-    Store(m_jobImfNames, kJobSpriteNames);
-    Store(m_jobImfNames, kJobImfNames);
+    JobLookStore(m_jobImfNames, kJobSpriteNames);
+    JobLookStore(m_jobImfNames, kJobImfNames);
 
     m_sexNames = {platform::AcpLiteral("여"), platform::AcpLiteral("남")};
     m_maleHeadNumbers = {"2", "2", "1", "7", "5", "4", "3", "6", "8", "9", "10", "12", "11"};
@@ -434,7 +433,7 @@ void CJobLookTables::BuildJobSpriteNames(CLuaBridge& lua)
     }
 
     m_jobShieldFolders.assign(kJobTableSize, noviceFolder);
-    Store(m_jobShieldFolders, kJobShieldFolders);
+    JobLookStore(m_jobShieldFolders, kJobShieldFolders);
 
     m_weaponNames.assign(kWeaponClassCount, std::string());
     for (int weaponClass = 0; weaponClass < kWeaponClassCount; ++weaponClass)
@@ -446,8 +445,8 @@ void CJobLookTables::BuildJobSpriteNames(CLuaBridge& lua)
     }
 
     m_jobPaletteNames.assign(kJobTableSize, novice);
-    Store(m_jobPaletteNames, kJobSpriteNames);
-    Store(m_jobPaletteNames, kJobPaletteNames);
+    JobLookStore(m_jobPaletteNames, kJobSpriteNames);
+    JobLookStore(m_jobPaletteNames, kJobPaletteNames);
 
     m_shieldNames = {"", platform::AcpLiteral("_가드"), platform::AcpLiteral("_버클러"), platform::AcpLiteral("_쉴드"),
                      platform::AcpLiteral("_미러쉴드")};
@@ -456,8 +455,8 @@ void CJobLookTables::BuildJobSpriteNames(CLuaBridge& lua)
 void CJobLookTables::BuildJobWeaponFolders()
 {
     m_jobWeaponFolders.assign(kJobTableSize, platform::AcpLiteral("초보자\\초보자"));
-    Store(m_jobWeaponFolders, kJobShieldFolders);
-    Store(m_jobWeaponFolders, kJobWeaponFolders);
+    JobLookStore(m_jobWeaponFolders, kJobShieldFolders);
+    JobLookStore(m_jobWeaponFolders, kJobWeaponFolders);
 }
 
 void CJobLookTables::BuildJobNames(CLuaBridge& lua)

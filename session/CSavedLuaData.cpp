@@ -126,7 +126,7 @@ bool Matches(const std::string& pattern, const char* name)
 
 // Copies the allowed globals of the sandbox (context) into the target state on the stack
 // of the protected call.
-int CopyOut(lua_State* to)
+int SavedLuaCopyOut(lua_State* to)
 {
     CopyContext* c = static_cast<CopyContext*>(lua_touserdata(to, 1));
     lua_settop(to, 0);
@@ -271,7 +271,7 @@ bool CSavedLuaData::Run(CLuaBridge& target, const std::string& chunk, const char
         budget.limit = static_cast<size_t>(-1);
         CopyContext copy{sandbox, this, kMaxValues};
         const int base = lua_gettop(to);
-        if (lua_cpcall(to, CopyOut, &copy) != 0)
+        if (lua_cpcall(to, SavedLuaCopyOut, &copy) != 0)
             error = TopMessage(to);
         lua_settop(to, base);
     }

@@ -11,7 +11,7 @@
 namespace
 {
 
-void CopyOut(char* out, const std::string& text)
+void PetCopyOut(char* out, const std::string& text)
 {
     if (!out)
         return;
@@ -109,7 +109,7 @@ void CSessionMgr::GetHungerName(int fullness, char* out)
         static const char* const kNames[5] = {"배고픔", "출출함", "보통", "배부름", "아주 배부름"};
         name = kNames[GetHungerLevel(fullness)];
     }
-    CopyOut(out, platform::AcpLiteral(name));
+    PetCopyOut(out, platform::AcpLiteral(name));
 }
 
 void CSessionMgr::GetIntimacyName(int intimacy, char* out)
@@ -120,7 +120,7 @@ void CSessionMgr::GetIntimacyName(int intimacy, char* out)
         static const char* const kNames[5] = {"서먹서먹함", "어색함", "보통", "친함", "절친함"};
         name = kNames[GetIntimacyLevel(intimacy)];
     }
-    CopyOut(out, platform::AcpLiteral(name));
+    PetCopyOut(out, platform::AcpLiteral(name));
 }
 
 const char* CSessionMgr::GetPetActionName(int action)

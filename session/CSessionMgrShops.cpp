@@ -71,7 +71,7 @@ bool RemoveFrom(ItemList& list, const ITEM_RECORD& item, Key key, bool keepUnlim
     return true;
 }
 
-ITEM_RECORD CopyAt(const ItemList& list, int position)
+ITEM_RECORD ShopsCopyAt(const ItemList& list, int position)
 {
     if (position < 0 || position >= static_cast<int>(list.size()))
         return ITEM_RECORD();
@@ -175,7 +175,7 @@ ITEM_RECORD CSessionMgr::GetNpcShopItem(int index) const
 
 ITEM_RECORD CSessionMgr::GetNpcShopItemAt(int position) const
 {
-    return CopyAt(m_npcShopItems, position);
+    return ShopsCopyAt(m_npcShopItems, position);
 }
 
 void CSessionMgr::ClearNpcShopLists()
@@ -231,7 +231,7 @@ ITEM_RECORD CSessionMgr::GetBuyListItemById(const char* idText) const
 
 ITEM_RECORD CSessionMgr::GetBuyListItemAt(int position) const
 {
-    return CopyAt(m_buyList, position);
+    return ShopsCopyAt(m_buyList, position);
 }
 
 int CSessionMgr::GetBuyListTotal() const
@@ -269,7 +269,7 @@ ITEM_RECORD CSessionMgr::GetSellListItem(int index) const
 
 ITEM_RECORD CSessionMgr::GetSellListItemAt(int position) const
 {
-    return CopyAt(m_sellList, position);
+    return ShopsCopyAt(m_sellList, position);
 }
 
 int CSessionMgr::GetSellListAmount(int index) const
@@ -306,7 +306,7 @@ ITEM_RECORD CSessionMgr::GetStorageItem(int index) const
 
 ITEM_RECORD CSessionMgr::GetStorageItemAt(int position) const
 {
-    return CopyAt(m_storage, position);
+    return ShopsCopyAt(m_storage, position);
 }
 
 bool CSessionMgr::AddCartItem(const ITEM_RECORD& item)
@@ -332,7 +332,7 @@ ITEM_RECORD CSessionMgr::GetCartItem(int index) const
 
 ITEM_RECORD CSessionMgr::GetCartItemAt(int position) const
 {
-    return CopyAt(m_cart, position);
+    return ShopsCopyAt(m_cart, position);
 }
 
 bool CSessionMgr::IsItemIdInCart(int itemId) const
@@ -592,7 +592,7 @@ ITEM_RECORD CSessionMgr::GetCashShopItemAt(int tab, int position) const
 {
     if (tab < 0 || tab >= kCashShopTabs)
         return ITEM_RECORD();
-    return CopyAt(m_cashShopTabs[static_cast<size_t>(tab)], position);
+    return ShopsCopyAt(m_cashShopTabs[static_cast<size_t>(tab)], position);
 }
 
 int CSessionMgr::GetCashShopItemCount(int tab) const

@@ -20,8 +20,7 @@ void ToRswMapName(std::string& name)
         name.replace(name.size() - 3, 3, "rsw");
 }
 
-template <class List>
-auto CopyAt(const List& list, int position) -> typename List::value_type
+template <class List> auto SocialCopyAt(const List& list, int position) -> typename List::value_type
 {
     if (position < 0 || position >= static_cast<int>(list.size()))
         return typename List::value_type();
@@ -133,7 +132,7 @@ PARTY_MEMBER CSessionMgr::GetPartyMemberByName(const char* name) const
 
 PARTY_MEMBER CSessionMgr::GetPartyMemberAt(int position) const
 {
-    return CopyAt(m_partyMembers, position);
+    return SocialCopyAt(m_partyMembers, position);
 }
 
 int CSessionMgr::GetPartyMemberAccountId(const char* name) const
@@ -193,7 +192,7 @@ int CSessionMgr::RemoveFriend(int charId)
 
 PARTY_MEMBER CSessionMgr::GetFriendAt(int position) const
 {
-    return CopyAt(m_friends, position);
+    return SocialCopyAt(m_friends, position);
 }
 
 void CSessionMgr::SetFriendName(int charId, const char* name)
@@ -431,17 +430,17 @@ CSkillInfo CSessionMgr::GetSkillInfo(int skillId) const
 
 CSkillInfo CSessionMgr::GetGuildSkillAt(int n) const
 {
-    return CopyAt(m_guildSkills, n);
+    return SocialCopyAt(m_guildSkills, n);
 }
 
 CSkillInfo CSessionMgr::GetHomunSkillAt(int n) const
 {
-    return CopyAt(m_homunSkills, n);
+    return SocialCopyAt(m_homunSkills, n);
 }
 
 CSkillInfo CSessionMgr::GetMercSkillAt(int n) const
 {
-    return CopyAt(m_mercSkills, n);
+    return SocialCopyAt(m_mercSkills, n);
 }
 
 CSkillInfo* CSessionMgr::FindPlayerSkill(int skillId)

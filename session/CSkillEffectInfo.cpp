@@ -12,8 +12,8 @@ namespace
 
 // Sounds of skill effects play at the listener, so they are heard at full volume
 // wherever the caster stands.
-constexpr int kAudibleRange = 250;
-constexpr int kFullVolumeRadius = 40;
+constexpr int kSkillEffectAudibleRange = 250;
+constexpr int kSkillEffectFullVolumeRadius = 40;
 // Ground effects without an allocator live their table duration plus this many frames.
 constexpr int kGroundLauncherExtraFrames = 10;
 
@@ -61,7 +61,8 @@ CSkillEffectInfo::Prelude CSkillEffectInfo::Prepare(int skillId, const char* sou
     {
         // The text belongs to the Lua state only until its next call.
         const std::string name(sound);
-        m_effects.PlayWave(name.c_str(), Vec3f(), kAudibleRange, kFullVolumeRadius, 1.0f, 0);
+        m_effects.PlayWave(name.c_str(), Vec3f(), kSkillEffectAudibleRange, kSkillEffectFullVolumeRadius,
+                           1.0f, 0);
     }
     return QueryCount(countFunction, skillId, count) ? Prelude::Ready : Prelude::NoCount;
 }

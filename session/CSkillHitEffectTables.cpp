@@ -161,7 +161,7 @@ constexpr Entry kHitEffectsB[] = {
 };
 // clang-format on
 
-template <std::size_t N> void Store(std::map<int, int>* table, const Entry (&entries)[N])
+template <std::size_t N> void HitEffectStore(std::map<int, int>* table, const Entry (&entries)[N])
 {
     for (const Entry& entry : entries)
         CIdRangeList(entry.skillIds).ForEach([table, &entry](int id) { (*table)[id] = entry.effect; });
@@ -174,13 +174,13 @@ void CSkillHitEffectTables::Build(std::map<int, int>* hitEffectsA, std::map<int,
     if (hitEffectsA)
     {
         hitEffectsA->clear();
-        Store(hitEffectsA, kExplicitNoneA);
-        Store(hitEffectsA, kHitEffectsA);
+        HitEffectStore(hitEffectsA, kExplicitNoneA);
+        HitEffectStore(hitEffectsA, kHitEffectsA);
     }
     if (hitEffectsB)
     {
         hitEffectsB->clear();
-        Store(hitEffectsB, kHitEffectsB);
+        HitEffectStore(hitEffectsB, kHitEffectsB);
     }
 }
 

@@ -26,8 +26,8 @@ constexpr int kKeys[] = {
 };
 // clang-format on
 
-constexpr int kAudibleRange = 250;
-constexpr int kFullVolumeRadius = 40;
+constexpr int kTargetEffectAudibleRange = 250;
+constexpr int kTargetEffectFullVolumeRadius = 40;
 
 // A regular family of rows: a sound, one or two effects on the caster, sometimes a camera
 // shake, then one effect on the target.
@@ -101,8 +101,8 @@ void CSkillTargetEffectTable::Sound(const char* utf8Name)
 
 void CSkillTargetEffectTable::SoundAt(const char* utf8Name, const Vec3f& position)
 {
-    m_effects.PlayWave(platform::AcpLiteral(utf8Name).c_str(), position, kAudibleRange, kFullVolumeRadius,
-                       1.0f, 0);
+    m_effects.PlayWave(platform::AcpLiteral(utf8Name).c_str(), position, kTargetEffectAudibleRange,
+                       kTargetEffectFullVolumeRadius, 1.0f, 0);
 }
 
 void CSkillTargetEffectTable::ShakeCamera()

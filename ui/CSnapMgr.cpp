@@ -14,7 +14,7 @@ namespace
 {
 
 // Closed spans: windows that only touch at a corner are attached.
-bool Overlap(int a0, int a1, int b0, int b1)
+bool SnapOverlap(int a0, int a1, int b0, int b1)
 {
     return a0 <= b1 && b0 <= a1;
 }
@@ -30,8 +30,8 @@ int CSnapMgr::AdjacentEdge(const UIWindow& a, const UIWindow& b)
 {
     const int x = a.m_x, y = a.m_y, w = a.m_width, h = a.m_height;
     const int bx = b.m_x, by = b.m_y, bw = b.m_width, bh = b.m_height;
-    const bool vertical = Overlap(y, y + h, by, by + bh);
-    const bool horizontal = Overlap(x, x + w, bx, bx + bw);
+    const bool vertical = SnapOverlap(y, y + h, by, by + bh);
+    const bool horizontal = SnapOverlap(x, x + w, bx, bx + bw);
     if (x == bx + bw && vertical)
         return kLeft;
     if (x + w == bx && vertical)

@@ -9,7 +9,7 @@ bool Near(int d)
 }
 
 // Closed spans: touching counts as overlapping.
-bool Overlap(int a0, int a1, int b0, int b1)
+bool SnapRectOverlap(int a0, int a1, int b0, int b1)
 {
     return a0 <= b1 && b0 <= a1;
 }
@@ -37,7 +37,7 @@ void SnapRect::Snap(const SnapRect& w, int* dx, int* dy) const
 {
     *dx = 0;
     *dy = 0;
-    if (Overlap(w.left.from, w.left.to, left.from, left.to))
+    if (SnapRectOverlap(w.left.from, w.left.to, left.from, left.to))
     {
         bool snapped = true;
         if (Near(left.pos - w.right.pos))
@@ -54,7 +54,7 @@ void SnapRect::Snap(const SnapRect& w, int* dx, int* dy) const
                 *dy = bottom.pos - w.bottom.pos;
         }
     }
-    if (Overlap(w.top.from, w.top.to, top.from, top.to))
+    if (SnapRectOverlap(w.top.from, w.top.to, top.from, top.to))
     {
         if (Near(top.pos - w.bottom.pos))
             *dy = top.pos - w.bottom.pos;

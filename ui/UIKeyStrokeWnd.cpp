@@ -6,14 +6,14 @@
 namespace
 {
 
-constexpr int kTraditionalChinese = 4;
+constexpr int kKeyStrokeTraditionalChinese = 4;
 
 } // namespace
 
 void UIKeyStrokeWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    if (g_languageType != kTraditionalChinese)
+    if (g_languageType != kKeyStrokeTraditionalChinese)
         return;
     const int w = m_width, h = m_height;
     FillRect(1, 1, w - 2, h - 2, SkinColorChip(2, 2));

@@ -15,7 +15,7 @@ constexpr int kButtonHeight = 20;
 constexpr int kButtonGap = 6;
 constexpr int kTitleHeight = 17;
 constexpr int kLinkMessage = 457;
-constexpr uint32_t kTextColour = 0x000000; // COLORREF
+constexpr uint32_t kMessageBoxTextColour = 0x000000; // COLORREF
 constexpr uint32_t kButtonColour = 0xD8C8B8;
 constexpr uint32_t kButtonEdge = 0x7A6A5A;
 
@@ -110,14 +110,14 @@ void UIMessageBox::OnDraw()
 {
     ClearDC(kTransparentKey);
     DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(6, 2, m_title.c_str(), 0, 0, 12, kTextColour, true, false);
+    TextOutA(6, 2, m_title.c_str(), 0, 0, 12, kMessageBoxTextColour, true, false);
     std::list<std::string> lines;
     const std::string shown = ShownText();
     WrapText(shown.c_str(), &lines, m_width - 16);
     int y = kTitleHeight + 8;
     for (const std::string& line : lines)
     {
-        TextOutA(8, y, line.c_str(), 0, 0, 12, kTextColour, false, false);
+        TextOutA(8, y, line.c_str(), 0, 0, 12, kMessageBoxTextColour, false, false);
         y += 14;
     }
     for (int button : m_buttons)
@@ -126,7 +126,7 @@ void UIMessageBox::OnDraw()
         ButtonRect(button, x, by, w, h);
         FillRect(x, by, w, h, kButtonColour);
         DrawRectFrame(x, by, w, h, kButtonEdge);
-        TextOutCentered(x, by + 4, Label(button), w, 0, 12, kTextColour, false);
+        TextOutCentered(x, by + 4, Label(button), w, 0, 12, kMessageBoxTextColour, false);
     }
 }
 

@@ -10,10 +10,10 @@
 namespace
 {
 
-constexpr int kLayoutMessage = 34;
-constexpr int kChatRoomLayoutMessage = 53;
+constexpr int kPlaceholderLayoutMessage = 34;
+constexpr int kPlaceholderChatRoomLayoutMessage = 53;
 constexpr uint32_t kTitleColour = 0x000000; // COLORREF
-constexpr uint32_t kTextColour = 0x4A3A2A;
+constexpr uint32_t kPlaceholderTextColour = 0x4A3A2A;
 
 } // namespace
 
@@ -44,17 +44,17 @@ void UIPlaceholderWnd::OnDraw()
     DrawFrameSkin(0, 0, 0, 0);
     TextOutA(4, 2, m_name.c_str(), 0, 0, 12, kTitleColour, true, false);
     if (m_height >= 34)
-        TextOutA(4, 20, m_className.c_str(), 0, 0, 12, kTextColour, false, false);
+        TextOutA(4, 20, m_className.c_str(), 0, 0, 12, kPlaceholderTextColour, false, false);
     if (m_height >= 50)
     {
         const std::string id = "id " + std::to_string(m_id);
-        TextOutA(4, 36, id.c_str(), 0, 0, 12, kTextColour, false, false);
+        TextOutA(4, 36, id.c_str(), 0, 0, 12, kPlaceholderTextColour, false, false);
     }
 }
 
 int64_t UIPlaceholderWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
-    if (msg == kLayoutMessage || msg == kChatRoomLayoutMessage)
+    if (msg == kPlaceholderLayoutMessage || msg == kPlaceholderChatRoomLayoutMessage)
     {
         // Only the manager's own records are taken: the argument may be a plain number.
         UIRectInfo* record = g_windowMgr.LayoutAt(a);

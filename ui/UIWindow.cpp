@@ -20,10 +20,10 @@ int32_t g_uiWindowSerial = 0;
 namespace
 {
 
-constexpr int kEnter = 0;
-constexpr int kEscape = 1;
-constexpr int kPageUp = 3;
-constexpr int kPageDown = 4;
+constexpr int kWindowEnter = 0;
+constexpr int kWindowEscape = 1;
+constexpr int kWindowPageUp = 3;
+constexpr int kWindowPageDown = 4;
 
 constexpr int kEditControlType = 2;
 // Edit controls hold at most this many bytes; a record never carries more per text.
@@ -94,7 +94,7 @@ void UIWindow::OnMouseShape(int /*x*/, int /*y*/)
 
 int64_t UIWindow::SendMsg(UIWindow* /*sender*/, int msg, intptr_t, intptr_t, intptr_t, intptr_t)
 {
-    if ((msg == kEnter || msg == kEscape) && m_parent)
+    if ((msg == kWindowEnter || msg == kWindowEscape) && m_parent)
         m_parent->SendMsg(this, msg, 0, 0, 0, 0);
     return 0;
 }
@@ -318,16 +318,16 @@ void UIWindow::ResetState()
 
 void UIWindow::SendPageUp()
 {
-    SendMsg(nullptr, kPageUp);
+    SendMsg(nullptr, kWindowPageUp);
     for (UIWindow* c : m_children)
-        c->SendMsg(nullptr, kPageUp);
+        c->SendMsg(nullptr, kWindowPageUp);
 }
 
 void UIWindow::SendPageDown()
 {
-    SendMsg(nullptr, kPageDown);
+    SendMsg(nullptr, kWindowPageDown);
     for (UIWindow* c : m_children)
-        c->SendMsg(nullptr, kPageDown);
+        c->SendMsg(nullptr, kWindowPageDown);
 }
 
 bool UIWindow::PointInRectExclusive(int left, int top, int right, int bottom, int x, int y)

@@ -8,8 +8,8 @@
 namespace
 {
 
-constexpr int kDefaultFace = 0;
-constexpr int kDefaultHeight = 12;
+constexpr int kBreakDefaultFace = 0;
+constexpr int kBreakDefaultHeight = 12;
 constexpr int kMaxWrapLines = 1001;
 constexpr int kMaxWrapChars = 1001;
 
@@ -112,12 +112,12 @@ void UIWindow::SplitTextLines(const char* text, std::vector<std::string>* lines,
                               std::vector<bool>* hardBreaks, int width)
 {
     if (!text || !lines || !hardBreaks ||
-        GetTextWidth(text, 0, kDefaultFace, kDefaultHeight, false, false) < 1)
+        GetTextWidth(text, 0, kBreakDefaultFace, kBreakDefaultHeight, false, false) < 1)
         return;
     auto dc = OpenText();
     if (!dc)
         return;
-    dc->SetFont(kDefaultFace, kDefaultHeight, false, false);
+    dc->SetFont(kBreakDefaultFace, kBreakDefaultHeight, false, false);
     const char* end = text + std::strlen(text);
     for (const char* p = text; p < end;)
     {
@@ -231,7 +231,7 @@ void UIWindow::WrapText(const char* text, std::list<std::string>* lines, int max
     auto dc = OpenText();
     if (!dc)
         return;
-    dc->SetFont(kDefaultFace, kDefaultHeight, false, false);
+    dc->SetFont(kBreakDefaultFace, kBreakDefaultHeight, false, false);
     auto measure = [&](const char* s, int n) { return n > 0 ? dc->GetTextExtent(s, n).cx : 0; };
     const int length = static_cast<int>(std::strlen(text));
     if (measure(text, length) == 0)

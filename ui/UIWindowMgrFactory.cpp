@@ -27,9 +27,9 @@
 namespace
 {
 
-constexpr int kLayoutMessage = 34;
-constexpr int kChatRoomLayoutMessage = 53;
-constexpr uint32_t kRefusalColour = 255;
+constexpr int kFactoryLayoutMessage = 34;
+constexpr int kFactoryChatRoomLayoutMessage = 53;
+constexpr uint32_t kFactoryRefusalColour = 255;
 // The second password windows are placed at random in the lower right quarter of the
 // free room; after this many draws that find no place the window is centred.
 constexpr int kSecondPasswordTries = 1000;
@@ -59,7 +59,7 @@ UIRectInfo* UIWindowMgr::LayoutAt(intptr_t address)
 void UIWindowMgr::PrintChatLine(int msgId)
 {
     if (g_uiManagerHooks.printChatLine)
-        g_uiManagerHooks.printChatLine(MsgStr(msgId), kRefusalColour);
+        g_uiManagerHooks.printChatLine(MsgStr(msgId), kFactoryRefusalColour);
 }
 
 void UIWindowMgr::NotifyMenuIcon(int icon)
@@ -324,12 +324,12 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
     auto sendLayout = [&](UIWindow* w)
     {
         if (row.flags & ROW_MSG34_ZERO)
-            w->SendMsg(nullptr, kLayoutMessage, 0);
+            w->SendMsg(nullptr, kFactoryLayoutMessage, 0);
         if (row.layout == LAYOUT_NONE)
             return;
         if (id == WID_REPLAY_REC_CONTROL && !UIReplayRecording())
             return;
-        w->SendMsg(nullptr, (row.flags & ROW_MSG53) ? kChatRoomLayoutMessage : kLayoutMessage,
+        w->SendMsg(nullptr, (row.flags & ROW_MSG53) ? kFactoryChatRoomLayoutMessage : kFactoryLayoutMessage,
                    reinterpret_cast<intptr_t>(&m_layouts[row.layout]));
     };
     auto sessionShown = [&](int id2) -> int
@@ -374,7 +374,7 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
             }
             else if (id == WID_ILLUST)
             {
-                open->SendMsg(nullptr, kLayoutMessage, -1);
+                open->SendMsg(nullptr, kFactoryLayoutMessage, -1);
                 open->SetShow(1);
             }
             else if (!(row.flags & (ROW_HIDDEN | ROW_SHOW_CREATE_ONLY)) && row.foundBy != UIFoundBy::New)
@@ -595,7 +595,7 @@ UIWindow* UIWindowMgr::LoginReopen()
             w->Create(record.width, record.height);
         w->Move(0, 0);
         AddWindow(w);
-        w->SendMsg(w, kLayoutMessage, reinterpret_cast<intptr_t>(&m_layouts[LAYOUT_BASIC_INFO]));
+        w->SendMsg(w, kFactoryLayoutMessage, reinterpret_cast<intptr_t>(&m_layouts[LAYOUT_BASIC_INFO]));
         w->SendMsg(w, 14);
         if (g_uiSnapHooks.registerLeader)
             g_uiSnapHooks.registerLeader(w);
@@ -681,7 +681,7 @@ UIWindow* UIWindowMgr::MakeItemStoreSub(int id)
     if (id == WID_ITEM_STORE_SUB8)
         w->Move(CentreX(200), ScaleY(200));
     AddWindow(w);
-    w->SendMsg(nullptr, kLayoutMessage,
+    w->SendMsg(nullptr, kFactoryLayoutMessage,
                reinterpret_cast<intptr_t>(&m_layouts[LAYOUT_ITEM_STORE_SUB0 + index]));
     w->SetShow(1);
     return w;
@@ -845,6 +845,6 @@ UIWindow* UIWindowMgr::MakeExtraWindow(int windowId)
     w->Move(x, y);
     AddWindow(w);
     if (windowId == WID_QUIK_SLOT)
-        w->SendMsg(nullptr, kLayoutMessage, reinterpret_cast<intptr_t>(&m_layouts[LAYOUT_QUICK_SLOT]));
+        w->SendMsg(nullptr, kFactoryLayoutMessage, reinterpret_cast<intptr_t>(&m_layouts[LAYOUT_QUICK_SLOT]));
     return w;
 }

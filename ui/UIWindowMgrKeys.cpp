@@ -106,7 +106,7 @@ bool AllowedDuringPlayback(int b)
     }
 }
 
-IUIChatWindow* ChatOf(UIWindow* w)
+IUIChatWindow* KeysChatOf(UIWindow* w)
 {
     return dynamic_cast<IUIChatWindow*>(w);
 }
@@ -153,7 +153,7 @@ bool UIWindowMgr::IsFocusInOtherWindow() const
 
 bool UIWindowMgr::IsChatEditFocused()
 {
-    IUIChatWindow* chat = ChatOf(GetWindow(WID_NEW_CHAT));
+    IUIChatWindow* chat = KeysChatOf(GetWindow(WID_NEW_CHAT));
     return chat && m_focusEdit && (m_focusEdit == chat->InputLine() || m_focusEdit == chat->SecondEdit());
 }
 
@@ -265,7 +265,7 @@ bool UIWindowMgr::OnVirtualKey(int vk, bool down)
 void UIWindowMgr::OnEscapeKey()
 {
     UIWindow* chatWnd = GetWindow(WID_NEW_CHAT);
-    IUIChatWindow* chat = ChatOf(chatWnd);
+    IUIChatWindow* chat = KeysChatOf(chatWnd);
     // 1: the chat input line closes.
     const bool inputOpen = IsChatEditFocused() || GetMostRecentWindowId() == WID_NEW_CHAT;
     if (inputOpen && m_chatMode && m_canSetChatMode)
@@ -553,7 +553,7 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         }
         return true;
     case 131:
-        if (IUIChatWindow* chat = ChatOf(GetWindow(WID_NEW_CHAT));
+        if (IUIChatWindow* chat = KeysChatOf(GetWindow(WID_NEW_CHAT));
             basic && m_canSetChatMode && chat && (IsChatEditFocused() || !m_focusEdit))
         {
             chat->ToggleInput();
@@ -691,7 +691,7 @@ void UIWindowMgr::ToggleChatWindow()
     chat->SetShow(1);
     m_switches.chatWndShow = 1;
     BringToTop(chat);
-    if (IUIChatWindow* c = ChatOf(chat))
+    if (IUIChatWindow* c = KeysChatOf(chat))
         c->RelayoutInput();
 }
 

@@ -141,7 +141,7 @@ namespace
 constexpr int kCascade = 17;
 constexpr const char* kNewWhisperSound = "..\\..\\BGM\\Msg_NewMsg.wav";
 
-IUIChatWindow* ChatOf(UIWindow* w)
+IUIChatWindow* MessagesChatOf(UIWindow* w)
 {
     return dynamic_cast<IUIChatWindow*>(w);
 }
@@ -253,7 +253,7 @@ int UIWindowMgr::OnWhisperReceived(const char* name, const char* message, uint32
 
 void UIWindowMgr::SetWhisperTarget(const char* name)
 {
-    IUIChatWindow* chat = ChatOf(GetWindow(WID_NEW_CHAT));
+    IUIChatWindow* chat = MessagesChatOf(GetWindow(WID_NEW_CHAT));
     if (!chat || !name)
         return;
     std::vector<std::string>& names = chat->WhisperNames();
@@ -266,7 +266,7 @@ void UIWindowMgr::SetWhisperTarget(const char* name)
 
 void UIWindowMgr::AddWhisperName(const char* name)
 {
-    IUIChatWindow* chat = ChatOf(GetWindow(WID_NEW_CHAT));
+    IUIChatWindow* chat = MessagesChatOf(GetWindow(WID_NEW_CHAT));
     if (!chat || !name)
         return;
     std::vector<std::string>& names = chat->WhisperNames();
@@ -386,7 +386,7 @@ bool UIWindowMgr::IsNpcDialogOpen()
 
 void UIWindowMgr::ClearChatInput()
 {
-    IUIChatWindow* chat = ChatOf(GetWindow(WID_NEW_CHAT));
+    IUIChatWindow* chat = MessagesChatOf(GetWindow(WID_NEW_CHAT));
     if (!chat || !m_focusEdit)
         return;
     auto* edit = dynamic_cast<IUIEditText*>(m_focusEdit);
@@ -451,7 +451,7 @@ void UIWindowMgr::ShowShopTitles(int flag)
 
 void UIWindowMgr::FocusChatInput()
 {
-    IUIChatWindow* chat = ChatOf(GetWindow(WID_NEW_CHAT));
+    IUIChatWindow* chat = MessagesChatOf(GetWindow(WID_NEW_CHAT));
     if (chat && chat->InputLine())
         SetFocusEdit(chat->InputLine());
 }

@@ -11,7 +11,7 @@
 namespace
 {
 
-constexpr uint32_t kRefusalColour = 255;
+constexpr uint32_t kWebRefusalColour = 255;
 
 } // namespace
 
@@ -32,7 +32,7 @@ IUIWebBrowser* UIWindowMgr::CreateWebBrowser(int width, int height)
     if (m_webBrowsers.size() >= kMaxWebBrowsers)
     {
         SendMsg(3);
-        SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(1578)), kRefusalColour);
+        SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(1578)), kWebRefusalColour);
         return nullptr;
     }
     std::unique_ptr<IUIWebBrowser> browser = NewWebBrowser();

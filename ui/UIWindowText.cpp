@@ -19,8 +19,8 @@ namespace
 {
 
 constexpr const char* kEllipsis = "...";
-constexpr int kDefaultFace = 0;
-constexpr int kDefaultHeight = 12;
+constexpr int kTextDefaultFace = 0;
+constexpr int kTextDefaultHeight = 12;
 constexpr int kTransparent = 1;
 constexpr int kOpaque = 2;
 
@@ -173,7 +173,7 @@ int UIWindow::GetColorCodedTextWidth(const char* text, int length, int face, int
     uint32_t colour = 0;
     if (code && code < text + len && IsColorCode(code, text + len) &&
         (ParseColorCode(code, &colour), colour != 0))
-        width += 6 - 2 * GetTextWidth("^000000", 0, kDefaultFace, kDefaultHeight, false, false);
+        width += 6 - 2 * GetTextWidth("^000000", 0, kTextDefaultFace, kTextDefaultHeight, false, false);
     return width;
 }
 
@@ -242,8 +242,9 @@ void UIWindow::GetEllipsisTextW(std::string& out, const char* text, int maxWidth
         return;
     if (!m_surface)
         Resize(maxWidth, 15);
-    auto measure = [this](const std::string& s)
-    { return s.empty() ? 0 : GetTextWidth(s.c_str(), 0, kDefaultFace, kDefaultHeight, false, false); };
+    auto measure = [this](const std::string& s) {
+        return s.empty() ? 0 : GetTextWidth(s.c_str(), 0, kTextDefaultFace, kTextDefaultHeight, false, false);
+    };
     const std::string whole(text);
     if (measure(whole) <= maxWidth)
     {
@@ -540,7 +541,8 @@ int UIWindow::DrawWrappedText(int x, int y, const char* text, int width, int lin
         return 0;
     std::list<std::string> lines;
     BreakStyledText(text, &lines, width, face, height, bold);
-    const int drawWidth = width != 0 ? width : GetStyledTextWidth(text, kDefaultFace, kDefaultHeight, false);
+    const int drawWidth =
+        width != 0 ? width : GetStyledTextWidth(text, kTextDefaultFace, kTextDefaultHeight, false);
     int offset = 0;
     bool first = true;
     for (const std::string& line : lines)

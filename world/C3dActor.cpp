@@ -17,7 +17,7 @@
 namespace
 {
 
-constexpr float kDegreesToRadians = 3.141592f / 180.0f;
+constexpr float kActorDegreesToRadians = 3.141592f / 180.0f;
 
 bool Finite(const Vec3f& v)
 {
@@ -75,9 +75,9 @@ bool C3dActor::Build(const C3dWorldRes::lcModel& record, const C3dModelRes* mode
     }
 
     m_placement.MakeScale(record.scale.x, record.scale.y, record.scale.z);
-    m_placement.AppendRotateX(record.rotation.x * kDegreesToRadians);
-    m_placement.AppendRotateY(record.rotation.y * kDegreesToRadians);
-    m_placement.AppendRotateZ(record.rotation.z * kDegreesToRadians);
+    m_placement.AppendRotateX(record.rotation.x * kActorDegreesToRadians);
+    m_placement.AppendRotateY(record.rotation.y * kActorDegreesToRadians);
+    m_placement.AppendRotateZ(record.rotation.z * kActorDegreesToRadians);
     m_placement.AppendTranslate(record.position);
 
     m_speed = record.animSpeed > 0.0f && record.animSpeed <= 100.0f ? record.animSpeed : 1.0f;

@@ -18,7 +18,7 @@
 namespace
 {
 
-constexpr float kDegreesToRadians = 3.141592f / 180.0f;
+constexpr float kGroundDegreesToRadians = 3.141592f / 180.0f;
 constexpr int kMapsPerPage = C3dGround::kAtlasMaps * C3dGround::kAtlasMaps;
 constexpr C3dGround::lcUV kStandardCorners[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}};
 // The corner fractions of the four points of a face, in strip order.
@@ -449,7 +449,7 @@ float C3dGround::GetWaveOffset(const CGndRes::lcWaterSettings& plane, int gx, in
     const double phase = std::fmod(static_cast<double>(m_waterTick) * plane.waveSpeed +
                                        static_cast<double>(gx + gz) * plane.wavePitch,
                                    360.0);
-    return plane.waveHeight * std::sin(static_cast<float>(phase) * kDegreesToRadians);
+    return plane.waveHeight * std::sin(static_cast<float>(phase) * kGroundDegreesToRadians);
 }
 
 const std::vector<int32_t>& C3dGround::GetWaterTiles(size_t plane) const

@@ -1,11 +1,12 @@
 #include "foundation/crypto/CSha3.h"
 
+#include <bit>
 #include <cstring>
 
 namespace
 {
 
-const uint64_t kRoundConstants[24] = {
+const uint64_t kSha3RoundConstants[24] = {
     0x0000000000000001ULL, 0x0000000000008082ULL, 0x800000000000808aULL, 0x8000000080008000ULL,
     0x000000000000808bULL, 0x0000000080000001ULL, 0x8000000080008081ULL, 0x8000000000008009ULL,
     0x000000000000008aULL, 0x0000000000000088ULL, 0x0000000080008009ULL, 0x000000008000000aULL,
@@ -14,20 +15,15 @@ const uint64_t kRoundConstants[24] = {
     0x8000000080008081ULL, 0x8000000000008080ULL, 0x0000000080000001ULL, 0x8000000080008008ULL,
 };
 
-uint64_t Rotl(uint64_t x, int n)
-{
-    return n == 0 ? x : (x << n) | (x >> (64 - n));
-}
-
 void KeccakF(uint64_t a[25])
 {
-    for (uint64_t rc : kRoundConstants)
+    for (uint64_t rc : kSha3RoundConstants)
     {
         uint64_t c[5], d[5];
         for (int x = 0; x < 5; ++x)
             c[x] = a[x] ^ a[x + 5] ^ a[x + 10] ^ a[x + 15] ^ a[x + 20];
         for (int x = 0; x < 5; ++x)
-            d[x] = c[(x + 4) % 5] ^ Rotl(c[(x + 1) % 5], 1);
+            d[x] = c[(x + 4) % 5] ^ std::rotl(c[(x + 1) % 5], 1);
         for (int i = 0; i < 25; ++i)
             a[i] ^= d[i % 5];
         // Rho and pi: lane (x, y) moves to (y, 2x + 3y) rotated by its offset.
@@ -39,7 +35,7 @@ void KeccakF(uint64_t a[25])
         {
             int nx = y, ny = (2 * x + 3 * y) % 5;
             uint64_t next = a[nx + 5 * ny];
-            b[nx + 5 * ny] = Rotl(current, ((t + 1) * (t + 2) / 2) % 64);
+            b[nx + 5 * ny] = std::rotl(current, ((t + 1) * (t + 2) / 2) % 64);
             current = next;
             x = nx;
             y = ny;

@@ -3,15 +3,16 @@
 #include "foundation/crypto/NByteOrder.h"
 #include "foundation/crypto/NTableGenerator.h"
 
+#include <bit>
 #include <cstring>
 
 namespace
 {
 
-struct Boxes
+struct CastBoxTables
 {
     uint32_t s[8][256];
-    Boxes()
+    CastBoxTables()
     {
         NTableGenerator generator(0x4341535453426F78ULL);
         for (int b = 0; b < 8; ++b)
@@ -27,16 +28,10 @@ struct Boxes
     }
 };
 
-const uint32_t (&S())[8][256]
+const uint32_t (&CastBoxes())[8][256]
 {
-    static const Boxes boxes;
+    static const CastBoxTables boxes;
     return boxes.s;
-}
-
-uint32_t Rotl(uint32_t x, unsigned n)
-{
-    n &= 31;
-    return n ? (x << n) | (x >> (32 - n)) : x;
 }
 
 uint8_t B(const uint32_t w[4], int i)
@@ -47,19 +42,19 @@ uint8_t B(const uint32_t w[4], int i)
 // S5..S8 of the key schedule are boxes 4..7.
 uint32_t S5(uint8_t i)
 {
-    return S()[4][i];
+    return CastBoxes()[4][i];
 }
 uint32_t S6(uint8_t i)
 {
-    return S()[5][i];
+    return CastBoxes()[5][i];
 }
 uint32_t S7(uint8_t i)
 {
-    return S()[6][i];
+    return CastBoxes()[6][i];
 }
 uint32_t S8(uint8_t i)
 {
-    return S()[7][i];
+    return CastBoxes()[7][i];
 }
 
 // One half of the key schedule: sixteen words from the running x, which it advances.
@@ -108,26 +103,26 @@ void Schedule(uint32_t x[4], uint32_t k[16])
     }
 }
 
-uint32_t F(int round, uint32_t d, uint32_t km, uint8_t kr)
+uint32_t CastRound(int round, uint32_t d, uint32_t km, uint8_t kr)
 {
-    const auto& s = S();
+    const auto& s = CastBoxes();
     uint32_t i;
     switch (round % 3)
     {
     case 0:
-        i = Rotl(km + d, kr);
+        i = std::rotl(km + d, kr);
         return ((s[0][i >> 24] ^ s[1][(i >> 16) & 255]) - s[2][(i >> 8) & 255]) + s[3][i & 255];
     case 1:
-        i = Rotl(km ^ d, kr);
+        i = std::rotl(km ^ d, kr);
         return ((s[0][i >> 24] - s[1][(i >> 16) & 255]) + s[2][(i >> 8) & 255]) ^ s[3][i & 255];
     default:
-        i = Rotl(km - d, kr);
+        i = std::rotl(km - d, kr);
         return ((s[0][i >> 24] + s[1][(i >> 16) & 255]) ^ s[2][(i >> 8) & 255]) - s[3][i & 255];
     }
 }
 
-constexpr auto Load = NByteOrder::LoadBE32;
-constexpr auto Store = NByteOrder::StoreBE32;
+constexpr auto CastLoad = NByteOrder::LoadBE32;
+constexpr auto CastStore = NByteOrder::StoreBE32;
 
 } // namespace
 
@@ -139,7 +134,7 @@ void CastSetKey(CastKey& key, const uint8_t* userKey, size_t length)
     if (userKey)
         std::memcpy(padded, userKey, length);
     key.rounds = length <= 10 ? 12 : 16;
-    uint32_t x[4] = {Load(padded), Load(padded + 4), Load(padded + 8), Load(padded + 12)};
+    uint32_t x[4] = {CastLoad(padded), CastLoad(padded + 4), CastLoad(padded + 8), CastLoad(padded + 12)};
     uint32_t k[16];
     Schedule(x, k);
     std::memcpy(key.km, k, sizeof(key.km));
@@ -150,26 +145,26 @@ void CastSetKey(CastKey& key, const uint8_t* userKey, size_t length)
 
 void CastEncrypt(const CastKey& key, const uint8_t in[8], uint8_t out[8])
 {
-    uint32_t l = Load(in), r = Load(in + 4);
+    uint32_t l = CastLoad(in), r = CastLoad(in + 4);
     for (int i = 0; i < key.rounds; ++i)
     {
         uint32_t t = r;
-        r = l ^ F(i, r, key.km[i], key.kr[i]);
+        r = l ^ CastRound(i, r, key.km[i], key.kr[i]);
         l = t;
     }
-    Store(r, out);
-    Store(l, out + 4);
+    CastStore(r, out);
+    CastStore(l, out + 4);
 }
 
 void CastDecrypt(const CastKey& key, const uint8_t in[8], uint8_t out[8])
 {
-    uint32_t r = Load(in), l = Load(in + 4);
+    uint32_t r = CastLoad(in), l = CastLoad(in + 4);
     for (int i = key.rounds - 1; i >= 0; --i)
     {
         uint32_t t = l;
-        l = r ^ F(i, l, key.km[i], key.kr[i]);
+        l = r ^ CastRound(i, l, key.km[i], key.kr[i]);
         r = t;
     }
-    Store(l, out);
-    Store(r, out + 4);
+    CastStore(l, out);
+    CastStore(r, out + 4);
 }

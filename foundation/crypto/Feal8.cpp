@@ -21,7 +21,7 @@ uint8_t S1(uint8_t a, uint8_t b)
 }
 
 // The round function f(alpha, beta) with a 16-bit beta.
-void F(const uint8_t a[4], const uint8_t b[2], uint8_t out[4])
+void Feal8F(const uint8_t a[4], const uint8_t b[2], uint8_t out[4])
 {
     uint8_t f1 = static_cast<uint8_t>(a[1] ^ b[0] ^ a[0]);
     uint8_t f2 = static_cast<uint8_t>(a[2] ^ b[1] ^ a[3]);
@@ -82,7 +82,7 @@ void Crypt(const uint16_t* k, const uint8_t in[8], uint8_t out[8], int firstKeys
     {
         uint8_t kb[2], f[4];
         Split(k[reverse ? 7 - i : i], kb);
-        F(b, kb, f);
+        Feal8F(b, kb, f);
         Xor4(a, f);
         uint8_t t[4];
         std::memcpy(t, a, 4);

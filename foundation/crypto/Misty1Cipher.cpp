@@ -6,11 +6,11 @@
 namespace
 {
 
-struct Tables
+struct Misty1TableSet
 {
     uint8_t s7[128];
     uint16_t s9[512];
-    Tables()
+    Misty1TableSet()
     {
         NTableGenerator generator(0x4D69737479315337ULL);
         generator.Permutation(s7, 128);
@@ -18,9 +18,9 @@ struct Tables
     }
 };
 
-const Tables& T()
+const Misty1TableSet& Misty1Tables()
 {
-    static const Tables tables;
+    static const Misty1TableSet tables;
     return tables;
 }
 
@@ -28,11 +28,11 @@ uint16_t FI(uint16_t in, uint16_t subkey)
 {
     uint16_t d9 = in >> 7;
     uint16_t d7 = in & 0x7F;
-    d9 = T().s9[d9] ^ d7;
-    d7 = static_cast<uint16_t>((T().s7[d7] ^ d9) & 0x7F);
+    d9 = Misty1Tables().s9[d9] ^ d7;
+    d7 = static_cast<uint16_t>((Misty1Tables().s7[d7] ^ d9) & 0x7F);
     d7 ^= subkey >> 9;
     d9 ^= subkey & 0x1FF;
-    d9 = T().s9[d9] ^ d7;
+    d9 = Misty1Tables().s9[d9] ^ d7;
     return static_cast<uint16_t>((d7 << 9) | d9);
 }
 
@@ -87,8 +87,8 @@ uint32_t FLInverse(const uint16_t* ek, uint32_t in, int k)
     return (uint32_t{d0} << 16) | d1;
 }
 
-constexpr auto Load = NByteOrder::LoadBE32;
-constexpr auto Store = NByteOrder::StoreBE32;
+constexpr auto Misty1Load = NByteOrder::LoadBE32;
+constexpr auto Misty1Store = NByteOrder::StoreBE32;
 
 } // namespace
 
@@ -103,7 +103,7 @@ void Misty1SetKey(Misty1Key& key, const uint8_t userKey[16])
 void Misty1Encrypt(const Misty1Key& key, const uint8_t in[8], uint8_t out[8])
 {
     const uint16_t* ek = key.ek;
-    uint32_t d0 = Load(in), d1 = Load(in + 4);
+    uint32_t d0 = Misty1Load(in), d1 = Misty1Load(in + 4);
     for (int round = 0; round < 8; round += 2)
     {
         d0 = FL(ek, d0, round);
@@ -113,14 +113,14 @@ void Misty1Encrypt(const Misty1Key& key, const uint8_t in[8], uint8_t out[8])
     }
     d0 = FL(ek, d0, 8);
     d1 = FL(ek, d1, 9);
-    Store(d1, out);
-    Store(d0, out + 4);
+    Misty1Store(d1, out);
+    Misty1Store(d0, out + 4);
 }
 
 void Misty1Decrypt(const Misty1Key& key, const uint8_t in[8], uint8_t out[8])
 {
     const uint16_t* ek = key.ek;
-    uint32_t d1 = Load(in), d0 = Load(in + 4);
+    uint32_t d1 = Misty1Load(in), d0 = Misty1Load(in + 4);
     d0 = FLInverse(ek, d0, 8);
     d1 = FLInverse(ek, d1, 9);
     for (int round = 6; round >= 0; round -= 2)
@@ -130,6 +130,6 @@ void Misty1Decrypt(const Misty1Key& key, const uint8_t in[8], uint8_t out[8])
         d0 = FLInverse(ek, d0, round);
         d1 = FLInverse(ek, d1, round + 1);
     }
-    Store(d0, out);
-    Store(d1, out + 4);
+    Misty1Store(d0, out);
+    Misty1Store(d1, out + 4);
 }

@@ -2,13 +2,14 @@
 
 #include "foundation/crypto/NByteOrder.h"
 
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
 namespace
 {
 
-uint8_t Mul(uint8_t a, uint8_t b)
+uint8_t RijndaelMul(uint8_t a, uint8_t b)
 {
     uint8_t product = 0;
     while (b)
@@ -21,13 +22,8 @@ uint8_t Mul(uint8_t a, uint8_t b)
     return product;
 }
 
-uint32_t RotR(uint32_t w, int bits)
-{
-    return (w >> bits) | (w << (32 - bits));
-}
-
 // The cipher's constant tables, computed once from their definitions.
-struct Tables
+struct RijndaelTableSet
 {
     uint8_t sbox[256];
     uint8_t invSbox[256];
@@ -35,13 +31,13 @@ struct Tables
     uint32_t dec[4][256];
     uint32_t rcon[30];
 
-    Tables()
+    RijndaelTableSet()
     {
         for (int x = 0; x < 256; ++x)
         {
             uint8_t inverse = 0;
             for (int y = 1; y < 256 && x; ++y)
-                if (Mul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1)
+                if (RijndaelMul(static_cast<uint8_t>(x), static_cast<uint8_t>(y)) == 1)
                     inverse = static_cast<uint8_t>(y);
             uint8_t s = inverse;
             uint8_t affine = s;
@@ -54,28 +50,29 @@ struct Tables
         for (int x = 0; x < 256; ++x)
         {
             uint8_t s = sbox[x];
-            uint32_t e = (uint32_t{Mul(s, 2)} << 24) | (uint32_t{s} << 16) | (uint32_t{s} << 8) | Mul(s, 3);
+            uint32_t e = (uint32_t{RijndaelMul(s, 2)} << 24) | (uint32_t{s} << 16) | (uint32_t{s} << 8) |
+                         RijndaelMul(s, 3);
             uint8_t t = invSbox[x];
-            uint32_t d = (uint32_t{Mul(t, 14)} << 24) | (uint32_t{Mul(t, 9)} << 16) |
-                         (uint32_t{Mul(t, 13)} << 8) | Mul(t, 11);
+            uint32_t d = (uint32_t{RijndaelMul(t, 14)} << 24) | (uint32_t{RijndaelMul(t, 9)} << 16) |
+                         (uint32_t{RijndaelMul(t, 13)} << 8) | RijndaelMul(t, 11);
             for (int r = 0; r < 4; ++r)
             {
-                enc[r][x] = r ? RotR(e, 8 * r) : e;
-                dec[r][x] = r ? RotR(d, 8 * r) : d;
+                enc[r][x] = r ? std::rotr(e, 8 * r) : e;
+                dec[r][x] = r ? std::rotr(d, 8 * r) : d;
             }
         }
         uint8_t c = 1;
         for (uint32_t& r : rcon)
         {
             r = uint32_t{c} << 24;
-            c = Mul(c, 2);
+            c = RijndaelMul(c, 2);
         }
     }
 };
 
-const Tables& T()
+const RijndaelTableSet& RijndaelTables()
 {
-    static const Tables tables;
+    static const RijndaelTableSet tables;
     return tables;
 }
 
@@ -87,12 +84,12 @@ void Shifts(int words, int& c1, int& c2, int& c3)
     c3 = words == 8 ? 4 : 3;
 }
 
-constexpr auto Load = NByteOrder::LoadBE32;
-constexpr auto Store = NByteOrder::StoreBE32;
+constexpr auto RijndaelLoad = NByteOrder::LoadBE32;
+constexpr auto RijndaelStore = NByteOrder::StoreBE32;
 
 uint32_t SubWord(uint32_t w)
 {
-    const uint8_t* s = T().sbox;
+    const uint8_t* s = RijndaelTables().sbox;
     return (uint32_t{s[w >> 24]} << 24) | (uint32_t{s[(w >> 16) & 255]} << 16) |
            (uint32_t{s[(w >> 8) & 255]} << 8) | s[w & 255];
 }
@@ -100,7 +97,7 @@ uint32_t SubWord(uint32_t w)
 uint32_t InvMixWord(uint32_t w)
 {
     // The decryption tables include the inverse S-box; feeding S-box images cancels it.
-    const Tables& t = T();
+    const RijndaelTableSet& t = RijndaelTables();
     return t.dec[0][t.sbox[w >> 24]] ^ t.dec[1][t.sbox[(w >> 16) & 255]] ^ t.dec[2][t.sbox[(w >> 8) & 255]] ^
            t.dec[3][t.sbox[w & 255]];
 }
@@ -150,12 +147,12 @@ void NRijndaelBase::SetKey(const char* key, const char* chain, int keyLength, in
     const int total = (m_rounds + 1) * nb;
     const auto* k = reinterpret_cast<const uint8_t*>(key);
     for (int i = 0; i < nk; ++i)
-        w[i] = Load(k + 4 * i);
+        w[i] = RijndaelLoad(k + 4 * i);
     for (int i = nk; i < total; ++i)
     {
         uint32_t temp = w[i - 1];
         if (i % nk == 0)
-            temp = SubWord((temp << 8) | (temp >> 24)) ^ T().rcon[i / nk - 1];
+            temp = SubWord((temp << 8) | (temp >> 24)) ^ RijndaelTables().rcon[i / nk - 1];
         else if (nk > 6 && i % nk == 4)
             temp = SubWord(temp);
         w[i] = w[i - nk] ^ temp;
@@ -186,13 +183,13 @@ void NRijndaelBase::CheckData(size_t length) const
 
 void NRijndaelBase::EncryptWords(const uint8_t* in, uint8_t* out) const
 {
-    const Tables& t = T();
+    const RijndaelTableSet& t = RijndaelTables();
     const int nb = m_blockLength / 4;
     int c1, c2, c3;
     Shifts(nb, c1, c2, c3);
     uint32_t s[kMaxBlockWords], n[kMaxBlockWords];
     for (int j = 0; j < nb; ++j)
-        s[j] = Load(in + 4 * j) ^ m_encKeys[0][j];
+        s[j] = RijndaelLoad(in + 4 * j) ^ m_encKeys[0][j];
     for (int r = 1; r < m_rounds; ++r)
     {
         for (int j = 0; j < nb; ++j)
@@ -206,13 +203,13 @@ void NRijndaelBase::EncryptWords(const uint8_t* in, uint8_t* out) const
         uint32_t w = (uint32_t{t.sbox[s[j] >> 24]} << 24) |
                      (uint32_t{t.sbox[(s[(j + c1) % nb] >> 16) & 255]} << 16) |
                      (uint32_t{t.sbox[(s[(j + c2) % nb] >> 8) & 255]} << 8) | t.sbox[s[(j + c3) % nb] & 255];
-        Store(w ^ m_encKeys[m_rounds][j], out + 4 * j);
+        RijndaelStore(w ^ m_encKeys[m_rounds][j], out + 4 * j);
     }
 }
 
 void NRijndaelBase::DecryptWords(const uint8_t* in, uint8_t* out) const
 {
-    const Tables& t = T();
+    const RijndaelTableSet& t = RijndaelTables();
     const int nb = m_blockLength / 4;
     int c1, c2, c3;
     Shifts(nb, c1, c2, c3);
@@ -222,7 +219,7 @@ void NRijndaelBase::DecryptWords(const uint8_t* in, uint8_t* out) const
     c3 = nb - c3;
     uint32_t s[kMaxBlockWords], n[kMaxBlockWords];
     for (int j = 0; j < nb; ++j)
-        s[j] = Load(in + 4 * j) ^ m_decKeys[0][j];
+        s[j] = RijndaelLoad(in + 4 * j) ^ m_decKeys[0][j];
     for (int r = 1; r < m_rounds; ++r)
     {
         for (int j = 0; j < nb; ++j)
@@ -237,7 +234,7 @@ void NRijndaelBase::DecryptWords(const uint8_t* in, uint8_t* out) const
                      (uint32_t{t.invSbox[(s[(j + c1) % nb] >> 16) & 255]} << 16) |
                      (uint32_t{t.invSbox[(s[(j + c2) % nb] >> 8) & 255]} << 8) |
                      t.invSbox[s[(j + c3) % nb] & 255];
-        Store(w ^ m_decKeys[m_rounds][j], out + 4 * j);
+        RijndaelStore(w ^ m_decKeys[m_rounds][j], out + 4 * j);
     }
 }
 

@@ -66,8 +66,8 @@ void Mix(const RecursiveFeistelState& state, uint8_t* data, size_t n)
 }
 
 // Round function of round r over the source half, folded into the target half.
-void Round(const RecursiveFeistelState& state, int r, const uint8_t* source, size_t sourceLength,
-           uint8_t* target, size_t targetLength)
+void FeistelRound(const RecursiveFeistelState& state, int r, const uint8_t* source, size_t sourceLength,
+                  uint8_t* target, size_t targetLength)
 {
     uint8_t work[8];
     std::memcpy(work, source, sourceLength);
@@ -113,9 +113,9 @@ int RecursiveFeistelEncrypt(const RecursiveFeistelState* state, uint8_t* block, 
     for (int r = 0; r < kRounds; ++r)
     {
         if (r % 2 == 0)
-            Round(*state, r, block + left, right, block, left);
+            FeistelRound(*state, r, block + left, right, block, left);
         else
-            Round(*state, r, block, left, block + left, right);
+            FeistelRound(*state, r, block, left, block + left, right);
     }
     return 0;
 }
@@ -128,9 +128,9 @@ int RecursiveFeistelDecrypt(const RecursiveFeistelState* state, uint8_t* block, 
     for (int r = kRounds - 1; r >= 0; --r)
     {
         if (r % 2 == 0)
-            Round(*state, r, block + left, right, block, left);
+            FeistelRound(*state, r, block + left, right, block, left);
         else
-            Round(*state, r, block, left, block + left, right);
+            FeistelRound(*state, r, block, left, block + left, right);
     }
     return 0;
 }

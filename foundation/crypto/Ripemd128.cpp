@@ -1,5 +1,6 @@
 #include "foundation/crypto/Ripemd128.h"
 
+#include <bit>
 #include <cstring>
 
 const uint32_t kRipemd128OwnIv[4] = {0x3C2D1E0Fu, 0xB4A59687u, 0x7869C3D2u, 0xE1F00F1Eu};
@@ -25,12 +26,7 @@ const uint8_t kRightShift[64] = {8,  9,  9,  11, 13, 15, 15, 5,  7,  7,  8,  11,
                                  9,  7,  15, 11, 8,  6,  6,  14, 12, 13, 5,  14, 13, 13, 7,  5,
                                  15, 5,  8,  11, 14, 14, 6,  14, 6,  9,  12, 9,  12, 5,  15, 8};
 
-uint32_t Rotl(uint32_t x, int n)
-{
-    return (x << n) | (x >> (32 - n));
-}
-
-uint32_t F(int j, uint32_t x, uint32_t y, uint32_t z)
+uint32_t RipemdF(int j, uint32_t x, uint32_t y, uint32_t z)
 {
     switch (j / 16)
     {
@@ -59,12 +55,12 @@ void Ripemd128Compress(uint32_t h[4], const uint8_t block[64])
     uint32_t ar = h[0], br = h[1], cr = h[2], dr = h[3];
     for (int j = 0; j < 64; ++j)
     {
-        uint32_t t = Rotl(a + F(j, b, c, d) + x[kLeftWord[j]] + kLeftK[j / 16], kLeftShift[j]);
+        uint32_t t = std::rotl(a + RipemdF(j, b, c, d) + x[kLeftWord[j]] + kLeftK[j / 16], kLeftShift[j]);
         a = d;
         d = c;
         c = b;
         b = t;
-        t = Rotl(ar + F(63 - j, br, cr, dr) + x[kRightWord[j]] + kRightK[j / 16], kRightShift[j]);
+        t = std::rotl(ar + RipemdF(63 - j, br, cr, dr) + x[kRightWord[j]] + kRightK[j / 16], kRightShift[j]);
         ar = dr;
         dr = cr;
         cr = br;

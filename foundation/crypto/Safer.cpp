@@ -3,11 +3,11 @@
 namespace
 {
 
-struct Tables
+struct SaferTableSet
 {
     uint8_t exp[256];
     uint8_t log[256];
-    Tables()
+    SaferTableSet()
     {
         unsigned value = 1;
         for (int i = 0; i < 256; ++i)
@@ -19,9 +19,9 @@ struct Tables
     }
 };
 
-const Tables& T()
+const SaferTableSet& SaferTables()
 {
-    static const Tables tables;
+    static const SaferTableSet tables;
     return tables;
 }
 
@@ -32,12 +32,12 @@ uint8_t Rol(uint8_t x, int n)
 
 uint8_t Exp(uint8_t x)
 {
-    return T().exp[x];
+    return SaferTables().exp[x];
 }
 
 uint8_t Log(uint8_t x)
 {
-    return T().log[x];
+    return SaferTables().log[x];
 }
 
 void Pht(uint8_t& x, uint8_t& y)

@@ -1,20 +1,12 @@
 #include "foundation/crypto/SealCipher.h"
 
+#include <bit>
+
 namespace
 {
 
 // Round constants of the table function (not SHA-1's).
-const uint32_t kRoundConstants[4] = {0x3C6EF372u, 0xA54FF53Au, 0x510E527Fu, 0x9B05688Cu};
-
-uint32_t Rotl(uint32_t x, int n)
-{
-    return (x << n) | (x >> (32 - n));
-}
-
-uint32_t Rotr(uint32_t x, int n)
-{
-    return (x >> n) | (x << (32 - n));
-}
+const uint32_t kSealRoundConstants[4] = {0x3C6EF372u, 0xA54FF53Au, 0x510E527Fu, 0x9B05688Cu};
 
 // The compression function on the key as chaining value and a block holding only the
 // word i / 5; the result's word i mod 5.
@@ -23,7 +15,7 @@ uint32_t Gamma(const uint32_t key[5], uint32_t i)
     uint32_t w[80] = {};
     w[0] = i / 5;
     for (int t = 16; t < 80; ++t)
-        w[t] = Rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
+        w[t] = std::rotl(w[t - 3] ^ w[t - 8] ^ w[t - 14] ^ w[t - 16], 1);
     uint32_t a = key[0], b = key[1], c = key[2], d = key[3], e = key[4];
     for (int t = 0; t < 80; ++t)
     {
@@ -34,10 +26,10 @@ uint32_t Gamma(const uint32_t key[5], uint32_t i)
             f = b ^ c ^ d;
         else
             f = (b & c) | (b & d) | (c & d);
-        uint32_t temp = Rotl(a, 5) + f + e + w[t] + kRoundConstants[t / 20];
+        uint32_t temp = std::rotl(a, 5) + f + e + w[t] + kSealRoundConstants[t / 20];
         e = d;
         d = c;
-        c = Rotl(b, 30);
+        c = std::rotl(b, 30);
         b = a;
         a = temp;
     }
@@ -48,7 +40,7 @@ uint32_t Gamma(const uint32_t key[5], uint32_t i)
 #define SEAL_STEP(X, Y, OP)                                                                                  \
     p = X & 0x7FCu;                                                                                          \
     Y OP t[p / 4];                                                                                           \
-    X = Rotr(X, 9);
+    X = std::rotr(X, 9);
 
 void Generate(SealState& state)
 {
@@ -59,8 +51,8 @@ void Generate(SealState& state)
     size_t out = 0;
     for (int l = 0; l < 4; ++l)
     {
-        uint32_t a = n ^ r[4 * l], b = Rotr(n, 8) ^ r[4 * l + 1], c = Rotr(n, 16) ^ r[4 * l + 2],
-                 d = Rotr(n, 24) ^ r[4 * l + 3];
+        uint32_t a = n ^ r[4 * l], b = std::rotr(n, 8) ^ r[4 * l + 1], c = std::rotr(n, 16) ^ r[4 * l + 2],
+                 d = std::rotr(n, 24) ^ r[4 * l + 3];
         uint32_t p, q;
         for (int j = 0; j < 2; ++j)
         {
@@ -78,32 +70,32 @@ void Generate(SealState& state)
         {
             p = a & 0x7FCu;
             b += t[p / 4];
-            a = Rotr(a, 9);
+            a = std::rotr(a, 9);
             b ^= a;
             q = b & 0x7FCu;
             c ^= t[q / 4];
-            b = Rotr(b, 9);
+            b = std::rotr(b, 9);
             c += b;
             p = (p + c) & 0x7FCu;
             d += t[p / 4];
-            c = Rotr(c, 9);
+            c = std::rotr(c, 9);
             d ^= c;
             q = (q + d) & 0x7FCu;
             a ^= t[q / 4];
-            d = Rotr(d, 9);
+            d = std::rotr(d, 9);
             a += d;
             p = (p + a) & 0x7FCu;
             b ^= t[p / 4];
-            a = Rotr(a, 9);
+            a = std::rotr(a, 9);
             q = (q + b) & 0x7FCu;
             c += t[q / 4];
-            b = Rotr(b, 9);
+            b = std::rotr(b, 9);
             p = (p + c) & 0x7FCu;
             d ^= t[p / 4];
-            c = Rotr(c, 9);
+            c = std::rotr(c, 9);
             q = (q + d) & 0x7FCu;
             a += t[q / 4];
-            d = Rotr(d, 9);
+            d = std::rotr(d, 9);
             state.stream[out++] = b + s[4 * i - 4];
             state.stream[out++] = c ^ s[4 * i - 3];
             state.stream[out++] = d + s[4 * i - 2];

@@ -2,15 +2,17 @@
 
 #include "foundation/crypto/NTableGenerator.h"
 
+#include <bit>
+
 namespace
 {
 
 constexpr int kPasses = 8;
 
-struct Boxes
+struct SnefruBoxTables
 {
     uint32_t s[2 * kPasses][256];
-    Boxes()
+    SnefruBoxTables()
     {
         NTableGenerator generator(0x536E65667275534BULL);
         for (auto& box : s)
@@ -19,15 +21,10 @@ struct Boxes
     }
 };
 
-const Boxes& S()
+const SnefruBoxTables& SnefruBoxes()
 {
-    static const Boxes boxes;
+    static const SnefruBoxTables boxes;
     return boxes;
-}
-
-uint32_t RotR(uint32_t x, int n)
-{
-    return (x >> n) | (x << (32 - n));
 }
 
 } // namespace
@@ -48,12 +45,12 @@ void SnefruCompress(const uint8_t in[64], uint8_t out[16])
         {
             for (int i = 0; i < 16; ++i)
             {
-                uint32_t entry = S().s[2 * pass + ((i / 2) & 1)][block[i] & 0xFF];
+                uint32_t entry = SnefruBoxes().s[2 * pass + ((i / 2) & 1)][block[i] & 0xFF];
                 block[(i + 1) % 16] ^= entry;
                 block[(i + 15) % 16] ^= entry;
             }
             for (uint32_t& word : block)
-                word = RotR(word, shift);
+                word = std::rotr(word, shift);
         }
     }
     for (int i = 0; i < 4; ++i)

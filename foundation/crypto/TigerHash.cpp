@@ -5,10 +5,10 @@
 namespace
 {
 
-struct Boxes
+struct TigerBoxTables
 {
     uint64_t t[4][256];
-    Boxes()
+    TigerBoxTables()
     {
         NTableGenerator generator(0x546967657253424FULL);
         for (auto& box : t)
@@ -17,36 +17,36 @@ struct Boxes
     }
 };
 
-const Boxes& S()
+const TigerBoxTables& TigerBoxes()
 {
-    static const Boxes boxes;
+    static const TigerBoxTables boxes;
     return boxes;
 }
 
-uint8_t Byte(uint64_t x, int i)
+uint8_t TigerByte(uint64_t x, int i)
 {
     return static_cast<uint8_t>(x >> (8 * i));
 }
 
-void Round(uint64_t& a, uint64_t& b, uint64_t& c, uint64_t x, uint64_t mul)
+void TigerRound(uint64_t& a, uint64_t& b, uint64_t& c, uint64_t x, uint64_t mul)
 {
-    const auto& t = S().t;
+    const auto& t = TigerBoxes().t;
     c ^= x;
-    a -= t[0][Byte(c, 0)] ^ t[1][Byte(c, 2)] ^ t[2][Byte(c, 4)] ^ t[3][Byte(c, 6)];
-    b += t[3][Byte(c, 1)] ^ t[2][Byte(c, 3)] ^ t[1][Byte(c, 5)] ^ t[0][Byte(c, 7)];
+    a -= t[0][TigerByte(c, 0)] ^ t[1][TigerByte(c, 2)] ^ t[2][TigerByte(c, 4)] ^ t[3][TigerByte(c, 6)];
+    b += t[3][TigerByte(c, 1)] ^ t[2][TigerByte(c, 3)] ^ t[1][TigerByte(c, 5)] ^ t[0][TigerByte(c, 7)];
     b *= mul;
 }
 
 void Pass(uint64_t& a, uint64_t& b, uint64_t& c, const uint64_t x[8], uint64_t mul)
 {
-    Round(a, b, c, x[0], mul);
-    Round(b, c, a, x[1], mul);
-    Round(c, a, b, x[2], mul);
-    Round(a, b, c, x[3], mul);
-    Round(b, c, a, x[4], mul);
-    Round(c, a, b, x[5], mul);
-    Round(a, b, c, x[6], mul);
-    Round(b, c, a, x[7], mul);
+    TigerRound(a, b, c, x[0], mul);
+    TigerRound(b, c, a, x[1], mul);
+    TigerRound(c, a, b, x[2], mul);
+    TigerRound(a, b, c, x[3], mul);
+    TigerRound(b, c, a, x[4], mul);
+    TigerRound(c, a, b, x[5], mul);
+    TigerRound(a, b, c, x[6], mul);
+    TigerRound(b, c, a, x[7], mul);
 }
 
 void KeySchedule(uint64_t x[8])

@@ -29,7 +29,7 @@ bool DataFileExists(const char* name)
     return IsDataFileExist(name, false);
 }
 
-uint32_t Page(int codePage)
+uint32_t LanguagePage(int codePage)
 {
     return static_cast<uint32_t>(codePage);
 }
@@ -44,7 +44,7 @@ void CutToWholeCharacters(std::string* text, size_t limit, int codePage)
     const char* p = start;
     while (*p)
     {
-        const char* next = platform::CodePage::Next(p, Page(codePage));
+        const char* next = platform::CodePage::Next(p, LanguagePage(codePage));
         if (next == p || static_cast<size_t>(next - start) > limit)
             break;
         p = next;
@@ -196,12 +196,12 @@ void CLanguage::OnProcessKey(int) {}
 
 const char* CLanguage::CharNext(const char* p)
 {
-    return platform::CodePage::Next(p, Page(g_codePage));
+    return platform::CodePage::Next(p, LanguagePage(g_codePage));
 }
 
 std::string CLanguage::FromImeText(const std::u16string& text) const
 {
-    std::string converted = platform::CodePage::FromUtf16(text, Page(m_codePage));
+    std::string converted = platform::CodePage::FromUtf16(text, LanguagePage(m_codePage));
     CutToWholeCharacters(&converted, kMaxImeText, m_codePage);
     return converted;
 }
@@ -378,7 +378,8 @@ void CLanguage::MoveCaretLeft()
     }
     m_caret = std::min(m_caret, GetTextLength());
     const char* start = m_inputText.c_str();
-    m_caret = static_cast<int>(platform::CodePage::Prev(start, start + m_caret, Page(m_codePage)) - start);
+    m_caret =
+        static_cast<int>(platform::CodePage::Prev(start, start + m_caret, LanguagePage(m_codePage)) - start);
 }
 
 void CLanguage::MoveCaretRight()
@@ -393,7 +394,7 @@ void CLanguage::MoveCaretRight()
     }
     m_caret = std::max(m_caret, 0);
     const char* start = m_inputText.c_str();
-    const char* next = platform::CodePage::Next(start + m_caret, Page(m_codePage));
+    const char* next = platform::CodePage::Next(start + m_caret, LanguagePage(m_codePage));
     m_caret = std::min(static_cast<int>(next - start), length);
 }
 
@@ -522,7 +523,7 @@ void CLanguage::Copy()
         return;
     std::string selected = m_passwordMode ? std::string(static_cast<size_t>(to - from), '*')
                                           : m_inputText.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
-    platform::Clipboard::SetText(platform::CodePage::ToUtf8(selected, Page(m_codePage)));
+    platform::Clipboard::SetText(platform::CodePage::ToUtf8(selected, LanguagePage(m_codePage)));
 }
 
 void CLanguage::Paste()
@@ -532,7 +533,7 @@ void CLanguage::Paste()
     std::string utf8;
     if (!platform::Clipboard::GetText(&utf8))
         return;
-    InsertText(platform::CodePage::FromUtf8(utf8, Page(m_codePage)).c_str());
+    InsertText(platform::CodePage::FromUtf8(utf8, LanguagePage(m_codePage)).c_str());
 }
 
 const char* CLanguage::GetCharsetTag(bool useFolderLanguage)

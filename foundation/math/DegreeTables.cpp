@@ -5,19 +5,19 @@
 namespace
 {
 
-constexpr int kEntries = 361;
+constexpr int kDegreeEntries = 361;
 
-struct Tables
+struct DegreeTableSet
 {
-    float radians[kEntries];
-    float negRadians[kEntries];
-    float sine[kEntries];
-    float negSine[kEntries];
-    float cosine[kEntries];
+    float radians[kDegreeEntries];
+    float negRadians[kDegreeEntries];
+    float sine[kDegreeEntries];
+    float negSine[kDegreeEntries];
+    float cosine[kDegreeEntries];
 
-    Tables()
+    DegreeTableSet()
     {
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < kDegreeEntries; ++i)
         {
             float r = static_cast<float>(i) / 180.0f * 3.141592f;
             radians[i] = r;
@@ -29,9 +29,9 @@ struct Tables
     }
 };
 
-const Tables& Get()
+const DegreeTableSet& DegreeTables()
 {
-    static const Tables tables;
+    static const DegreeTableSet tables;
     return tables;
 }
 
@@ -46,25 +46,25 @@ int Reduce(int degrees)
 
 void BuildDegreeTables()
 {
-    Get();
+    DegreeTables();
 }
 
 float DegToRad(int degrees)
 {
     int d = Reduce(degrees);
-    return d >= 0 ? Get().radians[d] : Get().negRadians[-d];
+    return d >= 0 ? DegreeTables().radians[d] : DegreeTables().negRadians[-d];
 }
 
 float SinDeg(int degrees)
 {
     int d = Reduce(degrees);
-    return d >= 0 ? Get().sine[d] : Get().negSine[-d];
+    return d >= 0 ? DegreeTables().sine[d] : DegreeTables().negSine[-d];
 }
 
 float CosDeg(int degrees)
 {
     int d = Reduce(degrees);
-    return Get().cosine[d >= 0 ? d : -d];
+    return DegreeTables().cosine[d >= 0 ? d : -d];
 }
 
 float SinF(float radians)

@@ -15,7 +15,7 @@ namespace
 const std::string kLinkOpen = "<iteml>";
 const std::string kLinkClose = "</iteml>";
 
-uint32_t Page()
+uint32_t TextFilterPage()
 {
     return static_cast<uint32_t>(g_codePage);
 }
@@ -32,7 +32,7 @@ size_t CharacterCount(const std::string& text)
     size_t count = 0;
     for (const char* p = text.c_str(); *p;)
     {
-        const char* next = platform::CodePage::Next(p, Page());
+        const char* next = platform::CodePage::Next(p, TextFilterPage());
         if (next == p)
             break;
         p = next;
@@ -45,7 +45,7 @@ size_t CharacterCount(const std::string& text)
 size_t NextPosition(const std::string& text, size_t pos)
 {
     const char* p = text.c_str() + pos;
-    const char* next = platform::CodePage::Next(p, Page());
+    const char* next = platform::CodePage::Next(p, TextFilterPage());
     return next == p ? text.size() : static_cast<size_t>(next - text.c_str());
 }
 
@@ -70,7 +70,7 @@ char* LowerCaseText(char* text)
     for (char* p = text; *p;)
     {
         const unsigned char byte = static_cast<unsigned char>(*p);
-        char* next = const_cast<char*>(platform::CodePage::Next(p, Page()));
+        char* next = const_cast<char*>(platform::CodePage::Next(p, TextFilterPage()));
         if (next == p + 1 && byte < 128 && std::isupper(byte))
             *p = static_cast<char>(byte + 32);
         if (next == p)

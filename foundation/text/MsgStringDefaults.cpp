@@ -9,14 +9,14 @@
 namespace
 {
 
-struct Entry
+struct MsgStringEntry
 {
     int id;
     const char* utf8;
 };
 
 // The texts of the built-in set that the program itself relies on.
-const Entry kEntries[] = {
+const MsgStringEntry kMsgStringEntries[] = {
     {544, "/!"},
     {545, "/?"},
     {546, "/기쁨"},
@@ -84,7 +84,7 @@ const char* BuiltInMsgString(int id)
 {
     static const std::array<const std::string*, kMsgStringCount> texts = [] {
         std::array<const std::string*, kMsgStringCount> all{};
-        for (const Entry& entry : kEntries)
+        for (const MsgStringEntry& entry : kMsgStringEntries)
             all[static_cast<size_t>(entry.id)] = &platform::AcpLiteral(entry.utf8);
         return all;
     }();

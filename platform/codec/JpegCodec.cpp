@@ -20,7 +20,7 @@ struct ErrorJump
     std::jmp_buf jump;
 };
 
-void OnError(j_common_ptr info)
+void JpegCodecOnError(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1);
 }
@@ -39,7 +39,7 @@ void QuietMessage(j_common_ptr) {}
 // Every scan of a progressive image passes over the whole image: bound their number.
 constexpr int kMaxScans = 256;
 // The largest picture decoded, in pixels (8192 x 8192).
-constexpr size_t kMaxPixels = size_t{1} << 26;
+constexpr size_t kJpegMaxPixels = size_t{1} << 26;
 
 void CheckScans(j_common_ptr info)
 {
@@ -56,7 +56,7 @@ uint8_t* DecodeRaw(const uint8_t* data, size_t size, int32_t* width, int32_t* he
     jpeg_progress_mgr progress{};
     uint8_t* volatile pixels = nullptr;
     info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = OnError;
+    error.manager.error_exit = JpegCodecOnError;
     error.manager.emit_message = OnMessage;
     error.manager.output_message = QuietMessage;
     if (setjmp(error.jump))
@@ -70,7 +70,7 @@ uint8_t* DecodeRaw(const uint8_t* data, size_t size, int32_t* width, int32_t* he
     info.progress = &progress;
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-        size_t{info.image_width} * info.image_height > kMaxPixels)
+        size_t{info.image_width} * info.image_height > kJpegMaxPixels)
     {
         jpeg_destroy_decompress(&info);
         return nullptr;
@@ -108,7 +108,7 @@ uint8_t* EncodeRaw(const uint8_t* rgb, int32_t width, int32_t height, int qualit
     ErrorJump error;
     unsigned char* buffer = nullptr;
     info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = OnError;
+    error.manager.error_exit = JpegCodecOnError;
     if (setjmp(error.jump))
     {
         jpeg_destroy_compress(&info);

@@ -21,7 +21,7 @@ struct ErrorTrap
     std::jmp_buf jump;
 };
 
-[[noreturn]] void OnError(j_common_ptr info)
+[[noreturn]] void JpegEncoderOnError(j_common_ptr info)
 {
     std::longjmp(reinterpret_cast<ErrorTrap*>(info->err)->jump, 1);
 }
@@ -35,7 +35,7 @@ bool Compress(int32_t width, int32_t height, const uint8_t* rows, size_t stride,
     jpeg_compress_struct info;
     ErrorTrap trap;
     info.err = jpeg_std_error(&trap.base);
-    trap.base.error_exit = OnError;
+    trap.base.error_exit = JpegEncoderOnError;
     trap.base.output_message = Silent;
     if (setjmp(trap.jump))
     {

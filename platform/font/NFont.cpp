@@ -84,7 +84,7 @@ void WindowsAscentDescent(FT_Face face, int32_t& ascent, int32_t& descent)
 }
 
 constexpr int32_t kDefaultCellHeight = 16;
-constexpr int32_t kMaxPixels = 512;
+constexpr int32_t kFontMaxPixels = 512;
 
 } // namespace
 
@@ -106,7 +106,7 @@ NFont::NFont(std::shared_ptr<Face> face, const NFontRequest& request, std::strin
         const int32_t cell = request.height > 0 ? request.height : kDefaultCellHeight;
         ppem = static_cast<int32_t>(std::lround(static_cast<double>(cell) * upem / (asc + desc)));
     }
-    ppem = std::clamp(ppem, 1, kMaxPixels);
+    ppem = std::clamp(ppem, 1, kFontMaxPixels);
     FT_Set_Pixel_Sizes(f, 0, static_cast<FT_UInt>(ppem));
 
     m_ascent = static_cast<int32_t>(std::ceil(static_cast<double>(asc) * ppem / upem));

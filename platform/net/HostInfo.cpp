@@ -16,8 +16,8 @@ namespace platform
 namespace
 {
 
-std::mutex g_resolverLock;
-HostInfo::Resolver g_resolver; // guarded by g_resolverLock
+std::mutex g_hostInfoResolverLock;
+HostInfo::Resolver g_hostInfoResolver; // guarded by g_hostInfoResolverLock
 
 bool SystemResolve(const char* hostName, std::vector<std::string>& dotted)
 {
@@ -49,8 +49,8 @@ bool HostInfo::ResolveAllIPv4(const char* hostName, std::vector<std::string>& do
         return false;
     Resolver resolver;
     {
-        std::lock_guard<std::mutex> lock(g_resolverLock);
-        resolver = g_resolver;
+        std::lock_guard<std::mutex> lock(g_hostInfoResolverLock);
+        resolver = g_hostInfoResolver;
     }
     if (resolver)
         return resolver(hostName, dotted) && !dotted.empty();
@@ -89,8 +89,8 @@ bool HostInfo::LocalIPv4(std::string& dotted)
 
 void HostInfo::SetResolverForTest(Resolver resolver)
 {
-    std::lock_guard<std::mutex> lock(g_resolverLock);
-    g_resolver = std::move(resolver);
+    std::lock_guard<std::mutex> lock(g_hostInfoResolverLock);
+    g_hostInfoResolver = std::move(resolver);
 }
 
 bool HostInfo::FirstAdapterAddress(uint8_t mac[6])

@@ -23,14 +23,14 @@ struct HostLookup::Answer
 namespace
 {
 
-std::mutex g_resolverLock;
-HostLookup::Resolver g_resolver; // guarded by g_resolverLock; empty: the system's
+std::mutex g_lookupResolverLock;
+HostLookup::Resolver g_lookupResolver; // guarded by g_lookupResolverLock; empty: the system's
 
 HostLookup::Resolver CurrentResolver()
 {
-    std::lock_guard<std::mutex> lock(g_resolverLock);
-    if (g_resolver)
-        return g_resolver;
+    std::lock_guard<std::mutex> lock(g_lookupResolverLock);
+    if (g_lookupResolver)
+        return g_lookupResolver;
     return [](const std::string& host, std::string& dotted) { return HostInfo::ResolveIPv4(host.c_str(), dotted); };
 }
 
@@ -49,8 +49,8 @@ HostLookup::~HostLookup()
 
 void HostLookup::SetResolverForTest(Resolver resolver)
 {
-    std::lock_guard<std::mutex> lock(g_resolverLock);
-    g_resolver = std::move(resolver);
+    std::lock_guard<std::mutex> lock(g_lookupResolverLock);
+    g_lookupResolver = std::move(resolver);
 }
 
 void HostLookup::Start(const std::string& host, uint32_t timeLimitMs)

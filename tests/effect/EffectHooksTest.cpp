@@ -22,7 +22,7 @@
 namespace
 {
 
-constexpr int kFake = 45;
+constexpr int kHooksFake = 45;
 
 class EffectHooksTest : public ::testing::Test
 {
@@ -35,7 +35,8 @@ protected:
         ASSERT_TRUE(CreateEffectDataList());
         ASSERT_TRUE(CreateEffectManager());
         ASSERT_TRUE(CreateEffectPools());
-        ASSERT_TRUE(g_effectMgr->RegisterAllocator(kFake, std::make_unique<CEffectAllocator<CountingEffect>>()));
+        ASSERT_TRUE(
+            g_effectMgr->RegisterAllocator(kHooksFake, std::make_unique<CEffectAllocator<CountingEffect>>()));
         env.AddActor(7);
     }
     void TearDown() override
@@ -66,14 +67,14 @@ TEST_F(EffectHooksTest, AnEffectRemovedMidTickDiesWhenTheRendererClearsItsLists)
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
     InstallEffectHooks(); // the rig put the renderer's hooks back to empty
-    CEffect* victim = Launch(7, kFake);
-    Launch(0, kFake);
+    CEffect* victim = Launch(7, kHooksFake);
+    Launch(0, kHooksFake);
     CountingEffect::onUpdate = [&](CountingEffect& self) {
         if (self.m_ownerGid == 0)
-            g_actorHooks.removeEffect(7, kFake);
+            g_actorHooks.removeEffect(7, kHooksFake);
     };
     g_effectMgr->ProcessAll();
-    EXPECT_EQ(g_effectMgr->FindEffect(7, kFake), nullptr);
+    EXPECT_EQ(g_effectMgr->FindEffect(7, kHooksFake), nullptr);
     g_effectMgr->RenderAll();
     EXPECT_EQ(CountingEffect::counts.renders, 1);
     EXPECT_EQ(CountingEffect::counts.deletes, 0); // still valid while the frame is drawn
@@ -86,20 +87,20 @@ TEST_F(EffectHooksTest, TheWorldAndTheActorsReachTheManagerThroughTheirHooks)
 {
     EXPECT_TRUE(g_actorHooks.isRegisteredEffect(1126));
     EXPECT_FALSE(g_actorHooks.isRegisteredEffect(47));
-    Launch(7, kFake);
+    Launch(7, kHooksFake);
     CEffect* keyed = nullptr;
     {
         SEffectLaunchInfo info;
         info.ownerGid = 7;
-        info.effectId = kFake;
+        info.effectId = kHooksFake;
         info.instanceKey = 4;
         keyed = g_effectMgr->LaunchEffect(info);
     }
     ASSERT_NE(keyed, nullptr);
-    g_actorHooks.removeEffectByKey(7, (int64_t{1} << 40) + 4, kFake); // out of range: no such key
-    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 4, kFake), keyed);
-    g_actorHooks.removeEffectByKey(7, 4, kFake);
-    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 4, kFake), nullptr);
+    g_actorHooks.removeEffectByKey(7, (int64_t{1} << 40) + 4, kHooksFake); // out of range: no such key
+    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 4, kHooksFake), keyed);
+    g_actorHooks.removeEffectByKey(7, 4, kHooksFake);
+    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 4, kHooksFake), nullptr);
     g_worldHooks.deleteAllEffects();
     EXPECT_EQ(g_effectMgr->GetOwnerList(7), nullptr);
     EXPECT_EQ(CountingEffect::counts.deletes, 2);
@@ -109,8 +110,8 @@ TEST_F(EffectHooksTest, TheWorldStartsMapEffectsDrawsThemAndReadsTheirToolData)
 {
     EXPECT_TRUE(g_worldHooks.isRegisteredEffect(974));
     EXPECT_FALSE(g_worldHooks.isRegisteredEffect(47));
-    g_worldHooks.launchMapEffect(kFake, Vec3f{1.0f, 2.0f, 3.0f});
-    CEffect* effect = g_effectMgr->FindEffect(0, kFake);
+    g_worldHooks.launchMapEffect(kHooksFake, Vec3f{1.0f, 2.0f, 3.0f});
+    CEffect* effect = g_effectMgr->FindEffect(0, kHooksFake);
     ASSERT_NE(effect, nullptr);
     EXPECT_FLOAT_EQ(effect->m_position.z, 3.0f);
     Matrix view;

@@ -12,7 +12,7 @@
 namespace
 {
 
-constexpr int kFake = 45;      // unregistered in the table
+constexpr int kEffectMgrFake = 45; // unregistered in the table
 constexpr int kFakeOther = 46; // unregistered in the table
 
 class EffectMgrTest : public ::testing::Test
@@ -24,7 +24,7 @@ protected:
         env.RunLua("function IsForceRenderEffect(id) return id == 46 end\n"
                    "function GetTableSizeForC(name) return 0 end\n");
         ASSERT_TRUE(CEffectMgr::CreateInstance());
-        for (int id : {kFake, kFakeOther, CEffectMgr::kMaxEffectId})
+        for (int id : {kEffectMgrFake, kFakeOther, CEffectMgr::kMaxEffectId})
             ASSERT_TRUE(g_effectMgr->RegisterAllocator(id, std::make_unique<CEffectAllocator<CountingEffect>>()));
         env.AddActor(7);
         env.AddActor(8);
@@ -75,39 +75,39 @@ TEST_F(EffectMgrTest, LaunchSetsTheEffectUpAndFilesIt)
     CEffect* second = g_effectMgr->LaunchEffect(info);
     EXPECT_EQ(second->m_targetGid, 0);
     EXPECT_EQ(second->m_colourParam, -1);
-    EXPECT_FALSE(Launch(7, kFake)->m_forceRender);
+    EXPECT_FALSE(Launch(7, kEffectMgrFake)->m_forceRender);
 }
 
 TEST_F(EffectMgrTest, UnkeyedLaunchesDedupeOnlyForSingleInstanceOrReuse)
 {
-    CEffect* first = Launch(7, kFake, 0, false, 1.0f);
-    EXPECT_NE(Launch(7, kFake), first);
-    EXPECT_EQ(Launch(7, kFake, 0, true, 5.0f), first);
+    CEffect* first = Launch(7, kEffectMgrFake, 0, false, 1.0f);
+    EXPECT_NE(Launch(7, kEffectMgrFake), first);
+    EXPECT_EQ(Launch(7, kEffectMgrFake, 0, true, 5.0f), first);
     EXPECT_FLOAT_EQ(first->m_position.x, 1.0f); // nothing of the effect changed
     EXPECT_EQ(CountingEffect::counts.made, 2);
 
     CountingEffect::singleInstanceOnInit = true;
-    CEffect* single = Launch(8, kFake);
-    EXPECT_EQ(Launch(8, kFake), single);
+    CEffect* single = Launch(8, kEffectMgrFake);
+    EXPECT_EQ(Launch(8, kEffectMgrFake), single);
     // A negative key finds no existing effect.
-    EXPECT_NE(Launch(8, kFake, -1), single);
+    EXPECT_NE(Launch(8, kEffectMgrFake, -1), single);
 }
 
 TEST_F(EffectMgrTest, KeyedLaunchesAreUniquePerOwnerIdAndKey)
 {
-    CEffect* keyed = Launch(7, kFake, 5);
+    CEffect* keyed = Launch(7, kEffectMgrFake, 5);
     ASSERT_NE(keyed, nullptr);
     EXPECT_TRUE(keyed->m_singleInstance);
     EXPECT_EQ(keyed->m_instanceKey, 5);
-    EXPECT_EQ(Launch(7, kFake, 5), nullptr);
-    EXPECT_NE(Launch(8, kFake, 5), nullptr);
-    EXPECT_NE(Launch(7, kFake, 6), nullptr);
-    EXPECT_NE(Launch(0, kFake, 5), nullptr);
-    EXPECT_NE(Launch(0, kFake, 5), nullptr); // no owner: never deduplicated
-    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 5, kFake), keyed);
-    g_effectMgr->RemoveEffectByKey(7, 5, kFake);
-    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 5, kFake), nullptr);
-    EXPECT_NE(Launch(7, kFake, 5), nullptr);
+    EXPECT_EQ(Launch(7, kEffectMgrFake, 5), nullptr);
+    EXPECT_NE(Launch(8, kEffectMgrFake, 5), nullptr);
+    EXPECT_NE(Launch(7, kEffectMgrFake, 6), nullptr);
+    EXPECT_NE(Launch(0, kEffectMgrFake, 5), nullptr);
+    EXPECT_NE(Launch(0, kEffectMgrFake, 5), nullptr); // no owner: never deduplicated
+    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 5, kEffectMgrFake), keyed);
+    g_effectMgr->RemoveEffectByKey(7, 5, kEffectMgrFake);
+    EXPECT_EQ(g_effectMgr->FindKeyedEffect(7, 5, kEffectMgrFake), nullptr);
+    EXPECT_NE(Launch(7, kEffectMgrFake, 5), nullptr);
 }
 
 TEST_F(EffectMgrTest, LevelEffectsWaitUntilTheAuraIsGone)
@@ -122,20 +122,20 @@ TEST_F(EffectMgrTest, LevelEffectsWaitUntilTheAuraIsGone)
 
 TEST_F(EffectMgrTest, RemoveEffectTakesTheEarlierOfTwo)
 {
-    CEffect* first = Launch(7, kFake);
-    CEffect* second = Launch(7, kFake);
-    g_effectMgr->RemoveEffect(7, kFake);
-    EXPECT_EQ(g_effectMgr->FindEffect(7, kFake), second);
+    CEffect* first = Launch(7, kEffectMgrFake);
+    CEffect* second = Launch(7, kEffectMgrFake);
+    g_effectMgr->RemoveEffect(7, kEffectMgrFake);
+    EXPECT_EQ(g_effectMgr->FindEffect(7, kEffectMgrFake), second);
     EXPECT_EQ(g_effectMgr->GetPendingCount(), 1u);
     (void)first;
 }
 
 TEST_F(EffectMgrTest, DeletedOwnerEffectsStayValidUntilTheFlush)
 {
-    Launch(7, kFake);
+    Launch(7, kEffectMgrFake);
     Launch(7, kFakeOther);
     g_effectMgr->DeleteEffectsOfOwner(7);
-    EXPECT_EQ(g_effectMgr->FindEffect(7, kFake), nullptr);
+    EXPECT_EQ(g_effectMgr->FindEffect(7, kEffectMgrFake), nullptr);
     ASSERT_NE(g_effectMgr->GetOwnerList(7), nullptr);
     EXPECT_TRUE(g_effectMgr->GetOwnerList(7)->empty());
     EXPECT_EQ(CountingEffect::counts.deletes, 0);
@@ -146,7 +146,7 @@ TEST_F(EffectMgrTest, DeletedOwnerEffectsStayValidUntilTheFlush)
 
 TEST_F(EffectMgrTest, AnEffectQueuedTwiceIsDeletedOnce)
 {
-    CEffect* effect = Launch(7, kFake);
+    CEffect* effect = Launch(7, kEffectMgrFake);
     g_effectMgr->KillEffect(effect, true);
     g_effectMgr->KillEffect(effect, false);
     g_effectMgr->DeleteEffect(effect, true);
@@ -175,26 +175,26 @@ TEST_F(EffectMgrTest, TrackedEffectsAreReachedByIndexUntilRemoved)
 
 TEST_F(EffectMgrTest, ProcessAllDropsTheDeadAndAdvancesTheRestByOwner)
 {
-    auto* dead = static_cast<CountingEffect*>(Launch(8, kFake));
-    CEffect* living = Launch(7, kFake);
+    auto* dead = static_cast<CountingEffect*>(Launch(8, kEffectMgrFake));
+    CEffect* living = Launch(7, kEffectMgrFake);
     dead->alive = false;
     g_effectMgr->ProcessAll();
-    EXPECT_EQ(g_effectMgr->FindEffect(8, kFake), nullptr);
+    EXPECT_EQ(g_effectMgr->FindEffect(8, kEffectMgrFake), nullptr);
     EXPECT_EQ(CountingEffect::counts.updates, 1);
     EXPECT_EQ(living->m_frameCounter, 1);
     // An owner that has left the world takes its effects with it at the next tick.
     env.world.DeleteActor(7);
     g_effectMgr->ProcessAll();
-    EXPECT_EQ(g_effectMgr->FindEffect(7, kFake), nullptr);
+    EXPECT_EQ(g_effectMgr->FindEffect(7, kEffectMgrFake), nullptr);
     g_effectMgr->FlushDeletedEffects();
     EXPECT_EQ(CountingEffect::counts.deletes, 2);
 }
 
 TEST_F(EffectMgrTest, AnEffectRemovedMidTickIsNotDrawnAndDiesAtTheFlush)
 {
-    CEffect* victim = Launch(8, kFake);
+    CEffect* victim = Launch(8, kEffectMgrFake);
     CEffect* launched = nullptr;
-    Launch(7, kFake);
+    Launch(7, kEffectMgrFake);
     // The effect of owner 7 removes owner 8's effect and starts one on owner 7 while the
     // lists are walked.
     CountingEffect::onUpdate = [&](CountingEffect& self) {
@@ -215,7 +215,7 @@ TEST_F(EffectMgrTest, AnEffectRemovedMidTickIsNotDrawnAndDiesAtTheFlush)
 
 TEST_F(EffectMgrTest, RenderAllSkipsCulledHiddenAndSwitchedOffEffects)
 {
-    CEffect* plain = Launch(7, kFake);
+    CEffect* plain = Launch(7, kEffectMgrFake);
     CEffect* forced = Launch(7, kFakeOther);
     g_effectMgr->RenderAll();
     EXPECT_EQ(CountingEffect::counts.renders, 2);
@@ -243,7 +243,7 @@ TEST_F(EffectMgrTest, ProcessFrameFollowsTheOwnerCullsAndFiresCues)
 {
     CGameActor* owner = env.world.GetActorByAID(7);
     owner->position = {10.0f, 0.0f, 20.0f};
-    CEffect* effect = Launch(7, kFake);
+    CEffect* effect = Launch(7, kEffectMgrFake);
     effect->AddCue(CEffect::kCueSound, "effect\\a.wav", 1, -5.0f);
     effect->AddCue(CEffect::kCueShake, nullptr, 1, 0.0f);
     effect->AddCue(CEffect::kCueSound, nullptr, 1, 0.0f); // no name: no sound

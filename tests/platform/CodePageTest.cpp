@@ -11,7 +11,7 @@ using platform::CodePage;
 namespace
 {
 
-std::string Bytes(std::initializer_list<int> values)
+std::string CodePageBytes(std::initializer_list<int> values)
 {
     std::string out;
     for (int v : values)
@@ -60,11 +60,17 @@ TEST(CodePageTest, KnownCharactersOfEachPage)
         std::string bytes;
     };
     const Case cases[] = {
-        {949, "가", Bytes({0xB0, 0xA1})}, {949, "똠", Bytes({0x8C, 0x63})}, // extended area with an
-                                                                            // ASCII-range trail byte
-        {932, "あ", Bytes({0x82, 0xA0})}, {936, "中", Bytes({0xD6, 0xD0})}, {950, "中", Bytes({0xA4, 0xA4})},
-        {1252, "é", Bytes({0xE9})},       {1251, "Ж", Bytes({0xC6})},       {874, "ก", Bytes({0xA1})},
-        {1250, "ł", Bytes({0xB3})},       {949, "abc 123\\", "abc 123\\"},
+        {949, "가", CodePageBytes({0xB0, 0xA1})},
+        {949, "똠", CodePageBytes({0x8C, 0x63})}, // extended area with an
+                                                  // ASCII-range trail byte
+        {932, "あ", CodePageBytes({0x82, 0xA0})},
+        {936, "中", CodePageBytes({0xD6, 0xD0})},
+        {950, "中", CodePageBytes({0xA4, 0xA4})},
+        {1252, "é", CodePageBytes({0xE9})},
+        {1251, "Ж", CodePageBytes({0xC6})},
+        {874, "ก", CodePageBytes({0xA1})},
+        {1250, "ł", CodePageBytes({0xB3})},
+        {949, "abc 123\\", "abc 123\\"},
     };
     for (const auto& c : cases)
     {
@@ -78,14 +84,14 @@ TEST(CodePageTest, StepsBackwardByScanningFromTheStart)
 {
     // 0xB0 0xB0 is one character; looking back from the end only, the second 0xB0
     // would pass for a lead byte and the step would land inside the character.
-    std::string text = Bytes({0xB0, 0xB0}) + "A";
+    std::string text = CodePageBytes({0xB0, 0xB0}) + "A";
     const char* s = text.c_str();
     EXPECT_EQ(CodePage::Prev(s, s + 3, 949), s + 2);
     EXPECT_EQ(CodePage::Prev(s, s + 2, 949), s);
     EXPECT_EQ(CodePage::Prev(s, s, 949), s);
 
     // A lead byte before the terminating zero is stepped alone; the zero is not passed.
-    std::string lone = "a" + Bytes({0xB0});
+    std::string lone = "a" + CodePageBytes({0xB0});
     EXPECT_EQ(CodePage::Next(lone.c_str() + 1, 949), lone.c_str() + 2);
     EXPECT_EQ(CodePage::Next(lone.c_str() + 2, 949), lone.c_str() + 2);
     EXPECT_FALSE(CodePage::IsLeadByte('A', 949));
@@ -96,13 +102,13 @@ TEST(CodePageTest, BadBytesAreReplacedAndConversionGoesOn)
 {
     // A lead byte with no valid trail is replaced on its own and the next byte kept;
     // a lead byte cut off at the end is replaced too.
-    EXPECT_EQ(CodePage::ToUtf16(Bytes({'x', 0xB0, ' ', 'y', 0xB0}), 949),
+    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({'x', 0xB0, ' ', 'y', 0xB0}), 949),
               (std::u16string{u'x', 0xFFFD, u' ', u'y', 0xFFFD}));
     // 0xC9 starts a user-defined row: stepped and replaced as one character.
     EXPECT_TRUE(CodePage::IsLeadByte(0xC9, 949));
-    EXPECT_EQ(CodePage::ToUtf16(Bytes({0xC9, 0xA1, 'k'}), 949), (std::u16string{0xFFFD, u'k'}));
+    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({0xC9, 0xA1, 'k'}), 949), (std::u16string{0xFFFD, u'k'}));
     // 0xFF is no character in 949.
-    EXPECT_EQ(CodePage::ToUtf16(Bytes({0xFF, 'z'}), 949), (std::u16string{0xFFFD, u'z'}));
+    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({0xFF, 'z'}), 949), (std::u16string{0xFFFD, u'z'}));
 }
 
 TEST(CodePageTest, CharactersThePageCannotHoldBecomeQuestionMarks)
@@ -118,16 +124,16 @@ TEST(CodePageTest, CharactersThePageCannotHoldBecomeQuestionMarks)
 
 TEST(CodePageTest, VietnamesePageConvertsByteByByteWithoutComposition)
 {
-    EXPECT_EQ(CodePage::ToUtf16(Bytes({'a', 0xEC}), 1258), (std::u16string{u'a', 0x0301}));
+    EXPECT_EQ(CodePage::ToUtf16(CodePageBytes({'a', 0xEC}), 1258), (std::u16string{u'a', 0x0301}));
 }
 
 TEST(CodePageTest, SystemAnsiIsASettingThatDefaultsTo949)
 {
     EXPECT_EQ(CodePage::SystemAnsi(), 949u);
-    EXPECT_EQ(CodePage::ToUtf8(Bytes({0xB0, 0xA1})), "가");
+    EXPECT_EQ(CodePage::ToUtf8(CodePageBytes({0xB0, 0xA1})), "가");
     ASSERT_TRUE(CodePage::SetSystemAnsi(932));
-    EXPECT_EQ(CodePage::ToUtf8(Bytes({0x82, 0xA0}), CodePage::kAnsi), "あ");
-    EXPECT_EQ(CodePage::ToUtf8(Bytes({0x82, 0xA0}), CodePage::kThreadAnsi), "あ");
+    EXPECT_EQ(CodePage::ToUtf8(CodePageBytes({0x82, 0xA0}), CodePage::kAnsi), "あ");
+    EXPECT_EQ(CodePage::ToUtf8(CodePageBytes({0x82, 0xA0}), CodePage::kThreadAnsi), "あ");
     EXPECT_FALSE(CodePage::SetSystemAnsi(12345));
     EXPECT_FALSE(CodePage::SetSystemAnsi(CodePage::kUtf8));
     EXPECT_EQ(CodePage::SystemAnsi(), 932u);
@@ -139,7 +145,7 @@ TEST(CodePageTest, SystemAnsiIsASettingThatDefaultsTo949)
 TEST(CodePageTest, Utf8PageAndBrokenUtf8)
 {
     EXPECT_EQ(CodePage::ToUtf16("가", CodePage::kUtf8), u"가");
-    EXPECT_EQ(CodePage::Utf8ToUtf16(Bytes({'a', 0xE0, 0x80, 'b'})),
+    EXPECT_EQ(CodePage::Utf8ToUtf16(CodePageBytes({'a', 0xE0, 0x80, 'b'})),
               (std::u16string{u'a', 0xFFFD, 0xFFFD, u'b'}));
     EXPECT_EQ(CodePage::Utf16ToUtf8(u"\U0001F600"), "\U0001F600");
 }

@@ -12,7 +12,7 @@ using platform::FileFind;
 namespace
 {
 
-std::vector<std::string> Names(const std::string& pattern, const std::string& base)
+std::vector<std::string> FileFindNames(const std::string& pattern, const std::string& base)
 {
     std::vector<std::string> names;
     FileFind find;
@@ -35,11 +35,11 @@ TEST(FileFindTest, ListsMatchesInTheAnsiPageAndSkipsNamesItCannotHold)
     std::filesystem::create_directories(dir / "Save/Sub.d");
 
     std::string hangul = platform::CodePage::FromUtf8("저장.txt", 949);
-    EXPECT_EQ(Names("save\\*.txt", dir.Path()), (std::vector<std::string>{"A.TXT", "b.txt", hangul}));
-    EXPECT_EQ(Names("SAVE\\*.*", dir.Path()),
+    EXPECT_EQ(FileFindNames("save\\*.txt", dir.Path()), (std::vector<std::string>{"A.TXT", "b.txt", hangul}));
+    EXPECT_EQ(FileFindNames("SAVE\\*.*", dir.Path()),
               (std::vector<std::string>{"A.TXT", "Sub.d", "b.txt", "readme", hangul}));
-    EXPECT_EQ(Names("Save\\*.", dir.Path()), (std::vector<std::string>{"readme"}));
-    EXPECT_EQ(Names("Save\\B.TXT ", dir.Path()), (std::vector<std::string>{"b.txt"}));
+    EXPECT_EQ(FileFindNames("Save\\*.", dir.Path()), (std::vector<std::string>{"readme"}));
+    EXPECT_EQ(FileFindNames("Save\\B.TXT ", dir.Path()), (std::vector<std::string>{"b.txt"}));
 
     FileFind find;
     ASSERT_TRUE(find.First("Save\\sub*", {dir.Path(), false}));

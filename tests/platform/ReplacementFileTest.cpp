@@ -25,7 +25,7 @@ std::string ReadAll(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> Names(const std::string& folder)
+std::vector<std::string> ReplacementNames(const std::string& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -61,7 +61,7 @@ TEST(ReplacementFileTest, TheOldFileStaysWholeUntilTheNewOneIsCommitted)
     struct stat after;
     ASSERT_EQ(stat(target.c_str(), &after), 0);
     EXPECT_NE(before.st_ino, after.st_ino);
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"options.lua"});
+    EXPECT_EQ(ReplacementNames(dir.Path()), std::vector<std::string>{"options.lua"});
     EXPECT_FALSE(file.Commit()); // nothing is left to commit
 }
 
@@ -73,17 +73,17 @@ TEST(ReplacementFileTest, AnUncommittedReplacementLeavesNoTrace)
         ReplacementFile file;
         ASSERT_TRUE(file.Open(dir / "kept.txt"));
         EXPECT_TRUE(file.Write("lost", 4));
-        EXPECT_EQ(Names(dir.Path()).size(), 2u); // the new content sits beside the old
+        EXPECT_EQ(ReplacementNames(dir.Path()).size(), 2u); // the new content sits beside the old
     }
     EXPECT_EQ(ReadAll(dir / "kept.txt"), "kept");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(ReplacementNames(dir.Path()), std::vector<std::string>{"kept.txt"});
 
     ReplacementFile file;
     ASSERT_TRUE(file.Open(dir / "kept.txt"));
     file.Discard();
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(file.Write("x", 1));
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"kept.txt"});
+    EXPECT_EQ(ReplacementNames(dir.Path()), std::vector<std::string>{"kept.txt"});
 }
 
 TEST(ReplacementFileTest, RefusesWhatCannotBeReplacedAndLeavesItAsItWas)
@@ -97,7 +97,7 @@ TEST(ReplacementFileTest, RefusesWhatCannotBeReplacedAndLeavesItAsItWas)
     dir.Write("folder/inside.txt", "inside");
     EXPECT_FALSE(ReplacementFile::WriteWhole(dir / "folder", "x"));
     EXPECT_EQ(ReadAll(dir / "folder/inside.txt"), "inside");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"folder"});
+    EXPECT_EQ(ReplacementNames(dir.Path()), std::vector<std::string>{"folder"});
 }
 
 TEST(ReplacementFileTest, ANewFileGetsTheRightsAskedFor)

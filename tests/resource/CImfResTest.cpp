@@ -23,7 +23,7 @@ ImfWriter BodyAndHead()
     return w;
 }
 
-bool Load(CImfRes& imf, const ImfWriter& w)
+bool ImfLoad(CImfRes& imf, const ImfWriter& w)
 {
     const std::vector<uint8_t> bytes = w.Bytes();
     return imf.LoadFromMemory(bytes.data(), bytes.size());
@@ -32,7 +32,7 @@ bool Load(CImfRes& imf, const ImfWriter& w)
 TEST(ImfTest, LayerAtPriorityFindsTheLowestMatchingLayer)
 {
     CImfRes imf;
-    ASSERT_TRUE(Load(imf, BodyAndHead()));
+    ASSERT_TRUE(ImfLoad(imf, BodyAndHead()));
     EXPECT_EQ(imf.GetLayerAtPriority(0, 0, 0), 1);
     EXPECT_EQ(imf.GetLayerAtPriority(1, 0, 0), 0);
     EXPECT_EQ(imf.GetLayerAtPriority(0, 0, 1), 0);
@@ -47,7 +47,7 @@ TEST(ImfTest, LayerAtPriorityFindsTheLowestMatchingLayer)
 TEST(ImfTest, OffsetsPrioritiesAndCounts)
 {
     CImfRes imf;
-    ASSERT_TRUE(Load(imf, BodyAndHead()));
+    ASSERT_TRUE(ImfLoad(imf, BodyAndHead()));
     EXPECT_EQ(imf.GetOffset(1, 0, 1).x, 22);
     EXPECT_EQ(imf.GetOffset(1, 0, 1).y, 23);
     EXPECT_EQ(imf.GetPriority(0, 0, 1), 0);
@@ -86,7 +86,7 @@ TEST(ImfTest, VersionAndBoundsGates)
     for (const Case& c : cases)
     {
         CImfRes imf;
-        EXPECT_EQ(Load(imf, c.writer), c.loads) << c.what;
+        EXPECT_EQ(ImfLoad(imf, c.writer), c.loads) << c.what;
     }
     const std::vector<uint8_t> bytes = BodyAndHead().Bytes();
     for (size_t cut = 0; cut < bytes.size(); ++cut)

@@ -15,7 +15,7 @@
 namespace
 {
 
-const char* const kScripts = R"lua(
+const char* const kHitSoundScripts = R"lua(
 function ReqWeaponHitWaveName(t)
   if t == 0 then return "_hit_fist_riding.wav" end
   if t == 2 then return "_hit_sword.wav" end
@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         lua.Open();
-        ASSERT_TRUE(lua.RunBuffer(kScripts, static_cast<int>(std::strlen(kScripts))));
+        ASSERT_TRUE(lua.RunBuffer(kHitSoundScripts, static_cast<int>(std::strlen(kHitSoundScripts))));
         table.BuildBodySoundTable();
         table.LoadWeaponHitWaveNames(&lua);
     }
@@ -49,7 +49,7 @@ protected:
 };
 
 // Draws many times and answers the set of results.
-template <class F> std::set<std::string> Draws(F&& draw)
+template <class F> std::set<std::string> HitSoundDraws(F&& draw)
 {
     std::srand(7);
     std::set<std::string> seen;
@@ -127,25 +127,25 @@ TEST_F(HitSounds, WeaponHitChoosesByWeaponTypeAndMount)
     EXPECT_EQ(table.GetWeaponHitWaveName(-2, 0), nullptr);
     EXPECT_EQ(table.GetWeaponHitWaveName(INT_MIN, 0), nullptr);
     // Bare hands on the two mounts with their own sound play entry 0, never a fist.
-    EXPECT_EQ(Draws([&] { return table.GetWeaponHitWaveName(0, 4046); }),
+    EXPECT_EQ(HitSoundDraws([&] { return table.GetWeaponHitWaveName(0, 4046); }),
               std::set<std::string>{"_hit_fist_riding.wav"});
-    EXPECT_EQ(Draws([&] { return table.GetWeaponHitWaveName(0, 4225); }),
+    EXPECT_EQ(HitSoundDraws([&] { return table.GetWeaponHitWaveName(0, 4225); }),
               std::set<std::string>{"_hit_fist_riding.wav"});
     EXPECT_EQ(
-        Draws([&] { return table.GetWeaponHitWaveName(0, 4008); }),
+        HitSoundDraws([&] { return table.GetWeaponHitWaveName(0, 4008); }),
         (std::set<std::string>{"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"}));
-    EXPECT_EQ(Draws([&] { return table.GetWeaponHitWaveName(-1, 4046); }),
+    EXPECT_EQ(HitSoundDraws([&] { return table.GetWeaponHitWaveName(-1, 4046); }),
               (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav",
                                      "_enemy_hit_normal3.wav", "_enemy_hit_normal4.wav"}));
 }
 
 TEST(HitSoundElements, ElementsChooseTheirOwnSounds)
 {
-    EXPECT_EQ(Draws([] { return CHitSoundTable::GetElementHitWaveName(3); }),
+    EXPECT_EQ(HitSoundDraws([] { return CHitSoundTable::GetElementHitWaveName(3); }),
               (std::set<std::string>{"_enemy_hit_fire1.wav", "_enemy_hit_fire2.wav"}));
-    EXPECT_EQ(Draws([] { return CHitSoundTable::GetElementHitWaveName(4); }),
+    EXPECT_EQ(HitSoundDraws([] { return CHitSoundTable::GetElementHitWaveName(4); }),
               (std::set<std::string>{"_enemy_hit_wind1.wav", "_enemy_hit_wind2.wav"}));
-    EXPECT_EQ(Draws([] { return CHitSoundTable::GetElementHitWaveName(0); }),
+    EXPECT_EQ(HitSoundDraws([] { return CHitSoundTable::GetElementHitWaveName(0); }),
               (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav",
                                      "_enemy_hit_normal3.wav", "_enemy_hit_normal4.wav"}));
 }

@@ -12,7 +12,7 @@
 namespace
 {
 
-const char* const kScripts = R"lua(
+const char* const kJobLookScripts = R"lua(
 function ReqAccName(id) if id == 7 then return "_acc7" end return nil end
 function ReqWeaponName(c) if c == 2 then return "_sword" end return nil end
 function ReqPCJobName(id) if id == 4008 then return "Lord Knight" end return "" end
@@ -26,7 +26,7 @@ struct Built
     Built()
     {
         lua.Open();
-        EXPECT_TRUE(lua.RunBuffer(kScripts, static_cast<int>(std::strlen(kScripts))));
+        EXPECT_TRUE(lua.RunBuffer(kJobLookScripts, static_cast<int>(std::strlen(kJobLookScripts))));
         tables.BuildJobSpriteNames(lua);
         tables.BuildJobNames(lua);
         tables.BuildJobWeaponFolders();

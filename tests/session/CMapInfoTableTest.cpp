@@ -35,7 +35,7 @@ std::vector<int> Values(const CMapPropertyMgr& properties, int count)
     return values;
 }
 
-int Parse(const std::string& text, CMapPropertyMgr& properties)
+int MapInfoParse(const std::string& text, CMapPropertyMgr& properties)
 {
     return CMapInfoTable::Parse(text.data(), text.size(), properties);
 }
@@ -45,7 +45,7 @@ int Parse(const std::string& text, CMapPropertyMgr& properties)
 TEST(CMapInfoTable, FullGridFillsEveryTypeAndProperty)
 {
     CMapPropertyMgr properties;
-    EXPECT_EQ(Parse(FullGrid(), properties), 891);
+    EXPECT_EQ(MapInfoParse(FullGrid(), properties), 891);
     EXPECT_EQ(properties.Get(0, 0), 0);
     EXPECT_EQ(properties.Get(7, 15), 7015);
     EXPECT_EQ(properties.Get(32, 26), 32026);
@@ -55,7 +55,7 @@ TEST(CMapInfoTable, FullGridFillsEveryTypeAndProperty)
 TEST(CMapInfoTable, ValuesPastTheLastTypeAreIgnored)
 {
     CMapPropertyMgr properties;
-    EXPECT_EQ(Parse(FullGrid() + "77 78 79\r\n", properties), 891);
+    EXPECT_EQ(MapInfoParse(FullGrid() + "77 78 79\r\n", properties), 891);
     EXPECT_EQ(properties.Find(33, 0), nullptr);
     EXPECT_EQ(properties.Get(32, 26), 32026);
 }
@@ -73,9 +73,9 @@ TEST(CMapInfoTable, LineBreaksDoNotDelimitRows)
     CMapPropertyMgr a;
     CMapPropertyMgr b;
     CMapPropertyMgr grid;
-    EXPECT_EQ(Parse(oneLine + "\r\n", a), 891);
-    EXPECT_EQ(Parse(ragged + "\r\n", b), 891);
-    EXPECT_EQ(Parse(FullGrid(), grid), 891);
+    EXPECT_EQ(MapInfoParse(oneLine + "\r\n", a), 891);
+    EXPECT_EQ(MapInfoParse(ragged + "\r\n", b), 891);
+    EXPECT_EQ(MapInfoParse(FullGrid(), grid), 891);
     EXPECT_EQ(Values(a, 891), Values(grid, 891));
     EXPECT_EQ(Values(b, 891), Values(grid, 891));
 }
@@ -109,7 +109,7 @@ TEST(CMapInfoTable, TokensCommentsAndLineEnds)
     for (const auto& c : cases)
     {
         CMapPropertyMgr properties;
-        EXPECT_EQ(Parse(c.text, properties), static_cast<int>(c.values.size())) << c.name;
+        EXPECT_EQ(MapInfoParse(c.text, properties), static_cast<int>(c.values.size())) << c.name;
         EXPECT_EQ(Values(properties, static_cast<int>(c.values.size())), c.values) << c.name;
         EXPECT_EQ(properties.Find(0, static_cast<int>(c.values.size())), nullptr) << c.name;
     }
@@ -118,7 +118,7 @@ TEST(CMapInfoTable, TokensCommentsAndLineEnds)
 TEST(CMapInfoTable, UnsetPropertiesAnswerZero)
 {
     CMapPropertyMgr properties;
-    Parse("1 2 3\r\n", properties);
+    MapInfoParse("1 2 3\r\n", properties);
     EXPECT_EQ(properties.Get(0, 20), 0);
     EXPECT_EQ(properties.Get(5, 1), 0);
 }

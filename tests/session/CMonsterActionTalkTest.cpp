@@ -25,7 +25,7 @@ private:
     int m_saved;
 };
 
-void Parse(XmlDocument& document, const std::string& text)
+void TalkParse(XmlDocument& document, const std::string& text)
 {
     ASSERT_TRUE(document.Parse(text.data(), text.data() + text.size()));
 }
@@ -83,7 +83,7 @@ TEST(CMonsterActionTalk, SkillMotionsOfScrambledAndPlainTables)
     {
         ServiceType service(serviceType);
         XmlDocument table;
-        Parse(table, SkillTable());
+        TalkParse(table, SkillTable());
         const struct
         {
             const char* monster;
@@ -127,7 +127,7 @@ TEST(CMonsterActionTalk, TalkLinesByKindAndSkill)
 {
     ServiceType service(1);
     XmlDocument table;
-    Parse(table, kTalkTable);
+    TalkParse(table, kTalkTable);
     using Lines = std::vector<std::string>;
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "WOBBIN", 0, 0), (Lines{"one", "two", "three"}));
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 4, 84), (Lines{"half"}));
@@ -147,7 +147,8 @@ TEST(CMonsterActionTalk, LongLinesKeepWholeCharacters)
     std::string line(254, 'a');
     line += "\xB0\xA1"; // a double-byte character across the 255-byte limit
     XmlDocument table;
-    Parse(table, "<enemy_monster_talk_table><orc><dead>" + line + "</dead></orc></enemy_monster_talk_table>");
+    TalkParse(table,
+              "<enemy_monster_talk_table><orc><dead>" + line + "</dead></orc></enemy_monster_talk_table>");
     const auto lines = CMonsterActionTalk::GetTalkLines(table, "orc", 6, 0);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], std::string(254, 'a'));
@@ -157,9 +158,9 @@ TEST(CMonsterActionTalk, TalkLinesOfAScrambledTable)
 {
     ServiceType service(0);
     XmlDocument table;
-    Parse(table, Element("enemy_monster_talk_table",
-                         Element("wobbin", Element("attack", Stored("Hello there")) +
-                                               Element("useskill", Element("84", Stored("Take this"))))));
+    TalkParse(table, Element("enemy_monster_talk_table",
+                             Element("wobbin", Element("attack", Stored("Hello there")) +
+                                                   Element("useskill", Element("84", Stored("Take this"))))));
     using Lines = std::vector<std::string>;
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "WOBBIN", 0, 0), (Lines{"Hello there"}));
     EXPECT_EQ(CMonsterActionTalk::GetTalkLines(table, "wobbin", 2, 84), (Lines{"Take this"}));

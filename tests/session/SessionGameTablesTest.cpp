@@ -34,7 +34,7 @@ public:
     int GetItemWeaponClass(int itemId) override { return itemId == 1101 ? 2 : 0; }
 };
 
-const char* const kScripts = R"lua(
+const char* const kGameTablesScripts = R"lua(
 realWeapon = -1
 function GetRealWeaponId(w) if w == -1 then return realWeapon end return w end
 function ReqWeaponHitWaveName(t) if t == 0 then return "_hit_bare_mount.wav" end if t == 2 then return "_hit_sword.wav" end end
@@ -61,7 +61,8 @@ protected:
     {
         session->m_sessionLua = new CLuaBridge;
         session->m_sessionLua->Open();
-        ASSERT_TRUE(session->m_sessionLua->RunBuffer(kScripts, static_cast<int>(std::strlen(kScripts))));
+        ASSERT_TRUE(session->m_sessionLua->RunBuffer(kGameTablesScripts,
+                                                     static_cast<int>(std::strlen(kGameTablesScripts))));
         session->m_hitSounds.BuildBodySoundTable();
         session->m_hitSounds.LoadWeaponHitWaveNames(session->m_sessionLua);
         session->m_hitSounds.LoadShadowFactors(session->m_sessionLua);
@@ -78,7 +79,7 @@ protected:
     int savedServiceType = 0;
 };
 
-std::set<std::string> Draws(const std::function<const char*()>& draw)
+std::set<std::string> GameTablesDraws(const std::function<const char*()>& draw)
 {
     std::srand(3);
     std::set<std::string> seen;
@@ -106,15 +107,16 @@ TEST_F(SessionGameTables, HitSoundsOfPlayersAndMonsters)
     SetRealWeapon(105);
     EXPECT_EQ(s.GetHitWaveName(1002), nullptr);
     SetRealWeapon(-1);
-    EXPECT_EQ(Draws([&] { return s.GetHitWaveName(1002); }),
-              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav", "_enemy_hit_normal3.wav",
-                                     "_enemy_hit_normal4.wav"}));
+    EXPECT_EQ(GameTablesDraws([&] { return s.GetHitWaveName(1002); }),
+              (std::set<std::string>{"_enemy_hit_normal1.wav", "_enemy_hit_normal2.wav",
+                                     "_enemy_hit_normal3.wav", "_enemy_hit_normal4.wav"}));
 
     // Bare hands: a fist, unless the player is shown on the mount with its own sound.
     SetRealWeapon(0);
     s.m_jobId = 4008;
-    EXPECT_EQ(Draws([&] { return s.GetHitWaveName(1002); }),
-              (std::set<std::string>{"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"}));
+    EXPECT_EQ(
+        GameTablesDraws([&] { return s.GetHitWaveName(1002); }),
+        (std::set<std::string>{"_hit_fist1.wav", "_hit_fist2.wav", "_hit_fist3.wav", "_hit_fist4.wav"}));
     s.m_jobId = 4046;
     EXPECT_STREQ(s.GetHitWaveName(1002), "_hit_bare_mount.wav");
 

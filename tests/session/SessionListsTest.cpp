@@ -13,7 +13,7 @@
 namespace
 {
 
-ITEM_RECORD Item(int index, int id, int amount)
+ITEM_RECORD ListsItem(int index, int id, int amount)
 {
     ITEM_RECORD r;
     r.index = index;
@@ -28,27 +28,27 @@ class SessionLists : public SessionFixture
 
 TEST_F(SessionLists, UnlimitedShopStockStaysUnlimited)
 {
-    session->AppendNpcShopItem(Item(1, 501, -1));
-    session->AddNpcShopItem(Item(1, 501, 5));
+    session->AppendNpcShopItem(ListsItem(1, 501, -1));
+    session->AddNpcShopItem(ListsItem(1, 501, 5));
     EXPECT_EQ(session->GetNpcShopItem(1).count, -1);
-    session->RemoveNpcShopItem(Item(1, 501, 5));
+    session->RemoveNpcShopItem(ListsItem(1, 501, 5));
     EXPECT_EQ(session->GetNpcShopItem(1).count, -1);
-    session->RemoveNpcShopItemById(Item(0, 501, 5));
+    session->RemoveNpcShopItemById(ListsItem(0, 501, 5));
     EXPECT_EQ(session->GetNpcShopItemCount(), 1);
 }
 
 TEST_F(SessionLists, SellListNeverExceedsTheInventory)
 {
     CSessionMgr& s = *session;
-    s.AddInventoryItem(Item(7, 909, 2), false);
-    s.AddSellListItem(Item(7, 909, 3));
+    s.AddInventoryItem(ListsItem(7, 909, 2), false);
+    s.AddSellListItem(ListsItem(7, 909, 3));
     EXPECT_EQ(s.GetSellListCount(), 0);
-    s.AddSellListItem(Item(7, 909, 1));
-    s.AddSellListItem(Item(7, 909, 1));
+    s.AddSellListItem(ListsItem(7, 909, 1));
+    s.AddSellListItem(ListsItem(7, 909, 1));
     EXPECT_EQ(s.GetSellListAmount(7), 2);
-    s.AddSellListItem(Item(7, 909, 2));
+    s.AddSellListItem(ListsItem(7, 909, 2));
     EXPECT_EQ(s.GetSellListAmount(7), 2);
-    s.AddSellListItem(Item(8, 909, 1));
+    s.AddSellListItem(ListsItem(8, 909, 1));
     EXPECT_EQ(s.GetSellListCount(), 1);
     EXPECT_TRUE(s.HasAllSellItems());
 }
@@ -60,21 +60,21 @@ TEST_F(SessionLists, CurrencyTotalsDoNotWrapAt16Bits)
     entry.index = 4;
     entry.idText = "6000";
     s.AddNpcShopEntry(entry, 10, 300);
-    ITEM_RECORD buy = Item(4, 6000, 300);
+    ITEM_RECORD buy = ListsItem(4, 6000, 300);
     buy.hasIndex = 1;
     s.AddBuyListItemByKey(buy);
     EXPECT_EQ(s.GetNpcShopCost(buy), 300);
     EXPECT_EQ(s.GetParaShopTotal(), 90000u);
     EXPECT_EQ(s.GetParaShopTotalById(), 90000u);
     // A buy entry without an offer counts 0.
-    s.AddBuyListItem(Item(0, 7000, 5));
+    s.AddBuyListItem(ListsItem(0, 7000, 5));
     EXPECT_EQ(s.GetParaShopTotalById(), 90000u);
 }
 
 TEST_F(SessionLists, CashShopTabsOutsideTheRangeAreIgnored)
 {
     CSessionMgr& s = *session;
-    s.m_cashShopTabs[10].push_back(Item(0, 12345, 1));
+    s.m_cashShopTabs[10].push_back(ListsItem(0, 12345, 1));
     s.ClearCashShopList(11);
     s.ClearCashShopList(-1);
     EXPECT_EQ(s.GetCashShopItemCount(10), 1);
@@ -94,11 +94,11 @@ TEST_F(SessionLists, StorageDuringPlaybackFollowsTheReplayOption)
         bool ReplayKeepsStorage() override { return keep; }
     } playback;
     session->SetHost(&playback);
-    EXPECT_TRUE(session->AddStorageItem(Item(3, 501, 1), true));
+    EXPECT_TRUE(session->AddStorageItem(ListsItem(3, 501, 1), true));
     EXPECT_EQ(session->GetStorageCount(), 0);
     playback.keep = true;
-    EXPECT_TRUE(session->AddStorageItem(Item(3, 501, 1), true));
-    EXPECT_FALSE(session->AddStorageItem(Item(3, 501, 1), true));
+    EXPECT_TRUE(session->AddStorageItem(ListsItem(3, 501, 1), true));
+    EXPECT_FALSE(session->AddStorageItem(ListsItem(3, 501, 1), true));
     EXPECT_EQ(session->GetStorageItem(3).count, 2);
     session->SetHost(nullptr);
 }
@@ -106,10 +106,10 @@ TEST_F(SessionLists, StorageDuringPlaybackFollowsTheReplayOption)
 TEST_F(SessionLists, StorageAndCartRefreshTheirWindows)
 {
     host.openWindows = {33, 40};
-    EXPECT_TRUE(session->AddStorageItem(Item(3, 501, 2), true));
-    EXPECT_TRUE(session->RemoveStorageItem(Item(3, 501, 2)));
-    EXPECT_FALSE(session->RemoveStorageItem(Item(3, 501, 2)));
-    EXPECT_TRUE(session->AddCartItem(Item(5, 501, 1)));
+    EXPECT_TRUE(session->AddStorageItem(ListsItem(3, 501, 2), true));
+    EXPECT_TRUE(session->RemoveStorageItem(ListsItem(3, 501, 2)));
+    EXPECT_FALSE(session->RemoveStorageItem(ListsItem(3, 501, 2)));
+    EXPECT_TRUE(session->AddCartItem(ListsItem(5, 501, 1)));
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 33 msg 23 0 0 0 0", "win 33 msg 23 0 0 0 0",
                                                      "win 33 msg 23 0 0 0 0", "win 40 msg 23 0 0 0 0"}));
 }
@@ -118,15 +118,15 @@ TEST_F(SessionLists, ShopSetUpRemovalReportsThePosition)
 {
     host.openWindows = {41, 174};
     CSessionMgr& s = *session;
-    EXPECT_TRUE(s.AddShopMakeItem(Item(1, 501, 2), false, true));
-    EXPECT_TRUE(s.AddShopMakeItem(Item(2, 502, 2), false, true));
-    EXPECT_FALSE(s.AddShopMakeItem(Item(2, 502, 1), true, true));
+    EXPECT_TRUE(s.AddShopMakeItem(ListsItem(1, 501, 2), false, true));
+    EXPECT_TRUE(s.AddShopMakeItem(ListsItem(2, 502, 2), false, true));
+    EXPECT_FALSE(s.AddShopMakeItem(ListsItem(2, 502, 1), true, true));
     host.Take();
-    EXPECT_TRUE(s.RemoveShopMakeItem(Item(2, 502, 1), false));
+    EXPECT_TRUE(s.RemoveShopMakeItem(ListsItem(2, 502, 1), false));
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 41 msg 23 0 0 0 0"}));
-    EXPECT_TRUE(s.RemoveShopMakeItem(Item(2, 502, 1), false));
+    EXPECT_TRUE(s.RemoveShopMakeItem(ListsItem(2, 502, 1), false));
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 41 msg 23 2 0 0 0"}));
-    EXPECT_FALSE(s.RemoveShopMakeItem(Item(9, 502, 1), true));
+    EXPECT_FALSE(s.RemoveShopMakeItem(ListsItem(9, 502, 1), true));
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 174 msg 23 0 0 0 0"}));
 }
 
@@ -134,18 +134,18 @@ TEST_F(SessionLists, MirrorListKeepsOnlyPricedUnswappedItems)
 {
     CSessionMgr& s = *session;
     s.m_mirrorItemIds = {501, 502, 503};
-    s.AddInventoryItem(Item(1, 501, 5), false);
-    s.AddInventoryItem(Item(2, 502, 5), false);
-    s.AddInventoryItem(Item(3, 503, 5), false);
-    s.AddInventoryItem(Item(4, 504, 5), false);
-    ITEM_RECORD priced = Item(0, 501, 1);
+    s.AddInventoryItem(ListsItem(1, 501, 5), false);
+    s.AddInventoryItem(ListsItem(2, 502, 5), false);
+    s.AddInventoryItem(ListsItem(3, 503, 5), false);
+    s.AddInventoryItem(ListsItem(4, 504, 5), false);
+    ITEM_RECORD priced = ListsItem(0, 501, 1);
     priced.basePrice = 70;
-    ITEM_RECORD unpriced = Item(0, 502, 1);
+    ITEM_RECORD unpriced = ListsItem(0, 502, 1);
     unpriced.basePrice = -1;
-    ITEM_RECORD swapped = Item(0, 503, 1);
+    ITEM_RECORD swapped = ListsItem(0, 503, 1);
     swapped.basePrice = 10;
     s.m_merchantShopItems = {priced, unpriced, swapped};
-    s.m_swapEquipment[2] = Item(3, 503, 1);
+    s.m_swapEquipment[2] = ListsItem(3, 503, 1);
     s.BuildShopMirrorList();
     ASSERT_EQ(s.m_mirrorItems.size(), 1u);
     EXPECT_EQ(s.m_mirrorItems.front().index, 1);

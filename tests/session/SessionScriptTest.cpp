@@ -11,7 +11,7 @@
 namespace
 {
 
-ITEM_RECORD Item(int index, int id, int amount, int type = 3, int location = 0)
+ITEM_RECORD ScriptItem(int index, int id, int amount, int type = 3, int location = 0)
 {
     ITEM_RECORD r;
     r.index = index;
@@ -24,7 +24,7 @@ ITEM_RECORD Item(int index, int id, int amount, int type = 3, int location = 0)
     return r;
 }
 
-PARTY_MEMBER Member(int aid, int cid, const std::string& name, const std::string& map = "varnholt.gat")
+PARTY_MEMBER ScriptMember(int aid, int cid, const std::string& name, const std::string& map = "varnholt.gat")
 {
     PARTY_MEMBER m;
     m.accountId = aid;
@@ -50,10 +50,10 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
     CSessionMgr& s = *session;
 
     // Item list: a stack of potions, a two-handed sword, a costume hat.
-    s.AddInventoryItem(Item(2, 501, 10, 0), false);
-    s.AddInventoryItem(Item(2, 501, 5, 0), true);
-    s.AddInventoryItem(Item(3, 1116, 1, 4), false);
-    s.AddInventoryItem(Item(4, 19500, 1, 4), false);
+    s.AddInventoryItem(ScriptItem(2, 501, 10, 0), false);
+    s.AddInventoryItem(ScriptItem(2, 501, 5, 0), true);
+    s.AddInventoryItem(ScriptItem(3, 1116, 1, 4), false);
+    s.AddInventoryItem(ScriptItem(4, 19500, 1, 4), false);
     EXPECT_EQ(s.GetInventoryCount(), 3);
     EXPECT_EQ(s.GetInventoryItem(2).count, 15);
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"items"}));
@@ -99,10 +99,10 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
                            }));
 
     // Trade: offer 4 potions, the partner offers one item and money.
-    EXPECT_TRUE(s.AddOwnExchangeItem(Item(2, 501, 4, 0)));
+    EXPECT_TRUE(s.AddOwnExchangeItem(ScriptItem(2, 501, 4, 0)));
     EXPECT_EQ(s.GetInventoryItem(2).count, 11);
     EXPECT_EQ(s.GetExchangeItem(0).count, 4);
-    s.AddExchangeItem(Item(77, 909, 3));
+    s.AddExchangeItem(ScriptItem(77, 909, 3));
     s.SetExchangeOtherMoney(1500);
     EXPECT_EQ(s.GetExchangeOtherItem(0).index, 77);
     EXPECT_EQ(s.m_exchangeOtherMoney, 1500);
@@ -117,7 +117,7 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
     EXPECT_EQ(s.GetExchangeOtherItem(-1).index, 0);
 
     // Mail: attach 5 potions, get 3 back, then the remaining 2.
-    s.AddMailAttachItem(Item(2, 501, 5, 0));
+    s.AddMailAttachItem(ScriptItem(2, 501, 5, 0));
     s.RemoveInventoryItem(2, 5);
     EXPECT_EQ(s.GetInventoryItem(2).count, 6);
     host.Take();
@@ -133,8 +133,8 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
     // Party: two members; the world allows markers and member 200 is in view.
     host.partyMarks = true;
     host.actorEffects[200] = {};
-    s.AddPartyMember(Member(100, 1, "Anna", "dunmar.gat"));
-    s.AddPartyMember(Member(200, 2, "Bert"));
+    s.AddPartyMember(ScriptMember(100, 1, "Anna", "dunmar.gat"));
+    s.AddPartyMember(ScriptMember(200, 2, "Bert"));
     EXPECT_EQ(s.GetPartyMemberCount(), 2);
     EXPECT_EQ(s.GetPartyMember(100).mapName, "dunmar.rsw");
     EXPECT_EQ(s.GetPartyMemberAt(1).color, 0xFF007878u);
@@ -144,9 +144,9 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"actor 200 109 160"}));
 
     // Friends: add, update in place, log in and out.
-    s.AddFriend(Member(300, 30, "Cleo"));
-    s.AddFriend(Member(301, 31, "Dana"));
-    PARTY_MEMBER cleo = Member(300, 30, "Cleo", "lowen.gat");
+    s.AddFriend(ScriptMember(300, 30, "Cleo"));
+    s.AddFriend(ScriptMember(301, 31, "Dana"));
+    PARTY_MEMBER cleo = ScriptMember(300, 30, "Cleo", "lowen.gat");
     cleo.state = 1;
     s.AddFriend(cleo);
     EXPECT_EQ(s.GetFriendCount(), 2);
@@ -166,7 +166,7 @@ TEST_F(SessionScript, InventoryEquipTradeMailPartyAndFriends)
 TEST_F(SessionScript, UnequipReturnsTheItemOnceAndClearsEverySlotOfTheLocation)
 {
     CSessionMgr& s = *session;
-    s.EquipItem(Item(9, 1116, 1, 4, 34));
+    s.EquipItem(ScriptItem(9, 1116, 1, 4, 34));
     host.Take();
     ASSERT_TRUE(s.UnequipItem(34, 9));
     EXPECT_EQ(s.GetInventoryItem(9).count, 1);
@@ -184,8 +184,8 @@ TEST_F(SessionScript, UnequipReturnsTheItemOnceAndClearsEverySlotOfTheLocation)
 TEST_F(SessionScript, AmmunitionHasNoSlotButKeepsItsStatusIcon)
 {
     CSessionMgr& s = *session;
-    s.AddInventoryItem(Item(12, 1750, 100, 10), false);
-    ASSERT_TRUE(s.EquipItem(Item(12, 1750, 100, 10, 0x8000)));
+    s.AddInventoryItem(ScriptItem(12, 1750, 100, 10), false);
+    ASSERT_TRUE(s.EquipItem(ScriptItem(12, 1750, 100, 10, 0x8000)));
     for (const ITEM_RECORD& e : s.m_equipment)
         EXPECT_EQ(e.count, 0);
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 10 msg 106 570 0 0 0", "update"}));
@@ -202,7 +202,7 @@ TEST_F(SessionScript, ListsOutsideTheGameModeSendNoActorOrWindowTraffic)
     host.gameMode = false;
     host.openWindows.clear();
     host.actorEffects[200] = {160};
-    session->AddPartyMember(Member(200, 2, "Bert"));
+    session->AddPartyMember(ScriptMember(200, 2, "Bert"));
     session->ClearParty();
     session->RemovePartyMemberByName("Bert");
     session->SetHp(5);

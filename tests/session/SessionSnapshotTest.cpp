@@ -96,7 +96,7 @@ public:
     void SendPlayerActorMsg(int msg) override { calls.push_back("actor " + std::to_string(msg)); }
 };
 
-ITEM_RECORD Item(int index, int id, int amount, const std::string& name = std::string())
+ITEM_RECORD SnapshotItem(int index, int id, int amount, const std::string& name = std::string())
 {
     ITEM_RECORD r;
     r.index = index;
@@ -115,7 +115,7 @@ ITEM_RECORD Item(int index, int id, int amount, const std::string& name = std::s
     return r;
 }
 
-PARTY_MEMBER Member(int accountId, const std::string& name, const std::string& map)
+PARTY_MEMBER SnapshotMember(int accountId, const std::string& name, const std::string& map)
 {
     PARTY_MEMBER m;
     m.flags = 1;
@@ -192,17 +192,17 @@ void FillSession(CSessionMgr& s)
     s.m_partyShared = 9;
     s.m_partyText = "leader";
     s.m_partyName = "Party";
-    s.m_partyMembers = {Member(10, "Ann", "varnholt.rsw"), Member(11, "Bob", "")};
-    s.m_friends = {Member(20, "Cid", "dunmar.rsw")};
+    s.m_partyMembers = {SnapshotMember(10, "Ann", "varnholt.rsw"), SnapshotMember(11, "Bob", "")};
+    s.m_friends = {SnapshotMember(20, "Cid", "dunmar.rsw")};
 
     s.m_exchangeMoney = 500;
     s.m_exchangeOtherMoney = 600;
-    s.m_inventory = {Item(2, 501, 5, "Potion"), Item(3, 1201, 1)};
-    s.m_storage = {Item(40, 909, 99)};
-    s.m_sentPurchaseList = {Item(7, 512, 2)};
-    s.m_equipment[0] = Item(5, 2301, 1);
-    s.m_equipment[9] = Item(6, 2101, 1);
-    s.m_exchangeOtherItems[4] = Item(8, 607, 3);
+    s.m_inventory = {SnapshotItem(2, 501, 5, "Potion"), SnapshotItem(3, 1201, 1)};
+    s.m_storage = {SnapshotItem(40, 909, 99)};
+    s.m_sentPurchaseList = {SnapshotItem(7, 512, 2)};
+    s.m_equipment[0] = SnapshotItem(5, 2301, 1);
+    s.m_equipment[9] = SnapshotItem(6, 2101, 1);
+    s.m_exchangeOtherItems[4] = SnapshotItem(8, 607, 3);
 
     s.m_homunId = 300;
     s.m_homunName = "Lif";
@@ -468,7 +468,7 @@ TEST_F(SessionSnapshot, RefusesDamagedGroupsWithoutChangingAnything)
 TEST_F(SessionSnapshot, DamagedListRecordLeavesItsListAndReadsTheRest)
 {
     Bytes good;
-    Member(10, "Ann", "").WriteSnapshot(good);
+    SnapshotMember(10, "Ann", "").WriteSnapshot(good);
     Bytes bad = good;
     bad[0] = 0; // the second group does not start with its begin tag
     Bytes members = good;
@@ -487,7 +487,7 @@ TEST_F(SessionSnapshot, DamagedListRecordLeavesItsListAndReadsTheRest)
 TEST_F(SessionSnapshot, ListRecordsAreCappedAndArraysFillAtMostTenSlots)
 {
     Bytes one;
-    Item(1, 501, 1).WriteSnapshot(one);
+    SnapshotItem(1, 501, 1).WriteSnapshot(one);
     Bytes many;
     for (size_t i = 0; i < CSessionMgr::kMaxSnapshotListItems + 1; ++i)
         many.insert(many.end(), one.begin(), one.end());

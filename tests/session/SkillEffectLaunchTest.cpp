@@ -16,7 +16,7 @@
 namespace
 {
 
-using Lines = std::vector<std::string>;
+using LaunchLines = std::vector<std::string>;
 
 // A session host whose game-mode messages land in the effect host's call list, so one
 // list shows the order of sounds, effects and camera shakes.
@@ -114,9 +114,9 @@ TEST_F(SkillEffects, CasterEffectsFollowTheDataFilesInOrder)
     UseDataScripts();
     fx.registered = {901};
     EXPECT_TRUE(session->LaunchSkillEffectInfo(5001, C(), T()));
-    EXPECT_EQ(fx.Take(), (Lines{"wave effect\\cast.wav", "effect 100 900", "aim 900 (40,-3,60)",
-                                "managed 901 owner 100 at (10,0,20) target 200 param -1", "effect 100 902",
-                                "aim 902 (40,-3,60)"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave effect\\cast.wav", "effect 100 900", "aim 900 (40,-3,60)",
+                                      "managed 901 owner 100 at (10,0,20) target 200 param -1",
+                                      "effect 100 902", "aim 902 (40,-3,60)"}));
 }
 
 TEST_F(SkillEffects, CasterEffectsWithoutCasterOrOnThemselves)
@@ -127,15 +127,15 @@ TEST_F(SkillEffects, CasterEffectsWithoutCasterOrOnThemselves)
     // launcher effects need an actor and are skipped.
     EXPECT_TRUE(session->LaunchSkillEffectInfo(5001, nullptr, T()));
     EXPECT_EQ(fx.Take(),
-              (Lines{"wave effect\\cast.wav", "managed 901 owner 0 at (0,0,0) target 200 param -1"}));
+              (LaunchLines{"wave effect\\cast.wav", "managed 901 owner 0 at (0,0,0) target 200 param -1"}));
     // A skill on oneself names no target.
     EXPECT_TRUE(session->LaunchSkillEffectInfo(5001, C(), C()));
-    Lines calls = fx.Take();
+    LaunchLines calls = fx.Take();
     EXPECT_EQ(calls[2], "aim 900 (10,0,20)");
     EXPECT_EQ(calls[3], "managed 901 owner 100 at (10,0,20) target 0 param -1");
     // Without a target the launcher effect is not aimed.
     EXPECT_TRUE(session->LaunchSkillEffectInfo(5002, C(), nullptr));
-    EXPECT_EQ(fx.Take(), (Lines{"effect 100 905"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"effect 100 905"}));
 }
 
 TEST_F(SkillEffects, LauncherEffectThatCannotBeMadeGetsNoMessage)
@@ -143,8 +143,8 @@ TEST_F(SkillEffects, LauncherEffectThatCannotBeMadeGetsNoMessage)
     UseDataScripts();
     fx.refused = {900};
     EXPECT_TRUE(session->LaunchSkillEffectInfo(5001, C(), T()));
-    EXPECT_EQ(fx.Take(), (Lines{"wave effect\\cast.wav", "effect 100 900", "effect 100 901",
-                                "aim 901 (40,-3,60)", "effect 100 902", "aim 902 (40,-3,60)"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave effect\\cast.wav", "effect 100 900", "effect 100 901",
+                                      "aim 901 (40,-3,60)", "effect 100 902", "aim 902 (40,-3,60)"}));
 }
 
 TEST_F(SkillEffects, FailingQueriesKeepTheirPresets)
@@ -161,10 +161,10 @@ TEST_F(SkillEffects, FailingQueriesKeepTheirPresets)
     // A described skill whose count cannot be read: the caster side fails after its
     // sound, the target and ground sides count as handled.
     EXPECT_FALSE(session->LaunchSkillEffectInfo(5003, C(), T()));
-    EXPECT_EQ(fx.Take(), (Lines{"wave effect\\broken.wav"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave effect\\broken.wav"}));
     EXPECT_TRUE(session->LaunchSkillTargetEffectInfo(5003, T()));
     EXPECT_TRUE(session->LaunchSkillGroundEffectInfo(5003, 1, 2, 3));
-    EXPECT_EQ(fx.Take(), (Lines{"wave effect\\broken.wav"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave effect\\broken.wav"}));
     EXPECT_EQ(session->GetLuaBeginEffectId(5001), 930);
     EXPECT_EQ(session->GetLuaBeginEffectId(5002), -1);
 }
@@ -181,8 +181,8 @@ TEST_F(SkillEffects, TargetEffectsOfTheDataFilesReplaceTheBuiltInRow)
     UseDataScripts();
     fx.registered = {911};
     Hit(5001, 3);
-    EXPECT_EQ(fx.Take(), (Lines{"wave hit.wav", "effect 200 910",
-                                "managed 911 owner 200 at (40,-3,60) target 0 param -1"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"wave hit.wav", "effect 200 910",
+                                      "managed 911 owner 200 at (40,-3,60) target 0 param -1"}));
     // Skill 14 has a built-in row, but the data files describe it with no effects.
     Hit(14, 3);
     EXPECT_TRUE(fx.Take().empty());
@@ -201,13 +201,14 @@ TEST_F(SkillEffects, GroundEffectsStartAtThePosition)
     fx.registered = {920};
     fx.durations[921] = 45;
     EXPECT_TRUE(session->LaunchSkillGroundEffectInfo(5001, 1.5f, 2, 3));
-    EXPECT_EQ(fx.Take(), (Lines{"wave effect\\cast.wav", "managed 920 owner 0 at (1.5,2,3) target 0 param -1",
-                                "spawn 921 at (1.5,2,3) for 55 0"}));
+    EXPECT_EQ(fx.Take(),
+              (LaunchLines{"wave effect\\cast.wav", "managed 920 owner 0 at (1.5,2,3) target 0 param -1",
+                           "spawn 921 at (1.5,2,3) for 55 0"}));
     // A launcher object lives in the game mode's world.
     mode.gameMode = false;
     EXPECT_TRUE(session->LaunchSkillGroundEffectInfo(5001, 1.5f, 2, 3));
     EXPECT_EQ(fx.Take(),
-              (Lines{"wave effect\\cast.wav", "managed 920 owner 0 at (1.5,2,3) target 0 param -1"}));
+              (LaunchLines{"wave effect\\cast.wav", "managed 920 owner 0 at (1.5,2,3) target 0 param -1"}));
     EXPECT_FALSE(session->LaunchSkillGroundEffectInfo(6, 0, 0, 0));
 }
 
@@ -232,7 +233,7 @@ struct RowCase
     int skillId;
     int hitCount;
     bool minEffect;
-    Lines calls;
+    LaunchLines calls;
 };
 
 TEST_F(SkillEffects, BuiltInRowsLaunchTheirEffectsAndSounds)
@@ -339,11 +340,11 @@ TEST_F(SkillEffects, ArrowVolleyCoversTheCellsAroundTheTarget)
 {
     Hit(47);
     // The target stands in cell (4, 6); cells are 10 wide and the ground rises with x.
-    EXPECT_EQ(fx.Take(), (Lines{"arrow (10,0,20) (40,-3,60) 18", "arrow (10,0,20) (55,0.55,65) 18",
-                                "arrow (10,0,20) (55,0.55,75) 18", "arrow (10,0,20) (55,0.55,55) 18",
-                                "arrow (10,0,20) (35,0.35,65) 18", "arrow (10,0,20) (35,0.35,75) 18",
-                                "arrow (10,0,20) (35,0.35,55) 18", "arrow (10,0,20) (45,0.45,75) 18",
-                                "arrow (10,0,20) (45,0.45,55) 18"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"arrow (10,0,20) (40,-3,60) 18", "arrow (10,0,20) (55,0.55,65) 18",
+                                      "arrow (10,0,20) (55,0.55,75) 18", "arrow (10,0,20) (55,0.55,55) 18",
+                                      "arrow (10,0,20) (35,0.35,65) 18", "arrow (10,0,20) (35,0.35,75) 18",
+                                      "arrow (10,0,20) (35,0.35,55) 18", "arrow (10,0,20) (45,0.45,75) 18",
+                                      "arrow (10,0,20) (45,0.45,55) 18"}));
 }
 
 TEST_F(SkillEffects, DirectionVariantFollowsCameraPlusFacing)
@@ -361,9 +362,9 @@ TEST_F(SkillEffects, DirectionVariantFollowsCameraPlusFacing)
         fx.cameraAngle = a.camera;
         caster.facing = a.facing;
         Hit(2236);
-        EXPECT_EQ(fx.Take(),
-                  (Lines{"managed 1650 owner 200 at (0,0,0) target 0 param -1",
-                         "managed " + std::to_string(a.effect) + " owner 100 at (0,0,0) target 0 param -1"}))
+        EXPECT_EQ(fx.Take(), (LaunchLines{"managed 1650 owner 200 at (0,0,0) target 0 param -1",
+                                          "managed " + std::to_string(a.effect) +
+                                              " owner 100 at (0,0,0) target 0 param -1"}))
             << a.camera << " + " << a.facing;
     }
 }
@@ -371,15 +372,15 @@ TEST_F(SkillEffects, DirectionVariantFollowsCameraPlusFacing)
 TEST_F(SkillEffects, RowsSkipEffectsTheActorAlreadyCarries)
 {
     Hit(2320);
-    EXPECT_EQ(fx.Take(), (Lines{"effect 100 886", "effect 100 890", "wave effect\\LG_MOONSLASHER.wav",
-                                "effect 100 58", "effect 100 885"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"effect 100 886", "effect 100 890", "wave effect\\LG_MOONSLASHER.wav",
+                                      "effect 100 58", "effect 100 885"}));
     Hit(2320); // the caster carries 890 now
-    EXPECT_EQ(fx.Take(), (Lines{"effect 100 58", "effect 100 885"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"effect 100 58", "effect 100 885"}));
 
     Hit(8435);
-    EXPECT_EQ(fx.Take(), (Lines{"effect 200 466", "effect 200 460"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"effect 200 466", "effect 200 460"}));
     Hit(8435);
-    EXPECT_EQ(fx.Take(), (Lines{"effect 200 466"}));
+    EXPECT_EQ(fx.Take(), (LaunchLines{"effect 200 466"}));
 }
 
 TEST_F(SkillEffects, EveryKeyRunsAndOtherIdsDoNothing)
@@ -389,7 +390,7 @@ TEST_F(SkillEffects, EveryKeyRunsAndOtherIdsDoNothing)
     for (int id = -2; id < 9000; ++id)
     {
         Hit(id, 36);
-        const Lines calls = fx.Take();
+        const LaunchLines calls = fx.Take();
         if (!CSkillTargetEffectTable::HasKey(id))
         {
             EXPECT_TRUE(calls.empty()) << id;

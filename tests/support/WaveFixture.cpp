@@ -6,13 +6,13 @@ namespace testsupport
 namespace
 {
 
-void Put32(std::vector<uint8_t>& out, uint32_t v)
+void WavePut32(std::vector<uint8_t>& out, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
         out.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void Put16(std::vector<uint8_t>& out, uint16_t v)
+void WavePut16(std::vector<uint8_t>& out, uint16_t v)
 {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
@@ -30,20 +30,20 @@ std::vector<uint8_t> MakeWave(int rate, int channels, int frames, int16_t value)
     const uint32_t dataSize = static_cast<uint32_t>(frames * channels * 2);
     std::vector<uint8_t> out;
     PutTag(out, "RIFF");
-    Put32(out, 36 + dataSize);
+    WavePut32(out, 36 + dataSize);
     PutTag(out, "WAVE");
     PutTag(out, "fmt ");
-    Put32(out, 16);
-    Put16(out, 1);
-    Put16(out, static_cast<uint16_t>(channels));
-    Put32(out, static_cast<uint32_t>(rate));
-    Put32(out, static_cast<uint32_t>(rate * channels * 2));
-    Put16(out, static_cast<uint16_t>(channels * 2));
-    Put16(out, 16);
+    WavePut32(out, 16);
+    WavePut16(out, 1);
+    WavePut16(out, static_cast<uint16_t>(channels));
+    WavePut32(out, static_cast<uint32_t>(rate));
+    WavePut32(out, static_cast<uint32_t>(rate * channels * 2));
+    WavePut16(out, static_cast<uint16_t>(channels * 2));
+    WavePut16(out, 16);
     PutTag(out, "data");
-    Put32(out, dataSize);
+    WavePut32(out, dataSize);
     for (int i = 0; i < frames * channels; ++i)
-        Put16(out, static_cast<uint16_t>(value));
+        WavePut16(out, static_cast<uint16_t>(value));
     return out;
 }
 

@@ -8,16 +8,16 @@ namespace testsupport
 namespace
 {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v)
+void ZipPut16(std::vector<uint8_t>& out, uint32_t v)
 {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v)
+void ZipPut32(std::vector<uint8_t>& out, uint32_t v)
 {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
+    ZipPut16(out, v & 0xFFFF);
+    ZipPut16(out, v >> 16);
 }
 
 std::string Deflate(const std::string& in)
@@ -65,16 +65,16 @@ std::vector<uint8_t> ZipFixture::Bytes() const
     for (const Entry& e : m_entries)
     {
         offsets.push_back(static_cast<uint32_t>(out.size()));
-        Put32(out, 0x04034b50);
-        Put16(out, 20);
-        Put16(out, 0);
-        Put16(out, e.method);
-        Put32(out, 0);
-        Put32(out, e.crc);
-        Put32(out, static_cast<uint32_t>(e.data.size()));
-        Put32(out, e.size);
-        Put16(out, static_cast<uint32_t>(e.name.size()));
-        Put16(out, 0);
+        ZipPut32(out, 0x04034b50);
+        ZipPut16(out, 20);
+        ZipPut16(out, 0);
+        ZipPut16(out, e.method);
+        ZipPut32(out, 0);
+        ZipPut32(out, e.crc);
+        ZipPut32(out, static_cast<uint32_t>(e.data.size()));
+        ZipPut32(out, e.size);
+        ZipPut16(out, static_cast<uint32_t>(e.name.size()));
+        ZipPut16(out, 0);
         out.insert(out.end(), e.name.begin(), e.name.end());
         out.insert(out.end(), e.data.begin(), e.data.end());
     }
@@ -82,33 +82,33 @@ std::vector<uint8_t> ZipFixture::Bytes() const
     for (size_t i = 0; i < m_entries.size(); ++i)
     {
         const Entry& e = m_entries[i];
-        Put32(out, 0x02014b50);
-        Put16(out, (3u << 8) | 20); // made on Unix
-        Put16(out, 20);
-        Put16(out, 0);
-        Put16(out, e.method);
-        Put32(out, 0);
-        Put32(out, e.crc);
-        Put32(out, static_cast<uint32_t>(e.data.size()));
-        Put32(out, e.size);
-        Put16(out, static_cast<uint32_t>(e.name.size()));
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, 0);
-        Put32(out, e.attributes);
-        Put32(out, offsets[i]);
+        ZipPut32(out, 0x02014b50);
+        ZipPut16(out, (3u << 8) | 20); // made on Unix
+        ZipPut16(out, 20);
+        ZipPut16(out, 0);
+        ZipPut16(out, e.method);
+        ZipPut32(out, 0);
+        ZipPut32(out, e.crc);
+        ZipPut32(out, static_cast<uint32_t>(e.data.size()));
+        ZipPut32(out, e.size);
+        ZipPut16(out, static_cast<uint32_t>(e.name.size()));
+        ZipPut16(out, 0);
+        ZipPut16(out, 0);
+        ZipPut16(out, 0);
+        ZipPut16(out, 0);
+        ZipPut32(out, e.attributes);
+        ZipPut32(out, offsets[i]);
         out.insert(out.end(), e.name.begin(), e.name.end());
     }
     const uint32_t dirSize = static_cast<uint32_t>(out.size()) - dirStart;
-    Put32(out, 0x06054b50);
-    Put16(out, 0);
-    Put16(out, 0);
-    Put16(out, static_cast<uint32_t>(m_entries.size()));
-    Put16(out, static_cast<uint32_t>(m_entries.size()));
-    Put32(out, dirSize);
-    Put32(out, dirStart);
-    Put16(out, 0);
+    ZipPut32(out, 0x06054b50);
+    ZipPut16(out, 0);
+    ZipPut16(out, 0);
+    ZipPut16(out, static_cast<uint32_t>(m_entries.size()));
+    ZipPut16(out, static_cast<uint32_t>(m_entries.size()));
+    ZipPut32(out, dirSize);
+    ZipPut32(out, dirStart);
+    ZipPut16(out, 0);
     return out;
 }
 

@@ -17,8 +17,8 @@
 namespace
 {
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 600;
+constexpr int kScreenshotWidth = 800;
+constexpr int kScreenshotHeight = 600;
 
 bool Near(const ScreenRgb& c, int r, int g, int b)
 {
@@ -65,13 +65,13 @@ bool ShowsPlaceholder(const ScreenImage& s, std::string& why)
 TEST(ClientScreenshotTest, TheClientShowsAPlaceholderWindowWithItsNameInItsWindow)
 {
     ScopedTempFolder fb;
-    VirtualDisplay display(fb.Path(), kWidth, kHeight);
+    VirtualDisplay display(fb.Path(), kScreenshotWidth, kScreenshotHeight);
     if (display.Name().empty())
         GTEST_SKIP() << "no virtual X server here";
 
     DPakFixture pak;
     ClientOnDisplay::AddClientInfo(pak);
-    ClientOnDisplay client(display, pak, kWidth, kHeight);
+    ClientOnDisplay client(display, pak, kScreenshotWidth, kScreenshotHeight);
     ASSERT_TRUE(client.Started());
 
     ScreenImage screen;

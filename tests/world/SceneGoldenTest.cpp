@@ -20,7 +20,7 @@
 namespace
 {
 
-std::string GoldenPath(const char* name)
+std::string SceneGoldenPath(const char* name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
 }
@@ -83,13 +83,13 @@ TEST(SceneGolden, TheSmallMapOnBothBackEnds)
         scene::SceneImages images;
         SmallMapScene map;
         map.Draw(*rig.renderer);
-        ExpectMatchesGolden(rig.window, GoldenPath("map.png"));
+        ExpectMatchesGolden(rig.window, SceneGoldenPath("map.png"));
 
         // Shading off: the ground without its light maps.
         CWeatherMgr::SetShadingOff(true);
         map.Draw(*rig.renderer);
         CWeatherMgr::SetShadingOff(false);
-        ExpectMatchesGolden(rig.window, GoldenPath("map_shading_off.png"));
+        ExpectMatchesGolden(rig.window, SceneGoldenPath("map_shading_off.png"));
 
         // A ray from the camera past the box marks it as hiding: it draws translucent.
         Ray ray;
@@ -98,7 +98,7 @@ TEST(SceneGolden, TheSmallMapOnBothBackEnds)
         map.world.MarkOccluders(ray, 1000.0f, false);
         ASSERT_TRUE(map.box->IsHiding());
         map.Draw(*rig.renderer);
-        ExpectMatchesGolden(rig.window, GoldenPath("map_hiding.png"));
+        ExpectMatchesGolden(rig.window, SceneGoldenPath("map_hiding.png"));
     }
 }
 

@@ -36,7 +36,7 @@
 namespace
 {
 
-std::string GoldenPath(const char* name)
+std::string WorldLoadGoldenPath(const char* name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
 }
@@ -360,7 +360,7 @@ TEST(WorldLoadPicture, ALoadedMapThroughTheCameraMatchesItsPictures)
         ASSERT_TRUE(r.DrawScene());
         r.Flip(false);
         world.OnFrameFlushed();
-        ExpectMatchesGolden(picture.window, GoldenPath(golden));
+        ExpectMatchesGolden(picture.window, WorldLoadGoldenPath(golden));
     }
     world.Unload();
     CWeatherMgr::Reset();

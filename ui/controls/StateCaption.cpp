@@ -6,7 +6,7 @@ namespace
 {
 
 constexpr uint32_t kBlack = 0x000000;
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kCaptionWhite = 0xFFFFFF;
 constexpr uint32_t kLight = 0xD7D7D7;
 constexpr uint32_t kOverLight = 0xC7A796;
 constexpr uint32_t kDisabledLight = 0xE2E2E2;
@@ -30,7 +30,7 @@ bool Passes(int look, Pass& light, Pass& dark, uint32_t darkColour)
         light = {kOverLight, 1, 1}, dark = {darkColour, 0, 0};
         return true;
     case 2:
-        light = {kWhite, 0, 0}, dark = {darkColour, 1, 1};
+        light = {kCaptionWhite, 0, 0}, dark = {darkColour, 1, 1};
         return true;
     case 3:
         light = {kDisabledLight, 0, 0}, dark = {darkColour, 1, 1};

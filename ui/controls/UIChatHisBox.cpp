@@ -17,10 +17,10 @@ constexpr uint32_t kLinkCaptionColour = 0x0082F2E1;
 constexpr int kWrapMargin = 16;
 constexpr size_t kReflowLimit = 23;
 
-const std::string kItemOpen = "<ITEML>";
-const std::string kItemClose = "</ITEML>";
-const std::string kNaviOpen = "<NAVIL>";
-const std::string kNaviClose = "</NAVIL>";
+const std::string kChatHisItemOpen = "<ITEML>";
+const std::string kChatHisItemClose = "</ITEML>";
+const std::string kChatHisNaviOpen = "<NAVIL>";
+const std::string kChatHisNaviClose = "</NAVIL>";
 
 bool HasLink(const std::string& text)
 {
@@ -29,7 +29,8 @@ bool HasLink(const std::string& text)
 
 bool HasItemLink(const std::string& text)
 {
-    return text.find(kItemOpen) != std::string::npos || text.find(kItemClose) != std::string::npos;
+    return text.find(kChatHisItemOpen) != std::string::npos ||
+           text.find(kChatHisItemClose) != std::string::npos;
 }
 
 template <typename T> void DropFront(std::vector<T>& v, size_t n)
@@ -201,7 +202,7 @@ void UIChatHisBox::Rewrap()
     {
         const char* tag = i < tags.size() ? tags[i].c_str() : nullptr;
         const uint32_t colour = i < colours.size() ? colours[i] : 0;
-        if (texts[i].find(kItemOpen) != std::string::npos)
+        if (texts[i].find(kChatHisItemOpen) != std::string::npos)
             AddLine(texts[i].c_str(), colour, tag);
         else
             AddText(texts[i].c_str(), colour, tag);
@@ -321,12 +322,12 @@ std::string UIChatHisBox::BuildNaviLinkLine(const std::string& line, std::string
             rest = rest.substr(at + line.size());
         return line;
     }
-    const size_t open = rest.find(kNaviOpen);
-    const size_t close = open == std::string::npos ? std::string::npos : rest.find(kNaviClose, open);
+    const size_t open = rest.find(kChatHisNaviOpen);
+    const size_t close = open == std::string::npos ? std::string::npos : rest.find(kChatHisNaviClose, open);
     if (close == std::string::npos)
         return line;
     std::string out = rest.substr(0, open);
-    const size_t tagEnd = close + kNaviClose.size();
+    const size_t tagEnd = close + kChatHisNaviClose.size();
     const std::string tag = rest.substr(open, tagEnd - open);
     const std::string display = g_tagMgr ? g_tagMgr->NaviLinkDisplayText(tag, false) : tag;
     std::string cut;
@@ -377,7 +378,7 @@ void UIChatHisBox::AddNaviLinkLine(const std::string& text, uint32_t colour)
 
 void UIChatHisBox::AddItemLinkLine(const std::string& text, uint32_t colour)
 {
-    if (text.find(kItemOpen) == std::string::npos || text.find(kItemClose) == std::string::npos)
+    if (text.find(kChatHisItemOpen) == std::string::npos || text.find(kChatHisItemClose) == std::string::npos)
     {
         AddItem(text.c_str());
         return;

@@ -26,12 +26,12 @@ constexpr int kTooltipX = 10;
 constexpr int kTooltipY = -20;
 constexpr int kOffScreen = 1000;
 
-const std::string kNaviOpen = "<NAVIL>";
-const std::string kNaviClose = "</NAVIL>";
-const std::string kItemOpen = "<ITEML>";
-const std::string kItemClose = "</ITEML>";
+const std::string kEditNaviOpen = "<NAVIL>";
+const std::string kEditNaviClose = "</NAVIL>";
+const std::string kEditItemOpen = "<ITEML>";
+const std::string kEditItemClose = "</ITEML>";
 
-uint32_t Colorref(int r, int g, int b)
+uint32_t EditColorref(int r, int g, int b)
 {
     return static_cast<uint32_t>(r & 0xFF) | static_cast<uint32_t>(g & 0xFF) << 8 |
            static_cast<uint32_t>(b & 0xFF) << 16;
@@ -77,12 +77,12 @@ bool UIEditCtrl::HasFocus() const
 
 bool UIEditCtrl::HasNaviLinkTag(const std::string& text)
 {
-    return text.find(kNaviOpen) != std::string::npos || text.find(kNaviClose) != std::string::npos;
+    return text.find(kEditNaviOpen) != std::string::npos || text.find(kEditNaviClose) != std::string::npos;
 }
 
 bool UIEditCtrl::HasItemLinkTag(const std::string& text)
 {
-    return text.find(kItemOpen) != std::string::npos || text.find(kItemClose) != std::string::npos;
+    return text.find(kEditItemOpen) != std::string::npos || text.find(kEditItemClose) != std::string::npos;
 }
 
 // ---- Text -----------------------------------------------------------------------------
@@ -191,7 +191,7 @@ void UIEditCtrl::SetBorderColor(int r, int g, int b)
 
 void UIEditCtrl::SetTextColor(int r, int g, int b, int secondColour)
 {
-    m_textColor = Colorref(r, g, b);
+    m_textColor = EditColorref(r, g, b);
     m_secondColor = secondColour;
     Invalidate();
 }
@@ -258,12 +258,12 @@ void UIEditCtrl::OnDraw()
         g = g > 30 ? g - 30 : g;
         b = b > 30 ? b - 30 : b;
     }
-    const uint32_t background = Colorref(r, g, b);
+    const uint32_t background = EditColorref(r, g, b);
     if (m_plainBackground)
         ClearDC(background);
     else
     {
-        ClearDC(Colorref(m_borderRed, m_borderGreen, m_borderBlue));
+        ClearDC(EditColorref(m_borderRed, m_borderGreen, m_borderBlue));
         ClearDCRect(background, RECT{1, 1, m_width - 1, m_height - 1});
     }
     m_textY = m_textTop + 2;
@@ -345,7 +345,7 @@ void UIEditCtrl::FillSelection(int x, int width)
         return;
     int r = 0, g = 0, b = 0;
     g_skinMgr.GetColorChip(6, 2, r, g, b);
-    FillRect(x, 0, std::min(width, m_width - x), m_height, Colorref(r, g, b));
+    FillRect(x, 0, std::min(width, m_width - x), m_height, EditColorref(r, g, b));
 }
 
 bool UIEditCtrl::CanShowCaret() const

@@ -37,7 +37,7 @@ void ToTop(UIWindow* w)
     list.push_back(w);
 }
 
-uint32_t Colorref(uint32_t rgb)
+uint32_t BalloonColorref(uint32_t rgb)
 {
     return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
 }
@@ -63,7 +63,7 @@ bool UIModeBalloons::Show(int kind, const std::string& text, uint32_t rgb, uint8
             ToTop(balloon);
         balloon->m_colorCodes = colourCodes != 0;
         balloon->SetText(text.c_str(), kTooltipBytes);
-        balloon->m_textColor = Colorref(rgb);
+        balloon->m_textColor = BalloonColorref(rgb);
         balloon->m_shadowColor = 0;
         balloon->SetBoxColor(kTooltipBox);
         balloon->Invalidate();

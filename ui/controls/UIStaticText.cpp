@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr const char* kEllipsis = "...";
-constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kStaticTextWhite = 0xFFFFFF;
 
 } // namespace
 
@@ -162,7 +162,7 @@ void UIStaticText::OnDraw()
     ClearDC(m_backColor);
     const char* text = m_shownText.c_str();
     if (m_shadow)
-        TextOutA(1, 1, text, 0, m_fontType, m_fontHeight, kWhite, false, false);
+        TextOutA(1, 1, text, 0, m_fontType, m_fontHeight, kStaticTextWhite, false, false);
     if (m_outline)
     {
         TextOutA(-1, 0, text, 0, m_fontType, m_fontHeight, m_outlineColor, false, false);
@@ -177,7 +177,7 @@ void UIStaticText::DrawInset(int dx)
     ClearDC(m_backColor);
     const char* text = m_shownText.c_str();
     if (m_shadow)
-        TextOutA(dx + 2, 2, text, 0, m_fontType, m_fontHeight, kWhite, m_bold, m_italic);
+        TextOutA(dx + 2, 2, text, 0, m_fontType, m_fontHeight, kStaticTextWhite, m_bold, m_italic);
     if (m_outline)
         for (const auto& [x, y] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{2, 1}, std::pair{1, 2}})
             TextOutA(dx + x, y, text, 0, m_fontType, m_fontHeight, m_outlineColor, m_bold, m_italic);

@@ -8,9 +8,9 @@
 namespace
 {
 
-std::unique_ptr<CMapInfoMgr> g_instance;
+std::unique_ptr<CMapInfoMgr> g_mapInfoInstance;
 
-std::string MapKey(const std::string& name)
+std::string MapInfoMapKey(const std::string& name)
 {
     std::string key(name);
     ToLowerAscii(key);
@@ -21,21 +21,21 @@ std::string MapKey(const std::string& name)
 
 CMapInfoMgr* CMapInfoMgr::CreateInstance()
 {
-    if (!g_instance)
+    if (!g_mapInfoInstance)
     {
-        g_instance = std::make_unique<CMapInfoMgr>();
+        g_mapInfoInstance = std::make_unique<CMapInfoMgr>();
     }
-    return g_instance.get();
+    return g_mapInfoInstance.get();
 }
 
 CMapInfoMgr* CMapInfoMgr::GetInstance()
 {
-    return g_instance.get();
+    return g_mapInfoInstance.get();
 }
 
 void CMapInfoMgr::DestroyInstance()
 {
-    g_instance.reset();
+    g_mapInfoInstance.reset();
 }
 
 bool CMapInfoMgr::Load()
@@ -70,7 +70,7 @@ bool CMapInfoMgr::ReadScript(CLuaBridge& lua)
             continue;
         }
         // The session's name table has the last word on names it gives.
-        m_maps.try_emplace(MapKey(rsw), lcMapInfo{name, false});
+        m_maps.try_emplace(MapInfoMapKey(rsw), lcMapInfo{name, false});
     }
     lua.ClearStack();
     return true;
@@ -78,18 +78,18 @@ bool CMapInfoMgr::ReadScript(CLuaBridge& lua)
 
 void CMapInfoMgr::SetDisplayName(const std::string& mapFile, const std::string& displayName, bool flag)
 {
-    m_maps[MapKey(mapFile)] = lcMapInfo{displayName, flag};
+    m_maps[MapInfoMapKey(mapFile)] = lcMapInfo{displayName, flag};
 }
 
 const char* CMapInfoMgr::GetDisplayName(const std::string& rswName) const
 {
-    auto it = m_maps.find(MapKey(rswName));
+    auto it = m_maps.find(MapInfoMapKey(rswName));
     return it == m_maps.end() ? "" : it->second.displayName.c_str();
 }
 
 bool CMapInfoMgr::GetDisplayFlag(const std::string& rswName) const
 {
-    auto it = m_maps.find(MapKey(rswName));
+    auto it = m_maps.find(MapInfoMapKey(rswName));
     return it != m_maps.end() && it->second.flag;
 }
 

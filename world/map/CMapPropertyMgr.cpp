@@ -4,26 +4,26 @@
 
 namespace
 {
-std::unique_ptr<CMapPropertyMgr> g_instance;
+std::unique_ptr<CMapPropertyMgr> g_mapPropertyInstance;
 }
 
 CMapPropertyMgr* CMapPropertyMgr::CreateInstance()
 {
-    if (!g_instance)
+    if (!g_mapPropertyInstance)
     {
-        g_instance = std::make_unique<CMapPropertyMgr>();
+        g_mapPropertyInstance = std::make_unique<CMapPropertyMgr>();
     }
-    return g_instance.get();
+    return g_mapPropertyInstance.get();
 }
 
 CMapPropertyMgr* CMapPropertyMgr::GetInstance()
 {
-    return g_instance.get();
+    return g_mapPropertyInstance.get();
 }
 
 void CMapPropertyMgr::DestroyInstance()
 {
-    g_instance.reset();
+    g_mapPropertyInstance.reset();
 }
 
 void CMapPropertyMgr::SetProperty(int mapType, int propertyId, int value)

@@ -5,7 +5,7 @@
 namespace
 {
 
-std::unique_ptr<CMapSkyMgr> g_instance;
+std::unique_ptr<CMapSkyMgr> g_mapSkyInstance;
 
 uint8_t ToColourByte(int value)
 {
@@ -28,16 +28,16 @@ float RandomSpread(float extent, const std::function<int()>& random)
 
 CMapSkyMgr* CMapSkyMgr::GetInstance()
 {
-    if (!g_instance)
+    if (!g_mapSkyInstance)
     {
-        g_instance = std::make_unique<CMapSkyMgr>();
+        g_mapSkyInstance = std::make_unique<CMapSkyMgr>();
     }
-    return g_instance.get();
+    return g_mapSkyInstance.get();
 }
 
 void CMapSkyMgr::DestroyInstance()
 {
-    g_instance.reset();
+    g_mapSkyInstance.reset();
 }
 
 bool CMapSkyMgr::Load()

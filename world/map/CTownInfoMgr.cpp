@@ -7,12 +7,12 @@
 namespace
 {
 
-std::unique_ptr<CTownInfoMgr> g_instance;
+std::unique_ptr<CTownInfoMgr> g_townInfoInstance;
 
 // "유저인터페이스\Information\" in code page 949.
 constexpr char kIconFolder[] = "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\Information\\";
 
-std::string MapKey(const char* mapName)
+std::string TownInfoMapKey(const char* mapName)
 {
     const char* dot = std::strchr(mapName, '.');
     std::string key = dot ? std::string(mapName, static_cast<size_t>(dot - mapName)) : std::string(mapName);
@@ -30,21 +30,21 @@ bool IsPlainFileName(const std::string& name)
 
 CTownInfoMgr* CTownInfoMgr::CreateInstance()
 {
-    if (!g_instance)
+    if (!g_townInfoInstance)
     {
-        g_instance = std::make_unique<CTownInfoMgr>();
+        g_townInfoInstance = std::make_unique<CTownInfoMgr>();
     }
-    return g_instance.get();
+    return g_townInfoInstance.get();
 }
 
 CTownInfoMgr* CTownInfoMgr::GetInstance()
 {
-    return g_instance.get();
+    return g_townInfoInstance.get();
 }
 
 void CTownInfoMgr::DestroyInstance()
 {
-    g_instance.reset();
+    g_townInfoInstance.reset();
 }
 
 const std::string& CTownInfoMgr::IconFolder()
@@ -118,7 +118,7 @@ CTownInfoMgr::lcTownInfo& CTownInfoMgr::GetTownInfo(lcTownInfo& out, const char*
     {
         return out;
     }
-    const std::vector<lcTownInfo>& list = Facilities(MapKey(mapName));
+    const std::vector<lcTownInfo>& list = Facilities(TownInfoMapKey(mapName));
     if (static_cast<size_t>(index) < list.size())
     {
         out = list[static_cast<size_t>(index)];

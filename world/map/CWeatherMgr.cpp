@@ -34,7 +34,7 @@ WeatherState& State()
     return state;
 }
 
-std::string MapKey(const std::string& name)
+std::string WeatherMapKey(const std::string& name)
 {
     std::string key(name);
     ToLowerAscii(key);
@@ -69,10 +69,10 @@ void CWeatherMgr::AddMapWeather(std::string mapName, std::string weatherName)
 
 std::string CWeatherMgr::FindMapWeather(const std::string& mapName)
 {
-    const std::string key = MapKey(mapName);
+    const std::string key = WeatherMapKey(mapName);
     for (const auto& [map, weather] : State().table)
     {
-        if (MapKey(map) == key)
+        if (WeatherMapKey(map) == key)
         {
             return weather;
         }
@@ -104,7 +104,7 @@ void CWeatherMgr::OnMapEnter(const std::string& mapName)
     {
         return;
     }
-    const std::string weather = MapKey(FindMapWeather(mapName));
+    const std::string weather = WeatherMapKey(FindMapWeather(mapName));
     if (weather == kSnowWeather)
     {
         StartSnow();

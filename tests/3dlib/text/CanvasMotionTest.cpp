@@ -56,7 +56,7 @@ std::unique_ptr<CDCBitmap> BlackCanvas(int32_t w, int32_t h)
     return c;
 }
 
-uint32_t Px(const CDCBitmap& c, int32_t x, int32_t y)
+uint32_t MotionPx(const CDCBitmap& c, int32_t x, int32_t y)
 {
     return c.bits[static_cast<size_t>(y) * c.width + x];
 }
@@ -70,7 +70,7 @@ struct Expect
 void ExpectPixels(const CDCBitmap& c, std::initializer_list<Expect> table)
 {
     for (const Expect& e : table)
-        EXPECT_EQ(Px(c, e.x, e.y), e.colour) << e.x << "," << e.y;
+        EXPECT_EQ(MotionPx(c, e.x, e.y), e.colour) << e.x << "," << e.y;
 }
 
 // Canvases reach the sheets through the hooks the resource layer fills at start-up.
@@ -119,7 +119,7 @@ TEST_F(CanvasMotionTest, SoftwareDrawSkipsEmptyMissingAndTrueColourClips)
     canvas->DrawMotionSoftware(4, 4, &sheet.sprite, &sheet.motion, nullptr);
     for (int32_t y = 0; y < 8; ++y)
         for (int32_t x = 0; x < 8; ++x)
-            ASSERT_EQ(Px(*canvas, x, y), kBlack) << x << "," << y;
+            ASSERT_EQ(MotionPx(*canvas, x, y), kBlack) << x << "," << y;
     canvas->DrawMotionSoftware(4, 4, nullptr, &sheet.motion, nullptr);
     canvas->DrawMotionSoftware(4, 4, &sheet.sprite, nullptr, nullptr);
     EXPECT_EQ(canvas->dirty, 0);
@@ -159,7 +159,7 @@ TEST_F(CanvasMotionTest, MotionDrawsPaletteFramesThroughTheAtlasAtTheClipsOffset
     uint32_t green[256] = {};
     green[1] = green[2] = 0x8000 | 31 << 5;
     canvas->DrawMotion(0, 0, 20, 20, &sheet.sprite, &sheet.motion, 0, 0, 1.0f, green);
-    EXPECT_EQ(Px(*canvas, 0, 0), 0xFF00F800u);
+    EXPECT_EQ(MotionPx(*canvas, 0, 0), 0xFF00F800u);
     EXPECT_EQ(rig.renderer->textureAtlas.KeyCount(), 2u);
 }
 

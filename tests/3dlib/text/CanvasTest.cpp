@@ -15,7 +15,7 @@ std::unique_ptr<CDCBitmap> Canvas(int32_t w, int32_t h, bool clear = true)
     return std::unique_ptr<CDCBitmap>(CreateDCBitmap(w, h, clear));
 }
 
-uint32_t Px(const CDCBitmap& c, int32_t x, int32_t y)
+uint32_t CanvasPx(const CDCBitmap& c, int32_t x, int32_t y)
 {
     return c.bits[static_cast<size_t>(y) * c.width + x];
 }
@@ -28,11 +28,11 @@ TEST(CanvasTest, ClearedCanvasHoldsTheKeyAndFillSwapsRedAndBlue)
     for (uint32_t i = 0; i < 100 * 50; ++i)
         ASSERT_EQ(c->bits[i], CDC::kKey);
     c->Fill(nullptr, 0x000000FF);
-    EXPECT_EQ(Px(*c, 0, 0), 0x00FF0000u);
+    EXPECT_EQ(CanvasPx(*c, 0, 0), 0x00FF0000u);
     RECT r{90, 40, 200, 200}; // clipped to the canvas
     c->Fill(&r, 0x80FF0000);
-    EXPECT_EQ(Px(*c, 99, 49), 0x800000FFu);
-    EXPECT_EQ(Px(*c, 89, 49), 0x00FF0000u);
+    EXPECT_EQ(CanvasPx(*c, 99, 49), 0x800000FFu);
+    EXPECT_EQ(CanvasPx(*c, 89, 49), 0x00FF0000u);
 }
 
 TEST(CanvasTest, PixelDrawsAreClippedAndKeyed)
@@ -43,11 +43,11 @@ TEST(CanvasTest, PixelDrawsAreClippedAndKeyed)
     c->DrawPixels(95, 0, 10, 10, image.data(), true);
     int drawn = 0;
     for (int32_t x = 0; x < 100; ++x)
-        drawn += Px(*c, x, 5) == 0xFF112233u;
+        drawn += CanvasPx(*c, x, 5) == 0xFF112233u;
     EXPECT_EQ(drawn, 5);
-    EXPECT_EQ(Px(*c, 95, 0), 0u); // keyed
+    EXPECT_EQ(CanvasPx(*c, 95, 0), 0u); // keyed
     c->DrawPixels(-5, -5, 10, 10, image.data(), false);
-    EXPECT_EQ(Px(*c, 0, 0), 0xFF112233u);
+    EXPECT_EQ(CanvasPx(*c, 0, 0), 0xFF112233u);
 }
 
 TEST(CanvasTest, CopyRectClipsBothRectangles)
@@ -58,11 +58,11 @@ TEST(CanvasTest, CopyRectClipsBothRectangles)
     auto dst = Canvas(20, 20);
     // Reaches past the source's right and bottom and past the destination's edges.
     dst->CopyRect(15, 15, 5, 5, 50, 50, src.get());
-    EXPECT_EQ(Px(*dst, 15, 15), 0xFF000000u | 55);
-    EXPECT_EQ(Px(*dst, 19, 19), 0xFF000000u | 99);
-    EXPECT_EQ(Px(*dst, 14, 14), CDC::kKey);
+    EXPECT_EQ(CanvasPx(*dst, 15, 15), 0xFF000000u | 55);
+    EXPECT_EQ(CanvasPx(*dst, 19, 19), 0xFF000000u | 99);
+    EXPECT_EQ(CanvasPx(*dst, 14, 14), CDC::kKey);
     dst->CopyRect(-3, -3, -3, -3, 6, 6, src.get());
-    EXPECT_EQ(Px(*dst, 0, 0), 0xFF000000u);
+    EXPECT_EQ(CanvasPx(*dst, 0, 0), 0xFF000000u);
 }
 
 TEST(CanvasTest, DrawCanvasMakesOpaqueSkipsKeyBlendsWithAlphaAndReadsOnlyTheChildsRows)
@@ -71,14 +71,14 @@ TEST(CanvasTest, DrawCanvasMakesOpaqueSkipsKeyBlendsWithAlphaAndReadsOnlyTheChil
     child->bits[0] = 0x00123456;
     auto parent = Canvas(8, 8, false);
     parent->DrawCanvas(0, 0, 4, 100, child.get()); // asked height past the child's rows
-    EXPECT_EQ(Px(*parent, 0, 0), 0xFF123456u);
-    EXPECT_EQ(Px(*parent, 1, 0), 0u);
+    EXPECT_EQ(CanvasPx(*parent, 0, 0), 0xFF123456u);
+    EXPECT_EQ(CanvasPx(*parent, 1, 0), 0u);
 
     child->usesAlpha = 1;
     child->bits[0] = 0x80FF0000;
     parent->Fill(nullptr, 0xFF000000); // opaque black
     parent->DrawCanvas(6, 6, 4, 4, child.get());
-    EXPECT_EQ(Px(*parent, 6, 6), CDCBitmap::Blend(0x80FF0000, 0xFF000000));
+    EXPECT_EQ(CanvasPx(*parent, 6, 6), CDCBitmap::Blend(0x80FF0000, 0xFF000000));
     EXPECT_EQ(CDCBitmap::Blend(0x80FF0000, 0xFF000000), 0xFF800000u);
 }
 
@@ -105,10 +105,10 @@ TEST(CanvasTest, AlphaFromLuminanceAndScaledDraw)
     EXPECT_EQ(c->bits[0] >> 24, static_cast<uint32_t>(96.0f / 127 * 255));
     const uint32_t two[2] = {1, 2};
     c->DrawPixelsScaled(0, 1, 2, 1, 4, 2, two, false);
-    EXPECT_EQ(Px(*c, 0, 1), 1u);
-    EXPECT_EQ(Px(*c, 1, 2), 1u);
-    EXPECT_EQ(Px(*c, 2, 1), 2u);
-    EXPECT_EQ(Px(*c, 3, 2), 2u);
+    EXPECT_EQ(CanvasPx(*c, 0, 1), 1u);
+    EXPECT_EQ(CanvasPx(*c, 1, 2), 1u);
+    EXPECT_EQ(CanvasPx(*c, 2, 1), 2u);
+    EXPECT_EQ(CanvasPx(*c, 3, 2), 2u);
 }
 
 TEST(CanvasTest, CanvasOf600By300UploadsIntoSixTiles)
@@ -155,9 +155,9 @@ TEST(CanvasTest, DrawTextureTintsA4R4G4B4Texels)
     auto c = Canvas(8, 8, false);
     c->Fill(nullptr, 0xFF000000);
     c->DrawTexture(0, 0, 8, 8, t.get(), 4, 4, 1.0f, 1.0f, 0x80FFFFFF, false, 0, 0, 0, 0);
-    EXPECT_EQ(Px(*c, 1, 1), 0xFF787878u);
-    EXPECT_EQ(Px(*c, 5, 5), 0xFF000000u);
+    EXPECT_EQ(CanvasPx(*c, 1, 1), 0xFF787878u);
+    EXPECT_EQ(CanvasPx(*c, 5, 5), 0xFF000000u);
     // A viewport outside the canvas draws nothing.
     c->DrawTexture(4, 4, 8, 8, t.get(), 4, 4, 1.0f, 1.0f, 0xFFFFFFFF, false, 0, 0, 0, 0);
-    EXPECT_EQ(Px(*c, 5, 5), 0xFF000000u);
+    EXPECT_EQ(CanvasPx(*c, 5, 5), 0xFF000000u);
 }

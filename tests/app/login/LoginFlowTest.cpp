@@ -37,7 +37,7 @@ public:
 };
 std::string RecordingGameMode::s_world;
 
-void Xor32(const uint8_t* in, uint8_t* out)
+void FlowXor32(const uint8_t* in, uint8_t* out)
 {
     for (int i = 0; i < 32; ++i)
         out[i] = static_cast<uint8_t>(in[i] ^ 0x5A);
@@ -48,7 +48,7 @@ class LoginFlowThreads : public testing::Test
 protected:
     void SetUp() override
     {
-        g_loginServices.encryptLoginBlock32 = Xor32;
+        g_loginServices.encryptLoginBlock32 = FlowXor32;
         RecordingGameMode::s_world.clear();
         g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, [] { return new CLoginMode; });
         g_modeMgr.SetFactory(CModeMgr::MODE_GAME, [] { return new RecordingGameMode; });

@@ -10,7 +10,7 @@
 namespace
 {
 
-void Xor32(const uint8_t* in, uint8_t* out)
+void RequestXor32(const uint8_t* in, uint8_t* out)
 {
     for (int i = 0; i < 32; ++i)
         out[i] = static_cast<uint8_t>(in[i] ^ 0x5A);
@@ -33,7 +33,8 @@ std::string Hex(const uint8_t* p, size_t n)
 TEST(LoginRequest, SignInCutsThePasswordToOneEncipheredBlock)
 {
     const std::string longPassword(40, 'p');
-    auto bytes = CLoginRequest::SignIn("averyveryverylongaccountname", longPassword.c_str(), "G00077", Xor32);
+    auto bytes =
+        CLoginRequest::SignIn("averyveryverylongaccountname", longPassword.c_str(), "G00077", RequestXor32);
     ASSERT_EQ(bytes.size(), static_cast<size_t>(CVelConnection::GetPacketSize(0x0ACF)));
     PacketReader r(bytes);
     EXPECT_EQ(r.U16(0), 0x0ACFu);
@@ -45,7 +46,7 @@ TEST(LoginRequest, SignInCutsThePasswordToOneEncipheredBlock)
     EXPECT_EQ(r.Text(63, 5), "G000");
     EXPECT_EQ(r.U8(67), 0u);
 
-    auto shortOne = CLoginRequest::SignIn("a", "pw", "", Xor32);
+    auto shortOne = CLoginRequest::SignIn("a", "pw", "", RequestXor32);
     PacketReader s(shortOne);
     EXPECT_EQ(s.U8(31), static_cast<uint32_t>('p' ^ 0x5A));
     EXPECT_EQ(s.U8(33), 0x5Au); // zero padding, enciphered

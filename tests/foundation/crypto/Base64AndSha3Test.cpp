@@ -6,7 +6,7 @@
 namespace
 {
 
-std::string Text(const std::vector<uint8_t>& bytes)
+std::string Base64Text(const std::vector<uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
 }
@@ -28,7 +28,7 @@ TEST(Base64, EncodesAndDecodesThePublishedVectors)
         EXPECT_EQ(Base64Encode(plain), encoded);
         std::vector<uint8_t> out;
         ASSERT_TRUE(Base64Decode(encoded, out)) << encoded;
-        EXPECT_EQ(Text(out), plain);
+        EXPECT_EQ(Base64Text(out), plain);
     }
 }
 
@@ -40,9 +40,9 @@ TEST(Base64, UrlSafeAlphabetAndLineBreaks)
     EXPECT_EQ(Base64Encode("fo", Base64Variant::UrlSafe), "Zm8.");
     std::vector<uint8_t> out;
     ASSERT_TRUE(Base64Decode("-__-", out));
-    EXPECT_EQ(Text(out), bytes);
+    EXPECT_EQ(Base64Text(out), bytes);
     ASSERT_TRUE(Base64Decode("Zm8.", out));
-    EXPECT_EQ(Text(out), "fo");
+    EXPECT_EQ(Base64Text(out), "fo");
 
     const std::string longText(100, 'a');
     std::string lines = Base64Encode(longText, Base64Variant::Lines64);
@@ -50,7 +50,7 @@ TEST(Base64, UrlSafeAlphabetAndLineBreaks)
     EXPECT_EQ(Base64Encode(longText, Base64Variant::Lines76).find('\n'), 76u);
     EXPECT_FALSE(Base64Decode(lines, out));
     ASSERT_TRUE(Base64Decode(lines, out, true));
-    EXPECT_EQ(Text(out), longText);
+    EXPECT_EQ(Base64Text(out), longText);
 }
 
 TEST(Base64, RefusesMalformedText)

@@ -13,7 +13,7 @@
 namespace
 {
 
-std::vector<uint8_t> Text(const std::string& s, bool zero = true)
+std::vector<uint8_t> JsonText(const std::string& s, bool zero = true)
 {
     std::vector<uint8_t> v(s.begin(), s.end());
     if (zero)
@@ -39,11 +39,11 @@ protected:
 TEST(JsonCppLoader, JsonBufferNeedsItsTerminatingZero)
 {
     JsonCppLoader loader;
-    EXPECT_FALSE(loader.Load(Text(R"({"a":1})", false), false));
+    EXPECT_FALSE(loader.Load(JsonText(R"({"a":1})", false), false));
     EXPECT_EQ(Utf8(loader.GetErrorMessage()), "문자열 끝이 존재하지 않습니다.");
     EXPECT_FALSE(loader.IsLoaded());
 
-    ASSERT_TRUE(loader.Load(Text(R"({"a":1})"), false));
+    ASSERT_TRUE(loader.Load(JsonText(R"({"a":1})"), false));
     EXPECT_TRUE(loader.IsLoaded());
     EXPECT_FALSE(loader.IsOk()) << "the ok flag stays cleared after a failure";
     EXPECT_EQ(loader.GetDocument()["a"], 1);
@@ -52,13 +52,13 @@ TEST(JsonCppLoader, JsonBufferNeedsItsTerminatingZero)
 TEST(JsonCppLoader, EmptyBuffersAndParseErrorsKeepThePreviousDocument)
 {
     JsonCppLoader loader;
-    ASSERT_TRUE(loader.Load(Text(R"([1,2])"), false));
+    ASSERT_TRUE(loader.Load(JsonText(R"([1,2])"), false));
     EXPECT_FALSE(loader.Load(std::vector<uint8_t>{}, true));
     EXPECT_EQ(Utf8(loader.GetErrorMessage()),
               "error : JsonCppLoader::Load failed (reason : 비어있는 버퍼가 전달되었습니다.)");
     EXPECT_FALSE(loader.LoadBson(std::vector<uint8_t>{}));
     EXPECT_EQ(Utf8(loader.GetErrorMessage()), "비어있는 버퍼가 전달되었습니다.");
-    EXPECT_FALSE(loader.Load(Text("{broken"), false));
+    EXPECT_FALSE(loader.Load(JsonText("{broken"), false));
     EXPECT_EQ(loader.GetErrorMessage().rfind("error : JsonCppLoader::LoadJson failed (reason : ", 0), 0u);
     EXPECT_FALSE(loader.Load(std::vector<uint8_t>{1, 2, 3, 4, 5}, true));
     EXPECT_EQ(loader.GetErrorMessage().rfind("error : JsonCppLoader::LoadBson failed (reason : ", 0), 0u);

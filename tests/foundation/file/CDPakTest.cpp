@@ -15,7 +15,7 @@
 namespace
 {
 
-constexpr uint8_t kZ = dpak::kFlagCompressed;
+constexpr uint8_t kDPakZ = dpak::kFlagCompressed;
 constexpr uint8_t kMixed = dpak::kFlagMixedCipher;
 constexpr uint8_t kHeader = dpak::kFlagHeaderCipher;
 
@@ -49,12 +49,12 @@ DPakFixture EveryKind(uint32_t version)
 {
     DPakFixture f(version);
     f.Add("plain.txt", "stored as it is", 0);
-    f.Add("data\\Small.TXT", DPakFixture::Pattern(40, 1), kZ);
-    f.Add("data\\mixed.bmp", DPakFixture::Pattern(3000, 2), kZ | kMixed);
-    f.Add("data\\big mixed.spr", DPakFixture::Pattern(400000, 3), kZ | kMixed);
-    f.Add("data\\ground.gnd", DPakFixture::Pattern(5000, 4), kZ | kHeader);
-    f.Add("data\\empty.txt", "", kZ);
-    f.Add("noextension", DPakFixture::Pattern(100, 5), kZ);
+    f.Add("data\\Small.TXT", DPakFixture::Pattern(40, 1), kDPakZ);
+    f.Add("data\\mixed.bmp", DPakFixture::Pattern(3000, 2), kDPakZ | kMixed);
+    f.Add("data\\big mixed.spr", DPakFixture::Pattern(400000, 3), kDPakZ | kMixed);
+    f.Add("data\\ground.gnd", DPakFixture::Pattern(5000, 4), kDPakZ | kHeader);
+    f.Add("data\\empty.txt", "", kDPakZ);
+    f.Add("noextension", DPakFixture::Pattern(100, 5), kDPakZ);
     return f;
 }
 
@@ -90,18 +90,20 @@ TEST(CDPak, EveryEntryKindReadsBackInEveryVersion)
 TEST(CDPak, LegacyTablesTakeTheirCipherFromTheExtension)
 {
     DPakFixture f(0x101);
-    f.Add("A.GND", "g", kZ);
-    f.Add("b.bmp", "b", kZ);
-    f.Add("c.Act", "c", kZ);
-    f.Add("noext", "n", kZ);
+    f.Add("A.GND", "g", kDPakZ);
+    f.Add("b.bmp", "b", kDPakZ);
+    f.Add("c.Act", "c", kDPakZ);
+    f.Add("noext", "n", kDPakZ);
     OpenArchive a(f.Build());
     ASSERT_TRUE(a.ok) << a.pak.GetError();
     const struct
     {
         const char* name;
         uint8_t flags;
-    } cases[] = {{"a.gnd", kZ | kHeader}, {"b.bmp", kZ | kMixed}, {"c.act", kZ | kHeader},
-                 {"noext", kZ | kMixed}};
+    } cases[] = {{"a.gnd", kDPakZ | kHeader},
+                 {"b.bmp", kDPakZ | kMixed},
+                 {"c.act", kDPakZ | kHeader},
+                 {"noext", kDPakZ | kMixed}};
     for (const auto& c : cases)
     {
         DPakEntry e;
@@ -156,7 +158,7 @@ TEST(CDPak, VersionRules)
     // 0x104 has a legacy table but no known name field: it fails at its first entry.
     EXPECT_TRUE(OpenArchive(DPakFixture(0x104).Build()).ok);
     DPakFixture one(0x104);
-    one.Add("a.txt", "a", kZ);
+    one.Add("a.txt", "a", kDPakZ);
     OpenArchive a(one.Build());
     EXPECT_FALSE(a.ok);
     EXPECT_EQ(a.pak.GetEntryCount(), 0u);
@@ -166,7 +168,7 @@ TEST(CDPak, VersionRules)
 TEST(CDPak, CorruptStreamIsAFailedExtract)
 {
     DPakFixture f;
-    f.Add("a.txt", DPakFixture::Pattern(5000, 1), kZ);
+    f.Add("a.txt", DPakFixture::Pattern(5000, 1), kDPakZ);
     DPakFixture::Layout layout;
     std::vector<uint8_t> bytes = f.Build(&layout);
     bytes[layout.entryOffsets[0] + 20] ^= 0xFF;
@@ -179,9 +181,10 @@ TEST(CDPak, StreamShorterThanRealSizeIsAFailedExtract)
 {
     // A good stream with a larger real size in the table.
     uint32_t compressed = 0;
-    const std::vector<uint8_t> stored = DPakFixture::Encode(DPakFixture::Pattern(100, 1), kZ, &compressed);
+    const std::vector<uint8_t> stored =
+        DPakFixture::Encode(DPakFixture::Pattern(100, 1), kDPakZ, &compressed);
     std::vector<uint8_t> table;
-    DPakFixture::AppendRecord(table, "a.txt", compressed, compressed, 150, kZ, 0);
+    DPakFixture::AppendRecord(table, "a.txt", compressed, compressed, 150, kDPakZ, 0);
     OpenArchive a(DPakFixture::Assemble(stored, table, 1));
     ASSERT_TRUE(a.ok);
     DPakEntry e;
@@ -217,8 +220,8 @@ TEST(CDPak, RefusesDamagedTables)
         {"offset past the file", record("x.txt", 4, 4, 4, 0, 1000), 1},
         {"size past the file", record("x.txt", 4, 0xFFFFFFF0u, 4, 0, 0), 1},
         {"offset wraps", record("x.txt", 4, 4, 4, 0, 0xFFFFFFF0u), 1},
-        {"stream longer than stored bytes", record("x.txt", 40, 8, 4, kZ, 0), 1},
-        {"impossible real size", record("x.txt", 8, 8, 0xF0000000u, kZ, 0), 1},
+        {"stream longer than stored bytes", record("x.txt", 40, 8, 4, kDPakZ, 0), 1},
+        {"impossible real size", record("x.txt", 8, 8, 0xF0000000u, kDPakZ, 0), 1},
     };
     for (const auto& c : cases)
     {
@@ -261,8 +264,8 @@ TEST(CDPak, TruncatedAndGarbageArchivesNeverOpenOutOfBounds)
     for (uint32_t version : {0x200u, 0x100u, 0x103u})
     {
         DPakFixture f(version);
-        f.Add("a.txt", DPakFixture::Pattern(300, 1), kZ);
-        f.Add("b.gnd", DPakFixture::Pattern(200, 2), kZ);
+        f.Add("a.txt", DPakFixture::Pattern(300, 1), kDPakZ);
+        f.Add("b.gnd", DPakFixture::Pattern(200, 2), kDPakZ);
         const std::vector<uint8_t> full = f.Build();
         for (size_t cut = 0; cut < full.size(); ++cut)
         {
@@ -296,7 +299,7 @@ TEST(CDPak, TruncatedAndGarbageArchivesNeverOpenOutOfBounds)
 TEST(CDPak, ReadRawGivesThePlainStreamAndRewritesTheEntry)
 {
     DPakFixture f;
-    f.Add("m.bmp", DPakFixture::Pattern(3000, 2), kZ | kMixed);
+    f.Add("m.bmp", DPakFixture::Pattern(3000, 2), kDPakZ | kMixed);
     OpenArchive a(f.Build());
     ASSERT_TRUE(a.ok);
     DPakEntry e;
@@ -304,10 +307,10 @@ TEST(CDPak, ReadRawGivesThePlainStreamAndRewritesTheEntry)
     std::vector<uint8_t> raw(e.compressedSize);
     ASSERT_TRUE(a.pak.ReadRaw(e, raw.data()));
     EXPECT_EQ(e.alignedSize, e.compressedSize);
-    EXPECT_EQ(e.flags, kZ);
+    EXPECT_EQ(e.flags, kDPakZ);
     EXPECT_EQ(e.offset, 0u);
     uint32_t compressed = 0;
-    EXPECT_EQ(raw, DPakFixture::Encode(DPakFixture::Pattern(3000, 2), kZ, &compressed));
+    EXPECT_EQ(raw, DPakFixture::Encode(DPakFixture::Pattern(3000, 2), kDPakZ, &compressed));
 }
 
 TEST(CDPak, CollectNamesTakesNamesWithADot)
@@ -332,7 +335,7 @@ TEST(CDPakThreads, TwoThreadsExtractFromOneArchiveAtOnce)
 {
     DPakFixture f;
     for (int i = 0; i < 8; ++i)
-        f.Add("e" + std::to_string(i) + ".bmp", DPakFixture::Pattern(20000, i), kZ | kMixed);
+        f.Add("e" + std::to_string(i) + ".bmp", DPakFixture::Pattern(20000, i), kDPakZ | kMixed);
     OpenArchive a(f.Build());
     ASSERT_TRUE(a.ok);
     auto work = [&](int first, bool* ok) {

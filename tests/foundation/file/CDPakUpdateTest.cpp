@@ -16,7 +16,7 @@
 namespace
 {
 
-constexpr uint8_t kZ = dpak::kFlagCompressed;
+constexpr uint8_t kUpdateZ = dpak::kFlagCompressed;
 
 // Every entry of an archive file, decoded.
 std::map<std::string, std::vector<uint8_t>> ReadAll(const std::string& hostPath, CDPak* into = nullptr)
@@ -82,14 +82,14 @@ TEST(CDPakUpdate, MergeKeepsEntriesWithoutADotAndCopiesSources)
 {
     ScopedTempFolder dir;
     DPakFixture base;
-    base.Add("old.txt", DPakFixture::Pattern(5000, 1), kZ);
-    base.Add("NOEXT", DPakFixture::Pattern(3000, 2), kZ);
-    base.Add("keep.gnd", DPakFixture::Pattern(2000, 3), kZ | dpak::kFlagHeaderCipher);
+    base.Add("old.txt", DPakFixture::Pattern(5000, 1), kUpdateZ);
+    base.Add("NOEXT", DPakFixture::Pattern(3000, 2), kUpdateZ);
+    base.Add("keep.gnd", DPakFixture::Pattern(2000, 3), kUpdateZ | dpak::kFlagHeaderCipher);
     ASSERT_TRUE(base.WriteTo(dir / "data.dpk"));
 
     DPakFixture patch;
-    patch.Add("new.bmp", DPakFixture::Pattern(4000, 4), kZ | dpak::kFlagMixedCipher);
-    patch.Add("keep.gnd", DPakFixture::Pattern(2500, 5), kZ);
+    patch.Add("new.bmp", DPakFixture::Pattern(4000, 4), kUpdateZ | dpak::kFlagMixedCipher);
+    patch.Add("keep.gnd", DPakFixture::Pattern(2500, 5), kUpdateZ);
     CMemBufferFile patchFile(patch.Build());
     CDPak patchPak;
     ASSERT_TRUE(patchPak.Open(&patchFile));
@@ -114,7 +114,7 @@ TEST(CDPakUpdate, MergeWithNothingToRemoveLeavesTheArchive)
 {
     ScopedTempFolder dir;
     DPakFixture base;
-    base.Add("a.txt", "alpha", kZ);
+    base.Add("a.txt", "alpha", kUpdateZ);
     ASSERT_TRUE(base.WriteTo(dir / "data.dpk"));
     const std::vector<uint8_t> before = dir.Read("data.dpk");
     myDPack::CDPakUpdate up;
@@ -143,12 +143,12 @@ TEST(CDPakUpdate, WrittenEntriesReuseGapsAndReopen)
     {
         uint32_t compressed = 0;
         const auto data = DPakFixture::Pattern(1000 + i, i);
-        const auto stored = DPakFixture::Encode(data, kZ, &compressed);
+        const auto stored = DPakFixture::Encode(data, kUpdateZ, &compressed);
         DPakEntry e;
         e.key.Set(("f" + std::to_string(i) + ".txt").c_str());
         e.compressedSize = e.alignedSize = compressed;
         e.realSize = static_cast<uint32_t>(data.size());
-        e.flags = kZ;
+        e.flags = kUpdateZ;
         ASSERT_TRUE(up.WriteEntry(e, stored.data()));
     }
     ASSERT_TRUE(up.WriteTable());
@@ -167,9 +167,9 @@ TEST(CDPakUpdate, RebuildWritesAPlainCompactCopy)
 {
     ScopedTempFolder dir;
     DPakFixture f(0x103);
-    f.Add("z.gnd", DPakFixture::Pattern(3000, 1), kZ);
-    f.Add("a.bmp", DPakFixture::Pattern(4000, 2), kZ);
-    f.Add("readme", DPakFixture::Pattern(50, 3), kZ);
+    f.Add("z.gnd", DPakFixture::Pattern(3000, 1), kUpdateZ);
+    f.Add("a.bmp", DPakFixture::Pattern(4000, 2), kUpdateZ);
+    f.Add("readme", DPakFixture::Pattern(50, 3), kUpdateZ);
     ASSERT_TRUE(f.WriteTo(dir / "old.dpk"));
     const auto before = ReadAll(dir / "old.dpk");
     ASSERT_EQ(before.size(), 3u);
@@ -196,7 +196,7 @@ TEST(CDPakUpdate, RebuildWritesAPlainCompactCopy)
     });
     for (const DPakEntry* e : byName)
     {
-        EXPECT_EQ(e->flags, kZ) << e->key.GetName();
+        EXPECT_EQ(e->flags, kUpdateZ) << e->key.GetName();
         EXPECT_EQ(e->offset, expectedOffset) << e->key.GetName();
         EXPECT_EQ(e->alignedSize, e->compressedSize);
         expectedOffset += e->compressedSize;

@@ -16,7 +16,7 @@
 namespace
 {
 
-constexpr uint8_t kZ = dpak::kFlagCompressed;
+constexpr uint8_t kFileMgrZ = dpak::kFlagCompressed;
 
 std::string Cp949(const char* utf8)
 {
@@ -63,10 +63,10 @@ protected:
 TEST_F(FileMgrTest, LaterArchiveWinsAndDiskComesLast)
 {
     DPakFixture data;
-    data.Add("data\\both.txt", "from data", kZ);
-    data.Add("data\\only-data.txt", "data only", kZ | dpak::kFlagMixedCipher);
+    data.Add("data\\both.txt", "from data", kFileMgrZ);
+    data.Add("data\\only-data.txt", "data only", kFileMgrZ | dpak::kFlagMixedCipher);
     DPakFixture event;
-    event.Add("data\\both.txt", "from event", kZ | dpak::kFlagHeaderCipher);
+    event.Add("data\\both.txt", "from event", kFileMgrZ | dpak::kFlagHeaderCipher);
     ASSERT_TRUE(data.WriteTo(dir / "data.dpk"));
     ASSERT_TRUE(event.WriteTo(dir / "event.dpk"));
     ASSERT_TRUE(dir.Write("data/both.txt", "from disk"));
@@ -88,10 +88,10 @@ TEST_F(FileMgrTest, LaterArchiveWinsAndDiskComesLast)
 TEST_F(FileMgrTest, BrokenEntryFallsThroughToTheNextArchiveAndTheDisk)
 {
     DPakFixture older;
-    older.Add("a.txt", "older archive", kZ);
+    older.Add("a.txt", "older archive", kFileMgrZ);
     DPakFixture newer;
-    newer.Add("a.txt", DPakFixture::Pattern(4000, 1), kZ);
-    newer.Add("b.txt", DPakFixture::Pattern(4000, 2), kZ);
+    newer.Add("a.txt", DPakFixture::Pattern(4000, 1), kFileMgrZ);
+    newer.Add("b.txt", DPakFixture::Pattern(4000, 2), kFileMgrZ);
     DPakFixture::Layout layout;
     std::vector<uint8_t> bytes = newer.Build(&layout);
     for (uint32_t entry : {0u, 1u})
@@ -120,7 +120,7 @@ TEST_F(FileMgrTest, KoreanNameIsFoundInArchiveAndOnDiskWhateverTheCase)
 {
     const std::string wanted = Cp949("유저인터페이스\\Login.BMP");
     DPakFixture pak;
-    pak.Add(Cp949("유저인터페이스\\login.bmp"), "in archive", kZ);
+    pak.Add(Cp949("유저인터페이스\\login.bmp"), "in archive", kFileMgrZ);
     ASSERT_TRUE(pak.WriteTo(dir / "data.dpk"));
     ASSERT_TRUE(dir.Write("유저인터페이스/LOGIN.bmp", "on disk"));
     EXPECT_EQ(Load(wanted.c_str(), true), "on disk");
@@ -143,7 +143,7 @@ TEST_F(FileMgrTest, EmptyDiskFileAndNullSizeLoadNothing)
 TEST_F(FileMgrTest, IsExistSeesArchivesUnlessDiskOnlyAndMatchesWildcards)
 {
     DPakFixture pak;
-    pak.Add("data\\in-pak.lub", "x", kZ);
+    pak.Add("data\\in-pak.lub", "x", kFileMgrZ);
     ASSERT_TRUE(pak.WriteTo(dir / "data.dpk"));
     ASSERT_TRUE(dir.Write("data/on-disk.lua", "y"));
     g_fileMgr.AddPak("data.dpk");
@@ -164,11 +164,11 @@ TEST_F(FileMgrTest, EveryEntryKindOfEveryVersionReadsBackByteIdentical)
         size_t size;
     } entries[] = {
         {"data\\stored.txt", 0, 700},
-        {"data\\zlib.txt", kZ, 9000},
-        {"data\\mixed.bmp", kZ | dpak::kFlagMixedCipher, 250000},
-        {"data\\tiny-mixed.bmp", kZ | dpak::kFlagMixedCipher, 20},
-        {"data\\header.gnd", kZ | dpak::kFlagHeaderCipher, 30000},
-        {"data\\noext", kZ, 500},
+        {"data\\zlib.txt", kFileMgrZ, 9000},
+        {"data\\mixed.bmp", kFileMgrZ | dpak::kFlagMixedCipher, 250000},
+        {"data\\tiny-mixed.bmp", kFileMgrZ | dpak::kFlagMixedCipher, 20},
+        {"data\\header.gnd", kFileMgrZ | dpak::kFlagHeaderCipher, 30000},
+        {"data\\noext", kFileMgrZ, 500},
     };
     for (uint32_t version : {0x200u, 0x100u, 0x101u, 0x102u, 0x103u})
     {
@@ -186,7 +186,7 @@ TEST_F(FileMgrTest, EveryEntryKindOfEveryVersionReadsBackByteIdentical)
             const std::vector<uint8_t> expected = DPakFixture::Pattern(e.size, ++seed);
             // Legacy tables choose the cipher by extension, and stored entries there
             // come back as they are stored, so only compressed ones compare there.
-            if (version != 0x200 && !(e.flags & kZ))
+            if (version != 0x200 && !(e.flags & kFileMgrZ))
                 continue;
             EXPECT_EQ(Load(e.name), std::string(expected.begin(), expected.end()))
                 << std::hex << version << " " << e.name;
@@ -197,8 +197,8 @@ TEST_F(FileMgrTest, EveryEntryKindOfEveryVersionReadsBackByteIdentical)
 TEST_F(FileMgrTest, TruncatedArchiveFilesAreRefused)
 {
     DPakFixture pak;
-    pak.Add("a.txt", DPakFixture::Pattern(2000, 1), kZ);
-    pak.Add("b.gnd", DPakFixture::Pattern(2000, 2), kZ | dpak::kFlagHeaderCipher);
+    pak.Add("a.txt", DPakFixture::Pattern(2000, 1), kFileMgrZ);
+    pak.Add("b.gnd", DPakFixture::Pattern(2000, 2), kFileMgrZ | dpak::kFlagHeaderCipher);
     const std::vector<uint8_t> full = pak.Build();
     for (size_t cut : {size_t{0}, size_t{10}, size_t{46}, size_t{100}, full.size() / 2, full.size() - 1})
     {

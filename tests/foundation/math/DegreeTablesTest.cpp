@@ -7,13 +7,13 @@
 namespace
 {
 
-constexpr float kTol = 1e-6f;
+constexpr float kDegreeTablesTol = 1e-6f;
 
 TEST(DegreeTables, HitsTheDocumentedValuesOfTheTruncatedPi)
 {
     BuildDegreeTables();
-    EXPECT_NEAR(SinDeg(90), 1.0f, kTol);
-    EXPECT_NEAR(CosDeg(180), -1.0f, kTol);
+    EXPECT_NEAR(SinDeg(90), 1.0f, kDegreeTablesTol);
+    EXPECT_NEAR(CosDeg(180), -1.0f, kDegreeTablesTol);
     // The tables use 3.141592, not the nearest float to pi.
     EXPECT_EQ(DegToRad(180), 180.0f / 180.0f * 3.141592f);
     EXPECT_NE(DegToRad(180), static_cast<float>(M_PI));

@@ -9,17 +9,17 @@ namespace
 {
 
 // Every comparison of this file allows this absolute error on floats.
-constexpr float kTol = 1e-5f;
+constexpr float kMatrixTol = 1e-5f;
 constexpr float kHalfPi = 1.5707963f;
 
-void ExpectVec(const Vec3f& actual, const Vec3f& expected)
+void MatrixExpectVec(const Vec3f& actual, const Vec3f& expected)
 {
-    EXPECT_NEAR(actual.x, expected.x, kTol);
-    EXPECT_NEAR(actual.y, expected.y, kTol);
-    EXPECT_NEAR(actual.z, expected.z, kTol);
+    EXPECT_NEAR(actual.x, expected.x, kMatrixTol);
+    EXPECT_NEAR(actual.y, expected.y, kMatrixTol);
+    EXPECT_NEAR(actual.z, expected.z, kMatrixTol);
 }
 
-void ExpectMatrix(const Matrix& a, const Matrix& b, float tol = kTol)
+void ExpectMatrix(const Matrix& a, const Matrix& b, float tol = kMatrixTol)
 {
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 3; ++j)
@@ -30,11 +30,11 @@ TEST(Matrix, RotationsTurnTheAxesTheRowVectorWay)
 {
     Matrix r;
     r.MakeRotateZ(kHalfPi);
-    ExpectVec(r.TransformPoint({1, 0, 0}), {0, 1, 0});
+    MatrixExpectVec(r.TransformPoint({1, 0, 0}), {0, 1, 0});
     r.MakeRotateX(kHalfPi);
-    ExpectVec(r.TransformPoint({0, 1, 0}), {0, 0, 1});
+    MatrixExpectVec(r.TransformPoint({0, 1, 0}), {0, 0, 1});
     r.MakeRotateY(kHalfPi);
-    ExpectVec(r.TransformPoint({0, 0, 1}), {1, 0, 0});
+    MatrixExpectVec(r.TransformPoint({0, 0, 1}), {1, 0, 0});
 }
 
 TEST(Matrix, MultiplyAppliesTheLeftOperandFirst)
@@ -44,8 +44,8 @@ TEST(Matrix, MultiplyAppliesTheLeftOperandFirst)
     s.MakeScale(2, 2, 2);
     ts.Multiply(t, s);
     st.Multiply(s, t);
-    ExpectVec(ts.TransformPoint({0, 0, 0}), {2, 4, 6});
-    ExpectVec(st.TransformPoint({0, 0, 0}), {1, 2, 3});
+    MatrixExpectVec(ts.TransformPoint({0, 0, 0}), {2, 4, 6});
+    MatrixExpectVec(st.TransformPoint({0, 0, 0}), {1, 2, 3});
 }
 
 TEST(Matrix, MultiplyIntoAnOperandGivesTheSameResult)
@@ -152,10 +152,10 @@ TEST(Matrix, LookAtPutsTheTargetOnThePositiveZAxis)
     Matrix view;
     Vec3f eye(10, 5, -3), at(2, 1, 4);
     view.MakeLookAt(eye, at, {0, 1, 0});
-    ExpectVec(view.TransformPoint(eye), {0, 0, 0});
+    MatrixExpectVec(view.TransformPoint(eye), {0, 0, 0});
     Vec3f target = view.TransformPoint(at);
-    EXPECT_NEAR(target.x, 0.0f, kTol);
-    EXPECT_NEAR(target.y, 0.0f, kTol);
+    EXPECT_NEAR(target.x, 0.0f, kMatrixTol);
+    EXPECT_NEAR(target.y, 0.0f, kMatrixTol);
     EXPECT_NEAR(target.z, (at - eye).Length(), 1e-4f);
     // Left-handed: +x of the world seen from -z stays on the right.
     Matrix front;
@@ -178,7 +178,7 @@ TEST(Matrix, QuaternionRoundTripGivesTheTransposedRotation)
     back.MakeRotateQuaternion(out);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            EXPECT_NEAR(back.m[i][j], m.m[j][i], kTol);
+            EXPECT_NEAR(back.m[i][j], m.m[j][i], kMatrixTol);
 }
 
 // Rotations whose trace is -1 or less (half turns and near-half turns) once gave NaN.
@@ -223,9 +223,9 @@ TEST(Matrix, QuaternionMatrixFormsAreTransposes)
     q.ToMatrix(b);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
-            EXPECT_NEAR(a.m[i][j], b.m[j][i], kTol);
+            EXPECT_NEAR(a.m[i][j], b.m[j][i], kMatrixTol);
     Quaternion back = Quaternion::FromMatrix(b);
-    EXPECT_NEAR(std::fabs(Quaternion::Dot(back, q)), 1.0f, kTol);
+    EXPECT_NEAR(std::fabs(Quaternion::Dot(back, q)), 1.0f, kMatrixTol);
 }
 
 TEST(Matrix, NormalizeScaleRemovesRowScale)

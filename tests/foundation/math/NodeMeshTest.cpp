@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr float kTol = 1e-5f;
+constexpr float kNodeMeshTol = 1e-5f;
 
 NodeMeshFace Face(uint16_t a, uint16_t b, uint16_t c, std::vector<int32_t> groups)
 {
@@ -20,11 +20,11 @@ NodeMeshFace Face(uint16_t a, uint16_t b, uint16_t c, std::vector<int32_t> group
     return face;
 }
 
-void ExpectVec(const Vec3f& actual, const Vec3f& expected)
+void NodeMeshExpectVec(const Vec3f& actual, const Vec3f& expected)
 {
-    EXPECT_NEAR(actual.x, expected.x, kTol);
-    EXPECT_NEAR(actual.y, expected.y, kTol);
-    EXPECT_NEAR(actual.z, expected.z, kTol);
+    EXPECT_NEAR(actual.x, expected.x, kNodeMeshTol);
+    EXPECT_NEAR(actual.y, expected.y, kNodeMeshTol);
+    EXPECT_NEAR(actual.z, expected.z, kNodeMeshTol);
 }
 
 // A square folded 90 degrees along the edge 1-2: one face in the xy plane, one in the yz
@@ -45,9 +45,9 @@ TEST(NodeMesh, FaceNormalFollowsTheCornerOrder)
     mesh.faces.push_back(Face(0, 1, 2, {0}));
     ASSERT_TRUE(mesh.ComputeNormals());
     // (P1 - P2) x (P0 - P2) for this winding points down -z.
-    ExpectVec(mesh.faceNormals[0], {0, 0, -1});
+    NodeMeshExpectVec(mesh.faceNormals[0], {0, 0, -1});
     for (int c = 0; c < 3; ++c)
-        ExpectVec(mesh.GetCornerNormal(0, c), {0, 0, -1});
+        NodeMeshExpectVec(mesh.GetCornerNormal(0, c), {0, 0, -1});
 }
 
 TEST(NodeMesh, CoplanarNeighboursInOneGroupShareCornerNormals)
@@ -57,23 +57,23 @@ TEST(NodeMesh, CoplanarNeighboursInOneGroupShareCornerNormals)
     mesh.faces.push_back(Face(0, 1, 2, {1}));
     mesh.faces.push_back(Face(0, 2, 3, {1}));
     ASSERT_TRUE(mesh.ComputeNormals());
-    ExpectVec(mesh.GetCornerNormal(0, 0), mesh.GetCornerNormal(1, 0));
-    ExpectVec(mesh.GetCornerNormal(0, 2), mesh.GetCornerNormal(1, 1));
+    NodeMeshExpectVec(mesh.GetCornerNormal(0, 0), mesh.GetCornerNormal(1, 0));
+    NodeMeshExpectVec(mesh.GetCornerNormal(0, 2), mesh.GetCornerNormal(1, 1));
 }
 
 TEST(NodeMesh, SmoothingGroupsDecideWhichNeighboursBlend)
 {
     NodeMesh apart = FoldedPair(1, 2);
     ASSERT_TRUE(apart.ComputeNormals());
-    ExpectVec(apart.GetCornerNormal(0, 1), apart.faceNormals[0]);
-    ExpectVec(apart.GetCornerNormal(1, 0), apart.faceNormals[1]);
+    NodeMeshExpectVec(apart.GetCornerNormal(0, 1), apart.faceNormals[0]);
+    NodeMeshExpectVec(apart.GetCornerNormal(1, 0), apart.faceNormals[1]);
 
     NodeMesh together = FoldedPair(1, 1);
     ASSERT_TRUE(together.ComputeNormals());
     Vec3f blended = (together.faceNormals[0] + together.faceNormals[1]).Normalized();
-    ExpectVec(together.GetCornerNormal(0, 1), blended); // shared vertex 1
-    ExpectVec(together.GetCornerNormal(1, 0), blended);
-    ExpectVec(together.GetCornerNormal(0, 0), together.faceNormals[0]); // vertex 0 is not shared
+    NodeMeshExpectVec(together.GetCornerNormal(0, 1), blended); // shared vertex 1
+    NodeMeshExpectVec(together.GetCornerNormal(1, 0), blended);
+    NodeMeshExpectVec(together.GetCornerNormal(0, 0), together.faceNormals[0]); // vertex 0 is not shared
 }
 
 TEST(NodeMesh, ANeighbourCountsOncePerSharedGroup)
@@ -84,13 +84,13 @@ TEST(NodeMesh, ANeighbourCountsOncePerSharedGroup)
     ASSERT_TRUE(mesh.ComputeNormals());
     // Both faces count twice, so the blend is still the even one.
     Vec3f blended = (mesh.faceNormals[0] + mesh.faceNormals[1]).Normalized();
-    ExpectVec(mesh.GetCornerNormal(0, 1), blended);
+    NodeMeshExpectVec(mesh.GetCornerNormal(0, 1), blended);
 
     mesh.faces[1].smoothGroups = {2, 3};
     ASSERT_TRUE(mesh.ComputeNormals());
     // Face 0 (groups 1, 2) sees itself twice and face 1 once.
     Vec3f weighted = (mesh.faceNormals[0] * 2.0f + mesh.faceNormals[1]).Normalized();
-    ExpectVec(mesh.GetCornerNormal(0, 1), weighted);
+    NodeMeshExpectVec(mesh.GetCornerNormal(0, 1), weighted);
 }
 
 TEST(NodeMesh, DegenerateFacesAndCancellingSumsStayZero)
@@ -101,10 +101,10 @@ TEST(NodeMesh, DegenerateFacesAndCancellingSumsStayZero)
     mesh.faces.push_back(Face(0, 1, 3, {0}));
     mesh.faces.push_back(Face(0, 3, 1, {0})); // the same triangle turned over
     ASSERT_TRUE(mesh.ComputeNormals());
-    ExpectVec(mesh.faceNormals[0], {0, 0, 0});
+    NodeMeshExpectVec(mesh.faceNormals[0], {0, 0, 0});
     for (const Vec3f& n : mesh.cornerNormals)
         ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
-    ExpectVec(mesh.GetCornerNormal(1, 0), {0, 0, 0});
+    NodeMeshExpectVec(mesh.GetCornerNormal(1, 0), {0, 0, 0});
 }
 
 TEST(NodeMesh, RefusesFacesPointingPastTheVertices)
@@ -114,8 +114,8 @@ TEST(NodeMesh, RefusesFacesPointingPastTheVertices)
     mesh.faces.push_back(Face(0, 1, 2, {0}));
     mesh.faces.push_back(Face(0, 1, 3, {0}));
     EXPECT_FALSE(mesh.ComputeNormals());
-    ExpectVec(mesh.faceNormals[1], {0, 0, 0});
-    ExpectVec(mesh.GetCornerNormal(0, 0), {0, 0, -1}); // the bad face does not join the blend
+    NodeMeshExpectVec(mesh.faceNormals[1], {0, 0, 0});
+    NodeMeshExpectVec(mesh.GetCornerNormal(0, 0), {0, 0, -1}); // the bad face does not join the blend
     ASSERT_EQ(mesh.cornerNormals.size(), 6u);
 }
 
@@ -180,7 +180,7 @@ TEST(NodeMesh, CornerNormalsMatchTheirDefinitionOnASharedMesh)
     ASSERT_TRUE(mesh.ComputeNormals());
     const std::vector<Vec3f> expected = CornerNormalsByDefinition(mesh);
     for (size_t i = 0; i < expected.size(); ++i)
-        ExpectVec(mesh.cornerNormals[i], expected[i]);
+        NodeMeshExpectVec(mesh.cornerNormals[i], expected[i]);
 }
 
 TEST(NodeMesh, ManyFacesOnOneVertexStayLinear)
@@ -191,7 +191,7 @@ TEST(NodeMesh, ManyFacesOnOneVertexStayLinear)
     mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     mesh.faces.assign(60000, Face(0, 1, 2, {1, 2}));
     ASSERT_TRUE(mesh.ComputeNormals());
-    ExpectVec(mesh.GetCornerNormal(59999, 0), {0, 0, -1});
+    NodeMeshExpectVec(mesh.GetCornerNormal(59999, 0), {0, 0, -1});
 }
 
 } // namespace

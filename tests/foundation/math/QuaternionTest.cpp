@@ -8,7 +8,7 @@
 namespace
 {
 
-constexpr float kTol = 1e-5f;
+constexpr float kQuaternionTol = 1e-5f;
 
 TEST(Quaternion, SlerpTakesTheShortWayAndHitsTheEnds)
 {
@@ -16,12 +16,12 @@ TEST(Quaternion, SlerpTakesTheShortWayAndHitsTheEnds)
     Quaternion b = Quaternion::FromAxisAngle({0, 0, 1}, 1.4f);
     Quaternion mid = Quaternion::Slerp(0.5f, a, b);
     Quaternion expected = Quaternion::FromAxisAngle({0, 0, 1}, 0.8f);
-    EXPECT_NEAR(Quaternion::Dot(mid, expected), 1.0f, kTol);
+    EXPECT_NEAR(Quaternion::Dot(mid, expected), 1.0f, kQuaternionTol);
     Quaternion negB{-b.w, -b.x, -b.y, -b.z};
     Quaternion viaNeg = Quaternion::Slerp(0.5f, a, negB);
-    EXPECT_NEAR(Quaternion::Dot(viaNeg, expected), 1.0f, kTol);
+    EXPECT_NEAR(Quaternion::Dot(viaNeg, expected), 1.0f, kQuaternionTol);
     Quaternion same = Quaternion::Slerp(0.3f, a, a);
-    EXPECT_NEAR(Quaternion::Dot(same, a), 1.0f, kTol);
+    EXPECT_NEAR(Quaternion::Dot(same, a), 1.0f, kQuaternionTol);
 }
 
 TEST(Quaternion, AxisAngleRoundTripsAndZeroAngleIsIdentity)
@@ -30,8 +30,8 @@ TEST(Quaternion, AxisAngleRoundTripsAndZeroAngleIsIdentity)
     float angle = -1;
     Quaternion q = Quaternion::FromAxisAngle(Vec3f(1, 2, 2).Normalized(), 0.9f);
     q.ToAxisAngle(axis, angle);
-    EXPECT_NEAR(angle, 0.9f, kTol);
-    EXPECT_NEAR(axis.x, 1.0f / 3.0f, kTol);
+    EXPECT_NEAR(angle, 0.9f, kQuaternionTol);
+    EXPECT_NEAR(axis.x, 1.0f / 3.0f, kQuaternionTol);
     Quaternion identity = Quaternion::FromAxisAngle({1, 0, 0}, 0.0f);
     EXPECT_EQ(identity.w, 1.0f);
     identity.ToAxisAngle(axis, angle);
@@ -46,7 +46,7 @@ TEST(Quaternion, EulerAndProductAgree)
     Quaternion qx = Quaternion::FromAxisAngle({1, 0, 0}, 0.7f);
     Quaternion product = Quaternion::Multiply(Quaternion::Multiply(qz, qy), qx);
     Quaternion euler = Quaternion::FromEuler(0.3f, 0.5f, 0.7f);
-    EXPECT_NEAR(std::fabs(Quaternion::Dot(product, euler)), 1.0f, kTol);
+    EXPECT_NEAR(std::fabs(Quaternion::Dot(product, euler)), 1.0f, kQuaternionTol);
 }
 
 TEST(Quaternion, FromMatrixHandlesHalfTurnsWithNonNegativeW)
@@ -58,7 +58,7 @@ TEST(Quaternion, FromMatrixHandlesHalfTurnsWithNonNegativeW)
         q.ToMatrix(m);
         Quaternion back = Quaternion::FromMatrix(m);
         EXPECT_GE(back.w, 0.0f);
-        EXPECT_NEAR(std::fabs(Quaternion::Dot(back, q)), 1.0f, kTol);
+        EXPECT_NEAR(std::fabs(Quaternion::Dot(back, q)), 1.0f, kQuaternionTol);
     }
     Matrix zero;
     zero.MakeScale(0, 0, 0);

@@ -5,7 +5,7 @@
 namespace
 {
 
-constexpr float kTol = 1e-5f;
+constexpr float kRayTestsTol = 1e-5f;
 
 OrientedBox UnitBoxAt(const Vec3f& centre)
 {
@@ -75,15 +75,15 @@ TEST(IntersectRayTriangle, IsTwoSidedAndReportsNegativeDistance)
     const Vec3f p0(0, 0, 5), p1(1, 0, 5), p2(0, 1, 5);
     float u = -1, v = -1, t = -1;
     ASSERT_TRUE(IntersectRayTriangle(MakeRay({0.25f, 0.25f, 0}, {0, 0, 1}, 1), p0, p1, p2, &u, &v, &t));
-    EXPECT_NEAR(u, 0.25f, kTol);
-    EXPECT_NEAR(v, 0.25f, kTol);
-    EXPECT_NEAR(t, 5.0f, kTol);
+    EXPECT_NEAR(u, 0.25f, kRayTestsTol);
+    EXPECT_NEAR(v, 0.25f, kRayTestsTol);
+    EXPECT_NEAR(t, 5.0f, kRayTestsTol);
     // From behind.
     ASSERT_TRUE(IntersectRayTriangle(MakeRay({0.25f, 0.25f, 10}, {0, 0, -1}, 1), p0, p1, p2, &u, &v, &t));
-    EXPECT_NEAR(t, 5.0f, kTol);
+    EXPECT_NEAR(t, 5.0f, kRayTestsTol);
     // Triangle behind the origin: still a hit, with negative t.
     ASSERT_TRUE(IntersectRayTriangle(MakeRay({0.25f, 0.25f, 10}, {0, 0, 1}, 1), p0, p1, p2, &u, &v, &t));
-    EXPECT_NEAR(t, -5.0f, kTol);
+    EXPECT_NEAR(t, -5.0f, kRayTestsTol);
     EXPECT_FALSE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 10}, {0, 0, 1}, 100), p0, p1, p2, nullptr,
                                              nullptr, nullptr));
     EXPECT_FALSE(IntersectRayTriangleBounded(MakeRay({0.25f, 0.25f, 0}, {0, 0, 1}, 4), p0, p1, p2, nullptr,
@@ -105,8 +105,8 @@ TEST(IntersectRayTriangle, MissesOutsideAndParallel)
 
 TEST(DistanceSqPointToRay, MeasuresToTheLine)
 {
-    EXPECT_NEAR(DistanceSqPointToRay({3, 4, 10}, MakeRay({0, 0, 0}, {0, 0, 1}, 1)), 25.0f, kTol);
-    EXPECT_NEAR(DistanceSqPointToRay({0, 2, -7}, MakeRay({0, 0, 0}, {0, 0, 1}, 1)), 4.0f, kTol);
+    EXPECT_NEAR(DistanceSqPointToRay({3, 4, 10}, MakeRay({0, 0, 0}, {0, 0, 1}, 1)), 25.0f, kRayTestsTol);
+    EXPECT_NEAR(DistanceSqPointToRay({0, 2, -7}, MakeRay({0, 0, 0}, {0, 0, 1}, 1)), 4.0f, kRayTestsTol);
 }
 
 } // namespace

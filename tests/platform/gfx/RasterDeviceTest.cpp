@@ -19,7 +19,7 @@ struct TL
     float u, v;
 };
 
-struct LmTL
+struct DeviceLmTL
 {
     float x, y, z, rhw;
     uint32_t diffuse, specular;
@@ -203,10 +203,10 @@ TEST(NRasterDevice, TextureOperationsCombineTwoStages)
         rig.dev.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
         rig.dev.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
         rig.dev.SetTextureStageState(1, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        LmTL v[4] = {{0, 0, 0.5f, 1, diffuse, 0xFF000000, 0, 0, 0, 0},
-                     {2, 0, 0.5f, 1, diffuse, 0xFF000000, 1, 0, 1, 0},
-                     {0, 2, 0.5f, 1, diffuse, 0xFF000000, 0, 1, 0, 1},
-                     {2, 2, 0.5f, 1, diffuse, 0xFF000000, 1, 1, 1, 1}};
+        DeviceLmTL v[4] = {{0, 0, 0.5f, 1, diffuse, 0xFF000000, 0, 0, 0, 0},
+                           {2, 0, 0.5f, 1, diffuse, 0xFF000000, 1, 0, 1, 0},
+                           {0, 2, 0.5f, 1, diffuse, 0xFF000000, 0, 1, 0, 1},
+                           {2, 2, 0.5f, 1, diffuse, 0xFF000000, 1, 1, 1, 1}};
         ASSERT_TRUE(rig.dev.Draw(D3DPT_TRIANGLESTRIP, kFvfLmTLVertex, v, 4, nullptr, 0));
         uint32_t expected = 0;
         int currentAlpha = Div255(ch(t0, 0) * ch(diffuse, 0));

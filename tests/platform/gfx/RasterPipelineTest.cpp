@@ -16,14 +16,14 @@ using namespace platform;
 namespace
 {
 
-struct LmTL
+struct PipelineLmTL
 {
     float x, y, z, rhw;
     uint32_t diffuse, specular;
     float u0, v0, u1, v1;
 };
 
-std::vector<uint8_t> Bytes(const NRasterSurface& s)
+std::vector<uint8_t> PipelineBytes(const NRasterSurface& s)
 {
     const uint8_t* bits = s.Bits();
     return std::vector<uint8_t>(bits, bits + static_cast<size_t>(s.Pitch()) * s.Height());
@@ -187,11 +187,11 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
                 twins.Both([&](NRasterDevice& d) { d.Clear(&r, flags, colour, z); });
                 continue;
             }
-            LmTL v[6];
+            PipelineLmTL v[6];
             const bool flat = random() % 3 == 0;
             const uint32_t flatColour = static_cast<uint32_t>(random());
             const float scale = Uniform(random, 0.2f, 4.0f);
-            for (LmTL& p : v)
+            for (PipelineLmTL& p : v)
             {
                 p.x = Uniform(random, -10, 58);
                 p.y = Uniform(random, -10, 50);
@@ -211,8 +211,9 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
             twins.Both([&](NRasterDevice& d) { d.Draw(type, kFvfLmTLVertex, v, 6, nullptr, 0); });
             if (round % 50 == 49)
             {
-                ASSERT_EQ(Bytes(twins.target[0]), Bytes(twins.target[1])) << "round " << round;
-                ASSERT_EQ(Bytes(twins.depth[0]), Bytes(twins.depth[1])) << "round " << round;
+                ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                    << "round " << round;
+                ASSERT_EQ(PipelineBytes(twins.depth[0]), PipelineBytes(twins.depth[1])) << "round " << round;
             }
         }
         EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
@@ -231,11 +232,12 @@ TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
     dev.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
     dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
     dev.SetTexture(0, &texture);
-    auto quad = [&](float x0, float x1) {
-        LmTL v[4] = {{x0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0, 0, 0},
-                     {x1, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0, 0, 0},
-                     {x0, 8, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1, 0, 0},
-                     {x1, 8, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1, 0, 0}};
+    auto quad = [&](float x0, float x1)
+    {
+        PipelineLmTL v[4] = {{x0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0, 0, 0},
+                             {x1, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0, 0, 0},
+                             {x0, 8, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1, 0, 0},
+                             {x1, 8, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1, 0, 0}};
         dev.Draw(D3DPT_TRIANGLESTRIP, kFvfLmTLVertex, v, 4, nullptr, 0);
     };
     // A texture changed between two queued draws: each draw samples what it held.

@@ -46,8 +46,8 @@ private:
     IModelTextureSource* m_previous = nullptr;
 };
 
-fixtures::RsxNode Node(const std::string& name, const std::string& parent, int32_t vertices = 3,
-                       int32_t texVertices = 3)
+fixtures::RsxNode AnimNode(const std::string& name, const std::string& parent, int32_t vertices = 3,
+                           int32_t texVertices = 3)
 {
     fixtures::RsxNode n;
     n.name = name;
@@ -58,7 +58,7 @@ fixtures::RsxNode Node(const std::string& name, const std::string& parent, int32
     return n;
 }
 
-bool Load(C3dAnimModelRes& model, const fixtures::RsxFile& file)
+bool AnimLoad(C3dAnimModelRes& model, const fixtures::RsxFile& file)
 {
     const auto bytes = fixtures::RsxBytes(file);
     return model.LoadFromMemory(bytes.data(), bytes.size());
@@ -74,12 +74,12 @@ TEST(C3dAnimModelResTest, EveryFrameCarriesAVertexArrayAndTextureVerticesFollowT
         fixtures::RsxFile file;
         file.frameCount = 3;
         file.root = "body";
-        fixtures::RsxNode node = Node("body", "", 10, 4);
+        fixtures::RsxNode node = AnimNode("body", "", 10, 4);
         node.sharedTexVertices = shared;
         node.faces = {fixtures::RsxFace{{0, 5, 9}, {3, 2, 1}}, fixtures::RsxFace{{9, 8, 7}, {0, 0, 0}}};
         file.nodes = {node};
         C3dAnimModelRes model;
-        ASSERT_TRUE(Load(model, file));
+        ASSERT_TRUE(AnimLoad(model, file));
         ASSERT_EQ(model.GetNodes().size(), 1u);
         const C3dAnimModelRes::lcNode& n = *model.GetNodes()[0];
         EXPECT_EQ(n.model, &model);
@@ -118,9 +118,9 @@ TEST(C3dAnimModelResTest, HeaderValuesAreReadByVersion)
         fixtures::RsxFile file;
         file.major = c.major;
         file.minor = c.minor;
-        file.nodes = {Node("a", "")};
+        file.nodes = {AnimNode("a", "")};
         C3dAnimModelRes model;
-        ASSERT_TRUE(Load(model, file));
+        ASSERT_TRUE(AnimLoad(model, file));
         EXPECT_EQ(model.GetHeaderA(), 5u);
         EXPECT_EQ(model.GetFrameCount(), 1);
         EXPECT_EQ(model.GetHeaderC(), 6u);
@@ -135,10 +135,10 @@ TEST(C3dAnimModelResTest, LinksChildrenToTheFirstNodeOfTheParentName)
 {
     fixtures::RsxFile file;
     file.root = "root";
-    file.nodes = {Node("arm", "root"), Node("root", ""), Node("hand", "arm"), Node("root", ""),
-                  Node("stray", "nobody")};
+    file.nodes = {AnimNode("arm", "root"), AnimNode("root", ""), AnimNode("hand", "arm"),
+                  AnimNode("root", ""), AnimNode("stray", "nobody")};
     C3dAnimModelRes model;
-    ASSERT_TRUE(Load(model, file));
+    ASSERT_TRUE(AnimLoad(model, file));
     const auto& nodes = model.GetNodes();
     EXPECT_EQ(nodes[0]->parent, nodes[1].get());
     EXPECT_EQ(nodes[2]->parent, nodes[0].get());
@@ -154,12 +154,12 @@ TEST(C3dAnimModelResTest, NodesHoldOneUseOfEachReferencedTextureUntilReset)
     CountingTextures textures;
     fixtures::RsxFile file;
     file.textures = {"skin.bmp", "eye.bmp"};
-    fixtures::RsxNode a = Node("a", "");
+    fixtures::RsxNode a = AnimNode("a", "");
     a.textureRefs = {1, 0, 1};
-    file.nodes = {a, Node("b", "a")};
+    file.nodes = {a, AnimNode("b", "a")};
     {
         C3dAnimModelRes model;
-        ASSERT_TRUE(Load(model, file));
+        ASSERT_TRUE(AnimLoad(model, file));
         EXPECT_EQ(textures.preloads["skin.bmp"], 1);
         EXPECT_EQ(textures.preloads["eye.bmp"], 1);
         EXPECT_EQ(textures.uses["eye.bmp"], 2);
@@ -171,7 +171,7 @@ TEST(C3dAnimModelResTest, NodesHoldOneUseOfEachReferencedTextureUntilReset)
         model.Reset();
         EXPECT_TRUE(model.GetNodes().empty());
         EXPECT_EQ(textures.uses["eye.bmp"], 0);
-        ASSERT_TRUE(Load(model, file));
+        ASSERT_TRUE(AnimLoad(model, file));
     }
     // Destroying a loaded model gives its uses back too.
     EXPECT_EQ(textures.uses["eye.bmp"], 0);
@@ -191,7 +191,7 @@ TEST(C3dAnimModelResTest, RefusesDamagedFilesAsDataCorrupt)
         fixtures::RsxFile f;
         f.frameCount = 2;
         f.textures = {"skin.bmp"};
-        f.nodes = {Node("a", ""), Node("b", "a")};
+        f.nodes = {AnimNode("a", ""), AnimNode("b", "a")};
         f.nodes[1].textureRefs = {0};
         return f;
     };
@@ -210,7 +210,7 @@ TEST(C3dAnimModelResTest, RefusesDamagedFilesAsDataCorrupt)
     add("own parent", 2, [](auto& f) { f.nodes[1].parent = "b"; });
     add("parent cycle", 3, [](auto& f) {
         f.nodes[0].parent = "b";
-        f.nodes.push_back(Node("c", ""));
+        f.nodes.push_back(AnimNode("c", ""));
     });
     add("no frames", 0, [](auto& f) { f.frameCount = 0; });
     add("more nodes than the file holds", 2, [](auto& f) { f.nodeCountOverride = 3; });
@@ -222,7 +222,7 @@ TEST(C3dAnimModelResTest, RefusesDamagedFilesAsDataCorrupt)
     {
         testsupport::MessageBoxRecorder boxes;
         C3dAnimModelRes model;
-        EXPECT_FALSE(Load(model, c.file)) << c.what;
+        EXPECT_FALSE(AnimLoad(model, c.file)) << c.what;
         EXPECT_EQ(model.GetNodes().size(), c.nodesKept) << c.what;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << c.what;
         EXPECT_EQ(boxes.Boxes()[0].text, "data corrupt") << c.what;
@@ -237,7 +237,7 @@ TEST(C3dAnimModelResTest, FrameTimesVertexCountThatOverflowsIsRefusedBeforeAlloc
     // 2^30 frames of 2^30 vertices: the product of 12-byte records wraps 64 bits.
     fixtures::RsxFile file;
     file.frameCount = 1 << 30;
-    file.nodes = {Node("a", "", 0, 0)};
+    file.nodes = {AnimNode("a", "", 0, 0)};
     file.nodes[0].faces.clear();
     auto bytes = fixtures::RsxBytes(file);
     // The writer wrote no vertex arrays (0 vertices); patch the count after the node's
@@ -255,20 +255,20 @@ TEST(C3dAnimModelResTest, FramesOfNodesWithoutVerticesCannotOutnumberTheFileByte
     // Each node without vertices holds a record per frame that the file does not pay for.
     fixtures::RsxFile file;
     file.frameCount = 1 << 30;
-    file.nodes = {Node("a", "", 0, 0)};
+    file.nodes = {AnimNode("a", "", 0, 0)};
     file.nodes[0].faces.clear();
     testsupport::MessageBoxRecorder boxes;
     C3dAnimModelRes model;
-    EXPECT_FALSE(Load(model, file));
+    EXPECT_FALSE(AnimLoad(model, file));
     EXPECT_EQ(boxes.Boxes().size(), 1u);
 
     // A few frames in a few such nodes are fine.
     file.frameCount = 4;
     file.root = "a";
-    file.nodes = {Node("a", "", 0, 0), Node("b", "a", 0, 0)};
+    file.nodes = {AnimNode("a", "", 0, 0), AnimNode("b", "a", 0, 0)};
     file.nodes[0].faces.clear();
     file.nodes[1].faces.clear();
-    ASSERT_TRUE(Load(model, file));
+    ASSERT_TRUE(AnimLoad(model, file));
     EXPECT_EQ(model.GetNodes()[1]->frames.size(), 4u);
 }
 
@@ -278,7 +278,7 @@ TEST(C3dAnimModelResTest, EveryTruncationIsRefusedWithoutReadingPastTheEnd)
     file.minor = 3;
     file.frameCount = 2;
     file.textures = {"skin.bmp"};
-    file.nodes = {Node("a", ""), Node("b", "a")};
+    file.nodes = {AnimNode("a", ""), AnimNode("b", "a")};
     file.nodes[1].textureRefs = {0};
     const auto bytes = fixtures::RsxBytes(file);
     testsupport::MessageBoxRecorder boxes;

@@ -17,7 +17,7 @@ namespace
 using fixtures::RsmFile;
 using fixtures::RsmNode;
 
-bool Load(C3dModelResV1& model, const RsmFile& f, const char* name = "model\\house.rsm")
+bool V1Load(C3dModelResV1& model, const RsmFile& f, const char* name = "model\\house.rsm")
 {
     const auto bytes = fixtures::RsmBytes(f);
     return model.LoadFromMemory(bytes.data(), bytes.size(), name);
@@ -31,7 +31,7 @@ RsmFile WithMinor(uint8_t minor)
     return f;
 }
 
-const C3dNodeResV1& Node(const C3dModelRes& model, size_t i)
+const C3dNodeResV1& V1Node(const C3dModelRes& model, size_t i)
 {
     return dynamic_cast<const C3dNodeResV1&>(*model.GetNodes().at(i));
 }
@@ -61,7 +61,7 @@ TEST(C3dModelResV1Test, EveryMinorLoadsWithItsOwnLayout)
     {
         SCOPED_TRACE(static_cast<int>(c.minor));
         C3dModelResV1 model;
-        ASSERT_TRUE(Load(model, WithMinor(c.minor)));
+        ASSERT_TRUE(V1Load(model, WithMinor(c.minor)));
         EXPECT_EQ(model.GetFormatVersion(), 1);
         EXPECT_EQ(model.GetAnimLength(), 100);
         EXPECT_EQ(model.GetShadingType(), 2);
@@ -69,7 +69,7 @@ TEST(C3dModelResV1Test, EveryMinorLoadsWithItsOwnLayout)
         EXPECT_EQ(model.GetModelName(), "model\\house.rsm");
         EXPECT_EQ(model.GetRootNames(), std::vector<std::string>{"node"});
         ASSERT_EQ(model.GetNodes().size(), 1u);
-        const C3dNodeResV1& node = Node(model, 0);
+        const C3dNodeResV1& node = V1Node(model, 0);
         EXPECT_EQ(node.alpha, c.alpha);
         EXPECT_EQ(node.model, &model);
         EXPECT_EQ(node.textures.size(), 1u);
@@ -96,7 +96,7 @@ TEST(C3dModelResV1Test, BoxWithFlagSetKeepsItsExtents)
     RsmFile f = WithMinor(3);
     f.boxes[0].flag = 1;
     C3dModelResV1 model;
-    ASSERT_TRUE(Load(model, f));
+    ASSERT_TRUE(V1Load(model, f));
     EXPECT_EQ(model.GetVolumeBoxes()[0].size, Vec3f(1, 2, 3));
     EXPECT_EQ(model.GetVolumeBoxes()[0].flag, 1);
 }
@@ -116,8 +116,8 @@ TEST(C3dModelResV1Test, MovesVerticesByTheOffsetMatrixAndKeepsThePlacement)
     n.scale[1] = 4;
     n.rotationKeys = {{0, 0, 0, 0, 1}, {50, 0, 0, std::sin(0.25f), std::cos(0.25f)}};
     C3dModelResV1 model;
-    ASSERT_TRUE(Load(model, f));
-    const C3dNodeResV1& node = Node(model, 0);
+    ASSERT_TRUE(V1Load(model, f));
+    const C3dNodeResV1& node = V1Node(model, 0);
     EXPECT_EQ(node.mesh->vertices[0], Vec3f(10, 21, 30));
     EXPECT_EQ(node.mesh->vertices[1], Vec3f(8, 20, 30));
     EXPECT_EQ(node.mesh->vertices[2], Vec3f(10, 20, 33));
@@ -144,8 +144,8 @@ TEST(C3dModelResV1Test, SortsFacesByTextureAndComputesNormals)
         n.faces[i].twoSided = order[i] * 10;
     }
     C3dModelResV1 model;
-    ASSERT_TRUE(Load(model, f));
-    const NodeMesh& mesh = *Node(model, 0).mesh;
+    ASSERT_TRUE(V1Load(model, f));
+    const NodeMesh& mesh = *V1Node(model, 0).mesh;
     for (uint16_t i = 0; i < 3; ++i)
     {
         EXPECT_EQ(mesh.faces[i].texture, i);
@@ -174,7 +174,7 @@ TEST(C3dModelResV1Test, LinksTheNodeTreeAndFindsTheFirstOfTwoNames)
     f.root = "root";
     f.nodes = {arm, root, twin, stray};
     C3dModelResV1 model;
-    ASSERT_TRUE(Load(model, f));
+    ASSERT_TRUE(V1Load(model, f));
     const auto& nodes = model.GetNodes();
     C3dNodeRes* foundRoot = model.FindNode("root");
     ASSERT_EQ(foundRoot, nodes[1].get());
@@ -199,7 +199,7 @@ TEST(C3dModelResV1Test, VideoTexturesAreNamesHoldingLowerCaseBik)
     RsmFile f;
     f.textures = {"wall.bmp", "tv.bik", "screen.bik.bmp", "LOUD.BIK"};
     C3dModelResV1 model;
-    ASSERT_TRUE(Load(model, f));
+    ASSERT_TRUE(V1Load(model, f));
     EXPECT_EQ(model.GetVideoTextureNames(), (std::vector<std::string>{"tv.bik", "screen.bik.bmp"}));
     std::vector<std::pair<std::string, Vec3f>> seen;
     model.RegisterVideoTextures(
@@ -209,7 +209,7 @@ TEST(C3dModelResV1Test, VideoTexturesAreNamesHoldingLowerCaseBik)
     EXPECT_EQ(seen[1].second, Vec3f(1, 2, 3));
 
     C3dModelResV1 plain;
-    ASSERT_TRUE(Load(plain, RsmFile{}));
+    ASSERT_TRUE(V1Load(plain, RsmFile{}));
     plain.RegisterVideoTextures(1, 2, 3, [&](const std::string&, const Vec3f&) { ADD_FAILURE(); });
 }
 
@@ -241,7 +241,7 @@ TEST(C3dModelResV1Test, WrongMagicAndVersionsShowTheirBox)
         RsmFile f;
         c.change(f);
         C3dModelResV1 model;
-        EXPECT_FALSE(Load(model, f)) << c.what;
+        EXPECT_FALSE(V1Load(model, f)) << c.what;
         ASSERT_EQ(boxes.Boxes().size(), 1u) << c.what;
         EXPECT_EQ(boxes.Boxes()[0].text, c.box) << c.what;
         EXPECT_EQ(model.GetFormatVersion(), c.version) << c.what;
@@ -285,7 +285,7 @@ TEST(C3dModelResV1Test, RefusesReferencesAndCountsTheDataCannotHold)
         RsmFile f = WithMinor(3);
         c.change(f);
         C3dModelResV1 model;
-        EXPECT_FALSE(Load(model, f)) << c.what;
+        EXPECT_FALSE(V1Load(model, f)) << c.what;
         EXPECT_FALSE(model.GetLoadError().empty()) << c.what;
         EXPECT_TRUE(model.GetNodes().empty()) << c.what;
         EXPECT_TRUE(model.GetMeshes().empty()) << c.what;
@@ -313,7 +313,7 @@ TEST(C3dModelResV1Test, ResetEmptiesTheModelButKeepsItsHeader)
     RsmFile f = WithMinor(4);
     f.textures = {"tv.bik"};
     C3dModelResV1 model;
-    ASSERT_TRUE(Load(model, f));
+    ASSERT_TRUE(V1Load(model, f));
     model.Reset();
     EXPECT_TRUE(model.GetNodes().empty());
     EXPECT_TRUE(model.GetRootNames().empty());

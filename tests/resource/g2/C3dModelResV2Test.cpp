@@ -29,13 +29,13 @@ RsmFile Second(uint8_t minor)
     return f;
 }
 
-bool Load(C3dModelResV2& model, const RsmFile& f)
+bool V2Load(C3dModelResV2& model, const RsmFile& f)
 {
     const auto bytes = fixtures::RsmBytes(f);
     return model.LoadFromMemory(bytes.data(), bytes.size(), "model\\tower.rsm2");
 }
 
-const C3dNodeResV2& Node(const C3dModelRes& model, size_t i)
+const C3dNodeResV2& V2Node(const C3dModelRes& model, size_t i)
 {
     return dynamic_cast<const C3dNodeResV2&>(*model.GetNodes().at(i));
 }
@@ -58,7 +58,7 @@ TEST(C3dModelResV2Test, EveryParsedMinorReadsHeaderNodesTracksAndBoxes)
         n.positionKeys = {{0, 1, 2, 3, 0}, {10, 4, 5, 6, 0}, {20, 7, 8, 9, 0}};
         f.boxes = {fixtures::RsmBox{}};
         C3dModelResV2 model;
-        ASSERT_TRUE(Load(model, f));
+        ASSERT_TRUE(V2Load(model, f));
         EXPECT_EQ(model.GetFormatVersion(), 2);
         EXPECT_EQ(model.GetAnimLength(), 60);
         EXPECT_EQ(model.GetFrameRate(), 24.0f);
@@ -68,7 +68,7 @@ TEST(C3dModelResV2Test, EveryParsedMinorReadsHeaderNodesTracksAndBoxes)
         EXPECT_EQ(model.GetRootNames(), (std::vector<std::string>{"node", "extra"}));
         EXPECT_TRUE(model.GetVideoTextureNames().empty());
         ASSERT_EQ(model.GetNodes().size(), 1u);
-        const C3dNodeResV2& node = Node(model, 0);
+        const C3dNodeResV2& node = V2Node(model, 0);
         EXPECT_EQ(node.alpha, 255); // the model's alpha is not copied into 2.x nodes
         EXPECT_EQ(node.textures.size(), 1u);
         for (int r = 0; r < 4; ++r)
@@ -96,7 +96,7 @@ TEST(C3dModelResV2Test, OtherMinorsLoadAsEmptyModels)
     for (uint8_t minor : {0, 4, 9})
     {
         C3dModelResV2 model;
-        EXPECT_TRUE(Load(model, Second(minor))) << static_cast<int>(minor);
+        EXPECT_TRUE(V2Load(model, Second(minor))) << static_cast<int>(minor);
         EXPECT_EQ(model.GetFormatVersion(), 2);
         EXPECT_TRUE(model.GetNodes().empty());
         EXPECT_EQ(model.GetAnimLength(), 0);
@@ -115,8 +115,8 @@ TEST(C3dModelResV2Test, FacesCarryTheSmoothingGroupsTheirLengthHolds)
     f.nodes[0].faces[2].spareBytes = 2; // bytes past the last whole group are skipped
     f.nodes[0].texVertices.push_back({0xFF000000u, 0.5f, 0.5f}); // read after the faces' vertices
     C3dModelResV2 model;
-    ASSERT_TRUE(Load(model, f));
-    const NodeMesh& mesh = *Node(model, 0).mesh;
+    ASSERT_TRUE(V2Load(model, f));
+    const NodeMesh& mesh = *V2Node(model, 0).mesh;
     EXPECT_EQ(mesh.faces[0].smoothGroups, (std::vector<int32_t>{4, 9}));
     EXPECT_TRUE(mesh.faces[1].smoothGroups.empty());
     EXPECT_EQ(mesh.faces[2].smoothGroups, std::vector<int32_t>{3});
@@ -133,8 +133,8 @@ TEST(C3dModelResV2Test, ThirdMinorNamesTexturesPerNodeAndKeepsTextureAnimations)
         {0, {{4, {{2, 9.0f}}}}}, // a second entry for texture 0 replaces the first
     };
     C3dModelResV2 model;
-    ASSERT_TRUE(Load(model, f));
-    const C3dNodeResV2& node = Node(model, 0);
+    ASSERT_TRUE(V2Load(model, f));
+    const C3dNodeResV2& node = V2Node(model, 0);
     EXPECT_EQ(node.textures.size(), 2u);
     ASSERT_EQ(node.textureAnims.size(), 2u);
     const auto& first = node.textureAnims.at(0).GetChannels();
@@ -157,7 +157,7 @@ TEST(C3dModelResV2Test, LongNamesAreCutAndUnknownParentsLeaveRoots)
     f.nodes = {f.nodes[0], child, stray};
     f.roots = {longName};
     C3dModelResV2 model;
-    ASSERT_TRUE(Load(model, f));
+    ASSERT_TRUE(V2Load(model, f));
     const std::string cut(39, 'n');
     const auto& nodes = model.GetNodes();
     EXPECT_EQ(nodes[0]->name, cut);
@@ -214,7 +214,7 @@ TEST(C3dModelResV2Test, RefusesWhatCannotBeUsed)
         RsmFile f = Second(c.minor);
         c.change(f);
         C3dModelResV2 model;
-        EXPECT_FALSE(Load(model, f)) << c.what;
+        EXPECT_FALSE(V2Load(model, f)) << c.what;
         EXPECT_FALSE(model.GetLoadError().empty()) << c.what;
         EXPECT_TRUE(model.GetNodes().empty()) << c.what;
         EXPECT_TRUE(model.GetRootNames().empty()) << c.what;
@@ -250,7 +250,7 @@ TEST(C3dModelResV2Test, WrongMagicShowsTheBox)
     RsmFile f = Second(2);
     f.magic = "ORSX";
     C3dModelResV2 model;
-    EXPECT_FALSE(Load(model, f));
+    EXPECT_FALSE(V2Load(model, f));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "모델파일이 아닙니다. 형식을 다시한번 확인해주세요.");
 }

@@ -10,7 +10,7 @@
 namespace
 {
 
-bool Load(C3dWorldRes& rsw, const fixtures::RswFile& f)
+bool WorldLoad(C3dWorldRes& rsw, const fixtures::RswFile& f)
 {
     const auto bytes = fixtures::RswBytes(f);
     return rsw.LoadFromMemory(bytes.data(), bytes.size());
@@ -66,7 +66,7 @@ TEST(C3dWorldResTest, FieldsFollowTheirVersionGates)
         f.objects = {fixtures::RswModelObject(model, f)};
         C3dWorldRes rsw;
         const std::string at = std::to_string(c.major) + "." + std::to_string(c.minor);
-        ASSERT_TRUE(Load(rsw, f)) << at;
+        ASSERT_TRUE(WorldLoad(rsw, f)) << at;
         EXPECT_EQ(rsw.GetGroundFileName(), "varnholt.gnd") << at;
         EXPECT_EQ(rsw.GetAttrFileName(), c.attr ? "varnholt.gat" : "") << at;
         if (c.waterLevel)
@@ -102,7 +102,7 @@ TEST(C3dWorldResTest, ModelFlagByteOnlyFromBuild186OfVersionTwoSix)
         model.flag = 1;
         f.objects = {fixtures::RswModelObject(model, f)};
         C3dWorldRes rsw;
-        ASSERT_TRUE(Load(rsw, f));
+        ASSERT_TRUE(WorldLoad(rsw, f));
         ASSERT_EQ(rsw.GetModels().size(), 1u);
         EXPECT_EQ(rsw.GetModels()[0].flag, build == 186);
         EXPECT_EQ(rsw.GetModels()[0].modelName, "tree.rsm");
@@ -120,7 +120,7 @@ TEST(C3dWorldResTest, ModelSpeedOutsideItsRangeBecomesOne)
         model.animSpeed = speed;
         f.objects = {fixtures::RswModelObject(model, f)};
         C3dWorldRes rsw;
-        ASSERT_TRUE(Load(rsw, f));
+        ASSERT_TRUE(WorldLoad(rsw, f));
         EXPECT_EQ(rsw.GetModels()[0].animSpeed, expected) << speed;
     }
 }
@@ -137,7 +137,7 @@ TEST(C3dWorldResTest, ReadsSoundsEffectsAndSkipsLightsAndUnknownTypes)
             fixtures::RswEffectObject("fire", 47),
         };
         C3dWorldRes rsw;
-        ASSERT_TRUE(Load(rsw, f));
+        ASSERT_TRUE(WorldLoad(rsw, f));
         EXPECT_TRUE(rsw.GetModels().empty());
         ASSERT_EQ(rsw.GetSounds().size(), 1u);
         const auto& s = rsw.GetSounds()[0];
@@ -173,7 +173,7 @@ TEST(C3dWorldResTest, LightDirectionAndTintsFollowTheFile)
         f.longitude = c.longitude;
         f.latitude = c.latitude;
         C3dWorldRes rsw;
-        ASSERT_TRUE(Load(rsw, f));
+        ASSERT_TRUE(WorldLoad(rsw, f));
         EXPECT_NEAR(rsw.GetLight().direction.x, c.expected.x, 1e-5f);
         EXPECT_NEAR(rsw.GetLight().direction.y, c.expected.y, 1e-5f);
         EXPECT_NEAR(rsw.GetLight().direction.z, c.expected.z, 1e-5f);
@@ -193,7 +193,7 @@ TEST(C3dWorldResTest, LightDirectionAndTintsFollowTheFile)
 TEST(C3dWorldResTest, BoxTreeNodesAreReadInPreOrder)
 {
     C3dWorldRes rsw;
-    ASSERT_TRUE(Load(rsw, Version(2, 1)));
+    ASSERT_TRUE(WorldLoad(rsw, Version(2, 1)));
     const C3dBoxTree* root = rsw.GetBoxTree();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->CountNodes(), C3dBoxTree::kFullTreeNodes);
@@ -217,7 +217,7 @@ TEST(C3dWorldResTest, RefusesBadMagicNewerVersionsAndTruncatedData)
     for (auto [major, minor] : {std::pair<uint8_t, uint8_t>{2, 7}, {3, 0}})
     {
         boxes.Clear();
-        EXPECT_FALSE(Load(rsw, Version(major, minor)));
+        EXPECT_FALSE(WorldLoad(rsw, Version(major, minor)));
         ASSERT_EQ(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, "Unsupported Version\n current version: 2.6 < " + std::to_string(major) +
                                              "." + std::to_string(minor));
@@ -227,12 +227,12 @@ TEST(C3dWorldResTest, RefusesBadMagicNewerVersionsAndTruncatedData)
     fixtures::RswModel model;
     counted.objects = {fixtures::RswModelObject(model, counted)};
     counted.countOverride = 5; // four records missing
-    EXPECT_FALSE(Load(rsw, counted));
+    EXPECT_FALSE(WorldLoad(rsw, counted));
     EXPECT_TRUE(rsw.GetModels().empty());
 
     auto noTree = Version(2, 1);
     noTree.withBoxTree = false;
-    EXPECT_FALSE(Load(rsw, noTree));
+    EXPECT_FALSE(WorldLoad(rsw, noTree));
 
     auto cut = fixtures::RswBytes(Version(1, 9));
     cut.resize(cut.size() - 3);

@@ -8,7 +8,7 @@
 namespace
 {
 
-bool Load(CEZeffectRes& str, const fixtures::StrFile& f)
+bool EffectLoad(CEZeffectRes& str, const fixtures::StrFile& f)
 {
     const auto bytes = fixtures::StrBytes(f);
     return str.LoadFromMemory(bytes.data(), bytes.size());
@@ -36,7 +36,7 @@ struct CountingLoader
 TEST(CEZeffectResTest, ReadsHeaderLayersAndKeyFrames)
 {
     CEZeffectRes str;
-    ASSERT_TRUE(Load(str, TwoLayers()));
+    ASSERT_TRUE(EffectLoad(str, TwoLayers()));
     EXPECT_EQ(str.GetFps(), 60);
     EXPECT_EQ(str.GetFrameCount(), 30);
     ASSERT_EQ(str.GetLayerCount(), 2);
@@ -65,7 +65,7 @@ TEST(CEZeffectResTest, TexturesAreNamedUnderEffectAndLoadedOnceOnFirstUse)
         return counter.fake;
     });
     CEZeffectRes str;
-    ASSERT_TRUE(Load(str, TwoLayers()));
+    ASSERT_TRUE(EffectLoad(str, TwoLayers()));
     EXPECT_EQ(str.GetTextureName(0, 0), "effect\\fire.bmp");
     EXPECT_EQ(str.GetTextureName(0, 1), "effect\\fire.tga");
     EXPECT_EQ(str.GetTextureName(0, 0, "ice\\"), "effect\\ice\\fire.bmp");
@@ -83,7 +83,7 @@ TEST(CEZeffectResTest, RefusesWrongVersionAndCountsPastTheirLimits)
     auto wrong = TwoLayers();
     wrong.version = 147;
     CEZeffectRes str;
-    EXPECT_FALSE(Load(str, wrong));
+    EXPECT_FALSE(EffectLoad(str, wrong));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].text, "LoadAniClip: Version is incorrect");
 
@@ -105,11 +105,11 @@ TEST(CEZeffectResTest, RefusesWrongVersionAndCountsPastTheirLimits)
     {
         auto f = TwoLayers();
         c.change(f);
-        EXPECT_FALSE(Load(str, f)) << c.name;
+        EXPECT_FALSE(EffectLoad(str, f)) << c.name;
         EXPECT_EQ(str.GetLayerCount(), 0) << c.name;
     }
     auto limits = TwoLayers();
     limits.layers.assign(60, fixtures::StrLayer{});
     limits.layers[0].textures.assign(110, "a");
-    EXPECT_TRUE(Load(str, limits));
+    EXPECT_TRUE(EffectLoad(str, limits));
 }

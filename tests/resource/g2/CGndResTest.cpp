@@ -28,7 +28,7 @@ fixtures::GndFile SmallGround(uint8_t minor)
     return f;
 }
 
-bool Load(CGndRes& gnd, const fixtures::GndFile& f)
+bool GndLoad(CGndRes& gnd, const fixtures::GndFile& f)
 {
     const auto bytes = fixtures::GndBytes(f);
     return gnd.LoadFromMemory(bytes.data(), bytes.size());
@@ -39,7 +39,7 @@ bool Load(CGndRes& gnd, const fixtures::GndFile& f)
 TEST(CGndResTest, ReadsTexturesFacesCellsAndLightmaps)
 {
     CGndRes gnd;
-    ASSERT_TRUE(Load(gnd, SmallGround(7)));
+    ASSERT_TRUE(GndLoad(gnd, SmallGround(7)));
     EXPECT_EQ(gnd.GetWidth(), 2);
     EXPECT_EQ(gnd.GetHeight(), 1);
     EXPECT_EQ(gnd.GetCellSize(), 10.0f);
@@ -75,7 +75,7 @@ TEST(CGndResTest, VersionOneEightCopiesTheBlockIntoEveryPlaneWithItsOwnLevel)
     f.waterDown = 3;
     f.levels = {1, 2, 3, 4, 5, 6};
     CGndRes gnd;
-    ASSERT_TRUE(Load(gnd, f));
+    ASSERT_TRUE(GndLoad(gnd, f));
     EXPECT_EQ(gnd.GetWaterSettings().type, 4);
     ASSERT_EQ(gnd.GetWaterPlanes().size(), 6u);
     EXPECT_EQ(gnd.GetWaterLevels()[5], 6.0f);
@@ -96,7 +96,7 @@ TEST(CGndResTest, VersionOneNineTakesEachPlaneFromTheFileAndDropsTheFirstBlock)
     p1.type = 2;
     f.planes = {p0, p1};
     CGndRes gnd;
-    ASSERT_TRUE(Load(gnd, f));
+    ASSERT_TRUE(GndLoad(gnd, f));
     EXPECT_NE(gnd.GetWaterSettings().type, 99);
     ASSERT_EQ(gnd.GetWaterPlanes().size(), 2u);
     EXPECT_EQ(gnd.GetWaterPlanes()[0].settings.level, -3.0f);
@@ -138,7 +138,7 @@ TEST(CGndResTest, RefusesBadHeadersAndSectionsThatDoNotFit)
         auto f = SmallGround(7);
         c.change(f);
         CGndRes gnd;
-        EXPECT_FALSE(Load(gnd, f)) << c.name;
+        EXPECT_FALSE(GndLoad(gnd, f)) << c.name;
         EXPECT_EQ(gnd.GetFaceCount(), 0) << c.name;
     }
     auto bytes = fixtures::GndBytes(SmallGround(7));

@@ -15,7 +15,7 @@
 namespace
 {
 
-void ExpectMatrixNear(const Matrix& m, const Matrix& expected, const char* what)
+void KeyTrackExpectMatrixNear(const Matrix& m, const Matrix& expected, const char* what)
 {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
@@ -68,7 +68,7 @@ void RunCases(const std::vector<MatrixCase>& cases)
     {
         Matrix m = Marker();
         c.evaluate(m);
-        ExpectMatrixNear(m, c.expected, c.what);
+        KeyTrackExpectMatrixNear(m, c.expected, c.what);
     }
 }
 

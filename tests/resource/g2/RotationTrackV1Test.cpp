@@ -7,7 +7,7 @@
 namespace
 {
 
-void ExpectMatrixNear(const Matrix& m, const Matrix& expected)
+void RotationV1ExpectMatrixNear(const Matrix& m, const Matrix& expected)
 {
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 3; ++c)
@@ -48,7 +48,7 @@ TEST(RotationTrackV1Test, EvaluatesTheSphericalBlendAndHoldsPastTheLastKey)
             expected = RotateY(c.angle);
         else
             expected.MakeScale(2, 2, 2);
-        ExpectMatrixNear(m, expected);
+        RotationV1ExpectMatrixNear(m, expected);
     }
 }
 
@@ -60,7 +60,7 @@ TEST(RotationTrackV1Test, IdentityKeysAndOppositeSignsNeedNoSlerp)
     Matrix m;
     m.MakeScale(3, 3, 3);
     identity.Evaluate(5, m);
-    ExpectMatrixNear(m, Matrix::Identity());
+    RotationV1ExpectMatrixNear(m, Matrix::Identity());
 
     // The same rotation with opposite signs: linear weights, the second negated.
     const RotationKey a{0, 0, std::sin(0.25f), 0, std::cos(0.25f)};
@@ -71,5 +71,5 @@ TEST(RotationTrackV1Test, IdentityKeysAndOppositeSignsNeedNoSlerp)
 
     RotationTrackV1 none;
     none.Evaluate(5, m);
-    ExpectMatrixNear(m, Matrix::Identity());
+    RotationV1ExpectMatrixNear(m, Matrix::Identity());
 }
