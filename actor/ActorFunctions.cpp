@@ -1,6 +1,8 @@
 #include "actor/ActorFunctions.h"
 
+#include "actor/ActorHooks.h"
 #include "session/CSessionMgr.h"
+#include "world/CWorld.h"
 
 #include <cmath>
 
@@ -16,4 +18,11 @@ float CalcAngleBetween(float x1, float z1, float x2, float z2)
 bool IsMonsterJob(int job)
 {
     return CSessionMgr::IsMonsterJob(job);
+}
+
+CWorld* ObjectWorld(const CGameObject& object)
+{
+    if (CWorld* world = object.GetWorld())
+        return world;
+    return g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
 }

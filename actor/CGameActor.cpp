@@ -1,6 +1,7 @@
 // The actor's values, its job and look queries, its states and actions.
 #include "actor/CGameActor.h"
 
+#include "actor/ActorFunctions.h"
 #include "actor/ActorHooks.h"
 #include "actor/IVelEffect.h"
 #include "platform/time/Clock.h"
@@ -54,9 +55,7 @@ bool CGameActor::GetActorFacts(ActorFacts& out) const
 
 CWorld* CGameActor::ActorWorld() const
 {
-    if (CWorld* world = GetWorld())
-        return world;
-    return g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+    return ObjectWorld(*this);
 }
 
 bool CGameActor::IsLocalPlayer() const

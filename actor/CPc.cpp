@@ -59,7 +59,7 @@ void CPc::Render(const Matrix& view)
         if (effectFlags & kFootprintEffectBit)
             g_actorHooks.spawnFootprints(*this, 2);
     }
-    isFaded = g_sessionMgr.m_noticeToggle == 1 && !IsLocalPlayer() ? 1 : 0;
+    isFaded = g_sessionMgr.m_noticeToggle == 1 && isPc && !IsLocalPlayer() ? 1 : 0;
     if (!isFaded)
         return CGameActor::Render(view);
     // Drawn faded this frame only: the actor's own colour stays as it was.

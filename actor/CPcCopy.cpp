@@ -1,9 +1,5 @@
 #include "actor/CPcCopy.h"
 
-#include "actor/ActorHooks.h"
-
-#include <algorithm>
-
 CPcCopy::CPcCopy(const CGameActor& source)
 {
     // A copy has no id of its own: the lookups by id never find it.
@@ -47,21 +43,17 @@ void CPcCopy::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_
 
 void CPcCopy::ApplyColour(int red, int green, int blue)
 {
-    SetArgb(kStartAlpha, red, green, blue);
-    m_alpha = kStartAlpha;
+    m_fade.Colour(*this, red, green, blue);
 }
 
 void CPcCopy::SetAlpha(int alpha)
 {
-    m_alpha = std::clamp(alpha, 0, 255);
-    SetArgb(m_alpha, -1, -1, -1);
+    m_fade.SetAlpha(*this, alpha);
 }
 
 bool CPcCopy::OnProcess()
 {
-    const int ticks = g_actorHooks.elapsedTicks ? std::max(0, g_actorHooks.elapsedTicks()) : 1;
-    SetAlpha(m_alpha - ticks * kFadePerTick);
-    if (m_alpha <= 0)
+    if (!m_fade.Step(*this))
         return false;
     return CPc::OnProcess();
 }

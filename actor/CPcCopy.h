@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actor/CActorFade.h"
 #include "actor/CPc.h"
 
 #include <cstdint>
@@ -13,8 +14,8 @@ class CPcCopy : public CPc
 {
 public:
     // Alpha of a fresh copy and what each 16 ms tick takes from it.
-    static constexpr int kStartAlpha = 180;
-    static constexpr int kFadePerTick = 6;
+    static constexpr int kStartAlpha = CActorFade::kStartAlpha;
+    static constexpr int kFadePerTick = CActorFade::kFadePerTick;
 
     explicit CPcCopy(const CGameActor& source);
     ~CPcCopy() override = default;
@@ -23,7 +24,7 @@ public:
     void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
                  const CMsgPayload* payload = nullptr) override;
 
-    int GetAlpha() const { return m_alpha; }
+    int GetAlpha() const { return m_fade.GetAlpha(); }
 
 protected:
     // The colour message's red, green and blue, or the copy's own fixed colour.
@@ -31,5 +32,5 @@ protected:
     void SetAlpha(int alpha);
 
 private:
-    int m_alpha = kStartAlpha;
+    CActorFade m_fade;
 };

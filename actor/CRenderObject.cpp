@@ -95,6 +95,19 @@ void CRenderObject::SetAct(const char* name)
     m_act = next;
 }
 
+void CRenderObject::ShareSpriteOf(const CRenderObject& other)
+{
+    if (&other == this)
+        return;
+    for (CRes* resource : {static_cast<CRes*>(other.m_spr), static_cast<CRes*>(other.m_act)})
+        if (resource)
+            resource->Lock();
+    Release(m_spr);
+    Release(m_act);
+    m_spr = other.m_spr;
+    m_act = other.m_act;
+}
+
 void CRenderObject::SetAction(int index, int /*unused*/, int playMode)
 {
     m_playMode = playMode;

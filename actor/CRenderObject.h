@@ -71,6 +71,8 @@ public:
     CActRes* GetAct() const { return m_act; }
     void SetSpr(const char* name);
     void SetAct(const char* name);
+    // Shows the very sprite and action resources another object shows, held here too.
+    void ShareSpriteOf(const CRenderObject& other);
 
     // Starts the action entry index (the direction is added at each motion update)
     // from frame 0 and fixes its frame delay. The second argument has no effect.

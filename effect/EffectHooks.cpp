@@ -3,6 +3,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
+#include "actor/ObjectHooks.h"
 #include "foundation/shell/CShellHooks.h"
 #include "effect/CEZ2STREffectMgr.h"
 #include "effect/CEffect.h"
@@ -90,6 +91,23 @@ void InstallEffectHooks()
     g_actorHooks.removeEffectByKey = [](int ownerId, int64_t key, int effectId) {
         if (g_effectMgr)
             g_effectMgr->RemoveEffectByKey(ownerId, ClampToInt(key), effectId);
+    };
+    // Ground items and skill units start their effect classes owned by their own ids and
+    // linger while any of them runs.
+    g_objectHooks.launchEffect = [](int ownerId, int effectId, const Vec3f& position) {
+        if (!g_effectMgr)
+            return false;
+        SEffectLaunchInfo info;
+        info.ownerGid = ownerId;
+        info.effectId = effectId;
+        info.x = position.x;
+        info.y = position.y;
+        info.z = position.z;
+        return g_effectMgr->LaunchEffect(info) != nullptr;
+    };
+    g_objectHooks.hasEffects = [](int ownerId) {
+        const std::vector<CEffect*>* list = g_effectMgr ? g_effectMgr->GetOwnerList(ownerId) : nullptr;
+        return list && !list->empty();
     };
     g_shellHooks.scripts.setEffectInfo = [](int effectId, int index, int code, const std::vector<double>& values) {
         SetEffectToolField(effectId, index, code, values, std::string());

@@ -461,7 +461,7 @@ void CJobLookTables::BuildJobWeaponFolders()
 
 void CJobLookTables::BuildJobNames(CLuaBridge& lua)
 {
-    m_jobNames.assign(kJobNameCount, "Ruroze");
+    m_jobNames.assign(kJobNameCount, kDefaultJobName);
     m_femaleJobNames.clear();
     m_maleJobNames.clear();
     auto player = [&](int id) {

@@ -17,6 +17,8 @@ public:
     static constexpr int kJobNameCount = 32003;
     static constexpr int kAccessoryCount = 3000;
     static constexpr int kWeaponClassCount = 105;
+    // The display name of a job the data scripts do not name.
+    static constexpr const char* kDefaultJobName = "Ruroze";
 
     // An id of 3950 or less is its own index; a larger id is reduced by 3950. -1 for an
     // id that falls outside the tables.

@@ -6,6 +6,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/UIRenderTargetWnd.h"
 #include "actor/ActorHooks.h"
+#include "actor/ObjectHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTipList.h"
@@ -53,6 +54,7 @@ static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-ta
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
+static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
@@ -218,6 +220,16 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
         VK_HOOK("actorHooks.", g_actorHooks, spawnFootprints),
 
+        // What ground items, skill units and small effect objects ask of the levels above.
+        VK_HOOK("objectHooks.", g_objectHooks, launchEffect),
+        VK_HOOK("objectHooks.", g_objectHooks, hasEffects),
+        VK_HOOK("objectHooks.", g_objectHooks, finishCaneEffect),
+        VK_HOOK("objectHooks.", g_objectHooks, onUnitAppear),
+        VK_HOOK("objectHooks.", g_objectHooks, onUnitRemove),
+        VK_HOOK("objectHooks.", g_objectHooks, groundScopeSize),
+        VK_HOOK("objectHooks.", g_objectHooks, itemDisplayName),
+        VK_HOOK("objectHooks.", g_objectHooks, addGroundItemId),
+
         // What the window manager asks of the windows, the snapping and the replays.
         VK_HOOK("uiManager.", g_uiManagerHooks, clearNewItemMarks),
         VK_HOOK("uiManager.", g_uiManagerHooks, uncheckStorageSubWindow),
@@ -380,6 +392,15 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.championApplyEffects", nullptr},
         // The effect launcher's footprints behind player characters (subsystem 19).
         {"actorHooks.spawnFootprints", nullptr},
+        // The game mode's list of ground items.
+        {"objectHooks.addGroundItemId", "GM4"},
+        // The effect classes (subsystem 21), the skill actions (subsystem 22) and the item
+        // data (subsystem 26) have no open issue yet.
+        {"objectHooks.finishCaneEffect", nullptr},
+        {"objectHooks.onUnitAppear", nullptr},
+        {"objectHooks.onUnitRemove", nullptr},
+        {"objectHooks.groundScopeSize", nullptr},
+        {"objectHooks.itemDisplayName", nullptr},
         // The item data tables and the mail windows have no open issue yet.
         {"controls.itemName", nullptr},
         {"controls.mailFocusOutsideBody", nullptr},

@@ -21,6 +21,13 @@ public:
     std::string Write(const std::string& stem, const std::vector<int>& motionCounts,
                       const std::vector<float>& delays = {})
     {
+        return WriteAt("actortest\\" + stem, motionCounts, delays);
+    }
+
+    // The same files under "data\sprite\<name>.spr" and ".act".
+    std::string WriteAt(const std::string& name, const std::vector<int>& motionCounts,
+                        const std::vector<float>& delays = {})
+    {
         fixtures::SprWriter spr;
         fixtures::SprWriter::PaletteImage image;
         image.width = image.height = 8;
@@ -47,7 +54,6 @@ public:
         act.delays = delays;
         act.delays.resize(motionCounts.size(), 4.0f);
 
-        const std::string name = "actortest\\" + stem;
         const auto sprBytes = spr.Bytes();
         const auto actBytes = act.Bytes();
         data.Write("data\\sprite\\" + name + ".spr", std::string(sprBytes.begin(), sprBytes.end()));

@@ -1,0 +1,84 @@
+#include "actor/CNumEffect.h"
+
+#include "platform/text/CodePage.h"
+#include "resource/CSprClip.h"
+#include "resource/CSprRes.h"
+#include "resource/SprImg.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+CNumEffect::CNumEffect()
+{
+    SetSpr(platform::AcpLiteral("이팩트\\숫자.spr").c_str());
+}
+
+void CNumEffect::Start(const Vec3f& at, int value, uint32_t argb, int kind)
+{
+    position = at;
+    m_value = value;
+    m_argb = argb;
+    m_kind = kind;
+    // The magnitude only: the colour tells a loss from a gain.
+    m_digits = std::to_string(std::llabs(static_cast<long long>(value)));
+    Restart();
+    SetArgb(CurrentAlpha(), static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF),
+            static_cast<int>(argb & 0xFF));
+}
+
+void CNumEffect::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,
+                         const CMsgPayload* payload)
+{
+    if (msg != kMsgShowNumber)
+        return CAttachedEffect::SendMsg(sender, msg, a, b, c, d, payload);
+    Vec3f at = position;
+    if (sender)
+        sender->GetPosition(at);
+    Start(at, static_cast<int>(a), static_cast<uint32_t>(b), static_cast<int>(c));
+}
+
+int CNumEffect::CurrentAlpha() const
+{
+    const uint32_t age = std::min(Age(), kLifeMs);
+    const int full = static_cast<int>(m_argb >> 24);
+    return full * static_cast<int>(kLifeMs - age) / static_cast<int>(kLifeMs);
+}
+
+float CNumEffect::CurrentLift() const
+{
+    const uint32_t age = std::min(Age(), kLifeMs);
+    return kRisePixels * static_cast<float>(age) / static_cast<float>(kLifeMs);
+}
+
+bool CNumEffect::OnProcess()
+{
+    if (Age() >= kLifeMs)
+        return false;
+    SetArgb(CurrentAlpha(), -1, -1, -1);
+    drawLift = static_cast<int64_t>(CurrentLift());
+    return CAttachedEffect::OnProcess();
+}
+
+void CNumEffect::Render(const Matrix& view)
+{
+    if (!isVisible || !ProjectScreenPoint(view))
+        return;
+    ComputeBounds();
+    const CSprRes* spr = GetSpr();
+    if (!spr)
+        return;
+    // Centred on the point, one digit space apart.
+    const float first = -kDigitPixels * static_cast<float>(m_digits.size() - 1) / 2.0f;
+    int index = 0;
+    for (size_t i = 0; i < m_digits.size(); ++i)
+    {
+        CSprClip clip;
+        clip.sprIndex = m_digits[i] - '0';
+        const SprImg* image = spr->GetImage(0, clip.sprIndex);
+        LayerQuad quad;
+        if (!image || !RenderSprite(*image, clip, first + kDigitPixels * static_cast<float>(i), 0.0f, quad))
+            continue;
+        DrawQuad(quad, *image, nullptr, kSpriteRenderFlags, 0.0f, 0.0f, index++);
+    }
+    drawnSinceTick = 1;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "actor/CAttachedEffect.h"
+
+#include <cstdint>
+#include <string>
+
+// A number that floats up over the place it was shown at and fades out within a second
+// (message 88 of an actor: a damage, a heal, a level). Its digits are images 0..9 of
+// the number sprite.
+class CNumEffect : public CAttachedEffect
+{
+public:
+    static constexpr int kMsgShowNumber = 88; // sender: the object it shows over; (value, ARGB, kind)
+    static constexpr uint32_t kLifeMs = 1000;
+    // How far it rises over its life, in screen pixels, and the space of one digit.
+    static constexpr float kRisePixels = 40.0f;
+    static constexpr float kDigitPixels = 16.0f;
+
+    CNumEffect();
+
+    // Shows the value in the colour (alpha first) over the position.
+    void Start(const Vec3f& at, int value, uint32_t argb, int kind);
+
+    bool OnProcess() override;
+    void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
+                 const CMsgPayload* payload = nullptr) override;
+    void Render(const Matrix& view) override;
+
+    int GetValue() const { return m_value; }
+    int GetKind() const { return m_kind; }
+    // The digits drawn: the value's decimal digits, without a sign.
+    const std::string& GetDigits() const { return m_digits; }
+    // Alpha and lift of the moment.
+    int CurrentAlpha() const;
+    float CurrentLift() const;
+
+private:
+    int32_t m_value = 0;
+    int32_t m_kind = 0;
+    uint32_t m_argb = 0xFFFFFFFFu;
+    std::string m_digits = "0";
+};

@@ -1,0 +1,3 @@
+#include "actor/ObjectHooks.h"
+
+ObjectHooks g_objectHooks;

@@ -1,0 +1,235 @@
+#include "actor/CArrowEffect.h"
+#include "actor/CBlowEffect.h"
+#include "actor/CCorpse.h"
+#include "actor/CMandraAttackEffect.h"
+#include "actor/CMsgEffect.h"
+#include "actor/CNumEffect.h"
+#include "actor/SEffectObjectInfo.h"
+#include "tests/actor/ActorTestFiles.h"
+#include "tests/actor/ActorWorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+
+class EffectObjectTest : public ActorWorldFixture
+{
+protected:
+    bool Filed(const CGameObject* object) const
+    {
+        const auto& objects = world.GetGameObjects();
+        return std::find(objects.begin(), objects.end(), object) != objects.end();
+    }
+
+    // Steps the world in 16 ms ticks until the object is gone; the milliseconds it took,
+    // or -1 when it is still there after the limit.
+    int MsUntilGone(const CGameObject* object, int limitMs)
+    {
+        for (int ms = 0; ms <= limitMs; ms += 16)
+        {
+            world.ProcessGameObjects();
+            if (!Filed(object))
+                return ms;
+            clock.Advance(16);
+        }
+        return -1;
+    }
+
+    ActorTestFiles files;
+};
+
+TEST_F(EffectObjectTest, ANumberShowsOverItsSenderRisesFadesAndIsGoneAfterOneSecond)
+{
+    CGameActor* target = Spawn(7, 1002, 5, 5);
+    auto* number = new CNumEffect;
+    world.AddGameObject(number);
+    number->SendMsg(target, CNumEffect::kMsgShowNumber, -1234, 0xC0FF8000, 114, 0);
+
+    EXPECT_EQ(number->GetDigits(), "1234");
+    EXPECT_EQ(number->GetValue(), -1234);
+    EXPECT_EQ(number->GetKind(), 114);
+    EXPECT_EQ(number->position.x, target->position.x);
+    EXPECT_EQ(number->position.z, target->position.z);
+    EXPECT_EQ(number->GetArgb(), 0xC0FF8000u);
+
+    clock.Advance(500);
+    world.ProcessGameObjects();
+    EXPECT_EQ(number->CurrentAlpha(), 0xC0 / 2);
+    EXPECT_EQ(number->drawLift, static_cast<int64_t>(CNumEffect::kRisePixels / 2));
+    EXPECT_EQ(number->GetArgb() >> 24, 0xC0u / 2);
+    EXPECT_EQ(number->GetArgb() & 0xFFFFFFu, 0xFF8000u) << "the colour stays while it fades";
+
+    const int gone = MsUntilGone(number, 2000);
+    EXPECT_GE(gone, 500 - 16);
+    EXPECT_LE(gone, 500);
+}
+
+TEST_F(EffectObjectTest, AMessageEffectFollowsItsOwnerAndLoopsOnlyForFollowersAndClouds)
+{
+    const std::string name = files.Write("msgfx", {2, 2, 2}, {2.0f, 2.0f, 2.0f});
+    struct Case
+    {
+        int type;
+        bool loops;
+    };
+    const Case cases[] = {{2, false}, {3, true}, {4, false}, {6, false}, {7, true}, {9, true}, {18, true},
+                          {27, true}, {13, false}};
+    int aid = 100;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        CGameActor* owner = Spawn(++aid, 1002, 3, 3);
+        auto* effect = new CMsgEffect;
+        world.AddGameObject(effect);
+        effect->SendMsg(nullptr, CMsgEffect::MSG_BIND, owner->aid, c.type);
+        SEffectObjectInfo names;
+        names.spr = name + ".spr";
+        names.act = name + ".act";
+        effect->SendMsg(nullptr, CMsgEffect::MSG_START, 30, 0, 1, 0, &names);
+        EXPECT_TRUE(effect->IsStarted());
+        EXPECT_EQ(effect->baseAction, 1);
+        EXPECT_EQ(effect->drawLift, 30);
+
+        owner->PlaceAtCell(6, 7);
+        world.ProcessGameObjects();
+        ASSERT_TRUE(Filed(effect));
+        EXPECT_EQ(effect->position.x, owner->position.x);
+        EXPECT_EQ(effect->position.z, owner->position.z);
+
+        // Two frames of 2 x 24 ms: one play is 96 ms.
+        const int gone = MsUntilGone(effect, 400);
+        if (c.loops)
+        {
+            EXPECT_EQ(gone, -1);
+            world.DeleteActor(owner->aid);
+            world.ProcessGameObjects();
+            EXPECT_FALSE(Filed(effect)) << "a looping effect goes with its owner";
+        }
+        else
+        {
+            EXPECT_GE(gone, 96 - 16);
+            EXPECT_LE(gone, 96 + 16);
+            world.DeleteActor(owner->aid);
+        }
+    }
+}
+
+TEST_F(EffectObjectTest, AMessageEffectEndsWhenToldOrWhenItNeverStarts)
+{
+    CGameActor* owner = Spawn(9, 1002, 3, 3);
+    auto* told = new CMsgEffect;
+    world.AddGameObject(told);
+    told->SendMsg(nullptr, CMsgEffect::MSG_BIND, owner->aid, 3);
+    told->SendMsg(nullptr, CMsgEffect::MSG_START, 0, 0, 0, 0, nullptr);
+    told->flag = 1;
+    told->keptValue = 77;
+    world.ProcessGameObjects();
+    ASSERT_TRUE(Filed(told));
+    told->SendMsg(nullptr, CMsgEffect::MSG_END);
+    world.ProcessGameObjects();
+    EXPECT_FALSE(Filed(told));
+
+    auto* unstarted = new CMsgEffect;
+    world.AddGameObject(unstarted);
+    unstarted->SendMsg(nullptr, CMsgEffect::MSG_BIND, owner->aid, 3);
+    const int gone = MsUntilGone(unstarted, 3000);
+    EXPECT_GE(gone, 1000 - 16);
+    EXPECT_LE(gone, 1000);
+}
+
+TEST_F(EffectObjectTest, ACorpseHoldsItsActionThenFadesAndGoes)
+{
+    const std::string name = files.Write("corpse", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                                    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3});
+    auto* corpse = new CCorpse;
+    world.AddGameObject(corpse);
+    corpse->Place(Vec3f{4, -2, 6}, (name + ".act").c_str(), (name + ".spr").c_str(), 32, 2, 90.0f);
+    EXPECT_EQ(corpse->actionIndex, 32);
+    EXPECT_EQ(corpse->baseAction, 32);
+    EXPECT_EQ(corpse->motionIndex, 2);
+    EXPECT_EQ(corpse->angle, 90.0f);
+    EXPECT_EQ(corpse->position.z, 6.0f);
+    EXPECT_NE(corpse->GetSpr(), nullptr);
+
+    clock.Advance(CCorpse::kStayMs + CCorpse::kFadeMs / 2);
+    world.ProcessGameObjects();
+    ASSERT_TRUE(Filed(corpse));
+    EXPECT_EQ(corpse->motionIndex, 2) << "the last frame is held";
+    EXPECT_NEAR(static_cast<double>(corpse->GetArgb() >> 24), 127.0, 1.0);
+    clock.Advance(CCorpse::kFadeMs / 2);
+    world.ProcessGameObjects();
+    EXPECT_FALSE(Filed(corpse));
+}
+
+TEST_F(EffectObjectTest, AnArrowFliesToItsEndOrTargetOverItsTimeThenGoes)
+{
+    SEffectObjectInfo path;
+    path.start = Vec3f{0, -10, 0};
+    path.end = Vec3f{100, -10, 0};
+    path.param = 200.0f;
+    auto* arrow = new CArrowEffect;
+    world.AddGameObject(arrow);
+    arrow->SendMsg(nullptr, CArrowEffect::MSG_TO_POINT, 0, 0, 0, 0, &path);
+    EXPECT_NEAR(arrow->angle, 90.0f, 0.01f) << "facing +x";
+    clock.Advance(100);
+    world.ProcessGameObjects();
+    EXPECT_NEAR(arrow->position.x, 50.0f, 0.01f);
+    EXPECT_NEAR(MsUntilGone(arrow, 1000), 100, 16);
+
+    CGameActor* target = Spawn(8, 1002, 10, 10);
+    auto* aimed = new CArrowEffect;
+    world.AddGameObject(aimed);
+    path.param = 160.0f;
+    aimed->SendMsg(nullptr, CArrowEffect::MSG_TO_TARGET, target->aid, 0, 1005, 0, &path);
+    EXPECT_EQ(aimed->GetJob(), 1005);
+    target->PlaceAtCell(12, 10);
+    clock.Advance(80);
+    world.ProcessGameObjects();
+    EXPECT_NEAR(aimed->position.x, target->position.x / 2, 0.01f) << "it flies at where the target is now";
+    world.DeleteActor(target->aid);
+    EXPECT_EQ(MsUntilGone(aimed, 1000), 80) << "a target that went leaves its last place";
+
+    // Flight times out of bounds are bounded.
+    auto* odd = new CArrowEffect;
+    world.AddGameObject(odd);
+    path.param = -5.0f;
+    odd->SendMsg(nullptr, CArrowEffect::MSG_TO_POINT, 0, 0, 0, 0, &path);
+    EXPECT_EQ(odd->GetFlightMs(), CArrowEffect::kMinFlightMs);
+    EXPECT_LE(MsUntilGone(odd, 100), 16);
+}
+
+TEST_F(EffectObjectTest, BlowAndAttackEffectsPlayOnceAtTheirObject)
+{
+    const std::string name = files.Write("blow", {3}, {1.0f});
+    CGameActor* target = Spawn(11, 1002, 4, 4);
+    SEffectObjectInfo files;
+    files.spr = name + ".spr";
+    files.act = name + ".act";
+    files.param = 2.5f;
+
+    auto* blow = new CBlowEffect;
+    world.AddGameObject(blow);
+    blow->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid, 0, 0, 0, &files);
+    auto* attack = new CMandraAttackEffect;
+    world.AddGameObject(attack);
+    attack->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid, 40, 0, 0, &files);
+    EXPECT_EQ(attack->GetValue(), 40);
+    EXPECT_EQ(attack->GetParam(), 2.5f);
+    EXPECT_EQ(blow->position.x, target->position.x);
+
+    // Three frames of 24 ms.
+    EXPECT_LE(MsUntilGone(attack, 500), 72 + 16);
+    EXPECT_FALSE(Filed(blow));
+
+    auto* bare = new CBlowEffect;
+    world.AddGameObject(bare);
+    bare->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid);
+    const int gone = MsUntilGone(bare, 2000);
+    EXPECT_GE(gone, static_cast<int>(CBlowEffect::kBareLifeMs) - 16);
+    EXPECT_LE(gone, static_cast<int>(CBlowEffect::kBareLifeMs));
+}
+
+} // namespace
