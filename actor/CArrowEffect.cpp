@@ -18,8 +18,8 @@ void CArrowEffect::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, i
     case MSG_TO_TARGET:
         if (!info)
             return;
-        SetOwnerId(static_cast<int>(a));
-        m_job = static_cast<int32_t>(c);
+        SetOwnerId(static_cast<int>(b));
+        m_job = static_cast<int32_t>(d);
         {
             Vec3f end = info->start;
             if (const CGameObject* target = FindOwner())

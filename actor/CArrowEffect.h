@@ -12,7 +12,7 @@ class CArrowEffect : public CAttachedEffect
 public:
     enum ArrowMessage
     {
-        MSG_TO_TARGET = 14, // SEffectObjectInfo (start, param), (target id in a, job in c)
+        MSG_TO_TARGET = 14, // SEffectObjectInfo (start, param), (target id in b, job in d)
         MSG_TO_POINT = 64,  // SEffectObjectInfo (start, end, param)
     };
     // Flight times outside these bounds are taken as the nearest.

@@ -5,6 +5,6 @@ void CMandraAttackEffect::SendMsg(CGameObject* sender, int msg, int64_t a, int64
 {
     if (msg != kMsgStart)
         return CBlowEffect::SendMsg(sender, msg, a, b, c, d, payload);
-    m_value = static_cast<int32_t>(b);
+    m_value = static_cast<int32_t>(c);
     Begin(static_cast<int>(a), payload, 0);
 }

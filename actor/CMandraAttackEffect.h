@@ -6,7 +6,7 @@
 
 // A plant monster's attack shown at an object: like a blow, its sprite at the object for
 // one play of its action. Message 14 gives the object (a), the record with the
-// parameter (and the files, when given) and the value (b).
+// parameter (and the files, when given) and the value (c).
 class CMandraAttackEffect : public CBlowEffect
 {
 public:

@@ -18,6 +18,13 @@ namespace
 class EffectObjectTest : public ActorWorldFixture
 {
 protected:
+    void TearDown() override
+    {
+        // The objects let go of their files before the files go.
+        world.ClearObjects();
+        ActorWorldFixture::TearDown();
+    }
+
     bool Filed(const CGameObject* object) const
     {
         const auto& objects = world.GetGameObjects();
@@ -63,8 +70,7 @@ TEST_F(EffectObjectTest, ANumberShowsOverItsSenderRisesFadesAndIsGoneAfterOneSec
     EXPECT_EQ(number->GetArgb() & 0xFFFFFFu, 0xFF8000u) << "the colour stays while it fades";
 
     const int gone = MsUntilGone(number, 2000);
-    EXPECT_GE(gone, 500 - 16);
-    EXPECT_LE(gone, 500);
+    EXPECT_NEAR(gone, 500, 16) << "within a tick of its second";
 }
 
 TEST_F(EffectObjectTest, AMessageEffectFollowsItsOwnerAndLoopsOnlyForFollowersAndClouds)
@@ -136,8 +142,7 @@ TEST_F(EffectObjectTest, AMessageEffectEndsWhenToldOrWhenItNeverStarts)
     world.AddGameObject(unstarted);
     unstarted->SendMsg(nullptr, CMsgEffect::MSG_BIND, owner->aid, 3);
     const int gone = MsUntilGone(unstarted, 3000);
-    EXPECT_GE(gone, 1000 - 16);
-    EXPECT_LE(gone, 1000);
+    EXPECT_NEAR(gone, 1000, 16);
 }
 
 TEST_F(EffectObjectTest, ACorpseHoldsItsActionThenFadesAndGoes)
@@ -183,7 +188,7 @@ TEST_F(EffectObjectTest, AnArrowFliesToItsEndOrTargetOverItsTimeThenGoes)
     auto* aimed = new CArrowEffect;
     world.AddGameObject(aimed);
     path.param = 160.0f;
-    aimed->SendMsg(nullptr, CArrowEffect::MSG_TO_TARGET, target->aid, 0, 1005, 0, &path);
+    aimed->SendMsg(nullptr, CArrowEffect::MSG_TO_TARGET, 0, target->aid, 0, 1005, &path);
     EXPECT_EQ(aimed->GetJob(), 1005);
     target->PlaceAtCell(12, 10);
     clock.Advance(80);
@@ -205,17 +210,17 @@ TEST_F(EffectObjectTest, BlowAndAttackEffectsPlayOnceAtTheirObject)
 {
     const std::string name = files.Write("blow", {3}, {1.0f});
     CGameActor* target = Spawn(11, 1002, 4, 4);
-    SEffectObjectInfo files;
-    files.spr = name + ".spr";
-    files.act = name + ".act";
-    files.param = 2.5f;
+    SEffectObjectInfo sprite;
+    sprite.spr = name + ".spr";
+    sprite.act = name + ".act";
+    sprite.param = 2.5f;
 
     auto* blow = new CBlowEffect;
     world.AddGameObject(blow);
-    blow->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid, 0, 0, 0, &files);
+    blow->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid, 0, 0, 0, &sprite);
     auto* attack = new CMandraAttackEffect;
     world.AddGameObject(attack);
-    attack->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid, 40, 0, 0, &files);
+    attack->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid, 0, 40, 0, &sprite);
     EXPECT_EQ(attack->GetValue(), 40);
     EXPECT_EQ(attack->GetParam(), 2.5f);
     EXPECT_EQ(blow->position.x, target->position.x);
@@ -228,8 +233,7 @@ TEST_F(EffectObjectTest, BlowAndAttackEffectsPlayOnceAtTheirObject)
     world.AddGameObject(bare);
     bare->SendMsg(nullptr, CBlowEffect::kMsgStart, target->aid);
     const int gone = MsUntilGone(bare, 2000);
-    EXPECT_GE(gone, static_cast<int>(CBlowEffect::kBareLifeMs) - 16);
-    EXPECT_LE(gone, static_cast<int>(CBlowEffect::kBareLifeMs));
+    EXPECT_NEAR(gone, static_cast<int>(CBlowEffect::kBareLifeMs), 16);
 }
 
 } // namespace

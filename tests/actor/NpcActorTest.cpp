@@ -35,6 +35,8 @@ protected:
     }
     void TearDown() override
     {
+        // The objects let go of their files before the files go.
+        world.ClearObjects();
         CNpc::SetJobNameSource({});
         ActorWorldFixture::TearDown();
     }
