@@ -24,7 +24,7 @@ namespace
 {
 
 // What the objects asked of the levels above them.
-struct ObjectCalls
+struct GroundObjectCalls
 {
     struct Launch
     {
@@ -104,7 +104,7 @@ protected:
         return unit;
     }
 
-    ObjectCalls calls;
+    GroundObjectCalls calls;
 };
 
 TEST_F(GroundObjectTest, ADroppedItemFallsOntoTheGroundAtItsFineCellPosition)

@@ -46,14 +46,14 @@ protected:
 };
 
 // An object that counts its own deletion.
-template <typename Base> class Counted : public Base
+template <typename Base> class NpcCounted : public Base
 {
 public:
-    template <typename... Args> explicit Counted(int& deleted, Args&&... args)
+    template <typename... Args> explicit NpcCounted(int& deleted, Args&&... args)
         : Base(std::forward<Args>(args)...), m_deleted(deleted)
     {
     }
-    ~Counted() override { ++m_deleted; }
+    ~NpcCounted() override { ++m_deleted; }
 
 private:
     int& m_deleted;
@@ -120,7 +120,7 @@ TEST_F(NpcActorTest, IllusionCopiesFadeAndDeleteThemselves)
     source->angle = 90.0f;
     int deleted = 0;
 
-    auto* copy = new Counted<CHalluNPC>(deleted, *source);
+    auto* copy = new NpcCounted<CHalluNPC>(deleted, *source);
     EXPECT_EQ(copy->aid, 0);
     EXPECT_EQ(copy->GetJob(), 120);
     EXPECT_EQ(copy->angle, 90.0f);
@@ -129,7 +129,7 @@ TEST_F(NpcActorTest, IllusionCopiesFadeAndDeleteThemselves)
     EXPECT_EQ(copy->GetArgb(), 0xB40A141Eu);
     EXPECT_EQ(copy->position.x, source->position.x) << "message 0 colours a copy, never walks it";
 
-    auto* plant = new Counted<CHalluPlant>(deleted);
+    auto* plant = new NpcCounted<CHalluPlant>(deleted);
     plant->SetAct("whatever.act");
     plant->SetJob(120);
     plant->SetJobAndSex(plant->GetSpriteJob(-1), plant->sex, 0);
@@ -172,7 +172,7 @@ public:
 TEST_F(NpcActorTest, ThreeDimensionalActorsStandTakeMessagesAndGoWithoutAModel)
 {
     int deleted = 0;
-    auto* actor = new Counted<C3dGrannyGameActor>(deleted, std::string("golem_1.gr2"));
+    auto* actor = new NpcCounted<C3dGrannyGameActor>(deleted, std::string("golem_1.gr2"));
     EXPECT_FALSE(actor->HasModel());
     EXPECT_EQ(actor->GetModelName(), "golem_1.gr2");
     world.AddActor(actor);
@@ -186,7 +186,7 @@ TEST_F(NpcActorTest, ThreeDimensionalActorsStandTakeMessagesAndGoWithoutAModel)
     EXPECT_EQ(world.GetActorByAID(50), actor);
     actor->Render(Matrix{});
 
-    auto* body = new Counted<CGrannyCorpse3d>(deleted, std::string("golem_1.gr2"));
+    auto* body = new NpcCounted<CGrannyCorpse3d>(deleted, std::string("golem_1.gr2"));
     body->PlaceModel(Vec3f{1, 2, 3}, 45.0f);
     EXPECT_FALSE(body->HasModel());
     world.AddGameObject(body);
