@@ -32,6 +32,9 @@ public:
     CMode* GetCurMode() const { return m_curMode; }
     int GetModeType() const { return m_modeType; }
     const char* GetWorldName() const { return m_worldName; }
+    // The mode and world the last Switch named, started once the current mode ends.
+    int GetNextModeType() const { return m_nextModeType; }
+    const char* GetNextWorldName() const { return m_nextWorldName; }
     int IsRunning() const { return m_running; }
     // Back to the state of program start (tests run several loops in one process).
     void Reset();

@@ -1,7 +1,11 @@
 #include "app/entry/CClientSessionHost.h"
 
 #include "3dlib/CEmbedFont.h"
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
+#include "game/mode/CSchedule.h"
+#include "game/mode/CTimeScheduler.h"
 #include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
@@ -41,4 +45,28 @@ bool CClientSessionHost::LockResource(const std::string& name)
         return false;
     res->Lock();
     return true;
+}
+
+bool CClientSessionHost::IsGameMode()
+{
+    return g_modeMgr.GetGameMode() != nullptr;
+}
+
+void CClientSessionHost::SendGameModeMsg(int msg, int a, int b, int c, int d)
+{
+    if (CMode* mode = g_modeMgr.GetGameMode())
+        mode->SendMsg(msg, a, b, c, d);
+}
+
+bool CClientSessionHost::HasSchedule(int scheduleId)
+{
+    CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
+    return scheduler && scheduler->FindSchedule(scheduleId) != nullptr;
+}
+
+void CClientSessionHost::DeactivateSchedule(int scheduleId)
+{
+    CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
+    if (CSchedule* schedule = scheduler ? scheduler->FindSchedule(scheduleId) : nullptr)
+        schedule->m_active = 0;
 }

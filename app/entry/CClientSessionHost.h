@@ -14,5 +14,10 @@ public:
     // Requests go out through the one connection.
     void SendPacket(const std::vector<uint8_t>& bytes) override;
     bool ResourceExists(const std::string& name) override;
+    // The game mode while it runs: its messages and the time scheduler's schedules.
+    bool IsGameMode() override;
+    void SendGameModeMsg(int msg, int a, int b, int c, int d) override;
+    bool HasSchedule(int scheduleId) override;
+    void DeactivateSchedule(int scheduleId) override;
     bool LockResource(const std::string& name) override;
 };

@@ -7,6 +7,7 @@
 #include "3dlib/UIRenderTargetWnd.h"
 #include "actor/ActorHooks.h"
 #include "actor/ObjectHooks.h"
+#include "game/mode/GameModeHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTipList.h"
@@ -55,6 +56,7 @@ static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writ
 static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
+static_assert(EntryCount<GameModeHooks>() == 6, "count every game mode hook below");
 static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
@@ -215,6 +217,14 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, setTrackedValues),
         VK_HOOK("actorHooks.", g_actorHooks, removeActorWindow),
         VK_HOOK("actorHooks.", g_actorHooks, requestGuildEmblem),
+
+        // What the game mode asks of the levels above it.
+        VK_HOOK("gameMode.", g_gameModeHooks, processEffects),
+        VK_HOOK("gameMode.", g_gameModeHooks, deleteAllEffects),
+        VK_HOOK("gameMode.", g_gameModeHooks, makeMousePointer),
+        VK_HOOK("gameMode.", g_gameModeHooks, processInput),
+        VK_HOOK("gameMode.", g_gameModeHooks, runChatCommand),
+        VK_HOOK("gameMode.", g_gameModeHooks, showPlayTimeNotice),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -324,18 +334,15 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
         {"renderer.worldBackgroundFog", "W7"},
-        {"overlay.isBattlefieldMap", "GM1"},
         {"overlay.drawScoreDigit", "GM1"},
         {"renderTargetWindow.makeCharacter", "W7"},
         {"tipList.arabicInterfaceTest", "U2"},
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
-        {"actorHooks.viewTurn", "GM1"},
         {"actorHooks.replayDelayFactor", "GM5"},
-        {"actorHooks.elapsedTicks", "GM1"},
-        {"actorHooks.currentWorld", "GM1"},
-        {"actorHooks.pathFinder", "GM1"},
-        {"actorHooks.setTrackedValues", "GM1"},
+        {"gameMode.makeMousePointer", "AC4"},
+        {"gameMode.processInput", "GM2"},
+        {"gameMode.runChatCommand", "GM3"},
         {"actorHooks.removeActorWindow", "GM2"},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
@@ -346,7 +353,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.drawWorldMapOverlay", "MP1"},
         {"uiManager.drawBasicButtons", "PB1"},
         {"uiManager.flushCountdownOverlays", "PB1"},
-        {"uiManager.currentMapType", "GM1"},
         {"uiManager.printChatLine", "CH1"},
         {"uiReplay.isRecording", "GM5"},
         {"uiReplay.isPlaying", "GM5"},
@@ -393,7 +399,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The effect launcher's footprints behind player characters (subsystem 19).
         {"actorHooks.spawnFootprints", nullptr},
         // The game mode's list of ground items.
-        {"objectHooks.addGroundItemId", "GM4"},
         // The effect classes (subsystem 21), the skill actions (subsystem 22) and the item
         // data (subsystem 26) have no open issue yet.
         {"objectHooks.finishCaneEffect", nullptr},

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/entry/BuiltManagers.h"
 #include "app/entry/CClientSessionHost.h"
+#include "app/entry/GameModeWiring.h"
 #include "app/entry/SubsystemHooks.h"
 #include "app/login/CLoginMode.h"
 #include "foundation/shell/AppGlobals.h"
@@ -463,6 +464,7 @@ void WireClientServices()
             CAsyncWorkMgr::GetInstance()->ProcessResponses(1000);
     };
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, []() -> CMode* { return new CLoginMode; });
+    WireGameMode();
 
     if (const char* frames = std::getenv("VELKARIS_RUN_FRAMES"))
         g_shellLoginWindows.SetFrameLimit(std::strtoull(frames, nullptr, 10));

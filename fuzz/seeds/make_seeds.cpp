@@ -840,6 +840,47 @@ void SeedReplayBlocks()
     g_windowMgr.Reset();
 }
 
+// What a map server sends the game mode: each packet with work of its own, with a zero
+// body of its smallest length, and the traffic of a map entry. The two bytes in front
+// choose the service type and whether the account-id echo is due.
+void SeedMapServerStream()
+{
+    const uint16_t handled[] = {0x0073, 0x007F, 0x0081, 0x0091, 0x0092, 0x0093, 0x00B0, 0x00B3,
+                                0x018B, 0x02EB, 0x07FE, 0x099B, 0x0A38, 0x0A78, 0x0AC7};
+    const CPacketLengthTable lengths;
+    for (uint16_t id : handled)
+    {
+        const int length = std::max(lengths.GetMinLength(id), 4);
+        PacketWriter packet(id);
+        if (lengths.Lookup(id).kind == CPacketLengthTable::KIND_VARIABLE)
+            packet.LengthField().Zero(static_cast<size_t>(length) - 4);
+        else
+            packet.Zero(static_cast<size_t>(length) - 2);
+        std::vector<uint8_t> bytes = {0, 0};
+        const std::vector<uint8_t> body = packet.Done();
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        char name[16];
+        std::snprintf(name, sizeof name, "packet-%04x", id);
+        Seed("map_server_stream", name, bytes);
+    }
+
+    std::vector<uint8_t> entry = {0, 1, 0x44, 0x33, 0x22, 0x11};
+    const std::vector<std::vector<uint8_t>> packets = {
+        PacketWriter(0x0073).U32(123456).U8(18).U8(0x34).U8(0x56).Zero(2).Done(),
+        PacketWriter(0x007F).U32(123999).Done(),
+        PacketWriter(0x0080).U32(2000002).U8(1).Done(),
+        PacketWriter(0x085A).Done(),
+        PacketWriter(0x099B).U16(3).U32(0x1FF).Done(),
+        PacketWriter(0x00B0).U16(24).U32(12345).Done(),
+        PacketWriter(0x009A).LengthField().Text("notice", 6).Done(),
+        PacketWriter(0x0BBF).Zero(10).Done(),
+        PacketWriter(0x0091).Text("varnholt.gat", 16).U16(40).U16(50).Done(),
+    };
+    for (const auto& packet : packets)
+        entry.insert(entry.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "map-entry", entry);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -856,6 +897,7 @@ int main(int argc, char** argv)
     SeedSnapshotGroups();
     SeedSessionSnapshot();
     SeedLoginPackets();
+    SeedMapServerStream();
     SeedZip();
     SeedSavedLua();
     SeedRegistry();

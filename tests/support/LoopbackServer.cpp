@@ -59,6 +59,19 @@ void LoopbackServer::Stop()
         m_thread.join();
 }
 
+void LoopbackServer::Push(const std::vector<uint8_t>& bytes)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_outbox.push_back(bytes);
+    ++m_pushed;
+}
+
+bool LoopbackServer::WaitPushed(int timeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_lock);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_written == m_pushed; });
+}
+
 std::vector<LoopbackServer::Packet> LoopbackServer::Received() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -118,6 +131,21 @@ void LoopbackServer::Run()
         }
         if (session.m_sock < 0)
             continue;
+        std::vector<std::vector<uint8_t>> outbox;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            outbox.swap(m_outbox);
+        }
+        for (const auto& bytes : outbox)
+            session.Send(bytes);
+        if (!outbox.empty())
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_written += outbox.size();
+            }
+            m_changed.notify_all();
+        }
         if (platform::TcpListener::WaitReadable(session.m_sock, 5) != 1)
             continue;
         uint8_t buffer[4096];

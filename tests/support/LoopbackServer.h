@@ -73,6 +73,12 @@ public:
     void Start();
     void Stop();
 
+    // Bytes for the connected client, sent from the server's thread at its next pass (in
+    // the order pushed, each push as it is: a packet, several, or part of one).
+    void Push(const std::vector<uint8_t>& bytes);
+    // Waits (real time) until everything pushed has been written to the socket.
+    bool WaitPushed(int timeoutMs) const;
+
     std::vector<Packet> Received() const;
     int ConnectionCount() const { return m_connections.load(); }
     // Connections the client closed (the server read the end of the stream).
@@ -99,4 +105,6 @@ private:
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
     std::vector<Packet> m_received; // guarded by m_lock
+    std::vector<std::vector<uint8_t>> m_outbox; // guarded by m_lock
+    size_t m_pushed = 0, m_written = 0;         // guarded by m_lock
 };

@@ -3,9 +3,13 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <cstdint>
+#include <vector>
 
 // A map server, scripted: accepts the entry request with the server tick and the packed
-// cell of the character.
+// cell of the character, then sends the game traffic a test pushes (whole packets, or
+// split anywhere) and records what the client sends. A second server on its own port
+// stands for the map server a change of map server goes to; it accepts the entry request
+// the same way.
 class ScriptedMapServer
 {
 public:
@@ -15,6 +19,18 @@ public:
 
     void Start();
     uint16_t Port() const { return server.Port(); }
+    // Starts the second server (its ids read raw or through the sequence as set on it).
+    void StartSecond();
+    uint16_t SecondPort() const { return second.Port(); }
+
+    // Game traffic for the client of the first server, and the same split in two at a
+    // byte offset (the halves go out as two writes).
+    void Push(const std::vector<uint8_t>& bytes) { server.Push(bytes); }
+    void PushSplit(const std::vector<uint8_t>& bytes, size_t at);
+
+    // The entry acceptance this server answers the entry request with.
+    std::vector<uint8_t> EntryAnswer() const;
 
     LoopbackServer server;
+    LoopbackServer second;
 };

@@ -8,6 +8,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "tests/support/LoginFlowDriver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
@@ -77,46 +78,18 @@ void LoginFlowThreads::RunFlow(bool keyLogin)
     accounts.servers = {ScriptedAccountServer::LocalRecord("Velkaris", chars.Port())};
     accounts.Start();
 
-    g_loginConfig.agencyAddress = "127.0.0.1:" + std::to_string(accounts.SignInPort());
-    g_loginConfig.accountIp = "127.0.0.1";
-    g_loginConfig.accountPort = std::to_string(accounts.AccountPort());
-    g_loginConfig.passwordEncrypt = keyLogin;
+    loginflow::PointAt(accounts, keyLogin);
 
     std::vector<std::pair<int, int>> flags;
     g_shellHooks.session.setStateFlag = [&flags](int key, int value) { flags.emplace_back(key, value); };
-
-    bool typed = false, chose = false, started = false;
-    env.windows.onFrame = [&] {
-        CLoginMode* mode = Mode();
-        if (!mode)
-            return;
-        if (mode->GetState() == 3 && !typed && env.windows.IsWindowOpen(CLoginMode::WND_LOGIN))
-        {
-            typed = true;
-            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_ACCOUNT_NAME, reinterpret_cast<intptr_t>("tester"));
-            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_PASSWORD, reinterpret_cast<intptr_t>("secret"));
-            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_ACCOUNT_CLASS, reinterpret_cast<intptr_t>("G000"));
-            mode->SendMsg(CLoginMode::LOGIN_MSG_SET_STATE, 38);
-        }
-        else if (mode->GetState() == 6 && !chose)
-        {
-            chose = true;
-            mode->SendMsg(CLoginMode::LOGIN_MSG_SELECT_SERVER, 0);
-        }
-        else if (mode->GetState() == 7 && !started)
-        {
-            started = true;
-            g_workCharInfo.slot = 5;
-            mode->SendMsg(CLoginMode::LOGIN_MSG_BUTTON, 10002);
-        }
-    };
+    loginflow::PlayThrough(env.windows, 5);
 
     g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
 
     std::string seen;
     for (const auto& b : env.windows.boxes)
         seen += std::to_string(b.msgId) + ":" + b.text + " ";
-    ASSERT_FALSE(env.windows.WatchdogFired()) << "boxes: " << seen << " state " << typed << chose << started;
+    ASSERT_FALSE(env.windows.WatchdogFired()) << "boxes: " << seen;
     EXPECT_TRUE(env.windows.boxes.empty());
     EXPECT_EQ(RecordingGameMode::s_world, "dunmar.rsw");
     EXPECT_EQ(g_loginSession.accountId, 2000001u);

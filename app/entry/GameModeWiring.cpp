@@ -1,0 +1,113 @@
+#include "app/entry/GameModeWiring.h"
+
+#include "actor/ActorHooks.h"
+#include "actor/ObjectHooks.h"
+#include "app/CModeMgr.h"
+#include "app/ManagerSingletons.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "effect/CEffectMgr.h"
+#include "foundation/shell/CShellHooks.h"
+#include "game/mode/CFramePacer.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/CTimeScheduler.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/LoginHandOver.h"
+#include "session/CSessionMgr.h"
+#include "platform/text/CodePage.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/UITransBalloonText.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+#include "3dlib/RenderGlobals.h"
+#include "ui/UIManagerHooks.h"
+#include "world/map/CPathFinder.h"
+
+#include <cstdio>
+
+namespace
+{
+
+// The hourly play-time balloon near the top of the screen, made on first need.
+UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
+{
+    auto* text = dynamic_cast<UITransBalloonText*>(balloon);
+    if (!text)
+    {
+        text = new UITransBalloonText;
+        text->Create(8, 8);
+        g_windowMgr.AddWindowToList(text);
+    }
+    char line[100] = {};
+    std::snprintf(line, sizeof line, platform::AcpLiteral("%d 시간이 경과했습니다.").c_str(), hours);
+    text->SetText(line, 72);
+    text->AddLine(platform::AcpLiteral("과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.").c_str());
+    const auto& r = g_shellHooks.render;
+    const int width = r.screenWidth ? r.screenWidth() : 640;
+    text->Move((width - 640) / 2 - text->m_width / 2 + 320, 51);
+    text->m_textColor = 0x62B0FF;
+    return text;
+}
+
+} // namespace
+
+void WireGameMode()
+{
+    g_modeMgr.SetFactory(CModeMgr::MODE_GAME, []() -> CMode* {
+        // The first map after a login takes the account and character from the login;
+        // later maps keep what the game has changed since. The map's reset clears the flag.
+        if (g_firstMapEntry)
+            HandOverLoginSession(g_loginSession, g_sessionMgr);
+        return new CGameMode;
+    });
+    if (ManagerStep* step = FindManagerStep("CTimeScheduler"))
+        step->create = [] { return CTimeScheduler::CreateInstance(); };
+    SetManagerDestroy("CTimeScheduler", [] { CTimeScheduler::DestroyInstance(); });
+    g_framePacer.SetFrameRate(60);
+
+    auto& g = g_gameModeHooks;
+    g.processEffects = [] {
+        if (g_effectMgr)
+            g_effectMgr->ProcessAll();
+    };
+    g.showPlayTimeNotice = ShowPlayTimeNotice;
+    g.deleteAllEffects = [] {
+        if (g_effectMgr)
+            g_effectMgr->DeleteAllEffects();
+    };
+
+    // Actors read the frame's ticks, the game mode's world and its camera's turn.
+    g_actorHooks.elapsedTicks = [] { return g_frameTickCount; };
+    g_actorHooks.currentWorld = []() -> CWorld* {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        return mode ? mode->GetWorld() : nullptr;
+    };
+    // The renderer's battlefield board and the windows' map rules ask the running map.
+    g_frameOverlayHooks.isBattlefieldMap = [] {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        return mode && mode->GetWorld() && mode->GetWorld()->IsBattlefieldMap();
+    };
+    g_uiManagerHooks.currentMapType = [] {
+        return g_modeMgr.GetGameMode() ? g_sessionMgr.m_mapPropertyType : -1;
+    };
+    // Items that fall to the ground are listed with the game mode.
+    g_objectHooks.addGroundItemId = [](int objectId) {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+            mode->AddGroundItemId(objectId);
+    };
+    g_actorHooks.pathFinder = []() -> CPathFinder* {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        return mode ? &mode->GetPathFinder() : nullptr;
+    };
+    g_actorHooks.setTrackedValues = [](int first, int second) {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+            mode->SetTrackedValues(first, second);
+    };
+    g_actorHooks.viewTurn = [](float& turn) {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        if (!mode || !mode->GetView())
+            return false;
+        turn = mode->GetView()->GetLongitude();
+        return true;
+    };
+}

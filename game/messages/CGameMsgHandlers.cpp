@@ -1,0 +1,31 @@
+#include "game/messages/CGameMsgHandlers.h"
+
+#include "game/messages/GameModeControlMessages.h"
+
+CGameMsgHandlers& CGameMsgHandlers::Instance()
+{
+    static CGameMsgHandlers* handlers = [] {
+        static CGameMsgHandlers built;
+        InstallGameModeControlMessages(built);
+        return &built;
+    }();
+    return *handlers;
+}
+
+bool CGameMsgHandlers::SetHandler(int msg, Handler handler)
+{
+    if (!GameMsgTable::IsHandled(msg))
+        return false;
+    m_handlers[static_cast<size_t>(msg)] = std::move(handler);
+    return true;
+}
+
+int CGameMsgHandlers::Handle(CGameMode& mode, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    if (!GameMsgTable::IsHandled(msg))
+        return 0;
+    if (const Handler& handler = m_handlers[static_cast<size_t>(msg)])
+        return handler(mode, a, b, c, d);
+    m_stubs.Note(StubCall{msg, GameMsgTable::Of(msg), a, b, c, d});
+    return 0;
+}

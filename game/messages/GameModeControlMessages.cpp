@@ -1,0 +1,35 @@
+#include "game/messages/GameModeControlMessages.h"
+
+#include "app/CModeMgr.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/messages/CGameMsgHandlers.h"
+#include "game/mode/CGameMode.h"
+#include "platform/time/Clock.h"
+#include "ui/UIWindowMgr.h"
+
+namespace GameModeControlMessages
+{
+constexpr int kAnswerStay = 264;
+}
+
+void InstallGameModeControlMessages(CGameMsgHandlers& handlers)
+{
+    handlers.SetHandler(CGameMode::MSG_CONNECTION_CLOSED, [](CGameMode& mode, intptr_t, intptr_t, intptr_t, intptr_t) {
+        mode.m_leavingFlag = 1;
+        mode.m_leavingTime = platform::Clock::Milliseconds();
+        if (CVelConnection* connection = InstanceCVelConnection())
+            connection->Disconnect();
+        if (g_windowMgr.ErrorMsg(MsgStr(2), 0, 1, 1, 0) != GameModeControlMessages::kAnswerStay)
+            mode.SendMsg(CGameMode::MSG_GOTO_LOGIN);
+        return 0;
+    });
+    handlers.SetHandler(CGameMode::MSG_GOTO_LOGIN, [](CGameMode&, intptr_t, intptr_t, intptr_t, intptr_t) {
+        g_expectAccountIdEcho = 0;
+        g_loginStartState = 3;
+        g_modeMgr.Switch(CModeMgr::MODE_LOGIN, "login.rsw");
+        return 0;
+    });
+}

@@ -1,0 +1,465 @@
+#include "game/mode/CGameMode.h"
+
+#include "app/CClientConfig.h"
+#include "app/CSoundMgr.h"
+#include "app/MainWindow.h"
+#include "app/net/CVelConnection.h"
+#include "foundation/file/CRegistryKey.h"
+#include "foundation/shell/CShellHooks.h"
+#include "game/messages/CGameMsgHandlers.h"
+#include "game/messages/GameMsgTable.h"
+#include "game/mode/CFramePacer.h"
+#include "game/mode/CPingLiveSchedule.h"
+#include "game/mode/CTimeScheduler.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
+#include "platform/registry/Registry.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CActorPickNode.h"
+#include "world/CGameObject.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+#include "world/map/CMapInfoMgr.h"
+#include "world/map/CPathFinder.h"
+#include "world/map/CWeatherMgr.h"
+
+#include <cstring>
+
+namespace
+{
+
+constexpr int kGameModeStatIds[CGameMode::kStatSlots] = {13, 14, 18, 16, 15, 17};
+constexpr uint32_t kGameModeAtlasPurgeMs = 15000;
+
+void GameModeSend(const uint8_t* bytes, int length)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    if (!connection)
+        return;
+    std::vector<uint8_t> packet(bytes, bytes + length);
+    connection->SendPacket(length, packet.data());
+}
+
+void GameModePresentOnce()
+{
+    const auto& r = g_shellHooks.render;
+    if (r.clearBackground)
+        r.clearBackground();
+    g_windowMgr.RenderWallpaper();
+    g_windowMgr.Render();
+    if (r.drawScene && r.drawScene() && r.flip)
+        r.flip(1);
+}
+
+} // namespace
+
+CGameMode::CGameMode() : m_pathFinder(std::make_unique<CPathFinder>())
+{
+}
+
+CGameMode::~CGameMode()
+{
+    // OnExit has freed them; a mode dropped without it must not leak its world.
+    delete m_view;
+    delete m_world;
+}
+
+int CGameMode::StatIdOfSlot(int slot)
+{
+    return slot >= 0 && slot < kStatSlots ? kGameModeStatIds[slot] : 0;
+}
+
+void CGameMode::QueueStatRaise(int slot)
+{
+    if (slot >= 0 && slot < kStatSlots && m_pendingStatRaises[slot] < 255)
+        ++m_pendingStatRaises[slot];
+}
+
+int CGameMode::GetPendingStatRaises(int slot) const
+{
+    return slot >= 0 && slot < kStatSlots ? m_pendingStatRaises[slot] : 0;
+}
+
+int CGameMode::OnRun()
+{
+    RunLoop(true);
+    return 1;
+}
+
+void CGameMode::OnInit(const char* worldName)
+{
+    m_initSteps.clear();
+    std::strncpy(m_worldName, worldName ? worldName : "", sizeof m_worldName - 1);
+    for (int step = 1; step <= kInitSteps; ++step)
+    {
+        RunInitStep(step);
+        m_initSteps.push_back(step);
+    }
+}
+
+void CGameMode::RunInitStep(int step)
+{
+    CSessionMgr& session = g_sessionMgr;
+    switch (step)
+    {
+    case 1:
+        m_numberEffectCount = 0;
+        break;
+    case 2:
+        // The own name card and the name dictionary come with the name cards.
+        break;
+    case 3:
+        m_bossX = -1;
+        m_bossY = -1;
+        m_bossShown = 0;
+        break;
+    case 4:
+        // Cooldowns restored from a replay being started: no playback in this build.
+        break;
+    case 5:
+        // The session's cached look-up ids are forgotten with the name requests.
+        break;
+    case 6:
+        m_world = new CWorld(this);
+        m_view = new CView(m_world);
+        break;
+    case 7:
+    {
+        const std::string world = m_worldName;
+        const std::string base = world.size() >= 4 ? world.substr(0, world.size() - 4) : std::string();
+        m_minimapName = "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\map\\" + base + ".bmp";
+        break;
+    }
+    case 8:
+        if (g_shellHooks.render.clearBackground)
+            g_shellHooks.render.clearBackground();
+        break;
+    case 9:
+        session.m_weight = 0;
+        session.RefreshStatusWindows();
+        session.UpdateWindows();
+        session.m_maxWeight = 0;
+        session.RefreshStatusWindows();
+        session.UpdateWindows();
+        break;
+    case 10:
+        g_windowMgr.SetWallpaper(nullptr);
+        g_windowMgr.RemoveAllWindowsExceptChat();
+        g_windowMgr.MakeWindow(kLoadingWindow);
+        GameModePresentOnce();
+        break;
+    case 11:
+        m_view->ResetCamera();
+        m_world->LoadWorld(m_worldName);
+        // The loaded map leaves no player of its own; the camera set-up and the actor
+        // packets that follow need the local player in the world.
+        if (!m_world->GetPlayer())
+        {
+            m_world->CreatePlayer();
+            m_world->SetupPlayer();
+        }
+        break;
+    case 12:
+        m_lastClickTime = 0;
+        if (g_gameModeHooks.makeMousePointer)
+        {
+            m_mousePointer = g_gameModeHooks.makeMousePointer(*m_world);
+            if (m_mousePointer)
+                m_world->AddGameObject(m_mousePointer);
+        }
+        break;
+    case 13:
+    {
+        const char* music = session.GetBgmName(m_worldName);
+        if (g_soundMgr)
+            g_soundMgr->PlayBGM(music && *music ? music : "bgm\\01.mp3");
+        break;
+    }
+    case 14:
+        CWeatherMgr::ClearModelTintFlag();
+        ApplyFog(true); // the fog option has no switch of its own yet: on
+        break;
+    case 15:
+        // Recording counters of a replay: no recorder in this build.
+        break;
+    case 16:
+        session.ReturnMailAttachItems();
+        session.ClearMailAttachItems();
+        break;
+    case 17:
+        ResetMapState();
+        break;
+    case 18:
+        if (const CSessionOptions* options = session.Options(); options && options->showMapName)
+            if (CMapInfoMgr* info = CMapInfoMgr::GetInstance())
+                info->OnMapEnter(session.m_currentMapName + ".rsw");
+        break;
+    case 19:
+        g_framePacer.ResetFrameClock();
+        m_clickCounters.fill(0);
+        break;
+    case 20:
+        while (m_sixEntryList.size() > 6)
+            m_sixEntryList.pop_front();
+        while (m_sixEntryList.size() < 6)
+            m_sixEntryList.push_back(0);
+        break;
+    case 21:
+        // The chat auto-save notice comes with the chat log.
+        break;
+    case 22:
+        if (!session.Host().IsReplayPlaying())
+            RegisterKeepAlive();
+        break;
+    case 23:
+        if (session.AreCashShopListsEmpty())
+        {
+            const uint8_t packet[2] = {kCashShopListPacket & 0xFF, kCashShopListPacket >> 8};
+            GameModeSend(packet, 2);
+        }
+        break;
+    case 24:
+        break;
+    case 25:
+        if (session.IsScreenWaveHeld() && m_world && m_world->GetPlayer())
+        {
+            const int counter = session.Host().GetScreenWaveCounter();
+            m_world->GetPlayer()->SendMsg(nullptr, 110, 34, counter >= 1 && counter <= 10000 ? 1 : 0);
+        }
+        break;
+    case 26:
+        if (session.GetStateFlag(6) > 0)
+            session.SetStateFlag({6, 0, 0});
+        break;
+    case 27:
+        if (session.GetStateFlag(11) == 1)
+            session.SetStateFlag({11, 0, 0});
+        break;
+    case 28:
+        session.SetStateFlag({20, 0, 0});
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameMode::RegisterKeepAlive()
+{
+    CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
+    if (!scheduler)
+        return;
+    auto* schedule = new CPingLiveSchedule(CSchedule::NextId());
+    g_keepAliveScheduleId = schedule->m_id;
+    scheduler->AddSchedule(schedule);
+}
+
+void CGameMode::StopKeepAlive()
+{
+    CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
+    if (!scheduler || g_keepAliveScheduleId == 0)
+        return;
+    if (CSchedule* schedule = scheduler->FindSchedule(g_keepAliveScheduleId))
+        schedule->m_active = 0;
+}
+
+void CGameMode::OnExit()
+{
+    m_exitSteps.clear();
+    for (int step = 1; step <= kExitSteps; ++step)
+    {
+        RunExitStep(step);
+        m_exitSteps.push_back(step);
+    }
+}
+
+void CGameMode::RunExitStep(int step)
+{
+    switch (step)
+    {
+    case 1:
+        StopKeepAlive();
+        break;
+    case 2:
+        // A replay recording ends with the recorder.
+        break;
+    case 3:
+        if (g_soundMgr)
+            g_soundMgr->StopAllSamples();
+        break;
+    case 4:
+        if (m_world)
+            m_world->Unload();
+        delete m_world;
+        m_world = nullptr;
+        m_mousePointer = nullptr; // the world owned it
+        if (m_view)
+            m_view->OnExit();
+        delete m_view;
+        m_view = nullptr;
+        break;
+    case 5:
+        g_actorPickNode.Clear();
+        break;
+    case 6:
+    {
+        const auto& r = g_shellHooks.resources;
+        if (r.unloadType)
+        {
+            r.unloadType("rsm");
+            r.unloadType("rsw");
+            r.unloadType("gat");
+        }
+        if (r.unloadUnlocked)
+            r.unloadUnlocked();
+        if (g_shellHooks.render.releaseTextures)
+            g_shellHooks.render.releaseTextures();
+        if (g_shellHooks.render.clearTextureAtlas)
+            g_shellHooks.render.clearTextureAtlas();
+        break;
+    }
+    case 7:
+        // The shortcut bar is saved with the window layout.
+        break;
+    case 8:
+    {
+        // The name balloons' position, per server, in the settings store. A key that
+        // cannot be made skips the value and nothing else.
+        const std::string path =
+            g_clientConfig.registryKey + "\\NameBaloon\\" + g_sessionMgr.m_selectedServerName;
+        CRegistryKey key;
+        if (key.Create(platform::kHiveLocalMachine, path.c_str()))
+        {
+            const uint32_t value = static_cast<uint32_t>(m_nameBalloonPos);
+            uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                                static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+            key.SetValue("POS", platform::kRegDword, bytes, sizeof bytes);
+            key.Close();
+        }
+        break;
+    }
+    case 9:
+        // The camera pairs are kept with the map camera set-up.
+        break;
+    case 10:
+        break;
+    case 11:
+        if (g_gameModeHooks.deleteAllEffects)
+            g_gameModeHooks.deleteAllEffects();
+        break;
+    case 12:
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameMode::OnUpdate()
+{
+    PumpWindowMessages();
+    PollNetwork();
+    if (m_runFlag)
+    {
+        if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance())
+            scheduler->Process();
+        if (g_shellHooks.web.processResponses)
+            g_shellHooks.web.processResponses(1000);
+        if (g_gameModeHooks.processInput)
+            g_gameModeHooks.processInput(*this);
+        if (m_lastFrameTicks > 0)
+        {
+            const uint32_t now = platform::Clock::Milliseconds();
+            if (static_cast<int32_t>(now - m_nextAtlasPurge) >= 0)
+            {
+                if (g_shellHooks.render.clearTextureAtlas)
+                    g_shellHooks.render.clearTextureAtlas();
+                m_nextAtlasPurge = now + kGameModeAtlasPurgeMs;
+            }
+        }
+        const int ticks = g_framePacer.GetFrameTicks();
+        g_frameTickCount = ticks;
+        m_lastFrameTicks = ticks;
+        if (g_gameModeHooks.processInput)
+            g_gameModeHooks.processInput(*this);
+        AdvanceTicks(ticks);
+    }
+    CWeatherMgr::Update();
+    const bool inactiveFullScreen =
+        !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
+    if (inactiveFullScreen)
+        return;
+    DrawFrame();
+    ProcessScreenShot();
+    SendPendingStatRaises();
+}
+
+void CGameMode::AdvanceTicks(int ticks)
+{
+    for (int i = 0; i < ticks; ++i)
+    {
+        if (g_gameModeHooks.processEffects)
+            g_gameModeHooks.processEffects();
+        if (m_world)
+            m_world->ProcessGameObjects();
+        if (m_view)
+            m_view->OnUpdate();
+        ++m_ticksRun;
+    }
+    if (ticks == 0)
+    {
+        // A frame shorter than a tick still moves the world and the camera once.
+        if (m_world)
+            m_world->ProcessGameObjects();
+        if (m_view)
+            m_view->OnUpdate();
+    }
+}
+
+void CGameMode::DrawFrame()
+{
+    const auto& r = g_shellHooks.render;
+    if (r.clearBackground)
+        r.clearBackground();
+    g_actorPickNode.Clear();
+    if (m_view)
+        m_view->OnRender();
+    g_windowMgr.RenderWallpaper();
+    g_windowMgr.Render();
+    DrawCursor();
+    DrawFadeIn();
+    if (r.drawScene && r.drawScene() && r.flip)
+        r.flip(1);
+    ++m_framesDrawn;
+}
+
+void CGameMode::SendPendingStatRaises()
+{
+    for (int slot = 0; slot < kStatSlots; ++slot)
+    {
+        if (m_pendingStatRaises[slot] == 0 || m_tradingFlag != 0)
+            continue;
+        const int stat = kGameModeStatIds[slot];
+        const uint8_t packet[5] = {kStatRaisePacket & 0xFF, kStatRaisePacket >> 8, static_cast<uint8_t>(stat),
+                                   static_cast<uint8_t>(stat >> 8), 1};
+        GameModeSend(packet, 5);
+        --m_pendingStatRaises[slot];
+    }
+}
+
+int CGameMode::SendMsg(int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    switch (GameMsgTable::Of(msg))
+    {
+    case GameMsgTable::PASS_ON:
+        return CMode::SendMsg(msg, a, b, c, 0);
+    case GameMsgTable::ANSWER_ZERO:
+        return 0;
+    default:
+        break;
+    }
+    // Message 9 answers the world name's address, which a 32-bit result cannot carry
+    // here: callers read it with GetWorldNameText instead.
+    return CGameMsgHandlers::Instance().Handle(*this, msg, a, b, c, d);
+}

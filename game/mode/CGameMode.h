@@ -1,0 +1,204 @@
+#pragma once
+
+#include "app/CMode.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <map>
+#include <string>
+#include <vector>
+
+class CGameObject;
+class CPathFinder;
+class CView;
+class CWorld;
+class PacketReader;
+class UIWindow;
+
+// The mode that runs while the player is on a map (mode 1 of the mode manager). One
+// object enters one map (OnInit), runs its frames (OnRun, OnUpdate) and leaves it
+// (OnExit); a change of map builds a fresh one. It owns the world and the camera
+// between OnInit and OnExit.
+class CGameMode : public CMode
+{
+public:
+    static constexpr int kInitSteps = 28;
+    static constexpr int kExitSteps = 12;
+    static constexpr int kStatSlots = 6;
+    static constexpr uint16_t kStatRaisePacket = 0x00BB;
+    static constexpr uint16_t kCashShopListPacket = 0x08C9;
+    static constexpr int kLoadingWindow = 7;
+
+    enum Message
+    {
+        MSG_CONNECTION_CLOSED = 1,
+        MSG_GOTO_LOGIN = 141,
+    };
+
+    CGameMode();
+    ~CGameMode() override;
+
+    int OnRun() override;
+    void OnInit(const char* worldName) override;
+    void OnExit() override;
+    void OnUpdate() override;
+    int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override;
+    void OnChangeState(int /*state*/) override {}
+
+    // The network pump of one frame: every complete packet is taken and dispatched.
+    void PollNetwork();
+
+    // Receive operations of the map-server traffic.
+    void RecvMapEntryAccepted(const PacketReader& p);
+    void RecvServerTick(const PacketReader& p);
+    void RecvRestartAnswer(const PacketReader& p);
+    void RecvQuitAnswer(const PacketReader& p);
+    void RecvCameraInfo(const PacketReader& p);
+    void RecvDisconnectReason(const PacketReader& p);
+    // Closes the connection and reconnects to the map server named; a name without its
+    // four-character extension is refused and nothing changes.
+    void RecvMapServerChange(const std::string& mapName, int x, int y, uint32_t address, int port,
+                             const std::string& domain);
+    void RecvEnterAck(const PacketReader& p);
+    void RecvMapProperty(const PacketReader& p);
+    void RecvOpenUIWindow(int kind);
+    void RecvMapChange(const PacketReader& p);
+    void RecvParamChange(const PacketReader& p);
+    void RecvBgmChange(const PacketReader& p);
+
+    // Services of the mode to windows, actors and the packets.
+    // Removes the world's actors, ground items and skill units and centres the view on
+    // the player.
+    void ClearWorldObjects();
+    // The per-map state of the mode, the session and the windows back to a map's start.
+    void ResetMapState();
+    // The fog of the map from the session's fog table when on, else no fog.
+    void ApplyFog(bool on);
+    // The fog colour text of the fog table: hexadecimal digits after a two-character
+    // prefix, any other character counting as 0.
+    static uint32_t ParseFogColour(const std::string& text);
+    // Cells and world positions of the current map (cell size 5; the origin at the map's
+    // centre). The conversions do not clamp: callers test the bounds.
+    void CellToWorld(int cellX, int cellY, float* x, float* z) const;
+    void CellToWorldFine(int cellX, int cellY, int subX, int subY, float* x, float* z) const;
+    void WorldToCell(float x, float z, int* cellX, int* cellY) const;
+    void WorldToCellFine(float x, float z, int* cellX, int* cellY, int* subX, int* subY) const;
+    bool GetPlayerCell(int* cellX, int* cellY) const;
+    int GetMapWidth() const;
+    int GetMapHeight() const;
+    bool IsBlockedCell(int cellX, int cellY) const;
+    bool IsCellOccupied(int cellX, int cellY) const;
+    static bool IsWithinRange(int x1, int y1, int x2, int y2, int range);
+    // Whether a path leads from the start cell (and sub-cell) to the goal.
+    bool CanFindPath(int startX, int startY, int subX, int subY, int goalX, int goalY);
+    // Replaces the cell by the first free cell near the line toward the player that a
+    // path reaches; false when there is none.
+    bool FindReachableCellOnLine(int* cellX, int* cellY);
+    std::string GetLocationText() const;
+    // The cells actors were last reported on (actor id -> cell), for the occupancy test.
+    std::map<int, std::pair<int, int>> m_actorCells;
+
+    // Ground item ids, tracked values and world objects.
+    void AddGroundItemId(int objectId) { m_groundItemIds.push_back(objectId); }
+    void RemoveGroundItemId(int objectId);
+    bool IsGroundItemId(int objectId) const;
+    void SetTrackedValues(int first, int second);
+    int GetTrackedValue(int which) const { return which == 0 ? m_trackedFirst : m_trackedSecond; }
+    void AddWorldObject(CGameObject* object);
+
+    // Small queries and requests.
+    bool IsItemProcessWndOpen() const;
+    bool HasInventoryItem(int itemId) const;
+    bool HasEscapeItem() const;
+    float GetCameraAngle() const;
+    void OnSkillUseRefused(int skillId);
+    void SendSelfMute();
+    void SendNpcInputText(uint32_t npcId, const char* text, const char* secondText);
+
+    // Sends the server the client time once its interval has passed (or at once when
+    // forced): packet 0x0360 every 12 seconds.
+    void SendTimeSync(bool force);
+
+    std::string GetMapName() const { return m_worldName; }
+    const char* GetWorldNameText() const { return m_worldName; }
+    const std::string& GetMinimapName() const { return m_minimapName; }
+    CWorld* GetWorld() const { return m_world; }
+    CView* GetView() const { return m_view; }
+    CGameObject* GetMousePointer() const { return m_mousePointer; }
+
+    // The stat id each pending-raise slot asks the server to raise.
+    static int StatIdOfSlot(int slot);
+    // Queues one raise of a base stat (slot 0..5); sent by the frame while not trading.
+    void QueueStatRaise(int slot);
+    int GetPendingStatRaises(int slot) const;
+
+    CPathFinder& GetPathFinder() { return *m_pathFinder; }
+    // The map names the player's whisper names and the like may carry an instance
+    // prefix on.
+    int GetNameBalloonLayout() const { return m_nameBalloonPos; }
+
+    // The steps entering and leaving the map ran, in order (1..28 and 1..12).
+    const std::vector<int>& GetInitSteps() const { return m_initSteps; }
+    const std::vector<int>& GetExitSteps() const { return m_exitSteps; }
+    // Frames drawn and frame ticks run since OnInit.
+    uint64_t GetFramesDrawn() const { return m_framesDrawn; }
+    uint64_t GetTicksRun() const { return m_ticksRun; }
+
+    // Members other parts of the game mode read and write.
+    int m_tradingFlag = 0;
+    // The mode is about to leave the map, and since when.
+    int m_leavingFlag = 0;
+    uint32_t m_leavingTime = 0;
+    int m_outdoorMap = 1;
+    int m_nameBalloonPos = 0;
+    int m_numberEffectCount = 0;
+    int m_bossX = -1, m_bossY = -1;
+    int16_t m_bossShown = 0;
+    std::list<int> m_sixEntryList;
+    std::array<uint8_t, kStatSlots> m_pendingStatRaises{};
+    uint32_t m_lastClickTime = 0;
+    std::array<int, 4> m_clickCounters{};
+    // Server tick requests and their answers.
+    int m_tickAnswerCount = 0;
+    int m_tickAnswered = 0;
+    uint32_t m_tickRequestTime = 0;
+    int m_npcContactPending = 0;
+    // A map-server change is under way (0x0093 clears it) and when it began.
+    int m_mapChangeFlag = 0;
+    uint32_t m_mapChangeTime = 0;
+    int m_connected = 0;
+    // The weight share (%) past which the player is warned; set by the server.
+    int m_weightWarningPercent = 0;
+    // The hourly play-time notice, made on first need; the window manager owns it.
+    UIWindow* m_playTimeBalloon = nullptr;
+    uint32_t m_playTimeBalloonTime = 0;
+
+private:
+    void RunInitStep(int step);
+    void RunExitStep(int step);
+    void SendPendingStatRaises();
+    void AdvanceTicks(int ticks);
+    void DrawFrame();
+    void RegisterKeepAlive();
+    void StopKeepAlive();
+
+    char m_worldName[40] = {};
+    std::string m_minimapName;
+    CWorld* m_world = nullptr;
+    CView* m_view = nullptr;
+    CGameObject* m_mousePointer = nullptr;
+    std::vector<int> m_initSteps;
+    std::vector<int> m_exitSteps;
+    uint64_t m_framesDrawn = 0;
+    uint64_t m_ticksRun = 0;
+    int m_lastFrameTicks = 0;
+    uint32_t m_nextAtlasPurge = 0;
+    uint32_t m_lastTickRequest = 0;
+    std::unique_ptr<CPathFinder> m_pathFinder;
+    std::list<int> m_groundItemIds;
+    int m_trackedFirst = 0;
+    int m_trackedSecond = 0;
+};

@@ -1,0 +1,6 @@
+#include "game/mode/GameModeGlobals.h"
+
+uint32_t g_lastRecvTime = 0;
+int32_t g_keepAliveScheduleId = 0;
+int g_playHoursShown = 0;
+uint32_t g_playStartTime = 0;

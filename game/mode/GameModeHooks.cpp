@@ -1,0 +1,3 @@
+#include "game/mode/GameModeHooks.h"
+
+GameModeHooks g_gameModeHooks;

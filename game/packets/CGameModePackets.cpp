@@ -1,0 +1,474 @@
+// The game mode's receive operations for the map entry, the server clock, the changes of
+// map and of map server, the map's properties and the player's parameters.
+#include "game/mode/CGameMode.h"
+
+#include "app/CModeMgr.h"
+#include "app/CSoundMgr.h"
+#include "app/login/CLoginRequest.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "app/net/PacketIdGenerator.h"
+#include "app/net/PacketReader.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPingLog.h"
+#include "game/packets/GamePacketHelpers.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CGameObject.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+#include "world/map/CMapPropertyMgr.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace GameModePackets
+{
+
+constexpr uint32_t kWarningColour = 0x0000FF;
+constexpr int kWaitWindow = 6;
+constexpr int kCameraInfoWindow = 289;
+bool g_cameraInfoShown = false;
+
+void ChatLine(const std::string& text, uint32_t colour, int kind = 0)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour), kind, 0);
+}
+
+void ClearLine()
+{
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+}
+
+std::string Format(int msgId, int value)
+{
+    char text[512] = {};
+    std::snprintf(text, sizeof text, MsgStr(msgId), value);
+    return text;
+}
+
+void Send(std::vector<uint8_t> packet)
+{
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+}
+
+std::string DottedAddress(uint32_t address)
+{
+    // The address is in network order: its first byte on the wire is the first number.
+    char text[16] = {};
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u", address & 0xFF, (address >> 8) & 0xFF, (address >> 16) & 0xFF,
+                  address >> 24);
+    return text;
+}
+
+} // namespace GameModePackets
+
+void CGameMode::RecvMapEntryAccepted(const PacketReader& p)
+{
+    CSessionMgr& session = g_sessionMgr;
+    session.SetServerTime(static_cast<int>(p.U32(2)));
+    const PackedCell cell = UnpackCell(p.Data() + 6, p.Size() >= 9 ? 3 : 0);
+    session.SetPlayerStates(cell.x, cell.y, cell.direction);
+    const std::string world = session.m_currentMapName + ".rsw";
+    g_modeMgr.Switch(CModeMgr::MODE_GAME, world.c_str());
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SetHoldSends(false);
+    CPingLog::Instance().NoteMapEntry(session.m_serverName, g_zoneServerAddr.ip, session.m_currentMapName);
+}
+
+void CGameMode::RecvServerTick(const PacketReader& p)
+{
+    const uint32_t now = platform::Clock::Milliseconds();
+    CPingLog::Instance().NoteAnswer(now);
+    const int tick = static_cast<int>(p.U32(2));
+    if (m_tickAnswerCount == 0)
+        g_sessionMgr.SetServerTime(tick);
+    else
+        g_sessionMgr.AdjustServerTime(tick);
+    ++m_tickAnswerCount;
+    m_tickAnswered = 1;
+    g_sessionMgr.AddLatencySample(static_cast<int>(now - m_tickRequestTime));
+}
+
+void CGameMode::RecvRestartAnswer(const PacketReader& p)
+{
+    // The navigation and clan records are reset by their own managers when they exist.
+    if (p.U8(2) != 1)
+        return;
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->Disconnect();
+    g_loginStartState = 5;
+    g_modeMgr.Switch(CModeMgr::MODE_LOGIN, "login.rsw");
+}
+
+void CGameMode::RecvQuitAnswer(const PacketReader& p)
+{
+    const int answer = p.I16(2);
+    if (answer == 0)
+    {
+        if (CVelConnection* connection = InstanceCVelConnection())
+            connection->Disconnect();
+        SendMsg(CMode::MSG_QUIT_PROGRAM);
+    }
+    else if (answer == 1)
+    {
+        GameModePackets::ChatLine(MsgStr(502), GameModePackets::kWarningColour);
+    }
+}
+
+void CGameMode::RecvCameraInfo(const PacketReader& p)
+{
+    if (p.U8(2) == 1)
+    {
+        UIWindow* window = g_windowMgr.GetWindow(GameModePackets::kCameraInfoWindow);
+        if (!window)
+            window = g_windowMgr.MakeWindow(GameModePackets::kCameraInfoWindow);
+        GameModePackets::g_cameraInfoShown = !GameModePackets::g_cameraInfoShown;
+        g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        GameModePackets::ChatLine(GameModePackets::g_cameraInfoShown ? "Camera Info On" : "Camera Info Off",
+                                  0x64FFFF);
+        if (window)
+            window->SetShow(GameModePackets::g_cameraInfoShown ? 1 : 0);
+        return;
+    }
+    if (!m_view)
+        return;
+    float distance = 0, rotation = 0, latitude = 0;
+    const uint32_t d = p.U32(3), r = p.U32(7), l = p.U32(11);
+    std::memcpy(&distance, &d, sizeof distance);
+    std::memcpy(&rotation, &r, sizeof rotation);
+    std::memcpy(&latitude, &l, sizeof latitude);
+    m_view->SetTargetDistance(distance);
+    m_view->SetTargetLongitude(rotation);
+    m_view->SetTargetLatitude(latitude);
+}
+
+void CGameMode::RecvDisconnectReason(const PacketReader& p)
+{
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->Disconnect();
+    const int reason = static_cast<int>(p.U8(2));
+    int msgId = 3;
+    switch (reason)
+    {
+    case 0: msgId = 3; break;
+    case 1: msgId = 4; break;
+    case 2: msgId = 5; break;
+    case 3: msgId = 241; break;
+    case 4: msgId = 264; break;
+    case 5: msgId = 305; break;
+    case 9: msgId = 529; break;
+    case 10: msgId = 530; break;
+    case 15: msgId = g_serviceType == 4 ? 579 : 0; break;
+    case 110: msgId = 1589; break;
+    case 113: msgId = 2021; break;
+    case 115: msgId = 2347; break;
+    default: msgId = 3; break;
+    }
+    std::string text;
+    if (msgId != 0)
+        text = std::string(MsgStr(msgId)) + "(" + std::to_string(reason) + ")";
+    if (text.empty())
+        text = MsgStr(1816);
+    g_windowMgr.ErrorMsg(text.c_str());
+    SendMsg(CMode::MSG_QUIT_PROGRAM);
+}
+
+void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, uint32_t address, int port,
+                                    const std::string& domain)
+{
+    // The name must end in its four-character extension; a shorter one would leave no
+    // map name at all, so such an order is not followed.
+    if (mapName.size() < 4)
+    {
+        std::fprintf(stderr, "velkaris: map-server change to a map named \"%s\" ignored\n", mapName.c_str());
+        return;
+    }
+    CSessionMgr& session = g_sessionMgr;
+    session.SetStateFlag({20, 1, 0});
+    session.ClearStoreSearchResults();
+    session.m_currentMapName = mapName.substr(0, mapName.size() - 4);
+    if (session.m_currentMapName.size() > 19)
+        session.m_currentMapName.resize(19);
+    session.SetPlayerStates(x, y, session.m_playerStates[2]);
+
+    g_zoneServerAddr.Clear();
+    g_zoneServerAddr.SetIp(GameModePackets::DottedAddress(address).c_str());
+    // The port travels in 16 bits; a port above 32767 must not turn negative.
+    g_zoneServerAddr.port = port & 0xFFFF;
+    if (!domain.empty())
+        g_zoneServerAddr.SetAddr(domain.substr(0, 128).c_str());
+    CVelConnection* connection = InstanceCVelConnection();
+    if (connection)
+        connection->Disconnect();
+    m_mapChangeFlag = 1;
+    m_mapChangeTime = platform::Clock::Milliseconds();
+    if (m_world && m_world->GetPlayer())
+        m_world->GetPlayer()->SendMsg(nullptr, 8);
+    if (session.Host().IsReplayPlaying() || !connection)
+        return;
+
+    std::fprintf(stderr, "velkaris: changing to the map server at %s port %d\n", g_zoneServerAddr.ip, g_zoneServerAddr.port);
+    m_connected = connection->Connect(g_zoneServerAddr) ? 1 : 0;
+    if (!m_connected)
+    {
+        connection->Disconnect();
+        if (g_windowMgr.ErrorMsg(MsgStr(1)) != 264)
+            SendMsg(MSG_GOTO_LOGIN);
+        return;
+    }
+    if (g_packetIdGenerator)
+        g_packetIdGenerator->Step(1);
+    connection->m_notBeforeTime = platform::Clock::Milliseconds() + 1000;
+    GameModePackets::Send(CLoginRequest::MapEnter(static_cast<uint32_t>(session.m_accountId),
+                                                  static_cast<uint32_t>(session.m_charId), g_loginSession.loginId1,
+                                                  platform::Clock::Milliseconds(), session.GetSex()));
+    session.SetStateFlag({17, 1, 0});
+    connection->SetHoldSends(true);
+    g_windowMgr.MakeWindow(GameModePackets::kWaitWindow);
+}
+
+void CGameMode::RecvEnterAck(const PacketReader& p)
+{
+    CSessionMgr& session = g_sessionMgr;
+    session.SetServerTime(static_cast<int>(p.U32(2)));
+    const PackedCell cell = UnpackCell(p.Data() + 6, p.Size() >= 9 ? 3 : 0);
+    session.SetPlayerStates(cell.x, cell.y, cell.direction);
+    g_loginSession.entryByte = static_cast<uint8_t>(p.U8(11));
+    const std::string world = session.m_currentMapName + ".rsw";
+    g_modeMgr.Switch(CModeMgr::MODE_GAME, world.c_str());
+    session.SetStateFlag({17, 0, 0});
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SetHoldSends(false);
+    CPingLog::Instance().NoteMapEntry(session.m_serverName, g_zoneServerAddr.ip, session.m_currentMapName);
+}
+
+void CGameMode::RecvMapProperty(const PacketReader& p)
+{
+    static constexpr int kPropertyOfBit[11] = {7, 8, 9, 15, 16, 17, 18, 19, 20, 40, 41};
+    const int type = p.I16(2);
+    const uint32_t bits = p.U32(4);
+    CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
+    if (properties)
+        for (int bit = 0; bit < 11; ++bit)
+            properties->SetProperty(type, kPropertyOfBit[bit], static_cast<int>((bits >> bit) & 1u));
+    CSessionMgr& session = g_sessionMgr;
+    session.SetMapPropertyType(type);
+    const auto has = [&](int id) { return properties && properties->Has(type, id); };
+    if (m_world)
+    {
+        if (has(9))
+            m_world->siegeFlag = 1;
+        if (has(19))
+            m_world->battlefieldFlag = 1;
+    }
+    const int mounted = session.GetMountedJob();
+    const int base = GetBaseJob(mounted);
+    if (!has(41))
+    {
+        const bool tests[3] = {base == 4047 || base == 4226, mounted == 4239 || mounted == 4241,
+                               mounted == 4302};
+        for (bool holds : tests)
+            if (holds)
+                GameModePackets::ChatLine(MsgStr(2381), 0xFFFF64);
+    }
+    if (has(20))
+        GameModePackets::ChatLine(MsgStr(1772), 0xFFFF64);
+    GameModePackets::Send({0x47, 0x04});
+}
+
+void CGameMode::RecvOpenUIWindow(int kind)
+{
+    switch (kind)
+    {
+    case 0:
+        if (!g_windowMgr.GetWindow(251))
+        {
+            const uint32_t aid = static_cast<uint32_t>(g_sessionMgr.m_accountId);
+            GameModePackets::Send({0xAB, 0x09, static_cast<uint8_t>(aid), static_cast<uint8_t>(aid >> 8),
+                                   static_cast<uint8_t>(aid >> 16), static_cast<uint8_t>(aid >> 24)});
+        }
+        break;
+    case 1:
+        if (!g_windowMgr.GetWindow(281))
+            g_windowMgr.MakeWindow(281);
+        break;
+    case 2:
+        g_windowMgr.MakeWindow(284);
+        break;
+    case 3:
+        g_windowMgr.MakeWindow(286);
+        break;
+    default:
+        break;
+    }
+}
+
+void CGameMode::RecvMapChange(const PacketReader& p)
+{
+    const std::string file = p.Text(2, 16);
+    // Every map name ends in a four-character extension; a shorter one names no map.
+    if (file.size() < 4)
+    {
+        std::fprintf(stderr, "velkaris: map change to a map named \"%s\" ignored\n", file.c_str());
+        return;
+    }
+    CSessionMgr& session = g_sessionMgr;
+    session.SetPlayerStates(p.I16(18), p.I16(20), session.m_playerStates[2]);
+    const std::string name = file.substr(0, file.size() - 4);
+    if (name != session.m_currentMapName)
+    {
+        session.m_currentMapName = name;
+        const std::string world = name + ".rsw";
+        g_modeMgr.Switch(CModeMgr::MODE_GAME, world.c_str());
+        g_windowMgr.MakeWindow(GameModePackets::kWaitWindow);
+        session.ClearStoreSearchResults();
+    }
+    else
+    {
+        ClearWorldObjects();
+        ResetMapState();
+        FadeOut(false);
+    }
+    auto& statuses = session.m_playerStatusList;
+    for (auto it = statuses.begin(); it != statuses.end(); ++it)
+        if (it->statusId == 4 || it->statusId == 200 || it->statusId == 201)
+        {
+            statuses.erase(it);
+            break;
+        }
+    session.ReturnMailAttachItems();
+    session.ClearMailAttachItems();
+}
+
+void CGameMode::RecvParamChange(const PacketReader& p)
+{
+    CSessionMgr& session = g_sessionMgr;
+    const int id = static_cast<int>(p.U16(2));
+    const int value = p.I32(4);
+    const auto weightPercent = [](int weight, int maximum) { return weight * 100 / (maximum > 1 ? maximum : 1); };
+    switch (id)
+    {
+    case 5:
+        if (value != session.m_hp)
+        {
+            session.SetHp(value);
+            session.RefreshStatusWindows();
+        }
+        return;
+    case 6:
+        if (value != session.m_maxHp)
+        {
+            session.SetMaxHp(value);
+            session.RefreshStatusWindows();
+        }
+        return;
+    case 7:
+    case 8:
+    {
+        int& field = id == 7 ? session.m_sp : session.m_maxSp;
+        if (value != field)
+        {
+            field = value;
+            session.RefreshStatusWindows();
+        }
+        return;
+    }
+    case 13: case 14: case 15: case 16: case 17: case 18:
+        session.m_stats[static_cast<size_t>(id - 13)] = value;
+        break;
+    case 24:
+    {
+        const int old = weightPercent(session.m_weight, session.m_maxWeight);
+        session.m_weight = value / 10;
+        session.RefreshStatusWindows();
+        session.UpdateWindows();
+        if (session.m_maxWeight == 0)
+            return;
+        const int now = weightPercent(session.m_weight, session.m_maxWeight);
+        const int t = m_weightWarningPercent;
+        if (now > old)
+        {
+            if (now >= t && old < t)
+            {
+                GameModePackets::ClearLine();
+                GameModePackets::ChatLine(GameModePackets::Format(3311, t), 0xFF, 7);
+            }
+            if (now >= 90 && old < 90)
+            {
+                GameModePackets::ClearLine();
+                GameModePackets::ChatLine(MsgStr(307), 0xFF, 7);
+            }
+        }
+        else if (now < old)
+        {
+            if (now < t && old >= t)
+            {
+                GameModePackets::ClearLine();
+                GameModePackets::ChatLine(MsgStr(308), 0xFFFF00, 7);
+            }
+            if (now < 90 && old >= 90)
+            {
+                GameModePackets::ClearLine();
+                GameModePackets::ChatLine(MsgStr(309), 0xFFFF00, 7);
+            }
+        }
+        return;
+    }
+    case 25:
+    {
+        const int oldMax = session.m_maxWeight;
+        const int old = weightPercent(session.m_weight, oldMax);
+        session.m_maxWeight = value / 10;
+        session.RefreshStatusWindows();
+        session.UpdateWindows();
+        if (oldMax == 0 || oldMax >= session.m_maxWeight)
+            return;
+        const int now = weightPercent(session.m_weight, session.m_maxWeight);
+        if (now < 50 && old >= 50)
+        {
+            GameModePackets::ClearLine();
+            GameModePackets::ChatLine(MsgStr(308), 0xFFFF00, 7);
+        }
+        if (now < 90 && old >= 90)
+        {
+            GameModePackets::ClearLine();
+            GameModePackets::ChatLine(MsgStr(309), 0xFFFF00, 7);
+        }
+        return;
+    }
+    case 60:
+        if (value < -60)
+            GameModePackets::ChatLine(MsgStr(858), 0xFFFF);
+        return;
+    default:
+        if (id >= 219 && id <= 233)
+        {
+            session.m_intTable[id] = value;
+            break;
+        }
+        // The other parameters are kept by the windows that show them.
+        return;
+    }
+    session.UpdateWindows();
+}
+
+void CGameMode::RecvBgmChange(const PacketReader& p)
+{
+    // The name becomes a file name under "bgm\": a plain name only.
+    const std::string name = p.Text(2, 24);
+    if (!IsPlainMusicName(name))
+    {
+        std::fprintf(stderr, "velkaris: background music \"%s\" refused\n", name.c_str());
+        return;
+    }
+    if (g_soundMgr && g_soundMgr->m_musicOn)
+        g_soundMgr->PlayStream(("bgm\\" + name + ".mp3").c_str(), 1);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class CPacketDispatch;
+
+// Installs the receive operations built so far into the dispatch, by packet id.
+void InstallGamePacketHandlers(CPacketDispatch& dispatch);

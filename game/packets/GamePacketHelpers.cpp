@@ -1,0 +1,95 @@
+#include "game/packets/GamePacketHelpers.h"
+
+#include "app/net/CVelConnection.h"
+
+PackedCell UnpackCell(const uint8_t* bytes, size_t available)
+{
+    PackedCell cell;
+    if (!bytes || available < 3)
+        return cell;
+    const unsigned b0 = bytes[0], b1 = bytes[1], b2 = bytes[2];
+    cell.x = static_cast<int>((b0 << 2) | (b1 >> 6));
+    cell.y = static_cast<int>(((b1 & 0x3F) << 4) | (b2 >> 4));
+    cell.direction = static_cast<int>(b2 & 0x0F);
+    return cell;
+}
+
+PackedMove UnpackMoveData(const uint8_t* bytes)
+{
+    PackedMove m;
+    const unsigned b0 = bytes[0], b1 = bytes[1], b2 = bytes[2], b3 = bytes[3], b4 = bytes[4], b5 = bytes[5];
+    m.srcX = static_cast<int>((b0 << 2) | (b1 >> 6));
+    m.srcY = static_cast<int>(((b1 & 0x3F) << 4) | (b2 >> 4));
+    m.dstX = static_cast<int>(((b2 & 0x0F) << 6) | (b3 >> 2));
+    m.dstY = static_cast<int>(((b3 & 0x03) << 8) | b4);
+    m.subX = static_cast<int>(b5 >> 4);
+    m.subY = static_cast<int>(b5 & 0x0F);
+    return m;
+}
+
+int GetJobFixedSex(int job, int sex)
+{
+    switch (job)
+    {
+    case 19: case 4020: case 4042: case 4068: case 4075: case 4104: case 4263:
+        return 1;
+    case 20: case 4021: case 4043: case 4069: case 4076: case 4105: case 4264:
+        return 0;
+    default:
+        return sex;
+    }
+}
+
+bool IsUntrackedStatus(int statusId)
+{
+    return statusId == 40 || statusId == 42;
+}
+
+int GetBaseJob(int job)
+{
+    struct Fold
+    {
+        int base;
+        int ids[8];
+    };
+    static constexpr Fold kGameJobFolds[] = {
+        {0, {4001, 4023}}, {1, {4002, 4024}}, {2, {4003, 4025}}, {3, {4004, 4026}}, {4, {4005, 4027}},
+        {5, {4006, 4028}}, {6, {4007, 4029}},
+        {7, {4008, 4030, 4054, 4060, 4096, 4252}}, {8, {4009, 4031, 4057, 4063, 4099, 4256}},
+        {9, {4010, 4032, 4055, 4061, 4097, 4255}}, {10, {4011, 4033, 4058, 4064, 4100, 4253}},
+        {11, {4012, 4034, 4056, 4062, 4098, 4257}}, {12, {4013, 4035, 4059, 4065, 4101, 4254}},
+        {14, {4015, 4037, 4066, 4073, 4102, 4258}}, {15, {4016, 4038, 4070, 4077, 4106, 4262}},
+        {16, {4017, 4039, 4067, 4074, 4103, 4261}}, {17, {4018, 4040, 4072, 4079, 4108, 4260}},
+        {18, {4019, 4041, 4071, 4078, 4107, 4259}}, {19, {4020, 4042, 4068, 4075, 4104, 4263}},
+        {20, {4021, 4043, 4069, 4076, 4105, 4264}}, {23, {4045, 4190, 4191, 4307}},
+        {24, {4215, 4228, 4229, 4306}}, {25, {4211, 4212, 4222, 4223, 4224, 4304, 4305}},
+        {4046, {4225}}, {4047, {4226, 4239, 4241, 4302}}, {4049, {4227, 4240, 4242, 4303}},
+        {4218, {4220, 4308}},
+    };
+    for (const Fold& fold : kGameJobFolds)
+        for (int id : fold.ids)
+            if (id != 0 && id == job)
+                return fold.base;
+    return job;
+}
+
+bool IsPlainMusicName(const std::string& name)
+{
+    if (name.empty() || name.size() > 24 || name == "." || name == "..")
+        return false;
+    if (name.find("..") != std::string::npos)
+        return false;
+    for (char c : name)
+        if (c == '\\' || c == '/' || c == ':')
+            return false;
+    return true;
+}
+
+void ReplyShortPacket(int id)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    if (!connection)
+        return;
+    uint8_t packet[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
+    connection->SendPacket(sizeof packet, packet);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// Small routines shared by the packet handlers.
+
+// A cell with a direction packed in 3 bytes: 10 bits x, 10 bits y, 4 bits direction.
+struct PackedCell
+{
+    int x = 0, y = 0, direction = 0;
+};
+// Reads the 3 bytes; fewer than 3 available give zeros.
+PackedCell UnpackCell(const uint8_t* bytes, size_t available);
+
+// The 6-byte move field: source and destination cells (10 bits each) and the sub-cell
+// start (4 bits each).
+struct PackedMove
+{
+    int srcX = 0, srcY = 0, dstX = 0, dstY = 0, subX = 0, subY = 0;
+};
+PackedMove UnpackMoveData(const uint8_t* bytes);
+
+// The sex of jobs that have only one; the given sex for every other job.
+int GetJobFixedSex(int job, int sex);
+// Status ids the state-icon lists leave out.
+bool IsUntrackedStatus(int statusId);
+// The variants of a job folded onto one id; other ids unchanged.
+int GetBaseJob(int job);
+// A music name the server may name: 1 to 24 bytes, no folder, drive or parent part.
+bool IsPlainMusicName(const std::string& name);
+// The 2-byte packet that holds only the id, sent on the connection.
+void ReplyShortPacket(int id);

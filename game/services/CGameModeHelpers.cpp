@@ -1,0 +1,110 @@
+// Small services of the game mode: ground item ids, tracked values, world objects, and
+// the queries and requests its messages and windows use.
+#include "game/mode/CGameMode.h"
+
+#include "app/CClientConfig.h"
+#include "app/net/CVelConnection.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/shell/AppGlobals.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CGameObject.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+void CGameMode::RemoveGroundItemId(int objectId)
+{
+    const auto it = std::find(m_groundItemIds.begin(), m_groundItemIds.end(), objectId);
+    if (it != m_groundItemIds.end())
+        m_groundItemIds.erase(it);
+}
+
+bool CGameMode::IsGroundItemId(int objectId) const
+{
+    return std::find(m_groundItemIds.begin(), m_groundItemIds.end(), objectId) != m_groundItemIds.end();
+}
+
+void CGameMode::SetTrackedValues(int first, int second)
+{
+    if (first != -1)
+        m_trackedFirst = first;
+    if (second != -1)
+        m_trackedSecond = second;
+}
+
+void CGameMode::AddWorldObject(CGameObject* object)
+{
+    if (m_world && object)
+        m_world->AddGameObject(object);
+}
+
+bool CGameMode::IsItemProcessWndOpen() const
+{
+    for (int id : {290, 302, 348, 347})
+        if (g_windowMgr.GetWindow(id))
+            return true;
+    return false;
+}
+
+bool CGameMode::HasInventoryItem(int itemId) const
+{
+    return g_sessionMgr.FindInventoryItemById(itemId, false).count > 0;
+}
+
+bool CGameMode::HasEscapeItem() const
+{
+    if (m_world && (m_world->pvpFlag || m_world->siegeFlag || m_world->type2Flag))
+        return false;
+    for (int itemId : {7621, 6833, 6316, 6293, 25310})
+        if (HasInventoryItem(itemId))
+            return true;
+    return false;
+}
+
+float CGameMode::GetCameraAngle() const
+{
+    return m_view ? m_view->GetLongitude() : 0.0f;
+}
+
+void CGameMode::OnSkillUseRefused(int skillId)
+{
+    if (skillId == 2036)
+        g_sessionMgr.SetStateFlag({4, 0, 0});
+}
+
+void CGameMode::SendSelfMute()
+{
+    const int aid = g_sessionMgr.m_accountId;
+    if (g_clientConfig.IsAdminAid(aid) || g_serverType == 3)
+        return;
+    CVelConnection* connection = InstanceCVelConnection();
+    if (!connection)
+        return;
+    const auto id = static_cast<uint32_t>(aid);
+    uint8_t packet[9] = {0x49, 0x01, static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8),
+                         static_cast<uint8_t>(id >> 16), static_cast<uint8_t>(id >> 24), 2, 10, 0};
+    connection->SendPacket(sizeof packet, packet);
+}
+
+void CGameMode::SendNpcInputText(uint32_t npcId, const char* text, const char* secondText)
+{
+    if (npcId != 0 && (!m_world || !m_world->GetActorByAID(static_cast<int>(npcId))))
+        return;
+    const char* chosen = secondText ? secondText : (text ? text : "");
+    const size_t length = strnlen(chosen, 361);
+    std::vector<uint8_t> packet(8 + length + 1, 0);
+    const auto total = static_cast<uint16_t>(packet.size());
+    packet[0] = 0xD5;
+    packet[1] = 0x01;
+    packet[2] = static_cast<uint8_t>(total);
+    packet[3] = static_cast<uint8_t>(total >> 8);
+    for (int i = 0; i < 4; ++i)
+        packet[4 + static_cast<size_t>(i)] = static_cast<uint8_t>(npcId >> (8 * i));
+    std::memcpy(packet.data() + 8, chosen, length);
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+}

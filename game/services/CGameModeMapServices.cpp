@@ -1,0 +1,214 @@
+// The game mode's services around a map: the server tick requests, clearing the world's
+// objects on re-entry, the per-map reset and the fog.
+#include "game/mode/CGameMode.h"
+
+#include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CRenderer.h"
+#include "app/CClientConfig.h"
+#include "app/CMouse.h"
+#include "app/CSoundMgr.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "foundation/file/CByteReader.h"
+#include "foundation/file/CRegistryKey.h"
+#include "foundation/shell/CShellHooks.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/packets/CPingLog.h"
+#include "platform/registry/Registry.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/CSnapMgr.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CActorPickNode.h"
+#include "world/CGameObject.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+#include "world/map/CMapSkyMgr.h"
+#include "world/map/CPathFinder.h"
+#include "world/map/CWeatherMgr.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace GameModeMapServices
+{
+
+constexpr uint32_t kTickRequestIntervalMs = 12000;
+constexpr uint16_t kTickRequestPacket = 0x0360;
+constexpr uint16_t kMapLoadedPacket = 0x007D;
+// The windows every map starts with, in the order they are made.
+constexpr int kStandardWindows[] = {0, 349, 307, 350, 204};
+
+void SendIdOnly(uint16_t id)
+{
+    if (CVelConnection* connection = InstanceCVelConnection())
+    {
+        uint8_t packet[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
+        connection->SendPacket(sizeof packet, packet);
+    }
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 0;
+}
+
+} // namespace GameModeMapServices
+
+void CGameMode::SendTimeSync(bool force)
+{
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (!force && now - m_lastTickRequest <= GameModeMapServices::kTickRequestIntervalMs)
+        return;
+    m_tickAnswered = 0;
+    m_lastTickRequest = now;
+    m_tickRequestTime = now;
+    if (CVelConnection* connection = InstanceCVelConnection())
+    {
+        const uint16_t id = GameModeMapServices::kTickRequestPacket;
+        uint8_t packet[6] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(now),
+                             static_cast<uint8_t>(now >> 8), static_cast<uint8_t>(now >> 16),
+                             static_cast<uint8_t>(now >> 24)};
+        connection->SendPacket(sizeof packet, packet);
+    }
+    CPingLog::Instance().NoteRequest(now);
+}
+
+void CGameMode::ClearWorldObjects()
+{
+    if (!m_world)
+        return;
+    m_world->ClearObjects();
+    m_mousePointer = nullptr; // the world freed it with the rest
+    m_world->CreatePlayer();
+    m_world->SetupPlayer();
+    CWeatherMgr::ClearWeather();
+    if (g_gameModeHooks.makeMousePointer)
+    {
+        m_mousePointer = g_gameModeHooks.makeMousePointer(*m_world);
+        if (m_mousePointer)
+            m_world->AddGameObject(m_mousePointer);
+    }
+    Vec3f at;
+    if (m_view && m_world->GetPlayer() && m_world->GetPlayer()->GetPosition(at))
+        m_view->SetFocus(at);
+}
+
+uint32_t CGameMode::ParseFogColour(const std::string& text)
+{
+    uint32_t colour = 0;
+    for (size_t i = 2; i < text.size(); ++i)
+        colour = colour * 16 + static_cast<uint32_t>(GameModeMapServices::HexDigit(text[i]));
+    return colour;
+}
+
+void CGameMode::ApplyFog(bool on)
+{
+    if (!g_renderer)
+        return;
+    const std::vector<std::string>* values = nullptr;
+    if (on)
+    {
+        std::string map = m_worldName;
+        const size_t at = map.rfind('@');
+        if (at != std::string::npos && at >= 4)
+            map.erase(at - 4, 3);
+        int found = 0;
+        values = g_sessionMgr.FindFogParameter(map.c_str(), &found);
+        if (!found)
+            values = nullptr;
+    }
+    if (!values || values->size() < 4)
+    {
+        g_renderer->SetFog(false);
+        return;
+    }
+    g_fogStart = std::strtof((*values)[0].c_str(), nullptr);
+    g_fogEnd = std::strtof((*values)[1].c_str(), nullptr);
+    g_fogColor = ParseFogColour((*values)[2]);
+    g_fogDensity = std::strtof((*values)[3].c_str(), nullptr);
+    g_renderer->SetFog(true);
+}
+
+void CGameMode::ResetMapState()
+{
+    CSessionMgr& session = g_sessionMgr;
+    HideTransBalloon();
+    m_actorCells.clear();
+    m_groundItemIds.clear();
+
+    g_snapMgr.Clear();
+    g_windowMgr.RemoveAllWindowsExceptChat();
+    g_windowMgr.SetWallpaper(nullptr);
+    for (int id : GameModeMapServices::kStandardWindows)
+        if (!g_windowMgr.GetWindow(id))
+            g_windowMgr.MakeWindow(id);
+    if (std::string(m_worldName) == "new_event.rsw")
+        g_windowMgr.MakeWindow(190);
+    if (!session.Host().IsReplayPlaying())
+        g_windowMgr.MakeWindow(159);
+
+    m_runFlag = 1;
+    const auto& r = g_shellHooks.render;
+    g_actorPickNode.SetArea(0, 0, 0, r.screenWidth ? r.screenWidth() : 640, r.screenHeight ? r.screenHeight() : 480);
+    std::string base = m_worldName;
+    if (base.size() > 4)
+        base.resize(base.size() - 4);
+    if (m_world && m_world->GetAttr())
+        m_pathFinder->LoadMap(base.c_str());
+
+    // The name balloons' layout for this server, as the last map left it.
+    {
+        const std::string path = g_clientConfig.registryKey + "\\NameBaloon\\" + session.m_selectedServerName;
+        CRegistryKey key;
+        uint8_t bytes[4] = {};
+        m_nameBalloonPos = 0;
+        if (key.Open(platform::kHiveLocalMachine, path.c_str()) &&
+            key.QueryTyped("POS", platform::kRegDword, bytes, sizeof bytes))
+        {
+            uint32_t layout = 0;
+            CByteReader(bytes, sizeof bytes).U32At(0, layout);
+            m_nameBalloonPos = layout <= 1 ? static_cast<int>(layout) : 0;
+        }
+    }
+
+    g_mouse.ClearButtons();
+    m_pendingStatRaises.fill(0);
+    if (g_soundMgr && m_view)
+        g_soundMgr->SetListenerAngle(m_view->GetLongitude());
+
+    if (g_firstMapEntry)
+    {
+        g_firstMapEntry = false;
+        g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        const std::string welcome = MsgStr(22);
+        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(welcome.c_str()), 0xFFE6E6, 0, 0);
+    }
+
+    session.ClearStorage();
+    session.ClearNpcShopLists();
+    if (!session.Host().IsReplayPlaying())
+    {
+        // The map is loaded: the server may send the world's objects, and requests held
+        // back during the change are dropped.
+        GameModeMapServices::SendIdOnly(GameModeMapServices::kMapLoadedPacket);
+        if (CVelConnection* connection = InstanceCVelConnection())
+            connection->ClearHeldQueue();
+        session.SetStateFlag({5, 1, 0});
+    }
+    SendTimeSync(true);
+
+    CWeatherMgr::DropRunningEffect();
+    CWeatherMgr::OnMapEnter(m_worldName);
+    if (CMapSkyMgr* sky = CMapSkyMgr::GetInstance())
+        sky->LoadMap(m_worldName);
+    session.ResetHomunInfo();
+    session.ResetMercInfo();
+}

@@ -1,0 +1,147 @@
+// The whole way in: the login against the scripted account, character and map servers
+// enters the game mode on a small generated map, whose frames then run headless.
+#include "app/CModeMgr.h"
+#include "app/entry/GameModeWiring.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "app/login/LoginModeSetup.h"
+#include "app/net/CVelConnection.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/CSchedule.h"
+#include "game/mode/CTimeScheduler.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/support/GndWriter.h"
+#include "tests/support/LoginFlowDriver.h"
+#include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/RswWriter.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScriptedAccountServer.h"
+#include "tests/support/ScriptedCharServer.h"
+#include "tests/support/ScriptedMapServer.h"
+#include "tests/support/WorldFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string GameEntryBytes(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void GameEntryXor32(const uint8_t* in, uint8_t* out)
+{
+    for (int i = 0; i < 32; ++i)
+        out[i] = static_cast<uint8_t>(in[i] ^ 0x5A);
+}
+
+// The map the character stands on: flat ground and a walkable altitude grid, no models.
+struct GameEntryMap
+{
+    GameEntryMap()
+    {
+        fixtures::RswFile rsw;
+        rsw.groundFile = "dunmar.gnd";
+        rsw.attrFile = "dunmar.gat";
+        data.Write("data\\dunmar.rsw", GameEntryBytes(fixtures::RswBytes(rsw)));
+        data.Write("data\\dunmar.gnd", GameEntryBytes(fixtures::GndBytes(scene::SmallMapGround())));
+        data.Write("data\\dunmar.gat",
+                   GameEntryBytes(fixtures::GatBytes(8, 8, std::vector<int32_t>(64, 0))));
+    }
+    ~GameEntryMap() { CResMgr::GetInstance()->UnloadAll(); }
+
+    ScopedDataFolder data;
+};
+
+class GameEntryThreads : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_loginServices.encryptLoginBlock32 = GameEntryXor32;
+        g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, [] { return new CLoginMode; });
+        WireGameMode();
+        ASSERT_TRUE(CTimeScheduler::CreateInstance());
+        g_windowMgr.RemoveAllWindows();
+    }
+    void TearDown() override
+    {
+        g_gameModeHooks.processInput = nullptr;
+        CTimeScheduler::DestroyInstance();
+        g_windowMgr.RemoveAllWindows();
+    }
+
+    LoginTestEnvironment env;
+    testsupport::MessageBoxRecorder boxes;
+    GameEntryMap map;
+};
+
+} // namespace
+
+TEST_F(GameEntryThreads, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
+{
+    ScriptedMapServer mapServer;
+    mapServer.Start();
+    ScriptedCharServer chars;
+    chars.mapPort = mapServer.Port();
+    chars.characters = {ScriptedCharServer::Character(150001, "Alpha", 0, "harbour.gat"),
+                        ScriptedCharServer::Character(150003, "Charlie", 5, "dunmar.gat")};
+    chars.Start();
+    ScriptedAccountServer accounts;
+    accounts.servers = {ScriptedAccountServer::LocalRecord("Northwind", chars.Port())};
+    accounts.Start();
+    loginflow::PointAt(accounts, true);
+    loginflow::PlayThrough(env.windows, 5);
+
+    // The game mode's frames: what the first one saw, then the end after a few.
+    std::vector<int> initSteps;
+    uint64_t framesDrawn = 0;
+    int frames = 0;
+    g_gameModeHooks.processInput = [&](CGameMode& mode) {
+        if (++frames == 1)
+            initSteps = mode.GetInitSteps();
+        framesDrawn = mode.GetFramesDrawn();
+        if (frames >= 20)
+            g_modeMgr.Quit();
+    };
+
+    g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
+
+    ASSERT_FALSE(env.windows.WatchdogFired());
+    std::vector<int> all(CGameMode::kInitSteps);
+    std::iota(all.begin(), all.end(), 1);
+    EXPECT_EQ(initSteps, all);
+    EXPECT_GE(framesDrawn, 9u); // input runs twice a frame
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    // The session holds what the login learned.
+    EXPECT_EQ(g_sessionMgr.m_accountId, 2000001);
+    EXPECT_EQ(g_sessionMgr.m_charId, 150003);
+    EXPECT_STREQ(g_sessionMgr.GetCharName(), "Charlie");
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
+    EXPECT_EQ(g_sessionMgr.m_selectedServerName, "Northwind");
+    EXPECT_EQ(g_sessionMgr.m_playerStates, (std::array<int, 3>{72, 837, 6}));
+
+    // The map server heard that the map is loaded and got the first tick request; the
+    // keep-alive of the map is gone with it.
+    EXPECT_TRUE(mapServer.server.WaitForPacket(0x007D, 2000));
+    EXPECT_TRUE(mapServer.server.WaitForPacket(0x0360, 2000));
+    const CSchedule* keepAlive = CTimeScheduler::GetInstance()->FindSchedule(g_keepAliveScheduleId);
+    ASSERT_NE(keepAlive, nullptr);
+    EXPECT_EQ(keepAlive->m_active, 0);
+}

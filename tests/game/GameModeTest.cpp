@@ -1,0 +1,180 @@
+#include "app/CClientConfig.h"
+#include "app/login/CLoginSession.h"
+#include "app/net/CVelConnection.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/CSchedule.h"
+#include "game/mode/CTimeScheduler.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/LoginHandOver.h"
+#include "platform/registry/Registry.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace
+{
+
+class GameModeLifecycle : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        platform::Registry::Instance().Reset();
+        ASSERT_TRUE(CTimeScheduler::CreateInstance());
+        g_windowMgr.RemoveAllWindows();
+    }
+    void TearDown() override
+    {
+        g_windowMgr.RemoveAllWindows();
+        CTimeScheduler::DestroyInstance();
+        platform::Registry::Instance().Reset();
+    }
+
+    static std::vector<int> OneTo(int n)
+    {
+        std::vector<int> steps(static_cast<size_t>(n));
+        std::iota(steps.begin(), steps.end(), 1);
+        return steps;
+    }
+
+    testsupport::MessageBoxRecorder boxes;
+    ScopedRestore<std::string> registryKey{g_clientConfig.registryKey, "Software\\Velkaris"};
+    ScopedRestore<std::string> server{g_sessionMgr.m_selectedServerName, "Northwind"};
+};
+
+} // namespace
+
+TEST_F(GameModeLifecycle, EntersAndLeavesTheMapStepByStepLeavingNoKeepAliveBehind)
+{
+    // A layout the balloons do not have reads as 0.
+    const uint8_t three[4] = {3, 0, 0, 0};
+    platform::Registry::Instance().CreateKey(platform::kHiveLocalMachine, "Software\\Velkaris\\NameBaloon\\Northwind");
+    ASSERT_EQ(platform::Registry::Instance().SetValue(platform::kHiveLocalMachine,
+                                                      "Software\\Velkaris\\NameBaloon\\Northwind", "POS",
+                                                      platform::kRegDword, three, sizeof three),
+              platform::kRegSuccess);
+    CGameMode mode;
+    mode.m_nameBalloonPos = 1;
+    mode.m_sixEntryList = {1, 2, 3, 4, 5, 6, 7, 8};
+    mode.OnInit("nowhere.rsw");
+    EXPECT_EQ(mode.GetNameBalloonLayout(), 0);
+    mode.m_nameBalloonPos = 1;
+
+    EXPECT_EQ(mode.GetInitSteps(), OneTo(CGameMode::kInitSteps));
+    EXPECT_EQ(mode.GetMapName(), "nowhere.rsw");
+    EXPECT_EQ(mode.GetMinimapName(), "\xC0\xAF\xC0\xFA\xC0\xCE\xC5\xCD\xC6\xE4\xC0\xCC\xBD\xBA\\map\\nowhere.bmp");
+    ASSERT_NE(mode.GetWorld(), nullptr);
+    EXPECT_NE(mode.GetView(), nullptr);
+    EXPECT_EQ(mode.m_bossX, -1);
+    EXPECT_EQ(mode.m_bossY, -1);
+    EXPECT_EQ(mode.m_sixEntryList, (std::list<int>{3, 4, 5, 6, 7, 8}));
+    // The map starts with its standard windows.
+    for (int id : {0, 349, 307, 350, 204})
+        EXPECT_NE(g_windowMgr.GetWindow(id), nullptr) << id;
+    // The map that is not there is reported by the loading itself; entering goes on.
+    EXPECT_FALSE(boxes.Boxes().empty());
+
+    CSchedule* keepAlive = CTimeScheduler::GetInstance()->FindSchedule(g_keepAliveScheduleId);
+    ASSERT_NE(keepAlive, nullptr);
+    EXPECT_EQ(keepAlive->m_active, 1);
+    EXPECT_EQ(keepAlive->m_interval, 5);
+
+    mode.OnExit();
+    EXPECT_EQ(mode.GetExitSteps(), OneTo(CGameMode::kExitSteps));
+    EXPECT_EQ(mode.GetWorld(), nullptr);
+    EXPECT_EQ(mode.GetView(), nullptr);
+    EXPECT_EQ(keepAlive->m_active, 0);
+    CTimeScheduler::GetInstance()->Process();
+    EXPECT_EQ(CTimeScheduler::GetInstance()->FindSchedule(g_keepAliveScheduleId), nullptr);
+
+    uint32_t type = 0;
+    std::vector<uint8_t> pos;
+    ASSERT_EQ(platform::Registry::Instance().QueryValue(platform::kHiveLocalMachine,
+                                                        "Software\\Velkaris\\NameBaloon\\Northwind", "POS", &type,
+                                                        &pos),
+              platform::kRegSuccess);
+    EXPECT_EQ(type, static_cast<uint32_t>(platform::kRegDword));
+    EXPECT_EQ(pos, (std::vector<uint8_t>{1, 0, 0, 0}));
+}
+
+TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)
+{
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+
+    CGameMode mode;
+    for (int slot = 0; slot < CGameMode::kStatSlots; ++slot)
+        mode.QueueStatRaise(slot);
+    mode.QueueStatRaise(2);
+    mode.m_tradingFlag = 1;
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetPendingStatRaises(2), 2);
+
+    mode.m_tradingFlag = 0;
+    mode.OnUpdate();
+    mode.OnUpdate();
+    mode.OnUpdate();
+    ASSERT_TRUE(mapclient::PumpUntil([&server] { return server.Received().size() >= 7; }));
+    std::vector<int> stats;
+    for (const auto& p : server.Received())
+    {
+        ASSERT_EQ(p.id, CGameMode::kStatRaisePacket);
+        ASSERT_EQ(p.bytes.size(), 5u);
+        EXPECT_EQ(p.bytes[4], 1);
+        stats.push_back(p.bytes[2] | p.bytes[3] << 8);
+    }
+    EXPECT_EQ(stats, (std::vector<int>{13, 14, 18, 16, 15, 17, 18}));
+    EXPECT_EQ(mode.GetPendingStatRaises(2), 0);
+    mapclient::Close();
+}
+
+TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)
+{
+    CLoginSession login;
+    login.accountId = 2000001;
+    login.charId = 150003;
+    login.hasCharacter = true;
+    std::strcpy(login.character.name, "Charlie");
+    login.character.job = 4;
+    login.character.sex = 1;
+    login.character.hairStyle = 7;
+    login.character.hairColor = 3;
+    login.character.clothesColor = 2;
+    login.character.robe = 9;
+    login.mapName = "dunmar";
+    login.cellX = 72;
+    login.cellY = 837;
+    login.direction = 6;
+    login.selectedServerName = "Northwind";
+    login.serverTime = 123456;
+    login.acceptedLoginTime = 777;
+    login.charNames = {"Alpha", "Bravo"};
+
+    CSessionMgr& session = g_sessionMgr;
+    HandOverLoginSession(login, session);
+    EXPECT_EQ(session.m_accountId, 2000001);
+    EXPECT_EQ(session.m_charId, 150003);
+    EXPECT_STREQ(session.GetCharName(), "Charlie");
+    EXPECT_EQ(session.m_jobId, 4);
+    EXPECT_EQ(session.GetSex(), 1);
+    EXPECT_EQ(session.m_headStyle, 7);
+    EXPECT_EQ(session.m_headPalette, 3);
+    EXPECT_EQ(session.m_bodyPalette, 2);
+    EXPECT_EQ(session.m_robeId, 9);
+    EXPECT_EQ(session.m_currentMapName, "dunmar");
+    EXPECT_EQ(session.m_playerStates, (std::array<int, 3>{72, 837, 6}));
+    EXPECT_EQ(session.m_selectedServerName, "Northwind");
+    EXPECT_EQ(session.m_accountCharNames, login.charNames);
+    EXPECT_EQ(g_playStartTime, 777u);
+}

@@ -1,0 +1,289 @@
+#include "app/CModeMgr.h"
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/packets/CPingLog.h"
+#include "game/packets/GamePacketHelpers.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "world/map/CMapPropertyMgr.h"
+
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The chat window as the window manager finds it: keeps the lines it is given.
+class RecordingChatWnd : public UIWindow
+{
+public:
+    static std::vector<std::pair<std::string, uint32_t>> s_lines;
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t, intptr_t) override
+    {
+        if (msg == 37 && a)
+            s_lines.emplace_back(reinterpret_cast<const char*>(a), static_cast<uint32_t>(b));
+        return 0;
+    }
+};
+std::vector<std::pair<std::string, uint32_t>> RecordingChatWnd::s_lines;
+
+class GamePackets : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        RecordingChatWnd::s_lines.clear();
+        // Message strings of their own, so that the lines can be told apart.
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += (id == 3311 ? std::string("m3311 %d") : "m" + std::to_string(id)) + "#";
+        ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
+        g_serviceType = 1;
+        LoadMsgStringTable();
+        UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
+        g_windowMgr.RemoveAllWindows();
+        // The chat window outlives the others: the one of an earlier test goes first.
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        g_windowMgr.MakeWindow(WID_NEW_CHAT);
+    }
+    void TearDown() override
+    {
+        g_windowMgr.RemoveAllWindows();
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        g_serviceType = 0;
+        LoadMsgStringTable();
+        g_modeMgr.Reset();
+        mapclient::Close();
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
+    }
+    static std::vector<uint8_t> Cell(int x, int y, int dir)
+    {
+        return {static_cast<uint8_t>(x >> 2), static_cast<uint8_t>(((x & 3) << 6) | (y >> 4)),
+                static_cast<uint8_t>(((y & 15) << 4) | (dir & 15))};
+    }
+
+    ScopedDataFolder data;
+    CGameMode mode;
+    ScopedRestore<std::string> map{g_sessionMgr.m_currentMapName, "harbour"};
+};
+
+} // namespace
+
+TEST_F(GamePackets, MapEntryAcceptedSetsTheClockAndCellAndEntersTheWorld)
+{
+    platform::ManualClock clock(900000);
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+    InstanceCVelConnection()->SetHoldSends(true);
+
+    Run(PacketWriter(0x0073).U32(500000).Bytes(Cell(72, 837, 6)).Zero(2).Done());
+    EXPECT_EQ(g_sessionMgr.m_playerStates, (std::array<int, 3>{72, 837, 6}));
+    EXPECT_EQ(g_sessionMgr.m_serverTickBase, 400000);
+    EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_GAME);
+    EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "harbour.rsw");
+    EXPECT_EQ(mode.GetRunFlag(), 0);
+    EXPECT_FALSE(InstanceCVelConnection()->IsHoldingSends());
+}
+
+TEST_F(GamePackets, TheFirstServerTickSetsTheClockAndLaterOnesAdjustItAndAverageTheRoundTrips)
+{
+    platform::ManualClock clock(10000);
+    g_sessionMgr.m_latencySamples.clear();
+    const int rounds[] = {30, 60, 90, 120};
+    const int averages[] = {30, 45, 60, 90};
+    for (int i = 0; i < 4; ++i)
+    {
+        mode.m_tickRequestTime = clock.Now();
+        clock.Advance(static_cast<uint32_t>(rounds[i]));
+        g_sessionMgr.m_serverTickBase = 0;
+        Run(PacketWriter(0x007F).U32(2000).Done());
+        if (i == 0)
+        {
+            EXPECT_EQ(g_sessionMgr.m_serverTickBase, static_cast<int>(clock.Now()) - 2000);
+        }
+        EXPECT_EQ(g_sessionMgr.m_latency, averages[i]);
+    }
+    EXPECT_EQ(mode.m_tickAnswerCount, 4);
+    EXPECT_EQ(mode.m_tickAnswered, 1);
+}
+
+TEST_F(GamePackets, ThePingLogTimesEachTickAnswerAgainstItsRequest)
+{
+    ScopedTempFolder folder;
+    ScopedWorkingFolder inside(folder.Path());
+    ASSERT_TRUE(inside.Entered());
+    platform::ManualClock clock(1000);
+    CPingLog& log = CPingLog::Instance();
+    log.SetOn(true);
+    log.Reset();
+    log.NoteRequest(1000);
+    log.NoteRequest(3500);
+    clock.Set(1040);
+    Run(PacketWriter(0x007F).U32(1).Done());
+    clock.Set(3600);
+    Run(PacketWriter(0x007F).U32(1).Done());
+    Run(PacketWriter(0x007F).U32(1).Done()); // nothing pending: no line
+    log.SetOn(false);
+    std::ifstream in(std::string(folder.Path()) + "/PingLog.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "      0.00\t        40\n      2.50\t       100\n");
+    EXPECT_EQ(log.Pending(), 0u);
+}
+
+TEST_F(GamePackets, AMapChangeToAnotherMapSwitchesAndAMapNameWithoutExtensionIsIgnored)
+{
+    struct Case
+    {
+        std::string field; // the 16 bytes of the name field, cut at the first 0
+        const char* world;  // the world switched to, or null for none
+    };
+    const Case cases[] = {
+        {"forestgt.gat", "forestgt.rsw"},
+        {"abcdefghijkl.gat", "abcdefghijkl.rsw"}, // 16 bytes, no terminator
+        {"abc", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        g_sessionMgr.m_currentMapName = "harbour";
+        Run(PacketWriter(0x0091).Text(c.field, 16).U16(33).U16(44).Done());
+        if (c.world)
+        {
+            EXPECT_STREQ(g_modeMgr.GetNextWorldName(), c.world);
+            EXPECT_EQ(g_sessionMgr.m_playerStates[0], 33);
+            EXPECT_EQ(g_sessionMgr.m_playerStates[1], 44);
+            EXPECT_NE(g_windowMgr.GetWindow(6), nullptr);
+        }
+        else
+        {
+            EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "");
+            EXPECT_EQ(g_sessionMgr.m_currentMapName, "harbour");
+        }
+    }
+}
+
+TEST_F(GamePackets, WeightWarningsFollowTheShareCarriedInTheirOrder)
+{
+    struct Step
+    {
+        int param;
+        int value;
+        std::vector<int> lines; // message strings shown, in order
+    };
+    mode.m_weightWarningPercent = 50;
+    ScopedRestore<int> weight(g_sessionMgr.m_weight, 0);
+    ScopedRestore<int> maximum(g_sessionMgr.m_maxWeight, 0);
+    const Step steps[] = {
+        {25, 10000, {}},        // maximum 1000
+        {24, 4500, {}},         // 45%
+        {24, 9500, {3311, 307}}, // 95%: past the share, then past 90
+        {24, 9400, {}},         // 94%
+        {24, 4000, {308, 309}}, // 40%: back under both
+        {24, 12345, {3311, 307}},
+        {25, 30000, {308, 309}}, // a larger maximum: 41%
+    };
+    for (const Step& s : steps)
+    {
+        SCOPED_TRACE(s.value);
+        RecordingChatWnd::s_lines.clear();
+        Run(PacketWriter(0x00B0).U16(static_cast<uint32_t>(s.param)).U32(static_cast<uint32_t>(s.value)).Done());
+        std::vector<std::string> expected;
+        for (int id : s.lines)
+        {
+            char text[512];
+            std::snprintf(text, sizeof text, MsgStr(id), 50);
+            expected.push_back(id == 3311 ? text : MsgStr(id));
+        }
+        std::vector<std::string> seen;
+        for (const auto& line : RecordingChatWnd::s_lines)
+            seen.push_back(line.first);
+        EXPECT_EQ(seen, expected);
+    }
+    EXPECT_EQ(g_sessionMgr.m_weight, 1234);
+    EXPECT_EQ(g_sessionMgr.m_maxWeight, 3000);
+}
+
+TEST_F(GamePackets, MapPropertiesSetTheCurrentMapsRulesAndAreAcknowledged)
+{
+    ASSERT_NE(CMapPropertyMgr::CreateInstance(), nullptr);
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+
+    Run(PacketWriter(0x099B).U16(77).U32(0x105).Done()); // bits 0, 2 and 8
+    CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance();
+    EXPECT_TRUE(properties->Has(77, 7));
+    EXPECT_FALSE(properties->Has(77, 8));
+    EXPECT_TRUE(properties->Has(77, 9));
+    EXPECT_TRUE(properties->Has(77, 20));
+    EXPECT_EQ(g_sessionMgr.m_mapPropertyType, 77);
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].first, MsgStr(1772));
+    ASSERT_TRUE(server.WaitForPacket(0x0447, 2000));
+    CMapPropertyMgr::DestroyInstance();
+}
+
+TEST(GamePacketHelpers, UnpackFieldsFoldJobsAndCheckNames)
+{
+    const uint8_t all[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const uint8_t ones[6] = {0x00, 0x40, 0x10, 0x04, 0x01, 0x21};
+    const PackedMove a = UnpackMoveData(all), b = UnpackMoveData(ones);
+    EXPECT_EQ((std::vector<int>{a.srcX, a.srcY, a.dstX, a.dstY, a.subX, a.subY}),
+              (std::vector<int>{1023, 1023, 1023, 1023, 15, 15}));
+    EXPECT_EQ((std::vector<int>{b.srcX, b.srcY, b.dstX, b.dstY, b.subX, b.subY}), (std::vector<int>{1, 1, 1, 1, 2, 1}));
+    const PackedCell cell = UnpackCell(ones, 2);
+    EXPECT_EQ(cell.x + cell.y + cell.direction, 0); // fewer than three bytes: nothing read
+
+    EXPECT_EQ(GetJobFixedSex(4021, 1), 0);
+    EXPECT_EQ(GetJobFixedSex(4001, 0), 0);
+    EXPECT_EQ(GetJobFixedSex(19, 0), 1);
+    EXPECT_FALSE(IsUntrackedStatus(41));
+    EXPECT_TRUE(IsUntrackedStatus(42));
+    EXPECT_EQ(GetBaseJob(4302), 4047);
+    EXPECT_EQ(GetBaseJob(4023), 0);
+    EXPECT_EQ(GetBaseJob(4300), 4300);
+    EXPECT_EQ(GetBaseJob(0), 0);
+
+    for (const char* good : {"01", "theme_of_night", "abcdefghijklmnopqrstuvwx"})
+        EXPECT_TRUE(IsPlainMusicName(good)) << good;
+    for (const char* bad : {"", "..", "..\\..\\x", "a/b", "c:tune", "abcdefghijklmnopqrstuvwxy"})
+        EXPECT_FALSE(IsPlainMusicName(bad)) << bad;
+
+    EXPECT_EQ(CGameMode::ParseFogColour("0x102030"), 0x102030u);
+    EXPECT_EQ(CGameMode::ParseFogColour("102030"), 0x2030u);
+    EXPECT_EQ(CGameMode::ParseFogColour("0xZZ10"), 0x10u);
+}

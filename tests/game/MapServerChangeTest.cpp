@@ -1,0 +1,110 @@
+#include "app/CModeMgr.h"
+#include "app/login/CLoginSession.h"
+#include "app/net/CVelConnection.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScriptedMapServer.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// 127.0.0.1 as the packet carries it: the first number in the first byte.
+constexpr uint32_t kLoopbackAddress = 0x0100007F;
+
+class MapServerChange : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        map.server.SetIdMode(LoopbackServer::IdMode::Raw);
+        map.second.SetIdMode(LoopbackServer::IdMode::Raw);
+        map.x = 40;
+        map.y = 50;
+        map.direction = 2;
+        map.Start();
+        map.StartSecond();
+        ASSERT_TRUE(mapclient::Connect(map.server));
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        g_sessionMgr.m_accountId = 2000001;
+        g_sessionMgr.m_charId = 150003;
+        g_sessionMgr.m_sexValue = 1;
+        g_loginSession.loginId1 = 0x11223344;
+    }
+    void TearDown() override
+    {
+        InstanceCVelConnection()->SetHoldSends(false);
+        mapclient::Close();
+        g_modeMgr.Reset();
+        g_windowMgr.RemoveAllWindows();
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
+    }
+    std::vector<uint8_t> Order(const std::string& name) const
+    {
+        return PacketWriter(0x0092).Text(name, 16).U16(33).U16(44).U32(kLoopbackAddress).U16(map.SecondPort()).Done();
+    }
+
+    platform::ManualClock clock{100000};
+    ScriptedMapServer map;
+    CGameMode mode;
+    ScopedRestore<std::string> current{g_sessionMgr.m_currentMapName, "harbour"};
+};
+
+} // namespace
+
+TEST_F(MapServerChange, ReconnectsToTheNamedServerAndReleasesHeldRequestsOnEntry)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    Run(Order("dunmar.gat"));
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
+    EXPECT_EQ(g_sessionMgr.m_playerStates[0], 33);
+    EXPECT_EQ(mode.m_mapChangeFlag, 1);
+    EXPECT_TRUE(connection->IsHoldingSends());
+    EXPECT_NE(g_windowMgr.GetWindow(6), nullptr);
+    ASSERT_TRUE(map.second.WaitForConnections(1, 3000));
+
+    // Requests made meanwhile wait until the new server has let the player in.
+    mode.SendTimeSync(true);
+    EXPECT_GT(connection->GetHeldSize(), 0);
+    clock.Advance(1001); // the entry request goes out a second after the connect
+    LoopbackServer::Packet entry;
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return map.second.WaitForPacket(0x0436, 0, &entry); }));
+    ASSERT_EQ(entry.bytes.size(), 23u);
+    PacketReader request(entry.bytes);
+    EXPECT_EQ(request.U32(2), 2000001u);
+    EXPECT_EQ(request.U32(6), 150003u);
+    EXPECT_EQ(request.U32(10), 0x11223344u);
+    EXPECT_EQ(request.U32(14), 0u); // not filled: zero, never stale bytes
+    EXPECT_EQ(request.U8(22), 1u);
+    EXPECT_EQ(map.server.WaitForPacket(0x0436, 0), false);
+
+    ASSERT_TRUE(mapclient::PumpUntilQueued(13));
+    mode.PollNetwork();
+    EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "dunmar.rsw");
+    EXPECT_EQ(g_sessionMgr.m_playerStates, (std::array<int, 3>{40, 50, 2}));
+    EXPECT_FALSE(connection->IsHoldingSends());
+    EXPECT_TRUE(mapclient::PumpUntil([&] { return map.second.WaitForPacket(0x0360, 0); }));
+}
+
+TEST_F(MapServerChange, AnOrderWithoutAMapExtensionIsNotFollowed)
+{
+    Run(Order("abc"));
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "harbour");
+    EXPECT_EQ(mode.m_mapChangeFlag, 0);
+    EXPECT_TRUE(InstanceCVelConnection()->IsOpen());
+    EXPECT_FALSE(InstanceCVelConnection()->IsHoldingSends());
+    EXPECT_EQ(map.second.ConnectionCount(), 0);
+}

@@ -1,0 +1,204 @@
+#include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/packets/PacketCase.h"
+#include "platform/time/Clock.h"
+
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> TrafficConcat(std::initializer_list<std::vector<uint8_t>> parts)
+{
+    std::vector<uint8_t> all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// An actor leaves view: a fixed 7-byte packet whose case has no work yet.
+std::vector<uint8_t> TrafficVanish(uint32_t aid)
+{
+    return PacketWriter(0x0080).U32(aid).U8(1).Done();
+}
+
+// A broadcast: variable length, its text after the 4-byte head.
+std::vector<uint8_t> TrafficBroadcast(const std::string& text)
+{
+    PacketWriter w(0x009A);
+    w.LengthField();
+    for (char c : text)
+        w.U8(static_cast<uint8_t>(c));
+    return w.Done();
+}
+
+class MapTraffic : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.SetIdMode(LoopbackServer::IdMode::Raw);
+        server.Start();
+        ASSERT_TRUE(mapclient::Connect(server));
+        CPacketDispatch::Instance().ClearStubCalls();
+    }
+    void TearDown() override { mapclient::Close(); }
+
+    // The server sends bytes; once they are all in the client's queue a frame polls.
+    void Deliver(const std::vector<uint8_t>& bytes, int queued)
+    {
+        server.Push(bytes);
+        ASSERT_TRUE(server.WaitPushed(2000));
+        ASSERT_TRUE(mapclient::PumpUntilQueued(queued));
+        mode.PollNetwork();
+    }
+    std::vector<uint16_t> Dispatched() const
+    {
+        std::vector<uint16_t> ids;
+        for (const auto& call : CPacketDispatch::Instance().StubCalls())
+            ids.push_back(call.id);
+        return ids;
+    }
+    std::vector<uint16_t> ClientSent()
+    {
+        mapclient::PumpUntil([] { return InstanceCVelConnection()->GetSendSize() == 0; });
+        std::vector<uint16_t> ids;
+        for (const auto& p : server.Received())
+            ids.push_back(p.id);
+        return ids;
+    }
+
+    LoopbackServer server;
+    CGameMode mode;
+};
+
+} // namespace
+
+TEST(PacketDispatchTable, KnowsEveryIdOfTheGameTrafficAndNothingElse)
+{
+    std::map<PacketCase::Kind, int> kinds;
+    for (size_t i = 0; i < kPacketCaseCount; ++i)
+    {
+        ++kinds[kPacketCases[i].kind];
+        if (i > 0)
+        {
+            ASSERT_LT(kPacketCases[i - 1].id, kPacketCases[i].id);
+        }
+    }
+    EXPECT_EQ(kPacketCaseCount, 807u);
+    EXPECT_EQ(kinds[PacketCase::REPLY], 84);
+    EXPECT_EQ(kinds[PacketCase::IGNORED], 33);
+    EXPECT_EQ(kinds[PacketCase::SERVICE], 12);
+    EXPECT_EQ(kinds[PacketCase::HANDLER] + kinds[PacketCase::SERVICE], 450);
+
+    const CPacketDispatch& d = CPacketDispatch::Instance();
+    struct Case
+    {
+        int id;
+        PacketCase::Kind kind; // UNKNOWN: no case
+    };
+    const Case cases[] = {
+        {0x0072, PacketCase::UNKNOWN}, {0x0073, PacketCase::INLINE},   {0x0BBE, PacketCase::IGNORED},
+        {0x0BBF, PacketCase::UNKNOWN}, {0x085A, PacketCase::REPLY},    {0x0883, PacketCase::REPLY},
+        {0x0884, PacketCase::UNKNOWN}, {0x0940, PacketCase::REPLY},    {0x0080, PacketCase::HANDLER},
+        {0x0074, PacketCase::UNKNOWN}, {0x8073, PacketCase::UNKNOWN},  {0xFFFF, PacketCase::UNKNOWN},
+        {0x01C7, PacketCase::SERVICE}, {0x0A8D, PacketCase::UNPACKED},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const PacketCase* found = d.Find(c.id);
+        EXPECT_EQ(found ? found->kind : PacketCase::UNKNOWN, c.kind);
+    }
+    EXPECT_STREQ(d.Find(0x0091)->handler, "CGameMode::RecvMapChange");
+}
+
+TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
+{
+    const auto third = TrafficVanish(3);
+    Deliver(TrafficConcat({TrafficVanish(1), TrafficBroadcast("hello"), std::vector<uint8_t>(third.begin(), third.begin() + 4)}), 7 + 9 + 4);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0080, 0x009A}));
+    EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 4);
+
+    Deliver(std::vector<uint8_t>(third.begin() + 4, third.end()), 7);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0080, 0x009A, 0x0080}));
+    EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
+}
+
+TEST_F(MapTraffic, ReplyOnlyIdsAreAnsweredWithTheirIdPlusTwoAndForty)
+{
+    Deliver(TrafficConcat({PacketWriter(0x085A).Done(), PacketWriter(0x0940).Done(), PacketWriter(0x0BBE).U32(9).Done()}),
+            2 + 2 + 6);
+    ASSERT_TRUE(mapclient::PumpUntil([this] { return server.WaitForPacket(0x096A, 0); }));
+    EXPECT_EQ(ClientSent(), (std::vector<uint16_t>{0x0884, 0x096A}));
+    EXPECT_TRUE(Dispatched().empty()); // the ignored id did nothing either
+}
+
+TEST_F(MapTraffic, AnUnknownIdDropsWhatWasReceivedButKeepsWhatWaitsToBeSent)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    connection->SetHoldSends(true);
+    uint8_t held[2] = {0x7D, 0x00};
+    connection->SendPacket(2, held);
+    ASSERT_EQ(connection->GetHeldSize(), 2);
+
+    Deliver(TrafficConcat({TrafficVanish(1), PacketWriter(0x0BBF).Zero(10).Done(), TrafficVanish(2), TrafficVanish(3)}), 7 + 12 + 14);
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0080});
+    EXPECT_EQ(connection->GetRecvSize(), 0);
+    EXPECT_EQ(connection->GetHeldSize(), 2);
+    EXPECT_TRUE(connection->IsOpen());
+
+    // The stream goes on with the next packet the server sends.
+    Deliver(TrafficVanish(4), 7);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0080, 0x0080}));
+    connection->SetHoldSends(false);
+}
+
+TEST_F(MapTraffic, TheRawAccountIdAheadOfTheFirstPacketIsSkipped)
+{
+    ScopedRestore<int> expect(g_expectAccountIdEcho, 1);
+    Deliver({0x01, 0x02, 0x03}, 3); // three bytes: nothing read yet
+    EXPECT_EQ(g_expectAccountIdEcho, 1);
+    EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 3);
+
+    Deliver(TrafficConcat({{0x04}, TrafficVanish(1)}), 8); // the id is whole: taken, and nothing else this frame
+    EXPECT_EQ(g_expectAccountIdEcho, 0);
+    EXPECT_TRUE(Dispatched().empty());
+    mode.PollNetwork();
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0080});
+}
+
+TEST_F(MapTraffic, ALengthBelowTheHeadEndsTheFrameInsteadOfLoopingOnIt)
+{
+    g_lastRecvTime = 0;
+    Deliver(TrafficConcat({TrafficVanish(1), {0x9A, 0x00, 0x02, 0x00}, TrafficVanish(2)}), 7 + 4 + 7);
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0080});
+    EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
+    EXPECT_NE(g_lastRecvTime, 0u);
+}
+
+TEST_F(MapTraffic, AShortPacketReadsZerosPastItsEndNotTheBytesOfTheOneBefore)
+{
+    std::vector<uint32_t> seen;
+    CPacketDispatch& d = CPacketDispatch::Instance();
+    d.SetHandler(0x009A, [&seen](CGameMode&, const PacketReader& p) {
+        seen.push_back(p.U32(8));
+        seen.push_back(g_packetBuffer[8] | g_packetBuffer[9] << 8 | g_packetBuffer[10] << 16 |
+                       static_cast<uint32_t>(g_packetBuffer[11]) << 24);
+    });
+    Deliver(TrafficConcat({TrafficBroadcast("AAAAAAAAAAAA"), TrafficBroadcast("B")}), 16 + 5);
+    d.SetHandler(0x009A, nullptr);
+    EXPECT_EQ(seen, (std::vector<uint32_t>{0x41414141, 0x41414141, 0, 0}));
+}
