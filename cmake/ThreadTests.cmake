@@ -35,9 +35,11 @@ function(velkaris_thread_tests)
 
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   add_library(vk_testsupport STATIC ${support})
+  velkaris_unity_alone(${support})
   target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
 
   add_executable(threads_tests ${threaded})
+  velkaris_unity_alone(${threaded})
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
   velkaris_link_stack(threads_tests)
   target_link_libraries(threads_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
