@@ -24,7 +24,7 @@ struct RecordingHost : IChatCommandHost
     std::string chatText;
 };
 
-CChatCommandTable Built(int serverType = 0, int serviceType = 0)
+CChatCommandTable ChatCommandBuilt(int serverType = 0, int serviceType = 0)
 {
     LoadMsgStringTable();
     CChatCommandTable table;
@@ -36,12 +36,12 @@ CChatCommandTable Built(int serverType = 0, int serviceType = 0)
 
 TEST(CChatCommandTable, TablesHoldTheirEntryCounts)
 {
-    CChatCommandTable table = Built();
+    CChatCommandTable table = ChatCommandBuilt();
     EXPECT_EQ(table.ChatCommands().size(), 299u);
     EXPECT_EQ(table.CommandListCommands().size(), 20u);
     EXPECT_EQ(table.ShortcutWindows().size(), 17u);
     EXPECT_EQ(table.ShortcutLabels().size(), 17u);
-    EXPECT_EQ(Built(3).ChatCommands().size(), 295u);
+    EXPECT_EQ(ChatCommandBuilt(3).ChatCommands().size(), 295u);
     EXPECT_TRUE(std::is_sorted(table.ChatCommands().begin(), table.ChatCommands().end(), [](auto& a, auto& b) {
         return std::lexicographical_compare(a.text.begin(), a.text.end(), b.text.begin(), b.text.end(),
                                             [](char x, char y) { return (unsigned char)x < (unsigned char)y; });
@@ -49,12 +49,12 @@ TEST(CChatCommandTable, TablesHoldTheirEntryCounts)
     EXPECT_EQ(table.ShortcutWindows()[3].name, "Option");
     EXPECT_EQ(table.ShortcutWindows()[3].keyCode, 79);
     EXPECT_EQ(table.ShortcutLabels()[16], "Alt + J");
-    EXPECT_EQ(Built(0, 12).ShortcutWindows()[0].name, "Sala de Chat");
+    EXPECT_EQ(ChatCommandBuilt(0, 12).ShortcutWindows()[0].name, "Sala de Chat");
 }
 
 TEST(CChatCommandTable, LookupFindsEveryKindOfEntry)
 {
-    CChatCommandTable table = Built();
+    CChatCommandTable table = ChatCommandBuilt();
     EXPECT_EQ(table.LookupChatCommand("/sit"), 22);
     EXPECT_EQ(table.LookupChatCommand(platform::AcpLiteral("/앉기").c_str()), 22);
     EXPECT_EQ(table.LookupChatCommand(MsgStr(544)), 29);
@@ -63,7 +63,7 @@ TEST(CChatCommandTable, LookupFindsEveryKindOfEntry)
     EXPECT_EQ(table.LookupChatCommand("/noshift"), 103);
     EXPECT_EQ(table.LookupChatCommand("/nosuch"), 3);
     EXPECT_EQ(table.LookupChatCommand(nullptr), 3);
-    EXPECT_EQ(Built(3).LookupChatCommand("/ns"), 3);
+    EXPECT_EQ(ChatCommandBuilt(3).LookupChatCommand("/ns"), 3);
 }
 
 TEST(CChatCommandTable, ParsesATableOfLines)
@@ -114,7 +114,7 @@ TEST(CChatCommandTable, ParsesATableOfLines)
         {"", 3, -1, "", "", ""},
         {"   ", 3, -1, "", "", ""},
     };
-    CChatCommandTable table = Built();
+    CChatCommandTable table = ChatCommandBuilt();
     for (const Case& c : cases)
     {
         RecordingHost host;
@@ -132,7 +132,7 @@ TEST(CChatCommandTable, ParsesATableOfLines)
 
 TEST(CChatCommandTable, StatCommandSendsTheGameModeItsMessage)
 {
-    CChatCommandTable table = Built();
+    CChatCommandTable table = ChatCommandBuilt();
     RecordingHost host;
     std::string args[3];
     int id = 0;
@@ -147,7 +147,7 @@ TEST(CChatCommandTable, StatCommandSendsTheGameModeItsMessage)
 
 TEST(CChatCommandTable, InviteWithoutANameSetsTheHintText)
 {
-    CChatCommandTable table = Built();
+    CChatCommandTable table = ChatCommandBuilt();
     RecordingHost host;
     std::string args[3];
     int id = 0;
@@ -170,7 +170,7 @@ TEST(CChatCommandTable, InviteWithoutANameSetsTheHintText)
 
 TEST(CChatCommandTable, NullLineIsUnknownWithoutText)
 {
-    CChatCommandTable table = Built();
+    CChatCommandTable table = ChatCommandBuilt();
     std::string args[3];
     int id = 0;
     EXPECT_EQ(table.ParseChatCommand(nullptr, &id, args), -1);

@@ -21,9 +21,9 @@ function ReqPCJobNameWoman(id) return "" end
 function ReqJobName(id) if id == 1002 then return "WOBBIN" end return nil end
 )lua";
 
-struct Built
+struct JobLookBuilt
 {
-    Built()
+    JobLookBuilt()
     {
         lua.Open();
         EXPECT_TRUE(lua.RunBuffer(kJobLookScripts, static_cast<int>(std::strlen(kJobLookScripts))));
@@ -36,9 +36,9 @@ struct Built
     CJobLookTables tables;
 };
 
-const Built& Shared()
+const JobLookBuilt& JobLookShared()
 {
-    static Built built;
+    static JobLookBuilt built;
     return built;
 }
 
@@ -48,7 +48,7 @@ std::string Acp(const char* utf8) { return platform::AcpLiteral(utf8); }
 
 TEST(CJobLookTables, TablesHaveTheirSizes)
 {
-    const CJobLookTables& t = Shared().tables;
+    const CJobLookTables& t = JobLookShared().tables;
     EXPECT_EQ(t.JobSpriteNames().size(), 28053u);
     EXPECT_EQ(t.AccessoryNames().size(), 3000u);
     EXPECT_EQ(t.WeaponNames().size(), 105u);
@@ -62,7 +62,7 @@ TEST(CJobLookTables, TablesHaveTheirSizes)
 
 TEST(CJobLookTables, LookNamesByJob)
 {
-    const CJobLookTables& t = Shared().tables;
+    const CJobLookTables& t = JobLookShared().tables;
     std::string s;
     EXPECT_EQ(*t.GetJobSpriteName(&s, CJobLookTables::JobTableIndex(4252)), "DRAGON_KNIGHT");
     EXPECT_EQ(*t.GetJobSpriteName(&s, CJobLookTables::JobTableIndex(22)), Acp("결혼"));
@@ -92,7 +92,7 @@ TEST(CJobLookTables, LookNamesByJob)
 
 TEST(CJobLookTables, JobNamesBySexAndId)
 {
-    const CJobLookTables& t = Shared().tables;
+    const CJobLookTables& t = JobLookShared().tables;
     auto mountToBase = [](int job) { return job == 4014 ? 4008 : job; };
     EXPECT_STREQ(t.GetJobName(4014, 1, 0, mountToBase), "Lord Knight (m)");
     EXPECT_STREQ(t.GetJobName(4014, 0, 0, mountToBase), "Lord Knight");
