@@ -18,7 +18,7 @@
 namespace
 {
 
-class RecordingMode : public CMode
+class KeysRecordingMode : public CMode
 {
 public:
     int SendMsg(int msg, intptr_t a = 0, intptr_t = 0, intptr_t = 0, intptr_t = 0) override
@@ -95,7 +95,7 @@ protected:
 
     CLuaBridge lua;
     CLuaBridge* savedLua = nullptr;
-    RecordingMode mode;
+    KeysRecordingMode mode;
 };
 
 } // namespace

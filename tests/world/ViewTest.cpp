@@ -342,10 +342,10 @@ TEST_F(ViewTest, SpriteFactorsFollowTheCameraDistance)
 }
 
 // A sloped, rolling map of attribute cells only: the picking needs no ground.
-class SlopedMap
+class ViewSlopedMap
 {
 public:
-    SlopedMap(int width, int height)
+    ViewSlopedMap(int width, int height)
     {
         attr.Create(width, height);
         auto h = [](int gx, int gz) { return -0.6f * gx + 0.3f * gz + 2.0f * std::sin(gx * 0.5f) * std::cos(gz * 0.4f); };
@@ -376,7 +376,7 @@ TEST_F(ViewTest, PickingTheProjectedCentreOfACellGivesThatCell)
 {
     RenderRig rig(2, 320, 240);
     ASSERT_EQ(rig.result, S_OK);
-    SlopedMap map(40, 36);
+    ViewSlopedMap map(40, 36);
     CView view(&map.world);
     view.SetCurrentFocus({3.0f, 0.0f, -4.0f});
     int checked = 0;
@@ -409,7 +409,7 @@ TEST_F(ViewTest, APickThatMeetsNoCellLeavesItsOutputs)
 {
     RenderRig rig(2, 320, 240);
     ASSERT_EQ(rig.result, S_OK);
-    SlopedMap map(8, 8);
+    ViewSlopedMap map(8, 8);
     CView view(&map.world);
     // Looking up from high above the map: the cells behind the eye are no pick.
     view.SetCurrentFocus({0.0f, -100.0f, 0.0f});
