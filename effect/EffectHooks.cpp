@@ -11,6 +11,7 @@
 #include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CPreviewEffectLink.h"
+#include "effect/ICloudEffect.h"
 #include "resource/CEZeffectRes.h"
 #include "foundation/math/Vec3f.h"
 #include "world/CWorld.h"
@@ -78,6 +79,24 @@ void InstallEffectHooks()
         info.y = position.y;
         info.z = position.z;
         g_effectMgr->LaunchEffect(info);
+    };
+    // The clouds of a map's sky: no owner, the cloud's parameters, then a fresh cycle.
+    g_worldHooks.launchCloud = [](const CMapSkyMgr::lcCloud& cloud) {
+        if (!g_effectMgr)
+            return;
+        SEffectLaunchInfo info;
+        info.effectId = CMapSkyMgr::kCloudEffectId;
+        info.x = cloud.position.x;
+        info.y = cloud.position.y;
+        info.z = cloud.position.z;
+        CEffect* effect = g_effectMgr->LaunchEffect(info);
+        if (!effect)
+            return;
+        effect->m_cullDistance = static_cast<float>(cloud.type.cullDistance);
+        effect->SetColor(cloud.type.red, cloud.type.green, cloud.type.blue);
+        if (auto* params = dynamic_cast<ICloudEffect*>(effect))
+            params->SetCloudParams(cloud);
+        effect->Reset();
     };
     g_worldHooks.loadEffectToolData = [] {
         if (g_effectMgr)

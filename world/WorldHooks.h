@@ -1,6 +1,12 @@
 #pragma once
 
+#include "world/SCharacterLayerNames.h"
+#include "world/SCharacterLook.h"
+#include "world/map/CMapSkyMgr.h"
+
+#include <cstdint>
 #include <functional>
+#include <string>
 
 class CGameObject;
 class Matrix;
@@ -33,5 +39,14 @@ struct WorldHooks
     std::function<void(int effectId, const Vec3f& position)> startEffectLauncher;
     // After the map's effects: the effect manager loads its tool data.
     std::function<void()> loadEffectToolData;
+    // One cloud of the map's sky: effect 1146 without owner at the cloud's position, its
+    // parameters set from the cloud, then restarted.
+    std::function<void(const CMapSkyMgr::lcCloud& cloud)> launchCloud;
+    // The files of a character of that look drawn as the sprite job (mounted: the job's
+    // mount variant), as the player characters name them; empty: nothing is drawn.
+    std::function<void(const SCharacterLook& look, int spriteJob, bool mounted, SCharacterLayerNames& out)>
+        characterLayerNames;
+    // The map-name banner's text over the frame, at that opacity (255 opaque).
+    std::function<void(const std::string& text, uint8_t alpha)> drawMapBanner;
 };
 extern WorldHooks g_worldHooks;

@@ -53,7 +53,7 @@ static_assert(EntryCount<FrameOverlayHooks>() == 4, "count every frame overlay h
 static_assert(EntryCount<MotionDrawHooks>() == 2, "count every motion drawing hook below");
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
-static_assert(EntryCount<WorldHooks>() == 10, "count every world hook below");
+static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<GameModeHooks>() == 6, "count every game mode hook below");
@@ -201,6 +201,9 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("worldHooks.", g_worldHooks, launchMapEffect),
         VK_HOOK("worldHooks.", g_worldHooks, startEffectLauncher),
         VK_HOOK("worldHooks.", g_worldHooks, loadEffectToolData),
+        VK_HOOK("worldHooks.", g_worldHooks, launchCloud),
+        VK_HOOK("worldHooks.", g_worldHooks, drawMapBanner),
+        VK_HOOK("worldHooks.", g_worldHooks, characterLayerNames),
         VK_HOOK("actorHooks.", g_actorHooks, viewTurn),
         VK_HOOK("actorHooks.", g_actorHooks, replayDelayFactor),
         VK_HOOK("actorHooks.", g_actorHooks, elapsedTicks),
@@ -333,9 +336,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"scripts.addEntryQueue", "PB1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
-        {"renderer.worldBackgroundFog", "W7"},
         {"overlay.drawScoreDigit", "GM1"},
-        {"renderTargetWindow.makeCharacter", "W7"},
         {"tipList.arabicInterfaceTest", "U2"},
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
@@ -390,8 +391,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.frameCount", nullptr},
         {"actorHooks.makeVelEffect", nullptr},
         {"actorHooks.makeRollingCutterVelEffect", nullptr},
-        // The effect launcher (subsystem 18) starts the weather's and the map's launcher effects.
-        {"weather.effectHooks", nullptr},
+        // The effect launcher (subsystem 18) starts the map's launcher effects.
         {"worldHooks.startEffectLauncher", nullptr},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", nullptr},

@@ -2,11 +2,14 @@
 #include "app/ClientMain.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "3dlib/BackBufferText.h"
 #include "3dlib/RenderGlobals.h"
+#include "3dlib/renderer/CRenderer.h"
 #include "actor/ActorHooks.h"
 #include "actor/CActorSkillEffectHost.h"
 #include "actor/CActorSnapshotHost.h"
 #include "actor/CPlayer.h"
+#include "actor/IPcSpriteNames.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
@@ -21,11 +24,15 @@
 #include "resource/SpriteMotionLayers.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "3dlib/UIRenderTargetWnd.h"
+#include "resource/ISpriteNameTables.h"
 #include "world/CAttrPathMapLoader.h"
+#include "world/CCharacterRender.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 #include "world/map/CWeatherMgr.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -67,6 +74,93 @@ void WireResources()
     CLanguage::SetResourceExistsTest([](const char* name) { return CResMgr::GetInstance()->IsExist(name); });
 }
 
+// The local player of the game mode's world; null without one.
+CPlayer* CurrentPlayer()
+{
+    CWorld* world = g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+    return world ? dynamic_cast<CPlayer*>(world->GetPlayer()) : nullptr;
+}
+
+// The banner's line: this far from the top of the screen, in white fading to black.
+constexpr int32_t kMapBannerTop = 100;
+
+void WireMapEntry()
+{
+    // Weather effects run on the player. A handle names the effect id in its low half,
+    // so ending it asks the player to let go of that effect, never a kept pointer that
+    // may have died with its map.
+    CWeatherMgr::SetEffectHooks(
+        [](int effectId) -> uint64_t {
+            static uint32_t serial = 0;
+            CPlayer* player = CurrentPlayer();
+            if (!player || !player->LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0))
+                return 0;
+            return (static_cast<uint64_t>(++serial) << 32) | static_cast<uint32_t>(effectId);
+        },
+        [](uint64_t handle) {
+            if (CPlayer* player = CurrentPlayer())
+                player->SendMsg(nullptr, CAbleToMakeEffect::MSG_REMOVE_EFFECT, static_cast<uint32_t>(handle));
+        });
+    // The clear colour takes the fog while the map's sky asks for it.
+    g_rendererHooks.worldBackgroundFog = [] {
+        CWorld* world = g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+        return world && world->backgroundFog == 1;
+    };
+    g_worldHooks.drawMapBanner = [](const std::string& text, uint8_t alpha) {
+        if (!g_renderer || text.empty())
+            return;
+        SIZE size;
+        MeasureText(&size, text.c_str(), 0, 0, 12, 0);
+        const int32_t x = std::max(0, (g_renderer->GetWidth() - size.cx) / 2);
+        const uint32_t grey = alpha;
+        DrawTextOnBackBuffer(x, kMapBannerTop, text.c_str(), grey | grey << 8 | grey << 16);
+    };
+}
+
+// Characters drawn from a look alone (previews, window figures) take the files the
+// player characters are drawn from. A job or sex past the session's tables names nothing.
+void WireCharacterFigures()
+{
+    g_worldHooks.characterLayerNames = [](const SCharacterLook& look, int job, bool mounted,
+                                          SCharacterLayerNames& out) {
+        out = SCharacterLayerNames{};
+        if (job < 0 || job >= ISpriteNameTables::kJobTableSize || look.sex < 0 || look.sex > 1)
+            return;
+        constexpr int kAct = 0;
+        constexpr int kSpr = 1;
+        IPcSpriteNames& names = IPcSpriteNames::Get();
+        const int sex = look.sex;
+        const auto set = [&out](int layer, std::string act, std::string spr) {
+            if (act.empty() || spr.empty())
+                return;
+            out.act[layer] = std::move(act);
+            out.spr[layer] = std::move(spr);
+        };
+        set(0, names.Body(kAct, job, sex, look.bodyStyle), names.Body(kSpr, job, sex, look.bodyStyle));
+        if (look.hairStyle >= 0)
+            set(1, names.Head(kAct, job, sex, look.hairStyle), names.Head(kSpr, job, sex, look.hairStyle));
+        for (int slot = 0; slot < 3; ++slot)
+            if (look.headgear[slot] > 0)
+                set(2 + slot, names.Headgear(kAct, job, sex, look.headgear[slot]),
+                    names.Headgear(kSpr, job, sex, look.headgear[slot]));
+        if (look.weapon > 0)
+            set(5, names.Weapon(kAct, job, sex, look.weapon), names.Weapon(kSpr, job, sex, look.weapon));
+        if (look.shield > 0)
+            set(7, names.Shield(kAct, job, sex, look.shield), names.Shield(kSpr, job, sex, look.shield));
+        if (look.robe > 0)
+            set(8, names.Robe(kAct, job, sex, look.robe, mounted), names.Robe(kSpr, job, sex, look.robe, mounted));
+        out.layerOffsets = names.LayerOffsets(job, sex);
+        if (look.bodyPalette > 0)
+            out.bodyPalette = names.BodyPalette(job, sex, look.bodyPalette, look.bodyStyle);
+        if (look.hairPalette > 0 && look.hairStyle >= 0)
+            out.hairPalette = names.HairPalette(look.hairStyle, job, sex, look.hairPalette);
+    };
+    // The preview window's character.
+    g_renderTargetWindowHooks.makeCharacter = [](int32_t width, int32_t height) -> std::unique_ptr<IPreviewCharacter> {
+        return std::make_unique<CCharacterRender>(width, height);
+    };
+}
+
 void WireWorld()
 {
     g_shellHooks.world.addMapWeather = [](const std::string& map, const std::string& weather) {
@@ -82,6 +176,8 @@ void WireWorld()
     CAttrPathMapLoader::Install();
     // A world made by the game mode gets a CPlayer as its local player.
     g_worldHooks.makePlayer = [] { return new CPlayer; };
+    WireMapEntry();
+    WireCharacterFigures();
     g_worldHooks.setupPlayer = [](CGameObject& player) {
         if (auto* own = dynamic_cast<CPlayer*>(&player))
             own->SetupFromSession();

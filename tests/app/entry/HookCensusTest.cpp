@@ -7,6 +7,8 @@
 #include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/RenderGlobals.h"
+#include "actor/ActorHooks.h"
+#include "world/CWorld.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
 #include "session/CSessionMgr.h"
@@ -159,6 +161,27 @@ TEST(HookCensus, ScriptsBuildTheSkillTreeAndKeysStopTheToggledSkill)
                 out << "the toggled skill is still on\n";
             if (g_rendererHooks.isPlayerInState3())
                 out << "the scene darkens without a game mode\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, TheGameModesWorldAnswersTheRenderersSkyFog)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            if (g_rendererHooks.worldBackgroundFog())
+                out << "fog without a world\n";
+            CWorld world;
+            g_actorHooks.currentWorld = [&world] { return &world; };
+            if (g_rendererHooks.worldBackgroundFog())
+                out << "fog before the sky asked for it\n";
+            world.backgroundFog = 1;
+            if (!g_rendererHooks.worldBackgroundFog())
+                out << "no fog while the sky asks for it\n";
+            g_actorHooks.currentWorld = nullptr;
             return out.str();
         });
     EXPECT_EQ(problems, "");
