@@ -156,6 +156,19 @@ protected:
         return nullptr;
     }
 
+    // Head, the three headgear and a garment.
+    static SCharacterLook FigureLook()
+    {
+        SCharacterLook look;
+        look.sex = 1;
+        look.hairStyle = 3;
+        look.headgear[0] = 11;
+        look.headgear[1] = 12;
+        look.headgear[2] = 13;
+        look.robe = 14;
+        return look;
+    }
+
     // A figure with head, the three headgear and a garment, standing to the direction.
     static FuncDrawWNDChar Figure(UIWindow* window, int x, int y, int job, int direction)
     {
@@ -209,22 +222,15 @@ TEST_F(CharacterComposition, LayerOrderFollowsThePriorityTableOfEachDirection)
         figure.SetLayerTable(&table);
         figure.Draw(false);
         EXPECT_EQ(Layers(figure.GetFigure()->GetEntries()), c.order);
-
-        CCharacterRender preview(100, 100);
-        preview.SetLayerTable(&table);
-        preview.job = 7;
-        preview.sex = 1;
-        preview.look.hairStyle = 3;
-        preview.look.headgear[0] = 11;
-        preview.look.headgear[1] = 12;
-        preview.look.headgear[2] = 13;
-        preview.SetRobe(14);
-        EXPECT_TRUE(preview.robeOverHelm);
-        preview.direction = c.direction;
-        std::vector<RenderPrimitive*> primitives;
-        preview.BuildPrimitives(primitives); // no renderer: nothing textured to append
-        EXPECT_TRUE(primitives.empty());
     }
+
+    // The same table tells the preview whether its robe goes over the helm.
+    CCharacterRender preview(100, 100);
+    preview.SetLayerTable(&table);
+    preview.CopyLook(FigureLook(), 7);
+    EXPECT_TRUE(preview.robeOverHelm);
+    preview.SetRobe(15);
+    EXPECT_FALSE(preview.robeOverHelm);
 }
 
 TEST_F(CharacterComposition, FeetLandOnThePointScaledAndUnscaled)
@@ -346,14 +352,7 @@ TEST_F(CharacterComposition, GoldenPreviewAndWindowFigure)
     CRenderer& r = *rig.renderer;
 
     CCharacterRender preview(96, 16); // viewport 96 x 96 with the offsets
-    preview.job = 7;
-    preview.sex = 1;
-    preview.look.hairStyle = 3;
-    preview.look.headgear[0] = 11;
-    preview.look.headgear[1] = 12;
-    preview.look.headgear[2] = 13;
-    preview.SetRobe(14);
-    preview.direction = 0;
+    preview.CopyLook(FigureLook(), 7);
     std::vector<RenderPrimitive*> primitives;
     preview.BuildPrimitives(primitives);
     ASSERT_EQ(primitives.size(), 6u);
