@@ -6,5 +6,5 @@
 class CBlurPC : public CPcCopy
 {
 public:
-    explicit CBlurPC(const CGameActor& source) : CPcCopy(source) {}
+    explicit CBlurPC(const CGameActor& source) : CPcCopy(source) { SetCopyKind(1, 2); }
 };

@@ -6,5 +6,5 @@
 class CHalluPC : public CPcCopy
 {
 public:
-    explicit CHalluPC(const CGameActor& source) : CPcCopy(source) {}
+    explicit CHalluPC(const CGameActor& source) : CPcCopy(source) { SetCopyKind(1, 1); }
 };

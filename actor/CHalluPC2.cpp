@@ -2,6 +2,7 @@
 
 CHalluPC2::CHalluPC2(const CGameActor& source) : CPcCopy(source)
 {
+    SetCopyKind(1, 0);
     ApplyColour(0, 0, 0);
 }
 

@@ -1,9 +1,20 @@
 #include "actor/CPc.h"
 
+#include "3dlib/renderer/CRenderer.h"
 #include "actor/ActorHooks.h"
+#include "actor/CPcBodyLayer.h"
 #include "actor/IPcSpriteNames.h"
 #include "actor/SActorAppearance.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "platform/time/Clock.h"
+#include "resource/CActRes.h"
+#include "resource/CPaletteRes.h"
+#include "resource/CResMgr.h"
+#include "resource/CSprRes.h"
+#include "resource/FuncRenderBodyLayer.h"
 #include "session/CSessionMgr.h"
+
+#include <cmath>
 
 namespace
 {
@@ -23,6 +34,17 @@ bool IsWorn(int id)
 CPc::CPc()
 {
     isPc = 1;
+}
+
+CPc::~CPc()
+{
+    for (int layer = 0; layer < kLayerCount; ++layer)
+    {
+        Hold(m_layerAct[layer], {});
+        Hold(m_layerSpr[layer], {});
+    }
+    Hold(m_bodyPalette, {});
+    Hold(m_hairPalette, {});
 }
 
 SCharacterLook CPc::GetLook() const
@@ -59,15 +81,147 @@ void CPc::Render(const Matrix& view)
         if (effectFlags & kFootprintEffectBit)
             g_actorHooks.spawnFootprints(*this, 2);
     }
+    // The layered drawing scales the alpha of a faded character by 70/255.
     isFaded = g_sessionMgr.m_noticeToggle == 1 && isPc && !IsLocalPlayer() ? 1 : 0;
+    if (!isVisible || !ProjectScreenPoint(view))
+        return;
+    SetScreenPoint(m_projectedX, m_projectedY);
+    AdjustZoom(zoom);
+    zoom *= CSessionMgr::GetJobBodyScale(GetSpriteJob());
+    CPcBodyLayer figure(*this, view);
+    FuncRenderBodyLayer(&figure, g_sessionMgr.m_sessionLua).Render(m_copyFlag, m_copyKind);
+}
+
+void CPc::RenderSingleSprite(const Matrix& view)
+{
     if (!isFaded)
-        return CGameActor::Render(view);
+        return RenderScaled(view, 0.0f);
     // Drawn faded this frame only: the actor's own colour stays as it was.
     const uint32_t colour = GetArgb();
     const int alpha = static_cast<int>(colour >> 24) * kFadedAlpha / 255;
     SetArgb(alpha, -1, -1, -1);
-    CGameActor::Render(view);
+    RenderScaled(view, 0.0f);
     SetArgb(static_cast<int>(colour >> 24), -1, -1, -1);
+}
+
+void CPc::QueueLayerQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags,
+                         int index)
+{
+    DrawStyledQuad(quad, image, palette, renderFlags, index);
+}
+
+void CPc::ResetDrawBounds()
+{
+    const float width = g_renderer ? static_cast<float>(g_renderer->GetWidth()) : 0.0f;
+    const float height = g_renderer ? static_cast<float>(g_renderer->GetHeight()) : 0.0f;
+    bounds.Init(width, height, 0.0f, 0.0f, m_rhw > 0.0f ? CalcZFromRhw(m_rhw) : 0.0f);
+}
+
+void CPc::FinishDraw(bool quadQueued)
+{
+    // Without a quad the bounds shrink to the point the character stands at.
+    if (!quadQueued)
+        bounds.Init(screenX, screenY, screenX, screenY, bounds.depth);
+    drawnSinceTick = 1;
+}
+
+// ---- Layer resources and drawing state --------------------------------------------------
+
+CRes* CPc::Hold(HeldRes& held, const std::string& name)
+{
+    if (held.name == name)
+        return held.res;
+    if (held.res)
+        held.res->Unlock();
+    held.name = name;
+    held.res = name.empty() ? nullptr : CResMgr::GetInstance()->GetLocked(name.c_str());
+    return held.res;
+}
+
+CSprRes* CPc::GetLayerSprRes(int layer)
+{
+    if (layer < 0 || layer >= kLayerCount)
+        return nullptr;
+    return dynamic_cast<CSprRes*>(Hold(m_layerSpr[layer], m_names.spr[layer]));
+}
+
+CActRes* CPc::GetLayerActRes(int layer)
+{
+    if (layer < 0 || layer >= kLayerCount)
+        return nullptr;
+    return dynamic_cast<CActRes*>(Hold(m_layerAct[layer], m_names.act[layer]));
+}
+
+const uint32_t* CPc::GetBodyPaletteColours()
+{
+    const auto* palette = dynamic_cast<CPaletteRes*>(Hold(m_bodyPalette, m_names.bodyPalette));
+    return palette ? palette->m_pal.data() : nullptr;
+}
+
+const uint32_t* CPc::GetHairPaletteColours()
+{
+    const auto* palette = dynamic_cast<CPaletteRes*>(Hold(m_hairPalette, m_names.hairPalette));
+    return palette ? palette->m_pal.data() : nullptr;
+}
+
+bool CPc::IsGarmentOnTop() const
+{
+    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
+    if (!g_sessionMgr.m_hasNewLayerTables || !lua || !lua->IsOpen())
+        return true;
+    bool onTop = true;
+    int unused = 0;
+    if (!lua->CallFunc("_New_DrawOnTop", "ddddd>bd", m_look.robe, sex, GetSpriteJob(), 0, 0, &onTop, &unused))
+        return true;
+    return onTop;
+}
+
+bool CPc::IsRidingIgnoredLayer(int itemId) const
+{
+    const bool riding = m_mountFlag != 0 || GetSpriteJob() != GetJob();
+    if (!riding || !(baseAction == 0 || baseAction == 8 || baseAction == 16 || baseAction == 64))
+        return false;
+    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
+    bool ignored = false;
+    return lua && lua->IsOpen() &&
+           lua->CallTableFunc("TB_Layer_Priority", "IsIgnoredRidingState", "d>b", itemId, &ignored) && ignored;
+}
+
+int CPc::GetRidingLayerOffset() const
+{
+    return static_cast<int>(GetMountHeightOffset());
+}
+
+void CPc::ApplySway(int layer, float& x, float& /*y*/) const
+{
+    if (!swayFlag)
+        return;
+    constexpr uint32_t kSwayPeriodMs = 1000;
+    const float amplitude = layer == LAYER_HEAD ? 40.0f : 10.0f;
+    const float phase = static_cast<float>(platform::Clock::Milliseconds() % kSwayPeriodMs) /
+                        static_cast<float>(kSwayPeriodMs);
+    x += amplitude * std::sin(phase * 2.0f * 3.141592f);
+}
+
+void CPc::AdjustZoom(float& value) const
+{
+    ApplyBodyScale(&value);
+}
+
+float* CPc::GetHeadOffset(float* out) const
+{
+    if (out)
+    {
+        out[0] = m_headOffset[0];
+        out[1] = m_headOffset[1];
+    }
+    return out;
+}
+
+void CPc::SetHeadAnchor(float x, float y)
+{
+    m_headOffset[0] = x;
+    m_headOffset[1] = y;
 }
 
 // ---- Setters -------------------------------------------------------------------------
@@ -276,10 +430,15 @@ void CPc::RebuildHeadgear(int layer)
 void CPc::RebuildWeapon()
 {
     if (!IsWorn(m_look.weapon))
+    {
+        SetLayer(LAYER_WEAPON_GLOW, {}, {});
         return SetLayer(LAYER_WEAPON, {}, {});
+    }
     IPcSpriteNames& names = IPcSpriteNames::Get();
     SetLayer(LAYER_WEAPON, names.Weapon(kAct, NameJob(), sex, m_look.weapon),
              names.Weapon(kSpr, NameJob(), sex, m_look.weapon));
+    SetLayer(LAYER_WEAPON_GLOW, names.WeaponGlow(kAct, NameJob(), sex, m_look.weapon),
+             names.WeaponGlow(kSpr, NameJob(), sex, m_look.weapon));
 }
 
 void CPc::RebuildShield()

@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <string>
 
+class CActRes;
+class CPaletteRes;
+class CRes;
+class CSprRes;
+
 // A player character: a body drawn in up to nine layers from the look the server gives
 // (hair, equipment, palettes, garment), each layer's sprite and action names built from
 // the look values they depend on.
@@ -33,7 +38,10 @@ public:
         MSG_VALUE4_SET = 118,       // (0): sent to itself when value 4 is 0 or more
         MSG_MOUNT_ON = 105,         // mount or sprite variant switched on: rebuild the look
         MSG_MOUNT_OFF = 106,        // switched off: rebuild the look
+        MSG_LAYER_QUAD = 120,       // (kLayerQuadValue): a layer quad is about to be queued
     };
+    // The value message 120 carries.
+    static constexpr int kLayerQuadValue = 166;
 
     // The names a character is drawn with; empty: the layer or palette is not drawn.
     struct SpriteNames
@@ -47,15 +55,18 @@ public:
     };
 
     CPc();
-    ~CPc() override = default;
+    ~CPc() override;
+    CPc(const CPc&) = delete;
+    CPc& operator=(const CPc&) = delete;
 
     // Whether an object is a player character (a copy of one included).
     static bool IsPlayerCharacter(const CGameObject* object) { return dynamic_cast<const CPc*>(object) != nullptr; }
 
     void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
                  const CMsgPayload* payload = nullptr) override;
-    // Leaves the footprints its state asks for, then draws the character; another
-    // player is drawn faded (alpha x 70/255) while the session's notice toggle is on.
+    // Leaves the footprints its state asks for, then draws the character in its layers
+    // (a disguised one as its single monster sprite); another player is drawn faded
+    // (alpha x 70/255) while the session's notice toggle is on.
     void Render(const Matrix& view) override;
 
     // State bits that leave footprints behind a character, and their kinds.
@@ -102,6 +113,58 @@ public:
     int GetMountFlag() const { return m_mountFlag; }
     int GetAuxValue() const { return m_auxValue; }
     int GetValue4() const { return m_value4; }
+    // The flag window figures of this character take as their first look flag: the
+    // mount flag.
+    int GetLookFlag() const { return m_mountFlag; }
+
+    // ---- What the layered drawing asks of the character.
+    // The sprite and action of a layer 0..8, loaded when the layer's names change; null
+    // when the layer is not drawn or a file is missing.
+    CSprRes* GetLayerSprRes(int layer);
+    CActRes* GetLayerActRes(int layer);
+    // The body and hair palettes by the names kept, or null (the sheet's own is used).
+    const uint32_t* GetBodyPaletteColours();
+    const uint32_t* GetHairPaletteColours();
+    // The garment over the body (true) or behind it: Lua "_New_DrawOnTop" with the
+    // garment, sex and sprite job while the session has the new layer tables, else true.
+    bool IsGarmentOnTop() const;
+    // While riding, for the stand, walk, sit and one more base action (0, 8, 16, 64):
+    // Lua "TB_Layer_Priority" "IsIgnoredRidingState" of the item.
+    bool IsRidingIgnoredLayer(int itemId) const;
+    // The pixel offset a riding-ignoring layer is drawn at: the mount's height.
+    int GetRidingLayerOffset() const;
+    // While the sway flag is set: a sine offset, 40 pixels for the head, 10 for others.
+    void ApplySway(int layer, float& x, float& y) const;
+    // Scales the zoom by the grow and shrink states.
+    void AdjustZoom(float& zoom) const;
+    // The head's offset from the body in pixels, as the last drawing found it from the
+    // attach points.
+    float* GetHeadOffset(float* out) const override;
+    void SetHeadAnchor(float x, float y);
+    // The layered drawing's quads, queued in order.
+    void DrawLayerQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags,
+                       int index)
+    {
+        QueueLayerQuad(quad, image, palette, renderFlags, index);
+    }
+    // A disguised character: its single monster sprite, faded as the layers would be.
+    void RenderSingleSprite(const Matrix& view);
+    // The bounds the layers grow from (empty at the screen's far corner), and the end of
+    // a frame's drawing: without a quad, the bounds are the screen point.
+    void ResetDrawBounds();
+    void FinishDraw(bool quadQueued);
+    // The copy flag and kind the layered drawing is asked with (copies set theirs).
+    int GetCopyFlag() const { return m_copyFlag; }
+    int GetCopyKind() const { return m_copyKind; }
+
+    // The state bytes the drawing reads; effects and statuses set them.
+    uint8_t weaponHidden = 0;  // weapon, glow and shield not drawn even when attacking
+    uint8_t swayFlag = 0;      // layers sway
+    uint8_t garmentAsLayer = 0; // the garment is drawn as layer 8 in the stacking order
+    // The body drawn last (render flags, clip x, y); all -1 before the first body.
+    int32_t bodyRecord[3] = {-1, -1, -1};
+    // The text of the weapon glow's last event.
+    std::string eventText;
     uint32_t GetValue4Bits() const { return m_value4Bits; }
 
     void SetValue4(int value) override;
@@ -109,6 +172,15 @@ public:
 
 protected:
     void ApplyLook(const SActorAppearance& appearance) override;
+    // Queues one composed quad with the character's draw styles.
+    virtual void QueueLayerQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags,
+                                int index);
+    // Copies draw with their own copy flag and kind.
+    void SetCopyKind(int flag, int kind)
+    {
+        m_copyFlag = flag;
+        m_copyKind = kind;
+    }
 
 private:
     // The job the layers are named for: the sprite job, with the character's own sex.
@@ -121,6 +193,14 @@ private:
     void RebuildBody();
     void SetLayer(int layer, std::string act, std::string spr);
 
+    // A resource held locked under the name it was loaded by.
+    struct HeldRes
+    {
+        std::string name;
+        CRes* res = nullptr;
+    };
+    static CRes* Hold(HeldRes& held, const std::string& name);
+
     SCharacterLook m_look;
     SpriteNames m_names;
     int32_t m_spriteVariant = 0;
@@ -128,4 +208,11 @@ private:
     int32_t m_auxValue = 0;
     int32_t m_value4 = 0;
     uint32_t m_value4Bits = 0;
+    int m_copyFlag = 0;
+    int m_copyKind = 0;
+    float m_headOffset[2] = {0.0f, 0.0f};
+    HeldRes m_layerAct[kLayerCount];
+    HeldRes m_layerSpr[kLayerCount];
+    HeldRes m_bodyPalette;
+    HeldRes m_hairPalette;
 };

@@ -54,6 +54,13 @@ std::string CSessionPcSpriteNames::Weapon(int kind, int job, int sex, int weapon
     return ui ? ui->GetWeaponName(kind, job, sex, weaponId, -1) : std::string();
 }
 
+std::string CSessionPcSpriteNames::WeaponGlow(int kind, int job, int sex, int weaponId)
+{
+    // Glow kind 0: the swing's sword light.
+    const CUIResourceMgr* ui = CUIResourceMgr::GetInstance();
+    return ui ? ui->GetWeaponGlowName(kind, job, sex, weaponId, -1, 0) : std::string();
+}
+
 std::string CSessionPcSpriteNames::Shield(int kind, int job, int sex, int shieldId)
 {
     std::string out;

@@ -13,6 +13,7 @@ public:
     std::string HairPalette(int hairStyle, int job, int sex, int palette) override;
     std::string Headgear(int kind, int job, int sex, int headgearId) override;
     std::string Weapon(int kind, int job, int sex, int weaponId) override;
+    std::string WeaponGlow(int kind, int job, int sex, int weaponId) override;
     std::string Shield(int kind, int job, int sex, int shieldId) override;
     std::string Robe(int kind, int job, int sex, int robeId, bool mounted) override;
     std::string LayerOffsets(int job, int sex) override;

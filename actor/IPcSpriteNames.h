@@ -16,6 +16,8 @@ public:
     virtual std::string HairPalette(int hairStyle, int job, int sex, int palette) = 0;
     virtual std::string Headgear(int kind, int job, int sex, int headgearId) = 0;
     virtual std::string Weapon(int kind, int job, int sex, int weaponId) = 0;
+    // The weapon's swing glow, drawn over it (layer 6) when its files exist.
+    virtual std::string WeaponGlow(int kind, int job, int sex, int weaponId) = 0;
     virtual std::string Shield(int kind, int job, int sex, int shieldId) = 0;
     virtual std::string Robe(int kind, int job, int sex, int robeId, bool mounted) = 0;
     virtual std::string LayerOffsets(int job, int sex) = 0;

@@ -6,6 +6,7 @@
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 #include "resource/IBodyLayerActor.h"
+#include "platform/text/CodePage.h"
 
 #include <cmath>
 
@@ -18,6 +19,14 @@ bool IsAttackAction(int action)
 {
     return (action >= 32 && action <= 39) || (action >= 80 && action <= 95);
 }
+
+bool IsDoramBodyJob(int job)
+{
+    return (job >= 4217 && job <= 4221) || job == 4308 || job == 4315;
+}
+
+// The option bit that shows a character with the orc's face.
+constexpr uint32_t kOrcFaceBit = 0x800;
 
 void ScaleAlpha(LayerQuad& quad, float factor)
 {
@@ -99,6 +108,7 @@ void FuncRenderBodyLayer::Render(int copyFlag, int copyKind)
     }
     DrawGarment(0);
     m_imf = dynamic_cast<const CImfRes*>(CResMgr::GetInstance()->GetStr(m_actor->GetImfName()));
+    m_actor->ResetBounds();
 
     const int action = m_actor->GetAction();
     const int motion = m_actor->GetMotion();
@@ -129,8 +139,9 @@ void FuncRenderBodyLayer::Render(int copyFlag, int copyKind)
             continue;
         if (layer >= 5 && layer <= 7)
         {
-            // A weapon the actor's state hides still shows while it attacks.
-            if (m_actor->IsWeaponHidden() && !IsAttackAction(action))
+            // Weapon, glow and shield show only in attack actions, and not even then
+            // while the actor's state hides them.
+            if (m_actor->IsWeaponHidden() || !IsAttackAction(action))
                 continue;
             if (layer == 7 && (spriteJob == 4086 || spriteJob == 4087 || spriteJob == 4112))
                 continue;
@@ -144,6 +155,7 @@ void FuncRenderBodyLayer::Render(int copyFlag, int copyKind)
         DrawLayer(layer);
     }
     Flush();
+    m_actor->FinishRender(m_quadQueued);
 }
 
 void FuncRenderBodyLayer::LoadLayerPairs()
@@ -162,6 +174,17 @@ void FuncRenderBodyLayer::LoadLayerPairs()
         const CMotion& motion = head->second.m_act->GetMotion(m_actor->GetAction(), m_actor->GetMotion());
         if (motion.GetClip(1).sprIndex == -1)
             m_headHidden = true;
+    }
+    if (m_actor->GetStateWord() & kOrcFaceBit)
+    {
+        const bool doram = IsDoramBodyJob(m_actor->GetJob());
+        CResMgr* resources = CResMgr::GetInstance();
+        auto* spr = dynamic_cast<CSprRes*>(resources->GetStr(
+            platform::AcpLiteral(doram ? "이팩트\\orcface_doram.spr" : "이팩트\\orcface.spr")));
+        auto* act = dynamic_cast<CActRes*>(resources->GetStr(
+            platform::AcpLiteral(doram ? "이팩트\\orcface_doram.act" : "이팩트\\orcface.act")));
+        if (spr && act)
+            m_pairs[1] = CSpriteResPair(spr, act);
     }
     for (int layer = 2; layer <= 4; ++layer)
     {
@@ -211,7 +234,7 @@ void FuncRenderBodyLayer::GetClipOffset(int layer, int motionIndex, float& x, fl
         }
     }
     x = ax + m_headOffsetX;
-    y = ay + m_headOffsetY;
+    y = m_actor->IsRidingIgnoredLayer(ItemOf(layer)) ? m_actor->GetRidingLayerOffset() + ay : ay + m_headOffsetY;
     if (xZoom != 1.0f && xZoom != 0.0f)
         x /= xZoom;
     if (yZoom != 1.0f && yZoom != 0.0f)
@@ -264,7 +287,7 @@ void FuncRenderBodyLayer::DrawLayer(int layer)
         GetClipOffset(layer, motionIndex, ox, oy, clip.xZoom, clip.yZoom);
 
         const int job = m_actor->GetJob();
-        if (m_lua && ((job >= 4217 && job <= 4221) || job == 4308 || job == 4315))
+        if (m_lua && IsDoramBodyJob(job))
         {
             int direction = Direction();
             if (m_actor->GetTurnState() == 1)
@@ -282,6 +305,7 @@ void FuncRenderBodyLayer::DrawLayer(int layer)
             ox += static_cast<float>(dx);
             oy += static_cast<float>(dy);
         }
+        m_actor->ApplySway(layer, ox, oy);
 
         LayerQuad quad;
         if (!m_actor->MakeQuad(layer, *image, clip, ox, oy, quad))
@@ -304,8 +328,13 @@ void FuncRenderBodyLayer::DrawLayer(int layer)
         }
         if (m_actor->IsTranslucent())
             ScaleAlpha(quad, kTranslucentAlpha);
-        if (layer == 1 && m_specialView)
-            continue;
+        if (layer == 1)
+        {
+            m_actor->SetHeadAnchor(static_cast<float>(clip.x) + m_headOffsetX,
+                                   static_cast<float>(clip.y) + m_headOffsetY);
+            if (m_specialView)
+                continue;
+        }
 
         const uint32_t* palette = nullptr;
         if (clip.clipType == CSprRes::kPaletteImage)
@@ -329,6 +358,9 @@ void FuncRenderBodyLayer::DrawLayer(int layer)
             else if (m_copyKind == 2 && (layer == 0 || layer == 1))
                 flags = 17;
         }
+        m_actor->BeforeLayerQuad(layer);
+        if (layer <= 1)
+            m_actor->ExtendBounds(quad);
         m_quadQueued = true;
         m_actor->FinishQuad(layer, quad);
         QueueQuad(layer, quad, *image, palette, flags);
@@ -376,10 +408,13 @@ void FuncRenderBodyLayer::DrawGarment(int pass)
     bool onTop = false;
     if (pass == 1 && m_lua)
         m_lua->CallFunc("IsTopLayer", "d>b", garment, &onTop);
-    for (const CSprClip& clip : motion.sprClips)
+    const int alpha = m_actor->GetGarmentAlpha();
+    for (CSprClip clip : motion.sprClips)
     {
         if (clip.sprIndex == -1)
             continue;
+        if (alpha >= 0)
+            clip.color[3] = static_cast<uint8_t>(alpha > 255 ? 255 : alpha);
         const SprImg* image = spr->GetImage(clip.clipType, clip.sprIndex);
         LayerQuad quad;
         if (!image || !m_actor->MakeQuad(8, *image, clip, 0.0f, 0.0f, quad))

@@ -68,4 +68,23 @@ public:
     // images) and its render flags; index counts the queued quads.
     virtual void DrawQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags,
                           int index) = 0;
+
+    // ---- What an actor may add; the defaults draw a plain figure.
+    // Called before each layer quad (not the garment's) is queued.
+    virtual void BeforeLayerQuad(int /*layer*/) {}
+    // Whether the headgear or garment item keeps its unmounted place while the actor
+    // rides, and the vertical offset it is drawn at then.
+    virtual bool IsRidingIgnoredLayer(int /*itemId*/) const { return false; }
+    virtual float GetRidingLayerOffset() const { return 0.0f; }
+    // Adds the actor's sway to a layer's pixel offset.
+    virtual void ApplySway(int /*layer*/, float& /*x*/, float& /*y*/) const {}
+    // The empty screen bounds at the start of the layered drawing, the body and head
+    // quads that grow them, and where the head was drawn (clip position plus head offset).
+    virtual void ResetBounds() {}
+    virtual void ExtendBounds(const LayerQuad& /*quad*/) {}
+    virtual void SetHeadAnchor(float /*x*/, float /*y*/) {}
+    // After the last quad: whether any quad was queued this frame.
+    virtual void FinishRender(bool /*quadQueued*/) {}
+    // The garment's alpha (0..255) for a transparent garment, or -1 to keep the clip's.
+    virtual int GetGarmentAlpha() const { return -1; }
 };

@@ -65,7 +65,7 @@ protected:
     CPc pc;
 };
 
-TEST_F(PcLookTest, AnEntrySetsTheWholeLookAndNamesEveryLayerButTheGlow)
+TEST_F(PcLookTest, AnEntrySetsTheWholeLookAndNamesEveryLayer)
 {
     const SCharacterLook look = pc.GetLook();
     EXPECT_EQ(look.job, 1);
@@ -84,7 +84,7 @@ TEST_F(PcLookTest, AnEntrySetsTheWholeLookAndNamesEveryLayerButTheGlow)
     EXPECT_EQ(n.bodyPalette, "bodypal:1:1:3:1");
     EXPECT_EQ(n.hairPalette, "hairpal:3:1:1:2");
     EXPECT_EQ(n.layerOffsets, "imf:1:1:0:0");
-    EXPECT_TRUE(n.spr[CPc::LAYER_WEAPON_GLOW].empty());
+    EXPECT_EQ(n.spr[CPc::LAYER_WEAPON_GLOW], "glow:1:1:1:2");
 }
 
 TEST_F(PcLookTest, EachSetterChangesExactlyTheNamesThatFollowIt)
@@ -97,8 +97,8 @@ TEST_F(PcLookTest, EachSetterChangesExactlyTheNamesThatFollowIt)
     };
     const std::vector<Case> cases = {
         {"hair style", [](CPc& p) { p.SetHairStyle(6); }, {"act1", "spr1"}},
-        {"weapon pair", [](CPc& p) { p.SetWeaponPair(8, 9); }, {"act5", "spr5"}},
-        {"weapon", [](CPc& p) { p.SetWeapon(8); }, {"act5", "spr5"}},
+        {"weapon pair", [](CPc& p) { p.SetWeaponPair(8, 9); }, {"act5", "spr5", "act6", "spr6"}},
+        {"weapon", [](CPc& p) { p.SetWeapon(8); }, {"act5", "spr5", "act6", "spr6"}},
         {"shield", [](CPc& p) { p.SetShield(6); }, {"act7", "spr7"}},
         {"headgear 2", [](CPc& p) { p.SetHeadgearLayer2(20); }, {"act2", "spr2"}},
         {"headgear 3", [](CPc& p) { p.SetHeadgearLayer3(20); }, {"act3", "spr3"}},
@@ -157,7 +157,7 @@ TEST_F(PcLookTest, RebuildersFollowAJobChangeOnlyInWhatTheyRebuild)
     const CPc::SpriteNames palettes = pc.GetSpriteNames();
     pc.RebuildBodySpriteName();
     const std::set<std::string> all = {"act0", "spr0", "act1", "spr1", "act2", "spr2", "act3",        "spr3",
-                                       "act4", "spr4", "act5", "spr5", "act7", "spr7", "act8",        "spr8",
+                                       "act4", "spr4", "act5", "spr5", "act6", "spr6", "act7",        "spr7", "act8", "spr8",
                                        "layerOffsets"};
     EXPECT_EQ(Changed(palettes, pc.GetSpriteNames()), all);
     // Nothing of the hair's headgear depends on the job rebuild above.
@@ -168,7 +168,9 @@ TEST_F(PcLookTest, RebuildersFollowAJobChangeOnlyInWhatTheyRebuild)
 
 TEST_F(PcLookTest, MountMessagesRenameTheLayersForTheMountedJob)
 {
+    EXPECT_EQ(pc.GetLookFlag(), 0);
     pc.SetMountFlag(1);
+    EXPECT_EQ(pc.GetLookFlag(), 1); // what window figures of the character take
     EXPECT_EQ(pc.GetSpriteNames().spr[CPc::LAYER_BODY], "body:1:1:1:1");
     pc.SendMsg(nullptr, CPc::MSG_MOUNT_ON);
     const int mounted = pc.GetSpriteJob();

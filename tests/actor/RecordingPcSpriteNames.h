@@ -37,6 +37,10 @@ public:
     {
         return Name("weapon", kind, job, sex, weaponId);
     }
+    std::string WeaponGlow(int kind, int job, int sex, int weaponId) override
+    {
+        return Name("glow", kind, job, sex, weaponId);
+    }
     std::string Shield(int kind, int job, int sex, int shieldId) override
     {
         return Name("shield", kind, job, sex, shieldId);

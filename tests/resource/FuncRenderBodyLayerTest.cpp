@@ -12,10 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace
 {
+
+// Actions of the fake's files: the attack blocks 32..39 and 80..95 included.
+constexpr int kBodyLayerActions = 96;
 
 // Every layer draws the same one-pixel image; the fake tags each quad with its layer.
 class FakeActor : public IBodyLayerActor
@@ -37,11 +41,11 @@ public:
         clip.width = clip.height = 1;
         motion.clips = {clip, clip};
         motion.attach = {{0, 0, 0}};
-        actions.actions.assign(40, {motion});
+        actions.actions.assign(kBodyLayerActions, {motion});
         const std::vector<uint8_t> actBytes = actions.Bytes();
         // The shield draws every clip of its motion; it gets one.
         motion.clips.resize(1);
-        actions.actions.assign(40, {motion});
+        actions.actions.assign(kBodyLayerActions, {motion});
         const std::vector<uint8_t> shieldBytes = actions.Bytes();
         for (int layer = 0; layer < 9; ++layer)
         {
@@ -78,8 +82,10 @@ public:
     int GetHeadPaletteNumber() const override { return 0; }
     const uint32_t* GetBodyPalette() const override { return nullptr; }
     const uint32_t* GetHeadPalette() const override { return nullptr; }
-    bool MakeQuad(int layer, const SprImg&, const CSprClip&, float, float, LayerQuad& out) override
+    bool MakeQuad(int layer, const SprImg&, const CSprClip& clip, float, float offsetY, LayerQuad& out) override
     {
+        offsetsY[layer] = offsetY;
+        clipAlphas[layer] = clip.color[3];
         out.x[0] = static_cast<float>(layer);
         out.y[0] = 10.0f;
         out.y[2] = flatBody ? 10.0f : 20.0f;
@@ -93,6 +99,11 @@ public:
     CSprRes* GetGarmentSprRes() const override { return spr[8].get(); }
     CActRes* GetGarmentActRes() const override { return act[8].get(); }
     void SetEventText(const std::string&) override {}
+    bool IsRidingIgnoredLayer(int itemId) const override { return itemId == ridingItem; }
+    float GetRidingLayerOffset() const override { return -7.0f; }
+    int GetGarmentAlpha() const override { return garmentAlpha; }
+    void BeforeLayerQuad(int layer) override { announced.push_back(layer); }
+    void FinishRender(bool quadQueued) override { finished.push_back(quadQueued); }
     void DrawQuad(const LayerQuad& quad, const SprImg&, const uint32_t*, int, int) override
     {
         drawn.push_back(static_cast<int>(quad.x[0]));
@@ -113,6 +124,12 @@ public:
     bool bodyRecord = true;
     bool flatBody = false;
     int singleSprites = 0;
+    int ridingItem = -1;
+    int garmentAlpha = -1;
+    std::map<int, float> offsetsY;
+    std::map<int, int> clipAlphas;
+    std::vector<int> announced;
+    std::vector<bool> finished;
     std::vector<int> drawn;
     std::vector<float> depths;
 };
@@ -130,8 +147,8 @@ protected:
     void WriteImf(int bodyPriority, int headPriority)
     {
         fixtures::ImfWriter imf;
-        const std::vector<std::vector<fixtures::ImfWriter::Entry>> body(40, {{bodyPriority, 0, 0}});
-        const std::vector<std::vector<fixtures::ImfWriter::Entry>> head(40, {{headPriority, 0, 0}});
+        const std::vector<std::vector<fixtures::ImfWriter::Entry>> body(kBodyLayerActions, {{bodyPriority, 0, 0}});
+        const std::vector<std::vector<fixtures::ImfWriter::Entry>> head(kBodyLayerActions, {{headPriority, 0, 0}});
         imf.layers = {body, head};
         ASSERT_TRUE(WriteData("imf/test.imf", imf.Bytes()));
     }
@@ -150,6 +167,7 @@ protected:
     CLuaBridge lua;
 };
 
+// In an attack action (32..39), where weapon, glow and shield show.
 TEST_F(BodyLayerTest, StackingOrderByDirection)
 {
     WriteImf(1, 0); // body behind head
@@ -166,38 +184,50 @@ TEST_F(BodyLayerTest, StackingOrderByDirection)
     };
     for (const Case& c : cases)
     {
-        actor.action = c.direction;
+        actor.action = 32 + c.direction;
         EXPECT_EQ(Draw(), c.order) << c.direction;
     }
-    actor.action = 8 + 3; // a second action block, same direction
+    actor.action = 80 + 3; // the second attack block, same direction
     EXPECT_EQ(Draw(), cases[0].order);
 }
 
 TEST_F(BodyLayerTest, HeadBeforeBodyMovesTheBodyIntoTheFirstHeadgearPlace)
 {
     WriteImf(0, 1);
-    actor.action = 0;
+    actor.action = 32;
     EXPECT_EQ(Draw(), (std::vector<int>{1, 4, 0, 3, 2, 5, 6, 7}));
 }
 
 TEST_F(BodyLayerTest, WithoutLayerOffsetsBodyAndHeadAreLeftOut)
 {
-    actor.action = 0;
+    actor.action = 32;
     EXPECT_EQ(Draw(), (std::vector<int>{4, 3, 2, 5, 6, 7}));
 }
 
 TEST_F(BodyLayerTest, FiltersHideWeaponsShieldsAndHeadgear)
 {
     WriteImf(1, 0);
-    actor.action = 0;
-    actor.weaponHidden = true;
-    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2}));
-    actor.action = 32; // attacking shows them
-    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2, 5, 6, 7}));
-    actor.weaponHidden = false;
-    actor.action = 0;
-    actor.job = 4086;
-    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2, 5, 6}));
+    struct Case
+    {
+        int action;
+        bool weaponHidden;
+        int job;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {0, false, 7, {0, 1, 4, 3, 2}},           // standing: no weapon, glow or shield
+        {32, false, 7, {0, 1, 4, 3, 2, 5, 6, 7}}, // attacking shows them
+        {87, false, 7, {0, 1, 4, 3, 2, 5, 6, 7}}, // so does the second attack block
+        {32, true, 7, {0, 1, 4, 3, 2}},           // unless the state hides them
+        {32, false, 4086, {0, 1, 4, 3, 2, 5, 6}}, // a job that never shows a shield
+    };
+    for (const Case& c : cases)
+    {
+        actor.action = c.action;
+        actor.weaponHidden = c.weaponHidden;
+        actor.job = c.job;
+        EXPECT_EQ(Draw(), c.order) << c.action << " " << c.weaponHidden << " " << c.job;
+    }
 }
 
 TEST_F(BodyLayerTest, ItemPrioritiesComeFromLua)
@@ -207,7 +237,7 @@ TEST_F(BodyLayerTest, ItemPrioritiesComeFromLua)
                     "  if item == 500 then return -1 end\n"
                     "  return 100\n"
                     "end"));
-    actor.action = 0;
+    actor.action = 32;
     actor.headgear[0] = 500; // layer 2: hidden by the script
     actor.headgear[1] = 600; // layer 3: priority 100, over everything without an item
     EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 5, 6, 7, 3}));
@@ -224,6 +254,31 @@ TEST_F(BodyLayerTest, TopLayerGarmentDrawsLastAndSpecialViewHidesTheHead)
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back(), 8);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1), 0);
+}
+
+TEST_F(BodyLayerTest, TheActorHearsOfEachLayerQuadAndOfTheEnd)
+{
+    WriteImf(1, 0);
+    actor.action = 0;
+    EXPECT_EQ(Draw(), (std::vector<int>{0, 1, 4, 3, 2}));
+    EXPECT_EQ(actor.announced, (std::vector<int>{0, 1, 4, 3, 2}));
+    EXPECT_EQ(actor.finished, std::vector<bool>{true});
+}
+
+TEST_F(BodyLayerTest, RidingIgnoringItemsAndTransparentGarments)
+{
+    WriteImf(1, 0);
+    ASSERT_TRUE(Run("function GetLayerPriority(dir, layer, item) return 100 end"));
+    actor.action = 0;
+    actor.headgear[0] = 600; // layer 2 keeps its unmounted place
+    actor.headgear[1] = 601;
+    actor.ridingItem = 600;
+    actor.garment = 9;
+    actor.garmentAlpha = 40;
+    Draw();
+    EXPECT_FLOAT_EQ(actor.offsetsY[2], -7.0f);
+    EXPECT_FLOAT_EQ(actor.offsetsY[3], 0.0f);
+    EXPECT_EQ(actor.clipAlphas[8], 40);
 }
 
 TEST_F(BodyLayerTest, DisguiseDrawsOneSprite)
