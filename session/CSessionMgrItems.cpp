@@ -15,13 +15,7 @@ namespace
 
 bool IsEquipType(int type)
 {
-    switch (type)
-    {
-    case 4: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15:
-        return true;
-    default:
-        return false;
-    }
+    return ITEM_RECORD::IsEquipTypeCode(type);
 }
 
 int IdFromText(const char* text)

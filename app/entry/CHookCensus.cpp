@@ -57,7 +57,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<GameModeHooks>() == 6, "count every game mode hook below");
-static_assert(EntryCount<UIControlHooks>() == 4, "count every control hook below");
+static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
@@ -285,6 +285,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiReplay.", g_uiReplayHooks, showShortcutBar),
         VK_HOOK("controls.", g_uiControlHooks, navigateToMapPos),
         VK_HOOK("controls.", g_uiControlHooks, itemName),
+        VK_HOOK("controls.", g_uiControlHooks, itemSlotCount),
         VK_HOOK("controls.", g_uiControlHooks, chatEditIdle),
         VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
         VK_HOOK("uiReplay.", g_uiReplayHooks, viewOption),
@@ -408,6 +409,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"objectHooks.itemDisplayName", nullptr},
         // The item data tables and the mail windows have no open issue yet.
         {"controls.itemName", nullptr},
+        {"controls.itemSlotCount", nullptr},
         {"controls.mailFocusOutsideBody", nullptr},
     };
     return expected;

@@ -34,6 +34,19 @@ void ITEM_RECORD::Clear()
     cost = 0;
     extraA = 0;
     extraB = 0;
+    grade = 0;
+    fromLink = 0;
+}
+
+bool ITEM_RECORD::IsEquipTypeCode(int type)
+{
+    switch (type)
+    {
+    case 4: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ITEM_RECORD::SetItemId(int id)

@@ -27,6 +27,9 @@ struct ITEM_RECORD
     ITEM_RECORD() { Clear(); }
 
     void Clear();
+    // Equipment item types (weapons, armour, costumes and the like).
+    static bool IsEquipTypeCode(int type);
+    bool IsEquipType() const { return IsEquipTypeCode(typeCode); }
     // Stores the item id as its decimal text.
     void SetItemId(int id);
     // The item id text read as a number; 0 when it holds none.
@@ -76,4 +79,8 @@ struct ITEM_RECORD
     // Two further values a shop entry carries.
     int extraA = 0;
     int extraB = 0;
+    // Enchantment grade.
+    int16_t grade = 0;
+    // The record was rebuilt from an item link of a text, not taken from a list.
+    uint8_t fromLink = 0;
 };

@@ -14,6 +14,9 @@ struct UIControlHooks
     // The display name of an item id for "^n<id>^" references in balloon texts; empty or
     // an empty answer: the reference stays as it is.
     std::function<std::string(int itemId)> itemName;
+    // The card slot count of an item id from the item table, written into item-link codes.
+    // Empty: 0 (the code then carries all four card slots).
+    std::function<int(int itemId)> itemSlotCount;
     // The focused control is one of the chat window's two input edits (the chat line, the
     // whisper name) while its chat input is off: no caret blinks there. Empty: false.
     std::function<bool(const UIWindow* focus)> chatEditIdle;

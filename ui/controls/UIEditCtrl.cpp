@@ -109,12 +109,17 @@ void UIEditCtrl::LimitTextLength()
 void UIEditCtrl::SetText(const char* text)
 {
     m_text = text ? text : "";
+    ShowStoredText(m_text);
+}
+
+void UIEditCtrl::ShowStoredText(const std::string& shown)
+{
     LimitTextLength();
     if (HasFocus())
     {
         g_language->ClearInput();
         g_language->ClearInput();
-        g_language->InsertText(m_text.c_str());
+        g_language->InsertText(shown.c_str());
         g_language->SetSelection(0, g_language->GetTextLength());
     }
     else

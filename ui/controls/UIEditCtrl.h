@@ -87,6 +87,9 @@ public:
     std::string m_encodedText;
 
 protected:
+    // What SetText does once a text is stored: the length limit, then the language object
+    // given the shown text with all of it selected (focused), or the caret at the end.
+    void ShowStoredText(const std::string& shown);
     bool CanShowCaret() const;
     void FillSelection(int x, int width);
     void PlaceCandidateWnd(int x);

@@ -1,0 +1,114 @@
+#include "ui/controls/UIEditCtrl2.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/ui/controls/ControlFixture.h"
+#include "ui/controls/UIEditCtrl4.h"
+#include "ui/controls/UIEditCtrlVarId.h"
+#include "ui/controls/UIEditCtrl_Currency.h"
+#include "ui/controls/UIEditCtrl_OldList.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class EditVariantsTest : public ControlFixture
+{
+protected:
+    template <typename Edit> Edit* Add(int id)
+    {
+        if (!window)
+            window = Open(1, 0, 0, 300, 200);
+        auto* edit = new Edit;
+        edit->Create(100, 18);
+        edit->SetId(id);
+        window->AddChild(edit);
+        return edit;
+    }
+    ProbeWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditVariantsTest, EnterMovesTheFocusOnAndWrapsToTheFirstBox)
+{
+    auto* first = Add<UIEditCtrl2>(11);
+    auto* second = Add<UIEditCtrl2>(12);
+    g_windowMgr.SetFocusEdit(first);
+    first->SendMsg(nullptr, 0);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), second);
+    second->SendMsg(nullptr, 0);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), first) << "the last box hands the focus back to the first";
+    int enters = 0;
+    for (const auto& m : window->messages)
+        enters += m.msg == 0;
+    EXPECT_EQ(enters, 2) << "Enter still reaches the window";
+}
+
+TEST_F(EditVariantsTest, PlaceholderEmptiesOnFocusAndShowsItsHintWhenEmpty)
+{
+    auto* box = Add<UIEditCtrl4>(11);
+    box->SetHintText("name");
+    box->SetHintColor(0x808080);
+    box->SetHintMode(1);
+    box->OnDraw();
+    ASSERT_FALSE(text.draws.empty());
+    EXPECT_EQ(text.draws.back().text, "name");
+    EXPECT_EQ(text.draws.back().colour, 0x808080u);
+    box->SetText("typed");
+    g_windowMgr.SetFocusEdit(box);
+    EXPECT_EQ(language.GetInputText(), "") << "gaining the focus empties the box";
+}
+
+TEST_F(EditVariantsTest, OldEntriesWrapBothWaysAndWaitForTheFirstEntry)
+{
+    auto* box = Add<UIEditCtrl_OldList>(11);
+    box->OnWheel(120);
+    EXPECT_EQ(box->GetText(), "") << "no entry yet: the wheel does nothing";
+    for (const char* entry : {"a", "b", "c"})
+    {
+        box->SetText(entry);
+        box->AddEntry();
+    }
+    EXPECT_EQ(box->m_entryPos, 0);
+    box->SendMsg(nullptr, 18);
+    EXPECT_EQ(box->GetText(), "c");
+    box->SendMsg(nullptr, 19);
+    EXPECT_EQ(box->GetText(), "a");
+    for (const char* entry : {"d", "e", "f"})
+    {
+        box->SetText(entry);
+        box->AddEntry();
+    }
+    EXPECT_EQ(box->m_entries, (std::vector<std::string>{"b", "c", "d", "e", "f"}));
+}
+
+TEST_F(EditVariantsTest, LeavingAVarIdBoxAlwaysTellsTheWindow)
+{
+    auto* box = Add<UIEditCtrlVarId>(179);
+    auto* other = Add<UIEditCtrl2>(12);
+    for (int i = 0; i < 2; ++i)
+    {
+        g_windowMgr.SetFocusEdit(box);
+        g_windowMgr.SetFocusEdit(other);
+    }
+    int told = 0;
+    for (const auto& m : window->messages)
+        told += m.msg == 6 && m.a == 179 && m.sender == box;
+    EXPECT_EQ(told, 2);
+}
+
+TEST_F(EditVariantsTest, CurrencyGroupsDigitsByThree)
+{
+    for (const auto& [in, want] : {std::pair<std::string, std::string>{"1234567", "1,234,567"}, {"12,3", "123"},
+                                   {"", ""}, {"100", "100"}, {"1000", "1,000"}})
+        EXPECT_EQ(UIEditCtrl_Currency::Grouped(in), want) << in;
+    auto* box = Add<UIEditCtrl_Currency>(11);
+    g_windowMgr.SetFocusEdit(box);
+    language.InsertText("12345");
+    box->OnProcess();
+    EXPECT_EQ(language.GetInputText(), "12,345");
+    EXPECT_EQ(language.GetCaret(), 6);
+    language.SetSelection(3, 3);
+    box->SendMsg(nullptr, 256, platform::VK_BACK);
+    EXPECT_EQ(language.GetCaret(), 2) << "Backspace does not stop on a separator";
+}

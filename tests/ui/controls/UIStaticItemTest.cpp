@@ -1,0 +1,75 @@
+#include "ui/controls/UIStaticItem.h"
+#include "platform/text/CodePage.h"
+#include "tests/ui/controls/ControlFixture.h"
+#include "ui/controls/TableBox.h"
+#include "ui/controls/UIEditCtrlVarId.h"
+#include "ui/controls/UIImgMenu.h"
+#include "ui/controls/UIShowAndEditTimeCtrl.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class PassiveControlTest : public ControlFixture
+{
+protected:
+    ProbeWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(PassiveControlTest, AnItemWithoutItsPictureShowsTheFallback)
+{
+    UIStaticItem item;
+    item.m_item.SetItemId(501);
+    EXPECT_EQ(item.PicturePath(), platform::AcpLiteral("유저인터페이스\\item\\사과.bmp"));
+    TableBox box;
+    EXPECT_EQ(box.m_fillColor, 0xFFFFFFu);
+}
+
+TEST_F(PassiveControlTest, TimeFieldsKeepSixtyAtMost)
+{
+    window = Open(1, 0, 0, 200, 100);
+    auto* time = new UIShowAndEditTimeCtrl;
+    time->Create(80, 18);
+    window->AddChild(time);
+    ASSERT_NE(time->m_minutes, nullptr);
+    EXPECT_EQ(time->m_minutes->GetText(), "0");
+    EXPECT_EQ(time->m_seconds->m_x, 38);
+    EXPECT_EQ(time->m_minutes->m_id, 179);
+    g_windowMgr.SetFocusEdit(time->m_minutes);
+    language.ClearInput();
+    language.InsertText("75");
+    g_windowMgr.SetFocusEdit(time->m_seconds);
+    EXPECT_EQ(time->m_minutes->GetText(), "60");
+}
+
+TEST_F(PassiveControlTest, DisabledMenuEntriesNeitherHighlightNorReport)
+{
+    window = Open(1, 0, 0, 300, 100);
+    ProbeWindow* target = Open(40);
+    auto* menu = new UIImgMenu;
+    menu->Create(100, 22);
+    window->AddChild(menu);
+    menu->SendMsg(nullptr, 34, 1, 4, reinterpret_cast<intptr_t>("menu"));
+    menu->m_entryWidth = 25;
+    menu->m_entryHeight = 20;
+    menu->SendMsg(nullptr, 83, 40);
+    menu->SendMsg(nullptr, 102, 9);
+    menu->SendMsg(nullptr, 105, 2, 1); // entry 2 (index 1) disabled
+    EXPECT_EQ(menu->m_disabled, (std::vector<uint8_t>{0, 1, 0, 0}));
+    menu->OnMouseMove(30, 5);
+    EXPECT_EQ(menu->m_hovered, 1);
+    menu->OnLBtnUp(30, 5);
+    EXPECT_TRUE(target->messages.empty());
+    Open(122);
+    menu->OnLBtnUp(60, 5);
+    ASSERT_EQ(target->messages.size(), 1u);
+    EXPECT_EQ(target->messages[0].msg, 48);
+    EXPECT_EQ(target->messages[0].a, 2);
+    EXPECT_EQ(target->messages[0].b, 9);
+    EXPECT_EQ(g_windowMgr.GetWindow(122), nullptr);
+    menu->SendMsg(nullptr, 106, 2, 1);
+    EXPECT_EQ(menu->m_disabled[1], 0);
+}
