@@ -1,9 +1,11 @@
 #pragma once
 
 #include "actor/ActorHooks.h"
+#include "actor/CMercenaryAI.h"
 #include "actor/CRenderObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CVelEffect;
@@ -72,6 +74,16 @@ public:
     int32_t orbCount = 0;
     uint32_t delayEndTime = 0; // set from the delay packet
 
+    // ---- Companion AI hosts: one in the homunculus slot, one in the mercenary slot ------
+    void SetHomunAI(std::unique_ptr<CMercenaryAI> ai) { m_homunAI = std::move(ai); }
+    void SetMercAI(std::unique_ptr<CMercenaryAI> ai) { m_mercAI = std::move(ai); }
+    CMercenaryAI* GetHomunAI() const { return m_homunAI.get(); }
+    CMercenaryAI* GetMercAI() const { return m_mercAI.get(); }
+    // A host in the slot, and active.
+    bool HasActiveHomunAI() const { return m_homunAI && m_homunAI->IsActive(); }
+    bool HasActiveMercAI() const { return m_mercAI && m_mercAI->IsActive(); }
+    bool HasActiveCompanionAI() const { return HasActiveHomunAI() || HasActiveMercAI(); }
+
 protected:
     // Forgets the effect in the list and in both slots; true when it was held.
     bool Unlink(const IVelEffect* effect);
@@ -86,6 +98,8 @@ private:
     template <typename Match> void ReleaseFirst(Match match);
 
     std::vector<IVelEffect*> m_effects;
+    std::unique_ptr<CMercenaryAI> m_homunAI;
+    std::unique_ptr<CMercenaryAI> m_mercAI;
 };
 
 // The ids of the latest launches, newest last, for the crash report.

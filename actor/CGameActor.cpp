@@ -321,8 +321,36 @@ void CGameActor::OnEffectUnlinked(const IVelEffect* effect)
         effect164 = nullptr;
 }
 
+// ---- Companion orders ----------------------------------------------------------------------
+
+bool CGameActor::CompanionCommand(const SCompanionCommand& command)
+{
+    if (m_stateKind == STATE_DEAD || m_leftView)
+        return false;
+    const bool mercenary = command.command == SCompanionCommand::kCompanion
+                               ? command.companion == 1
+                               : objectType == kObjectTypeMercenary;
+    CMercenaryAI* ai = mercenary ? GetMercAI() : GetHomunAI();
+    if (!ai)
+        return false;
+    ai->PushCommand(command);
+    return true;
+}
+
+bool CGameActor::CompanionCommand(int objectId)
+{
+    if (m_stateKind == STATE_DEAD || m_leftView)
+        return false;
+    CMercenaryAI* ai = objectType == kObjectTypeMercenary ? GetMercAI() : GetHomunAI();
+    if (!ai)
+        return false;
+    ai->PushObjectCommand(objectId);
+    return true;
+}
+
 void CGameActor::ReleaseWindows()
 {
+    m_overlays.Release();
     if (emblemWnd && g_actorHooks.removeActorWindow)
         g_actorHooks.removeActorWindow(emblemWnd);
     // The window manager may have let go of them already (all windows go at a map change).

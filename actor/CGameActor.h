@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actor/CAbleToMakeEffect.h"
+#include "actor/CActorOverlays.h"
 #include "actor/SHitInfo.h"
 #include "world/map/CPathInfo.h"
 
@@ -35,15 +36,21 @@ public:
         MSG_OBJECT_APPEAR = 4,               // SActorEntryInfo, appear mode
         MSG_OBJECT_APPEAR_MOVING_KNOWN = 5,  // SActorMoveEntryInfo
         MSG_OBJECT_APPEAR_MOVING = 6,        // SActorMoveEntryInfo
+        MSG_SAY = 7,                         // STextInfo: a line said, in a balloon
         MSG_ACTION = 11,                     // ACTSTRUCT
         MSG_TURN_TO_CELL = 16,               // (cell x, cell y)
         MSG_CELL = 19,                       // (cell x, cell y, form flag)
         MSG_QUEUE_HIT = 27,                  // SHitInfo
         MSG_DIE = 28,                        // ()
         MSG_MOVE_TO_POSITION = 29,           // SPositionInfo
-        MSG_STATUS_VALUES = 34,              // player characters: (HP, max HP, SP, max SP)
+        MSG_CHAT_ROOM = 32,                  // SChatRoomInfo: the room's sign
+        MSG_CHAT_ROOM_CLOSED = 33,           // ()
+        MSG_STATUS_VALUES = 34,              // player characters: (HP, max HP, SP, max SP); others (id)
         MSG_STATE = 43,                      // SActorStateInfo
+        MSG_SHOP_TITLE_OFF = 54,             // ()
+        MSG_SHOP_TITLE = 55,                 // STextInfo: the vending title
         MSG_PLACE_AT_CELL = 61,              // (cell x, cell y)
+        MSG_SHOW_CAST_GAUGE = 82,            // (cast time ms)
         MSG_STAND_UP = 98,                   // ()
         MSG_LEAVE_VIEW = 99,                 // ()
         MSG_HEAD_DIRECTION = 100,            // (head direction 0..2)
@@ -51,6 +58,8 @@ public:
         MSG_APPEAR_MOVING = 122,             // SActorMoveEntryInfo
         MSG_APPEAR_MOVING_KNOWN = 123,       // SActorMoveEntryInfo
         MSG_APPEAR_KNOWN = 124,              // SActorEntryInfo
+        MSG_BUYING_STORE_TITLE = 141,        // STextInfo: the buying store's title
+        MSG_BUYING_STORE_TITLE_OFF = 142,    // ()
         MSG_SET_HP = 145,                    // (HP, max HP, recreate; -1 removes)
     };
 
@@ -81,6 +90,8 @@ public:
         MOTION_COUNT
     };
 
+    // The object type of a mercenary (a homunculus is 8).
+    static constexpr uint8_t kObjectTypeMercenary = 9;
     // Walking speed when an entry gives none, in ms per cell.
     static constexpr int kDefaultMsPerCell = 150;
     // The motion time that plays an attack at its own speed.
@@ -244,6 +255,14 @@ public:
     // The local player's actor (its id is the session's account id).
     bool IsLocalPlayer() const;
 
+    // ---- Companion orders --------------------------------------------------------------
+    // An order for this homunculus or mercenary, taken by its AI host while the companion
+    // is alive: command 9 goes to the slot it names (0 homunculus, 1 mercenary), every
+    // other to the slot of the actor's kind. False when it is not taken.
+    bool CompanionCommand(const SCompanionCommand& command);
+    // The same for the id of an object to act on.
+    bool CompanionCommand(int objectId);
+
     // ---- Fields the game mode, the handlers and the effects read and write -----------
     uint8_t objectType = 0; // 0 player character, 7 pet, 8 homunculus, 9 mercenary; set at creation
     uint8_t bossType = 0;
@@ -305,6 +324,13 @@ public:
     // Windows shown with the actor; the window manager owns them.
     UIWindow* emblemWnd = nullptr;
     UIWindow* wordDisplayWnd = nullptr;
+    // What the last message 34 to a non-player actor named (the record its gauge shows).
+    int32_t gaugeSourceId = 0;
+
+    // The sign, balloon and gauges the actor shows with itself.
+    CActorOverlays& Overlays() { return m_overlays; }
+    // The chat room the actor holds open, null when none.
+    const SChatRoomInfo* GetChatRoom() const { return m_overlays.GetChatRoom(); }
 
 protected:
     void OnEffectUnlinked(const IVelEffect* effect) override;
@@ -372,4 +398,6 @@ private:
     int32_t m_destY = 0;
 
     std::vector<SHitInfo> m_pendingHits;
+
+    CActorOverlays m_overlays;
 };

@@ -5,8 +5,10 @@
 #include "actor/SActorEntryInfo.h"
 #include "actor/SActorMoveEntryInfo.h"
 #include "actor/SActorStateInfo.h"
+#include "actor/SChatRoomInfo.h"
 #include "actor/SMoveInfo.h"
 #include "actor/SPositionInfo.h"
+#include "actor/STextInfo.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "world/CWorld.h"
@@ -101,7 +103,6 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
         }
         return;
     case MSG_STATUS_VALUES:
-        // Other kinds get an id here (their gauge and pet refresh).
         if (isPc)
         {
             hp = Narrow(a);
@@ -109,7 +110,37 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
             sp = Narrow(c);
             maxSp = Narrow(d);
             hasStatus = true;
+            m_overlays.SetStatus(hp, maxHp, sp, maxSp);
         }
+        else
+        {
+            // Other kinds get the id of the record their gauge shows, which changed.
+            gaugeSourceId = Narrow(a);
+            m_overlays.RefreshGauge();
+        }
+        return;
+    case MSG_SAY:
+        if (const auto* said = CMsgPayload::As<STextInfo>(payload))
+            m_overlays.Say(said->text, said->colour);
+        return;
+    case MSG_CHAT_ROOM:
+        if (const auto* room = CMsgPayload::As<SChatRoomInfo>(payload))
+            m_overlays.ShowChatRoom(*room, font);
+        return;
+    case MSG_CHAT_ROOM_CLOSED:
+        m_overlays.CloseChatRoom();
+        return;
+    case MSG_SHOP_TITLE:
+    case MSG_BUYING_STORE_TITLE:
+        if (const auto* title = CMsgPayload::As<STextInfo>(payload))
+            m_overlays.ShowShopTitle(title->text, aid, font, msg == MSG_BUYING_STORE_TITLE);
+        return;
+    case MSG_SHOP_TITLE_OFF:
+    case MSG_BUYING_STORE_TITLE_OFF:
+        m_overlays.RemoveShopTitle(msg == MSG_BUYING_STORE_TITLE_OFF);
+        return;
+    case MSG_SHOW_CAST_GAUGE:
+        m_overlays.ShowCastGauge(Narrow(a));
         return;
     case MSG_STATE:
         if (const auto* state = CMsgPayload::As<SActorStateInfo>(payload))
@@ -137,6 +168,7 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
             maxHp = Narrow(b);
             hasStatus = true;
         }
+        m_overlays.SetHp(a == -1 ? -1 : Narrow(a), b == -1 ? -1 : Narrow(b), Narrow(c));
         return;
     default:
         CAbleToMakeEffect::SendMsg(sender, msg, a, b, c, d, payload);

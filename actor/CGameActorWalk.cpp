@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace
 {
@@ -159,5 +160,9 @@ bool CGameActor::OnProcess()
     if (g_actorHooks.championApplyEffects)
         g_actorHooks.championApplyEffects(m_job, *this, aid);
     direction = GetDirection(angle);
+    m_overlays.Follow(screenX, screenY, zoom);
+    for (CMercenaryAI* ai : {GetHomunAI(), GetMercAI()})
+        if (ai)
+            ai->Process();
     return CAbleToMakeEffect::OnProcess();
 }

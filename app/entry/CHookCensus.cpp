@@ -6,6 +6,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/UIRenderTargetWnd.h"
 #include "actor/ActorHooks.h"
+#include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
 #include "game/mode/GameModeHooks.h"
 #include "foundation/language/CLanguage.h"
@@ -57,6 +58,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<GameModeHooks>() == 6, "count every game mode hook below");
+static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
@@ -232,6 +234,11 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
         VK_HOOK("actorHooks.", g_actorHooks, spawnFootprints),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, makeWindow),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, setGaugeHp),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, setGaugeSp),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, setCastGaugeValue),
+        VK_HOOK("actorOverlay.", g_actorOverlayHooks, setBalloonText),
 
         // What ground items, skill units and small effect objects ask of the levels above.
         VK_HOOK("objectHooks.", g_objectHooks, launchEffect),
@@ -376,7 +383,11 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.stopNavigation", "MP1"},
         {"uiManager.chatMessage", "GM3"},
         {"uiManager.skillIdName", "H1"},
-        {"uiManager.shopTitleSwitch", "AC6"},
+        {"actorOverlay.makeWindow", "C2"},
+        {"actorOverlay.setGaugeHp", "C2"},
+        {"actorOverlay.setGaugeSp", "C2"},
+        {"actorOverlay.setCastGaugeValue", "C2"},
+        {"actorOverlay.setBalloonText", "C2"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows have no open issue yet.
         {"uiManager.clearNewItemMarks", nullptr},

@@ -6,6 +6,7 @@
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "actor/ActorHooks.h"
+#include "actor/ActorOverlayHooks.h"
 #include "actor/CActorSkillEffectHost.h"
 #include "actor/CActorSnapshotHost.h"
 #include "actor/CPlayer.h"
@@ -23,6 +24,7 @@
 #include "resource/IGrannyRuntime.h"
 #include "resource/SpriteMotionLayers.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "3dlib/UIRenderTargetWnd.h"
 #include "resource/ISpriteNameTables.h"
@@ -207,6 +209,8 @@ void WireActors()
     };
     // The player's ground skills that ask for a text open their window.
     g_actorHooks.makeWindow = [](int windowId) { return g_windowMgr.MakeWindow(windowId); };
+    // The window manager's hide cycle shows shop signs only while the actors' switch is on.
+    g_uiManagerHooks.shopTitleSwitch = [] { return g_shopTitleSwitch != 0; };
     // The session's skill effects ask the actors through this host.
     static CActorSkillEffectHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);

@@ -2,6 +2,7 @@
 // the project's own fixture writers. The files are small and kept in the repository;
 // run this again after a format gains a version or a field.
 //   fuzz_seeds <fuzz folder>
+#include "actor/CActorNameCardHolder.h"
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/login/ServerRecord.h"
 #include "app/net/CPacketLengthTable.h"
@@ -789,6 +790,19 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+void SeedNameCards()
+{
+    // Cards as the holder writes them: a filled one with every text, code-page bytes and
+    // a title of 60 bytes, and one that has only its name.
+    CActorNameCardHolder holder;
+    holder.SetNameInfo(150001, "Isolde", "Night Watch", "Copper Hand", "Warden", std::string(60, 'T'),
+                       "\xB0\xA1\xB3\xAA", 2);
+    holder.SetName(110002, "Marrow Wisp");
+    std::vector<uint8_t> block;
+    holder.Serialize(block);
+    Seed("name_cards", "two-cards", block);
+}
+
 void SeedActorMessages()
 {
     // A standing entry (message 121), a walk past the wall's gap, time, steps.
@@ -912,6 +926,7 @@ int main(int argc, char** argv)
     SeedSounds();
     SeedScripts();
     SeedActorMessages();
+    SeedNameCards();
     SeedReplayBlocks();
     SeedEffects();
     return g_failures == 0 ? 0 : 1;

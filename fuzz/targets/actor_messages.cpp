@@ -17,6 +17,7 @@
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "world/map/CPathFinder.h"
 #include "world/map/CPathMap.h"
 #include "world/CWorld.h"
@@ -246,6 +247,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 Check(*a);
     }
     world.ClearObjects();
+    // The gauges the actors made (messages 34, 82 and 145) go with the run.
+    g_windowMgr.Reset();
     g_actorHooks = ActorHooks{};
     return 0;
 }

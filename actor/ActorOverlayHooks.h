@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class UIWindow;
+
+// The windows an actor shows above or below itself. Their classes live with the
+// controls, above the actors.
+enum class ActorOverlayKind
+{
+    ChatRoomSign,    // UIChatRoomTitle
+    ShopSign,        // UIMerchantShopTitle of a selling shop
+    BuyingStoreSign, // UIMerchantShopTitle of a buying store
+    MonsterGauge,    // UIMonsterGage
+    PcGauge,         // UIPcGage
+    CastGauge,       // UIRechargeGage
+    SayBalloon,      // the balloon of a line said
+};
+
+// What the actors ask of the control classes. Filled at start-up; with an entry empty
+// the actor makes a plain window of the size in its place and sets no values.
+struct ActorOverlayHooks
+{
+    // A new window of the kind, constructed but not created; null: a plain window.
+    std::function<UIWindow*(ActorOverlayKind kind)> makeWindow;
+    // A player or monster gauge's HP and SP (current, maximum).
+    std::function<void(UIWindow* gauge, int current, int maximum)> setGaugeHp;
+    std::function<void(UIWindow* gauge, int current, int maximum)> setGaugeSp;
+    // A cast gauge's progress (current, maximum).
+    std::function<void(UIWindow* gauge, int current, int maximum)> setCastGaugeValue;
+    // A balloon's line and its colour (0x00BBGGRR); the balloon sizes itself to it.
+    std::function<void(UIWindow* balloon, const std::string& text, uint32_t colour)> setBalloonText;
+};
+extern ActorOverlayHooks g_actorOverlayHooks;
+
+// The switch that lets shop signs show (the window manager's hide cycle reads it too).
+extern uint8_t g_shopTitleSwitch;
+// Set while the pending cooldown-gauge drawings of the status icons are to be dropped;
+// the effect primitives read it.
+extern int32_t g_gaugeSuppressFlag;
