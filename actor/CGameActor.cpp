@@ -348,6 +348,16 @@ bool CGameActor::CompanionCommand(int objectId)
     return true;
 }
 
+bool CGameActor::StopCompanionAI(bool mercenary)
+{
+    if (!(mercenary ? HasActiveMercAI() : HasActiveHomunAI()))
+        return false;
+    SCompanionCommand stop;
+    stop.command = SCompanionCommand::kCompanion;
+    stop.companion = mercenary ? 1 : 0;
+    return CompanionCommand(stop);
+}
+
 void CGameActor::ReleaseWindows()
 {
     m_overlays.Release();

@@ -262,6 +262,9 @@ public:
     bool CompanionCommand(const SCompanionCommand& command);
     // The same for the id of an object to act on.
     bool CompanionCommand(int objectId);
+    // The player dismissed this companion: while its AI host (homunculus or mercenary
+    // slot) runs, the host gets command 9 naming the slot. False when none runs.
+    bool StopCompanionAI(bool mercenary);
 
     // ---- Fields the game mode, the handlers and the effects read and write -----------
     uint8_t objectType = 0; // 0 player character, 7 pet, 8 homunculus, 9 mercenary; set at creation

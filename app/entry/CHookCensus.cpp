@@ -378,7 +378,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiTagText.startNavigation", "MP1"},
         {"uiTagText.setSearchRequest", "MP1"},
         {"uiManager.playerHudEffect", "AC5"},
-        {"uiManager.stopCompanionAI", "GM5"},
         {"uiManager.navigationActive", "MP1"},
         {"uiManager.stopNavigation", "MP1"},
         {"uiManager.chatMessage", "GM3"},

@@ -9,6 +9,7 @@
 #include "actor/ActorOverlayHooks.h"
 #include "actor/CActorSkillEffectHost.h"
 #include "actor/CActorSnapshotHost.h"
+#include "actor/CGameActor.h"
 #include "actor/CPlayer.h"
 #include "actor/IPcSpriteNames.h"
 #include "app/CMode.h"
@@ -211,6 +212,13 @@ void WireActors()
     g_actorHooks.makeWindow = [](int windowId) { return g_windowMgr.MakeWindow(windowId); };
     // The window manager's hide cycle shows shop signs only while the actors' switch is on.
     g_uiManagerHooks.shopTitleSwitch = [] { return g_shopTitleSwitch != 0; };
+    // The hotkeys that dismiss the player's homunculus or mercenary stop its AI.
+    g_uiManagerHooks.stopCompanionAI = [](bool mercenary) {
+        CWorld* world = g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+        const int id = mercenary ? g_sessionMgr.m_mercId : g_sessionMgr.m_homunId;
+        if (CGameActor* companion = world && id != -1 ? world->GetActorByAID(id) : nullptr)
+            companion->StopCompanionAI(mercenary);
+    };
     // The session's skill effects ask the actors through this host.
     static CActorSkillEffectHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);

@@ -99,6 +99,31 @@ TEST_F(CompanionAITest, OrdersGoToTheirSlotWhileTheCompanionLivesAndAreDroppedAt
     EXPECT_EQ(merc->GetMercAI()->GetPending().size(), 2u);
 }
 
+TEST_F(CompanionAITest, DismissingACompanionStopsItsAIOnlyWhileItRuns)
+{
+    CGameActor* homun = Spawn(3004, 6001, 5, 5);
+    homun->objectType = 8;
+    EXPECT_FALSE(homun->StopCompanionAI(false)); // no host
+    homun->SetHomunAI(std::make_unique<CMercenaryAI>());
+    EXPECT_FALSE(homun->StopCompanionAI(false)); // a host that does not run
+    EXPECT_TRUE(homun->GetHomunAI()->GetPending().empty());
+
+    homun->GetHomunAI()->SetActive(true);
+    EXPECT_FALSE(homun->StopCompanionAI(true)); // the other slot is empty
+    ASSERT_TRUE(homun->StopCompanionAI(false));
+    ASSERT_EQ(homun->GetHomunAI()->GetPending().size(), 1u);
+    const SCompanionCommand& stop = homun->GetHomunAI()->GetPending()[0].command;
+    EXPECT_EQ(stop.command, SCompanionCommand::kCompanion);
+    EXPECT_EQ(stop.companion, 0);
+    EXPECT_EQ(stop.targetId, 0);
+    EXPECT_EQ(stop.skillId, 0);
+
+    homun->SetMercAI(std::make_unique<CMercenaryAI>());
+    homun->GetMercAI()->SetActive(true);
+    ASSERT_TRUE(homun->StopCompanionAI(true));
+    EXPECT_EQ(homun->GetMercAI()->GetPending()[0].command.companion, 1);
+}
+
 TEST_F(CompanionAITest, AFloodOfOrdersKeepsTheNewest)
 {
     CMercenaryAI ai;
