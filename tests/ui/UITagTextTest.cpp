@@ -2,6 +2,7 @@
 // character is half the font height wide, a double-byte one the whole height), and the
 // viewer's placement, scrolling and link dispatch.
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/CTagMgr.h"
 #include "platform/system/Shell.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/CCreateLineInfo.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -247,8 +249,11 @@ TEST_F(UITagTextTest, LinksBecomeButtonsAndItemReferencesNames)
     g_uiTagTextHooks.itemName = [](int id) { return id == 512 ? std::string("Flask") : std::string(" "); };
     EXPECT_EQ(Lay("^nItemID^512x", 400), (Lines{{{"Flask", 0, 0}, {"x", 30, 0}}}));
     EXPECT_EQ(Lay("^nItemID^x", 400), (Lines{{{"^nItemID^x", 0, 0}}})) << "no digits: plain text";
-    // Message references are expanded into text (without the tag manager they stay).
+    // Message references are expanded into text (without the tag manager they stay); a
+    // manager another test left made is put aside for the check.
+    CTagMgr* const madeElsewhere = std::exchange(g_tagMgr, nullptr);
     EXPECT_EQ(Lay("<MSG>5</MSG>", 400), (Lines{{{"<MSG>5</MSG>", 0, 0}}}));
+    g_tagMgr = madeElsewhere;
 }
 
 TEST_F(UITagTextTest, TheViewerPlacesScrollsAndFitsItsText)
