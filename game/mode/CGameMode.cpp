@@ -20,6 +20,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
+#include "world/CMapEntry.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
 #include "world/map/CMapInfoMgr.h"
@@ -427,6 +428,7 @@ void CGameMode::DrawFrame()
         m_view->OnRender();
     g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
+    CMapEntry::DrawBanner();
     DrawCursor();
     DrawFadeIn();
     if (r.drawScene && r.drawScene() && r.flip)

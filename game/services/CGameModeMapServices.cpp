@@ -22,9 +22,9 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
+#include "world/CMapEntry.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/map/CMapSkyMgr.h"
 #include "world/map/CPathFinder.h"
 #include "world/map/CWeatherMgr.h"
 
@@ -205,10 +205,12 @@ void CGameMode::ResetMapState()
     }
     SendTimeSync(true);
 
-    CWeatherMgr::DropRunningEffect();
-    CWeatherMgr::OnMapEnter(m_worldName);
-    if (CMapSkyMgr* sky = CMapSkyMgr::GetInstance())
-        sky->LoadMap(m_worldName);
+    // Snow on the snow maps follows the "/effect" switch, which is on until the player
+    // turns it off.
+    const auto& getSwitch = g_shellHooks.scripts.getCmdOnOff;
+    CMapEntry::EnterWeather(m_worldName, !getSwitch || getSwitch("/effect") != 0);
+    if (m_world)
+        CMapEntry::EnterSky(*m_world, m_worldName);
     session.ResetHomunInfo();
     session.ResetMercInfo();
 }
