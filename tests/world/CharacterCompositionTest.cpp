@@ -294,8 +294,9 @@ TEST_F(CharacterComposition, LookValuesTheTablesDoNotKnowDrawNothingForTheirLaye
     figure.SetWeapon(9500);
     figure.SetShield(2);
     figure.Draw(false);
-    // The shield, unlisted in the table, keeps its place in the drawing order.
-    EXPECT_EQ(Layers(figure.GetFigure()->GetEntries()), (std::vector<int>{BODY, HEAD, SHIELD, HG_TOP}));
+    // The unknown weapon and headgear draw nothing; the shield, shown only in attack
+    // actions like every hand-held layer, is left out of this standing figure.
+    EXPECT_EQ(Layers(figure.GetFigure()->GetEntries()), (std::vector<int>{BODY, HEAD, HG_TOP}));
 }
 
 TEST_F(CharacterComposition, PreviewStartsWithItsCameraAndTakesTheWindowsLook)
