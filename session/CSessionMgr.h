@@ -1027,6 +1027,9 @@ public:
     int m_swapAmmoIndex = 0;
     std::array<int, 3> m_transformJobs{-1, -1, -1};
     uint8_t m_noticeToggle = 0;
+    // Set while the player is away and whispers get the auto-reply text; the chat command
+    // flips it, Escape clears it while the auto-reply window is open.
+    uint8_t m_autoMessage = 0;
     std::vector<std::string> m_accountCharNames;
     std::vector<AccountPrivilege> m_accountPrivileges;
     std::array<int, 6> m_loginFlags{};

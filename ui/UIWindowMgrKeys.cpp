@@ -264,6 +264,9 @@ bool UIWindowMgr::OnVirtualKey(int vk, bool down)
 
 void UIWindowMgr::OnEscapeKey()
 {
+    // Escape also ends the player's away state while its window is open.
+    if (GetWindow(WID_AUTO_MESSAGE))
+        g_sessionMgr.m_autoMessage = 0;
     UIWindow* chatWnd = GetWindow(WID_NEW_CHAT);
     IUIChatWindow* chat = KeysChatOf(chatWnd);
     // 1: the chat input line closes.

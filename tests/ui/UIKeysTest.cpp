@@ -206,6 +206,20 @@ TEST_F(UIKeysTest, EscapeEndsAModalLoopOrClosesTheNewestWindowOrOpensTheSystemMe
     EXPECT_EQ(g_windowMgr.m_windowList.size(), 2u) << "both stay open: their buttons decide";
 }
 
+TEST_F(UIKeysTest, EscapeEndsTheAwayStateOnlyWhileTheAutoReplyWindowIsOpen)
+{
+    g_sessionMgr.m_autoMessage = 1;
+    Open(WID_BASIC_INFO);
+    g_windowMgr.PushRecentWindow(WID_BASIC_INFO);
+    Press(27);
+    EXPECT_EQ(g_sessionMgr.m_autoMessage, 1) << "without window 116 the flag stays";
+    Open(WID_AUTO_MESSAGE);
+    g_windowMgr.PushRecentWindow(WID_AUTO_MESSAGE);
+    Press(27);
+    EXPECT_EQ(g_sessionMgr.m_autoMessage, 0);
+    g_sessionMgr.m_autoMessage = 0;
+}
+
 TEST_F(UIKeysTest, EscapeClosesTheChatLineOrHandsAPanelFieldBack)
 {
     auto* chat = new ChatWindowStub;
