@@ -226,6 +226,7 @@ intptr_t MainWndProc(const WindowMsg& msg)
         return 0;
     case WM_CHAR:
         if (g_shellHooks.windows.textInputActive && g_shellHooks.windows.textInputActive() &&
+            (!g_shellHooks.windows.passCharToEdit || g_shellHooks.windows.passCharToEdit()) &&
             g_shellHooks.language.onChar)
             g_shellHooks.language.onChar(msg.wParam, msg.lParam);
         return 0;

@@ -433,6 +433,9 @@ public:
     int m_hotkeyKey = 0;
     int m_hotkeyModifier = 0;
     uint8_t m_passCharToEdit = 0;
+    // The interface language a service of two languages runs in: true for Arabic (the
+    // login mode sets it when the player chooses); false at start.
+    bool m_arabicInterface = false;
     uint8_t m_hotkeyBlocked = 0;
     int m_lastKeyDown = 0;
     int m_hideState = 0;

@@ -40,7 +40,7 @@ template <typename Table> constexpr size_t EntryCount()
     return sizeof(Table) / sizeof(std::function<void()>);
 }
 static_assert(EntryCount<CShellHooks::Render>() == 22, "count every render hook below");
-static_assert(EntryCount<CShellHooks::Windows>() == 15, "count every window hook below");
+static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
 static_assert(EntryCount<CShellHooks::Session>() == 10, "count every session hook below");
 static_assert(EntryCount<CShellHooks::Data>() == 2, "count every data hook below");
@@ -113,6 +113,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windows.", h.windows, loadWindowInfo),
         VK_HOOK("windows.", h.windows, onKeyDown),
         VK_HOOK("windows.", h.windows, textInputActive),
+        VK_HOOK("windows.", h.windows, passCharToEdit),
         VK_HOOK("windows.", h.windows, resetChatInput),
         VK_HOOK("windows.", h.windows, onTextKeyDown),
 
@@ -345,7 +346,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
         {"overlay.drawScoreDigit", "GM1"},
-        {"tipList.arabicInterfaceTest", "U2"},
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"actorHooks.replayDelayFactor", "GM5"},

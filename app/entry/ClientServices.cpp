@@ -37,6 +37,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
+#include "foundation/text/CTipList.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
@@ -345,6 +346,9 @@ void WireWindowManager()
     w.setScreenSize = [](int width, int height) { g_windowMgr.SetScreenSize(width, height); };
     w.loadWindowInfo = [] { g_windowMgr.LoadWindowInfo(); };
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
+    w.passCharToEdit = [] { return g_windowMgr.m_passCharToEdit != 0; };
+    // The tips of the day follow the interface language the player chose.
+    CTipList::SetArabicInterfaceTest(+[] { return g_windowMgr.m_arabicInterface; });
     // Every key press: the typed-text-or-hotkey rule, then the shortcut bar's letter keys.
     w.onKeyDown = [](int vk, uint32_t lParam, bool firstPress) {
         const bool handled = g_windowMgr.OnKeyDown(vk, static_cast<int>(lParam), firstPress);

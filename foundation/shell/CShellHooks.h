@@ -64,6 +64,9 @@ struct CShellHooks
         std::function<void()> loadWindowInfo;
         std::function<bool(int vk, uint32_t lParam, bool firstPress)> onKeyDown; // handled
         std::function<bool()> textInputActive;             // empty: false
+        // Whether the characters of the key pressed last may reach the focused text
+        // control (a hotkey that ran takes them away); empty: true.
+        std::function<bool()> passCharToEdit;
         std::function<void()> resetChatInput;
         // The rest of a key press once the window manager passed it: shortcut keys of
         // the chat line, the focused edit control, then the language object.

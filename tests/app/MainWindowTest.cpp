@@ -127,6 +127,24 @@ TEST_F(MainWindowTest, KeysGoToTheWindowManagerThenToTextInput)
     EXPECT_EQ(textKeys, (std::vector<uint32_t>{'B'}));
 }
 
+TEST_F(MainWindowTest, CharactersReachTheTextOnlyWhileTheWindowManagerLetsThem)
+{
+    std::vector<uint32_t> typed;
+    bool pass = true;
+    g_shellHooks.windows.textInputActive = [] { return true; };
+    g_shellHooks.windows.passCharToEdit = [&] { return pass; };
+    g_shellHooks.language.onChar = [&](uint32_t ch, uint32_t) { typed.push_back(ch); };
+    Post(WM_CHAR, 'a');
+    PumpWindowMessages();
+    pass = false; // the key was a hotkey: its character is not text
+    Post(WM_CHAR, 'b');
+    PumpWindowMessages();
+    g_shellHooks.windows.passCharToEdit = nullptr;
+    Post(WM_CHAR, 'c');
+    PumpWindowMessages();
+    EXPECT_EQ(typed, (std::vector<uint32_t>{'a', 'c'}));
+}
+
 TEST_F(MainWindowTest, LanguageObjectSeesMessagesFirst)
 {
     int closes = 0;

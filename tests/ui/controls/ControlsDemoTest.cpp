@@ -6,13 +6,14 @@
 #include "app/CModeMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
-#include "platform/gfx/NPngFile.h"
+#include "platform/ime/ImeMessages.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ScreenGolden.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 #include "ui/UIWindowMgr.h"
@@ -24,14 +25,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 
 namespace
 {
@@ -101,9 +98,17 @@ public:
         panel->AddChild(chat);
 
         g_windowMgr.SetFocusEdit(m_edit);
+        // As the platform layer posts typing: each character after its key's press.
         for (const char* p = kTyped; *p; ++p)
+        {
+            const char c = *p;
+            const uint32_t vk = c == ',' ? platform::VK_OEM_COMMA
+                                : c >= 'a' && c <= 'z' ? static_cast<uint32_t>(c - 'a' + 'A')
+                                                       : static_cast<uint32_t>(c);
+            platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
             platform::MessageQueue::Instance().Post(
-                platform::WindowMsg{platform::WM_CHAR, static_cast<uint8_t>(*p), 1, 0, 0});
+                platform::WindowMsg{platform::WM_CHAR, static_cast<uint8_t>(c), 1, 0, 0});
+        }
     }
     int OnRun() override
     {
@@ -169,47 +174,13 @@ TEST(ControlsDemo, TheDemoWindowMatchesItsGoldenPicture)
                            });
     ASSERT_TRUE(client.Started());
 
-    const std::string ready = client.Folder() / kReadyFile;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(ready) && client.Running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(std::filesystem::exists(ready)) << client.Trace();
+    ScreenImage screen;
+    std::string why;
+    ASSERT_TRUE(ReadScreenWhenReady(client, display, kReadyFile, screen, why)) << why;
     {
-        std::ifstream typed(ready);
+        std::ifstream typed(client.Folder() / kReadyFile);
         const std::string text{std::istreambuf_iterator<char>(typed), {}};
         EXPECT_EQ(text, kTyped) << "the edit box took the typed text";
     }
-    // A few more frames reach the screen.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ScreenImage screen;
-    bool read = false;
-    std::string why;
-    for (int i = 0; i < 20 && !(read = screen.Read(display.FrameBuffer(), &why)); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_TRUE(read) << why << (client.Running() ? "" : "; the client has ended") << "\n"
-                      << display.Report() << "\n" << client.Trace();
-
-    if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
-    {
-        std::filesystem::create_directories(std::filesystem::path(Golden()).parent_path());
-        ASSERT_TRUE(screen.SavePng(Golden()));
-    }
-    std::vector<uint32_t> golden;
-    int32_t w = 0, h = 0;
-    ASSERT_TRUE(platform::NPngFile::Load(Golden(), golden, w, h)) << Golden();
-    ASSERT_EQ(w, screen.width);
-    ASSERT_EQ(h, screen.height);
-    // Text comes from the fonts the machine has: glyph edges may differ a little.
-    size_t off = 0;
-    for (size_t i = 0; i < golden.size(); ++i)
-    {
-        int worst = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            worst = std::max(worst, std::abs(static_cast<int>((golden[i] >> shift) & 0xFF) -
-                                             static_cast<int>((screen.pixels[i] >> shift) & 0xFF)));
-        off += worst > 24;
-    }
-    if (off > golden.size() / 100)
-        screen.SavePng("controls_demo_failure.png");
-    EXPECT_LE(off, golden.size() / 100) << off << " pixels differ";
+    ExpectScreenMatchesGolden(screen, Golden(), "controls_demo_failure.png");
 }

@@ -1,0 +1,65 @@
+#include "tests/support/ScreenGolden.h"
+
+#include "platform/gfx/NPngFile.h"
+#include "tests/support/ClientOnDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+bool ReadScreenWhenReady(ClientOnDisplay& client, VirtualDisplay& display, const std::string& readyFile,
+                         ScreenImage& screen, std::string& why)
+{
+    const std::filesystem::path ready = client.Folder() / readyFile;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(ready) && client.Running() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!std::filesystem::exists(ready))
+    {
+        why = "the client never got ready\n" + display.Report() + "\n" + client.Trace();
+        return false;
+    }
+    // A few more frames reach the screen.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int i = 0; i < 20; ++i)
+    {
+        if (screen.Read(display.FrameBuffer(), &why))
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    why += (client.Running() ? "" : "; the client has ended") + std::string("\n") + display.Report() + "\n" +
+           client.Trace();
+    return false;
+}
+
+void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& goldenPath,
+                               const std::string& failurePng)
+{
+    if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
+    {
+        std::filesystem::create_directories(std::filesystem::path(goldenPath).parent_path());
+        ASSERT_TRUE(screen.SavePng(goldenPath));
+    }
+    std::vector<uint32_t> golden;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(platform::NPngFile::Load(goldenPath, golden, w, h)) << goldenPath;
+    ASSERT_EQ(w, screen.width);
+    ASSERT_EQ(h, screen.height);
+    size_t off = 0;
+    for (size_t i = 0; i < golden.size(); ++i)
+    {
+        int worst = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((golden[i] >> shift) & 0xFF) -
+                                             static_cast<int>((screen.pixels[i] >> shift) & 0xFF)));
+        off += worst > 24;
+    }
+    if (off > golden.size() / 100)
+        screen.SavePng(failurePng);
+    EXPECT_LE(off, golden.size() / 100) << off << " pixels differ";
+}

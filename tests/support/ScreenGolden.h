@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tests/support/VirtualDisplay.h"
+
+#include <string>
+
+class ClientOnDisplay;
+
+// Waits (up to a minute) until the client on the display has written the ready file in
+// its folder, lets a few more frames reach the screen and reads it. False with the
+// reason in why (the display's report and the client's trace added) when the file or
+// the screen never comes.
+bool ReadScreenWhenReady(ClientOnDisplay& client, VirtualDisplay& display, const std::string& readyFile,
+                         ScreenImage& screen, std::string& why);
+
+// Compares a screen with a golden PNG. Text comes from the fonts the machine has, so
+// glyph edges may differ a little: a pixel counts as changed when a channel is more than
+// 24 off, and at most one pixel in a hundred may change. A failing screen is saved under
+// failurePng; with VELKARIS_UPDATE_GOLDEN set the screen first becomes the golden file.
+void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& goldenPath,
+                               const std::string& failurePng);
