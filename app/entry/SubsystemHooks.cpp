@@ -27,6 +27,9 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIMonsterGage.h"
+#include "ui/controls/UIPcGage.h"
+#include "ui/controls/UIRechargeGage.h"
 #include "3dlib/UIRenderTargetWnd.h"
 #include "resource/ISpriteNameTables.h"
 #include "world/CAttrPathMapLoader.h"
@@ -218,6 +221,33 @@ void WireActors()
         const int id = mercenary ? g_sessionMgr.m_mercId : g_sessionMgr.m_homunId;
         if (CGameActor* companion = world && id != -1 ? world->GetActorByAID(id) : nullptr)
             companion->StopCompanionAI(mercenary);
+    };
+    // The gauges over actors are the controls' gauges; the signs and the said-line
+    // balloon stay plain windows of their size until their classes exist.
+    g_actorOverlayHooks.makeWindow = [](ActorOverlayKind kind) -> UIWindow* {
+        switch (kind)
+        {
+        case ActorOverlayKind::MonsterGauge:
+            return new UIMonsterGage;
+        case ActorOverlayKind::PcGauge:
+            return new UIPcGage;
+        case ActorOverlayKind::CastGauge:
+            return new UIRechargeGage;
+        default:
+            return nullptr;
+        }
+    };
+    g_actorOverlayHooks.setGaugeHp = [](UIWindow* gauge, int current, int maximum) {
+        if (auto* bar = dynamic_cast<UIPcGage*>(gauge))
+            bar->SetHp(current, maximum);
+    };
+    g_actorOverlayHooks.setGaugeSp = [](UIWindow* gauge, int current, int maximum) {
+        if (auto* bar = dynamic_cast<UIPcGage*>(gauge))
+            bar->SetSp(current, maximum);
+    };
+    g_actorOverlayHooks.setCastGaugeValue = [](UIWindow* gauge, int current, int maximum) {
+        if (auto* bar = dynamic_cast<UIRechargeGage*>(gauge))
+            bar->SetValue(current, maximum);
     };
     // The session's skill effects ask the actors through this host.
     static CActorSkillEffectHost skillEffectHost;

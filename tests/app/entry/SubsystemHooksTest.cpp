@@ -17,6 +17,10 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WorldFixtures.h"
 #include "3dlib/RenderGlobals.h"
+#include "actor/ActorOverlayHooks.h"
+#include "ui/controls/UIMonsterGage.h"
+#include "ui/controls/UIPcGage.h"
+#include "ui/controls/UIRechargeGage.h"
 #include "world/map/CPathFinder.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace
@@ -234,4 +239,38 @@ TEST_F(SubsystemHooks, AWorldFilesLightSeedsTheWeatherTints)
     EXPECT_EQ(CWeatherMgr::GetCurrentTint().r, 0.5f);
     EXPECT_EQ(CWeatherMgr::GetTargetTint().r, 0.5f);
     EXPECT_FLOAT_EQ(CWeatherMgr::GetBaseTint().b, 0.1f);
+}
+
+TEST_F(SubsystemHooks, ActorGaugesAreTheControlsGaugesAndTakeTheirValues)
+{
+    ScopedRestore keepHooks(g_actorOverlayHooks);
+    const auto& hooks = g_actorOverlayHooks;
+
+    std::unique_ptr<UIWindow> pc(hooks.makeWindow(ActorOverlayKind::PcGauge));
+    auto* pcGauge = dynamic_cast<UIPcGage*>(pc.get());
+    ASSERT_NE(pcGauge, nullptr);
+    pcGauge->Create(60, 5);
+    hooks.setGaugeHp(pc.get(), 30, 120);
+    hooks.setGaugeSp(pc.get(), 5, 50);
+    EXPECT_EQ(pcGauge->m_curHp, 30);
+    EXPECT_EQ(pcGauge->m_maxHp, 120);
+    EXPECT_EQ(pcGauge->m_curSp, 5);
+    EXPECT_EQ(pcGauge->m_maxSp, 50);
+
+    std::unique_ptr<UIWindow> monster(hooks.makeWindow(ActorOverlayKind::MonsterGauge));
+    EXPECT_NE(dynamic_cast<UIMonsterGage*>(monster.get()), nullptr);
+
+    std::unique_ptr<UIWindow> cast(hooks.makeWindow(ActorOverlayKind::CastGauge));
+    auto* castGauge = dynamic_cast<UIRechargeGage*>(cast.get());
+    ASSERT_NE(castGauge, nullptr);
+    hooks.setCastGaugeValue(cast.get(), 40, 80);
+    EXPECT_EQ(castGauge->m_curValue, 40);
+    EXPECT_EQ(castGauge->m_maxValue, 80);
+
+    // Signs stay plain windows; a value meant for a gauge leaves another window alone.
+    EXPECT_EQ(hooks.makeWindow(ActorOverlayKind::ShopSign), nullptr);
+    UIWindow plain;
+    hooks.setGaugeHp(&plain, 1, 2);
+    hooks.setCastGaugeValue(pc.get(), 1, 2);
+    EXPECT_EQ(pcGauge->m_curHp, 30);
 }
