@@ -2,6 +2,7 @@
 
 #include "tests/support/PngWriter.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,12 +44,27 @@ VirtualDisplay::VirtualDisplay(const std::string& fbFolder, int width, int heigh
         _exit(127);
     }
     close(pipeFds[1]);
-    // The server writes its display number once it is ready.
-    pollfd p{pipeFds[0], POLLIN, 0};
-    char number[16] = {};
-    if (m_pid > 0 && poll(&p, 1, 10000) == 1 && read(pipeFds[0], number, sizeof number - 1) > 0)
-        m_display = ":" + std::to_string(std::atoi(number));
-    close(pipeFds[0]);
+    // The server writes its display number and a newline once it is ready, not always in
+    // one write: the number counts only once the line is whole, and the pipe stays open
+    // while the server runs (a server whose late write meets a closed pipe ends).
+    m_numberPipe = pipeFds[0];
+    std::string line;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_pid > 0 && line.find('\n') == std::string::npos)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now()).count();
+        pollfd p{m_numberPipe, POLLIN, 0};
+        char chunk[16];
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) != 1)
+            break;
+        const ssize_t got = read(m_numberPipe, chunk, sizeof chunk);
+        if (got <= 0)
+            break;
+        line.append(chunk, static_cast<size_t>(got));
+    }
+    if (line.find('\n') != std::string::npos && line[0] >= '0' && line[0] <= '9')
+        m_display = ":" + std::to_string(std::atoi(line.c_str()));
     m_frameBuffer = fbFolder + "/Xvfb_screen0";
     m_folder = fbFolder;
 }
@@ -83,6 +99,8 @@ VirtualDisplay::~VirtualDisplay()
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    if (m_numberPipe >= 0)
+        close(m_numberPipe);
 }
 
 bool ScreenImage::Read(const std::string& path, std::string* why)

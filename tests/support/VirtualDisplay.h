@@ -28,6 +28,7 @@ private:
     std::string m_frameBuffer;
     std::string m_folder;
     bool m_reaped = false;
+    int m_numberPipe = -1;
 };
 
 struct ScreenRgb
