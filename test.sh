@@ -15,8 +15,9 @@ cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-# The client-on-display tests read a virtual X server's frame buffer, which now and then
-# stays empty under load for reasons not yet found; a program that fails runs once more.
+# The client-on-display tests each start an X server and a client process and wait on
+# them with time limits, which a heavily loaded machine can overrun: a program that fails
+# runs once more.
 ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
 
 # The drawing and framing benchmarks run once each, so that they keep building and
