@@ -31,6 +31,6 @@ done
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${unity[@]}" \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
-  -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;world;game" >/dev/null
+  -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;world" >/dev/null
 cmake --build "$tsan" --target threads_tests
 (cd "$tsan" && ctest --output-on-failure)

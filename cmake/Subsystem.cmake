@@ -50,23 +50,6 @@ function(velkaris_unity_alone)
   endforeach()
 endfunction()
 
-# velkaris_gtest_alone(sources...): the test support library is linked by the benchmarks
-# and the fuzz replays too, which have no gtest. In a batched build its few sources that
-# use gtest are compiled on their own, so that a program pulls them in only when it calls
-# them rather than with every batch.
-function(velkaris_gtest_alone)
-  if(NOT CMAKE_UNITY_BUILD)
-    return()
-  endif()
-  foreach(src ${ARGN})
-    file(STRINGS ${src} uses REGEX "#include [<\"](gtest|gmock)/")
-    if(uses)
-      set_source_files_properties(${src} DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
-endfunction()
-
 # A partial build (for example the ThreadSanitizer pass) names the levels whose tests it
 # wants; the levels below them are built too, the client, the tools and the other
 # levels' tests are left out.
@@ -193,8 +176,9 @@ function(velkaris_test_support)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   if(support)
     add_library(vk_testsupport STATIC ${support})
-    velkaris_unity_alone(${support})
-    velkaris_gtest_alone(${support})
+    # Not batched: the benchmarks, fuzz replays and the ThreadSanitizer build link this
+    # library without gtest or the start-up wiring, and take only the sources they call.
+    set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
   endif()
 endfunction()

@@ -35,8 +35,8 @@ function(velkaris_thread_tests)
 
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   add_library(vk_testsupport STATIC ${support})
-  velkaris_unity_alone(${support})
-  velkaris_gtest_alone(${support})
+  # Not batched, so that only the support sources the threaded suites call are linked.
+  set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
 
   add_executable(threads_tests ${threaded})

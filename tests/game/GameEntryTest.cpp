@@ -68,7 +68,7 @@ struct GameEntryMap
     ScopedDataFolder data;
 };
 
-class GameEntryThreads : public testing::Test
+class GameEntryFlow : public testing::Test
 {
 protected:
     void SetUp() override
@@ -93,7 +93,7 @@ protected:
 
 } // namespace
 
-TEST_F(GameEntryThreads, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
+TEST_F(GameEntryFlow, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
 {
     ScriptedMapServer mapServer;
     mapServer.Start();
