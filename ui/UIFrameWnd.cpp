@@ -9,12 +9,14 @@
 #include "resource/CBitmapRes.h"
 #include "resource/CMotion.h"
 #include "resource/CSprRes.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIReplayRecord.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace
 {
@@ -28,6 +30,12 @@ bool SnapRegistered(UIWindow* w)
 
 UIFrameWnd::UIFrameWnd(int frameFlag) : m_frameFlag(frameFlag) {}
 
+void UIFrameWnd::Move(int x, int y)
+{
+    UIWindow::Move(x, y);
+    ClampToScreen();
+}
+
 void UIFrameWnd::OnLBtnDown(int /*x*/, int /*y*/)
 {
     // A click on a frame window makes it the most recently used.
@@ -37,54 +45,57 @@ void UIFrameWnd::OnLBtnDown(int /*x*/, int /*y*/)
         g_windowMgr.m_lastRecentId = m_id;
     }
     g_windowMgr.SetCapture(this);
-    FadeTo(kDragAlpha);
     m_dragging = true;
     m_dragMouseX = g_mouse.GetX();
     m_dragMouseY = g_mouse.GetY();
-    m_dragStartX = m_x;
-    m_dragStartY = m_y;
     StoreOrigin();
+    FadeTo(kDragAlpha);
     if (g_uiSnapHooks.beginDrag)
         g_uiSnapHooks.beginDrag(this);
 }
 
-void UIFrameWnd::OnMouseMove(int /*x*/, int /*y*/)
+void UIFrameWnd::OnMouseMove(int x, int y)
 {
     if (!m_dragging || g_windowMgr.GetCapture() != this || g_mouse.GetLBtn() == CMouse::BUTTON_NONE)
         return;
-    int dx = g_mouse.GetX() - m_dragMouseX;
-    int dy = g_mouse.GetY() - m_dragMouseY;
-    if (SnapRegistered(this))
-        MoveFromOrigin(dx, dy);
-    else
-        Move(m_dragStartX + dx, m_dragStartY + dy);
-    int cx = 0, cy = 0;
-    g_windowMgr.GetClampOffset(this, &cx, &cy, 0);
-    dx += cx;
-    dy += cy;
+    if (x <= -g_windowMgr.m_screenWidth || y <= -g_windowMgr.m_screenHeight)
+        return;
+    const int dx = g_mouse.GetX() - m_dragMouseX;
+    const int dy = g_mouse.GetY() - m_dragMouseY;
+    if (!SnapRegistered(this))
+    {
+        // Snapping happens inside the move.
+        Move(m_originX + dx, m_originY + dy);
+        return;
+    }
+    MoveFromOrigin(dx, dy);
+    int ox = 0, oy = 0;
+    g_windowMgr.GetClampOffset(this, &ox, &oy, 0);
+    // The pull the group's members need (nothing unless this is the group's head); per
+    // axis the larger pull wins, the group's on a tie.
+    int gx = 0, gy = 0;
     if (g_uiSnapHooks.clampGroupMove && g_uiSnapHooks.isLeader && g_uiSnapHooks.isLeader(this))
     {
-        // The leader's group stays on the screen as a whole: the pull one of its windows
-        // needs moves the leader and so every follower.
-        int gx = dx, gy = dy;
+        gx = dx;
+        gy = dy;
         g_uiSnapHooks.clampGroupMove(this, gx, gy);
-        dx += gx;
-        dy += gy;
     }
-    Move(m_dragStartX + dx, m_dragStartY + dy);
+    const int sx = std::abs(gx) < std::abs(ox) ? ox : gx;
+    const int sy = std::abs(gy) < std::abs(oy) ? oy : gy;
+    MoveFromOrigin(dx + sx, dy + sy);
     g_windowMgr.StoreWindowRect(this);
     if (g_uiSnapHooks.moveAttached)
-        g_uiSnapHooks.moveAttached(this, dx, dy);
+        g_uiSnapHooks.moveAttached(this, dx + sx, dy + sy);
 }
 
 void UIFrameWnd::OnLBtnUp(int /*x*/, int /*y*/)
 {
-    if (!m_dragging)
+    if (g_windowMgr.GetCapture() != this)
         return;
     m_dragging = false;
+    g_windowMgr.m_lastRecentId = -1;
     FadeTo(255);
-    if (g_windowMgr.GetCapture() == this)
-        g_windowMgr.ReleaseCapture();
+    g_windowMgr.ReleaseCapture();
     if (g_uiSnapHooks.relink)
         g_uiSnapHooks.relink(this);
 }
@@ -97,17 +108,58 @@ void UIFrameWnd::StoreOrigin()
 
 void UIFrameWnd::MoveFromOrigin(int dx, int dy)
 {
-    Move(m_originX + dx, m_originY + dy);
+    UIWindow::Move(m_originX + dx, m_originY + dy);
 }
 
 void UIFrameWnd::ClampToScreen()
 {
-    const int w = g_windowMgr.m_screenWidth, h = g_windowMgr.m_screenHeight;
-    int cx = 0, cy = 0;
-    g_windowMgr.GetClampOffset(this, &cx, &cy, 1);
-    int x = std::min(m_x + cx, w - m_width);
-    int y = std::min(m_y + cy, h - m_height);
-    Move(std::max(x, 0), std::max(y, 0));
+    if (m_noSnap)
+        return;
+    int ox = 0, oy = 0;
+    g_windowMgr.GetClampOffset(this, &ox, &oy, 0);
+    UIWindow::Move(m_x + ox, m_y + oy);
+    g_windowMgr.StoreWindowRect(this);
+}
+
+int64_t UIFrameWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    switch (msg)
+    {
+    case 0:
+    case 1:
+    {
+        const int id = msg == 0 ? m_defaultButtonId : m_cancelButtonId;
+        if (id != 0)
+            SendMsg(this, 6, id);
+        return 0;
+    }
+    case 98:
+        if (c != 0)
+            ShowItemInformation(reinterpret_cast<ITEM_RECORD*>(c), d != 0);
+        return 0;
+    default:
+        return UIWindow::SendMsg(sender, msg, a, b, c, d);
+    }
+}
+
+void UIFrameWnd::ShowItemInformation(ITEM_RECORD* item, bool noComparison)
+{
+    UIWindow* info = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
+    if (!info)
+        return;
+    info->SendMsg(nullptr, 24, reinterpret_cast<intptr_t>(item));
+    if (!g_sessionMgr.m_itemCompare || noComparison)
+        return;
+    CSessionMgr::SlotDescriptor where;
+    where.index = item->index;
+    where.location = item->locationBits;
+    ITEM_RECORD* equipped = g_sessionMgr.FindEquipItemByLocation(where);
+    if (!equipped)
+        return;
+    if (UIWindow* comparison = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION_COMPARISON))
+        comparison->SendMsg(nullptr, 24, reinterpret_cast<intptr_t>(equipped), 1);
+    else
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
 }
 
 void UIFrameWnd::DrawFrameSkin(int x, int y, int w, int h)

@@ -8,11 +8,15 @@
 class CActRes;
 class CBitmapRes;
 class CSprRes;
+struct ITEM_RECORD;
 
 // The movable frame window, base of most windows: a left press drags it (faded to half
-// alpha, holding the mouse capture) with the screen clamp and the snap group applied,
-// the release puts it down. The frame skin and the windows' own controls belong to the
-// windows built on it.
+// alpha, holding the mouse capture), every move pulls its edges onto the screen's and
+// other windows' edges within 10 pixels (unless the window asks not to), a snap group's
+// head carries its members, and the release puts it down. Message 0 (Enter) presses the
+// default button and message 1 the cancel button, each as a message 6 to itself;
+// message 98 with an item shows that item's information. The frame skin and the windows'
+// own controls belong to the windows built on it.
 class UIFrameWnd : public UIWindow
 {
 public:
@@ -21,13 +25,19 @@ public:
     explicit UIFrameWnd(int frameFlag = 0);
 
     bool CanActivate() override { return true; }
+    // The position, then the edge snapping.
+    void Move(int x, int y) override;
     int GetType() override { return 1; }
     void OnLBtnDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
     void StoreOrigin() override;
     void MoveFromOrigin(int dx, int dy) override;
+    // Pulls the edges within 10 pixels onto the screen's or another window's edges (no
+    // hard clamp) and records the rectangle; nothing with the no-snap flag.
     void ClampToScreen() override;
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
 
     // Draws the frame: a body, a border and a title band over (x, y, w, h); 0 width or
     // height stand for the window's own.
@@ -44,15 +54,21 @@ public:
 
     bool IsDragging() const { return m_dragging; }
 
+    // The control ids messages 0 and 1 press; 0 for none.
+    int m_defaultButtonId = WID_NONE;
+    int m_cancelButtonId = WID_NONE;
+    // Set by windows that must stand exactly where they are put.
+    bool m_noSnap = false;
+
 protected:
     int m_frameFlag = 0;
 
 private:
+    void ShowItemInformation(ITEM_RECORD* item, bool noComparison);
+
     bool m_dragging = false;
     int m_dragMouseX = 0;
     int m_dragMouseY = 0;
-    int m_dragStartX = 0;
-    int m_dragStartY = 0;
     int m_originX = 0;
     int m_originY = 0;
 };

@@ -1,8 +1,12 @@
 #include "ui/UIMessageBox.h"
 
+#include "app/CSkinMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/system/Shell.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/CBitmapRes.h"
+#include "resource/CResMgr.h"
 #include "ui/UIWindowMgr.h"
 
 #include <list>
@@ -10,30 +14,39 @@
 namespace
 {
 
-constexpr int kButtonWidth = 60;
-constexpr int kButtonHeight = 20;
-constexpr int kButtonGap = 6;
-constexpr int kTitleHeight = 17;
-constexpr int kLinkMessage = 457;
+constexpr int kMessageBoxButtonTop = 24;
+constexpr int kMessageBoxFallbackButtonW = 42;
+constexpr int kMessageBoxFallbackButtonH = 20;
+constexpr int kMessageBoxTextTop = 22;
+constexpr int kMessageBoxLinkX = 14;
+constexpr int kMessageBoxLinkY = 70;
 constexpr uint32_t kMessageBoxTextColour = 0x000000; // COLORREF
-constexpr uint32_t kButtonColour = 0xD8C8B8;
-constexpr uint32_t kButtonEdge = 0x7A6A5A;
+constexpr uint32_t kMessageBoxLinkColour = 0xF4934A;
+constexpr uint32_t kMessageBoxButtonColour = 0xD8C8B8;
+constexpr uint32_t kMessageBoxButtonEdge = 0x7A6A5A;
 
-const char* Label(int button)
+const CBitmapRes* MessageBoxBitmap(const char* base)
 {
-    switch (button)
-    {
-    case UIMessageBox::kOk:
-        return "OK";
-    case UIMessageBox::kCancel:
-        return "Cancel";
-    case UIMessageBox::kYes:
-        return "Yes";
-    case UIMessageBox::kNo:
-        return "No";
-    default:
-        return "Link";
-    }
+    CResMgr* res = CResMgr::GetInstance();
+    if (!res)
+        return nullptr;
+    const std::string path = platform::AcpLiteral("유저인터페이스\\") + base + ".bmp";
+    return dynamic_cast<const CBitmapRes*>(res->Get(ResolveUIPath(path.c_str())));
+}
+
+const char* MessageBoxButtonBitmap(int button)
+{
+    return button == UIMessageBox::kOk || (button == UIMessageBox::kYes) ? "btn_ok" : "btn_cancel";
+}
+
+const char* MessageBoxButtonLabel(int button)
+{
+    return button == UIMessageBox::kOk || button == UIMessageBox::kYes ? "OK" : "Cancel";
+}
+
+int MessageBoxCeilSeconds(uint32_t ms)
+{
+    return static_cast<int>((ms + 999) / 1000);
 }
 
 } // namespace
@@ -43,36 +56,75 @@ UIMessageBox::UIMessageBox()
     m_id = WID_NONE;
 }
 
-void UIMessageBox::Init(const char* text, int kind, int /*flag*/, int timeoutMs, const char* title, int width,
-                        int height, int modal, const char* picture)
+std::string UIMessageBox::FillSeconds(const std::string& text, int seconds)
 {
-    m_text = text ? text : "";
+    std::string shown = text;
+    const size_t at = shown.find("%d");
+    if (at != std::string::npos)
+        shown.replace(at, 2, std::to_string(seconds));
+    return shown;
+}
+
+void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, const char* title, int width,
+                         int height, int returnIds, const char* picture)
+{
     m_title = title ? title : "";
-    m_picture = picture ? picture : "";
-    m_kind = kind;
-    m_modal = modal != 0;
-    m_timeoutMs = timeoutMs > 0 ? timeoutMs : 0;
+    m_format = m_shownText = text ? text : "";
     m_startTime = platform::Clock::Milliseconds();
-    switch (kind)
-    {
-    case 2:
-        m_buttons = {kOk, kYes, kNo};
-        break;
-    case 4:
-        m_buttons = {kCancel};
-        break;
-    case 5:
-        m_buttons = {kOk, kLink};
-        break;
-    default:
-        m_buttons = {kOk};
-        break;
-    }
+    m_endTime = m_startTime + static_cast<uint32_t>(timeoutMs);
+    m_shownSeconds = MessageBoxCeilSeconds(static_cast<uint32_t>(timeoutMs > 0 ? timeoutMs : 0));
+    m_countdown = timeoutMs > 0;
+    if (m_countdown)
+        m_shownText = FillSeconds(m_format, m_shownSeconds);
+    m_returnIds = returnIds != 0;
+    m_kind = kind;
     if (m_surface)
         Resize(width, height);
     else
         Create(width, height);
     Move(g_windowMgr.CentreX(185), g_windowMgr.CentreY(180));
+
+    m_picture = picture ? picture : "";
+    m_textLeft = 0;
+    if (!m_picture.empty())
+        if (const CBitmapRes* image = MessageBoxBitmap(m_picture.c_str()))
+            m_textLeft = 10 + image->GetWidth();
+
+    switch (kind)
+    {
+    case 0:
+    case 5:
+        m_buttons = {kOk};
+        break;
+    case 2:
+        m_buttons = {kYes, kNo};
+        break;
+    case 4:
+        m_buttons = {kCancel};
+        break;
+    default:
+        m_buttons.clear();
+        break;
+    }
+    const CBitmapRes* ok = MessageBoxBitmap("btn_ok");
+    m_buttonWidth = ok ? ok->GetWidth() : kMessageBoxFallbackButtonW;
+    m_buttonHeight = ok ? ok->GetHeight() : kMessageBoxFallbackButtonH;
+
+    m_defaultButtonId = kCancel;
+    m_cancelButtonId = WID_NONE;
+    switch (kind)
+    {
+    case 0:
+    case 5:
+        m_defaultButtonId = kOk;
+        break;
+    case 2:
+        m_defaultButtonId = flag != 0 ? kYes : kNo;
+        m_cancelButtonId = kNo;
+        break;
+    default:
+        break;
+    }
     Invalidate();
 }
 
@@ -82,28 +134,33 @@ bool UIMessageBox::ButtonRect(int button, int& x, int& y, int& w, int& h) const
     for (int i = 0; i < count; ++i)
         if (m_buttons[static_cast<size_t>(i)] == button)
         {
-            w = kButtonWidth;
-            h = kButtonHeight;
-            x = m_width - (count - i) * (kButtonWidth + kButtonGap);
-            y = m_height - kButtonHeight - kButtonGap;
+            // The last button stands at width - 46, the one before it 45 pixels left.
+            w = m_buttonWidth;
+            h = m_buttonHeight;
+            x = m_width - 46 - (count - 1 - i) * 45;
+            y = m_height - kMessageBoxButtonTop;
             return true;
         }
     return false;
 }
 
-std::string UIMessageBox::ShownText() const
+bool UIMessageBox::LinkRect(int& x, int& y, int& w, int& h)
 {
-    if (m_timeoutMs <= 0)
-        return m_text;
-    // One whole-number placeholder, filled by hand: the text is never a format.
-    const uint32_t elapsed = platform::Clock::Milliseconds() - m_startTime;
-    const uint32_t left =
-        elapsed >= static_cast<uint32_t>(m_timeoutMs) ? 0 : static_cast<uint32_t>(m_timeoutMs) - elapsed;
-    std::string shown = m_text;
-    const size_t at = shown.find("%d");
-    if (at != std::string::npos)
-        shown.replace(at, 2, std::to_string(left / 1000));
-    return shown;
+    if (m_kind != 5)
+        return false;
+    const char* label = MsgStr(kLinkMessage);
+    x = kMessageBoxLinkX;
+    y = kMessageBoxLinkY;
+    w = GetTextWidth(label, 0, 0, 12, false, false);
+    h = 14;
+    return true;
+}
+
+void UIMessageBox::ShowSeconds(int seconds)
+{
+    m_shownSeconds = seconds;
+    m_shownText = FillSeconds(m_format, seconds);
+    Invalidate();
 }
 
 void UIMessageBox::OnDraw()
@@ -111,46 +168,54 @@ void UIMessageBox::OnDraw()
     ClearDC(kTransparentKey);
     DrawFrameSkin(0, 0, 0, 0);
     TextOutA(6, 2, m_title.c_str(), 0, 0, 12, kMessageBoxTextColour, true, false);
+    const int left = m_textLeft + 10;
+    const int textWidth = m_width - m_textLeft - 20;
+    FillRect(left, kMessageBoxTextTop, textWidth, m_height - 55, SkinColorChip(2, 2));
+    if (!m_picture.empty())
+        DrawBitmap(10, kMessageBoxTextTop, MessageBoxBitmap(m_picture.c_str()), 0);
     std::list<std::string> lines;
-    const std::string shown = ShownText();
-    WrapText(shown.c_str(), &lines, m_width - 16);
-    int y = kTitleHeight + 8;
+    WrapText(m_shownText.c_str(), &lines, textWidth - 4);
+    int y = kMessageBoxTextTop + 2;
     for (const std::string& line : lines)
     {
-        TextOutA(8, y, line.c_str(), 0, 0, 12, kMessageBoxTextColour, false, false);
+        TextOutA(left + 2, y, line.c_str(), 0, 0, 12, kMessageBoxTextColour, false, false);
         y += 14;
     }
     for (int button : m_buttons)
     {
         int x = 0, by = 0, w = 0, h = 0;
         ButtonRect(button, x, by, w, h);
-        FillRect(x, by, w, h, kButtonColour);
-        DrawRectFrame(x, by, w, h, kButtonEdge);
-        TextOutCentered(x, by + 4, Label(button), w, 0, 12, kMessageBoxTextColour, false);
+        if (!DrawBitmap(x, by, MessageBoxBitmap(MessageBoxButtonBitmap(button)), 0))
+        {
+            FillRect(x, by, w, h, kMessageBoxButtonColour);
+            DrawRectFrame(x, by, w, h, kMessageBoxButtonEdge);
+            TextOutCentered(x, by + 4, MessageBoxButtonLabel(button), w, 0, 12, kMessageBoxTextColour, false);
+        }
     }
+    int lx = 0, ly = 0, lw = 0, lh = 0;
+    if (LinkRect(lx, ly, lw, lh))
+        TextOutA(lx, ly, MsgStr(kLinkMessage), 0, 0, 12, kMessageBoxLinkColour, false, false);
 }
 
 void UIMessageBox::OnProcess()
 {
-    if (m_timeoutMs <= 0)
+    if (!m_countdown)
         return;
-    const uint32_t elapsed = platform::Clock::Milliseconds() - m_startTime;
-    if (elapsed >= static_cast<uint32_t>(m_timeoutMs))
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (static_cast<int32_t>(now - m_endTime) > 0)
     {
-        m_timeoutMs = 0;
-        // A modal box ends its loop as timed out; one that is not modal just closes.
-        if (m_modal)
+        m_countdown = false;
+        // A modal box ends its loop as timed out; one that is not modal closes itself and
+        // leaves the modal result to the box that owns it.
+        if (m_returnIds)
             g_windowMgr.m_modalResult = kTimedOut;
         else
             g_windowMgr.RemoveWindow(this);
         return;
     }
-    const int seconds = static_cast<int>((static_cast<uint32_t>(m_timeoutMs) - elapsed) / 1000);
+    const int seconds = MessageBoxCeilSeconds(m_endTime - now);
     if (seconds != m_shownSeconds)
-    {
-        m_shownSeconds = seconds;
-        Invalidate();
-    }
+        ShowSeconds(seconds);
 }
 
 void UIMessageBox::OnLBtnUp(int x, int y)
@@ -162,31 +227,22 @@ void UIMessageBox::OnLBtnUp(int x, int y)
         ButtonRect(button, bx, by, w, h);
         if (x >= bx && x < bx + w && y >= by && y < by + h)
         {
-            Press(button);
+            SendMsg(this, 6, button);
             return;
         }
     }
-}
-
-void UIMessageBox::Press(int button)
-{
-    SendMsg(this, 6, button);
+    int lx = 0, ly = 0, lw = 0, lh = 0;
+    if (LinkRect(lx, ly, lw, lh) && x >= lx && x < lx + lw && y >= ly && y < ly + lh)
+        SendMsg(this, 98, kLink);
 }
 
 int64_t UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     switch (msg)
     {
-    case 0: // Enter presses the first button, Escape the last
-        Press(m_buttons.front());
-        return 0;
-    case 1:
-        Press(m_buttons.back());
-        return 0;
     case 6:
-        if (a == kLink)
-            return SendMsg(sender, 98, kLink);
-        if (m_modal)
+        RecordUIEvent(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+        if (m_returnIds)
             g_windowMgr.m_modalResult = static_cast<int>(a);
         else if (a == kOk || a == kYes || a == kNo)
             g_windowMgr.RemoveWindow(this);
@@ -194,24 +250,27 @@ int64_t UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
     case 57:
         if (const char* text = reinterpret_cast<const char*>(a))
         {
-            m_text = text;
+            m_shownText = text;
             Invalidate();
         }
         return 0;
+    case 67:
+        if (const char* text = reinterpret_cast<const char*>(a))
+            m_format = text;
+        return 0;
+    case 98:
+        // Only web addresses open: the shell refuses anything but http and https.
+        if (a == kLink && c == 0)
+            platform::Shell::OpenUrl(MsgStr(kLinkMessage));
+        return 0;
     case 156:
-        m_modal = a != 0;
+        m_returnIds = a != 0;
         return 0;
     case 157:
-        if (a > 0)
-            m_keepText = true;
+        m_keepText = a > 0;
         return 0;
     case 158:
         return m_keepText ? 1 : 0;
-    case 98:
-        // Only web addresses open: the shell refuses anything but http and https.
-        if (a == kLink)
-            platform::Shell::OpenUrl(MsgStr(kLinkMessage));
-        return 0;
     default:
         return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
     }

@@ -54,7 +54,7 @@ int UIWindowMgr::ErrorMsg(const char* text, int kind, int flag, int replaceOpenT
     }
     auto* box = new UIMessageBox;
     m_msgBoxWnd = box;
-    box->Init(text, kind, flag, timeoutMs, title ? title : DefaultTitle(), width, height, 1, nullptr);
+    box->Setup(text, kind, flag, timeoutMs, title ? title : DefaultTitle(), width, height, 1, nullptr);
     if (keepText)
         box->SendMsg(nullptr, 157, 1);
     AddWindow(box);
@@ -90,7 +90,7 @@ void UIWindowMgr::ShowMessageBox(const char* text, int kind, int flag, int /*ign
         return;
     }
     auto* box = new UIMessageBox;
-    box->Init(text, kind, flag, timeoutMs, title ? title : DefaultTitle(), width, height, 0, picture);
+    box->Setup(text, kind, flag, timeoutMs, title ? title : DefaultTitle(), width, height, 0, picture);
     AddWindow(box);
     m_msgBoxList.push_back(box);
     m_captureWnd = nullptr;

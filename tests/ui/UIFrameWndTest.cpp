@@ -78,10 +78,67 @@ TEST_F(UIFrameWndTest, OriginMovesAndTheScreenClamp)
     frame.MoveFromOrigin(5, -6);
     EXPECT_EQ(frame.m_x, 35);
     EXPECT_EQ(frame.m_y, 34);
+    // No hard clamp: a window far off the screen stays there; edges within 10 pixels of
+    // the screen's are pulled onto them, from either side.
     frame.Move(2000, -80);
-    frame.ClampToScreen();
+    EXPECT_EQ(frame.m_x, 2000);
+    EXPECT_EQ(frame.m_y, -80);
+    frame.Move(1024 - 100 + 10, -10);
     EXPECT_EQ(frame.m_x, 1024 - 100);
     EXPECT_EQ(frame.m_y, 0);
+    frame.m_noSnap = true;
+    frame.Move(5, 5);
+    EXPECT_EQ(frame.m_x, 5) << "the no-snap flag places it exactly";
     EXPECT_EQ(frame.GetType(), 1);
     EXPECT_TRUE(frame.CanActivate());
+}
+
+TEST_F(UIFrameWndTest, EnterAndCancelPressTheirButtonsAsMessageSix)
+{
+    struct Pressed : UIFrameWnd
+    {
+        int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                        intptr_t d = 0) override
+        {
+            if (msg == 6)
+                pressed.push_back(static_cast<int>(a));
+            return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
+        }
+        std::vector<int> pressed;
+    } frame;
+    frame.SendMsg(nullptr, 0);
+    frame.SendMsg(nullptr, 1);
+    EXPECT_EQ(frame.pressed, (std::vector<int>{WID_NONE, WID_NONE})) << "ids never set are 578";
+    frame.pressed.clear();
+    frame.m_defaultButtonId = 182;
+    frame.m_cancelButtonId = 0;
+    frame.SendMsg(nullptr, 0);
+    frame.SendMsg(nullptr, 1);
+    frame.SendMsg(nullptr, 98, 7); // a button's click without an item
+    EXPECT_EQ(frame.pressed, (std::vector<int>{182})) << "an id of 0 presses nothing";
+}
+
+TEST_F(UIFrameWndTest, ADragSnapsAtTenPixelsFromTheRightEdgeButNotAtEleven)
+{
+    struct Case
+    {
+        int gap; // from the window's right edge to the screen's, negative beyond it
+        int x;
+    } cases[] = {{10, 1024 - 50}, {-10, 1024 - 50}, {11, 1024 - 50 - 11}, {-11, 1024 - 50 + 11}};
+    for (const Case& c : cases)
+    {
+        g_windowMgr.Reset();
+        auto* frame = new UIFrameWnd;
+        frame->Create(50, 40);
+        frame->Move(500, 300);
+        g_windowMgr.AddWindow(frame);
+        Mouse(platform::WM_MOUSEMOVE, 510, 310);
+        Mouse(platform::WM_LBUTTONDOWN, 510, 310);
+        const int target = 1024 - 50 - c.gap;
+        Mouse(platform::WM_MOUSEMOVE, 510 + (target - 500), 310);
+        EXPECT_EQ(frame->m_x, c.x) << "gap " << c.gap;
+        EXPECT_EQ(frame->m_alphaTarget, UIFrameWnd::kDragAlpha);
+        Mouse(platform::WM_LBUTTONUP, 510 + (target - 500), 310);
+        EXPECT_EQ(frame->m_alphaTarget, 255u);
+    }
 }

@@ -10,31 +10,53 @@
 
 using UIMessageBoxTest = UIManagerFixture;
 
-TEST_F(UIMessageBoxTest, TheKindChoosesTheButtonsAndTheBoxStandsAtItsDesignPlace)
+TEST_F(UIMessageBoxTest, TheKindChoosesTheButtonsTheKeysAndTheBoxStandsAtItsDesignPlace)
 {
+    // Enter sends message 0 and a control sending message 1 presses the cancel id; both
+    // reach the modal result as the pressed control (578: no button).
     struct Case
     {
         int kind;
+        int flag;
         std::vector<int> buttons;
-    } cases[] = {{0, {179}}, {2, {179, 182, 183}}, {4, {180}}, {5, {179, 421}}, {1, {179}}};
+        int enter;
+        int cancel;
+    } cases[] = {
+        {0, 0, {179}, 179, 578}, {1, 0, {}, 180, 578},         {2, 1, {182, 183}, 182, 183},
+        {2, 0, {182, 183}, 183, 183}, {3, 0, {}, 180, 578}, {4, 0, {180}, 180, 578},
+        {5, 0, {179}, 179, 578},
+    };
     for (const Case& c : cases)
     {
         UIMessageBox box;
-        box.Init("text", c.kind, 0, 0, "title", 280, 120, 1, nullptr);
+        box.Setup("text", c.kind, c.flag, 0, "title", 280, 120, 1, nullptr);
         EXPECT_EQ(box.Buttons(), c.buttons) << c.kind;
         EXPECT_EQ(box.m_width, 280);
         EXPECT_EQ(box.m_x, (1024 - 640) / 2 + 185);
         EXPECT_EQ(box.m_y, (768 - 480) / 2 + 180);
+        g_windowMgr.m_modalResult = 0;
+        box.SendMsg(nullptr, 0);
+        EXPECT_EQ(g_windowMgr.m_modalResult, c.enter) << "kind " << c.kind << " flag " << c.flag;
+        g_windowMgr.m_modalResult = 0;
+        box.SendMsg(nullptr, 1);
+        EXPECT_EQ(g_windowMgr.m_modalResult, c.cancel) << "kind " << c.kind << " flag " << c.flag;
     }
+    // The buttons stand on the bottom row, the last one at width - 46.
+    UIMessageBox box;
+    box.Setup("text", 2, 0, 0, "title", 300, 130, 1, nullptr);
+    int x, y, w, h;
+    ASSERT_TRUE(box.ButtonRect(182, x, y, w, h));
+    EXPECT_EQ(x, 300 - 91);
+    EXPECT_EQ(y, 130 - 24);
+    ASSERT_TRUE(box.ButtonRect(183, x, y, w, h));
+    EXPECT_EQ(x, 300 - 46);
 }
 
 TEST_F(UIMessageBoxTest, AModalBoxAnswersThroughTheModalResultAndAnOtherClosesItself)
 {
     auto* modal = new UIMessageBox;
-    modal->Init("sure?", 2, 0, 0, "", 280, 120, 1, nullptr);
+    modal->Setup("sure?", 2, 0, 0, "", 280, 120, 1, nullptr);
     g_windowMgr.AddWindow(modal);
-    modal->SendMsg(nullptr, 1); // Escape presses the last button
-    EXPECT_EQ(g_windowMgr.m_modalResult, 183);
     int x, y, w, h;
     ASSERT_TRUE(modal->ButtonRect(182, x, y, w, h));
     modal->OnLBtnUp(x + 1, y + 1);
@@ -43,7 +65,7 @@ TEST_F(UIMessageBoxTest, AModalBoxAnswersThroughTheModalResultAndAnOtherClosesIt
 
     g_windowMgr.m_modalResult = 0;
     auto* plain = new UIMessageBox;
-    plain->Init("note", 0, 0, 0, "", 280, 120, 0, nullptr);
+    plain->Setup("note", 0, 0, 0, "", 280, 120, 0, nullptr);
     g_windowMgr.AddWindow(plain);
     plain->SendMsg(nullptr, 0);
     EXPECT_EQ(g_windowMgr.m_modalResult, 0);
@@ -53,7 +75,7 @@ TEST_F(UIMessageBoxTest, AModalBoxAnswersThroughTheModalResultAndAnOtherClosesIt
 TEST_F(UIMessageBoxTest, TextCanBeReplacedUnlessKept)
 {
     UIMessageBox box;
-    box.Init("first", 0, 0, 0, "", 280, 120, 1, nullptr);
+    box.Setup("first", 0, 0, 0, "", 280, 120, 1, nullptr);
     EXPECT_EQ(box.SendMsg(nullptr, 158), 0);
     box.SendMsg(nullptr, 57, reinterpret_cast<intptr_t>("second"));
     EXPECT_EQ(box.Text(), "second");
@@ -65,22 +87,31 @@ TEST_F(UIMessageBoxTest, TheCountdownFillsItsPlaceholderAndEndsTheBox)
 {
     platform::ManualClock clock(1000);
     auto* box = new UIMessageBox;
-    box->Init("closing in %d s (%s)", 0, 0, 5000, "", 280, 120, 1, nullptr);
+    box->Setup("closing in %d s (%s)", 0, 0, 5000, "", 280, 120, 1, nullptr);
     g_windowMgr.AddWindow(box);
     EXPECT_EQ(box->ShownText(), "closing in 5 s (%s)") << "one placeholder, never a format";
-    clock.Advance(2500);
-    EXPECT_EQ(box->ShownText(), "closing in 2 s (%s)");
-    box->OnProcess();
+    // The whole seconds left, rounded up, at each step.
+    for (const char* shown : {"closing in 5 s (%s)", "closing in 4 s (%s)", "closing in 3 s (%s)",
+                              "closing in 2 s (%s)", "closing in 1 s (%s)"})
+    {
+        clock.Advance(999);
+        box->OnProcess();
+        EXPECT_EQ(box->ShownText(), shown);
+        clock.Advance(1);
+    }
     EXPECT_EQ(g_windowMgr.m_modalResult, 0);
-    clock.Advance(2500);
+    box->OnProcess();
+    EXPECT_EQ(g_windowMgr.m_modalResult, 0) << "the end time itself is not past it";
+    clock.Advance(1);
     box->OnProcess();
     EXPECT_EQ(g_windowMgr.m_modalResult, 182);
+    EXPECT_FALSE(box->CountsDown());
 
     g_windowMgr.m_modalResult = 0;
     auto* plain = new UIMessageBox;
-    plain->Init("bye in %d", 0, 0, 1000, "", 280, 120, 0, nullptr);
+    plain->Setup("bye in %d", 0, 0, 1000, "", 280, 120, 0, nullptr);
     g_windowMgr.AddWindow(plain);
-    clock.Advance(1000);
+    clock.Advance(1001);
     plain->OnProcess();
     EXPECT_EQ(g_windowMgr.m_modalResult, 0) << "a box that is not modal never writes the result";
     EXPECT_EQ(g_windowMgr.m_deleteQueue.back(), plain);
@@ -96,8 +127,12 @@ TEST_F(UIMessageBoxTest, TheLinkOpensOnlyThroughTheShell)
             return true;
         });
     UIMessageBox box;
-    box.Init("see the page", 5, 0, 0, "", 280, 120, 1, nullptr);
-    box.SendMsg(nullptr, 6, 421);
+    box.Setup("see the page", 5, 0, 0, "", 280, 120, 1, nullptr);
+    int x, y, w, h;
+    ASSERT_TRUE(box.LinkRect(x, y, w, h));
+    EXPECT_EQ(x, 14);
+    EXPECT_EQ(y, 70);
+    box.OnLBtnUp(x + 1, y + 1);
     platform::Shell::SetOpenerForTest({});
     EXPECT_EQ(g_windowMgr.m_modalResult, 0) << "the link is no answer";
     // What opens is the message text of the link, and only when it is a web address.
@@ -112,9 +147,9 @@ TEST_F(UIMessageBoxTest, TheLinkOpensOnlyThroughTheShell)
 TEST_F(UIMessageBoxTest, TheBoxDrawsItsTitleTextAndButtons)
 {
     UIMessageBox box;
-    box.Init("hello", 2, 0, 0, "Question", 280, 120, 1, nullptr);
+    box.Setup("hello", 2, 0, 0, "Question", 280, 120, 1, nullptr);
     box.DoDraw(0);
     const std::vector<std::string> drawn = text.Texts();
-    for (const char* expected : {"Question", "hello", "OK", "Yes", "No"})
+    for (const char* expected : {"Question", "hello", "OK", "Cancel"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), expected), drawn.end()) << expected;
 }

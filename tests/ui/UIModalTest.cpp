@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace
@@ -98,13 +99,13 @@ TEST_F(UIModalTest, TheResultCodesOfTheLoop)
         EXPECT_EQ(listed, c.boxListed) << c.what;
     }
     EXPECT_EQ(mode.frames, 2) << "the removal ends the loop at once";
-    // A time-out of five seconds: the box sees the fifth second pass on the sixth frame
+    // A time-out of five seconds: the box sees the time past its end on the seventh frame
     // (each frame's step moves the clock after the box has looked at it).
     g_windowMgr.Reset();
     mode.frames = 0;
     mode.step = [this](int) { clock.Advance(1000); };
     g_windowMgr.ErrorMsg("text", 0, 0, 0, 5000);
-    EXPECT_EQ(mode.frames, 6);
+    EXPECT_EQ(mode.frames, 7);
 }
 
 TEST_F(UIModalTest, QuittingBeforeTheLoopAnswersAtOnceAndNoModeBreaksIt)
@@ -127,10 +128,10 @@ TEST_F(UIModalTest, ASecondBoxWhileOneWaitsAnswers180AndMayReplaceTheText)
             nested = g_windowMgr.ErrorMsg("second", 0, 0, 1);
         if (frame == 2)
         {
-            EXPECT_EQ(Box()->Text(), "second");
+            EXPECT_EQ(Box()->ShownText(), "second");
             Box()->SendMsg(nullptr, 157, 1);
             nestedKept = g_windowMgr.ErrorMsg("third", 0, 0, 1);
-            EXPECT_EQ(Box()->Text(), "second") << "the open box keeps its text";
+            EXPECT_EQ(Box()->ShownText(), "second") << "the open box keeps its text";
             g_windowMgr.ErrorMsg("fourth", 0, 0, 0);
             Box()->SendMsg(nullptr, 6, UIMessageBox::kOk);
         }
@@ -187,7 +188,7 @@ TEST_F(UIModalTest, TheLoginBoxesAreTheManagersModalBoxes)
         EXPECT_TRUE(windows.IsMessageBoxOpen());
         ASSERT_NE(Box(), nullptr);
         EXPECT_EQ(Box()->Text(), "no connection");
-        EXPECT_EQ(Box()->Buttons(), (std::vector<int>{179, 182, 183}));
+        EXPECT_EQ(Box()->Buttons(), (std::vector<int>{182, 183}));
         Box()->SendMsg(nullptr, 6, UIMessageBox::kNo);
     };
     LoginBox box;
@@ -297,4 +298,53 @@ TEST_F(UIModalTest, DownGoesToTheFirstDialogElseToEveryWindowThatActivates)
     EXPECT_EQ(a->messages.size(), 1u);
     EXPECT_TRUE(b->messages.empty());
     EXPECT_EQ(c->messages.size(), 1u);
+}
+
+TEST_F(UIModalTest, TheAnswerOfEachKindToEnterAndEscape)
+{
+    constexpr int kEscapeKey = 27;
+    struct Case
+    {
+        int kind;
+        int flag;
+        bool escape;
+        int result;
+    } cases[] = {
+        {0, 0, false, 179}, {0, 0, true, 183}, {1, 0, false, 180}, {1, 0, true, 183},
+        {2, 1, false, 182}, {2, 0, false, 183}, {2, 1, true, 183}, {2, 0, true, 183},
+        {3, 0, false, 180}, {4, 0, false, 180}, {4, 0, true, 183}, {5, 0, false, 179},
+    };
+    for (const Case& c : cases)
+    {
+        g_windowMgr.Reset();
+        mode.step = [&c](int)
+        {
+            if (c.escape)
+                g_windowMgr.OnVirtualKey(kEscapeKey, true);
+            else
+                g_windowMgr.OnEnterKey();
+        };
+        EXPECT_EQ(g_windowMgr.ErrorMsg("text", c.kind, c.flag), c.result)
+            << "kind " << c.kind << " flag " << c.flag << (c.escape ? " Escape" : " Enter");
+    }
+}
+
+TEST_F(UIModalTest, ABoxThatDoesNotWaitTimesOutWithoutAnsweringTheQuestionOpenMeanwhile)
+{
+    g_windowMgr.ShowMessageBox("note %d", 0, 0, 0, 1000, "message", 280, 120, nullptr);
+    ASSERT_EQ(g_windowMgr.m_msgBoxList.size(), 1u);
+    UIWindow* note = g_windowMgr.m_msgBoxList.front();
+    mode.step = [&](int frame)
+    {
+        clock.Advance(600);
+        if (frame == 5)
+        {
+            EXPECT_NE(std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), note),
+                      g_windowMgr.m_deleteQueue.end())
+                << "the timed-out box closed itself";
+            Box()->SendMsg(nullptr, 6, UIMessageBox::kNo);
+        }
+    };
+    EXPECT_EQ(g_windowMgr.ErrorMsg("delete it?", 2, 1), 183) << "only the player's answer counts";
+    EXPECT_EQ(mode.frames, 5);
 }
