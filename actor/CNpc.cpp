@@ -27,6 +27,11 @@ bool NpcInRange(int job, int low, int high)
 
 } // namespace
 
+std::string CNpc::JobName(int job)
+{
+    return NpcJobName(job);
+}
+
 void CNpc::SetJobNameSource(JobNameSource source)
 {
     NpcJobNameSource() = std::move(source);

@@ -30,4 +30,6 @@ public:
     static std::string SpritePath(int job, const char* extension);
     // Installs the source of job names (empty: the session's table again).
     static void SetJobNameSource(JobNameSource source);
+    // The name a job's files are named after, from the installed source.
+    static std::string JobName(int job);
 };

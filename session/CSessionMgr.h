@@ -1182,11 +1182,12 @@ public:
     uint8_t m_canDragChatWnd = 0;
     std::vector<std::string> m_sexLetters;
 
+    // A message-table text with its first "%s" replaced by the argument.
+    static std::string FormatMsg(int id, const std::string& arg);
+
 private:
     static const ITEM_RECORD& EmptyItem();
     int GetMapProperty(int propertyId) const;
-    // A message-table text with its first "%s" replaced by the argument.
-    static std::string FormatMsg(int id, const std::string& arg);
     static const ITEM_RECORD* FindByIndex(const ItemList& list, int index);
     static ITEM_RECORD* FindByIndex(ItemList& list, int index);
     void MergeIntoInventory(const ITEM_RECORD& item);

@@ -57,7 +57,7 @@ static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writ
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
-static_assert(EntryCount<GameModeHooks>() == 6, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 13, "count every game mode hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -231,6 +231,13 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, processInput),
         VK_HOOK("gameMode.", g_gameModeHooks, runChatCommand),
         VK_HOOK("gameMode.", g_gameModeHooks, showPlayTimeNotice),
+        VK_HOOK("gameMode.", g_gameModeHooks, addPlayerName),
+        VK_HOOK("gameMode.", g_gameModeHooks, whisperBlockNames),
+        VK_HOOK("gameMode.", g_gameModeHooks, chatAutoSaveOn),
+        VK_HOOK("gameMode.", g_gameModeHooks, closeChatLog),
+        VK_HOOK("gameMode.", g_gameModeHooks, resetReplayCounters),
+        VK_HOOK("gameMode.", g_gameModeHooks, stopReplayRecording),
+        VK_HOOK("gameMode.", g_gameModeHooks, showIllustration),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -349,9 +356,15 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"actorHooks.replayDelayFactor", "GM5"},
-        {"gameMode.makeMousePointer", "AC4"},
         {"gameMode.processInput", "GM2"},
         {"gameMode.runChatCommand", "GM3"},
+        {"gameMode.addPlayerName", "H3"},
+        {"gameMode.whisperBlockNames", "GM3"},
+        {"gameMode.chatAutoSaveOn", "GM3"},
+        {"gameMode.closeChatLog", "GM3"},
+        {"gameMode.resetReplayCounters", "GM5"},
+        {"gameMode.stopReplayRecording", "GM5"},
+        {"gameMode.showIllustration", nullptr},
         {"actorHooks.removeActorWindow", "GM2"},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},

@@ -1,6 +1,7 @@
 #include "app/entry/GameModeWiring.h"
 
 #include "actor/ActorHooks.h"
+#include "actor/CMousePointer.h"
 #include "actor/ObjectHooks.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
@@ -70,6 +71,7 @@ void WireGameMode()
         if (g_effectMgr)
             g_effectMgr->ProcessAll();
     };
+    g.makeMousePointer = [](CWorld&) -> CGameObject* { return new CMousePointer; };
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.deleteAllEffects = [] {
         if (g_effectMgr)

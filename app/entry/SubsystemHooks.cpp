@@ -7,7 +7,6 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
-#include "actor/CActorSkillEffectHost.h"
 #include "actor/CActorSnapshotHost.h"
 #include "actor/CGameActor.h"
 #include "actor/CPlayer.h"
@@ -37,6 +36,7 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 #include "world/map/CWeatherMgr.h"
+#include "game/services/CGameSkillEffectHost.h"
 
 #include <algorithm>
 #include <atomic>
@@ -249,8 +249,8 @@ void WireActors()
         if (auto* bar = dynamic_cast<UIRechargeGage*>(gauge))
             bar->SetValue(current, maximum);
     };
-    // The session's skill effects ask the actors through this host.
-    static CActorSkillEffectHost skillEffectHost;
+    // The session's skill effects ask the actors and the running map through this host.
+    static CGameSkillEffectHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);
     // A restored replay snapshot hands the mount flag to the game mode's player.
     static CActorSnapshotHost snapshotHost;

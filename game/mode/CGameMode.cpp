@@ -110,15 +110,20 @@ void CGameMode::RunInitStep(int step)
         m_numberEffectCount = 0;
         break;
     case 2:
-        // The own name card and the name dictionary come with the name cards.
+    {
+        const std::string name = session.GetCharName();
+        m_nameCards.SetName(session.m_accountId, name);
+        if (g_gameModeHooks.addPlayerName)
+            g_gameModeHooks.addPlayerName(session.m_charId, name);
         break;
+    }
     case 3:
         m_bossX = -1;
         m_bossY = -1;
         m_bossShown = 0;
         break;
     case 4:
-        // Cooldowns restored from a replay being started: no playback in this build.
+        // Cooldowns restored from a replay being started come with the replay player.
         break;
     case 5:
         // The session's cached look-up ids are forgotten with the name requests.
@@ -165,12 +170,8 @@ void CGameMode::RunInitStep(int step)
         break;
     case 12:
         m_lastClickTime = 0;
-        if (g_gameModeHooks.makeMousePointer)
-        {
-            m_mousePointer = g_gameModeHooks.makeMousePointer(*m_world);
-            if (m_mousePointer)
-                m_world->AddGameObject(m_mousePointer);
-        }
+        SetupMapCamera();
+        CreateMousePointer();
         break;
     case 13:
     {
@@ -184,7 +185,8 @@ void CGameMode::RunInitStep(int step)
         ApplyFog(true); // the fog option has no switch of its own yet: on
         break;
     case 15:
-        // Recording counters of a replay: no recorder in this build.
+        if (g_gameModeHooks.resetReplayCounters)
+            g_gameModeHooks.resetReplayCounters();
         break;
     case 16:
         session.ReturnMailAttachItems();
@@ -209,7 +211,9 @@ void CGameMode::RunInitStep(int step)
             m_sixEntryList.push_back(0);
         break;
     case 21:
-        // The chat auto-save notice comes with the chat log.
+        if (ChatAutoSaveOn())
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>("Now Auto chat Save System is ENABLED."), 0x00FFFF,
+                                0, 0);
         break;
     case 22:
         if (!session.Host().IsReplayPlaying())
@@ -223,6 +227,7 @@ void CGameMode::RunInitStep(int step)
         }
         break;
     case 24:
+        // The recorded state of a replay being started comes with the replay player.
         break;
     case 25:
         if (session.IsScreenWaveHeld() && m_world && m_world->GetPlayer())
@@ -233,11 +238,21 @@ void CGameMode::RunInitStep(int step)
         break;
     case 26:
         if (session.GetStateFlag(6) > 0)
+        {
             session.SetStateFlag({6, 0, 0});
+            const std::string line = CSessionMgr::FormatMsg(3578, g_windowMgr.m_shopTitlesShown == 1 ? "ON" : "OFF");
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), 0x0000FF, 0, 0);
+        }
         break;
     case 27:
+        // The server learns the whisper-block list again after a map-server change.
         if (session.GetStateFlag(11) == 1)
+        {
+            if (g_gameModeHooks.whisperBlockNames && g_gameModeHooks.runChatCommand)
+                for (const std::string& name : g_gameModeHooks.whisperBlockNames())
+                    g_gameModeHooks.runChatCommand(*this, kWhisperBlockCommand, name.c_str());
             session.SetStateFlag({11, 0, 0});
+        }
         break;
     case 28:
         session.SetStateFlag({20, 0, 0});
@@ -284,7 +299,8 @@ void CGameMode::RunExitStep(int step)
         StopKeepAlive();
         break;
     case 2:
-        // A replay recording ends with the recorder.
+        if (g_gameModeHooks.stopReplayRecording)
+            g_gameModeHooks.stopReplayRecording();
         break;
     case 3:
         if (g_soundMgr)
@@ -322,7 +338,7 @@ void CGameMode::RunExitStep(int step)
         break;
     }
     case 7:
-        // The shortcut bar is saved with the window layout.
+        g_windowMgr.SaveShortcutItems();
         break;
     case 8:
     {
@@ -342,19 +358,33 @@ void CGameMode::RunExitStep(int step)
         break;
     }
     case 9:
-        // The camera pairs are kept with the map camera set-up.
+        // The camera the player chose on this map is kept for the next map of its kind.
+        if (CSessionOptions* options = g_sessionMgr.Options())
+        {
+            (m_outdoorMap ? options->outdoorViewLatitude : options->indoorViewLatitude) = g_cameraLatitudeSetting;
+            (m_outdoorMap ? options->outdoorViewDistance : options->indoorViewDistance) = g_cameraDistanceSetting;
+        }
         break;
     case 10:
+        if (ChatAutoSaveOn() && g_gameModeHooks.closeChatLog)
+            g_gameModeHooks.closeChatLog();
         break;
     case 11:
         if (g_gameModeHooks.deleteAllEffects)
             g_gameModeHooks.deleteAllEffects();
         break;
     case 12:
+        g_sessionMgr.SaveMiniPartyInfo();
         break;
     default:
         break;
     }
+}
+
+bool CGameMode::ChatAutoSaveOn() const
+{
+    return g_gameModeHooks.chatAutoSaveOn && g_gameModeHooks.chatAutoSaveOn() &&
+           g_sessionMgr.HasAccountPrivilege(kChatLogPrivilege);
 }
 
 void CGameMode::OnUpdate()
@@ -365,6 +395,7 @@ void CGameMode::OnUpdate()
     {
         if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance())
             scheduler->Process();
+        m_nameCards.DropStaleRequests();
         if (g_shellHooks.web.processResponses)
             g_shellHooks.web.processResponses(1000);
         if (g_gameModeHooks.processInput)

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "actor/CActorNameCardHolder.h"
 #include "app/CMode.h"
+#include "foundation/math/Vec3f.h"
 
 #include <array>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
-#include <map>
 #include <string>
 #include <vector>
 
+class CArrowEffect;
+class CCorpse;
+class CDummyEffectLauncher;
+class CGameActor;
 class CGameObject;
+class CGrannyCorpse3d;
+class CMandraAttackEffect;
 class CPathFinder;
 class CView;
 class CWorld;
@@ -31,12 +38,18 @@ public:
     static constexpr uint16_t kStatRaisePacket = 0x00BB;
     static constexpr uint16_t kCashShopListPacket = 0x08C9;
     static constexpr int kLoadingWindow = 7;
+    // The chat command that tells the server a whisper-block name.
+    static constexpr int kWhisperBlockCommand = 18;
+    // The account privilege that lets the chat be saved to a file.
+    static constexpr int kChatLogPrivilege = 7;
 
     enum Message
     {
         MSG_CONNECTION_CLOSED = 1,
+        MSG_SHOW_NAME_QUERY_RESULT = 140,
         MSG_GOTO_LOGIN = 141,
     };
+    static constexpr int kIllustrationWindow = 78;
 
     CGameMode();
     ~CGameMode() override;
@@ -122,6 +135,60 @@ public:
     // forced): packet 0x0360 every 12 seconds.
     void SendTimeSync(bool force);
 
+    // Objects that live in the world. Each but the actor is filed in the world's object
+    // list, which owns it from then on; the effects are started at once.
+    // The actor class of a job: a player-bodied NPC for player jobs, a 3D model for a job
+    // whose file name is a ".gr2" model, else a sprite NPC. Not filed: the caller adds it
+    // to the actor list and sends it its appearance.
+    CGameActor* NewNpcActor(int job);
+    // The click marker of the map, kept as the mode's mouse pointer.
+    void CreateMousePointer();
+    CCorpse* NewCorpse(float x, float y, float z, const char* actName, const char* sprName, int action,
+                       int motion, float angle);
+    CGrannyCorpse3d* NewGrannyCorpse3d(float x, float y, float z, float angle, const std::string& modelName);
+    // An arrow from the start to the end point over the parameter's milliseconds.
+    CArrowEffect* NewArrowEffect(const Vec3f& start, const Vec3f& end, float param);
+    // An arrow from the start to a target it follows; none without a target.
+    CArrowEffect* NewArrowEffectToActor(const Vec3f& start, CGameObject* target, float param, int job);
+    CMandraAttackEffect* NewMandraAttackEffect(CGameObject* object, int value, float param);
+    // An effect at a place where no actor stands, for the lifetime in frames; none (null)
+    // when the effect id or the lifetime is 0 or less.
+    CDummyEffectLauncher* SpawnEffectLauncher(const Vec3f& position, int effectId, int lifetimeFrames, int param);
+
+    // Name cards of the actors seen, and the look-ups waiting for a name (id -> the
+    // value handed back with it).
+    CActorNameCardHolder& GetNameCards() { return m_nameCards; }
+    // The actor's card; an unfilled one (its name is asked for) takes the actor off the
+    // marked list.
+    const CActorNameCard& GetNameCard(int actorId);
+    void GetNameCardName(std::string& out, int actorId) const { m_nameCards.GetName(out, actorId); }
+    bool IsMarkedActor(int actorId) const;
+    // A name answer: a look-up waiting for the id shows its result (message 140) and goes.
+    void CompleteNameRequest(int id, const std::string& name);
+    std::map<int, int> m_nameRequests;
+    std::vector<int> m_markedActors;
+
+    // The NPC illustration held by the mode: id -1 closes its window; otherwise a set
+    // picture is shown unless the same one is up already.
+    void ShowIllustration();
+    int m_illustrationId = 0;
+    std::string m_illustrationName;
+
+    // The camera of a freshly loaded map: on the player, with the saved latitude and
+    // distance of the map's kind or the map's own camera entry.
+    void SetupMapCamera();
+    // The map's camera entry: whether the map has one and its nine values (minimum
+    // distance, distance range, default distance, two rotation bounds, default rotation,
+    // highest, lowest and default latitude).
+    int m_hasMapCamera = 0;
+    std::array<int16_t, 9> m_mapCamera{};
+    float m_defaultCameraAngle = 0.0f;
+
+    // The cell under the mouse pointer; false (outputs untouched) when none is.
+    bool PickCellUnderCursor(int* cellX, int* cellY) const;
+    // The attack range of a skill in cells, from the player's record and the skill script.
+    int GetSkillAttackRange(int skillId, int level) const;
+
     std::string GetMapName() const { return m_worldName; }
     const char* GetWorldNameText() const { return m_worldName; }
     const std::string& GetMinimapName() const { return m_minimapName; }
@@ -183,6 +250,8 @@ private:
     void AdvanceTicks(int ticks);
     void DrawFrame();
     void RegisterKeepAlive();
+    // Chat auto-save is on and the account may keep a chat log.
+    bool ChatAutoSaveOn() const;
     void StopKeepAlive();
 
     char m_worldName[40] = {};
@@ -198,6 +267,10 @@ private:
     uint32_t m_nextAtlasPurge = 0;
     uint32_t m_lastTickRequest = 0;
     std::unique_ptr<CPathFinder> m_pathFinder;
+    CActorNameCardHolder m_nameCards;
+    // The illustration on the screen.
+    int m_shownIllustrationId = 0;
+    std::string m_shownIllustrationName;
     std::list<int> m_groundItemIds;
     int m_trackedFirst = 0;
     int m_trackedSecond = 0;

@@ -13,3 +13,8 @@ extern int32_t g_keepAliveScheduleId;
 extern int g_playHoursShown;
 // Tick (ms) at which play began: the login's acceptance, handed over at map entry.
 extern uint32_t g_playStartTime;
+
+// The camera the player chose (latitude in degrees, distance in world units); map entry
+// starts them from the saved pair of the map's kind and leaving the map saves them back.
+extern float g_cameraLatitudeSetting;
+extern float g_cameraDistanceSetting;

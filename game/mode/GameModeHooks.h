@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 class CGameMode;
 class CGameObject;
@@ -24,6 +26,18 @@ struct GameModeHooks
     std::function<UIWindow*(UIWindow* balloon, int hours)> showPlayTimeNotice;
     // A chat command by number with its argument text, as typed in the chat.
     std::function<void(CGameMode& mode, int command, const char* argument)> runChatCommand;
+    // The player-name dictionary: a character's id and name.
+    std::function<void(int charId, const std::string& name)> addPlayerName;
+    // The names on the whisper-block list.
+    std::function<std::vector<std::string>()> whisperBlockNames;
+    // The chat log: whether chat auto-save is on, and the end of its file.
+    std::function<bool()> chatAutoSaveOn;
+    std::function<void()> closeChatLog;
+    // The replay recorder: its counters at a map entry, and the end of a recording.
+    std::function<void()> resetReplayCounters;
+    std::function<void()> stopReplayRecording;
+    // The illustration window shows a picture.
+    std::function<void(UIWindow* window, const std::string& picture)> showIllustration;
 };
 
 extern GameModeHooks g_gameModeHooks;

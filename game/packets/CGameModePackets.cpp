@@ -48,8 +48,12 @@ void ClearLine()
 
 std::string Format(int msgId, int value)
 {
-    char text[512] = {};
-    std::snprintf(text, sizeof text, MsgStr(msgId), value);
+    // The text comes from a data file: only its first "%d" is filled, and it never acts
+    // as a format of its own.
+    std::string text = MsgStr(msgId);
+    const size_t at = text.find("%d");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(value));
     return text;
 }
 

@@ -2,9 +2,12 @@
 #include "game/mode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "app/CMouse.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "world/CGameObject.h"
+#include "world/CView.h"
 #include "world/CWorld.h"
 #include "world/map/CPathFinder.h"
 #include "world/map/CPathInfo.h"
@@ -19,6 +22,9 @@ namespace GameModeCells
 constexpr int kCellSize = C3dAttr::kCellSize;
 constexpr int kMsPerCell = 150;
 constexpr int kBlockCheck = 15;
+// The one skill whose attack range is fixed, and that range.
+constexpr int kFixedRangeSkill = 10000;
+constexpr int kFixedRange = 5;
 // The cells tried around each point of the line, in this order.
 constexpr int kAround[9][2] = {{0, 0}, {1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
 
@@ -166,4 +172,31 @@ std::string CGameMode::GetLocationText() const
     char text[120] = {};
     std::snprintf(text, sizeof text, "Location: %s ( %d , %d )", map.c_str(), x, y);
     return text;
+}
+
+bool CGameMode::PickCellUnderCursor(int* cellX, int* cellY) const
+{
+    return m_view && m_view->PickCellAt(g_mouse.GetX(), g_mouse.GetY(), cellX, cellY);
+}
+
+int CGameMode::GetSkillAttackRange(int skillId, int level) const
+{
+    if (skillId == GameModeCells::kFixedRangeSkill)
+        return GameModeCells::kFixedRange;
+    // The player's record of the skill, else the record added for the skill tree view.
+    CSkillInfo record = g_sessionMgr.GetSkillInfo(skillId);
+    int levelArg = level;
+    if (record.id != skillId)
+    {
+        const CSkillInfo* added = g_sessionMgr.m_playerSkills.FindAdded(skillId);
+        if (!added)
+            return 1;
+        record = *added;
+        levelArg = record.level;
+    }
+    int first = 1;
+    int second = 0;
+    if (CLuaBridge* lua = g_sessionMgr.m_sessionLua; lua && lua->IsOpen())
+        lua->CallFunc("GetSkillAttackRange", "ddd>dd", skillId, levelArg, record.level, &first, &second);
+    return first + record.range - second;
 }

@@ -1,11 +1,13 @@
 // Small services of the game mode: ground item ids, tracked values, world objects, and
-// the queries and requests its messages and windows use.
+// the queries and requests its messages and windows use, name cards and the NPC
+// illustration.
 #include "game/mode/CGameMode.h"
 
 #include "app/CClientConfig.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/shell/AppGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
@@ -107,4 +109,53 @@ void CGameMode::SendNpcInputText(uint32_t npcId, const char* text, const char* s
     std::memcpy(packet.data() + 8, chosen, length);
     if (CVelConnection* connection = InstanceCVelConnection())
         connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+}
+
+const CActorNameCard& CGameMode::GetNameCard(int actorId)
+{
+    const CActorNameCard& card = m_nameCards.GetCard(actorId);
+    if (!card.filled)
+        m_markedActors.erase(std::remove(m_markedActors.begin(), m_markedActors.end(), actorId),
+                             m_markedActors.end());
+    return card;
+}
+
+bool CGameMode::IsMarkedActor(int actorId) const
+{
+    return std::find(m_markedActors.begin(), m_markedActors.end(), actorId) != m_markedActors.end();
+}
+
+void CGameMode::CompleteNameRequest(int id, const std::string& name)
+{
+    const auto it = m_nameRequests.find(id);
+    if (it == m_nameRequests.end())
+        return;
+    // The entry goes first: the message may ask for names again.
+    const int value = it->second;
+    m_nameRequests.erase(it);
+    SendMsg(MSG_SHOW_NAME_QUERY_RESULT, reinterpret_cast<intptr_t>(name.c_str()), value);
+}
+
+void CGameMode::ShowIllustration()
+{
+    if (m_illustrationId == -1)
+    {
+        g_windowMgr.DeleteWindow(kIllustrationWindow);
+        m_shownIllustrationId = -1;
+        m_shownIllustrationName.clear();
+        return;
+    }
+    if (m_illustrationName.empty())
+        return;
+    UIWindow* window = g_windowMgr.GetWindow(kIllustrationWindow);
+    if (window && m_shownIllustrationId == m_illustrationId && m_shownIllustrationName == m_illustrationName)
+        return;
+    if (!window)
+        window = g_windowMgr.MakeWindow(kIllustrationWindow);
+    if (!window)
+        return;
+    if (g_gameModeHooks.showIllustration)
+        g_gameModeHooks.showIllustration(window, m_illustrationName);
+    m_shownIllustrationId = m_illustrationId;
+    m_shownIllustrationName = m_illustrationName;
 }

@@ -90,12 +90,7 @@ void CGameMode::ClearWorldObjects()
     m_world->CreatePlayer();
     m_world->SetupPlayer();
     CWeatherMgr::ClearWeather();
-    if (g_gameModeHooks.makeMousePointer)
-    {
-        m_mousePointer = g_gameModeHooks.makeMousePointer(*m_world);
-        if (m_mousePointer)
-            m_world->AddGameObject(m_mousePointer);
-    }
+    CreateMousePointer();
     Vec3f at;
     if (m_view && m_world->GetPlayer() && m_world->GetPlayer()->GetPosition(at))
         m_view->SetFocus(at);

@@ -1,5 +1,6 @@
 // The whole way in: the login against the scripted account, character and map servers
 // enters the game mode on a small generated map, whose frames then run headless.
+#include "actor/CMousePointer.h"
 #include "app/CModeMgr.h"
 #include "app/entry/GameModeWiring.h"
 #include "app/login/CLoginMode.h"
@@ -17,13 +18,16 @@
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 
+#include "tests/support/ActWriter.h"
 #include "tests/support/GndWriter.h"
 #include "tests/support/LoginFlowDriver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/SceneFixture.h"
+#include "tests/support/SprWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
@@ -32,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -62,6 +67,21 @@ struct GameEntryMap
         data.Write("data\\dunmar.gnd", GameEntryBytes(fixtures::GndBytes(scene::SmallMapGround())));
         data.Write("data\\dunmar.gat",
                    GameEntryBytes(fixtures::GatBytes(8, 8, std::vector<int32_t>(64, 0))));
+        // The cursor sheet the click marker shows: one small image, and actions up to the
+        // marker's entry.
+        fixtures::SprWriter spr;
+        fixtures::SprWriter::PaletteImage image;
+        image.width = 4;
+        image.height = 4;
+        image.indexes.assign(16, 1);
+        spr.paletteImages.push_back(image);
+        fixtures::ActWriter act;
+        fixtures::ActWriter::Motion motion;
+        motion.clips.push_back(fixtures::ActWriter::Clip{});
+        act.actions.assign(CMousePointer::kMarkerAction + 1, std::vector<fixtures::ActWriter::Motion>{motion});
+        act.delays.assign(act.actions.size(), 4.0f);
+        data.Write("data\\sprite\\cursors.spr", GameEntryBytes(spr.Bytes()));
+        data.Write("data\\sprite\\cursors.act", GameEntryBytes(act.Bytes()));
     }
     ~GameEntryMap() { CResMgr::GetInstance()->UnloadAll(); }
 
@@ -110,11 +130,18 @@ TEST_F(GameEntryFlow, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
 
     // The game mode's frames: what the first one saw, then the end after a few.
     std::vector<int> initSteps;
+    bool pointerInWorld = false;
     uint64_t framesDrawn = 0;
     int frames = 0;
     g_gameModeHooks.processInput = [&](CGameMode& mode) {
         if (++frames == 1)
+        {
             initSteps = mode.GetInitSteps();
+            const auto* pointer = dynamic_cast<const CMousePointer*>(mode.GetMousePointer());
+            const auto& objects = mode.GetWorld()->GetGameObjects();
+            pointerInWorld = pointer && pointer->GetAct() && pointer->GetSpr() &&
+                             std::find(objects.begin(), objects.end(), pointer) != objects.end();
+        }
         framesDrawn = mode.GetFramesDrawn();
         if (frames >= 20)
             g_modeMgr.Quit();
@@ -126,6 +153,8 @@ TEST_F(GameEntryFlow, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
     std::vector<int> all(CGameMode::kInitSteps);
     std::iota(all.begin(), all.end(), 1);
     EXPECT_EQ(initSteps, all);
+    // The click marker of the map stands in the world with its cursor sheet loaded.
+    EXPECT_TRUE(pointerInWorld);
     EXPECT_GE(framesDrawn, 9u); // input runs twice a frame
     EXPECT_TRUE(boxes.Boxes().empty());
 

@@ -1,4 +1,5 @@
 #include "game/mode/CGameMode.h"
+#include "tests/game/GameModeOnMap.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/services/GameMapNames.h"
 #include "resource/CResMgr.h"
@@ -25,47 +26,6 @@
 
 #include <string>
 #include <vector>
-
-namespace
-{
-
-std::string CellsBytes(const std::vector<uint8_t>& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
-// A game mode on a map whose altitude grid is given as rows ('#' blocked).
-class GameModeOnMap
-{
-public:
-    explicit GameModeOnMap(const std::vector<std::string>& rows)
-    {
-        fixtures::RswFile rsw;
-        rsw.groundFile = "cells.gnd";
-        rsw.attrFile = "cells.gat";
-        data.Write("data\\cells.rsw", CellsBytes(fixtures::RswBytes(rsw)));
-        data.Write("data\\cells.gnd", CellsBytes(fixtures::GndBytes(scene::SmallMapGround())));
-        const auto width = static_cast<int32_t>(rows[0].size()), height = static_cast<int32_t>(rows.size());
-        data.Write("data\\cells.gat",
-                   CellsBytes(fixtures::GatBytes(width, height, fixtures::CellTypesFromRows(rows))));
-        CTimeScheduler::CreateInstance();
-        mode.OnInit("cells.rsw");
-    }
-    ~GameModeOnMap()
-    {
-        mode.OnExit();
-        CTimeScheduler::DestroyInstance();
-        g_windowMgr.RemoveAllWindows();
-        CResMgr::GetInstance()->UnloadAll();
-    }
-
-    ScopedDataFolder data;
-    testsupport::MessageBoxRecorder boxes;
-    ScopedRestore<std::array<int, 3>> cell{g_sessionMgr.m_playerStates, {1, 1, 0}};
-    CGameMode mode;
-};
-
-} // namespace
 
 TEST(GameModeCells, EveryCellComesBackFromItsCentreOnEvenAndOddMaps)
 {

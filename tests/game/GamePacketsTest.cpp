@@ -17,6 +17,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/map/CMapPropertyMgr.h"
 
+#include "tests/game/RecordingChatWnd.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -34,20 +35,6 @@
 namespace
 {
 
-// The chat window as the window manager finds it: keeps the lines it is given.
-class RecordingChatWnd : public UIWindow
-{
-public:
-    static std::vector<std::pair<std::string, uint32_t>> s_lines;
-    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t, intptr_t) override
-    {
-        if (msg == 37 && a)
-            s_lines.emplace_back(reinterpret_cast<const char*>(a), static_cast<uint32_t>(b));
-        return 0;
-    }
-};
-std::vector<std::pair<std::string, uint32_t>> RecordingChatWnd::s_lines;
-
 class GamePackets : public testing::Test
 {
 protected:
@@ -59,7 +46,8 @@ protected:
         // Message strings of their own, so that the lines can be told apart.
         std::string texts;
         for (int id = 0; id < kMsgStringCount; ++id)
-            texts += (id == 3311 ? std::string("m3311 %d") : "m" + std::to_string(id)) + "#";
+            // The weight notice's text carries a stray "%s" that must stay text.
+            texts += (id == 3311 ? std::string("m3311 %s at %d") : "m" + std::to_string(id)) + "#";
         ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
         g_serviceType = 1;
         LoadMsgStringTable();
@@ -222,11 +210,7 @@ TEST_F(GamePackets, WeightWarningsFollowTheShareCarriedInTheirOrder)
         Run(PacketWriter(0x00B0).U16(static_cast<uint32_t>(s.param)).U32(static_cast<uint32_t>(s.value)).Done());
         std::vector<std::string> expected;
         for (int id : s.lines)
-        {
-            char text[512];
-            std::snprintf(text, sizeof text, MsgStr(id), 50);
-            expected.push_back(id == 3311 ? text : MsgStr(id));
-        }
+            expected.push_back(id == 3311 ? std::string("m3311 %s at 50") : MsgStr(id));
         std::vector<std::string> seen;
         for (const auto& line : RecordingChatWnd::s_lines)
             seen.push_back(line.first);

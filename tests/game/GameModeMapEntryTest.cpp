@@ -1,0 +1,296 @@
+// What entering and leaving a map keeps and restores beyond the world itself: the own
+// name card, the lists the server must learn again, the chat log and replay notices, the
+// camera of the map's kind, and the name look-ups, cards and illustration of the mode.
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/messages/CGameMsgHandlers.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CView.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// Session options of their own for one test: the saved camera pairs live there.
+class MapEntryOptions
+{
+public:
+    MapEntryOptions()
+        : m_saved(std::move(g_sessionMgr.m_options))
+    {
+        g_sessionMgr.m_options = std::make_unique<CSessionOptions>(m_lua);
+    }
+    ~MapEntryOptions() { g_sessionMgr.m_options = std::move(m_saved); }
+    MapEntryOptions(const MapEntryOptions&) = delete;
+    MapEntryOptions& operator=(const MapEntryOptions&) = delete;
+
+    CSessionOptions& operator*() const { return *g_sessionMgr.m_options; }
+
+private:
+    CLuaBridge m_lua;
+    std::unique_ptr<CSessionOptions> m_saved;
+};
+
+bool MapEntryHasLine(const std::string& text, uint32_t colour)
+{
+    for (const auto& [line, lineColour] : RecordingChatWnd::s_lines)
+        if (line == text && lineColour == colour)
+            return true;
+    return false;
+}
+
+// The chat window of the map entry keeps its lines for the test.
+class MapEntryChat
+{
+public:
+    MapEntryChat()
+    {
+        RecordingChatWnd::s_lines.clear();
+        UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+    }
+    ~MapEntryChat()
+    {
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        RecordingChatWnd::s_lines.clear();
+    }
+    MapEntryChat(const MapEntryChat&) = delete;
+    MapEntryChat& operator=(const MapEntryChat&) = delete;
+};
+
+} // namespace
+
+TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChatLogAndReplayInformed)
+{
+    std::vector<std::pair<int, std::string>> dictionary;
+    std::vector<std::pair<int, std::string>> commands;
+    int counterResets = 0, recordingStops = 0, chatLogCloses = 0;
+    ScopedRestore<GameModeHooks> hooks(g_gameModeHooks);
+    g_gameModeHooks.addPlayerName = [&](int id, const std::string& name) { dictionary.emplace_back(id, name); };
+    g_gameModeHooks.whisperBlockNames = [] { return std::vector<std::string>{"Ash", "Birch"}; };
+    g_gameModeHooks.runChatCommand = [&](CGameMode&, int command, const char* argument) {
+        commands.emplace_back(command, argument);
+    };
+    g_gameModeHooks.chatAutoSaveOn = [] { return true; };
+    g_gameModeHooks.closeChatLog = [&] { ++chatLogCloses; };
+    g_gameModeHooks.resetReplayCounters = [&] { ++counterResets; };
+    g_gameModeHooks.stopReplayRecording = [&] { ++recordingStops; };
+
+    ScopedRestore<int> account(g_sessionMgr.m_accountId, 2000001);
+    ScopedRestore<int> character(g_sessionMgr.m_charId, 150003);
+    const std::string oldName = g_sessionMgr.GetCharName();
+    g_sessionMgr.SetCharName("Rowan");
+    g_sessionMgr.SetAccountPrivileges({{2000001, {7}}});
+    ScopedRestore<uint8_t> shopTitles(g_windowMgr.m_shopTitlesShown, 0);
+    g_sessionMgr.SetStateFlag({6, 1, 0});
+    g_sessionMgr.SetStateFlag({11, 1, 0});
+    MapEntryChat chat;
+    {
+        // Message texts of their own: the shop-sign notice names the switch.
+        GameModeOnMap map(std::vector<std::string>(8, "........"), [](ScopedDataFolder& data) {
+            std::string texts;
+            for (int id = 0; id < kMsgStringCount; ++id)
+                texts += (id == 3578 ? std::string("Shop signs: %s") : "m" + std::to_string(id)) + "#";
+            ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
+            g_serviceType = 1;
+            LoadMsgStringTable();
+            g_serviceType = 0; // the default service, whose accounts carry privileges
+        });
+        std::string own;
+        map.mode.GetNameCardName(own, 2000001);
+        EXPECT_EQ(own, "Rowan");
+        EXPECT_EQ(dictionary, (std::vector<std::pair<int, std::string>>{{150003, "Rowan"}}));
+        // The block list goes to the server again, once, and the flag is spent.
+        EXPECT_EQ(commands, (std::vector<std::pair<int, std::string>>{{CGameMode::kWhisperBlockCommand, "Ash"},
+                                                                      {CGameMode::kWhisperBlockCommand, "Birch"}}));
+        EXPECT_EQ(g_sessionMgr.GetStateFlag(11), 0);
+        EXPECT_EQ(g_sessionMgr.GetStateFlag(6), 0);
+        EXPECT_TRUE(MapEntryHasLine("Now Auto chat Save System is ENABLED.", 0x00FFFF));
+        EXPECT_TRUE(MapEntryHasLine("Shop signs: OFF", 0x0000FF));
+        EXPECT_EQ(counterResets, 1);
+        EXPECT_EQ(recordingStops, 0);
+    }
+    LoadMsgStringTable();
+    EXPECT_EQ(recordingStops, 1);
+    EXPECT_EQ(chatLogCloses, 1);
+
+    // Without the privilege the log is neither announced nor closed.
+    g_sessionMgr.SetAccountPrivileges({});
+    RecordingChatWnd::s_lines.clear();
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        EXPECT_FALSE(MapEntryHasLine("Now Auto chat Save System is ENABLED.", 0x00FFFF));
+        EXPECT_EQ(commands.size(), 2u);
+    }
+    EXPECT_EQ(chatLogCloses, 1);
+    g_sessionMgr.SetCharName(oldName.c_str());
+}
+
+TEST(GameModeMapEntry, TheCameraStartsFromTheSavedPairOfTheMapsKindOrTheMapsOwnEntry)
+{
+    const struct
+    {
+        const char* what;
+        bool indoor;
+        std::vector<std::string> entry; // the map's camera entry, none when empty
+        float latitude, distance, longitude;
+    } cases[] = {
+        {"outdoors", false, {}, -60.0f, 350.0f, 0.0f},
+        {"indoors, clamped and turned", true, {}, -55.0f, 300.0f, 45.0f},
+        {"the map's entry", false, {"240", "100", "280", "0", "0", "30", "-20", "-70", "-40"}, -40.0f, 280.0f, 30.0f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        MapEntryOptions options;
+        (*options).outdoorViewLatitude = -60.0f;
+        (*options).outdoorViewDistance = 350.0f;
+        (*options).indoorViewLatitude = -70.0f;
+        (*options).indoorViewDistance = 500.0f;
+        ScopedRestore<std::vector<std::string>> indoor(g_sessionMgr.m_mapTables.m_indoorMapTable);
+        ScopedRestore<std::vector<CMapTextTables::MapParamEntry>> viewPoints(g_sessionMgr.m_mapTables.m_viewPointTable);
+        g_sessionMgr.m_mapTables.m_indoorMapTable.clear();
+        g_sessionMgr.m_mapTables.m_viewPointTable.clear();
+        if (c.indoor)
+            g_sessionMgr.m_mapTables.m_indoorMapTable = {"cells.rsw"};
+        if (!c.entry.empty())
+            g_sessionMgr.m_mapTables.m_viewPointTable = {{"cells.rsw", c.entry}};
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"));
+            const CView& view = *map.mode.GetView();
+            EXPECT_EQ(map.mode.m_outdoorMap, c.indoor ? 0 : 1);
+            EXPECT_EQ(map.mode.m_hasMapCamera, c.entry.empty() ? 0 : 1);
+            EXPECT_FLOAT_EQ(view.GetTargetLatitude(), c.latitude);
+            EXPECT_FLOAT_EQ(view.GetLatitude(), c.latitude);
+            EXPECT_FLOAT_EQ(view.GetTargetDistance(), c.distance);
+            EXPECT_FLOAT_EQ(view.GetTargetLongitude(), c.longitude);
+            // The player turns the camera on this map.
+            g_cameraLatitudeSetting = -33.0f;
+            g_cameraDistanceSetting = 260.0f;
+        }
+        // Leaving keeps the choice for the next map of the kind, the other pair untouched.
+        EXPECT_FLOAT_EQ(c.indoor ? (*options).indoorViewLatitude : (*options).outdoorViewLatitude, -33.0f);
+        EXPECT_FLOAT_EQ(c.indoor ? (*options).indoorViewDistance : (*options).outdoorViewDistance, 260.0f);
+        EXPECT_FLOAT_EQ(c.indoor ? (*options).outdoorViewLatitude : (*options).indoorViewLatitude,
+                        c.indoor ? -60.0f : -70.0f);
+    }
+}
+
+TEST(GameModeMapEntry, NameLookUpsCardsAndTheIllustration)
+{
+    platform::ManualClock clock(1000);
+    CGameMode mode;
+
+    // A name answer shows the look-up waiting for it, once.
+    std::vector<std::pair<std::string, intptr_t>> shown;
+    CGameMsgHandlers::Instance().SetHandler(CGameMode::MSG_SHOW_NAME_QUERY_RESULT,
+                                            [&](CGameMode&, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+                                                shown.emplace_back(reinterpret_cast<const char*>(a), b);
+                                                return 0;
+                                            });
+    mode.m_nameRequests[77] = 5;
+    mode.CompleteNameRequest(78, "Someone");
+    mode.CompleteNameRequest(77, "Rowan");
+    mode.CompleteNameRequest(77, "Rowan");
+    CGameMsgHandlers::Instance().SetHandler(CGameMode::MSG_SHOW_NAME_QUERY_RESULT, nullptr);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, intptr_t>>{{"Rowan", 5}}));
+    EXPECT_TRUE(mode.m_nameRequests.empty());
+
+    // An unfilled card takes the actor off the marked list and asks for the name; the
+    // frame drops a request that waited 10 s.
+    mode.m_markedActors = {9, 10};
+    mode.GetNameCards().SetNameInfo(10, "Tamsin", "", "", "", "", "", 0);
+    EXPECT_TRUE(mode.GetNameCard(10).filled);
+    EXPECT_FALSE(mode.GetNameCard(9).filled);
+    EXPECT_FALSE(mode.IsMarkedActor(9));
+    EXPECT_TRUE(mode.IsMarkedActor(10));
+    EXPECT_TRUE(mode.GetNameCards().IsRequestPending(9));
+    clock.Advance(CActorNameCardHolder::kRequestTimeoutMs - 1);
+    mode.OnUpdate();
+    EXPECT_TRUE(mode.GetNameCards().IsRequestPending(9));
+    clock.Advance(1);
+    mode.OnUpdate();
+    EXPECT_FALSE(mode.GetNameCards().IsRequestPending(9));
+
+    // The illustration: shown when a picture is set, not again while the same one is up,
+    // closed by id -1.
+    std::vector<std::string> pictures;
+    ScopedRestore<std::function<void(UIWindow*, const std::string&)>> hook(
+        g_gameModeHooks.showIllustration, [&](UIWindow* window, const std::string& picture) {
+            EXPECT_EQ(window, g_windowMgr.GetWindow(CGameMode::kIllustrationWindow));
+            pictures.push_back(picture);
+        });
+    mode.m_illustrationId = 3;
+    mode.ShowIllustration();
+    EXPECT_EQ(g_windowMgr.GetWindow(CGameMode::kIllustrationWindow), nullptr);
+    mode.m_illustrationName = "npc_a.bmp";
+    mode.ShowIllustration();
+    mode.ShowIllustration();
+    mode.m_illustrationName = "npc_b.bmp";
+    mode.ShowIllustration();
+    EXPECT_EQ(pictures, (std::vector<std::string>{"npc_a.bmp", "npc_b.bmp"}));
+    EXPECT_NE(g_windowMgr.GetWindow(CGameMode::kIllustrationWindow), nullptr);
+    mode.m_illustrationId = -1;
+    mode.ShowIllustration();
+    EXPECT_EQ(g_windowMgr.GetWindow(CGameMode::kIllustrationWindow), nullptr);
+    g_windowMgr.RemoveAllWindows();
+}
+
+TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScript)
+{
+    CLuaBridge lua;
+    lua.Open();
+    ASSERT_TRUE(lua.IsOpen());
+    const std::string script = "function GetSkillAttackRange(id, level, recordLevel) return level + 1, recordLevel end";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
+    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.learned);
+    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.added);
+    CSkillInfo bolt;
+    bolt.id = 28;
+    bolt.level = 5;
+    bolt.range = 9;
+    g_sessionMgr.m_playerSkills.learned = {bolt};
+    CSkillInfo shown;
+    shown.id = 29;
+    shown.level = 2;
+    shown.range = 4;
+    g_sessionMgr.m_playerSkills.added = {shown};
+
+    CGameMode mode;
+    const struct
+    {
+        int skill, level, range;
+    } cases[] = {
+        {10000, 1, 5}, // fixed
+        {28, 3, 8},    // learned: script (28, 3, 5) -> 4, 5; 4 + 9 - 5
+        {29, 7, 5},    // added: script (29, 2, 2) -> 3, 2; 3 + 4 - 2
+        {30, 1, 1},    // neither
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mode.GetSkillAttackRange(c.skill, c.level), c.range) << c.skill;
+
+    // Without the script the results stay 1 and 0.
+    g_sessionMgr.m_sessionLua = nullptr;
+    EXPECT_EQ(mode.GetSkillAttackRange(28, 3), 1 + 9);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/mode/CGameMode.h"
+#include "game/mode/CTimeScheduler.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/support/GndWriter.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/RswWriter.h"
+#include "tests/support/SceneFixture.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/WorldFixtures.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+inline std::string CellsBytes(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A game mode on a map whose altitude grid is given as rows ('#' blocked).
+class GameModeOnMap
+{
+public:
+    // prepare may add files to the data folder before the map is entered.
+    explicit GameModeOnMap(const std::vector<std::string>& rows,
+                           const std::function<void(ScopedDataFolder&)>& prepare = {})
+    {
+        fixtures::RswFile rsw;
+        rsw.groundFile = "cells.gnd";
+        rsw.attrFile = "cells.gat";
+        data.Write("data\\cells.rsw", CellsBytes(fixtures::RswBytes(rsw)));
+        data.Write("data\\cells.gnd", CellsBytes(fixtures::GndBytes(scene::SmallMapGround())));
+        const auto width = static_cast<int32_t>(rows[0].size()), height = static_cast<int32_t>(rows.size());
+        data.Write("data\\cells.gat",
+                   CellsBytes(fixtures::GatBytes(width, height, fixtures::CellTypesFromRows(rows))));
+        if (prepare)
+            prepare(data);
+        CTimeScheduler::CreateInstance();
+        mode.OnInit("cells.rsw");
+    }
+    ~GameModeOnMap()
+    {
+        mode.OnExit();
+        CTimeScheduler::DestroyInstance();
+        g_windowMgr.RemoveAllWindows();
+        CResMgr::GetInstance()->UnloadAll();
+    }
+
+    ScopedDataFolder data;
+    testsupport::MessageBoxRecorder boxes;
+    ScopedRestore<std::array<int, 3>> cell{g_sessionMgr.m_playerStates, {1, 1, 0}};
+    CGameMode mode;
+};
+
