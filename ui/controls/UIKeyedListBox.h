@@ -2,11 +2,13 @@
 
 #include "ui/UIWindow.h"
 #include "ui/controls/ListBoxBars.h"
+#include "ui/controls/ListBoxMessages.h"
 #include "ui/controls/UIScrollBar.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <string>
 
 // The list boxes whose lines live in an ordered map by line number (0, 1, 2 ... in the
 // order of adding), each line an entry of the class's own kind.
@@ -24,6 +26,57 @@ public:
         m_vScrollBar = new UIScrollBar;
         m_hScrollBar = new UIScrollBar;
         MakeListBars(*this, m_vScrollBar, m_hScrollBar, cx, cy);
+    }
+
+    void OnDraw() override
+    {
+        if (DrawsTransparent())
+        {
+            ClearDC(kTransparentKey);
+            if (m_parent)
+                m_parent->Invalidate();
+        }
+        else
+            ClearDC(static_cast<uint32_t>(m_bgRed & 0xFF) | static_cast<uint32_t>(m_bgGreen & 0xFF) << 8 |
+                    static_cast<uint32_t>(m_bgBlue & 0xFF) << 16);
+        const int count = static_cast<int>(m_entries.size());
+        const int end = std::min(count, m_firstLine + ListBoxMsgs::Visible(*this) - m_reservedLines);
+        uint32_t colour = 0;
+        for (int i = std::max(m_firstLine, 0); i < end; ++i)
+        {
+            const auto it = m_entries.find(i);
+            if (it == m_entries.end())
+                continue;
+            const int row = i - m_firstLine;
+            if (i == m_selected)
+                FillRect(0, row * m_lineHeight, m_width, m_lineHeight - 1, SelectionColour());
+            StartLineColour(it->second, colour);
+            TextOutWithColorCodes(3 - m_scrollX, row * m_lineHeight, it->second.text.c_str(), 0, &colour, 0, 12,
+                                  false);
+        }
+    }
+    // Selects the line under the point (-1 off the lines); tells nobody.
+    void OnLBtnDown(int x, int y) override
+    {
+        m_selected = LineAt(x, y);
+        Invalidate();
+    }
+    // A double click on a selected line tells the parent (message 6, the box's id and the
+    // line's value).
+    void OnLBtnDblClk(int /*x*/, int /*y*/) override
+    {
+        const auto it = m_entries.find(m_selected);
+        if (m_selected != -1 && it != m_entries.end() && m_parent)
+            m_parent->SendMsg(this, 6, m_id, NotifyValue(m_selected, it->second), 0, 0);
+    }
+    void OnWheel(int delta) override { ListBoxMsgs::Wheel(*this, delta); }
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override
+    {
+        int64_t result = 0;
+        if (ListBoxMsgs::Handle(*this, static_cast<int>(m_entries.size()), msg, a, true, result))
+            return result;
+        return UIWindow::SendMsg(sender, msg, a, b, c, d);
     }
 
     virtual void Create(int x, int y, int width, int height, int transparent)
@@ -63,6 +116,21 @@ public:
     uint32_t m_highlightColor = 0xFBDFCA;
 
 protected:
+    // The line under a box-relative point, -1 outside the box or off the lines.
+    int LineAt(int x, int y) const
+    {
+        if (x < 0 || x >= m_width || y < 0 || y >= m_height || m_lineHeight <= 0)
+            return -1;
+        const int index = y / m_lineHeight + m_firstLine;
+        return index >= 0 && index < static_cast<int>(m_entries.size()) ? index : -1;
+    }
+    // The colour a line starts in: the running colour of the pass unless the kind sets it.
+    virtual void StartLineColour(const Entry& /*entry*/, uint32_t& /*colour*/) const {}
+    // What a double click reports for a line.
+    virtual int NotifyValue(int index, const Entry& /*entry*/) const { return index; }
+    virtual bool DrawsTransparent() const { return m_transparent != 0; }
+    virtual uint32_t SelectionColour() const { return m_highlightColor; }
+
     // Files the entry under the next line number and widens the extent.
     void AddEntry(const Entry& entry, const char* text)
     {

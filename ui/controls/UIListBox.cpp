@@ -1,6 +1,9 @@
 #include "ui/controls/UIListBox.h"
 
+#include "foundation/data/ITEM_RECORD.h"
+#include "ui/controls/ItemInformation.h"
 #include "ui/controls/ListBoxBars.h"
+#include "ui/controls/ListBoxMessages.h"
 #include "ui/controls/UIScrollBar.h"
 
 #include <algorithm>
@@ -77,7 +80,7 @@ void UIListBox::OnDraw()
         ClearDC(static_cast<uint32_t>(m_bgRed & 0xFF) | static_cast<uint32_t>(m_bgGreen & 0xFF) << 8 |
                 static_cast<uint32_t>(m_bgBlue & 0xFF) << 16);
     const int end = std::min(LineCount(), m_firstLine + VisibleRows() - m_reservedLines);
-    uint32_t colour = m_textColor;
+    uint32_t colour = PassColour();
     for (int i = std::max(m_firstLine, 0); i < end; ++i)
     {
         const int row = i - m_firstLine;
@@ -85,12 +88,14 @@ void UIListBox::OnDraw()
             FillRect(0, row * m_lineHeight, m_width, m_lineHeight - 1, m_highlightColor);
         const std::string& line = m_lines[static_cast<size_t>(i)];
         int y = row * m_lineHeight;
-        if (m_centerVertically == 1)
+        if (CentresLines())
             y = static_cast<int>(
                 static_cast<float>(m_lineHeight - GetTextHeight(line.c_str(), 0, 0, 12, false, false)) *
                     0.5f +
                 static_cast<float>(row * m_lineHeight));
+        BeginLine(i, colour);
         DrawLine(3 - m_scrollX, y, line, &colour);
+        EndLine(i, colour);
     }
 }
 
@@ -112,4 +117,22 @@ void UIListBox::OnLBtnDblClk(int /*x*/, int /*y*/)
     // reported.
     if (m_selected >= 0 && m_selected < LineCount())
         Notify(m_selected);
+}
+
+void UIListBox::OnWheel(int delta)
+{
+    ListBoxMsgs::Wheel(*this, delta);
+}
+
+int64_t UIListBox::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    int64_t result = 0;
+    if (ListBoxMsgs::Handle(*this, LineCount(), msg, a, false, result))
+        return result;
+    if (msg == kItemInfoMsg)
+    {
+        ShowItemInformation(reinterpret_cast<const ITEM_RECORD*>(c), d);
+        return 0;
+    }
+    return UIWindow::SendMsg(sender, msg, a, b, c, d);
 }

@@ -16,6 +16,7 @@ class UIListBox : public UIWindow
 {
 public:
     static constexpr int kNotifyMsg = 6;
+    static constexpr int kItemInfoMsg = 98;
 
     UIListBox() = default;
     ~UIListBox() override = default;
@@ -26,6 +27,11 @@ public:
     void OnLBtnDown(int x, int y) override;
     void OnLBtnDblClk(int x, int y) override;
     void OnRBtnDown(int /*x*/, int /*y*/) override {}
+    void OnWheel(int delta) override;
+    // Scrolling (7 to 12), the selection (18, 19, 40) and item information (98, the item
+    // record in c, the no-comparison flag in d).
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
 
     // Stores the transparent flag, sizes and places the box, and builds the bars.
     virtual void Create(int x, int y, int width, int height, int transparent);
@@ -58,6 +64,12 @@ public:
     uint8_t m_centerVertically = 0;
 
 protected:
+    // The colour each drawing pass starts in.
+    virtual uint32_t PassColour() const { return m_textColor; }
+    // Around each line drawn: a kind may change the running colour for that line.
+    virtual void BeginLine(int /*index*/, uint32_t& /*colour*/) const {}
+    virtual void EndLine(int /*index*/, uint32_t& /*colour*/) const {}
+    virtual bool CentresLines() const { return m_centerVertically == 1; }
     // One line drawn from the running colour, which its colour codes change.
     virtual void DrawLine(int x, int y, const std::string& line, uint32_t* colour);
     // Sends the parent message 6 with the box's id and a value.

@@ -16,4 +16,8 @@ class UIListBoxID : public UIKeyedListBox<UIListBoxIDEntry>
 {
 public:
     virtual void AddItem(const char* text, int id) { AddEntry({id, text ? text : ""}, text); }
+
+protected:
+    // A double click reports the line's id.
+    int NotifyValue(int /*index*/, const UIListBoxIDEntry& entry) const override { return entry.id; }
 };

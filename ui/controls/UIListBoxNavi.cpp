@@ -1,5 +1,7 @@
 #include "ui/controls/UIListBoxNavi.h"
 
+#include "ui/UIReplayHooks.h"
+
 #include <algorithm>
 
 void UIListBoxNavi::AddItem(const char* text)
@@ -28,4 +30,30 @@ void UIListBoxNavi::ClearLineMarks()
 {
     std::fill(m_marks.begin(), m_marks.end(), 0);
     Invalidate();
+}
+
+bool UIListBoxNavi::Marked(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_marks.size()) && m_marks[static_cast<size_t>(index)] == 1;
+}
+
+void UIListBoxNavi::BeginLine(int index, uint32_t& colour) const
+{
+    if (Marked(index))
+        colour = m_markColor;
+}
+
+void UIListBoxNavi::EndLine(int index, uint32_t& colour) const
+{
+    if (Marked(index))
+        colour = 0;
+}
+
+void UIListBoxNavi::OnLBtnDown(int x, int y)
+{
+    if (UIReplayPlaying())
+        return;
+    UIListBox::OnLBtnDown(x, y);
+    if (m_selected != -1)
+        Notify(m_selected);
 }

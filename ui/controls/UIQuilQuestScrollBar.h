@@ -8,7 +8,8 @@ class UIQuilQuestScrollBar : public UIScrollBar
 public:
     UIQuilQuestScrollBar()
     {
-        m_arrowLength = 12;
+        m_arrowSize = 12;
         m_thickness = 9;
     }
+    void OnDraw() override;
 };

@@ -8,7 +8,8 @@ class UIScrollBar2 : public UIScrollBar
 public:
     UIScrollBar2()
     {
-        m_arrowLength = 10;
+        m_arrowSize = 10;
         m_thickness = 13;
     }
+    void OnDraw() override;
 };

@@ -8,7 +8,8 @@ class UIScrollBar3 : public UIScrollBar
 public:
     UIScrollBar3()
     {
-        m_arrowLength = 9;
+        m_arrowSize = 9;
         m_thickness = 13;
     }
+    void OnDraw() override;
 };

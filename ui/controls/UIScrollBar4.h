@@ -10,9 +10,10 @@ class UIScrollBar4 : public UIScrollBar
 public:
     UIScrollBar4()
     {
-        m_arrowLength = 0;
+        m_arrowSize = 0;
         m_thickness = 6;
     }
+    void OnDraw() override;
     int GetThumbSize() override { return m_fixedThumbSize; }
 
     int32_t m_fixedThumbSize = 12;

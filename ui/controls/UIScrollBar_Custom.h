@@ -2,12 +2,21 @@
 
 #include "ui/controls/UIScrollBar.h"
 
+#include <string>
+
 class CBitmapRes;
 
-// A vertical bar drawn from eight bitmaps its owner chooses (none until set).
+// A vertical bar drawn from eight bitmaps its owner chooses by their full names (none
+// until set).
 class UIScrollBar_Custom : public UIScrollBar
 {
 public:
+    void OnDraw() override;
+
+    void SetArrowBitmaps(const std::string& up, const std::string& down);
+    void SetTrackBitmaps(const std::string& top, const std::string& mid, const std::string& bottom);
+    void SetThumbBitmaps(const std::string& top, const std::string& mid, const std::string& bottom);
+
     const CBitmapRes* m_trackTop = nullptr;
     const CBitmapRes* m_trackMid = nullptr;
     const CBitmapRes* m_trackBottom = nullptr;

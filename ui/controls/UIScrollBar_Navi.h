@@ -8,7 +8,8 @@ class UIScrollBar_Navi : public UIScrollBar
 public:
     UIScrollBar_Navi()
     {
-        m_arrowLength = 7;
+        m_arrowSize = 7;
         m_thickness = 7;
     }
+    void OnDraw() override;
 };

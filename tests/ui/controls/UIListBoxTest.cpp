@@ -13,6 +13,11 @@
 #include "ui/controls/UIScrollBar4.h"
 #include "ui/controls/UIScrollBar_Custom.h"
 #include "ui/controls/UIScrollBar_Navi.h"
+#include "ui/controls/UIServerListBox.h"
+#include "app/CMouse.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/controls/UIColorTransBalloonText.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +28,11 @@ class ListTest : public ControlFixture
 {
 protected:
     // A box of 100 x 80 (five 16-pixel rows) in window 1.
-    template <typename Box = UIListBox> Box* MakeList()
+    template <typename Box = UIListBox> Box* MakeList(int height = 80, int transparent = 0)
     {
         window = Open(1, 0, 0, 300, 200);
         auto* box = new Box;
-        box->Create(10, 10, 100, 80, 0);
+        box->Create(10, 10, 100, height, transparent);
         box->SetId(77);
         window->AddChild(box);
         return box;
@@ -92,7 +97,7 @@ TEST_F(ListTest, SkinsCarryTheirSizes)
                           {&custom, 13, 13}, {&navi, 7, 7},   {&quest, 12, 9}};
     for (const Case& c : cases)
     {
-        EXPECT_EQ(c.bar->m_arrowLength, c.arrow);
+        EXPECT_EQ(c.bar->m_arrowSize, c.arrow);
         EXPECT_EQ(c.bar->m_thickness, c.thickness);
         EXPECT_EQ(c.bar->m_minThumb, 1);
         EXPECT_EQ(c.bar->m_direction, UIScrollBar::VERTICAL);
@@ -227,4 +232,258 @@ TEST_F(ListTest, KeyedListsNumberTheirLinesInOrder)
 
     UIListBoxTitle titles;
     EXPECT_EQ(titles.m_lineHeight, 15);
+}
+
+TEST_F(ListTest, ScrollMessagesClampAndAnswerHowFarTheyMoved)
+{
+    UIListBox* box = MakeList(160); // ten rows
+    for (int i = 0; i < 30; ++i)
+        box->AddItem(("line " + std::to_string(i)).c_str());
+    struct Step
+    {
+        int msg;
+        intptr_t a;
+        int firstLine, result;
+    };
+    const Step steps[] = {
+        {10, 0, 9, 9},    {9, 0, 0, -9},    {7, 3, 3, 3},       {7, 100, 20, 17},
+        {7, -100, 0, -20}, {9, 0, 0, 0},    {10, 0, 9, 9},      {10, 0, 18, 9},
+        {10, 0, 20, 2},   {7, -25, 0, -20},
+    };
+    for (const Step& s : steps)
+    {
+        const int64_t moved = box->SendMsg(nullptr, s.msg, s.a);
+        EXPECT_EQ(box->m_firstLine, s.firstLine) << s.msg << " " << s.a;
+        EXPECT_EQ(moved, s.result) << s.msg << " " << s.a;
+        EXPECT_EQ(box->m_vScrollBar->m_pos, s.firstLine);
+    }
+    // The wheel: three lines down for a turn towards the user.
+    box->OnWheel(-120);
+    EXPECT_EQ(box->m_firstLine, 3);
+    box->OnWheel(120);
+    box->OnWheel(120);
+    EXPECT_EQ(box->m_firstLine, 0);
+    box->m_reservedLines = 2;
+    box->SendMsg(nullptr, 7, 100);
+    EXPECT_EQ(box->m_firstLine, 22) << "reserved lines extend the range";
+
+    // Fewer lines than rows: no wheel, and the bound is negative so it does not apply.
+    box->ClearItems();
+    for (int i = 0; i < 5; ++i)
+        box->AddItem("x");
+    box->OnWheel(-120);
+    EXPECT_EQ(box->m_firstLine, 0);
+    EXPECT_EQ(box->SendMsg(nullptr, 7, 3), 3);
+    EXPECT_EQ(box->m_firstLine, 3);
+}
+
+TEST_F(ListTest, SidewaysScrollingStopsAtTheExtentAndANegativeBoundWins)
+{
+    UIListBox* box = MakeList();
+    box->AddItem("abc"); // 18 pixels in a 100-pixel box
+    EXPECT_EQ(box->SendMsg(nullptr, 8, 40), 18 - 100);
+    EXPECT_EQ(box->m_scrollX, 18 - 100) << "the text moves right";
+    EXPECT_EQ(box->m_hScrollBar->m_pos, 18 - 100);
+    for (int i = 0; i < 5; ++i)
+        box->AddItem(std::string(50, 'w').c_str()); // 300 pixels, and now scrollable
+    ASSERT_EQ(box->m_canScroll, 1);
+    box->SendMsg(nullptr, 8, -1000);
+    EXPECT_EQ(box->m_scrollX, 0);
+    EXPECT_EQ(box->SendMsg(nullptr, 12), 15);
+    EXPECT_EQ(box->SendMsg(nullptr, 8, 1000), 300 + 16 - 100 - 15);
+    EXPECT_EQ(box->SendMsg(nullptr, 11), -15);
+    EXPECT_EQ(box->m_hScrollBar->m_maxPos, 0) << "the sideways bar never gets a range";
+}
+
+TEST_F(ListTest, SelectionMessagesStepAndScrollOneLineAtMost)
+{
+    UIListBox* box = MakeList(); // five rows
+    box->ClearItems();
+    box->SendMsg(nullptr, 19);
+    EXPECT_EQ(box->m_selected, 0) << "an empty list with no selection";
+    for (int i = 0; i < 8; ++i)
+        box->AddItem("x");
+    struct Step
+    {
+        int msg;
+        intptr_t a;
+        int selected, firstLine;
+    };
+    const Step steps[] = {
+        {40, 7, 7, 1},  // one line down only: 7 stays out of view
+        {40, 4, 4, 1},  {19, 0, 5, 1},  {19, 0, 6, 2}, {40, 100, 7, 3},
+        {19, 0, 7, 3},  {40, -3, 0, 2}, {18, 0, 0, 1}, {18, 0, 0, 0},
+    };
+    for (const Step& s : steps)
+    {
+        EXPECT_EQ(box->SendMsg(nullptr, s.msg, s.a), 0);
+        EXPECT_EQ(box->m_selected, s.selected) << s.msg << " " << s.a;
+        EXPECT_EQ(box->m_firstLine, s.firstLine) << s.msg << " " << s.a;
+    }
+    EXPECT_EQ(Notices(), 0) << "no message tells the parent";
+}
+
+TEST_F(ListTest, OnlyThePlainListScrollsBackToTheTopOnResize)
+{
+    UIListBox* plain = MakeList();
+    auto* ex = new UIListBoxEx;
+    ex->Create(0, 100, 100, 80, 0);
+    window->AddChild(ex);
+    for (int i = 0; i < 9; ++i)
+    {
+        plain->AddItem("x");
+        ex->AddItem("x", 0);
+    }
+    plain->SendMsg(nullptr, 7, 3);
+    ex->SendMsg(nullptr, 7, 3);
+    plain->Resize(120, 80);
+    ex->Resize(120, 80);
+    EXPECT_EQ(plain->m_firstLine, 0);
+    EXPECT_EQ(ex->m_firstLine, 3);
+    EXPECT_EQ(plain->m_vScrollBar->m_x, 120 - 13);
+    EXPECT_EQ(plain->m_vScrollBar->m_width, 13);
+    EXPECT_EQ(ex->m_hScrollBar->m_height, 13);
+
+    // Clearing a keyed list leaves its bar to the owner's refresh.
+    ex->ClearItems();
+    EXPECT_EQ(ex->m_vScrollBar->m_maxPos, 4);
+    plain->ClearItems();
+    EXPECT_EQ(plain->m_vScrollBar->m_maxPos, 0);
+}
+
+TEST_F(ListTest, RunningColourCarriesAcrossLinesOnlyWhereTheKindSaysSo)
+{
+    struct Case
+    {
+        const char* kind;
+        std::vector<uint32_t> colours; // of the drawn runs "a", "b", "c"
+    };
+    // Line 0 "^FF0000a" in colour 0x00FF00, line 1 "b" in 0x0000FF (blue), line 2 "c" in 0.
+    const auto draw = [this](UIWindow* box)
+    {
+        text.draws.clear();
+        box->OnDraw();
+        std::vector<uint32_t> colours;
+        for (const TextDraw& d : text.draws)
+            colours.push_back(d.colour);
+        return colours;
+    };
+    UIListBox* plain = MakeList();
+    plain->m_textColor = 0x00FF00;
+    for (const char* line : {"^FF0000a", "b", "c"})
+        plain->AddItem(line);
+    EXPECT_EQ(draw(plain), (std::vector<uint32_t>{0x0000FF, 0x0000FF, 0x0000FF})) << "from the text colour on";
+    EXPECT_EQ(draw(plain), (std::vector<uint32_t>{0x0000FF, 0x0000FF, 0x0000FF})) << "each pass starts again";
+
+    g_windowMgr.Reset();
+    auto* ex = MakeList<UIListBoxEx>();
+    ex->AddItem("^FF0000a", 0x00FF00);
+    ex->AddItem("b", 0xFF0000);
+    ex->AddItem("c", 0);
+    EXPECT_EQ(draw(ex), (std::vector<uint32_t>{0x0000FF, 0xFF0000, 0})) << "each line in its own colour";
+
+    g_windowMgr.Reset();
+    auto* ids = MakeList<UIListBoxID>();
+    ids->AddItem("a", 1);
+    ids->AddItem("^00FF00b", 2);
+    ids->AddItem("c", 3);
+    EXPECT_EQ(draw(ids), (std::vector<uint32_t>{0, 0x00FF00, 0x00FF00})) << "from black, carried on";
+
+    g_windowMgr.Reset();
+    auto* navi = MakeList<UIListBoxNavi>();
+    navi->m_textColor = 0x123456;
+    for (const char* line : {"a", "b", "c"})
+        navi->AddItem(line);
+    navi->SetMarkOffset(0);
+    navi->SetLineMark(1, 1);
+    EXPECT_EQ(draw(navi), (std::vector<uint32_t>{0, 0xD2D2D2, 0})) << "a marked line in the mark colour";
+}
+
+TEST_F(ListTest, KeyedClicksReportTheLineOrItsId)
+{
+    auto* ids = MakeList<UIListBoxID>();
+    ids->AddItem("first", 500);
+    ids->AddItem("second", 600);
+    ids->OnLBtnDown(5, 20);
+    ids->OnLBtnDblClk(5, 20);
+    ASSERT_EQ(Notices(), 1);
+    EXPECT_EQ(window->messages.back().b, 600) << "the id, not the index";
+    ids->OnLBtnDown(5, 60);
+    EXPECT_EQ(ids->m_selected, -1);
+    ids->OnLBtnDblClk(5, 60);
+    EXPECT_EQ(Notices(), 1);
+    ids->SendMsg(nullptr, 40, 1);
+    EXPECT_EQ(ids->m_selected, 1);
+
+    g_windowMgr.Reset();
+    auto* ex = MakeList<UIListBoxEx>();
+    ex->AddItem("alpha", 0);
+    ex->AddItem("beta", 0);
+    ex->AddItem("beta", 0);
+    EXPECT_EQ(ex->FindItemByText("beta"), 1);
+    EXPECT_EQ(ex->FindItemByText("bet"), -1);
+    ex->OnLBtnDblClk(5, 5);
+    EXPECT_EQ(window->messages.back().b, 0) << "a new list reports line 0";
+}
+
+TEST_F(ListTest, ItemInformationOpensFromThePlainListOnly)
+{
+    UIListBox* box = MakeList();
+    ProbeWindow* info = Open(12, 0, 0, 50, 50);
+    ITEM_RECORD item;
+    item.SetItemId(501);
+    EXPECT_EQ(box->SendMsg(nullptr, 98, 0, 0, 0, 0), 0);
+    EXPECT_TRUE(info->messages.empty()) << "no record, nothing";
+    box->SendMsg(nullptr, 98, 0, 0, reinterpret_cast<intptr_t>(&item), 1);
+    ASSERT_EQ(info->messages.size(), 1u);
+    EXPECT_EQ(info->messages[0].msg, 24);
+    EXPECT_EQ(info->messages[0].a, reinterpret_cast<intptr_t>(&item));
+
+    auto* ex = new UIListBoxEx;
+    ex->Create(0, 100, 100, 80, 0);
+    window->AddChild(ex);
+    ex->SendMsg(nullptr, 98, 0, 0, reinterpret_cast<intptr_t>(&item), 1);
+    EXPECT_EQ(info->messages.size(), 1u);
+}
+
+TEST_F(ListTest, NavigationListsNotifyAtOnceExceptDuringPlayback)
+{
+    auto* navi = MakeList<UIListBoxNavi>();
+    navi->AddItem("a");
+    navi->AddItem("b");
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    navi->OnLBtnDown(5, 20);
+    EXPECT_EQ(navi->m_selected, 0);
+    EXPECT_EQ(Notices(), 0);
+    g_uiReplayHooks.isPlaying = nullptr;
+    navi->OnLBtnDown(5, 20);
+    EXPECT_EQ(navi->m_selected, 1);
+    ASSERT_EQ(Notices(), 1);
+    EXPECT_EQ(window->messages.back().b, 1);
+}
+
+TEST_F(ListTest, ServerTooltipsFollowTheHoveredLine)
+{
+    auto* servers = MakeList<UIServerListBox>();
+    servers->AddItem("north");
+    servers->AddItem("south");
+    servers->AddItem("east");
+    servers->OnMouseHover(5, 5);
+    EXPECT_EQ(servers->m_tooltipWnd, nullptr) << "no tooltips at all";
+    servers->m_tooltips = {"cold", ""};
+    g_mouse.SetY(47);
+    servers->OnMouseHover(5, 5);
+    auto* first = dynamic_cast<UIColorTransBalloonText*>(servers->m_tooltipWnd);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_x, 10 + 80);
+    EXPECT_EQ(first->m_y, 47 - 6);
+    EXPECT_EQ(g_windowMgr.m_windowList.back(), first);
+    servers->OnMouseHover(5, 5);
+    EXPECT_NE(servers->m_tooltipWnd, nullptr) << "rebuilt while the mouse rests";
+    UIWindow* second = servers->m_tooltipWnd;
+    servers->OnMouseHover(5, 20);
+    servers->OnMouseHover(5, 40);
+    EXPECT_EQ(servers->m_tooltipWnd, second) << "lines without a tooltip leave it";
+    servers->OnMouseHover(5, 70);
+    EXPECT_EQ(servers->m_tooltipWnd, nullptr) << "off the lines it goes";
 }
