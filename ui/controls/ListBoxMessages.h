@@ -79,6 +79,21 @@ inline int ClampToLast(int index, int count)
     return count > 0 && index > count - 1 ? count - 1 : index;
 }
 
+// The background of a drawing pass: the key colour (the parent shows through and is
+// redrawn) or the box's own colour.
+template <typename Box> void ClearBackground(Box& box, bool transparent)
+{
+    if (transparent)
+    {
+        box.ClearDC(UIWindow::kTransparentKey);
+        if (box.m_parent)
+            box.m_parent->Invalidate();
+        return;
+    }
+    box.ClearDC(static_cast<uint32_t>(box.m_bgRed & 0xFF) | static_cast<uint32_t>(box.m_bgGreen & 0xFF) << 8 |
+                static_cast<uint32_t>(box.m_bgBlue & 0xFF) << 16);
+}
+
 // Handles msg when it is one of the shared ones; false otherwise.
 template <typename Box> bool Handle(Box& box, int count, int msg, intptr_t a, bool invalidateRoot, int64_t& result)
 {

@@ -30,15 +30,7 @@ public:
 
     void OnDraw() override
     {
-        if (DrawsTransparent())
-        {
-            ClearDC(kTransparentKey);
-            if (m_parent)
-                m_parent->Invalidate();
-        }
-        else
-            ClearDC(static_cast<uint32_t>(m_bgRed & 0xFF) | static_cast<uint32_t>(m_bgGreen & 0xFF) << 8 |
-                    static_cast<uint32_t>(m_bgBlue & 0xFF) << 16);
+        ListBoxMsgs::ClearBackground(*this, DrawsTransparent());
         const int count = static_cast<int>(m_entries.size());
         const int end = std::min(count, m_firstLine + ListBoxMsgs::Visible(*this) - m_reservedLines);
         uint32_t colour = 0;

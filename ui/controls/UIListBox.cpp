@@ -70,15 +70,7 @@ void UIListBox::DrawLine(int x, int y, const std::string& line, uint32_t* colour
 
 void UIListBox::OnDraw()
 {
-    if (m_transparent)
-    {
-        ClearDC(kTransparentKey);
-        if (m_parent)
-            m_parent->Invalidate();
-    }
-    else
-        ClearDC(static_cast<uint32_t>(m_bgRed & 0xFF) | static_cast<uint32_t>(m_bgGreen & 0xFF) << 8 |
-                static_cast<uint32_t>(m_bgBlue & 0xFF) << 16);
+    ListBoxMsgs::ClearBackground(*this, m_transparent != 0);
     const int end = std::min(LineCount(), m_firstLine + VisibleRows() - m_reservedLines);
     uint32_t colour = PassColour();
     for (int i = std::max(m_firstLine, 0); i < end; ++i)
