@@ -48,6 +48,9 @@
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/windows/UIComboBoxIDWnd.h"
+#include "ui/windows/UIComboBoxWnd.h"
 #include "ui/CSnapMgr.h"
 #include "ui/UILoginWindows.h"
 #include "ui/UISnapHooks.h"
@@ -367,6 +370,9 @@ void WireControls()
     w.showBalloon = UIModeBalloons::Show;
     w.moveBalloon = UIModeBalloons::Move;
     w.removeBalloon = UIModeBalloons::Remove;
+    // The pop-up combo windows other windows open to offer their choices.
+    UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+    UIWindowFactory::Register(WID_COMBO_BOX_ID, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxIDWnd; });
 }
 
 // Lines the chat shows in a colour (0x00BBGGRR): the refusal of an item link and the

@@ -19,3 +19,9 @@ void UIComboBoxID::ReportChoice(UIWindow& to)
     }
     to.SendMsg(nullptr, kChoiceMsg, id, extra, 0, 0);
 }
+
+void UIComboBoxID::ClearItems()
+{
+    UIComboList<UIListBoxID>::ClearItems();
+    m_extraValues.clear();
+}

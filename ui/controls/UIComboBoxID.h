@@ -21,7 +21,10 @@ public:
     // A line under the next line number, and its extra value when that is not 0.
     void AddItemWithData(const char* text, int id, int32_t data);
 
-    // Kept across ClearItems: the values stay with their line numbers until replaced.
+    // The extra values go with the lines: a new line added without one never reports an
+    // old line's value.
+    void ClearItems() override;
+
     std::map<int32_t, int32_t> m_extraValues;
 
 protected:

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
+#include <cstdint>
+
+// A pop-up combo window: one list filling the window, fed through the window's messages.
+// The choice (message 39) goes on to the window that opened the pop-up, when it set
+// itself as the owner and still exists; everything else goes to the list.
+template <typename List> class UIComboPopupWnd : public UIWindow
+{
+public:
+    static constexpr int kChoiceMsg = 39;
+
+    void OnCreate(int cx, int cy) override
+    {
+        m_list = new List;
+        m_list->Create(0, 0, cx, cy, 1);
+        AddChild(m_list);
+    }
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override
+    {
+        if (msg == kChoiceMsg)
+            if (UIWindow* owner = LiveOwner())
+                return owner->SendMsg(this, msg, a, b, c, d);
+        return m_list ? m_list->SendMsg(sender, msg, a, b, c, d) : 0;
+    }
+
+    void SetOwner(UIWindow* owner) { m_owner = owner; }
+
+    List* m_list = nullptr;
+
+protected:
+    // The owner only while the window manager still holds it: a window closed since it
+    // opened the pop-up is never called.
+    UIWindow* LiveOwner() const
+    {
+        if (!m_owner)
+            return nullptr;
+        for (UIWindow* top : g_windowMgr.m_windowList)
+            if (Holds(top, m_owner))
+                return m_owner;
+        return nullptr;
+    }
+
+private:
+    static bool Holds(const UIWindow* tree, const UIWindow* window)
+    {
+        if (tree == window)
+            return true;
+        for (const UIWindow* child : tree->m_children)
+            if (Holds(child, window))
+                return true;
+        return false;
+    }
+
+    UIWindow* m_owner = nullptr;
+};
