@@ -216,6 +216,27 @@ CVelEffect* CAbleToMakeEffect::LaunchKeyedEffect(int effectId, int64_t key)
     return made.effect;
 }
 
+IVelEffect* CAbleToMakeEffect::LaunchOwn(int effectId)
+{
+    return Launch(effectId, Vec3f{}, 0).link;
+}
+
+void CAbleToMakeEffect::ReleaseEffect(IVelEffect* effect)
+{
+    if (!effect || !Unlink(effect))
+        return;
+    effect->HandleMsg(this, kEffectMsgRelease, 0, 0, 0);
+}
+
+void CAbleToMakeEffect::SendToEffects(int msg, int64_t a, int64_t b, int64_t c)
+{
+    // An effect may let go of its master while it handles the message.
+    const std::vector<IVelEffect*> effects = m_effects;
+    for (IVelEffect* effect : effects)
+        if (std::find(m_effects.begin(), m_effects.end(), effect) != m_effects.end())
+            effect->HandleMsg(this, msg, a, b, c);
+}
+
 void CAbleToMakeEffect::LaunchEffect911()
 {
     LaunchEffect(911, 0, 0, 0, 0);

@@ -85,6 +85,12 @@ public:
     bool HasActiveCompanionAI() const { return HasActiveHomunAI() || HasActiveMercAI(); }
 
 protected:
+    // Launches without offset; the effect as this carrier keeps it, or null.
+    IVelEffect* LaunchOwn(int effectId);
+    // Lets go of one own effect: off the list and the slots, then its message 24.
+    void ReleaseEffect(IVelEffect* effect);
+    // Hands one effect message to every own effect.
+    void SendToEffects(int msg, int64_t a, int64_t b, int64_t c);
     // Forgets the effect in the list and in both slots; true when it was held.
     bool Unlink(const IVelEffect* effect);
     // An effect was let go of: a subclass forgets whatever else it kept of it.

@@ -315,12 +315,6 @@ CGameObject* CGameActor::GetLinkedObject() const
     return world ? world->FindGameActor(m_linkedObjectId) : nullptr;
 }
 
-void CGameActor::OnEffectUnlinked(const IVelEffect* effect)
-{
-    if (effect && effect == effect164)
-        effect164 = nullptr;
-}
-
 // ---- Companion orders ----------------------------------------------------------------------
 
 bool CGameActor::CompanionCommand(const SCompanionCommand& command)

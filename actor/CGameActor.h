@@ -14,6 +14,8 @@ struct SActorAppearance;
 struct SActorEntryInfo;
 struct SActorMoveEntryInfo;
 struct SActorStateInfo;
+struct SGroundSkillInfo;
+struct SSkillUseInfo;
 struct SMoveInfo;
 class UIWindow;
 
@@ -46,20 +48,33 @@ public:
         MSG_CHAT_ROOM = 32,                  // SChatRoomInfo: the room's sign
         MSG_CHAT_ROOM_CLOSED = 33,           // ()
         MSG_STATUS_VALUES = 34,              // player characters: (HP, max HP, SP, max SP); others (id)
+        MSG_SKILL_USED = 37,                 // SSkillUseInfo: a skill used on a target
+        MSG_GROUND_SKILL_USED = 38,          // SGroundSkillInfo: a skill used on a cell
         MSG_STATE = 43,                      // SActorStateInfo
         MSG_SHOP_TITLE_OFF = 54,             // ()
         MSG_SHOP_TITLE = 55,                 // STextInfo: the vending title
         MSG_PLACE_AT_CELL = 61,              // (cell x, cell y)
+        MSG_SMOKE = 63,                      // (): a puff of smoke at the actor
+        MSG_FALLEN_ANGEL_POSITION = 73,      // (x, y) for the running effect 1140
+        MSG_SET_CAST_TARGET = 81,            // (target id)
         MSG_SHOW_CAST_GAUGE = 82,            // (cast time ms)
+        MSG_CAST_EFFECT = 85,                // (effect id, duration in 16 ms ticks)
+        MSG_TARGET_EFFECT = 86,              // (effect id, duration in 16 ms ticks)
+        MSG_CLEAR_TARGET_EFFECT = 87,        // ()
+        MSG_SHOW_NUMBER = 88,                // (value, ARGB colour, kind, 0)
         MSG_STAND_UP = 98,                   // ()
         MSG_LEAVE_VIEW = 99,                 // ()
         MSG_HEAD_DIRECTION = 100,            // (head direction 0..2)
+        MSG_STATUS_CHANGE = 110,             // (status id, on, value 1, value 2)
         MSG_APPEAR = 121,                    // SActorEntryInfo, appear mode
         MSG_APPEAR_MOVING = 122,             // SActorMoveEntryInfo
         MSG_APPEAR_MOVING_KNOWN = 123,       // SActorMoveEntryInfo
         MSG_APPEAR_KNOWN = 124,              // SActorEntryInfo
+        MSG_TINT = 127,                      // (red, green, blue, 0)
+        MSG_TINT_OFF = 128,                  // ()
         MSG_BUYING_STORE_TITLE = 141,        // STextInfo: the buying store's title
         MSG_BUYING_STORE_TITLE_OFF = 142,    // ()
+        MSG_SPHERE_POSE = 143,               // (effect id, mode): handed on to the own effects
         MSG_SET_HP = 145,                    // (HP, max HP, recreate; -1 removes)
     };
 
@@ -109,6 +124,8 @@ public:
     static constexpr size_t kMaxPendingHits = 64;
     // A hit dated further ahead lands at most this long from now.
     static constexpr uint32_t kMaxHitDelayMs = 10000;
+    // The elemental ball slots an actor has.
+    static constexpr int kBallSlots = 5;
 
     // The eight action values of SetActionParams.
     struct lcActionParams
@@ -255,6 +272,38 @@ public:
     // The local player's actor (its id is the session's account id).
     bool IsLocalPlayer() const;
 
+    // ---- Effects and statuses on the actor ---------------------------------------------
+    // Removes the sphere effects; a count of 1 or more keeps kind and count and starts
+    // the sphere effect of the kind (1..5) showing the count.
+    void SetElementSpheres(int kind, int count);
+    int GetSphereKind() const { return m_sphereKind; }
+    int GetSphereCount() const { return m_sphereCount; }
+    // One of the five ball slots takes an element code (0 empty, else element = code & 3)
+    // and the ball effect follows it.
+    void SetBallSlot(int slot, int code);
+    int GetBallSlot(int slot) const { return slot >= 0 && slot < kBallSlots ? m_ballSlots[slot] : 0; }
+    // Starts the level aura the actor's level earns by its job kind, or clears the
+    // job-effect refresh flag when none.
+    void ApplyJobEffect();
+    // Sends the actor message 109 for each job effect.
+    void ClearJobEffects();
+    // A floating number over the actor.
+    void ShowNumber(int value, uint32_t argb, int kind);
+    // Effect 164 on the actor, kept in effect164; the HUD's switch drops and relaunches it.
+    void LaunchEffect164();
+    void RelaunchHudEffect();
+    // Effect 166 (after-images) and then its colour message 44 with (65535, second).
+    void LaunchAfterImages(int second);
+    // The hit count of a skill notification: 1..36, any other count is one hit.
+    static int SkillHitCount(int count);
+    // The second hit effect of a skill at a level, as its hit record carries it.
+    static int SkillHitEffectB(int skillId, int level);
+    // The tint of message 127: present, and its red, green and blue.
+    bool IsTinted() const { return m_tintMark != 0; }
+    uint8_t GetTintRed() const { return m_tintRed; }
+    uint8_t GetTintGreen() const { return m_tintGreen; }
+    uint8_t GetTintBlue() const { return m_tintBlue; }
+
     // ---- Companion orders --------------------------------------------------------------
     // An order for this homunculus or mercenary, taken by its AI host while the companion
     // is alive: command 9 goes to the slot it names (0 homunculus, 1 mercenary), every
@@ -337,6 +386,8 @@ public:
 
 protected:
     void OnEffectUnlinked(const IVelEffect* effect) override;
+    // A transformation status began or ended; player characters rebuild their look.
+    virtual void OnTransformChanged() {}
     // Sets up the look from an entry; empty here, player characters fill it.
     virtual void ApplyLook(const SActorAppearance& /*appearance*/) {}
     // A queued hit lands: the hit motion, unless the actor is dead, walking, or the hit
@@ -354,6 +405,18 @@ private:
     void OnQueueHit(const SHitInfo& hit);
     void OnState(const SActorStateInfo& state);
     void LaunchArrivalEffect();
+    // The messages of effects, statuses and skill use; false for any other message.
+    bool OnEffectMessage(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,
+                         const CMsgPayload* payload);
+    void OnStatusChange(int statusId, bool on, int value1, int value2);
+    void OnSkillUsed(const SSkillUseInfo& use);
+    void OnGroundSkillUsed(const SGroundSkillInfo& use);
+    void FillEffectSlot(bool targeted, int effectId, int frames);
+    void SetTint(int red, int green, int blue);
+    void ClearTint();
+    void ShowSmoke();
+    void UpdateDrawSizeBonus();
+    void ShowSkillHit(const SHitInfo& hit);
     void LeaveView();
     void ReleaseWindows();
 
@@ -401,6 +464,16 @@ private:
     int32_t m_destY = 0;
 
     std::vector<SHitInfo> m_pendingHits;
+
+    // Effects and statuses.
+    int32_t m_sphereKind = 0;
+    int32_t m_sphereCount = 0;
+    int32_t m_ballSlots[kBallSlots] = {};
+    uint8_t m_tintMark = 0;
+    uint8_t m_tintRed = 0;
+    uint8_t m_tintGreen = 0;
+    uint8_t m_tintBlue = 0;
+    uint32_t m_savedColour = 0;
 
     CActorOverlays m_overlays;
 };

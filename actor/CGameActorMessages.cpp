@@ -171,7 +171,8 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
         m_overlays.SetHp(a == -1 ? -1 : Narrow(a), b == -1 ? -1 : Narrow(b), Narrow(c));
         return;
     default:
-        CAbleToMakeEffect::SendMsg(sender, msg, a, b, c, d, payload);
+        if (!OnEffectMessage(sender, msg, a, b, c, d, payload))
+            CAbleToMakeEffect::SendMsg(sender, msg, a, b, c, d, payload);
     }
 }
 
@@ -333,6 +334,8 @@ void CGameActor::RunDueHits(uint32_t now)
 
 void CGameActor::OnHit(const SHitInfo& hit)
 {
+    if (hit.skillId != 0)
+        ShowSkillHit(hit);
     if (m_stateKind == STATE_DEAD || m_walking || hit.damage <= 0 || hit.motionTime <= 0)
         return;
     PlayMotion(MOTION_HIT, kPlayOnce, MotionDuration(hit.motionTime));

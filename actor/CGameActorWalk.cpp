@@ -159,6 +159,7 @@ bool CGameActor::OnProcess()
         PlayStateMotion();
     if (g_actorHooks.championApplyEffects)
         g_actorHooks.championApplyEffects(m_job, *this, aid);
+    UpdateDrawSizeBonus();
     direction = GetDirection(angle);
     m_overlays.Follow(screenX, screenY, zoom);
     for (CMercenaryAI* ai : {GetHomunAI(), GetMercAI()})

@@ -340,6 +340,13 @@ void CPc::RebuildLook()
     RebuildBodySpriteName();
     RebuildHairPalette();
     RebuildBodyPalette();
+    OnLookRebuilt();
+}
+
+void CPc::OnTransformChanged()
+{
+    RebuildLook();
+    PlayStateMotion();
 }
 
 void CPc::RebuildBodySpriteName()

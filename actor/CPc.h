@@ -172,6 +172,10 @@ public:
 
 protected:
     void ApplyLook(const SActorAppearance& appearance) override;
+    // A transformation changes the sprite job: the look follows.
+    void OnTransformChanged() override;
+    // Called after every RebuildLook.
+    virtual void OnLookRebuilt() {}
     // Queues one composed quad with the character's draw styles.
     virtual void QueueLayerQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags,
                                 int index);

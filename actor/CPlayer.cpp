@@ -1,5 +1,6 @@
 #include "actor/CPlayer.h"
 
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/SGroundSkillOrder.h"
 #include "session/CSessionMgr.h"
@@ -29,13 +30,85 @@ int ServerDirection(float angle)
     return ((sector - 4) % 8 + 8) % 8;
 }
 
-constexpr int kStatusChange = 110;
+// Statuses whose effects a map entry starts again, and those effects.
+constexpr int kPlayerStatusFullScreen = 1208;
+constexpr int kPlayerStatusEternalSlash = 1196;
+constexpr int kPlayerStatusAbyss = 1244;
+constexpr int kPlayerFullScreenEffect = 2272;
+constexpr int kPlayerEternalSlashEffect = 1913;
+constexpr int kPlayerAbyssEffect = 2109;
+
+// The kept statuses and the character they belong to.
+struct PlayerStatusStore
+{
+    int charId = 0;
+    std::map<int, int32_t> values;
+};
+
+PlayerStatusStore& PlayerStatuses()
+{
+    static PlayerStatusStore store;
+    return store;
+}
 
 } // namespace
+
+std::map<int, int32_t>& CPlayer::ActiveStatuses()
+{
+    return PlayerStatuses().values;
+}
+
+void CPlayer::RestoreStatuses()
+{
+    const auto& restore = g_actorEffectHooks.onStatusRestore;
+    if (!restore)
+        return;
+    // The skill actions may change the list while they restore.
+    const std::map<int, int32_t> statuses = ActiveStatuses();
+    for (const auto& [statusId, value] : statuses)
+        restore(statusId, value, *this);
+}
+
+void CPlayer::ReapplyMapEntryStatuses()
+{
+    const ActorEffectHooks& hooks = g_actorEffectHooks;
+    if (!hooks.launchEffect)
+        return;
+    const auto has = [&](int effectId) { return hooks.hasEffect && hooks.hasEffect(aid, effectId); };
+    const std::map<int, int32_t> statuses = ActiveStatuses();
+    for (const auto& [statusId, value] : statuses)
+    {
+        switch (statusId)
+        {
+        case kPlayerStatusFullScreen:
+            if (!has(kPlayerFullScreenEffect))
+                hooks.launchEffect(aid, kPlayerFullScreenEffect, position, 0, -1);
+            break;
+        case kPlayerStatusEternalSlash:
+            if (!has(kPlayerEternalSlashEffect))
+                hooks.launchEffect(aid, kPlayerEternalSlashEffect, position, 0, value);
+            break;
+        case kPlayerStatusAbyss:
+            if (!has(kPlayerAbyssEffect) && hooks.launchEffect(aid, kPlayerAbyssEffect, position, 0, -1) &&
+                hooks.effectCall)
+                hooks.effectCall(aid, kPlayerAbyssEffect, ActorEffectCall::SetBallCount, value, 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
 
 void CPlayer::SetupFromSession()
 {
     CSessionMgr& session = g_sessionMgr;
+    // Statuses kept for another character are none of this one's.
+    PlayerStatusStore& statuses = PlayerStatuses();
+    if (statuses.charId != session.m_charId)
+    {
+        statuses.values.clear();
+        statuses.charId = session.m_charId;
+    }
     aid = session.m_accountId;
     gid = session.m_charId;
     sex = session.GetSex();
@@ -46,6 +119,7 @@ void CPlayer::SetupFromSession()
     SetBodyPalette(session.m_bodyPalette);
     SetRobe(session.m_robeId, 0);
     RebuildLook();
+    ReapplyMapEntryStatuses();
 }
 
 void CPlayer::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,
@@ -91,11 +165,11 @@ void CPlayer::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_
     case MSG_DYING:
         // Nothing is pending on the player that these would end.
         return;
-    case kStatusChange:
+    case MSG_STATUS_CHANGE:
         if (b)
-            activeStatuses.insert(static_cast<int>(a));
+            ActiveStatuses()[static_cast<int>(a)] = static_cast<int32_t>(c);
         else
-            activeStatuses.erase(static_cast<int>(a));
+            ActiveStatuses().erase(static_cast<int>(a));
         CPc::SendMsg(sender, msg, a, b, c, d, payload);
         return;
     default:

@@ -3,7 +3,7 @@
 #include "actor/CPc.h"
 
 #include <cstdint>
-#include <set>
+#include <map>
 
 // The local player's actor; the world holds it apart from its actor list. The game mode
 // hands it the player's orders as actor messages; it turns them into the game mode's
@@ -68,8 +68,17 @@ public:
     // Two rank counters the rank packets keep on the player.
     int32_t rankCounterA = 0;
     int32_t rankCounterB = 0;
-    // The statuses on the player, kept to be restored after a map change.
-    std::set<int> activeStatuses;
+    // The statuses on the player and their values. They outlive the actor, which a map
+    // change makes anew, and belong to the character that set up the last player.
+    static std::map<int, int32_t>& ActiveStatuses();
+    // Hands every kept status to the skill actions again (a new player, a rebuilt look,
+    // a map type change).
+    void RestoreStatuses();
+    // The status effects a map entry starts again.
+    void ReapplyMapEntryStatuses();
+
+protected:
+    void OnLookRebuilt() override { RestoreStatuses(); }
 
 private:
     bool IsBusy() const;

@@ -160,6 +160,14 @@ void CRenderObject::UpdateMotion()
     motionIndex = static_cast<int>(ticks / delay) % count;
 }
 
+void CRenderObject::HoldLastFrame()
+{
+    actionIndex = baseAction + Modulo8(direction);
+    m_playMode = kPlayOnce;
+    motionIndex = GetMotionCount() - 1;
+    m_motionDone = true;
+}
+
 int CRenderObject::GetMotionCount() const
 {
     return m_act ? std::max(1, m_act->GetMotionCount(actionIndex)) : 1;
@@ -275,7 +283,7 @@ void CRenderObject::SetScreenPoint(float x, float y)
 bool CRenderObject::RenderSprite(const SprImg& image, const CSprClip& clip, float offsetX, float offsetY,
                                  LayerQuad& out) const
 {
-    const float size = zoom * (scale + m_extraSize) * sizeFactor * StyleSizeFactor();
+    const float size = zoom * (scale + m_extraSize + drawSizeBonus) * sizeFactor * StyleSizeFactor();
     const float w = static_cast<float>(image.width) * (image.halvedWidth ? 2.0f : 1.0f) * clip.xZoom * size;
     const float h = static_cast<float>(image.height) * (image.halvedHeight ? 2.0f : 1.0f) * clip.yZoom * size;
     if (!(w > 0.0f) || !(h > 0.0f) || !std::isfinite(w) || !std::isfinite(h))

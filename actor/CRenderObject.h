@@ -80,6 +80,8 @@ public:
     // The frame shown now: the time since the action began over the frame delay, held
     // on the last frame for an action played once.
     virtual void UpdateMotion();
+    // Shows the action now set at its last frame and keeps it there.
+    void HoldLastFrame();
     uint32_t GetMotionStartTime() const { return m_motionStartTime; }
     float GetFrameDelay() const { return m_frameDelay; }
     // Frames of the entry shown now (at least 1).
@@ -149,6 +151,7 @@ public:
     float zoom = 1.0f; // sprite zoom at that depth
     float scale = 1.0f;
     float sizeFactor = 1.0f;
+    float drawSizeBonus = 0.0f; // added to the scale: size effects and bonuses of the moment
     uint8_t colourLock = 0; // colour changes through the actor's colour adder are ignored
     uint32_t drawStyle = 0; // the one-tick draw-style word
     uint16_t effectTimer = 0;

@@ -15,6 +15,7 @@ struct SHitInfo : CMsgPayload
     int32_t damage = 0;
     int32_t hitCount = 0;
     int32_t motionTime = 0; // ms of the target's reaction; 0: none
+    int32_t skillId = 0; // 0: a plain attack
     int32_t effectA = 0;
     int32_t effectB = 0;
 };

@@ -71,9 +71,7 @@ Matrix& CEffectEnvironment::FrameView()
 
 void CEffectEnvironment::ClearJobEffects(CGameActor& actor)
 {
-    static constexpr int kJobEffects[] = {976, 977, 978, 979, 1022, 1023, 1226, 1227};
-    for (int effectId : kJobEffects)
-        actor.SendMsg(&actor, CAbleToMakeEffect::MSG_REMOVE_EFFECT, effectId);
+    actor.ClearJobEffects();
 }
 
 bool CEffectEnvironment::IsPlayerInState3()

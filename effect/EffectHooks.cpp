@@ -2,6 +2,7 @@
 
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/ObjectHooks.h"
 #include "foundation/shell/CShellHooks.h"
@@ -44,6 +45,22 @@ int ValueAsInt(double value)
     if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
         return 0;
     return static_cast<int>(value);
+}
+
+// Starts the class of the id for an owner at a position through the manager.
+bool EffectHooksLaunch(int ownerId, int effectId, const Vec3f& position, int targetId, int colourParam)
+{
+    if (!g_effectMgr)
+        return false;
+    SEffectLaunchInfo info;
+    info.ownerGid = ownerId;
+    info.effectId = effectId;
+    info.x = position.x;
+    info.y = position.y;
+    info.z = position.z;
+    info.targetGid = targetId;
+    info.colourParam = colourParam;
+    return g_effectMgr->LaunchEffect(info) != nullptr;
 }
 
 } // namespace
@@ -114,15 +131,16 @@ void InstallEffectHooks()
     // Ground items and skill units start their effect classes owned by their own ids and
     // linger while any of them runs.
     g_objectHooks.launchEffect = [](int ownerId, int effectId, const Vec3f& position) {
-        if (!g_effectMgr)
-            return false;
-        SEffectLaunchInfo info;
-        info.ownerGid = ownerId;
-        info.effectId = effectId;
-        info.x = position.x;
-        info.y = position.y;
-        info.z = position.z;
-        return g_effectMgr->LaunchEffect(info) != nullptr;
+        return EffectHooksLaunch(ownerId, effectId, position, 0, -1);
+    };
+    // The status, sphere and ball effects of actors are effect classes of the manager.
+    g_actorEffectHooks.launchEffect = &EffectHooksLaunch;
+    g_actorEffectHooks.hasEffect = [](int ownerId, int effectId) {
+        return g_effectMgr && g_effectMgr->HasEffect(ownerId, effectId);
+    };
+    g_actorEffectHooks.killEffect = [](int ownerId, int effectId) {
+        if (CEffect* effect = g_effectMgr ? g_effectMgr->FindEffect(ownerId, effectId) : nullptr)
+            g_effectMgr->KillEffect(effect, true);
     };
     g_objectHooks.hasEffects = [](int ownerId) {
         const std::vector<CEffect*>* list = g_effectMgr ? g_effectMgr->GetOwnerList(ownerId) : nullptr;

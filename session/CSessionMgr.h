@@ -468,6 +468,8 @@ public:
     static int GetBaseJobOfMount(int job);
     static float GetJobBodyScale(int job);
     int GetMaxBaseLevel(int job) const;
+    // One value of the service's external settings by its key (0 when unknown).
+    int GetExternalSetting(const char* name) const { return m_externalSettings.Get(name); }
     int GetMaxJobLevel(int job) const;
     static const char* MaxBaseLevelKey(int job);
     static const char* MaxJobLevelKey(int job);

@@ -5,6 +5,7 @@
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/UIRenderTargetWnd.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
@@ -57,6 +58,7 @@ static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writ
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
+static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 13, "count every game mode hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
@@ -258,6 +260,22 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("objectHooks.", g_objectHooks, itemDisplayName),
         VK_HOOK("objectHooks.", g_objectHooks, addGroundItemId),
 
+        // What the actors' effects and statuses ask of the levels above.
+        VK_HOOK("actorEffects.", g_actorEffectHooks, launchEffect),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, hasEffect),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, killEffect),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, effectCall),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, sizeFactor),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, championSizeBonus),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, onStatus),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, onStatusRestore),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, keepsUserState),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, keepsMotionSpeed),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, keepsFacingOnGround),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, showsSkillUseEffect),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, onHit),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, playSound),
+
         // What the window manager asks of the windows, the snapping and the replays.
         VK_HOOK("uiManager.", g_uiManagerHooks, clearNewItemMarks),
         VK_HOOK("uiManager.", g_uiManagerHooks, uncheckStorageSubWindow),
@@ -390,7 +408,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiTagText.openQuest", "H3"},
         {"uiTagText.startNavigation", "MP1"},
         {"uiTagText.setSearchRequest", "MP1"},
-        {"uiManager.playerHudEffect", "AC5"},
         {"uiManager.navigationActive", "MP1"},
         {"uiManager.stopNavigation", "MP1"},
         {"uiManager.chatMessage", "GM3"},
@@ -426,6 +443,19 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"objectHooks.onUnitRemove", nullptr},
         {"objectHooks.groundScopeSize", nullptr},
         {"objectHooks.itemDisplayName", nullptr},
+        // The effect classes of the actors' statuses, spheres, balls and size (subsystem
+        // 21), the champion monster data (subsystem 27) and the skill actions and skill
+        // targeting (subsystem 22) have no open issue yet.
+        {"actorEffects.effectCall", nullptr},
+        {"actorEffects.sizeFactor", nullptr},
+        {"actorEffects.championSizeBonus", nullptr},
+        {"actorEffects.onStatus", nullptr},
+        {"actorEffects.onStatusRestore", nullptr},
+        {"actorEffects.keepsUserState", nullptr},
+        {"actorEffects.keepsMotionSpeed", nullptr},
+        {"actorEffects.keepsFacingOnGround", nullptr},
+        {"actorEffects.showsSkillUseEffect", nullptr},
+        {"actorEffects.onHit", nullptr},
         // The item data tables and the mail windows have no open issue yet.
         {"controls.itemName", nullptr},
         {"controls.itemSlotCount", nullptr},

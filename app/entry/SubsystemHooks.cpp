@@ -5,6 +5,7 @@
 #include "3dlib/BackBufferText.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/CActorSnapshotHost.h"
@@ -13,6 +14,7 @@
 #include "actor/IPcSpriteNames.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/CSoundMgr.h"
 #include "app/ManagerSingletons.h"
 #include "effect/EffectHooks.h"
 #include "foundation/language/CLanguage.h"
@@ -248,6 +250,26 @@ void WireActors()
     g_actorOverlayHooks.setCastGaugeValue = [](UIWindow* gauge, int current, int maximum) {
         if (auto* bar = dynamic_cast<UIRechargeGage*>(gauge))
             bar->SetValue(current, maximum);
+    };
+    // The HUD's switch drops the player's effect 164 and starts it again.
+    g_uiManagerHooks.playerHudEffect = [](bool on) {
+        CWorld* world = g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+        CGameActor* player = world && world->GetPlayer() ? world->GetPlayer()->AsActor() : nullptr;
+        if (!player)
+            return;
+        if (on)
+            player->RelaunchHudEffect();
+        else
+            player->SendMsg(nullptr, CAbleToMakeEffect::MSG_REMOVE_EFFECT, 164);
+    };
+    // Sounds of the actors' statuses play where they happen, heard from the player.
+    g_actorEffectHooks.playSound = [](const char* fileName, const Vec3f& at) {
+        CWorld* world = g_actorHooks.currentWorld ? g_actorHooks.currentWorld() : nullptr;
+        CGameObject* player = world ? world->GetPlayer() : nullptr;
+        Vec3f listener;
+        if (!g_soundMgr || !player || !player->GetPosition(listener))
+            return;
+        g_soundMgr->PlayWave(fileName, at.x - listener.x, at.y, at.z - listener.z);
     };
     // The session's skill effects ask the actors and the running map through this host.
     static CGameSkillEffectHost skillEffectHost;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -185,10 +186,12 @@ TEST_F(PlayerOrdersTest, AttacksAndTurnsBecomeTheirRequests)
 
 TEST_F(PlayerOrdersTest, StatusesOnThePlayerAreKeptAndADeathEndsDead)
 {
-    player->SendMsg(nullptr, 110, 35, 1);
-    player->SendMsg(nullptr, 110, 40, 1);
+    CPlayer::ActiveStatuses().clear();
+    player->SendMsg(nullptr, 110, 35, 1, 3);
+    player->SendMsg(nullptr, 110, 40, 1, 7);
     player->SendMsg(nullptr, 110, 35, 0);
-    EXPECT_EQ(player->activeStatuses, std::set<int>{40});
+    EXPECT_EQ(CPlayer::ActiveStatuses(), (std::map<int, int32_t>{{40, 7}}));
+    CPlayer::ActiveStatuses().clear();
     player->SendMsg(nullptr, CPlayer::MSG_DYING);
     player->SendMsg(nullptr, CGameActor::MSG_DIE);
     EXPECT_EQ(player->GetStateKind(), CGameActor::STATE_DEAD);

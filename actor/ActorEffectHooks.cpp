@@ -1,0 +1,3 @@
+#include "actor/ActorEffectHooks.h"
+
+ActorEffectHooks g_actorEffectHooks;
