@@ -9,6 +9,7 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketReader.h"
+#include "foundation/text/MsgFormat.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
@@ -47,38 +48,9 @@ const char kThreeRefusalsText[] =
 
 constexpr int kMaxPageRequests = 23;
 
-// Fills the conversions of a message text (%s, %d and their widths) with the given texts,
-// in order. Message texts come from a data file, so they are never used as a printf format.
 std::string FormatMsg(const std::string& format, std::initializer_list<std::string> args)
 {
-    std::string out;
-    auto arg = args.begin();
-    for (size_t i = 0; i < format.size(); ++i)
-    {
-        if (format[i] != '%' || i + 1 >= format.size())
-        {
-            out.push_back(format[i]);
-            continue;
-        }
-        if (format[i + 1] == '%')
-        {
-            out.push_back('%');
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        while (j < format.size() && std::strchr("-+ #0123456789.l", format[j]))
-            ++j;
-        if (j < format.size() && std::strchr("sdiu", format[j]))
-        {
-            if (arg != args.end())
-                out += *arg++;
-            i = j;
-            continue;
-        }
-        out.push_back(format[i]);
-    }
-    return out;
+    return FormatMsgText(format, args);
 }
 
 template <size_t N> void CopyText(char (&dst)[N], const char* src)

@@ -90,9 +90,16 @@ UISpriteButton::Placement UISpriteButton::PlaceClip(int width, int height, bool 
 
 void UISpriteButton::DrawClip(const Loaded& res, const CSprClip& clip, int x, int y)
 {
-    if (!m_surface)
+    if (res.spr)
+        DrawSpriteClip(*this, *res.spr, res.palette, clip, x, y);
+}
+
+void UISpriteButton::DrawSpriteClip(UIWindow& window, const CSprRes& spr, const uint32_t* palette,
+                                    const CSprClip& clip, int x, int y)
+{
+    if (!window.m_surface)
         return;
-    const SprImg* image = res.spr->GetImage(clip.clipType, clip.sprIndex);
+    const SprImg* image = spr.GetImage(clip.clipType, clip.sprIndex);
     if (!image)
         return;
     CTexture* texture = nullptr;
@@ -104,11 +111,11 @@ void UISpriteButton::DrawClip(const Loaded& res, const CSprClip& clip, int x, in
             return;
         CTextureAtlas& atlas = g_renderer->textureAtlas;
         AtlasCell cell;
-        texture = atlas.FindSprite(image, res.palette, &cell);
+        texture = atlas.FindSprite(image, palette, &cell);
         if (!texture)
             texture = atlas.AddSprite(
                 image, SpriteImageView{image->width, image->height, image->data.data(), image->data.size()},
-                res.palette, &cell);
+                palette, &cell);
         srcX = cell.x;
         srcY = cell.y;
     }
@@ -119,7 +126,7 @@ void UISpriteButton::DrawClip(const Loaded& res, const CSprClip& clip, int x, in
     const uint32_t argb = static_cast<uint32_t>(clip.color[3]) << 24 |
                           static_cast<uint32_t>(clip.color[0]) << 16 |
                           static_cast<uint32_t>(clip.color[1]) << 8 | clip.color[2];
-    m_surface->DrawTexture(0, 0, m_width, m_height, texture, image->width, image->height,
+    window.m_surface->DrawTexture(0, 0, window.m_width, window.m_height, texture, image->width, image->height,
                            image->halvedWidth ? 2.0f : 1.0f, image->halvedHeight ? 2.0f : 1.0f, argb,
                            (clip.flags & 1) != 0, x, y, srcX, srcY);
 }

@@ -60,6 +60,14 @@ protected:
     bool Load(Loaded& out) const;
     // Copies the clip's image into the surface at (x, y), clipped to the button.
     void DrawClip(const Loaded& res, const CSprClip& clip, int x, int y);
+
+public:
+    // One clip's image (palette images through the renderer's atlas, true-colour images
+    // with their own texture) blitted into a window's surface at (x, y) in the clip's colour.
+    static void DrawSpriteClip(UIWindow& window, const CSprRes& spr, const uint32_t* palette, const CSprClip& clip,
+                               int x, int y);
+
+protected:
     // Moves the frame on once (action and frame back to 0 past the ends).
     void Advance(const CActRes& act);
     // The point moved into the top-level window's space.
