@@ -285,6 +285,14 @@ public:
     // Starts the level aura the actor's level earns by its job kind, or clears the
     // job-effect refresh flag when none.
     void ApplyJobEffect();
+    // The setting keys of the aura pair a level earns: the maximum level of the job's
+    // tier (above 99) or of the homunculi, else level 99 by job kind; null for none.
+    struct LevelAura
+    {
+        const char* main = nullptr;
+        const char* sub = nullptr;
+    };
+    static LevelAura ChooseLevelAura(int job, int level, bool boss, int maxBaseLevel, int homunMaxLevel);
     // Sends the actor message 109 for each job effect.
     void ClearJobEffects();
     // A floating number over the actor.

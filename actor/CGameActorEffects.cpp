@@ -67,7 +67,6 @@ constexpr int kAfterImageColourMsg = 44;
 constexpr int kAfterImageColourFirst = 65535;
 constexpr int kSpherePoseMsg = 143;
 
-constexpr int kMaxCountedLevel = 99;
 
 // Message arguments are 64 bits wide; the values they carry here are 32-bit ones.
 int Narrow32(int64_t value)
@@ -117,56 +116,6 @@ template <typename Object> Object* NewInWorld(CWorld* world)
         return nullptr;
     }
     return object;
-}
-
-// The aura pair (main, sub) of the settings for a level; both 0 when none.
-struct AuraKeys
-{
-    const char* main;
-    const char* sub;
-};
-
-AuraKeys ChooseAura(int job, int level, uint8_t bossType)
-{
-    const CSessionMgr& session = g_sessionMgr;
-    if (CSessionMgr::IsHomunculusJob(job))
-    {
-        const int top = session.GetExternalSetting("BaseLevelHomun");
-        if (top > 0 && level >= top)
-            return {"HomunMaxLvAura", "HomunMaxLvAura_sub"};
-        if (level >= kMaxCountedLevel)
-            return {"Homun99LvAura", "Homun99LvAura_sub"};
-        return {nullptr, nullptr};
-    }
-    const int top = session.GetMaxBaseLevel(job);
-    if (top > kMaxCountedLevel && level >= top)
-    {
-        const char* tier = CSessionMgr::MaxBaseLevelKey(job);
-        if (std::strcmp(tier, "BaseLevel4th") == 0)
-            return {"MaxLevelEffect4th", "MaxLevelEffect4th_sub"};
-        if (std::strcmp(tier, "BaseLevelUpperJob") == 0)
-            return {"UpperJobMaxLvAura", "UpperJobMaxLvAura_sub"};
-        switch (top)
-        {
-        case 150:
-            return {"Default150LvAura", "Default150LvAura_sub"};
-        case 160:
-            return {"Default160LvAura", "Default160LvAura_sub"};
-        case 185:
-            return {"Default185LvAura", "Default185LvAura_sub"};
-        default:
-            break;
-        }
-    }
-    if (level < kMaxCountedLevel)
-        return {nullptr, nullptr};
-    if (bossType != 0)
-        return {nullptr, "Boss99LvAura_sub"};
-    if (CSessionMgr::IsBabyJob(job))
-        return {"Baby99LvAura", "Baby99LvAura_sub"};
-    if (CSessionMgr::IsHighJob(job))
-        return {"SecondHigh99LvAura", "SecondHigh99LvAura_sub"};
-    return {"Default99LvAura", "Default99LvAura_sub"};
 }
 
 } // namespace GameActorEffects
@@ -423,14 +372,58 @@ void CGameActor::SetBallSlot(int slot, int code)
 
 // ---- Job effects -----------------------------------------------------------------------------
 
+CGameActor::LevelAura CGameActor::ChooseLevelAura(int job, int level, bool boss, int maxBaseLevel,
+                                                  int homunMaxLevel)
+{
+    constexpr int kCountedLevel = 99;
+    if (CSessionMgr::IsHomunculusJob(job))
+    {
+        if (homunMaxLevel > 0 && level >= homunMaxLevel)
+            return {"HomunMaxLvAura", "HomunMaxLvAura_sub"};
+        if (level >= kCountedLevel)
+            return {"Homun99LvAura", "Homun99LvAura_sub"};
+        return {};
+    }
+    if (maxBaseLevel > kCountedLevel && level >= maxBaseLevel)
+    {
+        const char* tier = CSessionMgr::MaxBaseLevelKey(job);
+        if (std::strcmp(tier, "BaseLevel4th") == 0)
+            return {"MaxLevelEffect4th", "MaxLevelEffect4th_sub"};
+        if (std::strcmp(tier, "BaseLevelUpperJob") == 0)
+            return {"UpperJobMaxLvAura", "UpperJobMaxLvAura_sub"};
+        switch (maxBaseLevel)
+        {
+        case 150:
+            return {"Default150LvAura", "Default150LvAura_sub"};
+        case 160:
+            return {"Default160LvAura", "Default160LvAura_sub"};
+        case 185:
+            return {"Default185LvAura", "Default185LvAura_sub"};
+        default:
+            break;
+        }
+    }
+    if (level < kCountedLevel)
+        return {};
+    if (boss)
+        return {nullptr, "Boss99LvAura_sub"};
+    if (CSessionMgr::IsBabyJob(job))
+        return {"Baby99LvAura", "Baby99LvAura_sub"};
+    if (CSessionMgr::IsHighJob(job))
+        return {"SecondHigh99LvAura", "SecondHigh99LvAura_sub"};
+    return {"Default99LvAura", "Default99LvAura_sub"};
+}
+
 void CGameActor::ApplyJobEffect()
 {
     using namespace GameActorEffects;
-    const AuraKeys keys = ChooseAura(m_job, level, bossType);
+    const CSessionMgr& session = g_sessionMgr;
+    const LevelAura aura = ChooseLevelAura(m_job, level, bossType != 0, session.GetMaxBaseLevel(m_job),
+                                           session.GetExternalSetting("BaseLevelHomun"));
     bool started = false;
-    for (const char* key : {keys.main, keys.sub})
+    for (const char* key : {aura.main, aura.sub})
     {
-        const int effectId = key ? g_sessionMgr.GetExternalSetting(key) : 0;
+        const int effectId = key ? session.GetExternalSetting(key) : 0;
         if (effectId <= 0)
             continue;
         started = true;

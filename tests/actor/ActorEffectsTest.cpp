@@ -150,7 +150,7 @@ protected:
 
 // ---- Status changes ----------------------------------------------------------------------
 
-struct StatusCase
+struct ActorEffectsStatusCase
 {
     const char* name;
     int status;
@@ -164,7 +164,7 @@ struct StatusCase
 
 TEST_F(ActorEffectsTest, EachStatusRowGivesExactlyItsLaunchesRemovalsAndCalls)
 {
-    const StatusCase cases[] = {
+    const ActorEffectsStatusCase cases[] = {
         {"1193 on, absent", 1193, 1, 0, 0, {}, false, {"launch 1829@7"}},
         {"1193 on, present", 1193, 1, 0, 0, {1829}, false, {}},
         {"1193 off", 1193, 0, 0, 0, {1829}, false, {"kill 1829@7"}},
@@ -194,7 +194,7 @@ TEST_F(ActorEffectsTest, EachStatusRowGivesExactlyItsLaunchesRemovalsAndCalls)
         {"negative id", -1, 1, 0, 0, {}, false, {"status -1 on 0@7"}},
     };
     Spawn(8, 1002, 7, 7);
-    for (const StatusCase& c : cases)
+    for (const ActorEffectsStatusCase& c : cases)
     {
         fake.log.clear();
         fake.running.clear();
@@ -374,6 +374,45 @@ TEST_F(ActorEffectsTest, ClearJobEffectsRemovesEachJobEffect)
     actor->ClearJobEffects();
     EXPECT_EQ(fake.log, (Log{"remove 976@7", "remove 977@7", "remove 978@7", "remove 979@7", "remove 1022@7",
                              "remove 1023@7", "remove 1226@7", "remove 1227@7"}));
+}
+
+TEST(ActorLevelAura, TheAuraPairFollowsTheLevelAndTheJobKind)
+{
+    struct Case
+    {
+        int job;
+        int level;
+        bool boss;
+        int maxBase;
+        int homunMax;
+        const char* main;
+        const char* sub;
+    };
+    const Case cases[] = {
+        {7, 98, false, 150, 0, nullptr, nullptr},
+        {7, 99, false, 150, 0, "Default99LvAura", "Default99LvAura_sub"},
+        {7, 149, false, 150, 0, "Default99LvAura", "Default99LvAura_sub"},
+        {7, 150, false, 150, 0, "Default150LvAura", "Default150LvAura_sub"},
+        {7, 160, false, 160, 0, "Default160LvAura", "Default160LvAura_sub"},
+        {7, 185, false, 185, 0, "Default185LvAura", "Default185LvAura_sub"},
+        {7, 175, false, 175, 0, "Default99LvAura", "Default99LvAura_sub"},
+        {7, 99, false, 99, 0, "Default99LvAura", "Default99LvAura_sub"},
+        {7, 120, false, -1, 0, "Default99LvAura", "Default99LvAura_sub"},
+        {4252, 200, false, 200, 0, "MaxLevelEffect4th", "MaxLevelEffect4th_sub"},
+        {4023, 99, false, 150, 0, "Baby99LvAura", "Baby99LvAura_sub"},
+        {4001, 99, false, 150, 0, "SecondHigh99LvAura", "SecondHigh99LvAura_sub"},
+        {1002, 99, true, 150, 0, nullptr, "Boss99LvAura_sub"},
+        {6001, 150, false, 150, 150, "HomunMaxLvAura", "HomunMaxLvAura_sub"},
+        {6001, 99, false, 150, 150, "Homun99LvAura", "Homun99LvAura_sub"},
+        {6001, 50, false, 150, 150, nullptr, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        const CGameActor::LevelAura aura = CGameActor::ChooseLevelAura(c.job, c.level, c.boss, c.maxBase, c.homunMax);
+        const std::string where = std::to_string(c.job) + " at " + std::to_string(c.level);
+        EXPECT_EQ(aura.main ? std::string(aura.main) : "", c.main ? std::string(c.main) : "") << where;
+        EXPECT_EQ(aura.sub ? std::string(aura.sub) : "", c.sub ? std::string(c.sub) : "") << where;
+    }
 }
 
 TEST_F(ActorEffectsTest, ApplyJobEffectWithoutAConfiguredAuraClearsTheRefreshFlag)
