@@ -1020,6 +1020,10 @@ public:
     int m_jobLevel = 0;
     int m_weight = 0, m_maxWeight = 0;
     std::array<int, 6> m_stats{};
+    // The plain player values the parameter packets carry (parameter ids 0, 3, 4, 9, 12
+    // and 41..54), by parameter id, for the windows that show them.
+    static constexpr int kPlainParamCount = 55;
+    std::array<int, kPlainParamCount> m_plainParams{};
     float m_moveSpeed = 0.0f;
     std::array<int, 3> m_randomStatusValues{};
     int m_lowMemory = 0;

@@ -81,6 +81,9 @@ public:
     void RecvMapChange(const PacketReader& p);
     void RecvParamChange(const PacketReader& p);
     void RecvBgmChange(const PacketReader& p);
+    // An actor in view changes its job (0x01B0) or its value of kind 4 (0x01AB).
+    void RecvPacket01B0(const PacketReader& p);
+    void RecvPacket01AB(const PacketReader& p);
 
     // Services of the mode to windows, actors and the packets.
     // Removes the world's actors, ground items and skill units and centres the view on

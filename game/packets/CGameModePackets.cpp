@@ -2,6 +2,7 @@
 // map and of map server, the map's properties and the player's parameters.
 #include "game/mode/CGameMode.h"
 
+#include "actor/CGameActor.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/login/CLoginRequest.h"
@@ -358,8 +359,58 @@ void CGameMode::RecvParamChange(const PacketReader& p)
     const int id = static_cast<int>(p.U16(2));
     const int value = p.I32(4);
     const auto weightPercent = [](int weight, int maximum) { return weight * 100 / (maximum > 1 ? maximum : 1); };
+    const auto toWindow = [](int windowId, int msg, intptr_t a = 0, intptr_t b = 0) {
+        if (UIWindow* window = g_windowMgr.GetWindow(windowId))
+            window->SendMsg(nullptr, msg, a, b);
+    };
     switch (id)
     {
+    case 0:
+        if (session.m_plainParams[0] == value)
+            return;
+        session.m_plainParams[0] = value;
+        break;
+    case 3:
+    case 41: case 42: case 43: case 44: case 45: case 46: case 47:
+    case 48: case 49: case 50: case 51: case 52: case 53: case 54:
+        session.m_plainParams[static_cast<size_t>(id)] = value;
+        break;
+    case 4:
+    {
+        // A negative value is a chat ban of that many minutes.
+        session.m_plainParams[4] = value;
+        CGameObject* player = m_world ? m_world->GetPlayer() : nullptr;
+        std::string text;
+        if (value < 0)
+        {
+            text = GameModePackets::Format(664, -value);
+            if (player)
+                player->SendMsg(nullptr, 21, 34);
+        }
+        else
+        {
+            text = MsgStr(665);
+            if (player)
+                player->SendMsg(nullptr, 118, 0);
+        }
+        GameModePackets::ChatLine(text, 0xFFFF);
+        break;
+    }
+    case 9:
+        session.m_plainParams[9] = value;
+        session.UpdateWindows();
+        toWindow(11, 35);
+        return;
+    case 11:
+    case 55:
+        // The level-up effect comes with the status handlers.
+        return;
+    case 12:
+        session.m_plainParams[12] = value;
+        session.UpdateWindows();
+        for (int window : {37, 36, 159})
+            toWindow(window, 23);
+        return;
     case 5:
         if (value != session.m_hp)
         {
@@ -373,6 +424,7 @@ void CGameMode::RecvParamChange(const PacketReader& p)
             session.SetMaxHp(value);
             session.RefreshStatusWindows();
         }
+        toWindow(34, 6, 34, session.m_accountId);
         return;
     case 7:
     case 8:
@@ -475,4 +527,17 @@ void CGameMode::RecvBgmChange(const PacketReader& p)
     }
     if (g_soundMgr && g_soundMgr->m_musicOn)
         g_soundMgr->PlayStream(("bgm\\" + name + ".mp3").c_str(), 1);
+}
+
+void CGameMode::RecvPacket01B0(const PacketReader& p)
+{
+    if (CGameActor* actor = m_world ? m_world->GetActorByAID(static_cast<int>(p.U32(2))) : nullptr)
+        actor->SetJobAndSex(p.I32(7), 0, 0);
+}
+
+void CGameMode::RecvPacket01AB(const PacketReader& p)
+{
+    CGameActor* actor = m_world ? m_world->GetActorByAID(static_cast<int>(p.U32(2))) : nullptr;
+    if (actor && p.I16(6) == 4)
+        actor->SetValue4(p.I32(8));
 }

@@ -28,4 +28,6 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0091, [](CGameMode& m, P p) { m.RecvMapChange(p); });
     d.SetHandler(0x00B0, [](CGameMode& m, P p) { m.RecvParamChange(p); });
     d.SetHandler(0x07FE, [](CGameMode& m, P p) { m.RecvBgmChange(p); });
+    d.SetHandler(0x01B0, [](CGameMode& m, P p) { m.RecvPacket01B0(p); });
+    d.SetHandler(0x01AB, [](CGameMode& m, P p) { m.RecvPacket01AB(p); });
 }

@@ -1,3 +1,4 @@
+#include "actor/CGameActor.h"
 #include "app/CModeMgr.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
@@ -15,8 +16,10 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 #include "world/map/CMapPropertyMgr.h"
 
+#include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -47,7 +50,10 @@ protected:
         std::string texts;
         for (int id = 0; id < kMsgStringCount; ++id)
             // The weight notice's text carries a stray "%s" that must stay text.
-            texts += (id == 3311 ? std::string("m3311 %s at %d") : "m" + std::to_string(id)) + "#";
+            texts += (id == 3311  ? std::string("m3311 %s at %d")
+                      : id == 664 ? std::string("m664 %d min")
+                                  : "m" + std::to_string(id)) +
+                     "#";
         ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
         g_serviceType = 1;
         LoadMsgStringTable();
@@ -218,6 +224,67 @@ TEST_F(GamePackets, WeightWarningsFollowTheShareCarriedInTheirOrder)
     }
     EXPECT_EQ(g_sessionMgr.m_weight, 1234);
     EXPECT_EQ(g_sessionMgr.m_maxWeight, 3000);
+}
+
+TEST_F(GamePackets, PlainParametersAreKeptAndAChatBanIsAnnounced)
+{
+    ScopedRestore<std::array<int, CSessionMgr::kPlainParamCount>> params(g_sessionMgr.m_plainParams, {});
+    const struct
+    {
+        int param, value;
+        bool kept;
+        const char* line; // the chat line shown, none when null
+    } cases[] = {
+        {0, 7, true, nullptr},   {3, 8, true, nullptr},  {41, 9, true, nullptr},
+        {54, 10, true, nullptr}, {9, 11, true, nullptr}, {12, 12, true, nullptr},
+        {4, -5, true, "m664 5 min"}, // banned for five minutes
+        {4, 3, true, "m665"},         // the ban is over
+        {40, 13, false, nullptr},     // not a plain value
+        {55, 14, false, nullptr},     // the level-up effect, not a value
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.param);
+        RecordingChatWnd::s_lines.clear();
+        const auto before = g_sessionMgr.m_plainParams;
+        Run(PacketWriter(0x00B0).U16(static_cast<uint32_t>(c.param)).U32(static_cast<uint32_t>(c.value)).Done());
+        auto expected = before;
+        if (c.kept)
+            expected[static_cast<size_t>(c.param)] = c.value;
+        EXPECT_EQ(g_sessionMgr.m_plainParams, expected);
+        if (c.line)
+        {
+            ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+            EXPECT_EQ(RecordingChatWnd::s_lines[0], (std::pair<std::string, uint32_t>{c.line, 0xFFFF}));
+        }
+        else
+            EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
+    }
+}
+
+TEST(GamePacketsOnMap, AnActorInViewTakesItsNewJobAndItsValueOfKindFour)
+{
+    // An actor that keeps what the packets set.
+    class ValueActor : public CGameActor
+    {
+    public:
+        void SetJobAndSex(int job, int, int) override { jobs.push_back(job); }
+        void SetValue4(int value) override { values.push_back(value); }
+        std::vector<int> jobs, values;
+    };
+    GameModeOnMap map(std::vector<std::string>(8, "........"));
+    auto* actor = new ValueActor;
+    actor->aid = 110007;
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(actor));
+    const auto run = [&map](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    };
+    run(PacketWriter(0x01B0).U32(110007).U8(1).U32(1250).Done());
+    run(PacketWriter(0x01B0).U32(110008).U8(1).U32(1251).Done()); // not in view
+    run(PacketWriter(0x01AB).U32(110007).U16(4).U32(static_cast<uint32_t>(-30)).Done());
+    run(PacketWriter(0x01AB).U32(110007).U16(3).U32(99).Done()); // another kind
+    EXPECT_EQ(actor->jobs, std::vector<int>{1250});
+    EXPECT_EQ(actor->values, std::vector<int>{-30});
 }
 
 TEST_F(GamePackets, MapPropertiesSetTheCurrentMapsRulesAndAreAcknowledged)
