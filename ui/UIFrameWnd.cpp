@@ -30,12 +30,6 @@ bool SnapRegistered(UIWindow* w)
 
 UIFrameWnd::UIFrameWnd(int frameFlag) : m_frameFlag(frameFlag) {}
 
-void UIFrameWnd::Move(int x, int y)
-{
-    UIWindow::Move(x, y);
-    ClampToScreen();
-}
-
 void UIFrameWnd::OnLBtnDown(int /*x*/, int /*y*/)
 {
     // A click on a frame window makes it the most recently used.
@@ -64,8 +58,8 @@ void UIFrameWnd::OnMouseMove(int x, int y)
     const int dy = g_mouse.GetY() - m_dragMouseY;
     if (!SnapRegistered(this))
     {
-        // Snapping happens inside the move.
         Move(m_originX + dx, m_originY + dy);
+        ClampToScreen();
         return;
     }
     MoveFromOrigin(dx, dy);

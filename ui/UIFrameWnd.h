@@ -11,8 +11,9 @@ class CSprRes;
 struct ITEM_RECORD;
 
 // The movable frame window, base of most windows: a left press drags it (faded to half
-// alpha, holding the mouse capture), every move pulls its edges onto the screen's and
-// other windows' edges within 10 pixels (unless the window asks not to), a snap group's
+// alpha, holding the mouse capture), every drag step pulls its edges onto the screen's and
+// other windows' edges within 10 pixels (unless the window asks not to; a window the
+// program places stands exactly where it is put), a snap group's
 // head carries its members, and the release puts it down. Message 0 (Enter) presses the
 // default button and message 1 the cancel button, each as a message 6 to itself;
 // message 98 with an item shows that item's information. The frame skin and the windows'
@@ -25,8 +26,6 @@ public:
     explicit UIFrameWnd(int frameFlag = 0);
 
     bool CanActivate() override { return true; }
-    // The position, then the edge snapping.
-    void Move(int x, int y) override;
     int GetType() override { return 1; }
     void OnLBtnDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;

@@ -52,13 +52,13 @@
 #include "ui/windows/UIComboBoxIDWnd.h"
 #include "ui/windows/UIComboBoxWnd.h"
 #include "ui/CSnapMgr.h"
-#include "ui/UILoginWindows.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
+#include "ui/windows/UILoginWindows.h"
 
 #include <csignal>
 #include <cstdio>
@@ -466,6 +466,7 @@ void WireClientServices()
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
+    UILoginWindows::RegisterWindowClasses();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };
     g_loginServices.openUrl = [](const std::string& url) { platform::Shell::OpenUrl(url); };

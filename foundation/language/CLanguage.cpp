@@ -1,4 +1,5 @@
 #include "foundation/language/CLanguage.h"
+#include "foundation/crypto/SecureWipe.h"
 
 #include "foundation/file/DataPath.h"
 #include "foundation/language/CLanguageARB.h"
@@ -341,6 +342,13 @@ void CLanguage::ClearInput()
     m_caret = 0;
     m_anchor = 0;
     m_candidates.clear();
+}
+
+void CLanguage::WipeInput()
+{
+    for (std::string* text : {&m_inputText, &m_keyStrokeText, &m_compositionText})
+        SecureWipe(text->data(), text->capacity());
+    ClearInput();
 }
 
 void CLanguage::SetSelection(int anchor, int caret)

@@ -39,6 +39,9 @@ public:
     void InsertText(const char* text);
     void DeleteSelection();
     void ClearInput();
+    // ClearInput with the bytes of the typed text overwritten first (a password or code
+    // must not stay behind in freed memory).
+    void WipeInput();
     void SetSelection(int anchor, int caret);
     void GetSelection(int* anchor, int* caret) const;
     void GetTextWithComposition(std::string* out) const;

@@ -81,14 +81,17 @@ TEST_F(UIFrameWndTest, OriginMovesAndTheScreenClamp)
     // No hard clamp: a window far off the screen stays there; edges within 10 pixels of
     // the screen's are pulled onto them, from either side.
     frame.Move(2000, -80);
+    frame.ClampToScreen();
     EXPECT_EQ(frame.m_x, 2000);
     EXPECT_EQ(frame.m_y, -80);
     frame.Move(1024 - 100 + 10, -10);
+    frame.ClampToScreen();
     EXPECT_EQ(frame.m_x, 1024 - 100);
     EXPECT_EQ(frame.m_y, 0);
     frame.m_noSnap = true;
     frame.Move(5, 5);
-    EXPECT_EQ(frame.m_x, 5) << "the no-snap flag places it exactly";
+    frame.ClampToScreen();
+    EXPECT_EQ(frame.m_x, 5) << "the no-snap flag keeps it exactly where it is";
     EXPECT_EQ(frame.GetType(), 1);
     EXPECT_TRUE(frame.CanActivate());
 }

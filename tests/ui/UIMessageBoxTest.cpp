@@ -78,9 +78,17 @@ TEST_F(UIMessageBoxTest, TextCanBeReplacedUnlessKept)
     box.Setup("first", 0, 0, 0, "", 280, 120, 1, nullptr);
     EXPECT_EQ(box.SendMsg(nullptr, 158), 0);
     box.SendMsg(nullptr, 57, reinterpret_cast<intptr_t>("second"));
-    EXPECT_EQ(box.Text(), "second");
+    EXPECT_EQ(box.ShownText(), "second");
     box.SendMsg(nullptr, 157, 1);
     EXPECT_EQ(box.SendMsg(nullptr, 158), 1);
+    // Message 67 replaces the text the countdown fills from the next step on.
+    platform::ManualClock clock(0);
+    box.Setup("in %d", 0, 0, 3000, "", 280, 120, 1, nullptr);
+    box.SendMsg(nullptr, 67, reinterpret_cast<intptr_t>("left %d"));
+    EXPECT_EQ(box.ShownText(), "in 3");
+    clock.Advance(1000);
+    box.OnProcess();
+    EXPECT_EQ(box.ShownText(), "left 2");
 }
 
 TEST_F(UIMessageBoxTest, TheCountdownFillsItsPlaceholderAndEndsTheBox)

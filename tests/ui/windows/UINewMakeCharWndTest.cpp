@@ -1,0 +1,148 @@
+#include "ui/windows/UINewMakeCharWnd.h"
+
+#include "app/login/LoginGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "app/login/CLoginMode.h"
+#include "tests/support/LoginTestEnvironment.h"
+#include "tests/ui/windows/LoginWindowsFixture.h"
+#include "ui/controls/UIBitmapButton.h"
+#include "ui/controls/UIEditCtrl2.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace
+{
+
+class UINewMakeCharWndTest : public LoginWindowsFixture
+{
+protected:
+    UINewMakeCharWndTest() { g_workCharInfo = CHARACTER_INFO2{}; }
+    ~UINewMakeCharWndTest() override { g_workCharInfo = CHARACTER_INFO2{}; }
+    UINewMakeCharWnd* Open()
+    {
+        return dynamic_cast<UINewMakeCharWnd*>(g_windowMgr.MakeWindow(WID_NEW_MAKE_CHAR));
+    }
+};
+
+} // namespace
+
+TEST_F(UINewMakeCharWndTest, NamesAreCheckedInOrderAndOnlyAGoodOneIsMade)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> boxes; // message ids shown, in order
+        bool made;
+    } cases[] = {
+        {"abc", {21}, false},
+        {"abcd", {}, true},
+        {"ab<ITEML>cd", {2812}, false},
+        {" lead", {199}, false},
+        {"trail ", {199}, false},
+        {"[GM]boss", {}, false}, // refused without a word
+        {"x[gmhelper", {}, false},
+        {"abc[gm", {}, true}, // from the fourth byte on it is a name like any other
+        {"MyOrbaNetty", {}, false},
+    };
+    for (const Case& c : cases)
+    {
+        g_windowMgr.Reset();
+        mode.sent.clear();
+        g_workCharInfo = CHARACTER_INFO2{};
+        UINewMakeCharWnd* make = Open();
+        ASSERT_NE(make, nullptr);
+        make->NameEdit()->SetText(c.name);
+        std::vector<std::string> shown;
+        mode.step = [&](int)
+        {
+            shown.push_back(Box()->ShownText());
+            Box()->SendMsg(nullptr, 6, 179);
+        };
+        make->SendMsg(nullptr, 0); // Enter
+        std::vector<std::string> expected;
+        for (int id : c.boxes)
+            expected.push_back(MsgStr(id));
+        EXPECT_EQ(shown, expected) << c.name;
+        const std::vector<int> sent = mode.Messages();
+        const bool made = std::find(sent.begin(), sent.end(), 10005) != sent.end();
+        EXPECT_EQ(made, c.made) << c.name;
+        EXPECT_EQ(g_workCharInfo.name[0] != 0, c.made) << c.name << ": the shared record is written only when made";
+        if (c.made)
+        {
+            EXPECT_STREQ(g_workCharInfo.name, c.name);
+            EXPECT_TRUE(Closed(WID_NEW_MAKE_CHAR));
+        }
+        const bool tooShortOrTagged = c.boxes == std::vector<int>{21} || c.boxes == std::vector<int>{2812};
+        const bool emptied = c.boxes == std::vector<int>{531};
+        if (!tooShortOrTagged && !emptied && !made && !c.boxes.empty())
+        {
+            ASSERT_GE(sent.size(), 2u) << c.name;
+            EXPECT_EQ(sent[sent.size() - 2], 10015) << c.name << ": the name and template still go back";
+            EXPECT_EQ(sent.back(), 10017) << c.name;
+        }
+        if (emptied)
+        {
+            EXPECT_EQ(make->NameEdit()->GetText(), "");
+        }
+    }
+}
+
+TEST_F(UINewMakeCharWndTest, ThePreviewTurnsThroughEightDirectionsAndTheChoicesFillTheRecord)
+{
+    std::vector<int> actions;
+    UINewMakeCharWnd::s_drawPreview = [&](UIWindow*, const CHARACTER_INFO2&, const UINewMakeCharWnd::Preview& p)
+    { actions.push_back(p.action); };
+    g_workCharInfo.slot = 5;
+    UINewMakeCharWnd* make = Open();
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(make->m_width, 794);
+    EXPECT_EQ(make->m_height, 422);
+    EXPECT_EQ(make->NewCharacter().slot, 5);
+    EXPECT_EQ(make->NewCharacter().hp, 100);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), make->NameEdit());
+    for (int i = 0; i < 8; ++i)
+    {
+        make->SendMsg(nullptr, 6, UINewMakeCharWnd::kTurnLeft);
+        make->DoDraw(1);
+    }
+    EXPECT_EQ(actions, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0})) << "eight turns come back to the start";
+    make->SendMsg(nullptr, 6, UINewMakeCharWnd::kTurnRight);
+    EXPECT_EQ(make->GetPreview().action, 7);
+    UINewMakeCharWnd::s_drawPreview = {};
+
+    make->SendMsg(make->HairStyleButton(4), 6, UINewMakeCharWnd::kHairStyle);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 5);
+    EXPECT_EQ(make->SelectedHairStyleButton(), 4);
+    make->SendMsg(make->HairStyleButton(23), 6, UINewMakeCharWnd::kHairStyle);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 5) << "the 24th style is none";
+    make->SendMsg(make->ColourButton(8), 6, UINewMakeCharWnd::kColour, 490);
+    EXPECT_EQ(make->NewCharacter().hairColor, 8);
+    const int sex = make->NewCharacter().sex;
+    make->SendMsg(make->SexButton(!sex), 6, UINewMakeCharWnd::kSex);
+    EXPECT_EQ(make->NewCharacter().sex, !sex);
+
+    make->SendMsg(nullptr, 6, UINewMakeCharWnd::kCancel);
+    EXPECT_EQ(mode.sent.back().msg, 0);
+    EXPECT_EQ(mode.sent.back().a, 10004);
+}
+
+TEST_F(UINewMakeCharWndTest, AnAttemptStartsFromTheModesTemplateAndShowsItsChoicesSelected)
+{
+    LoginTestEnvironment env;
+    CLoginMode login;
+    int* params = login.GetNewParams();
+    const int kept[8] = {9, 8, 7, 6, 5, 4, 3, 7};
+    std::memcpy(params, kept, sizeof kept);
+    g_modeMgr.SetCurMode(&login, CModeMgr::MODE_LOGIN);
+    UINewMakeCharWnd* make = Open();
+    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(make->NewCharacter().stats[0], 9);
+    EXPECT_EQ(make->NewCharacter().stats[5], 4);
+    EXPECT_EQ(make->NewCharacter().hairColor, 3);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 7);
+    EXPECT_EQ(make->SelectedHairStyleButton(), 6) << "the button of style 7, not the first";
+    EXPECT_EQ(make->SelectedColourButton(), 3);
+}

@@ -1,0 +1,240 @@
+#include "ui/windows/UINewSelectCharWnd.h"
+
+#include "app/login/CHARACTER_INFO2.h"
+#include "app/login/CLoginSession.h"
+#include "app/login/LoginGlobals.h"
+#include "platform/registry/RegKey.h"
+#include "tests/ui/windows/LoginWindowsFixture.h"
+#include "ui/controls/UIBmpTextButton.h"
+#include "ui/controls/UISlotBmpButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace
+{
+
+class UINewSelectCharWndTest : public LoginWindowsFixture
+{
+protected:
+    UINewSelectCharWndTest()
+    {
+        savedSession = g_loginSession;
+        UINewSelectCharWnd::s_findRecord = [this](int slot) -> const CHARACTER_INFO2* {
+            auto it = records.find(slot);
+            return it == records.end() ? nullptr : &it->second;
+        };
+        UINewSelectCharWnd::s_highestSlot = [this] { return records.empty() ? -1 : records.rbegin()->first; };
+        UINewSelectCharWnd::s_drawFigure = [this](UIWindow*, const UICharFigure& figure) { figures.push_back(figure); };
+    }
+    ~UINewSelectCharWndTest() override
+    {
+        g_windowMgr.Reset();
+        UINewSelectCharWnd::s_findRecord = {};
+        UINewSelectCharWnd::s_highestSlot = {};
+        UINewSelectCharWnd::s_drawFigure = {};
+        g_loginSession = savedSession;
+    }
+    void Slots(int normal, int premium, int billing, int creatable, int usable)
+    {
+        g_loginSession.slotNormal = static_cast<uint8_t>(normal);
+        g_loginSession.slotPremium = static_cast<uint8_t>(premium);
+        g_loginSession.slotExtra = static_cast<uint8_t>(billing);
+        g_loginSession.slotCreatable = static_cast<uint8_t>(creatable);
+        g_loginSession.slotUsable = static_cast<uint8_t>(usable);
+    }
+    CHARACTER_INFO2& Character(int slot, const char* name)
+    {
+        CHARACTER_INFO2& c = records[slot];
+        c.charId = 150000u + static_cast<uint32_t>(slot);
+        c.slot = static_cast<uint8_t>(slot);
+        std::strncpy(c.name, name, sizeof c.name - 1);
+        c.job = 4;
+        c.baseLevel = 42;
+        c.hp = 1234;
+        std::strncpy(c.mapName, "ardenfell.gat", sizeof c.mapName - 1);
+        return c;
+    }
+    UINewSelectCharWnd* Open()
+    {
+        return dynamic_cast<UINewSelectCharWnd*>(g_windowMgr.MakeWindow(WID_NEW_SELECT_CHAR));
+    }
+    static void RememberSlot(uint32_t value)
+    {
+        platform::RegKey key;
+        ASSERT_EQ(key.Create(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
+        key.SetDword("CURSLOT", value);
+    }
+
+    std::map<int, CHARACTER_INFO2> records;
+    std::vector<UICharFigure> figures;
+    CLoginSession savedSession;
+};
+
+} // namespace
+
+TEST_F(UINewSelectCharWndTest, SlotsNamesPanelAndFiguresOfThePage)
+{
+    Slots(9, 3, 0, 9, 12);
+    Character(0, "Brisa").sex = 99;
+    Character(4, "Tomlin").deleteTime = 1;
+    g_loginSession.accountSex = 1;
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Pages(), 1);
+    EXPECT_EQ(w->PageLabel(), "1 / 1");
+    EXPECT_EQ(w->NameLabel(0), "Brisa");
+    EXPECT_EQ(w->NameLabel(4), "Tomlin");
+    EXPECT_EQ(w->NameLabel(1), "");
+    EXPECT_EQ(w->InfoLabel(1), "42");
+    EXPECT_EQ(w->InfoLabel(3), "1234");
+    EXPECT_EQ(w->InfoLabel(11), "ardenfell.gat");
+    EXPECT_EQ(w->SlotButton(7)->m_x, 10 + 157 * 2);
+    EXPECT_EQ(w->SlotButton(7)->m_y, 21 + 195);
+    w->DoDraw(1);
+    ASSERT_EQ(figures.size(), 2u);
+    EXPECT_EQ(figures[0].x, 90);
+    EXPECT_EQ(figures[0].y, 158);
+    EXPECT_EQ(figures[0].sex, 1) << "99 stands for the account's sex";
+    EXPECT_EQ(figures[0].action, 0);
+    EXPECT_EQ(figures[1].x, 90 + 157 * 4);
+    EXPECT_EQ(figures[1].action, 16) << "waiting for deletion";
+    // Premium slots 9 to 11 say so; beyond the creatable slots the buttons are locked.
+    const std::vector<std::string> drawn = text.Texts();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "Premium "), 3);
+    EXPECT_FALSE(w->SlotButton(8)->m_disabled);
+    EXPECT_TRUE(w->SlotButton(9)->m_disabled);
+    EXPECT_TRUE(w->SlotButton(14)->m_disabled);
+    EXPECT_TRUE(w->IsCreatable(8));
+    EXPECT_FALSE(w->IsCreatable(9));
+}
+
+TEST_F(UINewSelectCharWndTest, PagesComeFromTheTotalOrTheHighestSlotAndCurSlotIsRestored)
+{
+    struct Case
+    {
+        int total;
+        int highest; // -1 no character
+        int curslot; // -1 none stored
+        int pages;
+        int page, index;
+    } cases[] = {
+        {12, 20, -1, 2, 0, 0}, {12, -1, 17, 1, 0, 2}, {30, -1, 17, 2, 1, 2}, {0, -1, -1, 0, 0, 0}, {15, -1, 15, 1, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        g_windowMgr.Reset();
+        platform::Registry::Instance().Reset();
+        records.clear();
+        Slots(c.total, 0, 0, c.total, c.total);
+        if (c.highest >= 0)
+            Character(c.highest, "Far");
+        if (c.curslot >= 0)
+            RememberSlot(static_cast<uint32_t>(c.curslot));
+        UINewSelectCharWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Pages(), c.pages) << c.total << "/" << c.highest;
+        EXPECT_EQ(w->SlotEntries(), c.pages * 15);
+        EXPECT_EQ(w->Page(), c.page) << "CURSLOT " << c.curslot;
+        EXPECT_EQ(w->Index(), c.index) << "CURSLOT " << c.curslot;
+        EXPECT_EQ(g_workCharInfo.slot, c.page * 15 + c.index);
+        EXPECT_EQ(w->PageLabel(), std::to_string(c.page + 1) + " / " + std::to_string(c.pages));
+    }
+}
+
+TEST_F(UINewSelectCharWndTest, ArrowKeysWalkTheSlotsAndThePages)
+{
+    Slots(40, 0, 0, 40, 40);
+    Character(20, "Mid");
+    RememberSlot(12);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Pages(), 3);
+    struct Step
+    {
+        int key; // 18 up, 19 down, 20 left, 21 right
+        int page, index;
+    } steps[] = {
+        {19, 1, 2},  // down from 12: the first row of the next page
+        {18, 0, 12}, // up from 2: the last row of the previous page
+        {19, 1, 2},  {19, 1, 7}, {19, 1, 12}, {19, 2, 2},
+        {19, 2, 7},  // 37
+        {19, 2, 7},  // 42 is beyond the 40 slots: nothing
+        {21, 2, 8},  {21, 2, 9},  {21, 2, 9}, // 40 is beyond: nothing
+        {20, 2, 8},
+    };
+    for (const Step& s : steps)
+    {
+        w->SendMsg(nullptr, s.key);
+        EXPECT_EQ(w->Page(), s.page) << "key " << s.key;
+        EXPECT_EQ(w->Index(), s.index) << "key " << s.key;
+        EXPECT_EQ(w->SelectedSlot(), s.page * 15 + s.index);
+        EXPECT_EQ(g_workCharInfo.slot, s.page * 15 + s.index);
+    }
+    // Left from index 0 of a later page goes to index 14 of the page before.
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageLeft);
+    EXPECT_EQ(w->Page(), 1);
+    for (int i = 0; i < 8; ++i)
+        w->SendMsg(nullptr, 20);
+    EXPECT_EQ(w->Index(), 0);
+    w->SendMsg(nullptr, 20);
+    EXPECT_EQ(w->Page(), 0);
+    EXPECT_EQ(w->Index(), 14);
+    EXPECT_EQ(w->NameLabel(5), "") << "names follow the page";
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
+    EXPECT_EQ(w->NameLabel(5), "Mid");
+    platform::RegKey key;
+    uint32_t saved = 0;
+    ASSERT_EQ(key.Open(platform::kHiveLocalMachine, kClientKey), platform::kRegSuccess);
+    ASSERT_TRUE(key.QueryDword("CURSLOT", saved));
+    EXPECT_EQ(saved, 14u) << "written by the last key, not by the page button";
+}
+
+TEST_F(UINewSelectCharWndTest, SlotsBeyondTheSelectionByteAreRefused)
+{
+    Slots(255, 0, 0, 255, 255);
+    Character(269, "Beyond");
+    RememberSlot(254);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Pages(), 18);
+    EXPECT_EQ(w->SelectedSlot(), 254);
+    w->SendMsg(nullptr, 21);
+    EXPECT_EQ(w->SelectedSlot(), 254) << "slot 255 is beyond the 255 slots";
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kPageRight);
+    EXPECT_EQ(w->SelectedSlot(), 254) << "page 17 would select slot 269, which one byte cannot hold";
+    EXPECT_EQ(g_workCharInfo.slot, 254);
+}
+
+TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCreation)
+{
+    Slots(9, 0, 0, 9, 9);
+    Character(0, "Brisa");
+    Character(1, "Gone").deleteTime = 0x7FFFFFFF;
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kStart)->m_disabled);
+    w->SendMsg(nullptr, 0); // Enter
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
+    EXPECT_EQ(mode.sent[0].a, 10002);
+
+    g_windowMgr.Reset();
+    mode.sent.clear();
+    w = Open();
+    w->SendMsg(w->SlotButton(1), 6, UINewSelectCharWnd::kSlot, 0);
+    EXPECT_EQ(w->SelectedSlot(), 1);
+    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kReserve)->m_disabled);
+    EXPECT_TRUE(w->Button(UINewSelectCharWnd::kCancelReserve)->m_show);
+    EXPECT_FALSE(w->Button(UINewSelectCharWnd::kDelete)->m_show) << "the deletion time is still ahead";
+    w->SendMsg(nullptr, 0);
+    EXPECT_TRUE(mode.sent.empty()) << "a character waiting for deletion does not start";
+
+    // A click on an empty slot that may hold a character opens the creation window.
+    w->SendMsg(w->SlotButton(5), 6, UINewSelectCharWnd::kSlot, 0);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR), nullptr);
+    EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
+    EXPECT_EQ(g_workCharInfo.slot, 5);
+}

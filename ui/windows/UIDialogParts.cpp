@@ -1,0 +1,61 @@
+#include "ui/windows/UIDialogParts.h"
+
+#include "app/CSkinMgr.h"
+#include "platform/text/CodePage.h"
+#include "ui/UIFrameWnd.h"
+#include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/TextSplit.h"
+#include "ui/controls/UIBitmapButton.h"
+#include "ui/controls/UIListBox.h"
+
+#include <vector>
+
+UIBitmapButton* UIDialogParts::AddButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                         const char* caption)
+{
+    auto* button = new UIBitmapButton;
+    const std::string name = platform::AcpLiteral("유저인터페이스\\") + base;
+    const bool loaded = button->SetBitmapName((name + ".bmp").c_str(), UIBitmapButton::NORMAL, false);
+    button->SetBitmapName((name + "_a.bmp").c_str(), UIBitmapButton::OVER, false);
+    button->SetBitmapName((name + "_b.bmp").c_str(), UIBitmapButton::PRESSED, false);
+    button->m_caption = caption ? caption : "";
+    button->m_drawSkin = !loaded;
+    button->Create(loaded ? button->m_bitmapWidth : kFallbackButtonWidth,
+                   loaded ? button->m_bitmapHeight : kFallbackButtonHeight);
+    button->Move(x, y);
+    button->m_id = id;
+    parent->AddChild(button);
+    return button;
+}
+
+UIListBox* UIDialogParts::AddViewer(UIWindow* parent)
+{
+    auto* viewer = new UIListBox;
+    viewer->Create(10, 22, parent->m_width - 20, parent->m_height - 55, 0);
+    const uint32_t chip = UIFrameWnd::SkinColorChip(2, 2);
+    viewer->m_bgRed = static_cast<int32_t>(chip & 0xFF);
+    viewer->m_bgGreen = static_cast<int32_t>((chip >> 8) & 0xFF);
+    viewer->m_bgBlue = static_cast<int32_t>((chip >> 16) & 0xFF);
+    viewer->m_selectable = 0;
+    parent->AddChild(viewer);
+    return viewer;
+}
+
+void UIDialogParts::SetViewerText(UIListBox* viewer, const std::string& text)
+{
+    if (!viewer)
+        return;
+    viewer->ClearItems();
+    std::vector<std::string> lines;
+    SplitTextByLength(text, &lines, 38);
+    for (const std::string& line : lines)
+        viewer->AddItem(line.c_str());
+}
+
+void UIDialogParts::DrawMessageBoxBack(UIWindow* window)
+{
+    window->ClearDC(UIWindow::kTransparentKey);
+    if (!window->DrawBitmap(0, 0, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\win_msgbox.bmp")), 0))
+        if (auto* frame = dynamic_cast<UIFrameWnd*>(window))
+            frame->DrawFrameSkin(0, 0, 0, 0);
+}

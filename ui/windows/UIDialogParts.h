@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+class UIBitmapButton;
+class UIListBox;
+class UIWindow;
+
+// The parts the login and notice windows build alike: a bitmap button from one base name
+// of the interface folder, and the read-only text viewer of the message-box look.
+class UIDialogParts
+{
+public:
+    // base + ".bmp", base + "_a.bmp" and base + "_b.bmp" under "유저인터페이스\"; without
+    // those pictures the button is drawn plainly at the fallback size with the caption,
+    // so the window still works.
+    static UIBitmapButton* AddButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                     const char* caption);
+    // A viewer at (10, 22) of (width - 20) x (height - 55) on the skin's colour chip (2, 2).
+    static UIListBox* AddViewer(UIWindow* parent);
+    // Replaces the viewer's lines by the text broken at 38 bytes.
+    static void SetViewerText(UIListBox* viewer, const std::string& text);
+    // The message-box picture, or the plain frame without it.
+    static void DrawMessageBoxBack(UIWindow* window);
+
+    static constexpr int kFallbackButtonWidth = 42;
+    static constexpr int kFallbackButtonHeight = 20;
+};

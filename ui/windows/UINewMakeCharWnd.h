@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/login/CHARACTER_INFO2.h"
+#include "ui/UIFrameWnd.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class UIBitmapButton;
+class UIEditCtrl2;
+
+// The character creation window (278): sex, 23 hair styles, 9 hair colours, a preview
+// that turns through eight directions, and the name. Make checks the name in order and
+// only then copies the new character into the shared record and asks the login mode for
+// the creation request (10005); every attempt hands the name (10015) and the template
+// (10017) back. Cancel returns to the selection (0 with 10004). The buttons shown
+// selected are those of the template the window starts from.
+class UINewMakeCharWnd : public UIFrameWnd
+{
+public:
+    enum Control
+    {
+        kMake = 179,
+        kCancel = 180,
+        kColour = 210,
+        kTurnRight = 221,
+        kTurnLeft = 222,
+        kHairStyle = 519,
+        kSex = 520,
+    };
+    static constexpr int kHairStyles = 24;
+    static constexpr int kColours = 9;
+
+    // What the preview is drawn from: the new character and the direction it faces.
+    struct Preview
+    {
+        int x = 500, y = 228;
+        int action = 0;
+        int frame = 0;
+    };
+    // Draws the preview; the world's character drawing fills it at start-up.
+    static std::function<void(UIWindow* window, const CHARACTER_INFO2& record, const Preview& preview)> s_drawPreview;
+
+    UINewMakeCharWnd();
+
+    void OnCreate(int cx, int cy) override;
+    void OnDraw() override;
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
+
+    const CHARACTER_INFO2& NewCharacter() const { return m_record; }
+    const Preview& GetPreview() const { return m_preview; }
+    UIEditCtrl2* NameEdit() const { return m_name; }
+    int SelectedHairStyleButton() const { return m_hairSelected; }
+    int SelectedColourButton() const { return m_colourSelected; }
+    UIBitmapButton* HairStyleButton(int j) const { return m_hairButtons[static_cast<size_t>(j)]; }
+    UIBitmapButton* ColourButton(int k) const { return m_colourButtons[static_cast<size_t>(k)]; }
+    UIBitmapButton* SexButton(int sex) const { return sex ? m_male : m_female; }
+
+private:
+    void Make();
+    static void Select(std::vector<UIBitmapButton*>& buttons, int index, int& selected);
+    void HandBack();
+
+    CHARACTER_INFO2 m_record;
+    Preview m_preview;
+    UIEditCtrl2* m_name = nullptr;
+    UIBitmapButton* m_male = nullptr;
+    UIBitmapButton* m_female = nullptr;
+    std::vector<UIBitmapButton*> m_hairButtons;
+    std::vector<UIBitmapButton*> m_colourButtons;
+    std::string m_typed;
+    int m_hairSelected = -1;
+    int m_colourSelected = -1;
+};

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ui/UIFrameWnd.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+class UIBitmapButton;
+class UIBmpTextButton;
+class UISlotBmpButton;
+class UIStaticText;
+struct CHARACTER_INFO2;
+
+// What a character figure is drawn from: the window, the figure's origin in it and the
+// character's looks and pose, with the window's creation time as the animation clock.
+struct UICharFigure
+{
+    int x = 0, y = 0;
+    int sex = 0;
+    int job = 0, job2 = 0;
+    int bodyStyle = 0;
+    int hairStyle = 0;
+    int headBottom = 0, headTop = 0, headMid = 0;
+    int robe = 0;
+    int clothesColor = 0;
+    int hairColor = 0;
+    int action = 0;
+    int frame = 0;
+    uint32_t startTime = 0;
+};
+
+// The character selection window (277): the account's slots fifteen to a page in three
+// rows of five, each with its figure and name, the information panel of the selected
+// character, the pages, and the start, deletion and close buttons. Records come from the
+// login mode by slot; the selection is kept in "CURSLOT" and in the shared record's slot
+// byte, so selections beyond slot 255 (which that byte cannot hold) are refused.
+class UINewSelectCharWnd : public UIFrameWnd
+{
+public:
+    static constexpr int kPerPage = 15;
+    static constexpr int kMaxSlot = 255;
+    enum Control
+    {
+        kStart = 179,
+        kClose = 180,
+        kCreate = 198,
+        kSlot = 199,
+        kDelete = 206,
+        kPageLeft = 311,
+        kPageRight = 312,
+        kReserve = 402,
+        kCancelReserve = 403,
+    };
+
+    // Draws a figure; the world's character drawing fills it at start-up.
+    static std::function<void(UIWindow* window, const UICharFigure& figure)> s_drawFigure;
+    // Where the records come from: by default the current login mode's (its record of a
+    // slot, and the highest slot in use).
+    static std::function<const CHARACTER_INFO2*(int slot)> s_findRecord;
+    static std::function<int()> s_highestSlot;
+
+    UINewSelectCharWnd();
+    ~UINewSelectCharWnd() override;
+
+    void OnCreate(int cx, int cy) override;
+    void OnDraw() override;
+    void OnProcess() override;
+    void OnLBtnDown(int /*x*/, int /*y*/) override {}
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
+
+    void RefreshSelection();
+    void SaveCurrentSlot();
+
+    int Page() const { return m_page; }
+    int Index() const { return m_index; }
+    int Pages() const { return m_pages; }
+    int SlotEntries() const { return m_entries; }
+    int TotalSlots() const { return m_totalSlots; }
+    int SelectedSlot() const { return m_page * kPerPage + m_index; }
+    const std::string& PageLabel() const;
+    const std::string& InfoLabel(int k) const;
+    const std::string& NameLabel(int i) const;
+    UIBmpTextButton* Button(int id) const;
+    UISlotBmpButton* SlotButton(int i) const { return m_slots[static_cast<size_t>(i)]; }
+    bool IsCreatable(int slot) const;
+    int PoseAction(int slot) const;
+
+private:
+    const CHARACTER_INFO2* Record(int slot) const;
+    bool IsEmpty(int slot) const;
+    int EffectiveSex(const CHARACTER_INFO2& record) const;
+    void SelectIndex(int index);
+    void ChangePage(int page);
+    void FillNames();
+    void Navigate(int key);
+    void SetPageButtons();
+    void Start();
+    void Close();
+    void Delete();
+    void SendCharPacket(uint16_t id, uint32_t charId);
+    bool IsBlocked(const CHARACTER_INFO2& record);
+
+    std::vector<UISlotBmpButton*> m_slots;
+    std::vector<UIStaticText*> m_names;
+    std::vector<UIStaticText*> m_info;
+    UIBmpTextButton* m_start = nullptr;
+    UIBmpTextButton* m_reserve = nullptr;
+    UIBmpTextButton* m_cancel = nullptr;
+    UIBmpTextButton* m_delete = nullptr;
+    UIBitmapButton* m_left = nullptr;
+    UIBitmapButton* m_right = nullptr;
+    UIStaticText* m_pageLabel = nullptr;
+    std::map<int, uint32_t> m_slotChars;
+    std::vector<int> m_poseActions;
+    uint32_t m_createdAt = 0;
+    bool m_busy = false;
+    int m_page = 0;
+    int m_index = 0;
+    int m_pages = 0;
+    int m_entries = 0;
+    int m_totalSlots = 0;
+};
