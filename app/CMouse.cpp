@@ -3,8 +3,6 @@
 
 #include "platform/time/Clock.h"
 
-using namespace platform;
-
 CMouse g_mouse;
 
 void CMouse::ClearButtons()
@@ -28,23 +26,23 @@ void CMouse::OnMessage(uint32_t msg, uint32_t wParam, int x, int y)
     }
     switch (msg)
     {
-    case WM_MOUSEMOVE:
+    case platform::WM_MOUSEMOVE:
         m_rawX = x;
         m_rawY = y;
         break;
-    case WM_LBUTTONDOWN:
+    case platform::WM_LBUTTONDOWN:
         m_rawLeft = 1;
         break;
-    case WM_LBUTTONUP:
+    case platform::WM_LBUTTONUP:
         m_rawLeft = 0;
         break;
-    case WM_RBUTTONDOWN:
+    case platform::WM_RBUTTONDOWN:
         m_rawRight = 1;
         break;
-    case WM_RBUTTONUP:
+    case platform::WM_RBUTTONUP:
         m_rawRight = 0;
         break;
-    case WM_MOUSEWHEEL:
+    case platform::WM_MOUSEWHEEL:
         m_rawWheel = static_cast<int16_t>(static_cast<uint16_t>(wParam >> 16));
         break;
     default:

@@ -13,8 +13,6 @@
 
 #include <cstring>
 
-using namespace platform;
-
 MainWindowOptions g_windowOptions;
 platform::Window g_mainWindow;
 int g_restoreSurfacesRequest = 0;
@@ -25,14 +23,14 @@ namespace
 int g_appActive = 0;
 bool g_dragging = false;
 int g_dragStartX = 0, g_dragStartY = 0;
-WindowRect g_dragStartRect;
+platform::WindowRect g_dragStartRect;
 
 bool Fullscreen()
 {
     return g_windowOptions.fullScreen;
 }
 
-void OnKeyDown(const WindowMsg& msg)
+void OnKeyDown(const platform::WindowMsg& msg)
 {
     const auto& win = g_shellHooks.windows;
     const bool firstPress = (msg.lParam & (1u << 30)) == 0;
@@ -48,11 +46,11 @@ void OnKeyDown(const WindowMsg& msg)
         win.onTextKeyDown(msg.wParam, msg.lParam);
 }
 
-intptr_t OnSysCommand(const WindowMsg& msg)
+intptr_t OnSysCommand(const platform::WindowMsg& msg)
 {
     switch (msg.wParam & 0xFFF0)
     {
-    case SC_MOVE:
+    case platform::SC_MOVE:
         if (!Fullscreen())
         {
             g_mainWindow.CursorPos(g_dragStartX, g_dragStartY);
@@ -60,16 +58,16 @@ intptr_t OnSysCommand(const WindowMsg& msg)
             g_dragging = true;
         }
         return 0;
-    case SC_MINIMIZE:
+    case platform::SC_MINIMIZE:
         if (!Fullscreen())
             g_mainWindow.Minimize();
         return 0;
-    case SC_RESTORE:
+    case platform::SC_RESTORE:
         if (!Fullscreen())
             g_mainWindow.Maximize();
         return 0;
-    case SC_CLOSE:
-        MessageQueue::Instance().Post(WindowMsg{WM_CLOSE, 0, 0, 0, 0});
+    case platform::SC_CLOSE:
+        platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_CLOSE, 0, 0, 0, 0});
         return 0;
     default:
         return 0;
@@ -104,20 +102,20 @@ void MainWindowPosition(const MainWindowOptions& o, int desktopW, int desktopH, 
 bool CreateMainWindow(const char* titleAcp)
 {
     int desktopW, desktopH;
-    Window::DesktopSize(desktopW, desktopH);
-    Window::Desc desc;
-    desc.title = CodePage::ToUtf8(titleAcp ? titleAcp : "", CodePage::kAnsi);
+    platform::Window::DesktopSize(desktopW, desktopH);
+    platform::Window::Desc desc;
+    desc.title = platform::CodePage::ToUtf8(titleAcp ? titleAcp : "", platform::CodePage::kAnsi);
     desc.width = g_windowOptions.screenWidth;
     desc.height = g_windowOptions.screenHeight;
     desc.fullScreen = g_windowOptions.fullScreen;
     MainWindowPosition(g_windowOptions, desktopW, desktopH, desc.x, desc.y);
     if (!g_mainWindow.Create(desc))
     {
-        MessageBox::Show("Window Creation Failed", "ERROR", MB_OK);
+        platform::MessageBox::Show("Window Creation Failed", "ERROR", platform::MB_OK);
         return false;
     }
-    MessageQueue::Instance().AttachWindow(&g_mainWindow);
-    MessageQueue::Instance().SetProcedure(MainWndProc);
+    platform::MessageQueue::Instance().AttachWindow(&g_mainWindow);
+    platform::MessageQueue::Instance().SetProcedure(MainWndProc);
     g_mainWindow.Show();
     g_appActive = 1;
     return true;
@@ -127,9 +125,9 @@ void DestroyMainWindow()
 {
     if (!g_mainWindow.Exists())
         return;
-    MainWndProc(WindowMsg{WM_DESTROY, 0, 0, 0, 0});
+    MainWndProc(platform::WindowMsg{platform::WM_DESTROY, 0, 0, 0, 0});
     g_mainWindow.Destroy();
-    MessageQueue::Instance().AttachWindow(nullptr);
+    platform::MessageQueue::Instance().AttachWindow(nullptr);
 }
 
 bool IsAppActive()
@@ -158,7 +156,7 @@ void OnAppActivate(bool active)
     }
 }
 
-intptr_t MainWndProc(const WindowMsg& msg)
+intptr_t MainWndProc(const platform::WindowMsg& msg)
 {
     if (g_shellHooks.language.onImeMessage)
     {
@@ -169,25 +167,25 @@ intptr_t MainWndProc(const WindowMsg& msg)
     }
     switch (msg.message)
     {
-    case WM_CREATE:
+    case platform::WM_CREATE:
         return 0;
-    case WM_DESTROY:
+    case platform::WM_DESTROY:
         if (!g_clientConfig.exitWebPage.empty())
-            Shell::OpenUrl(g_clientConfig.exitWebPage);
+            platform::Shell::OpenUrl(g_clientConfig.exitWebPage);
         return 0;
-    case WM_MOVE:
+    case platform::WM_MOVE:
         if (!IsAppActive() && !Fullscreen() && g_shellHooks.render.present)
             g_shellHooks.render.present(1);
         return 0;
-    case WM_ACTIVATE:
+    case platform::WM_ACTIVATE:
     {
         const uint32_t state = msg.wParam & 0xFFFF;
-        if (state == WA_INACTIVE && g_mouse.IsActive())
+        if (state == platform::WA_INACTIVE && g_mouse.IsActive())
         {
             g_mouse.ClearButtons();
             g_mouse.SetActive(false);
         }
-        else if ((state == WA_ACTIVE || state == WA_CLICKACTIVE) && !g_mouse.IsActive())
+        else if ((state == platform::WA_ACTIVE || state == platform::WA_CLICKACTIVE) && !g_mouse.IsActive())
         {
             g_mouse.ClearButtons();
             g_mouse.SetActive(true);
@@ -202,60 +200,60 @@ intptr_t MainWndProc(const WindowMsg& msg)
             g_mainWindow.Minimize();
         return 1;
     }
-    case WM_PAINT:
+    case platform::WM_PAINT:
         return 0;
-    case WM_CLOSE:
+    case platform::WM_CLOSE:
         g_quitFlag = 1;
         if (g_shellHooks.web.requestSaveAndClose)
             g_shellHooks.web.requestSaveAndClose(g_modeMgr.GetGameMode() != nullptr);
         OpenHomePageOnQuit();
         return 0;
-    case WM_ERASEBKGND:
+    case platform::WM_ERASEBKGND:
         return 1;
-    case WM_NCACTIVATE:
+    case platform::WM_NCACTIVATE:
         OnAppActivate((msg.wParam & 0xFFFF) != 0);
         return 0;
-    case WM_KEYDOWN:
+    case platform::WM_KEYDOWN:
         OnKeyDown(msg);
         return 0;
-    case WM_KEYUP:
+    case platform::WM_KEYUP:
         if (g_shellHooks.session.stopToggledSkill)
             g_shellHooks.session.stopToggledSkill();
-        if (msg.wParam == VK_SNAPSHOT && g_shellHooks.windows.onKeyDown)
-            g_shellHooks.windows.onKeyDown(VK_SNAPSHOT, msg.lParam, true);
+        if (msg.wParam == platform::VK_SNAPSHOT && g_shellHooks.windows.onKeyDown)
+            g_shellHooks.windows.onKeyDown(platform::VK_SNAPSHOT, msg.lParam, true);
         return 0;
-    case WM_CHAR:
+    case platform::WM_CHAR:
         if (g_shellHooks.windows.textInputActive && g_shellHooks.windows.textInputActive() &&
             (!g_shellHooks.windows.passCharToEdit || g_shellHooks.windows.passCharToEdit()) &&
             g_shellHooks.language.onChar)
             g_shellHooks.language.onChar(msg.wParam, msg.lParam);
         return 0;
-    case WM_SYSKEYDOWN:
+    case platform::WM_SYSKEYDOWN:
         if (g_shellHooks.windows.onKeyDown)
             g_shellHooks.windows.onKeyDown(static_cast<int>(msg.wParam), msg.lParam, (msg.lParam & (1u << 30)) == 0);
         return 0;
-    case WM_SYSCOMMAND:
+    case platform::WM_SYSCOMMAND:
         return OnSysCommand(msg);
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MOUSEWHEEL:
-        if (msg.message == WM_LBUTTONDOWN)
+    case platform::WM_MOUSEMOVE:
+    case platform::WM_LBUTTONDOWN:
+    case platform::WM_LBUTTONUP:
+    case platform::WM_LBUTTONDBLCLK:
+    case platform::WM_RBUTTONDOWN:
+    case platform::WM_RBUTTONUP:
+    case platform::WM_RBUTTONDBLCLK:
+    case platform::WM_MOUSEWHEEL:
+        if (msg.message == platform::WM_LBUTTONDOWN)
             g_mainWindow.Capture(true);
-        else if (msg.message == WM_LBUTTONUP)
+        else if (msg.message == platform::WM_LBUTTONUP)
             g_mainWindow.Capture(false);
         g_mouse.OnMessage(msg.message, msg.wParam, msg.x, msg.y);
         return 0;
-    case WM_ENTERMENULOOP:
-    case WM_ENTERSIZEMOVE:
+    case platform::WM_ENTERMENULOOP:
+    case platform::WM_ENTERSIZEMOVE:
         OnAppActivate(false);
         return 0;
-    case WM_EXITMENULOOP:
-    case WM_EXITSIZEMOVE:
+    case platform::WM_EXITMENULOOP:
+    case platform::WM_EXITSIZEMOVE:
         OnAppActivate(!g_mainWindow.IsMinimized());
         return 0;
     default:
@@ -265,8 +263,8 @@ intptr_t MainWndProc(const WindowMsg& msg)
 
 void PumpWindowMessages()
 {
-    MessageQueue& queue = MessageQueue::Instance();
-    WindowMsg msg;
+    platform::MessageQueue& queue = platform::MessageQueue::Instance();
+    platform::WindowMsg msg;
     while (queue.Peek(msg))
         queue.Dispatch(msg);
 

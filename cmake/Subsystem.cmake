@@ -33,23 +33,6 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   target_compile_options(velkaris_options INTERFACE -Wno-subobject-linkage)
 endif()
 
-# velkaris_unity_alone(sources...): in a batched build, a source with a using-directive
-# at file scope would hand its names to the sources after it in the batch, so it is
-# compiled on its own. (Sources with options of their own, such as the hot loops, are
-# left out of the batches by CMake itself.)
-function(velkaris_unity_alone)
-  if(NOT CMAKE_UNITY_BUILD)
-    return()
-  endif()
-  foreach(src ${ARGN})
-    file(STRINGS ${src} directives REGEX "^using namespace ")
-    if(directives)
-      set_source_files_properties(${src} DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    endif()
-  endforeach()
-endfunction()
-
 # A partial build (for example the ThreadSanitizer pass) names the levels whose tests it
 # wants; the levels below them are built too, the client, the tools and the other
 # levels' tests are left out.
@@ -93,7 +76,6 @@ function(velkaris_layers)
       list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
       string(REPLACE "/" "_" target vk_${layer})
       add_library(${target} STATIC ${sources})
-      velkaris_unity_alone(${sources})
       target_link_libraries(${target} PUBLIC velkaris_options velkaris_deps ${below})
       if(layer STREQUAL "platform")
         target_link_libraries(${target} PRIVATE velkaris_platform_deps)
@@ -151,7 +133,6 @@ function(velkaris_tools)
       get_filename_component(tool ${dir} NAME)
       if(sources)
         add_library(vk_tool_${tool} STATIC ${sources})
-        velkaris_unity_alone(${sources})
         target_link_libraries(vk_tool_${tool} PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
         list(APPEND tool_libs vk_tool_${tool})
       endif()
@@ -217,7 +198,6 @@ function(velkaris_tests)
       if(sources)
         set(target ${sub}_tests)
         add_executable(${target} ${sources})
-        velkaris_unity_alone(${sources})
         target_link_libraries(${target} PRIVATE ${support_lib})
         if(sub STREQUAL "tools")
           target_link_libraries(${target} PRIVATE ${VELKARIS_TOOL_LIBS})

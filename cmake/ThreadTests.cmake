@@ -40,7 +40,6 @@ function(velkaris_thread_tests)
   target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
 
   add_executable(threads_tests ${threaded})
-  velkaris_unity_alone(${threaded})
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
   velkaris_link_stack(threads_tests)
   target_link_libraries(threads_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)

@@ -234,14 +234,17 @@ bool CSessionMgr::IsNpcActorOrJob(int actorId, int job) const
 namespace
 {
 
-using namespace JobId;
-
 // Base job -> its mounted form while the riding bit is set: the bird-mounted jobs.
-constexpr std::pair<int, int> kRiding[] = {
-    {KNIGHT, CHICKEN},         {CRUSADER, CHICKEN2},         {KNIGHT_H, CHICKEN_H},
-    {CRUSADER_H, CHICKEN2_H},  {4030, 4036},                 {4037, CHICKEN2_B},
-    {ROYAL_GUARD, ROYAL_CHICKEN}, {4073, 4083},              {4102, 4110},
-    {IMPERIAL_GUARD, IMPERIAL_GUARD_CHICKEN}};
+constexpr std::pair<int, int> kRiding[] = {{JobId::KNIGHT, JobId::CHICKEN},
+                                           {JobId::CRUSADER, JobId::CHICKEN2},
+                                           {JobId::KNIGHT_H, JobId::CHICKEN_H},
+                                           {JobId::CRUSADER_H, JobId::CHICKEN2_H},
+                                           {4030, 4036},
+                                           {4037, JobId::CHICKEN2_B},
+                                           {JobId::ROYAL_GUARD, JobId::ROYAL_CHICKEN},
+                                           {4073, 4083},
+                                           {4102, 4110},
+                                           {JobId::IMPERIAL_GUARD, JobId::IMPERIAL_GUARD_CHICKEN}};
 
 } // namespace
 
@@ -264,34 +267,35 @@ int CSessionMgr::MountedJobOf(int job, uint32_t o, int madoGearKind)
         if (job == base)
             return IsRidingOption(o) ? mounted : job;
 
-    if (job == RUNE_KNIGHT || job == 4060)
+    if (job == JobId::RUNE_KNIGHT || job == 4060)
     {
         // The second rune knight id rides the id after each mount.
         const int add = job == 4060 ? 1 : 0;
         if (IsDragonOption(o))
-            return RUNE_CHICKEN + add;
+            return JobId::RUNE_CHICKEN + add;
         if (IsDragonVariant1(o))
-            return RUNE_CHICKEN2 + add;
+            return JobId::RUNE_CHICKEN2 + add;
         if (IsDragonVariant2(o))
-            return RUNE_CHICKEN3 + add;
+            return JobId::RUNE_CHICKEN3 + add;
         if (IsDragonVariant3(o))
-            return RUNE_CHICKEN4 + add;
+            return JobId::RUNE_CHICKEN4 + add;
         if (IsDragonVariant4(o))
-            return RUNE_CHICKEN5 + add;
+            return JobId::RUNE_CHICKEN5 + add;
         return job;
     }
     if (IsDragonOption(o))
     {
         if (job == 4096)
             return 4109;
-        if (job == DRAGON_KNIGHT)
-            return DRAGON_KNIGHT_CHICKEN;
+        if (job == JobId::DRAGON_KNIGHT)
+            return JobId::DRAGON_KNIGHT_CHICKEN;
     }
     if (HasOptionBit21(o))
     {
         switch (job)
         {
-        case RANGER: return WOLF_RANGER;
+        case JobId::RANGER:
+            return JobId::WOLF_RANGER;
         case 4062: return 4085;
         case 4098: return 4111;
         case 4257: return 4278;
@@ -302,10 +306,12 @@ int CSessionMgr::MountedJobOf(int job, uint32_t o, int madoGearKind)
     {
         switch (job)
         {
-        case MECHANIC: return MADOGEAR;
+        case JobId::MECHANIC:
+            return JobId::MADOGEAR;
         case 4064: return 4087;
         case 4100: return 4112;
-        case MEISTER: return MEISTER_MADOGEAR1;
+        case JobId::MEISTER:
+            return JobId::MEISTER_MADOGEAR1;
         default: break;
         }
     }
@@ -313,10 +319,12 @@ int CSessionMgr::MountedJobOf(int job, uint32_t o, int madoGearKind)
     {
         switch (job)
         {
-        case STAR: return STAR2;
+        case JobId::STAR:
+            return JobId::STAR2;
         case 4226: return 4238;
         case 4241: return 4244;
-        case SKY_EMPEROR: return SKY_EMPEROR2;
+        case JobId::SKY_EMPEROR:
+            return JobId::SKY_EMPEROR2;
         default: break;
         }
     }

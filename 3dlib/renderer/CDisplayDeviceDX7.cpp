@@ -15,26 +15,24 @@
 #include <memory>
 #include <vector>
 
-using namespace platform;
-
 CDisplayDeviceDX7* g_displayDeviceDX7 = nullptr;
 
 namespace
 {
 
-uint32_t RedMaskOf(NPixelFormat f)
+uint32_t RedMaskOf(platform::NPixelFormat f)
 {
-    return f == NPixelFormat::R5G6B5 ? 0xF800 : 0xFF0000;
+    return f == platform::NPixelFormat::R5G6B5 ? 0xF800 : 0xFF0000;
 }
 
-uint32_t GreenMaskOf(NPixelFormat f)
+uint32_t GreenMaskOf(platform::NPixelFormat f)
 {
-    return f == NPixelFormat::R5G6B5 ? 0x07E0 : 0x00FF00;
+    return f == platform::NPixelFormat::R5G6B5 ? 0x07E0 : 0x00FF00;
 }
 
-uint32_t BlueMaskOf(NPixelFormat f)
+uint32_t BlueMaskOf(platform::NPixelFormat f)
 {
-    return f == NPixelFormat::R5G6B5 ? 0x001F : 0x0000FF;
+    return f == platform::NPixelFormat::R5G6B5 ? 0x001F : 0x0000FF;
 }
 
 } // namespace
@@ -47,7 +45,7 @@ HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* d
         return E_INVALIDARG;
     (void)driver;
     m_fullScreen = fullScreen;
-    NPixelFormat format = NPixelFormat::X8R8G8B8;
+    platform::NPixelFormat format = platform::NPixelFormat::X8R8G8B8;
     if (fullScreen)
     {
         // Only the modes the device lists can be set.
@@ -59,7 +57,7 @@ HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* d
             return DEVICE_E_MODE;
         m_width = mode->width;
         m_height = mode->height;
-        format = mode->bitsPerPixel == 16 ? NPixelFormat::R5G6B5 : NPixelFormat::X8R8G8B8;
+        format = mode->bitsPerPixel == 16 ? platform::NPixelFormat::R5G6B5 : platform::NPixelFormat::X8R8G8B8;
     }
     else
     {
@@ -77,12 +75,12 @@ HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* d
         Release();
         return E_OUTOFMEMORY;
     }
-    if (!m_depthBuffer.Create(m_width, m_height, NPixelFormat::D32F))
+    if (!m_depthBuffer.Create(m_width, m_height, platform::NPixelFormat::D32F))
     {
         Release();
         return DEVICE_E_DEPTH;
     }
-    m_bitsPerPixel = format == NPixelFormat::R5G6B5 ? 16 : 32;
+    m_bitsPerPixel = format == platform::NPixelFormat::R5G6B5 ? 16 : 32;
     m_redMask = RedMaskOf(format);
     m_greenMask = GreenMaskOf(format);
     m_blueMask = BlueMaskOf(format);
@@ -97,37 +95,37 @@ HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* d
     m_surfacesLost = false;
 
     auto& d = m_device;
-    d.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    d.SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-    d.SetRenderState(D3DRS_TEXTUREPERSPECTIVE, 1);
-    d.SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
-    d.SetRenderState(D3DRS_ALPHAREF, 240);
-    d.SetRenderState(D3DRS_COLORKEYENABLE, 1);
-    d.SetRenderState(D3DRS_ZENABLE, 1);
-    d.SetRenderState(D3DRS_ZWRITEENABLE, 1);
-    d.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    d.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
-    SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1);
-    SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR);
-    SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-    SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-    SetTextureStageState(2, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    SetTextureStageState(2, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-    SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-    SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-    SetTextureStageState(1, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-    SetTextureStageState(1, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
-    SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP);
-    SetTextureStageState(1, D3DTSS_ADDRESS, D3DTADDRESS_BORDER);
-    SetTextureStageState(1, D3DTSS_BORDERCOLOR, 0xFF000000);
+    d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+    d.SetRenderState(platform::D3DRS_ZFUNC, platform::D3DCMP_LESSEQUAL);
+    d.SetRenderState(platform::D3DRS_TEXTUREPERSPECTIVE, 1);
+    d.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+    d.SetRenderState(platform::D3DRS_ALPHAREF, 240);
+    d.SetRenderState(platform::D3DRS_COLORKEYENABLE, 1);
+    d.SetRenderState(platform::D3DRS_ZENABLE, 1);
+    d.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+    d.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    d.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+    SetTextureStageState(0, platform::D3DTSS_TEXCOORDINDEX, 0);
+    SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+    SetTextureStageState(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+    SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+    SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+    SetTextureStageState(0, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+    SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+    SetTextureStageState(1, platform::D3DTSS_TEXCOORDINDEX, 1);
+    SetTextureStageState(1, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+    SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATEALPHA_ADDCOLOR);
+    SetTextureStageState(1, platform::D3DTSS_COLORARG2, platform::D3DTA_CURRENT);
+    SetTextureStageState(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
+    SetTextureStageState(2, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+    SetTextureStageState(2, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
+    SetTextureStageState(0, platform::D3DTSS_MINFILTER, platform::D3DTEXF_LINEAR);
+    SetTextureStageState(0, platform::D3DTSS_MAGFILTER, platform::D3DTEXF_LINEAR);
+    SetTextureStageState(1, platform::D3DTSS_MINFILTER, platform::D3DTEXF_LINEAR);
+    SetTextureStageState(1, platform::D3DTSS_MAGFILTER, platform::D3DTEXF_LINEAR);
+    SetTextureStageState(0, platform::D3DTSS_ADDRESS, platform::D3DTADDRESS_CLAMP);
+    SetTextureStageState(1, platform::D3DTSS_ADDRESS, platform::D3DTADDRESS_BORDER);
+    SetTextureStageState(1, platform::D3DTSS_BORDERCOLOR, 0xFF000000);
     return S_OK;
 }
 
@@ -136,17 +134,29 @@ void CDisplayDeviceDX7::SetTextureStageState(uint32_t stage, uint32_t type, uint
     m_device.SetTextureStageState(stage, type, value);
     switch (type)
     {
-    case D3DTSS_ADDRESS:
-        m_device.SetSamplerState(stage, D3DSAMP_ADDRESSU, value);
-        m_device.SetSamplerState(stage, D3DSAMP_ADDRESSV, value);
+    case platform::D3DTSS_ADDRESS:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_ADDRESSU, value);
+        m_device.SetSamplerState(stage, platform::D3DSAMP_ADDRESSV, value);
         break;
-    case D3DTSS_ADDRESSU: m_device.SetSamplerState(stage, D3DSAMP_ADDRESSU, value); break;
-    case D3DTSS_ADDRESSV: m_device.SetSamplerState(stage, D3DSAMP_ADDRESSV, value); break;
-    case D3DTSS_BORDERCOLOR: m_device.SetSamplerState(stage, D3DSAMP_BORDERCOLOR, value); break;
-    case D3DTSS_MAGFILTER: m_device.SetSamplerState(stage, D3DSAMP_MAGFILTER, value); break;
-    case D3DTSS_MINFILTER: m_device.SetSamplerState(stage, D3DSAMP_MINFILTER, value); break;
+    case platform::D3DTSS_ADDRESSU:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_ADDRESSU, value);
+        break;
+    case platform::D3DTSS_ADDRESSV:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_ADDRESSV, value);
+        break;
+    case platform::D3DTSS_BORDERCOLOR:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_BORDERCOLOR, value);
+        break;
+    case platform::D3DTSS_MAGFILTER:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_MAGFILTER, value);
+        break;
+    case platform::D3DTSS_MINFILTER:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_MINFILTER, value);
+        break;
     // Direct3D 7 numbers its mip filters from 1 (none).
-    case D3DTSS_MIPFILTER: m_device.SetSamplerState(stage, D3DSAMP_MIPFILTER, value > 0 ? value - 1 : 0); break;
+    case platform::D3DTSS_MIPFILTER:
+        m_device.SetSamplerState(stage, platform::D3DSAMP_MIPFILTER, value > 0 ? value - 1 : 0);
+        break;
     default: break;
     }
 }
@@ -225,13 +235,13 @@ void CDisplayDeviceDX7::RestoreScreen()
 void CDisplayDeviceDX7::ClearTargetAndDepth(uint32_t argb)
 {
     platform::NRect r{0, 0, m_width, m_height};
-    m_device.Clear(&r, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, argb, 1.0f);
+    m_device.Clear(&r, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, argb, 1.0f);
 }
 
 void CDisplayDeviceDX7::ClearDepth()
 {
     platform::NRect r{0, 0, m_width, m_height};
-    m_device.Clear(&r, D3DCLEAR_ZBUFFER, 0, 1.0f);
+    m_device.Clear(&r, platform::D3DCLEAR_ZBUFFER, 0, 1.0f);
 }
 
 void CDisplayDeviceDX7::SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH,
@@ -291,11 +301,11 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
     if (!texSurface || !surface.Raster())
         return false;
     auto& d = m_device;
-    d.SetRenderState(D3DRS_ALPHATESTENABLE, 0);
-    d.SetRenderState(D3DRS_ALPHABLENDENABLE, 0);
-    d.SetRenderState(D3DRS_ZENABLE, 0);
-    SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-    SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 0);
+    d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 0);
+    d.SetRenderState(platform::D3DRS_ZENABLE, 0);
+    SetTextureStageState(0, platform::D3DTSS_MINFILTER, platform::D3DTEXF_LINEAR);
+    SetTextureStageState(0, platform::D3DTSS_MAGFILTER, platform::D3DTEXF_LINEAR);
     d.SetTexture(0, texSurface);
 
     // The software device samples texel centres where its fixed rule puts them, so the
@@ -331,7 +341,7 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
                          {x0, y0 + 4, 0.00001f, 0.99999f, w, w, du / 4, (dv + 4) / 4},
                          {x0 + 4, y0, 0.00001f, 0.99999f, w, w, (du + 4) / 4, dv / 4},
                          {x0 + 4, y0 + 4, 0.00001f, 0.99999f, w, w, (du + 4) / 4, (dv + 4) / 4}};
-            d.Draw(D3DPT_TRIANGLESTRIP, kFvfTLVertex, quad, 4, nullptr, 0);
+            d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfTLVertex, quad, 4, nullptr, 0);
         }
     }
     SSurfaceLockInfo lock{};
@@ -355,7 +365,7 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
                 {
                     const uint8_t* p = lock.bits + static_cast<size_t>(y0 + py) * lock.pitch +
                                        static_cast<size_t>(x0 + px) * (lock.bitsPerPixel / 8);
-                    uint32_t pixel = NPixel::Load(p, static_cast<int>(lock.bitsPerPixel / 8));
+                    uint32_t pixel = platform::NPixel::Load(p, static_cast<int>(lock.bitsPerPixel / 8));
                     int sum = 0;
                     for (int c = 0; c < 3; ++c)
                         sum += static_cast<int>(((pixel & masks[c]) >> m_shift[c]) << m_loss[c]);
@@ -375,7 +385,7 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
         return false;
     g_texelOffsetU = static_cast<float>(bestOffset % 256) / 256.0f;
     g_texelOffsetV = static_cast<float>(bestOffset / 256) / 256.0f;
-    SetTextureStageState(0, D3DTSS_MINFILTER, D3DTEXF_LINEAR);
-    SetTextureStageState(0, D3DTSS_MAGFILTER, D3DTEXF_LINEAR);
+    SetTextureStageState(0, platform::D3DTSS_MINFILTER, platform::D3DTEXF_LINEAR);
+    SetTextureStageState(0, platform::D3DTSS_MAGFILTER, platform::D3DTEXF_LINEAR);
     return true;
 }

@@ -21,8 +21,6 @@
 #include <functional>
 #include <memory>
 
-using namespace platform;
-
 CRenderer* g_renderer = nullptr;
 
 namespace
@@ -34,6 +32,13 @@ constexpr float kDepthScale = 1500.0f / 1490.0f;
 constexpr TLVertex kFreshVertex{0, 0, 0, 0, 0, 0xFF000000, 0, 0};
 constexpr LmTLVertex kFreshLmVertex{0, 0, 0, 0, 0, 0xFF000000, 0, 0, 0, 0};
 
+} // namespace
+
+// The texture-blend modes' stage settings, in a namespace of their own so that their short
+// names stay out of the other sources compiled with this one.
+namespace CRendererStages
+{
+
 // One stage of a texture-blend mode: colour op/args, alpha op/args; 0 leaves an
 // argument as it is.
 struct StageSetting
@@ -41,31 +46,46 @@ struct StageSetting
     uint32_t colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
 };
 
-constexpr uint32_t T = D3DTA_TEXTURE, D = D3DTA_DIFFUSE, C = D3DTA_CURRENT;
-constexpr uint32_t NT = D3DTA_TEXTURE | D3DTA_COMPLEMENT, TA = D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE;
+constexpr uint32_t T = platform::D3DTA_TEXTURE, D = platform::D3DTA_DIFFUSE, C = platform::D3DTA_CURRENT;
+constexpr uint32_t NT = platform::D3DTA_TEXTURE | platform::D3DTA_COMPLEMENT,
+                   TA = platform::D3DTA_TEXTURE | platform::D3DTA_ALPHAREPLICATE;
 constexpr uint32_t kNone = 0xFFFFFFFF;
-constexpr StageSetting kOff{D3DTOP_DISABLE, kNone, kNone, D3DTOP_DISABLE, kNone, kNone};
+constexpr StageSetting kOff{platform::D3DTOP_DISABLE, kNone, kNone, platform::D3DTOP_DISABLE, kNone, kNone};
 
 constexpr StageSetting kBlendModes[16][2] = {
-    {{D3DTOP_MODULATE, T, D, D3DTOP_MODULATE, T, D}, kOff},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG1, T, kNone}, kOff},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG1, T, kNone}, kOff},
-    {{D3DTOP_ADD, T, D, D3DTOP_SELECTARG2, kNone, D}, kOff},
-    {{D3DTOP_BLENDTEXTUREALPHA, T, D, D3DTOP_SELECTARG2, kNone, D}, kOff},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D}, {D3DTOP_MODULATE, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, NT, D, D3DTOP_SELECTARG2, kNone, D}, {D3DTOP_MODULATE, NT, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_SELECTARG1, T, kNone, D3DTOP_SELECTARG1, T, kNone}, {D3DTOP_MODULATE, TA, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG1, T, kNone}, {D3DTOP_ADD, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D},
-     {D3DTOP_BLENDTEXTUREALPHA, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D},
-     {D3DTOP_BLENDDIFFUSEALPHA, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D}, {D3DTOP_ADD, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D}, {D3DTOP_ADD, NT, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_ADD, T, D, D3DTOP_SELECTARG1, T, kNone}, {D3DTOP_MODULATE, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D}, {D3DTOP_MODULATE2X, T, C, D3DTOP_SELECTARG1, T, kNone}},
-    {{D3DTOP_MODULATE, T, D, D3DTOP_SELECTARG2, kNone, D}, {D3DTOP_ADDSIGNED, T, C, D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_MODULATE, T, D}, kOff},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG1, T, kNone}, kOff},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG1, T, kNone}, kOff},
+    {{platform::D3DTOP_ADD, T, D, platform::D3DTOP_SELECTARG2, kNone, D}, kOff},
+    {{platform::D3DTOP_BLENDTEXTUREALPHA, T, D, platform::D3DTOP_SELECTARG2, kNone, D}, kOff},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_MODULATE, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, NT, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_MODULATE, NT, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_SELECTARG1, T, kNone, platform::D3DTOP_SELECTARG1, T, kNone},
+     {platform::D3DTOP_MODULATE, TA, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG1, T, kNone},
+     {platform::D3DTOP_ADD, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_BLENDTEXTUREALPHA, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_BLENDDIFFUSEALPHA, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_ADD, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_ADD, NT, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_ADD, T, D, platform::D3DTOP_SELECTARG1, T, kNone},
+     {platform::D3DTOP_MODULATE, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_MODULATE2X, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
+    {{platform::D3DTOP_MODULATE, T, D, platform::D3DTOP_SELECTARG2, kNone, D},
+     {platform::D3DTOP_ADDSIGNED, T, C, platform::D3DTOP_SELECTARG1, T, kNone}},
 };
+
+} // namespace CRendererStages
+
+namespace
+{
 
 // The sort key of keyed lists: the mean rhw of the first two vertices, or of the only
 // one when a primitive has a single vertex.
@@ -303,14 +323,14 @@ bool CRenderer::BuildSceneProjection(float out[16]) const
 
 void CRenderer::SetFogRange()
 {
-    SetRS(D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
-    SetRS(D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
-    SetRS(D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
+    SetRS(platform::D3DRS_FOGSTART, RasterAccess::FloatBits(g_fogStart * 1490.0f + 10.0f));
+    SetRS(platform::D3DRS_FOGEND, RasterAccess::FloatBits(g_fogEnd * 1490.0f + 10.0f));
+    SetRS(platform::D3DRS_FOGDENSITY, RasterAccess::FloatBits(g_fogDensity));
 }
 
-bool CRenderer::LockTarget(NRasterSurface& target)
+bool CRenderer::LockTarget(platform::NRasterSurface& target)
 {
-    NRasterSurface::LockInfo l;
+    platform::NRasterSurface::LockInfo l;
     if (!target.Lock(nullptr, l))
         return false;
     lockedBits = l.bits;
@@ -477,19 +497,19 @@ void CRenderer::ApplyTextureBlendMode(uint32_t mode)
         return;
     for (uint32_t stage = 0; stage < 2; ++stage)
     {
-        const StageSetting& s = kBlendModes[mode][stage];
-        SetTSS(stage, D3DTSS_COLOROP, s.colorOp);
-        if (s.colorArg1 != kNone)
-            SetTSS(stage, D3DTSS_COLORARG1, s.colorArg1);
-        if (s.colorArg2 != kNone)
-            SetTSS(stage, D3DTSS_COLORARG2, s.colorArg2);
-        SetTSS(stage, D3DTSS_ALPHAOP, s.alphaOp);
-        if (s.alphaArg1 != kNone)
-            SetTSS(stage, D3DTSS_ALPHAARG1, s.alphaArg1);
-        if (s.alphaArg2 != kNone)
-            SetTSS(stage, D3DTSS_ALPHAARG2, s.alphaArg2);
-        if (s.colorOp != D3DTOP_DISABLE)
-            SetTSS(stage, D3DTSS_TEXCOORDINDEX, stage);
+        const CRendererStages::StageSetting& s = CRendererStages::kBlendModes[mode][stage];
+        SetTSS(stage, platform::D3DTSS_COLOROP, s.colorOp);
+        if (s.colorArg1 != CRendererStages::kNone)
+            SetTSS(stage, platform::D3DTSS_COLORARG1, s.colorArg1);
+        if (s.colorArg2 != CRendererStages::kNone)
+            SetTSS(stage, platform::D3DTSS_COLORARG2, s.colorArg2);
+        SetTSS(stage, platform::D3DTSS_ALPHAOP, s.alphaOp);
+        if (s.alphaArg1 != CRendererStages::kNone)
+            SetTSS(stage, platform::D3DTSS_ALPHAARG1, s.alphaArg1);
+        if (s.alphaArg2 != CRendererStages::kNone)
+            SetTSS(stage, platform::D3DTSS_ALPHAARG2, s.alphaArg2);
+        if (s.colorOp != platform::D3DTOP_DISABLE)
+            SetTSS(stage, platform::D3DTSS_TEXCOORDINDEX, stage);
     }
 }
 
@@ -550,8 +570,8 @@ void CRenderer::DrawCustom(const std::vector<RenderPrimitive*>& list)
             continue;
         BindTexture(0, p->texture);
         ApplyTextureBlendMode(p->textureBlendMode);
-        SetRS(D3DRS_SRCBLEND, p->srcBlend);
-        SetRS(D3DRS_DESTBLEND, p->destBlend);
+        SetRS(platform::D3DRS_SRCBLEND, p->srcBlend);
+        SetRS(platform::D3DRS_DESTBLEND, p->destBlend);
         DrawPrimitive(*p);
     }
 }
@@ -578,34 +598,34 @@ void CRenderer::DrawRenderLists()
     OnListsBegin();
     // 1. Fog.
     ApplyFog();
-    SetRS(D3DRS_FOGENABLE, fogOn ? 1 : 0);
+    SetRS(platform::D3DRS_FOGENABLE, fogOn ? 1 : 0);
     // 2. Stage 0 modulates texture and diffuse; stage 1 off.
-    SetTSS(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    SetTSS(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    SetTSS(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    SetTSS(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    SetTSS(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    SetTSS(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    SetTSS(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    SetTSS(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    SetTSS(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+    SetTSS(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+    SetTSS(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+    SetTSS(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+    SetTSS(0, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+    SetTSS(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+    SetTSS(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+    SetTSS(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
     // 3. Opaque state.
-    SetRS(D3DRS_ALPHATESTENABLE, 1);
-    SetRS(D3DRS_ALPHAREF, 207);
-    SetRS(D3DRS_ALPHABLENDENABLE, 0);
-    SetRS(D3DRS_ZENABLE, 1);
-    SetRS(D3DRS_ZWRITEENABLE, 1);
+    SetRS(platform::D3DRS_ALPHATESTENABLE, 1);
+    SetRS(platform::D3DRS_ALPHAREF, 207);
+    SetRS(platform::D3DRS_ALPHABLENDENABLE, 0);
+    SetRS(platform::D3DRS_ZENABLE, 1);
+    SetRS(platform::D3DRS_ZWRITEENABLE, 1);
     // 4. Opaque lists.
     BeginStep();
-    SetAddress(0, D3DTADDRESS_CLAMP);
+    SetAddress(0, platform::D3DTADDRESS_CLAMP);
     DrawPlain(opaqueList, true);
-    SetAddress(0, D3DTADDRESS_WRAP);
+    SetAddress(0, platform::D3DTADDRESS_WRAP);
     DrawPlain(opaqueWrapList, true);
-    SetAddress(0, D3DTADDRESS_CLAMP);
+    SetAddress(0, platform::D3DTADDRESS_CLAMP);
     EndStep();
     // 5. Ground.
     BeginStep();
-    SetRS(D3DRS_AMBIENT, 0xFFFFFFFF);
-    SetRS(D3DRS_CULLMODE, D3DCULL_CW);
+    SetRS(platform::D3DRS_AMBIENT, 0xFFFFFFFF);
+    SetRS(platform::D3DRS_CULLMODE, platform::D3DCULL_CW);
     if (!g_lightmapOn)
         DrawPlain(groundList, true);
     else if (g_canModulateAlphaAddColor)
@@ -613,10 +633,10 @@ void CRenderer::DrawRenderLists()
         SetColorKeying(false);
         // The stage-1 arguments are named too, so a custom blend mode of an earlier
         // frame cannot leave a complemented texture behind.
-        SetTSS(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        SetTSS(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-        SetTSS(1, D3DTSS_TEXCOORDINDEX, 1);
-        SetTSS(1, D3DTSS_COLOROP, D3DTOP_MODULATEALPHA_ADDCOLOR);
+        SetTSS(1, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+        SetTSS(1, platform::D3DTSS_COLORARG2, platform::D3DTA_CURRENT);
+        SetTSS(1, platform::D3DTSS_TEXCOORDINDEX, 1);
+        SetTSS(1, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATEALPHA_ADDCOLOR);
         SortTwoTexture(groundMultiTexList);
         for (LmRenderPrimitive* p : groundMultiTexList)
         {
@@ -626,54 +646,54 @@ void CRenderer::DrawRenderLists()
             BindTexture(1, p->texture1);
             DrawLmPrimitive2(*p);
         }
-        SetTSS(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        SetTSS(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
         SetColorKeying(true);
     }
     else
     {
         DrawPlain(groundList, true);
         SetColorKeying(false);
-        SetTSS(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        SetTSS(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        SetTSS(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-        SetTSS(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        SetRS(D3DRS_ALPHABLENDENABLE, 1);
-        SetRS(D3DRS_SRCBLEND, D3DBLEND_ONE);
-        SetRS(D3DRS_DESTBLEND, D3DBLEND_SRCALPHA);
-        SetRS(D3DRS_ALPHAREF, 1);
+        SetTSS(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+        SetTSS(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+        SetTSS(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_SELECTARG1);
+        SetTSS(0, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+        SetRS(platform::D3DRS_ALPHABLENDENABLE, 1);
+        SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+        SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_SRCALPHA);
+        SetRS(platform::D3DRS_ALPHAREF, 1);
         DrawPlain(lightmapList, true);
         SetColorKeying(true);
-        SetTSS(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        SetTSS(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        SetRS(D3DRS_ALPHABLENDENABLE, 0);
-        SetRS(D3DRS_ALPHAREF, 207);
+        SetTSS(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+        SetTSS(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+        SetRS(platform::D3DRS_ALPHABLENDENABLE, 0);
+        SetRS(platform::D3DRS_ALPHAREF, 207);
     }
-    SetRS(D3DRS_AMBIENT, 0);
-    SetRS(D3DRS_CULLMODE, D3DCULL_NONE);
+    SetRS(platform::D3DRS_AMBIENT, 0);
+    SetRS(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
     SetColorKeying(false);
     EndStep();
     // 6. Translucent state.
-    SetRS(D3DRS_ALPHAREF, 1);
-    SetRS(D3DRS_ALPHABLENDENABLE, 1);
+    SetRS(platform::D3DRS_ALPHAREF, 1);
+    SetRS(platform::D3DRS_ALPHABLENDENABLE, 1);
     // 7. Two-texture effects.
     if (!multiTexList.empty())
     {
         BeginStep();
-        SetTSS(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        SetTSS(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        SetTSS(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-        SetTSS(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        SetTSS(1, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        SetTSS(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        SetTSS(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-        SetTSS(1, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        SetTSS(1, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        SetTSS(1, D3DTSS_ALPHAARG2, D3DTA_CURRENT);
-        SetTSS(1, D3DTSS_TEXCOORDINDEX, 1);
-        SetTSS(2, D3DTSS_COLOROP, D3DTOP_DISABLE);
-        SetTSS(2, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-        SetAddress(0, D3DTADDRESS_WRAP);
-        SetAddress(1, D3DTADDRESS_CLAMP);
+        SetTSS(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+        SetTSS(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+        SetTSS(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_SELECTARG1);
+        SetTSS(0, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+        SetTSS(1, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+        SetTSS(1, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+        SetTSS(1, platform::D3DTSS_COLORARG2, platform::D3DTA_CURRENT);
+        SetTSS(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+        SetTSS(1, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+        SetTSS(1, platform::D3DTSS_ALPHAARG2, platform::D3DTA_CURRENT);
+        SetTSS(1, platform::D3DTSS_TEXCOORDINDEX, 1);
+        SetTSS(2, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+        SetTSS(2, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
+        SetAddress(0, platform::D3DTADDRESS_WRAP);
+        SetAddress(1, platform::D3DTADDRESS_CLAMP);
         SortTwoTexture(multiTexList);
         for (LmRenderPrimitive* p : multiTexList)
         {
@@ -683,80 +703,80 @@ void CRenderer::DrawRenderLists()
             BindTexture(1, p->texture1);
             DrawLmPrimitive(*p);
         }
-        SetTSS(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        SetTSS(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        SetTSS(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-        SetTSS(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-        SetAddress(0, D3DTADDRESS_CLAMP);
-        SetAddress(1, D3DTADDRESS_BORDER);
+        SetTSS(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+        SetTSS(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+        SetTSS(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+        SetTSS(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
+        SetAddress(0, platform::D3DTADDRESS_CLAMP);
+        SetAddress(1, platform::D3DTADDRESS_BORDER);
         AfterMultiTexList();
         EndStep();
     }
     // 8. Early custom blends, without fog or depth writes.
     BeginStep();
-    SetRS(D3DRS_FOGENABLE, 0);
-    SetRS(D3DRS_ZWRITEENABLE, 0);
+    SetRS(platform::D3DRS_FOGENABLE, 0);
+    SetRS(platform::D3DRS_ZWRITEENABLE, 0);
     DrawCustom(customBlendEarlyList);
     ApplyTextureBlendMode(0);
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    SetRS(D3DRS_FOGENABLE, fogOn ? 1 : 0);
-    SetRS(D3DRS_ZWRITEENABLE, 1);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+    SetRS(platform::D3DRS_FOGENABLE, fogOn ? 1 : 0);
+    SetRS(platform::D3DRS_ZWRITEENABLE, 1);
     EndStep();
     // 9. Early overlays, without the depth test.
     BeginStep();
-    SetRS(D3DRS_ZENABLE, 0);
+    SetRS(platform::D3DRS_ZENABLE, 0);
     DrawKeyed(overlayEarlyList, true);
-    SetRS(D3DRS_ZENABLE, 1);
+    SetRS(platform::D3DRS_ZENABLE, 1);
     EndStep();
     // 10. Translucent with depth writes.
     BeginStep();
-    SetRS(D3DRS_ZENABLE, 1);
-    SetRS(D3DRS_ZWRITEENABLE, 1);
+    SetRS(platform::D3DRS_ZENABLE, 1);
+    SetRS(platform::D3DRS_ZWRITEENABLE, 1);
     DrawKeyed(alphaZWriteList, true);
     EndStep();
     // 11. Additive with depth writes.
     BeginStep();
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_ONE);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_ONE);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
     DrawKeyed(additiveZWriteList, true);
     EndStep();
     // 12. Two-pass translucent; depth writes stay off for the rest of the frame.
-    SetRS(D3DRS_ZWRITEENABLE, 0);
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetRS(platform::D3DRS_ZWRITEENABLE, 0);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
     DrawTwoPassLists();
     // 13. Alpha-tested.
     BeginStep();
-    const uint32_t ref = GetRS(D3DRS_ALPHAREF);
-    SetRS(D3DRS_ALPHAREF, 207);
+    const uint32_t ref = GetRS(platform::D3DRS_ALPHAREF);
+    SetRS(platform::D3DRS_ALPHAREF, 207);
     DrawKeyed(alphaTestList, true);
-    SetRS(D3DRS_ALPHAREF, ref);
+    SetRS(platform::D3DRS_ALPHAREF, ref);
     EndStep();
     // 14. Additive; fog stays off for the rest of the frame.
-    SetRS(D3DRS_FOGENABLE, 0);
+    SetRS(platform::D3DRS_FOGENABLE, 0);
     BeginStep();
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_ONE);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_ONE);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
     DrawKeyed(additiveList, true);
     EndStep();
     // 15. Custom blends, wrapped.
     BeginStep();
-    SetAddress(0, D3DTADDRESS_WRAP);
+    SetAddress(0, platform::D3DTADDRESS_WRAP);
     DrawCustom(customBlendList);
     ApplyTextureBlendMode(0);
-    SetAddress(0, D3DTADDRESS_CLAMP);
+    SetAddress(0, platform::D3DTADDRESS_CLAMP);
     EndStep();
     // 16. Additive overlays; the depth test stays off for the rest of the frame.
-    SetRS(D3DRS_ZENABLE, 0);
+    SetRS(platform::D3DRS_ZENABLE, 0);
     BeginStep();
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_ONE);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_ONE);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
     DrawKeyed(additiveOverlayList, true);
     EndStep();
     // 17. The darkening layer.
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
     DrawScreenQuad();
     // 18. Overlays in queue order.
     BeginStep();
@@ -773,66 +793,70 @@ void CRenderer::DrawRenderLists()
         BindTexture(0, p->texture);
         ApplyTextureBlendMode(p->textureBlendMode);
         const bool own = e.first < 0.99f;
-        SetRS(D3DRS_SRCBLEND, own ? p->srcBlend : D3DBLEND_SRCALPHA);
-        SetRS(D3DRS_DESTBLEND, own ? p->destBlend : D3DBLEND_INVSRCALPHA);
+        SetRS(platform::D3DRS_SRCBLEND, own ? p->srcBlend : platform::D3DBLEND_SRCALPHA);
+        SetRS(platform::D3DRS_DESTBLEND, own ? p->destBlend : platform::D3DBLEND_INVSRCALPHA);
         DrawPrimitive(*p);
     }
     ApplyTextureBlendMode(0);
     EndStep();
     // 20.
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
     OnListsEnd();
 }
 
 void CRenderer::DrawTwoPassLists()
 {
     BeginStep();
-    const uint32_t saved[7] = {GetRS(D3DRS_ZWRITEENABLE), GetRS(D3DRS_ALPHATESTENABLE), GetRS(D3DRS_ALPHAREF),
-                               GetRS(D3DRS_ALPHAFUNC),    GetRS(D3DRS_ALPHABLENDENABLE), GetRS(D3DRS_SRCBLEND),
-                               GetRS(D3DRS_DESTBLEND)};
-    SetRS(D3DRS_ALPHABLENDENABLE, 1);
-    SetRS(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    SetRS(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    SetRS(D3DRS_ALPHATESTENABLE, 1);
-    SetRS(D3DRS_ALPHAREF, 1);
-    SetRS(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    const uint32_t saved[7] = {
+        GetRS(platform::D3DRS_ZWRITEENABLE),     GetRS(platform::D3DRS_ALPHATESTENABLE),
+        GetRS(platform::D3DRS_ALPHAREF),         GetRS(platform::D3DRS_ALPHAFUNC),
+        GetRS(platform::D3DRS_ALPHABLENDENABLE), GetRS(platform::D3DRS_SRCBLEND),
+        GetRS(platform::D3DRS_DESTBLEND)};
+    SetRS(platform::D3DRS_ALPHABLENDENABLE, 1);
+    SetRS(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    SetRS(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+    SetRS(platform::D3DRS_ALPHATESTENABLE, 1);
+    SetRS(platform::D3DRS_ALPHAREF, 1);
+    SetRS(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
     SortKeyed(twoPassList);
     SortKeyed(twoPassWrapList);
     auto solid = [](const RenderPrimitive* p) { return p->twoPassEligible && p->cutout; };
     auto pass = [&](bool oneRef) {
         for (std::vector<KeyedEntry>* list : {&twoPassList, &twoPassWrapList})
         {
-            SetAddress(0, list == &twoPassList ? D3DTADDRESS_CLAMP : D3DTADDRESS_WRAP);
+            SetAddress(0, list == &twoPassList ? platform::D3DTADDRESS_CLAMP : platform::D3DTADDRESS_WRAP);
             for (const KeyedEntry& e : *list)
             {
                 if (!e.second)
                     continue;
                 if (oneRef)
-                    SetRS(D3DRS_ALPHAREF, solid(e.second) ? 1 : 240);
+                    SetRS(platform::D3DRS_ALPHAREF, solid(e.second) ? 1 : 240);
                 else
-                    SetRS(D3DRS_ZWRITEENABLE, solid(e.second) ? 1 : 0);
+                    SetRS(platform::D3DRS_ZWRITEENABLE, solid(e.second) ? 1 : 0);
                 DrawEntry(e.second);
             }
         }
     };
     if (twoPassAlpha == 1)
     {
-        SetRS(D3DRS_ZWRITEENABLE, 1);
-        SetRS(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+        SetRS(platform::D3DRS_ZWRITEENABLE, 1);
+        SetRS(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
         pass(true);
-        SetRS(D3DRS_ZWRITEENABLE, 0);
-        SetRS(D3DRS_ALPHAFUNC, D3DCMP_LESS);
+        SetRS(platform::D3DRS_ZWRITEENABLE, 0);
+        SetRS(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_LESS);
         pass(true);
-        SetRS(D3DRS_ALPHAREF, 1);
-        SetRS(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+        SetRS(platform::D3DRS_ALPHAREF, 1);
+        SetRS(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
         DrawKeyed(alphaList, true);
     }
     else
         pass(false);
-    SetAddress(0, D3DTADDRESS_CLAMP);
-    const uint32_t states[7] = {D3DRS_ZWRITEENABLE, D3DRS_ALPHATESTENABLE, D3DRS_ALPHAREF, D3DRS_ALPHAFUNC,
-                                D3DRS_ALPHABLENDENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND};
+    SetAddress(0, platform::D3DTADDRESS_CLAMP);
+    const uint32_t states[7] = {platform::D3DRS_ZWRITEENABLE,     platform::D3DRS_ALPHATESTENABLE,
+                                platform::D3DRS_ALPHAREF,         platform::D3DRS_ALPHAFUNC,
+                                platform::D3DRS_ALPHABLENDENABLE, platform::D3DRS_SRCBLEND,
+                                platform::D3DRS_DESTBLEND};
     for (int i = 0; i < 7; ++i)
         SetRS(states[i], saved[i]);
     EndStep();

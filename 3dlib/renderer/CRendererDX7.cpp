@@ -8,18 +8,16 @@
 #include "platform/gfx/ND3DTypes.h"
 #include "platform/time/Clock.h"
 
-using namespace platform;
-
 CRendererDX7::CRendererDX7(CDisplayDeviceDX7* device) : m_device(device)
 {
-    lastFpsTick = Clock::Milliseconds();
+    lastFpsTick = platform::Clock::Milliseconds();
 }
 
 void CRendererDX7::SetFog(bool enable)
 {
     SetFogCommon(enable);
     if (m_device)
-        m_device->Device().SetRenderState(D3DRS_FOGENABLE, enable ? 1 : 0);
+        m_device->Device().SetRenderState(platform::D3DRS_FOGENABLE, enable ? 1 : 0);
 }
 
 void CRendererDX7::ClearZBuffer(bool alsoTarget)
@@ -48,7 +46,7 @@ bool CRendererDX7::DrawScene()
 void CRendererDX7::Flip(bool vsync)
 {
     ++frameCount;
-    const uint32_t now = Clock::Milliseconds();
+    const uint32_t now = platform::Clock::Milliseconds();
     if (static_cast<float>(now - lastFpsTick) < 1000.0f)
         ++framesThisSecond;
     else
@@ -83,16 +81,18 @@ void CRendererDX7::DrawLmPrimitive(const LmRenderPrimitive& p)
 {
     if (!m_device || p.vertexCount < 1)
         return;
-    m_device->Device().Draw(p.primitiveType, kFvfLmTLVertex, p.vertices, static_cast<uint32_t>(p.vertexCount),
-                            p.indexCount ? p.indices : nullptr, static_cast<uint32_t>(p.indexCount));
+    m_device->Device().Draw(p.primitiveType, platform::kFvfLmTLVertex, p.vertices,
+                            static_cast<uint32_t>(p.vertexCount), p.indexCount ? p.indices : nullptr,
+                            static_cast<uint32_t>(p.indexCount));
 }
 
 void CRendererDX7::DrawPrimitive(const RenderPrimitive& p)
 {
     if (!m_device || p.vertexCount < 1)
         return;
-    m_device->Device().Draw(p.primitiveType, kFvfTLVertex, p.vertices, static_cast<uint32_t>(p.vertexCount),
-                            p.indexCount ? p.indices : nullptr, static_cast<uint32_t>(p.indexCount));
+    m_device->Device().Draw(p.primitiveType, platform::kFvfTLVertex, p.vertices,
+                            static_cast<uint32_t>(p.vertexCount), p.indexCount ? p.indices : nullptr,
+                            static_cast<uint32_t>(p.indexCount));
 }
 
 bool CRendererDX7::LockBackBuffer()
@@ -131,17 +131,17 @@ void CRendererDX7::ApplyFog()
     if (BuildSceneProjection(projection))
         m_device->SetProjection(projection);
     auto& d = m_device->Device();
-    d.SetRenderState(D3DRS_FOGCOLOR, g_fogColor);
+    d.SetRenderState(platform::D3DRS_FOGCOLOR, g_fogColor);
     if (!vertexFogCapable)
     {
-        d.SetRenderState(D3DRS_FOGENABLE, 0);
+        d.SetRenderState(platform::D3DRS_FOGENABLE, 0);
         return;
     }
     SetFogRange();
-    d.SetRenderState(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
-    d.SetRenderState(D3DRS_FOGVERTEXMODE, g_fogMode);
+    d.SetRenderState(platform::D3DRS_FOGTABLEMODE, platform::D3DFOG_NONE);
+    d.SetRenderState(platform::D3DRS_FOGVERTEXMODE, g_fogMode);
     if (g_fogRangeEnable != 0)
-        d.SetRenderState(D3DRS_RANGEFOGENABLE, 1);
+        d.SetRenderState(platform::D3DRS_RANGEFOGENABLE, 1);
 }
 
 void CRendererDX7::SetRS(uint32_t state, uint32_t value)
@@ -163,22 +163,22 @@ void CRendererDX7::SetTSS(uint32_t stage, uint32_t type, uint32_t value)
 
 void CRendererDX7::SetAddress(uint32_t stage, uint32_t mode)
 {
-    SetTSS(stage, D3DTSS_ADDRESS, mode);
+    SetTSS(stage, platform::D3DTSS_ADDRESS, mode);
 }
 
 void CRendererDX7::OnListsBegin()
 {
-    SetTSS(0, D3DTSS_MIPFILTER, 3); // linear between levels
+    SetTSS(0, platform::D3DTSS_MIPFILTER, 3); // linear between levels
 }
 
 void CRendererDX7::OnListsEnd()
 {
-    SetTSS(0, D3DTSS_MIPFILTER, 1); // none
+    SetTSS(0, platform::D3DTSS_MIPFILTER, 1); // none
 }
 
 void CRendererDX7::SetColorKeying(bool on)
 {
-    SetRS(D3DRS_COLORKEYENABLE, on ? 1 : 0);
+    SetRS(platform::D3DRS_COLORKEYENABLE, on ? 1 : 0);
 }
 
 bool CRendererDX7::RenderToTexture(int32_t w, int32_t h, const std::vector<RenderPrimitive*>& primitives,
@@ -197,21 +197,21 @@ bool CRendererDX7::RenderToTexture(int32_t w, int32_t h, const std::vector<Rende
         return false;
     // The drawing goes to a temporary target that is copied into the texture; it is
     // released on every way out of here.
-    NRasterSurface target;
-    if (!target.Create(w, h, NPixelFormat::A8R8G8B8))
+    platform::NRasterSurface target;
+    if (!target.Create(w, h, platform::NPixelFormat::A8R8G8B8))
         return false;
-    NRasterDevice& d = m_device->Device();
-    NRasterSurface* previous = d.RenderTarget();
+    platform::NRasterDevice& d = m_device->Device();
+    platform::NRasterSurface* previous = d.RenderTarget();
     if (!previous)
         return false;
-    const NRect previousViewport = d.Viewport();
-    const uint32_t zEnable = d.GetRenderState(D3DRS_ZENABLE);
-    const uint32_t fogEnable = d.GetRenderState(D3DRS_FOGENABLE);
+    const platform::NRect previousViewport = d.Viewport();
+    const uint32_t zEnable = d.GetRenderState(platform::D3DRS_ZENABLE);
+    const uint32_t fogEnable = d.GetRenderState(platform::D3DRS_FOGENABLE);
     if (!m_device->SetRenderTarget(&target))
         return false;
-    d.SetRenderState(D3DRS_ZENABLE, 0);
-    d.SetRenderState(D3DRS_FOGENABLE, 0);
-    d.Clear(nullptr, D3DCLEAR_TARGET, 0, 1.0f);
+    d.SetRenderState(platform::D3DRS_ZENABLE, 0);
+    d.SetRenderState(platform::D3DRS_FOGENABLE, 0);
+    d.Clear(nullptr, platform::D3DCLEAR_TARGET, 0, 1.0f);
     bool drawn = false;
     if (d.BeginScene())
     {
@@ -227,7 +227,7 @@ bool CRendererDX7::RenderToTexture(int32_t w, int32_t h, const std::vector<Rende
     }
     m_device->SetRenderTarget(previous);
     d.SetViewport(previousViewport);
-    d.SetRenderState(D3DRS_ZENABLE, zEnable);
-    d.SetRenderState(D3DRS_FOGENABLE, fogEnable);
+    d.SetRenderState(platform::D3DRS_ZENABLE, zEnable);
+    d.SetRenderState(platform::D3DRS_FOGENABLE, fogEnable);
     return drawn;
 }

@@ -5,14 +5,12 @@
 
 #include <algorithm>
 
-using namespace platform;
-
 namespace
 {
 
 // 0xAARRGGBB rows in the screen's format; on a 16-bit screen the magenta key leaves
 // what lies under it.
-void WriteScreenRows(const CDisplayDeviceDX7& device, const NRasterSurface::LockInfo& l,
+void WriteScreenRows(const CDisplayDeviceDX7& device, const platform::NRasterSurface::LockInfo& l,
                      const uint32_t* pixels, int32_t width, int32_t height, int32_t stride)
 {
     if (l.bitsPerPixel == 16)
@@ -27,7 +25,7 @@ void WriteScreenRows(const CDisplayDeviceDX7& device, const NRasterSurface::Lock
                 const uint32_t v = src[col];
                 const uint16_t packed = device.MakePixel16((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
                 if (packed != key)
-                    NPixel::Store(dst + col * 2, 2, packed);
+                    platform::NPixel::Store(dst + col * 2, 2, packed);
             }
         }
         return;
@@ -44,7 +42,7 @@ CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, int32_t width, int32_t heigh
     Create(width, height);
 }
 
-CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, NRasterSurface* existing)
+CSurfaceDX7::CSurfaceDX7(CDisplayDeviceDX7* device, platform::NRasterSurface* existing)
     : CRasterSurface(existing), m_device(device)
 {
 }
@@ -54,7 +52,7 @@ bool CSurfaceDX7::Create(int32_t width, int32_t height)
     Reset(width, height);
     if (!m_device || !m_device->HasDevice())
         return false;
-    NRasterSurface* surface = CreateOwned(m_device->ScreenFormat());
+    platform::NRasterSurface* surface = CreateOwned(m_device->ScreenFormat());
     if (!surface)
         return false;
     // Magenta is the source key of every off-screen picture.
@@ -66,7 +64,7 @@ void CSurfaceDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
                          int32_t pitch)
 {
     WriteRows(x, y, width, height, pixels, pitch,
-              [&](const NRasterSurface::LockInfo& l, int32_t stride)
+              [&](const platform::NRasterSurface::LockInfo& l, int32_t stride)
               { WriteScreenRows(*m_device, l, pixels, width, height, stride); });
 }
 
@@ -81,26 +79,26 @@ void CSurfaceDX7::BltToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t h
 {
     if (!m_surface || !m_device)
         return;
-    NRasterSurface& target = m_device->RenderTarget();
+    platform::NRasterSurface& target = m_device->RenderTarget();
     if (x + width > m_device->GetWidth())
         width = m_device->GetWidth() - x;
     if (y + height > m_device->GetHeight())
         height = m_device->GetHeight() - y;
-    NRect source{x < 0 ? -x : 0, y < 0 ? -y : 0, width, height};
+    platform::NRect source{x < 0 ? -x : 0, y < 0 ? -y : 0, width, height};
     // Never read past the surface itself.
     source.right = std::min(source.right, m_surface->Width());
     source.bottom = std::min(source.bottom, m_surface->Height());
     if (source.left >= source.right || source.top >= source.bottom)
         return;
     const int32_t dx = std::max(x, 0), dy = std::max(y, 0);
-    NRect dest{dx, dy, dx + source.Width(), dy + source.Height()};
-    target.Blt(&dest, *m_surface, &source, NBLT_SRCCOLORKEY);
+    platform::NRect dest{dx, dy, dx + source.Width(), dy + source.Height()};
+    target.Blt(&dest, *m_surface, &source, platform::NBLT_SRCCOLORKEY);
 }
 
 void CSurfaceDX7::StretchToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t height)
 {
     if (!m_surface || !m_device)
         return;
-    NRect dest{x, y, x + width, y + height};
+    platform::NRect dest{x, y, x + width, y + height};
     m_device->RenderTarget().Blt(&dest, *m_surface, nullptr, 0);
 }

@@ -10,8 +10,6 @@
 #include <bit>
 #include <cstring>
 
-using namespace platform;
-
 CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device) : m_device(device)
 {
     pixelFormat = 0;
@@ -34,8 +32,9 @@ bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format
     if (format == PF_X1R5G5B5)
         ShowErrorBox("Create Texture::Unsupported pixelformat", 0);
     // DirectX 7 textures have no X1R5G5B5.
-    const NPixelFormat nf = format == PF_X1R5G5B5 ? NPixelFormat::Unknown : PixelFormatOf(format);
-    if (nf == NPixelFormat::Unknown || !m_device)
+    const platform::NPixelFormat nf =
+        format == PF_X1R5G5B5 ? platform::NPixelFormat::Unknown : PixelFormatOf(format);
+    if (nf == platform::NPixelFormat::Unknown || !m_device)
         return false;
     // Mip levels down to the smaller side's 1, whenever the option allows them.
     int32_t levels = 1;
@@ -45,7 +44,7 @@ bool CTextureDX7::CreateWithFormat(int32_t width, int32_t height, int32_t format
         while ((1u << levels) < std::min(w, h))
             ++levels;
     }
-    auto surface = std::make_unique<NRasterSurface>();
+    auto surface = std::make_unique<platform::NRasterSurface>();
     if (!surface->Create(static_cast<int32_t>(w), static_cast<int32_t>(h), nf, levels))
         return false;
     if (format == PF_R5G6B5)
@@ -66,8 +65,8 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     const int32_t outW = width / stepX, outH = height / stepY;
     if (outW == 0 || outH == 0)
         return;
-    NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
-    NRasterSurface::LockInfo l;
+    platform::NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
+    platform::NRasterSurface::LockInfo l;
     if (!m_surface->Lock(&r, l))
         return;
     const int32_t stride = pitch != 0 ? pitch : width;
@@ -85,7 +84,7 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
                 uint16_t t = PackA1R5G5B5(v);
                 if (t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0))
                     t = 0;
-                NPixel::Store(dst + i * 2, 2, t);
+                platform::NPixel::Store(dst + i * 2, 2, t);
                 break;
             }
             case PF_A4R4G4B4:
@@ -93,18 +92,18 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
                 uint16_t t = PackA4R4G4B4(v);
                 if ((t & 0x0FFF) == 0x0F0F || (transparentBlack && (t & 0x0FFF) == 0))
                     t = 0;
-                NPixel::Store(dst + i * 2, 2, t);
+                platform::NPixel::Store(dst + i * 2, 2, t);
                 break;
             }
             case PF_R5G6B5:
             {
                 uint16_t t = PackR5G6B5(v);
                 if (!(transparentBlack && t == 0xF81F))
-                    NPixel::Store(dst + i * 2, 2, t);
+                    platform::NPixel::Store(dst + i * 2, 2, t);
                 break;
             }
             case PF_A8R8G8B8:
-                NPixel::Store(dst + i * 4, 4, v);
+                platform::NPixel::Store(dst + i * 4, 4, v);
                 break;
             default:
                 break;
@@ -126,15 +125,15 @@ void CTextureDX7::UpdateMipmaps(const RECT& rect)
 {
     if (!m_surface)
         return;
-    NRect top{rect.left, rect.top, rect.right, rect.bottom};
-    NRect half = top;
+    platform::NRect top{rect.left, rect.top, rect.right, rect.bottom};
+    platform::NRect half = top;
     // Every level is made from the top level, with the rectangle halved each time.
     for (int32_t level = 1; level < m_surface->LevelCount(); ++level)
     {
-        half = NRect{half.left >> 1, half.top >> 1, half.right >> 1, half.bottom >> 1};
+        half = platform::NRect{half.left >> 1, half.top >> 1, half.right >> 1, half.bottom >> 1};
         if (half.left == half.right || half.top == half.bottom)
             continue;
-        m_surface->Blt(&half, *m_surface, &top, NBLT_LINEAR, level, 0);
+        m_surface->Blt(&half, *m_surface, &top, platform::NBLT_LINEAR, level, 0);
     }
 }
 
@@ -154,10 +153,10 @@ bool CTextureDX7::CopyFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t
     return true;
 }
 
-bool CTextureDX7::CopyFromSurface(const RECT& rect, const NRasterSurface& source)
+bool CTextureDX7::CopyFromSurface(const RECT& rect, const platform::NRasterSurface& source)
 {
     if (!m_surface)
         return false;
-    NRect r{rect.left, rect.top, rect.right, rect.bottom};
+    platform::NRect r{rect.left, rect.top, rect.right, rect.bottom};
     return m_surface->Blt(&r, source, &r, 0);
 }

@@ -13,8 +13,6 @@
 #include <fmt/format.h>
 #include <tuple>
 
-using namespace platform;
-
 namespace
 {
 
@@ -92,8 +90,8 @@ HRESULT CDisplayDeviceDX9::Create(HWND window, uint32_t adapter)
         if (!offered)
             return DEVICE_E_DEVICE;
     }
-    if (!m_backBuffer.Create(m_width, m_height, NPixelFormat::X8R8G8B8) ||
-        !m_depthBuffer.Create(m_width, m_height, NPixelFormat::D32F))
+    if (!m_backBuffer.Create(m_width, m_height, platform::NPixelFormat::X8R8G8B8) ||
+        !m_depthBuffer.Create(m_width, m_height, platform::NPixelFormat::D32F))
     {
         Release();
         return DEVICE_E_BACKBUFFER;
@@ -109,38 +107,38 @@ HRESULT CDisplayDeviceDX9::Create(HWND window, uint32_t adapter)
 void CDisplayDeviceDX9::SetDefaultStates()
 {
     auto& c = m_cache;
-    c.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    c.SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-    c.SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-    c.SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
-    c.SetRenderState(D3DRS_ALPHAREF, 240);
-    c.SetRenderState(D3DRS_ZENABLE, 1);
-    c.SetRenderState(D3DRS_ZWRITEENABLE, 1);
-    c.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    c.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-    c.SetTextureStageState(0, D3DTSS_TEXCOORDINDEX, 0);
-    c.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-    c.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    c.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    c.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-    c.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-    c.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-    c.SetTextureStageState(1, D3DTSS_TEXCOORDINDEX, 1);
-    c.SetTextureStageState(1, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-    c.SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    c.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-    c.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    c.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+    c.SetRenderState(platform::D3DRS_ZFUNC, platform::D3DCMP_LESSEQUAL);
+    c.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+    c.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+    c.SetRenderState(platform::D3DRS_ALPHAREF, 240);
+    c.SetRenderState(platform::D3DRS_ZENABLE, 1);
+    c.SetRenderState(platform::D3DRS_ZWRITEENABLE, 1);
+    c.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    c.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_INVSRCALPHA);
+    c.SetTextureStageState(0, platform::D3DTSS_TEXCOORDINDEX, 0);
+    c.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+    c.SetTextureStageState(0, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+    c.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+    c.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+    c.SetTextureStageState(0, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
+    c.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+    c.SetTextureStageState(1, platform::D3DTSS_TEXCOORDINDEX, 1);
+    c.SetTextureStageState(1, platform::D3DTSS_COLORARG1, platform::D3DTA_TEXTURE);
+    c.SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+    c.SetTextureStageState(1, platform::D3DTSS_COLORARG2, platform::D3DTA_CURRENT);
+    c.SetTextureStageState(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_DISABLE);
     for (uint32_t s = 0; s < 2; ++s)
     {
-        c.SetSamplerState(s, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-        c.SetSamplerState(s, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-        c.SetSamplerState(s, D3DSAMP_MIPFILTER, D3DTEXF_LINEAR);
+        c.SetSamplerState(s, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+        c.SetSamplerState(s, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+        c.SetSamplerState(s, platform::D3DSAMP_MIPFILTER, platform::D3DTEXF_LINEAR);
     }
-    c.SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
-    c.SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
-    c.SetSamplerState(1, D3DSAMP_ADDRESSU, D3DTADDRESS_BORDER);
-    c.SetSamplerState(1, D3DSAMP_ADDRESSV, D3DTADDRESS_BORDER);
-    c.SetSamplerState(1, D3DSAMP_BORDERCOLOR, 0xFF000000);
+    c.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, platform::D3DTADDRESS_CLAMP);
+    c.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, platform::D3DTADDRESS_CLAMP);
+    c.SetSamplerState(1, platform::D3DSAMP_ADDRESSU, platform::D3DTADDRESS_BORDER);
+    c.SetSamplerState(1, platform::D3DSAMP_ADDRESSV, platform::D3DTADDRESS_BORDER);
+    c.SetSamplerState(1, platform::D3DSAMP_BORDERCOLOR, 0xFF000000);
 }
 
 void CDisplayDeviceDX9::UpdateMipmapFlag()
@@ -173,7 +171,7 @@ bool CDisplayDeviceDX9::BeginFrame()
     {
         HRESULT state = CheckDeviceState();
         if (state == S_PRESENT_OCCLUDED)
-            Clock::SleepMs(16);
+            platform::Clock::SleepMs(16);
         else if (state == S_PRESENT_MODE_CHANGED)
         {
             // The software device keeps its buffers across a reset.
@@ -215,7 +213,7 @@ HRESULT CDisplayDeviceDX9::Present()
         result = m_presentResults.front();
         m_presentResults.pop_front();
     }
-    if (result == S_OK && m_window && !m_window->Show(m_backBuffer, NRect{0, 0, m_width, m_height}))
+    if (result == S_OK && m_window && !m_window->Show(m_backBuffer, platform::NRect{0, 0, m_width, m_height}))
         result = D3DERR_INVALIDCALL;
     m_pendingState = result;
     return result;
@@ -225,7 +223,7 @@ bool CDisplayDeviceDX9::SaveBackBuffer()
 {
     if (!m_created)
         return false;
-    if (!m_systemCopy.IsValid() && !m_systemCopy.Create(m_width, m_height, NPixelFormat::X8R8G8B8))
+    if (!m_systemCopy.IsValid() && !m_systemCopy.Create(m_width, m_height, platform::NPixelFormat::X8R8G8B8))
         return false;
     return m_systemCopy.Blt(nullptr, m_backBuffer, nullptr);
 }
@@ -251,7 +249,7 @@ void CDisplayDeviceDX9::AdjustTextureSize(uint32_t& width, uint32_t& height) con
     LimitAspect(width, height, m_maxAspect);
 }
 
-bool CDisplayDeviceDX9::CanAutoGenMipmap(NPixelFormat format) const
+bool CDisplayDeviceDX9::CanAutoGenMipmap(platform::NPixelFormat format) const
 {
-    return m_created && format != NPixelFormat::Unknown;
+    return m_created && format != platform::NPixelFormat::Unknown;
 }

@@ -9,8 +9,6 @@
 
 #include <memory>
 
-using namespace platform;
-
 CRendererDX9::CRendererDX9(CDisplayDeviceDX9* device) : m_device(device)
 {
     m_blocks.reserve(4);
@@ -20,7 +18,9 @@ void CRendererDX9::ClearZBuffer(bool alsoTarget)
 {
     if (!m_device || !m_device->HasDevice())
         return;
-    m_device->Device().Clear(nullptr, D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL | (alsoTarget ? static_cast<uint32_t>(D3DCLEAR_TARGET) : 0u),
+    m_device->Device().Clear(nullptr,
+                             platform::D3DCLEAR_ZBUFFER | platform::D3DCLEAR_STENCIL |
+                                 (alsoTarget ? static_cast<uint32_t>(platform::D3DCLEAR_TARGET) : 0u),
                              0xFF000000, 1.0f);
 }
 
@@ -28,8 +28,9 @@ void CRendererDX9::ClearBackground()
 {
     if (!m_device || !m_device->HasDevice())
         return;
-    m_device->Device().Clear(nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER | D3DCLEAR_STENCIL,
-                             ClearColour(backgroundColor), 1.0f);
+    m_device->Device().Clear(
+        nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER | platform::D3DCLEAR_STENCIL,
+        ClearColour(backgroundColor), 1.0f);
 }
 
 bool CRendererDX9::DrawScene()
@@ -42,7 +43,7 @@ void CRendererDX9::Flip(bool)
 {
     ++frameCount;
     ++framesThisSecond;
-    const uint32_t now = Clock::Milliseconds();
+    const uint32_t now = platform::Clock::Milliseconds();
     if (now - lastFpsTick >= 1000)
     {
         fps = static_cast<float>(framesThisSecond) / (static_cast<float>(now - lastFpsTick) / 1000.0f);
@@ -69,12 +70,17 @@ uint32_t CRendererDX9::PrimitiveCount(uint32_t type, uint32_t count)
 {
     switch (type)
     {
-    case D3DPT_POINTLIST: return count;
-    case D3DPT_LINELIST: return count / 2;
-    case D3DPT_LINESTRIP: return count > 0 ? count - 1 : 0;
-    case D3DPT_TRIANGLELIST: return count / 3;
-    case D3DPT_TRIANGLESTRIP:
-    case D3DPT_TRIANGLEFAN: return count > 1 ? count - 2 : 0;
+    case platform::D3DPT_POINTLIST:
+        return count;
+    case platform::D3DPT_LINELIST:
+        return count / 2;
+    case platform::D3DPT_LINESTRIP:
+        return count > 0 ? count - 1 : 0;
+    case platform::D3DPT_TRIANGLELIST:
+        return count / 3;
+    case platform::D3DPT_TRIANGLESTRIP:
+    case platform::D3DPT_TRIANGLEFAN:
+        return count > 1 ? count - 2 : 0;
     default: return 0;
     }
 }
@@ -95,12 +101,12 @@ void CRendererDX9::Draw(uint32_t type, uint32_t fvf, const void* vertices, int32
 
 void CRendererDX9::DrawLmPrimitive(const LmRenderPrimitive& p)
 {
-    Draw(p.primitiveType, kFvfLmTLVertex, p.vertices, p.vertexCount, p.indices, p.indexCount);
+    Draw(p.primitiveType, platform::kFvfLmTLVertex, p.vertices, p.vertexCount, p.indices, p.indexCount);
 }
 
 void CRendererDX9::DrawPrimitive(const RenderPrimitive& p)
 {
-    Draw(p.primitiveType, kFvfTLVertex, p.vertices, p.vertexCount, p.indices, p.indexCount);
+    Draw(p.primitiveType, platform::kFvfTLVertex, p.vertices, p.vertexCount, p.indices, p.indexCount);
 }
 
 bool CRendererDX9::LockBackBuffer()
@@ -123,19 +129,19 @@ void CRendererDX9::ApplyFog()
         float projection[16];
         if (BuildSceneProjection(projection))
             m_device->SetProjection(projection);
-        SetRS(D3DRS_FOGCOLOR, g_fogColor);
-        SetRS(D3DRS_RANGEFOGENABLE, g_fogRangeEnable);
+        SetRS(platform::D3DRS_FOGCOLOR, g_fogColor);
+        SetRS(platform::D3DRS_RANGEFOGENABLE, g_fogRangeEnable);
         SetFogRange();
         if (vertexFogCapable)
         {
-            SetRS(D3DRS_FOGTABLEMODE, D3DFOG_NONE);
-            SetRS(D3DRS_FOGVERTEXMODE, g_fogMode);
+            SetRS(platform::D3DRS_FOGTABLEMODE, platform::D3DFOG_NONE);
+            SetRS(platform::D3DRS_FOGVERTEXMODE, g_fogMode);
         }
         else
             fogOn = false;
         fogDirty = false;
     }
-    SetRS(D3DRS_FOGENABLE, fogOn ? 1 : 0);
+    SetRS(platform::D3DRS_FOGENABLE, fogOn ? 1 : 0);
 }
 
 void CRendererDX9::SetRS(uint32_t state, uint32_t value)
@@ -160,8 +166,8 @@ void CRendererDX9::SetAddress(uint32_t stage, uint32_t mode)
 {
     if (!m_device)
         return;
-    m_device->Cache().SetSamplerState(stage, D3DSAMP_ADDRESSU, mode);
-    m_device->Cache().SetSamplerState(stage, D3DSAMP_ADDRESSV, mode);
+    m_device->Cache().SetSamplerState(stage, platform::D3DSAMP_ADDRESSU, mode);
+    m_device->Cache().SetSamplerState(stage, platform::D3DSAMP_ADDRESSV, mode);
 }
 
 void CRendererDX9::BindTexture(uint32_t stage, CTexture* texture)
@@ -193,29 +199,29 @@ bool CRendererDX9::RenderToTexture(int32_t w, int32_t h, const std::vector<Rende
         return false;
     if (!texture)
     {
-        auto surface = std::make_unique<NRasterSurface>();
-        if (!surface->Create(w, h, NPixelFormat::A8R8G8B8))
+        auto surface = std::make_unique<platform::NRasterSurface>();
+        if (!surface->Create(w, h, platform::NPixelFormat::A8R8G8B8))
             return false;
         texture = new CTextureDX9(m_device, std::move(surface), true);
     }
     auto* destination = dynamic_cast<CTextureDX9*>(texture);
     if (!destination || !destination->Raster())
         return false;
-    NRasterDevice& d = m_device->Device();
-    NRasterSurface* previous = d.RenderTarget();
+    platform::NRasterDevice& d = m_device->Device();
+    platform::NRasterSurface* previous = d.RenderTarget();
     if (!previous)
         return false;
-    const NRect previousViewport = d.Viewport();
+    const platform::NRect previousViewport = d.Viewport();
     if (!m_device->SetRenderTarget(destination->Raster()))
         return false;
     RenderStateBlockDX9 block(&m_device->Cache());
     block.CopyFromCache();
-    SetRS(D3DRS_ZENABLE, 0);
-    SetRS(D3DRS_FOGENABLE, 0);
-    SetRS(D3DRS_ALPHAREF, 1);
-    SetRS(D3DRS_ALPHATESTENABLE, 1);
-    SetRS(D3DRS_ALPHABLENDENABLE, 1);
-    d.Clear(nullptr, D3DCLEAR_TARGET, 0, 1.0f);
+    SetRS(platform::D3DRS_ZENABLE, 0);
+    SetRS(platform::D3DRS_FOGENABLE, 0);
+    SetRS(platform::D3DRS_ALPHAREF, 1);
+    SetRS(platform::D3DRS_ALPHATESTENABLE, 1);
+    SetRS(platform::D3DRS_ALPHABLENDENABLE, 1);
+    d.Clear(nullptr, platform::D3DCLEAR_TARGET, 0, 1.0f);
     bool drawn = false;
     if (d.BeginScene())
     {

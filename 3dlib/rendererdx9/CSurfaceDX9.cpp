@@ -5,13 +5,11 @@
 
 #include <algorithm>
 
-using namespace platform;
-
-void WriteArgbRows(NPixelFormat format, uint8_t* bits, int32_t pitch, const uint32_t* pixels, int32_t width,
-                   int32_t height, int32_t stride)
+void WriteArgbRows(platform::NPixelFormat format, uint8_t* bits, int32_t pitch, const uint32_t* pixels,
+                   int32_t width, int32_t height, int32_t stride)
 {
-    const int bytes = NPixel::BytesPerPixel(format);
-    if (bytes == 0 || format == NPixelFormat::D32F)
+    const int bytes = platform::NPixel::BytesPerPixel(format);
+    if (bytes == 0 || format == platform::NPixelFormat::D32F)
         return;
     for (int32_t row = 0; row < height; ++row)
     {
@@ -20,8 +18,8 @@ void WriteArgbRows(NPixelFormat format, uint8_t* bits, int32_t pitch, const uint
         for (int32_t col = 0; col < width; ++col)
         {
             const uint32_t v = src[col];
-            const uint32_t raw = (v & 0xFFFFFF) == 0xFF00FF ? 0 : NPixel::FromArgb(format, v);
-            NPixel::Store(dst + static_cast<ptrdiff_t>(col) * bytes, bytes, raw);
+            const uint32_t raw = (v & 0xFFFFFF) == 0xFF00FF ? 0 : platform::NPixel::FromArgb(format, v);
+            platform::NPixel::Store(dst + static_cast<ptrdiff_t>(col) * bytes, bytes, raw);
         }
     }
 }
@@ -31,7 +29,7 @@ CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, int32_t width, int32_t heigh
     Create(width, height);
 }
 
-CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, NRasterSurface* existing)
+CSurfaceDX9::CSurfaceDX9(CDisplayDeviceDX9* device, platform::NRasterSurface* existing)
     : CRasterSurface(existing), m_device(device)
 {
 }
@@ -41,7 +39,7 @@ bool CSurfaceDX9::Create(int32_t width, int32_t height)
     Reset(width, height);
     if (!m_device || !m_device->HasDevice())
         return false;
-    NRasterSurface* surface = CreateOwned(m_device->BackBufferFormat());
+    platform::NRasterSurface* surface = CreateOwned(m_device->BackBufferFormat());
     return surface != nullptr;
 }
 
@@ -49,20 +47,20 @@ void CSurfaceDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
                          int32_t pitch)
 {
     WriteRows(x, y, width, height, pixels, pitch,
-              [&](const NRasterSurface::LockInfo& l, int32_t stride)
+              [&](const platform::NRasterSurface::LockInfo& l, int32_t stride)
               { WriteArgbRows(m_surface->Format(), l.bits, l.pitch, pixels, width, height, stride); });
 }
 
 void CSurfaceDX9::Fill(const RECT* rect, uint32_t colour)
 {
     if (m_surface)
-        RasterAccess::Fill(m_surface, rect, NPixel::FromArgb(m_surface->Format(), colour));
+        RasterAccess::Fill(m_surface, rect, platform::NPixel::FromArgb(m_surface->Format(), colour));
 }
 
 namespace
 {
 
-NRect ClampTo(NRect r, int32_t w, int32_t h)
+platform::NRect ClampTo(platform::NRect r, int32_t w, int32_t h)
 {
     r.left = std::clamp(r.left, 0, w);
     r.right = std::clamp(r.right, 0, w);
@@ -77,9 +75,10 @@ void CSurfaceDX9::BltToBackBuffer(int32_t x, int32_t y, int32_t width, int32_t h
 {
     if (!m_surface || !m_device)
         return;
-    NRasterSurface& back = m_device->BackBuffer();
-    NRect dest = ClampTo(NRect{x, y, x + width, y + height}, back.Width(), back.Height());
-    NRect source = ClampTo(NRect{0, 0, dest.Width(), dest.Height()}, m_surface->Width(), m_surface->Height());
+    platform::NRasterSurface& back = m_device->BackBuffer();
+    platform::NRect dest = ClampTo(platform::NRect{x, y, x + width, y + height}, back.Width(), back.Height());
+    platform::NRect source =
+        ClampTo(platform::NRect{0, 0, dest.Width(), dest.Height()}, m_surface->Width(), m_surface->Height());
     if (dest.IsEmpty() || source.IsEmpty())
         return;
     back.Blt(&dest, *m_surface, &source, 0);
@@ -89,9 +88,9 @@ void CSurfaceDX9::StretchToBackBuffer(int32_t x, int32_t y, int32_t width, int32
 {
     if (!m_surface || !m_device)
         return;
-    NRasterSurface& back = m_device->BackBuffer();
-    NRect dest = ClampTo(NRect{x, y, x + width, y + height}, back.Width(), back.Height());
+    platform::NRasterSurface& back = m_device->BackBuffer();
+    platform::NRect dest = ClampTo(platform::NRect{x, y, x + width, y + height}, back.Width(), back.Height());
     if (dest.IsEmpty())
         return;
-    back.Blt(&dest, *m_surface, nullptr, NBLT_LINEAR);
+    back.Blt(&dest, *m_surface, nullptr, platform::NBLT_LINEAR);
 }

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-using namespace platform;
-
 namespace
 {
 
@@ -51,7 +49,8 @@ CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, int32_t width, int32_t heigh
     SetImageSize(width, height);
 }
 
-CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, std::unique_ptr<NRasterSurface> existing, bool renderTarget)
+CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, std::unique_ptr<platform::NRasterSurface> existing,
+                         bool renderTarget)
     : m_device(device)
 {
     m_surface = std::move(existing);
@@ -72,7 +71,7 @@ CTextureDX9::CTextureDX9(CDisplayDeviceDX9* device, std::unique_ptr<NRasterSurfa
 bool CTextureDX9::CreateWithFormat(int32_t width, int32_t height, int32_t format)
 {
     m_surface.reset();
-    const NPixelFormat nf = PixelFormatOf(format);
+    const platform::NPixelFormat nf = PixelFormatOf(format);
     FitTextureSize(m_device, width, height);
     const uint32_t w = textureWidth, h = textureHeight;
     pixelFormat = format;
@@ -83,9 +82,9 @@ bool CTextureDX9::CreateWithFormat(int32_t width, int32_t height, int32_t format
         autoGenMipmaps = m_device->CanAutoGenMipmap(nf) ? 1 : 0;
         levels = 0;
     }
-    if (nf == NPixelFormat::Unknown || !m_device || !m_device->HasDevice())
+    if (nf == platform::NPixelFormat::Unknown || !m_device || !m_device->HasDevice())
         return false;
-    auto texture = std::make_unique<NRasterSurface>();
+    auto texture = std::make_unique<platform::NRasterSurface>();
     if (!texture->Create(static_cast<int32_t>(w), static_cast<int32_t>(h), nf, levels))
         return false;
     m_surface = std::move(texture);
@@ -96,10 +95,10 @@ void CTextureDX9::ClearSurface(int32_t level, uint32_t colour)
 {
     if (!m_surface)
         return;
-    const NPixelFormat f = m_surface->Format();
-    if (f == NPixelFormat::A8R8G8B8 || f == NPixelFormat::R5G6B5 || f == NPixelFormat::A1R5G5B5 ||
-        f == NPixelFormat::A4R4G4B4)
-        m_surface->Fill(nullptr, NPixel::FromArgb(f, colour), level);
+    const platform::NPixelFormat f = m_surface->Format();
+    if (f == platform::NPixelFormat::A8R8G8B8 || f == platform::NPixelFormat::R5G6B5 ||
+        f == platform::NPixelFormat::A1R5G5B5 || f == platform::NPixelFormat::A4R4G4B4)
+        m_surface->Fill(nullptr, platform::NPixel::FromArgb(f, colour), level);
 }
 
 void CTextureDX9::RegenerateMipmaps()
@@ -120,17 +119,17 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     const int32_t outW = width / stepX, outH = height / stepY;
     if (outW == 0 || outH == 0)
         return;
-    NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
+    platform::NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
 
-    NRasterSurface temporary;
-    NRasterSurface* target = m_surface.get();
+    platform::NRasterSurface temporary;
+    platform::NRasterSurface* target = m_surface.get();
     if (staged)
     {
         if (!temporary.Create(m_surface->Width(), m_surface->Height(), m_surface->Format(), m_surface->LevelCount()))
             return;
         target = &temporary;
     }
-    NRasterSurface::LockInfo l;
+    platform::NRasterSurface::LockInfo l;
     if (!target->Lock(&r, l))
         return;
     const int32_t stride = pitch != 0 ? pitch : width;
@@ -143,7 +142,7 @@ void CTextureDX9::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
         {
             uint32_t texel;
             if (ConvertTexel(pixelFormat, src[static_cast<ptrdiff_t>(i) * stepX], transparentBlack, texel))
-                NPixel::Store(dst + static_cast<ptrdiff_t>(i) * bytes, bytes, texel);
+                platform::NPixel::Store(dst + static_cast<ptrdiff_t>(i) * bytes, bytes, texel);
         }
     }
     target->Unlock();
@@ -162,7 +161,7 @@ void CTextureDX9::Fill(const RECT* rect, uint32_t colour)
 {
     if (!m_surface)
         return;
-    RasterAccess::Fill(m_surface.get(), rect, NPixel::FromArgb(m_surface->Format(), colour));
+    RasterAccess::Fill(m_surface.get(), rect, platform::NPixel::FromArgb(m_surface->Format(), colour));
     RegenerateMipmaps();
 }
 
@@ -181,7 +180,8 @@ void CTextureDX9::UpdateSprite(int32_t x, int32_t y, int32_t width, int32_t heig
 bool CTextureDX9::CopyFrom(CTexture* source, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
                            int32_t dstX, int32_t dstY, int32_t dstWidth, int32_t dstHeight)
 {
-    if (!BltFrom(source, srcX, srcY, srcWidth, srcHeight, dstX, dstY, dstWidth, dstHeight, NBLT_LINEAR))
+    if (!BltFrom(source, srcX, srcY, srcWidth, srcHeight, dstX, dstY, dstWidth, dstHeight,
+                 platform::NBLT_LINEAR))
         return false;
     RegenerateMipmaps();
     return true;

@@ -18,8 +18,6 @@
 #include <cstring>
 #include <vector>
 
-using namespace platform;
-
 TEST(Calibration, FindsTexelCentresAtHalfATexel)
 {
     RenderRig rig(1, 640, 480);
@@ -35,7 +33,7 @@ TEST(Calibration, FindsTexelCentresAtHalfATexel)
 
 TEST(CRendererDX7, FramesEvery16MsCount62PerSecond)
 {
-    ManualClock clock(1000);
+    platform::ManualClock clock(1000);
     RenderRig rig(1, 16, 16);
     auto* r = static_cast<CRendererDX7*>(rig.renderer);
     for (int i = 0; i < 200; ++i)
@@ -75,7 +73,7 @@ TEST(CRendererDX7, SetLightStoresAlphaOf255AndNegatedDirection)
 
 TEST(CRendererDX9, FpsDividesFramesBySecondsElapsed)
 {
-    ManualClock clock(0);
+    platform::ManualClock clock(0);
     RenderRig rig(2, 16, 16);
     auto* r = static_cast<CRendererDX9*>(rig.renderer);
     for (int i = 0; i < 130; ++i)
@@ -84,10 +82,10 @@ TEST(CRendererDX9, FpsDividesFramesBySecondsElapsed)
         r->Flip(false);
     }
     EXPECT_NEAR(r->GetFPS(), 62.5f, 0.5f);
-    EXPECT_EQ(CRendererDX9::PrimitiveCount(D3DPT_TRIANGLESTRIP, 6), 4u);
-    EXPECT_EQ(CRendererDX9::PrimitiveCount(D3DPT_TRIANGLELIST, 6), 2u);
-    EXPECT_EQ(CRendererDX9::PrimitiveCount(D3DPT_LINESTRIP, 4), 3u);
-    EXPECT_EQ(CRendererDX9::PrimitiveCount(D3DPT_TRIANGLEFAN, 1), 0u);
+    EXPECT_EQ(CRendererDX9::PrimitiveCount(platform::D3DPT_TRIANGLESTRIP, 6), 4u);
+    EXPECT_EQ(CRendererDX9::PrimitiveCount(platform::D3DPT_TRIANGLELIST, 6), 2u);
+    EXPECT_EQ(CRendererDX9::PrimitiveCount(platform::D3DPT_LINESTRIP, 4), 3u);
+    EXPECT_EQ(CRendererDX9::PrimitiveCount(platform::D3DPT_TRIANGLEFAN, 1), 0u);
 }
 
 TEST(CDisplayDeviceDX9, OccludedFramesWaitUntilTheDeviceIsBack)
@@ -115,11 +113,13 @@ TEST(CDisplayDeviceDX9, DeviceErrorsAreShownOnceUntilAFrameBeginsCleanly)
     RenderRig rig(2, 16, 16);
     CDisplayDeviceDX9* dev = static_cast<CRenderSystemDX9*>(rig.system().GetBackEnd())->Device();
     std::vector<std::string> boxes;
-    auto previous = MessageBox::SetHook([&](const MessageBox::Shown& b) {
-        boxes.push_back(b.text);
-        return 0;
-    });
-    ScopeExit restoreHook([&previous] { MessageBox::SetHook(previous); });
+    auto previous = platform::MessageBox::SetHook(
+        [&](const platform::MessageBox::Shown& b)
+        {
+            boxes.push_back(b.text);
+            return 0;
+        });
+    ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
     const HRESULT unknown = MakeResult(0x88769999);
     dev->InjectPresentResults({D3DERR_DEVICELOST});
     dev->InjectDeviceStates({D3DERR_DEVICELOST, D3DERR_DEVICELOST, S_OK, unknown});
@@ -138,29 +138,31 @@ TEST(CDisplayDeviceDX9, DeviceErrorsAreShownOnceUntilAFrameBeginsCleanly)
 TEST(CRenderStateCacheDX9, SkipsUnchangedStatesAndKeepsOldValuesOnFailure)
 {
     CRenderStateCacheDX9 cache;
-    EXPECT_EQ(cache.SetRenderState(D3DRS_ZENABLE, 1), DEVICE_E_NODEVICE);
-    NRasterDevice device;
+    EXPECT_EQ(cache.SetRenderState(platform::D3DRS_ZENABLE, 1), DEVICE_E_NODEVICE);
+    platform::NRasterDevice device;
     cache.Capture(&device);
     const uint64_t before = cache.DeviceCalls();
-    EXPECT_EQ(cache.SetRenderState(D3DRS_ZFUNC, device.GetRenderState(D3DRS_ZFUNC)), S_OK);
+    EXPECT_EQ(cache.SetRenderState(platform::D3DRS_ZFUNC, device.GetRenderState(platform::D3DRS_ZFUNC)),
+              S_OK);
     EXPECT_EQ(cache.DeviceCalls(), before);
     cache.FailNextDeviceCall();
-    EXPECT_NE(cache.SetRenderState(D3DRS_ALPHAREF, 9), S_OK);
-    EXPECT_EQ(cache.RenderState(D3DRS_ALPHAREF), 0u);
-    EXPECT_EQ(cache.SetRenderState(D3DRS_ALPHAREF, 9), S_OK);
+    EXPECT_NE(cache.SetRenderState(platform::D3DRS_ALPHAREF, 9), S_OK);
+    EXPECT_EQ(cache.RenderState(platform::D3DRS_ALPHAREF), 0u);
+    EXPECT_EQ(cache.SetRenderState(platform::D3DRS_ALPHAREF, 9), S_OK);
     EXPECT_EQ(cache.DeviceCalls(), before + 2);
-    EXPECT_EQ(device.GetRenderState(D3DRS_ALPHAREF), 9u);
-    EXPECT_EQ(cache.SetTextureStageState(2, D3DTSS_COLOROP, 1), D3DERR_INVALIDCALL);
-    EXPECT_EQ(cache.SetSamplerState(2, D3DSAMP_MINFILTER, 1), D3DERR_INVALIDCALL);
+    EXPECT_EQ(device.GetRenderState(platform::D3DRS_ALPHAREF), 9u);
+    EXPECT_EQ(cache.SetTextureStageState(2, platform::D3DTSS_COLOROP, 1), D3DERR_INVALIDCALL);
+    EXPECT_EQ(cache.SetSamplerState(2, platform::D3DSAMP_MINFILTER, 1), D3DERR_INVALIDCALL);
     EXPECT_EQ(cache.DeviceCalls(), before + 2);
 
     RenderStateBlockDX9 block(&cache);
     block.CopyFromCache();
-    cache.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-    EXPECT_EQ(device.GetRenderState(D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_SRCALPHA));
+    cache.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_SRCALPHA);
+    EXPECT_EQ(device.GetRenderState(platform::D3DRS_SRCBLEND),
+              static_cast<uint32_t>(platform::D3DBLEND_SRCALPHA));
     block.Apply(); // back to the copied state
-    EXPECT_EQ(device.GetRenderState(D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_ONE));
-    EXPECT_EQ(cache.RenderState(D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_ONE));
+    EXPECT_EQ(device.GetRenderState(platform::D3DRS_SRCBLEND), static_cast<uint32_t>(platform::D3DBLEND_ONE));
+    EXPECT_EQ(cache.RenderState(platform::D3DRS_SRCBLEND), static_cast<uint32_t>(platform::D3DBLEND_ONE));
 }
 
 TEST(CRendererDX9, StateOfAListStepIsBackWhenTheNextStepStarts)
@@ -175,8 +177,10 @@ TEST(CRendererDX9, StateOfAListStepIsBackWhenTheNextStepStarts)
     p.vertexCount = 3;
     rig.renderer->AddRP(&p, RPF_ALPHA | RPF_ADDITIVE);
     ASSERT_TRUE(rig.renderer->DrawScene());
-    EXPECT_EQ(dev->Cache().RenderState(D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_SRCALPHA));
-    EXPECT_EQ(dev->Cache().RenderState(D3DRS_DESTBLEND), static_cast<uint32_t>(D3DBLEND_INVSRCALPHA));
+    EXPECT_EQ(dev->Cache().RenderState(platform::D3DRS_SRCBLEND),
+              static_cast<uint32_t>(platform::D3DBLEND_SRCALPHA));
+    EXPECT_EQ(dev->Cache().RenderState(platform::D3DRS_DESTBLEND),
+              static_cast<uint32_t>(platform::D3DBLEND_INVSRCALPHA));
 }
 
 TEST(D3DErrorText, NamesAndDescriptionsComeFromTheTable)
@@ -206,7 +210,8 @@ TEST(ScreenQuad, HelpersQueueOverlayQuads)
 
     DrawColorRectBlended(0, 0, 4, 4, 0x80000000);
     ASSERT_EQ(r.customBlendOverlayList.size(), 1u);
-    EXPECT_EQ(r.customBlendOverlayList[0].second->srcBlend, static_cast<uint32_t>(D3DBLEND_SRCALPHA));
+    EXPECT_EQ(r.customBlendOverlayList[0].second->srcBlend,
+              static_cast<uint32_t>(platform::D3DBLEND_SRCALPHA));
 
     DrawLine(10, 10, 10, 10, 2, nullptr, 0xFFFFFFFF);
     EXPECT_EQ(r.overlayList.size(), 1u);

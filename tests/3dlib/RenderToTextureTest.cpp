@@ -11,8 +11,6 @@
 #include <memory>
 #include <vector>
 
-using namespace platform;
-
 namespace
 {
 
@@ -27,7 +25,7 @@ struct Quad
             vertices[i] = TLVertex{xs[i], ys[i], 0.5f, 1.0f, colour, 0xFF000000, 0, 0};
         primitive.vertices = vertices;
         primitive.vertexCount = 4;
-        primitive.primitiveType = D3DPT_TRIANGLESTRIP;
+        primitive.primitiveType = platform::D3DPT_TRIANGLESTRIP;
     }
     TLVertex vertices[4];
     RenderPrimitive primitive;
@@ -46,7 +44,7 @@ uint32_t Texel(CTexture* texture, int x, int y)
     return v;
 }
 
-NRasterDevice& DeviceOf(RenderRig& rig, int kind)
+platform::NRasterDevice& DeviceOf(RenderRig& rig, int kind)
 {
     if (kind == 2)
         return static_cast<CRenderSystemDX9*>(rig.system().GetBackEnd())->Device()->Device();
@@ -70,7 +68,7 @@ TEST(RenderToTextureTest, EmptyListGivesATransparentTextureOfTheAskedSizeAndReus
         SCOPED_TRACE(kind);
         RenderRig rig(kind, 64, 48);
         ASSERT_EQ(rig.result, 0);
-        NRasterSurface* backBuffer = DeviceOf(rig, kind).RenderTarget();
+        platform::NRasterSurface* backBuffer = DeviceOf(rig, kind).RenderTarget();
         CTexture* texture = nullptr;
         ASSERT_TRUE(rig.renderer->RenderToTexture(40, 30, {}, texture));
         ASSERT_NE(texture, nullptr);
@@ -96,10 +94,10 @@ TEST(RenderToTextureTest, PrimitivesAreDrawnIntoTheTextureNotTheBackBuffer)
         SCOPED_TRACE(kind);
         RenderRig rig(kind, 64, 48);
         ASSERT_EQ(rig.result, 0);
-        NRasterDevice& device = DeviceOf(rig, kind);
-        device.SetRenderState(D3DRS_ZENABLE, 1);
-        device.SetRenderState(D3DRS_FOGENABLE, 1);
-        NRasterSurface* backBuffer = device.RenderTarget();
+        platform::NRasterDevice& device = DeviceOf(rig, kind);
+        device.SetRenderState(platform::D3DRS_ZENABLE, 1);
+        device.SetRenderState(platform::D3DRS_FOGENABLE, 1);
+        platform::NRasterSurface* backBuffer = device.RenderTarget();
         const uint32_t backBefore = backBuffer->GetArgb(5, 5);
 
         rig.renderer->ApplyTextureBlendMode(0); // texture times diffuse, as frames leave it
@@ -118,8 +116,8 @@ TEST(RenderToTextureTest, PrimitivesAreDrawnIntoTheTextureNotTheBackBuffer)
         if (kind == 0)
         {
             // The states switched off for the texture come back as they were.
-            EXPECT_EQ(device.GetRenderState(D3DRS_ZENABLE), 1u);
-            EXPECT_EQ(device.GetRenderState(D3DRS_FOGENABLE), 1u);
+            EXPECT_EQ(device.GetRenderState(platform::D3DRS_ZENABLE), 1u);
+            EXPECT_EQ(device.GetRenderState(platform::D3DRS_FOGENABLE), 1u);
         }
     }
 }
@@ -131,8 +129,8 @@ TEST(RenderToTextureTest, FailedTargetSwitchOrSceneStartIsReportedAndTheTextureS
         SCOPED_TRACE(kind);
         RenderRig rig(kind, 64, 48);
         ASSERT_EQ(rig.result, 0);
-        NRasterDevice& device = DeviceOf(rig, kind);
-        NRasterSurface* backBuffer = device.RenderTarget();
+        platform::NRasterDevice& device = DeviceOf(rig, kind);
+        platform::NRasterSurface* backBuffer = device.RenderTarget();
 
         CTexture* texture = nullptr;
         FailNextTargetSwitch(rig, kind);

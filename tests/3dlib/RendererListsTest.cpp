@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-using namespace platform;
-
 namespace
 {
 
@@ -189,20 +187,21 @@ TEST(CRenderer, ScenesDrawTheListsInTheirFixedOrder)
 
     // A few of the states each step draws with.
     auto state = [&](size_t i, uint32_t s) { return r.draws[i].states.at(s); };
-    EXPECT_EQ(state(0, D3DRS_ALPHAREF), 207u);
-    EXPECT_EQ(state(2, D3DRS_CULLMODE), static_cast<uint32_t>(D3DCULL_CW));
-    EXPECT_EQ(state(2, 1100 + D3DTSS_COLOROP), static_cast<uint32_t>(D3DTOP_MODULATEALPHA_ADDCOLOR));
-    EXPECT_EQ(state(4, D3DRS_ZWRITEENABLE), 0u);
-    EXPECT_EQ(state(5, D3DRS_ZENABLE), 0u);
-    EXPECT_EQ(state(7, D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_ONE));
-    EXPECT_EQ(state(8, D3DRS_ZWRITEENABLE), 1u);
-    EXPECT_EQ(state(8, D3DRS_ALPHAREF), 240u);
-    EXPECT_EQ(state(10, D3DRS_ALPHAFUNC), static_cast<uint32_t>(D3DCMP_LESS));
-    EXPECT_EQ(state(10, D3DRS_ZWRITEENABLE), 0u);
-    EXPECT_EQ(state(13, D3DRS_ALPHAREF), 207u);
-    EXPECT_EQ(state(14, D3DRS_FOGENABLE), 0u);
-    EXPECT_EQ(state(16, D3DRS_ZENABLE), 0u);
-    EXPECT_EQ(state(17, D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_SRCALPHA));
+    EXPECT_EQ(state(0, platform::D3DRS_ALPHAREF), 207u);
+    EXPECT_EQ(state(2, platform::D3DRS_CULLMODE), static_cast<uint32_t>(platform::D3DCULL_CW));
+    EXPECT_EQ(state(2, 1100 + platform::D3DTSS_COLOROP),
+              static_cast<uint32_t>(platform::D3DTOP_MODULATEALPHA_ADDCOLOR));
+    EXPECT_EQ(state(4, platform::D3DRS_ZWRITEENABLE), 0u);
+    EXPECT_EQ(state(5, platform::D3DRS_ZENABLE), 0u);
+    EXPECT_EQ(state(7, platform::D3DRS_SRCBLEND), static_cast<uint32_t>(platform::D3DBLEND_ONE));
+    EXPECT_EQ(state(8, platform::D3DRS_ZWRITEENABLE), 1u);
+    EXPECT_EQ(state(8, platform::D3DRS_ALPHAREF), 240u);
+    EXPECT_EQ(state(10, platform::D3DRS_ALPHAFUNC), static_cast<uint32_t>(platform::D3DCMP_LESS));
+    EXPECT_EQ(state(10, platform::D3DRS_ZWRITEENABLE), 0u);
+    EXPECT_EQ(state(13, platform::D3DRS_ALPHAREF), 207u);
+    EXPECT_EQ(state(14, platform::D3DRS_FOGENABLE), 0u);
+    EXPECT_EQ(state(16, platform::D3DRS_ZENABLE), 0u);
+    EXPECT_EQ(state(17, platform::D3DRS_SRCBLEND), static_cast<uint32_t>(platform::D3DBLEND_SRCALPHA));
 
     // The lists are empty and the pools rewound.
     EXPECT_TRUE(r.opaqueList.empty());
@@ -228,8 +227,8 @@ TEST(CRenderer, OverlaysKeepQueueOrderAndNearCustomOverlaysBlendNormally)
 {
     RecordingRenderer r;
     Prim near(1.0f, 1.0f), far(0.1f, 0.1f), first(0.9f, 0.9f), second(0.1f, 0.1f);
-    near.p.srcBlend = far.p.srcBlend = D3DBLEND_ONE;
-    near.p.destBlend = far.p.destBlend = D3DBLEND_ONE;
+    near.p.srcBlend = far.p.srcBlend = platform::D3DBLEND_ONE;
+    near.p.destBlend = far.p.destBlend = platform::D3DBLEND_ONE;
     r.AddRP(&first.p, RPF_ALPHA | RPF_NOZTEST);
     r.AddRP(&second.p, RPF_ALPHA | RPF_NOZTEST);
     r.AddRP(&near.p, RPF_ALPHA | RPF_CUSTOMBLEND | RPF_NOZTEST);
@@ -239,10 +238,12 @@ TEST(CRenderer, OverlaysKeepQueueOrderAndNearCustomOverlaysBlendNormally)
     EXPECT_EQ(r.draws[0].primitive, &first.p);
     EXPECT_EQ(r.draws[1].primitive, &second.p);
     EXPECT_EQ(r.draws[2].primitive, &far.p);
-    EXPECT_EQ(r.draws[2].states.at(D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_ONE));
+    EXPECT_EQ(r.draws[2].states.at(platform::D3DRS_SRCBLEND), static_cast<uint32_t>(platform::D3DBLEND_ONE));
     EXPECT_EQ(r.draws[3].primitive, &near.p);
-    EXPECT_EQ(r.draws[3].states.at(D3DRS_SRCBLEND), static_cast<uint32_t>(D3DBLEND_SRCALPHA));
-    EXPECT_EQ(r.draws[3].states.at(D3DRS_DESTBLEND), static_cast<uint32_t>(D3DBLEND_INVSRCALPHA));
+    EXPECT_EQ(r.draws[3].states.at(platform::D3DRS_SRCBLEND),
+              static_cast<uint32_t>(platform::D3DBLEND_SRCALPHA));
+    EXPECT_EQ(r.draws[3].states.at(platform::D3DRS_DESTBLEND),
+              static_cast<uint32_t>(platform::D3DBLEND_INVSRCALPHA));
 }
 
 TEST(CRenderer, PoolsGrowOneRecordAtATimeAndAreReused)
@@ -280,12 +281,13 @@ TEST(CRenderer, TextureBlendModesSetBothStages)
     m.DrawScene();
     ASSERT_EQ(m.draws.size(), 1u);
     const auto& s = m.draws[0].states;
-    EXPECT_EQ(s.at(1000 + D3DTSS_COLOROP), static_cast<uint32_t>(D3DTOP_SELECTARG1));
-    EXPECT_EQ(s.at(1100 + D3DTSS_COLOROP), static_cast<uint32_t>(D3DTOP_MODULATE));
-    EXPECT_EQ(s.at(1100 + D3DTSS_COLORARG1), static_cast<uint32_t>(D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE));
-    EXPECT_EQ(s.at(1100 + D3DTSS_ALPHAOP), static_cast<uint32_t>(D3DTOP_SELECTARG1));
+    EXPECT_EQ(s.at(1000 + platform::D3DTSS_COLOROP), static_cast<uint32_t>(platform::D3DTOP_SELECTARG1));
+    EXPECT_EQ(s.at(1100 + platform::D3DTSS_COLOROP), static_cast<uint32_t>(platform::D3DTOP_MODULATE));
+    EXPECT_EQ(s.at(1100 + platform::D3DTSS_COLORARG1),
+              static_cast<uint32_t>(platform::D3DTA_TEXTURE | platform::D3DTA_ALPHAREPLICATE));
+    EXPECT_EQ(s.at(1100 + platform::D3DTSS_ALPHAOP), static_cast<uint32_t>(platform::D3DTOP_SELECTARG1));
     // After the step the normal mode 0 is back.
-    EXPECT_EQ(m.states.at(1100 + D3DTSS_COLOROP), static_cast<uint32_t>(D3DTOP_DISABLE));
+    EXPECT_EQ(m.states.at(1100 + platform::D3DTSS_COLOROP), static_cast<uint32_t>(platform::D3DTOP_DISABLE));
 }
 
 TEST(CRenderer, QueuedVerticesGetFogFactorsWhenTheDeviceTakesThem)

@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-using namespace platform;
-
 TEST(CMouse, DoubleClickNeedsTwoPressesWithinTheIntervalWithoutAMove)
 {
-    ManualClock clock(10000);
+    platform::ManualClock clock(10000);
     CMouse mouse;
-    auto press = [&] { mouse.OnMessage(WM_LBUTTONDOWN, 0, mouse.GetX(), mouse.GetY()); };
-    auto release = [&] { mouse.OnMessage(WM_LBUTTONUP, 0, mouse.GetX(), mouse.GetY()); };
+    auto press = [&] { mouse.OnMessage(platform::WM_LBUTTONDOWN, 0, mouse.GetX(), mouse.GetY()); };
+    auto release = [&] { mouse.OnMessage(platform::WM_LBUTTONUP, 0, mouse.GetX(), mouse.GetY()); };
 
     press();
     mouse.Update();
@@ -33,7 +31,7 @@ TEST(CMouse, DoubleClickNeedsTwoPressesWithinTheIntervalWithoutAMove)
     mouse.Update();
     release();
     mouse.Update();
-    mouse.OnMessage(WM_MOUSEMOVE, 0, 50, 60);
+    mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 50, 60);
     mouse.Update();
     EXPECT_EQ(mouse.GetDX(), 50);
     EXPECT_EQ(mouse.GetDY(), 60);
@@ -45,17 +43,17 @@ TEST(CMouse, DoubleClickNeedsTwoPressesWithinTheIntervalWithoutAMove)
 
 TEST(CMouse, HeldButtonAndWheelLastOneFrame)
 {
-    ManualClock clock(5000);
+    platform::ManualClock clock(5000);
     CMouse mouse;
-    mouse.OnMessage(WM_RBUTTONDOWN, 0, 0, 0);
-    mouse.OnMessage(WM_MOUSEWHEEL, static_cast<uint32_t>(static_cast<uint16_t>(-120)) << 16, 0, 0);
+    mouse.OnMessage(platform::WM_RBUTTONDOWN, 0, 0, 0);
+    mouse.OnMessage(platform::WM_MOUSEWHEEL, static_cast<uint32_t>(static_cast<uint16_t>(-120)) << 16, 0, 0);
     mouse.Update();
     EXPECT_EQ(mouse.GetRBtn(), CMouse::BUTTON_PRESSED);
     EXPECT_EQ(mouse.GetWheel(), -120);
     mouse.Update();
     EXPECT_EQ(mouse.GetRBtn(), CMouse::BUTTON_HELD);
     EXPECT_EQ(mouse.GetWheel(), 0);
-    mouse.OnMessage(WM_RBUTTONUP, 0, 0, 0);
+    mouse.OnMessage(platform::WM_RBUTTONUP, 0, 0, 0);
     mouse.Update();
     EXPECT_EQ(mouse.GetRBtn(), CMouse::BUTTON_RELEASED);
     mouse.Update();
@@ -65,11 +63,11 @@ TEST(CMouse, HeldButtonAndWheelLastOneFrame)
 TEST(CMouse, InactiveMouseIgnoresFramesAndClearsButtonsOnTheNextMessage)
 {
     CMouse mouse;
-    mouse.OnMessage(WM_LBUTTONDOWN, 0, 0, 0);
+    mouse.OnMessage(platform::WM_LBUTTONDOWN, 0, 0, 0);
     mouse.SetActive(false);
     mouse.Update();
     EXPECT_EQ(mouse.GetLBtn(), CMouse::BUTTON_NONE);
-    mouse.OnMessage(WM_MOUSEMOVE, 0, 3, 4);
+    mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 3, 4);
     EXPECT_TRUE(mouse.IsActive());
     mouse.Update();
     EXPECT_EQ(mouse.GetLBtn(), CMouse::BUTTON_NONE);

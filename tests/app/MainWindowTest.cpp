@@ -10,8 +10,6 @@
 
 #include <vector>
 
-using namespace platform;
-
 namespace
 {
 
@@ -30,13 +28,13 @@ protected:
     void TearDown() override
     {
         DestroyMainWindow();
-        MessageQueue::Instance().Clear();
+        platform::MessageQueue::Instance().Clear();
         g_shellHooks = CShellHooks{};
         g_quitFlag = 0;
     }
     static void Post(uint32_t message, uint32_t wParam = 0, uint32_t lParam = 0, int x = 0, int y = 0)
     {
-        MessageQueue::Instance().Post(WindowMsg{message, wParam, lParam, x, y});
+        platform::MessageQueue::Instance().Post(platform::WindowMsg{message, wParam, lParam, x, y});
     }
 };
 
@@ -81,7 +79,7 @@ TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
     EXPECT_EQ(g_mainWindow.ClientHeight(), 480);
     int saves = 0;
     g_shellHooks.web.requestSaveAndClose = [&](bool) { ++saves; };
-    Post(WM_CLOSE);
+    Post(platform::WM_CLOSE);
     PumpWindowMessages();
     EXPECT_EQ(g_quitFlag.load(), 1);
     EXPECT_EQ(saves, 1);
@@ -90,15 +88,15 @@ TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
 
 TEST_F(MainWindowTest, MouseMessagesReachTheMouseState)
 {
-    ManualClock clock(1000);
-    Post(WM_MOUSEMOVE, 0, 0, 30, 40);
-    Post(WM_LBUTTONDOWN, 0, 0, 30, 40);
+    platform::ManualClock clock(1000);
+    Post(platform::WM_MOUSEMOVE, 0, 0, 30, 40);
+    Post(platform::WM_LBUTTONDOWN, 0, 0, 30, 40);
     PumpWindowMessages();
     g_mouse.Update();
     EXPECT_EQ(g_mouse.GetX(), 30);
     EXPECT_EQ(g_mouse.GetY(), 40);
     EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_PRESSED);
-    Post(WM_LBUTTONUP, 0, 0, 30, 40);
+    Post(platform::WM_LBUTTONUP, 0, 0, 30, 40);
     PumpWindowMessages();
     g_mouse.Update();
     EXPECT_EQ(g_mouse.GetLBtn(), CMouse::BUTTON_RELEASED);
@@ -111,18 +109,18 @@ TEST_F(MainWindowTest, KeysGoToTheWindowManagerThenToTextInput)
     bool textInput = false;
     g_shellHooks.windows.onKeyDown = [&](int vk, uint32_t, bool) {
         managerKeys.push_back(static_cast<uint32_t>(vk));
-        return vk == VK_ESCAPE;
+        return vk == platform::VK_ESCAPE;
     };
     g_shellHooks.windows.textInputActive = [&] { return textInput; };
     g_shellHooks.windows.resetChatInput = [&] { ++resets; };
     g_shellHooks.windows.onTextKeyDown = [&](uint32_t vk, uint32_t) { textKeys.push_back(vk); };
-    Post(WM_KEYDOWN, VK_ESCAPE);
-    Post(WM_KEYDOWN, 'A');
+    Post(platform::WM_KEYDOWN, platform::VK_ESCAPE);
+    Post(platform::WM_KEYDOWN, 'A');
     PumpWindowMessages();
     textInput = true;
-    Post(WM_KEYDOWN, 'B');
+    Post(platform::WM_KEYDOWN, 'B');
     PumpWindowMessages();
-    EXPECT_EQ(managerKeys, (std::vector<uint32_t>{VK_ESCAPE, 'A', 'B'}));
+    EXPECT_EQ(managerKeys, (std::vector<uint32_t>{platform::VK_ESCAPE, 'A', 'B'}));
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(textKeys, (std::vector<uint32_t>{'B'}));
 }
@@ -134,13 +132,13 @@ TEST_F(MainWindowTest, CharactersReachTheTextOnlyWhileTheWindowManagerLetsThem)
     g_shellHooks.windows.textInputActive = [] { return true; };
     g_shellHooks.windows.passCharToEdit = [&] { return pass; };
     g_shellHooks.language.onChar = [&](uint32_t ch, uint32_t) { typed.push_back(ch); };
-    Post(WM_CHAR, 'a');
+    Post(platform::WM_CHAR, 'a');
     PumpWindowMessages();
     pass = false; // the key was a hotkey: its character is not text
-    Post(WM_CHAR, 'b');
+    Post(platform::WM_CHAR, 'b');
     PumpWindowMessages();
     g_shellHooks.windows.passCharToEdit = nullptr;
-    Post(WM_CHAR, 'c');
+    Post(platform::WM_CHAR, 'c');
     PumpWindowMessages();
     EXPECT_EQ(typed, (std::vector<uint32_t>{'a', 'c'}));
 }
@@ -148,12 +146,13 @@ TEST_F(MainWindowTest, CharactersReachTheTextOnlyWhileTheWindowManagerLetsThem)
 TEST_F(MainWindowTest, LanguageObjectSeesMessagesFirst)
 {
     int closes = 0;
-    g_shellHooks.language.onImeMessage = [&](uint32_t msg, uint32_t, uint32_t, bool& handled) -> intptr_t {
-        handled = msg == WM_CLOSE;
+    g_shellHooks.language.onImeMessage = [&](uint32_t msg, uint32_t, uint32_t, bool& handled) -> intptr_t
+    {
+        handled = msg == platform::WM_CLOSE;
         closes += handled;
         return 0;
     };
-    Post(WM_CLOSE);
+    Post(platform::WM_CLOSE);
     PumpWindowMessages();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(g_quitFlag.load(), 0);
@@ -161,10 +160,10 @@ TEST_F(MainWindowTest, LanguageObjectSeesMessagesFirst)
 
 TEST_F(MainWindowTest, CaptionDragMovesTheWindowUntilTheButtonIsUp)
 {
-    const WindowRect start = g_mainWindow.GetRect();
+    const platform::WindowRect start = g_mainWindow.GetRect();
     g_mainWindow.SetCursorPosForTest(200, 200);
     g_mainWindow.SetLeftButtonForTest(true);
-    Post(WM_SYSCOMMAND, SC_MOVE);
+    Post(platform::WM_SYSCOMMAND, platform::SC_MOVE);
     PumpWindowMessages();
     g_mainWindow.SetCursorPosForTest(230, 190);
     PumpWindowMessages();
@@ -185,15 +184,15 @@ TEST_F(MainWindowTest, DeactivationClearsTheMouseAndTellsTheServerOnce)
         if (entry == 2)
             flag2 = v;
     };
-    Post(WM_LBUTTONDOWN, 0, 0, 1, 1);
-    Post(WM_NCACTIVATE, 0);
-    Post(WM_ACTIVATE, WA_INACTIVE);
+    Post(platform::WM_LBUTTONDOWN, 0, 0, 1, 1);
+    Post(platform::WM_NCACTIVATE, 0);
+    Post(platform::WM_ACTIVATE, platform::WA_INACTIVE);
     PumpWindowMessages();
     EXPECT_FALSE(IsAppActive());
     EXPECT_FALSE(g_mouse.IsActive());
     EXPECT_EQ(flag2, 0);
-    Post(WM_NCACTIVATE, 1);
-    Post(WM_ACTIVATE, WA_ACTIVE);
+    Post(platform::WM_NCACTIVATE, 1);
+    Post(platform::WM_ACTIVATE, platform::WA_ACTIVE);
     PumpWindowMessages();
     EXPECT_TRUE(IsAppActive());
     EXPECT_TRUE(g_mouse.IsActive());

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-using namespace platform;
-
 TEST(Shell, OpensOnlyPlainWebAddresses)
 {
     struct Case
@@ -25,16 +23,18 @@ TEST(Shell, OpensOnlyPlainWebAddresses)
         {"", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Shell::IsOpenableUrl(c.url), c.ok) << c.url;
+        EXPECT_EQ(platform::Shell::IsOpenableUrl(c.url), c.ok) << c.url;
 
     std::vector<std::string> opened;
-    Shell::SetOpenerForTest([&](const std::string& u) {
-        opened.push_back(u);
-        return true;
-    });
-    ScopeExit restoreOpener([] { Shell::SetOpenerForTest(nullptr); });
-    EXPECT_FALSE(Shell::OpenUrl("ftp://x.org"));
-    EXPECT_TRUE(Shell::OpenUrl("https://x.org"));
+    platform::Shell::SetOpenerForTest(
+        [&](const std::string& u)
+        {
+            opened.push_back(u);
+            return true;
+        });
+    ScopeExit restoreOpener([] { platform::Shell::SetOpenerForTest(nullptr); });
+    EXPECT_FALSE(platform::Shell::OpenUrl("ftp://x.org"));
+    EXPECT_TRUE(platform::Shell::OpenUrl("https://x.org"));
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], "https://x.org");
 }
@@ -42,24 +42,26 @@ TEST(Shell, OpensOnlyPlainWebAddresses)
 TEST(Process, ArgumentsReachTheProgramUnchangedAndNeverThroughAShell)
 {
     // A shell would expand the $ and run the second command; exec passes it as text.
-    EXPECT_EQ(Process::Run("/bin/sh", {"-c", "test \"$1\" = '$(exit 7); exit 9'", "sh", "$(exit 7); exit 9"}), 0);
-    EXPECT_EQ(Process::Run("/bin/sh", {"-c", "exit 3"}), 3);
-    EXPECT_EQ(Process::Spawn("/nonexistent/program", {}), -1);
-    EXPECT_EQ(Process::Wait(-1), -1);
+    EXPECT_EQ(platform::Process::Run("/bin/sh",
+                                     {"-c", "test \"$1\" = '$(exit 7); exit 9'", "sh", "$(exit 7); exit 9"}),
+              0);
+    EXPECT_EQ(platform::Process::Run("/bin/sh", {"-c", "exit 3"}), 3);
+    EXPECT_EQ(platform::Process::Spawn("/nonexistent/program", {}), -1);
+    EXPECT_EQ(platform::Process::Wait(-1), -1);
 }
 
 TEST(Process, WaitGivesUpAtItsTimeOut)
 {
-    const int pid = Process::Spawn("/bin/sleep", {"5"});
+    const int pid = platform::Process::Spawn("/bin/sleep", {"5"});
     ASSERT_GT(pid, 0);
-    EXPECT_EQ(Process::Wait(pid, 20), -1);
-    EXPECT_EQ(Process::Run("/bin/kill", {std::to_string(pid)}), 0);
-    EXPECT_EQ(Process::Wait(pid), 128 + 15);
+    EXPECT_EQ(platform::Process::Wait(pid, 20), -1);
+    EXPECT_EQ(platform::Process::Run("/bin/kill", {std::to_string(pid)}), 0);
+    EXPECT_EQ(platform::Process::Wait(pid), 128 + 15);
 }
 
 TEST(Process, ExecutablePathNamesThisProgramsOwnFile)
 {
-    const std::string path = Process::ExecutablePath();
+    const std::string path = platform::Process::ExecutablePath();
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), '/');
     EXPECT_EQ(path.substr(path.rfind('/') + 1), "platform_tests");

@@ -15,8 +15,6 @@
 namespace
 {
 
-using namespace platform;
-
 // "가나다" and friends in code page 949: two bytes per syllable.
 const char kGa[] = "\xB0\xA1";
 const char kGaNaDa[] = "\xB0\xA1\xB3\xAA\xB4\xD9";
@@ -24,12 +22,14 @@ const char kGaNaDa[] = "\xB0\xA1\xB3\xAA\xB4\xD9";
 // Puts the keyboard and user language ids back however the test ends.
 ScopeExit KeepInputLocale()
 {
-    const uint16_t keyboard = InputLocale::KeyboardLanguageId();
-    const uint16_t user = InputLocale::UserDefaultLanguageId();
-    return ScopeExit([keyboard, user] {
-        InputLocale::SetKeyboardLanguageId(keyboard);
-        InputLocale::SetUserDefaultLanguageId(user);
-    });
+    const uint16_t keyboard = platform::InputLocale::KeyboardLanguageId();
+    const uint16_t user = platform::InputLocale::UserDefaultLanguageId();
+    return ScopeExit(
+        [keyboard, user]
+        {
+            platform::InputLocale::SetKeyboardLanguageId(keyboard);
+            platform::InputLocale::SetUserDefaultLanguageId(user);
+        });
 }
 
 class LanguageEditing : public ::testing::Test
@@ -37,15 +37,15 @@ class LanguageEditing : public ::testing::Test
 protected:
     void SetUp() override
     {
-        KeyboardState::ReleaseAll();
-        InputContext::SetAvailable(true);
-        *InputContext::Get() = InputContext{};
+        platform::KeyboardState::ReleaseAll();
+        platform::InputContext::SetAvailable(true);
+        *platform::InputContext::Get() = platform::InputContext{};
         lang.SetCodePage(949);
     }
     void TearDown() override
     {
-        KeyboardState::ReleaseAll();
-        InputContext::SetAvailable(true);
+        platform::KeyboardState::ReleaseAll();
+        platform::InputContext::SetAvailable(true);
         CLanguage::SetPasteBlocker(nullptr);
     }
 
@@ -56,10 +56,10 @@ protected:
     }
     void Key(int vk, bool shift = false, bool control = false)
     {
-        KeyboardState::SetDown(VK_SHIFT, shift);
-        KeyboardState::SetDown(VK_CONTROL, control);
+        platform::KeyboardState::SetDown(platform::VK_SHIFT, shift);
+        platform::KeyboardState::SetDown(platform::VK_CONTROL, control);
         lang.OnKeyDown(vk, 0);
-        KeyboardState::ReleaseAll();
+        platform::KeyboardState::ReleaseAll();
     }
     void Ime(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0)
     {
@@ -92,12 +92,12 @@ TEST_F(LanguageEditing, DeleteRemovesTheCharacterAfterTheCaretAndNothingAtTheEnd
 {
     Type(kGaNaDa);
     lang.SetSelection(2, 2);
-    Key(VK_DELETE);
+    Key(platform::VK_DELETE);
     EXPECT_EQ(lang.GetInputText(), "\xB0\xA1\xB4\xD9");
     lang.SetSelection(4, 4);
-    Key(VK_DELETE);
+    Key(platform::VK_DELETE);
     EXPECT_EQ(lang.GetInputText(), "\xB0\xA1\xB4\xD9");
-    Key(VK_DELETE, false, true); // Control+Delete does nothing
+    Key(platform::VK_DELETE, false, true); // Control+Delete does nothing
     EXPECT_EQ(lang.GetTextLength(), 4);
 }
 
@@ -105,33 +105,33 @@ TEST_F(LanguageEditing, CaretStepsOverDoubleByteCharactersAndSelectsWithShift)
 {
     Type("a\xB0\xA1" "b");
     lang.SetSelection(0, 0);
-    Key(VK_RIGHT);
+    Key(platform::VK_RIGHT);
     EXPECT_EQ(lang.GetCaret(), 1);
-    Key(VK_RIGHT);
+    Key(platform::VK_RIGHT);
     EXPECT_EQ(lang.GetCaret(), 3);
-    Key(VK_LEFT, true);
+    Key(platform::VK_LEFT, true);
     EXPECT_EQ(lang.GetCaret(), 1);
     EXPECT_EQ(lang.GetAnchor(), 3);
-    Key(VK_LEFT);
+    Key(platform::VK_LEFT);
     EXPECT_EQ(lang.GetCaret(), 0);
     EXPECT_EQ(lang.GetAnchor(), 0);
 
     lang.SetSelection(2, 2);
-    Key(VK_END, true);
-    Key(VK_HOME, true);
+    Key(platform::VK_END, true);
+    Key(platform::VK_HOME, true);
     EXPECT_EQ(lang.GetAnchor(), 2);
     EXPECT_EQ(lang.GetCaret(), 0);
-    Key(VK_END);
+    Key(platform::VK_END);
     EXPECT_EQ(lang.GetAnchor(), 4);
     EXPECT_EQ(lang.GetCaret(), 4);
-    Key(VK_UP);
+    Key(platform::VK_UP);
     EXPECT_EQ(lang.GetCaret(), 4);
 }
 
 TEST_F(LanguageEditing, ControlWithACaretKeyLeavesCaretAndSelectionAlone)
 {
     Type("a\xB0\xA1" "bc");
-    for (int vk : {VK_HOME, VK_END, VK_LEFT, VK_RIGHT})
+    for (int vk : {platform::VK_HOME, platform::VK_END, platform::VK_LEFT, platform::VK_RIGHT})
     {
         lang.SetSelection(1, 3);
         Key(vk, false, true);
@@ -140,7 +140,7 @@ TEST_F(LanguageEditing, ControlWithACaretKeyLeavesCaretAndSelectionAlone)
     }
     // Shift wins over Control: Shift+Control+Home still selects to the start.
     lang.SetSelection(1, 3);
-    Key(VK_HOME, true, true);
+    Key(platform::VK_HOME, true, true);
     EXPECT_EQ(lang.GetCaret(), 0);
     EXPECT_EQ(lang.GetAnchor(), 1);
 }
@@ -161,7 +161,7 @@ TEST_F(LanguageEditing, SelectionAndByteMovesAreClamped)
     lang.MoveCaretRightBy(2);
     EXPECT_EQ(lang.GetCaret(), 4);
 
-    KeyboardState::SetDown(VK_SHIFT, true);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
     lang.MoveCaretLeftBy(3);
     EXPECT_EQ(lang.GetCaret(), 1);
     EXPECT_EQ(lang.GetAnchor(), 4);
@@ -176,26 +176,26 @@ TEST_F(LanguageEditing, CopyCutAndPasteGoThroughTheClipboard)
     Key('X', false, true);
     EXPECT_EQ(lang.GetInputText(), "\xB4\xD9");
     std::string clip;
-    ASSERT_TRUE(Clipboard::GetText(&clip));
+    ASSERT_TRUE(platform::Clipboard::GetText(&clip));
     EXPECT_EQ(clip, "\xEA\xB0\x80\xEB\x82\x98"); // 가나 in UTF-8
 
     lang.SetSelection(2, 2);
     Key('V', false, true);
     EXPECT_EQ(lang.GetInputText(), "\xB4\xD9\xB0\xA1\xB3\xAA");
-    Key(VK_INSERT, true);
+    Key(platform::VK_INSERT, true);
     EXPECT_EQ(lang.GetTextLength(), 10);
 
     Type("pwd");
     lang.SetPasswordMode(true);
     lang.SetSelection(0, 3);
     Key('C', false, true);
-    ASSERT_TRUE(Clipboard::GetText(&clip));
+    ASSERT_TRUE(platform::Clipboard::GetText(&clip));
     EXPECT_EQ(clip, "***");
     lang.SetPasswordMode(false);
 
     lang.SetSelection(1, 1);
     Key('C', false, true); // nothing selected: the clipboard keeps its text
-    ASSERT_TRUE(Clipboard::GetText(&clip));
+    ASSERT_TRUE(platform::Clipboard::GetText(&clip));
     EXPECT_EQ(clip, "***");
 
     CLanguage::SetPasteBlocker([] { return true; });
@@ -219,15 +219,15 @@ TEST_F(LanguageEditing, TypedCharactersReplaceTheSelectionAndControlCodesAreIgno
 
 TEST_F(LanguageEditing, CompositionShowsAtTheCaretAndTheResultIsInserted)
 {
-    InputContext* context = InputContext::Get();
+    platform::InputContext* context = platform::InputContext::Get();
     Type("ab");
     lang.SetSelection(1, 2);
-    Ime(WM_IME_STARTCOMPOSITION);
+    Ime(platform::WM_IME_STARTCOMPOSITION);
     EXPECT_EQ(lang.GetInputText(), "a"); // the selection gives way
 
     context->composition = u"\uAC00";
     context->cursor = 1;
-    Ime(WM_IME_COMPOSITION, 0, GCS_COMPSTR | GCS_CURSORPOS);
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_COMPSTR | platform::GCS_CURSORPOS);
     EXPECT_EQ(lang.GetCompositionText(), kGa);
     EXPECT_EQ(lang.GetCompositionCursor(), 1);
     std::string shown;
@@ -235,12 +235,12 @@ TEST_F(LanguageEditing, CompositionShowsAtTheCaretAndTheResultIsInserted)
     EXPECT_EQ(shown, std::string("a") + kGa);
 
     context->cursor = 50; // a cursor beyond the composition is bounded
-    Ime(WM_IME_COMPOSITION, 0, GCS_CURSORPOS);
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_CURSORPOS);
     EXPECT_EQ(lang.GetCompositionCursor(), 1);
 
     context->result = u"\uAC00\uB098";
-    Ime(WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
-    Ime(WM_IME_ENDCOMPOSITION);
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR);
+    Ime(platform::WM_IME_ENDCOMPOSITION);
     EXPECT_EQ(lang.GetInputText(), "a\xB0\xA1\xB3\xAA");
     EXPECT_EQ(lang.GetCaret(), 5);
     EXPECT_EQ(lang.GetCompositionText(), "");
@@ -253,45 +253,45 @@ TEST_F(LanguageEditing, CompositionShowsAtTheCaretAndTheResultIsInserted)
 
 TEST_F(LanguageEditing, OverlongResultIsCutAtAWholeCharacter)
 {
-    InputContext::Get()->result = std::u16string(200, u'\uAC00');
-    Ime(WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+    platform::InputContext::Get()->result = std::u16string(200, u'\uAC00');
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR);
     EXPECT_EQ(lang.GetTextLength(), 254);
     EXPECT_EQ(lang.GetInputText().substr(252), kGa);
 }
 
 TEST_F(LanguageEditing, WithoutAnInputContextTheCompositionIsDropped)
 {
-    InputContext::Get()->composition = u"\uAC00";
-    Ime(WM_IME_COMPOSITION, 0, GCS_COMPSTR);
+    platform::InputContext::Get()->composition = u"\uAC00";
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_COMPSTR);
     EXPECT_EQ(lang.GetCompositionText(), kGa);
-    InputContext::SetAvailable(false);
-    Ime(WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
+    platform::InputContext::SetAvailable(false);
+    Ime(platform::WM_IME_COMPOSITION, 0, platform::GCS_RESULTSTR);
     EXPECT_EQ(lang.GetCompositionText(), "");
     EXPECT_EQ(lang.GetTextLength(), 0);
-    Ime(WM_IME_NOTIFY, IMN_OPENCANDIDATE);
+    Ime(platform::WM_IME_NOTIFY, platform::IMN_OPENCANDIDATE);
     EXPECT_EQ(lang.GetCandidateCount(), 0);
 }
 
 TEST_F(LanguageEditing, CandidatesAreReadBoundedAndClosed)
 {
-    InputContext* context = InputContext::Get();
+    platform::InputContext* context = platform::InputContext::Get();
     context->candidates = {u"\uAC00", u"\uB098", u"x"};
     context->candidatePageSize = 10;
     context->candidateSelection = 7;
-    Ime(WM_IME_NOTIFY, IMN_CHANGECANDIDATE);
+    Ime(platform::WM_IME_NOTIFY, platform::IMN_CHANGECANDIDATE);
     EXPECT_EQ(lang.GetCandidateCount(), 3);
     EXPECT_EQ(lang.GetCandidatePageSize(), 9);
     EXPECT_EQ(lang.GetCandidateSelection(), 2);
     EXPECT_STREQ(lang.GetCandidateText(1), "\xB3\xAA");
     EXPECT_STREQ(lang.GetCandidateText(3), "");
     EXPECT_STREQ(lang.GetCandidateText(-1), "");
-    Ime(WM_IME_NOTIFY, 0x99); // another notification: handled, nothing changes
+    Ime(platform::WM_IME_NOTIFY, 0x99); // another notification: handled, nothing changes
     EXPECT_EQ(lang.GetCandidateCount(), 3);
-    Ime(WM_IME_NOTIFY, IMN_CLOSECANDIDATE);
+    Ime(platform::WM_IME_NOTIFY, platform::IMN_CLOSECANDIDATE);
     EXPECT_EQ(lang.GetCandidateCount(), 0);
 
     bool handled = true;
-    lang.OnImeMessage(WM_KEYDOWN, 0, 0, &handled);
+    lang.OnImeMessage(platform::WM_KEYDOWN, 0, 0, &handled);
     EXPECT_FALSE(handled);
 }
 
@@ -319,8 +319,8 @@ TEST(LanguageTables, CharsetTagFollowsKeyboardOrFolderInMultiLanguageModeOnly)
 {
     ScopeExit locale = KeepInputLocale();
     ScopedRestore multiLanguage(g_multiLanguage, true);
-    InputLocale::SetKeyboardLanguageId(0x041E);
-    InputLocale::SetUserDefaultLanguageId(0x0407);
+    platform::InputLocale::SetKeyboardLanguageId(0x041E);
+    platform::InputLocale::SetUserDefaultLanguageId(0x0407);
     CLanguage lang;
     EXPECT_EQ(lang.GetCodePage(), 874);
     EXPECT_STREQ(lang.GetCharsetTag(false), "|de");
@@ -328,7 +328,7 @@ TEST(LanguageTables, CharsetTagFollowsKeyboardOrFolderInMultiLanguageModeOnly)
     EXPECT_STREQ(lang.GetCharsetTag(true), "|00");
 
     bool handled = false;
-    lang.OnImeMessage(WM_INPUTLANGCHANGE, 0, 0x0412, &handled);
+    lang.OnImeMessage(platform::WM_INPUTLANGCHANGE, 0, 0x0412, &handled);
     EXPECT_TRUE(handled);
     EXPECT_EQ(lang.GetCodePage(), 949);
     EXPECT_STREQ(lang.GetCharsetTag(false), "|81");
@@ -349,13 +349,13 @@ TEST(LanguageTables, LanguageFolderComesFromTheUserLanguage)
     ScopeExit locale = KeepInputLocale();
     for (const Case& c : cases)
     {
-        InputLocale::SetUserDefaultLanguageId(c.languageId);
+        platform::InputLocale::SetUserDefaultLanguageId(c.languageId);
         CLanguage lang;
         EXPECT_EQ(lang.GetLanguageFolder(), c.folder);
         EXPECT_EQ(lang.GetFolderLanguageId(), c.folderId);
     }
-    EXPECT_EQ(InputLocale::LanguageIdFromLocale("tr_TR.UTF-8"), 0x041F);
-    EXPECT_EQ(InputLocale::LanguageIdFromLocale("C"), 0x0409);
+    EXPECT_EQ(platform::InputLocale::LanguageIdFromLocale("tr_TR.UTF-8"), 0x041F);
+    EXPECT_EQ(platform::InputLocale::LanguageIdFromLocale("C"), 0x0409);
 }
 
 } // namespace
@@ -367,8 +367,9 @@ namespace
 
 TEST_F(LanguageEditing, TextEventsOfTheWindowLayerDriveCompositionAndResult)
 {
-    ImeEventTranslator translator;
-    auto deliver = [&](const std::vector<ImeEventTranslator::Message>& messages) {
+    platform::ImeEventTranslator translator;
+    auto deliver = [&](const std::vector<platform::ImeEventTranslator::Message>& messages)
+    {
         for (const auto& m : messages)
             Ime(m.message, m.wParam, m.lParam);
     };

@@ -10,8 +10,6 @@
 #include <climits>
 #include <vector>
 
-using namespace platform;
-
 namespace
 {
 
@@ -23,7 +21,7 @@ struct InkBox
 };
 
 // Pixels that differ from the background value.
-InkBox Ink(const NDibSection& dib, uint32_t background)
+InkBox Ink(const platform::NDibSection& dib, uint32_t background)
 {
     InkBox box;
     for (int32_t y = 0; y < dib.Height(); ++y)
@@ -39,13 +37,14 @@ InkBox Ink(const NDibSection& dib, uint32_t background)
     return box;
 }
 
-std::shared_ptr<NFont> Font(const char* face, int32_t height, int32_t charset = 0, int32_t weight = 400,
-                            bool italic = false)
+std::shared_ptr<platform::NFont> Font(const char* face, int32_t height, int32_t charset = 0,
+                                      int32_t weight = 400, bool italic = false)
 {
-    return NFontLibrary::Instance().CreateFont(NFontRequest{face, height, weight, italic, charset});
+    return platform::NFontLibrary::Instance().CreateFont(
+        platform::NFontRequest{face, height, weight, italic, charset});
 }
 
-void Fill(NDibSection& dib, uint32_t value)
+void Fill(platform::NDibSection& dib, uint32_t value)
 {
     std::fill(dib.Bits(), dib.Bits() + dib.Width() * dib.Height(), value);
 }
@@ -54,10 +53,10 @@ void Fill(NDibSection& dib, uint32_t value)
 
 TEST(DibSectionTest, RefusesSidesThatAreNotPositiveOrTooLarge)
 {
-    const int32_t cases[][2] = {{0, 10}, {10, 0}, {-1, 5}, {5, -1}, {NDibSection::kMaxSide + 1, 1}};
+    const int32_t cases[][2] = {{0, 10}, {10, 0}, {-1, 5}, {5, -1}, {platform::NDibSection::kMaxSide + 1, 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(NDibSection::Create(c[0], c[1]), nullptr) << c[0] << "x" << c[1];
-    auto dib = NDibSection::Create(3, 2);
+        EXPECT_EQ(platform::NDibSection::Create(c[0], c[1]), nullptr) << c[0] << "x" << c[1];
+    auto dib = platform::NDibSection::Create(3, 2);
     ASSERT_TRUE(dib);
     EXPECT_EQ(dib->Pitch(), 12);
     EXPECT_EQ(dib->Bits()[5], 0u);
@@ -65,7 +64,7 @@ TEST(DibSectionTest, RefusesSidesThatAreNotPositiveOrTooLarge)
 
 TEST(FontLibraryTest, WindowsFacesAreAnsweredByInstalledStandIns)
 {
-    auto& lib = NFontLibrary::Instance();
+    auto& lib = platform::NFontLibrary::Instance();
     EXPECT_TRUE(lib.HasFace("Gulim"));
     EXPECT_TRUE(lib.HasFace("굴림"));
     EXPECT_TRUE(lib.HasFace("arial"));
@@ -96,18 +95,18 @@ TEST(FontLibraryTest, HeightFollowsTheCellAndCharacterSignRule)
 
 TEST(DeviceContextTest, DrawsLatinInkInsideTheCellWithAlphaZero)
 {
-    auto dib = NDibSection::Create(200, 40);
+    auto dib = platform::NDibSection::Create(200, 40);
     Fill(*dib, 0xFFFFFFFF);
-    NDeviceContext dc;
+    platform::NDeviceContext dc;
     dc.SelectBitmap(dib.get());
     dc.SelectFont(Font("Arial", 15));
-    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetBkMode(platform::NDeviceContext::kTransparent);
     dc.SetTextColor(0x0000FF); // red as COLORREF
     ASSERT_TRUE(dc.TextOut(10, 5, u"Hello"));
 
     const InkBox box = Ink(*dib, 0xFFFFFFFF);
     ASSERT_FALSE(box.Empty());
-    const NTextSize size = dc.GetTextExtent(u"Hello");
+    const platform::NTextSize size = dc.GetTextExtent(u"Hello");
     EXPECT_GE(box.left, 10);
     EXPECT_LE(box.right, 10 + size.cx + 1);
     EXPECT_GE(box.top, 5);
@@ -123,16 +122,16 @@ TEST(DeviceContextTest, DrawsLatinInkInsideTheCellWithAlphaZero)
 
 TEST(DeviceContextTest, OpaqueModeFillsTheWholeCellTransparentModeDoesNot)
 {
-    auto dib = NDibSection::Create(120, 30);
-    NDeviceContext dc;
+    auto dib = platform::NDibSection::Create(120, 30);
+    platform::NDeviceContext dc;
     dc.SelectBitmap(dib.get());
     dc.SelectFont(Font("Arial", 14));
     dc.SetTextColor(0x000000);
     dc.SetBkColor(0x00FF00);
-    const NTextSize size = dc.GetTextExtent(u"ab c");
+    const platform::NTextSize size = dc.GetTextExtent(u"ab c");
 
     Fill(*dib, 0xFF123456);
-    dc.SetBkMode(NDeviceContext::kOpaque);
+    dc.SetBkMode(platform::NDeviceContext::kOpaque);
     dc.TextOut(3, 4, u"ab c");
     int background = 0;
     for (int32_t y = 0; y < 30; ++y)
@@ -151,7 +150,7 @@ TEST(DeviceContextTest, OpaqueModeFillsTheWholeCellTransparentModeDoesNot)
     EXPECT_GT(background, 0);
 
     Fill(*dib, 0xFF123456);
-    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetBkMode(platform::NDeviceContext::kTransparent);
     dc.TextOut(3, 4, u"ab c");
     for (int32_t i = 0; i < 120 * 30; ++i)
         EXPECT_NE(dib->Bits()[i], 0x0000FF00u);
@@ -159,37 +158,37 @@ TEST(DeviceContextTest, OpaqueModeFillsTheWholeCellTransparentModeDoesNot)
 
 TEST(DeviceContextTest, ExtentsGrowWithLengthAndBoldIsNotNarrower)
 {
-    NDeviceContext dc;
+    platform::NDeviceContext dc;
     dc.SelectFont(Font("Tahoma", 12));
     int32_t previous = 0;
     for (const char16_t* text : {u"W", u"Wi", u"Win", u"Wind", u"Window"})
     {
-        const NTextSize size = dc.GetTextExtent(text);
+        const platform::NTextSize size = dc.GetTextExtent(text);
         EXPECT_GT(size.cx, previous) << std::u16string(text).size();
         EXPECT_EQ(size.cy, 12);
         previous = size.cx;
     }
     EXPECT_EQ(dc.GetTextExtent(u"").cx, 0);
 
-    NDeviceContext bold;
+    platform::NDeviceContext bold;
     bold.SelectFont(Font("Tahoma", 12, 0, 700));
     EXPECT_GE(bold.GetTextExtent(u"Window").cx, previous);
 }
 
 TEST(DeviceContextTest, KoreanTextFromCodePage949IsMeasuredAndDrawn)
 {
-    const std::string bytes = CodePage::FromUtf8("안녕하세요", 949);
+    const std::string bytes = platform::CodePage::FromUtf8("안녕하세요", 949);
     ASSERT_EQ(bytes.size(), 10u);
-    const std::u16string wide = CodePage::ToUtf16(bytes, 949);
+    const std::u16string wide = platform::CodePage::ToUtf16(bytes, 949);
 
-    auto dib = NDibSection::Create(160, 30);
-    NDeviceContext dc;
+    auto dib = platform::NDibSection::Create(160, 30);
+    platform::NDeviceContext dc;
     dc.SelectBitmap(dib.get());
     dc.SelectFont(Font("굴림", 12, 129));
-    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetBkMode(platform::NDeviceContext::kTransparent);
     dc.SetTextColor(0xFFFFFF);
-    const NTextSize one = dc.GetTextExtent(wide.substr(0, 1));
-    const NTextSize all = dc.GetTextExtent(wide);
+    const platform::NTextSize one = dc.GetTextExtent(wide.substr(0, 1));
+    const platform::NTextSize all = dc.GetTextExtent(wide);
     EXPECT_GT(one.cx, 0);
     EXPECT_GE(all.cx, 5 * one.cx - 5);
     dc.TextOut(0, 0, wide);
@@ -201,9 +200,9 @@ TEST(DeviceContextTest, KoreanTextFromCodePage949IsMeasuredAndDrawn)
 
 TEST(DeviceContextTest, AbcWidthsAddUpToTheAdvance)
 {
-    NDeviceContext dc;
+    platform::NDeviceContext dc;
     dc.SelectFont(Font("Arial", 16, 0, 400, true));
-    NAbcWidth abc[3];
+    platform::NAbcWidth abc[3];
     ASSERT_TRUE(dc.GetCharAbcWidths(U'a', U'c', abc));
     for (int i = 0; i < 3; ++i)
     {
@@ -216,13 +215,13 @@ TEST(DeviceContextTest, AbcWidthsAddUpToTheAdvance)
 
 TEST(DeviceContextTest, TextPartlyOutsideTheTargetIsClippedAndNothingWithoutFontOrTarget)
 {
-    auto dib = NDibSection::Create(20, 10);
-    NDeviceContext dc;
+    auto dib = platform::NDibSection::Create(20, 10);
+    platform::NDeviceContext dc;
     EXPECT_FALSE(dc.TextOut(0, 0, u"x"));
     dc.SelectBitmap(dib.get());
     EXPECT_FALSE(dc.TextOut(0, 0, u"x"));
     dc.SelectFont(Font("Arial", 24));
-    dc.SetBkMode(NDeviceContext::kOpaque);
+    dc.SetBkMode(platform::NDeviceContext::kOpaque);
     for (auto [x, y] : {std::pair{-15, -12}, std::pair{15, 6}, std::pair{-1000, 0}, std::pair{0, 1000}})
         EXPECT_TRUE(dc.TextOut(x, y, u"WWW"));
 }
@@ -230,10 +229,10 @@ TEST(DeviceContextTest, TextPartlyOutsideTheTargetIsClippedAndNothingWithoutFont
 TEST(DeviceContextTest, DrawsIntoSixteenBitPixels)
 {
     std::vector<uint16_t> pixels(64 * 20, 0);
-    NDeviceContext dc;
+    platform::NDeviceContext dc;
     dc.SetTarget(reinterpret_cast<uint8_t*>(pixels.data()), 128, 64, 20, 16);
     dc.SelectFont(Font("Arial", 14));
-    dc.SetBkMode(NDeviceContext::kTransparent);
+    dc.SetBkMode(platform::NDeviceContext::kTransparent);
     dc.SetTextColor(0x0000FF);
     dc.TextOut(0, 0, u"Hi");
     int red = 0;
@@ -250,9 +249,10 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     const std::vector<uint8_t> font = {1, 2, 3, 4, 5, 6, 7};
     std::vector<uint8_t> out;
     std::string error;
-    ASSERT_TRUE(NEotFile::Unwrap(EotFixture::Wrap(font), out, error)) << error;
+    ASSERT_TRUE(platform::NEotFile::Unwrap(EotFixture::Wrap(font), out, error)) << error;
     EXPECT_EQ(out, font);
-    ASSERT_TRUE(NEotFile::Unwrap(EotFixture::Wrap(font, NEotFile::kFlagXorObscured), out, error));
+    ASSERT_TRUE(
+        platform::NEotFile::Unwrap(EotFixture::Wrap(font, platform::NEotFile::kFlagXorObscured), out, error));
     EXPECT_EQ(out, font);
 
     struct Case
@@ -262,7 +262,7 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     };
     std::vector<Case> broken;
     const auto good = EotFixture::Wrap(font);
-    broken.push_back({"compressed", EotFixture::Wrap(font, NEotFile::kFlagCompressed)});
+    broken.push_back({"compressed", EotFixture::Wrap(font, platform::NEotFile::kFlagCompressed)});
     broken.push_back({"truncated header", {good.begin(), good.begin() + 20}});
     broken.push_back({"cut data", {good.begin(), good.end() - 1}});
     auto badMagic = good;
@@ -274,7 +274,7 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     broken.push_back({"empty", {}});
     for (const Case& c : broken)
     {
-        EXPECT_FALSE(NEotFile::Unwrap(c.bytes, out, error)) << c.name;
+        EXPECT_FALSE(platform::NEotFile::Unwrap(c.bytes, out, error)) << c.name;
         EXPECT_FALSE(error.empty()) << c.name;
     }
 }
@@ -283,7 +283,7 @@ TEST(FontLibraryTest, PrivateFontIsFoundByItsGivenFamilyName)
 {
     const auto bytes = EotFixture::InstalledLatinFont();
     ASSERT_FALSE(bytes.empty());
-    auto& lib = NFontLibrary::Instance();
+    auto& lib = platform::NFontLibrary::Instance();
     EXPECT_FALSE(lib.AddPrivateFont("Broken_10.eot", {1, 2, 3}));
     ASSERT_TRUE(lib.AddPrivateFont("Private_10.eot", bytes));
     EXPECT_TRUE(lib.HasFace("private_10.EOT"));

@@ -7,8 +7,6 @@
 #include <limits>
 #include <vector>
 
-using namespace platform;
-
 namespace
 {
 
@@ -30,17 +28,17 @@ struct DeviceLmTL
 // device starts, culling off.
 struct Rig
 {
-    NRasterSurface target, depth;
-    NRasterDevice dev;
+    platform::NRasterSurface target, depth;
+    platform::NRasterDevice dev;
 
     explicit Rig(int w = 8, int h = 8)
     {
-        target.Create(w, h, NPixelFormat::X8R8G8B8);
-        depth.Create(w, h, NPixelFormat::D32F);
+        target.Create(w, h, platform::NPixelFormat::X8R8G8B8);
+        depth.Create(w, h, platform::NPixelFormat::D32F);
         dev.SetRenderTarget(&target);
         dev.SetDepthBuffer(&depth);
-        dev.Clear(nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0, 1.0f);
-        dev.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        dev.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0, 1.0f);
+        dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
     }
 
     // Axis-aligned quad as a triangle strip: TL, TR, BL, BR.
@@ -51,7 +49,7 @@ struct Rig
                    {x1, y0, z, 1, diffuse, specular, u1, v0},
                    {x0, y1, z, 1, diffuse, specular, u0, v1},
                    {x1, y1, z, 1, diffuse, specular, u1, v1}};
-        return dev.Draw(D3DPT_TRIANGLESTRIP, kFvfTLVertex, v, 4, nullptr, 0);
+        return dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfTLVertex, v, 4, nullptr, 0);
     }
 
     uint32_t At(int x, int y) const { return target.GetArgb(x, y) & 0xFFFFFF; }
@@ -59,9 +57,9 @@ struct Rig
 
 int Div255(int x) { return static_cast<int>(std::lround(x / 255.0)); }
 
-void OneTexel(NRasterSurface& t, uint32_t argb)
+void OneTexel(platform::NRasterSurface& t, uint32_t argb)
 {
-    t.Create(1, 1, NPixelFormat::A8R8G8B8);
+    t.Create(1, 1, platform::NPixelFormat::A8R8G8B8);
     t.SetArgb(0, 0, argb);
 }
 
@@ -70,8 +68,8 @@ void OneTexel(NRasterSurface& t, uint32_t argb)
 TEST(NRasterDevice, QuadCoversPixelCentresWithTheTopLeftRule)
 {
     Rig rig;
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
     ASSERT_TRUE(rig.Quad(1, 1, 5, 3, 0xFFFFFFFF));
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
@@ -79,12 +77,12 @@ TEST(NRasterDevice, QuadCoversPixelCentresWithTheTopLeftRule)
 
     // Quads sharing edges, drawn additively, never touch a pixel twice.
     Rig add;
-    add.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    add.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-    add.dev.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-    add.dev.SetRenderState(D3DRS_SRCBLEND, D3DBLEND_ONE);
-    add.dev.SetRenderState(D3DRS_DESTBLEND, D3DBLEND_ONE);
-    add.dev.SetRenderState(D3DRS_ZENABLE, 0);
+    add.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+    add.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+    add.dev.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+    add.dev.SetRenderState(platform::D3DRS_SRCBLEND, platform::D3DBLEND_ONE);
+    add.dev.SetRenderState(platform::D3DRS_DESTBLEND, platform::D3DBLEND_ONE);
+    add.dev.SetRenderState(platform::D3DRS_ZENABLE, 0);
     for (float y = 0; y < 8; y += 2.5f)
         for (float x = 0; x < 8; x += 1.5f)
             add.Quad(x, y, x + 1.5f, y + 2.5f, 0xFF101010);
@@ -96,15 +94,15 @@ TEST(NRasterDevice, QuadCoversPixelCentresWithTheTopLeftRule)
 TEST(NRasterDevice, TexelCentresAtHalfReproduceTheTextureUnderBilinearFiltering)
 {
     Rig rig;
-    NRasterSurface tex;
-    ASSERT_TRUE(tex.Create(4, 4, NPixelFormat::A8R8G8B8));
+    platform::NRasterSurface tex;
+    ASSERT_TRUE(tex.Create(4, 4, platform::NPixelFormat::A8R8G8B8));
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             tex.SetRaw(x, y, 0xFF000000u | static_cast<uint32_t>(x * 60 << 16 | y * 70));
     rig.dev.SetTexture(0, &tex);
-    rig.dev.SetSamplerState(0, D3DSAMP_MAGFILTER, D3DTEXF_LINEAR);
-    rig.dev.SetSamplerState(0, D3DSAMP_MINFILTER, D3DTEXF_LINEAR);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    rig.dev.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+    rig.dev.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
     float off = 0.5f / 4;
     ASSERT_TRUE(rig.Quad(2, 2, 6, 6, 0xFFFFFFFF, 0.5f, off, off, 1 + off, 1 + off));
     for (int y = 0; y < 4; ++y)
@@ -118,17 +116,28 @@ TEST(NRasterDevice, EveryBlendFactorPairFollowsTheFormula)
     auto factor = [](uint32_t f, int ch, int sa, int s, int da, int d) -> int {
         switch (f)
         {
-        case D3DBLEND_ZERO: return 0;
-        case D3DBLEND_ONE: return 255;
-        case D3DBLEND_SRCCOLOR: return s;
-        case D3DBLEND_INVSRCCOLOR: return 255 - s;
-        case D3DBLEND_SRCALPHA: return sa;
-        case D3DBLEND_INVSRCALPHA: return 255 - sa;
-        case D3DBLEND_DESTALPHA: return da;
-        case D3DBLEND_INVDESTALPHA: return 255 - da;
-        case D3DBLEND_DESTCOLOR: return d;
-        case D3DBLEND_INVDESTCOLOR: return 255 - d;
-        case D3DBLEND_SRCALPHASAT: return ch == 0 ? 255 : std::min(sa, 255 - da);
+        case platform::D3DBLEND_ZERO:
+            return 0;
+        case platform::D3DBLEND_ONE:
+            return 255;
+        case platform::D3DBLEND_SRCCOLOR:
+            return s;
+        case platform::D3DBLEND_INVSRCCOLOR:
+            return 255 - s;
+        case platform::D3DBLEND_SRCALPHA:
+            return sa;
+        case platform::D3DBLEND_INVSRCALPHA:
+            return 255 - sa;
+        case platform::D3DBLEND_DESTALPHA:
+            return da;
+        case platform::D3DBLEND_INVDESTALPHA:
+            return 255 - da;
+        case platform::D3DBLEND_DESTCOLOR:
+            return d;
+        case platform::D3DBLEND_INVDESTCOLOR:
+            return 255 - d;
+        case platform::D3DBLEND_SRCALPHASAT:
+            return ch == 0 ? 255 : std::min(sa, 255 - da);
         }
         return -1;
     };
@@ -137,14 +146,14 @@ TEST(NRasterDevice, EveryBlendFactorPairFollowsTheFormula)
         for (uint32_t df = 1; df <= 11; ++df)
         {
             Rig rig(2, 2);
-            rig.dev.Clear(nullptr, D3DCLEAR_TARGET, dst, 1.0f);
-            rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-            rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-            rig.dev.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
-            rig.dev.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-            rig.dev.SetRenderState(D3DRS_ALPHABLENDENABLE, 1);
-            rig.dev.SetRenderState(D3DRS_SRCBLEND, sf);
-            rig.dev.SetRenderState(D3DRS_DESTBLEND, df);
+            rig.dev.Clear(nullptr, platform::D3DCLEAR_TARGET, dst, 1.0f);
+            rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+            rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+            rig.dev.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_SELECTARG2);
+            rig.dev.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+            rig.dev.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+            rig.dev.SetRenderState(platform::D3DRS_SRCBLEND, sf);
+            rig.dev.SetRenderState(platform::D3DRS_DESTBLEND, df);
             rig.Quad(0, 0, 2, 2, src);
             uint32_t expected = 0;
             for (int ch = 1; ch < 4; ++ch)
@@ -170,44 +179,47 @@ TEST(NRasterDevice, TextureOperationsCombineTwoStages)
         uint32_t arg1;
         int (*expect)(int tex1, int current, int tex1Alpha, int currentAlpha);
     } cases[] = {
-        {"modulate", D3DTOP_MODULATE, D3DTA_TEXTURE, [](int t, int c, int, int) { return Div255(t * c); }},
-        {"modulate2x", D3DTOP_MODULATE2X, D3DTA_TEXTURE,
+        {"modulate", platform::D3DTOP_MODULATE, platform::D3DTA_TEXTURE,
+         [](int t, int c, int, int) { return Div255(t * c); }},
+        {"modulate2x", platform::D3DTOP_MODULATE2X, platform::D3DTA_TEXTURE,
          [](int t, int c, int, int) { return std::min(255, 2 * Div255(t * c)); }},
-        {"add", D3DTOP_ADD, D3DTA_TEXTURE, [](int t, int c, int, int) { return std::min(255, t + c); }},
-        {"add complement", D3DTOP_ADD, D3DTA_TEXTURE | D3DTA_COMPLEMENT,
+        {"add", platform::D3DTOP_ADD, platform::D3DTA_TEXTURE,
+         [](int t, int c, int, int) { return std::min(255, t + c); }},
+        {"add complement", platform::D3DTOP_ADD, platform::D3DTA_TEXTURE | platform::D3DTA_COMPLEMENT,
          [](int t, int c, int, int) { return std::min(255, 255 - t + c); }},
-        {"addsigned", D3DTOP_ADDSIGNED, D3DTA_TEXTURE,
+        {"addsigned", platform::D3DTOP_ADDSIGNED, platform::D3DTA_TEXTURE,
          [](int t, int c, int, int) { return std::clamp(t + c - 128, 0, 255); }},
-        {"blendtexturealpha", D3DTOP_BLENDTEXTUREALPHA, D3DTA_TEXTURE,
+        {"blendtexturealpha", platform::D3DTOP_BLENDTEXTUREALPHA, platform::D3DTA_TEXTURE,
          [](int t, int c, int ta, int) { return Div255(t * ta + c * (255 - ta)); }},
-        {"modulate alpha replicate", D3DTOP_MODULATE, D3DTA_TEXTURE | D3DTA_ALPHAREPLICATE,
+        {"modulate alpha replicate", platform::D3DTOP_MODULATE,
+         platform::D3DTA_TEXTURE | platform::D3DTA_ALPHAREPLICATE,
          [](int, int c, int ta, int) { return Div255(ta * c); }},
-        {"modulatealpha_addcolor", D3DTOP_MODULATEALPHA_ADDCOLOR, D3DTA_TEXTURE,
+        {"modulatealpha_addcolor", platform::D3DTOP_MODULATEALPHA_ADDCOLOR, platform::D3DTA_TEXTURE,
          [](int t, int c, int ta, int) { return std::min(255, t + Div255(ta * c)); }},
     };
     for (const Case& c : cases)
     {
         Rig rig(2, 2);
-        NRasterSurface tex0, tex1;
+        platform::NRasterSurface tex0, tex1;
         OneTexel(tex0, t0);
         OneTexel(tex1, t1);
         rig.dev.SetTexture(0, &tex0);
         rig.dev.SetTexture(1, &tex1);
         // Stage 0: texture x diffuse; stage 1: the case's operation with the current value.
-        rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        rig.dev.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        rig.dev.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-        rig.dev.SetTextureStageState(1, D3DTSS_COLOROP, c.op1);
-        rig.dev.SetTextureStageState(1, D3DTSS_COLORARG1, c.arg1);
-        rig.dev.SetTextureStageState(1, D3DTSS_COLORARG2, D3DTA_CURRENT);
-        rig.dev.SetTextureStageState(1, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
-        rig.dev.SetTextureStageState(1, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+        rig.dev.SetTextureStageState(1, platform::D3DTSS_COLOROP, c.op1);
+        rig.dev.SetTextureStageState(1, platform::D3DTSS_COLORARG1, c.arg1);
+        rig.dev.SetTextureStageState(1, platform::D3DTSS_COLORARG2, platform::D3DTA_CURRENT);
+        rig.dev.SetTextureStageState(1, platform::D3DTSS_ALPHAOP, platform::D3DTOP_SELECTARG1);
+        rig.dev.SetTextureStageState(1, platform::D3DTSS_ALPHAARG1, platform::D3DTA_TEXTURE);
         DeviceLmTL v[4] = {{0, 0, 0.5f, 1, diffuse, 0xFF000000, 0, 0, 0, 0},
                            {2, 0, 0.5f, 1, diffuse, 0xFF000000, 1, 0, 1, 0},
                            {0, 2, 0.5f, 1, diffuse, 0xFF000000, 0, 1, 0, 1},
                            {2, 2, 0.5f, 1, diffuse, 0xFF000000, 1, 1, 1, 1}};
-        ASSERT_TRUE(rig.dev.Draw(D3DPT_TRIANGLESTRIP, kFvfLmTLVertex, v, 4, nullptr, 0));
+        ASSERT_TRUE(rig.dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0));
         uint32_t expected = 0;
         int currentAlpha = Div255(ch(t0, 0) * ch(diffuse, 0));
         for (int i = 1; i < 4; ++i)
@@ -225,20 +237,21 @@ TEST(NRasterDevice, AlphaTestComparesWithTheReference)
     {
         uint32_t func, ref, alpha;
         bool drawn;
-    } cases[] = {{D3DCMP_GREATEREQUAL, 207, 206, false}, {D3DCMP_GREATEREQUAL, 207, 207, true},
-                 {D3DCMP_GREATEREQUAL, 240, 239, false}, {D3DCMP_GREATEREQUAL, 1, 0, false},
-                 {D3DCMP_GREATEREQUAL, 1, 1, true},     {D3DCMP_LESS, 240, 239, true},
-                 {D3DCMP_LESS, 240, 240, false}};
+    } cases[] = {
+        {platform::D3DCMP_GREATEREQUAL, 207, 206, false}, {platform::D3DCMP_GREATEREQUAL, 207, 207, true},
+        {platform::D3DCMP_GREATEREQUAL, 240, 239, false}, {platform::D3DCMP_GREATEREQUAL, 1, 0, false},
+        {platform::D3DCMP_GREATEREQUAL, 1, 1, true},      {platform::D3DCMP_LESS, 240, 239, true},
+        {platform::D3DCMP_LESS, 240, 240, false}};
     for (const Case& c : cases)
     {
         Rig rig(2, 2);
-        rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-        rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        rig.dev.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG2);
-        rig.dev.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
-        rig.dev.SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-        rig.dev.SetRenderState(D3DRS_ALPHAFUNC, c.func);
-        rig.dev.SetRenderState(D3DRS_ALPHAREF, c.ref);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_SELECTARG2);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, platform::D3DTA_DIFFUSE);
+        rig.dev.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+        rig.dev.SetRenderState(platform::D3DRS_ALPHAFUNC, c.func);
+        rig.dev.SetRenderState(platform::D3DRS_ALPHAREF, c.ref);
         rig.Quad(0, 0, 2, 2, c.alpha << 24 | 0xFFFFFF);
         EXPECT_EQ(rig.At(0, 0) != 0, c.drawn) << c.func << " " << c.ref << " " << c.alpha;
     }
@@ -247,17 +260,17 @@ TEST(NRasterDevice, AlphaTestComparesWithTheReference)
 TEST(NRasterDevice, DepthTestAndWriteFollowTheirStates)
 {
     Rig rig(2, 2);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
     rig.Quad(0, 0, 2, 2, 0xFF0000FF, 0.5f);
     rig.Quad(0, 0, 2, 2, 0xFF00FF00, 0.7f); // behind: rejected
     EXPECT_EQ(rig.At(0, 0), 0x0000FFu);
     rig.Quad(0, 0, 2, 2, 0xFFFF0000, 0.5f); // equal passes LESSEQUAL
     EXPECT_EQ(rig.At(0, 0), 0xFF0000u);
-    rig.dev.SetRenderState(D3DRS_ZWRITEENABLE, 0);
+    rig.dev.SetRenderState(platform::D3DRS_ZWRITEENABLE, 0);
     rig.Quad(0, 0, 2, 2, 0xFF00FF00, 0.2f);
     EXPECT_FLOAT_EQ(rig.depth.GetDepth(0, 0), 0.5f);
-    rig.dev.SetRenderState(D3DRS_ZENABLE, 0);
+    rig.dev.SetRenderState(platform::D3DRS_ZENABLE, 0);
     rig.Quad(0, 0, 2, 2, 0xFFFFFFFF, 0.9f);
     EXPECT_EQ(rig.At(0, 0), 0xFFFFFFu);
 }
@@ -267,10 +280,10 @@ TEST(NRasterDevice, VertexFogMixesTowardsTheFogColourBySpecularAlpha)
     for (uint32_t fog : {0u, 0x40u, 0xFFu})
     {
         Rig rig(2, 2);
-        rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-        rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        rig.dev.SetRenderState(D3DRS_FOGENABLE, 1);
-        rig.dev.SetRenderState(D3DRS_FOGCOLOR, 0xFF2040C0);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+        rig.dev.SetRenderState(platform::D3DRS_FOGENABLE, 1);
+        rig.dev.SetRenderState(platform::D3DRS_FOGCOLOR, 0xFF2040C0);
         rig.Quad(0, 0, 2, 2, 0xFFC08000, 0.5f, 0, 0, 1, 1, fog << 24);
         int f = static_cast<int>(fog);
         uint32_t expected = static_cast<uint32_t>(Div255(0xC0 * f + 0x20 * (255 - f))) << 16 |
@@ -283,17 +296,17 @@ TEST(NRasterDevice, VertexFogMixesTowardsTheFogColourBySpecularAlpha)
 TEST(NRasterDevice, ColourKeyedTexelsBecomeTransparent)
 {
     Rig rig(2, 1);
-    NRasterSurface tex;
-    ASSERT_TRUE(tex.Create(2, 1, NPixelFormat::R5G6B5));
+    platform::NRasterSurface tex;
+    ASSERT_TRUE(tex.Create(2, 1, platform::NPixelFormat::R5G6B5));
     tex.SetRaw(0, 0, 0xF81F);
     tex.SetRaw(1, 0, 0xFFFF);
     tex.SetColorKey(true, 0xF81F);
     rig.dev.SetTexture(0, &tex);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    rig.dev.SetRenderState(D3DRS_COLORKEYENABLE, 1);
-    rig.dev.SetRenderState(D3DRS_ALPHATESTENABLE, 1);
-    rig.dev.SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
-    rig.dev.SetRenderState(D3DRS_ALPHAREF, 1);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+    rig.dev.SetRenderState(platform::D3DRS_COLORKEYENABLE, 1);
+    rig.dev.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 1);
+    rig.dev.SetRenderState(platform::D3DRS_ALPHAFUNC, platform::D3DCMP_GREATEREQUAL);
+    rig.dev.SetRenderState(platform::D3DRS_ALPHAREF, 1);
     rig.Quad(0, 0, 2, 1, 0xFFFFFFFF);
     EXPECT_EQ(rig.At(0, 0), 0u);
     EXPECT_EQ(rig.At(1, 0), 0xFFFFFFu);
@@ -303,18 +316,18 @@ TEST(NRasterDevice, TextureCoordinatesArePerspectiveCorrect)
 {
     const int w = 64;
     Rig rig(w, 1);
-    NRasterSurface tex;
-    ASSERT_TRUE(tex.Create(256, 1, NPixelFormat::A8R8G8B8));
+    platform::NRasterSurface tex;
+    ASSERT_TRUE(tex.Create(256, 1, platform::NPixelFormat::A8R8G8B8));
     for (int x = 0; x < 256; ++x)
         tex.SetRaw(x, 0, 0xFF000000u | static_cast<uint32_t>(x) << 16);
     rig.dev.SetTexture(0, &tex);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
     // The left edge is at depth 1, the right edge at depth 4.
     TL v[4] = {{0, -1, 0.5f, 1.0f, 0xFFFFFFFF, 0, 0, 0},
                {static_cast<float>(w), -1, 0.5f, 0.25f, 0xFFFFFFFF, 0, 1, 0},
                {0, 2, 0.5f, 1.0f, 0xFFFFFFFF, 0, 0, 1},
                {static_cast<float>(w), 2, 0.5f, 0.25f, 0xFFFFFFFF, 0, 1, 1}};
-    ASSERT_TRUE(rig.dev.Draw(D3DPT_TRIANGLESTRIP, kFvfTLVertex, v, 4, nullptr, 0));
+    ASSERT_TRUE(rig.dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfTLVertex, v, 4, nullptr, 0));
     for (int x : {0, 16, 32, 48, 63})
     {
         double t = static_cast<double>(x) / w;
@@ -335,16 +348,19 @@ TEST(NRasterDevice, CullModesDropOneWinding)
     {
         uint32_t cull;
         bool cwDrawn, ccwDrawn;
-    } cases[] = {{D3DCULL_NONE, true, true}, {D3DCULL_CW, false, true}, {D3DCULL_CCW, true, false}};
+    } cases[] = {{platform::D3DCULL_NONE, true, true},
+                 {platform::D3DCULL_CW, false, true},
+                 {platform::D3DCULL_CCW, true, false}};
     for (const Case& c : cases)
     {
         for (int winding = 0; winding < 2; ++winding)
         {
             Rig rig(4, 4);
-            rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-            rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-            rig.dev.SetRenderState(D3DRS_CULLMODE, c.cull);
-            rig.dev.Draw(D3DPT_TRIANGLELIST, kFvfTLVertex, winding == 0 ? clockwise : counter, 3, nullptr, 0);
+            rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+            rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
+            rig.dev.SetRenderState(platform::D3DRS_CULLMODE, c.cull);
+            rig.dev.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfTLVertex,
+                         winding == 0 ? clockwise : counter, 3, nullptr, 0);
             EXPECT_EQ(rig.At(0, 0) != 0, winding == 0 ? c.cwDrawn : c.ccwDrawn) << c.cull << " " << winding;
         }
     }
@@ -353,41 +369,43 @@ TEST(NRasterDevice, CullModesDropOneWinding)
 TEST(NRasterDevice, MinifiedTexturesSampleTheMatchingMipLevel)
 {
     Rig rig(1, 1);
-    NRasterSurface tex;
-    ASSERT_TRUE(tex.Create(4, 4, NPixelFormat::A8R8G8B8, 0));
+    platform::NRasterSurface tex;
+    ASSERT_TRUE(tex.Create(4, 4, platform::NPixelFormat::A8R8G8B8, 0));
     tex.Fill(nullptr, 0xFFFF0000, 0);
     tex.Fill(nullptr, 0xFF00FF00, 1);
     tex.Fill(nullptr, 0xFF0000FF, 2);
     rig.dev.SetTexture(0, &tex);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-    rig.dev.SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_POINT);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+    rig.dev.SetSamplerState(0, platform::D3DSAMP_MIPFILTER, platform::D3DTEXF_POINT);
     rig.Quad(0, 0, 1, 1, 0xFFFFFFFF); // 4 x 4 texels onto one pixel: level 2
     EXPECT_EQ(rig.At(0, 0), 0x0000FFu);
-    rig.dev.SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+    rig.dev.SetSamplerState(0, platform::D3DSAMP_MIPFILTER, platform::D3DTEXF_NONE);
     rig.Quad(0, 0, 1, 1, 0xFFFFFFFF);
     EXPECT_EQ(rig.At(0, 0), 0xFF0000u);
 }
 
 TEST(NRasterDevice, AddressModesWrapClampOrUseTheBorder)
 {
-    NRasterSurface tex;
-    ASSERT_TRUE(tex.Create(2, 1, NPixelFormat::A8R8G8B8));
+    platform::NRasterSurface tex;
+    ASSERT_TRUE(tex.Create(2, 1, platform::NPixelFormat::A8R8G8B8));
     tex.SetRaw(0, 0, 0xFF111111);
     tex.SetRaw(1, 0, 0xFF222222);
     struct Case
     {
         uint32_t mode;
         uint32_t expected; // the pixel whose u is 1.25 (past the right edge)
-    } cases[] = {{D3DTADDRESS_WRAP, 0x111111}, {D3DTADDRESS_CLAMP, 0x222222}, {D3DTADDRESS_BORDER, 0x000000},
-                 {D3DTADDRESS_MIRROR, 0x222222}};
+    } cases[] = {{platform::D3DTADDRESS_WRAP, 0x111111},
+                 {platform::D3DTADDRESS_CLAMP, 0x222222},
+                 {platform::D3DTADDRESS_BORDER, 0x000000},
+                 {platform::D3DTADDRESS_MIRROR, 0x222222}};
     for (const Case& c : cases)
     {
         Rig rig(4, 1);
-        rig.dev.Clear(nullptr, D3DCLEAR_TARGET, 0xFFABCDEF, 1.0f);
+        rig.dev.Clear(nullptr, platform::D3DCLEAR_TARGET, 0xFFABCDEF, 1.0f);
         rig.dev.SetTexture(0, &tex);
-        rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
-        rig.dev.SetSamplerState(0, D3DSAMP_ADDRESSU, c.mode);
-        rig.dev.SetSamplerState(0, D3DSAMP_BORDERCOLOR, 0xFF000000);
+        rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+        rig.dev.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, c.mode);
+        rig.dev.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, 0xFF000000);
         // u runs 0..2 over 4 pixels; pixel 2 samples u = 1.0 + 0.25 offset of its centre.
         rig.Quad(0, 0, 4, 1, 0xFFFFFFFF, 0.5f, 0.25f, 0, 2.25f, 1);
         EXPECT_EQ(rig.At(2, 0), c.expected) << c.mode;
@@ -397,28 +415,28 @@ TEST(NRasterDevice, AddressModesWrapClampOrUseTheBorder)
 TEST(NRasterDevice, PrimitiveTypesAndIndexedDraws)
 {
     Rig rig(8, 8);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    rig.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+    rig.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
     TL pts[2] = {{1, 1, 0.5f, 1, 0xFFFF0000, 0, 0, 0}, {6.4f, 6.6f, 0.5f, 1, 0xFF00FF00, 0, 0, 0}};
-    ASSERT_TRUE(rig.dev.Draw(D3DPT_POINTLIST, kFvfTLVertex, pts, 2, nullptr, 0));
+    ASSERT_TRUE(rig.dev.Draw(platform::D3DPT_POINTLIST, platform::kFvfTLVertex, pts, 2, nullptr, 0));
     EXPECT_EQ(rig.At(1, 1), 0xFF0000u);
     EXPECT_EQ(rig.At(6, 7), 0x00FF00u);
 
     Rig line(8, 1);
-    line.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    line.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    line.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+    line.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
     TL seg[2] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}, {5, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}};
-    ASSERT_TRUE(line.dev.Draw(D3DPT_LINELIST, kFvfTLVertex, seg, 2, nullptr, 0));
+    ASSERT_TRUE(line.dev.Draw(platform::D3DPT_LINELIST, platform::kFvfTLVertex, seg, 2, nullptr, 0));
     for (int x = 0; x < 8; ++x)
         EXPECT_EQ(line.At(x, 0) != 0, x < 5) << x; // the end pixel is left out
 
     Rig fan(4, 4);
-    fan.dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG2);
-    fan.dev.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    fan.dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+    fan.dev.SetTextureStageState(0, platform::D3DTSS_COLORARG2, platform::D3DTA_DIFFUSE);
     TL corners[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}, {4, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
                      {4, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}, {0, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}};
     uint16_t idx[6] = {0, 1, 2, 0, 2, 3};
-    ASSERT_TRUE(fan.dev.Draw(D3DPT_TRIANGLELIST, kFvfTLVertex, corners, 4, idx, 6));
+    ASSERT_TRUE(fan.dev.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfTLVertex, corners, 4, idx, 6));
     EXPECT_EQ(fan.dev.PixelsWritten(), 16u);
 }
 
@@ -429,23 +447,23 @@ TEST(NRasterDevice, RefusesBrokenDrawsWithoutTouchingMemory)
     TL bad[3] = {{nan, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
                  {1e30f, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
                  {0, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}};
-    EXPECT_TRUE(rig.dev.Draw(D3DPT_TRIANGLELIST, kFvfTLVertex, bad, 3, nullptr, 0));
+    EXPECT_TRUE(rig.dev.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfTLVertex, bad, 3, nullptr, 0));
     EXPECT_EQ(rig.dev.PixelsWritten(), 0u);
     uint16_t pastEnd[3] = {0, 1, 7};
-    EXPECT_FALSE(rig.dev.Draw(D3DPT_TRIANGLELIST, kFvfTLVertex, bad, 3, pastEnd, 3));
-    EXPECT_FALSE(rig.dev.Draw(9, kFvfTLVertex, bad, 3, nullptr, 0));
-    EXPECT_FALSE(rig.dev.Draw(D3DPT_TRIANGLELIST, 0x42, bad, 3, nullptr, 0));
+    EXPECT_FALSE(rig.dev.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfTLVertex, bad, 3, pastEnd, 3));
+    EXPECT_FALSE(rig.dev.Draw(9, platform::kFvfTLVertex, bad, 3, nullptr, 0));
+    EXPECT_FALSE(rig.dev.Draw(platform::D3DPT_TRIANGLELIST, 0x42, bad, 3, nullptr, 0));
     // A huge triangle is clipped to the target.
     TL huge[3] = {{-1e6f, -1e6f, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
                   {3e6f, -1e6f, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0},
                   {-1e6f, 3e6f, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}};
-    EXPECT_TRUE(rig.dev.Draw(D3DPT_TRIANGLELIST, kFvfTLVertex, huge, 3, nullptr, 0));
+    EXPECT_TRUE(rig.dev.Draw(platform::D3DPT_TRIANGLELIST, platform::kFvfTLVertex, huge, 3, nullptr, 0));
     EXPECT_EQ(rig.dev.PixelsWritten(), 16u);
 }
 
 TEST(NRasterDevice, ScenesPairAndInjectedFailuresAreReported)
 {
-    NRasterDevice dev;
+    platform::NRasterDevice dev;
     EXPECT_TRUE(dev.BeginScene());
     EXPECT_FALSE(dev.BeginScene());
     EXPECT_TRUE(dev.EndScene());
@@ -454,6 +472,6 @@ TEST(NRasterDevice, ScenesPairAndInjectedFailuresAreReported)
     EXPECT_FALSE(dev.BeginScene());
     EXPECT_TRUE(dev.BeginScene());
     EXPECT_FALSE(dev.SetRenderState(256, 1));
-    EXPECT_FALSE(dev.SetTextureStageState(8, D3DTSS_COLOROP, 1));
+    EXPECT_FALSE(dev.SetTextureStageState(8, platform::D3DTSS_COLOROP, 1));
     EXPECT_FALSE(dev.SetSamplerState(0, 14, 1));
 }

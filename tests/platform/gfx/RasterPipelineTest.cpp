@@ -11,8 +11,6 @@
 #include <random>
 #include <vector>
 
-using namespace platform;
-
 namespace
 {
 
@@ -23,13 +21,13 @@ struct PipelineLmTL
     float u0, v0, u1, v1;
 };
 
-std::vector<uint8_t> PipelineBytes(const NRasterSurface& s)
+std::vector<uint8_t> PipelineBytes(const platform::NRasterSurface& s)
 {
     const uint8_t* bits = s.Bits();
     return std::vector<uint8_t>(bits, bits + static_cast<size_t>(s.Pitch()) * s.Height());
 }
 
-void FillRandom(NRasterSurface& s, std::mt19937& random)
+void FillRandom(platform::NRasterSurface& s, std::mt19937& random)
 {
     for (int level = 0; level < s.LevelCount(); ++level)
         for (int y = 0; y < s.Height(level); ++y)
@@ -42,27 +40,27 @@ void FillRandom(NRasterSurface& s, std::mt19937& random)
 class TwinDevices
 {
 public:
-    explicit TwinDevices(NPixelFormat format, int w = 48, int h = 40)
+    explicit TwinDevices(platform::NPixelFormat format, int w = 48, int h = 40)
     {
         for (int i = 0; i < 2; ++i)
         {
             target[i].Create(w, h, format);
-            depth[i].Create(w, h, NPixelFormat::D32F);
+            depth[i].Create(w, h, platform::NPixelFormat::D32F);
             dev[i].SetRenderTarget(&target[i]);
             dev[i].SetDepthBuffer(&depth[i]);
         }
         dev[0].SetThreads(3);
-        dev[1].SetPath(NRasterDevice::Path::Generic);
+        dev[1].SetPath(platform::NRasterDevice::Path::Generic);
     }
 
-    void Both(const std::function<void(NRasterDevice&)>& call)
+    void Both(const std::function<void(platform::NRasterDevice&)>& call)
     {
         call(dev[0]);
         call(dev[1]);
     }
 
-    NRasterSurface target[2], depth[2];
-    NRasterDevice dev[2];
+    platform::NRasterSurface target[2], depth[2];
+    platform::NRasterDevice dev[2];
 };
 
 uint32_t Pick(std::mt19937& random, std::initializer_list<uint32_t> values)
@@ -82,18 +80,19 @@ float Uniform(std::mt19937& random, float lo, float hi)
 TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
 {
     std::mt19937 random(1234);
-    for (NPixelFormat format : {NPixelFormat::X8R8G8B8, NPixelFormat::R5G6B5, NPixelFormat::A8R8G8B8})
+    for (platform::NPixelFormat format :
+         {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::R5G6B5, platform::NPixelFormat::A8R8G8B8})
     {
         TwinDevices twins(format);
         // Textures of every format, square and not, powers of two and not, with mips.
-        NRasterSurface textures[6];
-        textures[0].Create(16, 16, NPixelFormat::A8R8G8B8, 0);
-        textures[1].Create(8, 8, NPixelFormat::R5G6B5);
-        textures[2].Create(4, 8, NPixelFormat::A4R4G4B4, 0);
-        textures[3].Create(6, 5, NPixelFormat::A1R5G5B5);
-        textures[4].Create(8, 4, NPixelFormat::X8R8G8B8);
-        textures[5].Create(32, 32, NPixelFormat::R5G6B5, 0);
-        for (NRasterSurface& t : textures)
+        platform::NRasterSurface textures[6];
+        textures[0].Create(16, 16, platform::NPixelFormat::A8R8G8B8, 0);
+        textures[1].Create(8, 8, platform::NPixelFormat::R5G6B5);
+        textures[2].Create(4, 8, platform::NPixelFormat::A4R4G4B4, 0);
+        textures[3].Create(6, 5, platform::NPixelFormat::A1R5G5B5);
+        textures[4].Create(8, 4, platform::NPixelFormat::X8R8G8B8);
+        textures[5].Create(32, 32, platform::NPixelFormat::R5G6B5, 0);
+        for (platform::NRasterSurface& t : textures)
             FillRandom(t, random);
         textures[1].SetRaw(3, 3, 0xF81F);
         textures[1].SetColorKey(true, 0xF81F);
@@ -102,37 +101,57 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
         for (int round = 0; round < 400; ++round)
         {
             std::vector<std::pair<uint32_t, uint32_t>> rs = {
-                {D3DRS_ZENABLE, Bit(random)},
-                {D3DRS_ZWRITEENABLE, Bit(random)},
-                {D3DRS_ZFUNC, Pick(random, {D3DCMP_LESSEQUAL, D3DCMP_LESSEQUAL, D3DCMP_LESS, D3DCMP_GREATER,
-                                            D3DCMP_ALWAYS})},
-                {D3DRS_ALPHATESTENABLE, Bit(random)},
-                {D3DRS_ALPHAFUNC, Pick(random, {D3DCMP_GREATEREQUAL, D3DCMP_LESS, D3DCMP_NOTEQUAL})},
-                {D3DRS_ALPHAREF, Pick(random, {1, 207, 240, 128})},
-                {D3DRS_ALPHABLENDENABLE, random() % 3 != 0 ? 1u : 0u},
-                {D3DRS_SRCBLEND, Pick(random, {D3DBLEND_SRCALPHA, D3DBLEND_ONE, D3DBLEND_DESTCOLOR, D3DBLEND_ZERO,
-                                               D3DBLEND_INVDESTCOLOR, D3DBLEND_BOTHSRCALPHA, D3DBLEND_SRCALPHASAT})},
-                {D3DRS_DESTBLEND, Pick(random, {D3DBLEND_INVSRCALPHA, D3DBLEND_ONE, D3DBLEND_ZERO, D3DBLEND_SRCALPHA,
-                                                D3DBLEND_SRCCOLOR})},
-                {D3DRS_BLENDOP, Pick(random, {D3DBLENDOP_ADD, D3DBLENDOP_ADD, D3DBLENDOP_REVSUBTRACT, D3DBLENDOP_MAX})},
-                {D3DRS_CULLMODE, Pick(random, {D3DCULL_NONE, D3DCULL_CW, D3DCULL_CCW})},
-                {D3DRS_FOGENABLE, Bit(random)},
-                {D3DRS_FOGCOLOR, static_cast<uint32_t>(random())},
-                {D3DRS_FOGTABLEMODE, Pick(random, {D3DFOG_NONE, D3DFOG_NONE, D3DFOG_LINEAR})},
-                {D3DRS_FOGSTART, 0x3E800000}, // 0.25
-                {D3DRS_FOGEND, 0x40000000},   // 2
-                {D3DRS_COLORKEYENABLE, Bit(random)},
+                {platform::D3DRS_ZENABLE, Bit(random)},
+                {platform::D3DRS_ZWRITEENABLE, Bit(random)},
+                {platform::D3DRS_ZFUNC,
+                 Pick(random, {platform::D3DCMP_LESSEQUAL, platform::D3DCMP_LESSEQUAL, platform::D3DCMP_LESS,
+                               platform::D3DCMP_GREATER, platform::D3DCMP_ALWAYS})},
+                {platform::D3DRS_ALPHATESTENABLE, Bit(random)},
+                {platform::D3DRS_ALPHAFUNC, Pick(random, {platform::D3DCMP_GREATEREQUAL,
+                                                          platform::D3DCMP_LESS, platform::D3DCMP_NOTEQUAL})},
+                {platform::D3DRS_ALPHAREF, Pick(random, {1, 207, 240, 128})},
+                {platform::D3DRS_ALPHABLENDENABLE, random() % 3 != 0 ? 1u : 0u},
+                {platform::D3DRS_SRCBLEND,
+                 Pick(random,
+                      {platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, platform::D3DBLEND_DESTCOLOR,
+                       platform::D3DBLEND_ZERO, platform::D3DBLEND_INVDESTCOLOR,
+                       platform::D3DBLEND_BOTHSRCALPHA, platform::D3DBLEND_SRCALPHASAT})},
+                {platform::D3DRS_DESTBLEND,
+                 Pick(random,
+                      {platform::D3DBLEND_INVSRCALPHA, platform::D3DBLEND_ONE, platform::D3DBLEND_ZERO,
+                       platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_SRCCOLOR})},
+                {platform::D3DRS_BLENDOP,
+                 Pick(random, {platform::D3DBLENDOP_ADD, platform::D3DBLENDOP_ADD,
+                               platform::D3DBLENDOP_REVSUBTRACT, platform::D3DBLENDOP_MAX})},
+                {platform::D3DRS_CULLMODE,
+                 Pick(random, {platform::D3DCULL_NONE, platform::D3DCULL_CW, platform::D3DCULL_CCW})},
+                {platform::D3DRS_FOGENABLE, Bit(random)},
+                {platform::D3DRS_FOGCOLOR, static_cast<uint32_t>(random())},
+                {platform::D3DRS_FOGTABLEMODE,
+                 Pick(random, {platform::D3DFOG_NONE, platform::D3DFOG_NONE, platform::D3DFOG_LINEAR})},
+                {platform::D3DRS_FOGSTART, 0x3E800000}, // 0.25
+                {platform::D3DRS_FOGEND, 0x40000000},   // 2
+                {platform::D3DRS_COLORKEYENABLE, Bit(random)},
             };
-            twins.Both([&](NRasterDevice& d) {
-                for (auto [state, value] : rs)
-                    d.SetRenderState(state, value);
-            });
+            twins.Both(
+                [&](platform::NRasterDevice& d)
+                {
+                    for (auto [state, value] : rs)
+                        d.SetRenderState(state, value);
+                });
             // The combinations the renderer uses, most of the time, and anything else.
-            const uint32_t ops[] = {D3DTOP_MODULATE, D3DTOP_SELECTARG1, D3DTOP_SELECTARG2,
-                                    D3DTOP_MODULATEALPHA_ADDCOLOR, D3DTOP_ADD, D3DTOP_BLENDTEXTUREALPHA,
-                                    D3DTOP_MODULATE2X, D3DTOP_SUBTRACT, D3DTOP_DISABLE};
-            const uint32_t args[] = {D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTA_CURRENT, D3DTA_TFACTOR, D3DTA_SPECULAR,
-                                     D3DTA_TEXTURE | D3DTA_COMPLEMENT, D3DTA_DIFFUSE | D3DTA_ALPHAREPLICATE};
+            const uint32_t ops[] = {platform::D3DTOP_MODULATE,   platform::D3DTOP_SELECTARG1,
+                                    platform::D3DTOP_SELECTARG2, platform::D3DTOP_MODULATEALPHA_ADDCOLOR,
+                                    platform::D3DTOP_ADD,        platform::D3DTOP_BLENDTEXTUREALPHA,
+                                    platform::D3DTOP_MODULATE2X, platform::D3DTOP_SUBTRACT,
+                                    platform::D3DTOP_DISABLE};
+            const uint32_t args[] = {platform::D3DTA_TEXTURE,
+                                     platform::D3DTA_DIFFUSE,
+                                     platform::D3DTA_CURRENT,
+                                     platform::D3DTA_TFACTOR,
+                                     platform::D3DTA_SPECULAR,
+                                     platform::D3DTA_TEXTURE | platform::D3DTA_COMPLEMENT,
+                                     platform::D3DTA_DIFFUSE | platform::D3DTA_ALPHAREPLICATE};
             const int preset = static_cast<int>(random() % 5);
             for (uint32_t stage = 0; stage < 2; ++stage)
             {
@@ -143,37 +162,50 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
                 // Stage 0 modulating texture and diffuse, stage 1 adding a lightmap, or
                 // stage 0 selecting the texture, as the renderer sets them.
                 if (stage == 0 && (preset == 0 || preset == 1))
-                    tss = Ops{D3DTOP_MODULATE, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_MODULATE, D3DTA_CURRENT,
-                              D3DTA_TEXTURE};
+                    tss = Ops{platform::D3DTOP_MODULATE, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE,
+                              platform::D3DTOP_MODULATE, platform::D3DTA_CURRENT, platform::D3DTA_TEXTURE};
                 if (stage == 1 && preset == 1)
-                    tss = Ops{D3DTOP_MODULATEALPHA_ADDCOLOR, D3DTA_TEXTURE, D3DTA_CURRENT, D3DTOP_DISABLE,
-                              D3DTA_TEXTURE, D3DTA_CURRENT};
+                    tss = Ops{platform::D3DTOP_MODULATEALPHA_ADDCOLOR,
+                              platform::D3DTA_TEXTURE,
+                              platform::D3DTA_CURRENT,
+                              platform::D3DTOP_DISABLE,
+                              platform::D3DTA_TEXTURE,
+                              platform::D3DTA_CURRENT};
                 if (stage == 0 && preset == 2)
-                    tss = Ops{D3DTOP_SELECTARG1, D3DTA_TEXTURE, D3DTA_DIFFUSE, D3DTOP_SELECTARG1, D3DTA_TEXTURE,
-                              D3DTA_DIFFUSE};
-                if (stage == 0 && tss[0] == D3DTOP_DISABLE && random() % 4 != 0)
-                    tss[0] = D3DTOP_MODULATE;
-                NRasterSurface* texture = random() % 8 == 0 ? nullptr : &textures[random() % std::size(textures)];
+                    tss = Ops{platform::D3DTOP_SELECTARG1, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE,
+                              platform::D3DTOP_SELECTARG1, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE};
+                if (stage == 0 && tss[0] == platform::D3DTOP_DISABLE && random() % 4 != 0)
+                    tss[0] = platform::D3DTOP_MODULATE;
+                platform::NRasterSurface* texture =
+                    random() % 8 == 0 ? nullptr : &textures[random() % std::size(textures)];
                 const uint32_t sampler[6] = {
-                    Pick(random, {D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP, D3DTADDRESS_MIRROR, D3DTADDRESS_BORDER}),
-                    Pick(random, {D3DTADDRESS_WRAP, D3DTADDRESS_CLAMP, D3DTADDRESS_MIRROR, D3DTADDRESS_BORDER}),
+                    Pick(random, {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP,
+                                  platform::D3DTADDRESS_MIRROR, platform::D3DTADDRESS_BORDER}),
+                    Pick(random, {platform::D3DTADDRESS_WRAP, platform::D3DTADDRESS_CLAMP,
+                                  platform::D3DTADDRESS_MIRROR, platform::D3DTADDRESS_BORDER}),
                     static_cast<uint32_t>(random()),
-                    Pick(random, {D3DTEXF_POINT, D3DTEXF_LINEAR}),
-                    Pick(random, {D3DTEXF_POINT, D3DTEXF_LINEAR}),
-                    Pick(random, {D3DTEXF_NONE, D3DTEXF_POINT, D3DTEXF_LINEAR})};
+                    Pick(random, {platform::D3DTEXF_POINT, platform::D3DTEXF_LINEAR}),
+                    Pick(random, {platform::D3DTEXF_POINT, platform::D3DTEXF_LINEAR}),
+                    Pick(random,
+                         {platform::D3DTEXF_NONE, platform::D3DTEXF_POINT, platform::D3DTEXF_LINEAR})};
                 const uint32_t coordSet = static_cast<uint32_t>(random() % 2);
-                twins.Both([&](NRasterDevice& d) {
-                    const uint32_t types[6] = {D3DTSS_COLOROP,   D3DTSS_COLORARG1, D3DTSS_COLORARG2,
-                                               D3DTSS_ALPHAOP,   D3DTSS_ALPHAARG1, D3DTSS_ALPHAARG2};
-                    for (int i = 0; i < 6; ++i)
-                        d.SetTextureStageState(stage, types[i], tss[i]);
-                    d.SetTextureStageState(stage, D3DTSS_TEXCOORDINDEX, coordSet);
-                    const uint32_t kinds[6] = {D3DSAMP_ADDRESSU,  D3DSAMP_ADDRESSV,  D3DSAMP_BORDERCOLOR,
-                                               D3DSAMP_MAGFILTER, D3DSAMP_MINFILTER, D3DSAMP_MIPFILTER};
-                    for (int i = 0; i < 6; ++i)
-                        d.SetSamplerState(stage, kinds[i], sampler[i]);
-                    d.SetTexture(stage, texture);
-                });
+                twins.Both(
+                    [&](platform::NRasterDevice& d)
+                    {
+                        const uint32_t types[6] = {platform::D3DTSS_COLOROP,   platform::D3DTSS_COLORARG1,
+                                                   platform::D3DTSS_COLORARG2, platform::D3DTSS_ALPHAOP,
+                                                   platform::D3DTSS_ALPHAARG1, platform::D3DTSS_ALPHAARG2};
+                        for (int i = 0; i < 6; ++i)
+                            d.SetTextureStageState(stage, types[i], tss[i]);
+                        d.SetTextureStageState(stage, platform::D3DTSS_TEXCOORDINDEX, coordSet);
+                        const uint32_t kinds[6] = {
+                            platform::D3DSAMP_ADDRESSU,    platform::D3DSAMP_ADDRESSV,
+                            platform::D3DSAMP_BORDERCOLOR, platform::D3DSAMP_MAGFILTER,
+                            platform::D3DSAMP_MINFILTER,   platform::D3DSAMP_MIPFILTER};
+                        for (int i = 0; i < 6; ++i)
+                            d.SetSamplerState(stage, kinds[i], sampler[i]);
+                        d.SetTexture(stage, texture);
+                    });
             }
 
             const int primitive = static_cast<int>(random() % 12);
@@ -181,10 +213,11 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
             {
                 const uint32_t colour = static_cast<uint32_t>(random());
                 const float z = Uniform(random, 0, 1);
-                const NRect r{static_cast<int32_t>(random() % 40) - 4, static_cast<int32_t>(random() % 30) - 4,
-                              static_cast<int32_t>(random() % 60), static_cast<int32_t>(random() % 50)};
+                const platform::NRect r{
+                    static_cast<int32_t>(random() % 40) - 4, static_cast<int32_t>(random() % 30) - 4,
+                    static_cast<int32_t>(random() % 60), static_cast<int32_t>(random() % 50)};
                 const uint32_t flags = static_cast<uint32_t>(1 + random() % 3);
-                twins.Both([&](NRasterDevice& d) { d.Clear(&r, flags, colour, z); });
+                twins.Both([&](platform::NRasterDevice& d) { d.Clear(&r, flags, colour, z); });
                 continue;
             }
             PipelineLmTL v[6];
@@ -204,11 +237,12 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
                 p.u1 = Uniform(random, -1, 2);
                 p.v1 = Uniform(random, -1, 2);
             }
-            const uint32_t type = primitive == 1   ? D3DPT_POINTLIST
-                                  : primitive == 2 ? D3DPT_LINESTRIP
-                                  : primitive < 6  ? D3DPT_TRIANGLESTRIP
-                                                   : D3DPT_TRIANGLELIST;
-            twins.Both([&](NRasterDevice& d) { d.Draw(type, kFvfLmTLVertex, v, 6, nullptr, 0); });
+            const uint32_t type = primitive == 1   ? platform::D3DPT_POINTLIST
+                                  : primitive == 2 ? platform::D3DPT_LINESTRIP
+                                  : primitive < 6  ? platform::D3DPT_TRIANGLESTRIP
+                                                   : platform::D3DPT_TRIANGLELIST;
+            twins.Both([&](platform::NRasterDevice& d)
+                       { d.Draw(type, platform::kFvfLmTLVertex, v, 6, nullptr, 0); });
             if (round % 50 == 49)
             {
                 ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
@@ -222,15 +256,15 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
 
 TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
 {
-    NRasterSurface target, texture, picture;
-    ASSERT_TRUE(target.Create(8, 8, NPixelFormat::X8R8G8B8));
-    ASSERT_TRUE(texture.Create(1, 1, NPixelFormat::A8R8G8B8));
-    ASSERT_TRUE(picture.Create(4, 4, NPixelFormat::A8R8G8B8));
-    NRasterDevice dev;
+    platform::NRasterSurface target, texture, picture;
+    ASSERT_TRUE(target.Create(8, 8, platform::NPixelFormat::X8R8G8B8));
+    ASSERT_TRUE(texture.Create(1, 1, platform::NPixelFormat::A8R8G8B8));
+    ASSERT_TRUE(picture.Create(4, 4, platform::NPixelFormat::A8R8G8B8));
+    platform::NRasterDevice dev;
     dev.SetRenderTarget(&target);
-    dev.SetRenderState(D3DRS_ZENABLE, 0);
-    dev.SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
-    dev.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_SELECTARG1);
+    dev.SetRenderState(platform::D3DRS_ZENABLE, 0);
+    dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+    dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
     dev.SetTexture(0, &texture);
     auto quad = [&](float x0, float x1)
     {
@@ -238,7 +272,7 @@ TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
                              {x1, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0, 0, 0},
                              {x0, 8, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1, 0, 0},
                              {x1, 8, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1, 0, 0}};
-        dev.Draw(D3DPT_TRIANGLESTRIP, kFvfLmTLVertex, v, 4, nullptr, 0);
+        dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
     };
     // A texture changed between two queued draws: each draw samples what it held.
     texture.SetArgb(0, 0, 0xFF112233);
@@ -250,15 +284,15 @@ TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
 
     // What was drawn into a picture is what the picture shows as a texture afterwards.
     dev.SetRenderTarget(&picture);
-    dev.Clear(nullptr, D3DCLEAR_TARGET, 0xFF00FF00, 1.0f);
+    dev.Clear(nullptr, platform::D3DCLEAR_TARGET, 0xFF00FF00, 1.0f);
     dev.SetRenderTarget(&target);
     dev.SetTexture(0, &picture);
     quad(0, 8);
     EXPECT_EQ(target.GetArgb(3, 3) & 0xFFFFFF, 0x00FF00u);
 
     // A lock sees the queued pixels.
-    dev.Clear(nullptr, D3DCLEAR_TARGET, 0xFF0000FF, 1.0f);
-    NRasterSurface::LockInfo lock;
+    dev.Clear(nullptr, platform::D3DCLEAR_TARGET, 0xFF0000FF, 1.0f);
+    platform::NRasterSurface::LockInfo lock;
     ASSERT_TRUE(target.Lock(nullptr, lock));
     uint32_t pixel;
     std::memcpy(&pixel, lock.bits, 4);
@@ -268,8 +302,8 @@ TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
 
 TEST(NRasterPipelineThreads, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
 {
-    NRasterSurface t;
-    ASSERT_TRUE(t.Create(2, 1, NPixelFormat::R5G6B5));
+    platform::NRasterSurface t;
+    ASSERT_TRUE(t.Create(2, 1, platform::NPixelFormat::R5G6B5));
     t.SetRaw(0, 0, 0xF81F);
     t.SetRaw(1, 0, 0x07E0);
     t.SetColorKey(true, 0xF81F);
@@ -279,7 +313,7 @@ TEST(NRasterPipelineThreads, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
     const uint32_t* keyed = t.Texels(0, true);
     EXPECT_EQ(keyed[0], 0u);
     EXPECT_EQ(keyed[1], 0xFF00FF00u);
-    NRasterSurface::LockInfo lock;
+    platform::NRasterSurface::LockInfo lock;
     ASSERT_TRUE(t.Lock(nullptr, lock));
     const uint16_t white = 0xFFFF;
     std::memcpy(lock.bits, &white, 2);
@@ -289,7 +323,7 @@ TEST(NRasterPipelineThreads, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
 
 TEST(NRasterWorkerThreads, RunsEveryIndexOnceOnAnyNumberOfThreads)
 {
-    NRasterWorkers workers(1);
+    platform::NRasterWorkers workers(1);
     for (int threads : {1, 2, 4, 7})
     {
         workers.Resize(threads);
