@@ -83,6 +83,9 @@ public:
     void RecvBgmChange(const PacketReader& p);
     // An actor in view changes its job (0x01B0) or its value of kind 4 (0x01AB).
     void RecvPacket01B0(const PacketReader& p);
+    // An actor's number changes (0x019A): the player announces crossing eleven, others
+    // show it.
+    void RecvNumberEffect(const PacketReader& p);
     void RecvPacket01AB(const PacketReader& p);
 
     // Services of the mode to windows, actors and the packets.

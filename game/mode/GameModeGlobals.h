@@ -14,6 +14,8 @@ extern int g_playHoursShown;
 // Tick (ms) at which play began: the login's acceptance, handed over at map entry.
 extern uint32_t g_playStartTime;
 
+// Tick (ms) at which the player's number became 1; 0 while it is not 1.
+extern uint32_t g_numberOneTime;
 // The camera the player chose (latitude in degrees, distance in world units); map entry
 // starts them from the saved pair of the map's kind and leaving the map saves them back.
 extern float g_cameraLatitudeSetting;

@@ -3,6 +3,8 @@
 #include "game/mode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "actor/IVelEffect.h"
+#include "app/CClientConfig.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/login/CLoginRequest.h"
@@ -12,7 +14,9 @@
 #include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
@@ -34,6 +38,12 @@ namespace GameModePackets
 
 constexpr uint32_t kWarningColour = 0x0000FF;
 constexpr int kWaitWindow = 6;
+// The number an actor shows: its message, the effect that shows it, the message that
+// gives the effect the number, and the message that ends an effect by id.
+constexpr int kActorMsgNumber = 114;
+constexpr int kActorMsgRemoveEffect = 109;
+constexpr int kNumberEffect = 159;
+constexpr int kEffectMsgNumber = 44;
 constexpr int kCameraInfoWindow = 289;
 bool g_cameraInfoShown = false;
 
@@ -49,13 +59,7 @@ void ClearLine()
 
 std::string Format(int msgId, int value)
 {
-    // The text comes from a data file: only its first "%d" is filled, and it never acts
-    // as a format of its own.
-    std::string text = MsgStr(msgId);
-    const size_t at = text.find("%d");
-    if (at != std::string::npos)
-        text.replace(at, 2, std::to_string(value));
-    return text;
+    return FormatMsgText(MsgStr(msgId), {std::to_string(value)});
 }
 
 void Send(std::vector<uint8_t> packet)
@@ -198,6 +202,7 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
     }
     CSessionMgr& session = g_sessionMgr;
     session.SetStateFlag({20, 1, 0});
+    m_nameCards.Clear();
     session.ClearStoreSearchResults();
     session.m_currentMapName = mapName.substr(0, mapName.size() - 4);
     if (session.m_currentMapName.size() > 19)
@@ -540,4 +545,50 @@ void CGameMode::RecvPacket01AB(const PacketReader& p)
     CGameActor* actor = m_world ? m_world->GetActorByAID(static_cast<int>(p.U32(2))) : nullptr;
     if (actor && p.I16(6) == 4)
         actor->SetValue4(p.I32(8));
+}
+
+void CGameMode::RecvNumberEffect(const PacketReader& p)
+{
+    // The session keeps no switch for it yet: the map's flag decides.
+    if (!m_world || !m_world->numberEffectFlag)
+        return;
+    const int id = static_cast<int>(p.U32(2));
+    const int number = p.I32(6);
+    const int extra = p.I32(10);
+    CGameObject* playerObject = m_world->GetPlayer();
+    CGameActor* player = playerObject ? playerObject->AsActor() : nullptr;
+    if (player && player->aid == id)
+    {
+        if (number != 1)
+            g_numberOneTime = 0;
+        else if (player->storedNumber != 1)
+            g_numberOneTime = platform::Clock::Milliseconds();
+        if (player->storedNumber != number)
+        {
+            const int old = player->storedNumber;
+            const int msgId = old <= 10 && number >= 11 ? 583 : old >= 11 && number <= 10 ? 582 : 0;
+            if (msgId)
+                GameModePackets::ChatLine(FormatMsgText(MsgStr(msgId), {g_sessionMgr.GetCharName(), std::to_string(number)}),
+                                          0xFFFF);
+            Vec3f at;
+            if (g_soundMgr && player->GetPosition(at))
+                g_soundMgr->PlayWave("effect\\number_change.wav", at.x, at.y, at.z, 250, 40, 1.0f);
+        }
+        player->storedExtra = extra;
+        player->storedNumber = number;
+        return;
+    }
+    CGameActor* actor = m_world->GetActorByAID(id);
+    if (!actor)
+        return;
+    const auto flags = static_cast<uint32_t>(actor->GetStateFlags());
+    if (CSessionMgr::HasOptionBit2(flags) || CSessionMgr::HasOptionBit1(flags) || CSessionMgr::HasOptionBit6(flags))
+        return;
+    if (g_clientConfig.IsAdminAid(id) && !g_sessionMgr.HasAccountPrivilege(kChatLogPrivilege))
+        return;
+    actor->SendMsg(nullptr, GameModePackets::kActorMsgNumber, extra, number);
+    actor->SendMsg(nullptr, GameModePackets::kActorMsgRemoveEffect, GameModePackets::kNumberEffect);
+    if (number <= 10 && actor->LaunchEffect(GameModePackets::kNumberEffect, 0.0f, 0.0f, 0.0f, 0) &&
+        !actor->GetEffects().empty())
+        actor->GetEffects().back()->HandleMsg(nullptr, GameModePackets::kEffectMsgNumber, number, 0, 0);
 }

@@ -30,4 +30,5 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x07FE, [](CGameMode& m, P p) { m.RecvBgmChange(p); });
     d.SetHandler(0x01B0, [](CGameMode& m, P p) { m.RecvPacket01B0(p); });
     d.SetHandler(0x01AB, [](CGameMode& m, P p) { m.RecvPacket01AB(p); });
+    d.SetHandler(0x019A, [](CGameMode& m, P p) { m.RecvNumberEffect(p); });
 }

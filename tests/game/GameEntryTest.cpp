@@ -102,6 +102,7 @@ protected:
     void TearDown() override
     {
         g_gameModeHooks.processInput = nullptr;
+        g_gameModeHooks.makeMousePointer = nullptr;
         CTimeScheduler::DestroyInstance();
         g_windowMgr.RemoveAllWindows();
     }

@@ -8,6 +8,10 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/CPacketDispatch.h"
+#include "actor/CGameActor.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
@@ -15,6 +19,8 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CView.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"
@@ -293,4 +299,78 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     // Without the script the results stay 1 and 0.
     g_sessionMgr.m_sessionLua = nullptr;
     EXPECT_EQ(mode.GetSkillAttackRange(28, 3), 1 + 9);
+}
+
+TEST(GameModeMapEntry, ThePlayersNumberIsAnnouncedAcrossElevenAndOtherActorsAreToldTheirs)
+{
+    // An actor that keeps the messages it is sent.
+    class NumberActor : public CGameActor
+    {
+    public:
+        void SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,
+                     const CMsgPayload* payload) override
+        {
+            seen.push_back({msg, a, b});
+            CGameActor::SendMsg(sender, msg, a, b, c, d, payload);
+        }
+        std::vector<std::array<int64_t, 3>> seen;
+    };
+    platform::ManualClock clock(5000);
+    MapEntryChat chat;
+    const std::string oldName = g_sessionMgr.GetCharName();
+    g_sessionMgr.SetCharName("Rowan");
+    ScopedRestore<std::function<CGameObject*()>> makePlayer(g_worldHooks.makePlayer,
+                                                              [] { return new CGameActor; });
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"), [](ScopedDataFolder& data) {
+            std::string texts;
+            for (int id = 0; id < kMsgStringCount; ++id)
+                texts += (id == 582 ? std::string("%s down to %d") : id == 583 ? std::string("%s up to %d")
+                                                                                : "m" + std::to_string(id)) +
+                         "#";
+            ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
+            g_serviceType = 1;
+            LoadMsgStringTable();
+            g_serviceType = 0;
+        });
+        CWorld& world = *map.mode.GetWorld();
+        CGameActor* player = world.GetPlayer()->AsActor();
+        ASSERT_NE(player, nullptr);
+        player->aid = 2000001;
+        auto* other = new NumberActor;
+        other->aid = 110007;
+        ASSERT_TRUE(world.AddActor(other));
+        const auto run = [&map](int id, int number, int extra) {
+            const auto bytes = PacketWriter(0x019A).U32(static_cast<uint32_t>(id)).U32(static_cast<uint32_t>(number))
+                                   .U32(static_cast<uint32_t>(extra)).Done();
+            ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+        };
+
+        // A map without the number display ignores the packet.
+        run(2000001, 11, 4);
+        EXPECT_EQ(player->storedNumber, 0);
+        world.numberEffectFlag = 1;
+
+        player->storedNumber = 10;
+        RecordingChatWnd::s_lines.clear();
+        run(2000001, 11, 4); // up across eleven
+        run(2000001, 12, 4); // no crossing
+        run(2000001, 1, 0);  // down across eleven
+        EXPECT_EQ(RecordingChatWnd::s_lines, (std::vector<std::pair<std::string, uint32_t>>{
+                                                 {"Rowan up to 11", 0xFFFF}, {"Rowan down to 1", 0xFFFF}}));
+        EXPECT_EQ(player->storedNumber, 1);
+        EXPECT_EQ(player->storedExtra, 0);
+        EXPECT_EQ(g_numberOneTime, 5000u);
+        run(2000001, 2, 0);
+        EXPECT_EQ(g_numberOneTime, 0u);
+
+        // Another actor is told its number and loses the old display; a hidden one is not.
+        run(110007, 5, 9);
+        EXPECT_EQ(other->seen, (std::vector<std::array<int64_t, 3>>{{114, 9, 5}, {109, 159, 0}}));
+        other->option = 0x2;
+        run(110007, 6, 9);
+        EXPECT_EQ(other->seen.size(), 2u);
+    }
+    LoadMsgStringTable();
+    g_sessionMgr.SetCharName(oldName.c_str());
 }

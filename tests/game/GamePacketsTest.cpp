@@ -49,8 +49,7 @@ protected:
         // Message strings of their own, so that the lines can be told apart.
         std::string texts;
         for (int id = 0; id < kMsgStringCount; ++id)
-            // The weight notice's text carries a stray "%s" that must stay text.
-            texts += (id == 3311  ? std::string("m3311 %s at %d")
+            texts += (id == 3311  ? std::string("m3311 %d%%")
                       : id == 664 ? std::string("m664 %d min")
                                   : "m" + std::to_string(id)) +
                      "#";
@@ -216,7 +215,7 @@ TEST_F(GamePackets, WeightWarningsFollowTheShareCarriedInTheirOrder)
         Run(PacketWriter(0x00B0).U16(static_cast<uint32_t>(s.param)).U32(static_cast<uint32_t>(s.value)).Done());
         std::vector<std::string> expected;
         for (int id : s.lines)
-            expected.push_back(id == 3311 ? std::string("m3311 %s at 50") : MsgStr(id));
+            expected.push_back(id == 3311 ? std::string("m3311 50%") : MsgStr(id));
         std::vector<std::string> seen;
         for (const auto& line : RecordingChatWnd::s_lines)
             seen.push_back(line.first);

@@ -68,7 +68,9 @@ protected:
 TEST_F(MapServerChange, ReconnectsToTheNamedServerAndReleasesHeldRequestsOnEntry)
 {
     CVelConnection* connection = InstanceCVelConnection();
+    mode.GetNameCards().SetName(2000009, "Tamsin");
     Run(Order("dunmar.gat"));
+    EXPECT_EQ(mode.GetNameCards().CardCount(), 0u); // the names of the old server's actors go
     EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
     EXPECT_EQ(g_sessionMgr.m_playerStates[0], 33);
     EXPECT_EQ(mode.m_mapChangeFlag, 1);
