@@ -145,7 +145,7 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
         slot->Create(161, 197);
         slot->Move(10 + 157 * (i % 5), 21 + 195 * (i / 5));
         slot->m_id = kSlot;
-        slot->m_selected = i == m_index ? 1 : 0;
+        slot->m_selected = i == m_index;
         AddChild(slot);
         m_slots.push_back(slot);
     }
@@ -273,6 +273,12 @@ void UINewSelectCharWnd::RefreshSelection()
         for (UIStaticText* label : m_info)
             label->SetTextEllipsis("");
     m_start->m_disabled = record == nullptr;
+    for (int i = 0; i < kPerPage; ++i)
+    {
+        const int s = m_page * kPerPage + i;
+        if (s < m_entries)
+            m_slots[static_cast<size_t>(i)]->SendMsg(this, UISlotBmpButton::kSlotKindMsg, IsCreatable(s) ? 0 : 1);
+    }
     InvalidateAll();
     if (!record)
     {
@@ -365,7 +371,7 @@ void UINewSelectCharWnd::SelectIndex(int index)
 {
     m_index = index;
     for (int i = 0; i < kPerPage; ++i)
-        m_slots[static_cast<size_t>(i)]->m_selected = i == m_index ? 1 : 0;
+        m_slots[static_cast<size_t>(i)]->m_selected = i == m_index;
     g_workCharInfo.slot = static_cast<uint8_t>(SelectedSlot());
 }
 
@@ -497,8 +503,8 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
     switch (msg)
     {
     case 13:
-        if (a >= 0 && a < kPerPage)
-            m_index = static_cast<int>(a);
+        // A slot button announces its press; the selection follows with its message 6,
+        // which names the button.
         return 0;
     case 18:
     case 19:
