@@ -7,15 +7,20 @@ add_library(velkaris_options INTERFACE)
 target_include_directories(velkaris_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(velkaris_options INTERFACE -Wall -Wextra
   $<$<BOOL:${VELKARIS_WERROR}>:-Werror>)
+# The sanitizer builds: the code under test is debuggable but not glacial (-O1; hot loops
+# raise themselves with velkaris_hot_sources). The tests' own code (targets marked
+# VELKARIS_TEST_CODE) is not optimised: it compiles in about half the time, and the
+# sanitizers check it all the same.
+set(velkaris_sanitizer_level "$<IF:$<BOOL:$<TARGET_PROPERTY:VELKARIS_TEST_CODE>>,-O0,-O1>")
 if(VELKARIS_SANITIZE)
-  # Debuggable but not glacial; hot loops raise themselves with velkaris_hot_sources.
-  target_compile_options(velkaris_options INTERFACE -O1 -g -fno-omit-frame-pointer
+  target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g -fno-omit-frame-pointer
     -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
 endif()
 
 if(VELKARIS_TSAN)
-  target_compile_options(velkaris_options INTERFACE -O1 -g -fno-omit-frame-pointer -fsanitize=thread)
+  target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g -fno-omit-frame-pointer
+    -fsanitize=thread)
   # GCC 12 takes the standard library's inlined string copies for out-of-bounds writes in
   # the ThreadSanitizer build (a known false report); the other builds keep these warnings.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -157,6 +162,7 @@ function(velkaris_test_support)
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   if(support)
     add_library(vk_testsupport STATIC ${support})
+    set_target_properties(vk_testsupport PROPERTIES VELKARIS_TEST_CODE ON)
     # Not batched: the benchmarks, fuzz replays and the ThreadSanitizer build link this
     # library without gtest or the start-up wiring, and take only the sources they call.
     set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
@@ -175,6 +181,7 @@ function(velkaris_test_pch target)
     set(source ${CMAKE_BINARY_DIR}/test_pch.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the test programs' precompiled header.\n")
     add_library(vk_test_pch OBJECT ${source})
+    set_target_properties(vk_test_pch PROPERTIES VELKARIS_TEST_CODE ON)
     velkaris_link_stack(vk_test_pch)
     target_link_libraries(vk_test_pch PRIVATE GTest::gtest GTest::gmock)
     target_precompile_headers(vk_test_pch PRIVATE ${VELKARIS_TEST_PCH})
@@ -198,6 +205,7 @@ function(velkaris_tests)
       if(sources)
         set(target ${sub}_tests)
         add_executable(${target} ${sources})
+        set_target_properties(${target} PROPERTIES VELKARIS_TEST_CODE ON)
         target_link_libraries(${target} PRIVATE ${support_lib})
         if(sub STREQUAL "tools")
           target_link_libraries(${target} PRIVATE ${VELKARIS_TOOL_LIBS})

@@ -35,11 +35,13 @@ function(velkaris_thread_tests)
 
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   add_library(vk_testsupport STATIC ${support})
+  set_target_properties(vk_testsupport PROPERTIES VELKARIS_TEST_CODE ON)
   # Not batched, so that only the support sources the threaded suites call are linked.
   set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
 
   add_executable(threads_tests ${threaded})
+  set_target_properties(threads_tests PROPERTIES VELKARIS_TEST_CODE ON)
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
   velkaris_link_stack(threads_tests)
   target_link_libraries(threads_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
