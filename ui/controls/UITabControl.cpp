@@ -1,7 +1,9 @@
 #include "ui/controls/UITabControl.h"
 
 #include "ui/UIWindowMgr.h"
+#include "foundation/text/MsgStringTable.h"
 #include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/ControlMode.h"
 #include "ui/controls/UIEditCtrl2.h"
 
 #include <algorithm>
@@ -9,7 +11,12 @@
 namespace UITabControlParts
 {
 constexpr int kParked = -100;
+// Renamed tabs must leave this much of the parent's width free.
+constexpr int kRenameMargin = 90;
 } // namespace UITabControlParts
+
+std::function<void(const char* text)> UITabControl::s_errorBox = [](const char* text)
+{ g_windowMgr.ErrorMsg(text, 0, 0, 0, 0, nullptr, 280, 120); };
 
 void UITabControl::Setup(int orientation, int stripThickness, int tabPadding, bool uniformSize, bool noFill,
                          bool renameAllowed, uint32_t selFillColor, uint32_t fillColor, uint32_t selOutlineColor,
@@ -175,30 +182,103 @@ void UITabControl::OnDrop(int x, int y, UIDragInfo* drag)
         m_parent->OnDrop(x, y, drag);
 }
 
+void UITabControl::DrawBody(int index, int x, int y, int w, int h, uint32_t fill)
+{
+    if (m_noFill)
+        return;
+    const int32_t own = m_tabColors[static_cast<size_t>(index)];
+    const uint32_t colour = own != -1 ? static_cast<uint32_t>(own) : fill;
+    switch (m_orientation)
+    {
+    case LEFT: FillRect(x + 1, y + 1, w - 1, h - 2, colour); break;
+    case TOP: FillRect(x + 1, y + 1, w - 2, h - 1, colour); break;
+    case RIGHT: FillRect(x, y + 1, w - 1, h - 2, colour); break;
+    case BOTTOM: FillRect(x + 1, y, w - 2, h - 1, colour); break;
+    default: break;
+    }
+}
+
+void UITabControl::DrawOutline(int x, int y, int w, int h, uint32_t colour)
+{
+    const auto dot = [this, colour](int px, int py) { FillRect(px, py, 1, 1, colour); };
+    switch (m_orientation)
+    {
+    case LEFT:
+        FillRect(x + 2, y, w - 2, 1, colour);
+        dot(x + 1, y + 1);
+        FillRect(x, y + 2, 1, h - 4, colour);
+        dot(x + 1, y + h - 2);
+        FillRect(x + 2, y + h - 1, w - 2, 1, colour);
+        break;
+    case TOP:
+        FillRect(x + 2, y, w - 4, 1, colour);
+        dot(x + 1, y + 1);
+        FillRect(x, y + 2, 1, h - 2, colour);
+        dot(x + w - 2, y + 1);
+        FillRect(x + w - 1, y + 2, 1, h - 2, colour);
+        break;
+    case RIGHT:
+        FillRect(x, y, w - 2, 1, colour);
+        dot(x + w - 2, y + 1);
+        FillRect(x + w - 1, y + 2, 1, h - 4, colour);
+        FillRect(x, y + h - 1, w - 2, 1, colour);
+        dot(x + w - 2, y + h - 2);
+        break;
+    case BOTTOM:
+        FillRect(x, y, 1, h - 2, colour);
+        dot(x + 1, y + h - 2);
+        FillRect(x + w - 1, y, 1, h - 2, colour);
+        FillRect(x + 2, y + h - 1, w - 4, 1, colour);
+        dot(x + w - 2, y + h - 2);
+        break;
+    default: break;
+    }
+}
+
 void UITabControl::DrawTab(int index)
 {
     const auto i = static_cast<size_t>(index);
     const bool selected = index == m_curTab;
     const int s = m_tabSizes[i];
     const int o = TabOffset(index);
-    const uint32_t fill = m_tabColors[i] != -1 ? static_cast<uint32_t>(m_tabColors[i])
-                                               : (selected ? m_selFillColor : m_fillColor);
     const uint32_t text = selected ? m_selTextColor : m_textColor;
     const std::string& name = m_tabNames[i];
     const int extent = TextExtent(name);
     const int along = o + (s - extent) / 2 + (s - extent) % 2;
+    const int shift = selected ? 0 : 1;
     if (IsVertical())
     {
-        if (!m_noFill)
-            FillRect(selected ? 0 : 1, o + 1, m_width - 1, s - 2, fill);
-        TextOutVertical((m_width - 12) / 2 + (selected ? 0 : 1), along, name.c_str(), 0, 0, m_fontHeight, text);
+        const int w = m_width;
+        if (selected)
+        {
+            DrawBody(index, 0, o, w, s, m_selFillColor);
+            DrawOutline(0, o, w, s, m_selOutlineColor);
+        }
+        else
+        {
+            // The closing line on the content side is drawn in the selected outline colour.
+            const bool left = m_orientation == LEFT;
+            DrawBody(index, left ? 1 : 0, o, left ? w : w - 1, s, m_fillColor);
+            DrawOutline(left ? 1 : 0, o, left ? w : w - 1, s, m_outlineColor);
+            FillRect(left ? w - 1 : 0, o, 1, s, m_selOutlineColor);
+        }
+        TextOutVertical((w - 12) / 2 + shift, along, name.c_str(), 0, 0, m_fontHeight, text);
         return;
     }
-    if (!m_noFill)
-        FillRect(o + 1, selected ? 0 : 1, s - 2, m_height - 1, fill);
-    if (!selected)
-        FillRect(o, m_orientation == TOP ? m_height - 1 : 0, s, 1, m_selOutlineColor);
-    TextOutA(along, (m_height - 12) / 2 + (selected ? 0 : 1), name.c_str(), 0, 0, m_fontHeight, text, false, false);
+    const int h = m_height;
+    if (selected)
+    {
+        DrawBody(index, o, 0, s, h, m_selFillColor);
+        DrawOutline(o, 0, s, h, m_selOutlineColor);
+    }
+    else
+    {
+        const bool top = m_orientation == TOP;
+        DrawBody(index, o, top ? 1 : 0, s, top ? h : h - 1, m_fillColor);
+        DrawOutline(o, top ? 1 : 0, s, top ? h : h - 1, m_outlineColor);
+        FillRect(o, top ? h - 1 : 0, s, 1, m_selOutlineColor);
+    }
+    TextOutA(along, (h - 12) / 2 + shift, name.c_str(), 0, 0, m_fontHeight, text, false, false);
 }
 
 void UITabControl::OnDraw()
@@ -234,4 +314,83 @@ void UITabControl::OnLBtnUp(int /*x*/, int /*y*/)
 {
     if (g_windowMgr.GetCapture() == this)
         g_windowMgr.ReleaseCapture();
+}
+
+void UITabControl::OnMouseMove(int x, int y)
+{
+    if (g_windowMgr.GetCapture() != this)
+        return;
+    const bool stored = m_lastDragX != 0 || m_lastDragY != 0;
+    if (stored && m_lastDragX - x <= kDragSlack && m_lastDragY - y <= kDragSlack)
+        return;
+    if (m_parent)
+        m_parent->SendMsg(this, kDragMsg, m_curTab, 0, 0, 0);
+    m_lastDragX = x;
+    m_lastDragY = y;
+}
+
+void UITabControl::OnMouseHover(int x, int y)
+{
+    const int index = GetTabIndexAt(x, y);
+    if (index < 0)
+        return;
+    const std::string& hover = m_tabHoverTexts[static_cast<size_t>(index)];
+    if (!hover.empty() && hover != m_tabNames[static_cast<size_t>(index)])
+        ShowModeBalloonAt(*this, TabOffset(index), -20, hover, 0xFFFFFFFF);
+}
+
+void UITabControl::OnLBtnDblClk(int /*x*/, int /*y*/)
+{
+    if (IsVertical() || !m_renameAllowed || !m_renameEdit || m_curTab < 0 || m_curTab >= GetTabCount())
+        return;
+    const auto cur = static_cast<size_t>(m_curTab);
+    m_renameEdit->SetText(m_tabNames[cur].c_str());
+    m_renameEdit->Resize(m_tabSizes[cur] - 4, m_height - 2);
+    m_renameEdit->Move(TabOffset(m_curTab) + 2, 2);
+    g_windowMgr.SetFocusEdit(m_renameEdit);
+}
+
+void UITabControl::AcceptRename()
+{
+    const std::string text = m_renameEdit->GetText();
+    const int parentWidth = m_parent ? m_parent->m_width : 0;
+    const int64_t needed =
+        static_cast<int64_t>(GetTextWidth(text.c_str(), 0, 0, m_fontHeight, false, false) + m_tabPadding) *
+        GetTabCount();
+    if (needed < parentWidth - UITabControlParts::kRenameMargin && m_curTab >= 0 && m_curTab < GetTabCount())
+    {
+        const int oldWidth = m_width;
+        std::string& name = m_tabNames[static_cast<size_t>(m_curTab)];
+        name = text;
+        UpdateTabSizes();
+        if (m_parent)
+            m_parent->SendMsg(this, kDrawnMsg, reinterpret_cast<intptr_t>(name.c_str()), m_curTab,
+                              m_width < oldWidth ? oldWidth : 0, 0);
+    }
+    else if (s_errorBox)
+        s_errorBox(MsgStr(kTooNarrowMsg));
+}
+
+int64_t UITabControl::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t /*b*/, intptr_t /*c*/, intptr_t /*d*/)
+{
+    if (msg != kEnterMsg)
+        return 0;
+    if (!m_renameEdit || sender != m_renameEdit || m_renameEdit->m_x == UITabControlParts::kParked)
+    {
+        if (m_parent)
+            m_parent->SendMsg(this, kEnterMsg, 0, 0, 0, 0);
+        return 0;
+    }
+    if (a == 1)
+    {
+        HideRenameEdit();
+        Invalidate();
+        return 0;
+    }
+    if (m_renameEdit->GetText().empty())
+        return 0;
+    AcceptRename();
+    HideRenameEdit();
+    Invalidate();
+    return 0;
 }

@@ -3,6 +3,7 @@
 #include "ui/UIWindow.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class UITabControl : public UIWindow
 public:
     static constexpr int kTabChangedMsg = 22;
     static constexpr int kDrawnMsg = 116;
+    static constexpr int kEnterMsg = 0;
+    static constexpr int kDragMsg = 117;
+    static constexpr int kTooNarrowMsg = 1577;
+    // Moves of at most this many pixels left or up from the last report send no new one.
+    static constexpr int kDragSlack = 5;
     static constexpr uint32_t kWhite = 0xFFFFFF;
     static constexpr uint32_t kGrey = 0xC3C3C3; // red, green and blue 195
 
@@ -32,6 +38,15 @@ public:
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
+    void OnLBtnDblClk(int x, int y) override;
+    void OnMouseMove(int x, int y) override;
+    void OnMouseHover(int x, int y) override;
+    // Only the rename edit's Enter (message 0) is taken; every other message is dropped.
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
+
+    // The modal box that refuses a rename too wide for the parent (the window manager's).
+    static std::function<void(const char* text)> s_errorBox;
 
     // Styles the strip (a colour of 0 takes its default), removes every tab, selects tab 0
     // and makes the parked rename edit.
@@ -82,4 +97,10 @@ private:
     // The extent of a text along the strip at the font height.
     int TextExtent(const std::string& text);
     void DrawTab(int index);
+    // A tab's body up to its open side, in the tab's own colour or the given fill.
+    void DrawBody(int index, int x, int y, int w, int h, uint32_t fill);
+    // A one-pixel outline whose two corners on the closed side are cut to one pixel.
+    void DrawOutline(int x, int y, int w, int h, uint32_t colour);
+    // Takes the rename edit's text as the current tab's name when all tabs still fit.
+    void AcceptRename();
 };

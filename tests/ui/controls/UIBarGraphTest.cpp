@@ -1,6 +1,7 @@
 #include "ui/controls/UIBarGraph2.h"
 #include "tests/ui/controls/ControlFixture.h"
 #include "tests/ui/controls/SurfacePixel.h"
+#include "ui/controls/UIBarGraph4.h"
 #include "ui/controls/UIBarGraphHomun.h"
 #include "ui/controls/UIBarGraphPlayer.h"
 #include "ui/controls/UIINT64BarGraph.h"
@@ -131,4 +132,52 @@ TEST_F(BarGraphTest, CallableBarsWithoutCallablesDrawNothing)
     player.OnDraw();
     ASSERT_EQ(text.draws.size(), 1u);
     EXPECT_EQ(text.draws[0].text, "  0  /  5000000000");
+}
+
+TEST_F(BarGraphTest, PointerBarReadsItsOwnersValuesAtEveryDraw)
+{
+    int32_t cur = 5, max = 3;
+    // The skin's chip: a dark frame, a grey inside and a blue fill.
+    g_shellHooks.resources.bitmapPixel = [](const std::string&, int x, int y, uint32_t& rgb)
+    {
+        rgb = x == 26 && y == 2 ? 0x101010 : x == 30 && y == 2 ? 0x808080 : 0x0000FF;
+        return true;
+    };
+    auto* window = Open(5, 40, 60, 100, 100);
+    auto* bar = new UIBarGraph4;
+    bar->Create(22, 6);
+    window->AddChild(bar);
+    bar->ClearDC(0x123456);
+    bar->OnDraw();
+    EXPECT_EQ(SurfacePixel(*bar, 0, 0), 0x563412u) << "no pointers: nothing at all";
+    bar->SetSource(&cur, &max);
+    bar->OnDraw();
+    EXPECT_EQ(SurfacePixel(*bar, 0, 0), 0x563412u) << "current above maximum: nothing at all";
+    bar->OnMouseHover(0, 0);
+    EXPECT_TRUE(balloons.empty());
+
+    struct Case
+    {
+        int32_t cur, max;
+        uint8_t noLow;
+        int red, blue; // pixels of the fill on row 1
+    };
+    // 20 pixels inside: 10 % fills 2 in red unless the owner keeps red off.
+    const Case cases[] = {{1, 10, 0, 2, 0}, {1, 10, 1, 0, 2}, {0, 0, 0, 0, 0}, {5, 10, 0, 0, 10}};
+    for (const Case& c : cases)
+    {
+        cur = c.cur;
+        max = c.max;
+        bar->m_noLowColor = c.noLow;
+        bar->OnDraw();
+        EXPECT_EQ(SurfacePixel(*bar, 0, 0), 0x101010u) << "the frame is drawn";
+        EXPECT_EQ(SurfaceRun(*bar, 1, 1, 21, 0xFF0000), c.red) << c.cur << "/" << c.max << " " << int{c.noLow};
+        EXPECT_EQ(SurfaceRun(*bar, 1, 1, 21, 0x0000FF), c.blue) << c.cur << "/" << c.max << " " << int{c.noLow};
+        EXPECT_EQ(SurfaceRun(*bar, 1, 1, 21, 0x808080), 20 - c.red - c.blue);
+    }
+    cur = 2;
+    max = 3;
+    bar->OnMouseHover(0, 0);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].text, "66.6 %");
 }

@@ -142,3 +142,35 @@ TEST_F(GageTest, MonsterGaugeScalesTheInnerWidth)
     g.OnDraw();
     EXPECT_EQ(SurfaceRun(g, 1, 1, 61, 0xFFFF00), 12);
 }
+
+TEST_F(GageTest, PercentagesOfHugeValuesDoNotOverflow)
+{
+    // 30,000,000 x 100 passes the 32-bit range; the share must still be 50 and 100.
+    struct Case
+    {
+        int cur, max;
+        int filled;
+    };
+    const Case cases[] = {{15000000, 30000000, 29}, {30000000, 30000000, 60}, {2000000000, 2100000000, 56}};
+    for (const Case& c : cases)
+    {
+        UIPcGage pc;
+        pc.Create(62, 5);
+        pc.SetHp(c.cur, c.max);
+        pc.OnDraw();
+        EXPECT_EQ(SurfaceRun(pc, 1, 1, 61, kGageGreen), c.filled) << c.cur << "/" << c.max;
+
+        UIPcGage both;
+        both.Create(62, 9);
+        both.SetHp(c.cur, c.max);
+        both.SetSp(c.cur, c.max);
+        both.OnDraw();
+        EXPECT_EQ(SurfaceRun(both, 5, 1, 61, kGageBlue), c.filled) << "spell points " << c.cur;
+
+        UIRechargeGage recharge;
+        recharge.Create(62, 5);
+        recharge.SetValue(c.cur, c.max);
+        recharge.OnDraw();
+        EXPECT_EQ(SurfaceRun(recharge, 1, 1, 61, kGageGreen), c.filled) << "recharge " << c.cur;
+    }
+}
