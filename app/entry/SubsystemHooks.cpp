@@ -28,9 +28,12 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIChatRoomTitle.h"
+#include "ui/controls/UIMerchantShopTitle.h"
 #include "ui/controls/UIMonsterGage.h"
 #include "ui/controls/UIPcGage.h"
 #include "ui/controls/UIRechargeGage.h"
+#include "ui/controls/UITransBalloonText.h"
 #include "3dlib/UIRenderTargetWnd.h"
 #include "resource/ISpriteNameTables.h"
 #include "world/CAttrPathMapLoader.h"
@@ -50,6 +53,8 @@ namespace
 // The bank row and slot of the model preloaded at start-up.
 constexpr int kPreloadModelNumber = 5;
 constexpr int kPreloadSlot = 0;
+// A said line over an actor breaks into lines of at most this many bytes.
+constexpr int kSayBalloonLineBytes = 72;
 
 void WireResources()
 {
@@ -224,11 +229,18 @@ void WireActors()
         if (CGameActor* companion = world && id != -1 ? world->GetActorByAID(id) : nullptr)
             companion->StopCompanionAI(mercenary);
     };
-    // The gauges over actors are the controls' gauges; the signs and the said-line
-    // balloon stay plain windows of their size until their classes exist.
+    // The windows over actors are the controls' signs, gauges and balloon.
     g_actorOverlayHooks.makeWindow = [](ActorOverlayKind kind) -> UIWindow* {
         switch (kind)
         {
+        case ActorOverlayKind::ChatRoomSign:
+            return new UIChatRoomTitle;
+        case ActorOverlayKind::ShopSign:
+            return new UIMerchantShopTitle(0);
+        case ActorOverlayKind::BuyingStoreSign:
+            return new UIMerchantShopTitle(1);
+        case ActorOverlayKind::SayBalloon:
+            return new UITransBalloonText;
         case ActorOverlayKind::MonsterGauge:
             return new UIMonsterGage;
         case ActorOverlayKind::PcGauge:
@@ -250,6 +262,15 @@ void WireActors()
     g_actorOverlayHooks.setCastGaugeValue = [](UIWindow* gauge, int current, int maximum) {
         if (auto* bar = dynamic_cast<UIRechargeGage*>(gauge))
             bar->SetValue(current, maximum);
+    };
+    // A said line replaces the balloon's lines, all in the line's colour.
+    g_actorOverlayHooks.setBalloonText = [](UIWindow* window, const std::string& text, uint32_t colour) {
+        auto* balloon = dynamic_cast<UITransBalloonText*>(window);
+        if (!balloon || text.empty())
+            return;
+        balloon->m_lineColors.clear();
+        balloon->m_textColor = colour;
+        balloon->SetText(text.c_str(), kSayBalloonLineBytes);
     };
     // The HUD's switch drops the player's effect 164 and starts it again.
     g_uiManagerHooks.playerHudEffect = [](bool on) {

@@ -222,6 +222,8 @@ public:
 
     // Members other parts of the game mode read and write.
     int m_tradingFlag = 0;
+    // A single click on a shop sign opens the shop (a chat command switches it).
+    uint8_t m_shopSignClick = 0;
     // The mode is about to leave the map, and since when.
     int m_leavingFlag = 0;
     uint32_t m_leavingTime = 0;

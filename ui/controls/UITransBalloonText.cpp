@@ -12,9 +12,14 @@ constexpr uint32_t kBoxColour = 0x66000000;
 
 } // namespace
 
+int UITransBalloonText::StyleFontType(int style)
+{
+    return style >= 1 && style <= 9 ? kStyleFaces[style - 1] : 0;
+}
+
 int UITransBalloonText::FontType() const
 {
-    return m_fontStyle >= 1 && m_fontStyle <= 9 ? kStyleFaces[m_fontStyle - 1] : 0;
+    return StyleFontType(m_fontStyle);
 }
 
 int UITransBalloonText::DrawHeight() const

@@ -32,6 +32,8 @@ public:
     // The font type of the style (styles 1 to 9 are the special fonts) and the height
     // the lines are drawn at.
     int FontType() const;
+    // The font type of a font style: 1 to 9 the special fonts, any other style type 0.
+    static int StyleFontType(int style);
     int DrawHeight() const;
 
     int16_t m_fontStyle = 0;

@@ -18,9 +18,12 @@
 #include "tests/support/WorldFixtures.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorOverlayHooks.h"
+#include "ui/controls/UIChatRoomTitle.h"
+#include "ui/controls/UIMerchantShopTitle.h"
 #include "ui/controls/UIMonsterGage.h"
 #include "ui/controls/UIPcGage.h"
 #include "ui/controls/UIRechargeGage.h"
+#include "ui/controls/UITransBalloonText.h"
 #include "world/map/CPathFinder.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -267,10 +270,48 @@ TEST_F(SubsystemHooks, ActorGaugesAreTheControlsGaugesAndTakeTheirValues)
     EXPECT_EQ(castGauge->m_curValue, 40);
     EXPECT_EQ(castGauge->m_maxValue, 80);
 
-    // Signs stay plain windows; a value meant for a gauge leaves another window alone.
-    EXPECT_EQ(hooks.makeWindow(ActorOverlayKind::ShopSign), nullptr);
+    // A value meant for a gauge leaves another window alone.
     UIWindow plain;
     hooks.setGaugeHp(&plain, 1, 2);
     hooks.setCastGaugeValue(pc.get(), 1, 2);
     EXPECT_EQ(pcGauge->m_curHp, 30);
+}
+
+TEST_F(SubsystemHooks, ActorSignsAndTheSaidLineBalloonAreTheControlsWindows)
+{
+    ScopedRestore keepHooks(g_actorOverlayHooks);
+    const auto& hooks = g_actorOverlayHooks;
+
+    std::unique_ptr<UIWindow> room(hooks.makeWindow(ActorOverlayKind::ChatRoomSign));
+    EXPECT_NE(dynamic_cast<UIChatRoomTitle*>(room.get()), nullptr);
+    struct ShopCase
+    {
+        ActorOverlayKind kind;
+        int buyingStore;
+    };
+    for (const ShopCase c : {ShopCase{ActorOverlayKind::ShopSign, 0}, ShopCase{ActorOverlayKind::BuyingStoreSign, 1}})
+    {
+        std::unique_ptr<UIWindow> shop(hooks.makeWindow(c.kind));
+        auto* sign = dynamic_cast<UIMerchantShopTitle*>(shop.get());
+        ASSERT_NE(sign, nullptr);
+        EXPECT_EQ(sign->m_buyingStore, c.buyingStore);
+    }
+
+    // The said line takes the balloon's lines, all in its colour, and sizes the balloon;
+    // a line said earlier in another colour leaves no colour behind.
+    std::unique_ptr<UIWindow> window(hooks.makeWindow(ActorOverlayKind::SayBalloon));
+    auto* balloon = dynamic_cast<UITransBalloonText*>(window.get());
+    ASSERT_NE(balloon, nullptr);
+    balloon->Create(8, 8);
+    balloon->SetColorLine("earlier", 0x0000FF);
+    hooks.setBalloonText(balloon, std::string(100, 'a'), 0x00FF00);
+    ASSERT_EQ(balloon->m_lines.size(), 2u);
+    EXPECT_EQ(balloon->m_lines[0].size(), 72u);
+    EXPECT_TRUE(balloon->m_lineColors.empty());
+    EXPECT_EQ(balloon->m_textColor, 0x00FF00u);
+    EXPECT_GT(balloon->m_width, 8);
+    // An empty line or a window that is no balloon changes nothing.
+    hooks.setBalloonText(balloon, "", 0xFFFFFF);
+    EXPECT_EQ(balloon->m_lines.size(), 2u);
+    hooks.setBalloonText(room.get(), "hello", 0xFFFFFF);
 }
