@@ -171,7 +171,8 @@ TEST_F(UITitleBoardTest, ShopSignTakesOwnerAndTitleAndColoursThePickedShop)
     EXPECT_EQ(SurfacePixel(*sign, 70, 27), UIMerchantShopTitle::kBoardColour);
     g_sessionMgr.m_storeSearch.indexC = 4001;
     sign->OnDraw();
-    EXPECT_EQ(SurfacePixel(*sign, 70, 27), UIMerchantShopTitle::kPickedColour);
+    // The canvas reads 0xRRGGBB: the light yellow has red and green full.
+    EXPECT_EQ(SurfacePixel(*sign, 70, 27), 0xFFFA7Du);
     EXPECT_EQ(SurfacePixel(*sign, 70, 2), UIMerchantShopTitle::kOutlineColour);
     // Under the board the sign is see-through.
     EXPECT_EQ(sign->m_surface->bits[static_cast<size_t>(32) * sign->m_surface->width + 70], UIWindow::kTransparentKey);
