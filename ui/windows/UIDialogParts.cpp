@@ -14,18 +14,27 @@ UIBitmapButton* UIDialogParts::AddButton(UIWindow* parent, int id, int x, int y,
                                          const char* caption)
 {
     auto* button = new UIBitmapButton;
-    const std::string name = platform::AcpLiteral("유저인터페이스\\") + base;
-    const bool loaded = button->SetBitmapName((name + ".bmp").c_str(), UIBitmapButton::NORMAL, false);
-    button->SetBitmapName((name + "_a.bmp").c_str(), UIBitmapButton::OVER, false);
-    button->SetBitmapName((name + "_b.bmp").c_str(), UIBitmapButton::PRESSED, false);
     button->m_caption = caption ? caption : "";
+    const std::string name = platform::AcpLiteral("유저인터페이스\\") + base;
+    PlaceButton(parent, button, id, x, y, {name + ".bmp", name + "_a.bmp", name + "_b.bmp"}, kFallbackButtonWidth,
+                kFallbackButtonHeight);
+    return button;
+}
+
+void UIDialogParts::PlaceButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                                const std::array<std::string, 3>& pictures, int w, int h, bool allPictures,
+                                int extraHeight)
+{
+    bool loaded = button->SetBitmapName(pictures[0].c_str(), UIBitmapButton::NORMAL, false);
+    const bool over = button->SetBitmapName(pictures[1].c_str(), UIBitmapButton::OVER, false);
+    const bool pressed = button->SetBitmapName(pictures[2].c_str(), UIBitmapButton::PRESSED, false);
+    if (allPictures)
+        loaded = loaded && over && pressed;
     button->m_drawSkin = !loaded;
-    button->Create(loaded ? button->m_bitmapWidth : kFallbackButtonWidth,
-                   loaded ? button->m_bitmapHeight : kFallbackButtonHeight);
+    button->Create(loaded ? button->m_bitmapWidth : w, loaded ? button->m_bitmapHeight + extraHeight : h);
     button->Move(x, y);
     button->m_id = id;
     parent->AddChild(button);
-    return button;
 }
 
 UIListBox* UIDialogParts::AddViewer(UIWindow* parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 class UIBitmapButton;
@@ -16,6 +17,13 @@ public:
     // so the window still works.
     static UIBitmapButton* AddButton(UIWindow* parent, int id, int x, int y, const char* base,
                                      const char* caption);
+    // Gives a new button its normal, mouse-over and pressed pictures (full names), the
+    // pictures' size plus extraHeight, its place and id, and adds it to the parent. When the
+    // pictures are missing (the normal one, or any of the three with allPictures) it is
+    // drawn plainly at w x h instead.
+    static void PlaceButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                            const std::array<std::string, 3>& pictures, int w, int h,
+                            bool allPictures = false, int extraHeight = 0);
     // A viewer at (10, 22) of (width - 20) x (height - 55) on the skin's colour chip (2, 2).
     static UIListBox* AddViewer(UIWindow* parent);
     // Replaces the viewer's lines by the text broken at 38 bytes.

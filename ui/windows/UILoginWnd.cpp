@@ -18,6 +18,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIEditCtrl_Custom.h"
 #include "ui/controls/UIStaticText.h"
+#include "ui/windows/UIDialogParts.h"
 
 #include <cstring>
 #include <string>
@@ -35,28 +36,16 @@ std::string LoginPicture(const char* name)
     return platform::AcpLiteral("유저인터페이스\\login_interface\\") + name;
 }
 
-// A bitmap button of the login folder; without its pictures it is drawn as a plain
-// button of the given size, so the window still works.
+// A bitmap button of the login folder, shown from its pictures only when all three load.
 template <class Button>
 Button* LoginButton(UIWindow* parent, int id, int x, int y, const char* base, int w, int h, int extraHeight)
 {
     auto* button = new Button;
-    const char* suffixes[] = {"_normal.bmp", "_over.bmp", "_press.bmp"};
-    bool loaded = true;
-    for (int i = 0; i < 3; ++i)
-        loaded = button->SetBitmapName(LoginPicture((std::string(base) + suffixes[i]).c_str()).c_str(), i, false) &&
-                 loaded;
-    if (loaded)
-    {
-        w = button->m_bitmapWidth;
-        h = button->m_bitmapHeight + extraHeight;
-    }
-    else
-        button->m_drawSkin = true;
-    button->Create(w, h);
-    button->Move(x, y);
-    button->m_id = id;
-    parent->AddChild(button);
+    const std::string name(base);
+    UIDialogParts::PlaceButton(parent, button, id, x, y,
+                               {LoginPicture((name + "_normal.bmp").c_str()), LoginPicture((name + "_over.bmp").c_str()),
+                                LoginPicture((name + "_press.bmp").c_str())},
+                               w, h, true, extraHeight);
     return button;
 }
 

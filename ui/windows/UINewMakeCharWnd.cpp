@@ -13,6 +13,7 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UIEditCtrl2.h"
+#include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,14 +37,10 @@ Button* MakeCharButton(UIWindow* parent, int id, int x, int y, const std::string
                        const char* press, int w, int h)
 {
     auto* button = new Button;
-    bool loaded = button->SetBitmapName(MakeCharPicture(base + "_normal.bmp").c_str(), 0, false);
-    button->SetBitmapName(MakeCharPicture(base + over).c_str(), 1, false);
-    button->SetBitmapName(MakeCharPicture(base + press).c_str(), 2, false);
-    button->m_drawSkin = !loaded;
-    button->Create(loaded ? button->m_bitmapWidth : w, loaded ? button->m_bitmapHeight : h);
-    button->Move(x, y);
-    button->m_id = id;
-    parent->AddChild(button);
+    UIDialogParts::PlaceButton(parent, button, id, x, y,
+                               {MakeCharPicture(base + "_normal.bmp"), MakeCharPicture(base + over),
+                                MakeCharPicture(base + press)},
+                               w, h);
     return button;
 }
 

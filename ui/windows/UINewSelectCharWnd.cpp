@@ -18,6 +18,7 @@
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UISlotBmpButton.h"
 #include "ui/controls/UIStaticText.h"
+#include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
 #include <array>
@@ -41,16 +42,11 @@ Button* SelectCharButton(UIWindow* parent, int id, int x, int y, std::array<cons
                          int captionMsg)
 {
     auto* button = new Button;
-    bool loaded = true;
-    for (int i = 0; i < 3; ++i)
-        loaded = button->SetBitmapName(SelectCharPicture(names[static_cast<size_t>(i)]).c_str(), i, false) && loaded;
-    button->m_drawSkin = !loaded;
-    button->Create(loaded ? button->m_bitmapWidth : w, loaded ? button->m_bitmapHeight : h);
-    button->Move(x, y);
-    button->m_id = id;
     if (captionMsg >= 0)
         button->m_caption = MsgStr(captionMsg);
-    parent->AddChild(button);
+    UIDialogParts::PlaceButton(parent, button, id, x, y,
+                               {SelectCharPicture(names[0]), SelectCharPicture(names[1]), SelectCharPicture(names[2])},
+                               w, h);
     return button;
 }
 
