@@ -92,6 +92,17 @@ protected:
         return "<NAVIL>" + place + two(x) + two(y) + "</NAVIL>";
     }
 
+    // The colours of the text runs one drawing of a window puts out.
+    std::vector<uint32_t> DrawnColours(UIWindow* window)
+    {
+        text.draws.clear();
+        window->OnDraw();
+        std::vector<uint32_t> colours;
+        for (const TextDraw& d : text.draws)
+            colours.push_back(d.colour);
+        return colours;
+    }
+
     RecordingMode mode;
     CLanguage language;
     std::vector<ShownBalloon> balloons;

@@ -359,15 +359,7 @@ TEST_F(ListTest, RunningColourCarriesAcrossLinesOnlyWhereTheKindSaysSo)
         std::vector<uint32_t> colours; // of the drawn runs "a", "b", "c"
     };
     // Line 0 "^FF0000a" in colour 0x00FF00, line 1 "b" in 0x0000FF (blue), line 2 "c" in 0.
-    const auto draw = [this](UIWindow* box)
-    {
-        text.draws.clear();
-        box->OnDraw();
-        std::vector<uint32_t> colours;
-        for (const TextDraw& d : text.draws)
-            colours.push_back(d.colour);
-        return colours;
-    };
+    const auto draw = [this](UIWindow* box) { return DrawnColours(box); };
     UIListBox* plain = MakeList();
     plain->m_textColor = 0x00FF00;
     for (const char* line : {"^FF0000a", "b", "c"})
