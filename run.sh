@@ -1,12 +1,100 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the client and starts it. Arguments go to the client.
+# Builds the client and its tools and starts the client.
+#
+#   ./run.sh                 the sample data (generated once into build/sample) and the
+#                            local servers, which stop when the client ends
+#   ./run.sh --data DIR      your own data folder, with the servers its client-info file
+#                            names and no local servers; VELKARIS_DATA=DIR does the same
+#
+# Other arguments go to the client. VELKARIS_RUN_NO_BUILD=1 skips installing and building
+# (the programs must be built already).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF >/dev/null
-cmake --build "$root/build/release" --target velkaris
-# Without arguments the client starts as the launcher would start it.
-if [ $# -eq 0 ]; then
-  set -- 1vel1
+build="$root/build/release"
+data="${VELKARIS_DATA:-}"
+args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --data)
+      [ $# -ge 2 ] || { echo "run.sh: --data needs a folder" >&2; exit 2; }
+      data="$2"
+      shift 2
+      ;;
+    --data=*)
+      data="${1#--data=}"
+      shift
+      ;;
+    *)
+      args+=("$1")
+      shift
+      ;;
+  esac
+done
+
+# What start-up reads first: the client-info file and the Lua data, loose in the folder or
+# in its data.dpk. Said once, naming the folder and the file, before anything is built.
+missing_in_data() {
+  local dir="$1" wanted="$2" pattern="$3"
+  [ -e "$dir/$wanted" ] && return 1
+  if [ -f "$dir/data.dpk" ]; then
+    "$build/dpak" list "$dir/data.dpk" 2>/dev/null | grep -qi -- "$pattern" && return 1
+  fi
+  return 0
+}
+check_data() {
+  local dir="$1"
+  if [ ! -d "$dir" ]; then
+    echo "run.sh: the data folder $dir does not exist" >&2
+    exit 1
+  fi
+  # Without an archive there is nothing to ask the archive tool, so an empty folder is
+  # refused before the build.
+  if [ ! -f "$dir/data.dpk" ] || [ -x "$build/dpak" ]; then
+    if missing_in_data "$dir" sclientinfo.xml '^sclientinfo\.xml'; then
+      echo "run.sh: the data folder $dir has no client-info file (sclientinfo.xml): the client would not know its servers" >&2
+      exit 1
+    fi
+    if missing_in_data "$dir" data/LuaFiles514 '^data\\luafiles514\\'; then
+      echo "run.sh: the data folder $dir has no Lua data (data/LuaFiles514, loose or in data.dpk): the client cannot start without it" >&2
+      exit 1
+    fi
+  fi
+}
+
+build_all() {
+  [ "${VELKARIS_RUN_NO_BUILD:-0}" = 1 ] && return 0
+  "$root/scripts/install-deps.sh"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF >/dev/null
+  cmake --build "$build" --target velkaris sampledata localserver dpak
+}
+
+if [ -n "$data" ]; then
+  data="$(cd "$data" 2>/dev/null && pwd || echo "$data")"
+  check_data "$data"
+  build_all
+  check_data "$data"
+  [ ${#args[@]} -gt 0 ] || args=(1vel1)
+  cd "$data"
+  exec "$build/velkaris" "${args[@]}"
 fi
-exec "$root/build/release/velkaris" "$@"
+
+build_all
+sample="$root/build/sample"
+if [ ! -f "$sample/.written" ]; then
+  "$build/sampledata" "$sample"
+  touch "$sample/.written"
+fi
+"$build/localserver" "$sample" &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 100); do
+  [ -f "$sample/localserver.ready" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "run.sh: the local servers did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[ -f "$sample/localserver.ready" ] || { echo "run.sh: the local servers did not start" >&2; exit 1; }
+VELKARIS_AGENCY="$(cat "$sample/localserver.ready")"
+export VELKARIS_AGENCY
+[ ${#args[@]} -gt 0 ] || args=(1vel1 /account:sclientinfo.xml)
+cd "$sample"
+"$build/velkaris" "${args[@]}"

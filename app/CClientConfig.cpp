@@ -429,6 +429,10 @@ void CClientConfig::LoadClientInfo(const char* fileName, const std::string& edit
         BuildLoadingScreens(count);
     }
     ApplyServiceDefaults(edition, accountFileGiven);
+    // The sign-in server has no place in the client-info file; the local test servers name
+    // theirs through the environment ("host:port"), the built-in address stays the default.
+    if (const char* agency = std::getenv("VELKARIS_AGENCY"); agency && *agency)
+        agencyAddress = std::string(agency).substr(0, 128);
 
     const bool bigBalloons = g_serviceType == 0 || g_serviceType == 6;
     nameBalloonA = nameBalloonB = bigBalloons;

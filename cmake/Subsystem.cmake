@@ -129,6 +129,7 @@ function(velkaris_tools)
   # Each tool is a library of everything but its main.cpp, so tests/tools/ can drive
   # the tool's commands in-process, and a program of main.cpp linked to it.
   set(tool_libs "")
+  velkaris_fixtures()
   file(GLOB tool_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tools/*)
   foreach(dir ${tool_dirs})
     if(IS_DIRECTORY ${dir})
@@ -138,7 +139,7 @@ function(velkaris_tools)
       get_filename_component(tool ${dir} NAME)
       if(sources)
         add_library(vk_tool_${tool} STATIC ${sources})
-        target_link_libraries(vk_tool_${tool} PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
+        target_link_libraries(vk_tool_${tool} PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
         list(APPEND tool_libs vk_tool_${tool})
       endif()
       if(EXISTS ${main})
@@ -150,23 +151,48 @@ function(velkaris_tools)
       endif()
     endif()
   endforeach()
+  # The local servers write the sample data's client-info file and stand on its map.
+  if(TARGET localserver AND TARGET vk_tool_sampledata)
+    target_link_libraries(vk_tool_localserver PUBLIC vk_tool_sampledata)
+  endif()
   set(VELKARIS_TOOL_LIBS ${tool_libs} CACHE INTERNAL "")
 endfunction()
 
-# The fixture writers and test scenes of tests/support/, shared by the tests and the
-# benchmarks (which build without the tests).
+# The file writers and scripted servers of tests/support/ that the sample-data and
+# local-server tools are made of too: one library, vk_fixtures, that the tools and the
+# test support both link. It is built with the tools, also when the tests are not.
+set(VELKARIS_FIXTURE_SOURCES ActWriter DPakFixture EotFixture GndWriter ImageWriters
+  LoopbackServer LuaChunkWriter PngWriter RsmWriter RswWriter ScriptedAccountServer
+  ScriptedCharServer ScriptedMapServer SprWriter WorldFixtures)
+list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)
+list(TRANSFORM VELKARIS_FIXTURE_SOURCES APPEND .cpp)
+
+function(velkaris_fixtures)
+  if(TARGET vk_fixtures)
+    return()
+  endif()
+  add_library(vk_fixtures STATIC ${VELKARIS_FIXTURE_SOURCES})
+  # Not batched, so that a program links only the writers it calls.
+  set_target_properties(vk_fixtures PROPERTIES UNITY_BUILD OFF)
+  target_link_libraries(vk_fixtures PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
+endfunction()
+
+# The rest of tests/support/ (test scenes, recorders, display helpers) over vk_fixtures,
+# shared by the tests and the benchmarks (which build without the tests).
 function(velkaris_test_support)
   if(TARGET vk_testsupport)
     return()
   endif()
+  velkaris_fixtures()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  list(REMOVE_ITEM support ${VELKARIS_FIXTURE_SOURCES})
   if(support)
     add_library(vk_testsupport STATIC ${support})
     set_target_properties(vk_testsupport PROPERTIES VELKARIS_TEST_CODE ON)
     # Not batched: the benchmarks, fuzz replays and the ThreadSanitizer build link this
     # library without gtest or the start-up wiring, and take only the sources they call.
     set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
-    target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
+    target_link_libraries(vk_testsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
   endif()
 endfunction()
 
@@ -192,6 +218,8 @@ endfunction()
 function(velkaris_tests)
   find_package(GTest REQUIRED)
   velkaris_test_support()
+  # run.sh refuses a data folder that lacks what start-up reads, before building anything.
+  add_test(NAME run_data_check COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/RunDataCheck.sh ${PROJECT_SOURCE_DIR})
   if(TARGET vk_testsupport)
     set(support_lib vk_testsupport)
   endif()

@@ -33,12 +33,14 @@ function(velkaris_thread_tests)
     message(FATAL_ERROR "no threaded test suite found below tests/")
   endif()
 
+  velkaris_fixtures()
   file(GLOB_RECURSE support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  list(REMOVE_ITEM support ${VELKARIS_FIXTURE_SOURCES})
   add_library(vk_testsupport STATIC ${support})
   set_target_properties(vk_testsupport PROPERTIES VELKARIS_TEST_CODE ON)
   # Not batched, so that only the support sources the threaded suites call are linked.
   set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
-  target_link_libraries(vk_testsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
+  target_link_libraries(vk_testsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
 
   add_executable(threads_tests ${threaded})
   set_target_properties(threads_tests PROPERTIES VELKARIS_TEST_CODE ON)

@@ -1,0 +1,139 @@
+#include "tools/localserver/LocalServers.h"
+
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "tools/sampledata/SampleData.h"
+#include "tools/sampledata/SampleMap.h"
+
+#include <cstring>
+
+LocalServers::LocalServers()
+    : m_walkers{{110000001, kStartX + 3, kStartY - 3, kStartX + 3, 55, 6, "Guide"},
+                {110000002, kStartX - 6, kStartY + 4, kStartX - 6, 1002, 5, "Puffling"}}
+{
+    m_accounts.accountId = 2000001;
+    m_chars.accountId = m_accounts.accountId;
+    const std::string map = std::string(SampleMap::kName) + ".gat";
+    m_chars.mapName = map;
+    CHARACTER_INFO2 first = ScriptedCharServer::Character(150001, "Aster", 0, map.c_str());
+    first.job = 0;
+    first.baseLevel = 12;
+    first.sex = 1;
+    CHARACTER_INFO2 second = ScriptedCharServer::Character(150002, "Brindle", 1, map.c_str());
+    second.job = 1;
+    second.baseLevel = 34;
+    second.sex = 0;
+    m_chars.characters = {first, second};
+    m_map.x = kStartX;
+    m_map.y = kStartY;
+    m_map.direction = 4;
+}
+
+bool LocalServers::Listening() const
+{
+    return m_accounts.signIn.IsListening() && m_accounts.account.IsListening() && m_chars.server.IsListening() &&
+           m_map.server.IsListening();
+}
+
+uint32_t LocalServers::ServerTick() const
+{
+    const auto elapsed = std::chrono::steady_clock::now() - m_started;
+    return m_map.serverTick + static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+std::vector<uint8_t> LocalServers::MoveField(int fromX, int fromY, int toX, int toY)
+{
+    const auto x0 = static_cast<uint32_t>(fromX), y0 = static_cast<uint32_t>(fromY);
+    const auto x1 = static_cast<uint32_t>(toX), y1 = static_cast<uint32_t>(toY);
+    return {static_cast<uint8_t>(x0 >> 2),
+            static_cast<uint8_t>(((x0 & 3) << 6) | ((y0 >> 4) & 0x3F)),
+            static_cast<uint8_t>(((y0 & 15) << 4) | ((x1 >> 6) & 15)),
+            static_cast<uint8_t>(((x1 & 63) << 2) | ((y1 >> 8) & 3)),
+            static_cast<uint8_t>(y1),
+            0x88};
+}
+
+std::vector<uint8_t> LocalServers::StandingEntry(const Walker& w) const
+{
+    const auto x = static_cast<uint32_t>(w.x), y = static_cast<uint32_t>(w.y);
+    PacketWriter p(0x09FF);
+    p.LengthField().U8(w.type).U32(w.id).U32(0);
+    p.U16(150).U16(0).U16(0).U32(0);            // speed, states, option
+    p.U16(static_cast<uint32_t>(w.job)).U16(0); // job, head
+    p.Zero(8 + 2 + 2 + 2 + 2 + 2 + 2 + 2);      // weapon .. robe
+    p.U32(0).U16(0).U16(0).U32(0);              // guild, emblem, extra word, effect bits
+    p.U8(0).U8(0);                              // extra byte 3, sex
+    p.U8(x >> 2).U8(((x & 3) << 6) | ((y >> 4) & 0x3F)).U8(((y & 15) << 4) | 4);
+    p.U8(0).U8(0).U8(0);                        // extra bytes 1 and 2, stance
+    p.U16(0).U16(0);                            // view id, player-only value
+    p.U32(100).U32(100).U8(0).U16(0);           // maximum HP, HP, style byte, last word
+    p.Text(w.name, std::strlen(w.name));
+    return p.Done();
+}
+
+void LocalServers::Start()
+{
+    m_map.server.On(0x007D, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+        std::vector<std::vector<uint8_t>> entries;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_inMap = true;
+            for (const Walker& w : m_walkers)
+                entries.push_back(StandingEntry(w));
+        }
+        for (const auto& entry : entries)
+            s.Send(entry);
+    });
+    m_map.server.On(0x035F, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        PacketReader r(p.bytes);
+        const uint32_t b0 = r.U8(2), b1 = r.U8(3), b2 = r.U8(4);
+        const int x = static_cast<int>((b0 << 2) | (b1 >> 6));
+        const int y = static_cast<int>(((b1 & 0x3F) << 4) | (b2 >> 4));
+        PacketWriter ack(0x0087);
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            ack.U32(ServerTick()).Bytes(MoveField(m_playerX, m_playerY, x, y));
+            m_playerX = x;
+            m_playerY = y;
+        }
+        s.Send(ack.Done());
+    });
+    m_map.Start();
+    m_chars.mapPort = m_map.Port();
+    m_chars.Start();
+    m_accounts.servers = {ScriptedAccountServer::LocalRecord("Sample", m_chars.Port())};
+    m_accounts.Start();
+}
+
+void LocalServers::Tick()
+{
+    // Every two seconds each walker steps four cells along its row, there and back.
+    if (++m_ticks % 20 != 0)
+        return;
+    std::vector<std::vector<uint8_t>> moves;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_inMap)
+            return;
+        for (Walker& w : m_walkers)
+        {
+            const int to = w.x == w.homeX ? w.homeX + 4 : w.homeX;
+            PacketWriter move(0x0086);
+            move.U32(w.id).Bytes(MoveField(w.x, w.y, to, w.y)).U32(ServerTick());
+            moves.push_back(move.Done());
+            w.x = to;
+        }
+    }
+    for (const auto& move : moves)
+        m_map.Push(move);
+}
+
+std::string LocalServers::ClientInfo() const
+{
+    return SampleData::ClientInfo(AccountPort());
+}
+
+std::string LocalServers::SignInAddress() const
+{
+    return "127.0.0.1:" + std::to_string(SignInPort());
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "tests/support/ScriptedAccountServer.h"
+#include "tests/support/ScriptedCharServer.h"
+#include "tests/support/ScriptedMapServer.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <ostream>
+#include <string>
+
+// The local servers of the sample data, on 127.0.0.1 at ports the system chooses: the
+// sign-in and account servers of one demo account, a server list of one character server
+// with two characters, and a map server that lets them onto the sample map, acknowledges
+// the player's moves and shows an NPC and a monster walking up and down.
+class LocalServers
+{
+public:
+    static constexpr const char* kDemoAccount = "demo";
+    static constexpr const char* kDemoPassword = "demo1234";
+    // Where the characters stand on the sample map (walk-grid cells).
+    static constexpr int kStartX = 24, kStartY = 24;
+
+    LocalServers();
+
+    bool Listening() const;
+    void Start();
+    // Moves the NPC and the monster one walk each when their time has come; called
+    // about ten times a second.
+    void Tick();
+
+    uint16_t SignInPort() const { return m_accounts.SignInPort(); }
+    uint16_t AccountPort() const { return m_accounts.AccountPort(); }
+
+    // The client-info file for these servers, and the line naming the sign-in server.
+    std::string ClientInfo() const;
+    std::string SignInAddress() const;
+
+private:
+    struct Walker
+    {
+        uint32_t id;
+        int x, y;     // where it stands (or walks to)
+        int homeX;    // it walks between homeX and homeX + 4
+        int16_t job;
+        uint8_t type; // object type byte
+        const char* name;
+    };
+
+    uint32_t ServerTick() const;
+    std::vector<uint8_t> StandingEntry(const Walker& w) const;
+    static std::vector<uint8_t> MoveField(int fromX, int fromY, int toX, int toY);
+
+    ScriptedAccountServer m_accounts;
+    ScriptedCharServer m_chars;
+    ScriptedMapServer m_map;
+    std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
+    std::mutex m_lock;
+    Walker m_walkers[2];      // guarded by m_lock
+    int m_playerX = kStartX;  // guarded by m_lock
+    int m_playerY = kStartY;  // guarded by m_lock
+    bool m_inMap = false;     // guarded by m_lock
+    int m_ticks = 0;
+};

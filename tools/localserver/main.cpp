@@ -1,0 +1,76 @@
+// The local servers of the sample data: localserver <data folder>
+// Writes the folder's client-info file with the account server's port and
+// "localserver.ready" (the sign-in address) once every server listens, then serves until
+// it is stopped (SIGTERM / SIGINT) or its parent process ends.
+#include "tools/localserver/LocalServers.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+volatile std::sig_atomic_t g_localServerStop = 0;
+
+void LocalServerOnSignal(int)
+{
+    g_localServerStop = 1;
+}
+
+bool LocalServerWrite(const std::filesystem::path& path, const std::string& text)
+{
+    const std::filesystem::path temp = path.string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush())
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+    {
+        std::cerr << "usage: localserver <data folder>\n";
+        return 2;
+    }
+    const std::filesystem::path folder(argv[1]);
+    LocalServers servers;
+    if (!servers.Listening())
+    {
+        std::cerr << "localserver: cannot listen on 127.0.0.1\n";
+        return 1;
+    }
+    std::signal(SIGTERM, LocalServerOnSignal);
+    std::signal(SIGINT, LocalServerOnSignal);
+    servers.Start();
+    const std::filesystem::path ready = folder / "localserver.ready";
+    std::filesystem::remove(ready);
+    if (!LocalServerWrite(folder / "sclientinfo.xml", servers.ClientInfo()) ||
+        !LocalServerWrite(ready, servers.SignInAddress() + "\n"))
+    {
+        std::cerr << "localserver: cannot write into " << folder.string() << "\n";
+        return 1;
+    }
+    std::cout << "localserver: sign-in " << servers.SignInAddress() << ", account 127.0.0.1:" << servers.AccountPort()
+              << std::endl;
+    const pid_t parent = getppid();
+    while (!g_localServerStop && getppid() == parent)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        servers.Tick();
+    }
+    std::filesystem::remove(ready);
+    return 0;
+}

@@ -1,0 +1,127 @@
+#include "tools/sampledata/SampleArt.h"
+
+#include "platform/text/CodePage.h"
+#include "tests/support/ActWriter.h"
+#include "tests/support/ImageWriters.h"
+#include "tests/support/SprWriter.h"
+
+#include <string>
+
+namespace
+{
+
+// A sprite sheet of `count` palette images, each a filled disc (or square) of one palette
+// colour on a clear background, and an action file with `actions` actions of eight
+// directions, each showing image (action % count).
+struct SampleSprite
+{
+    std::vector<uint8_t> spr;
+    std::vector<uint8_t> act;
+};
+
+SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc)
+{
+    fixtures::SprWriter spr;
+    spr.palette.assign(1024, 0);
+    for (int i = 1; i < 256; ++i)
+    {
+        // Entry i: the colour darkened towards i = 1.
+        const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+        spr.palette[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(r * static_cast<uint32_t>(i) / 255);
+        spr.palette[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(g * static_cast<uint32_t>(i) / 255);
+        spr.palette[static_cast<size_t>(i) * 4 + 2] = static_cast<uint8_t>(b * static_cast<uint32_t>(i) / 255);
+    }
+    for (int n = 0; n < count; ++n)
+    {
+        fixtures::SprWriter::PaletteImage image;
+        image.width = static_cast<uint16_t>(width);
+        image.height = static_cast<uint16_t>(height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const int dx = 2 * x - width + 1, dy = 2 * y - height + 1;
+                const bool inside = !disc || dx * dx * height * height + dy * dy * width * width <=
+                                                 width * width * height * height;
+                // A lighter band moves down the frames, so a walk shows.
+                const bool band = ((y + n * 3) / 4) % 4 == 0;
+                image.indexes.push_back(inside ? static_cast<uint8_t>(band ? 255 : 200) : 0);
+            }
+        spr.paletteImages.push_back(image);
+    }
+    fixtures::ActWriter act;
+    for (int a = 0; a < actions; ++a)
+    {
+        std::vector<fixtures::ActWriter::Motion> motions;
+        for (int m = 0; m < count; ++m)
+        {
+            fixtures::ActWriter::Motion motion;
+            fixtures::ActWriter::Clip clip;
+            clip.sprIndex = m;
+            clip.y = -height / 2;
+            motion.clips.push_back(clip);
+            motion.attach.push_back(fixtures::ActWriter::Attach{0, -height, 0});
+            motions.push_back(motion);
+        }
+        act.actions.push_back(motions);
+    }
+    act.delays.assign(act.actions.size(), 4.0f);
+    return {spr.Bytes(), act.Bytes()};
+}
+
+// A window picture: a frame of `edge` around a fill, with a title band.
+std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32_t edge)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (x < 2 || y < 2 || x >= width - 2 || y >= height - 2 || (y < 18 && height > 40))
+                pixels[static_cast<size_t>(y) * width + x] = edge;
+    return fixtures::Bmp24(width, height, pixels);
+}
+
+// The login wallpaper: a sky fading into hills.
+std::vector<uint8_t> SampleArtWallpaper(int width, int height)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int hill = height * 2 / 3 + static_cast<int>(24.0 * ((x * 7 % 97) / 97.0)) - (x % 160 < 80 ? x % 80 : 80 - x % 80) / 3;
+            uint32_t c;
+            if (y > hill)
+                c = 0xFF000000u | (static_cast<uint32_t>(60 + (y - hill) / 4) << 8) | 0x302000u;
+            else
+                c = 0xFF000000u | (static_cast<uint32_t>(90 + y * 100 / height) << 16) |
+                    (static_cast<uint32_t>(140 + y * 80 / height) << 8) | 0xE0u;
+            pixels[static_cast<size_t>(y) * width + x] = c;
+        }
+    return fixtures::Bmp24(width, height, pixels);
+}
+
+void SampleArtAddSprite(std::vector<SampleData::File>& files, const std::string& name, const SampleSprite& s)
+{
+    files.push_back({"data\\sprite\\" + name + ".spr", s.spr});
+    files.push_back({"data\\sprite\\" + name + ".act", s.act});
+}
+
+} // namespace
+
+std::vector<SampleData::File> SampleArt::Files()
+{
+    using platform::AcpLiteral;
+    std::vector<SampleData::File> files;
+    // The mouse cursor: every action of the pointer sheet an arrow-sized square.
+    SampleArtAddSprite(files, "cursors", SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false));
+    SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
+    SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
+
+    const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
+    files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
+    files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
+    files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
+    for (const char* button : {"btn_ok", "btn_cancel"})
+        for (const char* state : {"", "_a", "_b"})
+            files.push_back({ui + button + state + ".bmp",
+                             SampleArtPanel(42, 20, *state ? 0xFFB8C8DCu : 0xFFD0DCE8u, 0xFF506880u)});
+    return files;
+}

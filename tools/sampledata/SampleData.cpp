@@ -1,0 +1,111 @@
+#include "tools/sampledata/SampleData.h"
+
+#include "tools/sampledata/SampleArt.h"
+#include "tools/sampledata/SampleLua.h"
+#include "tools/sampledata/SampleMap.h"
+
+#include "tests/support/DPakFixture.h"
+#include "tests/support/EotFixture.h"
+#include "foundation/file/DPakFormat.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace
+{
+
+// The fonts the client asks for by name: one installed font wrapped under each name.
+const char* const kSampleFontNames[] = {"RixSquirrel_10.eot", "RixLoveangel_10.eot", "RixNHCgogo_10.eot",
+                                        "RixDiary_10.eot",    "RixMiniHeart_10.eot", "RixFreshman_10.eot",
+                                        "RixKid_10.eot",      "RixMagic_10.eot",     "RixJJangu_10.eot"};
+
+// A font with Hangul first (the client's texts are Korean), a Latin one otherwise.
+std::vector<uint8_t> SampleFontBytes()
+{
+    std::ifstream in("/usr/share/fonts/truetype/nanum/NanumGothic.ttf", std::ios::binary);
+    if (in)
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return EotFixture::InstalledLatinFont();
+}
+
+bool SampleWriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    // Written beside and renamed, so that a folder never holds half a file.
+    const std::filesystem::path temp = path.string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush())
+            return false;
+    }
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
+
+} // namespace
+
+std::vector<SampleData::File> SampleData::ArchiveFiles()
+{
+    std::vector<File> files;
+    for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files})
+    {
+        std::vector<File> more = part();
+        files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return files;
+}
+
+std::string SampleData::ClientInfo(uint16_t accountPort)
+{
+    return "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n"
+           "<clientinfo>\n"
+           "  <servicetype>korea</servicetype>\n"
+           "  <servertype>primary</servertype>\n"
+           "  <connection>\n"
+           "    <display>Sample server</display>\n"
+           "    <desc>The local servers of the sample data</desc>\n"
+           "    <address>127.0.0.1</address>\n"
+           "    <port>" +
+           std::to_string(accountPort) +
+           "</port>\n"
+           "    <version>1</version>\n"
+           "    <langtype>0</langtype>\n"
+           "  </connection>\n"
+           "</clientinfo>\n";
+}
+
+std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
+{
+    std::vector<File> files;
+    const std::string info = ClientInfo(accountPort);
+    files.push_back({"sclientinfo.xml", std::vector<uint8_t>(info.begin(), info.end())});
+    const std::vector<uint8_t> font = SampleFontBytes();
+    if (!font.empty())
+        for (const char* name : kSampleFontNames)
+            files.push_back({std::string("System/Font/") + name, EotFixture::Wrap(font)});
+    return files;
+}
+
+bool SampleData::Write(const std::string& folder, std::ostream& err)
+{
+    const std::filesystem::path root(folder);
+    DPakFixture archive;
+    for (File& file : ArchiveFiles())
+        archive.Add(file.name, std::move(file.bytes), dpak::kFlagCompressed);
+    if (!SampleWriteFile(root / "data.dpk", archive.Build()))
+    {
+        err << "sampledata: cannot write " << (root / "data.dpk").string() << "\n";
+        return false;
+    }
+    for (const File& file : LooseFiles())
+        if (!SampleWriteFile(root / file.name, file.bytes))
+        {
+            err << "sampledata: cannot write " << (root / file.name).string() << "\n";
+            return false;
+        }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The sample data set: a small game data folder made up here and written by the
+// project's own file writers, so that the client starts, logs in to the local servers and
+// walks on a map without anyone's game data. Two runs write the same bytes.
+//
+// The folder holds data.dpk (Lua data files, message strings, bitmaps, sprites, the map)
+// and, beside it, what the client reads from the disk only: the embedded fonts and the
+// client-info file naming the local servers.
+class SampleData
+{
+public:
+    struct File
+    {
+        std::string name; // archive entries: the client's name; loose files: relative, '/'
+        std::vector<uint8_t> bytes;
+    };
+
+    // The port the client-info file names for the account server.
+    static constexpr uint16_t kDefaultPort = 6900;
+
+    static std::vector<File> ArchiveFiles();
+    static std::vector<File> LooseFiles(uint16_t accountPort = kDefaultPort);
+    // The client-info file naming one local account server at 127.0.0.1 and the port.
+    static std::string ClientInfo(uint16_t accountPort);
+
+    // Writes the data folder (created when missing); false with a line on err.
+    static bool Write(const std::string& folder, std::ostream& err);
+};

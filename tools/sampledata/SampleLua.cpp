@@ -1,0 +1,154 @@
+#include "tools/sampledata/SampleLua.h"
+
+#include <string>
+#include <utility>
+
+namespace
+{
+
+struct SampleLuaScript
+{
+    const char* name; // below "data\LuaFiles514\Lua Files\", without ".lua"
+    const char* source;
+};
+
+// Table lookups the client makes by table and key name, answering -1 / false / 0 for
+// what the tables lack.
+constexpr const char* kSampleLuaCommon = R"(-- Lookups the client makes into the data tables.
+function GetTableIntValueForC(tableName, key)
+  local t = _G[tableName]
+  if type(t) ~= "table" or type(t[key]) ~= "number" then
+    return -1
+  end
+  return t[key]
+end
+
+function GetTableBoolValueForC(tableName, key)
+  local t = _G[tableName]
+  return type(t) == "table" and t[key] == true
+end
+
+function GetTableSizeForC(tableName)
+  local t = _G[tableName]
+  local n = 0
+  if type(t) == "table" then
+    for _ in pairs(t) do
+      n = n + 1
+    end
+  end
+  return n
+end
+)";
+
+constexpr const char* kSampleLuaSettings = R"(-- Level caps and auras of the sample servers.
+MaxLevelTable = {
+  BaseLevel = 99, BaseLevel2nd = 99, BaseLevel3rd = 175, BaseLevelExtend2 = 175,
+  BaseLevelUpperJob = 99, BaseLevelHomun = 150, JobLevelNovice = 10, JobLevelSuperNovice = 99,
+  JobLevelBase = 50, JobLevel2nd = 50, JobLevel3rd = 60, JobLevelExtend2 = 60,
+  JobLevelUpperJob = 70, BaseLevelDoram = 175, JobLevelDoram = 60,
+  BaseLevel4th = 200, JobLevel4th = 50,
+}
+Level99AuraTable = {
+  Default99LvAura = 0, Default99LvAura_sub = 0, Baby99LvAura = 0, Baby99LvAura_sub = 0,
+  SecondHigh99LvAura = 0, SecondHigh99LvAura_sub = 0, Homun99LvAura = 0, Homun99LvAura_sub = 0,
+  Boss99LvAura_sub = 0,
+}
+MaxLevelAuraTable = {
+  Default150LvAura = 0, Default150LvAura_sub = 0, Default160LvAura = 0, Default160LvAura_sub = 0,
+  HomunMaxLvAura = 0, HomunMaxLvAura_sub = 0, Default185LvAura = 0, Default185LvAura_sub = 0,
+  UpperJobMaxLvAura = 0, UpperJobMaxLvAura_sub = 0, MaxLevelEffect4th = 0, MaxLevelEffect4th_sub = 0,
+}
+MakeableRace = { Doram = false }
+)";
+
+constexpr const char* kSampleLuaOptions = R"(-- The option store: nothing saved yet, so every option keeps the client's default.
+OptionValues = {}
+
+function l_GetOptionValue(key)
+  local v = OptionValues[key]
+  if v == nil then
+    return -1
+  end
+  return v
+end
+
+function SetCmdOnOffList()
+end
+)";
+
+constexpr const char* kSampleLuaHotKey = R"(-- The hot-key table: the client's defaults are kept as given.
+HotKeys = {}
+
+function ResetTheHotKey(kind, key, modifier, target)
+  HotKeys[#HotKeys + 1] = { kind, key, modifier, target }
+end
+)";
+
+constexpr const char* kSampleLuaTransparent = R"(-- No item is drawn see-through.
+function querytransparentiteminfo(index)
+  return 0, 0, 0, 0
+end
+)";
+
+constexpr const char* kSampleLuaDamageSkin = R"(-- One damage skin: the client's own numbers.
+function GetDamageSkinSize()
+  return 1
+end
+
+function GetDamageResourceName(skin)
+  return "", "", ""
+end
+
+function GetDamageMillionUnit(skin)
+  return 0
+end
+)";
+
+constexpr const char* kSampleLuaHatEffects = R"(-- No headgear has an effect.
+hatEffectTable = {}
+)";
+
+constexpr const char* kSampleLuaNewLayers = R"(-- The layer tables of the new sprite sets: the sample sprites need none.
+New2DLayerTable = {}
+)";
+
+constexpr const char* kSampleLuaTowns = R"(-- The sample map has no town guide entries.
+TownInfo = {}
+)";
+
+constexpr const char* kSampleLuaPackages = R"(-- No item is a package of items to choose from.
+function querypackageitemboxname(row)
+  return 0, 0, ""
+end
+
+function querychoicepackageitemlist(row)
+  return 0, 0, 0, 0, 0, 0, 0
+end
+)";
+
+constexpr SampleLuaScript kSampleLuaScripts[] = {
+    {"TownInfo\\TownInfo", kSampleLuaTowns},
+    {"selectpackage\\selectpackageitem", kSampleLuaPackages},
+    {"Common", kSampleLuaCommon},
+    {"service_korea\\quil_server\\ExternalSettings_kr", kSampleLuaSettings},
+    {"OptionInfo\\OptionInfo_F", kSampleLuaOptions},
+    {"HotKey", kSampleLuaHotKey},
+    {"transparentItem\\transparentItem_f", kSampleLuaTransparent},
+    {"DamageSkin\\DamageSkinInfo_F", kSampleLuaDamageSkin},
+    {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
+    {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
+};
+
+} // namespace
+
+std::vector<SampleData::File> SampleLua::Files()
+{
+    std::vector<SampleData::File> files;
+    for (const SampleLuaScript& script : kSampleLuaScripts)
+    {
+        const std::string source = script.source;
+        files.push_back({std::string("data\\LuaFiles514\\Lua Files\\") + script.name + ".lua",
+                         std::vector<uint8_t>(source.begin(), source.end())});
+    }
+    return files;
+}

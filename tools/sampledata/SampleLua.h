@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/sampledata/SampleData.h"
+
+#include <vector>
+
+// The Lua data files of the sample data: small plain Lua that defines the tables and the
+// functions the client calls at start-up and in the login and game modes, each answering
+// with a plain value (a job's name, a level cap, "no such entry").
+class SampleLua
+{
+public:
+    static std::vector<SampleData::File> Files();
+};
