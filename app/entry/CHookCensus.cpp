@@ -59,7 +59,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 13, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 19, "count every game mode hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -240,6 +240,12 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, resetReplayCounters),
         VK_HOOK("gameMode.", g_gameModeHooks, stopReplayRecording),
         VK_HOOK("gameMode.", g_gameModeHooks, showIllustration),
+        VK_HOOK("gameMode.", g_gameModeHooks, updateActorEffects),
+        VK_HOOK("gameMode.", g_gameModeHooks, writeChatLog),
+        VK_HOOK("gameMode.", g_gameModeHooks, setQuestFlag),
+        VK_HOOK("gameMode.", g_gameModeHooks, storeOngoingQuest),
+        VK_HOOK("gameMode.", g_gameModeHooks, refreshQuestWindows),
+        VK_HOOK("gameMode.", g_gameModeHooks, setExpandedBarterItems),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -383,6 +389,12 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.resetReplayCounters", "GM5"},
         {"gameMode.stopReplayRecording", "GM5"},
         {"gameMode.showIllustration", nullptr},
+        {"gameMode.updateActorEffects", "H1"},
+        {"gameMode.writeChatLog", "GM3"},
+        {"gameMode.setQuestFlag", nullptr},
+        {"gameMode.storeOngoingQuest", nullptr},
+        {"gameMode.refreshQuestWindows", nullptr},
+        {"gameMode.setExpandedBarterItems", nullptr},
         {"actorHooks.removeActorWindow", "GM2"},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},

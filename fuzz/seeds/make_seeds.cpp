@@ -859,8 +859,17 @@ void SeedReplayBlocks()
 // choose the service type and whether the account-id echo is due.
 void SeedMapServerStream()
 {
-    const uint16_t handled[] = {0x0073, 0x007F, 0x0081, 0x0091, 0x0092, 0x0093, 0x00B0, 0x00B3,
-                                0x018B, 0x02EB, 0x07FE, 0x099B, 0x0A38, 0x0A78, 0x0AC7};
+    const uint16_t handled[] = {
+        0x0073, 0x007F, 0x0081, 0x0091, 0x0092, 0x0093, 0x00B0, 0x00B3, 0x018B, 0x02EB, 0x07FE, 0x099B, 0x0A38,
+        0x0A78, 0x0AC7,
+        // Actors entering, walking, acting, speaking and leaving.
+        0x07F8, 0x0858, 0x01D9, 0x022B, 0x02ED, 0x0079, 0x07F9, 0x0857, 0x01D8, 0x022A, 0x02EE, 0x0078, 0x007C,
+        0x01DA, 0x022C, 0x02EC, 0x07F7, 0x0856, 0x007B, 0x0080, 0x0086, 0x0087, 0x008A, 0x02E1, 0x08C8, 0x008B,
+        0x008D, 0x0109, 0x0095, 0x009C, 0x00A1, 0x00C0, 0x0106, 0x080E, 0x0A0E, 0x02E0, 0x0107, 0x02DF, 0x010C,
+        0x0119, 0x0229, 0x0120, 0x0131, 0x0132, 0x0139, 0x013A, 0x0148, 0x01FF, 0x02DD, 0x02DE, 0x02EF, 0x02F0,
+        0x09D1, 0x02F2,
+        // Quests, markers, actor texts, barter lists, dialog text and map rules.
+        0x0B0C, 0x09F9, 0x09C1, 0x0814, 0x0B79, 0x0B56, 0x0BA6, 0x0BA9, 0x01D6, 0x0199};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -893,6 +902,23 @@ void SeedMapServerStream()
     for (const auto& packet : packets)
         entry.insert(entry.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "map-entry", entry);
+
+    // An actor comes into view, walks, attacks, speaks, gets a barter list with a lying
+    // item count and leaves.
+    std::vector<uint8_t> actors = {0, 0};
+    const std::vector<std::vector<uint8_t>> traffic = {
+        PacketWriter(0x0858).LengthField().U8(0).U32(110001).Zero(10).U16(1).Zero(39).U8(1)
+            .U8(0x01).U8(0x40).U8(0x52).Zero(6).Text("Brannoc", 7, 7).Done(),
+        PacketWriter(0x0086).U32(110001).U8(0x01).U8(0x40).U8(0x51).U8(0x08).U8(0x05).U8(0x88).U32(5000).Done(),
+        PacketWriter(0x008A).U32(110001).U32(2000001).U32(5100).U32(0).U32(0).U16(12).U16(1).U8(0).U16(0).Done(),
+        PacketWriter(0x008D).LengthField().U32(110001).Text("hail", 4, 5).Done(),
+        PacketWriter(0x0B79).LengthField().U32(0x7FFFFFFF).U32(501).Zero(24).U32(0x7FFFFFFF).Done(),
+        PacketWriter(0x09F9).U32(7).U8(1).U32(0).U32(0).U16(0x7FFF).Zero(126).Done(),
+        PacketWriter(0x0080).U32(110001).U8(0).Done(),
+    };
+    for (const auto& packet : traffic)
+        actors.insert(actors.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "actors", actors);
 }
 
 int main(int argc, char** argv)

@@ -1,8 +1,8 @@
 // The game mode's network poll fed what a hostile map server could send. The first two
 // bytes choose the service type and whether the account-id echo is still due; the rest
-// is the server's stream. It is put in the receive queue and frames poll it until it is
-// used up. The changes of map server are parsed and checked but not followed: no socket
-// is ever opened.
+// is the server's stream. It is put in the receive queue and frames of a mode with an
+// empty world poll it until it is used up. The changes of map server are parsed and
+// checked but not followed: no socket is ever opened.
 #include "app/CModeMgr.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
@@ -32,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         });
 
     CGameMode mode;
+    // An empty world, so that the actor packets create, move and remove actors.
+    mode.CreateWorld();
     g_expectAccountIdEcho = data[1] & 1;
     CVelConnection* conn = InstanceCVelConnection();
     if (conn->IsOpen())

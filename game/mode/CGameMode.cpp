@@ -68,6 +68,14 @@ CGameMode::~CGameMode()
     delete m_world;
 }
 
+void CGameMode::CreateWorld()
+{
+    delete m_view;
+    delete m_world;
+    m_world = new CWorld(this);
+    m_view = new CView(m_world);
+}
+
 int CGameMode::StatIdOfSlot(int slot)
 {
     return slot >= 0 && slot < kStatSlots ? kGameModeStatIds[slot] : 0;
@@ -129,8 +137,7 @@ void CGameMode::RunInitStep(int step)
         // The session's cached look-up ids are forgotten with the name requests.
         break;
     case 6:
-        m_world = new CWorld(this);
-        m_view = new CView(m_world);
+        CreateWorld();
         break;
     case 7:
     {

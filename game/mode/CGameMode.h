@@ -61,6 +61,10 @@ public:
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override;
     void OnChangeState(int /*state*/) override {}
 
+    // The world and camera of the map being entered, empty until the map loads (entry
+    // step 6); any earlier ones go first.
+    void CreateWorld();
+
     // The network pump of one frame: every complete packet is taken and dispatched.
     void PollNetwork();
 
@@ -87,6 +91,45 @@ public:
     // show it.
     void RecvNumberEffect(const PacketReader& p);
     void RecvPacket01AB(const PacketReader& p);
+
+    // Actors coming into view standing (two families of forms by age; the B forms carry
+    // the actor's stance), walking, and leaving it. Each form reads its own layout and
+    // creates the actor on its first entry.
+    void RecvActorEntry(const PacketReader& p);
+    void RecvActorEntry2(const PacketReader& p);
+    void RecvActorEntry3(const PacketReader& p);
+    void RecvActorEntry4(const PacketReader& p);
+    void RecvActorEntryOld(const PacketReader& p);
+    void RecvActorEntryB(const PacketReader& p);
+    void RecvActorEntryB2(const PacketReader& p);
+    void RecvActorEntryB3(const PacketReader& p);
+    void RecvActorEntryB4(const PacketReader& p);
+    void RecvActorEntryOldB(const PacketReader& p);
+    void RecvActorEntryOldC(const PacketReader& p);
+    void RecvActorMoveEntry(const PacketReader& p);
+    void RecvActorMoveEntry2(const PacketReader& p);
+    void RecvActorMoveEntry3(const PacketReader& p);
+    void RecvActorMoveEntryOld(const PacketReader& p);
+    void RecvActorVanish(const PacketReader& p);
+    // The view id of an actor in the world and the effects its option and effect-state
+    // bits call for; 0 when the actor is not in the world.
+    int UpdateActorEffectState(int aid, int option, int viewId, int effectBits);
+    // Actions of objects, and lines said by actors near the player.
+    void RecvActorAction(int sourceId, int targetId, int startTime, int sourceMotion, int targetMotion, int damage,
+                         int hitCount, int action, int damage2, int flag);
+    void RecvActorChat(const PacketReader& p);
+    void RecvActorChat2(const PacketReader& p);
+    // Quests taken on, countdown markers of the minimap and texts shown by actors.
+    void RecvQuestNotify(const PacketReader& p);
+    void RecvQuestNotify2(const PacketReader& p);
+    void RecvPacket09C1(const PacketReader& p);
+    void RecvPacket0814(const PacketReader& p);
+    // Expanded barter lists, the newer NPC dialog's text and the map rules.
+    void RecvPacket0B79(const PacketReader& p);
+    void RecvPacket0B56(const PacketReader& p);
+    void RecvPacket0BA6(uint32_t npcId, int kind, const std::string& text);
+    void RecvPacket01D6(const PacketReader& p);
+    void RecvPacket0199(const PacketReader& p);
 
     // Services of the mode to windows, actors and the packets.
     // Removes the world's actors, ground items and skill units and centres the view on
@@ -174,6 +217,13 @@ public:
     std::map<int, int> m_nameRequests;
     std::vector<int> m_markedActors;
 
+    // Actor windows: a guild emblem window and a word-display window follow an actor on
+    // the screen. Nothing is attached to a null actor, one that has the window already,
+    // an administrator's actor, or (unless the player is an administrator) a hidden one;
+    // no emblem window for guild id 0.
+    void MakeEmblemWnd(CGameActor* actor, int guildId);
+    void MakeWordDisplayWnd(CGameActor* actor);
+
     // The NPC illustration held by the mode: id -1 closes its window; otherwise a set
     // picture is shown unless the same one is up already.
     void ShowIllustration();
@@ -250,6 +300,21 @@ public:
     // The hourly play-time notice, made on first need; the window manager owns it.
     UIWindow* m_playTimeBalloon = nullptr;
     uint32_t m_playTimeBalloonTime = 0;
+    // Cells of the party and guild members the server reports, by actor id; an actor
+    // whose id is listed is tracked and moves its entry along.
+    std::map<int, std::pair<int, int>> m_partyMemberCells;
+    std::map<int, std::pair<int, int>> m_guildMemberCells;
+    // The newer NPC dialog is open (and with which NPC), and the player is dead: both stop
+    // the player's input.
+    int m_npcDialogActive = 0;
+    uint32_t m_npcDialogId = 0;
+    int m_playerDead = 0;
+    // Skill units the server keeps as actors, by id.
+    std::list<int> m_skillUnitActorIds;
+    // The target of each object's latest action, by object id.
+    std::map<int, int> m_actionTargets;
+    // The map-rule flag of types 5 and 6.
+    int m_mapRuleFlag = 0;
 
 private:
     void RunInitStep(int step);

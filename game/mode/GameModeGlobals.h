@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 
 // Process-wide values of the game mode that outlive one map.
 
@@ -20,3 +21,34 @@ extern uint32_t g_numberOneTime;
 // starts them from the saved pair of the map's kind and leaving the map saves them back.
 extern float g_cameraLatitudeSetting;
 extern float g_cameraDistanceSetting;
+
+// The player's own homunculus and mercenary have been seen in view (set by their entries,
+// cleared with the companion).
+extern int g_ownHomunInView;
+extern int g_ownMercInView;
+// The two chat-silence switches: while either is 1, lines of others are shown only over
+// their heads.
+extern int g_chatSilence[2];
+// The countdown markers the server places on the minimap, by marker id: a cell and the
+// frames left; the minimap counts them down and drops them at 0.
+struct SCountdownMarker
+{
+    int x = 0;
+    int y = 0;
+    int count = 0;
+};
+extern std::map<uint32_t, SCountdownMarker> g_countdownMarkers;
+// Player values the actor packets keep until the session holds them: the attack range in
+// cells, the battleground team, the font byte, the progress bar running, and the body and
+// health state words.
+extern int g_attackRange;
+extern int g_playerTeam;
+extern uint8_t g_playerFontByte;
+extern int g_progressBarActive;
+extern int g_playerBodyState;
+extern int g_playerHealthState;
+// The map type and rule mark the map-rule packets set, and the switch that keeps the
+// player's map sound from restarting on them.
+extern int g_mapType;
+extern int g_mapRuleMark;
+extern int g_soundRefreshOff;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "game/mode/SOngoingQuestInfo.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
+class CGameActor;
 class CGameMode;
 class CGameObject;
 class CWorld;
@@ -38,6 +42,17 @@ struct GameModeHooks
     std::function<void()> stopReplayRecording;
     // The illustration window shows a picture.
     std::function<void(UIWindow* window, const std::string& picture)> showIllustration;
+    // The status effects an actor's option and effect-state bits call for.
+    std::function<void(CGameActor& actor, int option, int effectBits)> updateActorEffects;
+    // The chat log takes a line said near the player.
+    std::function<void(const std::string& line)> writeChatLog;
+    // The quest manager: marks a quest active or not (1 when it knows the quest already),
+    // keeps a quest just taken on, and refreshes its windows.
+    std::function<int(uint32_t questId, int active)> setQuestFlag;
+    std::function<void(uint32_t questId, const SOngoingQuestInfo& quest)> storeOngoingQuest;
+    std::function<void()> refreshQuestWindows;
+    // The expanded barter market takes its list afresh.
+    std::function<void(const std::vector<ExpandedBarterMarketItem>& items)> setExpandedBarterItems;
 };
 
 extern GameModeHooks g_gameModeHooks;

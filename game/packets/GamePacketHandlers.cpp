@@ -31,4 +31,32 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x01B0, [](CGameMode& m, P p) { m.RecvPacket01B0(p); });
     d.SetHandler(0x01AB, [](CGameMode& m, P p) { m.RecvPacket01AB(p); });
     d.SetHandler(0x019A, [](CGameMode& m, P p) { m.RecvNumberEffect(p); });
+
+    // Actors entering and leaving the view.
+    const struct
+    {
+        uint16_t id;
+        void (CGameMode::*handler)(const PacketReader&);
+    } entries[] = {
+        {0x07F8, &CGameMode::RecvActorEntry},       {0x0858, &CGameMode::RecvActorEntry},
+        {0x01D9, &CGameMode::RecvActorEntry2},      {0x022B, &CGameMode::RecvActorEntry3},
+        {0x02ED, &CGameMode::RecvActorEntry4},      {0x0079, &CGameMode::RecvActorEntryOld},
+        {0x07F9, &CGameMode::RecvActorEntryB},      {0x0857, &CGameMode::RecvActorEntryB},
+        {0x01D8, &CGameMode::RecvActorEntryB2},     {0x022A, &CGameMode::RecvActorEntryB3},
+        {0x02EE, &CGameMode::RecvActorEntryB4},     {0x0078, &CGameMode::RecvActorEntryOldB},
+        {0x007C, &CGameMode::RecvActorEntryOldC},   {0x01DA, &CGameMode::RecvActorMoveEntry},
+        {0x022C, &CGameMode::RecvActorMoveEntry2},  {0x02EC, &CGameMode::RecvActorMoveEntry3},
+        {0x07F7, &CGameMode::RecvActorMoveEntry3},  {0x0856, &CGameMode::RecvActorMoveEntry3},
+        {0x007B, &CGameMode::RecvActorMoveEntryOld}, {0x0080, &CGameMode::RecvActorVanish},
+        {0x0B0C, &CGameMode::RecvQuestNotify},      {0x09F9, &CGameMode::RecvQuestNotify2},
+        {0x09C1, &CGameMode::RecvPacket09C1},       {0x0814, &CGameMode::RecvPacket0814},
+        {0x0B79, &CGameMode::RecvPacket0B79},       {0x0B56, &CGameMode::RecvPacket0B56},
+        {0x01D6, &CGameMode::RecvPacket01D6},       {0x0199, &CGameMode::RecvPacket0199},
+    };
+    for (const auto& e : entries)
+        d.SetHandler(e.id, [h = e.handler](CGameMode& m, P p) { (m.*h)(p); });
+    // The newer NPC dialog's text: 0x0BA6 of kind 0, 0x0BA9 of kind 1.
+    d.SetHandler(0x0BA6, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 0, p.Text(8, p.Size())); });
+    d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
+    InstallActorPacketCases(d);
 }

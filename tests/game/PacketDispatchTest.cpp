@@ -28,10 +28,10 @@ std::vector<uint8_t> TrafficConcat(std::initializer_list<std::vector<uint8_t>> p
     return all;
 }
 
-// An actor leaves view: a fixed 7-byte packet whose case has no work yet.
-std::vector<uint8_t> TrafficVanish(uint32_t aid)
+// The answer to an item use: a fixed 7-byte packet whose case has no work yet.
+std::vector<uint8_t> TrafficItemUseAnswer(uint32_t index)
 {
-    return PacketWriter(0x0080).U32(aid).U8(1).Done();
+    return PacketWriter(0x00A8).U16(index).U16(1).U8(1).Done();
 }
 
 // A broadcast: variable length, its text after the 4-byte head.
@@ -127,13 +127,13 @@ TEST(PacketDispatchTable, KnowsEveryIdOfTheGameTrafficAndNothingElse)
 
 TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
 {
-    const auto third = TrafficVanish(3);
-    Deliver(TrafficConcat({TrafficVanish(1), TrafficBroadcast("hello"), std::vector<uint8_t>(third.begin(), third.begin() + 4)}), 7 + 9 + 4);
-    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0080, 0x009A}));
+    const auto third = TrafficItemUseAnswer(3);
+    Deliver(TrafficConcat({TrafficItemUseAnswer(1), TrafficBroadcast("hello"), std::vector<uint8_t>(third.begin(), third.begin() + 4)}), 7 + 9 + 4);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x00A8, 0x009A}));
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 4);
 
     Deliver(std::vector<uint8_t>(third.begin() + 4, third.end()), 7);
-    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0080, 0x009A, 0x0080}));
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x00A8, 0x009A, 0x00A8}));
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
 }
 
@@ -154,15 +154,15 @@ TEST_F(MapTraffic, AnUnknownIdDropsWhatWasReceivedButKeepsWhatWaitsToBeSent)
     connection->SendPacket(2, held);
     ASSERT_EQ(connection->GetHeldSize(), 2);
 
-    Deliver(TrafficConcat({TrafficVanish(1), PacketWriter(0x0BBF).Zero(10).Done(), TrafficVanish(2), TrafficVanish(3)}), 7 + 12 + 14);
-    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0080});
+    Deliver(TrafficConcat({TrafficItemUseAnswer(1), PacketWriter(0x0BBF).Zero(10).Done(), TrafficItemUseAnswer(2), TrafficItemUseAnswer(3)}), 7 + 12 + 14);
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x00A8});
     EXPECT_EQ(connection->GetRecvSize(), 0);
     EXPECT_EQ(connection->GetHeldSize(), 2);
     EXPECT_TRUE(connection->IsOpen());
 
     // The stream goes on with the next packet the server sends.
-    Deliver(TrafficVanish(4), 7);
-    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0080, 0x0080}));
+    Deliver(TrafficItemUseAnswer(4), 7);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x00A8, 0x00A8}));
     connection->SetHoldSends(false);
 }
 
@@ -173,18 +173,18 @@ TEST_F(MapTraffic, TheRawAccountIdAheadOfTheFirstPacketIsSkipped)
     EXPECT_EQ(g_expectAccountIdEcho, 1);
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 3);
 
-    Deliver(TrafficConcat({{0x04}, TrafficVanish(1)}), 8); // the id is whole: taken, and nothing else this frame
+    Deliver(TrafficConcat({{0x04}, TrafficItemUseAnswer(1)}), 8); // the id is whole: taken, and nothing else this frame
     EXPECT_EQ(g_expectAccountIdEcho, 0);
     EXPECT_TRUE(Dispatched().empty());
     mode.PollNetwork();
-    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0080});
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x00A8});
 }
 
 TEST_F(MapTraffic, ALengthBelowTheHeadEndsTheFrameInsteadOfLoopingOnIt)
 {
     g_lastRecvTime = 0;
-    Deliver(TrafficConcat({TrafficVanish(1), {0x9A, 0x00, 0x02, 0x00}, TrafficVanish(2)}), 7 + 4 + 7);
-    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0080});
+    Deliver(TrafficConcat({TrafficItemUseAnswer(1), {0x9A, 0x00, 0x02, 0x00}, TrafficItemUseAnswer(2)}), 7 + 4 + 7);
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x00A8});
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
     EXPECT_NE(g_lastRecvTime, 0u);
 }

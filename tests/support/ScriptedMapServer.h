@@ -3,6 +3,7 @@
 #include "tests/support/LoopbackServer.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A map server, scripted: accepts the entry request with the server tick and the packed
@@ -30,6 +31,16 @@ public:
 
     // The entry acceptance this server answers the entry request with.
     std::vector<uint8_t> EntryAnswer() const;
+
+    // Scripts of actors in the client's view; each pushes one packet and answers its size.
+    // An actor comes into view standing (the newest form, with its name), walks from one
+    // cell to another (the walk began at the server tick), acts on a target, says a line
+    // and leaves the view (vanish kind 0 out of sight, 1 died, ...).
+    size_t ActorAppears(uint32_t aid, int objectType, int job, int x, int y, const std::string& name);
+    size_t ActorWalks(uint32_t aid, int fromX, int fromY, int toX, int toY, uint32_t tick);
+    size_t ActorActs(uint32_t source, uint32_t target, int damage, int action);
+    size_t ActorSays(uint32_t aid, const std::string& text);
+    size_t ActorVanishes(uint32_t aid, int kind);
 
     LoopbackServer server;
     LoopbackServer second;
