@@ -9,6 +9,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -359,4 +360,37 @@ TEST_F(ActorEntry, ThePlayersOwnDeathKeepsThePlayerLocksInputAndTogglesTheEscape
     EXPECT_NE(g_windowMgr.GetWindow(155), nullptr);
     Run(PacketWriter(0x0080).U32(2000001).U8(1).Done());
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+}
+
+TEST_F(ActorEntry, OnASiegeMapPlayersAndSpecialMonstersCarryTheirGuildsEmblemWindow)
+{
+    // A session host that answers a siege map.
+    class SiegeHost : public CSessionHost
+    {
+    public:
+        int GetWorldMapFlag() override { return 1; }
+    };
+    SiegeHost siege;
+    CSessionHost* before = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&siege);
+    const auto entry = [](int aid, int type, int job, int guild) {
+        auto b = PacketWriter(0x07F8).LengthField().U8(type).U32(aid).Zero(10).U16(job).Zero(24).U32(guild).Done();
+        b.resize(66);
+        Put16(b, 2, 66);
+        return b;
+    };
+    Run(entry(1001, 0, kPlayerJob, 55));
+    Run(entry(1002, 0, kPlayerJob, 0));     // no guild: no window
+    Run(entry(1003, 5, kMonsterJob, 55));   // an ordinary monster: none
+    RecordingActor* known = Known(1004, kPlayerJob);
+    Run(entry(1004, 0, kPlayerJob, 56));
+    UIWindow* first = known->emblemWnd;
+    Run(entry(1004, 0, kPlayerJob, 56));    // a second entry keeps the one window
+    g_sessionMgr.SetHost(before);
+
+    EXPECT_NE(World().GetActorByAID(1001)->emblemWnd, nullptr);
+    EXPECT_EQ(World().GetActorByAID(1002)->emblemWnd, nullptr);
+    EXPECT_EQ(World().GetActorByAID(1003)->emblemWnd, nullptr);
+    EXPECT_NE(first, nullptr);
+    EXPECT_EQ(known->emblemWnd, first);
 }

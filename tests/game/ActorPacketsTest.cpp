@@ -1,5 +1,6 @@
 #include "actor/ACTSTRUCT.h"
 #include "actor/CGameActor.h"
+#include "app/CClientConfig.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -310,6 +311,20 @@ TEST_F(ActorPackets, ChatLinesAcceptOnlyTheirLengthsAndGoWhereThePlayerCanSeeThe
     EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
     EXPECT_EQ(monster->Last(CGameActor::MSG_SAY)->text->text, "quiet");
     g_chatSilence[1] = 0;
+
+    // A highlighted account is shown even then, in its service's colour.
+    g_chatSilence[0] = 1;
+    ScopedRestore<std::vector<int>> yellow{g_clientConfig.yellowAids, {kMonsterId}};
+    ScopedRestore<int> service{g_serviceType, 0};
+    for (const auto& [type, colour] : std::vector<std::pair<int, uint32_t>>{{5, 0xFFFF00}, {10, 0x1D8DFF}, {0, 0x00FFFF}})
+    {
+        RecordingChatWnd::s_lines.clear();
+        g_serviceType = type;
+        Run(Chat(0x008D, kMonsterId, "hear"));
+        EXPECT_EQ(RecordingChatWnd::s_lines, (std::vector<std::pair<std::string, uint32_t>>{{"hear", colour}}));
+    }
+    g_chatSilence[0] = 0;
+    g_clientConfig.yellowAids.clear();
 
     // In a chat room the line goes to the room only: no balloon.
     monster->messages.clear();
