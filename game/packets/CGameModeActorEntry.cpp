@@ -322,13 +322,12 @@ void Send(CGameActor* actor, int msg, const CMsgPayload& record, int appearMode)
     actor->SendMsg(nullptr, msg, 0, appearMode, 0, 0, &record);
 }
 
-// The own pet's accessory, and the accessory's look on the pet.
+// A pet's accessory: the own pet's is kept in the session, and every pet wears its own.
 void ApplyPetAccessory(CGameActor* actor, int aid, int accessory, bool onlyWithoutGuild)
 {
     CSessionMgr& session = g_sessionMgr;
-    if (aid != session.m_petId)
-        return;
-    session.m_petAccessory = accessory;
+    if (aid == session.m_petId)
+        session.m_petAccessory = accessory;
     if (accessory == 0 || (onlyWithoutGuild && actor->GetGuildId() != 0))
         return;
     if (const char* act = session.GetPetAccActName(accessory))

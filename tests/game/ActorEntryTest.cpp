@@ -290,6 +290,11 @@ TEST_F(ActorEntry, TheOwnPetTakesItsAccessoryAndOwnCompanionsAreNoted)
     Run(PacketWriter(0x07F8).LengthField().U8(7).U32(700).Zero(10).U16(kMonsterJob).Zero(10).U16(10013)
             .Zero(35).Done());
     EXPECT_EQ(g_sessionMgr.m_petAccessory, 10013);
+    // Another player's pet wears its own without touching the own pet's.
+    Known(702, kMonsterJob);
+    Run(PacketWriter(0x07F8).LengthField().U8(7).U32(702).Zero(10).U16(kMonsterJob).Zero(10).U16(10014)
+            .Zero(35).Done());
+    EXPECT_EQ(g_sessionMgr.m_petAccessory, 10013);
     Run(Entry(kForms[0], 701, 8, 6001, 1, 1));
     EXPECT_EQ(g_ownHomunInView, 1);
 }
