@@ -792,9 +792,10 @@ void CGameMode::RecvActorVanish(const PacketReader& p)
             if (CSessionMgr::IsMonsterJob(spriteJob) || actor->objectType == kTypeMerc ||
                 CSessionMgr::IsHomunOrMercJob(spriteJob) || spriteJob == 565)
                 SendMsg(kMsgRemoveActorCell, id);
-            SendToOpenWindow(178, 6, 180);
-            SendToOpenWindow(44, 6, 180);
         }
+        // The purchase windows hear of a death whether or not the actor was in view.
+        SendToOpenWindow(178, 6, 180);
+        SendToOpenWindow(44, 6, 180);
         if (world && id == g_sessionMgr.m_accountId)
             PlayerDied(*this, *world);
         break;

@@ -11,6 +11,8 @@
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIPlaceholderWnd.h"
+#include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -398,4 +401,33 @@ TEST_F(ActorEntry, OnASiegeMapPlayersAndSpecialMonstersCarryTheirGuildsEmblemWin
     EXPECT_EQ(World().GetActorByAID(1003)->emblemWnd, nullptr);
     EXPECT_NE(first, nullptr);
     EXPECT_EQ(known->emblemWnd, first);
+}
+
+TEST_F(ActorEntry, ADeathOutOfViewStillTellsTheOpenPurchaseWindow)
+{
+    // The purchase window as the window manager finds it: keeps its messages.
+    using Received = std::vector<std::pair<int, int>>;
+    class PurchaseWnd : public UIPlaceholderWnd
+    {
+    public:
+        explicit PurchaseWnd(Received* received)
+            : UIPlaceholderWnd("UIMerchantItemPurchaseWnd", "UIMerchantItemPurchaseWnd"), m_received(received)
+        {
+        }
+        int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+        {
+            m_received->emplace_back(msg, static_cast<int>(a));
+            return 0;
+        }
+
+    private:
+        Received* m_received;
+    };
+    Received received;
+    UIWindowFactory::Register(44, [&received](const UIWindowIdRow&) { return new PurchaseWnd(&received); });
+    ASSERT_NE(g_windowMgr.MakeWindow(44), nullptr);
+    Run(PacketWriter(0x0080).U32(54321).U8(1).Done());
+    g_windowMgr.DeleteWindow(44);
+    UIWindowFactory::Unregister(44);
+    EXPECT_NE(std::find(received.begin(), received.end(), std::pair<int, int>{6, 180}), received.end());
 }
