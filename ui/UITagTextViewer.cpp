@@ -140,7 +140,7 @@ void UITagTextViewer::FollowLink(int kind, const std::vector<std::string>& field
         item.typeCode = Number(field(1));
         item.identified = true;
         if (UIWindow* window = g_windowMgr.MakeWindow(kItemDescriptionWindow))
-            window->SendMsg(this, kItemRecordMsg, reinterpret_cast<intptr_t>(&item));
+            window->SendMsg(nullptr, kItemRecordMsg, reinterpret_cast<intptr_t>(&item));
         break;
     }
     case kLinkTip:

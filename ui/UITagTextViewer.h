@@ -28,8 +28,8 @@ public:
     bool FitHeight(int minHeight);
     int GetContentHeight() const;
     void Relayout();
-    // Follows a link of that kind with those fields.
-    void FollowLink(int kind, const std::vector<std::string>& fields);
+    // Follows a link of that kind with those fields (the text viewers' links too).
+    static void FollowLink(int kind, const std::vector<std::string>& fields);
 
     uint32_t m_bgColor = 0xFFFFFF;
     int32_t m_wrapWidth = 0;

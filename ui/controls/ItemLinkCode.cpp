@@ -45,6 +45,12 @@ int32_t Get(const std::vector<int32_t>& fields, int64_t index)
     return index >= 0 && index < static_cast<int64_t>(fields.size()) ? fields[static_cast<size_t>(index)] : 0;
 }
 
+// A card count of -1 (no cards section) or one whose first option field, c + 8, is a field.
+bool CardCountFits(int64_t c)
+{
+    return c >= -1 && c + 8 < static_cast<int64_t>(ItemLinkCode::kFieldCount);
+}
+
 std::string Base62(int value)
 {
     return CTagMgr::EncodeBase62(value);
@@ -79,12 +85,15 @@ std::string ItemLinkCode::Encode(const ITEM_RECORD& item, int slotCount)
     return code;
 }
 
-bool ItemLinkCode::Decode(const std::string& code, std::vector<int32_t>& fields)
+bool ItemLinkCode::Decode(const std::string& code, std::vector<int32_t>& result)
 {
     using namespace ItemLinkCodeParts;
     if (code.size() < static_cast<size_t>(kMinCodeLength))
         return false;
-    fields.assign(kFieldCount, 0);
+    // Read into a vector of our own: a refused code leaves the caller's fields alone.
+    std::vector<int32_t> out(kFieldCount, 0);
+    std::vector<int32_t>& fields = out;
+    size_t furthest = 0;
     fields[kCardCountField] = -1;
     fields[0] = CTagMgr::DecodeBase62(code.substr(0, 5));
     fields[1] = code.size() > 5 ? CTagMgr::DecodeBase62(code.substr(5, 1)) : 0;
@@ -121,6 +130,7 @@ bool ItemLinkCode::Decode(const std::string& code, std::vector<int32_t>& fields)
             if (sep == kCardSeparator)
                 continue;
             fields[kCardCountField] = static_cast<int32_t>(cards.size());
+            furthest = std::max(furthest, kCardCountField + cards.size());
             for (size_t k = 0; k < cards.size(); ++k)
                 Put(fields, kCardCountField + 1 + static_cast<int64_t>(k), cards[k]);
             section = FIELDS;
@@ -157,10 +167,18 @@ bool ItemLinkCode::Decode(const std::string& code, std::vector<int32_t>& fields)
     if (optionCount > 0)
     {
         const int64_t c = hadCards ? fields[kCardCountField] : 0;
+        const int64_t last = c + 8 + static_cast<int64_t>(optionValues.size());
+        if (c < -1 || last >= static_cast<int64_t>(kFieldCount))
+            return false;
         Put(fields, c + 8, optionCount);
         for (size_t k = 0; k < optionValues.size(); ++k)
             Put(fields, c + 9 + static_cast<int64_t>(k), optionValues[k]);
     }
+    // Cards or options past the last field, or a card count that no cards section wrote
+    // ("(" sets field 6 directly), would make the record read outside the fields.
+    if (furthest >= kFieldCount || !CardCountFits(fields[kCardCountField]))
+        return false;
+    result.swap(out);
     return true;
 }
 
@@ -168,6 +186,12 @@ bool ItemLinkCode::MakeItem(const std::vector<int32_t>& fields, ITEM_RECORD& ite
 {
     using ItemLinkCodeParts::Get;
     if (fields.empty())
+        return false;
+    const int64_t cardCount = Get(fields, 6);
+    if (!ItemLinkCodeParts::CardCountFits(cardCount))
+        return false;
+    const int64_t optionCount = std::clamp<int64_t>(Get(fields, cardCount + 8), 0, ITEM_RECORD::kRandomOptions);
+    if (cardCount + 8 + 3 * optionCount >= static_cast<int64_t>(fields.size()))
         return false;
     const int id = Get(fields, 2);
     std::string name = g_uiControlHooks.itemName ? g_uiControlHooks.itemName(id) : std::string();

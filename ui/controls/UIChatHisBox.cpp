@@ -1,7 +1,12 @@
 #include "ui/controls/UIChatHisBox.h"
 
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
+#include "ui/UIWindowMgr.h"
+#include "session/CSessionMgr.h"
+#include "ui/controls/ItemLinkCode.h"
 #include "ui/controls/ListBoxBars.h"
+#include "ui/controls/UIItemTagButton.h"
 #include "ui/controls/UILinkPlace.h"
 #include "ui/controls/UINaviLinkButton.h"
 #include "ui/controls/UIScrollBar.h"
@@ -18,6 +23,8 @@ constexpr int kWrapMargin = 16;
 constexpr size_t kReflowLimit = 23;
 
 const std::string kChatHisItemOpen = "<ITEML>";
+// The service whose interface reads right to left.
+constexpr int kChatHisRightToLeftService = 19;
 const std::string kChatHisItemClose = "</ITEML>";
 const std::string kChatHisNaviOpen = "<NAVIL>";
 const std::string kChatHisNaviClose = "</NAVIL>";
@@ -210,6 +217,22 @@ void UIChatHisBox::Rewrap()
     UpdateScrollBar();
 }
 
+void UIChatHisBox::CopyMessagesFrom(const UIChatHisBox& other)
+{
+    if (&other != this)
+    {
+        m_rawTexts = other.m_rawTexts;
+        m_rawColors = other.m_rawColors;
+        m_rawTags = other.m_rawTags;
+    }
+    Rewrap();
+}
+
+bool UIChatHisBox::RightToLeft()
+{
+    return g_serviceType == kChatHisRightToLeftService && g_windowMgr.m_arabicInterface;
+}
+
 const char* UIChatHisBox::GetLineTag(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_lineTags.size()) ||
@@ -330,9 +353,7 @@ std::string UIChatHisBox::BuildNaviLinkLine(const std::string& line, std::string
     const size_t tagEnd = close + kChatHisNaviClose.size();
     const std::string tag = rest.substr(open, tagEnd - open);
     const std::string display = g_tagMgr ? g_tagMgr->NaviLinkDisplayText(tag, false) : tag;
-    std::string cut;
-    GetEllipsisTextW(cut, display.c_str(), m_width / 2);
-    const std::string caption = "<" + cut + ">";
+    const std::string caption = MakeLinkCaption(display);
     const size_t captionAt = line.find(caption);
     const std::string after =
         captionAt == std::string::npos ? std::string() : line.substr(captionAt + caption.size());
@@ -376,6 +397,114 @@ void UIChatHisBox::AddNaviLinkLine(const std::string& text, uint32_t colour)
     }
 }
 
+bool UIChatHisBox::FindItemLink(const std::string& text, size_t from, ItemLinkHit& hit)
+{
+    hit = ItemLinkHit{};
+    if (from >= text.size())
+        return false;
+    const size_t close = text.find(kChatHisItemClose, from);
+    if (close == std::string::npos)
+        return false;
+    hit.end = close + kChatHisItemClose.size();
+    const size_t open = close >= from + kChatHisItemOpen.size() ? text.rfind(kChatHisItemOpen, close - kChatHisItemOpen.size())
+                                                                 : std::string::npos;
+    if (open == std::string::npos || open < from)
+    {
+        hit.open = close;
+        return true;
+    }
+    hit.open = open;
+    hit.code = text.substr(open + kChatHisItemOpen.size(), close - open - kChatHisItemOpen.size());
+    hit.valid = ItemLinkCode::ToItem(hit.code, hit.item);
+    return true;
+}
+
+std::string UIChatHisBox::MakeLinkCaption(const std::string& text)
+{
+    std::string cut;
+    GetEllipsisTextW(cut, text.c_str(), m_width / 2);
+    return "<" + cut + ">";
+}
+
+std::string UIChatHisBox::ExpandItemLinkCodes(const std::string& text)
+{
+    if (text.find(kChatHisItemOpen) == std::string::npos)
+        return text;
+    std::string out;
+    size_t from = 0;
+    ItemLinkHit hit;
+    while (FindItemLink(text, from, hit))
+    {
+        if (hit.valid)
+        {
+            out += text.substr(from, hit.open - from);
+            out += MakeLinkCaption(CSessionMgr::GetItemDisplayName(hit.item));
+        }
+        else
+            out += text.substr(from, hit.end - from);
+        from = hit.end;
+    }
+    return out + text.substr(std::min(from, text.size()));
+}
+
+std::string UIChatHisBox::BuildItemLinkLine(const std::string& line, std::string& rest)
+{
+    if (rest.find(kChatHisItemOpen) == std::string::npos)
+        return line;
+    const size_t n = line.size();
+    std::string out;
+    std::vector<UIChatLink> group;
+    size_t used = 0; // how much of rest the line has used
+    size_t search = 0;
+    ItemLinkHit hit;
+    while (FindItemLink(rest, search, hit))
+    {
+        search = hit.end;
+        if (!hit.valid)
+            continue;
+        if (out.size() >= n)
+            break;
+        const std::string plain = rest.substr(used, hit.open - used);
+        if (out.size() + plain.size() > n)
+        {
+            const size_t take = n - out.size();
+            out += plain.substr(0, take);
+            used += take;
+            break;
+        }
+        out += plain;
+        const std::string name = CSessionMgr::GetItemDisplayName(hit.item);
+        const std::string caption = MakeLinkCaption(name);
+        if (out.size() + caption.size() > n)
+        {
+            // The caption does not fit: the link starts the next line.
+            used += plain.size();
+            break;
+        }
+        auto* button = new UIItemTagButton;
+        button->m_item = hit.item;
+        button->SetText(caption.c_str(), kLinkCaptionColour, 0, 12, false, false);
+        button->SetToolTip(name.c_str());
+        button->SetId(UIItemTagButton::kWindowId);
+        button->LimitWidth(GetTextWidth(caption.c_str(), 0, 0, 12, false, false) + 1, button->m_height);
+        AddChild(button);
+        button->linkLine = LineCount();
+        button->linkX = (out.empty() ? 0 : GetTextWidth(out.c_str(), 0, 0, 12, false, false)) - m_scrollX;
+        group.push_back(UIChatLink{button, button});
+        out += caption;
+        used = hit.end;
+    }
+    if (out.size() < n)
+    {
+        const std::string more = rest.substr(std::min(used, rest.size()), n - out.size());
+        out += more;
+        used += more.size();
+    }
+    rest = rest.substr(std::min(used, rest.size()));
+    m_itemLinkGroups.push_back(std::move(group));
+    return out;
+}
+
 void UIChatHisBox::AddItemLinkLine(const std::string& text, uint32_t colour)
 {
     if (text.find(kChatHisItemOpen) == std::string::npos || text.find(kChatHisItemClose) == std::string::npos)
@@ -383,18 +512,18 @@ void UIChatHisBox::AddItemLinkLine(const std::string& text, uint32_t colour)
         AddItem(text.c_str());
         return;
     }
-    // Captions and buttons come from the item-link codes; until a code is read, a link
-    // stays as its raw text, laid out like the captions would be.
-    std::vector<std::string> lines = WrapLinkText(text);
+    std::vector<std::string> lines = WrapLinkText(ExpandItemLinkCodes(text));
     ReflowLinkLines(lines);
+    std::string rest = text;
     for (size_t i = 0; i < lines.size(); ++i)
     {
+        const std::string line = BuildItemLinkLine(lines[i], rest);
         if (i > 0)
         {
             m_lineColors.push_back(colour);
             m_lineTags.emplace_back();
         }
-        AddItem(lines[i].c_str());
+        AddItem(line.c_str());
     }
 }
 
@@ -417,15 +546,18 @@ void UIChatHisBox::PlaceLinkButtons(int line, int end)
 void UIChatHisBox::DrawLines(int x, bool shadow)
 {
     const int end = std::min(LineCount(), m_firstLine + VisibleRows() - m_reservedLines);
+    const bool rightToLeft = RightToLeft();
     for (int i = std::max(m_firstLine, 0); i < end; ++i)
     {
         const int row = i - m_firstLine;
         const char* line = m_lines[static_cast<size_t>(i)].c_str();
         const uint32_t colour =
             static_cast<size_t>(i) < m_lineColors.size() ? m_lineColors[static_cast<size_t>(i)] : 0;
+        // Right to left, the line ends 19 pixels from the right edge.
+        const int left = rightToLeft ? m_width - GetTextWidth(line, 0, 0, 12, false, false) - 19 : x;
         if (shadow)
-            TextOutA(x + 1, row * m_lineHeight + 4, line, 0, 0, 12, 0x000000, false, false);
-        TextOutA(x, row * m_lineHeight + 3, line, 0, 0, 12, colour, false, false);
+            TextOutA(left + 1, row * m_lineHeight + 4, line, 0, 0, 12, 0x000000, false, false);
+        TextOutA(left, row * m_lineHeight + 3, line, 0, 0, 12, colour, false, false);
         PlaceLinkButtons(i, end);
     }
 }

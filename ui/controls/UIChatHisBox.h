@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/data/ITEM_RECORD.h"
 #include "ui/controls/UIListBox.h"
 
 #include <cstdint>
@@ -60,6 +61,36 @@ public:
     const char* GetLineTag(int index) const;
     // Clears the display and lays every stored message out again.
     void Rewrap();
+    // Takes over another box's stored messages (the box itself: only lays them out again).
+    void CopyMessagesFrom(const UIChatHisBox& other);
+    // A player's name arrived: item captions that showed the nameless maker are laid out
+    // again with the name.
+    void OnPlayerNameKnown(const char* /*name*/) { Rewrap(); }
+    // Lines are right-aligned for the right-to-left service's interface.
+    static bool RightToLeft();
+
+    // An item link of a tagged text: where its "<ITEML>" stands, where the text after its
+    // "</ITEML>" starts, its code and, when the code gives a known item, that item.
+    struct ItemLinkHit
+    {
+        size_t open = 0;
+        size_t end = 0;
+        std::string code;
+        bool valid = false;
+        ITEM_RECORD item;
+    };
+    // The next link closing at or after from: opened by the last "<ITEML>" before its
+    // "</ITEML>" (the innermost), no code for a stray closing tag. False when no
+    // "</ITEML>" follows.
+    static bool FindItemLink(const std::string& text, size_t from, ItemLinkHit& hit);
+    // The text with every link of a known item turned into its caption; other links and
+    // stray tags stay as they are.
+    std::string ExpandItemLinkCodes(const std::string& text);
+    // "<" + the text cut with "..." to half the box width + ">".
+    std::string MakeLinkCaption(const std::string& text);
+    // One display line of a message with item links, with a button over each caption;
+    // rest (the tagged text not yet used) loses what the line used.
+    std::string BuildItemLinkLine(const std::string& line, std::string& rest);
 
     std::list<std::vector<UIChatLink>> m_itemLinkGroups;
     std::list<std::vector<UIChatLink>> m_naviLinkGroups;

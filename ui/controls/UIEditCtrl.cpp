@@ -233,20 +233,24 @@ void UIEditCtrl::SyncFromInput()
     }
     if (std::abs(m_caret - m_anchor) >= length)
         m_scrollOffset = 0;
-    const int w = m_width;
-    if (movedRight && 3 + PrefixWidth(m_text, m_caret) - PrefixWidth(m_text, m_scrollOffset) > w - 7)
+    const int room = CaretRoom();
+    const bool bold = MeasuresBold();
+    const auto prefix = [this, bold](int bytes) {
+        bytes = std::min(bytes, static_cast<int>(m_text.size()));
+        return bytes > 0 ? GetTextWidth(m_text.c_str(), bytes, 0, 12, bold, false) : 0;
+    };
+    if (movedRight && 3 + prefix(m_caret) - prefix(m_scrollOffset) > room)
     {
-        // The longest tail after the first character that is at most w - 10 wide.
+        // The longest tail after the first character that is at most room - 3 wide.
         const char* start = m_text.c_str();
         const char* end = start + length;
         const char* tail = NextChar(start, end);
-        while (tail < end &&
-               3 + GetTextWidth(tail, static_cast<int>(end - tail), 0, 12, false, false) > w - 7)
+        while (tail < end && 3 + GetTextWidth(tail, static_cast<int>(end - tail), 0, 12, bold, false) > room)
             tail = NextChar(tail, end);
         const int tailLength = static_cast<int>(end - tail);
         m_scrollOffset = std::min(m_caret - tailLength, m_scrollOffset + m_caret - oldCaret);
     }
-    else if (m_caret < oldCaret && PrefixWidth(m_text, m_caret) + 3 < w - 7 && m_scrollOffset > m_caret)
+    else if (m_caret < oldCaret && prefix(m_caret) + 3 < room && m_scrollOffset > m_caret)
         m_scrollOffset -= oldCaret - m_caret;
     m_scrollOffset = std::clamp(m_scrollOffset, 0, length);
 }

@@ -91,6 +91,10 @@ protected:
     // given the shown text with all of it selected (focused), or the caret at the end.
     void ShowStoredText(const std::string& shown);
     bool CanShowCaret() const;
+    // What the caret scrolling measures with: the room the text has and whether widths
+    // are taken bold.
+    virtual int CaretRoom() const { return m_width - 7; }
+    virtual bool MeasuresBold() const { return false; }
     void FillSelection(int x, int width);
     void PlaceCandidateWnd(int x);
     void PlaceKeyStrokeWnd(int x);

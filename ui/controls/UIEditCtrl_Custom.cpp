@@ -6,48 +6,105 @@
 
 #include <algorithm>
 
+namespace UIEditCtrl_CustomCaret
+{
+bool BlinkOn()
+{
+    return (platform::Clock::Milliseconds() / 500) % 2 == 0;
+}
+} // namespace UIEditCtrl_CustomCaret
+
 int UIEditCtrl_Custom::TextStartX(const std::string& shown)
 {
     const int width = shown.empty() ? 0 : GetTextWidth(shown.c_str(), 0, 0, 12, m_bold != 0, false);
     switch (m_alignment)
     {
     case RIGHT: return m_width - (m_xMargin + 3) - width;
-    case CENTRED: return (m_width - width) / 2;
+    case CENTRED: return static_cast<int>(m_width * 0.5 - width * 0.5);
     default: return m_xMargin + 3;
     }
 }
 
+void UIEditCtrl_Custom::DrawShown(int x, int y, const std::string& shown)
+{
+    TextOutA(x, y, shown.c_str(), 0, 0, 12, m_textColor, m_bold != 0, false);
+    if (m_secondColor != -1)
+        TextOutA(x - 1, y, shown.c_str(), 0, 0, 12, static_cast<uint32_t>(m_secondColor), m_bold != 0, false);
+}
+
 void UIEditCtrl_Custom::DrawText()
 {
-    const bool focused = HasFocus();
-    if (focused)
-        SyncFromInput();
-    const std::string shown = m_maskChar ? std::string(m_text.size(), static_cast<char>(m_maskChar)) : m_text;
-    const int x = TextStartX(shown);
+    using UIEditCtrl_CustomCaret::BlinkOn;
     const int y = m_textY + m_yOffset;
-    if (focused && m_anchor != m_caret)
+    if (!HasFocus() || !g_language)
     {
-        const int low = std::min(m_anchor, m_caret), high = std::max(m_anchor, m_caret);
-        const int sx = low > 0 ? GetTextWidth(shown.c_str(), low, 0, 12, m_bold != 0, false) : 0;
-        const int ex = high > 0 ? GetTextWidth(shown.c_str(), high, 0, 12, m_bold != 0, false) : 0;
-        FillSelection(x + sx, ex - sx);
+        const std::string shown = m_maskChar ? std::string(m_text.size(), static_cast<char>(m_maskChar)) : m_text;
+        DrawShown(TextStartX(shown), y, shown);
+        return;
     }
-    TextOutA(x, y, shown.c_str(), 0, 0, 12, m_textColor, m_bold != 0, false);
-    if (focused && m_anchor == m_caret && (platform::Clock::Milliseconds() / 500) % 2 == 0 && CanShowCaret())
+    SyncFromInput();
+    std::string shown;
+    int low = std::min(m_anchor, m_caret), high = std::max(m_anchor, m_caret);
+    const int composition = static_cast<int>(g_language->GetCompositionText().size());
+    if (m_maskChar)
+        shown.assign(m_text.size(), static_cast<char>(m_maskChar));
+    else
     {
-        const int cx = m_caret > 0 ? GetTextWidth(shown.c_str(), m_caret, 0, 12, m_bold != 0, false) : 0;
-        TextOutA(x + cx - 2, y, "|", 0, 0, 12, m_textColor, false, false);
+        shown = g_language->GetCharsetTag(false);
+        const int tag = static_cast<int>(shown.size());
+        shown += m_text;
+        low += tag;
+        high += tag + composition;
+    }
+    const int x = TextStartX(shown);
+    const auto width = [&shown, this](int bytes) {
+        bytes = std::min(bytes, static_cast<int>(shown.size()));
+        return bytes > 0 ? GetTextWidth(shown.c_str(), bytes, 0, 12, false, false) : 0;
+    };
+    const int wa = width(low), wb = width(high);
+    if (g_language->GetCaret() != g_language->GetAnchor())
+    {
+        FillSelection(x + wa, wb - wa);
+        DrawShown(x, y, shown);
+    }
+    else if (composition > 0)
+    {
+        PlaceCandidateWnd(wa);
+        PlaceKeyStrokeWnd(wb);
+        if (BlinkOn())
+            FillSelection(x + wa, std::max(wb - wa, 2));
+        DrawShown(x, y, shown);
+    }
+    else
+    {
+        DrawShown(x, y, shown);
+        if (CanShowCaret() && BlinkOn())
+            TextOutA(x + wa - 2, y, "|", 0, 0, 12, m_textColor, false, false);
     }
 }
 
 void UIEditCtrl_Custom::LimitTextLength()
 {
-    const std::string before = m_text;
-    UIEditCtrl::LimitTextLength();
-    if (m_text != before && HasFocus())
+    const int maxLength = std::max(m_maxLength, 0);
+    if (static_cast<int>(m_text.size()) <= maxLength)
+        return;
+    const char* start = m_text.c_str();
+    const char* end = start + m_text.size();
+    const char* p = start;
+    for (;;)
+    {
+        const char* next = NextChar(p, end);
+        if (next == p || next - start > maxLength)
+            break;
+        p = next;
+    }
+    const std::string cut(start, p);
+    if (HasFocus() && g_language)
     {
         g_language->ClearInput();
         g_language->ClearInput();
-        g_language->InsertText(m_text.c_str());
+        g_language->InsertText(cut.c_str());
     }
+    m_text = cut;
+    m_text.resize(static_cast<size_t>(maxLength), ' ');
 }

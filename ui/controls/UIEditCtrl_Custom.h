@@ -6,7 +6,8 @@
 #include <string>
 
 // An edit box whose text the owner places: a margin, a vertical offset, bold, and left,
-// right or centred alignment. Enter moves the focus on as in UIEditCtrl2.
+// right or centred alignment. The text is drawn from its start, not scrolled; the caret
+// scrolling leaves 12 pixels of room. Enter moves the focus on as in UIEditCtrl2.
 class UIEditCtrl_Custom : public UIEditCtrl2
 {
 public:
@@ -18,6 +19,8 @@ public:
     };
 
     void DrawText() override;
+    // Cuts as the base does; the language object gets the cut text without the blank
+    // that stands in for a cut double-byte character.
     void LimitTextLength() override;
 
     // Where the text starts for its alignment.
@@ -27,4 +30,12 @@ public:
     int32_t m_xMargin = 0;
     int32_t m_yOffset = 0;
     int32_t m_alignment = LEFT;
+
+protected:
+    int CaretRoom() const override { return m_width - 12; }
+    bool MeasuresBold() const override { return m_bold != 0; }
+
+private:
+    // The text once, or in the text colour and then the outline colour one pixel left.
+    void DrawShown(int x, int y, const std::string& shown);
 };

@@ -23,8 +23,8 @@ void UIItemTagButton::OnLBtnDown(int x, int y)
 
 void UIItemTagButton::OnMouseHover(int x, int y)
 {
-    // The tooltip is the bracketed full name: a caption equal to it was not cut.
-    if (m_caption == m_toolTip)
+    // The tooltip is the full name: a caption equal to it in brackets was not cut.
+    if (m_caption == "<" + m_toolTip + ">")
     {
         OnMouseMove(x, y);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "ui/controls/UILinkPlace.h"
 #include "ui/controls/UITextButton.h"
 
 #include <cstdint>
@@ -8,8 +9,9 @@
 // The button over an item link's caption in a text: it holds its own copy of the item,
 // draws the caption in the link colour on a transparent background, reports a click
 // inside it to its parent as message 98 with a pointer to the item, and shows the full
-// name while the mouse rests on it only when the caption had to be cut.
-class UIItemTagButton : public UITextButton
+// name (its tooltip, without brackets) while the mouse rests on it only when the
+// caption had to be cut.
+class UIItemTagButton : public UITextButton, public UILinkPlace
 {
 public:
     static constexpr int kWindowId = 459;
@@ -20,5 +22,6 @@ public:
 
     ITEM_RECORD m_item;
     int32_t m_textY = 1;
-    int32_t m_reserved = 0;
+    // The maker's character id while the caption shows the nameless maker.
+    int32_t m_makerId = 0;
 };

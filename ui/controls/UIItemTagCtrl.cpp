@@ -75,7 +75,7 @@ void UIItemTagCtrl::AddItemTag(const ITEM_RECORD& item, uint32_t colour)
     const std::string name = CSessionMgr::GetItemDisplayName(item);
     auto* button = new UIItemTagButton;
     button->SetText(Caption(name).c_str(), colour, 0, 12, false, false);
-    button->SetToolTip(("<" + name + ">").c_str());
+    button->SetToolTip(name.c_str());
     button->SetId(UIItemTagButton::kWindowId);
     button->Move(0, 0);
     button->m_item = item;

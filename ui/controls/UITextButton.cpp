@@ -31,14 +31,18 @@ void UITextButton::LimitWidth(int maxWidth, int height)
     if (m_caption.empty())
         return;
     m_displayText = m_caption;
-    const int width = CaptionWidth() + 2;
-    Resize(width, m_fontHeight + 2);
-    if (maxWidth < width)
+    const int textWidth = CaptionWidth();
+    Resize(textWidth + 2, m_fontHeight + 2);
+    // The caption is cut only when the box is narrower than the text itself: links are
+    // fitted to their text width + 1 and must show whole.
+    if (maxWidth < textWidth)
     {
         const char* cut = GetEllipsisText(m_caption.c_str(), maxWidth, m_fontFace, m_fontHeight, m_outlined);
         m_displayText = cut ? cut : "";
         Resize(maxWidth, height);
     }
+    else if (maxWidth < textWidth + 2)
+        Resize(maxWidth, height);
 }
 
 void UITextButton::FitToText()

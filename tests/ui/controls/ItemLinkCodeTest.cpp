@@ -117,9 +117,16 @@ TEST_F(ItemLinkCodeTest, HostileCodesStayInsideFieldsAndRecord)
     };
     for (const std::string& code : cases)
     {
+        // A refused code leaves the fields empty; an accepted one fills all of them.
         std::vector<int32_t> fields;
-        ASSERT_TRUE(ItemLinkCode::Decode(code, fields));
-        EXPECT_EQ(fields.size(), ItemLinkCode::kFieldCount);
+        if (ItemLinkCode::Decode(code, fields))
+        {
+            EXPECT_EQ(fields.size(), ItemLinkCode::kFieldCount);
+        }
+        else
+        {
+            EXPECT_TRUE(fields.empty());
+        }
         ITEM_RECORD item;
         ItemLinkCode::MakeItem(fields, item);
         EXPECT_LE(item.randomOptionCount, ITEM_RECORD::kRandomOptions);
@@ -134,4 +141,53 @@ TEST_F(ItemLinkCodeTest, HostileCodesStayInsideFieldsAndRecord)
     EXPECT_EQ(item.cards, (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(item.randomOptionCount, 2);
     EXPECT_EQ(item.randomOptions[1].id, 2);
+}
+
+TEST_F(ItemLinkCodeTest, RefusesCodesWhoseCardsOrOptionsPassTheLastField)
+{
+    auto repeat = [](const std::string& head, const std::string& piece, int n) {
+        std::string out = head;
+        for (int i = 0; i < n; ++i)
+            out += piece;
+        return out;
+    };
+    struct Case
+    {
+        std::string code;
+        bool decodes;
+    } cases[] = {
+        {repeat("000021jn", ")1", 400), false},
+        {repeat("000021jn", ")1", 251), true},           // the options count field is the last one
+        {repeat("000021jn", ")1", 252), false},
+        {repeat("000021jn)0", "+1,2-3", 200), false},
+        {repeat("000021jn)0", "+1,2-3", 83), true},      // 1 + 8 + 3 x 83 = field 258
+        {"000021jn(ZZZZZZZZZZZZ+1,1-1", false},          // a count that wrapped past any card
+        {"000021jn(zzzzzz)+1,1-1", true},                // a cards section sets the count again
+        {"000021jn(zzzzzz", false},
+        {"000021jn'1(1", true},                          // "(" with a count that fits
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<int32_t> fields{42};
+        EXPECT_EQ(ItemLinkCode::Decode(c.code, fields), c.decodes) << c.code.substr(0, 40);
+        if (!c.decodes)
+        {
+            EXPECT_EQ(fields, std::vector<int32_t>{42}) << "a refused code leaves the fields alone";
+        }
+    }
+
+    // Fields from elsewhere are checked again before the record reads them.
+    std::vector<int32_t> fields(ItemLinkCode::kFieldCount, 0);
+    fields[2] = 1201;
+    ITEM_RECORD item;
+    for (int32_t count : {-2, INT32_MIN, 252, INT32_MAX})
+    {
+        fields[6] = count;
+        EXPECT_FALSE(ItemLinkCode::MakeItem(fields, item)) << count;
+    }
+    fields[6] = 250;
+    fields[258] = 5; // five options would read fields 259 to 273
+    EXPECT_FALSE(ItemLinkCode::MakeItem(fields, item));
+    fields[258] = 0;
+    EXPECT_TRUE(ItemLinkCode::MakeItem(fields, item));
 }

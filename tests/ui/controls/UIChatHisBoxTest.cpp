@@ -1,12 +1,20 @@
 #include "ui/controls/UIChatHisBox.h"
+#include "tests/support/ScopedTempFolder.h"
 #include "tests/ui/controls/ControlFixture.h"
 #include "ui/controls/UIChatHisBox2.h"
+#include "ui/controls/UIMemberListBox.h"
+#include "ui/controls/ItemLinkCode.h"
+#include "ui/controls/UIItemTagButton.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "tests/support/ScopedRestore.h"
 #include "ui/controls/UINaviLinkButton.h"
 #include "ui/controls/UIScrollBar.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
+#include <string>
 
 namespace
 {
@@ -248,4 +256,230 @@ TEST_F(ChatTest, MalformedLinkTagsFromTheServerAreShownWithoutHarm)
     }
     box->ClearLines();
     EXPECT_EQ(box->LineCount(), 0);
+}
+
+TEST_F(ChatTest, LogsEndEveryLineInCrLfAndReportLogsCarryTheStamp)
+{
+    ScopedTempFolder folder;
+    auto* box = MakeChat<UIChatHisBox2>();
+    box->AddItem("abc");
+    ASSERT_TRUE(box->SaveToFileWithKey(folder / "report.txt"));
+    const std::vector<uint8_t> bytes = folder.Read("report.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abc\r\nKey value:L73ALY1RT2YXT0O0MFP315VJFL80");
+
+    box->AddItem("second");
+    ASSERT_TRUE(box->SaveToFile(folder / "chat.txt"));
+    const std::vector<uint8_t> plain = folder.Read("chat.txt");
+    EXPECT_EQ(std::string(plain.begin(), plain.end()), "abc\r\nsecond\r\n");
+
+    auto* empty = MakeChat<UIChatHisBox2>();
+    ASSERT_TRUE(empty->SaveToFile(folder / "empty.txt"));
+    EXPECT_TRUE(folder.Read("empty.txt").empty());
+    ASSERT_TRUE(empty->SaveToFileWithKey(folder / "empty-report.txt"));
+    const std::vector<uint8_t> stamp = folder.Read("empty-report.txt");
+    // The MD5 digest of no data.
+    const uint8_t digest[16] = {0xd4, 0x1d, 0x8c, 0xd9, 0x8f, 0x00, 0xb2, 0x04,
+                                0xe9, 0x80, 0x09, 0x98, 0xec, 0xf8, 0x42, 0x7e};
+    EXPECT_EQ(std::string(stamp.begin(), stamp.end()), "Key value:" + UIChatHisBox2::KeyStamp(digest));
+}
+
+TEST_F(ChatTest, ALogReplacesALinkInsteadOfWritingThroughIt)
+{
+    ScopedTempFolder folder;
+    ASSERT_TRUE(folder.Write("outside.txt", std::string("keep")));
+    std::filesystem::create_symlink(folder / "outside.txt", folder / "log.txt");
+    auto* box = MakeChat<UIChatHisBox2>();
+    box->AddItem("line");
+    ASSERT_TRUE(box->SaveToFile(folder / "log.txt"));
+    const std::vector<uint8_t> kept = folder.Read("outside.txt");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "log.txt"));
+
+    EXPECT_FALSE(box->SaveToFile(folder / ".."));
+    EXPECT_FALSE(box->SaveToFile(folder / "a\nb.txt"));
+    EXPECT_FALSE(box->SaveToFile(folder / "missing/x.txt")) << "a folder that is not there";
+}
+
+TEST_F(ChatTest, LogNamesFromTitlesAndNamesStayInsideTheirFolder)
+{
+    struct Case
+    {
+        std::string name;
+        std::string clean;
+    } cases[] = {
+        {"room", "room"},
+        {"../../etc/passwd", ".._.._etc_passwd"},
+        {"..", "_"},
+        {".", "_"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i"},
+        {std::string("tab\tbell\x07"), "tab_bell_"},
+        {std::string(100, 'x'), std::string(64, 'x')},
+        {std::string(63, 'x') + "\xB0\xA1", std::string(63, 'x')}, // a double-byte character is never cut
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UIChatHisBox2::CleanLogName(c.name), c.clean) << c.name;
+
+    ScopedTempFolder folder;
+    std::filesystem::create_directories(folder / "Chat");
+    auto* box = MakeChat<UIChatHisBox2>();
+    box->AddItem("x");
+    const std::string path = folder / ("Chat/" + UIChatHisBox2::CleanLogName("../../evil") + ".txt");
+    ASSERT_TRUE(box->SaveToFile(path));
+    EXPECT_TRUE(folder.Exists("Chat/.._.._evil.txt"));
+}
+
+TEST_F(ChatTest, ABoxTakesOverAnotherBoxsMessages)
+{
+    UIChatHisBox* from = MakeChat();
+    from->StoreRawLine("one", 0x0000FF, "a");
+    from->StoreRawLine("two", 0x00FF00, nullptr);
+    auto* to = new UIChatHisBox;
+    to->Create(5, 5, 200, 70, 0);
+    window->AddChild(to);
+    to->CopyMessagesFrom(*from);
+    ASSERT_EQ(to->LineCount(), 2);
+    EXPECT_EQ(to->m_lines[1], "two");
+    EXPECT_EQ(to->m_lineColors[0], 0x0000FFu);
+    EXPECT_STREQ(to->GetLineTag(0), "a");
+
+    to->AddItem("shown only");
+    to->CopyMessagesFrom(*to);
+    EXPECT_EQ(to->LineCount(), 2) << "the box itself: laid out again from its own messages";
+    to->OnPlayerNameKnown("someone");
+    EXPECT_EQ(to->LineCount(), 2);
+}
+
+TEST_F(ChatTest, RightToLeftLinesEndNineteenPixelsFromTheRightEdge)
+{
+    ScopedRestore<int> service(g_serviceType);
+    ScopedRestore<bool> arabic(g_windowMgr.m_arabicInterface);
+    UIChatHisBox* box = MakeChat(200);
+    box->AddLine("abcd", 0x0000FF, nullptr);
+    struct Case
+    {
+        int service;
+        bool arabic;
+        int x;
+    } cases[] = {{19, true, 200 - 24 - 19}, {19, false, 2}, {0, true, 2}};
+    for (const Case& c : cases)
+    {
+        g_serviceType = c.service;
+        g_windowMgr.m_arabicInterface = c.arabic;
+        text.draws.clear();
+        box->OnDraw();
+        ASSERT_EQ(text.draws.size(), 2u);
+        EXPECT_EQ(text.draws[0].x, c.x + 1) << "shadow, " << c.service << c.arabic;
+        EXPECT_EQ(text.draws[1].x, c.x) << c.service << c.arabic;
+    }
+}
+
+TEST_F(ChatTest, MemberListsHighlightTheSelectionReportRightClicksAndShowLongNames)
+{
+    auto* members = MakeChat<UIMemberListBox>(60);
+    members->AddLine("ann", 0, nullptr);
+    members->AddLine("a very long member name", 0, nullptr);
+    members->OnLBtnDown(5, 14 + 3);
+    EXPECT_EQ(members->m_selected, 1);
+    text.draws.clear();
+    members->OnDraw();
+    ASSERT_EQ(text.draws.size(), 2u) << "no shadows";
+    EXPECT_EQ(text.draws[1].x, 2);
+
+    members->OnMouseHover(5, 3);
+    EXPECT_TRUE(balloons.empty()) << "a name that fits";
+    members->OnMouseHover(5, 14 + 5);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].text, "a very long member name");
+
+    members->OnRBtnUp(1, 1);
+    ASSERT_FALSE(window->messages.empty());
+    EXPECT_EQ(window->messages.back().msg, UIMemberListBox::kRightClickMsg);
+    EXPECT_EQ(window->messages.back().sender, nullptr);
+}
+
+namespace
+{
+
+// The link of a known item (id 1201, "Knife") or of an id the item table does not know.
+std::string ItemLink(int id)
+{
+    ITEM_RECORD item;
+    item.SetItemId(id);
+    return "<ITEML>" + ItemLinkCode::Encode(item, 0) + "</ITEML>";
+}
+
+void KnowKnives()
+{
+    g_uiControlHooks.itemName = [](int id) { return id == 1201 ? std::string("Knife") : std::string("Unknown Item"); };
+}
+
+std::vector<UIItemTagButton*> ItemButtons(UIChatHisBox* box)
+{
+    std::vector<UIItemTagButton*> out;
+    for (const auto& group : box->m_itemLinkGroups)
+        for (const UIChatLink& link : group)
+            out.push_back(static_cast<UIItemTagButton*>(link.button));
+    return out;
+}
+
+} // namespace
+
+TEST_F(ChatTest, AnItemLinkShowsItsCaptionUnderAButton)
+{
+    KnowKnives();
+    UIChatHisBox* box = MakeChat();
+    box->AddLine(("Get " + ItemLink(1201) + " now").c_str(), 0x00FF00, "who");
+    ASSERT_EQ(box->LineCount(), 1);
+    EXPECT_EQ(box->m_lines[0], "Get <Knife> now");
+    const auto buttons = ItemButtons(box);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->m_caption, "<Knife>");
+    EXPECT_EQ(buttons[0]->m_id, UIItemTagButton::kWindowId);
+    EXPECT_EQ(buttons[0]->linkX, 4 * 6);
+    EXPECT_EQ(buttons[0]->linkLine, 0);
+    EXPECT_EQ(buttons[0]->m_width, 7 * 6 + 1);
+    EXPECT_EQ(buttons[0]->m_item.GetItemId(), 1201);
+    EXPECT_EQ(buttons[0]->m_toolTip, "Knife");
+
+    buttons[0]->OnMouseHover(1, 1);
+    EXPECT_TRUE(balloons.empty()) << "a caption shown whole needs no balloon";
+
+    box->ClearLines();
+    EXPECT_TRUE(box->m_itemLinkGroups.empty());
+    EXPECT_EQ(box->m_children.size(), 2u) << "only the scroll bars are left";
+}
+
+TEST_F(ChatTest, OnlyLinksOfKnownItemsBecomeCaptions)
+{
+    KnowKnives();
+    UIChatHisBox* box = MakeChat(800);
+    const std::string unknown = ItemLink(9999);
+    const std::string stray = "<ITEML>xx</ITEML>";
+    box->AddLine(("a" + unknown + "b" + stray + "c" + ItemLink(1201)).c_str(), 0, nullptr);
+    ASSERT_EQ(box->LineCount(), 1);
+    EXPECT_EQ(box->m_lines[0], "a" + unknown + "b" + stray + "c<Knife>");
+    EXPECT_EQ(ItemButtons(box).size(), 1u);
+
+    box->AddLine("<ITEML>never closed", 0, nullptr);
+    EXPECT_EQ(box->m_lines[1], "<ITEML>never closed");
+    box->AddLine(("nested <ITEML>x<ITEML>" + ItemLink(1201).substr(7) + " end").c_str(), 0, nullptr);
+    EXPECT_EQ(box->m_lines[2], "nested <ITEML>x<Knife> end") << "the innermost opening tag counts";
+}
+
+TEST_F(ChatTest, ACaptionThatWouldBeCutMovesWholeToTheNextLine)
+{
+    KnowKnives();
+    UIChatHisBox* box = MakeChat(100); // 84 pixels: 14 characters
+    box->AddLine(("abcdefghij " + ItemLink(1201) + " z").c_str(), 0x0000FF, "who");
+    ASSERT_EQ(box->LineCount(), 2);
+    EXPECT_EQ(box->m_lines[0], "abcdefghij ");
+    EXPECT_EQ(box->m_lines[1], "<Knife> z");
+    const auto buttons = ItemButtons(box);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->linkLine, 1);
+    EXPECT_EQ(buttons[0]->linkX, 0);
+    EXPECT_EQ(box->m_lineColors, (std::vector<uint32_t>{0x0000FF, 0x0000FF}));
+    EXPECT_STREQ(box->GetLineTag(0), "who");
+    EXPECT_EQ(box->GetLineTag(1), nullptr);
 }

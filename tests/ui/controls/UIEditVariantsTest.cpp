@@ -1,9 +1,11 @@
 #include "ui/controls/UIEditCtrl2.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/ui/controls/ControlFixture.h"
 #include "ui/controls/UIEditCtrl4.h"
 #include "ui/controls/UIEditCtrlVarId.h"
 #include "ui/controls/UIEditCtrl_Currency.h"
+#include "ui/controls/UIEditCtrl_Custom.h"
 #include "ui/controls/UIEditCtrl_OldList.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +113,92 @@ TEST_F(EditVariantsTest, CurrencyGroupsDigitsByThree)
     language.SetSelection(3, 3);
     box->SendMsg(nullptr, 256, platform::VK_BACK);
     EXPECT_EQ(language.GetCaret(), 2) << "Backspace does not stop on a separator";
+}
+
+TEST_F(EditVariantsTest, ACustomEditPlacesItsTextByAlignment)
+{
+    struct Case
+    {
+        int align, offset;
+        int x;
+    } cases[] = {
+        {UIEditCtrl_Custom::LEFT, 0, 3},
+        {UIEditCtrl_Custom::LEFT, 5, 8},
+        {UIEditCtrl_Custom::RIGHT, 0, 100 - 3 - 24}, // the right end 3 pixels from the edge
+        {UIEditCtrl_Custom::RIGHT, 4, 100 - 7 - 24},
+        {UIEditCtrl_Custom::CENTRED, 0, 38},
+        {UIEditCtrl_Custom::CENTRED, 9, 38}, // the offset plays no part
+    };
+    for (const Case& c : cases)
+    {
+        auto* edit = Add<UIEditCtrl_Custom>(20);
+        edit->m_alignment = c.align;
+        edit->m_xMargin = c.offset;
+        edit->m_yOffset = 2;
+        edit->SetText("abcd");
+        text.draws.clear();
+        edit->OnDraw();
+        ASSERT_FALSE(text.draws.empty());
+        EXPECT_EQ(text.draws.back().x, c.x) << c.align << " " << c.offset;
+        EXPECT_EQ(text.draws.back().y, edit->m_textY + 2);
+    }
+}
+
+TEST_F(EditVariantsTest, ACustomEditShowsTheCaretEveryOtherHalfSecondAndMasksBytes)
+{
+    platform::ManualClock clock(500);
+    auto* edit = Add<UIEditCtrl_Custom>(21);
+    edit->SetText("ab");
+    g_windowMgr.SetFocusEdit(edit);
+    language.SetSelection(2, 2);
+    text.draws.clear();
+    edit->OnDraw();
+    EXPECT_EQ(text.Texts(), (std::vector<std::string>{"ab"}));
+    clock.Advance(500);
+    text.draws.clear();
+    edit->OnDraw();
+    ASSERT_EQ(text.Texts(), (std::vector<std::string>{"ab", "|"}));
+    EXPECT_EQ(text.draws[1].x, 3 + 12 - 2);
+
+    auto* masked = Add<UIEditCtrl_Custom>(22);
+    masked->m_maskChar = '*';
+    masked->SetText("abc\xB0\xA1");
+    text.draws.clear();
+    masked->OnDraw();
+    EXPECT_EQ(text.Texts(), (std::vector<std::string>{"*****"})) << "one mask character per byte";
+
+    masked->m_secondColor = 0x123456;
+    text.draws.clear();
+    masked->OnDraw();
+    ASSERT_EQ(text.draws.size(), 2u);
+    EXPECT_EQ(text.draws[1].x, text.draws[0].x - 1);
+    EXPECT_EQ(text.draws[1].colour, 0x123456u);
+}
+
+TEST_F(EditVariantsTest, ACustomEditCutsWholeCharactersAndKeepsTheBlankOutOfTheInput)
+{
+    auto* edit = Add<UIEditCtrl_Custom>(23);
+    edit->m_maxLength = 5;
+    g_windowMgr.SetFocusEdit(edit);
+    language.InsertText("abcd\xB0\xA1");
+    edit->OnDraw();
+    EXPECT_EQ(edit->m_text, "abcd ") << "the fifth and sixth bytes are one character";
+    EXPECT_EQ(language.GetInputText(), "abcd");
+}
+
+TEST_F(EditVariantsTest, ACustomEditScrollsWithTwelvePixelsOfRoom)
+{
+    auto* edit = Add<UIEditCtrl_Custom>(24);
+    g_windowMgr.SetFocusEdit(edit);
+    // 100 wide: 88 pixels of room; 20 letters are 120 pixels.
+    for (int i = 0; i < 20; ++i)
+        language.OnChar('a');
+    edit->OnDraw();
+    EXPECT_GT(edit->m_scrollOffset, 0);
+    const int plain = edit->m_scrollOffset;
+    edit->m_bold = 1;
+    language.OnChar('a');
+    edit->OnDraw();
+    EXPECT_EQ(plain, 20 - 14) << "14 letters and the margin fit in 88 pixels";
+    EXPECT_EQ(edit->m_scrollOffset, plain + 1) << "bold letters are wider: one more goes";
 }

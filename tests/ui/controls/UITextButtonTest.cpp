@@ -1,6 +1,7 @@
 #include "tests/ui/controls/ControlFixture.h"
 #include "ui/controls/UIBitmapButton2.h"
 #include "ui/controls/UIBmpRadioBtn.h"
+#include "ui/controls/UIItemMoveInfo.h"
 #include "ui/controls/UINaviLinkButton.h"
 #include "ui/controls/UITVBitmapButton.h"
 #include "ui/controls/UITVTextButton.h"
@@ -118,6 +119,30 @@ TEST_F(TextButtonTest, ACutCaptionEndsInDotsAndKeepsTheFullText)
     EXPECT_EQ(b->m_displayText, "a rather long caption") << "a wide enough box shows it whole";
 }
 
+TEST_F(TextButtonTest, ABoxAtLeastAsWideAsTheTextShowsTheCaptionWhole)
+{
+    struct Case
+    {
+        int maxWidth;
+        int width, height;
+    } cases[] = {
+        {24, 24, 9}, // the text width itself
+        {25, 25, 9}, // a link's box: text width + 1
+        {26, 26, 14},
+        {80, 26, 14},
+    };
+    for (const Case& c : cases)
+    {
+        auto* b = new UITextButton;
+        b->SetText("abcd", 0, 0, 12, false, true);
+        Add(b);
+        b->LimitWidth(c.maxWidth, 9);
+        EXPECT_EQ(b->m_width, c.width) << c.maxWidth;
+        EXPECT_EQ(b->m_height, c.height) << c.maxWidth;
+        EXPECT_EQ(b->m_displayText, "abcd") << c.maxWidth;
+    }
+}
+
 TEST_F(TextButtonTest, ANavigationLinkGuidesToItsPlaceUnlessDisabled)
 {
     std::vector<std::tuple<std::string, int, int>> asked;
@@ -199,4 +224,22 @@ TEST_F(TextButtonTest, ThePictureRadioButtonSendsItsValueAndShowsItsTooltipAbove
     b->m_disabled = 1;
     b->OnLBtnDown(1, 1);
     EXPECT_TRUE(Sent().empty()) << "a disabled radio button ignores the mouse";
+}
+
+TEST_F(TextButtonTest, TheMoveInfoLinkAsksTheTooltipOnEveryHoverAndHidesItOnLeaving)
+{
+    auto* link = Add(new UIItemMoveInfo);
+    link->OnMouseLeave(); // never shown: hiding does no harm
+    ProbeWindow* tooltip = Open(UIItemMoveInfo::kTooltipWindow);
+    link->OnMouseHover(1, 1); // an id not yet set goes as 0
+    link->m_itemId = 501;
+    link->OnMouseHover(1, 1);
+    link->OnMouseHover(1, 1);
+    ASSERT_EQ(tooltip->messages.size(), 3u);
+    EXPECT_EQ(tooltip->messages[0].msg, UIItemMoveInfo::kShowMoveInfoMsg);
+    EXPECT_EQ(tooltip->messages[0].a, 0);
+    EXPECT_EQ(tooltip->messages[2].a, 501);
+    EXPECT_EQ(tooltip->messages[2].sender, nullptr);
+    link->OnMouseLeave();
+    EXPECT_EQ(tooltip->m_show, 0);
 }

@@ -1,0 +1,28 @@
+// The item-link code that other players' chat and mail carry: the input is decoded into
+// the field vector and, when accepted, turned into an item record with an item table
+// that knows every id. Every read and write must stay inside the fields and the record.
+#include "foundation/data/ITEM_RECORD.h"
+#include "ui/controls/ItemLinkCode.h"
+#include "ui/controls/UIControlHooks.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (!g_uiControlHooks.itemName)
+        g_uiControlHooks.itemName = [](int id) { return "Item" + std::to_string(id); };
+    const std::string code(reinterpret_cast<const char*>(data), size);
+    std::vector<int32_t> fields;
+    if (!ItemLinkCode::Decode(code, fields))
+        return 0;
+    if (fields.size() != ItemLinkCode::kFieldCount)
+        __builtin_trap();
+    ITEM_RECORD item;
+    if (ItemLinkCode::MakeItem(fields, item) &&
+        (item.randomOptionCount < 0 || item.randomOptionCount > ITEM_RECORD::kRandomOptions))
+        __builtin_trap();
+    return 0;
+}
