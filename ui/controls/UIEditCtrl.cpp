@@ -304,19 +304,9 @@ void UIEditCtrl::DrawText()
     }
 
     SyncFromInput();
-    std::string shown;
-    int low = std::min(m_anchor, m_caret), high = std::max(m_anchor, m_caret);
+    int low = 0, high = 0;
+    const std::string shown = FocusedShownText(&low, &high);
     const int composition = static_cast<int>(g_language->GetCompositionText().size());
-    if (m_maskChar)
-        shown.assign(m_text.size(), static_cast<char>(m_maskChar));
-    else
-    {
-        shown = g_language->GetCharsetTag(false);
-        const int tag = static_cast<int>(shown.size());
-        shown += m_text;
-        low += tag;
-        high += tag + composition;
-    }
     const int sx = PrefixWidth(shown, low);
     const int ex = PrefixWidth(shown, high);
     if (g_language->GetCaret() != g_language->GetAnchor())
@@ -341,6 +331,20 @@ void UIEditCtrl::DrawText()
             m_parent->Invalidate();
     }
     UpdateNaviLinks();
+}
+
+std::string UIEditCtrl::FocusedShownText(int* low, int* high)
+{
+    *low = std::min(m_anchor, m_caret);
+    *high = std::max(m_anchor, m_caret);
+    if (m_maskChar)
+        return std::string(m_text.size(), static_cast<char>(m_maskChar));
+    std::string shown = g_language->GetCharsetTag(false);
+    const int tag = static_cast<int>(shown.size());
+    shown += m_text;
+    *low += tag;
+    *high += tag + static_cast<int>(g_language->GetCompositionText().size());
+    return shown;
 }
 
 void UIEditCtrl::FillSelection(int x, int width)

@@ -91,6 +91,9 @@ protected:
     // given the shown text with all of it selected (focused), or the caret at the end.
     void ShowStoredText(const std::string& shown);
     bool CanShowCaret() const;
+    // The focused text as shown (the mask, or the charset tag and the text) and the range
+    // marked in it (the selection, widened by the composition).
+    std::string FocusedShownText(int* low, int* high);
     // What the caret scrolling measures with: the room the text has and whether widths
     // are taken bold.
     virtual int CaretRoom() const { return m_width - 7; }

@@ -43,19 +43,9 @@ void UIEditCtrl_Custom::DrawText()
         return;
     }
     SyncFromInput();
-    std::string shown;
-    int low = std::min(m_anchor, m_caret), high = std::max(m_anchor, m_caret);
+    int low = 0, high = 0;
+    const std::string shown = FocusedShownText(&low, &high);
     const int composition = static_cast<int>(g_language->GetCompositionText().size());
-    if (m_maskChar)
-        shown.assign(m_text.size(), static_cast<char>(m_maskChar));
-    else
-    {
-        shown = g_language->GetCharsetTag(false);
-        const int tag = static_cast<int>(shown.size());
-        shown += m_text;
-        low += tag;
-        high += tag + composition;
-    }
     const int x = TextStartX(shown);
     const auto width = [&shown, this](int bytes) {
         bytes = std::min(bytes, static_cast<int>(shown.size()));

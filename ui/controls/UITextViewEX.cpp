@@ -76,10 +76,7 @@ int64_t UITextViewEX::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
     case 9: return ScrollRows(static_cast<int64_t>(m_firstLine) - visible + 1);
     case 10: return ScrollRows(static_cast<int64_t>(m_firstLine) + visible - 1);
     case 18:
-    case 19:
-        if (m_canScroll)
-            SendMsg(m_vScrollBar, 7, msg == 18 ? -1 : 1);
-        return 0;
+    case 19: return UITextViewer::SendMsg(sender, msg, a, b, c, d); // one row through 7
     case kAddTextMsg:
         DeleteSegments();
         if (const char* text = reinterpret_cast<const char*>(a))
