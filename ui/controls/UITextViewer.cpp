@@ -230,6 +230,73 @@ void UITextViewer::AddText(char* text, int wrapBytes, bool c, bool d)
     Invalidate();
 }
 
+UITextButton* UITextViewer::AddLinkButton(const std::string& label, const std::string& data, int kindId,
+                                          LinkPosition at)
+{
+    using namespace UITextViewerLinks;
+    const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [kindId](const Kind& k) { return k.id == kindId; });
+    auto* button = new UITextButton;
+    button->SetText(label.c_str(), kind->colour, 0, 12, false, true);
+    button->LimitWidth(GetTextWidth(label.c_str(), 0, 0, 12, false, false) + 1, button->m_height);
+    button->m_hoverColor = kind->hover;
+    button->SetId(kindId);
+    button->m_lineNumber = at.line;
+    button->Move(at.x, -100);
+    AddChild(button);
+    button->m_params = SplitParams(data);
+    m_linkButtons.push_back(button);
+    return button;
+}
+
+std::vector<std::string> UITextViewer::SplitTipLabel(const std::string& label, int offset)
+{
+    constexpr size_t kPiece = 32;
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    // The label is taken to begin within the first 32 characters of the text.
+    size_t limit = offset >= 0 && static_cast<size_t>(offset) < kPiece ? kPiece - static_cast<size_t>(offset) : 1;
+    while (start < label.size())
+    {
+        const size_t feed = label.find('\n', start);
+        if (feed != std::string::npos && feed - start <= limit)
+        {
+            pieces.push_back(label.substr(start, feed - start));
+            start = feed + 1;
+        }
+        else if (label.size() - start <= limit)
+        {
+            pieces.push_back(label.substr(start));
+            break;
+        }
+        else
+        {
+            // After the last run of blanks that lies within the limit, else at the limit,
+            // never inside a double-byte character.
+            size_t end = start + limit;
+            const size_t blank = label.find_last_of(' ', end - 1);
+            if (blank != std::string::npos && blank >= start)
+                end = blank + 1;
+            else
+            {
+                const char* base = label.c_str();
+                const char* p = base + start;
+                while (p < base + end)
+                {
+                    const char* next = NextChar(p, base + label.size());
+                    if (next > base + end && p > base + start)
+                        break;
+                    p = next;
+                }
+                end = static_cast<size_t>(p - base);
+            }
+            pieces.push_back(label.substr(start, end - start));
+            start = end;
+        }
+        limit = kPiece;
+    }
+    return pieces;
+}
+
 bool UITextViewer::AddLinks(const std::string& text, int added, int kindId)
 {
     using namespace UITextViewerLinks;
@@ -239,17 +306,17 @@ bool UITextViewer::AddLinks(const std::string& text, int added, int kindId)
     SplitLinkTags(searched.c_str(), kind->open, kind->close, &links);
     for (const UILinkRecord& link : links)
     {
-        auto* button = new UITextButton;
-        button->SetText(link.text.c_str(), kind->colour, 0, 12, false, true);
-        button->LimitWidth(GetTextWidth(link.text.c_str(), 0, 0, 12, false, false) + 1, button->m_height);
-        button->m_hoverColor = kind->hover;
-        button->SetId(kindId);
         const LinkPosition at = GetLinkPosition(link.position, added);
-        button->m_lineNumber = at.line;
-        button->Move(at.x, -100);
-        AddChild(button);
-        button->m_params = SplitParams(link.info);
-        m_linkButtons.push_back(button);
+        if (kindId != kLinkTip || !m_splitTipLinks)
+        {
+            AddLinkButton(link.text, link.info, kindId, at);
+            continue;
+        }
+        const std::vector<std::string> pieces = SplitTipLabel(link.text, link.position);
+        const int firstAdded = std::max(LineCount() - added, 0);
+        for (size_t i = 0; i < pieces.size(); ++i)
+            AddLinkButton(pieces[i], link.info, kindId,
+                          i == 0 ? at : LinkPosition{firstAdded + static_cast<int>(i), 2});
     }
     if (links.empty())
         return false;

@@ -64,6 +64,13 @@ public:
     uint32_t m_bgColor = 0;
     uint8_t m_outlined = 0;
     uint8_t m_outlineBold = 0;
+    // 1: a long tip label becomes one button per piece of at most 32 characters (the first
+    // piece shorter by the label's offset), the later pieces at the starts of the lines.
+    uint8_t m_splitTipLinks = 0;
+
+    // The pieces a tip label is cut into: each ends before a line feed or, once it
+    // reaches its limit, after its last blank (at the limit when it has none).
+    static std::vector<std::string> SplitTipLabel(const std::string& label, int offset);
 
 protected:
     // The background of a drawing pass; transparentValue is what `transparent` must be
@@ -78,5 +85,6 @@ private:
     int AddWrapped(const std::string& text, int wrapBytes, bool c, bool d);
     void NoteGaps(const std::string& display, int added);
     bool AddLinks(const std::string& text, int added, int kind);
+    UITextButton* AddLinkButton(const std::string& label, const std::string& data, int kindId, LinkPosition at);
     void FollowLink(UIWindow* button, int kind);
 };

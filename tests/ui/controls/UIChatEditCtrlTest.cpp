@@ -201,3 +201,22 @@ TEST_F(ChatEditTest, LinkButtonIsRefusedWithoutAFocusedControl)
     UIItemTagOnChat chat;
     EXPECT_FALSE(chat.CanInsertTag("Orb", 200)) << "no chat line focused, chat input off";
 }
+
+TEST_F(ChatEditTest, TheCaretEnteringACaptionFromTheRightStopsBeforeIt)
+{
+    UIChatEditCtrl* edit = MakeEdit();
+    edit->m_maxLength = 200;
+    g_windowMgr.SetFocusEdit(edit);
+    for (int i = 0; i < 2; ++i)
+    {
+        const ITEM_RECORD gem = Item("Gem" + std::to_string(i), 100 + i);
+        edit->InsertItemLink(&gem);
+    }
+    ASSERT_EQ(language.GetInputText(), "<Gem0><Gem1>");
+    language.SetSelection(12, 12);
+    edit->OnDraw();
+    language.SetSelection(11, 11); // one step left, into "<Gem1>"
+    edit->OnDraw();
+    EXPECT_EQ(language.GetCaret(), 6);
+    EXPECT_EQ(Buttons(edit).size(), 2u) << "moving the caret damages nothing";
+}

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <tuple>
 #include <string>
 
 namespace
@@ -482,4 +483,22 @@ TEST_F(ChatTest, ACaptionThatWouldBeCutMovesWholeToTheNextLine)
     EXPECT_EQ(box->m_lineColors, (std::vector<uint32_t>{0x0000FF, 0x0000FF}));
     EXPECT_STREQ(box->GetLineTag(0), "who");
     EXPECT_EQ(box->GetLineTag(1), nullptr);
+}
+
+TEST_F(ChatTest, AWholeMapLinkShowsTheMapNameAloneAndGuidesToTheWholeMap)
+{
+    std::vector<std::tuple<std::string, int, int>> asked;
+    g_uiControlHooks.navigateToMapPos = [&](const std::string& map, int x, int y) {
+        asked.emplace_back(map, x, y);
+        return true;
+    };
+    UIChatHisBox* box = MakeChat();
+    box->AddLine(("go " + NaviLink("harbour", 1000, 1000)).c_str(), 0, nullptr);
+    ASSERT_EQ(box->LineCount(), 1);
+    EXPECT_EQ(box->m_lines[0], "go <harbour>");
+    ASSERT_EQ(box->m_naviLinkGroups.size(), 1u);
+    auto* button = static_cast<UINaviLinkButton*>(box->m_naviLinkGroups.front()[0].button);
+    button->OnLBtnDown(1, 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_tuple(std::string("harbour"), 1000, 1000));
 }

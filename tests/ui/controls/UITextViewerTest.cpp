@@ -360,3 +360,32 @@ TEST_F(UITextViewerTest, TheImageWindowStartsEachDrawWithItsRectangle)
     window.OnDraw();
     ASSERT_EQ(window.QueuedCount(), 1u) << "each draw starts again";
 }
+
+TEST_F(UITextViewerTest, SplitTipLinksBecomeOneButtonPerPiece)
+{
+    const std::string label = "aaaa bbbb cccc dddd eeee ffff gggg hhhh";
+    EXPECT_EQ(UITextViewer::SplitTipLabel(label, 0),
+              (std::vector<std::string>{"aaaa bbbb cccc dddd eeee ffff ", "gggg hhhh"}));
+    EXPECT_EQ(UITextViewer::SplitTipLabel(label, 20),
+              (std::vector<std::string>{"aaaa bbbb ", "cccc dddd eeee ffff gggg hhhh"}))
+        << "the first piece is shorter by the offset";
+    EXPECT_EQ(UITextViewer::SplitTipLabel("one\ntwo", 0), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(UITextViewer::SplitTipLabel(std::string(40, 'x'), 0),
+              (std::vector<std::string>{std::string(32, 'x'), std::string(8, 'x')}));
+
+    auto* whole = Make<UITextViewer>();
+    Add(whole, "<TIPBOX>" + label + "<INFO>7</INFO></TIPBOX>");
+    EXPECT_EQ(whole->m_linkButtons.size(), 1u) << "split only when asked";
+
+    auto* viewer = Make<UITextViewer>();
+    viewer->m_splitTipLinks = 1;
+    Add(viewer, "<TIPBOX>" + label + "<INFO>7</INFO></TIPBOX>");
+    ASSERT_EQ(viewer->m_lines.size(), 2u);
+    ASSERT_EQ(viewer->m_linkButtons.size(), 2u);
+    EXPECT_EQ(viewer->m_linkButtons[0]->m_lineNumber, 0);
+    EXPECT_EQ(viewer->m_linkButtons[0]->m_x, 2);
+    EXPECT_EQ(viewer->m_linkButtons[1]->m_lineNumber, 1);
+    EXPECT_EQ(viewer->m_linkButtons[1]->m_x, 2);
+    EXPECT_EQ(viewer->m_linkButtons[1]->m_caption, "gggg hhhh");
+    EXPECT_EQ(viewer->m_linkButtons[1]->m_params, (std::vector<std::string>{"7"}));
+}
