@@ -72,7 +72,8 @@ void UIBmpRadioBtn::OnDraw()
 
 void UIBmpRadioBtn::OnLBtnDown(int /*x*/, int /*y*/)
 {
-    if (m_parent && !m_disabled)
+    // A disabled radio button still reports: its owner decides what a press on it means.
+    if (m_parent)
         m_parent->SendMsg(this, kClickMsg, m_id, m_value, 0, 0);
 }
 
