@@ -103,9 +103,8 @@ void UIString::TrimLeft(std::string& text, const std::string& set)
 
 void UIString::ParseTag(const std::string& input)
 {
-    using namespace UIStringText;
     std::string text = input;
-    TrimLeft(text, kBlanks);
+    TrimLeft(text, UIStringText::kBlanks);
     if (text.empty() || text[0] != '<')
     {
         m_text = text;
@@ -129,29 +128,29 @@ void UIString::ParseTag(const std::string& input)
         if (eq == std::string::npos || eq == p)
             break;
         std::string name = body.substr(p, eq - p);
-        TrimLeft(name, kBlanks);
-        TrimRight(name, kBlanks);
+        TrimLeft(name, UIStringText::kBlanks);
+        TrimRight(name, UIStringText::kBlanks);
         size_t next = eq + 1;
         if (name == "image")
-            m_itemImage = QuotedValue(body, eq, &next);
+            m_itemImage = UIStringText::QuotedValue(body, eq, &next);
         else if (name == "link")
         {
-            m_link = QuotedValue(body, eq, &next);
+            m_link = UIStringText::QuotedValue(body, eq, &next);
             m_colorR = 10;
             m_colorG = 10;
             m_colorB = 255;
         }
         else if (name == "font")
-            m_fontName = QuotedValue(body, eq, &next);
+            m_fontName = UIStringText::QuotedValue(body, eq, &next);
         else if (name == "color")
         {
-            const std::string value = BlankDelimitedValue(body, eq, &next);
-            m_colorR = HexPair(value, 0);
-            m_colorG = HexPair(value, 2);
-            m_colorB = HexPair(value, 4);
+            const std::string value = UIStringText::BlankDelimitedValue(body, eq, &next);
+            m_colorR = UIStringText::HexPair(value, 0);
+            m_colorG = UIStringText::HexPair(value, 2);
+            m_colorB = UIStringText::HexPair(value, 4);
         }
         else if (name == "size")
-            m_fontSize = std::atoi(BlankDelimitedValue(body, eq, &next).c_str());
+            m_fontSize = std::atoi(UIStringText::BlankDelimitedValue(body, eq, &next).c_str());
         p = next;
     }
 

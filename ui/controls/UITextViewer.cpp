@@ -189,7 +189,7 @@ int UITextViewer::AddWrapped(const std::string& text, int wrapBytes, bool c, boo
 
 void UITextViewer::AddText(char* text, int wrapBytes, bool c, bool d)
 {
-    using namespace UITextViewerLinks;
+    namespace L = UITextViewerLinks;
     if (!text)
         return;
     if (wrapBytes == kSplitMode)
@@ -211,19 +211,19 @@ void UITextViewer::AddText(char* text, int wrapBytes, bool c, bool d)
     else
     {
         // The shortened text goes back into the caller's buffer, which it always fits.
-        UnescapeLineBreaks(source);
+        L::UnescapeLineBreaks(source);
         std::memcpy(text, source.c_str(), source.size() + 1);
-        std::string display = Apply(ConvertUrlTags, source);
-        display = Apply(ConvertNaviTags, display);
-        display = Apply(ConvertTipboxTags, display);
-        display = Apply(ConvertItemTags, display);
-        display = Apply(ConvertInfoTags, display);
-        display = ExpandChatItemLinks(display);
-        display = ExpandNaviLinks(display);
-        display = Apply(ConvertQuestTags, display);
+        std::string display = L::Apply(ConvertUrlTags, source);
+        display = L::Apply(ConvertNaviTags, display);
+        display = L::Apply(ConvertTipboxTags, display);
+        display = L::Apply(ConvertItemTags, display);
+        display = L::Apply(ConvertInfoTags, display);
+        display = L::ExpandChatItemLinks(display);
+        display = L::ExpandNaviLinks(display);
+        display = L::Apply(ConvertQuestTags, display);
         const int added = AddWrapped(display, limit, c, d);
         NoteGaps(display, added);
-        for (const Kind& kind : kKinds)
+        for (const L::Kind& kind : L::kKinds)
             AddLinks(source, added, kind.id);
     }
     m_outlineMode = 0;
@@ -233,8 +233,8 @@ void UITextViewer::AddText(char* text, int wrapBytes, bool c, bool d)
 UITextButton* UITextViewer::AddLinkButton(const std::string& label, const std::string& data, int kindId,
                                           LinkPosition at)
 {
-    using namespace UITextViewerLinks;
-    const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [kindId](const Kind& k) { return k.id == kindId; });
+    namespace L = UITextViewerLinks;
+    const L::Kind* kind = std::find_if(std::begin(L::kKinds), std::end(L::kKinds), [kindId](const L::Kind& k) { return k.id == kindId; });
     auto* button = new UITextButton;
     button->SetText(label.c_str(), kind->colour, 0, 12, false, true);
     button->LimitWidth(GetTextWidth(label.c_str(), 0, 0, 12, false, false) + 1, button->m_height);
@@ -243,7 +243,7 @@ UITextButton* UITextViewer::AddLinkButton(const std::string& label, const std::s
     button->m_lineNumber = at.line;
     button->Move(at.x, -100);
     AddChild(button);
-    button->m_params = SplitParams(data);
+    button->m_params = L::SplitParams(data);
     m_linkButtons.push_back(button);
     return button;
 }
@@ -299,9 +299,9 @@ std::vector<std::string> UITextViewer::SplitTipLabel(const std::string& label, i
 
 bool UITextViewer::AddLinks(const std::string& text, int added, int kindId)
 {
-    using namespace UITextViewerLinks;
-    const Kind* kind = std::find_if(std::begin(kKinds), std::end(kKinds), [kindId](const Kind& k) { return k.id == kindId; });
-    const std::string searched = PassText(kindId, text);
+    namespace L = UITextViewerLinks;
+    const L::Kind* kind = std::find_if(std::begin(L::kKinds), std::end(L::kKinds), [kindId](const L::Kind& k) { return k.id == kindId; });
+    const std::string searched = L::PassText(kindId, text);
     std::vector<UILinkRecord> links;
     SplitLinkTags(searched.c_str(), kind->open, kind->close, &links);
     for (const UILinkRecord& link : links)
