@@ -1,5 +1,7 @@
 #include "app/entry/CClientSessionHost.h"
 
+#include "game/mode/CGameMode.h"
+
 #include "3dlib/CEmbedFont.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
@@ -50,6 +52,12 @@ bool CClientSessionHost::LockResource(const std::string& name)
 bool CClientSessionHost::IsGameMode()
 {
     return g_modeMgr.GetGameMode() != nullptr;
+}
+
+void CClientSessionHost::RefreshGameStatus()
+{
+    if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+        mode->RefreshStatusWindows();
 }
 
 void CClientSessionHost::SendGameModeMsg(int msg, int a, int b, int c, int d)

@@ -16,6 +16,7 @@ public:
     bool ResourceExists(const std::string& name) override;
     // The game mode while it runs: its messages and the time scheduler's schedules.
     bool IsGameMode() override;
+    void RefreshGameStatus() override;
     void SendGameModeMsg(int msg, int a, int b, int c, int d) override;
     bool HasSchedule(int scheduleId) override;
     void DeactivateSchedule(int scheduleId) override;

@@ -5,6 +5,7 @@
 #include "actor/ObjectHooks.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
+#include "app/entry/CNameBalloonWnd.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "effect/CEffectMgr.h"
@@ -73,6 +74,18 @@ void WireGameMode()
     };
     g.makeMousePointer = [](CWorld&) -> CGameObject* { return new CMousePointer; };
     g.showPlayTimeNotice = ShowPlayTimeNotice;
+    g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
+    // Both layouts show the common balloon; the window manager owns it.
+    g.makeNameBalloon = [](bool /*vertical*/) -> INameBalloon* {
+        auto* balloon = new CNameBalloonWnd;
+        balloon->Create(8, 8);
+        g_windowMgr.AddWindowToList(balloon);
+        return balloon;
+    };
+    g_actorHooks.removeActorWindow = [](UIWindow* window) {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+            mode->RemoveActorWindow(window);
+    };
     g.deleteAllEffects = [] {
         if (g_effectMgr)
             g_effectMgr->DeleteAllEffects();

@@ -2,6 +2,7 @@
 
 #include "actor/CActorNameCardHolder.h"
 #include "app/CMode.h"
+#include "world/CActorPickNode.h"
 #include "foundation/math/Vec3f.h"
 
 #include <array>
@@ -19,8 +20,10 @@ class CGameActor;
 class CGameObject;
 class CGrannyCorpse3d;
 class CMandraAttackEffect;
+class CMsgEffect;
 class CPathFinder;
 class CView;
+class INameBalloon;
 class CWorld;
 class PacketReader;
 class UIWindow;
@@ -244,6 +247,126 @@ public:
     bool PickCellUnderCursor(int* cellX, int* cellY) const;
     // The attack range of a skill in cells, from the player's record and the skill script.
     int GetSkillAttackRange(int skillId, int level) const;
+
+    // ---- Names over actors -------------------------------------------------------------
+    // The colour (0x00BBGGRR) an actor's name is drawn in.
+    uint32_t GetNameColor(int job, int actorId) const;
+    // The object under the mouse shows its name balloon; another one hovered already only
+    // marks the change.
+    void SetMouseOverObject(int objectId);
+    void ShowHoverNameBalloon(CGameActor& actor);
+    void ShowTargetNameBalloon(CGameActor& actor);
+    // Makes the balloon when there is none yet (horizontal for layouts 0 and 1).
+    void CreateNameBalloon(INameBalloon*& balloon);
+    // Moves the balloon next to the actor on the screen, by the layout.
+    void PlaceNameBalloon(INameBalloon& balloon, const CGameActor& actor);
+    INameBalloon* m_hoverBalloon = nullptr;
+    INameBalloon* m_targetBalloon = nullptr;
+    int m_hoverObjectId = 0;
+    int m_hoverChanged = 0;
+    int m_hoverBalloonWidth = 0;
+    int m_hoverBalloonHeight = 0;
+    int m_whisperToHovered = 0;
+    // The player's HP and SP gauge window, when there is one.
+    UIWindow* m_hpSpGauge = nullptr;
+
+    // ---- Windows that follow actors -------------------------------------------------------
+    // (MakeEmblemWnd and MakeWordDisplayWnd above.) The emblem windows are listed so that
+    // a guild's new emblem reaches them all; an actor's window leaves the list as it goes.
+    void AddActorWindow(UIWindow* window) { m_actorWindows.push_back(window); }
+    void RemoveActorWindow(UIWindow* window);
+    void BroadcastToActorWindows(int value);
+    void RefreshStatusWindows();
+    std::list<UIWindow*> m_actorWindows;
+
+    // ---- The actor's context menu ---------------------------------------------------------
+    // Opens the menu for the picked actor when the flag is 0 and the click allows it.
+    void OpenActorMenu(const CActorPickNode::lcPick* picked, int flag);
+    std::vector<int> m_menuCommands;
+    int m_menuTarget = 0;
+
+    // ---- Input of one frame (mouse and keys -> world actions) -------------------------
+    // The cursor shapes the input sets.
+    enum Cursor
+    {
+        CURSOR_NORMAL = 0,
+        CURSOR_TALK = 1,
+        CURSOR_CAMERA = 4,
+        CURSOR_ATTACK = 5,
+        CURSOR_WARP = 7,
+        CURSOR_PICK_UP = 9,
+        CURSOR_AIM = 10,
+        CURSOR_AIM_VALID = 11,
+        CURSOR_BLOCKED = 13,
+    };
+    static constexpr uint16_t kTalkPacket = 0x0090;
+    static constexpr int kMenuWindow = 18;
+    void ProcessInput();
+    // The parts of it: the click on the object under the mouse (f: the windows' answer,
+    // 0 when the world may take the click; -1 ends the input), the pick's cursor and
+    // action, the click on the ground, following, the right button's camera.
+    int HandleWorldClick(int f, const CActorPickNode::lcPick* picked);
+    int HandlePickedObject(int f, const CActorPickNode::lcPick& picked);
+    int HandleGroundClick(int a);
+    void UpdateFollow(const CActorPickNode::lcPick* picked);
+    void ProcessRightButton();
+    // The player attacks the target once (single) or until told otherwise, or uses the
+    // aimed skill on it; a member clicked in the party or friend list gets the aimed skill.
+    void Attack(int targetId, bool single);
+    void UseAimedSkillOn(int actorId);
+    // True (with the notice) when the player carries 90 % of the weight limit or more.
+    bool CheckOverweight();
+    // Whether the picked object may be attacked by the player (map rules and monsters).
+    bool MayAttack(const CActorPickNode::lcPick& picked) const;
+    struct InputState
+    {
+        uint32_t lastWalkTime = 0;
+        uint32_t lastRefreshTime = 0;
+        uint32_t lastPressTime = 0;
+        uint32_t noticeTime = 0;
+        int prevX = 0, prevY = 0;
+        int rightPressX = 0, rightPressY = 0;
+        int clickTarget = 0;
+        int hoverTarget = 0;
+        int lastAttacked = 0;
+        int pressUsed = 0;
+        int targetOffsetX = 0, targetOffsetY = 0;
+        int continuousAttack = 0;
+        int idleCounter = 0;
+        int noticeShown = 0;
+        int followId = 0;
+        int companionTarget = 0;
+    };
+    InputState m_input;
+
+    // The mouse wheel moves the camera: Shift tilts it, otherwise it zooms (or, with the
+    // quick-spell option, picks a slot of the shortcut bar). inputResult is the window
+    // manager's input answer of the frame.
+    void WheelCamera(int inputResult);
+    uint32_t m_lastWheelTime = 0;
+
+    // What the player aims: mode 0 none, 1 a ground skill, 2 and 4 a skill on an object,
+    // 5 a skill on a skill unit.
+    struct Targeting
+    {
+        int mode = 0;
+        int skillId = 0;
+        int skillLevel = 0;
+    };
+    Targeting m_targeting;
+
+    // Sprite animations over an actor by kind (a kind outside the table shows the plain
+    // message sprite), emotions and damage-skin numbers; filed in the world and started.
+    // Null when none could be made.
+    CMsgEffect* NewMsgEffect(int kind, int64_t anchor, CGameObject* owner, uint8_t flag);
+    CMsgEffect* NewEmotionEffect(int64_t anchor, int emotion, CGameObject* owner);
+    CMsgEffect* NewDamageSkinEffect(int64_t anchor, int keptValue, CGameObject* owner);
+    // Effects on actors: one effect from the source toward the target (param -1: none),
+    // the effects and sound of an item used, the job effects, the player's ping effect.
+    bool StartEffect(int effectId, CGameActor* source, CGameActor* target, int param);
+    int ShowItemUseEffect(int itemId, int actorId);
+    void RefreshJobEffects(bool playerOnly);
+    void PingPlayerEffect(int actorId);
 
     std::string GetMapName() const { return m_worldName; }
     const char* GetWorldNameText() const { return m_worldName; }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 
 // Process-wide values of the game mode that outlive one map.
 
@@ -52,3 +54,11 @@ extern int g_playerHealthState;
 extern int g_mapType;
 extern int g_mapRuleMark;
 extern int g_soundRefreshOff;
+// The damage skin the player chose (0: none) and the three resource names of it, set by
+// the equipment window; skin numbers over actors show the second and third names.
+extern int g_damageSkinNumber;
+extern std::array<std::string, 3> g_damageSkinNames;
+// The wheel turns the shortcut bar's slots instead of the camera (a chat command sets it).
+extern int g_quickSpellWheel;
+// Something used the wheel in this frame; the input step clears it every frame.
+extern int g_wheelUsed;

@@ -10,6 +10,7 @@
 class CGameActor;
 class CGameMode;
 class CGameObject;
+class INameBalloon;
 class CWorld;
 class UIWindow;
 
@@ -40,6 +41,12 @@ struct GameModeHooks
     // The replay recorder: its counters at a map entry, and the end of a recording.
     std::function<void()> resetReplayCounters;
     std::function<void()> stopReplayRecording;
+    // The shortcut bar: the skill id held by the slot the wheel picks (upper or lower); 0
+    // for none.
+    std::function<int(bool upper)> wheelSlotSkill;
+    // A name balloon control, horizontal or vertical, made and added to the window
+    // manager's list; null when none can be made.
+    std::function<INameBalloon*(bool vertical)> makeNameBalloon;
     // The illustration window shows a picture.
     std::function<void(UIWindow* window, const std::string& picture)> showIllustration;
     // The status effects an actor's option and effect-state bits call for.

@@ -1,13 +1,16 @@
 // The small windows that follow actors on the screen: the guild emblem and the word
-// display. The emblem and word classes are not built yet; a stand-in of each name takes
-// their place and their messages.
+// display, and the refresh of the status windows. The emblem and word classes are not
+// built yet; a stand-in of each name takes their place and their messages.
 #include "game/mode/CGameMode.h"
 
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIPlaceholderWnd.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+
+#include <algorithm>
 
 namespace CGameModeActorWindows
 {
@@ -16,6 +19,11 @@ constexpr int kMsgSetOwner = 34;
 constexpr int kEmblemSize = 24;
 constexpr int kWordWidth = 120;
 constexpr int kWordHeight = 16;
+constexpr int kMsgRefresh = 60;
+constexpr int kMessengerWindow = 34;
+constexpr int kMsgMessenger = 6;
+constexpr int kMessengerOwnValue = 34;
+constexpr int kMessengerGroupValue = 158;
 
 // Whether the actor may carry a window: not an administrator's actor, and (unless the
 // player is an administrator) not one that is hidden.
@@ -41,6 +49,8 @@ void CGameMode::MakeEmblemWnd(CGameActor* actor, int guildId)
     window->SendMsg(nullptr, CGameModeActorWindows::kMsgSetOwner, actor->aid, guildId, 0, 0);
     g_windowMgr.AddWindowToList(window);
     actor->emblemWnd = window;
+    // Listed so that a guild's new emblem reaches every window showing it.
+    AddActorWindow(window);
 }
 
 void CGameMode::MakeWordDisplayWnd(CGameActor* actor)
@@ -52,4 +62,32 @@ void CGameMode::MakeWordDisplayWnd(CGameActor* actor)
     window->SendMsg(nullptr, CGameModeActorWindows::kMsgSetOwner, actor->aid, 0, 0, 0);
     g_windowMgr.AddWindow(window);
     actor->wordDisplayWnd = window;
+}
+
+void CGameMode::RemoveActorWindow(UIWindow* window)
+{
+    const auto it = std::find(m_actorWindows.begin(), m_actorWindows.end(), window);
+    if (it != m_actorWindows.end())
+        m_actorWindows.erase(it);
+}
+
+void CGameMode::BroadcastToActorWindows(int value)
+{
+    // A copy: a window may leave the list while it reloads.
+    const std::list<UIWindow*> windows = m_actorWindows;
+    for (UIWindow* window : windows)
+        window->SendMsg(nullptr, CGameModeActorWindows::kMsgRefresh, value);
+}
+
+void CGameMode::RefreshStatusWindows()
+{
+    using namespace CGameModeActorWindows;
+    if (m_hpSpGauge)
+        m_hpSpGauge->SendMsg(nullptr, kMsgRefresh);
+    const int self = g_sessionMgr.m_accountId;
+    if (UIWindow* messenger = g_windowMgr.GetWindow(kMessengerWindow))
+    {
+        messenger->SendMsg(nullptr, kMsgMessenger, kMessengerOwnValue, self);
+        messenger->SendMsg(nullptr, kMsgMessenger, kMessengerGroupValue, self);
+    }
 }

@@ -1,5 +1,14 @@
-// The camera of a freshly entered map.
+// The camera of a freshly entered map and the wheel that moves it.
 #include "game/mode/CGameMode.h"
+
+#include "actor/CGameActor.h"
+#include "app/CMouse.h"
+#include "game/mode/GameModeHooks.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 
 #include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
@@ -23,6 +32,31 @@ constexpr float kOutdoorMaxDistance = 400.0f;
 constexpr int kEntryDefaultDistance = 2;
 constexpr int kEntryDefaultRotation = 5;
 constexpr int kEntryDefaultLatitude = 8;
+constexpr int kEntryMinDistance = 0;
+constexpr int kEntryDistanceRange = 1;
+constexpr int kEntryHighestLatitude = 6;
+constexpr int kEntryLowestLatitude = 7;
+// One wheel step: degrees of latitude, world units of distance; at most one per 16 ms.
+constexpr float kWheelLatitudeStep = 5.0f;
+constexpr float kWheelDistanceStep = 24.3f;
+constexpr uint32_t kWheelInterval = 15;
+// A rider sitting on one of these mounts may zoom out to three times the maximum, and
+// the view then tilts to -50 at most.
+constexpr int kMountSkill = 441;
+constexpr int kMountEffect = 334;
+constexpr int kMountedJobs[] = {4047, 4226, 4239, 4241};
+constexpr float kMountedLatitude = -50.0f;
+constexpr float kMountedReach = 3.0f;
+// The shortcut bar and the skill whose toggle the wheel counts.
+constexpr int kShortcutWindow = 36;
+constexpr int kShortcutWheelMsg = 41;
+constexpr int kCountedToggleSkill = 2036;
+constexpr int kToggleCountFlag = 4;
+
+bool KeyDown(uint32_t key)
+{
+    return platform::KeyboardState::IsDown(key);
+}
 
 } // namespace GameModeCamera
 
@@ -90,4 +124,81 @@ void CGameMode::SetupMapCamera()
     m_view->SetTargetLatitude(g_cameraLatitudeSetting);
     m_view->SetDistance(g_cameraDistanceSetting);
     m_view->SetTargetDistance(g_cameraDistanceSetting);
+}
+
+void CGameMode::WheelCamera(int inputResult)
+{
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (now - m_lastWheelTime <= GameModeCamera::kWheelInterval)
+        return;
+    m_lastWheelTime = now;
+    const int delta = g_mouse.GetWheel();
+    if (delta == 0 || m_targeting.mode != 0 || !m_view)
+        return;
+    const bool ctrl = GameModeCamera::KeyDown(platform::VK_CONTROL);
+    const float reach = m_outdoorMap ? GameModeCamera::kOutdoorLatitudeReach : GameModeCamera::kIndoorLatitudeReach;
+    const CSessionOptions* options = g_sessionMgr.Options();
+    const float outdoorMax = options ? options->maxOutdoorViewDistance : GameModeCamera::kOutdoorMaxDistance;
+
+    if (GameModeCamera::KeyDown(platform::VK_SHIFT))
+    {
+        float latitude = m_view->GetTargetLatitude() +
+                         (delta > 0 ? GameModeCamera::kWheelLatitudeStep : -GameModeCamera::kWheelLatitudeStep);
+        if (m_hasMapCamera)
+            latitude = std::clamp<float>(latitude, m_mapCamera[GameModeCamera::kEntryLowestLatitude],
+                                         std::max<float>(m_mapCamera[GameModeCamera::kEntryLowestLatitude],
+                                                         m_mapCamera[GameModeCamera::kEntryHighestLatitude]));
+        else
+        {
+            const float highest = ctrl && outdoorMax >= m_view->GetTargetDistance()
+                                      ? reach + CView::kResetLatitude
+                                      : reach - 70.0f;
+            latitude = std::min(std::max(latitude, CView::kResetLatitude - reach), highest);
+        }
+        g_cameraLatitudeSetting = latitude;
+        m_view->SetTargetLatitude(latitude);
+        return;
+    }
+    if (inputResult != 0 && !ctrl)
+        return;
+    if (g_quickSpellWheel)
+    {
+        g_wheelUsed = 1;
+        if (UIWindow* bar = g_windowMgr.GetWindow(GameModeCamera::kShortcutWindow))
+        {
+            const int skill = g_gameModeHooks.wheelSlotSkill ? g_gameModeHooks.wheelSlotSkill(delta > 0) : 0;
+            if (skill == GameModeCamera::kCountedToggleSkill)
+                g_sessionMgr.SetStateFlag({GameModeCamera::kToggleCountFlag,
+                                           g_sessionMgr.GetStateFlag(GameModeCamera::kToggleCountFlag) + 1, 0});
+            else
+                g_sessionMgr.StopToggledSkill();
+            bar->SendMsg(nullptr, GameModeCamera::kShortcutWheelMsg, delta > 0 ? 7 : 6, 0, 0);
+        }
+        return;
+    }
+    float distance = m_view->GetTargetDistance() +
+                     (delta > 0 ? GameModeCamera::kWheelDistanceStep : -GameModeCamera::kWheelDistanceStep);
+    const float max = m_outdoorMap ? outdoorMax : CSessionOptions::kMaxIndoorViewDistance;
+    const CGameActor* player = m_world && m_world->GetPlayer() ? m_world->GetPlayer()->AsActor() : nullptr;
+    const int mountedJob = g_sessionMgr.GetMountedJob();
+    bool mountedJobListed = false;
+    for (int job : GameModeCamera::kMountedJobs)
+        mountedJobListed = mountedJobListed || job == mountedJob;
+    if (player && g_sessionMgr.GetSkillInfo(GameModeCamera::kMountSkill).level <= 0 && mountedJobListed &&
+        player->GetActionState() == CGameActor::STATE_SIT && !m_hasMapCamera &&
+        !player->HasEffect(GameModeCamera::kMountEffect))
+    {
+        distance = std::clamp(distance, CSessionOptions::kMinViewDistance, GameModeCamera::kMountedReach * max);
+        if (distance > max && m_view->GetTargetLatitude() > GameModeCamera::kMountedLatitude)
+            m_view->SetTargetLatitude(GameModeCamera::kMountedLatitude);
+    }
+    else if (m_hasMapCamera)
+    {
+        const float low = m_mapCamera[GameModeCamera::kEntryMinDistance];
+        distance = std::clamp(distance, low, low + std::max<float>(0, m_mapCamera[GameModeCamera::kEntryDistanceRange]));
+    }
+    else
+        distance = std::clamp(distance, CSessionOptions::kMinViewDistance, std::max(max, CSessionOptions::kMinViewDistance));
+    g_cameraDistanceSetting = distance;
+    m_view->SetTargetDistance(distance);
 }

@@ -141,6 +141,11 @@ void CGameMode::ResetMapState()
 
     g_snapMgr.Clear();
     g_windowMgr.RemoveAllWindowsExceptChat();
+    // The balloons and the gauge went with the windows.
+    m_hoverBalloon = nullptr;
+    m_targetBalloon = nullptr;
+    m_hpSpGauge = nullptr;
+    m_menuCommands.clear();
     g_windowMgr.SetWallpaper(nullptr);
     for (int id : GameModeMapServices::kStandardWindows)
         if (!g_windowMgr.GetWindow(id))

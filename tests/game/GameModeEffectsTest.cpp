@@ -1,0 +1,259 @@
+// Sprite animations over actors by kind, and the effects the game mode starts on actors:
+// one effect toward a target, the effects of an item used, and their replacement.
+#include "actor/ActorEffectHooks.h"
+#include "actor/ActorHooks.h"
+#include "actor/CGameActor.h"
+#include "actor/CMsgEffect.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/services/ItemUseEffects.h"
+#include "game/services/MsgEffectKinds.h"
+#include "session/CSessionMgr.h"
+#include "world/CWorld.h"
+
+#include "tests/actor/StubVelEffect.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A launcher effect that records the messages it gets with the sender's id.
+class EffectsTestVelEffect : public StubVelEffect
+{
+public:
+    static std::vector<std::string>* messages;
+    void HandleMsg(CGameObject* sender, int msg, int64_t a, int64_t, int64_t) override
+    {
+        if (messages)
+            messages->push_back(std::to_string(effectId) + ": " + std::to_string(msg) + " " + std::to_string(a) +
+                                " from " + std::to_string(sender ? sender->aid : 0));
+    }
+    static VelEffectMade Make()
+    {
+        auto* effect = new EffectsTestVelEffect;
+        return VelEffectMade{reinterpret_cast<CVelEffect*>(static_cast<IVelEffect*>(effect)), effect};
+    }
+};
+std::vector<std::string>* EffectsTestVelEffect::messages = nullptr;
+
+// An actor whose effects message 109 cannot remove.
+class EffectsTestStuckActor : public CGameActor
+{
+public:
+    void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
+                 const CMsgPayload* payload = nullptr) override
+    {
+        if (msg == MSG_REMOVE_EFFECT)
+        {
+            ++removals;
+            return;
+        }
+        CGameActor::SendMsg(sender, msg, a, b, c, d, payload);
+    }
+    int removals = 0;
+};
+
+class GameModeEffectsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_actorHooks.currentWorld = [this] { return map.mode.GetWorld(); };
+        g_actorHooks.makeVelEffect = &EffectsTestVelEffect::Make;
+        EffectsTestVelEffect::messages = &messages;
+        ASSERT_NE(map.mode.GetWorld(), nullptr);
+    }
+    void TearDown() override { EffectsTestVelEffect::messages = nullptr; }
+
+    template <typename Actor = CGameActor> Actor* AddActor(int aid)
+    {
+        auto* actor = new Actor;
+        actor->aid = aid;
+        map.mode.GetWorld()->AddActor(actor);
+        return actor;
+    }
+
+    ScopedRestore<std::function<CWorld*()>> world{g_actorHooks.currentWorld};
+    ScopedRestore<std::function<VelEffectMade()>> maker{g_actorHooks.makeVelEffect};
+    ScopedRestore<std::function<bool(int)>> registered{g_actorHooks.isRegisteredEffect};
+    ScopedRestore<decltype(ActorEffectHooks::launchEffect)> launch{g_actorEffectHooks.launchEffect};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    std::vector<std::string> messages;
+};
+
+} // namespace
+
+TEST(GameModeMsgEffectKinds, RowsGiveFilesTypeAndAction)
+{
+    const struct
+    {
+        int kind;
+        const char* spr;
+        const char* act;
+        int type;
+        int action;
+        int skinName;
+    } cases[] = {
+        {0, "이팩트\\mvp.spr", "이팩트\\mvp.act", 2, 0, 0},
+        {2, "이팩트\\emotion.spr", "이팩트\\emotion.act", 4, 8, 0},
+        {13, "%s.spr", "%s.act", 17, 3, 2},
+        {22, "%s.spr", "%s.act", 25, 2, 3},
+        {24, "이팩트\\매.spr", "이팩트\\베이비매.act", 18, 0, 0},
+        {31, "cursors.spr", "cursors.act", 26, 10, 0},
+        {42, "몬스터\\워그.spr", "몬스터\\베이비워그.act", 31, 0, 0},
+        {68, "이팩트\\emotion.spr", "이팩트\\emotion.act", 38, 28, 0},
+        {70, "이팩트\\WINDHAWK_WOLF.spr", "이팩트\\WINDHAWK_WOLF.act", 27, 0, 0},
+        // Kinds without a row of their own show the plain message sprite.
+        {15, "이팩트\\msg.spr", "이팩트\\msg.act", 0, 0, 0},
+        {65, "이팩트\\msg.spr", "이팩트\\msg.act", 0, 0, 0},
+        {66, "이팩트\\msg.spr", "이팩트\\msg.act", 0, 0, 0},
+        {71, "이팩트\\msg.spr", "이팩트\\msg.act", 0, 0, 0},
+        {-1, "이팩트\\msg.spr", "이팩트\\msg.act", 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        const MsgEffectKind& row = FindMsgEffectKind(c.kind);
+        EXPECT_STREQ(row.spr, c.spr);
+        EXPECT_STREQ(row.act, c.act);
+        EXPECT_EQ(row.type, c.type);
+        EXPECT_EQ(row.action, c.action);
+        EXPECT_EQ(row.skinName, c.skinName);
+    }
+    int listed = 0;
+    for (int kind = 0; kind <= 70; ++kind)
+        listed += FindMsgEffectKind(kind).kind == kind;
+    EXPECT_EQ(listed, 68); // 0..70 without 15, 65 and 66
+}
+
+TEST_F(GameModeEffectsTest, AMessageEffectIsFiledBoundToItsOwnerAndStarted)
+{
+    CGameActor* owner = AddActor(700);
+    CMsgEffect* effect = map.mode.NewMsgEffect(14, 3, owner, 5);
+    ASSERT_NE(effect, nullptr);
+    const auto& objects = map.mode.GetWorld()->GetGameObjects();
+    EXPECT_NE(std::find(objects.begin(), objects.end(), effect), objects.end());
+    EXPECT_EQ(effect->GetType(), 18);
+    EXPECT_EQ(effect->GetOwnerId(), 700);
+    EXPECT_EQ(effect->GetAnchor(), 3);
+    EXPECT_EQ(effect->flag, 5);
+    EXPECT_TRUE(effect->IsStarted());
+
+    // An emotion without its script plays action 0 with type 1; a skin number keeps its
+    // value and clears its start flag.
+    CMsgEffect* emotion = map.mode.NewEmotionEffect(1, 9, owner);
+    ASSERT_NE(emotion, nullptr);
+    EXPECT_EQ(emotion->GetType(), 1);
+    ScopedRestore<std::array<std::string, 3>> names(g_damageSkinNames, {"a", "skin\\two", "skin\\three"});
+    CMsgEffect* number = map.mode.NewDamageSkinEffect(2, 1234, owner);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->GetType(), 13);
+    EXPECT_EQ(number->keptValue, 1234);
+    EXPECT_EQ(number->startFlag, 0);
+}
+
+TEST_F(GameModeEffectsTest, AnItemUsedAgainReplacesItsEffectButDirectLaunchesStack)
+{
+    CGameActor* actor = AddActor(800);
+    map.mode.ShowItemUseEffect(501, 800);
+    map.mode.ShowItemUseEffect(501, 800);
+    EXPECT_EQ(CountEffects(*actor, 204), 1);
+
+    // 684 launches 261 straight away (stacking) and replaces its 220.
+    map.mode.ShowItemUseEffect(684, 800);
+    map.mode.ShowItemUseEffect(684, 800);
+    EXPECT_EQ(CountEffects(*actor, 261), 2);
+    EXPECT_EQ(CountEffects(*actor, 220), 1);
+
+    // 12043 lies in a range of effect 593; 100150 brings a main and a second effect.
+    map.mode.ShowItemUseEffect(12043, 800);
+    map.mode.ShowItemUseEffect(100150, 800);
+    EXPECT_EQ(CountEffects(*actor, 593), 1);
+    EXPECT_EQ(CountEffects(*actor, 1595), 1);
+    EXPECT_EQ(CountEffects(*actor, 1596), 1);
+
+    // Items that only sound, unknown items and unknown actors start nothing.
+    const size_t before = actor->GetEffects().size();
+    map.mode.ShowItemUseEffect(522, 800);
+    map.mode.ShowItemUseEffect(12027, 800);
+    map.mode.ShowItemUseEffect(999999, 800);
+    map.mode.ShowItemUseEffect(501, 801);
+    EXPECT_EQ(actor->GetEffects().size(), before);
+}
+
+TEST_F(GameModeEffectsTest, AnEffectThatCannotBeRemovedEndsTheReplacement)
+{
+    auto* actor = AddActor<EffectsTestStuckActor>(810);
+    map.mode.ShowItemUseEffect(501, 810);
+    map.mode.ShowItemUseEffect(501, 810); // must not spin on the copy that stays
+    EXPECT_EQ(actor->removals, 1);
+    EXPECT_EQ(CountEffects(*actor, 204), 2);
+}
+
+TEST(GameModeItemUseEffects, SoundsAndPairedRows)
+{
+    const struct
+    {
+        int item;
+        int main;
+        int second;
+        const char* sound;
+    } cases[] = {
+        {522, 0, 0, "_heal_effect.wav"},      {554, 491, 0, "_heal_effect.wav"},
+        {12027, 0, 0, "wraith_die.wav"},      {22669, 0, 0, "wraith_die.wav"},
+        {12028, 576, 0, nullptr},             {12033, 581, 0, nullptr},
+        {12119, 51, 0, "evil_cloud_hermit_attack.wav"},
+        {12251, 596, 0, nullptr},             {12255, 595, 0, nullptr},
+        {14550, 686, 0, nullptr},             {100148, 1597, 1598, nullptr},
+        {12317, 706, 0, "effect\\storm.wav"}, {11582, 7, 0, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.item);
+        const ItemUseEffect* use = FindItemUseEffect(c.item);
+        ASSERT_NE(use, nullptr);
+        EXPECT_EQ(use->main, c.main);
+        EXPECT_EQ(use->second, c.second);
+        EXPECT_STREQ(use->sound ? use->sound : "", c.sound ? c.sound : "");
+    }
+    const ItemUseEffect* both = FindItemUseEffect(12218);
+    ASSERT_NE(both, nullptr);
+    EXPECT_EQ(both->direct[0], 375);
+    EXPECT_EQ(both->direct[1], 440);
+    EXPECT_EQ(both->main, 0);
+    for (int none : {500, 524, 12040, 12101, 100151})
+        EXPECT_EQ(FindItemUseEffect(none), nullptr) << none;
+}
+
+TEST_F(GameModeEffectsTest, StartEffectGoesThroughTheManagerOrTheSourcesLauncher)
+{
+    CGameActor* source = AddActor(900);
+    CGameActor* target = AddActor(901);
+    EXPECT_FALSE(map.mode.StartEffect(30, nullptr, target, -1));
+    EXPECT_FALSE(map.mode.StartEffect(30, source, nullptr, -1));
+    EXPECT_TRUE(messages.empty());
+
+    // An unregistered id: the source launches it and the effect learns its target and
+    // the parameter.
+    EXPECT_TRUE(map.mode.StartEffect(30, source, target, 7));
+    EXPECT_EQ(messages, (std::vector<std::string>{"30: 14 901 from 901", "30: 44 7 from 901"}));
+
+    // A registered id goes to the effect manager; 539 brings 980 along.
+    std::vector<std::string> launched;
+    g_actorHooks.isRegisteredEffect = [](int id) { return id == 539 || id == 600; };
+    g_actorEffectHooks.launchEffect = [&launched](int owner, int id, const Vec3f&, int targetId, int colour) {
+        launched.push_back(std::to_string(owner) + " " + std::to_string(id) + " -> " + std::to_string(targetId) +
+                           " " + std::to_string(colour));
+        return id != 600;
+    };
+    EXPECT_TRUE(map.mode.StartEffect(539, source, target, -1));
+    EXPECT_FALSE(map.mode.StartEffect(600, source, target, -1));
+    EXPECT_EQ(launched, (std::vector<std::string>{"900 539 -> 901 -1", "900 980 -> 901 -1", "900 600 -> 901 -1"}));
+}

@@ -1,0 +1,356 @@
+// The input of a frame on a small map: what a click on each kind of picked object does,
+// walking on the ground and its repeat, the cursor, and the camera on the right button
+// and the wheel with their limits.
+#include "actor/CGameActor.h"
+#include "app/CMouse.h"
+#include "game/messages/CGameMsgHandlers.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
+#include "session/CSessionMgr.h"
+#include "world/CActorPickNode.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The player as the input sees it: every actor message it gets is kept.
+class InputTestPlayer : public CGameActor
+{
+public:
+    static std::vector<std::string>* log;
+    void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
+                 const CMsgPayload* payload = nullptr) override
+    {
+        if (log)
+            log->push_back(std::to_string(msg) + "(" + std::to_string(a) + "," + std::to_string(b) + "," +
+                           std::to_string(c) + "," + std::to_string(d) + ")");
+        CGameActor::SendMsg(sender, msg, a, b, c, d, payload);
+    }
+};
+std::vector<std::string>* InputTestPlayer::log = nullptr;
+
+void InputTestMouse(uint32_t msg, int x, int y, uint32_t wParam = 0)
+{
+    g_mouse.OnMessage(msg, wParam, x, y);
+}
+
+// The mode messages that reached the game mode without work behind them, as "n(a,b)".
+std::vector<std::string> InputTestModeMessages()
+{
+    std::vector<std::string> out;
+    for (const auto& call : CGameMsgHandlers::Instance().StubCalls())
+        out.push_back(std::to_string(call.msg) + "(" + std::to_string(call.a) + "," + std::to_string(call.b) + ")");
+    return out;
+}
+
+class GameModeInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InputTestPlayer::log = &playerLog;
+        ASSERT_EQ(rig.result, S_OK);
+        ASSERT_NE(map, nullptr);
+        g_actorPickNode.SetArea(0, 0, 0, 640, 480);
+        g_mouse = CMouse();
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        playerLog.clear();
+    }
+    void TearDown() override
+    {
+        InputTestPlayer::log = nullptr;
+        platform::KeyboardState::ReleaseAll();
+        g_actorPickNode.Clear();
+        g_mouse = CMouse();
+    }
+
+    CGameMode& Mode() { return map->mode; }
+    CView& View() { return *map->mode.GetView(); }
+
+    // A screen point over the cell as the camera sees it now.
+    bool CellOnScreen(int col, int row, int* x, int* y)
+    {
+        View().OnUpdate();
+        for (int sy = 2; sy < 480; sy += 4)
+            for (int sx = 2; sx < 640; sx += 4)
+            {
+                int cx = -1, cy = -1;
+                if (View().PickCellAt(sx, sy, &cx, &cy) && cx == col && cy == row)
+                {
+                    *x = sx;
+                    *y = sy;
+                    return true;
+                }
+            }
+        return false;
+    }
+    void AddPick(int id, int kind, int jobOrUnit)
+    {
+        CActorPickNode::lcPick pick;
+        pick.left = 300, pick.top = 200, pick.right = 340, pick.bottom = 260;
+        pick.rhw = 1.0f;
+        pick.objectId = id;
+        pick.kind = kind;
+        pick.jobOrUnit = jobOrUnit;
+        g_actorPickNode.Add(pick);
+    }
+    CGameActor* AddActor(int aid, int job, int cellX, int cellY)
+    {
+        auto* actor = new CGameActor;
+        actor->aid = aid;
+        actor->SetJob(job);
+        Mode().GetWorld()->AddActor(actor);
+        actor->PlaceAtCell(cellX, cellY);
+        return actor;
+    }
+    // One frame with a left press at the point, then the release.
+    void LeftClick(int x, int y)
+    {
+        InputTestMouse(platform::WM_MOUSEMOVE, x, y);
+        InputTestMouse(platform::WM_LBUTTONDOWN, x, y);
+        Mode().ProcessInput();
+    }
+
+    RenderRig rig{2, 640, 480};
+    std::vector<std::string> playerLog;
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* player = new InputTestPlayer;
+                                                                player->aid = 2000001;
+                                                                return static_cast<CGameObject*>(player);
+                                                            }};
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+    platform::ManualClock clock{100000};
+    std::unique_ptr<GameModeOnMap> map = std::make_unique<GameModeOnMap>(
+        std::vector<std::string>{"........", "........", "........", "....#...", "........", "........",
+                                 "........", "........"});
+};
+
+} // namespace
+
+TEST_F(GameModeInputTest, EachKindOfPickedObjectHasItsCursorAndItsClick)
+{
+    AddActor(3001, 1002, 6, 6); // a monster
+    AddActor(3002, 100, 2, 7);  // an NPC
+    const struct
+    {
+        const char* what;
+        int id, kind, job;
+        int siege;
+        int cursor;
+        std::vector<std::string> player;
+        std::vector<std::string> mode;
+    } cases[] = {
+        {"monster", 3001, CActorPickNode::kActor, 1002, 0, CGameMode::CURSOR_ATTACK, {"10(3001,1,0,0)"},
+         {"26(1,0)", "71(0,0)"}},
+        {"warp", 3003, CActorPickNode::kActor, 45, 0, CGameMode::CURSOR_WARP, {}, {"5(0,0)", "71(0,0)"}},
+        {"npc", 3002, CActorPickNode::kActor, 100, 0, CGameMode::CURSOR_TALK, {"16(2,7,0,0)"}, {"71(0,0)"}},
+        {"ground item", 3004, CActorPickNode::kGroundItem, 0, 0, CGameMode::CURSOR_PICK_UP, {"18(3004,0,0,0)"},
+         {"5(0,0)", "71(0,0)"}},
+        {"trap", 3005, CActorPickNode::kSkillUnit, 141, 0, CGameMode::CURSOR_ATTACK, {"103(3005,0,0,0)"},
+         {"26(1,0)", "5(0,0)", "71(0,0)"}},
+        // A siege unit is only attacked under the siege rule.
+        {"siege unit, no siege", 3006, CActorPickNode::kSkillUnit, 144, 0, CGameMode::CURSOR_NORMAL, {},
+         {"5(0,0)", "71(0,0)"}},
+        {"siege unit", 3006, CActorPickNode::kSkillUnit, 144, 1, CGameMode::CURSOR_ATTACK, {"103(3006,0,0,0)"},
+         {"26(1,0)", "5(0,0)", "71(0,0)"}},
+        // Another character where players may not fight is neither attacked nor walked to.
+        {"character", 3007, CActorPickNode::kActor, 7, 0, CGameMode::CURSOR_NORMAL, {}, {"5(0,0)", "71(0,0)"}},
+    };
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Mode().GetWorld()->siegeFlag = c.siege;
+        g_actorPickNode.Clear();
+        AddPick(c.id, c.kind, c.job);
+        playerLog.clear();
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        LeftClick(320, 230);
+        EXPECT_EQ(Mode().GetCursorType(), c.cursor);
+        std::vector<std::string> player;
+        for (const std::string& m : playerLog)
+            if (m.rfind("15(", 0) != 0 && m.rfind("17(", 0) != 0)
+                player.push_back(m);
+        EXPECT_EQ(player, c.player);
+        std::vector<std::string> mode;
+        for (const std::string& m : InputTestModeMessages())
+            if (m.rfind("4(", 0) != 0 && m.rfind("17(", 0) != 0)
+                mode.push_back(m);
+        EXPECT_EQ(mode, c.mode);
+        InputTestMouse(platform::WM_LBUTTONUP, 320, 230);
+        Mode().ProcessInput();
+        clock.Advance(1000); // the next press is no double click
+    }
+    // The NPC click asked the server to talk: 0x0090 with the NPC's id and 1.
+    ASSERT_TRUE(mapclient::PumpUntil([&server] { return !server.Received().empty(); }));
+    ASSERT_EQ(server.Received().size(), 1u);
+    EXPECT_EQ(server.Received()[0].id, CGameMode::kTalkPacket);
+    EXPECT_EQ(server.Received()[0].bytes, (std::vector<uint8_t>{0x90, 0x00, 0xBA, 0x0B, 0x00, 0x00, 1}));
+    mapclient::Close();
+}
+
+TEST_F(GameModeInputTest, AClickOnTheGroundWalksAndHoldingRepeatsAtMostEvery600Ms)
+{
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(3, 2, &x, &y));
+    LeftClick(x, y);
+    EXPECT_EQ(playerLog, (std::vector<std::string>{"17(3,2,0,0)"}));
+
+    // Held: no new walk before 600 ms, one at 600 ms.
+    playerLog.clear();
+    clock.Advance(300);
+    Mode().ProcessInput();
+    EXPECT_TRUE(playerLog.empty());
+    clock.Advance(300);
+    Mode().ProcessInput();
+    EXPECT_EQ(playerLog, (std::vector<std::string>{"17(3,2,0,0)"}));
+
+    // A blocked cell walks to a walkable neighbour; Ctrl or trading keep the player still.
+    InputTestMouse(platform::WM_LBUTTONUP, x, y);
+    Mode().ProcessInput();
+    playerLog.clear();
+    ASSERT_TRUE(CellOnScreen(4, 3, &x, &y));
+    LeftClick(x, y);
+    ASSERT_EQ(playerLog.size(), 1u);
+    EXPECT_NE(playerLog[0], "17(4,3,0,0)");
+    EXPECT_EQ(playerLog[0].rfind("17(", 0), 0u);
+    EXPECT_EQ(Mode().GetCursorType(), CGameMode::CURSOR_BLOCKED);
+
+    for (int blocker = 0; blocker < 2; ++blocker)
+    {
+        InputTestMouse(platform::WM_LBUTTONUP, x, y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+        playerLog.clear();
+        platform::KeyboardState::SetDown(platform::VK_CONTROL, blocker == 0);
+        Mode().m_tradingFlag = blocker == 1;
+        ASSERT_TRUE(CellOnScreen(6, 6, &x, &y));
+        LeftClick(x, y);
+        std::vector<std::string> walks;
+        for (const std::string& m : playerLog)
+            if (m.rfind("17(", 0) == 0)
+                walks.push_back(m);
+        EXPECT_TRUE(walks.empty()) << blocker;
+    }
+    Mode().m_tradingFlag = 0;
+}
+
+TEST_F(GameModeInputTest, TheRightButtonTurnsTiltsAndZoomsWithinTheMapsLimits)
+{
+    ASSERT_EQ(Mode().m_outdoorMap, 1);
+    ASSERT_EQ(Mode().m_hasMapCamera, 0);
+    auto drag = [this](int dy) {
+        InputTestMouse(platform::WM_MOUSEMOVE, 320, 240);
+        InputTestMouse(platform::WM_RBUTTONDOWN, 320, 240);
+        Mode().ProcessInput();
+        InputTestMouse(platform::WM_MOUSEMOVE, 320, 240 + dy);
+        Mode().ProcessInput();
+        InputTestMouse(platform::WM_RBUTTONUP, 320, 240 + dy);
+        Mode().ProcessInput();
+        clock.Advance(1000); // no double click
+    };
+    // Shift tilts: outdoors between -65 and -50, up to -25 while Ctrl is held.
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+    drag(-200);
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -50.0f);
+    EXPECT_FLOAT_EQ(g_cameraLatitudeSetting, -50.0f);
+    View().SetLatitude(-50.0f);
+    drag(200);
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -65.0f);
+    platform::KeyboardState::SetDown(platform::VK_CONTROL, true);
+    View().SetLatitude(-65.0f);
+    drag(-200);
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -25.0f);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, false);
+
+    // Ctrl zooms between 230 and 400 outdoors.
+    View().SetDistance(300.0f);
+    drag(-400);
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 400.0f);
+    View().SetDistance(300.0f);
+    drag(400);
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 230.0f);
+    EXPECT_FLOAT_EQ(g_cameraDistanceSetting, 230.0f);
+    platform::KeyboardState::SetDown(platform::VK_CONTROL, false);
+
+    // A plain drag turns the camera and shows the camera cursor while held.
+    const float before = View().GetTargetLongitude();
+    InputTestMouse(platform::WM_RBUTTONDOWN, 320, 240);
+    Mode().ProcessInput();
+    InputTestMouse(platform::WM_MOUSEMOVE, 330, 240);
+    Mode().ProcessInput();
+    EXPECT_EQ(Mode().GetCursorType(), CGameMode::CURSOR_CAMERA);
+    EXPECT_NE(View().GetTargetLongitude(), before);
+}
+
+TEST_F(GameModeInputTest, TheWheelStepsOncePer16MsAndStaysWithinItsLimits)
+{
+    auto wheel = [this](int delta, int inputResult) {
+        InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(delta)) << 16);
+        g_mouse.Update();
+        Mode().WheelCamera(inputResult);
+    };
+    View().SetTargetDistance(300.0f);
+    wheel(120, 0);
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 324.3f);
+    clock.Advance(15);
+    wheel(120, 0); // too soon
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 324.3f);
+    for (int i = 0; i < 10; ++i)
+    {
+        clock.Advance(16);
+        wheel(120, 0);
+    }
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 400.0f);
+    EXPECT_FLOAT_EQ(g_cameraDistanceSetting, 400.0f);
+
+    // Over a window the wheel does not zoom unless Ctrl is held; Shift tilts anyway.
+    clock.Advance(16);
+    wheel(-120, 1);
+    EXPECT_FLOAT_EQ(View().GetTargetDistance(), 400.0f);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+    View().SetTargetLatitude(-45.0f);
+    for (int i = 0; i < 5; ++i)
+    {
+        clock.Advance(16);
+        wheel(120, 1);
+    }
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -50.0f);
+    for (int i = 0; i < 5; ++i)
+    {
+        clock.Advance(16);
+        wheel(-120, 1);
+    }
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -65.0f);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, false);
+
+    // While a skill is aimed the wheel leaves the camera alone; the input step asks for a
+    // higher or lower skill level instead.
+    Mode().m_targeting.mode = 2;
+    clock.Advance(16);
+    InputTestMouse(platform::WM_MOUSEWHEEL, 0, 0, static_cast<uint32_t>(static_cast<uint16_t>(-120)) << 16);
+    Mode().ProcessInput();
+    EXPECT_FLOAT_EQ(View().GetTargetLatitude(), -65.0f);
+    std::vector<std::string> messages = InputTestModeMessages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "94(0,0)"), messages.end());
+    Mode().m_targeting.mode = 0;
+}
