@@ -130,6 +130,24 @@ void MoveBeside(INameBalloon& balloon, float ax, float ay, float scale, int layo
     window.Move(x, y);
 }
 
+// Makes the balloon when needed and copies the actor's card with the name it shows; false
+// without a balloon or while the card is not filled (its name has been asked for).
+bool PrepareCard(CGameMode& mode, INameBalloon*& balloon, CGameActor& actor, const CWorld* world,
+                 CActorNameCard& card)
+{
+    mode.CreateNameBalloon(balloon);
+    if (!balloon)
+        return false;
+    card = mode.GetNameCard(actor.aid);
+    if (!card.filled)
+        return false;
+    if (HidesName(actor, world))
+        card.name = HiddenName();
+    else
+        mode.GetNameCardName(card.name, actor.aid);
+    return true;
+}
+
 } // namespace GameModeNames
 
 uint32_t CGameMode::GetNameColor(int job, int actorId) const
@@ -210,16 +228,9 @@ void CGameMode::SetMouseOverObject(int objectId)
 void CGameMode::ShowHoverNameBalloon(CGameActor& actor)
 {
     using namespace GameModeNames;
-    CreateNameBalloon(m_hoverBalloon);
-    if (!m_hoverBalloon)
+    CActorNameCard card;
+    if (!PrepareCard(*this, m_hoverBalloon, actor, m_world, card))
         return;
-    CActorNameCard card = GetNameCard(actor.aid);
-    if (!card.filled)
-        return;
-    if (HidesName(actor, m_world))
-        card.name = HiddenName();
-    else
-        GetNameCardName(card.name, actor.aid);
 
     const int job = actor.GetJob();
     const bool monster = g_sessionMgr.IsMonsterActor(actor.aid);
@@ -271,16 +282,9 @@ void CGameMode::ShowHoverNameBalloon(CGameActor& actor)
 void CGameMode::ShowTargetNameBalloon(CGameActor& actor)
 {
     using namespace GameModeNames;
-    CreateNameBalloon(m_targetBalloon);
-    if (!m_targetBalloon)
+    CActorNameCard card;
+    if (!PrepareCard(*this, m_targetBalloon, actor, m_world, card))
         return;
-    CActorNameCard card = GetNameCard(actor.aid);
-    if (!card.filled)
-        return;
-    if (HidesName(actor, m_world))
-        card.name = HiddenName();
-    else
-        GetNameCardName(card.name, actor.aid);
     const int job = actor.GetJob();
     const bool monster = g_sessionMgr.IsMonsterActor(actor.aid);
     const bool cut = monster ? !CSessionMgr::IsPcJob(job)

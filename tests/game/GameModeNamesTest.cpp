@@ -1,0 +1,338 @@
+// Name colours and balloons over actors, the actor windows the mode lists, and the
+// actor's context menu entries in their order.
+#include "actor/CGameActor.h"
+#include "app/CClientConfig.h"
+#include "app/CMouse.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/INameBalloon.h"
+#include "platform/ui/WindowMessages.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A balloon that keeps what it was given and stands at a fixed size.
+class NamesTestBalloon : public UIWindow, public INameBalloon
+{
+public:
+    NamesTestBalloon()
+    {
+        m_width = 40;
+        m_height = 20;
+    }
+    UIWindow& Window() override { return *this; }
+    void AddUniqueLine(const std::string& line) override { lines.push_back(line); }
+    void SetName(const std::string& path, bool guild) override
+    {
+        emblem = path;
+        guildEmblem = guild;
+    }
+    void SetLines(const CActorNameCard& card, bool cut, uint8_t lineStyle) override
+    {
+        lines = {card.name};
+        cutAtHash = cut;
+        style = lineStyle;
+    }
+    void SetColours(uint32_t first, uint32_t second) override
+    {
+        colour = first;
+        secondColour = second;
+    }
+
+    std::vector<std::string> lines;
+    std::string emblem;
+    bool guildEmblem = false;
+    bool cutAtHash = false;
+    uint8_t style = 0;
+    uint32_t colour = 0, secondColour = 0;
+};
+
+// The session asks the world of the mode for the sprite jobs of actors.
+class NamesTestHost : public CSessionHost
+{
+public:
+    explicit NamesTestHost(CWorld* world) : m_world(world) {}
+    bool GetActorSpriteJob(int actorId, int* job) override
+    {
+        const CGameActor* actor = m_world->GetActorByAID(actorId);
+        if (!actor)
+            return false;
+        *job = actor->GetSpriteJob();
+        return true;
+    }
+
+private:
+    CWorld* m_world;
+};
+
+class GameModeNamesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(map.mode.GetWorld(), nullptr);
+        g_gameModeHooks.makeNameBalloon = [this](bool) -> INameBalloon* {
+            balloons.push_back(std::make_unique<NamesTestBalloon>());
+            return balloons.back().get();
+        };
+        g_shellHooks.render.screenWidth = [] { return 640; };
+        g_shellHooks.render.screenHeight = [] { return 480; };
+    }
+    void TearDown() override
+    {
+        map.mode.m_hoverBalloon = nullptr;
+        map.mode.m_targetBalloon = nullptr;
+        g_sessionMgr.SetHost(previousHost);
+        g_mouse = CMouse();
+    }
+
+    CGameActor* AddActor(int aid, int job, const std::string& name, float x = 320, float y = 240)
+    {
+        auto* actor = new CGameActor;
+        actor->aid = aid;
+        actor->SetJob(job);
+        actor->isPc = CSessionMgr::IsPcJob(job) ? 1 : 0;
+        actor->screenX = x;
+        actor->screenY = y;
+        map.mode.GetWorld()->AddActor(actor);
+        map.mode.GetNameCards().SetNameInfo(aid, name, "", "", "", "", "", 0);
+        return actor;
+    }
+    NamesTestBalloon* Hover() { return static_cast<NamesTestBalloon*>(map.mode.m_hoverBalloon); }
+
+    ScopedRestore<decltype(GameModeHooks::makeNameBalloon)> hook{g_gameModeHooks.makeNameBalloon};
+    ScopedRestore<std::function<int()>> width{g_shellHooks.render.screenWidth};
+    ScopedRestore<std::function<int()>> height{g_shellHooks.render.screenHeight};
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+    ScopedRestore<int> level{g_sessionMgr.m_baseLevel, 50};
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids};
+    ScopedRestore<std::vector<int>> yellows{g_clientConfig.yellowAids};
+    ScopedRestore<int> serverType{g_serverType, 0};
+    ScopedRestore<int> serviceType{g_serviceType, 0};
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* player = new CGameActor;
+                                                                player->aid = 2000001;
+                                                                return static_cast<CGameObject*>(player);
+                                                            }};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    std::vector<std::unique_ptr<NamesTestBalloon>> balloons;
+};
+
+} // namespace
+
+TEST_F(GameModeNamesTest, NameColoursFollowTheFirstRuleThatApplies)
+{
+    g_clientConfig.yellowAids = {5001};
+    map.mode.m_markedActors = {5002, 5001};
+    const struct
+    {
+        int job, id;
+        uint32_t colour;
+    } cases[] = {
+        {1002, 5001, 0x00FFFF}, // yellow before everything
+        {1002, 5002, 0x6A6DEE}, // marked before the job
+        {100, 5003, 0xF7B895},  // NPC
+        {1002, 5004, 0xC3C3FF}, {20021, 5004, 0xC3C3FF}, {3999, 5004, 0xFFFFFF},
+        {0, 5005, 0xFFFFFF},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.mode.GetNameColor(c.job, c.id), c.colour) << c.job << " " << c.id;
+}
+
+TEST_F(GameModeNamesTest, BalloonsSitBesideTheActorByLayoutWithinTheScreen)
+{
+    CGameActor* pc = AddActor(6001, 1, "Ardent");
+    CGameActor* npc = AddActor(6002, 100, "Keeper");
+    const struct
+    {
+        int layout;
+        CGameActor* actor;
+        float x, y;
+        int wantX, wantY;
+    } cases[] = {
+        {0, pc, 320, 240, 300, 260},  {1, pc, 320, 240, 300, 140}, {2, pc, 320, 240, 270, 205},
+        {3, pc, 320, 240, 330, 205},  {2, npc, 320, 240, 300, 260}, // NPCs keep layout 0
+        {0, pc, 630, 475, 603, 463},  {1, pc, 5, 20, -3, -3},
+    };
+    NamesTestBalloon balloon;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.layout);
+        map.mode.m_nameBalloonPos = c.layout;
+        c.actor->screenX = c.x;
+        c.actor->screenY = c.y;
+        map.mode.PlaceNameBalloon(balloon, *c.actor);
+        EXPECT_EQ(balloon.m_x, c.wantX);
+        EXPECT_EQ(balloon.m_y, c.wantY);
+    }
+}
+
+TEST_F(GameModeNamesTest, MonstersFarAboveOrBelowThePlayerAreColouredByLevel)
+{
+    NamesTestHost host(map.mode.GetWorld());
+    g_sessionMgr.SetHost(&host);
+    const struct
+    {
+        int level;
+        uint32_t colour;
+    } cases[] = {{61, 0x0000FF}, {60, 0xC3C3FF}, {35, 0xC3C3FF}, {34, 0x9B9B9B}, {0, 0xC3C3FF}};
+    int id = 7000;
+    for (const auto& c : cases)
+    {
+        CGameActor* monster = AddActor(++id, 1002, "Slime");
+        monster->level = static_cast<uint16_t>(c.level);
+        map.mode.ShowHoverNameBalloon(*monster);
+        ASSERT_NE(Hover(), nullptr);
+        EXPECT_EQ(Hover()->colour, c.colour) << c.level;
+        EXPECT_TRUE(Hover()->cutAtHash);
+    }
+    // The player's own companion is drawn grey whatever its level.
+    CGameActor* pet = AddActor(7100, 1002, "Pet");
+    pet->ownerId = 2000001;
+    pet->level = 90;
+    map.mode.ShowHoverNameBalloon(*pet);
+    EXPECT_EQ(Hover()->colour, 0xC8C8C8u);
+    EXPECT_EQ(balloons.size(), 1u); // one hover balloon, filled again
+}
+
+TEST_F(GameModeNamesTest, HoveringShowsBalloonsExceptOverWarpsAndHidesNamesWhereTheMapSays)
+{
+    AddActor(8001, 45, "Portal");
+    map.mode.SetMouseOverObject(8001);
+    EXPECT_TRUE(balloons.empty());
+
+    CGameActor* pc = AddActor(8002, 1, "Quiet#tag");
+    map.mode.m_hoverObjectId = 0;
+    map.mode.SetMouseOverObject(8002);
+    ASSERT_NE(Hover(), nullptr);
+    EXPECT_EQ(Hover()->lines, (std::vector<std::string>{"Quiet#tag"}));
+    EXPECT_FALSE(Hover()->cutAtHash); // a player's name is shown whole
+
+    // Another object hovered meanwhile only marks the change until the next call.
+    map.mode.SetMouseOverObject(8001);
+    EXPECT_EQ(map.mode.m_hoverChanged, 1);
+
+    pc->hideName = 1;
+    map.mode.GetWorld()->siegeFlag = 1;
+    map.mode.ShowHoverNameBalloon(*pc);
+    EXPECT_EQ(Hover()->lines, (std::vector<std::string>{"??????"}));
+
+    // A companion's forbidden name is masked; the longest name is copied whole.
+    CGameActor* homun = AddActor(8003, 6001, std::string(24, 'b'));
+    homun->objectType = 8;
+    map.mode.ShowHoverNameBalloon(*homun);
+    EXPECT_EQ(Hover()->lines, (std::vector<std::string>{std::string(24, 'b')}));
+}
+
+TEST_F(GameModeNamesTest, EmblemWindowsAreListedAndLeaveTheListWithTheirActor)
+{
+    CGameActor* a = AddActor(9001, 1, "One");
+    CGameActor* b = AddActor(9002, 1, "Two");
+    map.mode.MakeEmblemWnd(a, 77);
+    map.mode.MakeEmblemWnd(a, 77); // once per actor
+    map.mode.MakeEmblemWnd(b, 0);  // no guild, no window
+    ASSERT_NE(a->emblemWnd, nullptr);
+    EXPECT_EQ(b->emblemWnd, nullptr);
+    EXPECT_EQ(map.mode.m_actorWindows, (std::list<UIWindow*>{a->emblemWnd}));
+    map.mode.MakeWordDisplayWnd(b);
+    EXPECT_EQ(map.mode.m_actorWindows.size(), 1u); // word windows are not listed
+
+    map.mode.RemoveActorWindow(a->emblemWnd);
+    map.mode.RemoveActorWindow(a->emblemWnd); // nothing left to remove
+    EXPECT_TRUE(map.mode.m_actorWindows.empty());
+}
+
+TEST_F(GameModeNamesTest, TheActorMenuListsItsEntriesInTableOrder)
+{
+    auto release = [](int x, int y) {
+        g_mouse = CMouse();
+        g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, x, y);
+        g_mouse.OnMessage(platform::WM_RBUTTONDOWN, 0, x, y);
+        g_mouse.Update();
+        g_mouse.OnMessage(platform::WM_RBUTTONUP, 0, x, y);
+        g_mouse.Update();
+    };
+    auto pick = [](int id, int job) {
+        CActorPickNode::lcPick p;
+        p.objectId = id;
+        p.jobOrUnit = job;
+        p.kind = CActorPickNode::kActor;
+        return p;
+    };
+    AddActor(9101, 1, "Wren");
+    map.mode.m_input.rightPressX = 100;
+    map.mode.m_input.rightPressY = 120;
+    const auto other = pick(9101, 1);
+
+    release(100, 120);
+    map.mode.OpenActorMenu(&other, 0);
+    EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{42, 4, 20, 10, 58, 12}));
+    EXPECT_EQ(map.mode.m_menuTarget, 9101);
+    EXPECT_NE(g_windowMgr.GetWindow(CGameMode::kMenuWindow), nullptr);
+
+    // Hidden, the player loses the first two entries; the rest keep their order. An
+    // administrator sees the extra entries.
+    CGameActor* player = map.mode.GetWorld()->GetPlayer() ? map.mode.GetWorld()->GetPlayer()->AsActor() : nullptr;
+    ASSERT_NE(player, nullptr);
+    player->option = 0x2;
+    map.mode.OpenActorMenu(&other, 0);
+    EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{20, 10, 58, 12}));
+    player->option = 0;
+    g_clientConfig.adminAids = {2000001};
+    map.mode.OpenActorMenu(&other, 0);
+    EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{28, 42, 4, 20, 10, 58, 12, 44, 23, 24, 35, 34}));
+    g_clientConfig.adminAids.clear();
+
+    // No menu: moved mouse, a flag, the own character, an NPC, a held left button.
+    const struct
+    {
+        const char* what;
+        CActorPickNode::lcPick picked;
+        int x, y, flag;
+    } refused[] = {
+        {"moved", other, 101, 120, 0},
+        {"flag", other, 100, 120, 1},
+        {"self", pick(2000001, 1), 100, 120, 0},
+        {"npc", pick(9102, 100), 100, 120, 0},
+    };
+    AddActor(9102, 100, "Keeper");
+    for (const auto& c : refused)
+    {
+        map.mode.m_menuCommands = {-1};
+        release(c.x, c.y);
+        map.mode.OpenActorMenu(&c.picked, c.flag);
+        EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{-1})) << c.what;
+    }
+
+    // A character that came in by a special entry: a one-entry menu for administrators
+    // only.
+    CGameActor* special = AddActor(9103, 1, "Guide");
+    special->specialEntry = 1;
+    const auto specialPick = pick(9103, 1);
+    release(100, 120);
+    map.mode.m_menuCommands = {-1};
+    map.mode.OpenActorMenu(&specialPick, 0);
+    EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{-1}));
+    g_clientConfig.adminAids = {2000001};
+    map.mode.OpenActorMenu(&specialPick, 0);
+    EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{65}));
+}
