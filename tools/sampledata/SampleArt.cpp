@@ -115,6 +115,28 @@ std::vector<SampleData::File> SampleArt::Files()
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
 
+    // The players: bodies of the two jobs the sample characters have (the novice and the
+    // swordsman), both sexes, and the head of style 0; all standing and walking in eight
+    // directions. Bodies in the job's colour, heads light.
+    constexpr int kActions = 13 * 8;
+    const struct
+    {
+        const char* job;
+        uint32_t rgb;
+    } bodies[] = {{"초보자", 0x4878C8}, {"검사", 0xC05040}};
+    for (const auto& body : bodies)
+        for (const char* sex : {"남", "여"})
+            SampleArtAddSprite(files,
+                               AcpLiteral(std::string("인간족\\몸통\\") + sex + "\\" + body.job + "_" + sex),
+                               SampleArtSprite(4, kActions, 22, 40, body.rgb, true));
+    for (const char* sex : {"남", "여"})
+        SampleArtAddSprite(files, AcpLiteral(std::string("인간족\\머리통\\") + sex + "\\2_" + sex),
+                           SampleArtSprite(4, kActions, 18, 18, 0xF0D0B0, true));
+    // The NPC and the monster the local servers show (their names come from the job-name
+    // table of the Lua data).
+    SampleArtAddSprite(files, "NPC\\SAMPLE_GUIDE", SampleArtSprite(4, kActions, 24, 44, 0x40A060, true));
+    SampleArtAddSprite(files, AcpLiteral("몬스터\\SAMPLE_PUFFLING"), SampleArtSprite(4, kActions, 30, 24, 0xE070C0, true));
+
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});

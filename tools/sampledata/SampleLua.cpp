@@ -126,7 +126,19 @@ function querychoicepackageitemlist(row)
 end
 )";
 
+constexpr const char* kSampleLuaJobNames = R"(-- The sprite names of the non-player jobs the sample map shows.
+JobNames = {
+  [55] = "SAMPLE_GUIDE",
+  [1002] = "SAMPLE_PUFFLING",
+}
+
+function ReqJobName(job)
+  return JobNames[job]
+end
+)";
+
 constexpr SampleLuaScript kSampleLuaScripts[] = {
+    {"DataInfo\\jobName_F", kSampleLuaJobNames},
     {"TownInfo\\TownInfo", kSampleLuaTowns},
     {"selectpackage\\selectpackageitem", kSampleLuaPackages},
     {"Common", kSampleLuaCommon},
