@@ -5,7 +5,12 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/SprWriter.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include <jpeglib.h>
 
 namespace
 {
@@ -98,6 +103,59 @@ std::vector<uint8_t> SampleArtWallpaper(int width, int height)
     return fixtures::Bmp24(width, height, pixels);
 }
 
+// A baseline JPEG of ARGB pixels (alpha dropped); libjpeg writes the same bytes for the
+// same pixels and quality.
+std::vector<uint8_t> SampleArtJpeg(int width, int height, const std::vector<uint32_t>& argb)
+{
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 85, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+    while (info.next_scanline < info.image_height)
+    {
+        for (int x = 0; x < width; ++x)
+        {
+            const uint32_t c = argb[static_cast<size_t>(info.next_scanline) * width + x];
+            row[static_cast<size_t>(x) * 3 + 0] = static_cast<uint8_t>(c >> 16);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(c >> 8);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(c);
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<uint8_t> bytes(out, out + size);
+    std::free(out);
+    return bytes;
+}
+
+// Water frame n of 32: blue ripples moving across.
+std::vector<uint8_t> SampleArtWater(int n)
+{
+    constexpr int size = 64;
+    std::vector<uint32_t> pixels(size * size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const double phase = (x + y + n * 2) * 3.14159265358979 / 16.0;
+            const auto light = static_cast<uint32_t>(40.0 + 30.0 * std::sin(phase));
+            pixels[static_cast<size_t>(y) * size + x] = 0xFF000000u | (light << 16) | ((light + 60) << 8) | 0xC0u;
+        }
+    return SampleArtJpeg(size, size, pixels);
+}
+
 void SampleArtAddSprite(std::vector<SampleData::File>& files, const std::string& name, const SampleSprite& s)
 {
     files.push_back({"data\\sprite\\" + name + ".spr", s.spr});
@@ -141,9 +199,50 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
     files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
-    for (const char* button : {"btn_ok", "btn_cancel"})
+    for (const char* button : {"btn_ok", "btn_cancel", "login_interface\\btn_exit"})
         for (const char* state : {"", "_a", "_b"})
             files.push_back({ui + button + state + ".bmp",
                              SampleArtPanel(42, 20, *state ? 0xFFB8C8DCu : 0xFFD0DCE8u, 0xFF506880u)});
+    // The buttons of the login and character-selection windows: a plain bar per state.
+    const struct
+    {
+        const char* name;
+        int width, height;
+        std::vector<const char*> states;
+    } buttons[] = {
+        {"login_interface\\bt_close", 16, 16, {"_normal", "_over", "_press"}},
+        {"login_interface\\bt_close2", 16, 16, {"_normal", "_over", "_press"}},
+        {"login_interface\\bt_join", 72, 20, {"_normal", "_over", "_press"}},
+        {"login_interface\\bt_start", 96, 40, {"_normal", "_over", "_press"}},
+        {"select_character_ver3\\bt_close2", 16, 16, {"_normal", "_over", "_press"}},
+        {"select_character_ver3\\bt_info", 60, 20, {"_normal", "_over", "_press"}},
+        {"select_character_ver3\\bt_gameStart", 96, 32, {"_off", "_on", "_over", "_press"}},
+        {"select_character_ver3\\bt_left", 20, 20, {"_off", "_on", "_over", "_press"}},
+        {"select_character_ver3\\bt_right", 20, 20, {"_off", "_on", "_over", "_press"}},
+        {"select_character_ver3\\img_slot", 140, 150, {"_normal", "_over", "_press", "_select0", "_select1"}},
+        {"select_character_ver3\\img_slot2", 140, 150, {"_normal", "_over", "_press"}},
+    };
+    for (const auto& button : buttons)
+        for (size_t i = 0; i < button.states.size(); ++i)
+            files.push_back({ui + button.name + button.states[i] + ".bmp",
+                             SampleArtPanel(button.width, button.height, 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u,
+                                            0xFF506880u)});
+    for (const char* box : {"checkbox_on", "checkbox_off"})
+        files.push_back({ui + "login_interface\\" + box + ".bmp",
+                         SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
+    files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(140, 150, 0xFF909090u, 0xFF505050u)});
+    files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_death.bmp", SampleArtPanel(16, 16, 0xFF808080u, 0xFF404040u)});
+    {
+        std::vector<uint32_t> back(600 * 400);
+        for (size_t i = 0; i < back.size(); ++i)
+            back[i] = 0xFF203040u + static_cast<uint32_t>((i / 600) / 8);
+        files.push_back({ui + "select_character_ver3\\bg_back1.tga", fixtures::Tga(600, 400, 32, back)});
+    }
+    for (int n = 0; n < 32; ++n)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, "water\\water0%02d.jpg", n);
+        files.push_back({std::string("data\\texture\\") + name, SampleArtWater(n)});
+    }
     return files;
 }

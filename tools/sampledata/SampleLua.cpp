@@ -137,7 +137,21 @@ function ReqJobName(job)
 end
 )";
 
+constexpr const char* kSampleLuaSkillTree = R"(-- The sample jobs inherit no skill tree.
+function GetInheritJob(job)
+  return -1
+end
+)";
+
+constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra windows, on a screen of 1024 x 768.
+function GetWindowInfo(id)
+  return 280, 200, 372, 284
+end
+)";
+
 constexpr SampleLuaScript kSampleLuaScripts[] = {
+    {"SkillInfoz\\SkillInfo_F", kSampleLuaSkillTree},
+    {"wndInfo", kSampleLuaWindows},
     {"DataInfo\\jobName_F", kSampleLuaJobNames},
     {"TownInfo\\TownInfo", kSampleLuaTowns},
     {"selectpackage\\selectpackageitem", kSampleLuaPackages},

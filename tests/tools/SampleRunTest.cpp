@@ -1,0 +1,236 @@
+// The first run, scripted: the client on the sample data against the local servers, typed
+// at through the platform layer's message queue as a player would type, logs in to the
+// demo account, picks the server and the first character and enters the sample map.
+#include "tools/localserver/LocalServers.h"
+#include "tools/sampledata/SampleData.h"
+#include "tools/sampledata/SampleMap.h"
+
+#include "app/CModeMgr.h"
+#include "app/ClientMain.h"
+#include "app/entry/ClientServices.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/ILoginWindows.h"
+#include "app/login/LoginGlobals.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowMessages.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace
+{
+
+// Types into the client as the platform layer posts typing: each character after its
+// key's press.
+void SampleRunType(const std::string& text)
+{
+    auto& queue = platform::MessageQueue::Instance();
+    for (char c : text)
+    {
+        const uint32_t vk = c >= 'a' && c <= 'z' ? static_cast<uint32_t>(c - 'a' + 'A') : static_cast<uint32_t>(c);
+        queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
+        queue.Post(platform::WindowMsg{platform::WM_CHAR, static_cast<uint8_t>(c), 1, 0, 0});
+    }
+}
+
+void SampleRunPress(uint32_t vk)
+{
+    platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
+}
+
+// The login windows of the client with a player at the keyboard: before each frame, the
+// keys for the window the login shows, once per login state.
+class SampleRunPlayer : public ILoginWindows
+{
+public:
+    SampleRunPlayer(ILoginWindows& inner, std::string log) : m_inner(inner), m_log(std::move(log)) {}
+
+    void RemoveAllWindows() override { m_inner.RemoveAllWindows(); }
+    bool MakeWindow(int id) override { return m_inner.MakeWindow(id); }
+    void DeleteWindow(int id) override { m_inner.DeleteWindow(id); }
+    bool IsWindowOpen(int id) override { return m_inner.IsWindowOpen(id); }
+    int SendWindowMsg(int id, int msg, intptr_t a, intptr_t b, intptr_t c) override
+    {
+        return m_inner.SendWindowMsg(id, msg, a, b, c);
+    }
+    void AddListItem(int id, const std::string& text, const std::string& balloon) override
+    {
+        m_inner.AddListItem(id, text, balloon);
+    }
+    void SetWallpaper(const std::string& path) override { m_inner.SetWallpaper(path); }
+    void ShowWaitMessage(int msgId) override { m_inner.ShowWaitMessage(msgId); }
+    void InvalidateAllWindows() override { m_inner.InvalidateAllWindows(); }
+    int ErrorMsg(const LoginBox& box) override { return m_inner.ErrorMsg(box); }
+    bool IsMessageBoxOpen() override { return m_inner.IsMessageBoxOpen(); }
+    void LoadShortcutItems() override { m_inner.LoadShortcutItems(); }
+    void Frame() override
+    {
+        Play();
+        m_inner.Frame();
+    }
+
+private:
+    void Play()
+    {
+        CMode* mode = g_modeMgr.GetLoginMode();
+        if (!mode || platform::MessageQueue::Instance().PendingCount() != 0 || ++m_wait < 10)
+            return;
+        const int state = mode->GetState();
+        if (state != m_lastState)
+            std::ofstream(m_log, std::ios::app) << "login state " << state << "\n";
+        m_lastState = state;
+        // The agreement, the account-server list, the login, the server list and the
+        // character selection, each answered once.
+        const int window = state == 0   ? CLoginMode::WND_NOTICE_CONFIRM
+                           : state == 2 ? CLoginMode::WND_SELECT_SERVER
+                           : state == 3 ? CLoginMode::WND_LOGIN
+                           : state == 6 ? CLoginMode::WND_SELECT_SERVER
+                           : state == 7 ? CLoginMode::WND_SELECT_CHAR
+                                        : -1;
+        if (window < 0 || state == m_done || !m_inner.IsWindowOpen(window))
+            return;
+        m_wait = 0;
+        std::ofstream(m_log, std::ios::app) << "input for window " << window << " step " << m_sub << "\n";
+        if (state == 3 && m_sub < 2)
+        {
+            // The name into the edit that has the focus, then a click on the password edit
+            // below it: the button goes down and, some frames later, up.
+            UIWindow* login = g_windowMgr.GetWindow(CLoginMode::WND_LOGIN);
+            const int x = (login ? login->m_x : 0) + 60, y = (login ? login->m_y : 0) + 70;
+            auto& queue = platform::MessageQueue::Instance();
+            if (m_sub++ == 0)
+            {
+                SampleRunType(LocalServers::kDemoAccount);
+                queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, x, y});
+                queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, x, y});
+            }
+            else
+                queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, x, y});
+            return;
+        }
+        if (state == 3)
+            SampleRunType(LocalServers::kDemoPassword);
+        m_done = state;
+        SampleRunPress(platform::VK_RETURN);
+    }
+
+    ILoginWindows& m_inner;
+    std::string m_log;
+    int m_lastState = -1;
+    int m_done = -1;
+    int m_sub = 0;
+    int m_wait = 0;
+};
+
+// The child: the client's main in the sample folder; after some frames on the map it
+// writes where the player stands and quits.
+[[noreturn]] void SampleRunClient(const std::string& folder, const std::string& signIn)
+{
+    if (chdir(folder.c_str()) != 0)
+        _exit(100);
+    setenv("VELKARIS_HEADLESS", "1", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("VELKARIS_AGENCY", signIn.c_str(), 1);
+    setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
+    platform::Registry::Instance().Load(folder + "/registry.json");
+    platform::MessageBox::SetHook([folder](const platform::MessageBox::Shown& box) {
+        std::ofstream(folder + "/boxes.txt", std::ios::app) << box.title << ": " << box.text << "\n";
+        return platform::IDOK;
+    });
+    WireClientServices();
+    static SampleRunPlayer* player = new SampleRunPlayer(*g_loginServices.windows, folder + "/steps.txt");
+    g_loginServices.windows = player;
+    auto inner = g_gameModeHooks.processInput;
+    static int frames = 0;
+    g_gameModeHooks.processInput = [inner, folder](CGameMode& mode) {
+        if (inner)
+            inner(mode);
+        if (++frames == 40)
+        {
+            std::ofstream(folder + "/onmap.txt")
+                << g_sessionMgr.m_currentMapName << " " << g_sessionMgr.m_playerStates[0] << " "
+                << g_sessionMgr.m_playerStates[1] << " " << g_sessionMgr.GetCharName() << "\n";
+            g_modeMgr.Quit();
+        }
+    };
+    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
+    char* argv[] = {name.data(), token.data(), account.data(), nullptr};
+    const int code = ClientMain(3, argv);
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+std::string SampleRunRead(const std::string& path)
+{
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
+{
+    ScopedTempFolder folder;
+    std::ostringstream err;
+    ASSERT_TRUE(SampleData::Write(folder.Path(), err)) << err.str();
+    LocalServers servers;
+    ASSERT_TRUE(servers.Listening());
+    ASSERT_TRUE(folder.Write("sclientinfo.xml", servers.ClientInfo()));
+
+    // The client is forked before any server thread runs (the ports already listen), so
+    // that it inherits no lock another thread holds.
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0)
+        SampleRunClient(folder.Path(), servers.SignInAddress());
+    ASSERT_GT(child, 0);
+    servers.Start();
+    std::atomic<bool> stop{false};
+    std::thread ticker([&] {
+        while (!stop)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            servers.Tick();
+        }
+    });
+    int status = 0;
+    bool ended = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!ended)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    stop = true;
+    ticker.join();
+
+    EXPECT_TRUE(ended) << "the client did not end";
+    EXPECT_EQ(SampleRunRead(folder / "onmap.txt"),
+              std::string(SampleMap::kName) + " " + std::to_string(LocalServers::kStartX) + " " +
+                  std::to_string(LocalServers::kStartY) + " Aster\n")
+        << "steps:\n"
+        << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
+        << SampleRunRead(folder / "boxes.txt");
+    EXPECT_EQ(SampleRunRead(folder / "boxes.txt"), "");
+}
+
+} // namespace
