@@ -59,7 +59,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 21, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 22, "count every game mode hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -248,6 +248,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, setExpandedBarterItems),
         VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
+        VK_HOOK("gameMode.", g_gameModeHooks, drawMinimap),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -397,6 +398,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.refreshQuestWindows", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
         {"gameMode.wheelSlotSkill", "PB1"},
+        {"gameMode.drawMinimap", "P1"},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},

@@ -464,6 +464,7 @@ void CGameMode::DrawFrame()
     g_actorPickNode.Clear();
     if (m_view)
         m_view->OnRender();
+    DrawMinimap();
     g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
     CMapEntry::DrawBanner();

@@ -2,6 +2,7 @@
 
 #include "actor/CActorNameCardHolder.h"
 #include "app/CMode.h"
+#include "game/mode/SMinimapDraw.h"
 #include "world/CActorPickNode.h"
 #include "foundation/math/Vec3f.h"
 
@@ -247,6 +248,29 @@ public:
     bool PickCellUnderCursor(int* cellX, int* cellY) const;
     // The attack range of a skill in cells, from the player's record and the skill script.
     int GetSkillAttackRange(int skillId, int level) const;
+
+    // ---- The minimap in the top right corner ---------------------------------------------
+    static constexpr int kMinimapSize = 128;
+    static constexpr uint32_t kMinimapMarkerLifeMs = 15000;
+    void DrawMinimap();
+    void DrawMinimapMarkers();
+    // An icon at a cell: mapped into the square through the visible part of the picture;
+    // outside it an icon is pulled to the edge it crossed (with clamp) or skipped.
+    void DrawMinimapIcon(int cellX, int cellY, int kind, const std::string& picture, int size, uint32_t colour,
+                         bool clamp);
+    void RemoveMinimapMarker(int number) { m_minimapMarkers.erase(number); }
+    // The part of the picture (0..1) shown around the player's share (u, v) at the zoom,
+    // shifted back inside the picture.
+    static void MinimapWindow(float u, float v, float zoom, float* u0, float* v0, float* u1, float* v1);
+    std::map<int, SMinimapMarker> m_minimapMarkers;
+    // The picture's part and place drawn in this frame; icons go through it.
+    SMinimapDraw m_minimapWindow;
+    // Cell steps of the minimap and the clicks: one step toward a cell (or the first
+    // walkable neighbour), a cell 5 x steps units from a point toward another, and the
+    // direction 0..7 of an angle.
+    bool StepTowardCell(int fromX, int fromY, int toX, int toY, int* outX, int* outY) const;
+    bool StepTowardPoint(float x0, float y0, float x1, float y1, int steps, int* outX, int* outY) const;
+    static int DirectionFromAngle(float angle);
 
     // ---- Names over actors -------------------------------------------------------------
     // The colour (0x00BBGGRR) an actor's name is drawn in.

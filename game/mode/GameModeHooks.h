@@ -12,6 +12,7 @@ class CGameMode;
 class CGameObject;
 class INameBalloon;
 class CWorld;
+struct SMinimapDraw;
 class UIWindow;
 
 // What the game mode asks of the levels above it (effects, the input of the windows,
@@ -47,6 +48,8 @@ struct GameModeHooks
     // A name balloon control, horizontal or vertical, made and added to the window
     // manager's list; null when none can be made.
     std::function<INameBalloon*(bool vertical)> makeNameBalloon;
+    // The renderer draws one picture or icon of the minimap.
+    std::function<void(const SMinimapDraw& draw)> drawMinimap;
     // The illustration window shows a picture.
     std::function<void(UIWindow* window, const std::string& picture)> showIllustration;
     // The status effects an actor's option and effect-state bits call for.

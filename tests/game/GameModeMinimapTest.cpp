@@ -1,0 +1,160 @@
+// The minimap: the picture's part around the player kept inside the picture, icons
+// through it and pulled to the edge, server markers that go after 15 seconds and blink,
+// and the cell steps.
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
+#include "platform/time/Clock.h"
+#include "actor/CGameActor.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(GameModeMinimapWindow, ThePartShownStaysInsideThePicture)
+{
+    const struct
+    {
+        float u, v, zoom;
+        float u0, v0, u1, v1;
+    } cases[] = {
+        {0.5f, 0.5f, 2.0f, 0.25f, 0.25f, 0.75f, 0.75f},
+        {0.1f, 0.95f, 2.0f, 0.0f, 0.5f, 0.5f, 1.0f}, // near the edges: shifted back in
+        {0.5f, 0.5f, 1.0f, 0.0f, 0.0f, 1.0f, 1.0f},
+        {0.9f, 0.05f, 4.0f, 0.75f, 0.0f, 1.0f, 0.25f},
+    };
+    for (const auto& c : cases)
+    {
+        float u0 = -1, v0 = -1, u1 = -1, v1 = -1;
+        CGameMode::MinimapWindow(c.u, c.v, c.zoom, &u0, &v0, &u1, &v1);
+        EXPECT_FLOAT_EQ(u0, c.u0) << c.u << "," << c.v;
+        EXPECT_FLOAT_EQ(v0, c.v0) << c.u << "," << c.v;
+        EXPECT_FLOAT_EQ(u1, c.u1) << c.u << "," << c.v;
+        EXPECT_FLOAT_EQ(v1, c.v1) << c.u << "," << c.v;
+    }
+}
+
+TEST(GameModeMinimapSteps, DirectionsOfAngles)
+{
+    const struct
+    {
+        float angle;
+        int direction;
+    } cases[] = {{-180.0f, 0}, {0.0f, 4}, {44.0f, 4}, {45.0f, 5}, {179.0f, 7}, {180.0f, 0}, {-200.0f, 7}, {540.0f, 0}, {-300.0f, 5}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CGameMode::DirectionFromAngle(c.angle), c.direction) << c.angle;
+}
+
+class GameModeMinimapTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(map.mode.GetWorld(), nullptr);
+        CGameObject* player = map.mode.GetWorld()->GetPlayer();
+        ASSERT_NE(player, nullptr);
+        player->AsActor()->PlaceAtCell(1, 1);
+        g_gameModeHooks.drawMinimap = [this](const SMinimapDraw& draw) { draws.push_back(draw); };
+    }
+    std::vector<SMinimapDraw> Icons(int kind) const
+    {
+        std::vector<SMinimapDraw> out;
+        for (const auto& d : draws)
+            if (d.kind == kind)
+                out.push_back(d);
+        return out;
+    }
+
+    ScopedRestore<decltype(GameModeHooks::drawMinimap)> hook{g_gameModeHooks.drawMinimap};
+    ScopedRestore<int> on{g_minimapOn, 1};
+    ScopedRestore<float> zoom{g_minimapZoom, 2.0f};
+    ScopedRestore<std::function<int()>> width{g_shellHooks.render.screenWidth, [] { return 800; }};
+    platform::ManualClock clock{100000};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
+                                                                auto* player = new CGameActor;
+                                                                player->aid = 2000001;
+                                                                return static_cast<CGameObject*>(player);
+                                                            }};
+    GameModeOnMap map{{"........", "........", "...#....", "........", "........", "........", "........",
+                       "........"}};
+    std::vector<SMinimapDraw> draws;
+};
+
+TEST_F(GameModeMinimapTest, ServerMarkersGoAfter15SecondsUnlessPersistentAndBlink)
+{
+    SMinimapMarker fleeting;
+    fleeting.x = 2, fleeting.y = 2, fleeting.kind = 1, fleeting.placedTime = 100000;
+    SMinimapMarker kept = fleeting;
+    kept.persistent = true;
+    kept.kind = 3;
+    map.mode.m_minimapMarkers[1] = fleeting;
+    map.mode.m_minimapMarkers[2] = kept;
+
+    map.mode.DrawMinimap();
+    ASSERT_FALSE(Icons(-1).empty()); // the picture, at the top right corner
+    EXPECT_EQ(Icons(-1)[0].x, 800 - 144);
+    EXPECT_EQ(Icons(-1)[0].y, 16);
+    EXPECT_EQ(Icons(1).size(), 1u);
+    EXPECT_EQ(Icons(3).size(), 1u);
+
+    // In the second half of a second the markers are off.
+    draws.clear();
+    clock.Set(100000 + 600);
+    map.mode.DrawMinimap();
+    EXPECT_TRUE(Icons(1).empty());
+
+    draws.clear();
+    clock.Set(100000 + 15000);
+    map.mode.DrawMinimap();
+    EXPECT_EQ(map.mode.m_minimapMarkers.size(), 2u);
+    draws.clear();
+    clock.Set(116000); // past 15 s, in a shown half
+
+    map.mode.DrawMinimap();
+    EXPECT_EQ(map.mode.m_minimapMarkers.count(1), 0u);
+    EXPECT_EQ(map.mode.m_minimapMarkers.count(2), 1u);
+    EXPECT_TRUE(Icons(1).empty());
+    EXPECT_EQ(Icons(3).size(), 1u);
+
+    map.mode.RemoveMinimapMarker(2);
+    map.mode.RemoveMinimapMarker(2);
+    EXPECT_TRUE(map.mode.m_minimapMarkers.empty());
+}
+
+TEST_F(GameModeMinimapTest, IconsOutsideTheShownPartArePulledToTheEdgeTheyCrossed)
+{
+    map.mode.DrawMinimap(); // sets the part shown around the player
+    const SMinimapDraw window = map.mode.m_minimapWindow;
+    ASSERT_LT(window.u1 - window.u0, 1.0f);
+    draws.clear();
+    // Far left and far right of a part that cannot hold the whole map.
+    map.mode.m_minimapWindow.u0 = 0.4f, map.mode.m_minimapWindow.u1 = 0.6f;
+    map.mode.m_minimapWindow.v0 = 0.4f, map.mode.m_minimapWindow.v1 = 0.6f;
+    map.mode.DrawMinimapIcon(0, 4, 1, "", 4, 0, true);
+    map.mode.DrawMinimapIcon(7, 4, 1, "", 4, 0, true);
+    map.mode.DrawMinimapIcon(0, 4, 1, "", 4, 0, false); // skipped without the clamp
+    map.mode.DrawMinimapIcon(-1, 4, 1, "", 4, 0, true); // no cell, nothing drawn
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].edge, 1);
+    EXPECT_EQ(draws[0].x, map.mode.m_minimapWindow.x);
+    EXPECT_NE(draws[0].picture.find("quest_arrow1.bmp"), std::string::npos);
+    EXPECT_EQ(draws[1].edge, 2);
+    EXPECT_EQ(draws[1].x, map.mode.m_minimapWindow.x + CGameMode::kMinimapSize - 1);
+}
+
+TEST_F(GameModeMinimapTest, AStepTowardACellAvoidsBlockedCellsInNeighbourOrder)
+{
+    int x = -1, y = -1;
+    ASSERT_TRUE(map.mode.StepTowardCell(1, 1, 5, 5, &x, &y));
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 2);
+    // (3, 2) is blocked: from (2, 1) toward (5, 5) the first walkable neighbour is (3, 1).
+    ASSERT_TRUE(map.mode.StepTowardCell(2, 1, 5, 5, &x, &y));
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 1);
+}
