@@ -80,7 +80,8 @@ fi
 
 build_all
 sample="$root/build/sample"
-if [ ! -f "$sample/.written" ]; then
+# Written once, and again when the tool that writes it was rebuilt.
+if [ ! -f "$sample/.written" ] || [ "$build/sampledata" -nt "$sample/.written" ]; then
   "$build/sampledata" "$sample"
   touch "$sample/.written"
 fi
