@@ -1706,6 +1706,13 @@ bool CLoginMode::HandleCharPacket(uint16_t id, const PacketReader& p)
         // A finished rename tells the select window at once; failures after the box's OK.
         if (answer != ILoginWindows::ANSWER_OK && !(id == 0x0290 && result == 0))
             return true;
+        if (found->control == 347)
+        {
+            // The accepted name becomes the character's before the selection shows it.
+            for (int i = 0; i < m_charCount; ++i)
+                if (m_chars[static_cast<size_t>(i)].charId == g_loginSession.renameCharId)
+                    CopyText(m_chars[static_cast<size_t>(i)].name, g_loginSession.renameNewName.c_str());
+        }
         if (found->control == -1)
         {
             if (windows && windows->IsWindowOpen(WND_RENAME))

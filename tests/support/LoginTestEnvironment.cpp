@@ -53,3 +53,12 @@ LoginTestEnvironment::~LoginTestEnvironment()
 {
     ResetGlobals();
 }
+
+void LoginTestEnvironment::Arrive(const std::vector<uint8_t>& bytes)
+{
+    CVelConnection* conn = InstanceCVelConnection();
+    std::vector<uint8_t> all(static_cast<size_t>(conn->GetRecvSize()));
+    conn->Recv(all.data(), static_cast<int>(all.size()), true);
+    all.insert(all.end(), bytes.begin(), bytes.end());
+    conn->PushFrontRecv(static_cast<int>(all.size()), all.data());
+}

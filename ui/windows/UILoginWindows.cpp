@@ -13,12 +13,15 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UIChangeNameWnd.h"
 #include "ui/windows/UILoginOTPWnd.h"
 #include "ui/windows/UILoginWnd.h"
+#include "ui/windows/UIMakeCharWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 #include "ui/windows/UISelectServerWnd.h"
 #include "ui/windows/UINoticeConfirmWnd.h"
+#include "ui/windows/UINoticeWnd.h"
 #include "ui/windows/UIWaitWnd.h"
 
 void UILoginWindows::RegisterWindowClasses()
@@ -34,6 +37,9 @@ void UILoginWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_NEW_MAKE_CHAR,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UINewMakeCharWnd; });
     UIWindowFactory::Register(WID_LOGIN_OTP, [](const UIWindowIdRow&) -> UIWindow* { return new UILoginOTPWnd; });
+    UIWindowFactory::Register(WID_NOTICE, [](const UIWindowIdRow&) -> UIWindow* { return new UINoticeWnd; });
+    UIWindowFactory::Register(WID_MAKE_CHAR, [](const UIWindowIdRow&) -> UIWindow* { return new UIMakeCharWnd; });
+    UIWindowFactory::Register(WID_CHANGE_NAME, [](const UIWindowIdRow&) -> UIWindow* { return new UIChangeNameWnd; });
 }
 
 void UILoginWindows::RemoveAllWindows()

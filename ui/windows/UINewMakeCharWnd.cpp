@@ -72,23 +72,7 @@ std::string MakeCharLower(std::string text)
 
 } // namespace
 
-UINewMakeCharWnd::UINewMakeCharWnd()
-{
-    int params[8] = {5, 5, 5, 5, 5, 5, 0, 1};
-    if (auto* mode = dynamic_cast<CLoginMode*>(g_modeMgr.GetCurMode()))
-        std::memcpy(params, mode->GetNewParams(), sizeof params);
-    m_record.hp = m_record.maxHp = m_record.sp = m_record.maxSp = 100;
-    m_record.baseLevel = 1;
-    m_record.value94 = 1;
-    for (int i = 0; i < 6; ++i)
-        m_record.stats[i] = static_cast<uint8_t>(params[i]);
-    m_record.hairColor = static_cast<int16_t>(params[6]);
-    m_record.hairStyle = static_cast<int16_t>(params[7]);
-    m_record.slot = g_workCharInfo.slot;
-    m_record.sex = static_cast<uint8_t>(g_loginSession.accountSex);
-    if (m_record.sex == 1 && m_record.hairStyle == 13)
-        m_record.hairStyle = 14;
-}
+UINewMakeCharWnd::UINewMakeCharWnd() : m_record(NewTemplate()) {}
 
 void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
@@ -152,17 +136,6 @@ void UINewMakeCharWnd::OnDraw()
         s_drawPreview(this, m_record, m_preview);
 }
 
-void UINewMakeCharWnd::HandBack()
-{
-    MakeCharModeMsg(10015, reinterpret_cast<intptr_t>(m_typed.c_str()));
-    int params[8];
-    for (int i = 0; i < 6; ++i)
-        params[i] = m_record.stats[i];
-    params[6] = m_record.hairColor;
-    params[7] = m_record.hairStyle;
-    MakeCharModeMsg(10017, reinterpret_cast<intptr_t>(params));
-}
-
 void UINewMakeCharWnd::Make()
 {
     const std::string name = m_name->GetText();
@@ -177,38 +150,19 @@ void UINewMakeCharWnd::Make()
         MakeCharBox(2812);
         return;
     }
+    if (MakeIfNameFits(this, name, m_record, m_name))
+        HandBack();
+}
+
+bool UINewMakeCharWnd::MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record,
+                                      UIEditCtrl* nameEdit)
+{
     const bool ascii = g_serviceType != 1 || std::none_of(name.begin(), name.end(), [](char c) {
                            return static_cast<unsigned char>(c) >= 0x80;
                        });
     const bool clean = g_textFilter.IsCleanText(name.c_str()) && !MakeCharHasControlBytes(name);
     const bool spaced = name.empty() || name.front() == ' ' || name.back() == ' ';
-    if (clean && ascii)
-    {
-        if (spaced)
-            MakeCharBox(199);
-        else if (name.size() >= 24)
-        {
-            MakeCharBox(531);
-            m_name->SetText("");
-            return;
-        }
-        else
-        {
-            const std::string lower = MakeCharLower(name);
-            const size_t gm = lower.find("[gm");
-            const bool refused = name.find(platform::AcpLiteral("오르바넷")) != std::string::npos ||
-                                 lower.find("orbanet") != std::string::npos || (gm != std::string::npos && gm < 3);
-            if (refused)
-                return;
-            // Every check passed: only now does the new character become the shared record.
-            std::memset(m_record.name, 0, sizeof m_record.name);
-            std::memcpy(m_record.name, name.data(), name.size());
-            g_workCharInfo = m_record;
-            MakeCharModeMsg(10005);
-            g_windowMgr.RemoveWindow(this);
-        }
-    }
-    else
+    if (!clean || !ascii)
     {
         if (!clean)
             MakeCharBox(20);
@@ -216,8 +170,73 @@ void UINewMakeCharWnd::Make()
             MakeCharBox(190);
         if (spaced)
             MakeCharBox(199);
+        return true;
     }
-    HandBack();
+    if (spaced)
+    {
+        MakeCharBox(199);
+        return true;
+    }
+    if (name.size() >= 24)
+    {
+        MakeCharBox(531);
+        nameEdit->SetText("");
+        return false;
+    }
+    const std::string lower = MakeCharLower(name);
+    const size_t gm = lower.find("[gm");
+    const bool refused = name.find(platform::AcpLiteral("오르바넷")) != std::string::npos ||
+                         lower.find("orbanet") != std::string::npos || (gm != std::string::npos && gm < 3);
+    if (refused)
+        return false;
+    // Every check passed: only now does the new character become the shared record.
+    std::memset(record.name, 0, sizeof record.name);
+    std::memcpy(record.name, name.data(), name.size());
+    g_workCharInfo = record;
+    MakeCharModeMsg(10005);
+    g_windowMgr.RemoveWindow(window);
+    return true;
+}
+
+void UINewMakeCharWnd::HandBack()
+{
+    HandBack(m_typed, m_record);
+}
+
+void UINewMakeCharWnd::HandBack(const std::string& typed, const CHARACTER_INFO2& record)
+{
+    MakeCharModeMsg(10015, reinterpret_cast<intptr_t>(typed.c_str()));
+    int params[8];
+    for (int i = 0; i < 6; ++i)
+        params[i] = record.stats[i];
+    params[6] = record.hairColor;
+    params[7] = record.hairStyle;
+    MakeCharModeMsg(10017, reinterpret_cast<intptr_t>(params));
+}
+
+void UINewMakeCharWnd::Turn(Preview& preview, bool right)
+{
+    preview.action = (preview.action + (right ? 7 : 1)) % 8;
+}
+
+CHARACTER_INFO2 UINewMakeCharWnd::NewTemplate()
+{
+    CHARACTER_INFO2 record;
+    int params[8] = {5, 5, 5, 5, 5, 5, 0, 1};
+    if (auto* mode = dynamic_cast<CLoginMode*>(g_modeMgr.GetCurMode()))
+        std::memcpy(params, mode->GetNewParams(), sizeof params);
+    record.hp = record.maxHp = record.sp = record.maxSp = 100;
+    record.baseLevel = 1;
+    record.value94 = 1;
+    for (int i = 0; i < 6; ++i)
+        record.stats[i] = static_cast<uint8_t>(params[i]);
+    record.hairColor = static_cast<int16_t>(params[6]);
+    record.hairStyle = static_cast<int16_t>(params[7]);
+    record.slot = g_workCharInfo.slot;
+    record.sex = static_cast<uint8_t>(g_loginSession.accountSex);
+    if (record.sex == 1 && record.hairStyle == 13)
+        record.hairStyle = 14;
+    return record;
 }
 
 int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
@@ -234,13 +253,8 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         MakeCharModeMsg(0, 10004);
         break;
     case kTurnRight:
-        if (--m_preview.action < 0)
-            m_preview.action = 7;
-        Invalidate();
-        break;
     case kTurnLeft:
-        if (++m_preview.action >= 8)
-            m_preview.action = 0;
+        Turn(m_preview, a == kTurnRight);
         Invalidate();
         break;
     case kHairStyle:

@@ -8,6 +8,7 @@
 #include <vector>
 
 class UIBitmapButton;
+class UIEditCtrl;
 class UIEditCtrl2;
 
 // The character creation window (278): sex, 23 hair styles, 9 hair colours, a preview
@@ -57,6 +58,22 @@ public:
     UIBitmapButton* HairStyleButton(int j) const { return m_hairButtons[static_cast<size_t>(j)]; }
     UIBitmapButton* ColourButton(int k) const { return m_colourButtons[static_cast<size_t>(k)]; }
     UIBitmapButton* SexButton(int sex) const { return sex ? m_male : m_female; }
+
+    // The new character as a creation window starts it: the login mode's template (six
+    // values, hair colour and style), 100 for the four gauges, level 1, the selected slot
+    // and the account's sex.
+    static CHARACTER_INFO2 NewTemplate();
+    // The checks after the length and link tests: word filter and control bytes, ASCII
+    // (service type 1), blanks, the 24-byte limit (the edit emptied) and the reserved
+    // names (refused without a word). A name that passes them all becomes the record's
+    // and the shared record's, the login mode is asked to make it (10005) and the window
+    // goes. Answers whether the attempt is handed back to the mode (HandBack).
+    static bool MakeIfNameFits(UIWindow* window, const std::string& name, CHARACTER_INFO2& record,
+                               UIEditCtrl* nameEdit);
+    // Turns the preview one direction right or left of the eight.
+    static void Turn(Preview& preview, bool right);
+    // The typed name (10015) and the template (10017) back to the login mode.
+    static void HandBack(const std::string& typed, const CHARACTER_INFO2& record);
 
 private:
     void Make();

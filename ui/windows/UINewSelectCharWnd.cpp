@@ -27,6 +27,7 @@
 std::function<void(UIWindow* window, const UICharFigure& figure)> UINewSelectCharWnd::s_drawFigure;
 std::function<const CHARACTER_INFO2*(int slot)> UINewSelectCharWnd::s_findRecord;
 std::function<int()> UINewSelectCharWnd::s_highestSlot;
+std::function<bool(int entry, bool keep)> UINewSelectCharWnd::s_addMenuEntry;
 
 namespace
 {
@@ -456,6 +457,63 @@ void UINewSelectCharWnd::SendCharPacket(uint16_t id, uint32_t charId)
     }
 }
 
+void UINewSelectCharWnd::ShowSlotMenu()
+{
+    auto add = [](int entry, bool keep) {
+        if (s_addMenuEntry)
+            return s_addMenuEntry(entry, keep);
+        CLoginMode* mode = SelectCharLoginMode();
+        return mode && mode->ShowCharacterMenu(entry, keep);
+    };
+    const int slot = SelectedSlot();
+    const CHARACTER_INFO2* record = Record(slot);
+    bool open = false;
+    if (m_moveSource != slot && (slot < m_totalSlots || record))
+    {
+        if (m_moveSource >= 0)
+            open = add(kMenuMoveHere, false);
+        if (record && record->slotChangeCount > 0)
+            open = add(kMenuMarkMoveSource, open);
+    }
+    if (record && record->renameCount > 0)
+        add(kMenuRename, open);
+}
+
+void UINewSelectCharWnd::MoveCharacter()
+{
+    const int from = m_moveSource;
+    const int to = SelectedSlot();
+    const bool confirmed = SelectCharAsk(2016, 0) == 182;
+    m_moveSource = -1;
+    const CHARACTER_INFO2* record = from >= 0 ? Record(from) : nullptr;
+    if (!confirmed || !record)
+        return;
+    if (CVelConnection* c = InstanceCVelConnection())
+    {
+        const uint16_t moves = static_cast<uint16_t>(record->slotChangeCount);
+        uint8_t packet[8] = {0xD4,
+                             0x08,
+                             static_cast<uint8_t>(from),
+                             static_cast<uint8_t>(from >> 8),
+                             static_cast<uint8_t>(to),
+                             static_cast<uint8_t>(to >> 8),
+                             static_cast<uint8_t>(moves),
+                             static_cast<uint8_t>(moves >> 8)};
+        c->SendPacket(CVelConnection::GetPacketSize(0x08D4), packet);
+    }
+}
+
+void UINewSelectCharWnd::OpenRename()
+{
+    if (g_windowMgr.GetWindow(WID_CHANGE_NAME))
+        g_windowMgr.DeleteWindow(WID_CHANGE_NAME);
+    const CHARACTER_INFO2* record = Record(SelectedSlot());
+    if (!record)
+        return;
+    if (UIWindow* rename = g_windowMgr.MakeWindow(WID_CHANGE_NAME))
+        rename->SendMsg(nullptr, 34, reinterpret_cast<intptr_t>(record));
+}
+
 void UINewSelectCharWnd::Start()
 {
     const CHARACTER_INFO2* record = Record(SelectedSlot());
@@ -547,10 +605,9 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
                     return 0;
                 }
             }
-        if (b == 221)
-            if (CLoginMode* mode = SelectCharLoginMode())
-                mode->ShowCharacterMenu(0, false);
         RefreshSelection();
+        if (b == 221)
+            ShowSlotMenu();
         SaveCurrentSlot();
         Invalidate();
         break;
@@ -573,6 +630,21 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
         // after a move.
         if (const CHARACTER_INFO2* record = Record(SelectedSlot()))
             SendCharPacket(0x082B, record->charId);
+        break;
+    case kMarkMoveSource:
+        m_moveSource = SelectedSlot();
+        break;
+    case kMoveHere:
+        MoveCharacter();
+        break;
+    case kRename:
+        OpenRename();
+        break;
+    case kRenamed:
+        // The login mode has taken the new name into the record.
+        if (const CHARACTER_INFO2* record = Record(SelectedSlot()))
+            if (record->charId == g_loginSession.renameCharId)
+                FillNames();
         break;
     default:
         break;

@@ -52,6 +52,17 @@ public:
         kPageRight = 312,
         kReserve = 402,
         kCancelReserve = 403,
+        kRename = 346,
+        kRenamed = 347,
+        kMarkMoveSource = 427,
+        kMoveHere = 428,
+    };
+    // The entries of the slot menu, as the login mode adds them.
+    enum MenuEntry
+    {
+        kMenuMarkMoveSource = 45,
+        kMenuMoveHere = 46,
+        kMenuRename = 47,
     };
 
     // Draws a figure; the world's character drawing fills it at start-up.
@@ -60,6 +71,9 @@ public:
     // slot, and the highest slot in use).
     static std::function<const CHARACTER_INFO2*(int slot)> s_findRecord;
     static std::function<int()> s_highestSlot;
+    // Adds an entry to the slot menu (a new menu unless keep); true while the menu holds
+    // an entry. By default the current login mode's.
+    static std::function<bool(int entry, bool keep)> s_addMenuEntry;
 
     UINewSelectCharWnd();
     ~UINewSelectCharWnd() override;
@@ -87,6 +101,7 @@ public:
     UISlotBmpButton* SlotButton(int i) const { return m_slots[static_cast<size_t>(i)]; }
     bool IsCreatable(int slot) const;
     int PoseAction(int slot) const;
+    int MoveSource() const { return m_moveSource; }
 
 private:
     const CHARACTER_INFO2* Record(int slot) const;
@@ -99,9 +114,10 @@ private:
     void SetPageButtons();
     void Start();
     void Close();
-    void Delete();
     void SendCharPacket(uint16_t id, uint32_t charId);
-    bool IsBlocked(const CHARACTER_INFO2& record);
+    void ShowSlotMenu();
+    void MoveCharacter();
+    void OpenRename();
 
     std::vector<UISlotBmpButton*> m_slots;
     std::vector<UIStaticText*> m_names;
@@ -117,6 +133,7 @@ private:
     std::vector<int> m_poseActions;
     uint32_t m_createdAt = 0;
     bool m_busy = false;
+    int m_moveSource = -1;
     int m_page = 0;
     int m_index = 0;
     int m_pages = 0;

@@ -45,16 +45,6 @@ protected:
         env.windows.boxes.clear();
     }
 
-    // Appends a reply to what the connection has received.
-    static void Arrive(const std::vector<uint8_t>& bytes)
-    {
-        CVelConnection* conn = InstanceCVelConnection();
-        std::vector<uint8_t> all(static_cast<size_t>(conn->GetRecvSize()));
-        conn->Recv(all.data(), static_cast<int>(all.size()), true);
-        all.insert(all.end(), bytes.begin(), bytes.end());
-        conn->PushFrontRecv(static_cast<int>(all.size()), all.data());
-    }
-
     // Opens the held box with a reply and runs the frame that handles it. Each time the
     // box is asked for its answer, during(n) runs with the number of frames run under the
     // box so far; the box closes with OK after the given number of frames.
@@ -68,7 +58,7 @@ protected:
             during(++ran);
             return ran < frames ? 0 : static_cast<int>(ILoginWindows::ANSWER_OK);
         };
-        Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
+        LoginTestEnvironment::Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
         mode.RunOnePass();
         env.windows.answer = nullptr;
         ASSERT_EQ(ran, frames) << "the box was not held open";
@@ -91,7 +81,7 @@ TEST_F(LoginModalBoxThreads, RepliesAreHandledWhileTheBoxIsOpen)
                [&](int frame)
                {
                    if (frame == 0)
-                       Arrive(PacketWriter(0x0B18).U16(42).Done());
+                       LoginTestEnvironment::Arrive(PacketWriter(0x0B18).U16(42).Done());
                    if (frame == 1)
                        seenDuringBox = g_loginSession.value0B18;
                    EXPECT_TRUE(CModalLoop::IsRunning());
@@ -165,7 +155,7 @@ TEST_F(LoginModalBoxThreads, QuittingEndsTheBoxAfterOneMoreFrame)
         g_quitFlag = 1; // the main window closes while the box waits
         return 0;
     };
-    Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
+    LoginTestEnvironment::Arrive(PacketWriter(0x082C).U32(77).U32(0).Done());
     mode.RunOnePass();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(env.windows.answers, std::vector<int>{CModalLoop::RESULT_BROKEN});

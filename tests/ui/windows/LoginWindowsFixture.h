@@ -78,7 +78,7 @@ protected:
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
-                       WID_NEW_MAKE_CHAR})
+                       WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR})
             UIWindowFactory::Unregister(id);
         g_language = savedLanguage;
         g_clientConfig.registryKey = savedKey;

@@ -3,8 +3,14 @@
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
+#include "app/net/CVelConnection.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
+#include "ui/controls/UIBitmapEditCtrl.h"
+#include "ui/windows/UIChangeNameWnd.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UISlotBmpButton.h"
 
@@ -29,6 +35,10 @@ protected:
         };
         UINewSelectCharWnd::s_highestSlot = [this] { return records.empty() ? -1 : records.rbegin()->first; };
         UINewSelectCharWnd::s_drawFigure = [this](UIWindow*, const UICharFigure& figure) { figures.push_back(figure); };
+        UINewSelectCharWnd::s_addMenuEntry = [this](int entry, bool keep) {
+            menu.push_back({entry, keep});
+            return true;
+        };
     }
     ~UINewSelectCharWndTest() override
     {
@@ -36,7 +46,9 @@ protected:
         UINewSelectCharWnd::s_findRecord = {};
         UINewSelectCharWnd::s_highestSlot = {};
         UINewSelectCharWnd::s_drawFigure = {};
+        UINewSelectCharWnd::s_addMenuEntry = {};
         g_loginSession = savedSession;
+        mapclient::Close();
     }
     void Slots(int normal, int premium, int billing, int creatable, int usable)
     {
@@ -71,6 +83,7 @@ protected:
 
     std::map<int, CHARACTER_INFO2> records;
     std::vector<UICharFigure> figures;
+    std::vector<std::pair<int, bool>> menu; // (entry, keep) as the window adds them
     CLoginSession savedSession;
 };
 
@@ -237,4 +250,82 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_NE(g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR), nullptr);
     EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
     EXPECT_EQ(g_workCharInfo.slot, 5);
+}
+
+TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMoveIsSent)
+{
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+
+    Slots(9, 0, 0, 9, 9);
+    CHARACTER_INFO2& moved = Character(3, "Brisa");
+    moved.slotChangeCount = 2;
+    moved.renameCount = 1;
+    Character(4, "Tomlin"); // no moves or renames left
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto rightClick = [&](int i) {
+        menu.clear();
+        w->SendMsg(w->SlotButton(i), 6, UINewSelectCharWnd::kSlot, 221);
+        return menu;
+    };
+    using Menu = std::vector<std::pair<int, bool>>;
+    EXPECT_EQ(rightClick(3), (Menu{{45, false}, {47, true}}));
+    EXPECT_EQ(rightClick(4), Menu{});
+    EXPECT_EQ(w->SelectedSlot(), 4);
+
+    // The login mode answers the marking entry with 427; on slot 5 only the move is offered.
+    rightClick(3);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kMarkMoveSource);
+    EXPECT_EQ(w->MoveSource(), 3);
+    EXPECT_EQ(rightClick(3), (Menu{{47, false}})) << "the move source itself";
+    EXPECT_EQ(rightClick(5), (Menu{{46, false}}));
+    EXPECT_EQ(rightClick(12), Menu{}) << "beyond the slots and empty";
+
+    // Refused: nothing goes out and the source is forgotten.
+    rightClick(5);
+    std::vector<std::string> asked;
+    int answer = 183;
+    mode.step = [&](int) {
+        asked.push_back(Box()->ShownText());
+        Box()->SendMsg(nullptr, 6, answer);
+    };
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kMoveHere);
+    EXPECT_EQ(asked, std::vector<std::string>{MsgStr(2016)});
+    EXPECT_EQ(w->MoveSource(), -1);
+
+    rightClick(3);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kMarkMoveSource);
+    rightClick(5);
+    answer = 182;
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kMoveHere);
+    EXPECT_EQ(w->MoveSource(), -1);
+    LoopbackServer::Packet packet;
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return server.WaitForPacket(0x08D4, 1, &packet); }));
+    EXPECT_EQ(packet.bytes, (std::vector<uint8_t>{0xD4, 0x08, 3, 0, 5, 0, 2, 0}));
+    EXPECT_EQ(server.Received().size(), 1u) << "the refused move sent nothing";
+}
+
+TEST_F(UINewSelectCharWndTest, RenameOpensTheNameWindowForTheSelectedCharacterAndShowsTheNewName)
+{
+    Slots(9, 0, 0, 9, 9);
+    Character(2, "Brisa").renameCount = 1;
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(w->SlotButton(2), 6, UINewSelectCharWnd::kSlot, 0);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kRename);
+    auto* rename = dynamic_cast<UIChangeNameWnd*>(g_windowMgr.GetWindow(WID_CHANGE_NAME));
+    ASSERT_NE(rename, nullptr);
+    EXPECT_EQ(rename->NameField()->GetText(), "Brisa");
+    EXPECT_EQ(rename->Character().charId, records[2].charId);
+    EXPECT_EQ(rename->m_width, 184);
+    EXPECT_EQ(rename->m_x, 260 + (800 - 640) / 2);
+
+    // The login mode took the accepted name into the record; 347 shows it.
+    g_loginSession.renameCharId = records[2].charId;
+    std::strcpy(records[2].name, "Corvina");
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kRenamed);
+    EXPECT_EQ(w->NameLabel(2), "Corvina");
 }
