@@ -354,3 +354,38 @@ TEST_F(GameModeInputTest, TheWheelStepsOncePer16MsAndStaysWithinItsLimits)
     EXPECT_NE(std::find(messages.begin(), messages.end(), "94(0,0)"), messages.end());
     Mode().m_targeting.mode = 0;
 }
+
+TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNotAttack)
+{
+    AddActor(3101, 1002, 5, 5);
+    AddPick(3101, CActorPickNode::kActor, 1002);
+    Mode().m_targeting = {2, 28, 3};
+    LeftClick(320, 230);
+    EXPECT_EQ(Mode().GetCursorType(), CGameMode::CURSOR_AIM_VALID);
+    std::vector<std::string> skill;
+    for (const std::string& m : playerLog)
+        if (m.rfind("41(", 0) == 0 || m.rfind("90(", 0) == 0 || m.rfind("10(", 0) == 0)
+            skill.push_back(m);
+    EXPECT_EQ(skill, (std::vector<std::string>{"41(3101,28,0,0)", "90(3,0,0,0)"}));
+
+    // At 90 % of the weight limit the attack stops before it reaches the player; the
+    // capture skills are let through.
+    ScopedRestore<int> weight{g_sessionMgr.m_weight, 90};
+    ScopedRestore<int> limit{g_sessionMgr.m_maxWeight, 100};
+    for (int skillId : {0, 10000})
+    {
+        InputTestMouse(platform::WM_LBUTTONUP, 320, 230);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+        playerLog.clear();
+        Mode().m_targeting = {skillId ? 2 : 0, skillId, 1};
+        LeftClick(320, 230);
+        bool attacked = false;
+        for (const std::string& m : playerLog)
+            attacked = attacked || m.rfind("10(", 0) == 0 || m.rfind("41(", 0) == 0;
+        EXPECT_EQ(attacked, skillId != 0) << skillId;
+    }
+    EXPECT_TRUE(Mode().CheckOverweight());
+    g_sessionMgr.m_weight = 89;
+    EXPECT_FALSE(Mode().CheckOverweight());
+}
