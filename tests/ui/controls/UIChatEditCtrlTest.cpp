@@ -220,3 +220,30 @@ TEST_F(ChatEditTest, TheCaretEnteringACaptionFromTheRightStopsBeforeIt)
     EXPECT_EQ(language.GetCaret(), 6);
     EXPECT_EQ(Buttons(edit).size(), 2u) << "moving the caret damages nothing";
 }
+
+TEST_F(ChatEditTest, LinksOfOneNameAreToldApartByTheirOrder)
+{
+    UIChatEditCtrl* edit = MakeEdit();
+    edit->m_maxLength = 200;
+    g_windowMgr.SetFocusEdit(edit);
+    const ITEM_RECORD first = Item("Gem", 100);
+    const ITEM_RECORD second = Item("Gem", 101);
+    edit->InsertItemLink(&first);
+    edit->InsertItemLink(&second);
+    ASSERT_EQ(language.GetInputText(), "<Gem><Gem>");
+    edit->OnDraw();
+    ASSERT_EQ(Buttons(edit).size(), 2u);
+
+    edit->OnDraw();
+    const std::string firstLink = "<ITEML>" + ItemLinkCode::Encode(first, 0) + "</ITEML>";
+    const std::string secondLink = "<ITEML>" + ItemLinkCode::Encode(second, 0) + "</ITEML>";
+    EXPECT_EQ(edit->m_itemTags->m_encodedLinkText, firstLink + secondLink);
+
+    // The second caption goes whole: the one caption left is the first link's, and only
+    // its code is sent.
+    language.SetSelection(5, 10);
+    language.OnChar(8);
+    ASSERT_EQ(language.GetInputText(), "<Gem>");
+    edit->OnDraw();
+    EXPECT_EQ(edit->m_itemTags->m_encodedLinkText, firstLink);
+}
