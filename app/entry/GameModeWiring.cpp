@@ -19,6 +19,8 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UITransBalloonText.h"
+#include "ui/windows/UIWaitWnd.h"
+#include "foundation/text/MsgStringTable.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
 #include "3dlib/RenderGlobals.h"
@@ -85,6 +87,11 @@ void WireGameMode()
     g_actorHooks.removeActorWindow = [](UIWindow* window) {
         if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
             mode->RemoveActorWindow(window);
+    };
+    g.showWaitMessage = [](int msgId) {
+        g_windowMgr.MakeWindow(6);
+        if (auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.GetWindow(6)))
+            wait->SetMessage(MsgStr(msgId));
     };
     g.deleteAllEffects = [] {
         if (g_effectMgr)

@@ -50,6 +50,8 @@ struct GameModeHooks
     std::function<INameBalloon*(bool vertical)> makeNameBalloon;
     // The renderer draws one picture or icon of the minimap.
     std::function<void(const SMinimapDraw& draw)> drawMinimap;
+    // The wait window (made when missing) shows a message string by number.
+    std::function<void(int msgId)> showWaitMessage;
     // The illustration window shows a picture.
     std::function<void(UIWindow* window, const std::string& picture)> showIllustration;
     // The status effects an actor's option and effect-state bits call for.

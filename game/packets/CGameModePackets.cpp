@@ -17,6 +17,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
@@ -50,6 +51,15 @@ bool g_cameraInfoShown = false;
 void ChatLine(const std::string& text, uint32_t colour, int kind = 0)
 {
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour), kind, 0);
+}
+
+// The wait window over a map change shows the message given.
+void ShowWaitWindow(int msgId)
+{
+    if (g_gameModeHooks.showWaitMessage)
+        g_gameModeHooks.showWaitMessage(msgId);
+    else
+        g_windowMgr.MakeWindow(kWaitWindow);
 }
 
 void ClearLine()
@@ -242,7 +252,7 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
                                                   platform::Clock::Milliseconds(), session.GetSex()));
     session.SetStateFlag({17, 1, 0});
     connection->SetHoldSends(true);
-    g_windowMgr.MakeWindow(GameModePackets::kWaitWindow);
+    GameModePackets::ShowWaitWindow(122);
 }
 
 void CGameMode::RecvEnterAck(const PacketReader& p)
@@ -338,7 +348,7 @@ void CGameMode::RecvMapChange(const PacketReader& p)
         session.m_currentMapName = name;
         const std::string world = name + ".rsw";
         g_modeMgr.Switch(CModeMgr::MODE_GAME, world.c_str());
-        g_windowMgr.MakeWindow(GameModePackets::kWaitWindow);
+        GameModePackets::ShowWaitWindow(121);
         session.ClearStoreSearchResults();
     }
     else

@@ -178,8 +178,8 @@ TEST_F(GamePackets, AMapChangeToAnotherMapSwitchesAndAMapNameWithoutExtensionIsI
             EXPECT_STREQ(g_modeMgr.GetNextWorldName(), c.world);
             EXPECT_EQ(g_sessionMgr.m_playerStates[0], 33);
             EXPECT_EQ(g_sessionMgr.m_playerStates[1], 44);
-            EXPECT_NE(g_windowMgr.GetWindow(6), nullptr);
-        }
+            EXPECT_NE(g_windowMgr.GetWindow(6), nullptr); // made even without the window classes' hook
+                }
         else
         {
             EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "");

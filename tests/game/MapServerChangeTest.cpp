@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -14,6 +15,9 @@
 #include "tests/support/ScriptedMapServer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -68,14 +72,17 @@ protected:
 TEST_F(MapServerChange, ReconnectsToTheNamedServerAndReleasesHeldRequestsOnEntry)
 {
     CVelConnection* connection = InstanceCVelConnection();
+    std::vector<int> waitMessages;
+    ScopedRestore<std::function<void(int)>> waitHook{g_gameModeHooks.showWaitMessage,
+                                                     [&](int msgId) { waitMessages.push_back(msgId); }};
     mode.GetNameCards().SetName(2000009, "Tamsin");
     Run(Order("dunmar.gat"));
+    EXPECT_EQ(waitMessages, std::vector<int>{122}); // the wait window says a server is changing
     EXPECT_EQ(mode.GetNameCards().CardCount(), 0u); // the names of the old server's actors go
     EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
     EXPECT_EQ(g_sessionMgr.m_playerStates[0], 33);
     EXPECT_EQ(mode.m_mapChangeFlag, 1);
     EXPECT_TRUE(connection->IsHoldingSends());
-    EXPECT_NE(g_windowMgr.GetWindow(6), nullptr);
     ASSERT_TRUE(map.second.WaitForConnections(1, 3000));
 
     // Requests made meanwhile wait until the new server has let the player in.
