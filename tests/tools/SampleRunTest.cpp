@@ -11,6 +11,7 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
 #include "app/login/LoginGlobals.h"
+#include "actor/CGameActor.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/registry/Registry.h"
@@ -21,6 +22,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -166,9 +168,18 @@ private:
             inner(mode);
         if (++frames == 40)
         {
-            std::ofstream(folder + "/onmap.txt")
-                << g_sessionMgr.m_currentMapName << " " << g_sessionMgr.m_playerStates[0] << " "
+            std::ofstream out(folder + "/onmap.txt");
+            out << g_sessionMgr.m_currentMapName << " " << g_sessionMgr.m_playerStates[0] << " "
                 << g_sessionMgr.m_playerStates[1] << " " << g_sessionMgr.GetCharName() << "\n";
+            // The NPC and the monster the map server showed: their jobs and rows.
+            for (const uint32_t id : {LocalServers::kGuideId, LocalServers::kPufflingId})
+            {
+                const CGameActor* actor = mode.GetWorld() ? mode.GetWorld()->GetActorByAID(static_cast<int>(id)) : nullptr;
+                out << "actor " << id;
+                if (actor)
+                    out << " job " << actor->GetJob() << " row " << actor->GetCellY();
+                out << "\n";
+            }
             g_modeMgr.Quit();
         }
     };
@@ -224,9 +235,16 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ticker.join();
 
     EXPECT_TRUE(ended) << "the client did not end";
+    // The player on the sample map, the NPC and the monster in view with the jobs and
+    // rows the map server gave them.
+    const auto actorLine = [](uint32_t id, int job, int row) {
+        return "actor " + std::to_string(id) + " job " + std::to_string(job) + " row " + std::to_string(row) + "\n";
+    };
     EXPECT_EQ(SampleRunRead(folder / "onmap.txt"),
               std::string(SampleMap::kName) + " " + std::to_string(LocalServers::kStartX) + " " +
-                  std::to_string(LocalServers::kStartY) + " Aster\n")
+                  std::to_string(LocalServers::kStartY) + " Aster\n" +
+                  actorLine(LocalServers::kGuideId, LocalServers::kGuideJob, LocalServers::kStartY - 3) +
+                  actorLine(LocalServers::kPufflingId, LocalServers::kPufflingJob, LocalServers::kStartY + 4))
         << "steps:\n"
         << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
         << SampleRunRead(folder / "boxes.txt");

@@ -8,8 +8,8 @@
 #include <cstring>
 
 LocalServers::LocalServers()
-    : m_walkers{{110000001, kStartX + 3, kStartY - 3, kStartX + 3, 55, 6, "Guide"},
-                {110000002, kStartX - 6, kStartY + 4, kStartX - 6, 1002, 5, "Puffling"}}
+    : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
+                {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"}}
 {
     m_accounts.accountId = 2000001;
     m_chars.accountId = m_accounts.accountId;
@@ -55,18 +55,20 @@ std::vector<uint8_t> LocalServers::MoveField(int fromX, int fromY, int toX, int 
 
 std::vector<uint8_t> LocalServers::StandingEntry(const Walker& w) const
 {
+    // 0x0858, the standing entry with an object type and a name, which the client reads
+    // for every kind of actor.
     const auto x = static_cast<uint32_t>(w.x), y = static_cast<uint32_t>(w.y);
-    PacketWriter p(0x09FF);
-    p.LengthField().U8(w.type).U32(w.id).U32(0);
-    p.U16(150).U16(0).U16(0).U32(0);            // speed, states, option
-    p.U16(static_cast<uint32_t>(w.job)).U16(0); // job, head
-    p.Zero(8 + 2 + 2 + 2 + 2 + 2 + 2 + 2);      // weapon .. robe
-    p.U32(0).U16(0).U16(0).U32(0);              // guild, emblem, extra word, effect bits
-    p.U8(0).U8(0);                              // extra byte 3, sex
+    PacketWriter p(0x0858);
+    p.LengthField().U8(w.type).U32(w.id);
+    p.U16(150).U16(0).U16(0).U32(0);               // speed, two states, option
+    p.U16(static_cast<uint32_t>(w.job)).U16(0);    // job, head
+    p.U32(0).U32(0);                               // weapon, shield
+    p.Zero(2 + 2 + 2 + 2 + 2 + 2 + 2);             // three headgears, three looks, robe
+    p.U32(0).U16(0).U16(0).U32(0);                 // guild, emblem, extra word, effect bits
+    p.U8(0).U8(0);                                 // extra byte, sex
     p.U8(x >> 2).U8(((x & 3) << 6) | ((y >> 4) & 0x3F)).U8(((y & 15) << 4) | 4);
-    p.U8(0).U8(0).U8(0);                        // extra bytes 1 and 2, stance
-    p.U16(0).U16(0);                            // view id, player-only value
-    p.U32(100).U32(100).U8(0).U16(0);           // maximum HP, HP, style byte, last word
+    p.U8(0).U8(0);                                 // size bytes
+    p.U16(0).U16(0);                               // view id, player-only value
     p.Text(w.name, std::strlen(w.name));
     return p.Done();
 }

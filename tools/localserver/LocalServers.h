@@ -22,6 +22,9 @@ public:
     static constexpr const char* kDemoPassword = "demo1234";
     // Where the characters stand on the sample map (walk-grid cells).
     static constexpr int kStartX = 24, kStartY = 24;
+    // The NPC and the monster: their ids and jobs (the sample data draws these jobs).
+    static constexpr uint32_t kGuideId = 110000001, kPufflingId = 110000002;
+    static constexpr int kGuideJob = 55, kPufflingJob = 1002;
 
     LocalServers();
 
