@@ -10,6 +10,8 @@
 #include "app/login/LoginGlobals.h"
 #include "effect/CEffectMgr.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CWhisperBlockMgr.h"
+#include "game/chatcmd/ChatCommandArgs.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CTimeScheduler.h"
@@ -131,5 +133,18 @@ void WireGameMode()
             return false;
         turn = mode->GetView()->GetLongitude();
         return true;
+    };
+    // Chat commands by number, the whisper-block names the server learns again on a new
+    // map server, and the option scripts' view of the commands' switches.
+    g.runChatCommand = [](CGameMode& mode, int command, const char* argument) {
+        ChatCommandArgs args;
+        args.first = argument ? argument : "";
+        mode.ExecuteChatCommand(command, &args);
+    };
+    g.whisperBlockNames = [] { return CWhisperBlockMgr::Instance().Names(); };
+    g_shellHooks.scripts.setCmdOnOff = [](const std::string& name, int value) { CGameMode::SetCmdOnOff(name, value); };
+    g_shellHooks.scripts.getCmdOnOff = [](const std::string& name) {
+        const int* value = CGameMode::GetCmdOnOffValue(name).second;
+        return value ? *value : -1;
     };
 }

@@ -1,5 +1,6 @@
 #include "game/messages/CGameMsgHandlers.h"
 
+#include "game/chatcmd/ChatCommandMessages.h"
 #include "game/messages/GameModeControlMessages.h"
 
 CGameMsgHandlers& CGameMsgHandlers::Instance()
@@ -7,6 +8,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
     static CGameMsgHandlers* handlers = [] {
         static CGameMsgHandlers built;
         InstallGameModeControlMessages(built);
+        InstallChatCommandMessages(built);
         return &built;
     }();
     return *handlers;

@@ -6,6 +6,7 @@
 #include "app/net/CVelConnection.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgTable.h"
 #include "game/mode/CFramePacer.h"
@@ -59,6 +60,8 @@ void GameModePresentOnce()
 
 CGameMode::CGameMode() : m_pathFinder(std::make_unique<CPathFinder>())
 {
+    // The "/shopping" switch outlives the map it was set on.
+    m_shopSignClick = static_cast<uint8_t>(CCmdSwitchTable::Instance().Get(CCmdSwitchTable::kShoppingCommand));
 }
 
 CGameMode::~CGameMode()

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CArrowEffect;
@@ -28,6 +29,7 @@ class INameBalloon;
 class CWorld;
 class PacketReader;
 class UIWindow;
+struct ChatCommandArgs;
 
 // The mode that runs while the player is on a map (mode 1 of the mode manager). One
 // object enters one map (OnInit), runs its frames (OnRun, OnUpdate) and leaves it
@@ -183,6 +185,13 @@ public:
     void OnSkillUseRefused(int skillId);
     void SendSelfMute();
     void SendNpcInputText(uint32_t npcId, const char* text, const char* secondText);
+
+    // Runs a chat command by number (0..253) with its arguments (null: none).
+    void ExecuteChatCommand(int command, const ChatCommandArgs* args);
+    // The option scripts' view of the chat commands' switches: the command a word names
+    // and its value (none when the word names no switch), and setting one by word.
+    static std::pair<int, int*> GetCmdOnOffValue(const std::string& text);
+    static void SetCmdOnOff(const std::string& text, int value);
 
     // Sends the server the client time once its interval has passed (or at once when
     // forced): packet 0x0360 every 12 seconds.

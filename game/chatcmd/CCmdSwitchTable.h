@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The on/off values of the chat commands that switch an option, by command id. The 37
+// switches the option scripts may read and set by command word (the saved ones) each
+// own a value; the other toggles of the chat line keep theirs here too. A value whose
+// keeper is the sound manager is that keeper's; the frame pacer, the fixed camera and
+// the lightmap switch get a value set here as soon as it changes.
+class CCmdSwitchTable
+{
+public:
+    static constexpr int kLastCommand = 253;
+    static constexpr int kMinEffectCommand = 227;
+    static constexpr int kShoppingCommand = 165;
+    // The commands the option scripts reach by word.
+    static constexpr std::array<int, 37> kSwitchIds = {7,   8,   11,  45,  46,  47,  53,  54,  60,  103,
+                                                       104, 105, 106, 107, 111, 112, 117, 118, 119, 134,
+                                                       139, 146, 162, 163, 165, 172, 195, 199, 211, 216,
+                                                       217, 218, 219, 221, 227, 238, 239};
+
+    // A switch set from the scripts: the word, its command and its value.
+    struct Changed
+    {
+        std::string text;
+        int id;
+        int* value;
+    };
+
+    static CCmdSwitchTable& Instance();
+
+    static bool IsSwitch(int id);
+    // The value of any toggle command (0 for ids outside 0..253).
+    int Get(int id) const;
+    // Sets the value and hands it to its keeper.
+    void Set(int id, int value);
+    // Flips the value (0 becomes 1, anything else 0) and answers the new one.
+    int Flip(int id);
+
+    // The script side: the command a word names and its switch value (none when the
+    // word is empty, not a command or not a switch).
+    std::pair<int, int*> GetCmdOnOffValue(const std::string& text);
+    // Sets the switch the word names and notes it on the changed list; nothing for an
+    // empty word, an unknown one or a command without a switch.
+    void SetCmdOnOff(const std::string& text, int value);
+    const std::vector<Changed>& ChangedSwitches() const { return m_changed; }
+
+    // The player's own "/mineffect" choice, which a map that forces minimal effects
+    // overrides only while the player is on it.
+    int m_minEffectChoice = 0;
+
+    // Every value back to its start (the program's first run).
+    void Reset();
+
+private:
+    CCmdSwitchTable() { Reset(); }
+    int* Ref(int id);
+    const int* Ref(int id) const;
+    void Apply(int id);
+
+    std::array<int, kLastCommand + 1> m_values{};
+    std::vector<Changed> m_changed;
+};

@@ -1,0 +1,429 @@
+#include "3dlib/ViewGlobals.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/chatcmd/CWhisperBlockMgr.h"
+#include "game/messages/CGameMsgHandlers.h"
+#include "game/mode/CGameMode.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/ui/WindowMessages.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+// A game mode off any map with a chat window that keeps its lines, the packets the
+// commands send and the game-mode messages they ask for.
+class ChatCommands : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Message strings of their own, so that the lines can be told apart.
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += "m" + std::to_string(id) + "#";
+        ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
+        g_serviceType = 1;
+        LoadMsgStringTable();
+        g_serviceType = 0;
+        CCmdSwitchTable::Instance().Reset();
+        CWhisperBlockMgr::Instance().Clear();
+        g_sessionMgr.m_chatCommands.BuildCommandTables(0, 0);
+        CChatCommandExecutor::s_packetSink = [this](const Bytes& packet) { sent.push_back(packet); };
+        CChatCommandExecutor::s_chatSendMode = 0;
+        RecordingChatWnd::s_lines.clear();
+        UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        g_windowMgr.MakeWindow(WID_NEW_CHAT);
+        CGameMsgHandlers::Instance().ClearStubCalls();
+    }
+    void TearDown() override
+    {
+        CChatCommandExecutor::s_packetSink = nullptr;
+        CChatCommandExecutor::s_chatSendMode = 0;
+        platform::KeyboardState::ReleaseAll();
+        g_sessionMgr.ClearParty();
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        CCmdSwitchTable::Instance().Reset();
+        CWhisperBlockMgr::Instance().Clear();
+        LoadMsgStringTable();
+    }
+
+    void Run(int command, const ChatCommandArgs* args = nullptr) { mode.ExecuteChatCommand(command, args); }
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (const auto& line : RecordingChatWnd::s_lines)
+            out.push_back(line.first);
+        return out;
+    }
+    std::vector<CGameMsgHandlers::StubCall> Messages() const { return CGameMsgHandlers::Instance().StubCalls(); }
+
+    ScopedDataFolder data;
+    CGameMode mode;
+    std::vector<Bytes> sent;
+    ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
+    ScopedRestore<int> service{g_serviceType, 0};
+    ScopedRestore<float> cameraReach{g_maxCameraDistance};
+};
+
+TEST_F(ChatCommands, EachToggleFlipsItsValueWithItsOwnTextBothWays)
+{
+    struct Row
+    {
+        int command;
+        int onText, offText;
+    };
+    // The "/notalkmsg" pair shows the higher number when switched on.
+    const Row rows[] = {{7, 31, 32},       {8, 23, 24},       {10, 29, 30},     {11, 27, 28},     {45, 273, 274},
+                        {46, 271, 272},    {47, 276, 277},    {53, 317, 318},   {54, 319, 320},   {103, 701, 702},
+                        {105, 2995, 2994}, {106, 722, 723},   {107, 717, 718},  {111, 730, 731},  {112, 734, 733},
+                        {146, 909, 908},   {118, 765, 766},   {119, 768, 769},  {134, 805, 806},  {139, 850, 851},
+                        {162, 1023, 1024}, {163, 1044, 1045}, {165, 1108, 1109}, {172, 1273, 1274}, {184, 1365, 1366},
+                        {193, 1498, 1499}, {199, 1702, 1703}, {211, 2180, 2181}, {219, 2805, 2806}, {221, 2862, 2863},
+                        {227, 687, 688},   {238, 3451, 3452}, {239, 3511, 3512}, {241, 3527, 3528}};
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    for (const Row& row : rows)
+    {
+        const int before = table.Get(row.command);
+        for (int round = 0; round < 2; ++round)
+        {
+            RecordingChatWnd::s_lines.clear();
+            Run(row.command);
+            const bool on = table.Get(row.command) != 0;
+            EXPECT_EQ(on, round == 0 ? before == 0 : before != 0) << row.command;
+            ASSERT_FALSE(RecordingChatWnd::s_lines.empty()) << row.command;
+            EXPECT_EQ(RecordingChatWnd::s_lines.back().first, MsgStr(on ? row.onText : row.offText)) << row.command;
+            EXPECT_EQ(RecordingChatWnd::s_lines.back().second, CChatCommandExecutor::kReplyColour) << row.command;
+        }
+    }
+}
+
+TEST_F(ChatCommands, TogglesReachTheValuesOtherPartsRead)
+{
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    Run(165);
+    EXPECT_EQ(mode.m_shopSignClick, 1);
+    EXPECT_EQ(CGameMode().m_shopSignClick, 1) << "a later map keeps the switch";
+
+    // Sound on clears the button-sounds-only switch; that switch leaves sound alone.
+    table.Set(11, 0);
+    table.Set(193, 1);
+    Run(11);
+    EXPECT_EQ(table.Get(11), 1);
+    EXPECT_EQ(table.Get(193), 0);
+    Run(193);
+    EXPECT_EQ(table.Get(11), 1);
+
+    // "/aura" does nothing but say so while "/aura2" is on.
+    table.Set(105, 1);
+    Run(104);
+    EXPECT_EQ(table.Get(104), 0);
+    EXPECT_EQ(Lines().back(), MsgStr(2996));
+    table.Set(105, 0);
+    Run(104);
+    EXPECT_EQ(table.Get(104), 1);
+    EXPECT_EQ(Lines().back(), MsgStr(711));
+
+    // The emblem switch words its text by the value before the change.
+    Run(64);
+    EXPECT_EQ(Lines().back(), "Guild Emblem On");
+    Run(64);
+    EXPECT_EQ(Lines().back(), "Guild Emblem Off");
+}
+
+TEST_F(ChatCommands, EffectsOffTellsTheServer)
+{
+    Run(8);
+    EXPECT_EQ(CCmdSwitchTable::Instance().Get(8), 0);
+    Run(8);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], (Bytes{0x1D, 0x02, 1, 0, 0, 0}));
+    EXPECT_EQ(sent[1], (Bytes{0x1D, 0x02, 0, 0, 0, 0}));
+}
+
+TEST_F(ChatCommands, SetCommandsRunTheirStepsAndASecondRunUndoesThem)
+{
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    Run(113);
+    for (int step : {111, 106, 107, 139})
+        EXPECT_EQ(table.Get(step), 1) << step;
+    EXPECT_EQ(table.Get(118), 0);
+    Run(113);
+    for (int step : {111, 106, 107, 139})
+        EXPECT_EQ(table.Get(step), 0) << step;
+}
+
+TEST_F(ChatCommands, TheScriptsReadAndSetSwitchesByWord)
+{
+    CCmdSwitchTable& table = CCmdSwitchTable::Instance();
+    const auto [id, value] = CGameMode::GetCmdOnOffValue("/shopping");
+    EXPECT_EQ(id, 165);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(*value, 0);
+
+    CGameMode::SetCmdOnOff("/notrade", 1);
+    EXPECT_EQ(table.Get(134), 1);
+    ASSERT_EQ(table.ChangedSwitches().size(), 1u);
+    EXPECT_EQ(table.ChangedSwitches()[0].text, "/notrade");
+    EXPECT_EQ(table.ChangedSwitches()[0].id, 134);
+
+    // Not a command, empty, and a command without a switch: nothing changes.
+    for (const char* word : {"/nosuchword", "", "/who", "plain words"})
+    {
+        CGameMode::SetCmdOnOff(word, 1);
+        EXPECT_EQ(CGameMode::GetCmdOnOffValue(word).second, nullptr) << word;
+    }
+    EXPECT_EQ(CGameMode::GetCmdOnOffValue("").first, 3);
+    EXPECT_EQ(table.ChangedSwitches().size(), 1u);
+    EXPECT_EQ(table.Get(6), 0);
+
+    // "/mineffect" also becomes the player's own choice.
+    CGameMode::SetCmdOnOff("/mineffect", 1);
+    EXPECT_EQ(table.m_minEffectChoice, 1);
+}
+
+TEST_F(ChatCommands, TypedLinesGoTheWayTheirPrefixModeAndKeysSay)
+{
+    struct Case
+    {
+        const char* line;
+        int sendMode;
+        bool party;
+        int key;
+        int msg;
+        const char* sentText;
+    };
+    const Case cases[] = {
+        {"hello", 0, false, 0, 6, "hello"},
+        {"%hello", 0, true, 0, 66, "hello"},
+        {"%hello", 0, false, 0, 6, "hello"},
+        {"$hello", 0, false, 0, 129, "hello"},
+        {"hello", 0, true, platform::VK_CONTROL, 66, "hello"},
+        {"hello", 0, false, platform::VK_MENU, 129, "hello"},
+        {"hello", 1, true, 0, 66, "hello"},
+        {"hello", 1, false, 0, 6, "hello"},
+        {"hello", 1, true, platform::VK_CONTROL, 6, "hello"},
+        // Guild mode without a guild goes the default way.
+        {"hello", 2, false, 0, 6, "hello"},
+    };
+    for (const Case& c : cases)
+    {
+        g_sessionMgr.ClearParty();
+        if (c.party)
+        {
+            PARTY_MEMBER member;
+            member.accountId = 77;
+            member.name = "Tamsel";
+            g_sessionMgr.AddPartyMember(member);
+        }
+        platform::KeyboardState::ReleaseAll();
+        if (c.key)
+            platform::KeyboardState::SetDown(static_cast<uint32_t>(c.key), true);
+        CChatCommandExecutor::s_chatSendMode = c.sendMode;
+        g_windowMgr.m_lastChatText = c.line;
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        Run(0);
+        const auto calls = Messages();
+        ASSERT_EQ(calls.size(), 1u) << c.line << " mode " << c.sendMode;
+        EXPECT_EQ(calls[0].msg, c.msg) << c.line << " mode " << c.sendMode << " key " << c.key;
+        EXPECT_EQ(g_windowMgr.m_lastChatText, c.sentText);
+    }
+
+    // A prefix alone sends nothing; the battlefield switch takes every line.
+    CGameMsgHandlers::Instance().ClearStubCalls();
+    for (const char* line : {"%", "$"})
+    {
+        g_windowMgr.m_lastChatText = line;
+        Run(0);
+    }
+    EXPECT_TRUE(Messages().empty());
+    CCmdSwitchTable::Instance().Set(184, 1);
+    g_windowMgr.m_lastChatText = "%hello";
+    Run(0);
+    Run(50);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages()[0].msg, 254);
+    EXPECT_EQ(Messages()[1].msg, 6);
+}
+
+TEST_F(ChatCommands, RequestsSendTheirMessagesWithTheirArguments)
+{
+    const ChatCommandArgs args{"Orvanne", "12", "34"};
+    const auto text = reinterpret_cast<intptr_t>(args.first.c_str());
+    struct Case
+    {
+        int command;
+        int msg;
+        intptr_t a, b, c;
+    };
+    const Case cases[] = {
+        {4, 14, 0, 0, 0},      {5, 15, 0, 0, 0},     {6, 32, 0, 0, 0},     {24, 48, 0, 0, 0},
+        {26, 58, text, 0, 0},  {27, 61, 0, 0, 0},    {28, 62, text, 0, 0}, {48, 91, text, 0, 0},
+        {49, 92, text, 12, 34}, {55, 112, text, 0, 0}, {56, 106, text, 0, 0}, {62, 326, 0, 0, 0},
+        {63, 143, 0, 12, 34},  {144, 287, 0, 0, 0},  {145, 287, 1, 0, 0}, {150, 287, 2, 0, 0},
+        {159, 287, 3, 0, 0},   {182, 59, text, 0, 0}, {209, 286, text, 0, 0}, {250, 318, 0, 0, 0},
+        {88, 144, 64, 0, 0},   {1, 7, 0, 0, 0},      {87, 7, 1, 0, 0},     {90, 7, 2, 0, 0},
+        {91, 7, 3, 0, 0},      {100, 7, 4, 0, 0},    {101, 7, 5, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        Run(c.command, &args);
+        const auto calls = Messages();
+        ASSERT_EQ(calls.size(), 1u) << c.command;
+        EXPECT_EQ(calls[0].msg, c.msg) << c.command;
+        EXPECT_EQ(calls[0].a, c.a) << c.command;
+        EXPECT_EQ(calls[0].b, c.b) << c.command;
+        EXPECT_EQ(calls[0].c, c.c) << c.command;
+    }
+
+    // "/lv" asks 32 times at once; a guild line with a text becomes the pending line.
+    CGameMsgHandlers::Instance().ClearStubCalls();
+    Run(147);
+    EXPECT_EQ(Messages().size(), 32u);
+    CGameMsgHandlers::Instance().ClearStubCalls();
+    Run(57, &args);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].msg, 129);
+    EXPECT_EQ(g_windowMgr.m_lastChatText, "Orvanne");
+}
+
+TEST_F(ChatCommands, EmotionsSendTheirNumbers)
+{
+    const std::pair<int, int> cases[] = {{29, 0},  {41, 12}, {79, 14}, {66, 15}, {78, 27}, {80, 28}, {85, 33},
+                                         {121, 36}, {132, 47}, {152, 52}, {157, 57}, {169, 65}, {173, 68},
+                                         {178, 73}, {185, 74}, {191, 80}};
+    for (const auto& [command, emotion] : cases)
+    {
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        Run(command);
+        ASSERT_EQ(Messages().size(), 1u) << command;
+        EXPECT_EQ(Messages()[0].msg, 31) << command;
+        EXPECT_EQ(Messages()[0].a, emotion) << command;
+    }
+    for (int i = 0; i < 20; ++i)
+    {
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        Run(158);
+        ASSERT_EQ(Messages().size(), 1u);
+        EXPECT_GE(Messages()[0].a, 58);
+        EXPECT_LE(Messages()[0].a, 63);
+    }
+}
+
+TEST_F(ChatCommands, WhisperBlockingKeepsTheListAndTellsTheServer)
+{
+    const std::string name24(24, 'k'), name25(25, 'k');
+    const ChatCommandArgs longest{name24, "", ""}, tooLong{name25, "", ""};
+    Run(18, &tooLong);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_TRUE(CWhisperBlockMgr::Instance().Names().empty());
+
+    Run(18, &longest);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected{0xCF, 0x00};
+    expected.insert(expected.end(), 23, 'k');
+    expected.push_back(0);
+    expected.push_back(0);
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_EQ(CWhisperBlockMgr::Instance().Names(), std::vector<std::string>{name24});
+
+    Run(19, &longest);
+    EXPECT_EQ(sent.back().back(), 1);
+    EXPECT_TRUE(CWhisperBlockMgr::Instance().Names().empty());
+
+    const ChatCommandArgs other{"Brisk", "", ""};
+    Run(18, &other);
+    Run(17);
+    EXPECT_TRUE(CWhisperBlockMgr::Instance().Names().empty());
+    EXPECT_EQ(sent.back(), (Bytes{0xD0, 0x00, 1}));
+    Run(16);
+    EXPECT_EQ(sent.back(), (Bytes{0xD0, 0x00, 0}));
+    Run(15);
+    EXPECT_EQ(sent.back(), (Bytes{0xD3, 0x00}));
+}
+
+TEST_F(ChatCommands, PacketCommandsSendTheirLayouts)
+{
+    struct Case
+    {
+        int command;
+        ChatCommandArgs args;
+        Bytes packet; // empty: nothing is sent
+    };
+    const Case cases[] = {
+        {180, {}, {0xC8, 0x02, 0}},
+        {181, {}, {0xC8, 0x02, 1}},
+        {222, {}, {0x68, 0x0A, 2}},
+        {223, {"7", "", ""}, {0x69, 0x0A, 7, 0, 0, 0}},
+        {224, {}, {0x68, 0x0A, 3}},
+        {224, {std::string(24, 'm'), "", ""}, {}},
+        {225, {}, {0x77, 0x0A, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {228, {}, {0x88, 0x0A}},
+        {237, {}, {0xE8, 0x0A}},
+        {229, {}, {0xD8, 0x02, 1, 0, 0, 0, 1, 0, 0, 0}},
+        {252, {"300", "258", ""}, {0x5F, 0x0A, 1, 0x2C, 0x01, 0, 0, 0x02}},
+        {253, {"300", "258", ""}, {0x5F, 0x0A, 0, 0, 0, 0, 0, 0}},
+        // Off a battle map there is no battle record to ask for.
+        {140, {}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        sent.clear();
+        Run(c.command, &c.args);
+        if (c.packet.empty())
+            EXPECT_TRUE(sent.empty()) << c.command;
+        else
+        {
+            ASSERT_EQ(sent.size(), 1u) << c.command;
+            EXPECT_EQ(sent[0], c.packet) << c.command;
+        }
+    }
+    Bytes detector{0x5E, 0x0A};
+    const std::string name(23, 'm');
+    detector.insert(detector.end(), name.begin(), name.end());
+    detector.push_back(0);
+    sent.clear();
+    const ChatCommandArgs args{name, "", ""};
+    Run(224, &args);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], detector);
+}
+
+TEST_F(ChatCommands, UnknownAndOutOfRangeCommands)
+{
+    Run(3);
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0], MsgStr(95));
+    // With service type 4 "/who" is not a command.
+    g_serviceType = 4;
+    Run(6);
+    EXPECT_EQ(Lines().size(), 2u);
+    EXPECT_TRUE(Messages().empty());
+    Run(254);
+    Run(-1);
+    Run(2);
+    EXPECT_EQ(Lines().size(), 2u);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(sent.empty());
+}
+
+} // namespace
