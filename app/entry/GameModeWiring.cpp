@@ -10,6 +10,8 @@
 #include "app/login/LoginGlobals.h"
 #include "effect/CEffectMgr.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CChatLog.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/mode/CFramePacer.h"
@@ -142,6 +144,10 @@ void WireGameMode()
         mode.ExecuteChatCommand(command, &args);
     };
     g.whisperBlockNames = [] { return CWhisperBlockMgr::Instance().Names(); };
+    // The chat log of "/autosavechat": on while that switch is, one line at a time.
+    g.chatAutoSaveOn = [] { return CCmdSwitchTable::Instance().Get(CCmdSwitchTable::kChatLogCommand) != 0; };
+    g.closeChatLog = [] { CChatLog::Instance().Close(); };
+    g.writeChatLog = [](const std::string& line) { CChatLog::Instance().WriteLine(line); };
     g_shellHooks.scripts.setCmdOnOff = [](const std::string& name, int value) { CGameMode::SetCmdOnOff(name, value); };
     g_shellHooks.scripts.getCmdOnOff = [](const std::string& name) {
         const int* value = CGameMode::GetCmdOnOffValue(name).second;

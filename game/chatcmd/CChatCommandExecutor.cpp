@@ -6,7 +6,9 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/mode/CGameMode.h"
@@ -467,6 +469,25 @@ bool CChatCommandExecutor::RunSpecialToggle(int command, const ChatCommandArgs&)
         if (!g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
             return true;
         ChatLine(table.Flip(179) ? "Copy_Name_On!!" : "Copy_Name_Off!!", kReplyColour);
+        return true;
+    case 102:
+        // Only an account with the chat-log privilege may record; others get the
+        // unknown-command answer.
+        if (!g_sessionMgr.HasAccountPrivilege(CChatLog::kPrivilege))
+        {
+            ChatLine(MsgStr(ChatCommandExecutorRows::kUnknownText), kNoticeColour);
+            return true;
+        }
+        if (table.Flip(102) != 0)
+        {
+            CChatLog::Instance().PickFileName(g_currentDirectory);
+            ChatLine("Chatting Auto Save Start..", kNoticeColour);
+        }
+        else
+        {
+            CChatLog::Instance().Close();
+            ChatLine("Chatting Auto Save END", kNoticeColour);
+        }
         return true;
     case 92:
         m_mode.m_nameBalloonPos = m_mode.m_nameBalloonPos == 0 ? 1 : 0;

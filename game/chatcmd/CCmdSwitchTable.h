@@ -16,6 +16,7 @@ public:
     static constexpr int kLastCommand = 253;
     static constexpr int kMinEffectCommand = 227;
     static constexpr int kShoppingCommand = 165;
+    static constexpr int kChatLogCommand = 102;
     // The commands the option scripts reach by word.
     static constexpr std::array<int, 37> kSwitchIds = {7,   8,   11,  45,  46,  47,  53,  54,  60,  103,
                                                        104, 105, 106, 107, 111, 112, 117, 118, 119, 134,

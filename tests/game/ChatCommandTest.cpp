@@ -1,7 +1,9 @@
 #include "3dlib/ViewGlobals.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
+#include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/messages/CGameMsgHandlers.h"
@@ -424,6 +426,46 @@ TEST_F(ChatCommands, UnknownAndOutOfRangeCommands)
     EXPECT_EQ(Lines().size(), 2u);
     EXPECT_TRUE(Messages().empty());
     EXPECT_TRUE(sent.empty());
+}
+
+// "/autosavechat" in a client folder whose chat folder holds earlier logs: recording
+// goes to the first free numbered file, every line ends with CR LF, and an account
+// without the privilege neither records nor may switch it on.
+TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
+{
+    constexpr int kAccount = 2000077;
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    ScopedRestore<std::string> folder{g_currentDirectory, data.Folder().Path()};
+    ASSERT_TRUE(data.Folder().Write("Chat/Chat.txt", std::string("old\r\n")));
+    ASSERT_TRUE(data.Folder().Write("Chat/Chat001.txt", std::string("older\r\n")));
+    CChatLog::Instance().Forget();
+
+    Run(102);
+    EXPECT_EQ(Lines().back(), MsgStr(95));
+    EXPECT_EQ(CCmdSwitchTable::Instance().Get(102), 0);
+
+    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    Run(102);
+    EXPECT_EQ(CCmdSwitchTable::Instance().Get(102), 1);
+    EXPECT_EQ(Lines().back(), "Chatting Auto Save Start..");
+    EXPECT_EQ(CChatLog::Instance().FileName(), "Chat\\Chat002.txt");
+    EXPECT_TRUE(CChatLog::Instance().WriteLine("Tamsel : hello"));
+    EXPECT_TRUE(CChatLog::Instance().WriteLine("Brisk : hi"));
+    const auto bytes = data.Folder().Read("Chat/Chat002.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : hello\r\nBrisk : hi\r\n");
+
+    // Without the privilege a line is not kept even while recording is on.
+    g_sessionMgr.SetAccountPrivileges({});
+    EXPECT_FALSE(CChatLog::Instance().WriteLine("lost"));
+    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    Run(102);
+    EXPECT_EQ(Lines().back(), "Chatting Auto Save END");
+    const auto again = data.Folder().Read("Chat/Chat002.txt");
+    EXPECT_EQ(std::string(again.begin(), again.end()), "Tamsel : hello\r\nBrisk : hi\r\n");
+    const auto untouched = data.Folder().Read("Chat/Chat.txt");
+    EXPECT_EQ(std::string(untouched.begin(), untouched.end()), "old\r\n");
+    g_sessionMgr.SetAccountPrivileges({});
+    CChatLog::Instance().Forget();
 }
 
 } // namespace
