@@ -156,20 +156,6 @@ void UIFrameWnd::ShowItemInformation(ITEM_RECORD* item, bool noComparison)
         g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
 }
 
-void UIFrameWnd::DrawFrameSkin(int x, int y, int w, int h)
-{
-    if (w == 0)
-        w = m_width;
-    if (h == 0)
-        h = m_height;
-    constexpr uint32_t kBody = 0xF4EFEA; // COLORREF
-    constexpr uint32_t kBorder = 0x7A6A5A;
-    constexpr uint32_t kTitle = 0xC8B4A0;
-    FillRect(x, y, w, h, kBody);
-    FillRect(x, y, w, std::min(h, 17), kTitle);
-    DrawRectFrame(x, y, w, h, kBorder);
-}
-
 bool UIFrameWnd::DrawSpriteInBox(const CSprRes* sprite, const CActRes* action, int x, int y, int w, int h,
                                  int period, bool scaleDown, const CBitmapRes* background)
 {

@@ -38,9 +38,28 @@ public:
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
-    // Draws the frame: a body, a border and a title band over (x, y, w, h); 0 width or
-    // height stand for the window's own.
+    // The system-box frame over (x, y, w, h) (0 width or height: the window's own): the
+    // skin's eight edge and corner pictures on a 14-pixel grid around an inside of skin
+    // colour; a plain body, title band and border when the skin has no such pictures.
     void DrawFrameSkin(int x, int y, int w, int h);
+    // An item's icon (identified when the item or the caller says so); nothing when the
+    // picture is missing. The count variants draw the amount under it: the compact
+    // layout in black at (x + 16, y + 20), the normal one black with a white outline
+    // at x + 14 (x from 1000 on), y + 15. The tinted one (1 grey, 2 to 4 one channel
+    // raised) goes by the caller's flag alone and shows every amount but 0, the plain
+    // one every amount but 0 and -1.
+    void DrawItemIcon(int x, int y, const ITEM_RECORD* item, bool identified);
+    void DrawItemIconByName(int x, int y, const char* resName, bool identified);
+    void DrawItemIconWithCount(int x, int y, const ITEM_RECORD* item, bool identified, bool compact);
+    void DrawItemIconTintedWithCount(int tint, int x, int y, const ITEM_RECORD* item, bool identified, bool compact);
+    void DrawItemWinMid(int x, int y);
+    // A frame of the named picture set (prefix + "mu.bmp" ... "rd.bmp", "bg.bmp"; the
+    // system box when null) over (x, y, w, h), 0 or less standing for the window's own:
+    // the inside tiled with "bg.bmp" (tileBackground 1) or filled with the skin colour.
+    void DrawSkinFrame(const char* prefix, int x, int y, int w, int h, int tileBackground);
+    // "label:value" centred in a 70 x 16 box of the frame colour filled with the other.
+    void DrawValueBox(int x, int y, const char* label, int value, uint32_t frameColour, uint32_t fillColour);
+    void DrawNewItemMark(int x, int y);
     // A pixel of the skin's colour chips as a COLORREF.
     static uint32_t SkinColorChip(int x, int y);
     // One frame of the first action of a sprite, fitted into the box; true when drawn.
@@ -64,6 +83,7 @@ protected:
 
 private:
     void ShowItemInformation(ITEM_RECORD* item, bool noComparison);
+    void DrawItemCount(int x, int y, int count, bool compact);
 
     bool m_dragging = false;
     int m_dragMouseX = 0;
