@@ -17,6 +17,8 @@ enum class ActorOverlayKind
     PcGauge,         // UIPcGage
     CastGauge,       // UIRechargeGage
     SayBalloon,      // the balloon of a line said
+    EmblemWindow,        // UIEmblemWnd, bound by window message 34 (actor id, guild id)
+    WordDisplayWindow,   // UIWordDisplayWnd, bound by window message 34 (actor id)
 };
 
 // What the actors ask of the control classes. Filled at start-up; with an entry empty

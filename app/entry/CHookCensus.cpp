@@ -61,7 +61,7 @@ static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 23, "count every game mode hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
-static_assert(EntryCount<UIControlHooks>() == 5, "count every control hook below");
+static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
@@ -331,6 +331,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("controls.", g_uiControlHooks, itemSlotCount),
         VK_HOOK("controls.", g_uiControlHooks, chatEditIdle),
         VK_HOOK("controls.", g_uiControlHooks, mailFocusOutsideBody),
+        VK_HOOK("controls.", g_uiControlHooks, emblemFileName),
         VK_HOOK("uiReplay.", g_uiReplayHooks, viewOption),
         VK_HOOK("uiReplay.", g_uiReplayHooks, playbackMode),
         VK_HOOK("uiTagText.", g_uiTagTextHooks, makeLinkButton),
@@ -440,6 +441,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"worldHooks.startEffectLauncher", nullptr},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", nullptr},
+        {"controls.emblemFileName", nullptr},
         {"actorHooks.championApplyEffects", nullptr},
         // The effect launcher's footprints behind player characters (subsystem 19).
         {"actorHooks.spawnFootprints", nullptr},

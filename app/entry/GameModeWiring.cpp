@@ -5,7 +5,6 @@
 #include "actor/ObjectHooks.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
-#include "app/entry/CNameBalloonWnd.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "effect/CEffectMgr.h"
@@ -23,6 +22,7 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UITransBalloonText.h"
+#include "ui/controls/UIVerticalNameBalloonText.h"
 #include "ui/windows/UIWaitWnd.h"
 #include "foundation/text/MsgStringTable.h"
 #include "world/CView.h"
@@ -81,9 +81,9 @@ void WireGameMode()
     g.makeMousePointer = [](CWorld&) -> CGameObject* { return new CMousePointer; };
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
-    // Both layouts show the common balloon; the window manager owns it.
-    g.makeNameBalloon = [](bool /*vertical*/) -> INameBalloon* {
-        auto* balloon = new CNameBalloonWnd;
+    // Name balloons by layout: written across, or in columns; the window manager owns them.
+    g.makeNameBalloon = [](bool vertical) -> INameBalloon* {
+        UINameBalloonText* balloon = vertical ? new UIVerticalNameBalloonText : new UINameBalloonText;
         balloon->Create(8, 8);
         g_windowMgr.AddWindowToList(balloon);
         return balloon;

@@ -29,11 +29,13 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIChatRoomTitle.h"
+#include "ui/controls/UIEmblemWnd.h"
 #include "ui/controls/UIMerchantShopTitle.h"
 #include "ui/controls/UIMonsterGage.h"
 #include "ui/controls/UIPcGage.h"
 #include "ui/controls/UIRechargeGage.h"
 #include "ui/controls/UITransBalloonText.h"
+#include "ui/controls/UIWordDisplayWnd.h"
 #include "3dlib/UIRenderTargetWnd.h"
 #include "resource/ISpriteNameTables.h"
 #include "world/CAttrPathMapLoader.h"
@@ -247,6 +249,10 @@ void WireActors()
             return new UIPcGage;
         case ActorOverlayKind::CastGauge:
             return new UIRechargeGage;
+        case ActorOverlayKind::EmblemWindow:
+            return new UIEmblemWnd;
+        case ActorOverlayKind::WordDisplayWindow:
+            return new UIWordDisplayWnd;
         default:
             return nullptr;
         }

@@ -1,8 +1,10 @@
 // The small windows that follow actors on the screen: the guild emblem and the word
-// display, and the refresh of the status windows. The emblem and word classes are not
-// built yet; a stand-in of each name takes their place and their messages.
+// display, and the refresh of the status windows. The emblem and word classes are the
+// controls', made through the overlay hooks; without them a stand-in of each name takes
+// their place and their messages.
 #include "game/mode/CGameMode.h"
 
+#include "actor/ActorOverlayHooks.h"
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "session/CSessionMgr.h"
@@ -38,13 +40,22 @@ bool MayCarryWindow(const CGameActor* actor)
            !CSessionMgr::HasOptionBit6(flags);
 }
 
+// The controls' window of the kind; a stand-in of the class name while none is wired.
+UIWindow* Make(ActorOverlayKind kind, const char* className)
+{
+    if (g_actorOverlayHooks.makeWindow)
+        if (UIWindow* window = g_actorOverlayHooks.makeWindow(kind))
+            return window;
+    return new UIPlaceholderWnd(className, className);
+}
+
 } // namespace CGameModeActorWindows
 
 void CGameMode::MakeEmblemWnd(CGameActor* actor, int guildId)
 {
     if (guildId == 0 || !CGameModeActorWindows::MayCarryWindow(actor) || actor->emblemWnd)
         return;
-    auto* window = new UIPlaceholderWnd("UIEmblemWnd", "UIEmblemWnd");
+    UIWindow* window = CGameModeActorWindows::Make(ActorOverlayKind::EmblemWindow, "UIEmblemWnd");
     window->Create(CGameModeActorWindows::kEmblemSize, CGameModeActorWindows::kEmblemSize);
     window->SendMsg(nullptr, CGameModeActorWindows::kMsgSetOwner, actor->aid, guildId, 0, 0);
     g_windowMgr.AddWindowToList(window);
@@ -57,7 +68,7 @@ void CGameMode::MakeWordDisplayWnd(CGameActor* actor)
 {
     if (!CGameModeActorWindows::MayCarryWindow(actor) || actor->wordDisplayWnd)
         return;
-    auto* window = new UIPlaceholderWnd("UIWordDisplayWnd", "UIWordDisplayWnd");
+    UIWindow* window = CGameModeActorWindows::Make(ActorOverlayKind::WordDisplayWindow, "UIWordDisplayWnd");
     window->Create(CGameModeActorWindows::kWordWidth, CGameModeActorWindows::kWordHeight);
     window->SendMsg(nullptr, CGameModeActorWindows::kMsgSetOwner, actor->aid, 0, 0, 0);
     g_windowMgr.AddWindow(window);

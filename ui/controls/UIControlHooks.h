@@ -23,6 +23,9 @@ struct UIControlHooks
     // The mail composer is open with the focus elsewhere than its body: navigation-link
     // tags of edits keep the caret where it stands. Empty: false.
     std::function<bool()> mailFocusOutsideBody;
+    // The emblem cache's file name of a guild's current emblem (the guild manager may queue
+    // a download). Empty or an empty answer: no emblem.
+    std::function<std::string(int guildId)> emblemFileName;
 };
 
 extern UIControlHooks g_uiControlHooks;

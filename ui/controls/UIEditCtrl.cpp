@@ -570,6 +570,19 @@ bool UIEditCtrl::CheckNaviLink(UINaviLinkButton* button)
     }
 }
 
+void UIEditCtrl::PushCaretOutOfTag(int tagStart, int labelLength)
+{
+    const bool mailHoldsCaret = g_uiControlHooks.mailFocusOutsideBody && g_uiControlHooks.mailFocusOutsideBody();
+    if (!HasFocus() || mailHoldsCaret || !g_language)
+        return;
+    const int caret = g_language->GetCaret();
+    if (tagStart < caret && caret < tagStart + labelLength + 2)
+    {
+        const int to = caret < tagStart + labelLength / 2 + 1 ? tagStart + labelLength + 2 : tagStart;
+        g_language->SetSelection(to, to);
+    }
+}
+
 void UIEditCtrl::UpdateNaviLinks()
 {
     if (std::none_of(m_naviLinks.begin(), m_naviLinks.end(),
@@ -605,18 +618,7 @@ void UIEditCtrl::UpdateNaviLinks()
             x = 2 + (p > from ? GetTextWidth(m_text.c_str() + from, p - from, 0, 12, false, false) : 0);
         }
         button->Move(x, m_textY - 1);
-        const bool mailHoldsCaret =
-            g_uiControlHooks.mailFocusOutsideBody && g_uiControlHooks.mailFocusOutsideBody();
-        if (HasFocus() && !mailHoldsCaret)
-        {
-            const int caret = g_language->GetCaret();
-            const int labelLength = static_cast<int>(label.size());
-            if (p < caret && caret < p + labelLength + 2)
-            {
-                const int to = caret < p + labelLength / 2 + 1 ? p + labelLength + 2 : p;
-                g_language->SetSelection(to, to);
-            }
-        }
+        PushCaretOutOfTag(p, static_cast<int>(label.size()));
         m_encodedText += button->GetLinkText();
         work = work.substr(found + tag.size());
         consumed += found + tag.size();

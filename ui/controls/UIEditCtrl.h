@@ -109,6 +109,9 @@ protected:
     bool CheckNaviLink(UINaviLinkButton* button);
     // "<" + the link's label cut to half the width + ">" without the brackets.
     std::string LinkLabel(const std::string& linkText);
+    // A focused control's caret inside the tag "<label>" starting at text offset tagStart
+    // goes out of it, to the nearer end.
+    void PushCaretOutOfTag(int tagStart, int labelLength);
 
 private:
     void InsertNaviLink(const char* linkText);

@@ -11,6 +11,7 @@
 #include "ui/controls/ItemLinkCode.h"
 #include "ui/controls/UIGage.h"
 #include "ui/controls/UIItemTagButton.h"
+#include "ui/controls/UINaviLinkButton.h"
 #include "ui/controls/UIScrollBar3.h"
 
 #include <algorithm>
@@ -281,6 +282,38 @@ void UIEditCtrl3::FollowCaret(int caretLine)
     m_topLine = std::max(m_topLine, 0);
 }
 
+bool UIEditCtrl3::PlaceLineNaviLinks(int line, const std::string& text, int lineStart, int startX, int y,
+                                     int first, int last)
+{
+    const int tag = g_language ? static_cast<int>(std::string(g_language->GetCharsetTag(false)).size()) : 0;
+    bool placed = false;
+    // A broken tag takes its button away: walk a copy.
+    const std::list<UIWindow*> links = m_naviLinks;
+    for (UIWindow* w : links)
+    {
+        auto* button = dynamic_cast<UINaviLinkButton*>(w);
+        if (!button)
+            continue;
+        const auto recorded = m_naviLinkLines.find(button);
+        if (recorded != m_naviLinkLines.end() && (recorded->second < first || recorded->second >= last))
+            button->Move(-1000, -1000);
+        if (CheckNaviLink(button))
+        {
+            m_naviLinkLines.erase(button);
+            continue;
+        }
+        const std::string label = LinkLabel(button->GetLinkText());
+        const size_t found = text.find("<" + label + ">");
+        if (found == std::string::npos)
+            continue;
+        m_naviLinkLines[button] = line;
+        button->Move(startX - 1 + TextWidthOf(text.substr(0, found)), y);
+        PushCaretOutOfTag(lineStart + static_cast<int>(found) - tag, static_cast<int>(label.size()));
+        placed = true;
+    }
+    return placed;
+}
+
 void UIEditCtrl3::DrawText()
 {
     const bool focused = HasFocus();
@@ -313,7 +346,9 @@ void UIEditCtrl3::DrawText()
                 FillRect(x, y, std::min(w, m_width - x), 14, UIEditCtrl3Parts::SelectionColour());
             }
         }
-        m_drawnLines[static_cast<size_t>(i)] = line;
+        // A line holding a navigation-link tag is kept out of the drawn copies.
+        m_drawnLines[static_cast<size_t>(i)] =
+            PlaceLineNaviLinks(i, line, lineStart, startX, y, m_topLine, last) ? std::string() : line;
         const std::string body = UIEditCtrl3Parts::WithoutBreak(line);
         TextOutA(startX, y, body.c_str(), 0, 0, 12, m_textColor, false, false);
         for (auto& group : m_linkGroups)

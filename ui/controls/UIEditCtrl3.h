@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     int VisibleLines() const { return m_lineHeight > 0 ? m_height / m_lineHeight : 0; }
 
     std::list<std::vector<ItemLink>> m_linkGroups;
+    // The line each navigation-link button was last placed on.
+    std::map<const UIWindow*, int> m_naviLinkLines;
     std::vector<std::string> m_drawnLines;
     UIScrollBar* m_scrollBar = nullptr;
     int32_t m_scrollActive = 0;
@@ -86,6 +89,11 @@ protected:
     // and its column.
     void LocateCaret(int caret, int* line, int* column) const;
     int LineBytes(int line) const;
+    // Hides the navigation-link buttons of lines out of view (first to last, exclusive) and
+    // places those whose intact tag stands in this line (starting at lineStart of the shown
+    // text, drawn at startX, y) over their tag; true when one was placed.
+    bool PlaceLineNaviLinks(int line, const std::string& text, int lineStart, int startX, int y, int first,
+                            int last);
     bool EndsWithBreak(int line) const;
     // Bytes of a line up to the character nearest a pixel column (the later one on a tie).
     int ColumnAt(const std::string& line, int x);

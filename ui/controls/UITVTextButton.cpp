@@ -25,6 +25,12 @@ void UITVTextButton::OnLBtnDown(int x, int y)
         m_parent->SendMsg(this, kPressNodeMsg, reinterpret_cast<intptr_t>(m_node), 0, 0, 0);
 }
 
+void UITVTextButton::OnLBtnDblClk(int /*x*/, int /*y*/)
+{
+    if (!m_disabled && m_parent)
+        m_parent->SendMsg(this, kDoubleClickNodeMsg, reinterpret_cast<intptr_t>(m_node), 0, 0, 0);
+}
+
 void UITVTextButton::OnLBtnUp(int x, int y)
 {
     m_dragging = 0;

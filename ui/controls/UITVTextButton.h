@@ -6,14 +6,16 @@
 #include <string>
 
 // The text of one row of a tree view: it reports presses to its tree (message 107 with
-// its node) and drags. No window of the client builds a tree, so none makes one.
+// its node), double clicks (message 99 with its node) and drags. No window of the client builds a tree, so none makes one.
 class UITVTextButton : public UIButton
 {
 public:
     static constexpr int kPressNodeMsg = 107;
+    static constexpr int kDoubleClickNodeMsg = 99;
 
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
+    void OnLBtnDblClk(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
 
     uint8_t m_selected = 0;

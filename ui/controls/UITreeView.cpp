@@ -268,6 +268,11 @@ int64_t UITreeView::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
     case UITVBitmapButton::kClickNodeMsg:
         ToggleNode(node);
         return 0;
+    case UITVTextButton::kDoubleClickNodeMsg:
+        // A row's double click goes on to the owner with the row's node.
+        if (m_parent)
+            m_parent->SendMsg(this, kDoubleClickMsg, a, 0, 0, 0);
+        return 0;
     case 7:
     case 9:
     case 10:

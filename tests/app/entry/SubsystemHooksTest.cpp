@@ -24,6 +24,8 @@
 #include "ui/controls/UIPcGage.h"
 #include "ui/controls/UIRechargeGage.h"
 #include "ui/controls/UITransBalloonText.h"
+#include "ui/controls/UIEmblemWnd.h"
+#include "ui/controls/UIWordDisplayWnd.h"
 #include "world/map/CPathFinder.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -314,4 +316,13 @@ TEST_F(SubsystemHooks, ActorSignsAndTheSaidLineBalloonAreTheControlsWindows)
     hooks.setBalloonText(balloon, "", 0xFFFFFF);
     EXPECT_EQ(balloon->m_lines.size(), 2u);
     hooks.setBalloonText(room.get(), "hello", 0xFFFFFF);
+}
+
+TEST_F(SubsystemHooks, ActorWindowsAndNameBalloonsAreTheControlsWindows)
+{
+    ScopedRestore keepHooks(g_actorOverlayHooks);
+    std::unique_ptr<UIWindow> emblem(g_actorOverlayHooks.makeWindow(ActorOverlayKind::EmblemWindow));
+    EXPECT_NE(dynamic_cast<UIEmblemWnd*>(emblem.get()), nullptr);
+    std::unique_ptr<UIWindow> marker(g_actorOverlayHooks.makeWindow(ActorOverlayKind::WordDisplayWindow));
+    EXPECT_NE(dynamic_cast<UIWordDisplayWnd*>(marker.get()), nullptr);
 }

@@ -162,3 +162,26 @@ TEST_F(MultiLineTest, ItemLinksBecomeLabelsWithButtonsAndTheLetterKeepsTheText)
     EXPECT_EQ(body, edit->m_text);
     EXPECT_TRUE(edit->m_drawnLines.empty());
 }
+
+TEST_F(MultiLineTest, NavigationLinksFollowTheirLineAndHideWhileItIsScrolledOut)
+{
+    UIEditCtrl3* edit = MakeEdit("");
+    edit->SetText("go ");
+    const std::string link = NaviLink("harbour", 12, 34);
+    edit->SendMsg(nullptr, UIEditCtrl::kInsertNaviLinkMsg, reinterpret_cast<intptr_t>(link.c_str()));
+    ASSERT_EQ(edit->m_naviLinks.size(), 1u);
+    UIWindow* button = edit->m_naviLinks.front();
+    language.SetSelection(5, 5);
+    edit->OnDraw();
+    EXPECT_EQ(std::pair(button->m_x, button->m_y), std::pair(3 - 1 + 3 * 6, 0)) << "over its tag in line 0";
+    EXPECT_EQ(language.GetCaret(), 3 + 13 + 2) << "a caret inside the tag is pushed out of it";
+
+    language.InsertText("\r\nb\r\nc\r\nd");
+    language.SetSelection(0, 0);
+    edit->OnDraw();
+    EXPECT_EQ(std::pair(button->m_x, button->m_y), std::pair(20, 0));
+    for (int i = 0; i < 3; ++i)
+        edit->SendMsg(nullptr, 19);
+    edit->OnDraw();
+    EXPECT_EQ(std::pair(button->m_x, button->m_y), std::pair(-1000, -1000)) << "the caret's line 3 scrolled line 0 out";
+}

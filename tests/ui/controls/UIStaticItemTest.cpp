@@ -1,6 +1,12 @@
 #include "ui/controls/UIStaticItem.h"
 #include "platform/text/CodePage.h"
+#include "3dlib/CTexMgr.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ImageWriters.h"
 #include "tests/ui/controls/ControlFixture.h"
+#include "tests/ui/controls/SurfacePixel.h"
+#include "ui/controls/UICaptchaImage.h"
+#include "ui/controls/UIRPImageWnd.h"
 #include "ui/controls/TableBox.h"
 #include "ui/controls/UIEditCtrlVarId.h"
 #include "ui/controls/UIImgMenu.h"
@@ -72,4 +78,54 @@ TEST_F(PassiveControlTest, DisabledMenuEntriesNeitherHighlightNorReport)
     EXPECT_EQ(g_windowMgr.GetWindow(122), nullptr);
     menu->SendMsg(nullptr, 106, 2, 1);
     EXPECT_EQ(menu->m_disabled[1], 0);
+}
+
+TEST_F(PassiveControlTest, TheCaptchaShowsTheReceivedPictureAndItsTooltip)
+{
+    window = Open(1, 0, 0, 200, 100);
+    auto* captcha = new UICaptchaImage;
+    captcha->Create(40, 20);
+    captcha->Move(30, 50);
+    window->AddChild(captcha);
+    const std::vector<uint8_t> bmp = fixtures::Bmp24(8, 6, std::vector<uint32_t>(48, 0xFF00FF00));
+    ASSERT_TRUE(captcha->LoadImage(bmp.data(), bmp.size()));
+    captcha->ClearDC(0xFFFFFF);
+    captcha->OnDraw();
+    EXPECT_EQ(SurfacePixel(*captcha, 0, 0), 0x00FF00u);
+    EXPECT_EQ(SurfacePixel(*captcha, 7, 5), 0x00FF00u);
+    EXPECT_EQ(SurfacePixel(*captcha, 8, 5), 0xFFFFFFu);
+
+    captcha->OnMouseHover(3, 3);
+    EXPECT_TRUE(balloons.empty()) << "no tooltip text, no balloon";
+    captcha->SetTooltip("type the letters");
+    captcha->OnMouseHover(3, 3);
+    ASSERT_EQ(balloons.size(), 1u);
+    EXPECT_EQ(balloons[0].text, "type the letters");
+    EXPECT_EQ(balloons[0].y, 50 - 20);
+
+    const uint8_t junk[] = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(captcha->LoadImage(junk, sizeof junk));
+    EXPECT_FALSE(captcha->LoadImage(nullptr, 0));
+    captcha->ClearDC(0xFFFFFF);
+    captcha->OnDraw();
+    EXPECT_EQ(SurfacePixel(*captcha, 0, 0), 0xFFFFFFu) << "bytes that are no picture leave none";
+}
+
+TEST_F(PassiveControlTest, ARenderTargetPictureQueuesOneQuadPerCopyEachDrawing)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, 0);
+    UIRPImageWnd background("bg.tga", 5);
+    EXPECT_TRUE(background.m_isRenderTarget);
+    background.Create(64, 48);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        background.OnDraw();
+        EXPECT_EQ(background.QueuedCount(), 1u + 5u) << "the queue starts again every drawing";
+    }
+    UIRPImageWnd single("bg.tga", 1);
+    single.Create(64, 48);
+    single.OnDraw();
+    EXPECT_EQ(single.QueuedCount(), 2u);
+    g_texMgr.DeleteAll();
 }

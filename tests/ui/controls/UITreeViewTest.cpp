@@ -62,6 +62,9 @@ TEST_F(TreeViewTest, FoldersUnfoldIntoRowsAndReportTheirButtons)
     EXPECT_EQ(tree->m_selected, leaf);
     EXPECT_EQ(Told(), (std::vector<int>{98, 97}));
     EXPECT_EQ(window->messages.back().a, reinterpret_cast<intptr_t>(leaf));
+    leaf->labelButton->OnLBtnDblClk(1, 1);
+    EXPECT_EQ(Told(), (std::vector<int>{98, 97, 99})) << "a row's double click reaches the owner";
+    EXPECT_EQ(window->messages.back().a, reinterpret_cast<intptr_t>(leaf));
 }
 
 TEST_F(TreeViewTest, ANodeDroppedOnALeafGoesIntoItsFolder)
