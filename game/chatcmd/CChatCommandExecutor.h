@@ -32,6 +32,7 @@ public:
         MSG_SEND_PARTY_CHAT = 66,
         MSG_OPEN_VENDING = 82,
         MSG_SEND_0188 = 85,
+        MSG_SEND_00F3_EMPTY = 116,
         MSG_SEND_09CE = 91,
         MSG_SEND_GUILD_CHAT = 129,
         MSG_SEND_01E7 = 169,
@@ -48,6 +49,7 @@ public:
     static int s_chatSendMode;
     // Where the commands' packets go; empty: the map server's connection.
     static std::function<void(const std::vector<uint8_t>& packet)> s_packetSink;
+    static void Send(const std::vector<uint8_t>& packet);
 
 private:
     bool RunToggle(int command);
@@ -60,7 +62,6 @@ private:
     void BlockWhisper(int command, const std::string& name);
 
     int ModeMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0);
-    void Send(const std::vector<uint8_t>& packet);
     static void ChatLine(const char* text, uint32_t colour);
     static void ChatWindowToFront();
     static void RefreshSettingsWindow();

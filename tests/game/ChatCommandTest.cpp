@@ -282,8 +282,7 @@ TEST_F(ChatCommands, RequestsSendTheirMessagesWithTheirArguments)
         {49, 92, text, 12, 34}, {55, 112, text, 0, 0}, {56, 106, text, 0, 0}, {62, 326, 0, 0, 0},
         {63, 143, 0, 12, 34},  {144, 287, 0, 0, 0},  {145, 287, 1, 0, 0}, {150, 287, 2, 0, 0},
         {159, 287, 3, 0, 0},   {182, 59, text, 0, 0}, {209, 286, text, 0, 0}, {250, 318, 0, 0, 0},
-        {88, 144, 64, 0, 0},   {1, 7, 0, 0, 0},      {87, 7, 1, 0, 0},     {90, 7, 2, 0, 0},
-        {91, 7, 3, 0, 0},      {100, 7, 4, 0, 0},    {101, 7, 5, 0, 0},
+        {88, 144, 64, 0, 0},
     };
     for (const Case& c : cases)
     {
@@ -466,6 +465,39 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     EXPECT_EQ(std::string(untouched.begin(), untouched.end()), "old\r\n");
     g_sessionMgr.SetAccountPrivileges({});
     CChatLog::Instance().Forget();
+}
+
+TEST_F(ChatCommands, BroadcastsSendThePendingLineInTheirKindsForm)
+{
+    const std::string before = g_sessionMgr.GetCharName();
+    g_sessionMgr.SetCharName("Veyra");
+    const auto withText = [](uint16_t id, const std::string& text) {
+        Bytes p{static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8), static_cast<uint8_t>(text.size() + 5), 0};
+        p.insert(p.end(), text.begin(), text.end());
+        p.push_back(0);
+        return p;
+    };
+    const std::pair<int, Bytes> cases[] = {
+        {1, withText(0x0099, "Veyra: hear")},   {87, withText(0x019C, "Veyra: hear")},
+        {90, withText(0x0099, "hear")},         {91, withText(0x019C, "hear")},
+        {100, withText(0x0099, "bluehear")},    {101, withText(0x019C, "bluehear")},
+    };
+    for (const auto& [command, packet] : cases)
+    {
+        sent.clear();
+        g_windowMgr.m_lastChatText = "hear";
+        Run(command);
+        ASSERT_EQ(sent.size(), 1u) << command;
+        EXPECT_EQ(sent[0], packet) << command;
+        EXPECT_TRUE(g_windowMgr.m_lastChatText.empty()) << command;
+    }
+    sent.clear();
+    Run(1);
+    EXPECT_TRUE(sent.empty()) << "an empty line is not broadcast";
+    mode.SendMsg(CChatCommandExecutor::MSG_SEND_00F3_EMPTY);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (Bytes{0xF3, 0x00, 0x02, 0x00}));
+    g_sessionMgr.SetCharName(before.c_str());
 }
 
 } // namespace
