@@ -49,6 +49,11 @@ public:
     // the object refuses it, and when no launcher or world is there.
     CVelEffect* LaunchEffect(int effectId, float offsetX, float offsetY, float offsetZ, int angle);
     // Launches without offset, then sends the effect message 80 with the value.
+    // As LaunchEffect, answering the effect as this carrier knows it; null when none.
+    IVelEffect* LaunchLinkedEffect(int effectId, const Vec3f& offset, int angle)
+    {
+        return Launch(effectId, offset, angle).link;
+    }
     CVelEffect* LaunchEffectWithDuration(int effectId, int frames);
     CVelEffect* LaunchEffectWithParam(int effectId, int param);
     // Launches without offset and gives the effect the tag or the instance key.

@@ -2,7 +2,11 @@
 
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
+#include "actor/IVelEffect.h"
 #include "world/CWorld.h"
+
+#include <bit>
+#include <cstdint>
 
 int CActorSkillEffectHost::GetActorGid(CGameActor* actor)
 {
@@ -35,5 +39,21 @@ CGameActor* CActorSkillEffectHost::GetLocalPlayer()
 CVelEffect* CActorSkillEffectHost::LaunchActorEffect(CGameActor* actor, int effectId, const Vec3f& offset,
                                                      int option)
 {
-    return actor ? actor->LaunchEffect(effectId, offset.x, offset.y, offset.z, option) : nullptr;
+    return actor ? reinterpret_cast<CVelEffect*>(actor->LaunchLinkedEffect(effectId, offset, option)) : nullptr;
+}
+
+void CActorSkillEffectHost::SendEffectAim(CVelEffect* effect, const Vec3f& position)
+{
+    SendEffectMessage(effect, kEffectMsgAim, 0, 0, position);
+}
+
+void CActorSkillEffectHost::SendEffectMessage(CVelEffect* effect, int msg, int a, int b, const Vec3f& point)
+{
+    if (!effect)
+        return;
+    const auto bits = [](float v) { return static_cast<uint64_t>(std::bit_cast<uint32_t>(v)); };
+    const auto values = (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+    reinterpret_cast<IVelEffect*>(effect)->HandleMsg(nullptr, msg, static_cast<int64_t>(values),
+                                                     static_cast<int64_t>((bits(point.x) << 32) | bits(point.y)),
+                                                     static_cast<int64_t>(bits(point.z)));
 }

@@ -14,5 +14,14 @@ public:
     float GetActorFacing(CGameActor* actor) override;
     bool ActorHasEffect(CGameActor* actor, int effectId) override;
     CGameActor* GetLocalPlayer() override;
+    // The effect handed back is the launcher effect as its carrier knows it, so that the
+    // messages below reach it.
     CVelEffect* LaunchActorEffect(CGameActor* actor, int effectId, const Vec3f& offset, int option) override;
+    // Messages to a launcher effect carry their two values in the first argument (a in the
+    // high half), the point's x and y as float bits in the second (x high) and z in the
+    // third. The aim is message 14 with values 0.
+    void SendEffectAim(CVelEffect* effect, const Vec3f& position) override;
+    void SendEffectMessage(CVelEffect* effect, int msg, int a, int b, const Vec3f& point) override;
+
+    static constexpr int kEffectMsgAim = 14;
 };

@@ -212,6 +212,7 @@ public:
     int GetActionValue() const { return m_actionValue; }
     // The action frame-delay factor; ignored unless positive.
     void SetActionSpeed(float factor);
+    float GetActionSpeed() const { return m_actionSpeed; }
     // The attack-motion speed factor: min(value, 432) / 432, never below 0.
     void SetMotionSpeed(int value);
     float GetMotionSpeed() const { return m_motionSpeed; }

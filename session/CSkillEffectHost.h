@@ -48,6 +48,26 @@ public:
     virtual CEffect* FindManagedEffect(int /*ownerGid*/, int /*effectId*/) { return nullptr; }
     // The effect's integer parameter setter.
     virtual void SetEffectIntParam(CEffect* /*effect*/, int /*value*/) {}
+    // Changes made to an effect-manager effect right after it was created: a start delay
+    // in ms, a size factor, a turn about the vertical axis in degrees, and a sound played
+    // when the effect reaches a frame.
+    virtual void SetEffectStartDelay(CEffect* /*effect*/, int /*ms*/) {}
+    virtual void SetEffectScale(CEffect* /*effect*/, float /*scale*/) {}
+    virtual void SetEffectRotation(CEffect* /*effect*/, float /*degrees*/) {}
+    virtual void AddEffectSoundCue(CEffect* /*effect*/, const char* /*fileName*/, int /*frame*/) {}
+    // How long the effect plays in ms, its duration in frames, and a fresh start of it.
+    virtual void SetEffectPlayTime(CEffect* /*effect*/, int /*ms*/) {}
+    virtual void SetEffectFrameDuration(CEffect* /*effect*/, int /*frames*/) {}
+    virtual void RestartEffect(CEffect* /*effect*/) {}
+    // A launcher effect's message with two values and a point (the aim is message 14).
+    virtual void SendEffectMessage(CVelEffect* /*effect*/, int /*msg*/, int /*a*/, int /*b*/,
+                                   const Vec3f& /*point*/)
+    {
+    }
+    // The servant weapons an owner's effect holds are each used once for the skill.
+    virtual void UseServantWeapons(int /*ownerGid*/, int /*skillId*/) {}
+    // The skill operation of an effect that takes skills (the servant weapons' effect).
+    virtual void HandEffectSkill(CEffect* /*effect*/, int /*skillId*/) {}
     // Lifetime of an effect id in frames, from the effect duration table.
     virtual int GetEffectDuration(int /*effectId*/) { return 0; }
 

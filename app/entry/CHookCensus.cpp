@@ -9,6 +9,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
@@ -60,6 +61,7 @@ static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 23, "count every game mode hook below");
+static_assert(EntryCount<SkillActionHooks>() == 8, "count every skill action hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -250,6 +252,16 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, drawMinimap),
         VK_HOOK("gameMode.", g_gameModeHooks, showWaitMessage),
+
+        // What the skill packets ask of the skill actions.
+        VK_HOOK("skillAction.", g_skillActionHooks, onSkillUsed),
+        VK_HOOK("skillAction.", g_skillActionHooks, onGroundSkillUsed),
+        VK_HOOK("skillAction.", g_skillActionHooks, onSkillEffect),
+        VK_HOOK("skillAction.", g_skillActionHooks, startCast),
+        VK_HOOK("skillAction.", g_skillActionHooks, playCastVisual),
+        VK_HOOK("skillAction.", g_skillActionHooks, castOnGround),
+        VK_HOOK("skillAction.", g_skillActionHooks, skillName),
+        VK_HOOK("skillAction.", g_skillActionHooks, isPlayerTargetSkill),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),

@@ -43,7 +43,7 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 #include "world/map/CWeatherMgr.h"
-#include "game/services/CGameSkillEffectHost.h"
+#include "effect/CEffectSkillHost.h"
 
 #include <algorithm>
 #include <atomic>
@@ -298,8 +298,9 @@ void WireActors()
             return;
         g_soundMgr->PlayWave(fileName, at.x - listener.x, at.y, at.z - listener.z);
     };
-    // The session's skill effects ask the actors and the running map through this host.
-    static CGameSkillEffectHost skillEffectHost;
+    // The session's skill effects and the skill packets ask the actors, the running map,
+    // the effect manager and the sounds through this host.
+    static CEffectSkillHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);
     // A restored replay snapshot hands the mount flag to the game mode's player.
     static CActorSnapshotHost snapshotHost;

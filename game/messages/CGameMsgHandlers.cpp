@@ -22,6 +22,11 @@ bool CGameMsgHandlers::SetHandler(int msg, Handler handler)
     return true;
 }
 
+CGameMsgHandlers::Handler CGameMsgHandlers::GetHandler(int msg) const
+{
+    return GameMsgTable::IsHandled(msg) ? m_handlers[static_cast<size_t>(msg)] : Handler();
+}
+
 int CGameMsgHandlers::Handle(CGameMode& mode, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     if (!GameMsgTable::IsHandled(msg))

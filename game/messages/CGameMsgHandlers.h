@@ -31,6 +31,8 @@ public:
 
     // False for a number the game mode does not handle itself.
     bool SetHandler(int msg, Handler handler);
+    // The work installed for a number; empty when none.
+    Handler GetHandler(int msg) const;
     // The message's answer; a number without work answers 0 and is noted.
     int Handle(CGameMode& mode, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 

@@ -52,6 +52,8 @@ public:
     enum Message
     {
         MSG_CONNECTION_CLOSED = 1,
+        MSG_SKILL_SHOUT = 86,
+        MSG_CAMERA_SHAKE = 122,
         MSG_SHOW_NAME_QUERY_RESULT = 140,
         MSG_GOTO_LOGIN = 141,
     };
@@ -136,6 +138,27 @@ public:
     void RecvPacket0BA6(uint32_t npcId, int kind, const std::string& text);
     void RecvPacket01D6(const PacketReader& p);
     void RecvPacket0199(const PacketReader& p);
+    // Skills used on an object (0x01DE and the older 0x0114, 0x0115), on a cell (0x0117),
+    // and reported by a skill-effect packet (0x011A, 0x09CB).
+    void RecvSkillUse(const PacketReader& p);
+    void RecvSkillUse2(const PacketReader& p);
+    void RecvSkillUse3(const PacketReader& p);
+    void RecvGroundSkillUse(const PacketReader& p);
+    void RecvSkillEffect(int skillId, int level, int sourceId, int targetId, int result);
+    // The actor an id names for the skill packets: the player for the player's own id,
+    // else an actor in view that is no skill unit; null when none.
+    CGameActor* FindSkillActor(int id) const;
+    // Whether the monster table gives the actor an action for the skill (null: none);
+    // with apply, the actor takes it.
+    bool ApplyMonsterSkillAction(CGameActor* actor, int skillId, bool apply);
+
+    // A skill cast at a cell: the cast ids, the casting helpers and the mark of the cell.
+    void RecvPacket013E(const PacketReader& p, int version);
+    void RecvPacket0B1A(const PacketReader& p);
+    void ProcessSkillCast(int casterId, int targetId, int cellX, int cellY, int skillId, int element,
+                          uint32_t castTime, int noAnnounce, int motionValue);
+    // A ground scope for the caster's cast on a cell, ending when the cast does.
+    void AddGroundScope(int casterId, int cellX, int cellY, uint32_t castTime, int skillId);
 
     // Services of the mode to windows, actors and the packets.
     // Removes the world's actors, ground items and skill units and centres the view on

@@ -59,4 +59,17 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0BA6, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 0, p.Text(8, p.Size())); });
     d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
     InstallActorPacketCases(d);
+    d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
+    d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
+    d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });
+    d.SetHandler(0x0117, [](CGameMode& m, P p) { m.RecvGroundSkillUse(p); });
+    d.SetHandler(0x013E, [](CGameMode& m, P p) { m.RecvPacket013E(p, 0); });
+    d.SetHandler(0x07FB, [](CGameMode& m, P p) { m.RecvPacket013E(p, 1); });
+    d.SetHandler(0x0B1A, [](CGameMode& m, P p) { m.RecvPacket0B1A(p); });
+    d.SetHandler(0x011A, [](CGameMode& m, P p) {
+        m.RecvSkillEffect(static_cast<int>(p.U16(2)), p.I16(4), p.I32(10), p.I32(6), static_cast<int>(p.U8(14)));
+    });
+    d.SetHandler(0x09CB, [](CGameMode& m, P p) {
+        m.RecvSkillEffect(static_cast<int>(p.U16(2)), p.I32(4), p.I32(12), p.I32(8), static_cast<int>(p.U8(16)));
+    });
 }

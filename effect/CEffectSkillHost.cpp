@@ -1,0 +1,83 @@
+#include "effect/CEffectSkillHost.h"
+
+#include "app/CSoundMgr.h"
+#include "effect/CEffect.h"
+#include "effect/CEffectMgr.h"
+
+bool CEffectSkillHost::IsRegisteredEffect(int effectId)
+{
+    return g_effectMgr && g_effectMgr->IsRegisteredEffect(effectId);
+}
+
+CEffect* CEffectSkillHost::LaunchManagedEffect(int ownerGid, int effectId, const Vec3f& position, int targetGid,
+                                               int parameter, bool reuseExisting, int instanceKey)
+{
+    if (!g_effectMgr)
+        return nullptr;
+    SEffectLaunchInfo info;
+    info.ownerGid = ownerGid;
+    info.effectId = effectId;
+    info.x = position.x;
+    info.y = position.y;
+    info.z = position.z;
+    info.targetGid = targetGid;
+    info.colourParam = parameter;
+    info.reuseExisting = reuseExisting;
+    info.instanceKey = instanceKey;
+    return g_effectMgr->LaunchEffect(info);
+}
+
+CEffect* CEffectSkillHost::FindManagedEffect(int ownerGid, int effectId)
+{
+    return g_effectMgr ? g_effectMgr->FindEffect(ownerGid, effectId) : nullptr;
+}
+
+void CEffectSkillHost::SetEffectStartDelay(CEffect* effect, int ms)
+{
+    if (effect)
+        effect->SetStartDelay(ms);
+}
+
+void CEffectSkillHost::SetEffectScale(CEffect* effect, float scale)
+{
+    if (effect)
+        effect->SetZoom(scale);
+}
+
+void CEffectSkillHost::SetEffectRotation(CEffect* effect, float degrees)
+{
+    if (effect)
+        effect->SetRotation(degrees);
+}
+
+void CEffectSkillHost::AddEffectSoundCue(CEffect* effect, const char* fileName, int frame)
+{
+    if (effect && fileName)
+        effect->AddCue(0, fileName, frame, 0.0f);
+}
+
+void CEffectSkillHost::SetEffectPlayTime(CEffect* effect, int ms)
+{
+    if (effect)
+        effect->SetTimeBudget(ms);
+}
+
+void CEffectSkillHost::SetEffectFrameDuration(CEffect* effect, int frames)
+{
+    if (effect)
+        effect->m_duration = frames;
+}
+
+void CEffectSkillHost::RestartEffect(CEffect* effect)
+{
+    if (effect)
+        effect->Init();
+}
+
+void CEffectSkillHost::PlayWave(const char* fileName, const Vec3f& position, int audibleRange, int fullVolumeRadius,
+                                float volumeFactor, int /*flag*/)
+{
+    if (g_soundMgr && fileName)
+        g_soundMgr->PlayWave(fileName, position.x, position.y, position.z, audibleRange, fullVolumeRadius,
+                             volumeFactor);
+}

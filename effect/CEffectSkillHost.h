@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/services/CGameSkillEffectHost.h"
+
+// The host the running program gives the session's skill effects and the skill packets:
+// the actors and the map through its base, the effect manager's effects and the sounds
+// here.
+class CEffectSkillHost : public CGameSkillEffectHost
+{
+public:
+    bool IsRegisteredEffect(int effectId) override;
+    CEffect* LaunchManagedEffect(int ownerGid, int effectId, const Vec3f& position, int targetGid, int parameter,
+                                 bool reuseExisting, int instanceKey) override;
+    CEffect* FindManagedEffect(int ownerGid, int effectId) override;
+    void SetEffectStartDelay(CEffect* effect, int ms) override;
+    void SetEffectScale(CEffect* effect, float scale) override;
+    void SetEffectRotation(CEffect* effect, float degrees) override;
+    void AddEffectSoundCue(CEffect* effect, const char* fileName, int frame) override;
+    void SetEffectPlayTime(CEffect* effect, int ms) override;
+    void SetEffectFrameDuration(CEffect* effect, int frames) override;
+    void RestartEffect(CEffect* effect) override;
+    // Sounds play relative to the listener at the position given.
+    void PlayWave(const char* fileName, const Vec3f& position, int audibleRange, int fullVolumeRadius,
+                  float volumeFactor, int flag) override;
+};

@@ -1,0 +1,3 @@
+#include "game/handlers/SkillActionHooks.h"
+
+SkillActionHooks g_skillActionHooks;
