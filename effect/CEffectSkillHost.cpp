@@ -12,6 +12,12 @@ bool CEffectSkillHost::IsRegisteredEffect(int effectId)
 CEffect* CEffectSkillHost::LaunchManagedEffect(int ownerGid, int effectId, const Vec3f& position, int targetGid,
                                                int parameter, bool reuseExisting, int instanceKey)
 {
+    return LaunchInManager(ownerGid, effectId, position, targetGid, parameter, reuseExisting, instanceKey);
+}
+
+CEffect* CEffectSkillHost::LaunchInManager(int ownerGid, int effectId, const Vec3f& position, int targetGid,
+                                           int parameter, bool reuseExisting, int instanceKey)
+{
     if (!g_effectMgr)
         return nullptr;
     SEffectLaunchInfo info;

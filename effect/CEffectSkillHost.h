@@ -8,6 +8,10 @@
 class CEffectSkillHost : public CGameSkillEffectHost
 {
 public:
+    // Starts an effect through the manager; null without one or when refused.
+    static CEffect* LaunchInManager(int ownerGid, int effectId, const Vec3f& position, int targetGid, int parameter,
+                                    bool reuseExisting = false, int instanceKey = 0);
+
     bool IsRegisteredEffect(int effectId) override;
     CEffect* LaunchManagedEffect(int ownerGid, int effectId, const Vec3f& position, int targetGid, int parameter,
                                  bool reuseExisting, int instanceKey) override;

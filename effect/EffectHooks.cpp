@@ -1,5 +1,7 @@
 #include "effect/EffectHooks.h"
 
+#include "effect/CEffectSkillHost.h"
+
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorEffectHooks.h"
@@ -50,17 +52,7 @@ int ValueAsInt(double value)
 // Starts the class of the id for an owner at a position through the manager.
 bool EffectHooksLaunch(int ownerId, int effectId, const Vec3f& position, int targetId, int colourParam)
 {
-    if (!g_effectMgr)
-        return false;
-    SEffectLaunchInfo info;
-    info.ownerGid = ownerId;
-    info.effectId = effectId;
-    info.x = position.x;
-    info.y = position.y;
-    info.z = position.z;
-    info.targetGid = targetId;
-    info.colourParam = colourParam;
-    return g_effectMgr->LaunchEffect(info) != nullptr;
+    return CEffectSkillHost::LaunchInManager(ownerId, effectId, position, targetId, colourParam) != nullptr;
 }
 
 } // namespace

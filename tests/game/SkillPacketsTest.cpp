@@ -35,7 +35,7 @@
 namespace
 {
 
-using Lines = std::vector<std::string>;
+using SkillLines = std::vector<std::string>;
 
 // The ids the success rules cover, as the rule table lists them.
 constexpr const char* kSkillPacketsSuccessIds =
@@ -162,7 +162,7 @@ protected:
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
     }
     // 0x09CB: skill, level, target, source, result.
-    Lines Effect(int skill, int level, int sourceId = kSourceId, int targetId = kTargetId, int result = 1)
+    SkillLines Effect(int skill, int level, int sourceId = kSourceId, int targetId = kTargetId, int result = 1)
     {
         Run(PacketWriter(0x09CB)
                 .U16(static_cast<uint32_t>(skill))
@@ -174,9 +174,9 @@ protected:
         return log.Take();
     }
     // The rule lines of a report with the shout taken off.
-    Lines Rules(int skill, int level, int sourceId = kSourceId, int targetId = kTargetId)
+    SkillLines Rules(int skill, int level, int sourceId = kSourceId, int targetId = kTargetId)
     {
-        Lines lines = Effect(skill, level, sourceId, targetId);
+        SkillLines lines = Effect(skill, level, sourceId, targetId);
         if (!lines.empty() && lines[0].rfind("shout ", 0) == 0)
             lines.erase(lines.begin());
         return lines;
@@ -201,7 +201,7 @@ TEST_F(SkillPackets, PlainRowsPlayTheirStepsInOrderAndSkipWhatNeedsAMissingActor
     const struct
     {
         int skill, sourceId, targetId;
-        Lines lines;
+        SkillLines lines;
     } cases[] = {
         {7, kSourceId, kTargetId, {"S:17"}},
         {60, kSourceId, kTargetId, {"msg S 109 130 0 0", "S:130"}},
@@ -215,7 +215,7 @@ TEST_F(SkillPackets, PlainRowsPlayTheirStepsInOrderAndSkipWhatNeedsAMissingActor
     g_skillActionHooks.onSkillEffect = [&actions](int skill, int, CGameActor*, CGameActor*) { actions.push_back(skill); };
     for (const auto& c : cases)
         EXPECT_EQ(Rules(c.skill, 1, c.sourceId, c.targetId), c.lines) << c.skill;
-    EXPECT_EQ(Rules(5019, 1), (Lines{"eT:1105 @" + At(T)}));
+    EXPECT_EQ(Rules(5019, 1), (SkillLines{"eT:1105 @" + At(T)}));
     EXPECT_TRUE(actions.empty());
 
     // A skill without a row goes to its visual action instead.
@@ -226,15 +226,15 @@ TEST_F(SkillPackets, PlainRowsPlayTheirStepsInOrderAndSkipWhatNeedsAMissingActor
 TEST_F(SkillPackets, AFailedSkillIsAnnouncedAndFacedButShowsNothing)
 {
     S->angle = 0.0f;
-    EXPECT_EQ(Effect(7, 3, kSourceId, kTargetId, 0), (Lines{"shout 7 S 3"}));
+    EXPECT_EQ(Effect(7, 3, kSourceId, kTargetId, 0), (SkillLines{"shout 7 S 3"}));
     CGameActor reference;
     reference.position = S->position;
     reference.FaceTo(T->position.x, T->position.z);
     EXPECT_FLOAT_EQ(S->angle, reference.angle);
 
     // Skill 334 announces the target id; skill 9 is never announced by a player.
-    EXPECT_EQ(Effect(334, 3, kSourceId, kTargetId, 0), (Lines{"shout 334 S 3002"}));
-    EXPECT_EQ(Effect(9, 3, kSourceId, kTargetId, 0), Lines{});
+    EXPECT_EQ(Effect(334, 3, kSourceId, kTargetId, 0), (SkillLines{"shout 334 S 3002"}));
+    EXPECT_EQ(Effect(9, 3, kSourceId, kTargetId, 0), SkillLines{});
 
     // A cell skill: x in the high and y in the low half of the target id.
     Effect(12, 1, kSourceId, (5 << 16) | 9, 0);
@@ -251,49 +251,49 @@ TEST_F(SkillPackets, NumbersShowTheAmountAndPickTheFlashBySize)
         int amount, flash;
     } heals[] = {{150, 7}, {200, 312}, {1999, 312}, {2000, 313}, {5000, 325}};
     for (const auto& h : heals)
-        EXPECT_EQ(Rules(28, h.amount), (Lines{"T:" + std::to_string(h.flash), "msg T 88 " + std::to_string(h.amount) +
+        EXPECT_EQ(Rules(28, h.amount), (SkillLines{"T:" + std::to_string(h.flash), "msg T 88 " + std::to_string(h.amount) +
                                                                                 " 4278255360 114"}))
             << h.amount;
-    EXPECT_EQ(Rules(9, 25), (Lines{"msg T 88 25 4278190335 114"}));
-    EXPECT_EQ(Rules(9, -3), (Lines{"msg T 88 1 4278190335 114"}));
+    EXPECT_EQ(Rules(9, 25), (SkillLines{"msg T 88 25 4278190335 114"}));
+    EXPECT_EQ(Rules(9, -3), (SkillLines{"msg T 88 1 4278190335 114"}));
     // One effect per level; a level far past the ids shows nothing.
-    EXPECT_EQ(Rules(5213, 3), (Lines{"eS:1672 +" + std::to_string(static_cast<int>(S->GetFrameDelay() * 50 + 30))}));
-    EXPECT_EQ(Rules(5213, 2147483647), Lines{});
+    EXPECT_EQ(Rules(5213, 3), (SkillLines{"eS:1672 +" + std::to_string(static_cast<int>(S->GetFrameDelay() * 50 + 30))}));
+    EXPECT_EQ(Rules(5213, 2147483647), SkillLines{});
 }
 
 TEST_F(SkillPackets, RowsThatLookAtEffectsAlreadyPresent)
 {
     // 411: 442 once, nothing more until 443 is there, then 444.
-    EXPECT_EQ(Rules(411, 1), Lines{"S:442"});
-    EXPECT_EQ(Rules(411, 1), Lines{});
+    EXPECT_EQ(Rules(411, 1), SkillLines{"S:442"});
+    EXPECT_EQ(Rules(411, 1), SkillLines{});
     S->LaunchEffect(443, 0, 0, 0, 0);
     log.Take();
-    EXPECT_EQ(Rules(411, 1), Lines{"S:444"});
+    EXPECT_EQ(Rules(411, 1), SkillLines{"S:444"});
 
     // 425 at level 3: every copy of 461 and of 469 goes before each starts again.
     S->LaunchEffect(461, 0, 0, 0, 0);
     S->LaunchEffect(461, 0, 0, 0, 0);
     S->LaunchEffect(469, 0, 0, 0, 0);
     log.Take();
-    EXPECT_EQ(Rules(425, 3), (Lines{"\"effect\\T_바람방출.wav\"", "msg S 109 461 0 0", "msg S 109 461 0 0", "S:461",
+    EXPECT_EQ(Rules(425, 3), (SkillLines{"\"effect\\T_바람방출.wav\"", "msg S 109 461 0 0", "msg S 109 461 0 0", "S:461",
                                     "msg S 109 469 0 0", "S:469"}));
 
     // 5204 on the target: servant weapons only while the user owns effect 1694.
-    EXPECT_EQ(Rules(5204, 1), Lines{});
+    EXPECT_EQ(Rules(5204, 1), SkillLines{});
     recording.host.running.insert({kSourceId, 1694});
-    EXPECT_EQ(Rules(5204, 1), Lines{"weapons S 5204"});
+    EXPECT_EQ(Rules(5204, 1), SkillLines{"weapons S 5204"});
 
     // 5280 on oneself gets the sound cue; on another the target effects once each.
-    EXPECT_EQ(Rules(5280, 1, kSourceId, kSourceId), (Lines{"eS:1924 +400 cue 25 effect\\CD_DILECTIO_HEAL.wav"}));
-    EXPECT_EQ(Rules(5280, 1), (Lines{"eS:1924 +400", "eT:1927", "eT:1928"}));
-    EXPECT_EQ(Rules(5280, 1), (Lines{"eS:1924 +400"}));
+    EXPECT_EQ(Rules(5280, 1, kSourceId, kSourceId), (SkillLines{"eS:1924 +400 cue 25 effect\\CD_DILECTIO_HEAL.wav"}));
+    EXPECT_EQ(Rules(5280, 1), (SkillLines{"eS:1924 +400", "eT:1927", "eT:1928"}));
+    EXPECT_EQ(Rules(5280, 1), (SkillLines{"eS:1924 +400"}));
 }
 
 TEST_F(SkillPackets, ComputedPlacesFollowTheDrawsAndTheFacing)
 {
     // Meteor rain without a user: no sound, the target effects and four points, one per
     // quarter, each at least 10 and below 35 away on both axes.
-    const Lines meteor = Rules(2218, 1, 9999);
+    const SkillLines meteor = Rules(2218, 1, 9999);
     ASSERT_EQ(meteor.size(), 6u);
     EXPECT_EQ(meteor[0], "eT:1270");
     EXPECT_EQ(meteor[1], "eT:1266");
@@ -312,9 +312,9 @@ TEST_F(SkillPackets, ComputedPlacesFollowTheDrawsAndTheFacing)
     }
 
     // Nine effects on a grid of (level + 2) cells around the user, when the id has a class.
-    EXPECT_EQ(Rules(5007, 1), Lines{});
+    EXPECT_EQ(Rules(5007, 1), SkillLines{});
     recording.host.registered.insert(1059);
-    const Lines grid = Rules(5007, 1);
+    const SkillLines grid = Rules(5007, 1);
     ASSERT_EQ(grid.size(), 9u);
     EXPECT_EQ(grid[0], "e:1059 @" + SkillEffectLog::Pos(S->position + Vec3f{-15.0f, 0.0f, 15.0f}));
     EXPECT_EQ(grid[4], "e:1059 @" + At(S));
@@ -323,29 +323,29 @@ TEST_F(SkillPackets, ComputedPlacesFollowTheDrawsAndTheFacing)
     // 2005 by the facing plus the camera.
     // (No target, so the user does not turn first.)
     S->angle = 100.0f;
-    EXPECT_EQ(Rules(2005, 1, kSourceId, 9999), (Lines{"eS:1690", "eS:1691"}));
+    EXPECT_EQ(Rules(2005, 1, kSourceId, 9999), (SkillLines{"eS:1690", "eS:1691"}));
     S->angle = 200.0f;
-    EXPECT_EQ(Rules(2005, 1, kSourceId, 9999), (Lines{"eS:1690", "eS:1692"}));
+    EXPECT_EQ(Rules(2005, 1, kSourceId, 9999), (SkillLines{"eS:1690", "eS:1692"}));
 }
 
 TEST_F(SkillPackets, AimsMotionsSoundsAndTheSimplifiedEffects)
 {
-    EXPECT_EQ(Rules(364, 1), (Lines{"action S 88 0 0", "S:378 >" + At(T), "T:379"}));
+    EXPECT_EQ(Rules(364, 1), (SkillLines{"action S 88 0 0", "S:378 >" + At(T), "T:379"}));
     EXPECT_EQ(S->GetActionParams().durationMs, 1000);
-    EXPECT_EQ(Rules(374, 1), (Lines{"S:384 >(0,3002,0)", "S:385", "T:385", "S:407", "T:407"}));
-    EXPECT_EQ(Rules(270, 1), (Lines{"shake", "\"effect\\mon_폭기.wav\"", "msg S 109 203 0 0", "S:203", "S:261", "action S 96 0 0"}));
+    EXPECT_EQ(Rules(374, 1), (SkillLines{"S:384 >(0,3002,0)", "S:385", "T:385", "S:407", "T:407"}));
+    EXPECT_EQ(Rules(270, 1), (SkillLines{"shake", "\"effect\\mon_폭기.wav\"", "msg S 109 203 0 0", "S:203", "S:261", "action S 96 0 0"}));
     EXPECT_EQ(S->GetActionValue(), 30);
-    EXPECT_EQ(Rules(5012, 1), (Lines{"\"effect\\Wl_Telekinesis_Intense.wav\" @" +
+    EXPECT_EQ(Rules(5012, 1), (SkillLines{"\"effect\\Wl_Telekinesis_Intense.wav\" @" +
                                      SkillEffectLog::Pos(Vec3f{player->position.x - S->position.x, 0.0f,
                                                                player->position.z - S->position.z})}));
-    EXPECT_EQ(Rules(2029, 1), (Lines{"shake", "\"effect\\mon_맹룡과강.wav\"", "eS:1392", "eS:1393"}));
+    EXPECT_EQ(Rules(2029, 1), (SkillLines{"shake", "\"effect\\mon_맹룡과강.wav\"", "eS:1392", "eS:1393"}));
     g_sessionMgr.m_isMinEffect = 1;
-    EXPECT_EQ(Rules(2029, 1), (Lines{"shake", "\"effect\\mon_맹룡과강.wav\"", "eS:1392"}));
-    EXPECT_EQ(Rules(2476, 1), (Lines{"S:1365", "eS:1501", "eS:1502"}));
+    EXPECT_EQ(Rules(2029, 1), (SkillLines{"shake", "\"effect\\mon_맹룡과강.wav\"", "eS:1392"}));
+    EXPECT_EQ(Rules(2476, 1), (SkillLines{"S:1365", "eS:1501", "eS:1502"}));
 
     // The sphere counter: key 1 counts, key 0 keeps the facing of the first one.
     S->angle = 45.0f;
-    EXPECT_EQ(Rules(2036, 1, kSourceId, 9999), (Lines{"eS:1466", "S:837"}));
+    EXPECT_EQ(Rules(2036, 1, kSourceId, 9999), (SkillLines{"eS:1466", "S:837"}));
     S->angle = 90.0f;
     Rules(2036, 1, kSourceId, 9999);
     EXPECT_EQ(S->GetStateValue(1), 2);
@@ -354,8 +354,8 @@ TEST_F(SkillPackets, AimsMotionsSoundsAndTheSimplifiedEffects)
 
 TEST_F(SkillPackets, TheOwnChatLineOfSkill211IsOnlyForThePlayersUse)
 {
-    const Lines other = Rules(211, 4);
-    EXPECT_EQ(other, (Lines{"T:274 >" + At(T), "T:268"}));
+    const SkillLines other = Rules(211, 4);
+    EXPECT_EQ(other, (SkillLines{"T:274 >" + At(T), "T:268"}));
 }
 
 TEST_F(SkillPackets, SkillUseOnAnObjectTellsTheUserRunsTheRulesAndAnnounces)
@@ -381,32 +381,32 @@ TEST_F(SkillPackets, SkillUseOnAnObjectTellsTheUserRunsTheRulesAndAnnounces)
     };
     // Skill 5204: the second row depends on effect 1710 on the target.
     EXPECT_EQ(use(5204, kSourceId, kTargetId, 2),
-              (Lines{"msg S 37", "eT:1716 +" + std::to_string(static_cast<int>(S->GetFrameDelay() * 100 + 100)),
+              (SkillLines{"msg S 37", "eT:1716 +" + std::to_string(static_cast<int>(S->GetFrameDelay() * 100 + 100)),
                      "eT:1717 +" + std::to_string(static_cast<int>(S->GetFrameDelay() * 100 + 100)), "shout 5204 S 2"}));
     const SSkillUseInfo& r = S->lastUse;
     EXPECT_EQ((std::vector<int>{r.skillId, r.damage, r.hitType, r.targetId, r.startTime, r.level, r.count, r.cellX,
                                 r.cellY, r.attackMotionTime, r.damageMotionTime}),
               (std::vector<int>{5204, -44, 8, kTargetId, 111, 2, 3, -1, -1, 222, 333}));
     recording.host.running.insert({kTargetId, 1710});
-    const Lines second = use(5204, kSourceId, kTargetId, 2);
+    const SkillLines second = use(5204, kSourceId, kTargetId, 2);
     ASSERT_EQ(second.size(), 5u);
     EXPECT_EQ(second[1], "eT:1713");
 
     // 2242 aimed at the player is not reported at all.
-    EXPECT_EQ(use(2242, kSourceId, player->aid, 1), Lines{});
+    EXPECT_EQ(use(2242, kSourceId, player->aid, 1), SkillLines{});
     // 662 on oneself shows nothing; 749 between two others neither.
-    EXPECT_EQ(use(662, kSourceId, kSourceId, 1), (Lines{"msg S 37", "shout 662 S 1"}));
-    EXPECT_EQ(use(749, kSourceId, kTargetId, 1), (Lines{"msg S 37", "shout 749 S 1"}));
-    EXPECT_EQ(use(749, player->aid, kTargetId, 1), (Lines{"msg P 37", "P:1121", "shout 749 P 1"}));
+    EXPECT_EQ(use(662, kSourceId, kSourceId, 1), (SkillLines{"msg S 37", "shout 662 S 1"}));
+    EXPECT_EQ(use(749, kSourceId, kTargetId, 1), (SkillLines{"msg S 37", "shout 749 S 1"}));
+    EXPECT_EQ(use(749, player->aid, kTargetId, 1), (SkillLines{"msg P 37", "P:1121", "shout 749 P 1"}));
     // 141 shows its effect only at level -1.
-    EXPECT_EQ(use(141, kSourceId, kTargetId, 5), (Lines{"msg S 37", "shout 141 S 5"}));
-    EXPECT_EQ(use(141, kSourceId, kTargetId, 0xFFFF), (Lines{"msg S 37", "T:129", "shout 141 S -1"}));
+    EXPECT_EQ(use(141, kSourceId, kTargetId, 5), (SkillLines{"msg S 37", "shout 141 S 5"}));
+    EXPECT_EQ(use(141, kSourceId, kTargetId, 0xFFFF), (SkillLines{"msg S 37", "T:129", "shout 141 S -1"}));
     // 731 facing 0 with the camera at 0 takes the fourth quadrant; a second use keeps the
     // user's effect but repeats the target effects and the sound.
     S->angle = 0.0f;
-    EXPECT_EQ(use(731, kSourceId, kTargetId, 1), (Lines{"msg S 37", "eS:1382 +200", "eT:1378 +350", "eT:1379 +350",
+    EXPECT_EQ(use(731, kSourceId, kTargetId, 1), (SkillLines{"msg S 37", "eS:1382 +200", "eT:1378 +350", "eT:1379 +350",
                                                        "\"effect\\폭염룡.wav\"", "shout 731 S 1"}));
-    EXPECT_EQ(use(731, kSourceId, kTargetId, 1), (Lines{"msg S 37", "eT:1378 +350", "eT:1379 +350",
+    EXPECT_EQ(use(731, kSourceId, kTargetId, 1), (SkillLines{"msg S 37", "eT:1378 +350", "eT:1379 +350",
                                                        "\"effect\\폭염룡.wav\"", "shout 731 S 1"}));
 
     // From a skill unit: the unit is told, but no rule needs it and nobody announces.
@@ -414,7 +414,7 @@ TEST_F(SkillPackets, SkillUseOnAnObjectTellsTheUserRunsTheRulesAndAnnounces)
     unit->aid = 3005;
     log.names[3005] = "U";
     ASSERT_TRUE(map.mode.GetWorld()->AddSkill(unit));
-    EXPECT_EQ(use(2005, 3005, kTargetId, 1), (Lines{"msg U 37", "eT:1693"}));
+    EXPECT_EQ(use(2005, 3005, kTargetId, 1), (SkillLines{"msg U 37", "eT:1693"}));
     EXPECT_EQ(actions.back(), "2005 - t -");
 }
 
@@ -422,7 +422,7 @@ TEST_F(SkillPackets, TheOlderSkillUsePacketsFillTheirRecords)
 {
     Run(PacketWriter(0x0114).U16(28).U32(kSourceId).U32(kTargetId).U32(1).U32(2).U32(3).U16(static_cast<uint32_t>(-9))
             .U16(4).U16(5).U8(6).Done());
-    EXPECT_EQ(log.Take(), (Lines{"msg S 37", "shout 28 S 4"}));
+    EXPECT_EQ(log.Take(), (SkillLines{"msg S 37", "shout 28 S 4"}));
     EXPECT_EQ((std::vector<int>{S->lastUse.damage, S->lastUse.level, S->lastUse.count, S->lastUse.hitType,
                                 S->lastUse.cellX, S->lastUse.cellY}),
               (std::vector<int>{-9, 4, 5, 6, -1, -1}));
@@ -431,10 +431,10 @@ TEST_F(SkillPackets, TheOlderSkillUsePacketsFillTheirRecords)
     EXPECT_EQ((std::vector<int>{S->lastUse.cellX, S->lastUse.cellY, S->lastUse.damage, S->lastUse.level,
                                 S->lastUse.count, S->lastUse.hitType}),
               (std::vector<int>{7, 8, -9, 4, 5, 6}));
-    EXPECT_EQ(log.Take(), (Lines{"msg S 37", "shout 28 S 4"}));
+    EXPECT_EQ(log.Take(), (SkillLines{"msg S 37", "shout 28 S 4"}));
     // Nobody with that id: the shout still goes out, without an actor.
     Run(PacketWriter(0x0114).U16(28).U32(9999).U32(kTargetId).Zero(12).U16(0).U16(4).U16(1).U8(0).Done());
-    EXPECT_EQ(log.Take(), (Lines{"shout 28 - 4"}));
+    EXPECT_EQ(log.Take(), (SkillLines{"shout 28 - 4"}));
 }
 
 TEST_F(SkillPackets, AMonsterTakesTheActionOfItsTableForTheSkill)
@@ -458,10 +458,10 @@ TEST_F(SkillPackets, AMonsterTakesTheActionOfItsTableForTheSkill)
         Run(w.U16(0).U16(1).U16(1).U8(0).Done());
         return log.Take();
     };
-    EXPECT_EQ(old(0x0114), (Lines{"msg S 37", "action S 16 1 1"}));
-    EXPECT_EQ(old(0x0115), (Lines{"msg S 37"}));
+    EXPECT_EQ(old(0x0114), (SkillLines{"msg S 37", "action S 16 1 1"}));
+    EXPECT_EQ(old(0x0115), (SkillLines{"msg S 37"}));
     // A skill report: the monster takes the action and announces; its use motion stays.
-    EXPECT_EQ(Effect(28, 1, kSourceId, kTargetId, 0), (Lines{"action S 16 1 1", "shout 28 S 1"}));
+    EXPECT_EQ(Effect(28, 1, kSourceId, kTargetId, 0), (SkillLines{"action S 16 1 1", "shout 28 S 1"}));
     const std::string none = "<Monster_Action_Table></Monster_Action_Table>";
     EXPECT_TRUE(g_sessionMgr.m_talkTables.MonsterSkill().Parse(none.data(), none.data() + none.size()));
 }
@@ -483,7 +483,7 @@ TEST_F(SkillPackets, GroundSkillsTellTheUserAndPlayTheGroundRules)
     map.mode.CellToWorld(6, 7, &gx, &gz);
     const std::string point = SkillEffectLog::Pos(Vec3f{gx, map.mode.GetWorld()->GetHeight(gx, gz), gz});
 
-    Lines wave = ground(736, kSourceId, 3, 6, 7);
+    SkillLines wave = ground(736, kSourceId, 3, 6, 7);
     EXPECT_EQ((std::vector<int>{S->lastGround.skillId, S->lastGround.startTime, S->lastGround.cellX,
                                 S->lastGround.cellY, S->lastGround.level}),
               (std::vector<int>{736, 77, 6, 7, 3}));
@@ -496,15 +496,15 @@ TEST_F(SkillPackets, GroundSkillsTellTheUserAndPlayTheGroundRules)
     EXPECT_EQ(wave[13], "e:1289 @" + point + " +2000");
 
     // Without a user the shout has no actor, and no arrows fly.
-    EXPECT_EQ(ground(47, 9999, 1, 6, 7), (Lines{"shout 47 - 1"}));
+    EXPECT_EQ(ground(47, 9999, 1, 6, 7), (SkillLines{"shout 47 - 1"}));
     EXPECT_EQ(ground(47, kSourceId, 1, 6, 7).size(), 11u);
 
     // 2417 whose launcher effect cannot be made: no shake and no sound.
     recording.host.refused.insert(863);
-    EXPECT_EQ(ground(2417, kSourceId, 1, 6, 7), (Lines{"msg S 38", "shout 2417 S 1", "S:863"}));
+    EXPECT_EQ(ground(2417, kSourceId, 1, 6, 7), (SkillLines{"msg S 38", "shout 2417 S 1", "S:863"}));
     recording.host.refused.clear();
     EXPECT_EQ(ground(2417, kSourceId, 1, 6, 7),
-              (Lines{"msg S 38", "shout 2417 S 1", "S:863 >" + point, "shake", "\"effect\\invisibility.wav\""}));
+              (SkillLines{"msg S 38", "shout 2417 S 1", "S:863 >" + point, "shake", "\"effect\\invisibility.wav\""}));
 
     // A skill without a ground row goes to its action.
     std::vector<int> cells;
@@ -532,7 +532,7 @@ std::vector<uint8_t> SkillPacketsCast(int caster, int target, int x, int y, int 
 
 // The lines of a cast without the casting effect's own line, whose id the session's
 // tables choose.
-Lines SkillPacketsWithoutCastingEffect(Lines lines)
+SkillLines SkillPacketsWithoutCastingEffect(SkillLines lines)
 {
     std::erase_if(lines, [](const std::string& line) { return line.rfind("msg S 85 ", 0) == 0; });
     return lines;
@@ -544,61 +544,61 @@ TEST_F(SkillPackets, ACastAnnouncesShowsItsGaugeAndEffectsAndMarksItsTarget)
     g_skillActionHooks.startCast = [&started](int skill, CGameActor*, CGameActor*) { started.push_back(skill); };
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 737, 1600, 0));
     EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()),
-              (Lines{"shout 737 S 0", "msg S 82 1600 0 0", "eS:1425 play 1600", "eS:1426 play 1600", "msg T 86 60 100 0"}));
+              (SkillLines{"shout 737 S 0", "msg S 82 1600 0 0", "eS:1425 play 1600", "eS:1426 play 1600", "msg T 86 60 100 0"}));
     EXPECT_EQ(started, std::vector<int>{737});
 
     // The flag keeps the announcement back, not the effects; 0x013E has no flag.
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 737, 1600, 1));
     EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()),
-              (Lines{"msg S 82 1600 0 0", "eS:1425 play 1600", "eS:1426 play 1600", "msg T 86 60 100 0"}));
+              (SkillLines{"msg S 82 1600 0 0", "eS:1425 play 1600", "eS:1426 play 1600", "msg T 86 60 100 0"}));
     Run(PacketWriter(0x013E).U32(kSourceId).U32(kTargetId).U16(0).U16(0).U16(737).U32(0).U32(1600).Done());
     EXPECT_EQ(log.Take().front(), "shout 737 S 0");
 
     // A cast time of 0 stops after the start of the cast, except for 271.
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 737, 0, 0));
-    EXPECT_EQ(log.Take(), (Lines{"shout 737 S 0"}));
+    EXPECT_EQ(log.Take(), (SkillLines{"shout 737 S 0"}));
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 271, 0, 0));
-    EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()), (Lines{"shout 271 S 0", "msg T 86 60 0 0"}));
+    EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()), (SkillLines{"shout 271 S 0", "msg T 86 60 0 0"}));
 
     // 2564 at once: effect 1140 at the caster, restarted when it runs already.
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 2564, 0, 1));
-    EXPECT_EQ(log.Take(), (Lines{"eS:1140 @" + At(S)}));
+    EXPECT_EQ(log.Take(), (SkillLines{"eS:1140 @" + At(S)}));
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 2564, 0, 1));
-    EXPECT_EQ(log.Take(), (Lines{"restart eS:1140"}));
+    EXPECT_EQ(log.Take(), (SkillLines{"restart eS:1140"}));
 
     // Skills 57 and 62 hold the caster for the cast time and show nothing else.
     const uint32_t before = platform::Clock::Milliseconds();
     Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, 57, 3000, 0));
     EXPECT_EQ(S->holdFlag, 1);
     EXPECT_GE(S->holdEndTime, before + 3000);
-    EXPECT_EQ(log.Take(), (Lines{"msg T 86 60 187 0"}));
+    EXPECT_EQ(log.Take(), (SkillLines{"msg T 86 60 187 0"}));
 
     // Unknown casters are ignored.
     Run(SkillPacketsCast(9999, kTargetId, 0, 0, 737, 1600, 0));
-    EXPECT_EQ(log.Take(), Lines{});
+    EXPECT_EQ(log.Take(), SkillLines{});
 }
 
 TEST_F(SkillPackets, CastEffectsFollowTheFacingAndTheSimplifiedFlag)
 {
     const auto cast = [this](int skill) {
         Run(SkillPacketsCast(kSourceId, kTargetId, 0, 0, skill, 800, 1));
-        Lines lines = SkillPacketsWithoutCastingEffect(log.Take());
+        SkillLines lines = SkillPacketsWithoutCastingEffect(log.Take());
         std::erase_if(lines, [](const std::string& line) { return line.rfind("msg ", 0) == 0; });
         return lines;
     };
     S->angle = 0.0f;
-    EXPECT_EQ(cast(2261), (Lines{"eS:1351", "eS:1352", "eS:1384", "eS:1385"}));
+    EXPECT_EQ(cast(2261), (SkillLines{"eS:1351", "eS:1352", "eS:1384", "eS:1385"}));
     S->angle = 45.0f;
-    EXPECT_EQ(cast(2261), (Lines{"eS:1349", "eS:1350", "eS:1384", "eS:1385"}));
-    EXPECT_EQ(cast(2317), (Lines{"eS:1687 play 800", "eS:1688 play 800"}));
-    EXPECT_EQ(cast(5232), (Lines{"eS:1802", "eS:1803 +200 play 600"}));
-    EXPECT_EQ(cast(5363), (Lines{"eS:2076 play 800", "eS:2077 frames 800"}));
-    EXPECT_EQ(cast(5255), (Lines{"eS:2170 play 800", "eS:2171 play 800"})); // from the two effect maps
+    EXPECT_EQ(cast(2261), (SkillLines{"eS:1349", "eS:1350", "eS:1384", "eS:1385"}));
+    EXPECT_EQ(cast(2317), (SkillLines{"eS:1687 play 800", "eS:1688 play 800"}));
+    EXPECT_EQ(cast(5232), (SkillLines{"eS:1802", "eS:1803 +200 play 600"}));
+    EXPECT_EQ(cast(5363), (SkillLines{"eS:2076 play 800", "eS:2077 frames 800"}));
+    EXPECT_EQ(cast(5255), (SkillLines{"eS:2170 play 800", "eS:2171 play 800"})); // from the two effect maps
     g_sessionMgr.m_isMinEffect = 1;
     S->angle = 45.0f; // the casts above turned the caster to its target
-    EXPECT_EQ(cast(2261), (Lines{"eS:1487", "eS:1492", "eS:1493"}));
-    EXPECT_EQ(cast(2317), (Lines{"eS:1687 play 800"}));
-    EXPECT_EQ(cast(2454), (Lines{"eS:1564 play 800"}));
+    EXPECT_EQ(cast(2261), (SkillLines{"eS:1487", "eS:1492", "eS:1493"}));
+    EXPECT_EQ(cast(2317), (SkillLines{"eS:1687 play 800"}));
+    EXPECT_EQ(cast(2454), (SkillLines{"eS:1564 play 800"}));
 }
 
 TEST_F(SkillPackets, AGroundCastMarksItsCellForTheCastTime)
@@ -619,7 +619,7 @@ TEST_F(SkillPackets, AGroundCastMarksItsCellForTheCastTime)
     float x = 0.0f, z = 0.0f;
     map.mode.CellToWorld(7, 3, &x, &z);
     const std::string point = SkillEffectLog::Pos(Vec3f{x, map.mode.GetWorld()->GetHeight(x, z), z});
-    EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()), (Lines{"msg S 82 2000 0 0", "e:1284 @" + point + " play 2000"}));
+    EXPECT_EQ(SkillPacketsWithoutCastingEffect(log.Take()), (SkillLines{"msg S 82 2000 0 0", "e:1284 @" + point + " play 2000"}));
 }
 
 TEST_F(SkillPackets, TheBattleLogTellsOfThePlayersAndThePartysCastsOnly)
