@@ -482,3 +482,8 @@ void WireClientServices()
     std::signal(SIGINT, OnTerminate);
     std::signal(SIGTERM, OnTerminate);
 }
+
+const platform::NMemoryPresentTarget* HeadlessFrame()
+{
+    return dynamic_cast<const platform::NMemoryPresentTarget*>(g_presentTarget.get());
+}

@@ -10,6 +10,33 @@
 #include <filesystem>
 #include <vector>
 
+namespace GoldenFrame
+{
+
+void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_t height, const std::string& path)
+{
+    std::vector<uint32_t> golden;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(platform::NPngFile::Load(path, golden, w, h)) << path;
+    ASSERT_EQ(w, width);
+    ASSERT_EQ(h, height);
+    ASSERT_EQ(golden.size(), frame.size());
+    size_t off = 0, far = 0;
+    for (size_t i = 0; i < golden.size(); ++i)
+    {
+        int worst = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            worst = std::max(worst, std::abs(static_cast<int>((golden[i] >> shift) & 0xFF) -
+                                             static_cast<int>((frame[i] >> shift) & 0xFF)));
+        off += worst > 0;
+        far += worst > 2;
+    }
+    EXPECT_EQ(far, 0u) << path;
+    EXPECT_LE(off, golden.size() / 1000) << path;
+}
+
+} // namespace GoldenFrame
+
 void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std::string& path)
 {
     if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
@@ -17,21 +44,18 @@ void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std:
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         ASSERT_TRUE(frame.SavePng(path));
     }
-    std::vector<uint32_t> golden;
-    int32_t w = 0, h = 0;
-    ASSERT_TRUE(platform::NPngFile::Load(path, golden, w, h)) << path;
-    ASSERT_EQ(w, frame.FrameWidth());
-    ASSERT_EQ(h, frame.FrameHeight());
-    size_t off = 0, far = 0;
-    for (size_t i = 0; i < golden.size(); ++i)
+    GoldenFrame::ExpectPixelsMatch(frame.Frame(), frame.FrameWidth(), frame.FrameHeight(), path);
+}
+
+void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path)
+{
+    if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
     {
-        int worst = 0;
-        for (int shift = 0; shift < 24; shift += 8)
-            worst = std::max(worst, std::abs(static_cast<int>((golden[i] >> shift) & 0xFF) -
-                                             static_cast<int>((frame.Frame()[i] >> shift) & 0xFF)));
-        off += worst > 0;
-        far += worst > 2;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::copy_file(framePath, path, std::filesystem::copy_options::overwrite_existing);
     }
-    EXPECT_EQ(far, 0u) << path;
-    EXPECT_LE(off, golden.size() / 1000) << path;
+    std::vector<uint32_t> frame;
+    int32_t w = 0, h = 0;
+    ASSERT_TRUE(platform::NPngFile::Load(framePath, frame, w, h)) << framePath;
+    GoldenFrame::ExpectPixelsMatch(frame, w, h, path);
 }

@@ -11,3 +11,6 @@ class NMemoryPresentTarget;
 // most one pixel in a thousand; anything more is a change. With VELKARIS_UPDATE_GOLDEN
 // set in the environment the frame is first written as the new golden file.
 void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std::string& path);
+
+// The same comparison for a frame saved as a PNG file elsewhere (by another process).
+void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path);

@@ -1,6 +1,7 @@
 // The first run, scripted: the client on the sample data against the local servers, typed
 // at through the platform layer's message queue as a player would type, logs in to the
-// demo account, picks the server and the first character and enters the sample map.
+// demo account, picks the server and the first character and enters the sample map, where
+// the NPC and the monster stand and then walk; the frame drawn there is kept as a golden.
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
@@ -14,11 +15,13 @@
 #include "actor/CGameActor.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
+#include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/GoldenFrame.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -30,6 +33,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -166,7 +170,16 @@ private:
     g_gameModeHooks.processInput = [inner, folder](CGameMode& mode) {
         if (inner)
             inner(mode);
-        if (++frames == 40)
+        ++frames;
+        CWorld* world = mode.GetWorld();
+        const CGameActor* guide = world ? world->GetActorByAID(static_cast<int>(LocalServers::kGuideId)) : nullptr;
+        if (frames > 40 && (frames == 600 || (guide && guide->GetCellX() != LocalServers::kStartX + 3)))
+        {
+            // The servers' walkers start once the frame is saved: the guide's first walk.
+            std::ofstream(folder + "/walk.txt") << "guide walks to " << (guide ? guide->GetCellX() : -1) << "\n";
+            g_modeMgr.Quit();
+        }
+        if (frames == 40)
         {
             std::ofstream out(folder + "/onmap.txt");
             out << g_sessionMgr.m_currentMapName << " " << g_sessionMgr.m_playerStates[0] << " "
@@ -180,7 +193,9 @@ private:
                     out << " job " << actor->GetJob() << " row " << actor->GetCellY();
                 out << "\n";
             }
-            g_modeMgr.Quit();
+            if (const platform::NMemoryPresentTarget* frame = HeadlessFrame())
+                frame->SavePng(folder + "/frame.png");
+            std::ofstream(folder + "/framed");
         }
     };
     std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
@@ -218,7 +233,9 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
         while (!stop)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            servers.Tick();
+            // The NPC and the monster stand still until the client has saved its frame.
+            if (std::filesystem::exists(folder / "framed"))
+                servers.Tick();
         }
     });
     int status = 0;
@@ -249,6 +266,11 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
         << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
         << SampleRunRead(folder / "boxes.txt");
     EXPECT_EQ(SampleRunRead(folder / "boxes.txt"), "");
+    // The guide's walk reaches the client: four cells along its row.
+    EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) + "\n");
+    // What the player sees then: the sample map around the player, the NPC and the monster.
+    ExpectPngMatchesGolden(folder / "frame.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
 }
 
 } // namespace

@@ -56,8 +56,11 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
     fixtures::ActWriter act;
     for (int a = 0; a < actions; ++a)
     {
+        // The standing actions (the first eight, one per direction) hold still on the
+        // first picture; the others run through all of them.
         std::vector<fixtures::ActWriter::Motion> motions;
-        for (int m = 0; m < count; ++m)
+        const int motionCount = a < 8 ? 1 : count;
+        for (int m = 0; m < motionCount; ++m)
         {
             fixtures::ActWriter::Motion motion;
             fixtures::ActWriter::Clip clip;
@@ -199,6 +202,9 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
     files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
+    // The eight pieces of the boxes drawn over actors (name balloons, chat-room titles).
+    for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
+        files.push_back({ui + "sysbox_" + piece + ".bmp", SampleArtPanel(4, 4, 0xFFF4F4F4u, 0xFF606060u)});
     for (const char* button : {"btn_ok", "btn_cancel", "login_interface\\btn_exit"})
         for (const char* state : {"", "_a", "_b"})
             files.push_back({ui + button + state + ".bmp",
