@@ -119,6 +119,10 @@ void CPlayer::SetupFromSession()
     SetBodyPalette(session.m_bodyPalette);
     SetRobe(session.m_robeId, 0);
     RebuildLook();
+    // The player stands where the server put it on this map: the session's arrival cell,
+    // facing the way the server gave.
+    PlaceAtCell(session.m_playerStates[0], session.m_playerStates[1]);
+    angle = DirectionToAngle(session.m_playerStates[2]);
     ReapplyMapEntryStatuses();
 }
 

@@ -238,9 +238,13 @@ TEST(PlayerSetupTest, TheSessionGivesThePlayerItsIdentityJobAndLook)
     s.m_headPalette = 2;
     s.m_bodyPalette = 3;
     s.m_robeId = 5;
+    s.m_playerStates = {24, 31, 6};
     CPlayer player;
     player.SetupFromSession();
     EXPECT_EQ(player.aid, 2001);
+    EXPECT_FLOAT_EQ(player.GetCellPosX(), 24.0f); // placed at the arrival cell
+    EXPECT_FLOAT_EQ(player.GetCellPosY(), 31.0f);
+    EXPECT_FLOAT_EQ(player.angle, CGameActor::DirectionToAngle(6));
     EXPECT_EQ(player.gid, 3001);
     const SCharacterLook look = player.GetLook();
     EXPECT_EQ(look.job, 4);
@@ -253,6 +257,7 @@ TEST(PlayerSetupTest, TheSessionGivesThePlayerItsIdentityJobAndLook)
     s.m_charId = 0;
     s.m_jobId = 0;
     s.m_sexValue = 0;
+    s.m_playerStates = {};
 }
 
 TEST(PlayerSetupTest, ARestoredMountFlagReachesTheWorldsPlayer)
