@@ -92,8 +92,14 @@ void UIEditCtrl::LimitTextLength()
     const int maxLength = std::max(m_maxLength, 0);
     if (static_cast<int>(m_text.size()) <= maxLength)
         return;
-    const char* start = m_text.c_str();
-    const char* end = start + m_text.size();
+    m_text.resize(WholeCharsWithin(m_text, maxLength));
+    m_text.resize(static_cast<size_t>(maxLength), ' ');
+}
+
+size_t UIEditCtrl::WholeCharsWithin(const std::string& text, int maxLength)
+{
+    const char* start = text.c_str();
+    const char* end = start + text.size();
     const char* p = start;
     for (;;)
     {
@@ -102,8 +108,7 @@ void UIEditCtrl::LimitTextLength()
             break;
         p = next;
     }
-    m_text.resize(static_cast<size_t>(p - start));
-    m_text.resize(static_cast<size_t>(maxLength), ' ');
+    return static_cast<size_t>(p - start);
 }
 
 void UIEditCtrl::SetText(const char* text)

@@ -87,6 +87,8 @@ public:
     std::string m_encodedText;
 
 protected:
+    // The byte length of the text's leading whole characters that fit in maxLength bytes.
+    static size_t WholeCharsWithin(const std::string& text, int maxLength);
     // What SetText does once a text is stored: the length limit, then the language object
     // given the shown text with all of it selected (focused), or the caret at the end.
     void ShowStoredText(const std::string& shown);

@@ -78,17 +78,7 @@ void UIEditCtrl_Custom::LimitTextLength()
     const int maxLength = std::max(m_maxLength, 0);
     if (static_cast<int>(m_text.size()) <= maxLength)
         return;
-    const char* start = m_text.c_str();
-    const char* end = start + m_text.size();
-    const char* p = start;
-    for (;;)
-    {
-        const char* next = NextChar(p, end);
-        if (next == p || next - start > maxLength)
-            break;
-        p = next;
-    }
-    const std::string cut(start, p);
+    const std::string cut = m_text.substr(0, WholeCharsWithin(m_text, maxLength));
     if (HasFocus() && g_language)
     {
         g_language->ClearInput();

@@ -37,10 +37,10 @@ public:
     std::function<void()> step;
 };
 
-class LoginBoxKeepAliveThreads : public UIManagerFixture
+class LoginBoxKeepAlive : public UIManagerFixture
 {
 protected:
-    LoginBoxKeepAliveThreads() : UIManagerFixture(800, 600)
+    LoginBoxKeepAlive() : UIManagerFixture(800, 600)
     {
         UILoginWindows::RegisterWindowClasses();
         windows.SetFrameMs(1);
@@ -53,7 +53,7 @@ protected:
         mode.OnInit("login.rsw");
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
     }
-    ~LoginBoxKeepAliveThreads() override
+    ~LoginBoxKeepAlive() override
     {
         g_windowMgr.Reset();
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
@@ -85,7 +85,7 @@ protected:
 
 } // namespace
 
-TEST_F(LoginBoxKeepAliveThreads, TheCharacterServerHearsTheKeepAliveWhileABoxWaitsInCharacterSelection)
+TEST_F(LoginBoxKeepAlive, TheCharacterServerHearsTheKeepAliveWhileABoxWaitsInCharacterSelection)
 {
     Enter(5); // connects to the character server
     g_expectAccountIdEcho = 0; // as if the account id had come back
