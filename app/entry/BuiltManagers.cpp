@@ -8,7 +8,9 @@
 #include "foundation/text/CTagMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "resource/CUIResourceMgr.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionSpriteNameTables.h"
 #include "world/map/CMapPropertyMgr.h"
 #include "world/map/CMapSkyMgr.h"
 #include "world/map/CTownInfoMgr.h"
@@ -31,6 +33,16 @@ void WireBuiltManagers()
     set("CConfigMgr", [] { return CConfigMgr::CreateInstance(); }, nullptr, [] { CConfigMgr::DestroyInstance(); });
     set("CReassemblyPacketMgr", [] { return CReassemblyPacketMgr::CreateInstance(); }, nullptr,
         [] { CReassemblyPacketMgr::DestroyInstance(); });
+    // The sprite-path builder takes its words from the session's tables and Lua, both
+    // loaded before the managers are made.
+    set("CUIResourceMgr", [] {
+        static const CSessionSpriteNameTables tables(g_sessionMgr);
+        if (!CUIResourceMgr::CreateInstance())
+            return false;
+        CUIResourceMgr::GetInstance()->SetTables(&tables);
+        CUIResourceMgr::GetInstance()->SetLua(g_sessionMgr.m_sessionLua);
+        return true;
+    }, nullptr, [] { CUIResourceMgr::DestroyInstance(); });
     set("CTownInfoMgr", [] { return CTownInfoMgr::CreateInstance() != nullptr; },
         [] { return CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(); },
         [] { CTownInfoMgr::DestroyInstance(); });

@@ -3,8 +3,10 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ImfWriter.h"
 #include "tests/support/SprWriter.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,15 +19,20 @@ namespace
 
 // A sprite sheet of `count` palette images, each a filled disc (or square) of one palette
 // colour on a clear background, and an action file with `actions` actions of eight
-// directions, each showing image (action % count).
+// directions, each showing image (action % count). The attach point (where a head sits on
+// a body) is at attachY above the feet; by default the top of the picture. A head is
+// drawn from the second clip of its motions, so heads carry the picture in two clips.
 struct SampleSprite
 {
     std::vector<uint8_t> spr;
     std::vector<uint8_t> act;
 };
 
-SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc)
+SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc,
+                             int attachY = INT32_MIN, int clipCount = 1)
 {
+    if (attachY == INT32_MIN)
+        attachY = -height;
     fixtures::SprWriter spr;
     spr.palette.assign(1024, 0);
     for (int i = 1; i < 256; ++i)
@@ -66,8 +73,8 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
             fixtures::ActWriter::Clip clip;
             clip.sprIndex = m;
             clip.y = -height / 2;
-            motion.clips.push_back(clip);
-            motion.attach.push_back(fixtures::ActWriter::Attach{0, -height, 0});
+            motion.clips.assign(static_cast<size_t>(clipCount), clip);
+            motion.attach.push_back(fixtures::ActWriter::Attach{0, attachY, 0});
             motions.push_back(motion);
         }
         act.actions.push_back(motions);
@@ -178,7 +185,8 @@ std::vector<SampleData::File> SampleArt::Files()
 
     // The players: bodies of the two jobs the sample characters have (the novice and the
     // swordsman), both sexes, and the head of style 0; all standing and walking in eight
-    // directions. Bodies in the job's colour, heads light.
+    // directions. Bodies in the job's colour, heads light; a head's attach point is its
+    // chin, so it sits on the body's top.
     constexpr int kActions = 13 * 8;
     const struct
     {
@@ -192,7 +200,17 @@ std::vector<SampleData::File> SampleArt::Files()
                                SampleArtSprite(4, kActions, 22, 40, body.rgb, true));
     for (const char* sex : {"남", "여"})
         SampleArtAddSprite(files, AcpLiteral(std::string("인간족\\머리통\\") + sex + "\\2_" + sex),
-                           SampleArtSprite(4, kActions, 18, 18, 0xF0D0B0, true));
+                           SampleArtSprite(4, kActions, 18, 18, 0xF0D0B0, true, -2, 2));
+    // Their layer offsets: the body behind the head in every pose, at the attach points.
+    fixtures::ImfWriter imf;
+    imf.layers.assign(2, std::vector<std::vector<fixtures::ImfWriter::Entry>>(
+                             kActions, std::vector<fixtures::ImfWriter::Entry>(4)));
+    for (auto& motions : imf.layers[1])
+        for (auto& entry : motions)
+            entry.priority = 1;
+    for (const auto& body : bodies)
+        for (const char* sex : {"남", "여"})
+            files.push_back({"data\\imf\\" + AcpLiteral(std::string(body.job) + "_" + sex) + ".imf", imf.Bytes()});
     // The NPC and the monster the local servers show (their names come from the job-name
     // table of the Lua data).
     SampleArtAddSprite(files, "NPC\\SAMPLE_GUIDE", SampleArtSprite(4, kActions, 24, 44, 0x40A060, true));
