@@ -2,6 +2,7 @@
 
 #include "game/chatcmd/ChatCommandMessages.h"
 #include "game/messages/GameModeControlMessages.h"
+#include "game/messages/MoveRequestMessage.h"
 
 CGameMsgHandlers& CGameMsgHandlers::Instance()
 {
@@ -9,6 +10,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         static CGameMsgHandlers built;
         InstallGameModeControlMessages(built);
         InstallChatCommandMessages(built);
+        InstallMoveRequestMessage(built);
         return &built;
     }();
     return *handlers;

@@ -2,6 +2,7 @@
 // at through the platform layer's message queue as a player would type, logs in to the
 // demo account, picks the server and the first character and enters the sample map, where
 // the NPC and the monster stand and then walk; the frame drawn there is kept as a golden.
+// A click on the ground then walks the player where the map server says.
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
@@ -173,10 +174,32 @@ private:
         ++frames;
         CWorld* world = mode.GetWorld();
         const CGameActor* guide = world ? world->GetActorByAID(static_cast<int>(LocalServers::kGuideId)) : nullptr;
-        if (frames > 40 && (frames == 600 || (guide && guide->GetCellX() != LocalServers::kStartX + 3)))
+        const auto* self = world ? dynamic_cast<const CGameActor*>(world->GetPlayer()) : nullptr;
+        // Once the frame is saved the player clicks on the ground 60 pixels right of the
+        // middle of the screen, where it stands.
+        const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+        const int clickX = (screen ? screen->ClientWidth() / 2 : 0) + 60, clickY = screen ? screen->ClientHeight() / 2 : 0;
+        auto& queue = platform::MessageQueue::Instance();
+        if (frames == 41)
         {
-            // The servers' walkers start once the frame is saved: the guide's first walk.
-            std::ofstream(folder + "/walk.txt") << "guide walks to " << (guide ? guide->GetCellX() : -1) << "\n";
+            queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, clickX, clickY});
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, clickX, clickY});
+        }
+        if (frames == 45)
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, clickX, clickY});
+        const bool selfArrived = self && !self->IsWalking() &&
+                                 (self->GetCellX() != LocalServers::kStartX || self->GetCellY() != LocalServers::kStartY) &&
+                                 CGameActor::RoundCell(self->GetCellPosX()) == self->GetCellX() &&
+                                 CGameActor::RoundCell(self->GetCellPosY()) == self->GetCellY();
+        const bool guideWalked = guide && guide->GetCellX() != LocalServers::kStartX + 3;
+        if (frames > 45 && (frames == 900 || (guideWalked && selfArrived)))
+        {
+            // The servers' walkers start once the frame is saved: the guide's first walk;
+            // and the player's own, as the map server answered it.
+            std::ofstream walk(folder + "/walk.txt");
+            walk << "guide walks to " << (guide ? guide->GetCellX() : -1) << "\n";
+            walk << "player walks to " << (self ? self->GetCellX() : -1) << " " << (self ? self->GetCellY() : -1)
+                 << "\n";
             g_modeMgr.Quit();
         }
         if (frames == 40)
@@ -266,8 +289,13 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
         << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
         << SampleRunRead(folder / "boxes.txt");
     EXPECT_EQ(SampleRunRead(folder / "boxes.txt"), "");
-    // The guide's walk reaches the client: four cells along its row.
-    EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) + "\n");
+    // The guide's walk reaches the client: four cells along its row; the player's click
+    // went to the map server as a walk request, and its answer moved the player there.
+    const auto [walkX, walkY] = servers.PlayerCell();
+    EXPECT_TRUE(walkX != LocalServers::kStartX || walkY != LocalServers::kStartY) << "no walk request reached the server";
+    EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) +
+                                                      "\nplayer walks to " + std::to_string(walkX) + " " +
+                                                      std::to_string(walkY) + "\n");
     // What the player sees then: the sample map around the player, the NPC and the monster.
     ExpectPngMatchesGolden(folder / "frame.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());

@@ -130,6 +130,12 @@ void LocalServers::Tick()
         m_map.Push(move);
 }
 
+std::pair<int, int> LocalServers::PlayerCell()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return {m_playerX, m_playerY};
+}
+
 std::string LocalServers::ClientInfo() const
 {
     return SampleData::ClientInfo(AccountPort());

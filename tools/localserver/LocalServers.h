@@ -10,6 +10,7 @@
 #include <mutex>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // The local servers of the sample data, on 127.0.0.1 at ports the system chooses: the
 // sign-in and account servers of one demo account, a server list of one character server
@@ -33,6 +34,9 @@ public:
     // Moves the NPC and the monster one walk each when their time has come; called
     // about ten times a second.
     void Tick();
+
+    // The cell the player last asked to walk to (the start cell before any walk).
+    std::pair<int, int> PlayerCell();
 
     uint16_t SignInPort() const { return m_accounts.SignInPort(); }
     uint16_t AccountPort() const { return m_accounts.AccountPort(); }
