@@ -3,7 +3,9 @@
 #include "app/login/CLoginRequest.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/crypto/CRijndael.h"
 
+#include <algorithm>
 #include <cstring>
 
 ScriptedAccountServer::ScriptedAccountServer()
@@ -36,9 +38,33 @@ std::vector<uint8_t> ScriptedAccountServer::Acceptance() const
     return w.Done();
 }
 
+bool ScriptedAccountServer::SignInMatches(const std::vector<uint8_t>& request, const std::string& accountName,
+                                          const std::string& password)
+{
+    constexpr size_t kNameAt = 6, kNameSize = 25, kBlockAt = 31, kBlockSize = 32;
+    if (request.size() < kBlockAt + kBlockSize)
+        return false;
+    const auto* nameBytes = reinterpret_cast<const char*>(request.data() + kNameAt);
+    if (std::string(nameBytes, strnlen(nameBytes, kNameSize)) != accountName)
+        return false;
+    uint8_t block[kBlockSize];
+    DecryptLoginBlock32(request.data() + kBlockAt, block);
+    uint8_t expected[kBlockSize] = {};
+    std::memcpy(expected, password.data(), std::min(password.size(), kBlockSize));
+    const bool same = std::memcmp(block, expected, kBlockSize) == 0;
+    CLoginRequest::Wipe(block, sizeof block);
+    CLoginRequest::Wipe(expected, sizeof expected);
+    return same;
+}
+
 void ScriptedAccountServer::Start()
 {
-    signIn.On(0x0ACF, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+    signIn.On(0x0ACF, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        if (!signInAccount.empty() && !SignInMatches(p.bytes, signInAccount, signInPassword))
+        {
+            s.Send(PacketWriter(0x0AE3).LengthField().U32(600).Zero(20).Done());
+            return;
+        }
         s.Send(PacketWriter(0x0AE3).LengthField().U32(0).Zero(20).Text(token, token.size()).Done());
     });
     auto accept = [this](LoopbackServer::Session& s) {

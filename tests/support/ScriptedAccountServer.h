@@ -26,6 +26,10 @@ public:
     std::string token = "token-0123456789";
     std::vector<ServerRecord> servers;
     int refuseCode = -1; // 0 or above: every login gets 0x006A with this code
+    // When signInAccount is set, sign-in accepts only that account with that password
+    // (the block deciphered with the login-data key); any other gets code 600.
+    std::string signInAccount;
+    std::string signInPassword;
 
     void Start();
     uint16_t SignInPort() const { return signIn.Port(); }
@@ -34,6 +38,9 @@ public:
     // A character-server record at 127.0.0.1 and the port.
     static ServerRecord LocalRecord(const char* name, uint16_t port);
     std::vector<uint8_t> Acceptance() const;
+    // Whether a sign-in request (0x0ACF) names the account and carries the password.
+    static bool SignInMatches(const std::vector<uint8_t>& request, const std::string& accountName,
+                              const std::string& password);
 
     LoopbackServer signIn;
     LoopbackServer account;

@@ -12,6 +12,8 @@ LocalServers::LocalServers()
                 {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"}}
 {
     m_accounts.accountId = 2000001;
+    m_accounts.signInAccount = kDemoAccount;
+    m_accounts.signInPassword = kDemoPassword;
     m_chars.accountId = m_accounts.accountId;
     const std::string map = std::string(SampleMap::kName) + ".gat";
     m_chars.mapName = map;
