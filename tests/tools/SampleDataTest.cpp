@@ -100,6 +100,52 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     EXPECT_EQ(item, 0) << "the list of see-through items ends at once";
 }
 
+// The sample option module in a Lua of its own, with the client's two switch functions
+// played by a table: the switches it reads and those it is told to set.
+bool SampleDataOptionLua(CLuaBridge& lua, const std::string& switches)
+{
+    lua.Open();
+    std::string module;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name.find("OptionInfo_F.lua") != std::string::npos)
+            module.assign(f.bytes.begin(), f.bytes.end());
+    const std::string client = "Switches = " + switches +
+                               "\nApplied = {}\n"
+                               "function c_GetCmdOnOffValue(word) return Switches[word] or -1 end\n"
+                               "function c_SetCmdOnOffList(word, v) Applied[#Applied + 1] = word .. '=' .. v end\n";
+    return !module.empty() && lua.RunBuffer(client.c_str(), static_cast<int>(client.size())) &&
+           lua.RunBuffer(module.c_str(), static_cast<int>(module.size()));
+}
+
+TEST(SampleData, TheOptionsSavedAtExitComeBackAtTheNextStart)
+{
+    // At exit the module writes the switches the client knows; the client appends its
+    // option lines.
+    CLuaBridge exiting;
+    ASSERT_TRUE(SampleDataOptionLua(exiting, R"({["/bgm"] = 0, ["/snap"] = 1, ["/effect"] = 1})"));
+    const char* toggles = nullptr;
+    ASSERT_TRUE(exiting.CallFunc("SaveToFileCmdOnOffValueEx", "d>s", 0, &toggles));
+    ASSERT_NE(toggles, nullptr);
+    const std::string saved = std::string(toggles) + "OptionInfoList[\"WIDTH\"] = 1024\r\n";
+
+    // At the next start the saved file runs after the module; the switches are set again,
+    // in the module's order, and the options read back.
+    CLuaBridge starting;
+    ASSERT_TRUE(SampleDataOptionLua(starting, "{}"));
+    ASSERT_TRUE(starting.RunBuffer(saved.c_str(), static_cast<int>(saved.size()))) << saved;
+    ASSERT_TRUE(starting.CallFunc("SetCmdOnOffList", ""));
+    const std::string collect = "AppliedText = table.concat(Applied, ' ')";
+    ASSERT_TRUE(starting.RunBuffer(collect.c_str(), static_cast<int>(collect.size())));
+    std::string applied;
+    starting.GetGlobalString(&applied, "AppliedText");
+    EXPECT_EQ(applied, "/bgm=0 /effect=1 /snap=1");
+    int width = 0, height = 0;
+    ASSERT_TRUE(starting.CallFunc("l_GetOptionValue", "s>d", "WIDTH", &width));
+    ASSERT_TRUE(starting.CallFunc("l_GetOptionValue", "s>d", "HEIGHT", &height));
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, -1) << "an option not saved keeps the client's default";
+}
+
 TEST(SampleData, TheClientInfoNamesTheLocalAccountServer)
 {
     const std::string info = SampleData::ClientInfo(40123);

@@ -30,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -296,6 +298,19 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) +
                                                       "\nplayer walks to " + std::to_string(walkX) + " " +
                                                       std::to_string(walkY) + "\n");
+    // The options were saved at exit: the switches the sample module writes and the
+    // client's own option lines (the folder's name is matched without case, as the
+    // client's file layer does).
+    std::string options;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+    {
+        std::string name = std::filesystem::relative(entry.path(), folder.Path()).string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name == "savedata/optioninfo.lua")
+            options = SampleRunRead(entry.path().string());
+    }
+    EXPECT_NE(options.find("CmdOnOffValues = {"), std::string::npos) << options;
+    EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"]"), std::string::npos) << options;
     // What the player sees then: the sample map around the player, the NPC and the monster.
     ExpectPngMatchesGolden(folder / "frame.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());

@@ -61,18 +61,53 @@ MaxLevelAuraTable = {
 MakeableRace = { Doram = false }
 )";
 
-constexpr const char* kSampleLuaOptions = R"(-- The option store: nothing saved yet, so every option keeps the client's default.
-OptionValues = {}
+constexpr const char* kSampleLuaOptions = R"(-- The option store. The saved file (SaveData\OptionInfo.lua) runs after this one: it
+-- sets the chat-command switches kept in CmdOnOffValues and the client's own lines
+-- OptionInfoList["key"] = value. What it lacks keeps the client's default (-1).
+OptionInfoList = {}
+CmdOnOffValues = {}
+
+-- The chat-command switches kept between runs; words the client does not know as a
+-- switch answer -1 and are not saved.
+CmdOnOffWords = {
+  "/bgm", "/sound", "/effect", "/mineffect", "/skip", "/snap", "/skillsnap", "/itemsnap",
+  "/notrade", "/shopping", "/showname", "/noctrl", "/noshift", "/window", "/camera", "/fog",
+  "/lightmap", "/quickspell", "/loginout", "/monsterhp", "/notalkmsg",
+}
 
 function l_GetOptionValue(key)
-  local v = OptionValues[key]
+  local v = OptionInfoList[key]
   if v == nil then
     return -1
   end
   return v
 end
 
+function l_GetDefaultOptionValue(key)
+  return -1
+end
+
+-- At start-up: the saved switches, in the order of the list.
 function SetCmdOnOffList()
+  for _, word in ipairs(CmdOnOffWords) do
+    local v = CmdOnOffValues[word]
+    if v ~= nil then
+      c_SetCmdOnOffList(word, v)
+    end
+  end
+end
+
+-- At exit: the text of the switches part of the saved file.
+function SaveToFileCmdOnOffValueEx(kind)
+  local lines = { "CmdOnOffValues = {" }
+  for _, word in ipairs(CmdOnOffWords) do
+    local v = c_GetCmdOnOffValue(word)
+    if v ~= -1 then
+      lines[#lines + 1] = string.format("  [%q] = %d,", word, v)
+    end
+  end
+  lines[#lines + 1] = "}"
+  return table.concat(lines, "\r\n") .. "\r\n"
 end
 )";
 
