@@ -399,7 +399,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.resetReplayCounters", "GM5"},
         {"gameMode.stopReplayRecording", "GM5"},
         {"gameMode.showIllustration", nullptr},
-        {"gameMode.updateActorEffects", "H1"},
         {"gameMode.setQuestFlag", nullptr},
         {"gameMode.storeOngoingQuest", nullptr},
         {"gameMode.refreshQuestWindows", nullptr},

@@ -1,6 +1,7 @@
 #include "app/entry/GameModeWiring.h"
 
 #include "actor/ActorHooks.h"
+#include "actor/CGameActor.h"
 #include "actor/CMousePointer.h"
 #include "actor/ObjectHooks.h"
 #include "app/CModeMgr.h"
@@ -100,6 +101,10 @@ void WireGameMode()
     g.deleteAllEffects = [] {
         if (g_effectMgr)
             g_effectMgr->DeleteAllEffects();
+    };
+    // The older entry forms' effect flags: their view word is the actor's level.
+    g.updateActorEffects = [](CGameActor& actor, int option, int effectBits) {
+        CGameMode::ApplyEffectFlagsTo(actor, option, actor.viewId, effectBits);
     };
 
     // Actors read the frame's ticks, the game mode's world and its camera's turn.

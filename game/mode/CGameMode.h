@@ -122,6 +122,28 @@ public:
     // The view id of an actor in the world and the effects its option and effect-state
     // bits call for; 0 when the actor is not in the world.
     int UpdateActorEffectState(int aid, int option, int viewId, int effectBits);
+    // The forms that carry level, font and HP: standing with a stand state (5, 6, 7),
+    // just arrived (B5, B6, B7), walking (4, 5, 6); and the plain player entry 0x0B05.
+    void RecvActorEntry5(const PacketReader& p);
+    void RecvActorEntry6(const PacketReader& p);
+    void RecvActorEntry7(const PacketReader& p);
+    void RecvActorEntryB5(const PacketReader& p);
+    void RecvActorEntryB6(const PacketReader& p);
+    void RecvActorEntryB7(const PacketReader& p);
+    void RecvActorMoveEntry4(const PacketReader& p);
+    void RecvActorMoveEntry5(const PacketReader& p);
+    void RecvActorMoveEntry6(const PacketReader& p);
+    void RecvActorEntry8(const PacketReader& p);
+    // The level, job aura and effect-flag effects of an actor in the world; 0 when the
+    // actor is not there. ApplyEffectFlagsTo does the same for an actor at hand.
+    int ApplyActorEffectFlags(int aid, int option, int level, int effectFlags);
+    static void ApplyEffectFlagsTo(CGameActor& actor, int option, int level, int effectFlags);
+    // HP gauges (0x0977, 0x0A36), objects leaving the view (0x0B30) and an item on the
+    // ground (0x0ADD).
+    void RecvActorHp(const PacketReader& p);
+    void RecvActorHp2(const PacketReader& p);
+    void RecvObjectsVanish(const PacketReader& p);
+    void RecvGroundItemAppear3(const PacketReader& p);
     // Actions of objects, and lines said by actors near the player.
     void RecvActorAction(int sourceId, int targetId, int startTime, int sourceMotion, int targetMotion, int damage,
                          int hitCount, int action, int damage2, int flag);

@@ -15,6 +15,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/ActorEntryLayout.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -25,31 +26,6 @@
 
 namespace CGameModeActorEntry
 {
-
-// Where each field of an entry form lies; -1 for a field the form does not carry.
-struct Layout
-{
-    enum Family : uint8_t
-    {
-        NEWEST,   // object type and name; messages by kind
-        OLDER,    // no type byte; 121/124 to every kind
-        OLDEST,   // 0x0079 / 0x0078: messages 4/3, the weapon word widened
-    };
-    Family family = OLDER;
-    bool stance = false;     // the stance family: appear mode 0 always, no arrival effect
-    bool setsView = false;   // the actor's view id is set by the handler itself
-    int type = -1;
-    int aid = 2;
-    int speed = 6, state1 = 8, state2 = 10, option = 12;
-    bool option32 = false;
-    int job = 14, head = 16, weapon = 18, shield = 22; // shield -1: widened weapon word
-    int acc2 = 26, emblemCopy = -1, acc3 = 28, acc4 = 30;
-    int look1 = 32, look2 = 34, look3 = 36, robe = -1;
-    int guild = 38, emblemVersion = 42, extraWord = 44, effectBits = 46;
-    bool effect32 = false;
-    int extra3 = 48, sex = 49, cell = 50, extra1 = 53, extra2 = 54;
-    int stanceAt = -1, view = 55, playerOnly = -1, nameAt = -1, moveTick = -1;
-};
 
 // 0x01D9 / 0x01D8.
 constexpr Layout kEntry2 = [] {
@@ -176,17 +152,6 @@ constexpr int kAppearArrived = 2;
 constexpr int kAppearNew = 1;
 constexpr int kMsgRemoveActorCell = 13;
 
-// The fields every form shares, read once.
-struct Fields
-{
-    int type = -1; // -1: the form carries none
-    int aid = 0, job = 0, head = 0, acc2 = 0, acc3 = 0, acc4 = 0, guild = 0, emblemVersion = 0, emblemCopy = 0;
-    int option = 0, effectBits = 0, view = 0, playerOnly = 0, sexByte = 0, stance = 0;
-    int weapon = 0, shield = 0;
-    std::string name;
-    bool hasName = false;
-};
-
 int EntryWord(const PacketReader& p, int at)
 {
     return at < 0 ? 0 : p.I16(static_cast<size_t>(at));
@@ -194,6 +159,15 @@ int EntryWord(const PacketReader& p, int at)
 int EntryByte(const PacketReader& p, int at)
 {
     return at < 0 ? 0 : static_cast<int>(p.U8(static_cast<size_t>(at)));
+}
+int EntryLong(const PacketReader& p, int at)
+{
+    return at < 0 ? 0 : p.I32(static_cast<size_t>(at));
+}
+// A look word: unsigned in the forms that say so.
+int EntryLookWord(const PacketReader& p, const Layout& l, int at)
+{
+    return at < 0 ? 0 : l.unsignedWords ? static_cast<int>(p.U16(static_cast<size_t>(at))) : EntryWord(p, at);
 }
 int EntryWide(const PacketReader& p, int at, bool wide)
 {
@@ -206,10 +180,10 @@ Fields ReadFields(const PacketReader& p, const Layout& l)
     f.type = l.type < 0 ? -1 : EntryByte(p, l.type);
     f.aid = p.I32(static_cast<size_t>(l.aid));
     f.job = EntryWord(p, l.job);
-    f.head = EntryWord(p, l.head);
-    f.acc2 = EntryWord(p, l.acc2);
-    f.acc3 = EntryWord(p, l.acc3);
-    f.acc4 = EntryWord(p, l.acc4);
+    f.head = EntryLookWord(p, l, l.head);
+    f.acc2 = EntryLookWord(p, l, l.acc2);
+    f.acc3 = EntryLookWord(p, l, l.acc3);
+    f.acc4 = EntryLookWord(p, l, l.acc4);
     f.guild = l.guild < 0 ? 0 : p.I32(static_cast<size_t>(l.guild));
     f.emblemVersion = EntryWord(p, l.emblemVersion);
     f.emblemCopy = EntryWord(p, l.emblemCopy);
@@ -267,21 +241,23 @@ template <typename Record> void FillCommon(Record& r, const PacketReader& p, con
     r.weapon = f.weapon;
     r.shield = f.shield;
     r.accessory1 = f.acc2;
-    r.bodyState = EntryWord(p, l.state1);
-    r.healthState = EntryWord(p, l.state2);
+    r.bodyState = EntryLookWord(p, l, l.state1);
+    r.healthState = EntryLookWord(p, l, l.state2);
     r.option = f.option;
     r.actorFlag = EntryByte(p, l.extra3);
     r.npcEmblemVersion = f.emblemCopy;
     r.accessory2 = f.acc3;
     r.accessory3 = f.acc4;
-    r.headPalette = EntryWord(p, l.look1);
-    r.bodyPalette = EntryWord(p, l.look2);
-    r.headDir = EntryWord(p, l.look3);
+    r.headPalette = EntryLookWord(p, l, l.look1);
+    r.bodyPalette = EntryLookWord(p, l, l.look2);
+    r.headDir = EntryLookWord(p, l, l.look3);
     r.guildId = f.guild;
     r.emblemVersion = f.emblemVersion;
-    r.conduct = EntryWord(p, l.extraWord);
+    r.conduct = EntryLookWord(p, l, l.extraWord);
     r.effectFlags = f.effectBits;
-    r.robe = EntryWord(p, l.robe);
+    r.robe = EntryLookWord(p, l, l.robe);
+    r.gid = EntryLong(p, l.gid);
+    r.bodyStyle = EntryLookWord(p, l, l.bodyStyle);
 }
 
 SActorEntryInfo StandingRecord(const PacketReader& p, const Layout& l, const Fields& f)

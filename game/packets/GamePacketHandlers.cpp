@@ -52,6 +52,13 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
         {0x09C1, &CGameMode::RecvPacket09C1},       {0x0814, &CGameMode::RecvPacket0814},
         {0x0B79, &CGameMode::RecvPacket0B79},       {0x0B56, &CGameMode::RecvPacket0B56},
         {0x01D6, &CGameMode::RecvPacket01D6},       {0x0199, &CGameMode::RecvPacket0199},
+        {0x09FF, &CGameMode::RecvActorEntry6},      {0x09DD, &CGameMode::RecvActorEntry5},
+        {0x0915, &CGameMode::RecvActorEntry7},      {0x09FE, &CGameMode::RecvActorEntryB6},
+        {0x09DC, &CGameMode::RecvActorEntryB5},     {0x090F, &CGameMode::RecvActorEntryB7},
+        {0x09FD, &CGameMode::RecvActorMoveEntry5},  {0x09DB, &CGameMode::RecvActorMoveEntry4},
+        {0x0914, &CGameMode::RecvActorMoveEntry6},  {0x0B05, &CGameMode::RecvActorEntry8},
+        {0x0977, &CGameMode::RecvActorHp},          {0x0A36, &CGameMode::RecvActorHp2},
+        {0x0B30, &CGameMode::RecvObjectsVanish},    {0x0ADD, &CGameMode::RecvGroundItemAppear3},
     };
     for (const auto& e : entries)
         d.SetHandler(e.id, [h = e.handler](CGameMode& m, P p) { (m.*h)(p); });

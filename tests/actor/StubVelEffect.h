@@ -4,6 +4,9 @@
 #include "actor/CRenderObject.h"
 #include "actor/IVelEffect.h"
 
+#include <array>
+#include <vector>
+
 // A launcher effect that only knows its id, for tests that count what an actor launched.
 class StubVelEffect : public CRenderObject, public IVelEffect
 {
@@ -16,7 +19,10 @@ public:
     int64_t GetInstanceKey() const override { return 0; }
     void SetInstanceKey(int64_t) override {}
     void Init(CAbleToMakeEffect*, int id, const Vec3f&) override { effectId = id; }
-    void HandleMsg(CGameObject*, int, int64_t, int64_t, int64_t) override {}
+    void HandleMsg(CGameObject*, int msg, int64_t a, int64_t b, int64_t c) override
+    {
+        messages.push_back({msg, a, b, c});
+    }
 
     // The effect launcher's hook making stubs.
     static VelEffectMade Make()
@@ -26,6 +32,8 @@ public:
     }
 
     int effectId = 0;
+    // The effect messages it was sent: number and three values.
+    std::vector<std::array<int64_t, 4>> messages;
 };
 
 // How many of the object's own effects carry the id.
