@@ -53,51 +53,28 @@ constexpr Layout WithBodyStyle(Layout l)
     return l;
 }
 
-// 0x0915: standing with a stand state, no character id.
-constexpr Layout kStand7 = [] {
-    Layout l;
-    l.family = Layout::NEWEST;
+// The forms carrying HP put maximum HP, HP and the boss byte after the level and font of
+// the standing and walking forms of the same age; their look words are unsigned.
+constexpr Layout WithHp(Layout l)
+{
     l.unsignedWords = true;
-    l.type = 4, l.aid = 5, l.speed = 9, l.state1 = 11, l.state2 = 13, l.option = 15, l.option32 = true;
-    l.job = 19, l.head = 21, l.weapon = 23, l.shield = 27, l.acc2 = 31, l.acc3 = 33, l.acc4 = 35;
-    l.look1 = 37, l.look2 = 39, l.look3 = 41, l.robe = 43, l.guild = 45, l.emblemVersion = 49;
-    l.extraWord = 51, l.effectBits = 53, l.effect32 = true, l.extra3 = 57, l.sex = 58, l.cell = 59;
-    l.extra1 = 62, l.extra2 = 63, l.stanceAt = 64, l.view = 65, l.playerOnly = 67, l.maxHp = 69, l.hp = 73;
-    l.boss = 77, l.nameAt = 78;
+    l.maxHp = l.playerOnly + 2;
+    l.hp = l.maxHp + 4;
+    l.boss = l.hp + 4;
+    l.nameAt = l.boss + 1;
     return l;
-}();
-constexpr Layout kStand5 = WithGid(kStand7);                 // 0x09DD
-constexpr Layout kStand6 = WithBodyStyle(kStand5);           // 0x09FF
-// 0x090F: just arrived, no stand state and no character id.
-constexpr Layout kNew7 = [] {
-    Layout l = ShiftFrom(kStand7, 65, -1);
-    l.stanceAt = -1;
-    return l;
-}();
-constexpr Layout kNew5 = WithGid(kNew7);                     // 0x09DC
-constexpr Layout kNew6 = WithBodyStyle(kNew5);               // 0x09FE
-// 0x0914: walking, no character id; the packed move at 63.
-constexpr Layout kMove6 = [] {
-    Layout l;
-    l.family = Layout::NEWEST;
-    l.unsignedWords = true;
-    l.type = 4, l.aid = 5, l.speed = 9, l.state1 = 11, l.state2 = 13, l.option = 15, l.option32 = true;
-    l.job = 19, l.head = 21, l.weapon = 23, l.shield = 27, l.acc2 = 31, l.moveTick = 33, l.acc3 = 37;
-    l.acc4 = 39, l.look1 = 41, l.look2 = 43, l.look3 = 45, l.robe = 47, l.guild = 49, l.emblemVersion = 53;
-    l.extraWord = 55, l.effectBits = 57, l.effect32 = true, l.extra3 = 61, l.sex = 62, l.cell = 63;
-    l.extra1 = -1, l.extra2 = -1, l.view = 71, l.playerOnly = 73, l.maxHp = 75, l.hp = 79, l.boss = 83;
-    l.nameAt = 84;
-    return l;
-}();
-constexpr Layout kMove4 = WithGid(kMove6);                   // 0x09DB
-constexpr Layout kMove5 = WithBodyStyle(kMove4);             // 0x09FD
+}
 
-constexpr int kTypePlayer = 0;
-constexpr int kTypePet = 7;
-constexpr int kTypeHomun = 8;
-constexpr int kTypeMerc = 9;
-constexpr int kAppearArrived = 2;
-constexpr int kAppearNew = 1;
+constexpr Layout kStand7 = WithHp(E::kEntryNewB);  // 0x0915
+constexpr Layout kStand5 = WithGid(kStand7);       // 0x09DD
+constexpr Layout kStand6 = WithBodyStyle(kStand5); // 0x09FF
+constexpr Layout kNew7 = WithHp(E::kEntryNew);     // 0x090F
+constexpr Layout kNew5 = WithGid(kNew7);           // 0x09DC
+constexpr Layout kNew6 = WithBodyStyle(kNew5);     // 0x09FE
+constexpr Layout kMove6 = WithHp(E::kMove3);       // 0x0914
+constexpr Layout kMove4 = WithGid(kMove6);         // 0x09DB
+constexpr Layout kMove5 = WithBodyStyle(kMove4);   // 0x09FD
+
 // The stand routine gives a non-player actor of this job its own guild id again.
 constexpr int kGuildFlagJob = 722;
 
@@ -147,7 +124,7 @@ void ApplyChampion(int job, CGameActor* actor, int aid)
 // Creates the actor of the entry and files it in the world; null when none can be made.
 CGameActor* CreateActor(CGameMode& mode, CWorld& world, int type, int aid, int job)
 {
-    CGameActor* actor = type == kTypePlayer ? new CPc : mode.NewNpcActor(job);
+    CGameActor* actor = type == E::kTypePlayer ? new CPc : mode.NewNpcActor(job);
     if (!actor)
         return nullptr;
     actor->aid = aid;
@@ -175,11 +152,11 @@ void FinishEntry(CGameMode& mode, CGameActor* actor, int aid, int gid, int acces
     actor->font = static_cast<uint16_t>(x.font);
 
     CSessionMgr& session = g_sessionMgr;
-    if (x.type == kTypePet)
+    if (x.type == E::kTypePet)
         E::ApplyPetAccessory(actor, aid, accessory1, true);
-    else if (x.type == kTypeHomun && session.IsMyHomun(aid))
+    else if (x.type == E::kTypeHomun && session.IsMyHomun(aid))
         g_ownHomunInView = 1;
-    else if (x.type == kTypeMerc && session.IsMyMerc(aid))
+    else if (x.type == E::kTypeMerc && session.IsMyMerc(aid))
         g_ownMercInView = 1;
     else if (session.GetWorldMapFlag() != 0 && !actor->emblemWnd)
     {
@@ -210,7 +187,7 @@ void FinishEntry(CGameMode& mode, CGameActor* actor, int aid, int gid, int acces
 // player-name dictionary.
 void FileName(CGameMode& mode, const Extras& x, const E::Fields& f, int gid, bool evenEmpty)
 {
-    if (!x.copy && x.type == kTypePlayer && gid != 0 && g_gameModeHooks.addPlayerName)
+    if (!x.copy && x.type == E::kTypePlayer && gid != 0 && g_gameModeHooks.addPlayerName)
         g_gameModeHooks.addPlayerName(gid, f.name);
     if (!f.name.empty() || (evenEmpty && !x.copy))
         mode.GetNameCards().SetName(f.aid, f.name);
@@ -226,7 +203,7 @@ void StandingEntry(CGameMode& mode, const PacketReader& p, const Layout& l, Rout
     const Extras x(routine, l, p, f);
     SActorEntryInfo r = E::StandingRecord(p, l, f);
     FileName(mode, x, f, r.gid, false);
-    const bool player = x.type == kTypePlayer;
+    const bool player = x.type == E::kTypePlayer;
     r.npcEmblemVersion = player ? 0 : r.emblemVersion;
 
     CGameActor* actor = world->GetActorByAID(f.aid);
@@ -241,13 +218,13 @@ void StandingEntry(CGameMode& mode, const PacketReader& p, const Layout& l, Rout
         if (player)
         {
             E::TrackIfMember(mode, actor, f.aid);
-            actor->SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, routine == NEW ? kAppearArrived : 0, 0, 0, &r);
+            actor->SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, routine == NEW ? E::kAppearArrived : 0, 0, 0, &r);
         }
         else
         {
             if (!KeepsSex(x, r.job))
                 r.sex = 0;
-            actor->SendMsg(nullptr, CGameActor::MSG_OBJECT_APPEAR, 0, routine == NEW ? kAppearNew : 0, 0, 0, &r);
+            actor->SendMsg(nullptr, CGameActor::MSG_OBJECT_APPEAR, 0, routine == NEW ? E::kAppearNew : 0, 0, 0, &r);
         }
         ApplyChampion(r.job, actor, f.aid);
     }
@@ -286,7 +263,7 @@ void MovingEntry(CGameMode& mode, const PacketReader& p, const Layout& l)
     SActorMoveEntryInfo r = E::MovingRecord(p, l, f);
     FileName(mode, x, f, r.gid, true);
     g_sessionMgr.AdjustServerTime(r.moveStartTime);
-    const bool player = x.type == kTypePlayer;
+    const bool player = x.type == E::kTypePlayer;
 
     CGameActor* actor = world->GetActorByAID(f.aid);
     if (actor)

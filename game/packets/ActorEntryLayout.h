@@ -16,6 +16,15 @@ class PacketReader;
 namespace CGameModeActorEntry
 {
 
+// Object types of the entries, and the appear modes of a player who has just arrived and
+// of any other new actor.
+constexpr int kTypePlayer = 0;
+constexpr int kTypePet = 7;
+constexpr int kTypeHomun = 8;
+constexpr int kTypeMerc = 9;
+constexpr int kAppearArrived = 2;
+constexpr int kAppearNew = 1;
+
 // Where each field of an entry form lies; -1 for a field the form does not carry.
 struct Layout
 {
@@ -48,6 +57,35 @@ struct Layout
     bool unsignedWords = false;
 };
 
+// 0x07F8 / 0x0858 and the stance forms 0x07F9 / 0x0857.
+constexpr Layout kEntryNew = [] {
+    Layout l;
+    l.family = Layout::NEWEST;
+    l.type = 4, l.aid = 5, l.speed = 9, l.state1 = 11, l.state2 = 13, l.option = 15, l.option32 = true;
+    l.job = 19, l.head = 21, l.weapon = 23, l.shield = 27, l.acc2 = 31, l.acc3 = 33, l.acc4 = 35;
+    l.look1 = 37, l.look2 = 39, l.look3 = 41, l.robe = 43, l.guild = 45, l.emblemVersion = 49;
+    l.extraWord = 51, l.effectBits = 53, l.effect32 = true, l.extra3 = 57, l.sex = 58, l.cell = 59;
+    l.extra1 = 62, l.extra2 = 63, l.view = 64, l.playerOnly = 66, l.nameAt = 68;
+    return l;
+}();
+constexpr Layout kEntryNewB = [] {
+    Layout l = kEntryNew;
+    l.stance = true;
+    l.stanceAt = 64, l.view = 65, l.playerOnly = 67, l.nameAt = 69;
+    return l;
+}();
+// 0x02EC, 0x07F7, 0x0856: walking, the move field at 63.
+constexpr Layout kMove3 = [] {
+    Layout l;
+    l.family = Layout::NEWEST;
+    l.setsView = true;
+    l.type = 4, l.aid = 5, l.speed = 9, l.state1 = 11, l.state2 = 13, l.option = 15, l.option32 = true;
+    l.job = 19, l.head = 21, l.weapon = 23, l.shield = 27, l.acc2 = 31, l.moveTick = 33, l.acc3 = 37;
+    l.acc4 = 39, l.look1 = 41, l.look2 = 43, l.look3 = 45, l.robe = 47, l.guild = 49, l.emblemVersion = 53;
+    l.extraWord = 55, l.effectBits = 57, l.effect32 = true, l.extra3 = 61, l.sex = 62, l.cell = 63;
+    l.extra1 = -1, l.extra2 = -1, l.view = 71, l.playerOnly = 73, l.nameAt = 75;
+    return l;
+}();
 // The fields every form shares, read once.
 struct Fields
 {

@@ -16,7 +16,7 @@
 #include "world/WorldHooks.h"
 
 #include "tests/actor/StubVelEffect.h"
-#include "tests/game/GameModeOnMap.h"
+#include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -60,22 +60,9 @@ struct EntryRoutineValues
     std::string name;
 };
 
-class ActorEntryRoutines : public testing::Test
+class ActorEntryRoutines : public ActorEntryFixture
 {
 protected:
-    static constexpr int kPlayerJob = 1;
-    static constexpr int kMonsterJob = 1002;
-
-    static void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v)
-    {
-        b[at] = static_cast<uint8_t>(v);
-        b[at + 1] = static_cast<uint8_t>(v >> 8);
-    }
-    static void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v)
-    {
-        Put16(b, at, v);
-        Put16(b, at + 2, v >> 16);
-    }
 
     // The entry in the form's layout: the offsets of the fullest form, less the fields
     // this form leaves out.
@@ -145,18 +132,6 @@ protected:
         return kEntryRoutineForms[0];
     }
 
-    void Run(const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
-    }
-    CWorld& World() { return *map.mode.GetWorld(); }
-    RecordingActor* Known(int aid, int job, int type = 5)
-    {
-        auto* actor = new RecordingActor(aid, job);
-        actor->objectType = static_cast<uint8_t>(type);
-        World().AddActor(actor);
-        return actor;
-    }
     std::string CardName(int aid)
     {
         std::string name;
@@ -164,10 +139,6 @@ protected:
         return name;
     }
 
-    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
-    GameModeOnMap map{std::vector<std::string>(8, "........")};
-    ScopedRestore<int> petId{g_sessionMgr.m_petId, -1};
-    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
     ScopedRestore<int> tickBase{g_sessionMgr.m_serverTickBase, 0};
 };
 

@@ -17,6 +17,7 @@
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
+#include "tests/game/ActorEntryFixture.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/support/ScopedRestore.h"
@@ -33,13 +34,9 @@
 namespace
 {
 
-class ActorEntry : public testing::Test
+class ActorEntry : public ActorEntryFixture
 {
 protected:
-
-    static constexpr int kPlayerJob = 1;
-    static constexpr int kMonsterJob = 1002;
-
     // Where the fields a test sets lie in one entry form.
     struct EntryForm
     {
@@ -65,16 +62,6 @@ protected:
         {0x007B, 60, false, -1, 2, 14, 50, true, 5, 5},
     };
 
-    static void Put16(std::vector<uint8_t>& b, size_t at, uint32_t v)
-    {
-        b[at] = static_cast<uint8_t>(v);
-        b[at + 1] = static_cast<uint8_t>(v >> 8);
-    }
-    static void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v)
-    {
-        Put16(b, at, v);
-        Put16(b, at + 2, v >> 16);
-    }
     static std::vector<uint8_t> CellBytes(int x, int y, int dir)
     {
         return {static_cast<uint8_t>(x >> 2), static_cast<uint8_t>(((x & 3) << 6) | (y >> 4)),
@@ -103,24 +90,6 @@ protected:
         std::memcpy(b.data() + f.cellAt, pos.data(), pos.size());
         return b;
     }
-
-
-    void Run(const std::vector<uint8_t>& bytes)
-    {
-        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
-    }
-    CWorld& World() { return *map.mode.GetWorld(); }
-    RecordingActor* Known(int aid, int job)
-    {
-        auto* actor = new RecordingActor(aid, job);
-        World().AddActor(actor);
-        return actor;
-    }
-
-    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
-    GameModeOnMap map{std::vector<std::string>(8, "........")};
-    ScopedRestore<int> petId{g_sessionMgr.m_petId, -1};
-    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
 };
 
 } // namespace
