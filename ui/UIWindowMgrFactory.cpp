@@ -3,6 +3,7 @@
 
 #include "app/CMouse.h"
 #include "app/CSkinMgr.h"
+#include "app/login/CLoginSession.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
@@ -149,10 +150,9 @@ void SpecialSize(UIWindowMgr& mgr, int id, int& w, int& h)
     case WID_PARTY_SETTING:
         w = 130, h = g_sessionMgr.GetPartyMemberCount() > 0 ? 245 : 180;
         break;
-    // The last character list's length belongs to the login windows; without it the
-    // narrow layout is taken.
+    // Nine figures a row once the list holds more than twelve characters.
     case WID_SEL_CHAR_FOR_U_SERVER:
-        w = 540, h = 400;
+        w = g_loginSession.userServerCharCount > 12 ? 783 : 540, h = 400;
         break;
     case WID_VQ_MAP:
     case WID_CONTROL_RECT:

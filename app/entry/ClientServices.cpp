@@ -59,6 +59,10 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
 #include "ui/windows/UILoginWindows.h"
+#include "ui/windows/UIMenuWnd.h"
+#include "ui/windows/UINewMakeCharWnd.h"
+#include "ui/windows/UINewSelectCharWnd.h"
+#include "world/FuncDrawWNDChar.h"
 
 #include <csignal>
 #include <cstdio>
@@ -373,6 +377,24 @@ void WireControls()
     // The pop-up combo windows other windows open to offer their choices.
     UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
     UIWindowFactory::Register(WID_COMBO_BOX_ID, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxIDWnd; });
+    UIWindowFactory::Register(WID_MENU, [](const UIWindowIdRow&) -> UIWindow* { return new UIMenuWnd; });
+}
+
+// The character figures of the selection and creation windows: the selection's slots at
+// the job's body scale, the creation preview 1:1 into the window.
+void WireLoginFigures()
+{
+    UINewSelectCharWnd::s_drawFigure = [](UIWindow* window, const UICharFigure& f) {
+        FuncDrawWNDChar(window, f.x, f.y, f.sex, f.job, f.job2, f.bodyStyle, f.hairStyle, f.headBottom, f.headTop,
+                        f.headMid, f.robe, 0, 0, f.clothesColor, f.hairColor, f.action, f.frame, f.startTime)
+            .Draw(true);
+    };
+    UINewMakeCharWnd::s_drawPreview = [](UIWindow* window, const CHARACTER_INFO2& r,
+                                         const UINewMakeCharWnd::Preview& p) {
+        FuncDrawWNDChar(window, p.x, p.y, r.sex, r.job, r.job, 0, r.hairStyle, 0, 0, 0, 0, 0, 0, r.clothesColor,
+                        r.hairColor, p.action, p.frame, 0)
+            .Draw(false);
+    };
 }
 
 // Lines the chat shows in a colour (0x00BBGGRR): the refusal of an item link and the
@@ -467,6 +489,7 @@ void WireClientServices()
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
     UILoginWindows::RegisterWindowClasses();
+    WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };
     g_loginServices.openUrl = [](const std::string& url) { platform::Shell::OpenUrl(url); };

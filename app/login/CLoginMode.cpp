@@ -647,6 +647,8 @@ bool CLoginMode::ShowCharacterMenu(int option, bool keep)
         windows->SendWindowMsg(WND_MENU, 30);
         m_menuOptions.push_back(option);
     }
+    if (!m_menuOptions.empty() && windows && windows->IsWindowOpen(WND_MENU))
+        windows->MoveToMouse(WND_MENU);
     return !m_menuOptions.empty();
 }
 
@@ -1581,7 +1583,7 @@ bool CLoginMode::HandleCharPacket(uint16_t id, const PacketReader& p)
     case 0x020D:
         g_loginSession.blockList.clear();
         for (int at = 4; at + 24 <= size; at += 24)
-            g_loginSession.blockList.push_back(p.Text(static_cast<size_t>(at), 24));
+            g_loginSession.blockList.push_back({p.U32(static_cast<size_t>(at)), p.Text(static_cast<size_t>(at) + 4, 20)});
         return true;
     case 0x006C:
     {

@@ -44,7 +44,13 @@ public:
     int charCount = 0;
     int userServerCharCount = 0;
     uint8_t slotNormal = 0, slotPremium = 0, slotExtra = 0, slotCreatable = 0, slotUsable = 0;
-    std::vector<std::string> blockList;
+    // Characters the server keeps from being started or deleted, with the reason shown.
+    struct BlockedChar
+    {
+        uint32_t charId = 0;
+        std::string text;
+    };
+    std::vector<BlockedChar> blockList;
     uint32_t secondPasswordSeed = 0;
     uint32_t secondPasswordValue = 0;
     int secondPasswordMode = 0;

@@ -54,4 +54,7 @@ public:
     // The chosen character's shortcut entries are read from the settings store (the
     // server and the character slot are chosen).
     virtual void LoadShortcutItems() {}
+    // Moves the window next to the mouse (one pixel right of and below it), kept on the
+    // screen.
+    virtual void MoveToMouse(int /*windowId*/) {}
 };

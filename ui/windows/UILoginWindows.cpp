@@ -22,7 +22,11 @@
 #include "ui/windows/UISelectServerWnd.h"
 #include "ui/windows/UINoticeConfirmWnd.h"
 #include "ui/windows/UINoticeWnd.h"
+#include "ui/windows/UIRPImageWnd2.h"
+#include "ui/windows/UISelCharForUServerWnd.h"
 #include "ui/windows/UIWaitWnd.h"
+
+#include <algorithm>
 
 void UILoginWindows::RegisterWindowClasses()
 {
@@ -40,6 +44,9 @@ void UILoginWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_NOTICE, [](const UIWindowIdRow&) -> UIWindow* { return new UINoticeWnd; });
     UIWindowFactory::Register(WID_MAKE_CHAR, [](const UIWindowIdRow&) -> UIWindow* { return new UIMakeCharWnd; });
     UIWindowFactory::Register(WID_CHANGE_NAME, [](const UIWindowIdRow&) -> UIWindow* { return new UIChangeNameWnd; });
+    UIWindowFactory::Register(WID_RP_IMAGE2, [](const UIWindowIdRow&) -> UIWindow* { return new UIRPImageWnd2; });
+    UIWindowFactory::Register(WID_SEL_CHAR_FOR_U_SERVER,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISelCharForUServerWnd; });
 }
 
 void UILoginWindows::RemoveAllWindows()
@@ -109,6 +116,16 @@ bool UILoginWindows::IsMessageBoxOpen()
 void UILoginWindows::LoadShortcutItems()
 {
     g_windowMgr.LoadShortcutItems();
+}
+
+void UILoginWindows::MoveToMouse(int windowId)
+{
+    UIWindow* w = g_windowMgr.GetWindow(windowId);
+    if (!w)
+        return;
+    const int x = std::min(std::max(g_mouse.GetX() + 1, 1), g_windowMgr.m_screenWidth - w->m_width);
+    const int y = std::min(std::max(g_mouse.GetY() + 1, 1), g_windowMgr.m_screenHeight - w->m_height);
+    w->Move(x, y);
 }
 
 void UILoginWindows::Frame()

@@ -29,6 +29,7 @@ public:
     bool IsMessageBoxOpen() override;
     void Frame() override;
     void LoadShortcutItems() override;
+    void MoveToMouse(int windowId) override;
 
     // Frames run so far; with a limit set the main window is closed after that many.
     uint64_t FrameCount() const { return m_frames; }

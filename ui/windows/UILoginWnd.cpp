@@ -16,9 +16,11 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIComboBoxDef2Wnd.h"
 #include "ui/controls/UIEditCtrl_Custom.h"
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/UIDialogParts.h"
+#include "ui/windows/UIRPImageWnd2.h"
 
 #include <cstring>
 #include <string>
@@ -82,6 +84,8 @@ UILoginWnd::~UILoginWnd()
 
 void UILoginWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
+    if (auto* picture = dynamic_cast<UIRPImageWnd2*>(g_windowMgr.MakeWindow(WID_RP_IMAGE2)))
+        picture->SetImage(LoginPicture("bg_login.tga"), 5);
     auto* label = new UIStaticText;
     label->Create(72, 22);
     label->Move(73, 87);
@@ -125,7 +129,16 @@ void UILoginWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_saveIdBox->SetCheckNoNotify(m_saveId);
     AddChild(m_saveIdBox);
 
-    SendMsg(this, 39, 0);
+    // One account class is offered; choosing it (the window's own message 39) sets it.
+    m_classCombo = new UIComboBoxDef2Wnd;
+    m_classCombo->m_skinSet = 1;
+    m_classCombo->m_listHeight = 18;
+    m_classCombo->Create(160, 22);
+    m_classCombo->Move(13, 10);
+    AddChild(m_classCombo);
+    m_classCombo->AddItem(MsgStr(3250), 0);
+    m_classCombo->SetCurSel(0);
+    SendMsg(m_classCombo, 39, 0);
     m_idEdit->m_maxLength = kMaxText;
     m_passwordEdit->m_maxLength = kMaxText;
     const std::string& id = m_idEdit->GetText();

@@ -6,9 +6,11 @@
 
 class UIEditCtrl_Custom;
 class UICheckBox;
+class UIComboBoxDef2Wnd;
 
 // The login window (3): the account ID and password edits with their grey placeholders,
-// the check box that keeps the ID, and the login, close, join and intro buttons. It
+// the check box that keeps the ID, the account-class combo, and the login, close, join
+// and intro buttons; beside it, not a child, the picture window (325). It
 // checks the lengths, hands the texts to the login mode as mode messages and closes; the
 // password is always masked once typed and its bytes are wiped from the edit and the
 // language object as soon as it has been handed on. The ID alone is kept, in the
@@ -44,6 +46,7 @@ public:
     UIEditCtrl_Custom* IdEdit() const { return m_idEdit; }
     UIEditCtrl_Custom* PasswordEdit() const { return m_passwordEdit; }
     UICheckBox* SaveIdBox() const { return m_saveIdBox; }
+    UIComboBoxDef2Wnd* AccountClassCombo() const { return m_classCombo; }
     bool PasswordPlaceholderShown() const { return m_passwordPlaceholder; }
     const char* AccountClass() const { return m_accountClass; }
 
@@ -56,6 +59,7 @@ private:
     UIEditCtrl_Custom* m_idEdit = nullptr;
     UIEditCtrl_Custom* m_passwordEdit = nullptr;
     UICheckBox* m_saveIdBox = nullptr;
+    UIComboBoxDef2Wnd* m_classCombo = nullptr;
     bool m_idPlaceholder = false;
     bool m_passwordPlaceholder = true;
     int m_saveId = 0;

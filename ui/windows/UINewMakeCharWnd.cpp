@@ -12,8 +12,11 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIBmpTextButton.h"
+#include "ui/controls/UIDescriptRace.h"
 #include "ui/controls/UIEditCtrl2.h"
+#include "session/CSessionMgr.h"
 #include "ui/windows/UIDialogParts.h"
+#include "ui/windows/UIHairStyleButton.h"
 
 #include <algorithm>
 #include <cctype>
@@ -97,12 +100,27 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
         ->SetToolTip(MsgStr(2174));
     MakeCharButton<UIBitmapButton>(this, kTurnRight, 551, 179, "bt_rightTurn", "_over.bmp", "_press.bmp", 20, 20)
         ->SetToolTip(MsgStr(2175));
+    // The race choices; the Doram one shows its "coming soon" picture while the service
+    // does not let that race be made.
+    for (int race = 0; race < 2; ++race)
+    {
+        auto* button = new UIDescriptRace(race);
+        button->Create(390, 160);
+        button->Move(21, race == 0 ? 36 : 202);
+        AddChild(button);
+        if (!button->Available())
+            for (int state = 0; state < 3; ++state)
+                button->SetBitmapName(MakeCharPicture("img_doram_comingSoon.bmp").c_str(), state, false);
+        m_races[race] = button;
+    }
     for (int j = 0; j < kHairStyles; ++j)
     {
-        auto* button = MakeCharButton<UIBitmapButton>(this, kHairStyle, 606 + 38 * (j % 4), 59 + 37 * (j / 4),
-                                                      "bt_hairStyle", "_over.bmp", "_select.bmp", 36, 37);
-        button->Resize(36, 37);
+        auto* button = new UIHairStyleButton(j, m_record.sex);
+        button->Create(36, 37);
+        button->Move(606 + 38 * (j % 4), 59 + 37 * (j / 4));
+        button->m_id = kHairStyle;
         button->m_value = j;
+        AddChild(button);
         m_hairButtons.push_back(button);
     }
     for (int k = 0; k < kColours; ++k)
@@ -115,7 +133,7 @@ void UINewMakeCharWnd::OnCreate(int /*cx*/, int /*cy*/)
         m_colourButtons.push_back(button);
     }
     // The buttons shown selected are those of the character as it starts.
-    Select(m_hairButtons, std::clamp(m_record.hairStyle - 1, 0, kHairStyles - 2), m_hairSelected);
+    SelectHairStyle(std::clamp(m_record.hairStyle - 1, 0, kHairStyles - 2));
     Select(m_colourButtons, std::clamp<int>(m_record.hairColor, 0, kColours - 1), m_colourSelected);
     m_defaultButtonId = kMake;
 }
@@ -125,6 +143,40 @@ void UINewMakeCharWnd::Select(std::vector<UIBitmapButton*>& buttons, int index, 
     selected = index;
     for (size_t i = 0; i < buttons.size(); ++i)
         buttons[i]->SetButtonState(static_cast<int>(i) == index ? 2 : 0);
+}
+
+void UINewMakeCharWnd::SelectHairStyle(int index)
+{
+    m_hairSelected = index;
+    for (size_t j = 0; j < m_hairButtons.size(); ++j)
+        m_hairButtons[j]->SendMsg(this, UIHairStyleButton::kSelectMsg, static_cast<int>(j) == index ? 1 : 0);
+}
+
+void UINewMakeCharWnd::ReloadHairPictures()
+{
+    for (UIBitmapButton* button : m_hairButtons)
+    {
+        static_cast<UIHairStyleButton*>(button)->SetLook(m_race, m_record.sex);
+        button->SendMsg(this, UIHairStyleButton::kReloadMsg);
+    }
+}
+
+void UINewMakeCharWnd::ChooseRace(UIWindow* sender)
+{
+    const int race = sender == m_races[1] ? 1 : sender == m_races[0] ? 0 : -1;
+    if (race < 0 || !m_races[race]->Available())
+        return;
+    for (UIDescriptRace* button : m_races)
+    {
+        button->SendMsg(this, UIDescriptRace::kSelectMsg, button == sender ? 1 : 0);
+        button->Invalidate();
+    }
+    m_race = race;
+    m_record.hairStyle = 1;
+    SelectHairStyle(0);
+    ReloadHairPictures();
+    m_record.job = race == 0 ? 0 : kDoramJob;
+    Invalidate();
 }
 
 void UINewMakeCharWnd::OnDraw()
@@ -257,15 +309,22 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         Turn(m_preview, a == kTurnRight);
         Invalidate();
         break;
+    case kRace:
+        ChooseRace(sender);
+        break;
     case kHairStyle:
+    {
+        // Doram characters have six styles, the others 23.
+        const size_t styles = CSessionMgr::IsDoramJob(m_record.job) ? 6 : kHairStyles - 1;
         for (size_t j = 0; j < m_hairButtons.size(); ++j)
-            if (m_hairButtons[j] == sender && j < kHairStyles - 1)
+            if (m_hairButtons[j] == sender && j < styles)
             {
-                Select(m_hairButtons, static_cast<int>(j), m_hairSelected);
+                SelectHairStyle(static_cast<int>(j));
                 m_record.hairStyle = static_cast<int16_t>(j + 1);
                 Invalidate();
             }
         break;
+    }
     case kColour:
         for (size_t k = 0; k < m_colourButtons.size(); ++k)
             if (m_colourButtons[k] == sender)
@@ -281,6 +340,7 @@ int64_t UINewMakeCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         if (sender == m_male || sender == m_female)
         {
             m_record.sex = sender == m_male ? 1 : 0;
+            ReloadHairPictures();
             Invalidate();
         }
         break;

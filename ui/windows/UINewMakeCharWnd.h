@@ -8,10 +8,13 @@
 #include <vector>
 
 class UIBitmapButton;
+class UIDescriptRace;
 class UIEditCtrl;
 class UIEditCtrl2;
+class UIHairStyleButton;
 
-// The character creation window (278): sex, 23 hair styles, 9 hair colours, a preview
+// The character creation window (278): race (human, or Doram while the service lets it be
+// made), sex, 23 hair styles (6 for Doram), 9 hair colours, a preview
 // that turns through eight directions, and the name. Make checks the name in order and
 // only then copies the new character into the shared record and asks the login mode for
 // the creation request (10005); every attempt hands the name (10015) and the template
@@ -27,9 +30,11 @@ public:
         kColour = 210,
         kTurnRight = 221,
         kTurnLeft = 222,
+        kRace = 199,
         kHairStyle = 519,
         kSex = 520,
     };
+    static constexpr int kDoramJob = 4218;
     static constexpr int kHairStyles = 24;
     static constexpr int kColours = 9;
 
@@ -58,6 +63,8 @@ public:
     UIBitmapButton* HairStyleButton(int j) const { return m_hairButtons[static_cast<size_t>(j)]; }
     UIBitmapButton* ColourButton(int k) const { return m_colourButtons[static_cast<size_t>(k)]; }
     UIBitmapButton* SexButton(int sex) const { return sex ? m_male : m_female; }
+    UIDescriptRace* RaceButton(int race) const { return m_races[race]; }
+    int Race() const { return m_race; }
 
     // The new character as a creation window starts it: the login mode's template (six
     // values, hair colour and style), 100 for the four gauges, level 1, the selected slot
@@ -79,12 +86,17 @@ private:
     void Make();
     static void Select(std::vector<UIBitmapButton*>& buttons, int index, int& selected);
     void HandBack();
+    void ChooseRace(UIWindow* sender);
+    void SelectHairStyle(int index);
+    void ReloadHairPictures();
 
     CHARACTER_INFO2 m_record;
     Preview m_preview;
     UIEditCtrl2* m_name = nullptr;
     UIBitmapButton* m_male = nullptr;
     UIBitmapButton* m_female = nullptr;
+    UIDescriptRace* m_races[2] = {};
+    int m_race = 0;
     std::vector<UIBitmapButton*> m_hairButtons;
     std::vector<UIBitmapButton*> m_colourButtons;
     std::string m_typed;

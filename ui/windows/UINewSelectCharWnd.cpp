@@ -10,15 +10,19 @@
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/math/CTime32.h"
+#include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "world/map/CMapInfoMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UISlotBmpButton.h"
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/UIDialogParts.h"
+#include "ui/windows/UIEmailAddressWnd.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +75,29 @@ int SelectCharAsk(int msgId, int flag)
     return g_windowMgr.ErrorMsg(MsgStr(msgId), 2, flag, 0, 0, nullptr, 280, 120);
 }
 
+void SelectCharSendMode(int msg, intptr_t a = 0)
+{
+    if (CMode* mode = g_modeMgr.GetCurMode())
+        mode->SendMsg(msg, a);
+}
+
+// The display name of the map a character stands on; the record names its ground file,
+// the map table its world file.
+std::string SelectCharMapName(const char* mapFile)
+{
+    return g_sessionMgr.GetMapDisplayName(CLoginSession::ToRswName(mapFile).c_str());
+}
+
+// The server's entry for a character it keeps from being started or deleted; null when
+// the character is free.
+const CLoginSession::BlockedChar* SelectCharBlocked(uint32_t charId)
+{
+    for (const CLoginSession::BlockedChar& entry : g_loginSession.blockList)
+        if (entry.charId == charId)
+            return &entry;
+    return nullptr;
+}
+
 } // namespace
 
 UINewSelectCharWnd::UINewSelectCharWnd() : m_createdAt(platform::Clock::Milliseconds()) {}
@@ -78,6 +105,11 @@ UINewSelectCharWnd::UINewSelectCharWnd() : m_createdAt(platform::Clock::Millisec
 UINewSelectCharWnd::~UINewSelectCharWnd() = default;
 
 const CHARACTER_INFO2* UINewSelectCharWnd::Record(int slot) const
+{
+    return FindRecord(slot);
+}
+
+const CHARACTER_INFO2* UINewSelectCharWnd::FindRecord(int slot)
 {
     if (slot < 0)
         return nullptr;
@@ -106,6 +138,40 @@ int UINewSelectCharWnd::PoseAction(int slot) const
 int UINewSelectCharWnd::EffectiveSex(const CHARACTER_INFO2& record) const
 {
     return record.sex == 99 ? g_loginSession.accountSex : record.sex;
+}
+
+UICharFigure UINewSelectCharWnd::FigureOf(const CHARACTER_INFO2& record)
+{
+    UICharFigure figure;
+    figure.sex = record.sex;
+    figure.job = figure.job2 = record.job;
+    figure.bodyStyle = record.bodyStyle;
+    figure.hairStyle = record.hairStyle;
+    figure.headBottom = record.headBottom;
+    figure.headTop = record.headTop;
+    figure.headMid = record.headMid;
+    figure.robe = static_cast<int>(record.robe);
+    figure.clothesColor = record.clothesColor;
+    figure.hairColor = record.hairColor;
+    return figure;
+}
+
+bool UINewSelectCharWnd::IsJobOfOtherSex(int job, int sex)
+{
+    static constexpr int kMaleOnly[] = {19, 4020, 4042, 4068, 4075, 4104, 4263};
+    static constexpr int kFemaleOnly[] = {20, 4021, 4043, 4069, 4076, 4105, 4264};
+    const auto& jobs = sex != 0 ? kFemaleOnly : kMaleOnly;
+    return std::find(std::begin(jobs), std::end(jobs), job) != std::end(jobs);
+}
+
+bool UINewSelectCharWnd::RefuseBlocked(const CHARACTER_INFO2& record)
+{
+    const CLoginSession::BlockedChar* blocked = SelectCharBlocked(record.charId);
+    if (!blocked)
+        return false;
+    const std::string text = FormatMsgText(MsgStr(823), {blocked->text});
+    g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 1, 0, nullptr, 280, 120);
+    return true;
 }
 
 void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
@@ -172,6 +238,15 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
     for (int s = 0; s < m_entries; ++s)
         if (const CHARACTER_INFO2* record = Record(s))
         {
+            // A character whose job the other sex holds cannot be shown: the list stops
+            // and the program ends.
+            if (IsJobOfOtherSex(record->job, EffectiveSex(*record)))
+            {
+                const std::string text = FormatMsgText(MsgStr(2420), {std::to_string(s), "40001"});
+                g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, nullptr, 280, 120);
+                SelectCharSendMode(2);
+                break;
+            }
             m_slotChars[s] = record->charId;
             if (record->slot < m_entries)
                 m_poseActions[record->slot] = static_cast<int32_t>(record->deleteTime) > 0 ? 16 : 0;
@@ -251,7 +326,8 @@ void UINewSelectCharWnd::RefreshSelection()
     const CHARACTER_INFO2* record = Record(pos);
     if (record)
     {
-        const std::string texts[12] = {std::to_string(record->job),
+        const std::string texts[12] = {g_sessionMgr.m_jobLooks.GetJobName(record->job, EffectiveSex(*record),
+                                                                          g_loginSession.accountSex),
                                        std::to_string(record->baseLevel),
                                        std::to_string(record->baseExp),
                                        std::to_string(record->hp),
@@ -262,7 +338,7 @@ void UINewSelectCharWnd::RefreshSelection()
                                        std::to_string(record->stats[3]),
                                        std::to_string(record->stats[4]),
                                        std::to_string(record->stats[5]),
-                                       record->mapName};
+                                       SelectCharMapName(record->mapName)};
         for (int k = 0; k < 12; ++k)
             m_info[static_cast<size_t>(k)]->SetTextEllipsis(texts[k].c_str());
     }
@@ -331,19 +407,10 @@ void UINewSelectCharWnd::OnDraw()
             m_poseActions[static_cast<size_t>(s)] = record->deleteTime != 0 ? 16 : 0;
             if (s_drawFigure)
             {
-                UICharFigure figure;
+                UICharFigure figure = FigureOf(*record);
                 figure.x = 90 + 157 * (i % 5);
                 figure.y = 158 + 195 * (i / 5);
                 figure.sex = EffectiveSex(*record);
-                figure.job = figure.job2 = record->job;
-                figure.bodyStyle = record->bodyStyle;
-                figure.hairStyle = record->hairStyle;
-                figure.headBottom = record->headBottom;
-                figure.headTop = record->headTop;
-                figure.headMid = record->headMid;
-                figure.robe = static_cast<int>(record->robe);
-                figure.clothesColor = record->clothesColor;
-                figure.hairColor = record->hairColor;
                 figure.action = m_poseActions[static_cast<size_t>(s)];
                 figure.startTime = m_createdAt;
                 s_drawFigure(this, figure);
@@ -525,12 +592,33 @@ void UINewSelectCharWnd::Start()
     if (static_cast<int32_t>(record->deleteTime) > 0)
         return;
     m_busy = true;
+    if (RefuseBlocked(*record))
+    {
+        m_busy = false;
+        return;
+    }
     if (g_soundMgr)
         g_soundMgr->PlayWave(platform::AcpLiteral("버튼소리.wav").c_str(), 0, 0, 0);
     if (CMode* mode = g_modeMgr.GetCurMode())
         mode->SendMsg(0, 10002);
     for (int i = 0; i < 3; ++i)
         m_start->SetBitmapName(SelectCharPicture("bt_gameStart_on.bmp").c_str(), i, false);
+}
+
+void UINewSelectCharWnd::Delete()
+{
+    const CHARACTER_INFO2* record = Record(SelectedSlot());
+    if (!record || RefuseBlocked(*record))
+        return;
+    if (SelectCharAsk(19, 0) != 182)
+        return;
+    m_busy = true;
+    if (UIEmailAddressWnd::Run() == UIEmailAddressWnd::kOk)
+    {
+        SelectCharSendMode(0, 10010);
+        g_windowMgr.RemoveWindow(this);
+    }
+    m_busy = false;
 }
 
 void UINewSelectCharWnd::Close()
@@ -578,6 +666,9 @@ int64_t UINewSelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
         break;
     case kClose:
         Close();
+        break;
+    case kDelete:
+        Delete();
         break;
     case kCreate:
         if (b >= 0 && b < kPerPage && b != m_index)

@@ -87,6 +87,13 @@ public:
 
     void RefreshSelection();
     void SaveCurrentSlot();
+    // True for the jobs only the other sex may hold (sex 0 female, otherwise male).
+    static bool IsJobOfOtherSex(int job, int sex);
+    // The login mode's record of a slot (or the test's, through s_findRecord); null
+    // when the slot holds none.
+    static const CHARACTER_INFO2* FindRecord(int slot);
+    // A record's looks as a figure in its first pose; the caller places it.
+    static UICharFigure FigureOf(const CHARACTER_INFO2& record);
 
     int Page() const { return m_page; }
     int Index() const { return m_index; }
@@ -114,6 +121,10 @@ private:
     void SetPageButtons();
     void Start();
     void Close();
+    void Delete();
+    // Shows the server's reason when it keeps the character from being started or
+    // deleted; true then.
+    static bool RefuseBlocked(const CHARACTER_INFO2& record);
     void SendCharPacket(uint16_t id, uint32_t charId);
     void ShowSlotMenu();
     void MoveCharacter();

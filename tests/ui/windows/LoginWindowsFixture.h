@@ -38,7 +38,7 @@ public:
     }
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override
     {
-        const bool text = msg == 10007 || msg == 10008 || msg == 10038 || msg == 10024;
+        const bool text = msg == 10007 || msg == 10008 || msg == 10038 || msg == 10024 || msg == 10012;
         sent.push_back({msg, a, text && a ? reinterpret_cast<const char*>(a) : ""});
         return answer ? answer(msg, a, b, c, d) : 0;
     }
@@ -78,7 +78,8 @@ protected:
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
-                       WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR})
+                       WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR, WID_RP_IMAGE2,
+                       WID_SEL_CHAR_FOR_U_SERVER})
             UIWindowFactory::Unregister(id);
         g_language = savedLanguage;
         g_clientConfig.registryKey = savedKey;
@@ -86,6 +87,17 @@ protected:
     }
 
     UIMessageBox* Box() const { return dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd); }
+    // Answers every message box with the answer, keeping its text in asked.
+    void AnswerBoxes(int answer)
+    {
+        mode.step = [this, answer](int) {
+            if (UIMessageBox* box = Box())
+            {
+                asked.push_back(box->ShownText());
+                box->SendMsg(nullptr, 6, answer);
+            }
+        };
+    }
     // The window of the id is closed or goes at the next input pass.
     static bool Closed(int id)
     {
@@ -97,6 +109,7 @@ protected:
     platform::ManualClock clock;
     CLanguage language;
     LoginModeStub mode;
+    std::vector<std::string> asked;
     std::string savedKey;
     CLanguage* savedLanguage = nullptr;
 };

@@ -4,7 +4,9 @@
 #include "platform/registry/RegKey.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
 #include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIComboBoxDef2Wnd.h"
 #include "ui/controls/UIEditCtrl_Custom.h"
+#include "ui/windows/UIRPImageWnd2.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,12 @@ TEST_F(UILoginWndTest, OpensAtItsPlaceWithTheGreyPasswordPlaceholderAndTheIdFocu
     EXPECT_EQ(login->PasswordEdit()->m_textColor, 0x9C9C9Cu);
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
     EXPECT_EQ(login->m_defaultButtonId, UILoginWnd::kLoginButton);
+    // The picture window beside it, made hidden, holds the login picture five times over.
+    auto* picture = dynamic_cast<UIRPImageWnd2*>(g_windowMgr.GetWindow(WID_RP_IMAGE2));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Layers(), 5);
+    EXPECT_NE(picture->Image().find("bg_login.tga"), std::string::npos);
+    EXPECT_EQ(picture->m_show, 0);
 
     // Once typed into, the password is masked on every frame, focused or not; only the
     // placeholder word itself is ever unmasked.
@@ -143,6 +151,12 @@ TEST_F(UILoginWndTest, TheAccountClassComesFromTheComboAndAnUnknownOneQuits)
 {
     UILoginWnd* login = Open();
     ASSERT_NE(login, nullptr);
+    UIComboBoxDef2Wnd* combo = login->AccountClassCombo();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetText(), MsgStr(3250));
+    EXPECT_EQ(combo->m_x, 13);
+    EXPECT_EQ(combo->m_y, 10);
+    EXPECT_STREQ(login->AccountClass(), "G000");
     login->SendMsg(nullptr, 39, 1);
     EXPECT_STREQ(login->AccountClass(), "G007");
     login->SendMsg(nullptr, 39, 0);

@@ -6,7 +6,10 @@
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
 #include "ui/controls/UIBitmapButton.h"
+#include "ui/controls/UIDescriptRace.h"
 #include "ui/controls/UIEditCtrl2.h"
+#include "ui/windows/UIHairBitmap.h"
+#include "ui/windows/UIHairStyleButton.h"
 
 #include <gtest/gtest.h>
 
@@ -145,4 +148,57 @@ TEST_F(UINewMakeCharWndTest, AnAttemptStartsFromTheModesTemplateAndShowsItsChoic
     EXPECT_EQ(make->NewCharacter().hairStyle, 7);
     EXPECT_EQ(make->SelectedHairStyleButton(), 6) << "the button of style 7, not the first";
     EXPECT_EQ(make->SelectedColourButton(), 3);
+}
+
+// The race sets the job and the hair styles offered: six for Doram, 23 for humans, each
+// button showing the picture of its style for the race and sex, and none beyond.
+TEST_F(UINewMakeCharWndTest, TheRaceChoosesTheJobAndTheHairStylesOffered)
+{
+    struct Case
+    {
+        int index, race, sex;
+        const char* name; // the end of the picture's name; "" for none
+    };
+    for (const Case& c : {Case{0, 0, 1, "img_hairStyle01.bmp"}, Case{22, 0, 0, "img_hairStyle_girl23.bmp"},
+                          Case{23, 0, 1, ""}, Case{5, 1, 1, "img_hairStyle_doramBoy06.bmp"},
+                          Case{0, 1, 0, "img_hairStyle_doramGirl01.bmp"}, Case{6, 1, 0, ""}})
+    {
+        const std::string name = UIHairStyleButton::PictureName(c.index, c.race, c.sex);
+        const std::string end = c.name;
+        EXPECT_TRUE(name.size() >= end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0 &&
+                    (end.empty() == name.empty()))
+            << c.index << " " << c.race << " " << c.sex << ": " << name;
+    }
+
+    UINewMakeCharWnd* make = Open();
+    ASSERT_NE(make, nullptr);
+    auto hair = [&](int j) { return static_cast<UIHairStyleButton*>(make->HairStyleButton(j)); };
+    EXPECT_EQ(make->Race(), 0);
+    EXPECT_EQ(make->RaceButton(0)->m_x, 21);
+    EXPECT_EQ(make->RaceButton(1)->m_y, 202);
+    EXPECT_EQ(hair(22)->Picture()->m_show, 1);
+    EXPECT_EQ(hair(23)->Picture()->m_show, 0);
+
+    make->SendMsg(make->HairStyleButton(9), 6, UINewMakeCharWnd::kHairStyle);
+    make->SendMsg(make->RaceButton(1), 6, UINewMakeCharWnd::kRace);
+    EXPECT_EQ(make->Race(), 1);
+    EXPECT_EQ(make->NewCharacter().job, UINewMakeCharWnd::kDoramJob);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 1) << "a new race starts from the first style";
+    EXPECT_TRUE(hair(0)->IsSelected());
+    EXPECT_FALSE(hair(9)->IsSelected());
+    EXPECT_EQ(make->RaceButton(1)->m_selected, 1);
+    EXPECT_EQ(make->RaceButton(0)->m_selected, 0);
+    EXPECT_EQ(hair(5)->Picture()->m_show, 1);
+    EXPECT_EQ(hair(6)->Picture()->m_show, 0);
+    make->SendMsg(make->HairStyleButton(6), 6, UINewMakeCharWnd::kHairStyle);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 1) << "Doram have six styles";
+    make->SendMsg(make->HairStyleButton(5), 6, UINewMakeCharWnd::kHairStyle);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 6);
+
+    // Back to humans: the job and the styles follow.
+    make->SendMsg(make->RaceButton(0), 6, UINewMakeCharWnd::kRace);
+    EXPECT_EQ(make->NewCharacter().job, 0);
+    EXPECT_EQ(hair(6)->Picture()->m_show, 1);
+    make->SendMsg(make->HairStyleButton(20), 6, UINewMakeCharWnd::kHairStyle);
+    EXPECT_EQ(make->NewCharacter().hairStyle, 21);
 }

@@ -10,7 +10,11 @@
 #include "tests/support/MapClientConnection.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
 #include "ui/controls/UIBitmapEditCtrl.h"
+#include "foundation/text/MsgFormat.h"
+#include "ui/controls/UIEditCtrl.h"
 #include "ui/windows/UIChangeNameWnd.h"
+#include "ui/windows/UIEmailAddressWnd.h"
+#include "world/map/CMapInfoMgr.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UISlotBmpButton.h"
 
@@ -91,6 +95,17 @@ protected:
 
 TEST_F(UINewSelectCharWndTest, SlotsNamesPanelAndFiguresOfThePage)
 {
+    const bool ownMapInfo = CMapInfoMgr::GetInstance() == nullptr;
+    CMapInfoMgr::CreateInstance()->SetDisplayName("ardenfell.rsw", "Ardenfell", false);
+    struct DropMapInfo
+    {
+        bool own;
+        ~DropMapInfo()
+        {
+            if (own)
+                CMapInfoMgr::DestroyInstance();
+        }
+    } dropMapInfo{ownMapInfo};
     Slots(9, 3, 0, 9, 12);
     Character(0, "Brisa").sex = 99;
     Character(4, "Tomlin").deleteTime = 1;
@@ -104,7 +119,7 @@ TEST_F(UINewSelectCharWndTest, SlotsNamesPanelAndFiguresOfThePage)
     EXPECT_EQ(w->NameLabel(1), "");
     EXPECT_EQ(w->InfoLabel(1), "42");
     EXPECT_EQ(w->InfoLabel(3), "1234");
-    EXPECT_EQ(w->InfoLabel(11), "ardenfell.gat");
+    EXPECT_EQ(w->InfoLabel(11), "Ardenfell") << "the display name of the map";
     EXPECT_EQ(w->SlotButton(7)->m_x, 10 + 157 * 2);
     EXPECT_EQ(w->SlotButton(7)->m_y, 21 + 195);
     w->DoDraw(1);
@@ -286,7 +301,6 @@ TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMove
 
     // Refused: nothing goes out and the source is forgotten.
     rightClick(5);
-    std::vector<std::string> asked;
     int answer = 183;
     mode.step = [&](int) {
         asked.push_back(Box()->ShownText());
@@ -328,4 +342,132 @@ TEST_F(UINewSelectCharWndTest, RenameOpensTheNameWindowForTheSelectedCharacterAn
     std::strcpy(records[2].name, "Corvina");
     w->SendMsg(nullptr, 6, UINewSelectCharWnd::kRenamed);
     EXPECT_EQ(w->NameLabel(2), "Corvina");
+}
+
+// Deletion asks twice: the question, then the confirmation code in a masked modal window
+// whose text goes to the mode and leaves the edit. Either refusal leaves everything.
+TEST_F(UINewSelectCharWndTest, DeletionAsksAndHandsTheConfirmationToTheMode)
+{
+    Slots(9, 0, 0, 9, 9);
+    Character(2, "Brisa");
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(w->SlotButton(2), 6, UINewSelectCharWnd::kSlot, 0);
+
+    int question = 183;
+    bool confirm = true;
+    bool masked = false;
+    std::string leftInEdit = "?";
+    mode.step = [&](int) {
+        if (UIMessageBox* box = Box())
+        {
+            asked.push_back(box->ShownText());
+            box->SendMsg(nullptr, 6, question);
+        }
+        else if (auto* mail = dynamic_cast<UIEmailAddressWnd*>(g_windowMgr.m_modalWnd))
+        {
+            masked = mail->AddressField()->m_maskChar == '*';
+            if (!confirm)
+            {
+                g_windowMgr.OnKeyDown(27, 0, true); // Escape
+                return;
+            }
+            mail->AddressField()->SetText("801122");
+            mail->SendMsg(nullptr, 0); // Enter
+            leftInEdit = mail->AddressField()->m_text;
+        }
+    };
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kDelete);
+    EXPECT_EQ(asked, std::vector<std::string>{MsgStr(19)});
+    EXPECT_TRUE(mode.sent.empty()) << "the question was refused";
+
+    question = 182;
+    confirm = false;
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kDelete);
+    EXPECT_TRUE(masked);
+    EXPECT_TRUE(mode.sent.empty()) << "the confirmation was refused";
+    EXPECT_FALSE(Closed(WID_NEW_SELECT_CHAR));
+
+    confirm = true;
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kDelete);
+    ASSERT_EQ(mode.Messages(), (std::vector<int>{10012, 0}));
+    EXPECT_EQ(mode.sent[0].text, "801122");
+    EXPECT_EQ(mode.sent[1].a, 10010);
+    EXPECT_EQ(leftInEdit, "") << "the code leaves the edit once handed over";
+    EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
+
+    // Nothing to delete in an empty slot.
+    g_windowMgr.Reset();
+    mode.sent.clear();
+    asked.clear();
+    w = Open();
+    w->SendMsg(w->SlotButton(6), 6, UINewSelectCharWnd::kSlot, 221);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kDelete);
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(UINewSelectCharWndTest, TheConfirmationWindowIsRefusedWhileAnotherModalWindowRuns)
+{
+    int inner = 0;
+    mode.step = [&](int) {
+        if (UIMessageBox* box = Box())
+        {
+            inner = UIEmailAddressWnd::Run();
+            box->SendMsg(nullptr, 6, 182);
+        }
+    };
+    g_windowMgr.ErrorMsg("first", 0, 1);
+    EXPECT_EQ(inner, 180);
+}
+
+// The server's blocked list keeps a character from being started or deleted, with its
+// reason shown; the busy flag does not stay set.
+TEST_F(UINewSelectCharWndTest, ABlockedCharacterIsNeitherStartedNorDeleted)
+{
+    Slots(9, 0, 0, 9, 9);
+    Character(0, "Brisa");
+    Character(1, "Tomlin");
+    g_loginSession.blockList = {{150001u, "held for review"}};
+    AnswerBoxes(182);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(w->SlotButton(1), 6, UINewSelectCharWnd::kSlot, 0);
+    const std::string reason = FormatMsgText(MsgStr(823), {"held for review"});
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kStart);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kDelete);
+    EXPECT_EQ(asked, (std::vector<std::string>{reason, reason}));
+    EXPECT_TRUE(mode.sent.empty());
+
+    w->SendMsg(nullptr, 20); // left: the window is not left busy
+    EXPECT_EQ(w->SelectedSlot(), 0);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kStart);
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{0}));
+}
+
+// A job the other sex holds stops the list: the reason names the slot and the program
+// ends; the names of the page are still shown.
+TEST_F(UINewSelectCharWndTest, AJobOfTheOtherSexEndsTheProgram)
+{
+    struct Case
+    {
+        int job, sex;
+        bool other;
+    };
+    for (const Case& c : {Case{20, 1, true}, Case{4021, 1, true}, Case{19, 0, true}, Case{4263, 0, true},
+                          Case{20, 0, false}, Case{19, 1, false}, Case{4, 0, false}})
+        EXPECT_EQ(UINewSelectCharWnd::IsJobOfOtherSex(c.job, c.sex), c.other) << c.job << " " << c.sex;
+
+    Slots(9, 0, 0, 9, 9);
+    Character(1, "Ansel");
+    CHARACTER_INFO2& odd = Character(3, "Corin");
+    odd.job = 19;
+    odd.sex = 99;
+    g_loginSession.accountSex = 0; // the account's sex stands for 99
+    AnswerBoxes(182);
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(asked, std::vector<std::string>{FormatMsgText(MsgStr(2420), {"3", "40001"})});
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{2}));
+    EXPECT_EQ(w->NameLabel(1), "Ansel");
+    EXPECT_EQ(w->NameLabel(3), "Corin");
 }
