@@ -238,6 +238,7 @@ std::vector<SampleData::File> SampleArt::Files()
         {"login_interface\\bt_close2", 16, 16, {"_normal", "_over", "_press"}},
         {"login_interface\\bt_join", 72, 20, {"_normal", "_over", "_press"}},
         {"login_interface\\bt_start", 96, 40, {"_normal", "_over", "_press"}},
+        {"login_interface\\btn_dropdown", 18, 18, {"_out", "_over", "_press"}},
         {"select_character_ver3\\bt_close2", 16, 16, {"_normal", "_over", "_press"}},
         {"select_character_ver3\\bt_info", 60, 20, {"_normal", "_over", "_press"}},
         {"select_character_ver3\\bt_gameStart", 96, 32, {"_off", "_on", "_over", "_press"}},
