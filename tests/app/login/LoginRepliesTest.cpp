@@ -364,3 +364,17 @@ TEST_F(LoginReplies, PasswordIsWipedOnceTheKeyLoginIsSent)
     Receive(PacketWriter(0x01DC).LengthField().U32(0x01020304).Done());
     EXPECT_TRUE(mode.IsPasswordWiped());
 }
+
+// Each 24-byte entry of the blocked list is a character id and its reason; a short tail
+// is dropped, and a new list replaces the old one.
+TEST_F(LoginReplies, TheBlockedListKeepsEachCharactersIdAndReason)
+{
+    const uint8_t reason[20] = {'o', 'n', ' ', 'h', 'o', 'l', 'd'};
+    Receive(PacketWriter(0x020D).LengthField().U32(150001).Bytes(reason, 20).U32(150009).Bytes(reason, 20).U16(7).Done());
+    ASSERT_EQ(g_loginSession.blockList.size(), 2u);
+    EXPECT_EQ(g_loginSession.blockList[0].charId, 150001u);
+    EXPECT_EQ(g_loginSession.blockList[0].text, "on hold");
+    EXPECT_EQ(g_loginSession.blockList[1].charId, 150009u);
+    Receive(PacketWriter(0x020D).LengthField().Done());
+    EXPECT_TRUE(g_loginSession.blockList.empty());
+}
