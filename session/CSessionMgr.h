@@ -15,6 +15,7 @@
 #include "session/SessionBlocks.h"
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -1036,6 +1037,17 @@ public:
     // Set while the player is away and whispers get the auto-reply text; the chat command
     // flips it, Escape clears it while the auto-reply window is open.
     uint8_t m_autoMessage = 0;
+    // The text whispered back while the player is away.
+    std::string m_autoMessageText;
+    // Whisper acknowledgements still to be counted down instead of shown (the away
+    // replies the client sends by itself).
+    int8_t m_silentAckCount = 0;
+    // The player belongs to a clan (clan chat is sent only then).
+    uint8_t m_clanMember = 0;
+    // Base levels from which the super-novice family's chant no longer works; unset
+    // caps are never reached.
+    int m_superNoviceLevelCap = INT_MAX;
+    int m_expandedSuperNoviceLevelCap = INT_MAX;
     std::vector<std::string> m_accountCharNames;
     std::vector<AccountPrivilege> m_accountPrivileges;
     std::array<int, 6> m_loginFlags{};

@@ -60,7 +60,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 23, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 25, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 8, "count every skill action hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
@@ -234,6 +234,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, makeMousePointer),
         VK_HOOK("gameMode.", g_gameModeHooks, processInput),
         VK_HOOK("gameMode.", g_gameModeHooks, runChatCommand),
+        VK_HOOK("gameMode.", g_gameModeHooks, showAnnouncement),
         VK_HOOK("gameMode.", g_gameModeHooks, showPlayTimeNotice),
         VK_HOOK("gameMode.", g_gameModeHooks, addPlayerName),
         VK_HOOK("gameMode.", g_gameModeHooks, whisperBlockNames),
@@ -241,6 +242,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, closeChatLog),
         VK_HOOK("gameMode.", g_gameModeHooks, resetReplayCounters),
         VK_HOOK("gameMode.", g_gameModeHooks, stopReplayRecording),
+        VK_HOOK("gameMode.", g_gameModeHooks, recordWhisperEvent),
         VK_HOOK("gameMode.", g_gameModeHooks, showIllustration),
         VK_HOOK("gameMode.", g_gameModeHooks, updateActorEffects),
         VK_HOOK("gameMode.", g_gameModeHooks, writeChatLog),
@@ -398,6 +400,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.addPlayerName", "H3"},
         {"gameMode.resetReplayCounters", "GM5"},
         {"gameMode.stopReplayRecording", "GM5"},
+        {"gameMode.recordWhisperEvent", "GM5"},
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setQuestFlag", nullptr},
         {"gameMode.storeOngoingQuest", nullptr},

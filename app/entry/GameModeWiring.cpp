@@ -22,6 +22,7 @@
 #include "session/CSessionMgr.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/TextSplit.h"
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIVerticalNameBalloonText.h"
 #include "ui/windows/UIWaitWnd.h"
@@ -33,6 +34,8 @@
 #include "world/map/CPathFinder.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -55,6 +58,51 @@ UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
     const int width = r.screenWidth ? r.screenWidth() : 640;
     text->Move((width - 640) / 2 - text->m_width / 2 + 320, 51);
     text->m_textColor = 0x62B0FF;
+    return text;
+}
+
+// An announcement balloon near the top of the screen, made on first need: the text in
+// one colour or as lines of their own colour, then placed.
+UIWindow* ShowAnnouncement(UIWindow* balloon, const SAnnouncement& announcement)
+{
+    auto* text = dynamic_cast<UITransBalloonText*>(balloon);
+    if (!text)
+    {
+        text = new UITransBalloonText;
+        text->Create(8, 8);
+        g_windowMgr.AddWindowToList(text);
+    }
+    if (!announcement.text.empty())
+    {
+        if (announcement.colourLines)
+        {
+            std::vector<std::string> lines;
+            SplitTextByLength(announcement.text, &lines, 72);
+            for (size_t i = 0; i < lines.size(); ++i)
+            {
+                if (i == 0)
+                    text->SetColorLine(lines[i].c_str(), announcement.colour);
+                else
+                    text->AddColorLine(lines[i].c_str(), announcement.colour);
+            }
+        }
+        else
+        {
+            text->SetText(announcement.text.c_str(), 72);
+            text->m_textColor = announcement.colour;
+            text->m_shadowColor = 0;
+        }
+        if (announcement.fontSize)
+            text->SetFontSize(announcement.fontSize);
+    }
+    if (const UIWindow* above = announcement.above)
+    {
+        text->Move(above->m_x, above->m_y + above->m_height + 17);
+        return text;
+    }
+    const auto& r = g_shellHooks.render;
+    const int width = r.screenWidth ? r.screenWidth() : 640;
+    text->Move((width - 640) / 2 - text->m_width / 2 + 320, 51);
     return text;
 }
 
@@ -81,6 +129,7 @@ void WireGameMode()
     };
     g.makeMousePointer = [](CWorld&) -> CGameObject* { return new CMousePointer; };
     g.showPlayTimeNotice = ShowPlayTimeNotice;
+    g.showAnnouncement = ShowAnnouncement;
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
     // Name balloons by layout: written across, or in columns; the window manager owns them.
     g.makeNameBalloon = [](bool vertical) -> INameBalloon* {

@@ -1,6 +1,7 @@
 #include "game/messages/CGameMsgHandlers.h"
 
 #include "game/chatcmd/ChatCommandMessages.h"
+#include "game/messages/ChatMessages.h"
 #include "game/messages/GameModeControlMessages.h"
 #include "game/messages/MoveRequestMessage.h"
 
@@ -11,6 +12,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallGameModeControlMessages(built);
         InstallChatCommandMessages(built);
         InstallMoveRequestMessage(built);
+        InstallChatMessages(built);
         return &built;
     }();
     return *handlers;

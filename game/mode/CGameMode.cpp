@@ -7,6 +7,7 @@
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/messages/CChatPipeline.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgTable.h"
 #include "game/mode/CFramePacer.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CArrowEffect;
+class CChatPipeline;
 class CCorpse;
 class CDummyEffectLauncher;
 class CGameActor;
@@ -230,6 +231,9 @@ public:
     void OnSkillUseRefused(int skillId);
     void SendSelfMute();
     void SendNpcInputText(uint32_t npcId, const char* text, const char* secondText);
+
+    // What the player types on its way out: chat, whispers, emotions (made on first use).
+    CChatPipeline& GetChatPipeline();
 
     // Runs a chat command by number (0..253) with its arguments (null: none).
     void ExecuteChatCommand(int command, const ChatCommandArgs* args);
@@ -501,6 +505,12 @@ public:
     // The hourly play-time notice, made on first need; the window manager owns it.
     UIWindow* m_playTimeBalloon = nullptr;
     uint32_t m_playTimeBalloonTime = 0;
+    // The two announcement balloons (whisper banners and notices; broadcasts), made on
+    // first need, and when each was last set.
+    UIWindow* m_noticeBalloon = nullptr;
+    uint32_t m_noticeBalloonTime = 0;
+    UIWindow* m_broadcastBalloon = nullptr;
+    uint32_t m_broadcastBalloonTime = 0;
     // Cells of the party and guild members the server reports, by actor id; an actor
     // whose id is listed is tracked and moves its entry along.
     std::map<int, std::pair<int, int>> m_partyMemberCells;
@@ -548,4 +558,5 @@ private:
     std::list<int> m_groundItemIds;
     int m_trackedFirst = 0;
     int m_trackedSecond = 0;
+    std::unique_ptr<CChatPipeline> m_chatPipeline;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/data/ExpandedBarterMarketItem.h"
+#include "game/mode/SAnnouncement.h"
 #include "game/mode/SOngoingQuestInfo.h"
 
 #include <functional>
@@ -30,6 +31,9 @@ struct GameModeHooks
     // The hourly play-time notice: shows the hours passed in the balloon given (made when
     // null) and answers the balloon, which the window manager owns.
     std::function<UIWindow*(UIWindow* balloon, int hours)> showPlayTimeNotice;
+    // An announcement balloon (made when null; the window manager owns it) shows the
+    // announcement and is placed; answers the balloon.
+    std::function<UIWindow*(UIWindow* balloon, const SAnnouncement& announcement)> showAnnouncement;
     // A chat command by number with its argument text, as typed in the chat.
     std::function<void(CGameMode& mode, int command, const char* argument)> runChatCommand;
     // The player-name dictionary: a character's id and name.
@@ -42,6 +46,8 @@ struct GameModeHooks
     // The replay recorder: its counters at a map entry, and the end of a recording.
     std::function<void()> resetReplayCounters;
     std::function<void()> stopReplayRecording;
+    // The replay recorder notes a whisper sent (target and line) while it records.
+    std::function<void(const std::string& target, const std::string& line)> recordWhisperEvent;
     // The shortcut bar: the skill id held by the slot the wheel picks (upper or lower); 0
     // for none.
     std::function<int(bool upper)> wheelSlotSkill;

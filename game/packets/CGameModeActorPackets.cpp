@@ -455,13 +455,7 @@ bool ChatLengthAccepted(const PacketReader& p)
 
 void Mask(std::string& text)
 {
-    if (!g_textFilter.HasForbiddenWord(text.c_str()))
-        return;
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    std::string scratch;
-    g_textFilter.FilterText(buffer.data(), &scratch);
-    text = buffer.data();
+    MaskForbiddenWords(text);
 }
 
 void Say(CGameActor* actor, const std::string& text)
@@ -473,8 +467,7 @@ void Say(CGameActor* actor, const std::string& text)
 
 void LogChat(const std::string& text)
 {
-    if (g_gameModeHooks.chatAutoSaveOn && g_gameModeHooks.chatAutoSaveOn() && g_gameModeHooks.writeChatLog)
-        g_gameModeHooks.writeChatLog(text);
+    LogChatLine(text);
 }
 
 } // namespace CGameModeActorPackets

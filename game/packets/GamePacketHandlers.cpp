@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
 
 #include <string>
@@ -66,6 +67,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0BA6, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 0, p.Text(8, p.Size())); });
     d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
     InstallActorPacketCases(d);
+    InstallChatPacketCases(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

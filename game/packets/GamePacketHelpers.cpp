@@ -1,6 +1,11 @@
 #include "game/packets/GamePacketHelpers.h"
 
 #include "app/net/CVelConnection.h"
+#include "foundation/text/CTextFilter.h"
+#include "game/mode/GameModeHooks.h"
+#include "ui/UIWindowMgr.h"
+
+#include <vector>
 
 PackedCell UnpackCell(const uint8_t* bytes, size_t available)
 {
@@ -92,4 +97,34 @@ void ReplyShortPacket(int id)
         return;
     uint8_t packet[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
     connection->SendPacket(sizeof packet, packet);
+}
+
+void WriteChatLine(const std::string& text, uint32_t colour, int kind, const char* partner)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour), kind,
+                        reinterpret_cast<intptr_t>(partner));
+}
+
+void WriteChatLineBoth(const std::string& text, uint32_t colour, int kind, const char* partner)
+{
+    WriteChatLine(text, colour, kind, partner);
+    g_windowMgr.SendMsg(19, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour), kind,
+                        reinterpret_cast<intptr_t>(partner));
+}
+
+void MaskForbiddenWords(std::string& text)
+{
+    if (!g_textFilter.HasForbiddenWord(text.c_str()))
+        return;
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    std::string scratch;
+    g_textFilter.FilterText(buffer.data(), &scratch);
+    text = buffer.data();
+}
+
+void LogChatLine(const std::string& text)
+{
+    if (g_gameModeHooks.chatAutoSaveOn && g_gameModeHooks.chatAutoSaveOn() && g_gameModeHooks.writeChatLog)
+        g_gameModeHooks.writeChatLog(text);
 }

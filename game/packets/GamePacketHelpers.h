@@ -32,3 +32,13 @@ int GetBaseJob(int job);
 bool IsPlainMusicName(const std::string& name);
 // The 2-byte packet that holds only the id, sent on the connection.
 void ReplyShortPacket(int id);
+
+// A line in the chat window (message 1): its colour (0x00BBGGRR), chat kind and the
+// partner name the line is about (none when null).
+void WriteChatLine(const std::string& text, uint32_t colour, int kind, const char* partner = nullptr);
+// The same line in both chat lists (messages 1 and 19).
+void WriteChatLineBoth(const std::string& text, uint32_t colour, int kind, const char* partner = nullptr);
+// The text with its forbidden words masked; other texts unchanged.
+void MaskForbiddenWords(std::string& text);
+// The line goes to the chat log while chat auto-save is on.
+void LogChatLine(const std::string& text);

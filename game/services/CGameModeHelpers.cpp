@@ -5,8 +5,10 @@
 
 #include "app/CClientConfig.h"
 #include "app/net/CVelConnection.h"
+#include "app/net/PacketWriter.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/shell/AppGlobals.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
@@ -83,13 +85,7 @@ void CGameMode::SendSelfMute()
     const int aid = g_sessionMgr.m_accountId;
     if (g_clientConfig.IsAdminAid(aid) || g_serverType == 3)
         return;
-    CVelConnection* connection = InstanceCVelConnection();
-    if (!connection)
-        return;
-    const auto id = static_cast<uint32_t>(aid);
-    uint8_t packet[9] = {0x49, 0x01, static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8),
-                         static_cast<uint8_t>(id >> 16), static_cast<uint8_t>(id >> 24), 2, 10, 0};
-    connection->SendPacket(sizeof packet, packet);
+    CChatCommandExecutor::Send(PacketWriter(0x0149).U32(static_cast<uint32_t>(aid)).U8(2).U16(10).Done());
 }
 
 void CGameMode::SendNpcInputText(uint32_t npcId, const char* text, const char* secondText)

@@ -54,9 +54,18 @@ protected:
         g_windowMgr.DeleteWindow(WID_NEW_CHAT);
         g_windowMgr.MakeWindow(WID_NEW_CHAT);
         CGameMsgHandlers::Instance().ClearStubCalls();
+        // The commands are watched by the messages they ask for: the chat messages'
+        // own work is set aside so that they land in the stub log.
+        for (int msg : kChatMessages)
+        {
+            chatWork.push_back(CGameMsgHandlers::Instance().GetHandler(msg));
+            CGameMsgHandlers::Instance().SetHandler(msg, nullptr);
+        }
     }
     void TearDown() override
     {
+        for (size_t i = 0; i < chatWork.size(); ++i)
+            CGameMsgHandlers::Instance().SetHandler(kChatMessages[i], chatWork[i]);
         CChatCommandExecutor::s_packetSink = nullptr;
         CChatCommandExecutor::s_chatSendMode = 0;
         platform::KeyboardState::ReleaseAll();
@@ -78,6 +87,8 @@ protected:
     }
     std::vector<CGameMsgHandlers::StubCall> Messages() const { return CGameMsgHandlers::Instance().StubCalls(); }
 
+    static constexpr int kChatMessages[] = {6, 11, 31, 33, 66, 129, 140, 165, 254, 289};
+    std::vector<CGameMsgHandlers::Handler> chatWork;
     ScopedDataFolder data;
     CGameMode mode;
     std::vector<Bytes> sent;

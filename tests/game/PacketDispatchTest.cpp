@@ -53,8 +53,16 @@ protected:
         server.Start();
         ASSERT_TRUE(mapclient::Connect(server));
         CPacketDispatch::Instance().ClearStubCalls();
+        // The framing is watched through the stub log, so the broadcast's work is set
+        // aside while these tests run.
+        broadcastWork = CPacketDispatch::Instance().GetHandler(0x009A);
+        CPacketDispatch::Instance().SetHandler(0x009A, nullptr);
     }
-    void TearDown() override { mapclient::Close(); }
+    void TearDown() override
+    {
+        CPacketDispatch::Instance().SetHandler(0x009A, broadcastWork);
+        mapclient::Close();
+    }
 
     // The server sends bytes; once they are all in the client's queue a frame polls.
     void Deliver(const std::vector<uint8_t>& bytes, int queued)
@@ -82,6 +90,7 @@ protected:
 
     LoopbackServer server;
     CGameMode mode;
+    CPacketDispatch::Handler broadcastWork;
 };
 
 } // namespace

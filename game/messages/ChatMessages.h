@@ -1,0 +1,6 @@
+#pragma once
+
+class CGameMsgHandlers;
+
+// The chat, whisper, emotion and performance-line messages of the game mode.
+void InstallChatMessages(CGameMsgHandlers& handlers);
