@@ -26,6 +26,22 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+std::string WhisperChatLine(int senderId, const std::string& name, const std::string& text, bool notice)
+{
+    std::string code;
+    if (senderId != 0)
+        CSessionMgr::MakeDisplayCode(&code, senderId);
+    const std::string round = senderId != 0 ? " (" + code + ")" : std::string();
+    if (g_sessionMgr.IsFriendName(name.c_str()))
+        return "[ Friend " + name + round + " ] : " + text;
+    if (notice)
+        return "[ " + name + round + " ] : " + text;
+    if (g_sessionMgr.IsGuildMemberOrGuildName(name.c_str()))
+        return "[ Member " + name + round + " ] : " + text;
+    return "( From " + name + (senderId != 0 ? " [" + code + "]" : std::string()) + " ) : " + text;
+}
 
 namespace ChatPacketCases
 {
@@ -141,16 +157,8 @@ void RecvWhisper(CGameMode& mode, int senderId, const std::string& name, const s
             WhisperBanner(mode, name, text);
         return;
     }
-    const std::string code = senderId != 0 ? DisplayCode(senderId) : std::string();
-    const std::string round = senderId != 0 ? " (" + code + ")" : std::string();
-    std::string shown;
-    if (g_windowMgr.IsFriendName(name.c_str()))
-        shown = "[ Friend " + name + round + " ] : " + text;
-    else if (notice)
-        shown = "[ " + name + round + " ] : " + text;
-    else if (g_sessionMgr.IsGuildMemberOrGuildName(name.c_str()))
-        shown = "[ Member " + name + round + " ] : " + text;
-    else
+    const std::string shown = WhisperChatLine(senderId, name, text, notice);
+    if (shown.rfind("( From ", 0) == 0)
     {
         int warning = 0;
         if (g_sessionMgr.IsLikeFriendName(name.c_str()))
@@ -159,7 +167,6 @@ void RecvWhisper(CGameMode& mode, int senderId, const std::string& name, const s
             warning = kLikeGuildMemberText;
         if (warning)
             WriteChatLineBoth(MsgStr(warning), kWhisperLineColour, 0);
-        shown = "( From " + name + (senderId != 0 ? " [" + code + "]" : std::string()) + " ) : " + text;
     }
     if (name != g_sessionMgr.GetCharName())
     {
@@ -235,13 +242,22 @@ void RecvOwnChat(CGameMode& mode, const PacketReader& p)
     LogChatLine(text);
 }
 
-// 0x009A: a broadcast, whose first four letters choose its form.
+// The text that starts at a place of a copied field: up to its NUL byte or its end.
+std::string TextAt(const std::string& bytes, size_t at)
+{
+    return at < bytes.size() ? std::string(bytes.c_str() + at) : std::string();
+}
+
+// 0x009A: a broadcast, whose first four letters choose its form. The fields of a form
+// are read from the copied bytes, past any NUL byte of a name field.
 void RecvBroadcast(CGameMode& mode, const PacketReader& p)
 {
     const size_t length = std::min<size_t>(p.U16(2), p.Size());
     if (length < 4)
         return;
-    const std::string text = p.Text(4, std::min(length - 4, kBroadcastMax));
+    const std::vector<uint8_t> copied = p.Slice(4, std::min(length - 4, kBroadcastMax));
+    const std::string raw(copied.begin(), copied.end());
+    const std::string text = TextAt(raw, 0);
     std::string prefix = text.substr(0, 4);
     for (char& c : prefix)
         if (c >= 'A' && c <= 'Z')
@@ -257,7 +273,7 @@ void RecvBroadcast(CGameMode& mode, const PacketReader& p)
     // A "tool" or "micc" text too short for its fields shows as a plain broadcast.
     if (prefix == "tool" && text.size() >= 10)
     {
-        shown = text.substr(10);
+        shown = TextAt(raw, 10);
         colour = SwappedHexColour(text.substr(4, 6));
     }
     else if (prefix == "blue" || prefix == kBlueWord)
@@ -265,17 +281,16 @@ void RecvBroadcast(CGameMode& mode, const PacketReader& p)
         shown = text.substr(4);
         colour = 0xFFFF00;
     }
-    else if (prefix == "micc" && text.size() >= 34)
+    else if (prefix == "micc" && raw.size() >= 34)
     {
-        partner = text.substr(4, kNameField);
-        partner.resize(std::strlen(partner.c_str()));
+        partner = TextAt(raw.substr(4, kNameField), 0);
         if (CWhisperBlockMgr::Instance().Contains(partner))
             return;
-        if (text.size() > 64 && text.size() - 64 >= kMegaphoneTextMax)
+        if (TextAt(raw, 64).size() >= kMegaphoneTextMax)
             return;
-        shown = text.substr(34);
+        shown = TextAt(raw, 34);
         MaskForbiddenWords(shown);
-        colour = SwappedHexColour(text.substr(28, 6));
+        colour = SwappedHexColour(raw.substr(28, 6));
         kind = 0;
         broadcast = true;
     }
