@@ -5,13 +5,16 @@
 
 #include "actor/CGameActor.h"
 #include "actor/STextInfo.h"
+#include "app/CClientConfig.h"
 #include "app/net/PacketReader.h"
+#include "foundation/shell/AppGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/messages/CChatPipeline.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -469,6 +472,122 @@ void RecvStatusDump(const PacketReader& p)
     WriteChatLine(line, 0xFFFF, 0);
 }
 
+// A result packet whose value picks a message string and its colour; other values show
+// nothing.
+struct ResultLine
+{
+    uint16_t id;
+    size_t at;
+    int width; // bytes of the value: 1, 2 or 4
+    bool front; // the chat window comes forward first
+    bool bothLists;
+    struct Answer
+    {
+        int value;
+        int text;
+        uint32_t colour;
+    };
+    Answer answers[4];
+};
+
+constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kCyan = 0xFFFF00;
+constexpr uint32_t kYellow = 0x00FFFF;
+
+const ResultLine kResultLines[] = {
+    {0x011E, 2, 1, false, true, {{0, 217, kCyan}, {1, 214, kRed}, {2, 216, kRed}, {3, 2535, kRed}}},
+    {0x0189, 2, 2, false, true, {{0, 500, kRed}, {1, 501, kCyan}, {2, 1334, kCyan}, {3, 1335, kCyan}}},
+    {0x014A, 2, 4, false, false, {{0, 854, kCyan}, {3, 830, kYellow}, {4, 833, kYellow}, {-1, 0, 0}}},
+    {0x0216, 2, 4, false, false, {{0, 899, 0x9B9BFF}, {1, 900, 0x9B9BFF}, {2, 916, 0x9B9BFF}, {-1, 0, 0}}},
+};
+
+void RecvResultLine(const ResultLine& row, const PacketReader& p)
+{
+    const int value = row.width == 1 ? static_cast<int>(p.U8(row.at))
+                      : row.width == 2 ? p.I16(row.at)
+                                       : p.I32(row.at);
+    for (const ResultLine::Answer& answer : row.answers)
+    {
+        if (answer.text == 0 || answer.value != value)
+            continue;
+        if (row.front)
+            g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        if (row.bothLists)
+            WriteChatLineBoth(MsgStr(answer.text), answer.colour, 0);
+        else
+            WriteChatLine(MsgStr(answer.text), answer.colour, 0);
+        return;
+    }
+}
+
+// 0x00C2: how many players are on; some services show only a rough size.
+void RecvUserCount(const PacketReader& p)
+{
+    const uint32_t count = p.U32(2);
+    std::string text;
+    if (g_serviceType == 3 && !g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
+        text = MsgStr(count <= 1000 ? 825 : count <= 3000 ? 826 : count <= 6000 ? 827 : count <= 10000 ? 828 : 829);
+    else
+        text = FormatMsgText(MsgStr(178), {std::to_string(count)});
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+    WriteChatLine(text, kYellow, 0);
+}
+
+// 0x00D2: the answer to blocking or allowing every whisper.
+void RecvBlockAllResult(const PacketReader& p)
+{
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+    const uint32_t kind = p.U8(2), result = p.U8(3);
+    if (kind > 1 || result > 1)
+        return;
+    WriteChatLine(MsgStr(static_cast<int>(3427 + 2 * kind + result)), kYellow, 0);
+}
+
+// 0x00D4: the names on the server's whisper block list.
+void RecvBlockList(const PacketReader& p)
+{
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+    const size_t length = std::min<size_t>(p.U16(2), p.Size());
+    const size_t count = length > 4 ? (length - 4) / kNameField : 0;
+    WriteChatLine(MsgStr(count > 0 ? 3396 : 3395), kCyan, 0);
+    for (size_t i = 0; i < count; ++i)
+        WriteChatLine(p.Text(4 + i * kNameField, kNameField), kCyan, 0);
+}
+
+// 0x017F: a line of the guild chat.
+void RecvGuildChat(const PacketReader& p)
+{
+    const size_t length = p.U16(2);
+    if (length <= 4 || length > 365 || length > p.Size())
+        return;
+    std::string text = p.Text(4, length - 4);
+    MaskForbiddenWords(text);
+    if (g_chatSilence[1] != 0)
+        return;
+    WriteChatLine(text, 0xB4FFB4, 4);
+    LogChatLine(text);
+}
+
+// 0x02DC: a line of the battlefield chat, also said over the sender.
+void RecvBattlefieldChat(CGameMode& mode, const PacketReader& p)
+{
+    const size_t length = p.U16(2);
+    if (length < 33 || length > 288 || length > p.Size())
+        return;
+    std::string text = p.Text(32, length - 32);
+    MaskForbiddenWords(text);
+    if (g_chatSilence[0] != 1 && g_chatSilence[1] != 1)
+        WriteChatLine(text, 0x9B00FF, 1);
+    CGameActor* sender = mode.GetWorld() ? mode.GetWorld()->GetActorByAID(p.I32(4)) : nullptr;
+    if (sender)
+    {
+        STextInfo said;
+        said.text = text;
+        sender->SendMsg(nullptr, CGameActor::MSG_SAY, 0, 0, 0, 0, &said);
+    }
+    LogChatLine(text);
+}
+
 } // namespace ChatPacketCases
 
 void InstallChatPacketCases(CPacketDispatch& d)
@@ -494,4 +613,24 @@ void InstallChatPacketCases(CPacketDispatch& d)
     d.SetHandler(0x097E, [](M, P p) { C::RecvRankingNotice(p); });
     d.SetHandler(0x0210, [](M, P p) { C::RecvThreeValueNotice(p); });
     d.SetHandler(0x0214, [](M, P p) { C::RecvStatusDump(p); });
+    for (const C::ResultLine& row : C::kResultLines)
+        d.SetHandler(row.id, [&row](M, P p) { C::RecvResultLine(row, p); });
+    d.SetHandler(0x00C2, [](M, P p) { C::RecvUserCount(p); });
+    d.SetHandler(0x00CD, [](M, P p) {
+        g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        WriteChatLine(MsgStr(p.U8(2) != 0 ? 151 : 152), 0x0032FF, 0);
+    });
+    d.SetHandler(0x00D2, [](M, P p) { C::RecvBlockAllResult(p); });
+    d.SetHandler(0x00D4, [](M, P p) { C::RecvBlockList(p); });
+    d.SetHandler(0x014B, [](M, P p) {
+        if (p.U8(2) == 0)
+            WriteChatLine(FormatMsgText(MsgStr(387), {p.Text(3, C::kNameField)}), C::kCyan, 0);
+    });
+    d.SetHandler(0x017F, [](M, P p) { C::RecvGuildChat(p); });
+    d.SetHandler(0x02DC, [](M m, P p) { C::RecvBattlefieldChat(m, p); });
+    d.SetHandler(0x0ADB, [](M, P p) { WriteChatLine(C::TextToEnd(p, 8), p.U32(4), 0); });
+    d.SetHandler(0x0B55, [](M, P p) {
+        g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        WriteChatLine(C::TextToEnd(p, 4), C::kYellow, 0);
+    });
 }

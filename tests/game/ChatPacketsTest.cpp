@@ -5,6 +5,7 @@
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/ChatPacketCases.h"
@@ -334,4 +335,69 @@ TEST_F(ChatPackets, NoticesAndBoardsWriteTheirLines)
     EXPECT_EQ(lines[12], "MY POINT    :    42 POINT ");
     for (const auto& line : ChatPacketsChatWnd::s_lines)
         EXPECT_EQ(line.colour, 0xFFFFFFu) << "colour 0 is the window's white";
+}
+
+TEST_F(ChatPackets, ResultPacketsShowTheirLines)
+{
+    struct Case
+    {
+        Bytes packet;
+        std::vector<std::string> lines;
+        uint32_t colour;
+    };
+    const Case cases[] = {
+        {PacketWriter(0x011E).U8(0).Done(), {"m217"}, 0xFFFF00},
+        {PacketWriter(0x011E).U8(3).Done(), {"m2535"}, 0x0000FF},
+        {PacketWriter(0x011E).U8(4).Done(), {}, 0},
+        {PacketWriter(0x0189).U16(2).Done(), {"m1334"}, 0xFFFF00},
+        {PacketWriter(0x014A).U32(4).Done(), {"m833"}, 0x00FFFF},
+        {PacketWriter(0x014A).U32(1).Done(), {}, 0},
+        {PacketWriter(0x0216).U32(2).Done(), {"m916"}, 0x9B9BFF},
+        {PacketWriter(0x00CD).U8(1).Done(), {"m151"}, 0x0032FF},
+        {PacketWriter(0x00D2).U8(1).U8(1).Done(), {"m3430"}, 0x00FFFF},
+        {PacketWriter(0x00D2).U8(2).U8(0).Done(), {}, 0},
+        {PacketWriter(0x00D4).LengthField().Done(), {"m3395"}, 0xFFFF00},
+        {PacketWriter(0x00D4).LengthField().Text("Quill", 24).Text("Ash", 24).Done(), {"m3396", "Quill", "Ash"},
+         0xFFFF00},
+        {PacketWriter(0x0ADB).LengthField().U32(0x123456).Text("tinted", 6).Done(), {"tinted"}, 0x123456},
+        {PacketWriter(0x0B55).LengthField().Text("server says", 11).Done(), {"server says"}, 0x00FFFF},
+    };
+    for (const Case& c : cases)
+    {
+        ChatPacketsChatWnd::s_lines.clear();
+        Receive(c.packet);
+        ASSERT_EQ(Texts(), c.lines) << std::hex << c.packet[1] * 256 + c.packet[0];
+        if (!c.lines.empty())
+        {
+            EXPECT_EQ(ChatPacketsChatWnd::s_lines[0].colour, c.colour) << c.lines[0];
+        }
+    }
+    // The memo results go to both lists.
+    ChatPacketsChatWnd::s_lines.clear();
+    Receive(PacketWriter(0x011E).U8(1).Done());
+    EXPECT_EQ(Texts(115), std::vector<std::string>{"m214"});
+}
+
+TEST_F(ChatPackets, GuildAndBattlefieldChatKeepToTheirLengthsAndTheHidingSwitches)
+{
+    auto guild = [](const std::string& text) { return PacketWriter(0x017F).LengthField().Text(text, text.size()).Done(); };
+    auto field = [](size_t n) {
+        return PacketWriter(0x02DC).LengthField().U32(4).Text("Someone", 24).Text(std::string(n, 'b'), n).Done();
+    };
+    ScopedRestore<int> hideA{g_chatSilence[0], 0};
+    ScopedRestore<int> hideB{g_chatSilence[1], 0};
+    Receive(guild("to the guild"));
+    Receive(field(256));
+    Receive(field(257));
+    Receive(guild(std::string(362, 'g')));
+    ASSERT_EQ(ChatPacketsChatWnd::s_lines.size(), 2u);
+    EXPECT_EQ(ChatPacketsChatWnd::s_lines[0].text, "to the guild");
+    EXPECT_EQ(ChatPacketsChatWnd::s_lines[0].colour, 0xB4FFB4u);
+    EXPECT_EQ(ChatPacketsChatWnd::s_lines[1].text, std::string(256, 'b'));
+
+    ChatPacketsChatWnd::s_lines.clear();
+    g_chatSilence[1] = 1;
+    Receive(guild("hidden"));
+    Receive(field(5));
+    EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
 }
