@@ -12,17 +12,25 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/mode/CGameMode.h"
+#include "actor/CGameActor.h"
+#include "foundation/language/CLanguage.h"
 #include "platform/ime/KeyboardState.h"
+#include "platform/system/Shell.h"
+#include "platform/time/Clock.h"
 #include "platform/text/Random.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
+#include "world/CView.h"
 #include "world/CWorld.h"
 #include "world/map/CWeatherMgr.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
+#include <list>
 #include <cctype>
 #include <cstdlib>
 #include <cstdio>
@@ -41,6 +49,9 @@ constexpr int kWhoCommand = 6;
 constexpr int kSettingsWindow = 305;
 constexpr int kSettingsRefresh = 23;
 constexpr size_t kBlockNameMax = 24;
+constexpr uint32_t kGreetingColour = 0x1EFFFF;
+constexpr int kChangeDirection = 139;
+constexpr int kSittingState = 6;
 
 // An option toggle: its on and off texts (message strings, or the literal when given),
 // whether the chat window comes to the front first and whether the settings window
@@ -306,7 +317,7 @@ void CChatCommandExecutor::Execute(int command, const ChatCommandArgs* given)
         return;
     }
     if (RunSpecialToggle(command, args) || RunToggle(command) || RunRequest(command, args) ||
-        RunPacketCommand(command, args) || RunWindowCommand(command, args))
+        RunPacketCommand(command, args) || RunWindowCommand(command, args) || RunPlayerCommand(command, args))
         return;
     RunEmotion(command);
 }
@@ -704,6 +715,115 @@ bool CChatCommandExecutor::RunWindowCommand(int command, const ChatCommandArgs&)
     default:
         return false;
     }
+}
+
+bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& args)
+{
+    namespace R = ChatCommandExecutorRows;
+    switch (command)
+    {
+    case 149: {
+        const std::string& pending = g_windowMgr.m_lastChatText;
+        std::string line;
+        if (args.first.empty())
+        {
+            g_sessionMgr.GreetFriends(nullptr);
+            line = "[ To Friends ] : (Hi) *^_^*";
+        }
+        else
+        {
+            g_sessionMgr.GreetFriends(pending.c_str());
+            const char* tag = g_serviceType != 0 && g_language ? g_language->GetCharsetTag(false) : "";
+            line = "[ To Friends ] : (Hi) " + std::string(tag) + pending;
+        }
+        ChatLine(line.c_str(), R::kGreetingColour);
+        return true;
+    }
+    case 206:
+        // Only web addresses are opened, by the desktop's opener with the address as its
+        // one argument.
+        platform::Shell::OpenUrl(args.first);
+        return true;
+    case 226: {
+        const CView* view = m_mode.GetView();
+        if (!view)
+            return true;
+        float values[3] = {view->GetDistance(), view->GetLongitude(), view->GetLatitude()};
+        const char* names[3] = {"range", "rotation", "latitude"};
+        bool named = false;
+        for (int i = 0; i < 3 && !named; ++i)
+            if (args.first.find(names[i]) != std::string::npos)
+            {
+                values[i] = static_cast<float>(std::atof(args.second.c_str()));
+                named = true;
+            }
+        if (!named)
+        {
+            values[0] = static_cast<float>(std::atof(args.first.c_str()));
+            values[1] = static_cast<float>(std::atof(args.second.c_str()));
+            values[2] = static_cast<float>(std::atof(args.third.c_str()));
+        }
+        Send(PacketWriter(0x0A77)
+                 .U8(0)
+                 .U32(std::bit_cast<uint32_t>(values[0]))
+                 .U32(std::bit_cast<uint32_t>(values[1]))
+                 .U32(std::bit_cast<uint32_t>(values[2]))
+                 .Done());
+        return true;
+    }
+    default:
+        break;
+    }
+    if (command != 9 && command != 108 && command != 109 && command != 110)
+        return false;
+    CGameObject* object = m_mode.GetWorld() ? m_mode.GetWorld()->GetPlayer() : nullptr;
+    CGameActor* player = object ? object->AsActor() : nullptr;
+    if (!player)
+        return true;
+    if (command == 9)
+    {
+        int cellX = 0, cellY = 0;
+        m_mode.WorldToCell(player->position.x, player->position.z, &cellX, &cellY);
+        const std::string world = m_mode.GetMapName();
+        const std::string map = world.size() > 4 ? world.substr(0, world.size() - 4) : std::string();
+        const char* shown = g_sessionMgr.GetMapDisplayName(world.c_str());
+        char line[512];
+        std::snprintf(line, sizeof line, "%s(%s) : %d, %d", shown ? shown : "", map.c_str(), cellX, cellY);
+        ChatWindowToFront();
+        ChatLine(line, kReplyColour);
+        if (g_serviceType != 10)
+            g_windowMgr.SendMsg(19, reinterpret_cast<intptr_t>(line), kReplyColour, 0, 0);
+        return true;
+    }
+    if (command == 108)
+    {
+        player->headDir = player->headDir == 2 ? 1 : 2;
+        player->angle = std::ceil(player->angle);
+        ModeMsg(R::kChangeDirection, CGameMode::DirectionFromAngle(player->angle), player->headDir);
+        if (player->GetActionState() != R::kSittingState)
+            return true;
+        std::list<int>& times = m_mode.m_sixEntryList;
+        if (!times.empty())
+            times.pop_front();
+        times.push_back(static_cast<int>(platform::Clock::Milliseconds()));
+        const int span = times.back() - times.front();
+        if (span >= 1501 && span <= 2999)
+        {
+            ModeMsg(MSG_SEND_01E7);
+            for (int& t : times)
+                t = 0;
+        }
+        return true;
+    }
+    const int d = player->GetDirection(player->angle);
+    float angle = static_cast<float>((8 - d) * 45 + (command == 109 ? 45 : -45)) - m_mode.GetCameraAngle();
+    if (angle < 0.0f)
+        angle += 360.0f;
+    else if (angle >= 360.0f)
+        angle -= 360.0f;
+    player->angle = angle;
+    ModeMsg(R::kChangeDirection, CGameMode::DirectionFromAngle(angle), 0);
+    return true;
 }
 
 bool CChatCommandExecutor::RunEmotion(int command)

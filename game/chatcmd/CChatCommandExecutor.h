@@ -57,6 +57,7 @@ private:
     bool RunRequest(int command, const ChatCommandArgs& args);
     bool RunPacketCommand(int command, const ChatCommandArgs& args);
     bool RunWindowCommand(int command, const ChatCommandArgs& args);
+    bool RunPlayerCommand(int command, const ChatCommandArgs& args);
     bool RunEmotion(int command);
     void SendTypedLine(int command);
     void BlockWhisper(int command, const std::string& name);

@@ -9,6 +9,7 @@
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
 #include "platform/ime/KeyboardState.h"
+#include "platform/system/Shell.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
@@ -512,3 +513,33 @@ TEST_F(ChatCommands, BroadcastsSendThePendingLineInTheirKindsForm)
 }
 
 } // namespace
+
+TEST_F(ChatCommands, GreetingsAddressesAndTheCameraCommand)
+{
+    // "/hi" greets the friends with the words after it, or with its own smile.
+    Run(149);
+    g_windowMgr.m_lastChatText = "good day ";
+    const ChatCommandArgs words{"good", "day", ""};
+    Run(149, &words);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[ To Friends ] : (Hi) *^_^*", "[ To Friends ] : (Hi) good day "}));
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x1EFFFFu);
+
+    // "/web" hands only web addresses to the desktop's opener.
+    std::vector<std::string> opened;
+    platform::Shell::SetOpenerForTest([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    for (const char* url : {"https://example.org/a", "file:///etc/passwd", "http://x.test/ -rf", "notes.txt"})
+    {
+        const ChatCommandArgs address{url, "", ""};
+        Run(206, &address);
+    }
+    platform::Shell::SetOpenerForTest(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/a"});
+
+    // "/setcamera" needs a view.
+    const ChatCommandArgs camera{"rotation", "90", ""};
+    Run(226, &camera);
+    EXPECT_TRUE(sent.empty());
+}
