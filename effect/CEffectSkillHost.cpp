@@ -38,6 +38,18 @@ CEffect* CEffectSkillHost::FindManagedEffect(int ownerGid, int effectId)
     return g_effectMgr ? g_effectMgr->FindEffect(ownerGid, effectId) : nullptr;
 }
 
+void CEffectSkillHost::KillManagedEffect(CEffect* effect)
+{
+    if (g_effectMgr && effect)
+        g_effectMgr->KillEffect(effect, true);
+}
+
+void CEffectSkillHost::RemoveManagedEffect(int ownerGid, int effectId)
+{
+    if (g_effectMgr)
+        g_effectMgr->RemoveEffect(ownerGid, effectId);
+}
+
 void CEffectSkillHost::SetEffectStartDelay(CEffect* effect, int ms)
 {
     if (effect)

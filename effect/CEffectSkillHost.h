@@ -16,6 +16,8 @@ public:
     CEffect* LaunchManagedEffect(int ownerGid, int effectId, const Vec3f& position, int targetGid, int parameter,
                                  bool reuseExisting, int instanceKey) override;
     CEffect* FindManagedEffect(int ownerGid, int effectId) override;
+    void KillManagedEffect(CEffect* effect) override;
+    void RemoveManagedEffect(int ownerGid, int effectId) override;
     void SetEffectStartDelay(CEffect* effect, int ms) override;
     void SetEffectScale(CEffect* effect, float scale) override;
     void SetEffectRotation(CEffect* effect, float degrees) override;

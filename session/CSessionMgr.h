@@ -821,10 +821,15 @@ public:
     bool IsPetAccessory(int itemId) const;
 
     // ---- Status icons and the player's active statuses ---------------------------------
+    // An active status icon: its id, the tick it ends at (999999: never) and the value,
+    // total and remaining time of a timed status (0 for an untimed one).
     struct PlayerStatus
     {
         int statusId = 0;
         uint32_t endTime = 0;
+        int value = 0;
+        int totalTime = 0;
+        int remainingTime = 0;
     };
     // The image of a status in a display group: the Lua data first, then the built-in
     // table; null when the status shows nothing in that group.

@@ -46,6 +46,10 @@ public:
         return nullptr;
     }
     virtual CEffect* FindManagedEffect(int /*ownerGid*/, int /*effectId*/) { return nullptr; }
+    // Ends an effect found running (detached from its owner), and every effect of an id
+    // an owner runs.
+    virtual void KillManagedEffect(CEffect* /*effect*/) {}
+    virtual void RemoveManagedEffect(int /*ownerGid*/, int /*effectId*/) {}
     // The effect's integer parameter setter.
     virtual void SetEffectIntParam(CEffect* /*effect*/, int /*value*/) {}
     // Changes made to an effect-manager effect right after it was created: a start delay

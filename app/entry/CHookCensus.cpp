@@ -60,8 +60,8 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 25, "count every game mode hook below");
-static_assert(EntryCount<SkillActionHooks>() == 8, "count every skill action hook below");
+static_assert(EntryCount<GameModeHooks>() == 26, "count every game mode hook below");
+static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -250,6 +250,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, storeOngoingQuest),
         VK_HOOK("gameMode.", g_gameModeHooks, refreshQuestWindows),
         VK_HOOK("gameMode.", g_gameModeHooks, setExpandedBarterItems),
+        VK_HOOK("gameMode.", g_gameModeHooks, refreshStatusEffect),
         VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, drawMinimap),
@@ -264,6 +265,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("skillAction.", g_skillActionHooks, castOnGround),
         VK_HOOK("skillAction.", g_skillActionHooks, skillName),
         VK_HOOK("skillAction.", g_skillActionHooks, isPlayerTargetSkill),
+        VK_HOOK("skillAction.", g_skillActionHooks, hasEfstAction),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -406,6 +408,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.storeOngoingQuest", nullptr},
         {"gameMode.refreshQuestWindows", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
+        // The player's status effect object (effect subsystem) is not built yet.
+        {"gameMode.refreshStatusEffect", nullptr},
         {"gameMode.wheelSlotSkill", "PB1"},
         {"gameMode.drawMinimap", "P1"},
         // The skill actions and their skill tables have no issue yet.
@@ -417,6 +421,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"skillAction.castOnGround", nullptr},
         {"skillAction.skillName", nullptr},
         {"skillAction.isPlayerTargetSkill", nullptr},
+        {"skillAction.hasEfstAction", nullptr},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},

@@ -16,6 +16,7 @@
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
@@ -120,6 +121,9 @@ void WireGameMode()
     if (ManagerStep* step = FindManagerStep("CTimeScheduler"))
         step->create = [] { return CTimeScheduler::CreateInstance(); };
     SetManagerDestroy("CTimeScheduler", [] { CTimeScheduler::DestroyInstance(); });
+    if (ManagerStep* step = FindManagerStep("CCooltimerMgr"))
+        step->create = [] { return CCooltimerMgr::CreateInstance(); };
+    SetManagerDestroy("CCooltimerMgr", [] { CCooltimerMgr::DestroyInstance(); });
     g_framePacer.SetFrameRate(60);
 
     auto& g = g_gameModeHooks;

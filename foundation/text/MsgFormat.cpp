@@ -22,7 +22,7 @@ std::string FormatMsgText(const std::string& format, std::initializer_list<std::
         size_t j = i + 1;
         while (j < format.size() && std::strchr("-+ #0123456789.l", format[j]))
             ++j;
-        if (j < format.size() && std::strchr("sdiu", format[j]))
+        if (j < format.size() && std::strchr("sdiufg", format[j]))
         {
             if (arg != args.end())
                 out += *arg++;

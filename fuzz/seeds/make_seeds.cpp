@@ -869,7 +869,9 @@ void SeedMapServerStream()
         0x0119, 0x0229, 0x0120, 0x0131, 0x0132, 0x0139, 0x013A, 0x0148, 0x01FF, 0x02DD, 0x02DE, 0x02EF, 0x02F0,
         0x09D1, 0x02F2,
         // Quests, markers, actor texts, barter lists, dialog text and map rules.
-        0x0B0C, 0x09F9, 0x09C1, 0x0814, 0x0B79, 0x0B56, 0x0BA6, 0x0BA9, 0x01D6, 0x0199};
+        0x0B0C, 0x09F9, 0x09C1, 0x0814, 0x0B79, 0x0B56, 0x0BA6, 0x0BA9, 0x01D6, 0x0199,
+        // Status changes, parameters and looks.
+        0x0196, 0x0983, 0x0984, 0x00B1, 0x0ACB, 0x01D7};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -919,6 +921,24 @@ void SeedMapServerStream()
     for (const auto& packet : traffic)
         actors.insert(actors.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "actors", actors);
+
+    // The player's statuses come and go (a stackable one twice, one that names another,
+    // an unknown id, one without end), the levels rise and the look changes.
+    std::vector<uint8_t> statuses = {0, 0};
+    const std::vector<std::vector<uint8_t>> changes = {
+        PacketWriter(0x0196).U16(40).U32(2000001).U8(1).Done(),
+        PacketWriter(0x0196).U16(40).U32(2000001).U8(1).Done(),
+        PacketWriter(0x0196).U16(0xFFFF).U32(2000001).U8(1).Done(),
+        PacketWriter(0x0983).U16(64).U32(2000001).U8(1).U32(10000).U32(3000).U32(3).U32(0).U32(0).Done(),
+        PacketWriter(0x0984).U32(2000001).U16(252).U32(9999).U32(9999).U32(1).U32(0).U32(0x114).Done(),
+        PacketWriter(0x0196).U16(64).U32(2000001).U8(0).Done(),
+        PacketWriter(0x00B1).U16(11).U32(99).Done(),
+        PacketWriter(0x0ACB).U16(55).U64(0xFFFFFFFFFFULL).Done(),
+        PacketWriter(0x01D7).U32(2000001).U8(2).U32(1201).U32(2101).Done(),
+    };
+    for (const auto& packet : changes)
+        statuses.insert(statuses.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "statuses", statuses);
 }
 
 int main(int argc, char** argv)

@@ -25,6 +25,8 @@ struct SkillActionHooks
     // The skill's name, and whether it is aimed at players.
     std::function<std::string(int skillId)> skillName;
     std::function<bool(int skillId)> isPlayerTargetSkill;
+    // Whether a status action is registered for a status id.
+    std::function<bool(int statusId)> hasEfstAction;
 };
 
 extern SkillActionHooks g_skillActionHooks;

@@ -175,6 +175,21 @@ public:
     // with apply, the actor takes it.
     bool ApplyMonsterSkillAction(CGameActor* actor, int skillId, bool apply);
 
+    // Status changes: the plain one (0x0196), the timed one with its two packets, and the
+    // refresh of the player's status display they end with.
+    void RecvStatusChange(const PacketReader& p);
+    void ApplyTimedStatus(int objectId, int flag, int statusId, int remaining, int value1, int value2, int value3,
+                          int listFlag, int total);
+    void RecvPacket0983(const PacketReader& p);
+    void RecvPacket0984(const PacketReader& p);
+    void RefreshStatusDisplay(int objectId);
+    // The player's large parameters (and the level-up presentation), and the look of an
+    // actor; the player's look changes are repeated on its look-alikes, in list order.
+    void RecvLongParamChange(int kind, int64_t value);
+    void RecvLookChange(const PacketReader& p);
+    void ApplyLookChange(int aid, int kind, int value, int second);
+    std::vector<int> m_lookAlikeIds;
+
     // A skill cast at a cell: the cast ids, the casting helpers and the mark of the cell.
     void RecvPacket013E(const PacketReader& p, int version);
     void RecvPacket0B1A(const PacketReader& p);

@@ -67,3 +67,32 @@ extern int g_minimapOn;
 extern float g_minimapZoom;
 extern int g_minimapQuilStyle;
 extern int g_minimapFacilitiesShown;
+// Values the status changes set until the session holds them: the disguise switch (actors
+// drawn with a monster look of the day), the player's sprite variant, the start tick and
+// value of status 373, the mail's status value and the equipment window's label value.
+extern int g_disguiseFlag;
+extern int g_spriteVariantFlag;
+extern uint32_t g_status373Start;
+extern int g_status373Value;
+extern int g_mailStatusValue;
+extern int g_equipLabelState;
+// The player's large parameters and the look values the session does not keep (job, hair,
+// palettes, robe and levels are the session's).
+struct SPlayerParams
+{
+    int64_t baseExp = 0;
+    int64_t jobExp = 0;
+    int64_t nextBaseExp = 0;
+    int64_t nextJobExp = 0;
+    int money = 0;
+};
+extern SPlayerParams g_playerParams;
+struct SPlayerLook
+{
+    int weapon = 0;
+    int leftHand = 0;
+    int shield = 0;
+    std::array<int, 3> headgear{}; // layers 2, 3 and 4
+    int bodyStyle = 0;
+};
+extern SPlayerLook g_playerLook;

@@ -71,6 +71,9 @@ struct GameModeHooks
     std::function<void()> refreshQuestWindows;
     // The expanded barter market takes its list afresh.
     std::function<void(const std::vector<ExpandedBarterMarketItem>& items)> setExpandedBarterItems;
+    // The player's status effect object shows the player's statuses afresh (not while the
+    // window manager's state value is 2).
+    std::function<void()> refreshStatusEffect;
 };
 
 extern GameModeHooks g_gameModeHooks;

@@ -705,6 +705,7 @@ void CGameMode::RecvActorVanish(const PacketReader& p)
     const int kind = static_cast<int>(p.U8(6));
     m_nameCards.RemoveCard(id);
     m_actionTargets.erase(id);
+    std::erase(m_lookAlikeIds, id);
     CWorld* world = m_world;
     CGameActor* actor = world ? world->GetActorByAID(id) : nullptr;
     const auto remove = [this, world, id] {

@@ -60,6 +60,8 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
         {0x0914, &CGameMode::RecvActorMoveEntry6},  {0x0B05, &CGameMode::RecvActorEntry8},
         {0x0977, &CGameMode::RecvActorHp},          {0x0A36, &CGameMode::RecvActorHp2},
         {0x0B30, &CGameMode::RecvObjectsVanish},    {0x0ADD, &CGameMode::RecvGroundItemAppear3},
+        {0x0196, &CGameMode::RecvStatusChange},     {0x0983, &CGameMode::RecvPacket0983},
+        {0x0984, &CGameMode::RecvPacket0984},       {0x01D7, &CGameMode::RecvLookChange},
     };
     for (const auto& e : entries)
         d.SetHandler(e.id, [h = e.handler](CGameMode& m, P p) { (m.*h)(p); });
@@ -68,6 +70,11 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
     InstallActorPacketCases(d);
     InstallChatPacketCases(d);
+    d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
+    d.SetHandler(0x0ACB, [](CGameMode& m, P p) {
+        m.RecvLongParamChange(static_cast<int>(p.U16(2)),
+                              static_cast<int64_t>((uint64_t{p.U32(8)} << 32) | p.U32(4)));
+    });
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

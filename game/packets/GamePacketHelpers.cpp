@@ -1,8 +1,10 @@
 #include "game/packets/GamePacketHelpers.h"
 
 #include "app/net/CVelConnection.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "game/mode/GameModeHooks.h"
+#include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 
 #include <vector>
@@ -127,4 +129,20 @@ void LogChatLine(const std::string& text)
 {
     if (g_gameModeHooks.chatAutoSaveOn && g_gameModeHooks.chatAutoSaveOn() && g_gameModeHooks.writeChatLog)
         g_gameModeHooks.writeChatLog(text);
+}
+
+std::string CutTextAtChar(const std::string& text, size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    const char* start = text.c_str();
+    const char* p = start;
+    while (*p)
+    {
+        const char* next = platform::CodePage::Next(p, static_cast<uint32_t>(g_codePage));
+        if (next == p || static_cast<size_t>(next - start) > maxBytes)
+            break;
+        p = next;
+    }
+    return std::string(start, p);
 }

@@ -133,6 +133,22 @@ public:
         m_foundLines.push_back("e" + m_log.Name(owner) + ":" + std::to_string(id));
         return reinterpret_cast<CEffect*>(&m_foundLines.back());
     }
+    void KillManagedEffect(CEffect* e) override
+    {
+        const std::string line = Line(e);
+        m_log.lines.push_back("kill " + line);
+        for (auto it = running.begin(); it != running.end(); ++it)
+            if ("e" + m_log.Name(it->first) + ":" + std::to_string(it->second) == line)
+            {
+                running.erase(it);
+                break;
+            }
+    }
+    void RemoveManagedEffect(int owner, int id) override
+    {
+        m_log.lines.push_back("remove e" + m_log.Name(owner) + ":" + std::to_string(id));
+        running.erase({owner, id});
+    }
     void SetEffectStartDelay(CEffect* e, int ms) override { Line(e) += " +" + std::to_string(ms); }
     void SetEffectScale(CEffect* e, float s) override
     {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "game/mode/CCoolTimeGauge.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+// The countdowns the HUD draws: one gauge per timed status of the player, the skill
+// cooldown list with the overlays of the icons that show each skill, and the places where
+// the shortcut bar and the quick-slot window draw skill icons (filled by those windows as
+// they draw). One instance for the program, made at start-up.
+class CCooltimerMgr
+{
+public:
+    // Where a window drew a skill's icon.
+    struct IconPlace
+    {
+        int skillId = 0;
+        std::array<int, 3> place{};
+    };
+    // A skill that cannot be used again before its end time (ms on the client clock).
+    struct Cooldown
+    {
+        int skillId = 0;
+        int64_t endTime = 0;
+        int totalMs = 0;
+        std::vector<CCoolTimeGauge> shortcutGauges;
+        std::vector<CCoolTimeGauge> quickSlotGauges;
+    };
+
+    static bool CreateInstance();
+    static void DestroyInstance();
+    static CCooltimerMgr* GetInstance();
+
+    // ---- Gauges of timed statuses -------------------------------------------------------
+    // Replaces the gauge kept for the status with a new one.
+    void AddTimer(int statusId, int totalMs, uint32_t startMs, int elapsedMs);
+    void RemoveTimer(int statusId) { m_statusGauges.erase(statusId); }
+    const CCoolTimeGauge* FindTimer(int statusId) const;
+    size_t GetTimerCount() const { return m_statusGauges.size(); }
+
+    // ---- Skill cooldowns -----------------------------------------------------------------
+    std::vector<Cooldown>& Cooldowns() { return m_cooldowns; }
+    const std::vector<Cooldown>& Cooldowns() const { return m_cooldowns; }
+    Cooldown* FindCooldown(int skillId);
+    // Sets the end and total time of the skill's record, appending one when missing.
+    void SetCooldown(int skillId, int64_t endTime, int totalMs);
+    std::vector<IconPlace>& ShortcutIcons() { return m_shortcutIcons; }
+    std::vector<IconPlace>& QuickSlotIcons() { return m_quickSlotIcons; }
+
+    void Clear();
+
+private:
+    std::map<int, CCoolTimeGauge> m_statusGauges;
+    std::vector<Cooldown> m_cooldowns;
+    std::vector<IconPlace> m_shortcutIcons;
+    std::vector<IconPlace> m_quickSlotIcons;
+};
