@@ -18,6 +18,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
@@ -61,6 +62,8 @@ constexpr size_t kNameField = 24;
 constexpr size_t kBroadcastMax = 1023;
 constexpr size_t kColouredBroadcastMax = 255;
 constexpr size_t kMegaphoneTextMax = 362;
+constexpr size_t kFormattedLineMax = 259;
+constexpr size_t kHuntingListMax = 5000;
 
 std::string DisplayCode(int id)
 {
@@ -588,6 +591,88 @@ void RecvBattlefieldChat(CGameMode& mode, const PacketReader& p)
     LogChatLine(text);
 }
 
+// 0x02C2: a message string with up to three texts in its "%s" places. Only "%s" is
+// filled (a message with other directives never reads the texts as numbers), and the
+// texts are read within the packet.
+void RecvFormatMessage(const PacketReader& p)
+{
+    const std::string format = MsgStr(static_cast<int>(p.U16(4)));
+    std::vector<size_t> places;
+    for (size_t i = 0; i < format.size(); ++i)
+    {
+        const auto c = static_cast<uint8_t>(format[i]);
+        if (platform::CodePage::IsLeadByte(c))
+            ++i;
+        else if (c == '%' && i + 1 < format.size() && format[i + 1] == 's')
+            places.push_back(i);
+    }
+    if (places.size() > 3)
+        return;
+    const size_t end = std::min<size_t>(p.U16(2), p.Size());
+    std::vector<std::string> args;
+    for (size_t at = 6; args.size() < places.size(); )
+    {
+        const std::string arg = at < end ? p.Text(at, end - at) : std::string();
+        args.push_back(arg);
+        at += arg.size() + 1;
+    }
+    std::string line;
+    size_t from = 0;
+    for (size_t i = 0; i < places.size(); ++i)
+    {
+        line += format.substr(from, places[i] - from) + args[i];
+        from = places[i] + 2;
+    }
+    line += format.substr(from);
+    if (line.size() > kFormattedLineMax)
+        line.resize(kFormattedLineMax);
+    WriteChatLine(line, 0xFFFFFF, 0);
+}
+
+// 0x0291 and 0x09CD: a message string brought up in both lists; a few are always red.
+void RecvMessageLine(int id, uint32_t colour)
+{
+    for (int red : {1221, 1222, 1879, 1880, 2182})
+        if (id == red)
+            colour = kRed;
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+    WriteChatLineBoth(MsgStr(id), colour, 0);
+}
+
+// 0x01C2: the paid play time left, for the services that tell it.
+void RecvPlayTimeNotice(const PacketReader& p)
+{
+    const int kind = p.I32(2);
+    const uint32_t seconds = p.U32(6);
+    char line[160] = {};
+    if (g_serviceType == 0)
+    {
+        const char* text = kind == 100   ? "개인 정액제 시간이 %d분 %d초 남았습니다."
+                           : kind == 200 ? "개인 정량제 시간이 %d분 %d초 남았습니다."
+                           : kind == 300 ? "PC방 정량제 시간이 %d분 %d초 남았습니다."
+                                         : nullptr;
+        if (!text)
+            return;
+        std::snprintf(line, sizeof line, platform::AcpLiteral(text).c_str(), static_cast<int>(seconds / 60),
+                      static_cast<int>(seconds % 60));
+    }
+    else if (g_serviceType == 6)
+        std::snprintf(line, sizeof line, "Sisa waktu voucher kamu adalah %d menit.", static_cast<int>(seconds / 60));
+    else
+        return;
+    WriteChatLine(line, 0xFFFFFF, 0);
+}
+
+// 0x027A: the hunting list between its two rules.
+void RecvHuntingList(const PacketReader& p)
+{
+    const size_t length = std::min<size_t>(p.U16(2), p.Size());
+    const std::string text = length > 4 ? p.Text(4, std::min<size_t>(length - 4, kHuntingListMax)) : std::string();
+    WriteChatLine("=========== HUNTING LIST =============", 0x9BCD9B, 0);
+    WriteChatLine(text, 0xCDFFCD, 0);
+    WriteChatLine("========================================", 0x9BCD9B, 0);
+}
+
 } // namespace ChatPacketCases
 
 void InstallChatPacketCases(CPacketDispatch& d)
@@ -627,6 +712,15 @@ void InstallChatPacketCases(CPacketDispatch& d)
             WriteChatLine(FormatMsgText(MsgStr(387), {p.Text(3, C::kNameField)}), C::kCyan, 0);
     });
     d.SetHandler(0x017F, [](M, P p) { C::RecvGuildChat(p); });
+    d.SetHandler(0x02C2, [](M, P p) { C::RecvFormatMessage(p); });
+    d.SetHandler(0x0291, [](M, P p) { C::RecvMessageLine(static_cast<int>(p.U16(2)), 0xFFFFFF); });
+    d.SetHandler(0x09CD, [](M, P p) { C::RecvMessageLine(static_cast<int>(p.U16(2)), p.U32(4)); });
+    d.SetHandler(0x01C2, [](M, P p) { C::RecvPlayTimeNotice(p); });
+    d.SetHandler(0x027A, [](M, P p) { C::RecvHuntingList(p); });
+    d.SetHandler(0x0205, [](M, P p) {
+        g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+        WriteChatLine(FormatMsgText(MsgStr(836), {g_sessionMgr.GetCharName(), p.Text(2, C::kNameField)}), C::kCyan, 0);
+    });
     d.SetHandler(0x02DC, [](M m, P p) { C::RecvBattlefieldChat(m, p); });
     d.SetHandler(0x0ADB, [](M, P p) { WriteChatLine(C::TextToEnd(p, 8), p.U32(4), 0); });
     d.SetHandler(0x0B55, [](M, P p) {

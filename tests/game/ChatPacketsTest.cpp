@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,16 @@ public:
 class ChatPackets : public ::testing::Test
 {
 protected:
+    inline static const std::map<int, std::string> kOwnTexts = {
+        {1224, "%s %d %d"}, {3000, "x%sy%%sz"}, {3001, "%s%s%s%s"}, {3002, "%d and %s"}};
     void SetUp() override
     {
         std::string texts;
         for (int id = 0; id < kMsgStringCount; ++id)
-            texts += (id == 1224 ? std::string("%s %d %d") : "m" + std::to_string(id)) + "#";
+        {
+            const auto own = kOwnTexts.find(id);
+            texts += (own != kOwnTexts.end() ? own->second : "m" + std::to_string(id)) + "#";
+        }
         ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
         {
             ScopedRestore<int> loading{g_serviceType, 1};
@@ -400,4 +406,31 @@ TEST_F(ChatPackets, GuildAndBattlefieldChatKeepToTheirLengthsAndTheHidingSwitche
     Receive(guild("hidden"));
     Receive(field(5));
     EXPECT_TRUE(ChatPacketsChatWnd::s_lines.empty());
+}
+
+TEST_F(ChatPackets, FormattedMessagesFillOnlyTheirTextPlacesFromThePacket)
+{
+    auto format = [](int id, const std::string& args) {
+        return PacketWriter(0x02C2).LengthField().U16(static_cast<uint32_t>(id)).Text(args, args.size()).Done();
+    };
+    Receive(format(3000, std::string("one\0two\0", 8)));
+    Receive(format(3001, std::string("a\0b\0c\0d\0", 8)));
+    Receive(format(3002, std::string("only", 4))); // the text ends with the packet
+    Receive(format(5000, ""));                     // an id past the table
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"xoney%twoz", "%d and only", "NO MSG : 5000"}));
+
+    // The red message ids stay red whatever colour the packet gives.
+    ChatPacketsChatWnd::s_lines.clear();
+    Receive(PacketWriter(0x09CD).U16(1879).U32(0x00FF00).Done());
+    Receive(PacketWriter(0x09CD).U16(40).U32(0x00FF00).Done());
+    ASSERT_EQ(Texts(), (std::vector<std::string>{"m1879", "m40"}));
+    EXPECT_EQ(ChatPacketsChatWnd::s_lines[0].colour, 0x0000FFu);
+    EXPECT_EQ(Texts(115).size(), 2u);
+    EXPECT_EQ(ChatPacketsChatWnd::s_lines.back().colour, 0x00FF00u);
+
+    // The hunting list shows at most 5,000 bytes between its rules.
+    ChatPacketsChatWnd::s_lines.clear();
+    Receive(PacketWriter(0x027A).LengthField().Text(std::string(5996, 'h'), 5996).Done());
+    ASSERT_EQ(Texts().size(), 3u);
+    EXPECT_EQ(Texts()[1].size(), 5000u);
 }
