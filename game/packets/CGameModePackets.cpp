@@ -13,11 +13,13 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
@@ -418,8 +420,14 @@ void CGameMode::RecvParamChange(const PacketReader& p)
         return;
     case 11:
     case 55:
-        // The level-up effect comes with the status handlers.
+    {
+        // The level-up effect: the same work as packet 0x00B1 with this id and value.
+        constexpr uint16_t kLevelUpEffectPacket = 0x00B1;
+        const std::vector<uint8_t> effect =
+            PacketWriter(kLevelUpEffectPacket).U16(static_cast<uint32_t>(id)).U32(static_cast<uint32_t>(value)).Done();
+        CPacketDispatch::Instance().Dispatch(*this, PacketReader(effect));
         return;
+    }
     case 12:
         session.m_plainParams[12] = value;
         session.UpdateWindows();
@@ -522,6 +530,7 @@ void CGameMode::RecvParamChange(const PacketReader& p)
     default:
         if (id >= 219 && id <= 233)
         {
+            // The session's parameter map: the pair is inserted or its value replaced.
             session.m_intTable[id] = value;
             break;
         }

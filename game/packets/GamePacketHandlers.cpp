@@ -4,6 +4,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
+#include "session/CSessionMgr.h"
 
 #include <string>
 
@@ -32,6 +33,11 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x01B0, [](CGameMode& m, P p) { m.RecvPacket01B0(p); });
     d.SetHandler(0x01AB, [](CGameMode& m, P p) { m.RecvPacket01AB(p); });
     d.SetHandler(0x019A, [](CGameMode& m, P p) { m.RecvNumberEffect(p); });
+    // The ranking board: the whole record goes to the session, which shows it once.
+    d.SetHandler(0x0AF6, [](CGameMode&, P p) {
+        if (p.Size() >= 88)
+            g_sessionMgr.SetRankingDisplay(true, p.Data());
+    });
 
     // Actors entering and leaving the view.
     const struct

@@ -11,6 +11,7 @@
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -337,3 +339,53 @@ TEST(GamePacketHelpers, UnpackFieldsFoldJobsAndCheckNames)
     EXPECT_EQ(CGameMode::ParseFogColour("102030"), 0x2030u);
     EXPECT_EQ(CGameMode::ParseFogColour("0xZZ10"), 0x10u);
 }
+
+namespace
+{
+
+TEST_F(GamePackets, LevelParametersShowTheLevelUpEffectAndTheParameterMapKeepsItsIds)
+{
+    // Parameters 11 and 55 do what packet 0x00B1 does with that id and value.
+    CPacketDispatch& dispatch = CPacketDispatch::Instance();
+    const CPacketDispatch::Handler before = dispatch.GetHandler(0x00B1);
+    std::vector<std::pair<int, int>> effects;
+    dispatch.SetHandler(0x00B1, [&effects](CGameMode&, const PacketReader& p) {
+        effects.emplace_back(static_cast<int>(p.U16(2)), p.I32(4));
+    });
+    Run(PacketWriter(0x00B0).U16(11).U32(static_cast<uint32_t>(-3)).Done());
+    Run(PacketWriter(0x00B0).U16(55).U32(70).Done());
+    dispatch.SetHandler(0x00B1, before);
+    EXPECT_EQ(effects, (std::vector<std::pair<int, int>>{{11, -3}, {55, 70}}));
+
+    // 219..233 go into the parameter map; the ids either side do not.
+    ScopedRestore<std::map<int, int>> map(g_sessionMgr.m_intTable, {});
+    for (const int id : {218, 219, 226, 233, 234})
+        Run(PacketWriter(0x00B0).U16(static_cast<uint32_t>(id)).U32(static_cast<uint32_t>(id + 1000)).Done());
+    EXPECT_EQ(g_sessionMgr.m_intTable, (std::map<int, int>{{219, 1219}, {226, 1226}, {233, 1233}}));
+}
+
+TEST_F(GamePackets, TheRankingBoardRecordGoesToTheSessionOnce)
+{
+    struct RankingHost : CSessionHost
+    {
+        std::vector<std::vector<uint8_t>> boards;
+        bool HasSchedule(int id) override { return id < static_cast<int>(boards.size()); }
+        int AddRankingSchedule(uint32_t, const uint8_t* block88) override
+        {
+            boards.emplace_back(block88, block88 + 88);
+            return static_cast<int>(boards.size()) - 1;
+        }
+    } host;
+    CSessionHost& before = g_sessionMgr.Host();
+    ScopedRestore<int> schedule(g_sessionMgr.m_rankingScheduleId, -1);
+    g_sessionMgr.SetHost(&host);
+    const std::vector<uint8_t> board = PacketWriter(0x0AF6).U16(2).Zero(40).Text("Ann", 24).Zero(20).Done();
+    ASSERT_EQ(board.size(), 88u);
+    Run(board);
+    Run(board); // the board already shows: no second one
+    g_sessionMgr.SetHost(&before);
+    ASSERT_EQ(host.boards.size(), 1u);
+    EXPECT_EQ(host.boards[0], board);
+}
+
+} // namespace
