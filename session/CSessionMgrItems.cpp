@@ -291,11 +291,17 @@ std::array<int, 3> OrderedSlots(const CSessionMgr::EquipSlots& s)
 {
     return {s.s2, s.s1, s.s0};
 }
+// Where an equipped record sits: the location it is worn at when the server named one,
+// else the locations it may be worn at (an accessory worn on one side fills one slot).
+int SessionWornLocation(const ITEM_RECORD& item)
+{
+    return item.wearState != 0 ? item.wearState : item.locationBits;
+}
 } // namespace
 
 bool CSessionMgr::EquipItem(const ITEM_RECORD& item)
 {
-    for (int slot : OrderedSlots(GetEquipSlots(item.locationBits)))
+    for (int slot : OrderedSlots(GetEquipSlots(SessionWornLocation(item))))
         if (slot >= 0 && slot < kEquipSlots)
         {
             m_equipment[static_cast<size_t>(slot)] = item;
@@ -310,7 +316,7 @@ namespace
 {
 void CopyIntoSlots(CSessionMgr::TenItems& target, const ITEM_RECORD& item)
 {
-    for (int slot : OrderedSlots(CSessionMgr::GetEquipSlots(item.locationBits)))
+    for (int slot : OrderedSlots(CSessionMgr::GetEquipSlots(SessionWornLocation(item))))
         if (slot >= 0 && slot < CSessionMgr::kEquipSlots)
         {
             target[static_cast<size_t>(slot)] = item;
@@ -645,19 +651,20 @@ bool CSessionMgr::EquipItemFromInventory(ITEM_RECORD* item)
     ChatLine(GetItemDisplayName(*item) + MsgStr(170), 0xC8FF00, 1);
     if (item->kind == 1)
         item->kind = 2;
-    if (IsCostumeLocation(item->locationBits))
+    const int location = SessionWornLocation(*item);
+    if (IsCostumeLocation(location))
     {
         EquipCostumeItem(*item);
     }
     else
     {
-        if (item->locationBits != kAmmoLocation)
+        if (location != kAmmoLocation)
             CopyIntoSlots(m_equipment, *item);
         else
             m_ammoIndex = item->index;
         RefreshEquipWindow();
     }
-    if (item->locationBits != kAmmoLocation)
+    if (location != kAmmoLocation)
         RemoveInventoryItem(item->index, 1);
     m_host->SendWindowMsg(0, 60, 0, 0, 0, 0);
     return true;
@@ -690,6 +697,7 @@ bool CSessionMgr::UnequipItem(int location, int index)
             {
                 ChatLine(GetItemDisplayName(record) + MsgStr(171), 255, 1);
                 record.locationBits = 0;
+                record.wearState = 0;
                 MergeIntoInventory(record);
                 m_host->RefreshItemWindows();
                 returned = true;

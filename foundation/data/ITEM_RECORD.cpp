@@ -36,6 +36,10 @@ void ITEM_RECORD::Clear()
     extraB = 0;
     grade = 0;
     fromLink = 0;
+    wearState = 0;
+    damaged = 0;
+    extraValue = 0;
+    tabFlag = 0;
 }
 
 bool ITEM_RECORD::IsEquipTypeCode(int type)

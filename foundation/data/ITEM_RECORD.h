@@ -83,4 +83,12 @@ struct ITEM_RECORD
     int16_t grade = 0;
     // The record was rebuilt from an item link of a text, not taken from a list.
     uint8_t fromLink = 0;
+    // Where the item is worn (an equip location), 0 when it is not worn; `locationBits`
+    // is where it may be worn.
+    int wearState = 0;
+    uint8_t damaged = 0;
+    // A further 16-bit value the newer equipment records carry.
+    uint16_t extraValue = 0;
+    // Listed only on the inventory's fourth tab.
+    uint8_t tabFlag = 0;
 };

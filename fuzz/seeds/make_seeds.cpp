@@ -871,7 +871,20 @@ void SeedMapServerStream()
         // Quests, markers, actor texts, barter lists, dialog text and map rules.
         0x0B0C, 0x09F9, 0x09C1, 0x0814, 0x0B79, 0x0B56, 0x0BA6, 0x0BA9, 0x01D6, 0x0199,
         // Status changes, parameters and looks.
-        0x0196, 0x0983, 0x0984, 0x00B1, 0x0ACB, 0x01D7};
+        0x0196, 0x0983, 0x0984, 0x00B1, 0x0ACB, 0x01D7,
+        // Item lists, item answers, items obtained and on the ground, bank, storage and the
+        // equipment of another character.
+        0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x0123, 0x0122, 0x01EE, 0x01F0, 0x01EF, 0x02E8, 0x02EA, 0x02E9, 0x0900,
+        0x0904, 0x0975, 0x0902, 0x0905, 0x0903, 0x0991, 0x0295, 0x02D0, 0x0901, 0x0992, 0x0A0D, 0x0B3C, 0x0993,
+        0x0994, 0x0A0F, 0x0297, 0x02D2, 0x09D2, 0x09D3, 0x0A11, 0x0908, 0x01C4, 0x0A0A, 0x0B44, 0x01C5, 0x0A0B,
+        0x0B45, 0x00A0, 0x029A, 0x02D4, 0x0990, 0x0A0C, 0x0A37, 0x0B41, 0x009D, 0x084B, 0x009E, 0x00A8, 0x00AA,
+        0x08D0, 0x00AC, 0x08D1, 0x0999, 0x099A, 0x00AF, 0x013C, 0x0177, 0x017B, 0x0179, 0x018D, 0x02D3, 0x00F2,
+        0x00F6, 0x0125, 0x00F8, 0x0121, 0x0124, 0x012B, 0x012C, 0x09A6, 0x09A8, 0x09AA, 0x09BB, 0x09BF, 0x09DA,
+        0x02D7, 0x0859, 0x0906, 0x0997, 0x0A2D, 0x0B03, 0x0B37,
+        // Skill lists, skill failures, the spell list, status costs and rewards; the
+        // exchange and the vending shop's sales.
+        0x010F, 0x0235, 0x029D, 0x0B32, 0x0111, 0x0B31, 0x07E1, 0x0B33, 0x0147, 0x0110, 0x01CD, 0x00BE, 0x010A,
+        0x010B, 0x010D, 0x02B7, 0x083D, 0x00E7, 0x01F5, 0x00EA, 0x080F, 0x0A09, 0x0137, 0x09E5};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -939,6 +952,21 @@ void SeedMapServerStream()
     for (const auto& packet : changes)
         statuses.insert(statuses.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "statuses", statuses);
+    // The items of a map entry: inventory and equipment lists (one with a trailing part of
+    // a record), an item obtained and replaced, items on the ground, a guild storage log
+    // whose count lies, and another character's equipment.
+    std::vector<uint8_t> items = {0, 0};
+    const std::vector<std::vector<uint8_t>> itemTraffic = {
+        PacketWriter(0x0991).LengthField().U16(2).U32(501).U8(0).U16(5).Zero(25).Zero(11).Done(),
+        PacketWriter(0x0A0D).LengthField().U16(3).U32(1101).U8(4).U32(2).U32(2).Zero(52).U8(1).Done(),
+        PacketWriter(0x0B41).U16(2).U16(7).U32(501).U8(1).Zero(17).U32(0).U8(0).U8(3).Zero(36).Done(),
+        PacketWriter(0x009E).U32(7001).U32(501).U8(1).U16(3).U16(4).U8(8).U8(8).U16(2).Done(),
+        PacketWriter(0x09DA).LengthField().U16(1).U16(0x7FFF).Zero(93).Zero(40).Done(),
+        PacketWriter(0x0B03).LengthField().Text("Marren", 24).Zero(18).U8(1).Zero(67).Done(),
+    };
+    for (const auto& packet : itemTraffic)
+        items.insert(items.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "items", items);
 }
 
 int main(int argc, char** argv)

@@ -4,6 +4,9 @@
 #include "game/messages/ChatMessages.h"
 #include "game/messages/GameModeControlMessages.h"
 #include "game/messages/MoveRequestMessage.h"
+#include "game/messages/ItemMessages.h"
+#include "game/messages/ShopMessages.h"
+#include "game/messages/SkillMessages.h"
 
 CGameMsgHandlers& CGameMsgHandlers::Instance()
 {
@@ -13,6 +16,9 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallChatCommandMessages(built);
         InstallMoveRequestMessage(built);
         InstallChatMessages(built);
+        InstallItemMessages(built);
+        InstallSkillMessages(built);
+        InstallShopMessages(built);
         return &built;
     }();
     return *handlers;

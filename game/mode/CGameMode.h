@@ -2,6 +2,8 @@
 
 #include "actor/CActorNameCardHolder.h"
 #include "app/CMode.h"
+#include "game/mode/SDragState.h"
+#include "game/mode/SItemActionState.h"
 #include "game/mode/SMinimapDraw.h"
 #include "world/CActorPickNode.h"
 #include "foundation/math/Vec3f.h"
@@ -30,7 +32,10 @@ class INameBalloon;
 class CWorld;
 class PacketReader;
 class UIWindow;
+struct BarterMarketItem;
 struct ChatCommandArgs;
+struct ExpandedBarterMarketItem;
+struct ITEM_RECORD;
 
 // The mode that runs while the player is on a map (mode 1 of the mode manager). One
 // object enters one map (OnInit), runs its frames (OnRun, OnUpdate) and leaves it
@@ -449,6 +454,10 @@ public:
         int mode = 0;
         int skillId = 0;
         int skillLevel = 0;
+        // The skill's target-kind bits, and the level was chosen by the player (the skill's
+        // cooldown is then not checked).
+        int targetKind = 0;
+        int levelChoice = 0;
     };
     Targeting m_targeting;
 
@@ -489,6 +498,24 @@ public:
     // Frames drawn and frame ticks run since OnInit.
     uint64_t GetFramesDrawn() const { return m_framesDrawn; }
     uint64_t GetTicksRun() const { return m_ticksRun; }
+
+    // ---- Items: requests in flight, the drag, ground items --------------------------------
+    SItemActionState m_items;
+    SDragState m_drag;
+    void ClearGroundItemIds() { m_groundItemIds.clear(); }
+    // The failure notice of an item-obtained result code; false for a code without one.
+    bool ShowItemObtainFailure(int result);
+    // A ground item in view (0x009D, also read from a replay's ground-item block).
+    void RecvGroundItemAppear(const PacketReader& p);
+    // The drag: every start hides the drop-count window and clears the record first.
+    void StartItemDrag(int sourceKind, const ITEM_RECORD& item, int count, int slot);
+    void StartShortcutItemDrag(int sourceKind, int id, const std::string& resourceName, int extra, int slot);
+    void StartBarterItemDrag(int sourceKind, const BarterMarketItem& entry, int count, int slot);
+    void StartExpandedBarterItemDrag(int sourceKind, const ExpandedBarterMarketItem& entry, int count, int slot);
+    void ClearDragState();
+    std::string GetDragItemIdText() const;
+    bool RefuseAmmoDrag();
+    static bool IsItemMoveAllowed(int windowId, int sourceKind);
 
     // Members other parts of the game mode read and write.
     int m_tradingFlag = 0;

@@ -2,6 +2,7 @@
 
 #include "foundation/data/ExpandedBarterMarketItem.h"
 #include "game/mode/SAnnouncement.h"
+#include "game/mode/SDragState.h"
 #include "game/mode/SOngoingQuestInfo.h"
 
 #include <functional>
@@ -74,6 +75,10 @@ struct GameModeHooks
     // The player's status effect object shows the player's statuses afresh (not while the
     // window manager's state value is 2).
     std::function<void()> refreshStatusEffect;
+    // The pet manager: whether the pet of an egg feeds itself (empty: the option is left).
+    std::function<bool(int eggItemId)> isAutoFeedingPet;
+    // The window under the point takes a dropped item or shortcut; false when none does.
+    std::function<bool(int x, int y, const SDragState& drag)> dropOnWindow;
 };
 
 extern GameModeHooks g_gameModeHooks;

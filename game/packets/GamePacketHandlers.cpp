@@ -81,6 +81,9 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
         m.RecvLongParamChange(static_cast<int>(p.U16(2)),
                               static_cast<int64_t>((uint64_t{p.U32(8)} << 32) | p.U32(4)));
     });
+    InstallItemPacketHandlers(d);
+    InstallSkillListPacketHandlers(d);
+    InstallTradePacketHandlers(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

@@ -18,6 +18,7 @@
 
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,8 @@ protected:
     ScopedRestore<std::string> pending{g_windowMgr.m_lastChatText, ""};
     ScopedRestore<int> service{g_serviceType, 0};
     ScopedRestore<float> cameraReach{g_maxCameraDistance};
+    // The requests the commands send are read from the stub log.
+    StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL};
 };
 
 TEST_F(ChatCommands, EachToggleFlipsItsValueWithItsOwnTextBothWays)

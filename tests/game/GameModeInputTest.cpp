@@ -19,6 +19,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,8 @@ protected:
 
     RenderRig rig{2, 640, 480};
     std::vector<std::string> playerLog;
+    // The requests the input sends the mode are read from the stub log.
+    StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
                                                                 auto* player = new InputTestPlayer;
                                                                 player->aid = 2000001;

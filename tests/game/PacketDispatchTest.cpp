@@ -28,10 +28,10 @@ std::vector<uint8_t> TrafficConcat(std::initializer_list<std::vector<uint8_t>> p
     return all;
 }
 
-// The answer to an item use: a fixed 7-byte packet whose case has no work yet.
-std::vector<uint8_t> TrafficItemUseAnswer(uint32_t index)
+// A fixed 7-byte packet whose case has no work yet.
+std::vector<uint8_t> TrafficSevenBytes(uint32_t index)
 {
-    return PacketWriter(0x00A8).U16(index).U16(1).U8(1).Done();
+    return PacketWriter(0x0A22).U16(index).U16(1).U8(1).Done();
 }
 
 // A broadcast: variable length, its text after the 4-byte head.
@@ -136,13 +136,13 @@ TEST(PacketDispatchTable, KnowsEveryIdOfTheGameTrafficAndNothingElse)
 
 TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
 {
-    const auto third = TrafficItemUseAnswer(3);
-    Deliver(TrafficConcat({TrafficItemUseAnswer(1), TrafficBroadcast("hello"), std::vector<uint8_t>(third.begin(), third.begin() + 4)}), 7 + 9 + 4);
-    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x00A8, 0x009A}));
+    const auto third = TrafficSevenBytes(3);
+    Deliver(TrafficConcat({TrafficSevenBytes(1), TrafficBroadcast("hello"), std::vector<uint8_t>(third.begin(), third.begin() + 4)}), 7 + 9 + 4);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0A22, 0x009A}));
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 4);
 
     Deliver(std::vector<uint8_t>(third.begin() + 4, third.end()), 7);
-    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x00A8, 0x009A, 0x00A8}));
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0A22, 0x009A, 0x0A22}));
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
 }
 
@@ -163,15 +163,15 @@ TEST_F(MapTraffic, AnUnknownIdDropsWhatWasReceivedButKeepsWhatWaitsToBeSent)
     connection->SendPacket(2, held);
     ASSERT_EQ(connection->GetHeldSize(), 2);
 
-    Deliver(TrafficConcat({TrafficItemUseAnswer(1), PacketWriter(0x0BBF).Zero(10).Done(), TrafficItemUseAnswer(2), TrafficItemUseAnswer(3)}), 7 + 12 + 14);
-    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x00A8});
+    Deliver(TrafficConcat({TrafficSevenBytes(1), PacketWriter(0x0BBF).Zero(10).Done(), TrafficSevenBytes(2), TrafficSevenBytes(3)}), 7 + 12 + 14);
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0A22});
     EXPECT_EQ(connection->GetRecvSize(), 0);
     EXPECT_EQ(connection->GetHeldSize(), 2);
     EXPECT_TRUE(connection->IsOpen());
 
     // The stream goes on with the next packet the server sends.
-    Deliver(TrafficItemUseAnswer(4), 7);
-    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x00A8, 0x00A8}));
+    Deliver(TrafficSevenBytes(4), 7);
+    EXPECT_EQ(Dispatched(), (std::vector<uint16_t>{0x0A22, 0x0A22}));
     connection->SetHoldSends(false);
 }
 
@@ -182,18 +182,18 @@ TEST_F(MapTraffic, TheRawAccountIdAheadOfTheFirstPacketIsSkipped)
     EXPECT_EQ(g_expectAccountIdEcho, 1);
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 3);
 
-    Deliver(TrafficConcat({{0x04}, TrafficItemUseAnswer(1)}), 8); // the id is whole: taken, and nothing else this frame
+    Deliver(TrafficConcat({{0x04}, TrafficSevenBytes(1)}), 8); // the id is whole: taken, and nothing else this frame
     EXPECT_EQ(g_expectAccountIdEcho, 0);
     EXPECT_TRUE(Dispatched().empty());
     mode.PollNetwork();
-    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x00A8});
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0A22});
 }
 
 TEST_F(MapTraffic, ALengthBelowTheHeadEndsTheFrameInsteadOfLoopingOnIt)
 {
     g_lastRecvTime = 0;
-    Deliver(TrafficConcat({TrafficItemUseAnswer(1), {0x9A, 0x00, 0x02, 0x00}, TrafficItemUseAnswer(2)}), 7 + 4 + 7);
-    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x00A8});
+    Deliver(TrafficConcat({TrafficSevenBytes(1), {0x9A, 0x00, 0x02, 0x00}, TrafficSevenBytes(2)}), 7 + 4 + 7);
+    EXPECT_EQ(Dispatched(), std::vector<uint16_t>{0x0A22});
     EXPECT_EQ(InstanceCVelConnection()->GetRecvSize(), 0);
     EXPECT_NE(g_lastRecvTime, 0u);
 }

@@ -26,10 +26,11 @@ TEST(PacketLengthTable, HoldsEveryEntryWithTheKnownTotals)
         replayMinus += e.replayFlag == -1;
     }
     EXPECT_EQ(ids, 1661);
-    EXPECT_EQ(fixed, 1332);
-    EXPECT_EQ(fixedSum, 26805);
-    EXPECT_EQ(variable, 329);
-    EXPECT_EQ(minSum, 5636);
+    // 0x0B3C is variable: its 68-byte records run to its length word.
+    EXPECT_EQ(fixed, 1331);
+    EXPECT_EQ(fixedSum, 26801);
+    EXPECT_EQ(variable, 330);
+    EXPECT_EQ(minSum, 5640);
     EXPECT_EQ(replayOne, 730);
     EXPECT_EQ(replayMinus, 2);
     EXPECT_EQ(g_packetLengthTable.Entries().begin()->first, 0x0064);

@@ -1,0 +1,6 @@
+#pragma once
+
+class CGameMsgHandlers;
+
+// The item, drag, equipment, storage and cart messages.
+void InstallItemMessages(CGameMsgHandlers& handlers);

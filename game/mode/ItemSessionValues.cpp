@@ -1,0 +1,3 @@
+#include "game/mode/ItemSessionValues.h"
+
+ItemSessionValues g_itemSession;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "foundation/data/ITEM_RECORD.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One row of the guild storage log.
+struct GuildStorageLogRow
+{
+    uint32_t value1 = 0;
+    uint32_t value2 = 0;
+    uint8_t kind = 0;
+    std::string text1;
+    std::string text2;
+    std::string displayName;
+    int identified = 0;
+    int typeCode = 0;
+    int refineLevel = 0;
+    std::array<int, 4> cards{};
+    uint8_t lastByte = 0;
+};
+
+// Item values of the player's session the item packets and messages keep beside the
+// session's lists: cart fill, storage form and locks, the bank, the swap set's rule and
+// the guild storage log. They live as long as the program, across map changes.
+struct ItemSessionValues
+{
+    int cartCount = 0, cartMaxCount = 0;
+    // Above 0 while the player has a cart.
+    int cartValue = 0;
+    // Tenths, as the server sends them divided by 10.
+    int cartWeight = 0, cartMaxWeight = 0;
+    // 0 the ordinary storage, otherwise the second storage form.
+    int storageKind = 0;
+    uint8_t storageBusy = 0;
+    // The storage title the list packets carry (the storage window shows it).
+    std::string storageTitle;
+    int storageLockA = 0, storageLockB = 0, storageLockCount = 0;
+    int64_t bankBalance = 0;
+    int32_t vodo = 0;
+    // The swap set: the inventory index the ammunition rule compares, and when the last
+    // swap went out.
+    int swapIndex = 0;
+    uint32_t swapCooldownTime = 0;
+    // The title of the last shop the player opened (not while a replay plays).
+    std::string lastShopTitle;
+    // The value message 195 keeps for its request.
+    uint16_t requestValue = 0;
+    std::vector<GuildStorageLogRow> guildLog;
+    std::vector<GuildStorageLogRow> guildLogKind1;
+    std::vector<GuildStorageLogRow> guildLogOther;
+};
+
+extern ItemSessionValues g_itemSession;

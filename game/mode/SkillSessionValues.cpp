@@ -1,0 +1,3 @@
+#include "game/mode/SkillSessionValues.h"
+
+SkillSessionValues g_skillSession;

@@ -1,0 +1,258 @@
+// The player's item requests as the map server receives them: the shared 2,000 ms
+// interval and the pending flags on a hand-driven clock, nothing while trading, the
+// swap set's 10-second rule, the storage forms, the drop of a dragged item and the drag
+// record itself.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/ItemSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ItemRequests : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(texts.loaded);
+        g_sessionMgr.ClearInventoryAndEquipment();
+        g_itemSession = ItemSessionValues();
+        g_sessionMgr.m_accountId = 2000001;
+        ASSERT_TRUE(requests.connected);
+    }
+    void TearDown() override
+    {
+        g_sessionMgr.ClearInventoryAndEquipment();
+        g_sessionMgr.m_ammoIndex = 0;
+        g_itemSession = ItemSessionValues();
+    }
+    int Msg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0)
+    {
+        return map.mode.SendMsg(msg, a, b, c, 0);
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
+    RequestCapture::Bytes Sent() { return requests.Sent(map.mode); }
+    static std::vector<std::string> Lines() { return NumberedMsgStrings::TakeLines(); }
+    static ITEM_RECORD Held(int index, int type, int amount, int location = 0)
+    {
+        ITEM_RECORD r;
+        r.index = index;
+        r.typeCode = type;
+        r.count = amount;
+        r.locationBits = location;
+        r.identified = true;
+        r.SetItemId(1201);
+        return r;
+    }
+    static std::string BoxText()
+    {
+        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+        return box ? box->Text() : std::string();
+    }
+
+    using Bytes = RequestCapture::Bytes;
+    platform::ManualClock clock{100000};
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data};
+    RequestCapture requests;
+};
+
+} // namespace
+
+TEST_F(ItemRequests, DropsAndUsesWaitForTheirAnswerAndTheItemInterval)
+{
+    Msg(16, 4, 2);
+    Msg(16, 4, 2); // the drop is pending
+    EXPECT_EQ(Sent(), (Bytes{{0x63, 0x03, 4, 0, 2, 0}}));
+    Run(PacketWriter(0x00AF).U16(4).U16(2).Done());
+    Msg(16, 4, 1); // released, but inside 2,000 ms of the drop
+    EXPECT_EQ(Sent(), Bytes{});
+    clock.Advance(2000);
+    Msg(16, 0, 1); // index 0 never goes
+    map.mode.m_tradingFlag = 1;
+    Msg(16, 4, 1);
+    EXPECT_EQ(Sent(), Bytes{});
+    map.mode.m_tradingFlag = 0;
+
+    g_sessionMgr.AddInventoryItem(Held(4, 0, 3), false);
+    Msg(27, 4);
+    Msg(27, 4); // the use is pending
+    EXPECT_EQ(Sent(), (Bytes{{0x39, 0x04, 4, 0, 0x81, 0x84, 0x1E, 0x00}}));
+    Run(PacketWriter(0x00A8).U16(4).U16(2).U8(1).Done());
+    Msg(27, 4);
+    EXPECT_EQ(Sent(), (Bytes{{0x39, 0x04, 4, 0, 0x81, 0x84, 0x1E, 0x00}}));
+    // The exchange window refuses with its notice.
+    Run(PacketWriter(0x00A8).U16(4).U16(1).U8(1).Done());
+    g_windowMgr.MakeWindow(31);
+    Msg(27, 4);
+    EXPECT_EQ(Sent(), Bytes{});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1699"}));
+    g_windowMgr.DeleteWindow(31);
+}
+
+TEST_F(ItemRequests, EquipAndUnequipKeepTheirIntervalsUntilTheServerAnswers)
+{
+    g_sessionMgr.AddInventoryItem(Held(8, 4, 1, 0x02), false);
+    Msg(19, 8, 0x02);
+    Msg(19, 8, 0x02);
+    EXPECT_EQ(Sent(), (Bytes{{0x98, 0x09, 8, 0, 2, 0, 0, 0}}));
+    Run(PacketWriter(0x0999).U16(8).U32(0x02).U16(0).U8(1).Done()); // refused, but released
+    Msg(19, 8, 0x02);
+    EXPECT_EQ(Sent(), (Bytes{{0x98, 0x09, 8, 0, 2, 0, 0, 0}}));
+
+    // A damaged worn item in the slot refuses with its notice.
+    clock.Advance(2000);
+    ITEM_RECORD worn = Held(9, 4, 1, 0x02);
+    worn.damaged = 1;
+    g_sessionMgr.EquipItem(worn);
+    Lines();
+    Msg(19, 8, 0x02);
+    EXPECT_EQ(Sent(), Bytes{});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m699"}));
+
+    // Unequip: an empty slot sends nothing and answers 0; the worn slot sends its index.
+    EXPECT_EQ(Msg(20, 5, 0), 0);
+    EXPECT_EQ(Msg(20, 1, 0), 1);
+    EXPECT_EQ(Msg(20, 1, 0), 0) << "inside 2,000 ms";
+    EXPECT_EQ(Sent(), (Bytes{{0xAB, 0x00, 9, 0}}));
+    Run(PacketWriter(0x099A).U16(0).U32(0x02).U8(1).Done());
+    EXPECT_EQ(Msg(20, 1, 0), 1) << "the answer released it";
+}
+
+TEST_F(ItemRequests, TheSwapWaitsTenSecondsAndItsRequestDoesNotRestartTheWait)
+{
+    Msg(304);
+    clock.Advance(1500);
+    Msg(304);
+    Msg(305);
+    EXPECT_EQ(Sent(), (Bytes{{0x9C, 0x0A}}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"9m3230", "9m3230"}));
+    clock.Advance(8500);
+    ITEM_RECORD record = Held(12, 4, 1);
+    Msg(305, reinterpret_cast<intptr_t>(&record));
+    Msg(304);
+    EXPECT_EQ(Sent(), (Bytes{{0xCE, 0x0A, 12, 0}, {0x9C, 0x0A}}));
+}
+
+TEST_F(ItemRequests, StorageMovesUseTheFormOfTheStorageKindAndTheCartTheItemGuard)
+{
+    Msg(55, 3, 7);
+    g_itemSession.storageKind = 1;
+    Msg(55, 3, 7);
+    Msg(57);
+    g_windowMgr.MakeWindow(290); // an item-using box: the cart moves wait
+    Msg(76, 3, 1);
+    g_windowMgr.DeleteWindow(290);
+    Msg(76, 3, 1);
+    EXPECT_EQ(Sent(), (Bytes{{0x64, 0x03, 3, 0, 7, 0, 0, 0}, {0xE1, 0x09, 3, 0, 7, 0, 0, 0}, {0xBE, 0x09},
+                             {0x26, 0x01, 3, 0, 1, 0, 0, 0}}));
+}
+
+TEST_F(ItemRequests, ADraggedItemDroppedOnTheWorld)
+{
+    g_windowMgr.MakeWindow(8); // the inventory window
+    g_sessionMgr.AddInventoryItem(Held(4, 0, 1), false);
+    g_sessionMgr.AddInventoryItem(Held(5, 10, 30), false);
+    g_sessionMgr.m_ammoIndex = 5;
+
+    // One item goes at once, with no count window.
+    map.mode.StartItemDrag(1, g_sessionMgr.GetInventoryItem(4), 1, 0);
+    Msg(17, 300, 200);
+    EXPECT_EQ(Sent(), (Bytes{{0x63, 0x03, 4, 0, 1, 0}}));
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    const UIWindow* count = g_windowMgr.GetWindow(15);
+    EXPECT_TRUE(count == nullptr || count->m_show == 0) << "no count window";
+
+    // Inside 2,000 ms of that drop the drag simply ends.
+    Run(PacketWriter(0x00AF).U16(4).U16(0).Done());
+    g_sessionMgr.AddInventoryItem(Held(4, 0, 1), false);
+    map.mode.StartItemDrag(1, g_sessionMgr.GetInventoryItem(4), 1, 0);
+    Msg(17, 300, 200);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    EXPECT_EQ(Sent(), Bytes{});
+
+    // The equipped ammunition is refused with the box.
+    clock.Advance(2000);
+    map.mode.StartItemDrag(1, g_sessionMgr.GetInventoryItem(5), 30, 1);
+    Msg(17, 300, 200);
+    EXPECT_EQ(BoxText(), "m657");
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    EXPECT_EQ(Sent(), Bytes{});
+
+    // Without the inventory window: the notice and the drag ends.
+    g_windowMgr.DeleteWindow(8);
+    map.mode.StartItemDrag(1, g_sessionMgr.GetInventoryItem(4), 1, 0);
+    Msg(17, 300, 200);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m690"}));
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    EXPECT_EQ(Sent(), Bytes{});
+}
+
+TEST_F(ItemRequests, TheDragRecordStartsFromAnItemAndEndsWithTheCancel)
+{
+    ITEM_RECORD item = Held(7, 4, 3, 0x02);
+    item.refineLevel = 5;
+    map.mode.StartItemDrag(1, item, 2, 4);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 1);
+    EXPECT_EQ(map.mode.m_drag.itemNumber, 7);
+    EXPECT_EQ(map.mode.m_drag.count, 2);
+    EXPECT_EQ(map.mode.m_drag.slot, 4);
+    EXPECT_EQ(map.mode.m_drag.value, 5);
+    EXPECT_EQ(map.mode.m_drag.idText, "1201");
+    // An empty slot starts no drag but ends the one before.
+    map.mode.StartItemDrag(1, ITEM_RECORD(), 1, 0);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    EXPECT_EQ(map.mode.m_drag.slot, -1);
+
+    // An equipment-slot drag names the item worn in that slot when asked.
+    ITEM_RECORD worn = Held(9, 4, 1, 0x02);
+    g_sessionMgr.EquipItem(worn);
+    map.mode.StartItemDrag(2, worn, 1, 1);
+    EXPECT_EQ(map.mode.GetDragItemIdText(), "1201");
+    g_sessionMgr.ClearEquipment();
+    EXPECT_EQ(map.mode.GetDragItemIdText(), "");
+    Msg(18);
+    EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+
+    struct Case
+    {
+        int window;
+        std::vector<int> kinds;
+    } cases[] = {{318, {4, 6}}, {184, {4, 6}}, {8, {6, 9}},   {22, {4, 5}},  {160, {4, 5}}, {24, {3}},
+                 {23, {3}},     {161, {3}},    {31, {1}},     {33, {1, 9}},  {40, {1, 6}},  {41, {11}},
+                 {42, {10}},    {43, {13}},    {44, {12, 22}}, {178, {12, 22}}, {175, {21}}, {319, {}},
+                 {9, {}}};
+    for (const Case& c : cases)
+        for (int kind = 0; kind <= 24; ++kind)
+        {
+            const bool allowed = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
+            EXPECT_EQ(CGameMode::IsItemMoveAllowed(c.window, kind), allowed) << c.window << " " << kind;
+        }
+}

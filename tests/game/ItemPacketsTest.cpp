@@ -1,0 +1,603 @@
+// The item traffic from the map server: every record form decoded from its bytes, the
+// lists filling inventory, equipment, cart and storage, items obtained with their
+// notices, ground items, the answers to item actions, the bank and storage lock, the
+// guild storage log and another character's equipment.
+#include "actor/CItem.h"
+#include "app/net/CPacketLengthTable.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/ItemSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/packets/ItemRecordForms.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/ItemWindowRecorder.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// One record's bytes: the size, then (offset, width, value) puts, little-endian.
+struct ItemPut
+{
+    int at;
+    int width;
+    uint32_t value;
+};
+std::vector<uint8_t> ItemBytes(size_t size, std::initializer_list<ItemPut> puts)
+{
+    std::vector<uint8_t> b(size, 0);
+    for (const ItemPut& p : puts)
+        for (int i = 0; i < p.width; ++i)
+            b[static_cast<size_t>(p.at + i)] = static_cast<uint8_t>(p.value >> (8 * i));
+    return b;
+}
+
+// The fields the lists fill, in one line.
+std::string ItemSummary(const ITEM_RECORD& r)
+{
+    std::string s = "idx=" + std::to_string(r.index) + " id=" + r.itemIdText + " type=" + std::to_string(r.typeCode) +
+                    " amt=" + std::to_string(r.count) + " loc=" + std::to_string(r.locationBits) +
+                    " wear=" + std::to_string(r.wearState) + " ident=" + std::to_string(r.identified) +
+                    " dmg=" + std::to_string(r.damaged) + " ref=" + std::to_string(r.refineLevel) + " cards=";
+    for (int c : r.cards)
+        s += std::to_string(c) + ",";
+    s += " exp=" + std::to_string(r.rentalTime) + " extra=" + std::to_string(r.extraValue) +
+         " view=" + std::to_string(r.viewId) + " tab=" + std::to_string(r.tabFlag) +
+         " grade=" + std::to_string(r.grade) + " opts=" + std::to_string(r.randomOptionCount);
+    for (int i = 0; i < r.randomOptionCount; ++i)
+        s += "[" + std::to_string(r.randomOptions[static_cast<size_t>(i)].id) + ":" +
+             std::to_string(r.randomOptions[static_cast<size_t>(i)].value) + ":" +
+             std::to_string(r.randomOptions[static_cast<size_t>(i)].parameter) + "]";
+    return s;
+}
+
+// The cards 4001..4004 at an offset.
+std::vector<ItemPut> ItemCards(int at)
+{
+    return {{at, 4, 4001}, {at + 4, 4, 4002}, {at + 8, 4, 4003}, {at + 12, 4, 4004}};
+}
+std::vector<uint8_t> ItemRecordBytes(size_t size, std::vector<ItemPut> puts, int cardsAt)
+{
+    std::vector<uint8_t> b = ItemBytes(size, {});
+    if (cardsAt >= 0)
+        for (const ItemPut& p : ItemCards(cardsAt))
+            puts.push_back(p);
+    for (const ItemPut& p : puts)
+        for (int i = 0; i < p.width; ++i)
+            b[static_cast<size_t>(p.at + i)] = static_cast<uint8_t>(p.value >> (8 * i));
+    return b;
+}
+
+const char* const kItemCardsText = "cards=4001,4002,4003,4004,";
+
+} // namespace
+
+TEST(ItemRecordFormsTest, EveryFormDecodesItsFieldsAndLeavesTheOthersCleared)
+{
+    // Index 261 (0x0105), item id 1201 at 2 and the type at 6 in every form.
+    const ItemPut idx{0, 2, 0x0105}, id{2, 4, 1201}, normal{6, 1, 2}, equip{6, 1, 5};
+    const std::string head = "idx=261 id=1201 ";
+    struct Case
+    {
+        ItemRecordForms::Form form;
+        std::vector<uint8_t> bytes;
+        std::string expected;
+    } cases[] = {
+        {ItemRecordForms::FORM_A, ItemRecordBytes(12, {idx, id, normal, {7, 1, 1}, {8, 2, 300}, {10, 2, 0x20}}, -1),
+         head + "type=2 amt=300 loc=0 wear=32 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=0 extra=0 view=0 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_B,
+         ItemRecordBytes(30, {idx, id, equip, {7, 1, 1}, {8, 2, 0x22}, {10, 2, 0x20}, {12, 1, 1}, {13, 1, 7}}, 14),
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText + " exp=0 extra=0 view=0 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_C, ItemRecordBytes(28, {idx, id, normal, {7, 1, 0}, {8, 2, 0xFFFF}, {10, 2, 0}}, 12),
+         head + "type=2 amt=-1 loc=0 wear=0 ident=0 dmg=0 ref=0 " + kItemCardsText + " exp=0 extra=0 view=0 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_D,
+         ItemRecordBytes(32, {idx, id, normal, {7, 1, 1}, {8, 2, 3}, {10, 2, 0}, {28, 4, 1700000000}}, 12),
+         head + "type=2 amt=3 loc=0 wear=0 ident=1 dmg=0 ref=0 " + kItemCardsText +
+             " exp=1700000000 extra=0 view=0 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_E,
+         ItemRecordBytes(32, {idx, id, normal, {7, 2, 300}, {9, 2, 0x20}, {27, 4, 99}, {31, 1, 0x03}}, 11),
+         head + "type=2 amt=300 loc=0 wear=32 ident=1 dmg=0 ref=0 " + kItemCardsText + " exp=99 extra=0 view=0 tab=1 grade=0 opts=0"},
+        // Flags 0x05: identified, not damaged, the tab flag set.
+        {ItemRecordForms::FORM_F,
+         ItemRecordBytes(37, {idx, id, equip, {7, 2, 0x22}, {9, 2, 0x20}, {11, 1, 7}, {28, 4, 99}, {32, 2, 0x1234},
+                              {34, 2, 777}, {36, 1, 0x05}},
+                         12),
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=7 " + kItemCardsText +
+             " exp=99 extra=4660 view=777 tab=1 grade=0 opts=0"},
+        {ItemRecordForms::FORM_N34,
+         ItemRecordBytes(34, {idx, id, normal, {7, 2, 300}, {9, 4, 0x20000}, {29, 4, 99}, {33, 1, 0x02}}, 13),
+         head + "type=2 amt=300 loc=0 wear=131072 ident=0 dmg=0 ref=0 " + kItemCardsText +
+             " exp=99 extra=0 view=0 tab=1 grade=0 opts=0"},
+        {ItemRecordForms::FORM_E34,
+         ItemRecordBytes(34, {idx, id, equip, {7, 1, 1}, {8, 2, 0x22}, {10, 2, 0x20}, {12, 1, 1}, {13, 1, 7},
+                              {30, 4, 99}},
+                         14),
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText + " exp=99 extra=0 view=0 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_E37,
+         ItemRecordBytes(37, {idx, id, equip, {7, 2, 0x22}, {9, 2, 0x20}, {11, 1, 7}, {28, 4, 99}, {32, 2, 5},
+                              {34, 2, 777}, {36, 1, 0x02}},
+                         12),
+         head + "type=5 amt=1 loc=34 wear=32 ident=0 dmg=1 ref=7 " + kItemCardsText + " exp=99 extra=5 view=777 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_E38,
+         ItemRecordBytes(38, {idx, id, equip, {7, 1, 1}, {8, 2, 0x22}, {10, 2, 0x20}, {12, 1, 0}, {13, 1, 7},
+                              {30, 4, 99}, {34, 2, 5}, {36, 2, 777}},
+                         14),
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=7 " + kItemCardsText + " exp=99 extra=5 view=777 tab=0 grade=0 opts=0"},
+        {ItemRecordForms::FORM_E41,
+         ItemRecordBytes(41, {idx, id, equip, {7, 4, 0x10022}, {11, 4, 0x10000}, {15, 1, 7}, {32, 4, 99}, {36, 2, 5},
+                              {38, 2, 777}, {40, 1, 0x05}},
+                         16),
+         head + "type=5 amt=1 loc=65570 wear=65536 ident=1 dmg=0 ref=7 " + kItemCardsText +
+             " exp=99 extra=5 view=777 tab=1 grade=0 opts=0"},
+        // Option ids 3, 0, 9, 0, 0: two options, kept as sent (the second has id 0).
+        {ItemRecordForms::FORM_E67,
+         ItemRecordBytes(67, {idx, id, equip, {7, 4, 0x22}, {11, 4, 0x20}, {15, 1, 7}, {32, 4, 99}, {36, 2, 5},
+                              {38, 2, 777}, {40, 1, 0xFF}, {41, 2, 3}, {43, 2, 0xFFFB}, {45, 1, 1}, {46, 2, 0},
+                              {48, 2, 6}, {50, 1, 2}, {51, 2, 9}, {66, 1, 0x07}},
+                         16),
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=1 ref=7 " + kItemCardsText +
+             " exp=99 extra=5 view=777 tab=1 grade=0 opts=2[3:-5:1][0:6:2]"},
+        // Refine and grade at the end; option ids 0, 7, 0, 0, 0: one option, the one with id 0.
+        {ItemRecordForms::FORM_E68,
+         ItemRecordBytes(68, {idx, id, equip, {7, 4, 0x22}, {11, 4, 0x20}, {31, 4, 99}, {35, 2, 5}, {37, 2, 777},
+                              {39, 1, 0xFF}, {45, 2, 7}, {65, 1, 9}, {66, 1, 2}, {67, 1, 0x01}},
+                         15),
+         head + "type=5 amt=1 loc=34 wear=32 ident=1 dmg=0 ref=9 " + kItemCardsText +
+             " exp=99 extra=5 view=777 tab=0 grade=2 opts=1[0:0:0]"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(c.form));
+        ASSERT_EQ(c.bytes.size(), ItemRecordForms::Size(c.form));
+        // The record sits after a 4-byte head, in a packet of exactly its size.
+        std::vector<uint8_t> packet = {0, 0, 0, 0};
+        packet.insert(packet.end(), c.bytes.begin(), c.bytes.end());
+        EXPECT_EQ(ItemSummary(ItemRecordForms::Decode(c.form, PacketReader(packet), 4)), c.expected);
+    }
+}
+
+TEST(ItemRecordFormsTest, CountsWholeRecordsAfterTheHeadAndNeverBelowZero)
+{
+    EXPECT_EQ(ItemRecordForms::Count(ItemRecordForms::FORM_A, 27, 4), 1) << "11 trailing bytes ignored";
+    EXPECT_EQ(ItemRecordForms::Count(ItemRecordForms::FORM_A, 4, 4), 0);
+    EXPECT_EQ(ItemRecordForms::Count(ItemRecordForms::FORM_E, 20, 28), 0) << "a length below the head";
+    EXPECT_EQ(ItemRecordForms::Count(ItemRecordForms::FORM_E68, 4 + 68 * 3, 4), 3);
+}
+
+namespace
+{
+
+class ItemPackets : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(texts.loaded);
+        g_sessionMgr.ClearInventoryAndEquipment();
+        g_sessionMgr.ClearStorage();
+        g_sessionMgr.ClearCart();
+        g_itemSession = ItemSessionValues();
+    }
+    void TearDown() override
+    {
+        g_sessionMgr.ClearInventoryAndEquipment();
+        g_sessionMgr.ClearStorage();
+        g_sessionMgr.ClearCart();
+        g_itemSession = ItemSessionValues();
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
+    // A list packet: its id, a head of the size given (title in a 28-byte head), records.
+    static std::vector<uint8_t> List(uint16_t id, const std::vector<std::vector<uint8_t>>& records, size_t head = 4,
+                                     const std::string& title = "")
+    {
+        PacketWriter p(id);
+        p.LengthField();
+        if (head == 28)
+            p.Text(title, 24);
+        for (const auto& r : records)
+            p.Bytes(r);
+        return p.Done();
+    }
+    static ITEM_RECORD Held(int index, int type, int amount, int itemId = 501)
+    {
+        ITEM_RECORD r;
+        r.index = index;
+        r.typeCode = type;
+        r.count = amount;
+        r.SetItemId(itemId);
+        return r;
+    }
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> out;
+        for (const auto& l : RecordingChatWnd::s_lines)
+            out.push_back(l.first + "|" + std::to_string(l.second));
+        return out;
+    }
+    static std::string BoxText()
+    {
+        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+        return box ? box->Text() : std::string();
+    }
+
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data, {{153, " %s %d"}, {1609, " %s %d"}, {1328, " %s"}}};
+};
+
+} // namespace
+
+TEST_F(ItemPackets, InventoryListsReplaceTheirKindAndKeepTheOther)
+{
+    g_sessionMgr.AddInventoryItem(Held(2, 2, 4), false);   // normal, goes with a normal list
+    g_sessionMgr.AddInventoryItem(Held(3, 4, 1), false);   // equipment, stays
+    // Form A, length 27: one record and 11 trailing bytes.
+    std::vector<uint8_t> a = ItemBytes(12, {{0, 2, 9}, {2, 4, 512}, {6, 1, 0}, {7, 1, 1}, {8, 2, 6}});
+    std::vector<uint8_t> packet = List(0x00A3, {a});
+    packet.insert(packet.end(), 11, 0xEE);
+    packet[2] = 27;
+    Run(packet);
+    ASSERT_EQ(g_sessionMgr.GetInventoryCount(), 2);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(3).count, 1);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(9).count, 6);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(2).index, 0);
+
+    // An empty newer list removes every normal item and adds none.
+    Run(List(0x0991, {}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryCount(), 1);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(3).count, 1);
+}
+
+TEST_F(ItemPackets, EquipmentListsWearTheirItemsInTheSlotsOfTheWearLocation)
+{
+    g_sessionMgr.AddInventoryItem(Held(3, 4, 1), false);   // equipment of an older list: goes
+    // E67 records: a weapon worn in the right hand, an accessory that fits either side worn
+    // on the left only, a costume head gear, an unworn armour, the egg of the pet out.
+    auto e67 = [](int index, int itemId, int location, int wear, int flags) {
+        return ItemBytes(67, {{0, 2, static_cast<uint32_t>(index)}, {2, 4, static_cast<uint32_t>(itemId)}, {6, 1, 4},
+                              {7, 4, static_cast<uint32_t>(location)}, {11, 4, static_cast<uint32_t>(wear)},
+                              {66, 1, static_cast<uint32_t>(flags)}});
+    };
+    g_sessionMgr.m_petEggIndex = -1;
+    Run(List(0x0A0D, {e67(10, 1101, 0x02, 0x02, 1), e67(11, 2601, 0x88, 0x08, 1), e67(12, 5001, 0x400, 0x400, 1),
+                      e67(13, 2301, 0x10, 0, 1), e67(14, 9010, 0, 0, 3)}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(3).index, 0) << "the old equipment went";
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(13).count, 1) << "unworn: in the inventory";
+    EXPECT_EQ(g_sessionMgr.m_petEggIndex, 14);
+    int slot = -1;
+    EXPECT_EQ(g_sessionMgr.FindEquipByIndex(10, &slot).index, 10);
+    EXPECT_EQ(g_sessionMgr.GetEquipItem(3).index, 11) << "the accessory fills the side it is worn on";
+    EXPECT_EQ(g_sessionMgr.GetEquipItem(7).index, 0) << "and not the other it fits";
+    EXPECT_EQ(g_sessionMgr.FindCostumeByIndex(12, &slot).index, 12);
+    EXPECT_EQ(g_sessionMgr.FindEquipByIndex(12, &slot).index, 0);
+}
+
+TEST_F(ItemPackets, StorageListsOpenTheWindowTakeTheTitleAndCartListsAddUp)
+{
+    ItemWindowRecorder windows{33, 40};
+    std::vector<uint8_t> e = ItemBytes(32, {{0, 2, 5}, {2, 4, 512}, {7, 2, 2}, {31, 1, 1}});
+    Run(List(0x0975, {e}, 28, "Vault of Tern"));
+    EXPECT_NE(g_windowMgr.GetWindow(33), nullptr);
+    EXPECT_EQ(g_itemSession.storageTitle, "Vault of Tern");
+    EXPECT_EQ(g_sessionMgr.GetStorageItem(5).count, 2);
+    const std::vector<std::string> storage = windows.Of(33);
+    EXPECT_EQ(std::count(storage.begin(), storage.end(), "23(0,0)"), 1) << "refreshed once";
+    EXPECT_EQ(storage.back(), "23(0,0)") << "after the records";
+    // A title starting with a 0 byte leaves the title; the newer storage list adds.
+    Run(List(0x09D2, {ItemBytes(34, {{0, 2, 6}, {2, 4, 513}, {7, 2, 1}})}, 28, ""));
+    EXPECT_EQ(g_itemSession.storageTitle, "Vault of Tern");
+    EXPECT_EQ(g_sessionMgr.GetStorageCount(), 2);
+
+    const std::vector<uint8_t> n34 = ItemBytes(34, {{0, 2, 7}, {2, 4, 514}, {7, 2, 3}});
+    Run(List(0x0993, {n34}));
+    Run(List(0x0993, {n34}));
+    EXPECT_EQ(g_sessionMgr.GetCartItem(7).count, 6) << "the cart is not emptied by its lists";
+    // The older cart equipment list of form E34.
+    Run(List(0x0297, {ItemBytes(34, {{0, 2, 8}, {2, 4, 1101}, {6, 1, 4}, {8, 2, 2}})}));
+    EXPECT_EQ(g_sessionMgr.GetCartItem(8).count, 1);
+}
+
+TEST_F(ItemPackets, TheNewestEquipmentListIsFramedByItsLengthWord)
+{
+    EXPECT_EQ(CPacketLengthTable().Lookup(0x0B3C).kind, CPacketLengthTable::KIND_VARIABLE);
+    auto e68 = [](int index) { return ItemBytes(68, {{0, 2, static_cast<uint32_t>(index)}, {2, 4, 1101}, {6, 1, 4}}); };
+    Run(List(0x0B3C, {e68(20), e68(21)}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(21).count, 1);
+}
+
+namespace
+{
+// An item-obtained packet of the newest form.
+std::vector<uint8_t> Obtained0B41(int index, int amount, int itemId, int type, int result, int location,
+                                  std::vector<uint16_t> optionIds = {0, 0, 0, 0, 0})
+{
+    PacketWriter p(0x0B41);
+    p.U16(static_cast<uint32_t>(index)).U16(static_cast<uint32_t>(amount)).U32(static_cast<uint32_t>(itemId));
+    p.U8(1).U8(0).U32(0).U32(0).U32(0).U32(0).U32(static_cast<uint32_t>(location)).U8(static_cast<uint32_t>(type));
+    p.U8(static_cast<uint32_t>(result)).U32(0).U16(0);
+    for (uint16_t id : optionIds)
+        p.U16(id).U16(0).U8(0);
+    p.U8(0).U16(0).U8(0).U8(0);
+    return p.Done();
+}
+} // namespace
+
+TEST_F(ItemPackets, ObtainedItemsAddOrReplaceWithTheLineAndTheNoticeWindow)
+{
+    ItemWindowRecorder windows{58, 307};
+    g_windowMgr.MakeWindow(307);
+    map.mode.AddGroundItemId(77);
+
+    // Result 0 adds to the held amount; the line and the window show the packet's amount.
+    g_sessionMgr.AddInventoryItem(Held(4, 3, 2, 512), false);
+    Run(Obtained0B41(4, 3, 512, 3, 0, 0));
+    EXPECT_FALSE(map.mode.IsGroundItemId(77)) << "the ground item ids are forgotten";
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, 5);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m153 512 3|16776960"}));
+
+    // Result 3: the amount is the new total; 5 held and 8 sent shows 3.
+    RecordingChatWnd::s_lines.clear();
+    windows.messages.clear();
+    map.mode.m_items.exchangeFlag = 1;
+    Run(Obtained0B41(4, 8, 512, 3, 3, 0));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, 8);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m153 512 3|16776960"}));
+    EXPECT_EQ(map.mode.m_items.exchangeFlag, 0);
+    ASSERT_EQ(windows.messages.size(), 4u);
+    EXPECT_EQ(windows.Of(58), (std::vector<std::string>{"76(1,0)", "36(3,0)", "34(0,0)"}));
+    EXPECT_EQ(windows.messages[1].text, "512");
+    ASSERT_TRUE(windows.messages[2].item.has_value());
+    EXPECT_EQ(windows.messages[2].item->count, 8);
+    EXPECT_EQ(windows.Of(307), (std::vector<std::string>{"6(281,189)"})) << "the items menu icon lights up";
+}
+
+TEST_F(ItemPackets, ObtainedFailuresShowTheirLineAndUnknownCodesNothing)
+{
+    struct Case
+    {
+        int result;
+        const char* line;
+    } cases[] = {{1, "m53"}, {6, "m53"}, {2, "m52"}, {4, "m220"}, {5, "m279"}, {7, "m1418"}, {9, "m3984"},
+                 {8, nullptr}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        RecordingChatWnd::s_lines.clear();
+        Run(Obtained0B41(4, 8, 512, 3, c.result, 0));
+        EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).index, 0) << "the inventory is not touched";
+        if (c.line)
+            EXPECT_EQ(Lines(), (std::vector<std::string>{std::string(c.line) + "|255"}));
+        else
+            EXPECT_TRUE(Lines().empty());
+    }
+}
+
+TEST_F(ItemPackets, ObtainedAmmunitionIsWornAndAReplacementDropsItsLocation)
+{
+    Run(Obtained0B41(6, 100, 1750, 16, 0, 0x8000, {0, 7, 0, 0, 0}));
+    ITEM_RECORD r = g_sessionMgr.GetInventoryItem(6);
+    EXPECT_EQ(r.wearState, 0x8000);
+    EXPECT_EQ(r.locationBits, 0x8000);
+    EXPECT_EQ(r.randomOptionCount, 1);
+    EXPECT_EQ(r.randomOptions[0].id, 0) << "the leading option is copied even with id 0";
+    EXPECT_EQ(r.newFlag, 1);
+    Run(Obtained0B41(6, 120, 1750, 16, 3, 0x8000));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(6).locationBits, 0);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(6).count, 120);
+
+    // The oldest form: its own offsets, no new-item mark.
+    PacketWriter p(0x00A0);
+    p.U16(9).U16(2).U32(1101).U8(1).U8(0).U8(4).U32(0).U32(0).U32(0).U32(0).U16(2).U8(4).U8(0);
+    Run(p.Done());
+    r = g_sessionMgr.GetInventoryItem(9);
+    EXPECT_EQ(ItemSummary(r), "idx=9 id=1101 type=4 amt=2 loc=2 wear=0 ident=1 dmg=0 ref=4 cards=0,0,0,0, exp=0 "
+                              "extra=0 view=0 tab=0 grade=0 opts=0");
+    EXPECT_EQ(r.newFlag, 0);
+}
+
+TEST_F(ItemPackets, GroundItemsAppearOnceAndDroppedOnesFall)
+{
+    CWorld& world = *map.mode.GetWorld();
+    PacketWriter lying(0x009D);
+    lying.U32(5001).U32(512).U8(1).U16(2).U16(3).U16(7).U8(4).U8(12);
+    Run(lying.Done());
+    auto* item = dynamic_cast<CItem*>(world.GetItem(5001));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetIdText(), "512");
+    EXPECT_EQ(item->GetAmount(), 7);
+    EXPECT_FALSE(item->IsFalling());
+    const size_t items = world.GetItems().size();
+
+    PacketWriter dropped(0x009E);
+    dropped.U32(5001).U32(512).U8(1).U16(2).U16(3).U8(4).U8(12).U16(9);
+    Run(dropped.Done());
+    EXPECT_EQ(world.GetItems().size(), items) << "a known object id is reused";
+    EXPECT_EQ(item->GetAmount(), 9);
+    EXPECT_TRUE(item->IsFalling());
+
+    PacketWriter typed(0x084B);
+    typed.U32(5002).U32(513).U16(3).U8(1).U16(4).U16(5).U8(0).U8(0).U16(1);
+    Run(typed.Done());
+    auto* second = dynamic_cast<CItem*>(world.GetItem(5002));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsFalling());
+}
+
+TEST_F(ItemPackets, AnswersToItemActionsReleaseTheirFlagsAndTimes)
+{
+    platform::ManualClock clock(100000);
+    SItemActionState& s = map.mode.m_items;
+    // Use with success 0 still clears the pending flag.
+    s.itemUsePending = 1;
+    Run(PacketWriter(0x00A8).U16(4).U16(0).U8(0).Done());
+    EXPECT_EQ(s.itemUsePending, 0);
+    // A used item is taken down to the amount left.
+    g_sessionMgr.AddInventoryItem(Held(4, 0, 5), false);
+    Run(PacketWriter(0x00A8).U16(4).U16(2).U8(1).Done());
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, 2);
+
+    // A removal for an index not held: no line, the removal still runs, drop released.
+    s.dropPending = 1;
+    Run(PacketWriter(0x00AF).U16(44).U16(3).Done());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(s.dropPending, 0);
+    Run(PacketWriter(0x00AF).U16(4).U16(1).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1609 501 1|16776960"}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, 1);
+
+    // An equip answer releases the next request at once and equips at the packet's place.
+    ITEM_RECORD ring = Held(8, 4, 1, 2601);
+    ring.locationBits = 0x88;
+    g_sessionMgr.AddInventoryItem(ring, false);
+    s.lastItemActionTime = clock.Now();
+    Run(PacketWriter(0x0999).U16(8).U32(0x80).U16(33).U8(0).Done());
+    EXPECT_EQ(s.lastItemActionTime, clock.Now() - 2000);
+    int slot = -1;
+    EXPECT_EQ(g_sessionMgr.FindEquipByIndex(8, &slot).viewId, 33);
+    EXPECT_EQ(g_sessionMgr.GetEquipItem(7).index, 8);
+    EXPECT_EQ(g_sessionMgr.GetEquipItem(3).index, 0);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(8).index, 0) << "worn items leave the inventory";
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x0999).U16(8).U32(0x80).U16(33).U8(2).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m372|255"}));
+
+    // Cart status: weights in tenths, truncated.
+    Run(PacketWriter(0x0121).U16(3).U16(100).U32(1234).U32(80000).Done());
+    EXPECT_EQ(g_itemSession.cartWeight, 123);
+    EXPECT_EQ(g_itemSession.cartMaxWeight, 8000);
+    EXPECT_EQ(g_itemSession.cartCount, 3);
+
+    // An empty makeable list (length 19: no whole entry) shows the box.
+    std::vector<uint8_t> makeable = PacketWriter(0x018D).LengthField().Zero(15).Done();
+    Run(makeable);
+    EXPECT_EQ(BoxText(), "m424");
+}
+
+TEST_F(ItemPackets, BankStorageLockAndClosedStorage)
+{
+    ItemWindowRecorder windows{33, 275};
+    Run(PacketWriter(0x09A6).U64(5000000000ull).U16(0).Done());
+    EXPECT_EQ(g_itemSession.bankBalance, 5000000000ll);
+    EXPECT_NE(g_windowMgr.GetWindow(275), nullptr);
+    Run(PacketWriter(0x09A6).U64(5000000000ull).U16(0).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(275), nullptr) << "the second answer closes the bank";
+    Run(PacketWriter(0x09AA).U16(3).U64(0).U32(0).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2489|255"}));
+
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x09BB).U16(1).U16(3).Done());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(g_itemSession.storageLockA, 1);
+    EXPECT_EQ(g_itemSession.storageLockCount, 3);
+
+    // Reason 2 with no storage window: the box, an empty storage, the lock forgotten.
+    g_sessionMgr.AddStorageItem(Held(5, 2, 1), false);
+    Run(PacketWriter(0x09BF).U16(2).Done());
+    EXPECT_EQ(BoxText(), "m2549");
+    EXPECT_EQ(g_sessionMgr.GetStorageCount(), 0);
+    EXPECT_EQ(g_itemSession.storageLockA, 0);
+    EXPECT_TRUE(windows.messages.empty());
+}
+
+namespace
+{
+std::vector<uint8_t> ItemGuildLog(int result, int count, const std::vector<std::pair<int, std::string>>& rows)
+{
+    PacketWriter p(0x09DA);
+    p.LengthField().U16(static_cast<uint32_t>(result)).U16(static_cast<uint32_t>(count));
+    for (const auto& row : rows)
+        p.U32(1).U32(512).U32(2).U8(static_cast<uint32_t>(row.first)).U32(0).Zero(8).U8(1).U16(3).Zero(16)
+            .Text("keeper", 24).Text(row.second, 24).U8(9);
+    return p.Done();
+}
+} // namespace
+
+TEST_F(ItemPackets, TheGuildStorageLogSortsBothPagesByTheSecondTextDescending)
+{
+    ItemWindowRecorder windows{253};
+    Run(ItemGuildLog(0, 2, {{1, "b"}, {2, "d"}}));
+    EXPECT_EQ(g_windowMgr.GetWindow(253), nullptr);
+    // A count larger than the entries there are reads only those.
+    Run(ItemGuildLog(1, 30000, {{1, "c"}, {2, "a"}}));
+    std::vector<std::string> order;
+    for (const GuildStorageLogRow& r : g_itemSession.guildLog)
+        order.push_back(r.text2);
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "c", "b", "a"}));
+    ASSERT_EQ(g_itemSession.guildLogKind1.size(), 2u);
+    EXPECT_EQ(g_itemSession.guildLogKind1[0].text2, "c");
+    EXPECT_EQ(g_itemSession.guildLogOther.size(), 2u);
+    EXPECT_NE(g_windowMgr.GetWindow(253), nullptr);
+    // A negative count adds nothing; an error empties the log.
+    Run(ItemGuildLog(0, -1, {{1, "z"}}));
+    EXPECT_EQ(g_itemSession.guildLog.size(), 4u);
+    Run(ItemGuildLog(2, 0, {}));
+    EXPECT_TRUE(g_itemSession.guildLog.empty());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2543|255"}));
+}
+
+TEST_F(ItemPackets, StorageAdditionsReadTheirFormsRefineAndGrade)
+{
+    PacketWriter p(0x0B44);
+    p.U16(5).U32(2).U32(512).U8(4).U8(1).U8(0).U32(4001).U32(0).U32(0).U32(0);
+    p.U16(3).U16(0xFFFE).U8(1).Zero(20).U8(9).U8(2);
+    Run(p.Done());
+    const ITEM_RECORD r = g_sessionMgr.GetStorageItem(5);
+    EXPECT_EQ(r.refineLevel, 9);
+    EXPECT_EQ(r.grade, 2);
+    EXPECT_EQ(r.cards[0], 4001);
+    EXPECT_EQ(r.randomOptionCount, 1);
+    EXPECT_EQ(r.randomOptions[0].value, -2);
+}
+
+TEST_F(ItemPackets, AnotherCharactersEquipmentTogglesItsWindowWithTheNewestLook)
+{
+    auto view = [](uint16_t id, int wear) {
+        PacketWriter p(id);
+        p.LengthField().Text("Marren", 24).U16(7).U16(12).Zero(8).U16(3).U16(55);
+        if (id == 0x0B03)
+            p.U16(2).U8(1);
+        else
+            p.U8(1);
+        std::vector<uint8_t> rec = ItemBytes(67, {{0, 2, 30}, {2, 4, 1101}, {6, 1, 4}, {7, 4, 2},
+                                                   {11, 4, static_cast<uint32_t>(wear)}});
+        p.Bytes(rec);
+        return p.Done();
+    };
+    Run(view(0x0B03, 2));
+    EXPECT_NE(g_windowMgr.GetWindow(139), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetViewedEquipItem(static_cast<unsigned>(CSessionMgr::GetEquipSlots(2).s2)).index, 30);
+    const std::array<int, 9>& look = g_sessionMgr.m_viewedLook.look;
+    EXPECT_EQ((std::vector<int>{look[0], look[1], look[2], look[3], look[4], look[5]}),
+              (std::vector<int>{7, 12, 55, 3, 2, 1}));
+    EXPECT_STREQ(g_sessionMgr.m_viewedLook.name.data(), "Marren");
+    // The second closes the window; the third opens it with the newest data, and a record
+    // worn nowhere is not shown.
+    Run(view(0x0A2D, 2));
+    EXPECT_EQ(g_windowMgr.GetWindow(139), nullptr);
+    Run(view(0x0A2D, 0));
+    EXPECT_NE(g_windowMgr.GetWindow(139), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetViewedEquipItem(static_cast<unsigned>(CSessionMgr::GetEquipSlots(2).s2)).index, 0);
+}

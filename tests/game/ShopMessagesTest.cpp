@@ -1,0 +1,194 @@
+// The player's side of NPC shops, vending and the exchange as the map server receives
+// it, byte for byte, with the caps of the lists and the windows that close with them.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/messages/ShopMessages.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/ItemSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ShopRequests : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(requests.connected);
+        g_sessionMgr.ClearNpcShopLists();
+        g_sessionMgr.m_shopMakeItems.clear();
+        g_sessionMgr.m_accountId = 2000001;
+        g_itemSession = ItemSessionValues();
+    }
+    void TearDown() override
+    {
+        g_sessionMgr.ClearNpcShopLists();
+        g_sessionMgr.m_shopMakeItems.clear();
+        g_itemSession = ItemSessionValues();
+    }
+    int Msg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0)
+    {
+        return map.mode.SendMsg(msg, a, b, c, 0);
+    }
+    static ITEM_RECORD Offer(int index, int itemId, int amount, int price = 0)
+    {
+        ITEM_RECORD r;
+        r.index = index;
+        r.SetItemId(itemId);
+        r.count = amount;
+        r.price = price;
+        return r;
+    }
+    static bool Open(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
+
+    using Bytes = RequestCapture::Bytes;
+    platform::ManualClock clock{100000};
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    RequestCapture requests;
+};
+
+} // namespace
+
+TEST_F(ShopRequests, AnNpcBuySendsItsListWithinItsCapAndClosesTheShopWindows)
+{
+    // 341 entries: no packet, no window closed, the list kept.
+    for (int i = 0; i < 341; ++i)
+        g_sessionMgr.AddBuyListItem(Offer(0, 1000 + i, 1));
+    for (int id : {25, 22, 23})
+        g_windowMgr.MakeWindow(id);
+    Msg(34);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+    EXPECT_TRUE(Open(25) && Open(22) && Open(23));
+    EXPECT_EQ(g_sessionMgr.GetBuyListCount(), 341);
+
+    // Two entries: amount and item id each, then the lists go and the windows close.
+    g_sessionMgr.ClearNpcShopLists();
+    g_sessionMgr.AddBuyListItem(Offer(0, 501, 3));
+    g_sessionMgr.AddBuyListItem(Offer(0, 70000, 1));
+    Msg(34);
+    EXPECT_EQ(requests.Sent(map.mode),
+              (Bytes{{0xC8, 0x00, 16, 0, 3, 0, 0xF5, 0x01, 0, 0, 1, 0, 0x70, 0x11, 0x01, 0x00}}));
+    EXPECT_EQ(g_sessionMgr.GetBuyListCount(), 0);
+    EXPECT_FALSE(Open(25) || Open(22) || Open(23));
+
+    // An empty list: nothing sent, the windows still close; while trading nothing goes.
+    g_windowMgr.MakeWindow(22);
+    Msg(34);
+    EXPECT_FALSE(Open(22));
+    g_sessionMgr.AddBuyListItem(Offer(0, 501, 3));
+    map.mode.m_tradingFlag = 1;
+    Msg(34);
+    map.mode.m_tradingFlag = 0;
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+}
+
+TEST_F(ShopRequests, AVendingShopCarriesTheRecordsWithAnIndexAndItsTitle)
+{
+    g_sessionMgr.m_shopMakeItems = {Offer(5, 501, 2, 100), Offer(0, 502, 1, 50), Offer(6, 503, 1, 70000)};
+    Msg(82, reinterpret_cast<intptr_t>("Fresh Tern Eggs"), 1);
+    std::vector<uint8_t> open = {0xB2, 0x01, 101, 0};
+    const std::string title = "Fresh Tern Eggs";
+    open.insert(open.end(), title.begin(), title.end());
+    open.resize(84, 0);
+    open.push_back(1);
+    for (uint8_t b : {5, 0, 2, 0, 100, 0, 0, 0, 6, 0, 1, 0, 0x70, 0x11, 0x01, 0x00})
+        open.push_back(b);
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{open}));
+    EXPECT_EQ(g_itemSession.lastShopTitle, title);
+    EXPECT_TRUE(g_sessionMgr.m_shopMakeItems.empty());
+
+    // Not opening: no title and the open flag 0.
+    g_sessionMgr.m_shopMakeItems = {Offer(5, 501, 2, 100)};
+    Msg(82, reinterpret_cast<intptr_t>("ignored"), 0);
+    std::vector<uint8_t> closed = {0xB2, 0x01, 93, 0};
+    closed.resize(85, 0);
+    for (uint8_t b : {5, 0, 2, 0, 100, 0, 0, 0})
+        closed.push_back(b);
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{closed}));
+}
+
+TEST_F(ShopRequests, ViewsContactsAndTheExchange)
+{
+    // Another player's shop at most once a second; never the player's own.
+    Msg(84, 2000001);
+    Msg(84, 3001);
+    Msg(84, 3002);
+    clock.Advance(1000);
+    Msg(84, 3002);
+    // A warp portal contacted twice while leaving: the second sends nothing.
+    SNpcContact portal{4001, 45, 1};
+    Msg(10, reinterpret_cast<intptr_t>(&portal));
+    Msg(10, reinterpret_cast<intptr_t>(&portal));
+    // The exchange: one add until the server answers; the empty sell list of 267.
+    Msg(51, 0, 500);
+    Msg(51, 7, 1);
+    Msg(267, 9);
+    EXPECT_EQ(requests.Sent(map.mode),
+              (Bytes{{0x30, 0x01, 0xB9, 0x0B, 0, 0},
+                     {0x30, 0x01, 0xBA, 0x0B, 0, 0},
+                     {0x90, 0x00, 0xA1, 0x0F, 0, 0, 1},
+                     {0xE8, 0x00, 0, 0, 0xF4, 0x01, 0, 0},
+                     {0xE4, 0x07, 12, 0, 9, 0, 0, 0, 0, 0, 0, 0}}));
+    EXPECT_EQ(map.mode.m_items.tradeAddAmount, 500);
+    EXPECT_EQ(map.mode.m_leavingFlag, 1);
+}
+
+TEST_F(ShopRequests, AnExchangeRunsBothSides)
+{
+    const auto run = [this](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    };
+    ITEM_RECORD held = Offer(7, 501, 5);
+    held.typeCode = 3;
+    g_sessionMgr.AddInventoryItem(held, false);
+    map.mode.GetNameCards().SetName(3001, "Tavi");
+    Msg(49, 3001);
+    EXPECT_EQ(map.mode.m_items.exchangePartner, "Tavi");
+    // The partner accepts: the exchange opens with both sides empty.
+    run(PacketWriter(0x01F5).U8(3).U32(12).U16(34).Done());
+    EXPECT_EQ(map.mode.m_tradingFlag, 1);
+    EXPECT_TRUE(Open(31));
+    // The player's offer goes out; the server's answer moves it into the player's side.
+    Msg(51, 7, 2);
+    run(PacketWriter(0x00EA).U16(7).U8(0).Done());
+    EXPECT_EQ(map.mode.m_items.tradeAddPending, 0);
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).index, 7);
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 2);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(7).count, 3);
+    // The partner offers an item with options 0, 5, 0, 0, 0 and some vodo.
+    PacketWriter item(0x0A09);
+    item.U32(1101).U8(4).U32(1).U8(1).U8(0).U8(3).Zero(16);
+    item.U16(0).U16(9).U8(1).U16(5).U16(0).U8(0).Zero(15);
+    run(item.Done());
+    run(PacketWriter(0x080F).U32(0).U8(0).U32(700).Zero(19).Done());
+    const ITEM_RECORD other = g_sessionMgr.GetExchangeOtherItem(0);
+    EXPECT_EQ(other.itemIdText, "1101");
+    EXPECT_EQ(other.refineLevel, 3);
+    EXPECT_EQ(other.index, -1);
+    EXPECT_EQ(other.randomOptionCount, 1);
+    EXPECT_EQ(other.randomOptions[0].value, 9) << "the first, empty slot is the one kept";
+    EXPECT_EQ(g_sessionMgr.m_exchangeOtherMoney, 700);
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0xE4, 0x00, 0xB9, 0x0B, 0, 0}, {0xE8, 0x00, 7, 0, 2, 0, 0, 0}}));
+    map.mode.m_tradingFlag = 0;
+    g_windowMgr.DeleteWindow(31);
+    g_sessionMgr.ClearExchangeItems();
+    g_sessionMgr.ClearExchangeOtherItems();
+    g_sessionMgr.ClearInventoryAndEquipment();
+}
