@@ -3,8 +3,8 @@
 #include "game/chatcmd/ChatCommandMessages.h"
 #include "game/messages/ChatMessages.h"
 #include "game/messages/GameModeControlMessages.h"
-#include "game/messages/MoveRequestMessage.h"
 #include "game/messages/ItemMessages.h"
+#include "game/messages/MoveRequestMessage.h"
 #include "game/messages/ShopMessages.h"
 #include "game/messages/SkillMessages.h"
 
