@@ -1,4 +1,5 @@
 #include "app/entry/GameModeWiring.h"
+#include "app/entry/ReplayWiring.h"
 
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
@@ -111,6 +112,7 @@ UIWindow* ShowAnnouncement(UIWindow* balloon, const SAnnouncement& announcement)
 
 void WireGameMode()
 {
+    WireReplay();
     g_modeMgr.SetFactory(CModeMgr::MODE_GAME, []() -> CMode* {
         // The first map after a login takes the account and character from the login;
         // later maps keep what the game has changed since. The map's reset clears the flag.

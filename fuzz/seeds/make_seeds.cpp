@@ -21,6 +21,7 @@
 #include "tests/support/ImfWriter.h"
 #include "tests/support/Mp3Fixture.h"
 #include "tests/support/PngWriter.h"
+#include "tests/support/ReplayFileFixture.h"
 #include "tests/support/RsmWriter.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/RsxWriter.h"
@@ -854,6 +855,21 @@ void SeedReplayBlocks()
     g_windowMgr.Reset();
 }
 
+// Replay files as the recorder writes them: an empty recording, one with an actor and a
+// few chat lines, and the same cut inside its records.
+void SeedReplayFiles()
+{
+    fixtures::ReplaySpec empty;
+    Seed("replay_file", "empty", fixtures::RecordReplay(empty));
+    fixtures::ReplaySpec spec;
+    spec.records = {{0, fixtures::ReplayActorAppears(110001, 3, 4, "Brannoc")},
+                    {40, fixtures::ReplayChatLine(110001, "Brannoc : hail")},
+                    {900, fixtures::ReplayChatLine(110001, "Brannoc : farewell")}};
+    const std::vector<uint8_t> actor = fixtures::RecordReplay(spec);
+    Seed("replay_file", "actor", actor);
+    Seed("replay_file", "actor_cut", std::vector<uint8_t>(actor.begin(), actor.end() - 9));
+}
+
 // What a map server sends the game mode: each packet with work of its own, with a zero
 // body of its smallest length, and the traffic of a map entry. The two bytes in front
 // choose the service type and whether the account-id echo is due.
@@ -1002,6 +1018,7 @@ int main(int argc, char** argv)
     SeedActorMessages();
     SeedNameCards();
     SeedReplayBlocks();
+    SeedReplayFiles();
     SeedEffects();
     return g_failures == 0 ? 0 : 1;
 }

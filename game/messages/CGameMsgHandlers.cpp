@@ -7,6 +7,7 @@
 #include "game/messages/MoveRequestMessage.h"
 #include "game/messages/ShopMessages.h"
 #include "game/messages/SkillMessages.h"
+#include "game/replay/ReplayMessages.h"
 
 CGameMsgHandlers& CGameMsgHandlers::Instance()
 {
@@ -19,6 +20,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallItemMessages(built);
         InstallSkillMessages(built);
         InstallShopMessages(built);
+        InstallReplayMessages(built);
         return &built;
     }();
     return *handlers;

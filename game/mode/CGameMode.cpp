@@ -1,4 +1,5 @@
 #include "game/mode/CGameMode.h"
+#include "game/replay/CReplayStream.h"
 
 #include "app/CClientConfig.h"
 #include "app/CSoundMgr.h"
@@ -40,7 +41,8 @@ constexpr uint32_t kGameModeAtlasPurgeMs = 15000;
 void GameModeSend(const uint8_t* bytes, int length)
 {
     CVelConnection* connection = InstanceCVelConnection();
-    if (!connection)
+    // A replay being played back talks to no server.
+    if (!connection || g_replayPlaying)
         return;
     std::vector<uint8_t> packet(bytes, bytes + length);
     connection->SendPacket(length, packet.data());
@@ -135,7 +137,7 @@ void CGameMode::RunInitStep(int step)
         m_bossShown = 0;
         break;
     case 4:
-        // Cooldowns restored from a replay being started come with the replay player.
+        RestoreReplayCooldowns();
         break;
     case 5:
         // The session's cached look-up ids are forgotten with the name requests.
@@ -238,7 +240,7 @@ void CGameMode::RunInitStep(int step)
         }
         break;
     case 24:
-        // The recorded state of a replay being started comes with the replay player.
+        RestoreReplayState();
         break;
     case 25:
         if (session.IsScreenWaveHeld() && m_world && m_world->GetPlayer())

@@ -569,6 +569,59 @@ public:
     // The map-rule flag of types 5 and 6.
     int m_mapRuleFlag = 0;
 
+    // ---- Replays ---------------------------------------------------------------------
+    static constexpr int kReplayControlWindow = 187;
+    static constexpr int kReplayRecordWindow = 198;
+    // Starts recording this map (message 274): 1 started, 0 no file, -2 name in use.
+    int StartReplayRecording();
+    // Ends a recording in progress: its duration (hours in the low 16 bits, minutes and
+    // seconds in the next bytes), 0 when nothing was being recorded.
+    static uint32_t StopReplayRecording();
+    // A write to the recording failed: it ends at its last whole record, with a notice.
+    static void StopReplayRecordingOnFailure();
+    // Map entry while a playback starts: the recorded cooldowns (entry step 4) and the
+    // recorded state of the game, the session and the windows (entry step 24).
+    void RestoreReplayCooldowns();
+    void RestoreReplayState();
+    // One recorded interface event (0x08AE) during playback.
+    void ReplayUIEvent(const PacketReader& p);
+    // Message 276 (resuming) and 277: the playback clock stands still while paused.
+    int AdjustReplayPause(int resuming);
+    // The actors take the playback speed's animation factor.
+    void RetimeActors();
+    // The game's state blocks of a recording, and the restore of two of them.
+    std::vector<uint8_t> BuildReplayBlock15();
+    std::vector<uint8_t> BuildReplayBlock16();
+    std::vector<uint8_t> BuildReplayBlock17();
+    std::vector<uint8_t> BuildReplayBlock18();
+    std::vector<uint8_t> BuildReplayBlock22();
+    std::vector<uint8_t> BuildReplayBlock23();
+    int RestoreReplayBlock15(const std::vector<uint8_t>& block);
+    int RestoreReplayBlock22(const std::vector<uint8_t>& block);
+    // The entry packet the map server would send for an actor in view: 0x09FD for a
+    // walking actor, 0x09FF for any other (id is written as given).
+    std::vector<uint8_t> BuildActorEntrySnapshot(CGameActor& actor, uint16_t id);
+    // Interface events the game mode records itself.
+    void RecordChatRoomEvent();
+    bool RecordSkillUseEvent(int message, int skillId, int target, int level);
+    static void RecordWhisperEvent(const char* name, const char* text);
+
+    uint32_t m_replayPauseTime = 0;
+    int m_replayEventValue = 0;
+    uint8_t m_replayItemMoveFlag = 0;
+    int m_replayCooldownsRestored = 0;
+    std::vector<std::array<int32_t, 5>> m_replayCooldowns;
+    int m_vendingFlag = 0;
+    // The chat room the player set up (message 43): title, password and four values.
+    std::string m_chatRoomTitle;
+    std::string m_chatRoomPassword;
+    std::array<int32_t, 4> m_chatRoomValues{};
+    // Texts and values of replayed interface events: the server texts (event 904) and the
+    // last whisper partner and line (event 906).
+    std::array<std::string, 2> m_serverTexts;
+    std::array<int32_t, 4> m_serverValues{};
+    std::array<std::string, 2> m_whisperTexts;
+
 private:
     void RunInitStep(int step);
     void RunExitStep(int step);

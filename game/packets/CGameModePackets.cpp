@@ -1,6 +1,7 @@
 // The game mode's receive operations for the map entry, the server clock, the changes of
 // map and of map server, the map's properties and the player's parameters.
 #include "game/mode/CGameMode.h"
+#include "game/replay/CReplayStream.h"
 
 #include "actor/CGameActor.h"
 #include "actor/IVelEffect.h"
@@ -344,6 +345,19 @@ void CGameMode::RecvMapChange(const PacketReader& p)
     }
     CSessionMgr& session = g_sessionMgr;
     session.SetPlayerStates(p.I16(18), p.I16(20), session.m_playerStates[2]);
+    // A recording or a playback is held across the change; the next map entry resumes it.
+    CReplayStream& replay = *CReplayStream::GetInstance();
+    if (replay.GetMode() == CReplayStream::MODE_RECORDING)
+    {
+        replay.SetMode(CReplayStream::MODE_RECORDING_HELD);
+        if (UIWindow* control = g_windowMgr.GetWindow(kReplayRecordWindow))
+            control->SendMsg(nullptr, 87);
+        g_windowMgr.DeleteWindow(kReplayRecordWindow);
+    }
+    else if (replay.GetMode() == CReplayStream::MODE_PLAYING)
+    {
+        replay.SetMode(CReplayStream::MODE_PLAYING_HELD);
+    }
     const std::string name = file.substr(0, file.size() - 4);
     if (name != session.m_currentMapName)
     {

@@ -28,6 +28,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x099B, [](CGameMode& m, P p) { m.RecvMapProperty(p); });
     d.SetHandler(0x0A38, [](CGameMode& m, P p) { m.RecvOpenUIWindow(static_cast<int>(p.U8(2))); });
     d.SetHandler(0x0091, [](CGameMode& m, P p) { m.RecvMapChange(p); });
+    d.SetHandler(0x08AE, [](CGameMode& m, P p) { m.ReplayUIEvent(p); });
     d.SetHandler(0x00B0, [](CGameMode& m, P p) { m.RecvParamChange(p); });
     d.SetHandler(0x07FE, [](CGameMode& m, P p) { m.RecvBgmChange(p); });
     d.SetHandler(0x01B0, [](CGameMode& m, P p) { m.RecvPacket01B0(p); });

@@ -1,6 +1,7 @@
 // The game mode's services around a map: the server tick requests, clearing the world's
 // objects on re-entry, the per-map reset and the fog.
 #include "game/mode/CGameMode.h"
+#include "game/replay/CReplayStream.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
@@ -19,6 +20,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/CSnapMgr.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
@@ -154,6 +156,26 @@ void CGameMode::ResetMapState()
         g_windowMgr.MakeWindow(190);
     if (!session.Host().IsReplayPlaying())
         g_windowMgr.MakeWindow(159);
+
+    // The replay's control window, and a recording or playback held across a map change
+    // takes up again.
+    CReplayStream& replay = *CReplayStream::GetInstance();
+    if (g_replayPlaying)
+    {
+        UIWindow* control = g_windowMgr.MakeWindow(kReplayControlWindow);
+        if (replay.GetMode() == CReplayStream::MODE_PLAYING_HELD)
+        {
+            if (control)
+                control->SendMsg(nullptr, 35);
+            replay.SetMode(CReplayStream::MODE_PLAYING);
+        }
+    }
+    else if (replay.GetMode() == CReplayStream::MODE_RECORDING_HELD)
+    {
+        replay.SetMode(CReplayStream::MODE_RECORDING);
+        if (UIWindow* control = g_windowMgr.MakeWindow(kReplayRecordWindow))
+            control->SendMsg(nullptr, 123);
+    }
 
     m_runFlag = 1;
     const auto& r = g_shellHooks.render;

@@ -1,0 +1,52 @@
+// Replay files: the input is opened as a replay and played to its end as fast as the
+// clock allows, every block read and every record released. A file may be refused; none
+// may crash the reader, hang it or make it allocate what the file does not hold.
+#include "fuzz/WorkFolder.h"
+#include "game/replay/CReplayStream.h"
+#include "platform/time/Clock.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    // Replay names are read below the working folder, so the target works in its own.
+    static const bool ready = [] {
+        const std::string folder = FuzzWorkFolder("replay_file");
+        std::error_code error;
+        std::filesystem::create_directories(folder + "/Replay", error);
+        std::filesystem::current_path(folder, error);
+        return !folder.empty() && !error;
+    }();
+    if (!ready)
+        return 0;
+    {
+        std::ofstream out("Replay/fuzz.rrf", std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    platform::ManualClock clock(1000);
+    CReplayStream stream;
+    if (!stream.Open("Replay\\fuzz.rrf", CReplayStream::OPEN_READ))
+        return 0;
+    for (int block = 0; block <= 26; ++block)
+        if (stream.GetBlock(block).size() > size)
+            __builtin_trap();
+    stream.GetLastRecordTime();
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    stream.StartClock();
+    clock.Advance(0x7FFFFFFF);
+    stream.AdvanceClock();
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    static uint8_t buffer[65536];
+    uint16_t id = 0, length = 0;
+    size_t records = 0;
+    while (stream.ReadNextPacket(buffer, sizeof buffer, &id, &length))
+        // Each record takes at least 12 bytes of the file.
+        if (++records > size / 12)
+            __builtin_trap();
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    return 0;
+}

@@ -1,0 +1,438 @@
+// The game mode's side of replays: starting and ending a recording with the state blocks
+// of the game, the session and the windows; restoring that state when a playback enters
+// its map; the interface events the game mode records and replays.
+#include "game/mode/CGameMode.h"
+
+#include "app/net/PacketReader.h"
+#include "foundation/data/TaggedBlock.h"
+#include "foundation/file/CByteReader.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/math/NSystemTime.h"
+#include "foundation/shell/AppGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayMgr.h"
+#include "game/replay/CReplayStream.h"
+#include "platform/fs/Path.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
+#include <algorithm>
+#include <cstring>
+#include <ctime>
+
+namespace CGameModeReplay
+{
+
+constexpr uint32_t kNoticeColour = 0x62B0FF;
+constexpr uint32_t kWarningColour = 0x0000FF;
+// The session's blocks of a recording, in the order they are written, and the order a
+// playback reads them back.
+constexpr int kSessionBlocksWritten[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
+constexpr int kSessionBlocksRead[] = {6, 4, 8, 9, 7, 10, 11, 12, 13};
+
+enum Tag : uint16_t
+{
+    TAG_ACTORS = 10000,
+    TAG_NAMES = 13000,
+    TAG_VENDING = 14000,
+    TAG_VENDING_FLAG = 14011,
+    TAG_GROUND_ITEMS = 15000,
+    TAG_SKILL_UNITS = 17000,
+    TAG_COOLDOWNS = 19000,
+    TAG_COOLDOWN = 19011,
+    TAG_GROUND_ITEM = 207,
+    TAG_SKILL_UNIT = 205,
+    TAG_SKILL_UNIT2 = 206,
+};
+constexpr size_t kCooldownRecord = 20;
+constexpr size_t kGroundItemBody = 19;
+constexpr size_t kSkillUnitBody = 16;
+constexpr size_t kSkillUnit2Body = 97;
+constexpr int32_t kNoEnd = 999999;
+
+// The records of a block's group; none when the block is missing or damaged.
+std::vector<TaggedRecord> Records(const std::vector<uint8_t>& block, uint16_t beginTag)
+{
+    std::vector<TaggedRecord> records;
+    if (ParseTaggedGroup(block.data(), block.size(), beginTag, &records) < 0)
+        records.clear();
+    return records;
+}
+
+void Chat(const std::string& line, uint32_t colour)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), static_cast<intptr_t>(colour), 0, 0);
+}
+
+int32_t I32(const uint8_t* at)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 |
+                                static_cast<uint32_t>(at[2]) << 16 | static_cast<uint32_t>(at[3]) << 24);
+}
+
+void PutI32(std::vector<uint8_t>& out, int32_t value)
+{
+    const auto u = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+}
+
+// A packet body from a block handed to its case, as if it had come from the server.
+void DispatchBody(CGameMode& mode, const TaggedRecord& record)
+{
+    const PacketReader packet(record.data, record.length);
+    CPacketDispatch::Instance().Dispatch(mode, packet);
+}
+
+// A text of at most width bytes from an event, ended at its first 0 byte.
+std::string EventText(const PacketReader& p, size_t at, size_t width)
+{
+    return p.Text(at, width);
+}
+
+} // namespace CGameModeReplay
+
+// ---- Recording ------------------------------------------------------------------------------
+
+int CGameMode::StartReplayRecording()
+{
+    using namespace CGameModeReplay;
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    CSessionMgr& session = g_sessionMgr;
+    stream.ResetHeader();
+
+    std::tm local{};
+    NSystemTime::ToLocal(NSystemTime::NowSeconds(), local);
+    const uint32_t dateWord = (static_cast<uint32_t>(local.tm_year + 1900) & 0xFFFF) |
+                              static_cast<uint32_t>(local.tm_mon + 1) << 16 |
+                              static_cast<uint32_t>(local.tm_mday) << 24;
+    const uint32_t timeWord = static_cast<uint32_t>(local.tm_hour) << 8 | static_cast<uint32_t>(local.tm_min) << 16 |
+                              static_cast<uint32_t>(local.tm_sec) << 24;
+    int cellX = session.m_playerStates[0], cellY = session.m_playerStates[1];
+    GetPlayerCell(&cellX, &cellY);
+    g_windowMgr.ResetAllWindowStates();
+
+    uint8_t mapRecord[CReplayStream::kMapRecordSize] = {};
+    std::memcpy(mapRecord, session.m_currentMapName.data(), std::min<size_t>(session.m_currentMapName.size(), 15));
+    const char* name = session.GetCharName();
+    stream.SetHeader(dateWord, timeWord, name ? name : "", mapRecord, 0, cellX, cellY, session.m_playerStates[2],
+                     g_serviceType, g_serverType, session.GetSex());
+
+    CReplayMgr& manager = *CReplayMgr::GetInstance();
+    manager.SetStream(&stream);
+    const int opened = manager.OpenFile(CReplayStream::OPEN_WRITE);
+    if (opened != CReplayMgr::OPEN_DONE)
+    {
+        stream.SetMode(CReplayStream::MODE_IDLE);
+        if (opened == CReplayMgr::OPEN_NAME_TAKEN)
+            g_windowMgr.ErrorMsg(MsgStr(1989), 0, 1, 1, 0);
+        return opened;
+    }
+    Chat(MsgStr(1990), kNoticeColour);
+    stream.SetMode(CReplayStream::MODE_RECORDING);
+
+    const auto write = [&stream](int block, std::vector<uint8_t> bytes) {
+        stream.WriteBlock(block, bytes, CReplayStream::WRITE_APPEND);
+    };
+    // Block 24 (the navigation state) has no owner in this client yet.
+    for (int block : kSessionBlocksWritten)
+        write(block, session.WriteSnapshotSection(block));
+    write(22, BuildReplayBlock22());
+    write(18, BuildReplayBlock18());
+    write(15, BuildReplayBlock15());
+    write(16, BuildReplayBlock16());
+    write(17, BuildReplayBlock17());
+    write(23, BuildReplayBlock23());
+    write(20, g_windowMgr.WriteSettingsBlocks());
+    write(19, g_windowMgr.WriteWindowStateBlocks());
+    write(21, g_windowMgr.WriteReservedBlocks());
+    if (stream.FlushFile(CReplayStream::FLUSH_START) != 1)
+    {
+        StopReplayRecordingOnFailure();
+        return CReplayMgr::OPEN_FAILED;
+    }
+    stream.MarkPacketStreamStart();
+    std::vector<std::vector<uint8_t>> packets;
+    for (short id : {short{0x010F}, short{0x0235}, short{0x029D}})
+        packets.push_back(session.MakeSkillListPacket(id));
+    if (session.m_equipWindowValue != 0)
+        packets.push_back(session.MakeStatusChangePacket());
+    stream.RecordInitialPackets(packets);
+    stream.StartClock();
+    return CReplayMgr::OPEN_DONE;
+}
+
+uint32_t CGameMode::StopReplayRecording()
+{
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    if (stream.GetMode() != CReplayStream::MODE_RECORDING)
+        return 0;
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.StopClock();
+    const uint32_t duration = stream.GetDurationHMS();
+    stream.CloseFile();
+    return duration;
+}
+
+void CGameMode::StopReplayRecordingOnFailure()
+{
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    if (stream.GetMode() == CReplayStream::MODE_RECORDING)
+        StopReplayRecording();
+    else
+        stream.CloseFile();
+    CGameModeReplay::Chat("The replay file could not be written: the recording has stopped.",
+                          CGameModeReplay::kWarningColour);
+}
+
+// ---- State blocks ---------------------------------------------------------------------------
+
+std::vector<uint8_t> CGameMode::BuildReplayBlock18()
+{
+    using namespace CGameModeReplay;
+    std::vector<uint8_t> block;
+    AppendTaggedMarker(block, TAG_COOLDOWNS);
+    const uint32_t now = platform::Clock::Milliseconds();
+    for (const std::array<int32_t, 5>& cooldown : m_replayCooldowns)
+    {
+        std::vector<uint8_t> values;
+        for (size_t i = 0; i < cooldown.size(); ++i)
+        {
+            int32_t v = cooldown[i];
+            if (i == 1 && v != 0 && v != kNoEnd)
+                v = static_cast<int32_t>(static_cast<uint32_t>(v) - now);
+            PutI32(values, v);
+        }
+        AppendTaggedBlock(block, TAG_COOLDOWN, values.data(), values.size());
+    }
+    AppendTaggedMarker(block, TAG_COOLDOWNS + 1);
+    return block;
+}
+
+std::vector<uint8_t> CGameMode::BuildReplayBlock23()
+{
+    using namespace CGameModeReplay;
+    std::vector<uint8_t> block;
+    AppendTaggedMarker(block, TAG_VENDING);
+    AppendTaggedValue(block, TAG_VENDING_FLAG, static_cast<int32_t>(m_vendingFlag));
+    AppendTaggedMarker(block, TAG_VENDING + 1);
+    return block;
+}
+
+void CGameMode::RestoreReplayCooldowns()
+{
+    using namespace CGameModeReplay;
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    if (stream.GetMode() != CReplayStream::MODE_PAUSED)
+        return;
+    const std::vector<uint8_t> block = stream.GetBlock(18);
+    for (const TaggedRecord& record : Records(block, TAG_COOLDOWNS))
+    {
+        if (record.tag != TAG_COOLDOWN || record.length != kCooldownRecord)
+            continue;
+        std::array<int32_t, 5> cooldown{};
+        for (size_t i = 0; i < cooldown.size(); ++i)
+            cooldown[i] = I32(record.data + 4 * i);
+        m_replayCooldowns.push_back(cooldown);
+    }
+    m_replayCooldownsRestored = 1;
+}
+
+void CGameMode::RestoreReplayState()
+{
+    using namespace CGameModeReplay;
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    if (stream.GetMode() != CReplayStream::MODE_PAUSED)
+        return;
+    stream.SetSpeed(1.0f);
+    for (int number : kSessionBlocksRead)
+    {
+        const std::vector<uint8_t> block = stream.GetBlock(number);
+        g_sessionMgr.ReadSnapshotSection(number, block.data(), block.size());
+    }
+    RestoreReplayBlock22(stream.GetBlock(22));
+    RestoreReplayBlock15(stream.GetBlock(15));
+    // Ground items, skill units and the vending flag: records of any other length are
+    // not what the recorder wrote and are passed over.
+    // The records point into their block, which lives through the loop.
+    const std::vector<uint8_t> groundItems = stream.GetBlock(16);
+    for (const TaggedRecord& record : Records(groundItems, TAG_GROUND_ITEMS))
+        if (record.tag == TAG_GROUND_ITEM && record.length == kGroundItemBody)
+            DispatchBody(*this, record);
+    const std::vector<uint8_t> skillUnits = stream.GetBlock(17);
+    for (const TaggedRecord& record : Records(skillUnits, TAG_SKILL_UNITS))
+        if ((record.tag == TAG_SKILL_UNIT && record.length == kSkillUnitBody) ||
+            (record.tag == TAG_SKILL_UNIT2 && record.length == kSkillUnit2Body))
+            DispatchBody(*this, record);
+    const std::vector<uint8_t> vending = stream.GetBlock(23);
+    for (const TaggedRecord& record : Records(vending, TAG_VENDING))
+        if (record.tag == TAG_VENDING_FLAG && record.length == 4)
+            m_vendingFlag = I32(record.data);
+    g_windowMgr.ReadSettingsBlocks(stream.GetBlock(20));
+    g_windowMgr.ReadWindowStateBlocks(stream.GetBlock(19));
+    g_windowMgr.SkipReservedBlocks(stream.GetBlock(21));
+    stream.ResetCounters();
+    stream.ResetPlayback();
+    stream.StartClock();
+    m_replayEventValue = 0;
+}
+
+// ---- Playback control -----------------------------------------------------------------------
+
+int CGameMode::AdjustReplayPause(int resuming)
+{
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (resuming)
+    {
+        if (m_replayPauseTime != 0 && stream.GetMode() != CReplayStream::MODE_PLAYING)
+            stream.MoveClockStart(now - m_replayPauseTime);
+    }
+    else if (stream.GetMode() == CReplayStream::MODE_PLAYING)
+    {
+        m_replayPauseTime = now;
+    }
+    return 0;
+}
+
+// ---- Interface events -----------------------------------------------------------------------
+
+namespace CGameModeReplay
+{
+
+// The event header: id, type and total length.
+std::vector<uint8_t> EventHeader(uint16_t type)
+{
+    return {0xAE, 0x08, static_cast<uint8_t>(type), static_cast<uint8_t>(type >> 8), 0, 0};
+}
+
+void FinishEvent(std::vector<uint8_t>& event)
+{
+    event[4] = static_cast<uint8_t>(event.size());
+    event[5] = static_cast<uint8_t>(event.size() >> 8);
+}
+
+bool Recording()
+{
+    return CReplayStream::GetInstance()->GetMode() == CReplayStream::MODE_RECORDING;
+}
+
+constexpr size_t kChatRoomTextLimit = 370;
+constexpr size_t kServerTextLimit = 200;
+
+} // namespace CGameModeReplay
+
+void CGameMode::RecordChatRoomEvent()
+{
+    using namespace CGameModeReplay;
+    if (!Recording())
+        return;
+    // The room's password is never written to a replay, which anyone may be given.
+    const std::string title = m_chatRoomTitle.substr(0, kChatRoomTextLimit);
+    std::vector<uint8_t> event = EventHeader(904);
+    PutI32(event, static_cast<int32_t>(title.size()));
+    PutI32(event, 0);
+    for (int32_t value : m_chatRoomValues)
+        PutI32(event, value);
+    event.insert(event.end(), title.begin(), title.end());
+    FinishEvent(event);
+    CReplayStream::GetInstance()->RecordPacketVector(event, CReplayStream::kStampLive, 0);
+}
+
+bool CGameMode::RecordSkillUseEvent(int message, int skillId, int target, int level)
+{
+    using namespace CGameModeReplay;
+    if (!Recording() || message != 69 || skillId != 10000)
+        return false;
+    std::vector<uint8_t> event = EventHeader(905);
+    PutI32(event, message);
+    PutI32(event, skillId);
+    PutI32(event, target);
+    PutI32(event, level);
+    FinishEvent(event);
+    CReplayStream::GetInstance()->RecordPacketVector(event, CReplayStream::kStampLive, 0);
+    return true;
+}
+
+void CGameMode::RecordWhisperEvent(const char* name, const char* text)
+{
+    using namespace CGameModeReplay;
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    if (!Recording() || stream.GetOptionFlags()[6] != 1)
+        return;
+    std::vector<uint8_t> event = EventHeader(906);
+    event.resize(254, 0);
+    if (name)
+        std::memcpy(event.data() + 6, name, strnlen(name, 24));
+    if (text)
+        std::memcpy(event.data() + 31, text, strnlen(text, 222));
+    FinishEvent(event);
+    stream.RecordPacketVector(event, CReplayStream::kStampLive, 0);
+}
+
+void CGameMode::ReplayUIEvent(const PacketReader& p)
+{
+    using namespace CGameModeReplay;
+    if (!g_replayPlaying)
+        return;
+    const int type = static_cast<int>(p.U16(2));
+    // The event's own length never reaches past what was recorded.
+    const size_t length = std::min<size_t>(p.U16(4), p.Size());
+    const PacketReader event(p.Data(), length);
+    const int windowId = event.I32(6);
+    switch (type)
+    {
+    case 900:
+    case 913:
+    {
+        if (windowId == 174)
+            break;
+        int button = event.I32(10);
+        if (button == 179 && windowId == 41)
+            button = 180;
+        const int msg = type == 913 ? event.I32(26) : 6;
+        if (UIWindow* window = g_windowMgr.GetWindow(windowId))
+            window->SendMsg(nullptr, msg, button, event.I32(14), event.I32(18));
+        break;
+    }
+    case 902:
+        if (UIWindow* window = g_windowMgr.GetWindow(windowId); window && length > 10)
+            window->RestoreEditTexts(event.Data() + 10, length - 10);
+        break;
+    case 903:
+        m_replayEventValue = windowId;
+        break;
+    case 904:
+    {
+        // Two texts, each of at most 200 bytes and never past the event's end.
+        const size_t first = std::min<size_t>(event.U32(6), kServerTextLimit);
+        const size_t second = std::min<size_t>(event.U32(10), kServerTextLimit);
+        m_serverTexts[0] = EventText(event, 30, first);
+        m_serverTexts[1] = EventText(event, 30 + first, second);
+        for (size_t i = 0; i < 4; ++i)
+            m_serverValues[i] = event.I32(14 + 4 * i);
+        break;
+    }
+    case 905:
+        SendMsg(event.I32(6), event.I32(10), event.I32(14), event.I32(18), 0);
+        SendMsg(71);
+        break;
+    case 906:
+        m_whisperTexts[0] = EventText(event, 6, 25);
+        m_whisperTexts[1] = EventText(event, 31, 223);
+        break;
+    case 909:
+        g_windowMgr.MakeWindow(windowId);
+        break;
+    case 914:
+        g_windowMgr.DeleteWindow(windowId);
+        break;
+    default:
+        // 901 (drops), 907 (a text put aside) and the navigation events 908, 910-912 have
+        // no effect in this client yet.
+        break;
+    }
+}

@@ -1,0 +1,253 @@
+// The scene of a recording's start as packets: the actors in view are written as the entry
+// packets the map server would have sent for them, so a playback's ordinary handlers
+// recreate them.
+#include "game/mode/CGameMode.h"
+
+#include "actor/CGameActor.h"
+#include "actor/CPc.h"
+#include "app/net/PacketReader.h"
+#include "foundation/data/TaggedBlock.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayStream.h"
+#include "platform/time/Clock.h"
+#include "world/CWorld.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace CGameModeReplaySnapshot
+{
+
+constexpr uint16_t kStandingEntry = 0x09FF;
+constexpr uint16_t kMovingEntry = 0x09FD;
+constexpr size_t kStandingSize = 84;
+constexpr size_t kMovingSize = 90;
+constexpr int kMoving = 1;
+
+constexpr uint16_t kActorsTag = 10000;
+constexpr uint16_t kNamesTag = 13000;
+constexpr uint16_t kGroundItemsTag = 15000;
+constexpr uint16_t kSkillUnitsTag = 17000;
+constexpr uint16_t kGuildIdTag = 13004;
+constexpr uint16_t kEmblemVersionTag = 13005;
+constexpr uint16_t kMovingTag = 214;
+constexpr uint16_t kStandingTag = 217;
+
+// The packet each record of the actor block goes to, by tag.
+struct SnapshotTag
+{
+    uint16_t tag;
+    uint16_t packet;
+};
+constexpr SnapshotTag kActorTags[] = {
+    {201, 0x00D7}, {202, 0x0131}, {203, 0x02F0}, {204, 0x0814}, {208, 0x02EC}, {210, 0x0857}, {212, 0x0914},
+    {213, 0x09DB}, {214, 0x09FD}, {215, 0x0915}, {216, 0x09DD}, {217, 0x09FF}, {218, 0x0B05}, {401, 0x0984},
+};
+
+class Fields
+{
+public:
+    explicit Fields(std::vector<uint8_t>& bytes) : m_bytes(bytes) {}
+    void U8(size_t at, uint32_t v) { m_bytes[at] = static_cast<uint8_t>(v); }
+    void U16(size_t at, uint32_t v)
+    {
+        m_bytes[at] = static_cast<uint8_t>(v);
+        m_bytes[at + 1] = static_cast<uint8_t>(v >> 8);
+    }
+    void U32(size_t at, uint32_t v)
+    {
+        for (size_t i = 0; i < 4; ++i)
+            m_bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    }
+
+private:
+    std::vector<uint8_t>& m_bytes;
+};
+
+// A cell along a path in the whole cell and the sixteenths beyond it.
+void SplitCell(float value, int& cell, int& sub)
+{
+    if (value > 0.0f)
+    {
+        cell = static_cast<int>(value + 0.5f);
+        sub = static_cast<int>((value + 0.5f - static_cast<float>(cell)) * 16.0f);
+    }
+    else
+    {
+        cell = 0;
+        sub = 0;
+    }
+}
+
+} // namespace CGameModeReplaySnapshot
+
+std::vector<uint8_t> CGameMode::BuildActorEntrySnapshot(CGameActor& actor, uint16_t id)
+{
+    using namespace CGameModeReplaySnapshot;
+    std::string name;
+    m_nameCards.GetName(name, actor.aid);
+    const bool moving = actor.GetActionState() == kMoving;
+    std::vector<uint8_t> bytes(moving ? kMovingSize : kStandingSize, 0);
+    Fields f(bytes);
+    // The moving form has the walk's start tick after the first look fields, so the
+    // fields after it sit 4 bytes further on.
+    const size_t shift = moving ? 4 : 0;
+    const bool player = actor.objectType == 0;
+    f.U16(0, id);
+    f.U16(2, static_cast<uint32_t>(bytes.size() + name.size()));
+    f.U8(4, actor.objectType);
+    f.U32(5, static_cast<uint32_t>(actor.aid));
+    if (player)
+        f.U32(9, static_cast<uint32_t>(actor.gid));
+    f.U16(13, static_cast<uint32_t>(actor.GetMoveSpeed()));
+    f.U32(19, static_cast<uint32_t>(actor.GetStateFlags()));
+    f.U16(23, static_cast<uint32_t>(actor.GetSpriteJob(-1)));
+    if (const auto* pc = dynamic_cast<const CPc*>(&actor); pc && player)
+    {
+        const SCharacterLook look = pc->GetLook();
+        f.U16(25, static_cast<uint32_t>(look.hairStyle));
+        f.U32(27, static_cast<uint32_t>(look.weapon));
+        f.U32(31, static_cast<uint32_t>(look.shield));
+        f.U16(35, static_cast<uint32_t>(look.headgear[0]));
+        f.U16(37 + shift, static_cast<uint32_t>(look.headgear[1]));
+        f.U16(39 + shift, static_cast<uint32_t>(look.headgear[2]));
+        f.U16(47 + shift, static_cast<uint32_t>(look.robe));
+        f.U8(62 + shift, static_cast<uint32_t>(look.sex));
+    }
+    if (moving)
+        f.U32(37, actor.GetMoveStartTime());
+    f.U32(49 + shift, static_cast<uint32_t>(actor.GetGuildId()));
+    // No gauge is known to the snapshot: the entry handlers read -1 as none.
+    f.U32(73 + shift + (moving ? 2 : 0), 0xFFFFFFFFu);
+    f.U32(77 + shift + (moving ? 2 : 0), 0xFFFFFFFFu);
+    if (moving)
+    {
+        float px = 0.0f, py = 0.0f;
+        int legDirection = 0;
+        actor.GetPath().GetPositionAt(platform::Clock::Milliseconds(), px, py, legDirection);
+        int sx = 0, sy = 0, ux = 0, uy = 0;
+        SplitCell(px, sx, ux);
+        SplitCell(py, sy, uy);
+        const int dx = actor.GetCellX(), dy = actor.GetCellY();
+        f.U8(67, static_cast<uint32_t>(sx >> 2));
+        f.U8(68, static_cast<uint32_t>(sx << 6 | ((sy >> 4) & 0x3F)));
+        f.U8(69, static_cast<uint32_t>(sy << 4 | ((dx >> 6) & 0x0F)));
+        f.U8(70, static_cast<uint32_t>(dx << 2 | ((dy >> 8) & 0x03)));
+        f.U8(71, static_cast<uint32_t>(dy));
+        f.U8(72, static_cast<uint32_t>(ux << 4 | (uy & 0x0F)));
+    }
+    else
+    {
+        const int x = actor.GetCellX(), y = actor.GetCellY();
+        // Integer division keeps the sign, as the facing's direction always has.
+        const int direction = (static_cast<int>(actor.angle) + 180) / 45 % 8;
+        f.U8(63, static_cast<uint32_t>(x >> 2));
+        f.U8(64, static_cast<uint32_t>(x << 6 | ((y >> 4) & 0x3F)));
+        f.U8(65, static_cast<uint32_t>(y << 4 | (direction & 0x0F)));
+        const int state = actor.GetActionState();
+        f.U8(68, state == 3 ? 1u : state == 6 ? 2u : 0u);
+    }
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    return bytes;
+}
+
+std::vector<uint8_t> CGameMode::BuildReplayBlock15()
+{
+    using namespace CGameModeReplaySnapshot;
+    std::vector<uint8_t> block;
+    AppendTaggedMarker(block, kActorsTag);
+    if (m_world)
+        for (CGameObject* object : m_world->GetActors())
+            if (auto* actor = dynamic_cast<CGameActor*>(object); actor && actor != m_world->GetPlayer())
+            {
+                const bool moving = actor->GetActionState() == kMoving;
+                const std::vector<uint8_t> body =
+                    BuildActorEntrySnapshot(*actor, moving ? kMovingEntry : kStandingEntry);
+                AppendTaggedBlock(block, moving ? kMovingTag : kStandingTag, body.data(), body.size());
+            }
+    AppendTaggedMarker(block, kActorsTag + 1);
+    return block;
+}
+
+std::vector<uint8_t> CGameMode::BuildReplayBlock16()
+{
+    std::vector<uint8_t> block;
+    AppendTaggedMarker(block, CGameModeReplaySnapshot::kGroundItemsTag);
+    AppendTaggedMarker(block, CGameModeReplaySnapshot::kGroundItemsTag + 1);
+    return block;
+}
+
+std::vector<uint8_t> CGameMode::BuildReplayBlock17()
+{
+    std::vector<uint8_t> block;
+    AppendTaggedMarker(block, CGameModeReplaySnapshot::kSkillUnitsTag);
+    AppendTaggedMarker(block, CGameModeReplaySnapshot::kSkillUnitsTag + 1);
+    return block;
+}
+
+std::vector<uint8_t> CGameMode::BuildReplayBlock22()
+{
+    using namespace CGameModeReplaySnapshot;
+    std::vector<uint8_t> block;
+    AppendTaggedMarker(block, kNamesTag);
+    const auto* player = m_world ? dynamic_cast<const CGameActor*>(m_world->GetPlayer()) : nullptr;
+    AppendTaggedValue(block, kGuildIdTag, static_cast<int32_t>(player ? player->GetGuildId() : 0));
+    AppendTaggedValue(block, kEmblemVersionTag, static_cast<int32_t>(0));
+    AppendTaggedMarker(block, kNamesTag + 1);
+    return block;
+}
+
+int CGameMode::RestoreReplayBlock15(const std::vector<uint8_t>& block)
+{
+    using namespace CGameModeReplaySnapshot;
+    std::vector<TaggedRecord> records;
+    const int used = ParseTaggedGroup(block.data(), block.size(), kActorsTag, &records);
+    if (used < 0)
+        return -1;
+    for (const TaggedRecord& record : records)
+        for (const SnapshotTag& known : kActorTags)
+            if (record.tag == known.tag && record.length >= 2)
+            {
+                // The record's id field may be blank: the tag says which packet it is.
+                std::vector<uint8_t> body(record.data, record.data + record.length);
+                body[0] = static_cast<uint8_t>(known.packet);
+                body[1] = static_cast<uint8_t>(known.packet >> 8);
+                CPacketDispatch::Instance().Dispatch(*this, PacketReader(body));
+            }
+    return used;
+}
+
+int CGameMode::RestoreReplayBlock22(const std::vector<uint8_t>& block)
+{
+    using namespace CGameModeReplaySnapshot;
+    std::vector<TaggedRecord> records;
+    const int used = ParseTaggedGroup(block.data(), block.size(), kNamesTag, &records);
+    if (used < 0)
+        return -1;
+    int32_t guildId = 0;
+    for (const TaggedRecord& record : records)
+    {
+        if (record.tag == kGuildIdTag)
+            CopyTaggedValue(record, &guildId);
+        else if (record.tag == kEmblemVersionTag && m_world)
+        {
+            int32_t version = 0;
+            CopyTaggedValue(record, &version);
+            if (auto* player = dynamic_cast<CGameActor*>(m_world->GetPlayer()))
+                player->SetGuildIdAndEmblem(guildId, version);
+        }
+    }
+    return used;
+}
+
+void CGameMode::RetimeActors()
+{
+    if (!m_world)
+        return;
+    const float factor = CReplayStream::GetInstance()->GetActionSpeedFactor();
+    if (auto* player = dynamic_cast<CGameActor*>(m_world->GetPlayer()))
+        player->SetActionSpeed(factor);
+    for (CGameObject* object : m_world->GetActors())
+        if (auto* actor = dynamic_cast<CGameActor*>(object))
+            actor->SetActionSpeed(factor);
+}

@@ -1,0 +1,239 @@
+#include "app/CModeMgr.h"
+#include "app/net/PacketReader.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayMgr.h"
+#include "game/replay/CReplayStream.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/RecordingActor.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
+#include "tests/support/ScriptedMapServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+constexpr int kReplayOwnId = 2000001;
+
+// What a playback hands a packet case, kept while the guard lives.
+class CaughtPackets
+{
+public:
+    explicit CaughtPackets(uint16_t id) : m_id(id), m_old(CPacketDispatch::Instance().GetHandler(id))
+    {
+        CPacketDispatch::Instance().SetHandler(id, [this](CGameMode&, const PacketReader& p) {
+            packets.emplace_back(p.Data(), p.Data() + p.Size());
+        });
+    }
+    ~CaughtPackets() { CPacketDispatch::Instance().SetHandler(m_id, m_old); }
+    CaughtPackets(const CaughtPackets&) = delete;
+    CaughtPackets& operator=(const CaughtPackets&) = delete;
+
+    std::vector<Bytes> packets;
+
+private:
+    uint16_t m_id;
+    CPacketDispatch::Handler m_old;
+};
+
+} // namespace
+
+// A map is recorded while the map server shows actors: the actor already in view goes
+// into the file as its entry packet, the later traffic as records. Played back, the
+// map's entry hands the entry packet to its case and the records come out at their
+// recorded times, with nothing sent to any server.
+TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
+                                                            [] { return new RecordingActor(kReplayOwnId, 1); }};
+    ScopedRestore<int> playing{g_replayPlaying, 0};
+    ScopedTempFolder folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Replay", error);
+    ScopedWorkingFolder inside(folder.Path());
+    ASSERT_TRUE(inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    CReplayMgr& manager = *CReplayMgr::GetInstance();
+    manager.SetUseGivenName(false);
+    CReplayStream::ResetPeriodicFlushCount();
+    platform::ManualClock clock(100000);
+    const std::vector<std::string> rows(8, "........");
+
+    {
+        GameModeOnMap map(rows);
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        ScriptedMapServer server;
+        server.server.SetIdMode(LoopbackServer::IdMode::Raw);
+        server.Start();
+        ASSERT_TRUE(mapclient::Connect(server.server));
+        const auto deliver = [&map](size_t bytes) {
+            ASSERT_TRUE(mapclient::PumpUntilQueued(static_cast<int>(bytes)));
+            map.mode.PollNetwork();
+        };
+        deliver(server.ActorAppears(150077, 0, 1, 3, 4, "Brannoc"));
+        ASSERT_NE(map.mode.GetWorld()->GetActorByAID(150077), nullptr);
+
+        map.mode.SendMsg(274);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+        clock.Advance(500);
+        deliver(server.ActorAppears(150078, 0, 1, 5, 5, "Cadoc"));
+        clock.Advance(700);
+        deliver(server.ActorSays(150078, "Cadoc : well met"));
+        clock.Advance(300);
+        map.mode.SendMsg(275);
+        EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
+        mapclient::Close();
+        g_modeMgr.Reset();
+    }
+    ASSERT_TRUE(folder.Exists("Replay/VelkarisReplay_0001.rrf"));
+
+    manager.SetStream(&stream);
+    manager.RefreshList();
+    ASSERT_TRUE(manager.Select(0));
+    ASSERT_EQ(manager.OpenFile(CReplayStream::OPEN_READ), CReplayMgr::OPEN_DONE);
+    EXPECT_EQ(stream.GetHeader().duration, 1500u);
+    EXPECT_EQ(stream.GetSignatureCopy(), stream.GetSignature());
+    stream.SetMode(CReplayStream::MODE_PAUSED);
+    {
+        CaughtPackets standing(0x09FF);
+        GameModeOnMap map(rows);
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        // The actor in view at the start comes back as its standing entry packet.
+        ASSERT_EQ(standing.packets.size(), 1u);
+        const PacketReader entry(standing.packets[0]);
+        EXPECT_EQ(entry.U16(2), 84u + 7u);
+        EXPECT_EQ(entry.U32(5), 150077u);
+        EXPECT_EQ(entry.Text(84, 7), "Brannoc");
+
+        CWorld& world = *map.mode.GetWorld();
+        map.mode.SendMsg(276); // play
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_PLAYING);
+        const auto frame = [&](uint32_t ms) {
+            clock.Advance(ms);
+            if (stream.AdvanceClock() == 0)
+                return;
+            map.mode.PollNetwork();
+        };
+        frame(16);
+        frame(400);
+        EXPECT_EQ(world.GetActorByAID(150078), nullptr);
+        frame(100);
+        ASSERT_NE(world.GetActorByAID(150078), nullptr);
+        EXPECT_EQ(world.GetActorByAID(150078)->GetCellX(), 5);
+        // Twice as fast: the line said 700 ms later comes 350 ms later.
+        map.mode.SendMsg(279);
+        EXPECT_FLOAT_EQ(stream.GetSpeed(), 2.0f);
+        const size_t before = stream.GetRecordCount();
+        frame(340);
+        EXPECT_EQ(stream.GetRecordCount(), before);
+        frame(20);
+        EXPECT_EQ(stream.GetRecordCount(), before + 1);
+        map.mode.SendMsg(277); // pause
+        EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED);
+        g_modeMgr.Reset();
+    }
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+    manager.SetUseGivenName(true);
+}
+
+// The game mode's own events: a chat room without its password, a skill use only for
+// the recorded skill, a whisper only while chat is recorded. Replayed, their texts stay
+// inside the event however long the lengths it claims.
+TEST(ReplayRecording, GameModeEventsAreRecordedAndReplayedWithinTheirBounds)
+{
+    ScopedRestore<int> playing{g_replayPlaying, 0};
+    ScopedTempFolder folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Replay", error);
+    ScopedWorkingFolder inside(folder.Path());
+    platform::ManualClock clock(100);
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    stream.ResetHeader();
+    ASSERT_TRUE(stream.Open("Replay\\events.rrf", CReplayStream::OPEN_WRITE));
+    ASSERT_EQ(stream.FlushFile(CReplayStream::FLUSH_START), 1);
+    stream.MarkPacketStreamStart();
+    stream.StartClock();
+
+    CGameMode mode;
+    mode.m_chatRoomTitle = "Hall";
+    mode.m_chatRoomPassword = "secret";
+    mode.m_chatRoomValues = {1, 2, 3, 4};
+    mode.RecordChatRoomEvent(); // not recording yet: nothing
+    stream.SetMode(CReplayStream::MODE_RECORDING);
+    mode.RecordChatRoomEvent();
+    EXPECT_TRUE(mode.RecordSkillUseEvent(69, 10000, 77, 3));
+    EXPECT_FALSE(mode.RecordSkillUseEvent(69, 28, 77, 3));
+    mode.RecordWhisperEvent("Cadoc", "see you");
+    uint8_t noChat[7] = {1, 1, 1, 1, 1, 1, 0};
+    stream.SetOptionFlags(noChat, sizeof noChat);
+    mode.RecordWhisperEvent("Cadoc", "not kept");
+    const uint8_t allOn[7] = {1, 1, 1, 1, 1, 1, 1};
+    stream.SetOptionFlags(allOn, sizeof allOn);
+    EXPECT_EQ(CGameMode::StopReplayRecording(), 0u); // under a second
+    EXPECT_EQ(CGameMode::StopReplayRecording(), 0u); // nothing recording any more
+
+    ASSERT_TRUE(stream.Open("Replay\\events.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+    ASSERT_EQ(stream.GetHeader().recordCount, 3u);
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    uint8_t buffer[512];
+    uint16_t id = 0, length = 0;
+    std::vector<Bytes> events;
+    while (stream.ReadNextPacket(buffer, sizeof buffer, &id, &length))
+        events.emplace_back(buffer, buffer + length);
+    ASSERT_EQ(events.size(), 3u);
+    const PacketReader room(events[0]);
+    EXPECT_EQ(room.U16(2), 904u);
+    EXPECT_EQ(room.U16(4), 34u);
+    EXPECT_EQ(room.U32(6), 4u);
+    EXPECT_EQ(room.U32(10), 0u); // no password
+    EXPECT_EQ(room.Size(), 34u);
+    EXPECT_EQ(room.Text(30, 4), "Hall");
+    const PacketReader skill(events[1]);
+    EXPECT_EQ(skill.U16(2), 905u);
+    EXPECT_EQ(skill.U16(4), 22u);
+    EXPECT_EQ(skill.U32(14), 77u);
+    const PacketReader whisper(events[2]);
+    EXPECT_EQ(whisper.U16(4), 254u);
+    EXPECT_EQ(whisper.Text(6, 25), "Cadoc");
+    EXPECT_EQ(whisper.Text(31, 223), "see you");
+
+    // Replayed: the texts land in the mode, bounded by the event.
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    mode.ReplayUIEvent(room);
+    EXPECT_EQ(mode.m_serverTexts[0], ""); // not playing: nothing
+    g_replayPlaying = 1;
+    mode.ReplayUIEvent(room);
+    EXPECT_EQ(mode.m_serverTexts[0], "Hall");
+    EXPECT_EQ(mode.m_serverValues[3], 4);
+    mode.ReplayUIEvent(whisper);
+    EXPECT_EQ(mode.m_whisperTexts[0], "Cadoc");
+    EXPECT_EQ(mode.m_whisperTexts[1], "see you");
+    Bytes lying = events[0];
+    lying[6] = 0xFF;
+    lying[7] = 0xFF; // a title of 65535 bytes in a 34-byte event
+    lying[10] = 0x40;
+    mode.ReplayUIEvent(PacketReader(lying));
+    EXPECT_EQ(mode.m_serverTexts[0], "Hall");
+    EXPECT_EQ(mode.m_serverTexts[1], "");
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Replay files made by the client's own recorder, for the reader's tests and the fuzz
+// seeds: a header, a state block 3 and packet records stamped at the times given (ms
+// after the clock start).
+namespace fixtures
+{
+
+struct ReplayRecord
+{
+    uint32_t atMs = 0;
+    std::vector<uint8_t> packet;
+};
+
+struct ReplaySpec
+{
+    std::string charName = "Aldwyn";
+    std::string mapName = "cells";
+    int cellX = 3, cellY = 4;
+    int serverType = 0;
+    uint32_t dateWord = 2026 | 12u << 16 | 14u << 24;
+    uint32_t timeWord = 15u << 8 | 7u << 16 | 42u << 24;
+    std::vector<uint8_t> block3 = {0x10, 0x27, 0, 0, 0, 0, 0x11, 0x27, 0, 0, 0, 0};
+    std::vector<ReplayRecord> records;
+    uint32_t durationMs = 0; // 0: the last record's time + 100
+};
+
+// The bytes of the finished file; empty when the recorder could not write it.
+std::vector<uint8_t> RecordReplay(const ReplaySpec& spec);
+
+// Packets the recorder keeps: an actor standing (0x0858, with its name) and a chat line
+// said near the player (0x008D).
+std::vector<uint8_t> ReplayActorAppears(uint32_t aid, int x, int y, const std::string& name);
+std::vector<uint8_t> ReplayChatLine(uint32_t aid, const std::string& text);
+
+} // namespace fixtures
