@@ -1,12 +1,14 @@
 #include "app/entry/CClientSessionHost.h"
 
 #include "game/mode/CGameMode.h"
+#include "game/replay/CReplayStream.h"
 
 #include "3dlib/CEmbedFont.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
 #include "game/mode/CSchedule.h"
+#include "game/mode/CShowRankingScheduler.h"
 #include "game/mode/CTimeScheduler.h"
 #include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
@@ -77,4 +79,23 @@ void CClientSessionHost::DeactivateSchedule(int scheduleId)
     CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
     if (CSchedule* schedule = scheduler ? scheduler->FindSchedule(scheduleId) : nullptr)
         schedule->m_active = 0;
+}
+
+int CClientSessionHost::AddRankingSchedule(uint32_t now, const uint8_t* block88)
+{
+    CTimeScheduler* scheduler = CTimeScheduler::GetInstance();
+    if (!scheduler || !block88)
+        return -1;
+    auto* board = new CShowRankingScheduler(static_cast<int32_t>(now), 1, CSchedule::REPEAT);
+    board->m_waitLimit = 3;
+    board->SetRanking(block88);
+    board->OnTime(static_cast<int32_t>(now));
+    const int id = board->m_id;
+    scheduler->AddSchedule(board);
+    return id;
+}
+
+bool CClientSessionHost::IsReplayPlaying()
+{
+    return g_replayPlaying == 1;
 }

@@ -20,5 +20,9 @@ public:
     void SendGameModeMsg(int msg, int a, int b, int c, int d) override;
     bool HasSchedule(int scheduleId) override;
     void DeactivateSchedule(int scheduleId) override;
+    // The ranking board: printed once the ranked names are known, 3 seconds at most.
+    int AddRankingSchedule(uint32_t now, const uint8_t* block88) override;
     bool LockResource(const std::string& name) override;
+    // A replay is being played back.
+    bool IsReplayPlaying() override;
 };
