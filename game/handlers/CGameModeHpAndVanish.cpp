@@ -49,7 +49,7 @@ void CGameMode::RecvObjectsVanish(const PacketReader& p)
         else if (m_world->DeleteItem(id))
             RemoveGroundItemId(id);
         else
-            m_world->DeleteSkill(id);
+            DeleteSkillUnits(id);
     }
 }
 

@@ -150,6 +150,41 @@ public:
     void RecvActorHp2(const PacketReader& p);
     void RecvObjectsVanish(const PacketReader& p);
     void RecvGroundItemAppear3(const PacketReader& p);
+    // Small packets: a guild emblem in pieces, a dynamic NPC result, the mileage window,
+    // a card of a worn item, owner values of objects, HP and SP of an actor in view, the
+    // second costume window and the server's graphic options.
+    void RecvPacket0B36(const PacketReader& p);
+    void RecvDynamicNpcResult(const PacketReader& p);
+    void RecvMileage(const PacketReader& p);
+    void RecvPacket0A3F(const PacketReader& p);
+    void RecvPacket0B6B(const PacketReader& p);
+    void RecvPacket0B6C(const PacketReader& p);
+    void RecvPacket0BAA(const PacketReader& p);
+    void RecvSecondCostume();
+    void RecvPacket0B95(const PacketReader& p);
+    // The guild emblem arriving in pieces: its guild, version and the bytes so far; open
+    // from its first piece until it is dropped.
+    struct EmblemTransfer
+    {
+        bool open = false;
+        int guildId = 0;
+        int version = 0;
+        std::vector<uint8_t> bytes;
+    };
+    EmblemTransfer m_emblemTransfer;
+    // Skill units on the ground: the five entry forms, the look-alike of the player
+    // (kind 294), a revealed trap (0x01AC), and the removal of every unit filed under an
+    // id (answers how many went).
+    void RecvSkillUnit(const PacketReader& p);
+    void RecvSkillUnit2(const PacketReader& p);
+    void RecvSkillUnit3(const PacketReader& p);
+    void RecvSkillUnit4(const PacketReader& p);
+    void RecvSkillUnit5(const PacketReader& p);
+    void PlaceLookAlikeUnit(int unitId, int creatorId, int x, int y);
+    void RecvPacket01AC(const PacketReader& p);
+    int DeleteSkillUnits(int unitId);
+    // Ids of the units shown, as their entries said (emptied when a map is entered).
+    std::list<int> m_shownUnitIds;
     // Actions of objects, and lines said by actors near the player.
     void RecvActorAction(int sourceId, int targetId, int startTime, int sourceMotion, int targetMotion, int damage,
                          int hitCount, int action, int damage2, int flag);

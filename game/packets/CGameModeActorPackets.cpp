@@ -209,8 +209,7 @@ void ObjectRemoved(CGameMode& mode, const PacketReader& p)
     const auto it = std::find(units.begin(), units.end(), id);
     if (it == units.end())
     {
-        if (world)
-            world->DeleteSkill(id);
+        mode.DeleteSkillUnits(id);
         return;
     }
     if (world && world->DeleteActor(id))

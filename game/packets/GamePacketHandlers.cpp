@@ -69,7 +69,15 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
         {0x0B30, &CGameMode::RecvObjectsVanish},    {0x0ADD, &CGameMode::RecvGroundItemAppear3},
         {0x0196, &CGameMode::RecvStatusChange},     {0x0983, &CGameMode::RecvPacket0983},
         {0x0984, &CGameMode::RecvPacket0984},       {0x01D7, &CGameMode::RecvLookChange},
+        {0x0B36, &CGameMode::RecvPacket0B36},       {0x0A17, &CGameMode::RecvDynamicNpcResult},
+        {0x0A15, &CGameMode::RecvMileage},          {0x0A3F, &CGameMode::RecvPacket0A3F},
+        {0x0B6B, &CGameMode::RecvPacket0B6B},       {0x0B6C, &CGameMode::RecvPacket0B6C},
+        {0x0BAA, &CGameMode::RecvPacket0BAA},       {0x0B95, &CGameMode::RecvPacket0B95},
+        {0x011F, &CGameMode::RecvSkillUnit},        {0x01C9, &CGameMode::RecvSkillUnit2},
+        {0x08C7, &CGameMode::RecvSkillUnit3},       {0x099F, &CGameMode::RecvSkillUnit4},
+        {0x09CA, &CGameMode::RecvSkillUnit5},       {0x01AC, &CGameMode::RecvPacket01AC},
     };
+    d.SetHandler(0x0A02, [](CGameMode& m, P) { m.RecvSecondCostume(); });
     for (const auto& e : entries)
         d.SetHandler(e.id, [h = e.handler](CGameMode& m, P p) { (m.*h)(p); });
     // The newer NPC dialog's text: 0x0BA6 of kind 0, 0x0BA9 of kind 1.

@@ -140,6 +140,7 @@ void CGameMode::ResetMapState()
     HideTransBalloon();
     m_actorCells.clear();
     m_groundItemIds.clear();
+    m_shownUnitIds.clear();
 
     g_snapMgr.Clear();
     g_windowMgr.RemoveAllWindowsExceptChat();
