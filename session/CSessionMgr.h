@@ -982,8 +982,6 @@ public:
     // -- Window and option flags
     int m_isSimpleSkillWnd = 0;
     int m_bShowSkillDescript = 1;
-    // The server's graphic option (option 1 of 0x0B95), read by the graphic settings.
-    int m_graphicOptionFlag = 0;
 
     // -- Owned-actor marks and the per-actor pair vector
     std::map<int64_t, int64_t> m_ownedActorMarks;

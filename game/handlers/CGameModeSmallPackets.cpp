@@ -165,5 +165,5 @@ void CGameMode::RecvPacket0B95(const PacketReader& p)
     const size_t length = p.U16(2) < p.Size() ? p.U16(2) : p.Size();
     for (size_t at = 4; at + 8 <= length; at += 8)
         if (p.I32(at) == CGameModeSmallPackets::kGraphicOptionId)
-            g_sessionMgr.m_graphicOptionFlag = p.I32(at + 4) != 0 ? 1 : 0;
+            m_graphicOptionFlag = p.I32(at + 4) != 0 ? 1 : 0;
 }

@@ -172,6 +172,8 @@ public:
         std::vector<uint8_t> bytes;
     };
     EmblemTransfer m_emblemTransfer;
+    // The server's graphic option (option 1 of 0x0B95) for the graphic settings.
+    int m_graphicOptionFlag = 0;
     // Skill units on the ground: the five entry forms, the look-alike of the player
     // (kind 294), a revealed trap (0x01AC), and the removal of every unit filed under an
     // id (answers how many went).

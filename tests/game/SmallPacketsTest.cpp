@@ -160,9 +160,8 @@ TEST_F(SmallPackets, TheMileageWindowIsMadeWithItsValuesAndTheGraphicOptionTakes
     g_windowMgr.DeleteWindow(267);
     UIWindowFactory::Unregister(267);
 
-    ScopedRestore<int> flag{g_sessionMgr.m_graphicOptionFlag, 0};
     Run(PacketWriter(0x0B95).LengthField().U32(2).U32(1).U32(1).U32(5).U16(0).Done());
-    EXPECT_EQ(g_sessionMgr.m_graphicOptionFlag, 1);
+    EXPECT_EQ(map.mode.m_graphicOptionFlag, 1);
     Run(PacketWriter(0x0B95).LengthField().U32(1).U32(0).Done());
-    EXPECT_EQ(g_sessionMgr.m_graphicOptionFlag, 0);
+    EXPECT_EQ(map.mode.m_graphicOptionFlag, 0);
 }
