@@ -234,6 +234,8 @@ void CGameMode::PlaceLookAlikeUnit(int unitId, int creatorId, int x, int y)
         return;
     }
     m_skillUnitActorIds.push_back(unitId);
+    // It wears the player's later look changes too.
+    m_lookAlikeIds.push_back(unitId);
 }
 
 void CGameMode::RecvPacket01AC(const PacketReader& p)

@@ -212,6 +212,8 @@ void ObjectRemoved(CGameMode& mode, const PacketReader& p)
         mode.DeleteSkillUnits(id);
         return;
     }
+    // A look-alike that leaves no longer follows the player's look changes.
+    std::erase(mode.m_lookAlikeIds, id);
     if (world && world->DeleteActor(id))
     {
         mode.SendMsg(kMsgRemoveActorCell, id);
