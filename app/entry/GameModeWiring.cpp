@@ -42,8 +42,9 @@
 namespace
 {
 
-// The hourly play-time balloon near the top of the screen, made on first need.
-UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
+// The balloon given as a translucent text balloon, or a new one added to the window
+// manager's list (which owns it).
+UITransBalloonText* TransBalloon(UIWindow* balloon)
 {
     auto* text = dynamic_cast<UITransBalloonText*>(balloon);
     if (!text)
@@ -52,6 +53,13 @@ UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
         text->Create(8, 8);
         g_windowMgr.AddWindowToList(text);
     }
+    return text;
+}
+
+// The hourly play-time balloon near the top of the screen, made on first need.
+UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
+{
+    UITransBalloonText* text = TransBalloon(balloon);
     char line[100] = {};
     std::snprintf(line, sizeof line, platform::AcpLiteral("%d 시간이 경과했습니다.").c_str(), hours);
     text->SetText(line, 72);
@@ -67,13 +75,7 @@ UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
 // one colour or as lines of their own colour, then placed.
 UIWindow* ShowAnnouncement(UIWindow* balloon, const SAnnouncement& announcement)
 {
-    auto* text = dynamic_cast<UITransBalloonText*>(balloon);
-    if (!text)
-    {
-        text = new UITransBalloonText;
-        text->Create(8, 8);
-        g_windowMgr.AddWindowToList(text);
-    }
+    UITransBalloonText* text = TransBalloon(balloon);
     if (!announcement.text.empty())
     {
         if (announcement.colourLines)
@@ -108,6 +110,15 @@ UIWindow* ShowAnnouncement(UIWindow* balloon, const SAnnouncement& announcement)
     return text;
 }
 
+// A translucent text balloon of the game mode (the aimed skill's name and hint).
+UIWindow* ShowGameTextBalloon(UIWindow* balloon, const std::string& line, uint32_t colour)
+{
+    UITransBalloonText* text = TransBalloon(balloon);
+    text->SetText(line.c_str(), 72);
+    text->m_textColor = colour;
+    return text;
+}
+
 } // namespace
 
 void WireGameMode()
@@ -136,6 +147,7 @@ void WireGameMode()
     g.makeMousePointer = [](CWorld&) -> CGameObject* { return new CMousePointer; };
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.showAnnouncement = ShowAnnouncement;
+    g.showTextBalloon = ShowGameTextBalloon;
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
     // Name balloons by layout: written across, or in columns; the window manager owns them.
     g.makeNameBalloon = [](bool vertical) -> INameBalloon* {

@@ -369,6 +369,11 @@ public:
     static constexpr uint32_t kMinimapMarkerLifeMs = 15000;
     void DrawMinimap();
     void DrawMinimapMarkers();
+    // The layers over the picture in the Quil style, the town's facilities (while shown),
+    // and the party and guild members, each told to the minimap window.
+    void DrawQuilMinimap(int playerX, int playerY);
+    void DrawTownFacilities();
+    void DrawMinimapMembers(bool quil);
     // An icon at a cell: mapped into the square through the visible part of the picture;
     // outside it an icon is pulled to the edge it crossed (with clamp) or skipped.
     void DrawMinimapIcon(int cellX, int cellY, int kind, const std::string& picture, int size, uint32_t colour,
@@ -457,6 +462,25 @@ public:
     bool CheckOverweight();
     // Whether the picked object may be attacked by the player (map rules and monsters).
     bool MayAttack(const CActorPickNode::lcPick& picked) const;
+    // The balloons of one frame: the hover and target name balloons follow their actors
+    // while something shows them and go the frame nothing does; the play-time notice and
+    // the announcements go after their time; the aimed skill's name and a hint show while
+    // a skill is aimed.
+    void UpdateBalloons();
+    static constexpr uint32_t kPlayTimeBalloonMs = 20000;
+    static constexpr uint32_t kNoticeBalloonMs = 20000;
+    static constexpr uint32_t kBroadcastBalloonMs = 10000;
+    UIWindow* m_skillNameBalloon = nullptr;
+    UIWindow* m_skillHintBalloon = nullptr;
+    int m_skillNameBalloonSkill = 0;
+    // The hover balloon's object was shown since the last balloon update.
+    int m_hoverMarked = 0;
+    // The player places a vending or shop sign: clicks stay off the world.
+    int m_vendingFlag = 0;
+    // The player's homunculus or mercenary in view, null when neither is; a companion
+    // takes the orders of the Alt clicks and of its aimed skills.
+    CGameActor* GetCompanion(bool mercenary) const;
+    bool HandleCompanionClick(const CActorPickNode::lcPick* picked);
     struct InputState
     {
         uint32_t lastWalkTime = 0;
@@ -510,6 +534,10 @@ public:
     int ShowItemUseEffect(int itemId, int actorId);
     void RefreshJobEffects(bool playerOnly);
     void PingPlayerEffect(int actorId);
+
+    // The screen's size from the renderer (640 x 480 without one).
+    static int ScreenWidth();
+    static int ScreenHeight();
 
     std::string GetMapName() const { return m_worldName; }
     const char* GetWorldNameText() const { return m_worldName; }

@@ -2,7 +2,9 @@
 // cursor, clicks on the world and the camera on the right button.
 #include "game/mode/CGameMode.h"
 
+#include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
+#include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
 #include "app/CSoundMgr.h"
 #include "app/net/CVelConnection.h"
@@ -14,6 +16,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
@@ -99,6 +102,16 @@ CGameActor* Player(CWorld* world)
     return player ? player->AsActor() : nullptr;
 }
 
+// The player shows its own vending or buying shop sign.
+bool PlayerVends(CWorld* world)
+{
+    CGameActor* player = Player(world);
+    if (!player)
+        return false;
+    const auto kind = player->Overlays().GetSignKind();
+    return kind == CActorOverlays::SignKind::Shop || kind == CActorOverlays::SignKind::BuyingStore;
+}
+
 void Send(const uint8_t* bytes, int length)
 {
     if (CVelConnection* connection = InstanceCVelConnection())
@@ -116,6 +129,9 @@ void CGameMode::ProcessInput()
     g_mouse.Update();
     const int r = g_windowMgr.ProcessInput();
     g_windowMgr.OnProcess();
+    UpdateBalloons();
+    ExpireTransBalloon();
+    ExpireIMGBalloon();
     ProcessRightButton();
     WheelCamera(r);
 
@@ -165,11 +181,13 @@ void CGameMode::ProcessInput()
         }
     }
 
-    if (m_tradingFlag || g_windowMgr.IsModalLoopRunning())
+    if (m_tradingFlag || (m_vendingFlag && !PlayerVends(m_world)) || g_windowMgr.IsModalLoopRunning())
     {
         if (left == CMouse::BUTTON_PRESSED && picked && f == 0)
             SetMouseOverObject(picked->objectId);
     }
+    else if (f == 0 && HandleCompanionClick(picked))
+        f = 1;
     else
     {
         f = HandleWorldClick(f, picked);
@@ -240,6 +258,7 @@ int CGameMode::HandleWorldClick(int f, const CActorPickNode::lcPick* picked)
     if (!picked || f != 0)
         return f;
     m_input.hoverTarget = picked->objectId;
+    SetMouseOverObject(picked->objectId);
     return HandlePickedObject(f, *picked);
 }
 
@@ -263,7 +282,11 @@ int CGameMode::HandlePickedObject(int f, const CActorPickNode::lcPick& picked)
         {
             SetCursor(CURSOR_TALK);
             const int state = player ? player->GetActionState() : 0;
-            if (pressed && player && (state == CGameActor::STATE_STAND || state == CGameActor::STATE_SIT))
+            // An open dialog, the dialog of the newer kind or the player's death keep the
+            // player from talking to another NPC.
+            const bool dialogBlocks = m_npcDialogActive || m_playerDead || g_windowMgr.IsNpcDialogOpen();
+            if (pressed && player && !dialogBlocks &&
+                (state == CGameActor::STATE_STAND || state == CGameActor::STATE_SIT))
             {
                 if (const CGameActor* npc = m_world->GetActorByAID(picked.objectId))
                     player->SendMsg(nullptr, kActorTurnToCell, npc->GetCellX(), npc->GetCellY());
@@ -395,7 +418,7 @@ int CGameMode::HandleGroundClick(int a)
         }
         return 1;
     }
-    if (KeyDown(platform::VK_CONTROL) || m_input.noticeShown || (a != 0 && a != 2) || !player)
+    if (KeyDown(platform::VK_CONTROL) || m_input.noticeShown || (a != 0 && a != 2) || m_drag.sourceKind != 0 || !player)
         return a;
     const uint32_t now = platform::Clock::Milliseconds();
     const bool pressWalk = left == CMouse::BUTTON_PRESSED && right != CMouse::BUTTON_HELD;
@@ -406,7 +429,8 @@ int CGameMode::HandleGroundClick(int a)
     if (pressWalk)
         m_input.pressUsed = 0;
     m_input.lastWalkTime = now;
-    if (KeyDown(platform::VK_SHIFT) || player->GetActionState() == CGameActor::STATE_SIT)
+    if (KeyDown(platform::VK_SHIFT) || g_windowMgr.GetWindow(WID_MERCHANT_ITEM_MY_SHOP) ||
+        player->GetActionState() == CGameActor::STATE_SIT)
     {
         player->SendMsg(nullptr, kActorTurnToCell, cellX, cellY);
         return a;
@@ -538,4 +562,90 @@ void CGameMode::ProcessRightButton()
         if (m_outdoorMap && !shift && !ctrl)
             m_view->SetTargetLongitude(0.0f);
     }
+}
+
+CGameActor* CGameMode::GetCompanion(bool mercenary) const
+{
+    const int id = mercenary ? g_sessionMgr.m_mercId : g_sessionMgr.m_homunId;
+    if (!m_world || id == -1 || id == 0)
+        return nullptr;
+    return m_world->GetGameActorByAID(id);
+}
+
+bool CGameMode::HandleCompanionClick(const CActorPickNode::lcPick* picked)
+{
+    using namespace GameModeInput;
+    CGameActor* homunculus = GetCompanion(false);
+    CGameActor* mercenary = GetCompanion(true);
+    CGameActor* companion = homunculus ? homunculus : mercenary;
+    if (!companion)
+    {
+        m_input.companionTarget = 0;
+        return false;
+    }
+    const bool alt = KeyDown(platform::VK_MENU);
+    const int left = g_mouse.GetLBtn(), right = g_mouse.GetRBtn();
+    const bool onObject = picked && picked->objectId != g_sessionMgr.m_accountId && picked->kind != CActorPickNode::kOther;
+
+    // A companion's own skill aimed: the left click orders it on the object or the cell.
+    const int skillId = m_targeting.skillId;
+    const bool homunSkill = CSessionMgr::IsHomunSkill(skillId), mercSkill = CSessionMgr::IsMercSkill(skillId);
+    if (m_targeting.mode != 0 && (homunSkill || mercSkill) && left == CMouse::BUTTON_PRESSED)
+    {
+        CGameActor* user = homunSkill ? homunculus : mercenary;
+        SCompanionCommand command;
+        command.skillId = skillId;
+        command.level = m_targeting.skillLevel;
+        int cellX = 0, cellY = 0;
+        if (m_targeting.mode == 1 && PickCellUnderCursor(&cellX, &cellY))
+        {
+            command.command = SCompanionCommand::kGroundSkill;
+            command.x = cellX;
+            command.y = cellY;
+        }
+        else if (m_targeting.mode != 1 && onObject)
+        {
+            command.command = SCompanionCommand::kSkill;
+            command.targetId = picked->objectId;
+        }
+        else
+            return false;
+        if (user)
+            user->CompanionCommand(command);
+        m_input.pressUsed = 1;
+        return true;
+    }
+
+    if (!alt || right != CMouse::BUTTON_PRESSED)
+        return false;
+    if (onObject)
+    {
+        if (KeyDown(platform::VK_SHIFT))
+            companion->CompanionCommand(picked->objectId);
+        else if (m_input.companionTarget != picked->objectId)
+        {
+            // The first click only chooses the object; the second on it gives the order.
+            m_input.companionTarget = picked->objectId;
+            SetCursor(CURSOR_AIM_VALID);
+            return true;
+        }
+        else
+        {
+            SCompanionCommand command;
+            command.targetId = picked->objectId;
+            companion->CompanionCommand(command);
+        }
+        m_input.companionTarget = 0;
+        return true;
+    }
+    int cellX = 0, cellY = 0;
+    if (!PickCellUnderCursor(&cellX, &cellY))
+        return false;
+    SCompanionCommand move;
+    move.command = SCompanionCommand::kMove;
+    move.x = cellX;
+    move.y = cellY;
+    companion->CompanionCommand(move);
+    m_input.companionTarget = 0;
+    return true;
 }

@@ -8,7 +8,11 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
+#include "world/map/CTownInfoMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,15 +27,29 @@ constexpr int kDotKind = 1;
 constexpr int kSquareKind = 2;
 constexpr int kPictureIconKind = 4;
 constexpr int kArrowKind = 5;
+// Members in the Quil style are pictures of their own; past the edge they take the Quil
+// arrows.
+constexpr int kQuilMemberKind = 0;
 constexpr int kBossKind = 6;
 constexpr uint32_t kBlinkOnMs = 500;
+// What the minimap window is told: a picture icon and the arrow drawn, a member's cell and
+// the member counts.
+constexpr int kMsgPictureIcon = 476;
+constexpr int kMsgArrow = 477;
+constexpr int kMsgMember = 478;
+constexpr int kMsgMemberCount = 479;
+constexpr uint32_t kPartyColour = 0xFFFF8080;
+constexpr uint32_t kGuildColour = 0xFF80FF80;
+constexpr uint32_t kQuilCountdownColour = 0xFFFF0000;
+// Facilities of these types end the town's list for the minimap.
+constexpr int kLastFacilityTypes[] = {CTownInfoMgr::kWarpPoint, 9};
 // The order the neighbours of a cell are tried in.
 constexpr int kNeighbours[8][2] = {{1, 0}, {1, 1}, {1, -1}, {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
 
-int ScreenWidth()
+void TellWindow(int msg, intptr_t a, intptr_t b, intptr_t c = 0, intptr_t d = 0)
 {
-    const auto& r = g_shellHooks.render;
-    return r.screenWidth ? r.screenWidth() : 640;
+    if (UIWindow* window = g_windowMgr.GetWindow(WID_MINI_MAP))
+        window->SendMsg(nullptr, msg, a, b, c, d);
 }
 
 void Draw(const SMinimapDraw& draw)
@@ -99,15 +117,14 @@ void CGameMode::DrawMinimap()
     MinimapWindow(static_cast<float>(px) / static_cast<float>(width),
                   static_cast<float>(height - py) / static_cast<float>(height), g_minimapZoom, &picture.u0,
                   &picture.v0, &picture.u1, &picture.v1);
-    picture.x = ScreenWidth() - kMinimapSize - kMargin;
+    picture.x = CGameMode::ScreenWidth() - kMinimapSize - kMargin;
     picture.y = kMargin;
     picture.size = kMinimapSize;
     m_minimapWindow = picture;
     Draw(picture);
     if (g_minimapQuilStyle)
     {
-        DrawMinimapIcon(px, py, kArrowKind, UiPicture("유저인터페이스\\quilminimap\\map_arrow.tga"), 0, 0, true);
-        DrawMinimapMarkers();
+        DrawQuilMinimap(px, py);
         return;
     }
     DrawMinimapIcon(px, py, kArrowKind, UiPicture("유저인터페이스\\map\\map_arrow.bmp"), 0, 0, true);
@@ -121,12 +138,77 @@ void CGameMode::DrawMinimap()
     }
     if (m_bossShown)
         DrawMinimapIcon(m_bossX, m_bossY, kBossKind, UiPicture("유저인터페이스\\map\\bossmonster.bmp"), 0, 0, true);
-    for (const auto& [id, cell] : m_partyMemberCells)
-        DrawMinimapIcon(cell.first, cell.second, kSquareKind, std::string(), 4, 0xFFFF8080, true);
-    for (const auto& [id, cell] : m_guildMemberCells)
-        if (!m_partyMemberCells.count(id))
-            DrawMinimapIcon(cell.first, cell.second, kSquareKind, std::string(), 4, 0xFF80FF80, true);
+    DrawTownFacilities();
+    DrawMinimapMembers(false);
     DrawMinimapMarkers();
+}
+
+void CGameMode::DrawQuilMinimap(int playerX, int playerY)
+{
+    using namespace GameModeMinimap;
+    DrawTownFacilities();
+    DrawMinimapMembers(true);
+    DrawMinimapIcon(playerX, playerY, kArrowKind, UiPicture("유저인터페이스\\quilminimap\\map_arrow.tga"), 0, 0,
+                    true);
+    for (auto it = g_countdownMarkers.begin(); it != g_countdownMarkers.end();)
+    {
+        DrawMinimapIcon(it->second.x, it->second.y, kSquareKind, std::string(), 4, kQuilCountdownColour, true);
+        if (--it->second.count <= 0)
+            it = g_countdownMarkers.erase(it);
+        else
+            ++it;
+    }
+    DrawMinimapMarkers();
+    if (m_bossShown)
+        DrawMinimapIcon(m_bossX, m_bossY, kBossKind, UiPicture("유저인터페이스\\quilminimap\\bossmonster.bmp"), 0, 0,
+                        true);
+}
+
+void CGameMode::DrawTownFacilities()
+{
+    using namespace GameModeMinimap;
+    CTownInfoMgr* towns = CTownInfoMgr::GetInstance();
+    if (!g_minimapFacilitiesShown || !towns)
+        return;
+    for (int index = 0; index < CTownInfoMgr::kMaxEntries; ++index)
+    {
+        CTownInfoMgr::lcTownInfo facility;
+        towns->GetTownInfo(facility, m_worldName, index);
+        if (facility.icon.empty() || std::find(std::begin(kLastFacilityTypes), std::end(kLastFacilityTypes),
+                                               facility.type) != std::end(kLastFacilityTypes))
+            break;
+        DrawMinimapIcon(facility.x, facility.y, kBossKind, CTownInfoMgr::IconFolder() + facility.icon, 0, 0, true);
+    }
+}
+
+void CGameMode::DrawMinimapMembers(bool quil)
+{
+    using namespace GameModeMinimap;
+    int guildCount = 0;
+    for (const auto& entry : m_guildMemberCells)
+        guildCount += m_partyMemberCells.count(entry.first) ? 0 : 1;
+    TellWindow(kMsgMemberCount, 0, static_cast<intptr_t>(m_partyMemberCells.size()));
+    TellWindow(kMsgMemberCount, 1, guildCount);
+    int index = 0;
+    for (const auto& [id, cell] : m_partyMemberCells)
+    {
+        char picture[128] = {};
+        if (quil)
+            std::snprintf(picture, sizeof picture, "%s%d.bmp",
+                          UiPicture("유저인터페이스\\quilminimap\\party_").c_str(), index);
+        DrawMinimapIcon(cell.first, cell.second, quil ? kQuilMemberKind : kSquareKind, picture, 4, kPartyColour,
+                        true);
+        TellWindow(kMsgMember, 0, index++, cell.first, cell.second);
+    }
+    index = 0;
+    for (const auto& [id, cell] : m_guildMemberCells)
+    {
+        if (m_partyMemberCells.count(id))
+            continue;
+        DrawMinimapIcon(cell.first, cell.second, quil ? kQuilMemberKind : kSquareKind,
+                        quil ? UiPicture("유저인터페이스\\quilminimap\\guild.bmp") : std::string(), 4, kGuildColour, true);
+        TellWindow(kMsgMember, 1, index++, cell.first, cell.second);
+    }
 }
 
 void CGameMode::DrawMinimapMarkers()
@@ -183,6 +265,10 @@ void CGameMode::DrawMinimapIcon(int cellX, int cellY, int kind, const std::strin
     draw.edge = edge;
     draw.x = shown.x + x;
     draw.y = shown.y + y;
+    if (kind == kPictureIconKind)
+        TellWindow(kMsgPictureIcon, cellX, cellY);
+    else if (kind == kArrowKind)
+        TellWindow(kMsgArrow, cellX, cellY);
     if (edge && kind != kArrowKind)
     {
         char name[128] = {};

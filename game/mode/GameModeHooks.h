@@ -5,6 +5,7 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/SOngoingQuestInfo.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ struct GameModeHooks
     // A name balloon control, horizontal or vertical, made and added to the window
     // manager's list; null when none can be made.
     std::function<INameBalloon*(bool vertical)> makeNameBalloon;
+    // A translucent text balloon (made when null and added to the window manager's list)
+    // shows the text in the colour; answers the balloon, which the window manager owns.
+    std::function<UIWindow*(UIWindow* balloon, const std::string& text, uint32_t colour)> showTextBalloon;
     // The renderer draws one picture or icon of the minimap.
     std::function<void(const SMinimapDraw& draw)> drawMinimap;
     // The wait window (made when missing) shows a message string by number.

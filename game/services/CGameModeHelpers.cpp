@@ -8,6 +8,7 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
@@ -19,6 +20,18 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+int CGameMode::ScreenWidth()
+{
+    const auto& r = g_shellHooks.render;
+    return r.screenWidth ? r.screenWidth() : 640;
+}
+
+int CGameMode::ScreenHeight()
+{
+    const auto& r = g_shellHooks.render;
+    return r.screenHeight ? r.screenHeight() : 480;
+}
 
 void CGameMode::RemoveGroundItemId(int objectId)
 {

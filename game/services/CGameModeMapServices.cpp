@@ -147,6 +147,13 @@ void CGameMode::ResetMapState()
     // The balloons and the gauge went with the windows.
     m_hoverBalloon = nullptr;
     m_targetBalloon = nullptr;
+    m_skillNameBalloon = nullptr;
+    m_skillHintBalloon = nullptr;
+    m_playTimeBalloon = nullptr;
+    m_noticeBalloon = nullptr;
+    m_broadcastBalloon = nullptr;
+    m_hoverObjectId = 0;
+    m_hoverMarked = 0;
     m_hpSpGauge = nullptr;
     m_menuCommands.clear();
     g_windowMgr.SetWallpaper(nullptr);

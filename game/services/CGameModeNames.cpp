@@ -49,18 +49,6 @@ const char* HiddenName()
     return "??????";
 }
 
-int ScreenWidth()
-{
-    const auto& r = g_shellHooks.render;
-    return r.screenWidth ? r.screenWidth() : 640;
-}
-
-int ScreenHeight()
-{
-    const auto& r = g_shellHooks.render;
-    return r.screenHeight ? r.screenHeight() : 480;
-}
-
 // The name line is hidden on battle and siege maps for an actor that asks for it.
 bool HidesName(const CGameActor& actor, const CWorld* world)
 {
@@ -120,7 +108,7 @@ void MoveBeside(INameBalloon& balloon, float ax, float ay, float scale, int layo
 {
     UIWindow& window = balloon.Window();
     const int w = window.m_width, h = window.m_height;
-    const int screenW = ScreenWidth(), screenH = ScreenHeight();
+    const int screenW = CGameMode::ScreenWidth(), screenH = CGameMode::ScreenHeight();
     int dx = 0, dy = 0;
     LayoutOffset(layout, w, h, screenW, screenH, scale, &dx, &dy);
     const int x = std::min(screenW - w + 3, std::max(-3, static_cast<int>(ax) + dx));
@@ -176,6 +164,7 @@ void CGameMode::SetMouseOverObject(int objectId)
     using namespace GameModeNames;
     if (objectId == 0 || !m_world)
         return;
+    m_hoverMarked = 1;
     if (m_hoverObjectId != 0 && m_hoverObjectId != objectId)
     {
         m_hoverChanged = 1;

@@ -4,11 +4,14 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
+#include "session/CJobLookTables.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -341,4 +344,60 @@ TEST_F(ActorPackets, ChatLinesAcceptOnlyTheirLengthsAndGoWhereThePlayerCanSeeThe
                                                                                        {"yours", 0xC8C8FF}}));
     EXPECT_EQ(player->Last(CGameActor::MSG_SAY)->text->text, "mine");
     EXPECT_EQ(monster->Last(CGameActor::MSG_SAY)->text->text, "yours");
+}
+
+TEST_F(ActorPackets, AMonsterSaysItsLineOnANewTargetAndTheChatShowsItUnlessSilenced)
+{
+    // The session finds the monster's name card through its host and its talk name from
+    // the job names.
+    class TalkHost : public CSessionHost
+    {
+    public:
+        ActorInfo GetActorInfo(int id) override
+        {
+            ActorInfo info;
+            info.found = id == kMonsterId;
+            info.nameCardName = "Wobbin";
+            return info;
+        }
+    };
+    TalkHost host;
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    ScopedRestore<int> service{g_serviceType, 1};
+    ScopedRestore<CJobLookTables> jobs{g_sessionMgr.m_jobLooks};
+    CLuaBridge lua;
+    lua.Open();
+    const std::string names = "function ReqJobName(id) if id == 1002 then return 'WOBBIN' end return nil end";
+    ASSERT_TRUE(lua.RunBuffer(names.c_str(), static_cast<int>(names.size())));
+    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
+    const std::string table = "<enemy_monster_talk_table><wobbin><attack>grr</attack></wobbin></enemy_monster_talk_table>";
+    ASSERT_TRUE(g_sessionMgr.m_talkTables.MonsterTalk().Parse(table.data(), table.data() + table.size()));
+    const auto attack = [this](int target) {
+        Run(PacketWriter(0x008A).U32(kMonsterId).U32(static_cast<uint32_t>(target)).U32(1).U32(1).U32(1).U16(5)
+                .U16(1).U8(0).U16(0).Done());
+    };
+    const auto said = [this] {
+        int count = 0;
+        for (const auto& m : monster->messages)
+            count += m.msg == CGameActor::MSG_SAY && m.text && m.text->text == "Wobbin : grr";
+        return count;
+    };
+
+    attack(kOwnId);
+    EXPECT_EQ(said(), 1);
+    EXPECT_EQ(RecordingChatWnd::s_lines,
+              (std::vector<std::pair<std::string, uint32_t>>{{"Wobbin : grr", 0xFAFAFA}}));
+    // The same target again is the same fight: nothing more is said.
+    attack(kOwnId);
+    EXPECT_EQ(said(), 1);
+    // Silenced, the balloon still shows but the chat takes no line.
+    g_chatSilence[1] = 1;
+    attack(kOwnId + 1);
+    EXPECT_EQ(said(), 2);
+    EXPECT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+
+    const std::string empty = "<enemy_monster_talk_table/>";
+    g_sessionMgr.m_talkTables.MonsterTalk().Parse(empty.data(), empty.data() + empty.size());
+    g_sessionMgr.SetHost(previousHost);
 }

@@ -2,6 +2,8 @@
 // walking on the ground and its repeat, the cursor, and the camera on the right button
 // and the wheel with their limits.
 #include "actor/CGameActor.h"
+#include "actor/CMercenaryAI.h"
+#include "actor/SCompanionCommand.h"
 #include "app/CMouse.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -391,4 +394,123 @@ TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNo
     EXPECT_TRUE(Mode().CheckOverweight());
     g_sessionMgr.m_weight = 89;
     EXPECT_FALSE(Mode().CheckOverweight());
+}
+
+TEST_F(GameModeInputTest, AltClicksAndTheCompanionsOwnSkillsOrderTheCompanion)
+{
+    CGameActor* homunculus = AddActor(3201, 6001, 2, 2);
+    homunculus->objectType = 8;
+    homunculus->SetHomunAI(std::make_unique<CMercenaryAI>());
+    ScopedRestore<int> homunId{g_sessionMgr.m_homunId, 3201};
+    AddActor(3202, 1002, 6, 6);
+    const CMercenaryAI& ai = *homunculus->GetHomunAI();
+    auto rightClick = [this](int x, int y) {
+        InputTestMouse(platform::WM_MOUSEMOVE, x, y);
+        InputTestMouse(platform::WM_RBUTTONDOWN, x, y);
+        Mode().ProcessInput();
+        const int cursor = Mode().GetCursorType();
+        InputTestMouse(platform::WM_RBUTTONUP, x, y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+        return cursor;
+    };
+
+    // Alt and a right click on an object: the first only chooses it, the second orders the
+    // companion on it; with Shift the object goes to the companion at once.
+    platform::KeyboardState::SetDown(platform::VK_MENU, true);
+    AddPick(3202, CActorPickNode::kActor, 1002);
+    EXPECT_EQ(rightClick(320, 230), CGameMode::CURSOR_AIM_VALID);
+    EXPECT_TRUE(ai.GetPending().empty());
+    rightClick(320, 230);
+    ASSERT_EQ(ai.GetPending().size(), 1u);
+    EXPECT_FALSE(ai.GetPending()[0].isObject);
+    EXPECT_EQ(ai.GetPending()[0].command.targetId, 3202);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+    rightClick(320, 230);
+    ASSERT_EQ(ai.GetPending().size(), 2u);
+    EXPECT_TRUE(ai.GetPending()[1].isObject);
+    EXPECT_EQ(ai.GetPending()[1].objectId, 3202);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, false);
+
+    // On the ground it moves the companion there; the player stays.
+    g_actorPickNode.Clear();
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(3, 2, &x, &y));
+    rightClick(x, y);
+    ASSERT_EQ(ai.GetPending().size(), 3u);
+    EXPECT_EQ(ai.GetPending()[2].command.command, SCompanionCommand::kMove);
+    EXPECT_EQ(ai.GetPending()[2].command.x, 3);
+    EXPECT_EQ(ai.GetPending()[2].command.y, 2);
+    platform::KeyboardState::SetDown(platform::VK_MENU, false);
+
+    // A companion skill aimed: the left click makes the companion use it on the object, or
+    // on the cell for a ground skill; the player neither attacks nor walks.
+    playerLog.clear();
+    AddPick(3202, CActorPickNode::kActor, 1002);
+    Mode().m_targeting = {2, 8010, 2};
+    LeftClick(320, 230);
+    ASSERT_EQ(ai.GetPending().size(), 4u);
+    EXPECT_EQ(ai.GetPending()[3].command.command, SCompanionCommand::kSkill);
+    EXPECT_EQ(ai.GetPending()[3].command.skillId, 8010);
+    EXPECT_EQ(ai.GetPending()[3].command.level, 2);
+    EXPECT_EQ(ai.GetPending()[3].command.targetId, 3202);
+    InputTestMouse(platform::WM_LBUTTONUP, 320, 230);
+    Mode().ProcessInput();
+    clock.Advance(1000);
+    g_actorPickNode.Clear();
+    Mode().m_targeting = {1, 8011, 3};
+    LeftClick(x, y);
+    ASSERT_EQ(ai.GetPending().size(), 5u);
+    EXPECT_EQ(ai.GetPending()[4].command.command, SCompanionCommand::kGroundSkill);
+    EXPECT_EQ(ai.GetPending()[4].command.x, 3);
+    EXPECT_EQ(ai.GetPending()[4].command.y, 2);
+    for (const std::string& m : playerLog)
+        EXPECT_TRUE(m.rfind("15(", 0) == 0) << m;
+    Mode().m_targeting = {};
+}
+
+TEST_F(GameModeInputTest, ADialogADragOrAVendingPlacementKeepsClicksOffTheWorld)
+{
+    AddActor(3302, 100, 2, 7); // an NPC
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(6, 6, &x, &y));
+    const struct
+    {
+        const char* what;
+        bool npc;
+        int dialog, dead, drag, vending;
+    } cases[] = {
+        {"newer dialog open", true, 1, 0, 0, 0},
+        {"player dead", true, 0, 1, 0, 0},
+        {"something dragged", false, 0, 0, 1, 0},
+        {"vending placement", false, 0, 0, 0, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Mode().m_npcDialogActive = c.dialog;
+        Mode().m_playerDead = c.dead;
+        Mode().m_drag.sourceKind = c.drag;
+        Mode().m_vendingFlag = c.vending;
+        g_actorPickNode.Clear();
+        if (c.npc)
+            AddPick(3302, CActorPickNode::kActor, 100);
+        playerLog.clear();
+        if (c.npc)
+            LeftClick(320, 230);
+        else
+            LeftClick(x, y);
+        for (const std::string& m : playerLog)
+            EXPECT_TRUE(m.rfind("16(", 0) != 0 && m.rfind("17(", 0) != 0) << m;
+        InputTestMouse(platform::WM_LBUTTONUP, c.npc ? 320 : x, c.npc ? 230 : y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    }
+    Mode().m_npcDialogActive = Mode().m_playerDead = Mode().m_drag.sourceKind = Mode().m_vendingFlag = 0;
+
+    // With nothing in the way the same click walks.
+    playerLog.clear();
+    g_actorPickNode.Clear();
+    LeftClick(x, y);
+    EXPECT_EQ(playerLog, (std::vector<std::string>{"17(6,6,0,0)"}));
 }

@@ -1,19 +1,25 @@
 // The minimap: the picture's part around the player kept inside the picture, icons
 // through it and pulled to the edge, server markers that go after 15 seconds and blink,
-// and the cell steps.
+// the town's facilities and the members told to the minimap window, and the cell steps.
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
+#include "ui/UIPlaceholderWnd.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
+#include "world/map/CTownInfoMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 TEST(GameModeMinimapWindow, ThePartShownStaysInsideThePicture)
@@ -157,4 +163,65 @@ TEST_F(GameModeMinimapTest, AStepTowardACellAvoidsBlockedCellsInNeighbourOrder)
     ASSERT_TRUE(map.mode.StepTowardCell(2, 1, 5, 5, &x, &y));
     EXPECT_EQ(x, 3);
     EXPECT_EQ(y, 1);
+}
+
+TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindow)
+{
+    // The minimap window as the window manager makes it: keeps what it is told.
+    using Told = std::vector<std::vector<intptr_t>>;
+    class MinimapWnd : public UIPlaceholderWnd
+    {
+    public:
+        explicit MinimapWnd(Told* told) : UIPlaceholderWnd("UIMiniMapWnd", "UIMiniMapWnd"), m_told(told) {}
+        int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+        {
+            m_told->push_back({msg, a, b, c, d});
+            return 0;
+        }
+
+    private:
+        Told* m_told;
+    };
+    Told told;
+    UIWindowFactory::Register(WID_MINI_MAP, [&told](const UIWindowIdRow&) { return new MinimapWnd(&told); });
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_MINI_MAP), nullptr);
+    told.clear();
+
+    // The town's list ends at its first warp point.
+    CTownInfoMgr::CreateInstance();
+    ASSERT_TRUE(CTownInfoMgr::GetInstance()->InitFromText(
+        "TownInfo = { cells = {"
+        " { name = \"Tool Dealer\", X = 2, Y = 3, TYPE = 1, icon = \"shop.bmp\" },"
+        " { name = \"Inn\", X = 2, Y = 2, TYPE = 2, icon = \"inn.bmp\" },"
+        " { name = \"Gate\", X = 6, Y = 6, TYPE = 8, icon = \"warp.bmp\" },"
+        " { name = \"Smith\", X = 1, Y = 6, TYPE = 3, icon = \"smith.bmp\" } } }"));
+    ScopedRestore<int> facilities{g_minimapFacilitiesShown, 1};
+    map.mode.m_partyMemberCells = {{3001, {2, 2}}, {3002, {5, 5}}};
+    map.mode.m_guildMemberCells = {{3002, {5, 5}}, {3003, {6, 1}}};
+
+    map.mode.DrawMinimap();
+    std::vector<std::string> facilityIcons;
+    for (const SMinimapDraw& d : Icons(6))
+        facilityIcons.push_back(d.picture.substr(d.picture.rfind('\\') + 1));
+    EXPECT_EQ(facilityIcons, (std::vector<std::string>{"shop.bmp", "inn.bmp"}));
+    // Three members drawn: the one in both lists once.
+    EXPECT_EQ(Icons(2).size(), 3u);
+    const Told want = {
+        {477, 1, 1, 0, 0},                            // the arrow at the player's cell
+        {479, 0, 2, 0, 0}, {479, 1, 1, 0, 0},         // party and guild counts
+        {478, 0, 0, 2, 2}, {478, 0, 1, 5, 5}, {478, 1, 0, 6, 1},
+    };
+    EXPECT_EQ(told, want);
+
+    // Off, the facilities are not asked for.
+    draws.clear();
+    g_minimapFacilitiesShown = 0;
+    map.mode.DrawMinimap();
+    EXPECT_TRUE(Icons(6).empty());
+
+    CTownInfoMgr::DestroyInstance();
+    g_windowMgr.DeleteWindow(WID_MINI_MAP);
+    UIWindowFactory::Unregister(WID_MINI_MAP);
+    map.mode.m_partyMemberCells.clear();
+    map.mode.m_guildMemberCells.clear();
 }

@@ -1,5 +1,5 @@
-// Name colours and balloons over actors, the actor windows the mode lists, and the
-// actor's context menu entries in their order.
+// Name colours and balloons over actors and how long the balloons of the input live,
+// the actor windows the mode lists, and the actor's context menu entries in their order.
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
@@ -9,11 +9,13 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/INameBalloon.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CActorPickNode.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -335,4 +337,129 @@ TEST_F(GameModeNamesTest, TheActorMenuListsItsEntriesInTableOrder)
     g_clientConfig.adminAids = {2000001};
     map.mode.OpenActorMenu(&specialPick, 0);
     EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{65}));
+}
+
+TEST_F(GameModeNamesTest, BalloonsOfTheInputLiveWhileTheirCauseLasts)
+{
+    // A text balloon that keeps its last text, at a fixed size; the test owns it.
+    struct TextBalloon : UIWindow
+    {
+        std::string text;
+        uint32_t colour = 0;
+    };
+    std::vector<std::unique_ptr<TextBalloon>> texts;
+    ScopedRestore<decltype(GameModeHooks::showTextBalloon)> textHook{
+        g_gameModeHooks.showTextBalloon, [&texts](UIWindow* balloon, const std::string& text, uint32_t colour) {
+            auto* shown = dynamic_cast<TextBalloon*>(balloon);
+            if (!shown)
+            {
+                texts.push_back(std::make_unique<TextBalloon>());
+                shown = texts.back().get();
+                shown->m_width = 100;
+                shown->m_height = 16;
+            }
+            shown->text = text;
+            shown->colour = colour;
+            return static_cast<UIWindow*>(shown);
+        }};
+    g_actorPickNode.SetArea(0, 0, 0, 640, 480);
+    CGameMode& mode = map.mode;
+    CGameActor* monster = AddActor(6101, 1002, "Glimmer", 200, 200);
+    AddActor(6102, 1003, "Murk", 400, 300);
+    auto hover = [](int id) {
+        g_actorPickNode.Clear();
+        if (id == 0)
+            return;
+        CActorPickNode::lcPick pick;
+        pick.left = 300, pick.top = 200, pick.right = 340, pick.bottom = 260;
+        pick.rhw = 1.0f;
+        pick.objectId = id;
+        pick.kind = CActorPickNode::kActor;
+        pick.jobOrUnit = 1002;
+        g_actorPickNode.Add(pick);
+    };
+    g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 320, 230);
+
+    // Hovered: the balloon shows and follows the actor while the pointer stays.
+    hover(6101);
+    mode.ProcessInput();
+    ASSERT_NE(Hover(), nullptr);
+    EXPECT_EQ(Hover()->lines, std::vector<std::string>{"Glimmer"});
+    NamesTestBalloon* shown = Hover();
+    monster->screenX = 260;
+    mode.ProcessInput();
+    EXPECT_EQ(Hover(), shown);
+    EXPECT_EQ(shown->m_x, 240);
+
+    // Another actor under the pointer takes the balloon over one frame later.
+    hover(6102);
+    mode.ProcessInput();
+    mode.ProcessInput();
+    ASSERT_NE(Hover(), nullptr);
+    EXPECT_EQ(Hover()->lines, std::vector<std::string>{"Murk"});
+
+    // Nothing under the pointer: the balloon goes the frame after.
+    hover(0);
+    mode.ProcessInput();
+    mode.ProcessInput();
+    EXPECT_EQ(Hover(), nullptr);
+
+    // The target the player keeps attacking carries its own balloon until the attack stops.
+    mode.m_input.clickTarget = 6101;
+    mode.m_input.continuousAttack = 1;
+    mode.ProcessInput();
+    ASSERT_NE(map.mode.m_targetBalloon, nullptr);
+    EXPECT_EQ(static_cast<NamesTestBalloon*>(mode.m_targetBalloon)->lines, std::vector<std::string>{"Glimmer"});
+    mode.m_input.continuousAttack = 0;
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_targetBalloon, nullptr);
+
+    // An aimed skill names itself centred near the top, with the hint near the bottom; a
+    // new skill renames the same balloon; the end of the aim takes both away.
+    mode.m_targeting = {2, 10000, 1};
+    mode.ProcessInput();
+    ASSERT_NE(mode.m_skillNameBalloon, nullptr);
+    ASSERT_NE(mode.m_skillHintBalloon, nullptr);
+    auto* name = static_cast<TextBalloon*>(mode.m_skillNameBalloon);
+    EXPECT_EQ(name->text, "Capture Monster");
+    EXPECT_EQ(name->colour, 0x32FF32u);
+    EXPECT_EQ(name->m_x, 270);
+    EXPECT_EQ(name->m_y, 46);
+    EXPECT_EQ(mode.m_skillHintBalloon->m_y, 400);
+    mode.m_targeting = {2, 20001, 1};
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_skillNameBalloon, name);
+    EXPECT_EQ(name->text, "Be my Baby");
+    mode.m_targeting = {2, 303, 1}; // a skill whose name is kept from the player
+    mode.ProcessInput();
+    EXPECT_EQ(name->text, "????");
+    mode.m_targeting = {};
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_skillNameBalloon, nullptr);
+    EXPECT_EQ(mode.m_skillHintBalloon, nullptr);
+    EXPECT_EQ(texts.size(), 2u);
+
+    // The play-time notice and the announcement go 20 seconds after they were shown, a
+    // broadcast after 10.
+    platform::ManualClock clock{50000};
+    UIWindow playTime, notice, broadcast;
+    mode.m_playTimeBalloon = &playTime;
+    mode.m_noticeBalloon = &notice;
+    mode.m_broadcastBalloon = &broadcast;
+    mode.m_playTimeBalloonTime = mode.m_noticeBalloonTime = mode.m_broadcastBalloonTime = 50000;
+    clock.Advance(9999);
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_broadcastBalloon, &broadcast);
+    clock.Advance(1);
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_broadcastBalloon, nullptr);
+    clock.Advance(9999);
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_playTimeBalloon, &playTime);
+    EXPECT_EQ(mode.m_noticeBalloon, &notice);
+    clock.Advance(1);
+    mode.ProcessInput();
+    EXPECT_EQ(mode.m_playTimeBalloon, nullptr);
+    EXPECT_EQ(mode.m_noticeBalloon, nullptr);
+    g_actorPickNode.Clear();
 }
