@@ -50,6 +50,10 @@ public:
     // an owner runs.
     virtual void KillManagedEffect(CEffect* /*effect*/) {}
     virtual void RemoveManagedEffect(int /*ownerGid*/, int /*effectId*/) {}
+    // The servant weapons an effect holds, one more of them, and one used for a skill.
+    virtual int GetServantWeaponCount(CEffect* /*effect*/) { return 0; }
+    virtual void AddServantWeapon(CEffect* /*effect*/) {}
+    virtual void UseServantWeapon(CEffect* /*effect*/, int /*skillId*/) {}
     // The effect's integer parameter setter.
     virtual void SetEffectIntParam(CEffect* /*effect*/, int /*value*/) {}
     // Changes made to an effect-manager effect right after it was created: a start delay

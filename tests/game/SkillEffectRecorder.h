@@ -144,6 +144,14 @@ public:
                 break;
             }
     }
+    int servantWeapons = 0;
+    int GetServantWeaponCount(CEffect*) override { return servantWeapons; }
+    void AddServantWeapon(CEffect*) override { ++servantWeapons; }
+    void UseServantWeapon(CEffect*, int skillId) override
+    {
+        --servantWeapons;
+        m_log.lines.push_back("weapon used " + std::to_string(skillId));
+    }
     void RemoveManagedEffect(int owner, int id) override
     {
         m_log.lines.push_back("remove e" + m_log.Name(owner) + ":" + std::to_string(id));
