@@ -1,7 +1,10 @@
 #include "tests/support/ScreenGolden.h"
 
 #include "platform/gfx/NPngFile.h"
+#include "app/CModeMgr.h"
 #include "tests/support/ClientOnDisplay.h"
+#include "tests/support/DPakFixture.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +65,24 @@ void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& gol
     if (off > golden.size() / 100)
         screen.SavePng(failurePng);
     EXPECT_LE(off, golden.size() / 100) << off << " pixels differ";
+}
+
+void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
+                                     const std::string& readyFile, const std::string& goldenPath,
+                                     const std::string& failurePng)
+{
+    ScopedTempFolder fb;
+    VirtualDisplay display(fb.Path(), width, height);
+    if (display.Name().empty())
+        GTEST_SKIP() << "no virtual X server here";
+
+    ClientOnDisplay::AddClientInfo(data);
+    ClientOnDisplay client(display, data, width, height,
+                           [makeMode] { g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, makeMode); });
+    ASSERT_TRUE(client.Started());
+
+    ScreenImage screen;
+    std::string why;
+    ASSERT_TRUE(ReadScreenWhenReady(client, display, readyFile, screen, why)) << why;
+    ExpectScreenMatchesGolden(screen, goldenPath, failurePng);
 }

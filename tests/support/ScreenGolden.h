@@ -2,7 +2,11 @@
 
 #include "tests/support/VirtualDisplay.h"
 
+#include <functional>
 #include <string>
+
+class CMode;
+class DPakFixture;
 
 class ClientOnDisplay;
 
@@ -19,3 +23,10 @@ bool ReadScreenWhenReady(ClientOnDisplay& client, VirtualDisplay& display, const
 // failurePng; with VELKARIS_UPDATE_GOLDEN set the screen first becomes the golden file.
 void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& goldenPath,
                                const std::string& failurePng);
+
+// Runs the client on a virtual display of the size with the mode as its login mode, waits
+// for the mode's ready file and compares the screen with the golden PNG. Skips the test
+// where no virtual X server can be started.
+void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
+                                     const std::string& readyFile, const std::string& goldenPath,
+                                     const std::string& failurePng);

@@ -2,15 +2,9 @@
 // does not wait and a panel with a tagged-text viewer (coloured text, a web link, a
 // quest link and a larger font) under them, drawn by the running client and compared
 // with a golden picture. Skipped where no virtual X server can be started.
-#include "app/CMode.h"
-#include "app/CModeMgr.h"
-#include "app/login/CLoginMode.h"
-#include "app/login/ILoginWindows.h"
-#include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
-#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
-#include "tests/support/VirtualDisplay.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UITagTextViewer.h"
@@ -19,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace
@@ -48,11 +41,14 @@ public:
     }
 };
 
-// Places the demo's windows once, then says it is ready after twenty frames.
-class ManagerDemoMode : public CMode
+// Places the demo's windows once.
+class ManagerDemoMode : public GoldenScreenMode
 {
 public:
-    void OnInit(const char* /*world*/) override
+    ManagerDemoMode() : GoldenScreenMode(kManagerDemoReady) {}
+
+protected:
+    void Place() override
     {
         const std::pair<const char*, int> stands[] = {{"WID_DEMO_LEFT", 40}, {"WID_DEMO_RIGHT", 520}};
         for (const auto& [name, x] : stands)
@@ -76,21 +72,6 @@ public:
 
         g_windowMgr.ShowMessageBox("Save the changes before leaving?", 2, 0, 0, 0, nullptr, 280, 120, nullptr);
     }
-    int OnRun() override
-    {
-        RunLoop(false);
-        return 1;
-    }
-    void OnUpdate() override
-    {
-        if (g_loginServices.windows)
-            g_loginServices.windows->Frame();
-        if (++m_frames == 20)
-            std::ofstream(kManagerDemoReady) << "ready";
-    }
-
-private:
-    int m_frames = 0;
 };
 
 std::string ManagerDemoGolden()
@@ -102,23 +83,8 @@ std::string ManagerDemoGolden()
 
 TEST(WindowManagerDemo, PlaceholdersAMessageBoxAndTaggedTextMatchTheGoldenPicture)
 {
-    ScopedTempFolder fb;
-    VirtualDisplay display(fb.Path(), kManagerDemoWidth, kManagerDemoHeight);
-    if (display.Name().empty())
-        GTEST_SKIP() << "no virtual X server here";
-
     DPakFixture pak;
-    ClientOnDisplay::AddClientInfo(pak);
-    ClientOnDisplay client(display, pak, kManagerDemoWidth, kManagerDemoHeight,
-                           []
-                           {
-                               g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN,
-                                                    []() -> CMode* { return new ManagerDemoMode; });
-                           });
-    ASSERT_TRUE(client.Started());
-
-    ScreenImage screen;
-    std::string why;
-    ASSERT_TRUE(ReadScreenWhenReady(client, display, kManagerDemoReady, screen, why)) << why;
-    ExpectScreenMatchesGolden(screen, ManagerDemoGolden(), "manager_demo_failure.png");
+    ExpectClientScreenMatchesGolden(kManagerDemoWidth, kManagerDemoHeight, pak,
+                                    []() -> CMode* { return new ManagerDemoMode; }, kManagerDemoReady,
+                                    ManagerDemoGolden(), "manager_demo_failure.png");
 }
