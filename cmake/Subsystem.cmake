@@ -10,16 +10,18 @@ target_compile_options(velkaris_options INTERFACE -Wall -Wextra
 # The sanitizer builds: the code under test is debuggable but not glacial (-O1; hot loops
 # raise themselves with velkaris_hot_sources). The tests' own code (targets marked
 # VELKARIS_TEST_CODE) is not optimised: it compiles in about half the time, and the
-# sanitizers check it all the same.
+# sanitizers check it all the same. Their debug information is line tables only (-g1, after
+# the build type's -g): the sanitizers' reports still name the file and line of every frame,
+# and leaving out the types and locals makes each compiler run about a quarter faster.
 set(velkaris_sanitizer_level "$<IF:$<BOOL:$<TARGET_PROPERTY:VELKARIS_TEST_CODE>>,-O0,-O1>")
 if(VELKARIS_SANITIZE)
-  target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g -fno-omit-frame-pointer
+  target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g1 -fno-omit-frame-pointer
     -fsanitize=address,undefined -fno-sanitize-recover=undefined)
   target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
 endif()
 
 if(VELKARIS_TSAN)
-  target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g -fno-omit-frame-pointer
+  target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g1 -fno-omit-frame-pointer
     -fsanitize=thread)
   # GCC 12 takes the standard library's inlined string copies for out-of-bounds writes in
   # the ThreadSanitizer build (a known false report); the other builds keep these warnings.
