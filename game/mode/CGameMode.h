@@ -676,7 +676,6 @@ public:
     uint8_t m_replayItemMoveFlag = 0;
     int m_replayCooldownsRestored = 0;
     std::vector<std::array<int32_t, 5>> m_replayCooldowns;
-    int m_vendingFlag = 0;
     // The chat room the player set up (message 43): title, password and four values.
     std::string m_chatRoomTitle;
     std::string m_chatRoomPassword;
