@@ -14,6 +14,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/RecordingChatWnd.h"
+#include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ protected:
     platform::ManualClock clock{500000};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     RecordingActor* player = nullptr;
+    // The turn requests the commands send are read from the stub log.
+    StubbedGameMessages requests{GameMsgTable::SKILL};
 };
 
 } // namespace
