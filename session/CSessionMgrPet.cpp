@@ -36,7 +36,7 @@ constexpr int kPetEmotions[5][5][7] = {
 const std::map<int, const char*>& PetTalkNames()
 {
     static const std::map<int, const char*> names = {
-        {1005, "FARMILIAR"}, {1010, "wilow"}, {1011, "chonchon"}, {1014, "spore"}, {1019, "pecopeco"},
+        {1005, "FARMILIAR"}, {1010, "wilow"}, {1011, "chonchon"}, {1014, "spore"}, {1019, "dunestrider"},
         {1023, "ork_warrior"}, {1026, "munak"}, {1029, "isis"}, {1031, "poruroze"}, {1035, "hunter_fly"},
         {1040, "GOLEM"}, {1041, "mummy"}, {1042, "steel_chonchon"}, {1049, "picky"}, {1052, "rocker"},
         {1056, "smokie"}, {1057, "yoyo"}, {1058, "metaller"}, {1063, "lunatic"}, {1077, "poison_spore"},
