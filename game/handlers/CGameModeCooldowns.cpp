@@ -1,6 +1,7 @@
 // Skill cooldowns: one record, the old one-skill record, the list with total times and the
 // old list without overlays, kept by the cooldown manager with an overlay per icon place.
 #include "app/net/PacketReader.h"
+#include "foundation/math/ClampToInt.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CCooltimerMgr.h"
 #include "platform/time/Clock.h"
@@ -27,10 +28,10 @@ Cooldown CooldownWithGauges(CCooltimerMgr& mgr, int skillId, int left, int total
     c.totalMs = total;
     for (const auto& icon : mgr.ShortcutIcons())
         if (icon.skillId == skillId)
-            c.shortcutGauges.push_back(GaugeFor(icon, total, now, total - left));
+            c.shortcutGauges.push_back(GaugeFor(icon, total, now, ClampToInt(int64_t{total} - left)));
     for (const auto& icon : mgr.QuickSlotIcons())
         if (icon.skillId == skillId)
-            c.quickSlotGauges.push_back(GaugeFor(icon, total, now, total - left));
+            c.quickSlotGauges.push_back(GaugeFor(icon, total, now, ClampToInt(int64_t{total} - left)));
     return c;
 }
 

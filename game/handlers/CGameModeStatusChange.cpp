@@ -3,6 +3,7 @@
 #include "actor/CGameActor.h"
 #include "actor/CPc.h"
 #include "app/net/PacketReader.h"
+#include "foundation/math/ClampToInt.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
@@ -399,7 +400,7 @@ TimedNext TimedSideEffect(const Change& c)
         if (c.isPlayer)
         {
             RemoveStatus339Effects(id);
-            LaunchManaged(id, c.value1 + (g_sessionMgr.m_isMinEffect == 1 ? 1466 : 1299));
+            LaunchManaged(id, ClampToInt(int64_t{c.value1} + (g_sessionMgr.m_isMinEffect == 1 ? 1466 : 1299)));
         }
         break;
     case 354: LaunchOnActor(player, 729); break;
@@ -574,7 +575,7 @@ void CGameMode::ApplyTimedStatus(int objectId, int flag, int statusId, int remai
     using namespace status_change;
     const uint32_t now = platform::Clock::Milliseconds();
     if (statusId == 64)
-        statusId = value1 + 897;
+        statusId = ClampToInt(int64_t{value1} + 897);
     Change c;
     c.mode = this;
     c.world = m_world;
@@ -641,7 +642,7 @@ void CGameMode::ApplyTimedStatus(int objectId, int flag, int statusId, int remai
             {
                 timers->RemoveTimer(statusId);
                 if (endTime != kEndless)
-                    timers->AddTimer(statusId, total, now, total - remaining);
+                    timers->AddTimer(statusId, total, now, ClampToInt(int64_t{total} - remaining));
             }
             g_sessionMgr.m_playerStatusList.push_back({statusId, endTime, value, total, remaining});
         }
