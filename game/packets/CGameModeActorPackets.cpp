@@ -182,6 +182,33 @@ void MemberPosition(CGameMode& mode, const PacketReader& p, size_t xAt, bool dro
     mode.SendMsg(kMsgMemberPosition, id, p.I16(xAt), p.I16(xAt + 2), 0);
 }
 
+// The player's body and health states show as status icons: the previous body state's icon
+// goes off, the new one's on, and each health bit but the three the server sends on their own
+// follows its bit. The icons have no end time. Body states 0 and 5 have no icon (0 in the table).
+void PlayerStateIcons(CGameMode& mode, int bodyState, int healthState)
+{
+    static constexpr int kBodyStatus[] = {0, 875, 876, 877, 878, 0, 880, 881, 882};
+    static constexpr int kHealthStatus[] = {883, 884, 885, 886, 887, 888, 889, 890, 891};
+    constexpr int kEndless = 9999;
+    const int own = g_sessionMgr.m_accountId;
+    const auto apply = [&](int statusId, bool on) {
+        mode.ApplyTimedStatus(own, on ? 1 : 0, statusId, kEndless, 0, 0, 0, 0, kEndless);
+    };
+    for (int bit = 0; bit < 9; ++bit)
+    {
+        const int statusId = kHealthStatus[bit];
+        if (statusId < 887 || statusId > 889)
+            apply(statusId, (healthState & (1 << bit)) != 0);
+    }
+    const auto bodyStatus = [](int state) {
+        return state >= 0 && state < 9 ? kBodyStatus[state] : 0;
+    };
+    if (bodyStatus(g_playerBodyState) != 0)
+        apply(bodyStatus(g_playerBodyState), false);
+    if (bodyStatus(bodyState) != 0)
+        apply(bodyStatus(bodyState), true);
+}
+
 void StateChange(CGameMode& mode, const PacketReader& p, bool wideOption)
 {
     const int id = p.I32(2);
@@ -192,6 +219,8 @@ void StateChange(CGameMode& mode, const PacketReader& p, bool wideOption)
     state.flag = static_cast<int>(p.U8(wideOption ? 14 : 12));
     if (id == g_sessionMgr.m_accountId)
     {
+        if (wideOption)
+            PlayerStateIcons(mode, state.bodyState, state.healthState);
         g_playerBodyState = state.bodyState;
         g_playerHealthState = state.healthState;
         g_sessionMgr.m_playerOption = static_cast<uint32_t>(state.option);

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -236,6 +237,31 @@ TEST_F(ActorPackets, TurnsEmotionsHpStatesAndSignsReachTheirActor)
     EXPECT_EQ(monster->Last(CGameActor::MSG_SHOP_TITLE)->text->text, std::string(80, 'k'));
     Run(PacketWriter(0x0132).U32(kMonsterId).Done());
     EXPECT_TRUE(monster->Last(CGameActor::MSG_SHOP_TITLE_OFF));
+}
+
+TEST_F(ActorPackets, ThePlayersBodyAndHealthStatesShowAsStatusIcons)
+{
+    ScopedRestore<int> body{g_playerBodyState, 0};
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> icons{g_sessionMgr.m_playerStatusList, {}};
+    const auto shown = [] {
+        std::vector<int> ids;
+        for (const auto& s : g_sessionMgr.m_playerStatusList)
+            ids.push_back(s.statusId);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    // Body 2, health bits 0x001, 0x010 (sent by the server on its own) and 0x100.
+    Run(PacketWriter(0x0229).U32(kOwnId).U16(2).U16(0x111).U32(0).U8(0).Done());
+    EXPECT_EQ(shown(), (std::vector<int>{876, 883, 891}));
+    // The next state turns the old body icon off and the cleared health bits with it.
+    Run(PacketWriter(0x0229).U32(kOwnId).U16(6).U16(0x002).U32(0).U8(0).Done());
+    EXPECT_EQ(shown(), (std::vector<int>{880, 884}));
+    // Body state 5 has no icon; a monster's states and the short form touch no icons.
+    Run(PacketWriter(0x0229).U32(kOwnId).U16(5).U16(0).U32(0).U8(0).Done());
+    EXPECT_EQ(shown(), std::vector<int>{});
+    Run(PacketWriter(0x0229).U32(kMonsterId).U16(1).U16(1).U32(0).U8(0).Done());
+    Run(PacketWriter(0x0119).U32(kOwnId).U16(1).U16(1).U16(0).U8(0).Done());
+    EXPECT_EQ(shown(), std::vector<int>{});
 }
 
 TEST_F(ActorPackets, ATargetOutOfReachPlacesBothAndTheResurrectedPlayerMayActAgain)
