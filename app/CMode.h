@@ -77,8 +77,8 @@ public:
 
     // Screen-space drawing: one sprite frame (its layers) at (x, y), and one textured
     // rectangle. Both queue quads with the renderer.
-    void DrawSprite(int x, int y, const std::vector<SpriteLayer>& layers, float scale, float angle, uint32_t colour,
-                    int renderFlags);
+    static void DrawSprite(int x, int y, const std::vector<SpriteLayer>& layers, float scale, float angle,
+                           uint32_t colour, int renderFlags);
     static CShellHooks::Quad SpriteLayerQuad(const SpriteLayer& layer, int x, int y, float scale, float angle,
                                              uint32_t colour);
     struct Rect

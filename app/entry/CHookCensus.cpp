@@ -389,8 +389,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
         {"windows.resetChatInput", "CH1"},
-        {"resources.cursorMotionCount", "L1"},
-        {"resources.drawCursorFrame", "L1"},
         {"data.clearGuildRecord", "H3"},
         {"data.resetEntryQueue", "PB1"},
         {"scripts.addKafraServiceMap", "MP1"},
@@ -398,7 +396,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"scripts.addEntryQueue", "PB1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
-        {"overlay.drawScoreDigit", "GM1"},
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"gameMode.addPlayerName", "H3"},

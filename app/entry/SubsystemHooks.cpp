@@ -13,11 +13,13 @@
 #include "actor/CPlayer.h"
 #include "actor/IPcSpriteNames.h"
 #include "app/CMode.h"
+#include "app/CScreenSprite.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
 #include "app/ManagerSingletons.h"
 #include "effect/EffectHooks.h"
 #include "foundation/language/CLanguage.h"
+#include "platform/text/CodePage.h"
 #include "foundation/text/CTagMgr.h"
 #include "resource/C3dWorldRes.h"
 #include "resource/CBitmapRes.h"
@@ -58,6 +60,10 @@ constexpr int kPreloadSlot = 0;
 // A said line over an actor breaks into lines of at most this many bytes.
 constexpr int kSayBalloonLineBytes = 72;
 
+// Screen sprites: a slightly see-through cursor, blended like every screen sprite.
+constexpr uint32_t kCursorColour = 0xFAFFFFFF;
+constexpr int kScreenSpriteFlags = 517;
+
 void WireResources()
 {
     auto& r = g_shellHooks.resources;
@@ -84,6 +90,18 @@ void WireResources()
     r.unloadUnlocked = [] { CResMgr::GetInstance()->UnloadUnlocked(); };
     r.preloadModel = [](const std::string& model) { PreloadSkinnedModel(model); };
     InstallSpriteMotionLayers();
+    // The mouse cursor and the battlefield score digits are sprites drawn straight on the
+    // screen; their files are loaded on first use and stay with the resource manager.
+    static const CScreenSprite cursor("cursors.act", "cursors.spr");
+    static const CScreenSprite scoreDigits(platform::AcpLiteral("이팩트\\RankFont.act"),
+                                           platform::AcpLiteral("이팩트\\RankFont.spr"));
+    r.cursorMotionCount = [](int action) { return cursor.MotionCount(action); };
+    r.drawCursorFrame = [](int action, int frame, int x, int y) {
+        cursor.Draw(x, y, action, frame, 1.0f, 0.0f, kCursorColour, kScreenSpriteFlags);
+    };
+    g_frameOverlayHooks.drawScoreDigit = [](int32_t x, int32_t y, int32_t digit, float scale, uint32_t argb) {
+        scoreDigits.Draw(x, y, digit, 0, scale, 0.0f, argb, kScreenSpriteFlags);
+    };
     // Localized copies of sprites, bitmaps and models are looked for as resources (a
     // loaded one counts); text files go through the file layer.
     CLanguage::SetResourceExistsTest([](const char* name) { return CResMgr::GetInstance()->IsExist(name); });
