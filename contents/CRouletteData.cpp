@@ -1,0 +1,50 @@
+#include "contents/CRouletteData.h"
+
+#include "platform/time/Clock.h"
+
+namespace CRouletteDataGlobal
+{
+CRouletteData g_rouletteBoard;
+}
+
+CRouletteData* g_rouletteData = &CRouletteDataGlobal::g_rouletteBoard;
+
+void CRouletteData::AddPrize(uint64_t keyAndItem, int amount)
+{
+    Prize& prize = m_prizes[static_cast<uint32_t>(keyAndItem)];
+    prize.itemId = static_cast<int>(static_cast<uint32_t>(keyAndItem >> 32));
+    prize.amount = amount;
+}
+
+void CRouletteData::SetCursor(int position, int spinning, int value)
+{
+    m_cursorPosition = position;
+    m_spinning = spinning;
+    m_cursorValue = value;
+}
+
+void CRouletteData::PlaceMarker(int x, int y, int offsetX, int offsetY)
+{
+    m_marker = Point{x, y, offsetX, offsetY};
+}
+
+void CRouletteData::StartSpin(int x, int y, int offsetX, int offsetY)
+{
+    m_spinFrom = Point{x, y, offsetX, offsetY};
+    m_spinStart = platform::Clock::Milliseconds();
+}
+
+void CRouletteData::Reset()
+{
+    m_value = 0;
+    m_stage = 0;
+    m_counters = {};
+    m_currentPrize = -1;
+    m_cursorPosition = 0;
+    m_spinning = 0;
+    m_cursorValue = 0;
+    m_marker = Point{};
+    m_spinFrom = Point{};
+    m_spinStart = 0;
+    m_ready = 1;
+}

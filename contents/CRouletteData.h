@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+
+// The roulette board of the event game: prize slots in rows (stages), the current prize,
+// the marker that moves over the board and the three counters of the player's spins. The
+// roulette packets write it and the roulette window draws from it.
+class CRouletteData
+{
+public:
+    struct Prize
+    {
+        int itemId = 0;
+        int amount = 0;
+    };
+    struct Point
+    {
+        int x = 0, y = 0, offsetX = 0, offsetY = 0;
+    };
+
+    // A prize key: the stage in the low 16 bits, the slot position in the high 16 bits.
+    static uint32_t MakePrizeKey(int stage, int position)
+    {
+        return (static_cast<uint32_t>(position & 0xFFFF) << 16) | static_cast<uint32_t>(stage & 0xFFFF);
+    }
+
+    // keyAndItem: the prize key in the low 32 bits, the item id in the high 32 bits. A key
+    // given twice keeps the later prize.
+    void AddPrize(uint64_t keyAndItem, int amount);
+    // The prize with that key becomes current; -1 clears it.
+    void SelectPrize(int32_t key) { m_currentPrize = key; }
+    void SetCursor(int position, int spinning, int value);
+    void PlaceMarker(int x, int y, int offsetX, int offsetY);
+    // The spin starts now (the millisecond clock) from the point.
+    void StartSpin(int x, int y, int offsetX, int offsetY);
+    // Clears the board state, the counters and the flags; the prize table stays.
+    void Reset();
+
+    bool HasPrizes() const { return !m_prizes.empty(); }
+    const std::map<uint32_t, Prize>& Prizes() const { return m_prizes; }
+
+    // The value the board state carries, the current stage and the spin counters.
+    int32_t m_value = 0;
+    int m_stage = 0;
+    std::array<int32_t, 3> m_counters{};
+    int32_t m_currentPrize = -1;
+    int m_cursorPosition = 0;
+    int m_spinning = 0;
+    int m_cursorValue = 0;
+    Point m_marker;
+    Point m_spinFrom;
+    uint32_t m_spinStart = 0;
+    // The window may ask for the next spin (it clears this when it asks; a refused spin
+    // sets it again).
+    int m_ready = 1;
+
+private:
+    std::map<uint32_t, Prize> m_prizes;
+};
+
+// The one roulette board of the program.
+extern CRouletteData* g_rouletteData;
