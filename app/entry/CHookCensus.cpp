@@ -389,7 +389,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
         {"windows.resetChatInput", "CH1"},
-        {"data.clearGuildRecord", "H3"},
         {"data.resetEntryQueue", "PB1"},
         {"scripts.addKafraServiceMap", "MP1"},
         {"scripts.addMiniMapException", "MP1"},
@@ -398,7 +397,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"web.pendingRequests", "GM1"},
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
-        {"gameMode.addPlayerName", "H3"},
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setQuestFlag", nullptr},
         {"gameMode.storeOngoingQuest", nullptr},

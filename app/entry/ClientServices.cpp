@@ -10,6 +10,7 @@
 #include "app/entry/BuiltManagers.h"
 #include "app/entry/CClientSessionHost.h"
 #include "app/entry/GameModeWiring.h"
+#include "app/entry/SocialDataWiring.h"
 #include "app/entry/SubsystemHooks.h"
 #include "app/login/CLoginMode.h"
 #include "foundation/shell/AppGlobals.h"
@@ -499,6 +500,7 @@ void WireClientServices()
     };
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, []() -> CMode* { return new CLoginMode; });
     WireGameMode();
+    WireSocialData();
 
     if (const char* frames = std::getenv("VELKARIS_RUN_FRAMES"))
         g_shellLoginWindows.SetFrameLimit(std::strtoull(frames, nullptr, 10));

@@ -904,7 +904,14 @@ void SeedMapServerStream()
         // Effects on actors, forwarded timed statuses and small state packets.
         0x0B69, 0x0284, 0x019B, 0x01F3, 0x01EA, 0x0440, 0x0B0D, 0x01D1, 0x08D2, 0x08FF, 0x043F, 0x0A3B, 0x01D0,
         0x01E1, 0x08CF, 0x028A, 0x0B73, 0x0B68, 0x018F, 0x013D, 0x0A27, 0x0191, 0x08B3, 0x0A8A, 0x0AB8, 0x0192,
-        0x0144, 0x0141, 0x01F8, 0x019E, 0x08B4, 0x01E4, 0x01A0, 0x096B, 0x0A3A, 0x043D, 0x0985, 0x043E};
+        0x0144, 0x0141, 0x01F8, 0x019E, 0x08B4, 0x01E4, 0x01A0, 0x096B, 0x0A3A, 0x043D, 0x0985, 0x043E,
+        // Party, name cards, clan, guild, requests, reputation and the equipment swap.
+        0x0AE5, 0x0AE4, 0x0A30, 0x098A, 0x0989, 0x0AFD, 0x0A44, 0x0BAB, 0x0B67, 0x0B27, 0x0B2B, 0x0B47, 0x0B3E,
+        0x0988, 0x00E5, 0x01F4, 0x00FE, 0x02C6, 0x0207, 0x01E2, 0x01F6, 0x0253, 0x020A, 0x07D8, 0x0839, 0x0A82,
+        0x015A, 0x0A83, 0x015E, 0x015F, 0x014E, 0x0174, 0x0150, 0x0A84, 0x0B7B, 0x016C, 0x02F7, 0x0154, 0x0A86,
+        0x0B7D, 0x0AA5, 0x0182, 0x0A85, 0x0B7E, 0x0AA6, 0x016D, 0x01F2, 0x0156, 0x0166, 0x0160, 0x014C, 0x0185,
+        0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171, 0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0B8D,
+        0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -954,6 +961,21 @@ void SeedMapServerStream()
     for (const auto& packet : traffic)
         actors.insert(actors.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "actors", actors);
+
+    // The guild state, a member list and storage log and a clan whose counts and length
+    // fields claim more than the packets hold.
+    std::vector<uint8_t> guild = {0, 0};
+    const std::vector<std::vector<uint8_t>> guildTraffic = {
+        PacketWriter(0x016C).U32(55).U32(1).U32(0x11).U8(1).Zero(28).Done(),
+        PacketWriter(0x0B7D).LengthField().U32(7).U32(8).Zero(10).U32(0xFFFFFFFF).U32(1).U32(0).U32(0)
+            .Text("Wenna", 24).Zero(20).Done(),
+        PacketWriter(0x0B3E).LengthField().U16(1).U16(0xFFFF).Zero(100).Done(),
+        PacketWriter(0x098A).LengthField().U32(3).Text("Moss", 24).Zero(40).U8(255).U8(255).Zero(30).Done(),
+        PacketWriter(0x0A82).Text("gone", 40).U32(8).Done(),
+    };
+    for (const auto& packet : guildTraffic)
+        guild.insert(guild.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "party-guild", guild);
 
     // The player's statuses come and go (a stackable one twice, one that names another,
     // an unknown id, one without end), the levels rise and the look changes.

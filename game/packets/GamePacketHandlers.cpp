@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
@@ -86,6 +87,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
     InstallActorPacketCases(d);
     InstallActorEffectPackets(d);
+    InstallPartyGuildPackets(d);
     InstallChatPacketCases(d);
     d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0ACB, [](CGameMode& m, P p) {

@@ -1,0 +1,8 @@
+#include "data/social/CClanInfo.h"
+
+CClanInfo g_clanInfo;
+
+void CClanInfo::Reset()
+{
+    *this = CClanInfo();
+}

@@ -1,0 +1,110 @@
+#include "data/social/CGuildInfo.h"
+
+#include <algorithm>
+
+CGuildInfo g_guildInfo;
+
+void CGuildInfo::Clear()
+{
+    Hooks kept = std::move(hooks);
+    *this = CGuildInfo();
+    hooks = std::move(kept);
+}
+
+void CGuildInfo::AddMember(const Member& member)
+{
+    members.push_back(member);
+    if (hooks.setActorGuild)
+        hooks.setActorGuild(member.accountId, guildId);
+}
+
+bool CGuildInfo::RemoveMemberByName(const std::string& name)
+{
+    const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+    if (it == members.end())
+        return false;
+    members.erase(it);
+    Refresh();
+    return true;
+}
+
+bool CGuildInfo::RemoveMemberById(int charId)
+{
+    const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.charId == charId; });
+    if (it == members.end())
+        return false;
+    members.erase(it);
+    if (hooks.setActorGuild)
+        hooks.setActorGuild(charId, 0);
+    Refresh();
+    return true;
+}
+
+CGuildInfo::Member* CGuildInfo::FindMemberByAccountId(int accountId)
+{
+    for (Member& m : members)
+        if (m.accountId == accountId)
+            return &m;
+    return nullptr;
+}
+
+CGuildInfo::Member* CGuildInfo::FindMemberByCharId(int charId)
+{
+    for (Member& m : members)
+        if (m.charId == charId)
+            return &m;
+    return nullptr;
+}
+
+void CGuildInfo::RecomputeShares()
+{
+    // Contributions are unsigned 32-bit: their sum and each share's product are taken in
+    // 64 bits so that no large contribution wraps the percentages.
+    uint64_t total = 0;
+    for (const Member& m : members)
+        total += m.contribution;
+    for (Member& m : members)
+    {
+        m.share = total == 0 ? 0 : static_cast<int>(uint64_t{m.contribution} * 100u / total);
+        const auto name = positionNames.find(m.positionId);
+        m.positionName = name == positionNames.end() ? std::string() : name->second;
+    }
+}
+
+int CGuildInfo::CountOnlineMembers() const
+{
+    return static_cast<int>(std::count_if(members.begin(), members.end(), [](const Member& m) { return m.online != 0; }));
+}
+
+void CGuildInfo::AddExpelledMember(const Expelled& entry)
+{
+    expelled.push_back(entry);
+    Refresh();
+}
+
+void CGuildInfo::UpdatePositionInfo(int rankValue, int positionId, const std::string& name, int flag0, int flag4,
+                                    int secondValue, int flag8)
+{
+    for (PositionSetting& s : positionSettings)
+        if (s.positionId == positionId)
+        {
+            s.rankValue = rankValue;
+            s.name = name;
+            s.flag0 = flag0;
+            s.flag4 = flag4;
+            s.flag8 = flag8;
+            s.secondValue = secondValue;
+            return;
+        }
+}
+
+void CGuildInfo::AddNumber(int number)
+{
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end())
+        numbers.push_back(number);
+}
+
+void CGuildInfo::RemoveNumber(int number)
+{
+    numbers.erase(std::remove(numbers.begin(), numbers.end(), number), numbers.end());
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The player's own guild as the server reports it: identity and values, members,
+// positions, relations, expulsions, the notice and the menu permissions. The guild windows
+// draw from it; the wiring at start-up gives it the window refresh and the actor tagging
+// it cannot reach from here.
+class CGuildInfo
+{
+public:
+    struct Member
+    {
+        int accountId = 0;
+        int charId = 0;
+        std::string name;
+        int headStyle = 0;
+        int headPalette = 0;
+        int sex = 0;
+        int job = 0;
+        int level = 0;
+        std::string memo; // the 50-byte text of the older member forms
+        int positionId = 0;
+        std::string positionName;
+        int share = 0; // percent of the guild's whole contribution
+        uint32_t contribution = 0;
+        int online = 0;
+        uint32_t lastSeen = 0; // seconds since 1970
+    };
+    struct Expelled
+    {
+        int charId = 0;
+        std::string name;
+        std::string secondName;
+        std::string reason;
+    };
+    struct PositionSetting
+    {
+        int rankValue = 0; // the record's first value
+        int positionId = 0;
+        std::string name;
+        int flag0 = 0, flag4 = 0, flag8 = 0;
+        int secondValue = 0;
+    };
+    struct Relation
+    {
+        int guildId = 0;
+        int kind = 0;
+        std::string name;
+    };
+    // What the record calls out to, filled at start-up (tests fill their own).
+    struct Hooks
+    {
+        // The open guild windows redraw from the record.
+        std::function<void()> refreshWindows;
+        // The actor with the id, when in view, takes the guild id.
+        std::function<void(int actorId, int guildId)> setActorGuild;
+    };
+
+    // Every field, list and table back to its start: guild id 0, permission mask -1,
+    // the position-data and received-once flags cleared.
+    void Clear();
+
+    void ClearMembers() { members.clear(); }
+    // Appends the member and tags its actor, when in view, with the guild id.
+    void AddMember(const Member& member);
+    // The first member with exactly that name (or character id) goes; refreshes. False
+    // when there was none.
+    bool RemoveMemberByName(const std::string& name);
+    bool RemoveMemberById(int charId);
+    Member* FindMemberByAccountId(int accountId);
+    Member* FindMemberByCharId(int charId);
+    // Each member's share of the whole contribution and its position's name.
+    void RecomputeShares();
+    int CountOnlineMembers() const;
+
+    void AddExpelledMember(const Expelled& entry);
+    // The settings entry of the position takes the values; nothing when there is none.
+    void UpdatePositionInfo(int rankValue, int positionId, const std::string& name, int flag0, int flag4,
+                            int secondValue, int flag8);
+    // The name the position-name table holds, created empty when missing.
+    std::string& PositionName(int positionId) { return positionNames[positionId]; }
+
+    // The number list holds each number once.
+    void AddNumber(int number);
+    void RemoveNumber(int number);
+
+    void Refresh() const
+    {
+        if (hooks.refreshWindows)
+            hooks.refreshWindows();
+    }
+
+    int guildId = 0;
+    std::array<int, 9> values{}; // g1 .. g9
+    std::string guildName;
+    std::string masterName;
+    std::string thirdText;
+    int masterCharId = 0;
+    int playerIsMaster = 0;
+    int flagBit0 = 0;
+    int flagBit4 = 0;
+    int memberCount = 0;
+    int onlineCount = 0;
+    // Set once the guild state arrived: member changes apply only after it.
+    int guildStateFlag = 0;
+    int secondReceivedFlag = 0;
+    int permissionMask = -1;
+    // Set when the position window asked for the position data.
+    int positionDataFlag = 0;
+    std::vector<Member> members;
+    std::vector<Expelled> expelled;
+    std::vector<int> numbers;
+    std::map<int, std::string> positionNames;
+    std::vector<PositionSetting> positionSettings;
+    std::vector<Relation> relations;
+    std::string noticeTitle;
+    std::string noticeText;
+
+    Hooks hooks;
+};
+
+extern CGuildInfo g_guildInfo;

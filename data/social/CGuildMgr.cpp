@@ -1,0 +1,3 @@
+#include "data/social/CGuildMgr.h"
+
+CGuildMgr g_guildMgr;

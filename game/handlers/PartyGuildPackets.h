@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CGameMode;
+class CPacketDispatch;
+class PacketReader;
+
+// Installs the party, name-card, clan, guild, request-prompt, reputation and
+// equipment-swap packets.
+void InstallPartyGuildPackets(CPacketDispatch& dispatch);
+
+namespace party_packets
+{
+
+// One party member as the party list packets carry it.
+struct SPartyMemberRecord
+{
+    int accountId = 0;
+    int charId = 0;
+    std::string name;
+    std::string mapName;
+    int role = 0; // 0: the leader
+    int state = 0; // 0: online
+    int job = 0;
+    int level = 0;
+};
+
+// What the party entries of the session do not hold yet: each member's role, job, level
+// and the two 16-bit values of 0x0ABD, by account id.
+struct SPartyMemberLook
+{
+    int role = 0;
+    int job = 0;
+    int level = 0;
+    std::array<int, 2> values{};
+};
+
+// The party, request and swap values the session does not keep yet.
+struct SPartyState
+{
+    int leader = 0;
+    std::array<int, 2> itemOptions{}; // the two item options of the member packets
+    // Experience sharing, item pickup and item distribution (0x07D8).
+    std::array<int, 3> options{};
+    // While not 0, trade and friend requests are refused without a window.
+    int refuseRequests = 0;
+    std::string invitingPartyName;
+    std::string lastTradeRequester;
+    std::array<int, 2> lastFamilyRequest{}; // account id, character id
+    // The title id the equipment window draws (0x0A30).
+    int titleId = 0;
+    std::map<int, SPartyMemberLook> looks;
+};
+extern SPartyState g_partyState;
+
+// Replaces the session's party by the list.
+void SetPartyList(CGameMode& mode, const std::string& partyName, const std::vector<SPartyMemberRecord>& members);
+// One member joined or changed: its entry, tracking and the two item options.
+void SetPartyMember(CGameMode& mode, const SPartyMemberRecord& member, const std::string& partyName, int firstOption,
+                    int secondOption);
+
+} // namespace party_packets
+
+namespace guild_packets
+{
+
+// One entry of the guild storage log.
+struct SGuildStorageLogEntry
+{
+    std::string itemIdText;
+    int key = 0;
+    int amount = 0;
+    int action = 0;
+    std::string firstName;
+    std::string secondName;
+    std::string displayName;
+    int identified = 0;
+    int itemType = 0;
+    int refineLevel = 0;
+    std::array<int, 4> cards{};
+    int flag = 0;
+    int grade = 0;
+};
+// All entries, those of action 1 and the others.
+struct SGuildStorageLog
+{
+    std::vector<SGuildStorageLogEntry> all;
+    std::vector<SGuildStorageLogEntry> action1;
+    std::vector<SGuildStorageLogEntry> others;
+};
+extern SGuildStorageLog g_guildStorageLog;
+
+// The name the dictionary holds for the id; the player's own name for the player's id;
+// else message string 581 followed by "<NAMELESS>".
+std::string NameFromDictionary(int charId);
+
+void InstallGuildPackets(CPacketDispatch& dispatch);
+
+} // namespace guild_packets

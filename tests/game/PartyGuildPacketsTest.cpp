@@ -1,0 +1,835 @@
+// Party, name-card, clan, guild, request-prompt, reputation and swap packets: bytes in
+// through the dispatch, the session's and the stores' state, chat lines, window and
+// game-mode messages out.
+#include "app/net/PacketWriter.h"
+#include "data/progress/CReputeMgr.h"
+#include "data/social/CClanInfo.h"
+#include "data/social/CGuildInfo.h"
+#include "data/social/CGuildMgr.h"
+#include "data/social/CPlayerNameDictionary.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/handlers/PartyGuildPackets.h"
+#include "game/messages/CGameMsgHandlers.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+
+#include "tests/game/ActorEntryFixture.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/game/StubbedGameMessages.h"
+
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using party_packets::g_partyState;
+
+// A window that keeps the messages it is sent; the argument named by textArg (1..3) is
+// read as a text.
+class PartyGuildWnd : public UIWindow
+{
+public:
+    struct Message
+    {
+        int window = 0;
+        int msg = 0;
+        intptr_t a = 0, b = 0, c = 0;
+        std::string text;
+    };
+    inline static std::vector<Message> s_messages;
+
+    PartyGuildWnd(int id, int textArg) : m_id(id), m_textArg(textArg) {}
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t) override
+    {
+        Message m{m_id, msg, a, b, c, {}};
+        const intptr_t args[] = {0, a, b, c};
+        if (m_textArg > 0 && args[m_textArg] != 0)
+            m.text = reinterpret_cast<const char*>(args[m_textArg]);
+        s_messages.push_back(m);
+        return 0;
+    }
+
+private:
+    int m_id;
+    int m_textArg;
+};
+
+class PartyGuildPackets : public ActorEntryFixture
+{
+protected:
+    void SetUp() override
+    {
+        // Message strings of their own, so that the lines can be told apart.
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += (id == 370 || id == 371 || id == 364 || id == 365 || id == 367 || id == 1276 ? "m%s" : "m") +
+                     std::to_string(id) + "#";
+        ASSERT_TRUE(map.data.Write("data\\msgStringTable.txt", texts));
+        g_serviceType = 1;
+        LoadMsgStringTable();
+        g_serviceType = 0;
+        RecordingChatWnd::s_lines.clear();
+        PartyGuildWnd::s_messages.clear();
+        UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) { return new RecordingChatWnd; });
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        g_windowMgr.MakeWindow(WID_NEW_CHAT);
+        CGameMsgHandlers::Instance().ClearStubCalls();
+        g_sessionMgr.SetCharName("Orlen");
+        g_sessionMgr.m_charId = 150001;
+        g_guildInfo.hooks = {};
+    }
+    void TearDown() override
+    {
+        for (int id : m_windows)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Unregister(id);
+        }
+        g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+        UIWindowFactory::Unregister(WID_NEW_CHAT);
+        g_sessionMgr.SetCharName("");
+        LoadMsgStringTable();
+    }
+    // The windows are made as recording windows; textArg as PartyGuildWnd takes it.
+    void Record(int id, int textArg = 0)
+    {
+        m_windows.push_back(id);
+        g_windowMgr.DeleteWindow(id);
+        UIWindowFactory::Register(id, [id, textArg](const UIWindowIdRow&) { return new PartyGuildWnd(id, textArg); });
+    }
+    static std::vector<PartyGuildWnd::Message> WindowMessages(int id)
+    {
+        std::vector<PartyGuildWnd::Message> out;
+        for (const auto& m : PartyGuildWnd::s_messages)
+            if (m.window == id)
+                out.push_back(m);
+        return out;
+    }
+    static std::vector<std::string> Lines()
+    {
+        std::vector<std::string> out;
+        for (const auto& line : RecordingChatWnd::s_lines)
+            out.push_back(line.first);
+        return out;
+    }
+    // The game-mode messages sent, as {msg, a, b}.
+    static std::vector<std::array<intptr_t, 3>> GameMessages()
+    {
+        std::vector<std::array<intptr_t, 3>> out;
+        for (const auto& call : CGameMsgHandlers::Instance().StubCalls())
+            out.push_back({call.msg, call.a, call.b});
+        return out;
+    }
+    // A party list: the party name and 54-byte members (id, character id, name, map,
+    // role, state, job, level), then extra bytes.
+    struct Member
+    {
+        uint32_t aid, cid;
+        std::string name, mapName;
+        int role, state;
+    };
+    static std::vector<uint8_t> PartyList(const std::string& party, const std::vector<Member>& members, size_t extra = 0)
+    {
+        PacketWriter p(0x0AE5);
+        p.LengthField().Text(party, 24);
+        for (const Member& m : members)
+            p.U32(m.aid).U32(m.cid).Text(m.name, 24).Text(m.mapName, 16).U8(static_cast<uint32_t>(m.role))
+                .U8(static_cast<uint32_t>(m.state)).U16(7).U16(55);
+        p.Zero(extra);
+        return p.Done();
+    }
+    static std::vector<uint8_t> PartyMember(uint32_t aid, const std::string& name, const std::string& mapName, int role,
+                                            int state)
+    {
+        return PacketWriter(0x0AE4).U32(aid).U32(aid + 1).U32(static_cast<uint32_t>(role)).U16(7).U16(55).U32(0)
+            .U8(static_cast<uint32_t>(state)).Text("Ferns", 24).Text(name, 24).Text(mapName, 16).U8(1).U8(0).Done();
+    }
+    static std::vector<std::string> PartyNames()
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < g_sessionMgr.GetPartyMemberCount(); ++i)
+            out.push_back(g_sessionMgr.GetPartyMemberAt(i).name);
+        return out;
+    }
+    static CGuildInfo::Member GuildMember(int aid, int cid, const std::string& name)
+    {
+        CGuildInfo::Member m;
+        m.accountId = aid;
+        m.charId = cid;
+        m.name = name;
+        return m;
+    }
+    // A member record common part (30 bytes).
+    static void MemberCommon(PacketWriter& p, uint32_t aid, uint32_t cid, uint32_t contribution, uint32_t online,
+                             uint32_t position)
+    {
+        p.U32(aid).U32(cid).U16(1).U16(2).U16(1).U16(4001).U16(99).U32(contribution).U32(online).U32(position);
+    }
+
+    StubbedGameMessages stubbed{GameMsgTable::SOCIAL, GameMsgTable::NPC, GameMsgTable::SKILL, GameMsgTable::CHAT};
+    ScopedRestore<std::list<PARTY_MEMBER>> party{g_sessionMgr.m_partyMembers, {}};
+    ScopedRestore<std::list<PARTY_MEMBER>> friends{g_sessionMgr.m_friends, {}};
+    ScopedRestore<std::string> partyName{g_sessionMgr.m_partyName, {}};
+    ScopedRestore<int> charId{g_sessionMgr.m_charId};
+    ScopedRestore<uint8_t> notice{g_sessionMgr.m_noticeToggle, 0};
+    ScopedRestore<uint8_t> clanMember{g_sessionMgr.m_clanMember, 0};
+    ScopedRestore<party_packets::SPartyState> state{g_partyState, {}};
+    ScopedRestore<CGuildInfo> guild{g_guildInfo, {}};
+    ScopedRestore<CClanInfo> clan{g_clanInfo, {}};
+    ScopedRestore<CPlayerNameDictionary> names{g_playerNameDictionary, {}};
+    ScopedRestore<CGuildMgr> emblems{g_guildMgr, {}};
+    ScopedRestore<guild_packets::SGuildStorageLog> storageLog{guild_packets::g_guildStorageLog, {}};
+    std::vector<int> m_windows;
+};
+
+} // namespace
+
+// ---- Party lists and members -----------------------------------------------------------
+
+TEST_F(PartyGuildPackets, APartyListReplacesThePartyAndKeepsOnlyWholeRecords)
+{
+    g_sessionMgr.AddPartyMember(PARTY_MEMBER{1, 9, 9, "Stale", "x.rsw"});
+    const struct
+    {
+        std::vector<uint8_t> packet;
+        std::vector<std::string> names;
+        std::string party;
+    } cases[] = {
+        {PartyList("Ferns", {}), {}, "Ferns"},
+        // 53 bytes more than the head: no whole member.
+        {PartyList("Ferns", {}, 53), {}, "Ferns"},
+        // A party name that fills its field is taken whole; a partial record is dropped.
+        {PartyList("Ferns and Thistles Band", {{2000001, 1, "Orlen", "cells.gat", 0, 0}, {7, 8, "Wenna", "far.gat", 1, 1}},
+                   53),
+         {"Orlen", "Wenna"},
+         "Ferns and Thistles Band"},
+        {PartyList(std::string(24, 'P'), {}), {}, std::string(24, 'P')},
+    };
+    for (const auto& c : cases)
+    {
+        Run(c.packet);
+        EXPECT_EQ(PartyNames(), c.names);
+        EXPECT_EQ(g_sessionMgr.m_partyName, c.party);
+    }
+}
+
+TEST_F(PartyGuildPackets, ThePartyListFillsEntriesAndTheLeaderFlag)
+{
+    Run(PartyList("Ferns", {{2000001, 1, "Orlen", "cells.gat", 0, 0}, {7, 8, "Wenna", "far.gat", 1, 1}}));
+    const PARTY_MEMBER wenna = g_sessionMgr.GetPartyMember(7);
+    EXPECT_EQ(wenna.charId, 8);
+    EXPECT_EQ(wenna.mapName, "far.rsw");
+    EXPECT_EQ(wenna.state, 1);
+    EXPECT_EQ(g_partyState.looks[7].role, 1);
+    EXPECT_EQ(g_partyState.looks[7].job, 7);
+    EXPECT_EQ(g_partyState.looks[7].level, 55);
+    EXPECT_EQ(g_partyState.leader, 1);
+
+    // Leadership passed on: the whole list says so.
+    Run(PartyList("Ferns", {{2000001, 1, "Orlen", "cells.gat", 1, 0}, {7, 8, "Wenna", "far.gat", 0, 0}}));
+    EXPECT_EQ(g_partyState.leader, 0);
+
+    // The older form has no character id.
+    Run(PacketWriter(0x0A44).LengthField().Text("Reeds", 24).U32(31).Text("Tam", 24).Text("cells.gat", 16).U8(1).U8(0)
+            .U16(3).U16(4).Done());
+    EXPECT_EQ(PartyNames(), (std::vector<std::string>{"Tam"}));
+    EXPECT_EQ(g_sessionMgr.GetPartyMember(31).charId, 0);
+    EXPECT_EQ(g_sessionMgr.m_partyName, "Reeds");
+}
+
+TEST_F(PartyGuildPackets, AMemberIsTrackedOnlyOnThePlayersMapButEndsTrackedAsTheRoutineHasIt)
+{
+    RecordingActor* here = Known(41, kPlayerJob);
+    RecordingActor* away = Known(42, kPlayerJob);
+    RecordingActor* gone = Known(43, kPlayerJob);
+    Run(PartyMember(41, "Here", "cells.gat", 1, 0));
+    Run(PartyMember(42, "Away", "far.gat", 1, 0));
+    Run(PartyMember(43, "Gone", "cells.gat", 1, 1));
+    // Members on another map or offline lose their party position first.
+    EXPECT_EQ(GameMessages(), (std::vector<std::array<intptr_t, 3>>{{64, 42, 0}, {64, 43, 0}}));
+    for (RecordingActor* actor : {here, away, gone})
+        EXPECT_TRUE(actor->IsTracked());
+    EXPECT_EQ(PartyNames(), (std::vector<std::string>{"Here", "Away", "Gone"}));
+    EXPECT_EQ(g_sessionMgr.m_partyName, "Ferns");
+    EXPECT_EQ(g_partyState.itemOptions, (std::array<int, 2>{1, 0}));
+
+    // The player's own entry as leader sets the flag and removes no position.
+    CGameMsgHandlers::Instance().ClearStubCalls();
+    Run(PartyMember(2000001, "Orlen", "far.gat", 0, 0));
+    EXPECT_TRUE(GameMessages().empty());
+    EXPECT_EQ(g_partyState.leader, 1);
+}
+
+TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
+{
+    Run(PartyList("Ferns", {{7, 8, "Wenna", "cells.gat", 1, 0}}));
+    Run(PacketWriter(0x0AB2).U32(7).U8(1).Done());
+    Run(PacketWriter(0x0AB2).U32(99).U8(1).Done()); // not in the party
+    EXPECT_EQ(g_sessionMgr.GetPartyMember(7).state, 1);
+    EXPECT_EQ(g_sessionMgr.GetPartyMemberCount(), 1);
+    Run(PacketWriter(0x0ABD).U32(7).U16(5).U16(6).Done());
+    EXPECT_EQ(g_partyState.looks[7].values, (std::array<int, 2>{5, 6}));
+
+    // HP and SP: the actor in view hears of them, but no companion of the player does.
+    RecordingActor* wenna = Known(7, kPlayerJob);
+    RecordingActor* homun = Known(70, 6001);
+    ScopedRestore<int> homunId{g_sessionMgr.m_homunId, 70};
+    Record(WID_MESSENGER_GROUP);
+    g_windowMgr.MakeWindow(WID_MESSENGER_GROUP);
+    Run(PacketWriter(0x0BAB).U32(7).U32(90).U32(100).U32(static_cast<uint32_t>(-1)).U32(50).Done());
+    Run(PacketWriter(0x0BAB).U32(70).U32(1).U32(2).U32(3).U32(4).Done());
+    ASSERT_EQ(wenna->messages.size(), 1u);
+    EXPECT_EQ(wenna->messages[0].msg, 34);
+    EXPECT_EQ(wenna->messages[0].c, -1) << "values are widened with their sign";
+    EXPECT_TRUE(homun->messages.empty());
+    const auto gauges = WindowMessages(WID_MESSENGER_GROUP);
+    ASSERT_EQ(gauges.size(), 2u);
+    EXPECT_EQ((std::array<intptr_t, 3>{gauges[0].a, gauges[0].b, gauges[0].c}), (std::array<intptr_t, 3>{34, 7, 90}));
+    EXPECT_EQ((std::array<intptr_t, 3>{gauges[1].a, gauges[1].b, gauges[1].c}), (std::array<intptr_t, 3>{158, 7, -1}));
+
+    // An item a member obtained is announced; one of a stranger or of the player is not.
+    const auto obtained = [](uint32_t aid) {
+        return PacketWriter(0x0B67).U32(aid).U32(1201).U8(1).U8(0).U32(0).U32(0).U32(0).U32(0).U16(2).U8(4).U8(0)
+            .U8(0).Done();
+    };
+    Run(obtained(7));
+    Run(obtained(99));
+    Run(obtained(2000001));
+    ASSERT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(Lines()[0].rfind("mWenna", 0), 0u) << Lines()[0];
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x00FFFF00u);
+}
+
+// ---- Name cards and the clan -----------------------------------------------------------
+
+TEST_F(PartyGuildPackets, NameInfoFillsTheCardAndTheTitleIdEvenForOthers)
+{
+    Run(PacketWriter(0x0A30).U32(5000).Text(std::string(24, 'N'), 24).Text("Ferns", 24).Text("Oaks", 24)
+            .Text("Steward", 24).U32(12).Done());
+    const CActorNameCard& card = map.mode.GetNameCard(5000);
+    EXPECT_EQ(card.name, std::string(24, 'N'));
+    EXPECT_EQ(card.partyName, "Ferns");
+    EXPECT_EQ(card.guildName, "Oaks");
+    EXPECT_EQ(card.guildPosition, "Steward");
+    EXPECT_EQ(g_partyState.titleId, 12);
+}
+
+TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
+{
+    const auto clan = [](int first, int second, const std::vector<std::string>& listed) {
+        PacketWriter p(0x098A);
+        p.LengthField().U32(77).Text("Moss", 24).Text("Brannoc", 24).Text("glade.gat", 16).U8(static_cast<uint32_t>(first))
+            .U8(static_cast<uint32_t>(second));
+        for (const std::string& n : listed)
+            p.Text(n, 24);
+        return p.Done();
+    };
+    Run(clan(0, 0, {}));
+    EXPECT_EQ(g_clanInfo.hasClan, 1);
+    EXPECT_EQ(g_clanInfo.clanId, 77);
+    EXPECT_TRUE(g_clanInfo.relations.empty());
+    EXPECT_EQ(g_sessionMgr.m_clanMember, 1);
+    EXPECT_EQ(map.mode.GetNameCard(2000001).guildPosition, "Moss");
+
+    // Counts of 2 and 200 with three names held: three relations, no read past the end.
+    Run(clan(2, 200, {"Lichen", std::string(24, 'L'), "Fern"}));
+    ASSERT_EQ(g_clanInfo.relations.size(), 3u);
+    EXPECT_EQ(g_clanInfo.relations[0].kind, 0);
+    EXPECT_EQ(g_clanInfo.relations[1].name, std::string(23, 'L'));
+    EXPECT_EQ(g_clanInfo.relations[2].kind, 1);
+    EXPECT_EQ(g_clanInfo.masterName, "Brannoc");
+
+    Run(PacketWriter(0x0988).U16(12).U16(40).Done());
+    EXPECT_EQ(g_clanInfo.onlineMembers, 12);
+    EXPECT_EQ(g_clanInfo.secondMembers, 40);
+
+    Run(PacketWriter(0x0989).Done());
+    EXPECT_EQ(g_clanInfo.hasClan, 0);
+    EXPECT_TRUE(g_clanInfo.relations.empty());
+    EXPECT_EQ(g_sessionMgr.m_clanMember, 0);
+    EXPECT_EQ(map.mode.GetNameCard(2000001).guildPosition, "");
+
+    // Another actor's clan name takes the rest of the packet; 8 bytes leave it empty.
+    Run(PacketWriter(0x0AFD).LengthField().U32(5000).Bytes({'S', 'e', 'd', 'g', 'e'}).Done());
+    EXPECT_EQ(map.mode.GetNameCard(5000).guildPosition, "Sedge");
+    Run(PacketWriter(0x0AFD).LengthField().U32(5000).Done());
+    EXPECT_EQ(map.mode.GetNameCard(5000).guildPosition, "");
+}
+
+// ---- Requests and party options --------------------------------------------------------
+
+TEST_F(PartyGuildPackets, RequestsOpenTheirWindowsOrAreRefusedWhileRequestsAreOff)
+{
+    Record(WID_EXCHANGE_ACCEPT, 1);
+    Record(WID_JOIN_PARTY_ACCEPT, 2);
+    Record(WID_JOIN_FRIEND_ACCEPT, 3);
+    Record(WID_COUPLE_ACCEPT, 2);
+    Run(PacketWriter(0x00E5).Text("Wenna", 24).Done());
+    Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
+    auto trades = WindowMessages(WID_EXCHANGE_ACCEPT);
+    ASSERT_EQ(trades.size(), 2u);
+    EXPECT_EQ((std::array<intptr_t, 3>{trades[0].msg, trades[0].b, trades[0].c}), (std::array<intptr_t, 3>{50, 0, 0}));
+    EXPECT_EQ(trades[1].text, "Tam");
+    EXPECT_EQ((std::array<intptr_t, 2>{trades[1].b, trades[1].c}), (std::array<intptr_t, 2>{31, 80}));
+    EXPECT_EQ(g_partyState.lastTradeRequester, "Tam");
+
+    Run(PacketWriter(0x02C6).U32(9).Text("Reeds", 24).Done());
+    EXPECT_EQ(WindowMessages(WID_JOIN_PARTY_ACCEPT).at(0).text, "Reeds");
+    EXPECT_EQ(g_partyState.invitingPartyName, "Reeds");
+    Run(PacketWriter(0x0207).U32(31).U32(32).Text("Tam", 24).Done());
+    EXPECT_EQ(WindowMessages(WID_JOIN_FRIEND_ACCEPT).at(0).text, "Tam");
+    Run(PacketWriter(0x01E2).U32(31).U32(32).Text("Tam", 24).Done());
+    EXPECT_EQ(g_partyState.lastFamilyRequest, (std::array<int, 2>{31, 32}));
+    EXPECT_EQ(WindowMessages(WID_COUPLE_ACCEPT).at(0).a, 32);
+    EXPECT_TRUE(GameMessages().empty());
+
+    // Requests off: trade and friend requests are answered at once, with no window.
+    g_partyState.refuseRequests = 1;
+    PartyGuildWnd::s_messages.clear();
+    Run(PacketWriter(0x01F4).Text("Tam", 24).U32(31).U16(80).Done());
+    Run(PacketWriter(0x0207).U32(31).U32(32).Text("Tam", 24).Done());
+    EXPECT_TRUE(PartyGuildWnd::s_messages.empty());
+    EXPECT_EQ(GameMessages(), (std::vector<std::array<intptr_t, 3>>{{50, 4, 0}, {175, 31, 32}}));
+}
+
+TEST_F(PartyGuildPackets, PartyOptionsPrintALineForEachKnownValue)
+{
+    const struct
+    {
+        int share, pickup, distribution;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {0, 1, 1, {"m291 - m292 : m287", "m291 - m293 : m290", "m291 - m738 : m288"}},
+        {2, 5, 0, {"m291 - m292 : m287(m1535)", "m291 - m738 : m287"}},
+        {9, 9, 9, {}},
+    };
+    for (const auto& c : cases)
+    {
+        RecordingChatWnd::s_lines.clear();
+        Run(PacketWriter(0x07D8).U32(static_cast<uint32_t>(c.share)).U8(static_cast<uint32_t>(c.pickup))
+                .U8(static_cast<uint32_t>(c.distribution)).Done());
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(g_partyState.options, (std::array<int, 3>{c.share, c.pickup, c.distribution}));
+    }
+}
+
+TEST_F(PartyGuildPackets, ARemovedFriendRefreshesTheMessengerOnlyWhenOneWasRemoved)
+{
+    Record(WID_MESSENGER_GROUP);
+    g_windowMgr.MakeWindow(WID_MESSENGER_GROUP);
+    g_sessionMgr.AddFriend(PARTY_MEMBER{1, 31, 32, "Tam", "cells.rsw"});
+    Run(PacketWriter(0x020A).U32(31).U32(99).Done());
+    EXPECT_TRUE(WindowMessages(WID_MESSENGER_GROUP).empty());
+    Run(PacketWriter(0x020A).U32(31).U32(32).Done());
+    EXPECT_EQ(g_sessionMgr.GetFriendCount(), 0);
+    ASSERT_EQ(WindowMessages(WID_MESSENGER_GROUP).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_MESSENGER_GROUP)[0].msg, 23);
+}
+
+// ---- Guild information, state and members ----------------------------------------------
+
+TEST_F(PartyGuildPackets, GuildPagesAreAskedForOnceAndMemberChangesWaitForTheGuildState)
+{
+    auto member = [&](uint32_t cid) {
+        PacketWriter p(0x0AA6);
+        MemberCommon(p, cid - 1, cid, 10, 1, 0);
+        return p.U32(0).Done();
+    };
+    Run(member(301));
+    EXPECT_TRUE(g_guildInfo.members.empty()) << "no member change before the guild state";
+
+    const auto stateOf = PacketWriter(0x016C).U32(55).U32(3).U32(0x11).U8(1).Zero(28).Done();
+    Run(stateOf);
+    Run(stateOf);
+    EXPECT_EQ(GameMessages(), (std::vector<std::array<intptr_t, 3>>{{107, 3, 0}, {107, 1, 0}}));
+    EXPECT_EQ(g_guildInfo.guildId, 55);
+    EXPECT_EQ((std::array<int, 3>{g_guildInfo.flagBit0, g_guildInfo.flagBit4, g_guildInfo.playerIsMaster}),
+              (std::array<int, 3>{1, 1, 1}));
+
+    g_playerNameDictionary.AddName(301, "Wenna");
+    Run(member(301));
+    Run(member(302)); // a name the dictionary lacks
+    ASSERT_EQ(g_guildInfo.members.size(), 2u);
+    EXPECT_EQ(g_guildInfo.members[0].name, "Wenna");
+    EXPECT_EQ(g_guildInfo.members[1].name, "m581<NAMELESS>");
+    // A member that changes replaces its entry.
+    Run(member(301));
+    EXPECT_EQ(g_guildInfo.members.size(), 2u);
+}
+
+TEST_F(PartyGuildPackets, SharesAreTakenIn64BitsAndListsReplaceTheMembers)
+{
+    g_guildInfo.positionNames[3] = "Steward";
+    PacketWriter p(0x0154);
+    p.LengthField();
+    const uint32_t contributions[] = {0xFFFFFFFFu, 0xFFFFFFFFu, 0, 0x7FFFFFFFu};
+    for (uint32_t i = 0; i < 4; ++i)
+    {
+        MemberCommon(p, 10 + i, 20 + i, contributions[i], i % 2, i == 0 ? 3 : 0);
+        p.Text("note", 50).Text("Member" + std::to_string(i), 24);
+    }
+    p.Zero(103);
+    Run(p.Done());
+    ASSERT_EQ(g_guildInfo.members.size(), 4u);
+    EXPECT_EQ(g_guildInfo.memberCount, 4);
+    std::vector<int> shares;
+    for (const auto& m : g_guildInfo.members)
+        shares.push_back(m.share);
+    // 0xFFFFFFFF of 0x27FFFFFFD is 40%; a 32-bit product would wrap.
+    EXPECT_EQ(shares, (std::vector<int>{40, 40, 0, 19}));
+    EXPECT_EQ(g_guildInfo.members[0].positionName, "Steward");
+    EXPECT_EQ(g_guildInfo.members[3].name, "Member3");
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(21), "") << "the oldest form does not fill the dictionary";
+
+    // The newest list form adds missing names to the dictionary; the smallest knows only
+    // the player's own name.
+    PacketWriter newest(0x0B7D);
+    newest.LengthField();
+    MemberCommon(newest, 10, 21, 0, 1, 0);
+    newest.U32(1700000000).Text("Tam", 24);
+    Run(newest.Done());
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(21), "Tam");
+    PacketWriter smallest(0x0AA5);
+    smallest.LengthField();
+    MemberCommon(smallest, 2000001, 150001, 0, 1, 0);
+    smallest.U32(0);
+    MemberCommon(smallest, 10, 21, 0, 1, 0);
+    smallest.U32(0);
+    Run(smallest.Done());
+    ASSERT_EQ(g_guildInfo.members.size(), 2u);
+    EXPECT_EQ(g_guildInfo.members[0].name, "Orlen");
+    EXPECT_EQ(g_guildInfo.members[1].name, "");
+
+    // An empty list empties the guild.
+    Run(PacketWriter(0x0AA5).LengthField().Done());
+    EXPECT_TRUE(g_guildInfo.members.empty());
+    EXPECT_EQ(g_guildInfo.memberCount, 0);
+}
+
+TEST_F(PartyGuildPackets, GuildInformationAndTheMasterFlag)
+{
+    const auto info = [](uint16_t id, const std::string& master) {
+        PacketWriter p(id);
+        p.U32(55);
+        for (uint32_t v = 1; v <= 9; ++v)
+            p.U32(v);
+        p.U32(4).Text("Oaks", 24);
+        if (id == 0x0150)
+            return p.Text(master, 24).Text("third", 16).Done();
+        p.Text("third", 16).U32(0).U32(301);
+        if (id == 0x0B7B)
+            p.Text(master, 24);
+        return p.Done();
+    };
+    Run(info(0x0150, "Orlen"));
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
+    EXPECT_EQ(g_guildInfo.memberCount, 2);
+    EXPECT_EQ(g_guildMgr.GetEmblemVersion(55), 4);
+    Run(info(0x0150, "Wenna"));
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 0);
+
+    // The newer forms take the master from the dictionary and only ever set the flag.
+    Run(info(0x0B7B, "Orlen"));
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(301), "Orlen");
+    EXPECT_EQ(g_guildInfo.masterName, "Orlen");
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
+    EXPECT_EQ(g_guildInfo.onlineCount, 2);
+    g_playerNameDictionary.AddName(301, "Wenna");
+    Run(info(0x0A84, ""));
+    EXPECT_EQ(g_guildInfo.masterName, "Wenna");
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
+    EXPECT_EQ(g_guildInfo.values, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(PartyGuildPackets, OnlineStateRecountsAndTellsTheGameMode)
+{
+    g_guildInfo.members = {GuildMember(10, 20, "Tam"), GuildMember(11, 21, "Wenna")};
+    g_playerNameDictionary.AddName(20, "Tam");
+    Run(PacketWriter(0x016D).U32(10).U32(20).U32(1).Done());
+    EXPECT_EQ(g_guildInfo.onlineCount, 1);
+    Run(PacketWriter(0x01F2).U32(0).U32(21).U32(1).U16(1).U16(17).U16(3).Done());
+    EXPECT_EQ(g_guildInfo.onlineCount, 2);
+    EXPECT_EQ(g_guildInfo.members[1].headStyle, 17);
+    Run(PacketWriter(0x016D).U32(10).U32(20).U32(0).Done());
+    Run(PacketWriter(0x016D).U32(99).U32(98).U32(0).Done()); // not a member
+    EXPECT_EQ(g_guildInfo.onlineCount, 1);
+    const auto sent = GameMessages();
+    std::vector<intptr_t> numbers;
+    for (const auto& m : sent)
+        numbers.push_back(m[0]);
+    // 140 only where the dictionary knows the name; 171 when a member goes offline.
+    EXPECT_EQ(numbers, (std::vector<intptr_t>{140, 140, 171}));
+}
+
+// ---- Departures ------------------------------------------------------------------------
+
+TEST_F(PartyGuildPackets, TheExpelledPlayerLosesTheGuildIdButLeavingClearsTheRecord)
+{
+    g_guildInfo.guildId = 55;
+    g_guildInfo.guildStateFlag = 1;
+    g_guildInfo.members = {GuildMember(10, 20, "Tam")};
+    Run(PacketWriter(0x0839).Text("Orlen", 24).Text("why", 40).Done());
+    EXPECT_EQ(g_guildInfo.guildId, 0);
+    EXPECT_EQ(g_guildInfo.members.size(), 1u);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m490"}));
+    EXPECT_EQ(GameMessages().back()[0], 172);
+
+    g_guildInfo.guildId = 55;
+    Run(PacketWriter(0x015A).Text("Orlen", 24).Text("bye", 40).Done());
+    EXPECT_EQ(g_guildInfo.guildId, 0);
+    EXPECT_TRUE(g_guildInfo.members.empty());
+    EXPECT_EQ(g_guildInfo.permissionMask, -1);
+    EXPECT_EQ(g_guildInfo.guildStateFlag, 0);
+}
+
+TEST_F(PartyGuildPackets, OtherMembersLeaveWithTwoLinesAndExpulsionsAreListed)
+{
+    // Before the guild state: nobody is removed, the lines and the entry still come.
+    g_guildInfo.members = {GuildMember(10, 20, "Tam"), GuildMember(11, 21, "Wenna")};
+    Run(PacketWriter(0x0839).Text("Tam", 24).Text("rude", 40).Done());
+    EXPECT_EQ(g_guildInfo.members.size(), 2u);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"mTam370", "mrude371"}));
+    ASSERT_EQ(g_guildInfo.expelled.size(), 1u);
+    EXPECT_EQ(g_guildInfo.expelled[0].name, "Tam");
+
+    g_guildInfo.guildStateFlag = 1;
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x0A82).Text("late", 40).U32(21).Done());
+    Run(PacketWriter(0x0A83).U32(77).Text("off", 40).Done());
+    EXPECT_EQ(g_guildInfo.members.size(), 1u);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"mm581<NAMELESS>370", "mlate371", "mm581<NAMELESS>364", "moff365"}));
+    EXPECT_EQ(g_guildInfo.expelled.size(), 2u) << "leaving by id lists no expulsion";
+
+    // The player expelled by id: shortcuts of guild skills go, the number list empties.
+    g_guildInfo.numbers = {1, 2};
+    Run(PacketWriter(0x0A82).Text("x", 40).U32(150001).Done());
+    EXPECT_TRUE(g_guildInfo.numbers.empty());
+    EXPECT_EQ(g_guildInfo.guildId, 0);
+}
+
+TEST_F(PartyGuildPackets, DisbandResultsTextsAndPermissions)
+{
+    g_guildInfo.guildId = 55;
+    Run(PacketWriter(0x015E).U32(3).Done());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(g_guildInfo.guildId, 55);
+    Run(PacketWriter(0x015E).U32(1).Done());
+    Run(PacketWriter(0x015E).U32(0).Done());
+    EXPECT_EQ(g_guildInfo.guildId, 0);
+    Run(PacketWriter(0x015F).Text(std::string(40, 't'), 40).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m401", "m400", "m" + std::string(40, 't') + "367"}));
+    Run(PacketWriter(0x014E).U32(0x13).Done());
+    EXPECT_EQ(g_guildInfo.permissionMask, 0x13);
+}
+
+// ---- Positions, relations, expulsions, notice, founding ---------------------------------
+
+TEST_F(PartyGuildPackets, PositionChangesWaitForThePositionWindow)
+{
+    g_guildInfo.positionSettings.push_back({0, 2, "old"});
+    int refreshes = 0;
+    g_guildInfo.hooks.refreshWindows = [&] { ++refreshes; };
+    const auto change = PacketWriter(0x0174).LengthField().U32(2).U32(0x111).U32(7).U32(8).Text("Warden", 24)
+                            .U32(5).U32(0).U32(0).U32(0).Text("Scout", 24).Done();
+    Run(change);
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_TRUE(g_guildInfo.positionNames.empty());
+
+    g_guildInfo.positionDataFlag = 1;
+    Run(change);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(g_guildInfo.positionNames[5], "Scout") << "a position without settings still gets its name";
+    ASSERT_EQ(g_guildInfo.positionSettings.size(), 1u);
+    const auto& s = g_guildInfo.positionSettings[0];
+    EXPECT_EQ((std::array<int, 6>{s.rankValue, s.flag0, s.flag4, s.flag8, s.secondValue, s.positionId}),
+              (std::array<int, 6>{7, 1, 1, 1, 8, 2}));
+    EXPECT_EQ(s.name, "Warden");
+
+    // Settings take their names from the table, making empty entries for unknown ids.
+    Run(PacketWriter(0x0160).LengthField().U32(5).U32(0x10).U32(1).U32(2).U32(9).U32(0).U32(0).U32(0).Done());
+    ASSERT_EQ(g_guildInfo.positionSettings.size(), 2u);
+    EXPECT_EQ(g_guildInfo.positionSettings[0].name, "Scout");
+    EXPECT_EQ(g_guildInfo.positionNames.count(9), 1u);
+
+    // Member positions: position 0 makes the master.
+    g_guildInfo.members = {GuildMember(10, 150001, "Orlen")};
+    Run(PacketWriter(0x0156).LengthField().U32(10).U32(150001).U32(5).U32(10).U32(150001).U32(0).Done());
+    EXPECT_EQ(g_guildInfo.members[0].positionId, 0);
+    EXPECT_EQ(g_guildInfo.masterCharId, 150001);
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
+}
+
+TEST_F(PartyGuildPackets, RelationsAndExpulsionLists)
+{
+    Run(PacketWriter(0x0185).U32(1).U32(900).Text("Pines", 24).Done());
+    EXPECT_TRUE(g_guildInfo.relations.empty()) << "nothing before the guild is loaded";
+    Run(PacketWriter(0x014C).LengthField().U32(0).U32(900).Text("Pines", 24).U32(1).U32(901).Text("Elms", 24).Done());
+    ASSERT_EQ(g_guildInfo.relations.size(), 2u);
+    g_guildInfo.guildStateFlag = 1;
+    Run(PacketWriter(0x0184).U32(900).U32(1).Done()); // wrong kind: stays
+    Run(PacketWriter(0x0184).U32(901).U32(1).Done());
+    ASSERT_EQ(g_guildInfo.relations.size(), 1u);
+    EXPECT_EQ(g_guildInfo.relations[0].name, "Pines");
+
+    // Without ids every record stays; with ids a record of id 0 is skipped.
+    Run(PacketWriter(0x0163).LengthField().Text("Tam", 24).Text("a", 40).Text("", 24).Text("b", 40).Done());
+    EXPECT_EQ(g_guildInfo.expelled.size(), 2u);
+    Run(PacketWriter(0x0B7C).LengthField().U32(0).Text("a", 40).Text("Nobody", 24).U32(31).Text("b", 40)
+            .Text("Tam", 24).Done());
+    ASSERT_EQ(g_guildInfo.expelled.size(), 1u);
+    EXPECT_EQ(g_guildInfo.expelled[0].name, "Tam");
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(31), "Tam");
+}
+
+TEST_F(PartyGuildPackets, TheNoticeIsShownOnlyWithTheNoticeSwitch)
+{
+    const auto notice = [](const std::string& title, const std::string& text) {
+        return PacketWriter(0x016F).Text(title, 60).Text(text, 120).Done();
+    };
+    Run(notice(std::string(60, 'T'), "Meet at dawn"));
+    EXPECT_EQ(g_guildInfo.noticeTitle, std::string(59, 'T')) << "the field's last byte is its terminator";
+    EXPECT_EQ(g_guildInfo.noticeText, "Meet at dawn");
+    EXPECT_TRUE(Lines().empty());
+    g_sessionMgr.m_noticeToggle = 1;
+    Run(notice("", "Meet at dawn"));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"[ Meet at dawn ]"}));
+}
+
+TEST_F(PartyGuildPackets, FoundingResultsAndJoinRequests)
+{
+    Record(70, 2);
+    for (int result : {0, 4, 9})
+        Run(PacketWriter(0x0167).U8(static_cast<uint32_t>(result)).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m374", "m2687"}));
+    Run(PacketWriter(0x016A).U32(900).Text("Pines", 24).Done());
+    ASSERT_EQ(WindowMessages(70).size(), 1u);
+    EXPECT_EQ(WindowMessages(70)[0].msg, 73);
+    EXPECT_EQ(WindowMessages(70)[0].text, "Pines");
+}
+
+// ---- Number list, emblems of actors, storage log ----------------------------------------
+
+TEST_F(PartyGuildPackets, TheNumberListKeepsEachNumberOnce)
+{
+    Run(PacketWriter(0x0B27).LengthField().U8(3).U8(1).U8(3).Done());
+    EXPECT_EQ(g_guildInfo.numbers, (std::vector<int>{3, 1}));
+    Run(PacketWriter(0x0B2B).U8(5).U32(7).U32(2000001).Done()); // the second id is the player's
+    EXPECT_EQ(g_guildInfo.numbers, (std::vector<int>{3, 1}));
+    Run(PacketWriter(0x0B2B).U8(5).U32(7).U32(8).Done());
+    Run(PacketWriter(0x0B2B).U8(3).U32(2000001).U32(8).Done());
+    EXPECT_EQ(g_guildInfo.numbers, (std::vector<int>{1, 5}));
+
+    RecordingActor* actor = Known(5000, kPlayerJob);
+    Run(PacketWriter(0x0B47).U32(900).U32(6).U32(5000).Done());
+    EXPECT_EQ(actor->GetGuildId(), 900);
+    EXPECT_EQ(g_guildMgr.GetEmblemVersion(900), 6);
+}
+
+TEST_F(PartyGuildPackets, TheStorageLogCountIsBoundedByThePacketAndPagesAreJoined)
+{
+    const auto page = [](int kind, int claimed, const std::vector<std::pair<int, int>>& records) {
+        PacketWriter p(0x0B3E);
+        p.LengthField().U16(static_cast<uint32_t>(kind)).U16(static_cast<uint32_t>(claimed));
+        for (const auto& [key, action] : records)
+            p.U32(static_cast<uint32_t>(key)).U32(1201).U32(2).U8(static_cast<uint32_t>(action)).Zero(8).U8(1).U16(4)
+                .Zero(16).Text("Tam", 24).Text("Wenna", 24).U8(0).U8(3).U8(1);
+        return p.Done();
+    };
+    // 500 claimed, one record held.
+    Run(page(0, 500, {{30, 1}}));
+    ASSERT_EQ(guild_packets::g_guildStorageLog.all.size(), 1u);
+    Run(page(1, 2, {{10, 2}, {20, 1}}));
+    const auto& log = guild_packets::g_guildStorageLog;
+    std::vector<int> keys, firstKeys;
+    for (const auto& e : log.all)
+        keys.push_back(e.key);
+    for (const auto& e : log.action1)
+        firstKeys.push_back(e.key);
+    EXPECT_EQ(keys, (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(firstKeys, (std::vector<int>{20, 30}));
+    ASSERT_EQ(log.others.size(), 1u);
+    EXPECT_EQ(log.others[0].firstName, "Tam");
+    EXPECT_EQ(log.others[0].refineLevel, 3);
+    EXPECT_NE(g_windowMgr.GetWindow(253), nullptr);
+
+    Run(page(2, 0, {}));
+    EXPECT_TRUE(log.all.empty() && log.action1.empty() && log.others.empty());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2543"}));
+}
+
+// ---- Reputation and the equipment swap -------------------------------------------------
+
+TEST_F(PartyGuildPackets, ReputationStoresKnownKeysOnly)
+{
+    CReputeMgr& repute = CReputeMgr::Instance();
+    repute.Clear();
+    repute.AddKey(0x100000002ull);
+    Record(WID_REPUTE, 1);
+    g_windowMgr.MakeWindow(WID_REPUTE);
+    Run(PacketWriter(0x0B8D).LengthField().U8(0).U64(0x100000002ull).U32(5).U32(static_cast<uint32_t>(-6))
+            .U64(7).U32(1).U32(1).Done());
+    ASSERT_NE(repute.Find(0x100000002ull), nullptr);
+    EXPECT_EQ(repute.Find(0x100000002ull)->second, -6);
+    EXPECT_EQ(repute.Find(7), nullptr);
+    EXPECT_EQ(repute.waiting, 1);
+    EXPECT_TRUE(WindowMessages(WID_REPUTE).empty());
+    Run(PacketWriter(0x0B8D).LengthField().U8(1).Done());
+    EXPECT_EQ(repute.waiting, 0);
+    EXPECT_EQ(WindowMessages(WID_REPUTE).size(), 1u);
+
+    Run(PacketWriter(0x0B8E).U64(0).U64(0x100000002ull).Done());
+    EXPECT_EQ(WindowMessages(WID_REPUTE).back().text, "m3829");
+    EXPECT_TRUE(repute.Find(0x100000002ull)->changed);
+    repute.Clear();
+}
+
+TEST_F(PartyGuildPackets, SwapListsTakeAtMostTenRecordsAndResultsPrintTheirTexts)
+{
+    ScopedRestore<CSessionMgr::ItemList> inventory{g_sessionMgr.m_inventory, {}};
+    for (int index = 2; index < 16; ++index)
+    {
+        ITEM_RECORD item;
+        item.index = index;
+        item.count = 1;
+        item.SetItemId(1200 + index);
+        g_sessionMgr.AddInventoryItem(item, false);
+    }
+    PacketWriter list(0x0A9B);
+    list.LengthField();
+    for (uint32_t index = 2; index < 16; ++index)
+        list.U16(index).U32(0x0002);
+    Run(list.Done());
+    // Every record names one slot, so the last record taken is the one that stays there.
+    EXPECT_TRUE(g_sessionMgr.IsInSwapEquipment(11));
+    EXPECT_FALSE(g_sessionMgr.IsInSwapEquipment(15)) << "records past the tenth are refused";
+
+    Run(PacketWriter(0x0AC8).Done());
+    EXPECT_FALSE(g_sessionMgr.IsInSwapEquipment(2));
+    Run(PacketWriter(0x0A98).U16(3).U32(0x0002).U16(3).Done());
+    EXPECT_FALSE(g_sessionMgr.IsInSwapEquipment(3));
+    Run(PacketWriter(0x0A98).U16(3).U32(0x0002).U16(0).Done());
+    EXPECT_TRUE(g_sessionMgr.IsInSwapEquipment(3));
+    Run(PacketWriter(0x0A9A).U16(3).U32(0x0002).U16(1).Done());
+    EXPECT_FALSE(g_sessionMgr.IsInSwapEquipment(3)) << "result 1 warns and still removes";
+    ASSERT_EQ(Lines().size(), 3u);
+    EXPECT_EQ(Lines()[0], "m3009");
+    EXPECT_EQ(Lines()[2], "m3009");
+}
+
+TEST_F(PartyGuildPackets, EveryIdOfTheseFamiliesHasItsHandler)
+{
+    for (uint16_t id : {0x0AE5, 0x0AE4, 0x0A30, 0x098A, 0x0989, 0x0AFD, 0x0A44, 0x0BAB, 0x0B67, 0x0B27, 0x0B2B, 0x0B47,
+                        0x0B3E, 0x0988, 0x00E5, 0x01F4, 0x00FE, 0x02C6, 0x0207, 0x01E2, 0x01F6, 0x0253, 0x020A, 0x07D8,
+                        0x0839, 0x0A82, 0x015A, 0x0A83, 0x015E, 0x015F, 0x014E, 0x0174, 0x0150, 0x0A84, 0x0B7B, 0x016C,
+                        0x02F7, 0x0154, 0x0A86, 0x0B7D, 0x0AA5, 0x0182, 0x0A85, 0x0B7E, 0x0AA6, 0x016D, 0x01F2, 0x0156,
+                        0x0166, 0x0160, 0x014C, 0x0185, 0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171,
+                        0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D})
+        EXPECT_TRUE(CPacketDispatch::Instance().HasHandler(id)) << std::hex << id;
+}
