@@ -7,6 +7,9 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
+#include "data/social/CGuildInfo.h"
+#include "data/social/CGuildMgr.h"
+#include "data/social/CPlayerNameDictionary.h"
 #include "game/mode/CSchedule.h"
 #include "game/mode/CShowRankingScheduler.h"
 #include "game/mode/CTimeScheduler.h"
@@ -98,4 +101,36 @@ int CClientSessionHost::AddRankingSchedule(uint32_t now, const uint8_t* block88)
 bool CClientSessionHost::IsReplayPlaying()
 {
     return g_replayPlaying == 1;
+}
+
+std::vector<CSessionHost::GuildMember> CClientSessionHost::GetGuildMembers()
+{
+    std::vector<GuildMember> out;
+    out.reserve(g_guildInfo.members.size());
+    for (const CGuildInfo::Member& m : g_guildInfo.members)
+        out.push_back({m.accountId, m.charId, m.name});
+    return out;
+}
+
+std::string CClientSessionHost::GetGuildSecondName()
+{
+    return g_guildInfo.guildName;
+}
+
+bool CClientSessionHost::HasGuildMemberNamed(const std::string& name)
+{
+    for (const CGuildInfo::Member& m : g_guildInfo.members)
+        if (m.name == name)
+            return true;
+    return false;
+}
+
+void CClientSessionHost::SetEmblemVersion(int guildId, int version)
+{
+    g_guildMgr.SetEmblemVersion(guildId, version);
+}
+
+std::string CClientSessionHost::LookupPlayerName(int charId)
+{
+    return g_playerNameDictionary.GetPlayerName(charId);
 }

@@ -25,4 +25,11 @@ public:
     bool LockResource(const std::string& name) override;
     // A replay is being played back.
     bool IsReplayPlaying() override;
+    // The guild record and the player-name dictionary answer the session's guild and
+    // name questions.
+    std::vector<GuildMember> GetGuildMembers() override;
+    std::string GetGuildSecondName() override;
+    bool HasGuildMemberNamed(const std::string& name) override;
+    void SetEmblemVersion(int guildId, int version) override;
+    std::string LookupPlayerName(int charId) override;
 };
