@@ -43,12 +43,6 @@ constexpr uint32_t kGuildYellow = 0x00FFFF;
 constexpr uint32_t kGuildCyan = 0xFFFF00;
 constexpr uint32_t kGuildNoticeColour = 0x80FFFF; // RGB (255, 255, 128)
 
-size_t GuildPacketLength(const PacketReader& p)
-{
-    const size_t stated = p.U16(2);
-    return stated < p.Size() ? stated : p.Size();
-}
-
 std::string GuildMasked(std::string text)
 {
     MaskForbiddenWords(text);
@@ -210,7 +204,7 @@ CGuildInfo::Member GuildReadMember(const PacketReader& p, size_t at, GuildMember
 void RecvMemberList(const PacketReader& p, size_t recordSize, GuildMemberForm form)
 {
     CGuildInfo& g = g_guildInfo;
-    const size_t length = GuildPacketLength(p);
+    const size_t length = party_packets::HeldLength(p);
     const size_t count = length >= 4 ? (length - 4) / recordSize : 0;
     g.memberCount = static_cast<int>(count);
     g.ClearMembers();
@@ -265,7 +259,7 @@ void RecvMemberOnline(CGameMode& mode, const PacketReader& p, bool byCharId)
 void RecvPacket0156(const PacketReader& p)
 {
     CGuildInfo& g = g_guildInfo;
-    const size_t length = GuildPacketLength(p);
+    const size_t length = party_packets::HeldLength(p);
     for (size_t at = 4; at + 12 <= length; at += 12)
     {
         const int aid = p.I32(at), cid = p.I32(at + 4), position = p.I32(at + 8);
@@ -292,7 +286,7 @@ void RecvPacket0156(const PacketReader& p)
 // Calls each(record offset) for the whole records of a list packet.
 template <class Each> void GuildEachRecord(const PacketReader& p, size_t recordSize, Each each)
 {
-    const size_t length = GuildPacketLength(p);
+    const size_t length = party_packets::HeldLength(p);
     for (size_t at = 4; at + recordSize <= length; at += recordSize)
         each(at);
 }
@@ -415,7 +409,7 @@ void RecvPacket016F(const PacketReader& p)
 
 void RecvPacket0152(CGameMode& mode, const PacketReader& p)
 {
-    const size_t length = GuildPacketLength(p);
+    const size_t length = party_packets::HeldLength(p);
     if (length < 12)
         return;
     const int guildId = p.I32(4), version = p.I32(8);
@@ -556,7 +550,7 @@ void RecvDisbandResult(int result)
 void RecvPacket0B27(const PacketReader& p)
 {
     g_guildInfo.numbers.clear();
-    const size_t length = GuildPacketLength(p);
+    const size_t length = party_packets::HeldLength(p);
     for (size_t at = 4; at < length; ++at)
         g_guildInfo.AddNumber(static_cast<int>(p.U8(at)));
 }
@@ -630,7 +624,7 @@ void StoreGuildStorageLog(int pageKind, std::vector<SGuildStorageLogEntry> entri
 
 void RecvPacket0B3E(const PacketReader& p)
 {
-    const size_t length = GuildPacketLength(p);
+    const size_t length = party_packets::HeldLength(p);
     if (length < 8)
         return;
     const int pageKind = static_cast<int>(p.U16(4));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -57,6 +58,10 @@ struct SPartyState
     std::map<int, SPartyMemberLook> looks;
 };
 extern SPartyState g_partyState;
+
+// The bytes of a variable-length packet that both its length field and the bytes received
+// cover.
+size_t HeldLength(const PacketReader& p);
 
 // Replaces the session's party by the list.
 void SetPartyList(CGameMode& mode, const std::string& partyName, const std::vector<SPartyMemberRecord>& members);

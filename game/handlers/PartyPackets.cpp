@@ -40,14 +40,6 @@ constexpr int kPartyMsgSend0437 = 137;
 constexpr size_t kPartyNameField = 24;
 constexpr int kPartySwapSlots = 10;
 
-// The bytes of a variable-length packet that its length field and the received bytes
-// both cover.
-size_t PartyPacketLength(const PacketReader& p)
-{
-    const size_t stated = p.U16(2);
-    return stated < p.Size() ? stated : p.Size();
-}
-
 // A map name without its last three characters when it is longer than four, so that
 // "x.gat" and "x.rsw" compare equal.
 std::string PartyMapStem(const std::string& name)
@@ -125,7 +117,7 @@ SPartyMemberRecord PartyRecordAt(const PacketReader& p, size_t at, bool withChar
 // 0x0AE5 (54-byte records with the character id) and 0x0A44 (50-byte records without).
 void RecvPartyList(CGameMode& mode, const PacketReader& p, size_t recordSize)
 {
-    const size_t length = PartyPacketLength(p);
+    const size_t length = HeldLength(p);
     if (length < 28)
         return;
     std::vector<SPartyMemberRecord> members;
@@ -232,7 +224,7 @@ void RecvPacket0A30(CGameMode& mode, const PacketReader& p)
 
 void RecvPacket098A(CGameMode& mode, const PacketReader& p)
 {
-    const size_t length = PartyPacketLength(p);
+    const size_t length = HeldLength(p);
     if (length < 74)
         return;
     g_clanInfo.Reset();
@@ -264,7 +256,7 @@ void RecvPacket0989(CGameMode& mode)
 
 void RecvPacket0AFD(CGameMode& mode, const PacketReader& p)
 {
-    const size_t length = PartyPacketLength(p);
+    const size_t length = HeldLength(p);
     if (length < 8)
         return;
     mode.GetNameCards().SetGuildTitle(p.I32(4), p.Text(8, length - 8));
@@ -362,7 +354,7 @@ uint64_t PartyKey64(const PacketReader& p, size_t at)
 
 void RecvPacket0B8D(const PacketReader& p)
 {
-    const size_t length = PartyPacketLength(p);
+    const size_t length = HeldLength(p);
     if (length < 5)
         return;
     CReputeMgr& repute = CReputeMgr::Instance();
@@ -416,7 +408,7 @@ void RecvPacket0A9B(const PacketReader& p)
 {
     PartySwapClear();
     // The tables have ten slots: records past the tenth are refused.
-    const size_t length = PartyPacketLength(p);
+    const size_t length = HeldLength(p);
     int taken = 0;
     for (size_t at = 4; at + 6 <= length && taken < kPartySwapSlots; at += 6, ++taken)
     {
@@ -483,6 +475,12 @@ void RecvPacket0A9D(CGameMode& mode, const PacketReader& p)
 }
 
 } // namespace
+
+size_t HeldLength(const PacketReader& p)
+{
+    const size_t stated = p.U16(2);
+    return stated < p.Size() ? stated : p.Size();
+}
 
 void SetPartyList(CGameMode& mode, const std::string& partyName, const std::vector<SPartyMemberRecord>& members)
 {
