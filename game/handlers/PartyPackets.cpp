@@ -304,8 +304,9 @@ void RecvFamilyRequest(const PacketReader& p, int windowId, int msg)
 
 void RecvFriendRemoved(const PacketReader& p)
 {
+    // The messenger window redraws its friend list from the session.
     if (g_sessionMgr.RemoveFriend(p.I32(6)) != 0)
-        g_sessionMgr.RefreshMessengerWindow();
+        PartyToOpenWindow(WID_MESSENGER_GROUP, 23);
 }
 
 // The line of one party option, empty for a value without one.

@@ -31,8 +31,8 @@ namespace
 
 using party_packets::g_partyState;
 
-// A window that keeps the messages it is sent; the argument named by textArg (1..3) is
-// read as a text.
+// A window that keeps the messages the handlers send it; the argument named by textArg
+// (1..3) is read as a text.
 class PartyGuildWnd : public UIWindow
 {
 public:
@@ -48,6 +48,9 @@ public:
     PartyGuildWnd(int id, int textArg) : m_id(id), m_textArg(textArg) {}
     int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t) override
     {
+        // The window manager hands a new window its layout (34, or 53): not a handler's.
+        if (msg == 34 || msg == 53)
+            return 0;
         Message m{m_id, msg, a, b, c, {}};
         const intptr_t args[] = {0, a, b, c};
         if (m_textArg > 0 && args[m_textArg] != 0)
@@ -331,6 +334,9 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
             p.Text(n, 24);
         return p.Done();
     };
+    // Filled cards for the player and another actor, so that their texts can be read.
+    for (uint32_t id : {2000001u, 5000u})
+        Run(PacketWriter(0x0A30).U32(id).Text("Someone", 24).Zero(72).U32(0).Done());
     Run(clan(0, 0, {}));
     EXPECT_EQ(g_clanInfo.hasClan, 1);
     EXPECT_EQ(g_clanInfo.clanId, 77);
@@ -793,6 +799,8 @@ TEST_F(PartyGuildPackets, ReputationStoresKnownKeysOnly)
 TEST_F(PartyGuildPackets, SwapListsTakeAtMostTenRecordsAndResultsPrintTheirTexts)
 {
     ScopedRestore<CSessionMgr::ItemList> inventory{g_sessionMgr.m_inventory, {}};
+    ScopedRestore<CSessionMgr::TenItems> swapEquipment{g_sessionMgr.m_swapEquipment};
+    ScopedRestore<CSessionMgr::TenItems> swapCostume{g_sessionMgr.m_swapCostume};
     for (int index = 2; index < 16; ++index)
     {
         ITEM_RECORD item;
