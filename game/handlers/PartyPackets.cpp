@@ -6,6 +6,7 @@
 #include "actor/CPlayer.h"
 #include "app/CClientConfig.h"
 #include "app/net/PacketReader.h"
+#include "contents/CRouletteData.h"
 #include "data/progress/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "foundation/data/ITEM_RECORD.h"
@@ -346,6 +347,39 @@ void RecvPacket07D8(const PacketReader& p)
     }
 }
 
+// ---- Roulette ------------------------------------------------------------------------
+
+constexpr int kPartyRouletteWindow = 269;
+
+// 0x0A22: the prize of a spin, or why there was none.
+void RecvPacket0A22(const PacketReader& p)
+{
+    const int result = static_cast<int>(p.U8(2));
+    if (result == 0)
+    {
+        if (g_rouletteData)
+        {
+            g_rouletteData->SelectPrize(p.I32(3));
+            g_rouletteData->SetCursor(0, 0, 0);
+            g_rouletteData->Reset();
+        }
+        PartyToOpenWindow(kPartyRouletteWindow, 60);
+    }
+    else if (result >= 1 && result <= 3)
+    {
+        WriteChatLine(MsgStr(2635 + result), 0x6464FF, 0);
+    }
+}
+
+// 0x0A33: one of the three spin counters; the window redraws whatever the number.
+void RecvPacket0A33(const PacketReader& p)
+{
+    const uint32_t counter = p.U8(2);
+    if (g_rouletteData && counter < g_rouletteData->m_counters.size())
+        g_rouletteData->m_counters[counter] = p.I32(3);
+    PartyToOpenWindow(kPartyRouletteWindow, 60);
+}
+
 // ---- Reputation --------------------------------------------------------------------
 
 uint64_t PartyKey64(const PacketReader& p, size_t at)
@@ -573,6 +607,8 @@ void InstallPartyGuildPackets(CPacketDispatch& d)
     d.SetHandler(0x020A, [](M, R p) { P::RecvFriendRemoved(p); });
     d.SetHandler(0x07D8, [](M, R p) { P::RecvPacket07D8(p); });
 
+    d.SetHandler(0x0A22, [](M, R p) { P::RecvPacket0A22(p); });
+    d.SetHandler(0x0A33, [](M, R p) { P::RecvPacket0A33(p); });
     d.SetHandler(0x0B8D, [](M, R p) { P::RecvPacket0B8D(p); });
     d.SetHandler(0x0B8E, [](M, R p) { P::RecvPacket0B8E(p); });
     d.SetHandler(0x0A9B, [](M, R p) { P::RecvPacket0A9B(p); });

@@ -2,6 +2,7 @@
 // through the dispatch, the session's and the stores' state, chat lines, window and
 // game-mode messages out.
 #include "app/net/PacketWriter.h"
+#include "contents/CRouletteData.h"
 #include "data/progress/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
@@ -770,7 +771,28 @@ TEST_F(PartyGuildPackets, TheStorageLogCountIsBoundedByThePacketAndPagesAreJoine
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2543"}));
 }
 
-// ---- Reputation and the equipment swap -------------------------------------------------
+// ---- Roulette, reputation and the equipment swap ----------------------------------------
+
+TEST_F(PartyGuildPackets, RouletteResultsAndCountersRedrawTheWindow)
+{
+    ScopedRestore<CRouletteData> board{*g_rouletteData};
+    Record(269);
+    g_windowMgr.MakeWindow(269);
+    g_rouletteData->m_counters = {1, 2, 3};
+    g_rouletteData->SetCursor(4, 1, 5);
+    Run(PacketWriter(0x0A22).U8(0).U32(0x00020001).Done());
+    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(g_rouletteData->m_cursorPosition, 0);
+    for (int result : {1, 3, 4})
+        Run(PacketWriter(0x0A22).U8(static_cast<uint32_t>(result)).U32(0).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2636", "m2638"}));
+
+    // A counter number past the three changes nothing but the window still redraws.
+    Run(PacketWriter(0x0A33).U8(1).U32(40).Done());
+    Run(PacketWriter(0x0A33).U8(3).U32(50).Done());
+    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 40, 0}));
+    EXPECT_EQ(WindowMessages(269).size(), 3u);
+}
 
 TEST_F(PartyGuildPackets, ReputationStoresKnownKeysOnly)
 {
@@ -838,6 +860,6 @@ TEST_F(PartyGuildPackets, EveryIdOfTheseFamiliesHasItsHandler)
                         0x0839, 0x0A82, 0x015A, 0x0A83, 0x015E, 0x015F, 0x014E, 0x0174, 0x0150, 0x0A84, 0x0B7B, 0x016C,
                         0x02F7, 0x0154, 0x0A86, 0x0B7D, 0x0AA5, 0x0182, 0x0A85, 0x0B7E, 0x0AA6, 0x016D, 0x01F2, 0x0156,
                         0x0166, 0x0160, 0x014C, 0x0185, 0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171,
-                        0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D})
+                        0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0A22, 0x0A33, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D})
         EXPECT_TRUE(CPacketDispatch::Instance().HasHandler(id)) << std::hex << id;
 }
