@@ -89,8 +89,8 @@ int SetSubChatWndOption(lua_State* L)
     SubChatWndLists& lists = GetSubChatWndLists();
     auto& chosen = std::strcmp(list, "On") == 0 ? lists.on : lists.other;
     auto it = chosen.find(index);
-    // The record has flags for options 1 to 16 only.
-    if (it != chosen.end() && option >= 1 && option <= 16)
+    // Options 1 to 24 are the record's filter bytes; nothing outside them is touched.
+    if (it != chosen.end() && option >= 1 && option <= SubChatWndRecord::kFilterCount)
         it->second.options[option - 1] = value != 0;
     return 1;
 }

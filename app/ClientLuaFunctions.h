@@ -10,11 +10,14 @@ struct lua_State;
 // registrar for CLuaBridge::AddOpenHook).
 int RegisterClientLuaFunctions(lua_State* L);
 
-// One chat sub-window record filled by the scripts.
+// One chat tab or floating chat window filled by the scripts: its name, a filter byte per
+// chat line kind (not 0: lines of that kind are shown) and, for a floating window, its
+// rectangle (x, y, width, height).
 struct SubChatWndRecord
 {
+    static constexpr int kFilterCount = 24;
     std::string name;
-    bool options[16] = {};
+    bool options[kFilterCount] = {};
     int extra[2] = {};
     int values[4] = {};
 };

@@ -50,6 +50,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindowFactory.h"
+#include "ui/windows/ChatWindows.h"
 #include "ui/windows/UIComboBoxIDWnd.h"
 #include "ui/windows/UIComboBoxWnd.h"
 #include "ui/CSnapMgr.h"
@@ -490,6 +491,7 @@ void WireClientServices()
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
     UILoginWindows::RegisterWindowClasses();
+    ChatWindows::RegisterWindowClasses();
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };

@@ -145,14 +145,16 @@ TEST_F(ClientLuaTest, SubChatWindowListsHoldTenRecords)
     EXPECT_EQ(lists.on.at(0).values[3], 4);
 
     Eval("SetSubChatWndOption('On', 0, 16, 1)");
-    Eval("SetSubChatWndOption('On', 0, 17, 1)"); // no such flag: ignored
+    Eval("SetSubChatWndOption('On', 0, 22, 1)"); // the kinds above 16 have filters too
+    Eval("SetSubChatWndOption('On', 0, 25, 1)"); // no such flag: ignored
     Eval("SetSubChatWndOption('On', 0, 0, 1)");
     Eval("SetSubChatWndOption('On', 9, 1, 1)");   // no such record
     EXPECT_TRUE(lists.on.at(0).options[15]);
+    EXPECT_TRUE(lists.on.at(0).options[21]);
     int set = 0;
     for (bool b : lists.on.at(0).options)
         set += b;
-    EXPECT_EQ(set, 1);
+    EXPECT_EQ(set, 2);
 }
 
 TEST_F(ClientLuaTest, ScriptsFeedTheGameSubsystems)

@@ -184,6 +184,92 @@ function GetWindowInfo(id)
 end
 )";
 
+// The chat layout of a first start: two tabs, the layout unlocked.
+constexpr const char* kSampleLuaChatLayout = R"(CanDragWnd = 1
+
+ChatSubWnd_1 = {
+  XPos = 0,
+  YPos = 0,
+  Width = 0,
+  Height = 0,
+  TabState = "On",
+  TabName = [[General]],
+  option1 = 1,
+  option2 = 1,
+  option3 = 1,
+  option4 = 1,
+  option5 = 1,
+  option6 = 1,
+  option7 = 1,
+  option8 = 1,
+  option9 = 1,
+  option10 = 1,
+  option11 = 1,
+  option12 = 1,
+  option13 = 1,
+  option14 = 1,
+  option15 = 1,
+  option16 = 1,
+  option17 = 1,
+  option18 = 1,
+  option19 = 1,
+  option20 = 1,
+  option21 = 1,
+  option22 = 1,
+}
+
+ChatSubWnd_2 = {
+  XPos = 0,
+  YPos = 0,
+  Width = 0,
+  Height = 0,
+  TabState = "On",
+  TabName = [[Party]],
+  option1 = 1,
+  option2 = 0,
+  option3 = 1,
+  option4 = 1,
+  option5 = 1,
+  option6 = 0,
+  option7 = 0,
+  option8 = 0,
+  option9 = 0,
+  option10 = 0,
+  option11 = 0,
+  option12 = 0,
+  option13 = 0,
+  option14 = 0,
+  option15 = 0,
+  option16 = 0,
+  option17 = 0,
+  option18 = 0,
+  option19 = 0,
+  option20 = 0,
+  option21 = 0,
+  option22 = 0,
+}
+)";
+
+// Turns the tables ChatSubWnd_1, ChatSubWnd_2, ... into chat tabs and floating windows;
+// a table the client refuses (more than ten) gets no filters.
+constexpr const char* kSampleLuaChatLayoutReader = R"(local counts = { On = 0, Off = 0 }
+local n = 1
+while type(_G["ChatSubWnd_" .. n]) == "table" do
+  local t = _G["ChatSubWnd_" .. n]
+  local state = tostring(t.TabState)
+  local list = state == "On" and "On" or "Off"
+  local index = SetSubChatWndList(state, tostring(t.TabName or ""), tonumber(t.XPos) or 0,
+    tonumber(t.YPos) or 0, tonumber(t.Width) or 0, tonumber(t.Height) or 0)
+  if index == counts[list] then
+    counts[list] = counts[list] + 1
+    for k = 1, 22 do
+      SetSubChatWndOption(state, index, k, tonumber(t["option" .. k]) or 0)
+    end
+  end
+  n = n + 1
+end
+)";
+
 constexpr SampleLuaScript kSampleLuaScripts[] = {
     {"SkillInfoz\\SkillInfo_F", kSampleLuaSkillTree},
     {"wndInfo", kSampleLuaWindows},
@@ -198,6 +284,8 @@ constexpr SampleLuaScript kSampleLuaScripts[] = {
     {"DamageSkin\\DamageSkinInfo_F", kSampleLuaDamageSkin},
     {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
+    {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},
+    {"ChatWndInfo\\ChatWndInfo_F", kSampleLuaChatLayoutReader},
 };
 
 } // namespace
