@@ -2,6 +2,7 @@
 // record, " all on", the target modes and scrolling.
 #include "tests/ui/windows/ChatWindowsFixture.h"
 #include "ui/controls/UICheckBox.h"
+#include "ui/controls/UITabControl.h"
 #include "ui/windows/UIBattleMsgOptionWnd.h"
 
 #include <gtest/gtest.h>
