@@ -5,10 +5,9 @@
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIChatHisBox.h"
+#include "ui/controls/UIChatHisBox2.h"
 
 #include <cstdio>
-#include <cstring>
 
 ChatLogFiles::ChatLogFiles(const std::string& workingFolder, const char* folder)
 {
@@ -22,30 +21,11 @@ ChatLogFiles::ChatLogFiles(const std::string& workingFolder, const char* folder)
 
 std::string ChatLogFiles::CleanName(const std::string& name)
 {
-    std::string out;
-    const char* p = name.data();
-    const char* end = p + name.size();
-    while (p < end)
-    {
-        const auto c = static_cast<unsigned char>(*p);
-        const bool lead = platform::CodePage::IsLeadByte(c, 949) && p + 1 < end;
-        const size_t step = lead ? 2 : 1;
-        if (out.size() + step > kMaxNameBytes)
-            break;
-        if (lead)
-            out.append(p, 2);
-        else if (c < 0x20 || c == 0x7F || std::strchr("\\/:*?\"<>|", c))
-            out += '_';
-        else
-            out += static_cast<char>(c);
-        p += step;
-    }
-    if (out.find_first_not_of(". ") == std::string::npos)
-        return "";
-    return out;
+    return UIChatHisBox2::CleanLogName(name);
 }
 
-std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string& name, const std::string& text) const
+std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string& name, const std::string& text,
+                                   const char* separator) const
 {
     const std::string clean = CleanName(name);
     if (!m_ready || clean.empty())
@@ -55,7 +35,7 @@ std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string&
     {
         char suffix[16] = "";
         if (k > 0)
-            std::snprintf(suffix, sizeof suffix, "_%03d", k);
+            std::snprintf(suffix, sizeof suffix, "%s%03d", separator, k);
         const std::string path = stem + suffix + ".txt";
         platform::DiskFile file;
         if (!file.OpenHost(path, platform::DiskFile::kWrite, platform::DiskFile::Disposition::CreateNew))

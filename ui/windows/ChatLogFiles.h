@@ -7,13 +7,12 @@ class UIChatHisBox;
 // The chat log files the chat windows write: one new file per tab or floating window in
 // a folder below the working folder ("Chat", or "Report" for chat-room reports), named
 // "<prefix><name>.txt" and, when that exists, "<prefix><name>_001.txt", "_002", ... Names
-// come from players, so they are cleaned first: separators, reserved and control bytes
-// become '_', "." and ".." and empty names are refused, the length is capped, and a file
-// is only ever created new, never overwritten or reached through another folder.
+// come from players, so they are cleaned first (UIChatHisBox2::CleanLogName), empty names
+// are refused, and a file is only ever created new, never overwritten or reached through
+// another folder.
 class ChatLogFiles
 {
 public:
-    static constexpr size_t kMaxNameBytes = 64;
     static constexpr uint32_t kSavedColour = 0x00FF00;
 
     // Makes the folder when it is missing; Ready() is false when that failed.
@@ -22,9 +21,11 @@ public:
 
     // The name made safe as one file-name component; empty when it cannot be.
     static std::string CleanName(const std::string& name);
-    // Writes text to a new file "<prefix><name>[_NNN].txt"; the host path written, or
-    // empty when the name was refused or nothing could be written.
-    std::string WriteNew(const std::string& prefix, const std::string& name, const std::string& text) const;
+    // Writes text to a new file "<prefix><name>.txt", or "<prefix><name><separator>NNN.txt"
+    // while that is taken; the host path written, or empty when the name was refused or
+    // nothing could be written.
+    std::string WriteNew(const std::string& prefix, const std::string& name, const std::string& text,
+                         const char* separator = "_") const;
     // The box's lines, each ended by a line feed, as "Chat_<name>..."; a written file is
     // told as a chat line (its path and " is Saved.").
     bool Write(const std::string& name, const UIChatHisBox& box) const;

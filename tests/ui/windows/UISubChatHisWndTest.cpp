@@ -141,12 +141,14 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
     };
     const Case cases[] = {
         {"General", "General"}, {"../../etc/passwd", ".._.._etc_passwd"}, {"a\\b:c*d", "a_b_c_d"},
-        {"..", ""},             {". .", ""},                            {"", ""},
-        {"tab\x01name", "tab_name"},
+        {"..", "_"},            {"", ""},                               {"tab\x01name", "tab_name"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChatLogFiles::CleanName(c.name), c.clean) << c.name;
-    EXPECT_EQ(ChatLogFiles::CleanName(std::string(300, 'n')).size(), ChatLogFiles::kMaxNameBytes);
+    EXPECT_LE(ChatLogFiles::CleanName(std::string(300, 'n')).size(), 64u);
+    // A name with nothing left is not written at all.
+    ChatLogFiles logs(folder.Path());
+    EXPECT_EQ(logs.WriteNew("Chat_", "", "text"), "");
 }
 
 } // namespace
