@@ -35,7 +35,7 @@ public:
     {
         int msg;
         intptr_t a;
-        std::string name;    // the whisper target (11)
+        std::string name;    // the member named (11 whisper, 46 new owner, 47 kick)
         std::string pending; // the window manager's outgoing text
         std::string args[3]; // the argument texts of a chat command (42)
     };
@@ -51,7 +51,7 @@ public:
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override
     {
         Sent s{msg, a, "", g_windowMgr.m_lastChatText, {}};
-        if (msg == 11 && a)
+        if ((msg == 11 || msg == 46 || msg == 47) && a)
             s.name = reinterpret_cast<const char*>(a);
         if (msg == 42)
         {
