@@ -27,7 +27,7 @@
 
 // A game mode stand-in: it records the messages the chat windows send it (with the
 // pending chat text and, for a whisper, the name) and answers every message box that
-// waits in the modal loop with OK, keeping its text.
+// waits in the modal loop (OK unless told otherwise), keeping its text.
 class ChatGameModeStub : public CMode
 {
 public:
@@ -45,7 +45,7 @@ public:
         if (auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd))
         {
             boxes.push_back(box->ShownText());
-            box->SendMsg(nullptr, 6, 179);
+            box->SendMsg(nullptr, 6, boxAnswer);
         }
     }
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override
@@ -65,6 +65,7 @@ public:
     }
     std::vector<Sent> sent;
     std::vector<std::string> boxes;
+    int boxAnswer = 179;
 };
 
 // The window manager on an 800 x 600 screen with the chat window classes, a game mode
