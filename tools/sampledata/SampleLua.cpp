@@ -1,5 +1,7 @@
 #include "tools/sampledata/SampleLua.h"
 
+#include "ui/windows/ChatLayoutStore.h"
+
 #include <string>
 #include <utility>
 
@@ -250,27 +252,8 @@ ChatSubWnd_2 = {
 }
 )";
 
-// Turns the tables ChatSubWnd_1, ChatSubWnd_2, ... into chat tabs and floating windows;
-// a table the client refuses (more than ten) gets no filters.
-constexpr const char* kSampleLuaChatLayoutReader = R"(local counts = { On = 0, Off = 0 }
-local n = 1
-while type(_G["ChatSubWnd_" .. n]) == "table" do
-  local t = _G["ChatSubWnd_" .. n]
-  local state = tostring(t.TabState)
-  local list = state == "On" and "On" or "Off"
-  local index = SetSubChatWndList(state, tostring(t.TabName or ""), tonumber(t.XPos) or 0,
-    tonumber(t.YPos) or 0, tonumber(t.Width) or 0, tonumber(t.Height) or 0)
-  if index == counts[list] then
-    counts[list] = counts[list] + 1
-    for k = 1, 22 do
-      SetSubChatWndOption(state, index, k, tonumber(t["option" .. k]) or 0)
-    end
-  end
-  n = n + 1
-end
-)";
 
-constexpr SampleLuaScript kSampleLuaScripts[] = {
+const SampleLuaScript kSampleLuaScripts[] = {
     {"SkillInfoz\\SkillInfo_F", kSampleLuaSkillTree},
     {"wndInfo", kSampleLuaWindows},
     {"DataInfo\\jobName_F", kSampleLuaJobNames},
@@ -285,7 +268,7 @@ constexpr SampleLuaScript kSampleLuaScripts[] = {
     {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},
-    {"ChatWndInfo\\ChatWndInfo_F", kSampleLuaChatLayoutReader},
+    {"ChatWndInfo\\ChatWndInfo_F", ChatLayoutStore::ReaderScript()},
 };
 
 } // namespace

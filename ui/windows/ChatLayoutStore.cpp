@@ -95,7 +95,8 @@ std::string ChatLayoutStore::WriteText()
 {
     std::string out = "CanDragWnd = " + std::to_string(CanDrag() ? 1 : 0) + "\r\n\r\n";
     int number = 1;
-    auto write = [&](const SubChatWndRecord& r, bool tab) {
+    auto write = [&](const SubChatWndRecord& r, bool tab)
+    {
         out += "ChatSubWnd_" + std::to_string(number++) + " = {\r\n";
         out += "\tXPos = " + std::to_string(tab ? 0 : r.values[0]) + ",\r\n";
         out += "\tYPos = " + std::to_string(tab ? 0 : r.values[1]) + ",\r\n";
@@ -104,7 +105,8 @@ std::string ChatLayoutStore::WriteText()
         out += tab ? "\tTabState = \"On\",\r\n" : "\tTabState = \"Off\",\r\n";
         out += "\tTabName = " + QuoteName(r.name, tab) + ",\r\n";
         for (int k = 1; k <= kSavedFilters; ++k)
-            out += "\toption" + std::to_string(k) + " = " + std::to_string(r.options[k - 1] ? 1 : 0) + ",\r\n";
+            out +=
+                "\toption" + std::to_string(k) + " = " + std::to_string(r.options[k - 1] ? 1 : 0) + ",\r\n";
         out += "}\r\n\r\n";
     };
     for (const auto& [index, record] : Tabs())
@@ -118,8 +120,30 @@ bool ChatLayoutStore::Save(const std::string& workingFolder)
 {
     platform::PathOptions where;
     where.base = workingFolder;
-    if (!platform::FileSystem::IsDirectory("SaveData", where) && !platform::FileSystem::MakeDirectory("SaveData", where))
+    if (!platform::FileSystem::IsDirectory("SaveData", where) &&
+        !platform::FileSystem::MakeDirectory("SaveData", where))
         return false;
     const std::string path = platform::Path::ToHost(kFileName, where);
     return !path.empty() && platform::ReplacementFile::WriteWhole(path, WriteText());
+}
+
+const char* ChatLayoutStore::ReaderScript()
+{
+    return R"(local counts = { On = 0, Off = 0 }
+local n = 1
+while type(_G["ChatSubWnd_" .. n]) == "table" do
+  local t = _G["ChatSubWnd_" .. n]
+  local state = tostring(t.TabState)
+  local list = state == "On" and "On" or "Off"
+  local index = SetSubChatWndList(state, tostring(t.TabName or ""), tonumber(t.XPos) or 0,
+    tonumber(t.YPos) or 0, tonumber(t.Width) or 0, tonumber(t.Height) or 0)
+  if index == counts[list] then
+    counts[list] = counts[list] + 1
+    for k = 1, 22 do
+      SetSubChatWndOption(state, index, k, tonumber(t["option" .. k]) or 0)
+    end
+  end
+  n = n + 1
+end
+)";
 }

@@ -13,7 +13,8 @@ ChatLogFiles::ChatLogFiles(const std::string& workingFolder, const char* folder)
 {
     platform::PathOptions where;
     where.base = workingFolder;
-    if (!platform::FileSystem::IsDirectory(folder, where) && !platform::FileSystem::MakeDirectory(folder, where))
+    if (!platform::FileSystem::IsDirectory(folder, where) &&
+        !platform::FileSystem::MakeDirectory(folder, where))
         return;
     m_folderHost = platform::Path::ToHost(folder, where);
     m_ready = !m_folderHost.empty();
@@ -24,8 +25,8 @@ std::string ChatLogFiles::CleanName(const std::string& name)
     return UIChatHisBox2::CleanLogName(name);
 }
 
-std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string& name, const std::string& text,
-                                   const char* separator) const
+std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string& name,
+                                   const std::string& text, const char* separator) const
 {
     const std::string clean = CleanName(name);
     if (!m_ready || clean.empty())
@@ -42,7 +43,8 @@ std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string&
         {
             // Another name is tried only while this one is taken.
             platform::DiskFile taken;
-            if (taken.OpenHost(path, platform::DiskFile::kRead, platform::DiskFile::Disposition::OpenExisting))
+            if (taken.OpenHost(path, platform::DiskFile::kRead,
+                               platform::DiskFile::Disposition::OpenExisting))
                 continue;
             return "";
         }

@@ -10,10 +10,12 @@
 
 void ChatWindows::RegisterWindowClasses()
 {
-    UIWindowFactory::Register(WID_NEW_CHAT, [](const UIWindowIdRow&) -> UIWindow* { return new UINewChatWnd; });
+    UIWindowFactory::Register(WID_NEW_CHAT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINewChatWnd; });
     for (int id : {WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2})
         UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new UISubChatHisWnd; });
-    UIWindowFactory::Register(WID_CHAT_ROOM, [](const UIWindowIdRow&) -> UIWindow* { return new UIChatRoomWnd; });
+    UIWindowFactory::Register(WID_CHAT_ROOM,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIChatRoomWnd; });
     UIWindowFactory::Register(WID_HOT_KEY, [](const UIWindowIdRow&) -> UIWindow* { return new UIHotKeyWnd; });
     UIWindowFactory::Register(WID_BATTLE_MSG_OPTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIBattleMsgOptionWnd; });
@@ -21,6 +23,7 @@ void ChatWindows::RegisterWindowClasses()
 
 void ChatWindows::UnregisterWindowClasses()
 {
-    for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM, WID_HOT_KEY})
+    for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM,
+                   WID_HOT_KEY})
         UIWindowFactory::Unregister(id);
 }

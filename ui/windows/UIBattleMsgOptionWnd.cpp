@@ -38,7 +38,8 @@ void UIBattleMsgOptionWnd::OnCreate(int cx, int cy)
     UIDialogParts::AddButton(this, kClose, cx - 22, 3, "basic_interface\\sys_close_off", "ESC");
     m_allOnBox = new UICheckBox;
     m_allOnBox->Create(70, 12);
-    m_allOnBox->SetBitmapsAndLabel(UIPath("checkbox_1.bmp").c_str(), UIPath("checkbox_0.bmp").c_str(), " all on");
+    m_allOnBox->SetBitmapsAndLabel(UIPath("checkbox_1.bmp").c_str(), UIPath("checkbox_0.bmp").c_str(),
+                                   " all on");
     m_allOnBox->Move(20, cy - 16);
     m_allOnBox->SetCheckNoNotify(m_allOn ? 1 : 0);
     AddChild(m_allOnBox);
@@ -129,7 +130,8 @@ void UIBattleMsgOptionWnd::Scroll(int delta)
     }
 }
 
-int64_t UIBattleMsgOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+int64_t UIBattleMsgOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c,
+                                      intptr_t d)
 {
     switch (msg)
     {

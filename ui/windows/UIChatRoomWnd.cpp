@@ -6,12 +6,12 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/TextSplit.h"
-#include "platform/text/CodePage.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIChatHisBox2.h"
@@ -45,8 +45,8 @@ bool ChatRoomHasLinkTag(const std::string& text)
 
 void ChatRoomPut(std::vector<uint8_t>& out, uint16_t tag, const void* data, uint32_t size)
 {
-    const uint8_t head[6] = {static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8),
-                             static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
+    const uint8_t head[6] = {static_cast<uint8_t>(tag),        static_cast<uint8_t>(tag >> 8),
+                             static_cast<uint8_t>(size),       static_cast<uint8_t>(size >> 8),
                              static_cast<uint8_t>(size >> 16), static_cast<uint8_t>(size >> 24)};
     out.insert(out.end(), head, head + 6);
     const auto* bytes = static_cast<const uint8_t*>(data);
@@ -79,7 +79,8 @@ int UIChatRoomWnd::SteppedWidth(int width)
 {
     using namespace UIChatRoomWndParts;
     width = std::min(width, kChatRoomMaxWidth);
-    return width < kChatRoomMinWidth ? kChatRoomMinWidth : kChatRoomMinWidth + (width - kChatRoomMinWidth) / 32 * 32;
+    return width < kChatRoomMinWidth ? kChatRoomMinWidth
+                                     : kChatRoomMinWidth + (width - kChatRoomMinWidth) / 32 * 32;
 }
 
 int UIChatRoomWnd::SteppedHeight(int height)
@@ -269,7 +270,8 @@ int64_t UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b
 
 std::string UIChatRoomWnd::SelectedMember() const
 {
-    if (!m_memberList || m_memberList->m_selected < 0 || m_memberList->m_selected >= m_memberList->LineCount())
+    if (!m_memberList || m_memberList->m_selected < 0 ||
+        m_memberList->m_selected >= m_memberList->LineCount())
         return "";
     return m_memberList->m_lines[static_cast<size_t>(m_memberList->m_selected)];
 }
@@ -396,7 +398,8 @@ void UIChatRoomWnd::AddMember(const std::string& name, int role)
 {
     m_members[name] = role;
     if (m_memberList)
-        m_memberList->AddLine(name.c_str(), role == 0 ? UIChatRoomWndParts::kChatRoomOwnerColour : 0, nullptr);
+        m_memberList->AddLine(name.c_str(), role == 0 ? UIChatRoomWndParts::kChatRoomOwnerColour : 0,
+                              nullptr);
 }
 
 void UIChatRoomWnd::RebuildMembers()
@@ -405,7 +408,8 @@ void UIChatRoomWnd::RebuildMembers()
         return;
     m_memberList->ClearLines();
     for (const auto& [name, role] : m_members)
-        m_memberList->AddLine(name.c_str(), role == 0 ? UIChatRoomWndParts::kChatRoomOwnerColour : 0, nullptr);
+        m_memberList->AddLine(name.c_str(), role == 0 ? UIChatRoomWndParts::kChatRoomOwnerColour : 0,
+                              nullptr);
 }
 
 void UIChatRoomWnd::OpenMenu()
@@ -430,7 +434,8 @@ void UIChatRoomWnd::OpenMenu()
         const auto it = m_members.find(selected);
         if (it == m_members.end() || it->second == -1)
             return;
-        const bool friendable = g_serverType != 3 && !g_windowMgr.IsFriendName(selected.c_str()) && selected != own;
+        const bool friendable =
+            g_serverType != 3 && !g_windowMgr.IsFriendName(selected.c_str()) && selected != own;
         if (owner)
         {
             if (selected != own)
@@ -547,7 +552,8 @@ std::vector<uint8_t> UIChatRoomWnd::GetReplayState()
     for (bool owners : {true, false})
         for (const auto& [name, role] : m_members)
             if ((role == 0) == owners)
-                ChatRoomPut(out, owners ? TAG_OWNER : TAG_MEMBER, name.data(), static_cast<uint32_t>(name.size()));
+                ChatRoomPut(out, owners ? TAG_OWNER : TAG_MEMBER, name.data(),
+                            static_cast<uint32_t>(name.size()));
     ChatRoomPut(out, TAG_END, nullptr, 0);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "ui/windows/UIDialogParts.h"
 
 #include "app/CSkinMgr.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/controls/ControlBitmaps.h"
@@ -35,6 +36,24 @@ void UIDialogParts::PlaceButton(UIWindow* parent, UIBitmapButton* button, int id
     button->Move(x, y);
     button->m_id = id;
     parent->AddChild(button);
+}
+
+void UIDialogParts::SetButtonLook(UIBitmapButton* button, const char* folder, const char* normal,
+                                  const char* over, const char* pressed, int tooltip)
+{
+    if (!button)
+        return;
+    const std::string base = UIPath(folder);
+    button->m_bitmapWidth = 0;
+    button->m_bitmapHeight = 0;
+    const bool loaded = button->SetBitmapName((base + normal).c_str(), UIBitmapButton::NORMAL, true);
+    button->SetBitmapName((base + over).c_str(), UIBitmapButton::OVER, false);
+    button->SetBitmapName((base + pressed).c_str(), UIBitmapButton::PRESSED, false);
+    button->m_drawSkin = !loaded;
+    if (loaded)
+        button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
+    button->m_toolTip = tooltip > 0 ? MsgStr(tooltip) : "";
+    button->Invalidate();
 }
 
 UIListBox* UIDialogParts::AddViewer(UIWindow* parent)

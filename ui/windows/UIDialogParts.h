@@ -24,6 +24,11 @@ public:
     static void PlaceButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
                             const std::array<std::string, 3>& pictures, int w, int h,
                             bool allPictures = false, int extraHeight = 0);
+    // Gives a button the normal, mouse-over and pressed pictures of a folder below the
+    // interface folder and sizes it to the normal one (drawn plainly when that is
+    // missing); tooltip 0 clears the tooltip, any other is a message-table id.
+    static void SetButtonLook(UIBitmapButton* button, const char* folder, const char* normal,
+                              const char* over, const char* pressed, int tooltip);
     // A viewer at (10, 22) of (width - 20) x (height - 55) on the skin's colour chip (2, 2).
     static UIListBox* AddViewer(UIWindow* parent);
     // Replaces the viewer's lines by the text broken at 38 bytes.

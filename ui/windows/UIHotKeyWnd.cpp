@@ -82,28 +82,21 @@ void UIHotKeyWnd::OnCreate(int cx, int cy)
     for (int id : {1491, 3595, 1492, 1493})
         m_tabs->AddTab(MsgStr(id), "");
 
-    int x = cx - 47;
-    for (const auto& [id, caption] : {std::pair{kClose, 3045}, std::pair{kDiscard, 218}, std::pair{kSave, 3384}})
-    {
+    auto textButton = [this, cy](int id, int caption, int x) {
         auto* b = new UIBasicButton;
         b->SetText(42, MsgStr(caption));
         b->Create(42, 20);
         b->Move(x, cy - 25);
         b->m_id = id;
         AddChild(b);
-        x -= 47;
-    }
-    x = 5;
-    for (const auto& [id, caption] : {std::pair{kDefaults, 3873}, std::pair{kOldDefaults, 3874}})
-    {
-        auto* b = new UIBasicButton;
-        b->SetText(42, MsgStr(caption));
-        b->Create(42, 20);
-        b->Move(x, cy - 25);
-        b->m_id = id;
-        AddChild(b);
-        x += 47;
-    }
+    };
+    // Close, discard and save from the right edge leftwards; the defaults from the left.
+    textButton(kClose, 3045, cx - 47);
+    textButton(kDiscard, 218, cx - 94);
+    textButton(kSave, 3384, cx - 141);
+    textButton(kDefaults, 3873, 5);
+    textButton(kOldDefaults, 3874, 52);
+    const int x = 99;
     m_chatModeBox = new UICheckBox;
     m_chatModeBox->Create(150, 12);
     m_chatModeBox->SetBitmapsAndLabel(UIPath("checkbox_1.bmp").c_str(), UIPath("checkbox_0.bmp").c_str(),
@@ -113,7 +106,8 @@ void UIHotKeyWnd::OnCreate(int cx, int cy)
     m_chatModeBox->SetCheckNoNotify(g_windowMgr.m_canSetChatMode ? 1 : 0);
     AddChild(m_chatModeBox);
 
-    auto arrow = [this](int id, const char* name, int ax, int tooltip) {
+    auto arrow = [this](int id, const char* name, int ax, int tooltip)
+    {
         auto* b = new UIBitmapButton;
         const std::string path = UIPath((std::string("basic_interface\\") + name).c_str());
         const bool loaded = b->SetBitmapName(path.c_str(), UIBitmapButton::NORMAL, true);
@@ -254,7 +248,8 @@ int UIHotKeyWnd::ResolveKeyConflict(int key, int modifier)
                 {
                     const Entry other = GetEntry(3, p);
                     if (other.original != -1 && other.info.key == key && other.info.modifier == modifier)
-                        SetPendingEntry(3, other.original, USER_HOTKEY_INFO{0, 0, "", other.info.description});
+                        SetPendingEntry(3, other.original,
+                                        USER_HOTKEY_INFO{0, 0, "", other.info.description});
                 }
             }
             return 0;
@@ -305,7 +300,8 @@ bool UIHotKeyWnd::OnKeyPressed(int result)
         info.key = key;
         info.modifier = modifier;
         const char* name = nullptr;
-        if (CLuaBridge* lua = HotKeyLua(); lua && lua->CallFunc("GetKeyDes", "dd>s", key, modifier, &name) && name)
+        if (CLuaBridge* lua = HotKeyLua();
+            lua && lua->CallFunc("GetKeyDes", "dd>s", key, modifier, &name) && name)
             info.keyName = name;
     }
     SetPendingEntry(m_curTab, edited.original, info);
@@ -347,7 +343,8 @@ void UIHotKeyWnd::LoadDefaultKeys(bool oldLayout)
                                user.description.empty()))
                 continue;
             const char* source = oldLayout ? "GetOriginalHotKeyInfo_OldVer" : "GetOriginalHotKeyInfo";
-            if (UIHotKeyWndParts::HotKeyLuaEntry(source, tab, original, &chosen) && !chosen.description.empty())
+            if (UIHotKeyWndParts::HotKeyLuaEntry(source, tab, original, &chosen) &&
+                !chosen.description.empty())
                 m_pending[static_cast<size_t>(tab)][original] = chosen;
         }
     }

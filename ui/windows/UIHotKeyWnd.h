@@ -77,7 +77,10 @@ public:
     int Page() const { return m_page; }
     int PageCount() const { return m_pageCount; }
     bool Paged() const { return m_paged; }
-    const std::map<int, USER_HOTKEY_INFO>& Pending(int tab) const { return m_pending[static_cast<size_t>(tab)]; }
+    const std::map<int, USER_HOTKEY_INFO>& Pending(int tab) const
+    {
+        return m_pending[static_cast<size_t>(tab)];
+    }
     UITransBalloonText* Prompt() const { return m_prompt; }
     const std::string& PromptText() const { return m_promptText; }
     UITabControl* Tabs() const { return m_tabs; }

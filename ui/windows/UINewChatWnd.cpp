@@ -4,9 +4,9 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/language/LanguageGlobals.h"
-#include "game/chatcmd/CChatCommandExecutor.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
@@ -22,6 +22,7 @@
 #include "ui/controls/UIWhisperEditCtrl.h"
 #include "ui/windows/ChatLayoutStore.h"
 #include "ui/windows/ChatLogFiles.h"
+#include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UISubChatHisWnd.h"
 
 #include <algorithm>
@@ -120,8 +121,8 @@ std::vector<std::string>& UINewChatWnd::WhisperNames()
 
 UIBitmapButton* UINewChatWnd::Button(int id) const
 {
-    for (UIBitmapButton* b : {m_whisperListBtn, m_sizeBtn, m_chatModeBtn, m_addBtn, m_deleteBtn, m_detachBtn,
-                              m_filterBtn})
+    for (UIBitmapButton* b :
+         {m_whisperListBtn, m_sizeBtn, m_chatModeBtn, m_addBtn, m_deleteBtn, m_detachBtn, m_filterBtn})
         if (b && b->m_id == id)
             return b;
     return nullptr;
@@ -170,7 +171,8 @@ void UINewChatWnd::OnCreate(int cx, int cy)
     m_tabStrip->Move(3, 0);
     AddChild(m_tabStrip);
 
-    auto button = [this](int id) {
+    auto button = [this](int id)
+    {
         auto* b = new UIBitmapButton;
         b->Create(14, 12);
         b->m_id = id;
@@ -198,8 +200,8 @@ void UINewChatWnd::OnCreate(int cx, int cy)
     for (const auto& [index, record] : ChatLayoutStore::Floats())
         floats.push_back(record);
     for (size_t i = 0; i < floats.size(); ++i)
-        UISubChatHisWnd::Make(static_cast<int>(i), floats[i].values[0], floats[i].values[1], floats[i].values[2],
-                              floats[i].values[3]);
+        UISubChatHisWnd::Make(static_cast<int>(i), floats[i].values[0], floats[i].values[1],
+                              floats[i].values[2], floats[i].values[3]);
 
     m_chatLine = new UIChatEditCtrl;
     m_chatLine->Create(460, 16);
@@ -278,49 +280,33 @@ void UINewChatWnd::PlaceFirst()
     Move(m_x, m_y);
 }
 
-void UINewChatWnd::SetButtonBitmaps(UIBitmapButton* button, const char* folder, const char* normal, const char* over,
-                                    const char* pressed, int tooltip)
-{
-    if (!button)
-        return;
-    const std::string base = UIPath(folder);
-    button->m_bitmapWidth = 0;
-    button->m_bitmapHeight = 0;
-    const bool loaded = button->SetBitmapName((base + normal).c_str(), UIBitmapButton::NORMAL, true);
-    button->SetBitmapName((base + over).c_str(), UIBitmapButton::OVER, false);
-    button->SetBitmapName((base + pressed).c_str(), UIBitmapButton::PRESSED, false);
-    button->m_drawSkin = !loaded;
-    if (loaded)
-        button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->m_toolTip = tooltip > 0 ? MsgStr(tooltip) : "";
-}
-
 void UINewChatWnd::ApplySkin()
 {
+    const auto look = UIDialogParts::SetButtonLook;
     const bool quil = NewLook();
     const char* folder = quil ? "UIRenewal\\chat\\" : "basic_interface\\";
     if (quil)
     {
-        SetButtonBitmaps(m_detachBtn, folder, "stickoff_a.bmp", "stickoff_b.bmp", "stickoff_c.bmp", 3950);
-        SetButtonBitmaps(m_filterBtn, folder, "option_a.bmp", "option_b.bmp", "option_b.bmp", 3949);
-        SetButtonBitmaps(m_addBtn, folder, "add_a.bmp", "add_b.bmp", "add_b.bmp", 3952);
-        SetButtonBitmaps(m_deleteBtn, folder, "del_a.bmp", "del_b.bmp", "del_c.bmp", 0);
-        SetButtonBitmaps(m_sizeBtn, folder, "size_btn0.bmp", "size_btn1.bmp", "size_btn2.bmp", 3189);
-        SetButtonBitmaps(m_chatModeBtn, folder, "send_btn0.bmp", "send_btn1.bmp", "send_btn2.bmp", 3188);
+        look(m_detachBtn, folder, "stickoff_a.bmp", "stickoff_b.bmp", "stickoff_c.bmp", 3950);
+        look(m_filterBtn, folder, "option_a.bmp", "option_b.bmp", "option_b.bmp", 3949);
+        look(m_addBtn, folder, "add_a.bmp", "add_b.bmp", "add_b.bmp", 3952);
+        look(m_deleteBtn, folder, "del_a.bmp", "del_b.bmp", "del_c.bmp", 0);
+        look(m_sizeBtn, folder, "size_btn0.bmp", "size_btn1.bmp", "size_btn2.bmp", 3189);
+        look(m_chatModeBtn, folder, "send_btn0.bmp", "send_btn1.bmp", "send_btn2.bmp", 3188);
     }
     else
     {
-        SetButtonBitmaps(m_detachBtn, folder, "stickoff_a.bmp", "stickoff_b.bmp", "stickoff_b.bmp", 0);
-        SetButtonBitmaps(m_filterBtn, folder, "battle_option2_a.bmp", "battle_option2_b.bmp",
-                         "battle_option2_b.bmp", 0);
-        SetButtonBitmaps(m_addBtn, folder, "battle_option_a.bmp", "battle_option_b.bmp", "battle_option_b.bmp", 0);
-        SetButtonBitmaps(m_deleteBtn, folder, "wnd_mini_a.bmp", "wnd_mini_b.bmp", "wnd_mini_b.bmp", 0);
-        SetButtonBitmaps(m_sizeBtn, folder, "sys_base_off.bmp", "sys_base_on.bmp", "sys_base_on.bmp", 3189);
-        SetButtonBitmaps(m_chatModeBtn, folder, "sys_base_off.bmp", "sys_base_on.bmp", "sys_base_on.bmp", 3188);
+        look(m_detachBtn, folder, "stickoff_a.bmp", "stickoff_b.bmp", "stickoff_b.bmp", 0);
+        look(m_filterBtn, folder, "battle_option2_a.bmp", "battle_option2_b.bmp", "battle_option2_b.bmp", 0);
+        look(m_addBtn, folder, "battle_option_a.bmp", "battle_option_b.bmp", "battle_option_b.bmp", 0);
+        look(m_deleteBtn, folder, "wnd_mini_a.bmp", "wnd_mini_b.bmp", "wnd_mini_b.bmp", 0);
+        look(m_sizeBtn, folder, "sys_base_off.bmp", "sys_base_on.bmp", "sys_base_on.bmp", 3189);
+        look(m_chatModeBtn, folder, "sys_base_off.bmp", "sys_base_on.bmp", "sys_base_on.bmp", 3188);
     }
-    SetButtonBitmaps(m_whisperListBtn, folder, "dialog_btn0.bmp", "dialog_btn1.bmp", "dialog_btn2.bmp", 3187);
+    look(m_whisperListBtn, folder, "dialog_btn0.bmp", "dialog_btn1.bmp", "dialog_btn2.bmp", 3187);
     if (m_bottomGrip)
-        m_bottomGrip->SetBitmap(UIPath((std::string(folder) + (quil ? "resizer.bmp" : "dialog_mid.bmp")).c_str()).c_str());
+        m_bottomGrip->SetBitmap(
+            UIPath((std::string(folder) + (quil ? "resizer.bmp" : "dialog_mid.bmp")).c_str()).c_str());
     if (m_chatLine)
         m_chatLine->Resize(quil ? 445 : 460, 16);
     if (m_whisper)
@@ -552,7 +538,8 @@ void UINewChatWnd::DrawBackdrop()
         DrawColorRect(ax + 3 + static_cast<int>(i) * m_tabWidth + 1, ay + (current ? 1 : 2), m_tabWidth - 1,
                       current ? 16 : 15, current ? 0x66000000 : 0x99000000);
     }
-    DrawColorRect(m_backdrop.x + 1, m_backdrop.y + 1, m_backdrop.width - 2, m_backdrop.height - 1, kBackdropColour);
+    DrawColorRect(m_backdrop.x + 1, m_backdrop.y + 1, m_backdrop.width - 2, m_backdrop.height - 1,
+                  kBackdropColour);
 }
 
 // ---- Drawing and the mouse ---------------------------------------------------------------
@@ -575,7 +562,8 @@ void UINewChatWnd::OnDraw()
     const bool quil = NewLook();
     if (InputOpen())
     {
-        const CBitmapRes* back = GetUIBitmap(quil ? NewLookPath("chat_editbox_bg.bmp") : OldLookPath("dialog_bg.bmp"));
+        const CBitmapRes* back =
+            GetUIBitmap(quil ? NewLookPath("chat_editbox_bg.bmp") : OldLookPath("dialog_bg.bmp"));
         if (back)
             DrawBitmap(0, h - back->GetHeight(), back, 0);
     }
@@ -645,10 +633,11 @@ void UINewChatWnd::OnMouseHover(int x, int y)
     int ax = 0, ay = 0;
     g_windowMgr.GetAbsoluteOffset(this, &ax, &ay);
     if (x > m_lockX)
-        mode->ShowTransBalloon(MsgStr(ChatLayoutStore::CanDrag() ? 3944 : 3943), ax + m_lockX, ay - 20, 0xFFFFFFFF,
-                               0, true);
+        mode->ShowTransBalloon(MsgStr(ChatLayoutStore::CanDrag() ? 3944 : 3943), ax + m_lockX, ay - 20,
+                               0xFFFFFFFF, 0, true);
     else if (m_filterBtn && x > m_chatModeIconX && x < m_filterBtn->m_x)
-        mode->ShowTransBalloon(MsgStr(InputOpen() ? 3945 : 3946), ax + m_chatModeIconX, ay - 20, 0xFFFFFFFF, 0, true);
+        mode->ShowTransBalloon(MsgStr(InputOpen() ? 3945 : 3946), ax + m_chatModeIconX, ay - 20, 0xFFFFFFFF,
+                               0, true);
 }
 
 void UINewChatWnd::OnLBtnUp(int x, int y)
@@ -677,8 +666,9 @@ int64_t UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
             SendChatLine();
             return 0;
         case kFilters:
-            if (UIWindow* filters = g_windowMgr.GetWindow(kFilterWindow) ? g_windowMgr.GetWindow(kFilterWindow)
-                                                                         : g_windowMgr.MakeWindow(kFilterWindow))
+            if (UIWindow* filters = g_windowMgr.GetWindow(kFilterWindow)
+                                        ? g_windowMgr.GetWindow(kFilterWindow)
+                                        : g_windowMgr.MakeWindow(kFilterWindow))
                 filters->SendMsg(this, 6, kFilters, m_curTab, 1, 0);
             return 0;
         case kDeleteTab:
@@ -935,7 +925,8 @@ void UINewChatWnd::Select(UIWindow* sender, int row)
     const std::vector<std::string>& names = m_whisper->m_names;
     if (row >= 0 && static_cast<size_t>(row) <= names.size())
     {
-        m_whisper->SetText(static_cast<size_t>(row) == names.size() ? "" : names[static_cast<size_t>(row)].c_str());
+        m_whisper->SetText(
+            static_cast<size_t>(row) == names.size() ? "" : names[static_cast<size_t>(row)].c_str());
         m_whisperIndex = static_cast<unsigned>(row);
         m_whisper->m_namePos = row;
     }
@@ -953,10 +944,12 @@ void UINewChatWnd::RemoveWhisperName(const char* name)
     for (size_t i = 0; i < names.size(); ++i)
     {
         const std::string& n = names[i];
-        const bool same = n.size() == len && std::equal(n.begin(), n.end(), name, [](char x, char y) {
-                              return std::tolower(static_cast<unsigned char>(x)) ==
-                                     std::tolower(static_cast<unsigned char>(y));
-                          });
+        const bool same =
+            n.size() == len && std::equal(n.begin(), n.end(), name,
+                                          [](char x, char y) {
+                                              return std::tolower(static_cast<unsigned char>(x)) ==
+                                                     std::tolower(static_cast<unsigned char>(y));
+                                          });
         if (!same)
             continue;
         names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
@@ -1009,7 +1002,8 @@ void UINewChatWnd::ShowChatLine(const char* text, uint32_t colour, int kind, con
         box->StoreRawLine(text, colour, tag);
         for (const std::string& piece : pieces)
         {
-            const int width = GetTextWidth(piece.c_str(), static_cast<int>(piece.size()), 0, kFontHeight, false, false);
+            const int width =
+                GetTextWidth(piece.c_str(), static_cast<int>(piece.size()), 0, kFontHeight, false, false);
             if (width > box->m_width - 20 && !link)
                 box->AddText(piece.c_str(), colour, tag);
             else
@@ -1020,7 +1014,8 @@ void UINewChatWnd::ShowChatLine(const char* text, uint32_t colour, int kind, con
     {
         const SubChatWndRecord* record = ChatLayoutStore::Find(false, index);
         if (forced || (record && inRange && record->options[kind]))
-            window->SendMsg(this, 37, reinterpret_cast<intptr_t>(text), colour, reinterpret_cast<intptr_t>(tag));
+            window->SendMsg(this, 37, reinterpret_cast<intptr_t>(text), colour,
+                            reinterpret_cast<intptr_t>(tag));
     }
 }
 
@@ -1133,7 +1128,8 @@ void UINewChatWnd::DetachTab(bool fromStrip, int tabIndex)
         int ax = 0, ay = 0;
         g_windowMgr.GetAbsoluteOffset(this, &ax, &ay);
         floating->Move(ax, ay);
-        floating->OnLBtnDown(g_windowMgr.m_lastMouseX - m_tabWidth * tabIndex - ax, g_windowMgr.m_lastMouseY - ay);
+        floating->OnLBtnDown(g_windowMgr.m_lastMouseX - m_tabWidth * tabIndex - ax,
+                             g_windowMgr.m_lastMouseY - ay);
     }
     UpdateTabButtons();
 }
@@ -1151,7 +1147,8 @@ void UINewChatWnd::AttachWindow(UIWindow* sender)
         return;
     const SubChatWndRecord record = *found;
     const int tabs = static_cast<int>(m_tabBoxes.size());
-    const int nameWidth = GetTextWidth(record.name.c_str(), static_cast<int>(record.name.size()), 0, 12, false, false);
+    const int nameWidth =
+        GetTextWidth(record.name.c_str(), static_cast<int>(record.name.size()), 0, 12, false, false);
     if (nameWidth * (tabs + 1) > m_width - 90)
     {
         g_windowMgr.SendMsg(3);

@@ -123,8 +123,6 @@ private:
     void RecomputeTabWidth();
     void ClearStripArea(int width);
     void NotifyFilterWindow(int mode);
-    void SetButtonBitmaps(UIBitmapButton* button, const char* folder, const char* normal, const char* over,
-                          const char* pressed, int tooltip);
     bool NewLook() const;
     bool InputOpen() const;
     bool ChatModeSwitch() const;

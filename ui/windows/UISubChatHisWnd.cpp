@@ -10,6 +10,7 @@
 #include "ui/controls/UIEditCtrl2.h"
 #include "ui/controls/UIResizer.h"
 #include "ui/windows/ChatLayoutStore.h"
+#include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
 
@@ -20,22 +21,6 @@ constexpr uint32_t kColourKey = 0xFFFF00FF;
 constexpr uint32_t kBackdropColour = 0x66000000;
 constexpr int kChatWindow = 1;
 constexpr int kFilterWindow = 132;
-
-void SubChatButtonLook(UIBitmapButton* button, const char* folder, const char* normal, const char* over,
-                       const char* pressed, int tooltip)
-{
-    const std::string base = UIPath(folder);
-    button->m_bitmapWidth = 0;
-    button->m_bitmapHeight = 0;
-    const bool loaded = button->SetBitmapName((base + normal).c_str(), UIBitmapButton::NORMAL, true);
-    button->SetBitmapName((base + over).c_str(), UIBitmapButton::OVER, false);
-    button->SetBitmapName((base + pressed).c_str(), UIBitmapButton::PRESSED, false);
-    button->m_drawSkin = !loaded;
-    if (loaded)
-        button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
-    button->m_toolTip = tooltip > 0 ? MsgStr(tooltip) : "";
-    button->Invalidate();
-}
 
 } // namespace UISubChatHisWndParts
 
@@ -130,7 +115,8 @@ void UISubChatHisWnd::SetTitleWidth(const std::string& name)
 void UISubChatHisWnd::OnCreate(int cx, int cy)
 {
     using namespace UISubChatHisWndParts;
-    auto button = [this](int id) {
+    auto button = [this](int id)
+    {
         auto* b = new UIBitmapButton;
         b->Create(14, 12);
         b->m_id = id;
@@ -174,21 +160,20 @@ void UISubChatHisWnd::OnCreate(int cx, int cy)
 
 void UISubChatHisWnd::ApplySkin()
 {
-    using UISubChatHisWndParts::SubChatButtonLook;
+    const auto look = UIDialogParts::SetButtonLook;
     if (g_windowMgr.IsNewUIQuil())
     {
         const char* folder = "UIRenewal\\chat\\";
-        SubChatButtonLook(m_filterBtn, folder, "option_a.bmp", "option_b.bmp", "option_b.bmp", 3949);
-        SubChatButtonLook(m_reattachBtn, folder, "stickon_a.bmp", "stickon_b.bmp", "stickon_c.bmp", 3951);
-        SubChatButtonLook(m_closeBtn, folder, "del_a.bmp", "del_b.bmp", "del_c.bmp", 0);
+        look(m_filterBtn, folder, "option_a.bmp", "option_b.bmp", "option_b.bmp", 3949);
+        look(m_reattachBtn, folder, "stickon_a.bmp", "stickon_b.bmp", "stickon_c.bmp", 3951);
+        look(m_closeBtn, folder, "del_a.bmp", "del_b.bmp", "del_c.bmp", 0);
     }
     else
     {
         const char* folder = "basic_interface\\";
-        SubChatButtonLook(m_reattachBtn, folder, "stickon_a.bmp", "stickon_b.bmp", "stickon_b.bmp", 0);
-        SubChatButtonLook(m_filterBtn, folder, "battle_option2_a.bmp", "battle_option2_b.bmp",
-                          "battle_option2_b.bmp", 0);
-        SubChatButtonLook(m_closeBtn, folder, "wnd_mini_a.bmp", "wnd_mini_b.bmp", "wnd_mini_b.bmp", 0);
+        look(m_reattachBtn, folder, "stickon_a.bmp", "stickon_b.bmp", "stickon_b.bmp", 0);
+        look(m_filterBtn, folder, "battle_option2_a.bmp", "battle_option2_b.bmp", "battle_option2_b.bmp", 0);
+        look(m_closeBtn, folder, "wnd_mini_a.bmp", "wnd_mini_b.bmp", "wnd_mini_b.bmp", 0);
     }
     UpdateTabButtons();
 }
@@ -265,7 +250,7 @@ void UISubChatHisWnd::Move(int x, int y)
 void UISubChatHisWnd::SaveInfo()
 {
     // Only the two windows of the manager's table (130, 131) keep a rectangle there.
-    UILayoutId id = m_id == WID_SUB_CHAT_HIS1 ? LAYOUT_SUB_CHAT_ST
+    UILayoutId id = m_id == WID_SUB_CHAT_HIS1   ? LAYOUT_SUB_CHAT_ST
                     : m_id == WID_SUB_CHAT_HIS2 ? LAYOUT_SUB_CHAT_BT
                                                 : LAYOUT_NONE;
     if (id == LAYOUT_NONE)
@@ -279,7 +264,8 @@ void UISubChatHisWnd::SaveInfo()
 
 bool UISubChatHisWnd::HasBackdrop(RECT& rect)
 {
-    rect = RECT{m_backdrop.x, m_backdrop.y, m_backdrop.x + m_backdrop.width, m_backdrop.y + m_backdrop.height};
+    rect =
+        RECT{m_backdrop.x, m_backdrop.y, m_backdrop.x + m_backdrop.width, m_backdrop.y + m_backdrop.height};
     return true;
 }
 
@@ -289,7 +275,8 @@ void UISubChatHisWnd::DrawBackdrop()
     int ax = 0, ay = 0;
     g_windowMgr.GetAbsoluteOffset(this, &ax, &ay);
     DrawColorRect(ax + 1, ay + 1, m_titleWidth - 2, 16, kBackdropColour);
-    DrawColorRect(m_backdrop.x + 1, m_backdrop.y + 1, m_backdrop.width - 2, m_backdrop.height - 2, kBackdropColour);
+    DrawColorRect(m_backdrop.x + 1, m_backdrop.y + 1, m_backdrop.width - 2, m_backdrop.height - 2,
+                  kBackdropColour);
 }
 
 void UISubChatHisWnd::OnDraw()
@@ -306,8 +293,8 @@ void UISubChatHisWnd::OnDraw()
     for (const Box& b : {Box{2, 0, t - 5, 1}, Box{1, 1, 1, 1}, Box{0, 2, 1, h - 4}, Box{t, 16, w - t - 3, 1}})
         FillRect(b.x, b.y, b.w, b.h, 0xFFFFFF);
     for (const Box& b : {Box{t - 3, 0, 1, 1}, Box{t - 2, 1, 1, 1}, Box{t - 1, 2, 1, 15}, Box{w - 3, 16, 1, 1},
-                         Box{w - 2, 17, 1, 1}, Box{w - 1, 18, 1, h - 20}, Box{1, h - 2, 1, 1}, Box{w - 2, h - 2, 1, 1},
-                         Box{2, h - 1, w - 4, 1}})
+                         Box{w - 2, 17, 1, 1}, Box{w - 1, 18, 1, h - 20}, Box{1, h - 2, 1, 1},
+                         Box{w - 2, h - 2, 1, 1}, Box{2, h - 1, w - 4, 1}})
         FillRect(b.x, b.y, b.w, b.h, 0x8E8E8E);
 }
 

@@ -1,12 +1,12 @@
 // The chat layout records and the layout file: its exact text, the escaping of typed
 // names, and a round trip through the data-only Lua loader and a reader script.
+#include "ui/windows/ChatLayoutStore.h"
 #include "app/ClientLuaFunctions.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSavedLuaData.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedTempFolder.h"
-#include "ui/windows/ChatLayoutStore.h"
 
 #include <gtest/gtest.h>
 
@@ -15,24 +15,6 @@
 namespace
 {
 
-// Turns the tables back into records as the shipped reader does.
-constexpr const char* kChatLayoutReader = R"(local counts = { On = 0, Off = 0 }
-local n = 1
-while type(_G["ChatSubWnd_" .. n]) == "table" do
-  local t = _G["ChatSubWnd_" .. n]
-  local state = tostring(t.TabState)
-  local list = state == "On" and "On" or "Off"
-  local index = SetSubChatWndList(state, tostring(t.TabName or ""), tonumber(t.XPos) or 0,
-    tonumber(t.YPos) or 0, tonumber(t.Width) or 0, tonumber(t.Height) or 0)
-  if index == counts[list] then
-    counts[list] = counts[list] + 1
-    for k = 1, 22 do
-      SetSubChatWndOption(state, index, k, tonumber(t["option" .. k]) or 0)
-    end
-  end
-  n = n + 1
-end
-)";
 
 class ChatLayoutStoreTest : public ::testing::Test
 {
@@ -45,8 +27,8 @@ protected:
     }
     // The loader reports a refused file in a box.
     testsupport::MessageBoxRecorder boxes;
-    static SubChatWndRecord Make(const std::string& name, std::initializer_list<int> kinds, int x = 0, int y = 0,
-                                 int w = 0, int h = 0)
+    static SubChatWndRecord Make(const std::string& name, std::initializer_list<int> kinds, int x = 0,
+                                 int y = 0, int w = 0, int h = 0)
     {
         SubChatWndRecord r;
         r.name = name;
@@ -65,7 +47,7 @@ protected:
         const CSavedLuaData saved({"CanDragWnd", "ChatSubWnd_*"});
         if (!saved.Run(bridge, text, "ChatWndInfo_U"))
             return false;
-        const std::string reader = kChatLayoutReader;
+        const std::string reader = ChatLayoutStore::ReaderScript();
         if (!bridge.RunBuffer(reader.c_str(), static_cast<int>(reader.size())))
             return false;
         ChatLayoutStore::SetCanDrag(bridge.GetGlobalNumber("CanDragWnd") == 1);
@@ -76,8 +58,9 @@ protected:
 TEST_F(ChatLayoutStoreTest, WritesTheLayoutFileTextExactly)
 {
     ChatLayoutStore::Append(true, Make("NewTab_1", {0, 1, 22, 23}));
-    std::string expected = "CanDragWnd = 0\r\n\r\nChatSubWnd_1 = {\r\n\tXPos = 0,\r\n\tYPos = 0,\r\n"
-                           "\tWidth = 0,\r\n\tHeight = 0,\r\n\tTabState = \"On\",\r\n\tTabName = [[NewTab_1]],\r\n";
+    std::string expected =
+        "CanDragWnd = 0\r\n\r\nChatSubWnd_1 = {\r\n\tXPos = 0,\r\n\tYPos = 0,\r\n"
+        "\tWidth = 0,\r\n\tHeight = 0,\r\n\tTabState = \"On\",\r\n\tTabName = [[NewTab_1]],\r\n";
     for (int k = 1; k <= 22; ++k)
         expected += "\toption" + std::to_string(k) + " = " + (k <= 2 ? "1" : "0") + ",\r\n";
     expected += "}\r\n\r\n";
@@ -88,9 +71,10 @@ TEST_F(ChatLayoutStoreTest, WritesTheLayoutFileTextExactly)
     ChatLayoutStore::SetCanDrag(true);
     const std::string text = ChatLayoutStore::WriteText();
     EXPECT_EQ(text.rfind("CanDragWnd = 1\r\n", 0), 0u);
-    EXPECT_NE(text.find("ChatSubWnd_2 = {\r\n\tXPos = 120,\r\n\tYPos = 80,\r\n\tWidth = 312,\r\n\tHeight = 106,\r\n"
-                        "\tTabState = \"Off\",\r\n\tTabName = \"Loot\",\r\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("ChatSubWnd_2 = {\r\n\tXPos = 120,\r\n\tYPos = 80,\r\n\tWidth = 312,\r\n\tHeight = 106,\r\n"
+                  "\tTabState = \"Off\",\r\n\tTabName = \"Loot\",\r\n"),
+        std::string::npos);
 }
 
 TEST_F(ChatLayoutStoreTest, NamesThatWouldBreakTheFileAreEscaped)
@@ -156,8 +140,8 @@ TEST_F(ChatLayoutStoreTest, ASavedLayoutOnlyEverSetsData)
     // More than ten tables: the rest are refused and take no filters.
     std::string text = "CanDragWnd = 1\r\n";
     for (int n = 1; n <= 12; ++n)
-        text += "ChatSubWnd_" + std::to_string(n) + " = { TabState = \"On\", TabName = [[T" + std::to_string(n) +
-                "]], option1 = " + (n > 10 ? "0" : "1") + " }\r\n";
+        text += "ChatSubWnd_" + std::to_string(n) + " = { TabState = \"On\", TabName = [[T" +
+                std::to_string(n) + "]], option1 = " + (n > 10 ? "0" : "1") + " }\r\n";
     ASSERT_TRUE(ReadBack(text));
     ASSERT_EQ(ChatLayoutStore::Total(), 10);
     for (const auto& [index, record] : ChatLayoutStore::Tabs())

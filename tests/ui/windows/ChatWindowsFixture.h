@@ -6,9 +6,9 @@
 #include "app/ClientLuaFunctions.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
-#include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
@@ -138,7 +138,8 @@ protected:
     // A chat line as every sender gives it to the manager.
     static void Line(const char* text, uint32_t colour, int kind, const char* name = nullptr)
     {
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind, reinterpret_cast<intptr_t>(name));
+        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), colour, kind,
+                            reinterpret_cast<intptr_t>(name));
     }
 
     platform::ManualClock clock;

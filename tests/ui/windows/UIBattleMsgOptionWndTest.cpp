@@ -1,9 +1,9 @@
 // The chat filter window (132): its rows, the toggles written through to the target's
 // record, " all on", the target modes and scrolling.
+#include "ui/windows/UIBattleMsgOptionWnd.h"
 #include "tests/ui/windows/ChatWindowsFixture.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UITabControl.h"
-#include "ui/windows/UIBattleMsgOptionWnd.h"
 
 #include <gtest/gtest.h>
 

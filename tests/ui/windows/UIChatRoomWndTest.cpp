@@ -1,10 +1,10 @@
 // The chat room window (28): caption, size steps, the send path with the room's command
 // numbers, members and their menu, the saved chat and the replay state.
+#include "ui/windows/UIChatRoomWnd.h"
 #include "tests/ui/windows/ChatWindowsFixture.h"
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIChatHisBox2.h"
 #include "ui/controls/UIMemberListBox.h"
-#include "ui/windows/UIChatRoomWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,10 @@ protected:
         info.roomId = 77;
         room->SendMsg(nullptr, 34, reinterpret_cast<intptr_t>(&info));
     }
-    void Member(const char* name, int role) { room->SendMsg(nullptr, 44, reinterpret_cast<intptr_t>(name), role); }
+    void Member(const char* name, int role)
+    {
+        room->SendMsg(nullptr, 44, reinterpret_cast<intptr_t>(name), role);
+    }
     void Select(const std::string& name)
     {
         UIMemberListBox* list = room->MemberList();

@@ -171,8 +171,8 @@ TEST_F(UINewChatWndTest, LinesReachTheTabsWhoseFilterTakesTheirKind)
         bool trade;
     };
     const Case cases[] = {
-        {5, 0xFFFFFF, true, false},  {2, 0xFFFFFF, false, true}, {22, 0xFFFFFF, true, true},
-        {0, 0x0000FF, true, true},   {0, 0x00FF00, true, false}, {7, 0xFFFFFF, false, false},
+        {5, 0xFFFFFF, true, false},   {2, 0xFFFFFF, false, true}, {22, 0xFFFFFF, true, true},
+        {0, 0x0000FF, true, true},    {0, 0x00FF00, true, false}, {7, 0xFFFFFF, false, false},
         {30, 0xFFFFFF, false, false}, // no such filter: dropped, never read past the record
     };
     for (const Case& c : cases)

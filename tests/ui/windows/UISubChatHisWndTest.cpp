@@ -37,8 +37,8 @@ TEST_F(UISubChatHisWndTest, OpensByIndexWithinTheScreen)
         int ex, ey, ew, eh;
     };
     const Case cases[] = {
-        {-1, -1, 0, 0, 100, 100, 300, 95},    // index 0, no place: (100, 100), default size
-        {-1, -1, 0, 0, 110, 120, 300, 95},    // index 1
+        {-1, -1, 0, 0, 100, 100, 300, 95},     // index 0, no place: (100, 100), default size
+        {-1, -1, 0, 0, 110, 120, 300, 95},     // index 1
         {900, 40, 344, 900, 456, 40, 344, 95}, // beyond the right edge, taller than the screen
         {20, 700, 280, 74, 20, 100, 280, 74},  // below the screen
     };
@@ -128,7 +128,8 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
     g_windowMgr.SendMsg(6); // what "/savechat" asks
     g_windowMgr.SendMsg(6);
     EXPECT_EQ(ReadFile("Chat/Chat_General.txt"), "first line\n");
-    for (const char* name : {"Chat/Chat_General_001.txt", "Chat/Chat_General_002.txt", "Chat/Chat_General_003.txt"})
+    for (const char* name :
+         {"Chat/Chat_General_001.txt", "Chat/Chat_General_002.txt", "Chat/Chat_General_003.txt"})
         EXPECT_TRUE(folder.Exists(name)) << name;
     // Each file written is told in the chat.
     const std::string told = chat->TabBoxes()[0]->m_rawTexts.back();
@@ -140,8 +141,12 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
         const char* clean;
     };
     const Case cases[] = {
-        {"General", "General"}, {"../../etc/passwd", ".._.._etc_passwd"}, {"a\\b:c*d", "a_b_c_d"},
-        {"..", "_"},            {"", ""},                               {"tab\x01name", "tab_name"},
+        {"General", "General"},
+        {"../../etc/passwd", ".._.._etc_passwd"},
+        {"a\\b:c*d", "a_b_c_d"},
+        {"..", "_"},
+        {"", ""},
+        {"tab\x01name", "tab_name"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ChatLogFiles::CleanName(c.name), c.clean) << c.name;
