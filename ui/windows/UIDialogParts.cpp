@@ -38,6 +38,15 @@ void UIDialogParts::PlaceButton(UIWindow* parent, UIBitmapButton* button, int id
     parent->AddChild(button);
 }
 
+UIBitmapButton* UIDialogParts::AddLookButton(UIWindow* parent, int id)
+{
+    auto* button = new UIBitmapButton;
+    button->Create(14, 12);
+    button->m_id = id;
+    parent->AddChild(button);
+    return button;
+}
+
 void UIDialogParts::SetButtonLook(UIBitmapButton* button, const char* folder, const char* normal,
                                   const char* over, const char* pressed, int tooltip)
 {

@@ -24,6 +24,8 @@ public:
     static void PlaceButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
                             const std::array<std::string, 3>& pictures, int w, int h,
                             bool allPictures = false, int extraHeight = 0);
+    // An empty bitmap button of the id added to the parent, for SetButtonLook to dress.
+    static UIBitmapButton* AddLookButton(UIWindow* parent, int id);
     // Gives a button the normal, mouse-over and pressed pictures of a folder below the
     // interface folder and sizes it to the normal one (drawn plainly when that is
     // missing); tooltip 0 clears the tooltip, any other is a message-table id.

@@ -171,14 +171,7 @@ void UINewChatWnd::OnCreate(int cx, int cy)
     m_tabStrip->Move(3, 0);
     AddChild(m_tabStrip);
 
-    auto button = [this](int id)
-    {
-        auto* b = new UIBitmapButton;
-        b->Create(14, 12);
-        b->m_id = id;
-        AddChild(b);
-        return b;
-    };
+    auto button = [this](int id) { return UIDialogParts::AddLookButton(this, id); };
     m_detachBtn = button(kDetach);
     m_filterBtn = button(kFilters);
     m_addBtn = button(kAddTab);

@@ -115,14 +115,7 @@ void UISubChatHisWnd::SetTitleWidth(const std::string& name)
 void UISubChatHisWnd::OnCreate(int cx, int cy)
 {
     using namespace UISubChatHisWndParts;
-    auto button = [this](int id)
-    {
-        auto* b = new UIBitmapButton;
-        b->Create(14, 12);
-        b->m_id = id;
-        AddChild(b);
-        return b;
-    };
+    auto button = [this](int id) { return UIDialogParts::AddLookButton(this, id); };
     m_reattachBtn = button(kReattach);
     m_reattachBtn->Move(m_titleWidth + 1, 4);
     m_filterBtn = button(kFilters);
