@@ -558,19 +558,12 @@ std::vector<uint8_t> UIChatRoomWnd::GetReplayState()
     return out;
 }
 
-bool UIChatRoomWnd::RestoreReplayState(const uint8_t* data, size_t size)
+bool UIChatRoomWnd::ReadReplayRecords(const uint8_t* data, size_t size, std::vector<ReplayRecord>* records)
 {
     using namespace UIChatRoomWndParts;
+    records->clear();
     if (!data || size < 6 || (data[0] | data[1] << 8) != TAG_BEGIN)
         return false;
-    // Every record must lie inside the block before anything is taken over.
-    struct Record
-    {
-        uint16_t tag;
-        const uint8_t* bytes;
-        uint32_t length;
-    };
-    std::vector<Record> records;
     for (size_t at = 6; at < size;)
     {
         if (size - at < 6)
@@ -580,15 +573,25 @@ bool UIChatRoomWnd::RestoreReplayState(const uint8_t* data, size_t size)
         at += 6;
         if (length > size - at)
             return false;
-        records.push_back({tag, data + at, length});
+        records->push_back({tag, data + at, length});
         at += length;
         if (tag == TAG_END)
             break;
     }
+    return true;
+}
+
+bool UIChatRoomWnd::RestoreReplayState(const uint8_t* data, size_t size)
+{
+    using namespace UIChatRoomWndParts;
+    // Every record must lie inside the block before anything is taken over.
+    std::vector<ReplayRecord> records;
+    if (!ReadReplayRecords(data, size, &records))
+        return false;
     g_windowMgr.SendMsg(3);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(64)), 0xFFFF00);
     ChatRoomInfo& current = CurrentRoom();
-    for (const Record& r : records)
+    for (const ReplayRecord& r : records)
     {
         const std::string text(reinterpret_cast<const char*>(r.bytes), r.length);
         const bool isInt = r.length == 4;

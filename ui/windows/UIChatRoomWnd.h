@@ -60,6 +60,17 @@ public:
                     intptr_t d = 0) override;
     std::vector<uint8_t> GetReplayState() override;
 
+    // One record of a replay state: its tag and bytes (pointing into the block).
+    struct ReplayRecord
+    {
+        uint16_t tag = 0;
+        const uint8_t* bytes = nullptr;
+        uint32_t length = 0;
+    };
+    // The records after the begin record, up to the end record or the block's end; false
+    // for a block that does not begin with the begin record or a record that runs past
+    // the block.
+    static bool ReadReplayRecords(const uint8_t* data, size_t size, std::vector<ReplayRecord>* records);
     // Restores a replay state; false (and nothing changed) for a block that does not
     // begin with the begin record or whose records run past its end.
     bool RestoreReplayState(const uint8_t* data, size_t size);
