@@ -117,7 +117,10 @@ TEST_F(UIChatRoomWndTest, ShownLinesKeepTheSpeakersName)
     EXPECT_EQ(history->m_lineTags.back(), "");
     // Lines wrap at width x 80 / 640 bytes: 35 at the smallest width.
     const size_t before = history->m_lines.size();
-    room->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>(std::string(70, 'x').c_str()), 0x222222);
+    std::string words;
+    for (int i = 0; i < 12; ++i)
+        words += "word ";
+    room->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>(words.c_str()), 0x222222);
     EXPECT_EQ(history->m_lines.size() - before, 2u);
 }
 
