@@ -7,6 +7,7 @@
 #include "ui/windows/UIHotKeyWnd.h"
 #include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UISubChatHisWnd.h"
+#include "ui/windows/UISubChatMiniWnd.h"
 
 void ChatWindows::RegisterWindowClasses()
 {
@@ -16,6 +17,8 @@ void ChatWindows::RegisterWindowClasses()
         UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new UISubChatHisWnd; });
     UIWindowFactory::Register(WID_CHAT_ROOM,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIChatRoomWnd; });
+    UIWindowFactory::Register(WID_SUB_CHAT_MINI,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISubChatMiniWnd; });
     UIWindowFactory::Register(WID_HOT_KEY, [](const UIWindowIdRow&) -> UIWindow* { return new UIHotKeyWnd; });
     UIWindowFactory::Register(WID_BATTLE_MSG_OPTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIBattleMsgOptionWnd; });
@@ -24,6 +27,6 @@ void ChatWindows::RegisterWindowClasses()
 void ChatWindows::UnregisterWindowClasses()
 {
     for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM,
-                   WID_HOT_KEY})
+                   WID_HOT_KEY, WID_SUB_CHAT_MINI})
         UIWindowFactory::Unregister(id);
 }

@@ -120,6 +120,22 @@ TEST_F(UISubChatHisWndTest, RenameTakesANameThatFits)
     EXPECT_EQ(mode.boxes[0], MsgStr(1577));
 }
 
+TEST_F(UISubChatHisWndTest, TheToggleWindowFollowsTheChatWindowsCorner)
+{
+    UIWindow* toggle = g_windowMgr.MakeWindow(WID_SUB_CHAT_MINI);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->m_width, 64);
+    UINewChatWnd* chat = OpenChat({{"General", {0}}});
+    ASSERT_NE(chat, nullptr);
+    chat->Move(20, 400);
+    EXPECT_EQ(toggle->m_x, 20 + chat->m_width);
+    EXPECT_EQ(toggle->m_y, 400 + chat->m_height - 32);
+    toggle->OnLBtnDown(5, 5);
+    EXPECT_EQ(g_windowMgr.m_switches.onStSubChat, 1);
+    toggle->OnLBtnDown(40, 5);
+    EXPECT_EQ(g_windowMgr.m_switches.onBtSubChat, 1);
+}
+
 TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
 {
     UINewChatWnd* chat = OpenChat({{"General", {0}}, {"General", {0}}});
