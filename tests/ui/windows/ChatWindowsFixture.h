@@ -21,6 +21,7 @@
 #include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UISubChatHisWnd.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -134,6 +135,13 @@ protected:
         for (const TabSpec& t : tabs)
             ChatLayoutStore::Append(true, Record(t));
         return dynamic_cast<UINewChatWnd*>(g_windowMgr.MakeWindow(WID_NEW_CHAT));
+    }
+    // The window of the id is closed or goes at the next input pass.
+    static bool Closed(int id)
+    {
+        UIWindow* w = g_windowMgr.GetWindow(id);
+        return !w || std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), w) !=
+                         g_windowMgr.m_deleteQueue.end();
     }
     // A chat line as every sender gives it to the manager.
     static void Line(const char* text, uint32_t colour, int kind, const char* name = nullptr)

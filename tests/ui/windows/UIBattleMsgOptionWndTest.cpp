@@ -47,8 +47,7 @@ TEST_F(UIBattleMsgOptionWndTest, TheFilterButtonOpensTheWindowForTheCurrentTabAn
     EXPECT_EQ(w->TargetIndex(), 1);
     EXPECT_EQ(w->Filters()[2], 1);
     chat->SendMsg(nullptr, 6, UINewChatWnd::kFilters);
-    g_windowMgr.OnProcess();
-    EXPECT_EQ(Filters(), nullptr);
+    EXPECT_TRUE(Closed(WID_BATTLE_MSG_OPTION));
 }
 
 TEST_F(UIBattleMsgOptionWndTest, RowsSkipTheHiddenKindAndStopAtTheEnd)
@@ -116,8 +115,7 @@ TEST_F(UIBattleMsgOptionWndTest, TargetModesAndMissingTargets)
     EXPECT_EQ(ChatLayoutStore::Total(), 2);
     // A removal notice for the shown target closes the window.
     w->SendMsg(nullptr, 6, 188, 5, 0, 1);
-    g_windowMgr.OnProcess();
-    EXPECT_EQ(Filters(), nullptr);
+    EXPECT_TRUE(Closed(WID_BATTLE_MSG_OPTION));
 }
 
 } // namespace

@@ -161,8 +161,7 @@ TEST_F(UIHotKeyWndTest, SaveHandsEveryChangeToLuaThenWritesTheFile)
     lua.GetGlobalString(&log, "log");
     EXPECT_EQ(log, "1,1,K68M16,68,16;1,2,K67M0,67,0;save SaveData\\UserKeys_s.lua");
     EXPECT_EQ(CUserHotkeyMgr::SaveCount(), saves + 1);
-    g_windowMgr.OnProcess();
-    EXPECT_EQ(g_windowMgr.GetWindow(WID_HOT_KEY), nullptr);
+    EXPECT_TRUE(Closed(WID_HOT_KEY));
 }
 
 } // namespace
