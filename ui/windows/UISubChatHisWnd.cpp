@@ -66,6 +66,11 @@ UISubChatHisWnd* UISubChatHisWnd::Make(int index, int x, int y, int width, int h
         w->m_index = index;
         w->Create(width, height);
         w->Move(x, y);
+        if (SubChatWndRecord* record = ChatLayoutStore::Find(false, index))
+        {
+            record->values[2] = w->m_width;
+            record->values[3] = w->m_height;
+        }
         w->SetId(kWindowId);
         g_windowMgr.AddWindow(w);
         open[index] = w;
