@@ -139,9 +139,9 @@ int UINewChatWnd::SteppedLevel(int level, bool up)
     if (level > 0)
         step *= 3;
     const int s = level + step;
-    if (s > 0)
-        return (s / 3) * 3 + 1;
-    return level > 0 ? 0 : s;
+    const int next = s > 0 ? (s / 3) * 3 + 1 : (level > 0 ? 0 : s);
+    // Past either end the level wraps as SetHeightLevel takes it.
+    return next > kMaxLevel ? 0 : next < 0 ? kMaxLevel : next;
 }
 
 // ---- Creation and placement ------------------------------------------------------------

@@ -88,7 +88,7 @@ public:
     void ShowCurrentTab(bool place);
     void SetHeightLevel(int level);
     int HeightLevel() const { return m_state; }
-    // The level a step of message 2 leads to (a = 0 up, else down).
+    // The level a step of message 2 leads to (a = 0 up, else down), wrapped into 0..15.
     static int SteppedLevel(int level, bool up);
     // The window height of a level.
     static int HeightOfLevel(int level);
