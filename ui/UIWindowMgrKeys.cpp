@@ -613,9 +613,20 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         }
         return true;
     case 148:
+    {
+        // The bar turns one row, and the server is told the tab's rotation after it.
+        const int tab = g_sessionMgr.GetStateFlag(10);
         if (UIWindow* bar = GetWindow(WID_SHORT_CUT))
-            bar->SendMsg(nullptr, 143, 1, g_sessionMgr.GetStateFlag(10));
+            bar->SendMsg(nullptr, 143, 1, tab);
+        if (CVelConnection* c = InstanceCVelConnection())
+        {
+            const int rotation = tab == 1 ? g_sessionMgr.m_shortcutPage1 : g_sessionMgr.m_shortcutPage0;
+            uint8_t packet[5] = {0x22, 0x0B, static_cast<uint8_t>(tab), static_cast<uint8_t>(tab >> 8),
+                                 static_cast<uint8_t>(rotation)};
+            c->SendPacket(sizeof packet, packet);
+        }
         return true;
+    }
     case 149: ToggleWindow(WID_ACHIEVEMENT); return true;
     case 154: ToggleWindow(WID_TIPBOX); return true;
     case 157: ToggleWindow(WID_ADVEN_PARTY_BOARD); return true;

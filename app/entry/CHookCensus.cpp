@@ -405,7 +405,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The player's status effect object (effect subsystem) is not built yet.
         {"gameMode.refreshStatusEffect", nullptr},
         {"gameMode.isAutoFeedingPet", nullptr},
-        {"gameMode.dropOnWindow", nullptr},
         {"gameMode.wheelSlotSkill", "PB1"},
         {"gameMode.drawMinimap", "P1"},
         // The skill actions and their skill tables have no issue yet.

@@ -60,6 +60,7 @@
 #include "ui/controls/UITextButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
+#include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/UILoginWindows.h"
 #include "ui/windows/UIMenuWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
@@ -492,6 +493,8 @@ void WireClientServices()
 
     UILoginWindows::RegisterWindowClasses();
     ChatWindows::RegisterWindowClasses();
+    PlayBarWindows::RegisterWindowClasses();
+    PlayBarWindows::InstallHooks();
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };

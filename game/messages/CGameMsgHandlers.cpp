@@ -6,6 +6,7 @@
 #include "game/messages/ItemMessages.h"
 #include "game/messages/MoveRequestMessage.h"
 #include "game/messages/ShopMessages.h"
+#include "game/messages/ShortcutMessages.h"
 #include "game/messages/SkillMessages.h"
 #include "game/replay/ReplayMessages.h"
 
@@ -21,6 +22,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallSkillMessages(built);
         InstallShopMessages(built);
         InstallReplayMessages(built);
+        InstallShortcutMessages(built);
         return &built;
     }();
     return *handlers;

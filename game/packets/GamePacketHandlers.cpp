@@ -3,6 +3,7 @@
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
+#include "game/handlers/ShortcutPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
@@ -88,6 +89,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallActorPacketCases(d);
     InstallActorEffectPackets(d);
     InstallPartyGuildPackets(d);
+    InstallShortcutPackets(d);
     InstallChatPacketCases(d);
     d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0ACB, [](CGameMode& m, P p) {

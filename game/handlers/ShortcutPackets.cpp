@@ -1,0 +1,32 @@
+#include "game/handlers/ShortcutPackets.h"
+
+#include "app/net/PacketReader.h"
+#include "game/packets/CPacketDispatch.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+
+namespace ShortcutPackets
+{
+
+constexpr int kRotateMsg = 143;
+
+bool ApplyShortcutKeyList(const PacketReader& packet)
+{
+    if (!g_sessionMgr.ReadShortcutList(packet.Data(), packet.Size()))
+        return false;
+    const int rotation = static_cast<int8_t>(packet.U8(2));
+    const int tab = static_cast<int>(packet.U16(3));
+    const int current = tab == 1 ? g_sessionMgr.m_shortcutPage1 : g_sessionMgr.m_shortcutPage0;
+    if (UIWindow* bar = g_windowMgr.GetWindow(WID_SHORT_CUT))
+        bar->SendMsg(nullptr, kRotateMsg, rotation - current + 4, tab);
+    return true;
+}
+
+} // namespace ShortcutPackets
+
+void InstallShortcutPackets(CPacketDispatch& dispatch)
+{
+    dispatch.SetHandler(0x0B20, [](CGameMode&, const PacketReader& p) { ShortcutPackets::ApplyShortcutKeyList(p); });
+}

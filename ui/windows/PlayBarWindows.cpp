@@ -1,0 +1,39 @@
+#include "ui/windows/PlayBarWindows.h"
+
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/SDragState.h"
+#include "ui/UIDragInfo.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowIdTable.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/windows/UIQuikSlotWnd.h"
+#include "ui/windows/UIShortCutWnd.h"
+#include "ui/windows/UIShortcutSlots.h"
+
+void PlayBarWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_SHORT_CUT, [](const UIWindowIdRow&) -> UIWindow* { return new UIShortCutWnd; });
+    UIWindowFactory::Register(WID_QUIK_SLOT, [](const UIWindowIdRow&) -> UIWindow* { return new UIQuikSlotWnd; });
+}
+
+void PlayBarWindows::InstallHooks()
+{
+    g_gameModeHooks.dropOnWindow = &PlayBarWindows::DropOnWindow;
+}
+
+bool PlayBarWindows::DropOnWindow(int x, int y, const SDragState& drag)
+{
+    UIShortcutSlots::Drag fields;
+    fields.sourceKind = drag.sourceKind;
+    fields.id = drag.itemNumber;
+    fields.amount = drag.count;
+    fields.sourceSlot = drag.slot;
+    fields.itemType = drag.typeCode;
+    fields.isSkill = drag.shortcutFlag != 0;
+    fields.skillLevel = drag.extra;
+    fields.skillIdName = drag.shortcutResourceName;
+    UIDragInfo record;
+    UIShortcutSlots::WriteDrag(fields, &record);
+    return g_windowMgr.DropAt(x, y, &record);
+}

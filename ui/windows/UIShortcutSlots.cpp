@@ -1,0 +1,336 @@
+#include "ui/windows/UIShortcutSlots.h"
+
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/handlers/SkillActionHooks.h"
+#include "platform/time/Clock.h"
+#include "session/CSkillInfo.h"
+#include "ui/UIDragInfo.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace UIShortcutSlotsRules
+{
+
+constexpr int kConfirmedItem = 12802;
+constexpr int kWornAmmunition = 0x8000;
+constexpr int kAmmunitionSlot = 15;
+constexpr uint32_t kGaugeColour = 0x000000;
+
+bool IsUsableType(int type)
+{
+    return type == 0 || type == 1 || type == 2;
+}
+
+bool IsAmmunitionType(int type)
+{
+    return type == 10 || type == 16 || type == 17 || type == 19;
+}
+
+} // namespace UIShortcutSlotsRules
+
+UIShortcutSlots::Drag UIShortcutSlots::ReadDrag(const UIDragInfo& drag)
+{
+    Drag d;
+    d.sourceKind = drag.values[0];
+    d.id = drag.values[1];
+    d.amount = drag.values[2];
+    d.sourceSlot = drag.values[3];
+    d.itemType = drag.values[4];
+    d.isSkill = drag.flag != 0;
+    d.skillLevel = drag.value;
+    d.skillIdName.assign(drag.texts[0], strnlen(drag.texts[0], sizeof drag.texts[0]));
+    return d;
+}
+
+void UIShortcutSlots::WriteDrag(const Drag& fields, UIDragInfo* drag)
+{
+    if (!drag)
+        return;
+    drag->values[0] = fields.sourceKind;
+    drag->values[1] = fields.id;
+    drag->values[2] = fields.amount;
+    drag->values[3] = fields.sourceSlot;
+    drag->values[4] = fields.itemType;
+    drag->flag = fields.isSkill ? 1 : 0;
+    drag->value = fields.skillLevel;
+    const size_t n = std::min(fields.skillIdName.size(), sizeof drag->texts[0] - 1);
+    std::memcpy(drag->texts[0], fields.skillIdName.data(), n);
+    drag->texts[0][n] = 0;
+}
+
+UIShortcutSlots::Slot* UIShortcutSlots::Table(int tab)
+{
+    return g_sessionMgr.m_shortcutBars[tab == 1 ? 1 : 0].data();
+}
+
+int UIShortcutSlots::StorageIndex(int displayIndex, int tab)
+{
+    return g_sessionMgr.GetShortcutSlotIndex(displayIndex, tab);
+}
+
+void UIShortcutSlots::SetShortcutSlot(uint8_t isSkill, int id, int count, int displayIndex, int tab)
+{
+    if (displayIndex < 0 || displayIndex >= kSlots || (tab != 0 && tab != 1))
+        return;
+    Slot* table = Table(tab);
+    const int target = StorageIndex(displayIndex, tab);
+    if (id == 0)
+    {
+        if (isSkill)
+            RemoveFirstOverlayAt(false, displayIndex);
+        table[target] = Slot();
+        ModeMsg(kMsgSend0B21, target, tab);
+        return;
+    }
+    const int row = std::clamp(static_cast<int>(g_sessionMgr.m_shortcutItemPage), 0, kRows - 1);
+    const int rowStart = StorageIndex(row * kColumns, tab);
+    const bool levelUse = g_sessionMgr.IsLevelUseSkill(id);
+    for (int column = 0; column < kColumns; ++column)
+    {
+        Slot& entry = table[rowStart + column];
+        const bool same = entry.isSkill == isSkill && entry.id == id && (entry.level == count || !levelUse);
+        if (!same)
+            continue;
+        if (Cooldown* running = Cooldowns() ? Cooldowns()->FindCooldown(id) : nullptr)
+            RemoveOverlayAt(running, false, row * kColumns + column);
+        entry = Slot();
+        ModeMsg(kMsgSend0B21, rowStart + column, tab);
+    }
+    table[target].isSkill = isSkill;
+    table[target].id = id;
+    table[target].level = static_cast<int16_t>(count);
+    ModeMsg(kMsgSend0B21, target, tab);
+}
+
+void UIShortcutSlots::SetQuickSlot(uint8_t isSkill, int id, int count, int slot)
+{
+    if (slot < 0 || slot > 1)
+        return;
+    auto& slots = g_sessionMgr.m_shortcutBarExtra;
+    const bool levelUse = g_sessionMgr.IsLevelUseSkill(id);
+    for (int i = 0; i < 2; ++i)
+    {
+        Slot& entry = slots[static_cast<size_t>(i)];
+        const bool equal = entry.isSkill == isSkill && entry.id == id && entry.level == count;
+        if (entry.id != 0 && (equal || (entry.id == id && !levelUse)))
+        {
+            entry = Slot();
+            ModeMsg(kMsgSend0B21, 36 + i, 0);
+        }
+    }
+    Slot& target = slots[static_cast<size_t>(slot)];
+    target.isSkill = id == 0 ? 0 : isSkill;
+    target.id = id;
+    target.level = id == 0 ? 0 : static_cast<int16_t>(count);
+    ModeMsg(kMsgSend0B21, 36 + slot, 0);
+}
+
+CSkillInfo UIShortcutSlots::FindSkill(int id)
+{
+    // The session picks the homunculus, mercenary, guild or player list by the id's range.
+    return g_sessionMgr.GetSkillInfo(id);
+}
+
+bool UIShortcutSlots::FindHeldItem(int itemId, ITEM_RECORD* out)
+{
+    *out = g_sessionMgr.FindInventoryItemById(itemId, true);
+    return out->index != 0 && out->identified;
+}
+
+bool UIShortcutSlots::AcceptsItem(const ITEM_RECORD& item)
+{
+    using namespace UIShortcutSlotsRules;
+    const int type = item.typeCode;
+    if (IsUsableType(type) || IsAmmunitionType(type))
+        return true;
+    switch (type)
+    {
+    case 4: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15:
+        return item.locationBits != 0;
+    default:
+        return false;
+    }
+}
+
+void UIShortcutSlots::UseItem(const ITEM_RECORD& item, bool quickSlot)
+{
+    using namespace UIShortcutSlotsRules;
+    const int type = item.typeCode;
+    if (IsUsableType(type))
+    {
+        if (!quickSlot && item.GetItemId() == kConfirmedItem &&
+            g_windowMgr.ErrorMsg(MsgStr(2373), 2, 0, 0, 0, nullptr, 280, 120) == 183)
+            return;
+        ModeMsg(kMsgUseItem, item.index);
+        return;
+    }
+    if (IsAmmunitionType(type))
+    {
+        // Only ammunition already worn is loaded again, as the bar has always done.
+        if (item.wearState != kWornAmmunition)
+            return;
+        if (quickSlot)
+            ModeMsg(kMsgTakeOffItem, kAmmunitionSlot, 0);
+        ModeMsg(kMsgEquipAmmo, item.index, item.locationBits);
+        return;
+    }
+    if (type == 18)
+    {
+        if (g_sessionMgr.m_plainParams[4] < 0)
+            return;
+        const std::string text = FormatMsgText(MsgStr(1226), {CSessionMgr::GetItemDisplayName(item)});
+        if (g_windowMgr.ErrorMsg(text.c_str(), 2, 0, 0, 0, nullptr, 280, 120) == 182)
+            ModeMsg(kMsgUseItem, item.index);
+        return;
+    }
+    if (item.locationBits != 0 && item.wearState == 0 && item.identified)
+        ModeMsg(kMsgEquipItem, item.index, item.locationBits);
+}
+
+std::string UIShortcutSlots::SkillBalloon(const std::string& label, const CSkillInfo& skill, int level,
+                                          bool blankBeforeColon)
+{
+    std::string name = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(skill.id) : std::string();
+    if (name.empty())
+        name = skill.idName;
+    const std::string prefix = label.empty() ? name : label + " " + name;
+    const bool percent = CSessionMgr::IsSpPercentSkill(skill.id);
+    const char* ap = blankBeforeColon ? "Ap :" : "Ap:";
+    char text[512];
+    if (skill.apCost != 0)
+        std::snprintf(text, sizeof text, percent ? "%s Use Lv %d (Sp : %d%%, %s %d)" : "%s Use Lv %d (Sp : %d, %s %d)",
+                      prefix.c_str(), level, skill.spCost, ap, skill.apCost);
+    else
+        std::snprintf(text, sizeof text, percent ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)",
+                      prefix.c_str(), level, skill.spCost);
+    return text;
+}
+
+int UIShortcutSlots::ModeMsg(int msg, intptr_t a, intptr_t b)
+{
+    CMode* mode = g_modeMgr.GetCurMode();
+    return mode ? mode->SendMsg(msg, a, b) : 0;
+}
+
+uint32_t UIShortcutSlots::Now()
+{
+    // The cooldown list keeps its end times on this clock, during playback too.
+    return platform::Clock::Milliseconds();
+}
+
+UIShortcutSlots::Cooldown* UIShortcutSlots::ApplicableCooldown(int skillId)
+{
+    CCooltimerMgr* mgr = Cooldowns();
+    if (!mgr)
+        return nullptr;
+    const bool companion = CSessionMgr::IsHomunSkill(skillId) || CSessionMgr::IsMercSkill(skillId);
+    return mgr->FindCooldown(companion ? kCompanionCooldown : skillId);
+}
+
+void UIShortcutSlots::RemoveOverlayAt(Cooldown* entry, bool quickSlot, int slot)
+{
+    if (!entry)
+        return;
+    auto& list = quickSlot ? entry->quickSlotGauges : entry->shortcutGauges;
+    const auto at = std::find_if(list.begin(), list.end(),
+                                 [slot](const CCoolTimeGauge& g) { return g.GetPlace()[0] == slot; });
+    if (at != list.end())
+        list.erase(at);
+}
+
+void UIShortcutSlots::RemoveFirstOverlayAt(bool quickSlot, int slot)
+{
+    CCooltimerMgr* mgr = Cooldowns();
+    if (!mgr)
+        return;
+    for (Cooldown& entry : mgr->Cooldowns())
+    {
+        auto& list = quickSlot ? entry.quickSlotGauges : entry.shortcutGauges;
+        const auto at = std::find_if(list.begin(), list.end(),
+                                     [slot](const CCoolTimeGauge& g) { return g.GetPlace()[0] == slot; });
+        if (at != list.end())
+        {
+            list.erase(at);
+            return;
+        }
+    }
+}
+
+void UIShortcutSlots::DropExpired(uint32_t now)
+{
+    CCooltimerMgr* mgr = Cooldowns();
+    if (!mgr)
+        return;
+    auto& list = mgr->Cooldowns();
+    list.erase(std::remove_if(list.begin(), list.end(), [now](const Cooldown& c) { return int64_t{now} >= c.endTime; }),
+               list.end());
+}
+
+void UIShortcutSlots::DrawCooldowns(UIWindow* window, bool quickSlot, uint32_t now)
+{
+    CCooltimerMgr* mgr = Cooldowns();
+    if (!mgr)
+        return;
+    DropExpired(now);
+    const auto& icons = quickSlot ? mgr->QuickSlotIcons() : mgr->ShortcutIcons();
+    for (Cooldown& entry : mgr->Cooldowns())
+    {
+        auto& overlays = quickSlot ? entry.quickSlotGauges : entry.shortcutGauges;
+        for (const CCooltimerMgr::IconPlace& icon : icons)
+        {
+            const bool homun = CSessionMgr::IsHomunSkill(icon.skillId);
+            const bool companion = homun || CSessionMgr::IsMercSkill(icon.skillId);
+            const bool covers = entry.skillId == icon.skillId || (entry.skillId == kSharedCooldown && !homun) ||
+                                (companion && entry.skillId == kCompanionCooldown);
+            if (!covers)
+                continue;
+            const bool placed = std::any_of(overlays.begin(), overlays.end(), [&icon](const CCoolTimeGauge& g) {
+                return g.GetPlace()[0] == icon.place[0];
+            });
+            if (!placed)
+                overlays.emplace_back(icon.place, entry.totalMs,
+                                      static_cast<uint32_t>(entry.endTime - entry.totalMs), 0, 0);
+        }
+        for (const CCoolTimeGauge& gauge : overlays)
+            DrawCoolTimeGauge(window, gauge, now);
+    }
+}
+
+void UIShortcutSlots::DrawCoolTimeGauge(UIWindow* window, const CCoolTimeGauge& gauge, uint32_t now)
+{
+    const int total = gauge.GetTotalMs();
+    const int left = gauge.GetRemainingMs(now);
+    if (!window || total <= 0 || left <= 0)
+        return;
+    // The share still to run, drawn as a fan of triangles from the icon's centre.
+    const double share = std::min(1.0, static_cast<double>(left) / total);
+    const int cx = gauge.GetPlace()[1] + 12;
+    const int cy = gauge.GetPlace()[2] + 12;
+    constexpr int kSteps = 24;
+    constexpr double kRadius = 17.0;
+    constexpr double kTurn = 6.283185307179586;
+    const int steps = std::max(1, static_cast<int>(std::ceil(share * kSteps)));
+    const double start = (1.0 - share) * kTurn;
+    auto point = [&](double angle, int* x, int* y) {
+        *x = cx + static_cast<int>(std::lround(std::sin(angle) * kRadius));
+        *y = cy - static_cast<int>(std::lround(std::cos(angle) * kRadius));
+        *x = std::clamp(*x, cx - 12, cx + 11);
+        *y = std::clamp(*y, cy - 12, cy + 11);
+    };
+    for (int i = 0; i < steps; ++i)
+    {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        point(start + (kTurn - start) * i / steps, &x1, &y1);
+        point(start + (kTurn - start) * (i + 1) / steps, &x2, &y2);
+        window->FillTriangle(cx, cy, x1, y1, x2, y2, UIShortcutSlotsRules::kGaugeColour);
+    }
+}
