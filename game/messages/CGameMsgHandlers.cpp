@@ -2,6 +2,7 @@
 
 #include "game/chatcmd/ChatCommandMessages.h"
 #include "game/messages/ChatMessages.h"
+#include "game/messages/GameDialogMessages.h"
 #include "game/messages/GameModeControlMessages.h"
 #include "game/messages/ItemMessages.h"
 #include "game/messages/MoveRequestMessage.h"
@@ -23,6 +24,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallShopMessages(built);
         InstallReplayMessages(built);
         InstallShortcutMessages(built);
+        InstallGameDialogMessages(built);
         return &built;
     }();
     return *handlers;

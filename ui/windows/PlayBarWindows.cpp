@@ -7,6 +7,8 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UIButtonsOfBasicWnd.h"
+#include "ui/windows/UIEscOptionWnd.h"
 #include "ui/windows/UIQuikSlotWnd.h"
 #include "ui/windows/UIShortCutWnd.h"
 #include "ui/windows/UIShortcutSlots.h"
@@ -15,6 +17,9 @@ void PlayBarWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_SHORT_CUT, [](const UIWindowIdRow&) -> UIWindow* { return new UIShortCutWnd; });
     UIWindowFactory::Register(WID_QUIK_SLOT, [](const UIWindowIdRow&) -> UIWindow* { return new UIQuikSlotWnd; });
+    UIWindowFactory::Register(WID_ESC_OPTION, [](const UIWindowIdRow&) -> UIWindow* { return new UIEscOptionWnd; });
+    UIWindowFactory::Register(WID_BUTTONS_OF_BASIC,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIButtonsOfBasicWnd; });
 }
 
 void PlayBarWindows::InstallHooks()

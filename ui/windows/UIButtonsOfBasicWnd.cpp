@@ -1,0 +1,228 @@
+#include "ui/windows/UIButtonsOfBasicWnd.h"
+
+#include "app/net/CVelConnection.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/replay/CReplayStream.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/UIBitmapButton.h"
+#include "ui/windows/UIDialogParts.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace UIButtonsOfBasicWndTable
+{
+
+struct ButtonDef
+{
+    int id;
+    const char* base;
+    const char* endings[3];
+};
+
+// In the order they are built.
+constexpr ButtonDef kButtons[] = {
+    {UIButtonsOfBasicWnd::INFO, "basic_interface\\info", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::SKILL, "basic_interface\\skill", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::ITEM, "basic_interface\\item", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::MAP, "basic_interface\\map", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::PARTY, "basic_interface\\party", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::GUILD, "basic_interface\\guild", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::QUEST, "basic_interface\\quest", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::OPTION, "basic_interface\\option", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::BOOKING, "basic_interface\\booking", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::REPLAY_RECORD, "replay_interface\\rec", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::BATTLE_FIELD, "basic_interface\\btn_battle_field", {"1.bmp", "2.bmp", "3.bmp"}},
+    {UIButtonsOfBasicWnd::NAVIGATION, "navigation_interface\\btn_Navigation", {"_a.bmp", "_b.bmp", "_c.bmp"}},
+    {UIButtonsOfBasicWnd::BANK, "basic_interface\\btn_bank", {"_a.bmp", "_b.bmp", "_c.bmp"}},
+    {UIButtonsOfBasicWnd::STATUS, "basic_interface\\btn_status", {"_a.bmp", "_b.bmp", "_c.bmp"}},
+    {UIButtonsOfBasicWnd::MAIL, "basic_interface\\rodexsystem\\renewal\\mail", {"_1.bmp", "_2.bmp", "_3.bmp"}},
+    {UIButtonsOfBasicWnd::ACHIEVEMENT, "VQ_menu_icon\\achievement", {"_1.bmp", "_2.bmp", "_3.bmp"}},
+};
+
+// The order of the layout.
+constexpr int kLayoutOrder[] = {
+    UIButtonsOfBasicWnd::STATUS, UIButtonsOfBasicWnd::INFO,     UIButtonsOfBasicWnd::SKILL,
+    UIButtonsOfBasicWnd::ITEM,   UIButtonsOfBasicWnd::BOOKING,  UIButtonsOfBasicWnd::PARTY,
+    UIButtonsOfBasicWnd::GUILD,  UIButtonsOfBasicWnd::BATTLE_FIELD, UIButtonsOfBasicWnd::QUEST,
+    UIButtonsOfBasicWnd::MAP,    UIButtonsOfBasicWnd::NAVIGATION, UIButtonsOfBasicWnd::OPTION,
+    UIButtonsOfBasicWnd::BANK,   UIButtonsOfBasicWnd::REPLAY_RECORD, UIButtonsOfBasicWnd::MAIL,
+    UIButtonsOfBasicWnd::ACHIEVEMENT,
+};
+
+constexpr int kFallbackSize = 24;
+
+void Toggle(int id)
+{
+    if (!g_windowMgr.DeleteWindow(id))
+        g_windowMgr.MakeWindow(id);
+}
+
+} // namespace UIButtonsOfBasicWndTable
+
+UIBitmapButton* UIButtonsOfBasicWnd::Button(int controlId) const
+{
+    for (UIBitmapButton* b : m_buttons)
+        if (b && b->m_id == controlId)
+            return b;
+    return nullptr;
+}
+
+void UIButtonsOfBasicWnd::OnCreate(int /*cx*/, int /*cy*/)
+{
+    using namespace UIButtonsOfBasicWndTable;
+    for (size_t i = 0; i < m_buttons.size(); ++i)
+    {
+        const ButtonDef& def = kButtons[i];
+        auto* button = new UIBitmapButton;
+        const std::string base = UIPath(def.base);
+        UIDialogParts::PlaceButton(this, button, def.id, 0, 0,
+                                   {base + def.endings[0], base + def.endings[1], base + def.endings[2]},
+                                   kFallbackSize, kFallbackSize);
+        m_buttons[i] = button;
+    }
+    LayoutButtons();
+}
+
+void UIButtonsOfBasicWnd::LayoutButtons()
+{
+    using namespace UIButtonsOfBasicWndTable;
+    int x = 0, y = 0;
+    int height = 0;
+    for (int id : kLayoutOrder)
+    {
+        UIBitmapButton* b = Button(id);
+        if (!b)
+            continue;
+        if (id == BATTLE_FIELD && !m_battleFieldShown)
+        {
+            b->Move(-100, -100);
+            continue;
+        }
+        const int w = b->m_width, h = b->m_height;
+        b->Move(x, y);
+        height = std::max(height, y + h);
+        // A row too narrow for one more button of this width ends here; the window
+        // already covers the row that starts.
+        if (m_width < x + 2 * w)
+        {
+            x = 0;
+            y += h;
+            height = std::max(height, y + h);
+        }
+        else
+            x += w;
+        Resize(m_width, height);
+    }
+}
+
+bool UIButtonsOfBasicWnd::AllowedInReplay(int controlId) const
+{
+    if (!g_uiReplayHooks.recordedBasicWindowShown || !g_uiReplayHooks.recordedBasicWindowShown())
+        return false;
+    auto option = [](int n) { return g_uiReplayHooks.viewOption && g_uiReplayHooks.viewOption(n); };
+    switch (controlId)
+    {
+    case MAP:
+    case QUEST:
+        return true;
+    case INFO:
+        return option(1);
+    case ITEM:
+        return option(2);
+    case SKILL:
+        return option(3);
+    case PARTY:
+        return option(4);
+    case STATUS:
+        return option(8);
+    default:
+        return false;
+    }
+}
+
+void UIButtonsOfBasicWnd::Press(int controlId)
+{
+    using namespace UIButtonsOfBasicWndTable;
+    switch (controlId)
+    {
+    case INFO: Toggle(WID_EQUIP); break;
+    case SKILL: Toggle(WID_NEW_SKILL_LIST); break;
+    case ITEM: Toggle(WID_ITEM); break;
+    case MAP: Toggle(WID_VQ_MAP); break;
+    case PARTY: Toggle(69); break;
+    case GUILD:
+    {
+        int guild = 0;
+        const bool member = g_sessionMgr.Host().GetLocalPlayerGuildId(&guild) && guild >= 1;
+        Toggle(member ? WID_GUILD : WID_GUILD_HELPER);
+        break;
+    }
+    case QUEST: Toggle(WID_RENEW_QUEST); break;
+    case OPTION: Toggle(WID_ESC_OPTION); break;
+    case BOOKING: Toggle(169); break;
+    case REPLAY_RECORD:
+    {
+        const CReplayStream* stream = CReplayStream::GetInstance();
+        if (!stream || stream->GetMode() == 1)
+            Toggle(WID_REPLAY_REC_CONTROL);
+        else
+            g_windowMgr.ErrorMsg("REC End please", 0, 0, 0, 0, nullptr, 280, 120);
+        break;
+    }
+    case BATTLE_FIELD: Toggle(157); break;
+    case NAVIGATION:
+        if (UIWindow* navigation = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
+            navigation->SendMsg(this, 6, 196);
+        else
+            g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
+        break;
+    case BANK:
+        if (CVelConnection* c = InstanceCVelConnection())
+        {
+            const auto aid = static_cast<uint32_t>(g_sessionMgr.m_accountId);
+            uint8_t packet[6] = {0xAB, 0x09, static_cast<uint8_t>(aid), static_cast<uint8_t>(aid >> 8),
+                                 static_cast<uint8_t>(aid >> 16), static_cast<uint8_t>(aid >> 24)};
+            c->SendPacket(sizeof packet, packet);
+        }
+        break;
+    case STATUS: Toggle(WID_STATUS); break;
+    case MAIL:
+    {
+        for (const auto& [busy, text] : {std::pair{295, 2992}, std::pair{343, 3715}, std::pair{347, 3843}})
+            if (g_windowMgr.GetWindow(busy))
+            {
+                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(text)), 255);
+                return;
+            }
+        Toggle(263);
+        break;
+    }
+    case ACHIEVEMENT: Toggle(WID_ACHIEVEMENT); break;
+    case BATTLE_FIELD_WINDOW: Toggle(191); break;
+    default: break;
+    }
+}
+
+int64_t UIButtonsOfBasicWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intptr_t /*b*/, intptr_t /*c*/,
+                                     intptr_t /*d*/)
+{
+    if (msg == kMsgLayout)
+    {
+        LayoutButtons();
+        return 0;
+    }
+    if (msg != 6)
+        return 0;
+    const int id = static_cast<int>(a);
+    if (UIReplayPlaying() && id != 266 && !AllowedInReplay(id))
+        return 0;
+    Press(id);
+    return 0;
+}
