@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
+#include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ShortcutPackets.h"
 #include "game/mode/CGameMode.h"
@@ -90,6 +91,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallActorEffectPackets(d);
     InstallPartyGuildPackets(d);
     InstallShortcutPackets(d);
+    InstallGameDialogPackets(d);
     InstallChatPacketCases(d);
     d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0ACB, [](CGameMode& m, P p) {

@@ -7,11 +7,15 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UIAllyGuildAcceptWnd.h"
+#include "ui/windows/UIBank_NewWnd.h"
 #include "ui/windows/UIButtonsOfBasicWnd.h"
 #include "ui/windows/UIEscOptionWnd.h"
+#include "ui/windows/UIMonsterInfoWnd.h"
 #include "ui/windows/UIQuikSlotWnd.h"
 #include "ui/windows/UIShortCutWnd.h"
 #include "ui/windows/UIShortcutSlots.h"
+#include "ui/windows/UITalkboxTrapInputWnd.h"
 
 void PlayBarWindows::RegisterWindowClasses()
 {
@@ -20,6 +24,12 @@ void PlayBarWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_ESC_OPTION, [](const UIWindowIdRow&) -> UIWindow* { return new UIEscOptionWnd; });
     UIWindowFactory::Register(WID_BUTTONS_OF_BASIC,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIButtonsOfBasicWnd; });
+    UIWindowFactory::Register(WID_BANK_NEW, [](const UIWindowIdRow&) -> UIWindow* { return new UIBank_NewWnd; });
+    UIWindowFactory::Register(WID_TALKBOX_TRAP_INPUT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UITalkboxTrapInputWnd; });
+    UIWindowFactory::Register(WID_ALLY_GUILD_ACCEPT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIAllyGuildAcceptWnd; });
+    UIWindowFactory::Register(WID_MONSTER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMonsterInfoWnd; });
 }
 
 void PlayBarWindows::InstallHooks()

@@ -1,0 +1,44 @@
+#include "game/handlers/GameDialogPackets.h"
+
+#include "app/net/PacketReader.h"
+#include "foundation/text/CTextFilter.h"
+#include "game/packets/CPacketDispatch.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
+
+#include <string>
+
+namespace GameDialogPackets
+{
+
+constexpr int kMonsterInfoWindow = 77;
+constexpr int kAllyGuildWindow = 72;
+constexpr int kMonsterInfoMsg = 79;
+constexpr int kAllyInvitationMsg = 74;
+
+bool IsHiddenMonster(int job)
+{
+    return job == 1285 || job == 1286 || job == 1287 || job == 1829 || job == 1830;
+}
+
+} // namespace GameDialogPackets
+
+void InstallGameDialogPackets(CPacketDispatch& d)
+{
+    using P = const PacketReader&;
+    d.SetHandler(0x018C, [](CGameMode&, P p) {
+        if (p.Size() < 4 || GameDialogPackets::IsHiddenMonster(p.I16(2)))
+            return;
+        if (UIWindow* w = g_windowMgr.MakeWindow(GameDialogPackets::kMonsterInfoWindow))
+            w->SendMsg(nullptr, GameDialogPackets::kMonsterInfoMsg, reinterpret_cast<intptr_t>(p.Data()),
+                       static_cast<intptr_t>(p.Size()));
+    });
+    d.SetHandler(0x0171, [](CGameMode&, P p) {
+        if (p.Size() < 30)
+            return;
+        std::string name = p.Text(6, 24);
+        g_textFilter.FilterText(nullptr, &name);
+        if (UIWindow* w = g_windowMgr.MakeWindow(GameDialogPackets::kAllyGuildWindow))
+            w->SendMsg(nullptr, GameDialogPackets::kAllyInvitationMsg, p.I32(2), reinterpret_cast<intptr_t>(name.c_str()));
+    });
+}
