@@ -15,6 +15,8 @@ constexpr int kMonsterInfoWindow = 77;
 constexpr int kAllyGuildWindow = 72;
 constexpr int kMonsterInfoMsg = 79;
 constexpr int kAllyInvitationMsg = 74;
+constexpr int kSlotMachineWindow = 196;
+constexpr int kSlotMachineResultMsg = 80;
 
 bool IsHiddenMonster(int job)
 {
@@ -32,6 +34,13 @@ void InstallGameDialogPackets(CPacketDispatch& d)
         if (UIWindow* w = g_windowMgr.MakeWindow(GameDialogPackets::kMonsterInfoWindow))
             w->SendMsg(nullptr, GameDialogPackets::kMonsterInfoMsg, reinterpret_cast<intptr_t>(p.Data()),
                        static_cast<intptr_t>(p.Size()));
+    });
+    // The slot machine's result: frame 7 for a win, 3 otherwise.
+    d.SetHandler(0x08B6, [](CGameMode&, P p) {
+        if (p.Size() < 3)
+            return;
+        if (UIWindow* w = g_windowMgr.GetWindow(GameDialogPackets::kSlotMachineWindow))
+            w->SendMsg(nullptr, GameDialogPackets::kSlotMachineResultMsg, 1, p.U8(2) != 0 ? 7 : 3);
     });
     d.SetHandler(0x0171, [](CGameMode&, P p) {
         if (p.Size() < 30)

@@ -7,12 +7,14 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/CUICollectionSystemWnd.h"
 #include "ui/windows/UIAllyGuildAcceptWnd.h"
 #include "ui/windows/UIBank_NewWnd.h"
 #include "ui/windows/UIButtonsOfBasicWnd.h"
 #include "ui/windows/UIEscOptionWnd.h"
 #include "ui/windows/UIMonsterInfoWnd.h"
 #include "ui/windows/UIQuikSlotWnd.h"
+#include "ui/windows/UIRebirthWnd.h"
 #include "ui/windows/UIShortCutWnd.h"
 #include "ui/windows/UIShortcutSlots.h"
 #include "ui/windows/UITalkboxTrapInputWnd.h"
@@ -30,6 +32,9 @@ void PlayBarWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_ALLY_GUILD_ACCEPT,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIAllyGuildAcceptWnd; });
     UIWindowFactory::Register(WID_MONSTER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMonsterInfoWnd; });
+    UIWindowFactory::Register(WID_REBIRTH, [](const UIWindowIdRow&) -> UIWindow* { return new UIRebirthWnd; });
+    UIWindowFactory::Register(WID_COLLECTION_SYSTEM,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new CUICollectionSystemWnd; });
 }
 
 void PlayBarWindows::InstallHooks()

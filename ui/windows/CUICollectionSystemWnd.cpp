@@ -1,0 +1,81 @@
+#include "ui/windows/CUICollectionSystemWnd.h"
+
+#include "platform/time/Clock.h"
+#include "resource/CActRes.h"
+#include "resource/CResMgr.h"
+#include "resource/CSprRes.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/windows/UIShortcutSlots.h"
+
+#include <algorithm>
+
+CUICollectionSystemWnd::CUICollectionSystemWnd() : m_time(platform::Clock::Milliseconds())
+{
+    if (CResMgr* res = CResMgr::GetInstance())
+    {
+        m_act = dynamic_cast<CActRes*>(res->GetStr("collection_slotmachine.act"));
+        m_spr = dynamic_cast<CSprRes*>(res->GetStr("collection_slotmachine.spr"));
+    }
+    m_motionCount = m_act ? m_act->GetMotionCount(m_action) : 0;
+}
+
+void CUICollectionSystemWnd::OnLBtnDown(int /*x*/, int /*y*/)
+{
+    if (m_action != 0)
+        return;
+    m_action = 1;
+    if (m_act)
+        m_motionCount = m_act->GetMotionCount(m_action);
+    UIShortcutSlots::ModeMsg(282, m_playValue);
+}
+
+void CUICollectionSystemWnd::OnProcess()
+{
+    Invalidate();
+    if (m_frame != m_finalFrame)
+        return;
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (!m_stopped)
+    {
+        m_stopped = true;
+        m_time = now;
+    }
+    else if (now - m_time > kCloseAfterMs)
+        g_windowMgr.DeleteWindow(WID_COLLECTION_SYSTEM);
+}
+
+void CUICollectionSystemWnd::Advance()
+{
+    const uint32_t now = platform::Clock::Milliseconds();
+    if (m_stopped || now - m_time <= static_cast<uint32_t>(m_frameDelay))
+        return;
+    m_frame = m_motionCount > 0 ? (m_frame + 1) % m_motionCount : 0;
+    m_time = now;
+}
+
+void CUICollectionSystemWnd::OnDraw()
+{
+    ClearDC(kTransparentKey);
+    if (!DrawSpriteInBox(m_spr, m_act, 0, 0, m_width, m_height, m_frameDelay, false, nullptr))
+        DrawFrameSkin(0, 0, 0, 0);
+    Advance();
+}
+
+int64_t CUICollectionSystemWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intptr_t b, intptr_t /*c*/,
+                                        intptr_t /*d*/)
+{
+    if (msg != kMsgResult)
+        return 0;
+    if (a != 0)
+    {
+        // A result frame the animation does not have would never be reached and the
+        // window would spin for ever: it stops on the last frame there is.
+        m_finalFrame = std::clamp(static_cast<int>(b), 0, std::max(0, m_motionCount - 1));
+        m_frame = 0;
+        m_frameDelay = kSlowDelay;
+    }
+    else
+        m_playValue = static_cast<int>(b);
+    return 0;
+}
