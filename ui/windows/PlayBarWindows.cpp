@@ -15,6 +15,7 @@
 #include "ui/windows/UIMonsterInfoWnd.h"
 #include "ui/windows/UIQuikSlotWnd.h"
 #include "ui/windows/UIRebirthWnd.h"
+#include "ui/windows/UIReplayControlWnd.h"
 #include "ui/windows/UIShortCutWnd.h"
 #include "ui/windows/UIShortcutSlots.h"
 #include "ui/windows/UITalkboxTrapInputWnd.h"
@@ -32,6 +33,8 @@ void PlayBarWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_ALLY_GUILD_ACCEPT,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIAllyGuildAcceptWnd; });
     UIWindowFactory::Register(WID_MONSTER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMonsterInfoWnd; });
+    UIWindowFactory::Register(WID_REPLAY_CONTROL,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIReplayControlWnd; });
     UIWindowFactory::Register(WID_REBIRTH, [](const UIWindowIdRow&) -> UIWindow* { return new UIRebirthWnd; });
     UIWindowFactory::Register(WID_COLLECTION_SYSTEM,
                               [](const UIWindowIdRow&) -> UIWindow* { return new CUICollectionSystemWnd; });
