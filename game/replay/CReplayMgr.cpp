@@ -87,10 +87,25 @@ std::string CReplayMgr::CleanName(const std::string& name)
 {
     std::string clean;
     for (char c : name)
-        if (c != '\\' && c != '/' && c != ':')
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c != '\\' && c != '/' && c != ':' && byte >= 0x20 && byte != 0x7F)
             clean.push_back(c);
+    }
     for (size_t at; (at = clean.find("..")) != std::string::npos;)
         clean.erase(at, 2);
+    if (clean.find_first_not_of('.') == std::string::npos)
+        return std::string();
+    // Cut at whole characters: a lead byte of the code page takes its trail byte along.
+    size_t keep = 0;
+    while (keep < clean.size())
+    {
+        const size_t step = static_cast<unsigned char>(clean[keep]) >= 0x81 ? 2 : 1;
+        if (keep + step > kMaxNameBytes)
+            break;
+        keep += step;
+    }
+    clean.resize(std::min(keep, clean.size()));
     return clean;
 }
 

@@ -48,9 +48,14 @@ public:
 
     void SetUseGivenName(bool on) { m_useGivenName = on; }
     void SetRefuseExistingName(bool on) { m_refuseExistingName = on; }
+    bool UsesGivenName() const { return m_useGivenName; }
+    bool RefusesExistingName() const { return m_refuseExistingName; }
+    // The longest name a recording takes, in bytes.
+    static constexpr size_t kMaxNameBytes = 64;
 
-    // A recording's name from window text: no folder separators, drive marks or "..", so
-    // the file always lands in the replay folder.
+    // A recording's name from window text: no folder separators, drive marks, control
+    // bytes or "..", at most kMaxNameBytes, and nothing for a name of dots alone, so the
+    // file always lands in the replay folder.
     static std::string CleanName(const std::string& name);
     // The list number of a file name: the four digits of "VelkarisReplay_%04d.rrf".
     static int NumberOf(const std::string& name);

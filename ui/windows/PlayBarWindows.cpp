@@ -2,6 +2,7 @@
 
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SDragState.h"
+#include "game/replay/CReplayStream.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -16,6 +17,7 @@
 #include "ui/windows/UIQuikSlotWnd.h"
 #include "ui/windows/UIRebirthWnd.h"
 #include "ui/windows/UIReplayControlWnd.h"
+#include "ui/windows/UIReplayRECControlWnd.h"
 #include "ui/windows/UIShortCutWnd.h"
 #include "ui/windows/UIShortcutSlots.h"
 #include "ui/windows/UITalkboxTrapInputWnd.h"
@@ -35,6 +37,11 @@ void PlayBarWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_MONSTER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMonsterInfoWnd; });
     UIWindowFactory::Register(WID_REPLAY_CONTROL,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIReplayControlWnd; });
+    UIWindowFactory::Register(WID_REPLAY_REC_CONTROL, [](const UIWindowIdRow&) -> UIWindow* {
+        const CReplayStream* stream = CReplayStream::GetInstance();
+        const bool recording = stream && stream->GetMode() == CReplayStream::MODE_RECORDING;
+        return new UIReplayRECControlWnd(recording ? UIReplayRECControlWnd::RECORDING : UIReplayRECControlWnd::IDLE);
+    });
     UIWindowFactory::Register(WID_REBIRTH, [](const UIWindowIdRow&) -> UIWindow* { return new UIRebirthWnd; });
     UIWindowFactory::Register(WID_COLLECTION_SYSTEM,
                               [](const UIWindowIdRow&) -> UIWindow* { return new CUICollectionSystemWnd; });
