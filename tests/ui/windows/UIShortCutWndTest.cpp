@@ -77,7 +77,8 @@ TEST_F(ShortcutBar, HitTestFindsColumnsRowsAndTheBandBelowARow)
         {41, 10, 0, 0, 0},   // last pixel of column 0
         {42, 10, -1, 0, 0},  // the gap between slots
         {44, 10, 1, 0, 0},   // column 1
-        {275, 10, 8, 0, 0},  // right edge
+        {273, 10, 8, 0, 0},  // last pixel of the last column
+        {274, 10, -1, 0, 0}, // the gap after it
         {20, 34, 0, -1, 0},  // band below row 0: counts for row 0, no mark
         {20, 36, 0, -1, 0},  // last line of the band
         {20, 37, 0, 1, 1},   // row 1
@@ -148,6 +149,8 @@ TEST_F(ShortcutBar, ASkillStandsOnceInARowAndMayStandInAnotherRow)
 TEST_F(ShortcutBar, ALevelUseSkillAtTwoLevelsKeepsBoth)
 {
     Learn(5, 10);
+    // A chosen use level keeps the stored levels through the bar's refresh.
+    g_sessionMgr.m_playerSkills.SetUseLevel(5, 3);
     g_sessionMgr.SetLevelUseTest([](int id) { return id == 5; });
     UIShortCutWnd* bar = Bar();
     DropOn(bar, 0, 0, SkillDrag(5, 3, -1));
