@@ -20,8 +20,8 @@
 namespace
 {
 
-using Refusal = UIBank_NewWnd::Refusal;
-constexpr const char* kMaxText = "MAX";
+using BankRefusal = UIBank_NewWnd::Refusal;
+constexpr const char* kBankMaxText = "MAX";
 
 TEST(BankAmount, ButtonsMoveTheTypedAmountWithinTheLimit)
 {
@@ -58,17 +58,17 @@ TEST(BankAmount, TypedAndLargestAmountsAreCheckedBeforeTheyGo)
         {"empty", "", false, 0, 1000, 0, 2779, 2781},
         {"zero", "0", false, 0, 1000, 0, 2769, 2784},
         {"above the limit", "2147483648", true, 1000, 0, 0, 2768, 2783},
-        {"max withdraw near the limit", kMaxText, false, 2000000000, 500000000, 147483647, 0, 0},
-        {"max deposit", kMaxText, true, 10, 0, 10, 0, 0},
-        {"max deposit, full bank", kMaxText, true, 10, 2147483647, 0, 2787, 2783},
-        {"max deposit, empty purse", kMaxText, true, 0, 5, 0, 2770, 2780},
-        {"max withdraw, empty bank", kMaxText, false, 5, 0, 0, 2770, 2780},
+        {"max withdraw near the limit", kBankMaxText, false, 2000000000, 500000000, 147483647, 0, 0},
+        {"max deposit", kBankMaxText, true, 10, 0, 10, 0, 0},
+        {"max deposit, full bank", kBankMaxText, true, 10, 2147483647, 0, 2787, 2783},
+        {"max deposit, empty purse", kBankMaxText, true, 0, 5, 0, 2770, 2780},
+        {"max withdraw, empty bank", kBankMaxText, false, 5, 0, 0, 2770, 2780},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        Refusal refusal;
-        EXPECT_EQ(UIBank_NewWnd::ReadAmount(c.text, c.deposit, c.purse, c.balance, kMaxText, &refusal), c.amount);
+        BankRefusal refusal;
+        EXPECT_EQ(UIBank_NewWnd::ReadAmount(c.text, c.deposit, c.purse, c.balance, kBankMaxText, &refusal), c.amount);
         EXPECT_EQ(refusal.chatMsg, c.chatMsg);
         EXPECT_EQ(refusal.statusMsg, c.statusMsg);
     }
@@ -76,7 +76,7 @@ TEST(BankAmount, TypedAndLargestAmountsAreCheckedBeforeTheyGo)
 
 TEST(BankAmount, RequestsCarryTheAccountAndAmountOrAreRefused)
 {
-    Refusal refusal;
+    BankRefusal refusal;
     const std::vector<uint8_t> deposit{0xA7, 0x09, 0x01, 0x02, 0x03, 0x04, 0x10, 0x27, 0, 0};
     EXPECT_EQ(UIBank_NewWnd::MakeRequest(true, 10000, 20000, 0, 0x04030201, &refusal), deposit);
     const std::vector<uint8_t> withdraw{0xA9, 0x09, 0x01, 0, 0, 0, 0x05, 0, 0, 0};

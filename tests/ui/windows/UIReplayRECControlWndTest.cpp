@@ -17,24 +17,24 @@
 namespace
 {
 
-using Bar = UIReplayRECControlWnd;
+using RecBar = UIReplayRECControlWnd;
 
-class RecordingBar : public PlayBarFixture
+class ReplayRecordingBar : public PlayBarFixture
 {
 protected:
-    RecordingBar()
+    ReplayRecordingBar()
     {
         saved = CReplayStream::GetInstance()->GetOptionFlags();
         CReplayMgr::GetInstance()->SetUseGivenName(false);
     }
-    ~RecordingBar() override
+    ~ReplayRecordingBar() override
     {
         CReplayStream::GetInstance()->SetOptionFlags(saved.data(), saved.size());
         CReplayMgr::GetInstance()->SetUseGivenName(true);
     }
-    Bar* Open()
+    RecBar* Open()
     {
-        auto* bar = new Bar(Bar::IDLE);
+        auto* bar = new RecBar(RecBar::IDLE);
         bar->SetId(WID_REPLAY_REC_CONTROL);
         bar->Create(194, 34);
         g_windowMgr.AddWindow(bar);
@@ -42,72 +42,72 @@ protected:
         g_windowMgr.Dedicated(WID_REPLAY_REC_CONTROL) = bar;
         return bar;
     }
-    static std::array<uint8_t, Bar::kCategories> Stored()
+    static std::array<uint8_t, RecBar::kCategories> Stored()
     {
-        std::array<uint8_t, Bar::kCategories> out{};
-        for (int i = 0; i < Bar::kCategories; ++i)
+        std::array<uint8_t, RecBar::kCategories> out{};
+        for (int i = 0; i < RecBar::kCategories; ++i)
             out[static_cast<size_t>(i)] = CReplayStream::GetInstance()->GetOptionFlags()[static_cast<size_t>(i)];
         return out;
     }
     std::array<uint8_t, CReplayStream::kOptionFlags> saved{};
 };
 
-TEST_F(RecordingBar, StatesLayTheBarOutAndRecordingLocksSettingsAndClose)
+TEST_F(ReplayRecordingBar, StatesLayTheBarOutAndRecordingLocksSettingsAndClose)
 {
-    Bar* bar = Open();
-    EXPECT_EQ(bar->Button(Bar::kStart)->m_x, 110);
-    EXPECT_EQ(bar->Button(Bar::kStop)->m_x, -100);
-    bar->SendMsg(nullptr, 6, Bar::kSettings);
-    EXPECT_EQ(bar->GetState(), Bar::SETTINGS);
+    RecBar* bar = Open();
+    EXPECT_EQ(bar->Button(RecBar::kStart)->m_x, 110);
+    EXPECT_EQ(bar->Button(RecBar::kStop)->m_x, -100);
+    bar->SendMsg(nullptr, 6, RecBar::kSettings);
+    EXPECT_EQ(bar->GetState(), RecBar::SETTINGS);
     EXPECT_EQ(bar->m_height, 200);
-    EXPECT_EQ(bar->Category(Bar::kAll)->m_x, 104);
+    EXPECT_EQ(bar->Category(RecBar::kAll)->m_x, 104);
     EXPECT_EQ(bar->Category(4)->m_x, -100); // Guild stays hidden
-    bar->SendMsg(nullptr, 6, Bar::kSettingsBack);
+    bar->SendMsg(nullptr, 6, RecBar::kSettingsBack);
     EXPECT_EQ(bar->m_height, 34);
 
-    bar->SendMsg(nullptr, 6, Bar::kStart);
-    EXPECT_EQ(bar->GetState(), Bar::RECORDING);
-    EXPECT_EQ(bar->Button(Bar::kStop)->m_x, 110);
-    EXPECT_TRUE(bar->Button(Bar::kSettings)->m_disabled);
-    bar->SendMsg(nullptr, 6, Bar::kSettings);
-    bar->SendMsg(nullptr, 6, Bar::kClose);
-    EXPECT_EQ(bar->GetState(), Bar::RECORDING);
-    bar->SendMsg(nullptr, 6, Bar::kStop);
-    EXPECT_EQ(bar->GetState(), Bar::IDLE);
+    bar->SendMsg(nullptr, 6, RecBar::kStart);
+    EXPECT_EQ(bar->GetState(), RecBar::RECORDING);
+    EXPECT_EQ(bar->Button(RecBar::kStop)->m_x, 110);
+    EXPECT_TRUE(bar->Button(RecBar::kSettings)->m_disabled);
+    bar->SendMsg(nullptr, 6, RecBar::kSettings);
+    bar->SendMsg(nullptr, 6, RecBar::kClose);
+    EXPECT_EQ(bar->GetState(), RecBar::RECORDING);
+    bar->SendMsg(nullptr, 6, RecBar::kStop);
+    EXPECT_EQ(bar->GetState(), RecBar::IDLE);
     EXPECT_EQ(mode.Messages(), (std::vector<int>{274, 275}));
 
     // With named files the start asks for the name first.
     CReplayMgr::GetInstance()->SetUseGivenName(true);
-    Bar* named = Open();
-    named->SendMsg(nullptr, 6, Bar::kStart);
-    EXPECT_EQ(named->GetState(), Bar::FILE_NAME);
+    RecBar* named = Open();
+    named->SendMsg(nullptr, 6, RecBar::kStart);
+    EXPECT_EQ(named->GetState(), RecBar::FILE_NAME);
     EXPECT_EQ(mode.Messages().size(), 2u);
 }
 
-TEST_F(RecordingBar, CategoriesCascadeThroughTheirBoxes)
+TEST_F(ReplayRecordingBar, CategoriesCascadeThroughTheirBoxes)
 {
-    Bar* bar = Open();
-    for (int i = 0; i < Bar::kCategories; ++i)
+    RecBar* bar = Open();
+    for (int i = 0; i < RecBar::kCategories; ++i)
         bar->Category(i)->SetCheck(0);
-    bar->Category(Bar::kAll)->SetCheck(1);
-    EXPECT_EQ(Stored(), (std::array<uint8_t, Bar::kCategories>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    bar->Category(RecBar::kAll)->SetCheck(1);
+    EXPECT_EQ(Stored(), (std::array<uint8_t, RecBar::kCategories>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(bar->Category(4)->GetCheck(), 1); // the hidden Guild box too
 
-    bar->Category(Bar::kBasicInfo)->SetCheck(0);
-    EXPECT_EQ(Stored(), (std::array<uint8_t, Bar::kCategories>{}));
+    bar->Category(RecBar::kBasicInfo)->SetCheck(0);
+    EXPECT_EQ(Stored(), (std::array<uint8_t, RecBar::kCategories>{}));
 
     bar->Category(3)->SetCheck(1); // Skill brings Basicinfo along
-    EXPECT_EQ(Stored(), (std::array<uint8_t, Bar::kCategories>{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
-    bar->Category(Bar::kAll)->SetCheck(1);
+    EXPECT_EQ(Stored(), (std::array<uint8_t, RecBar::kCategories>{1, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
+    bar->Category(RecBar::kAll)->SetCheck(1);
     bar->Category(3)->SetCheck(0); // unchecking Skill unchecks ALL
-    EXPECT_EQ(bar->Category(Bar::kAll)->GetCheck(), 0);
-    EXPECT_EQ(Stored(), (std::array<uint8_t, Bar::kCategories>{1, 1, 1, 0, 1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(bar->Category(RecBar::kAll)->GetCheck(), 0);
+    EXPECT_EQ(Stored(), (std::array<uint8_t, RecBar::kCategories>{1, 1, 1, 0, 1, 1, 1, 1, 1, 0}));
 }
 
-TEST_F(RecordingBar, ElapsedTimeAndFileNames)
+TEST_F(ReplayRecordingBar, ElapsedTimeAndFileNames)
 {
-    EXPECT_EQ(Bar::ElapsedText(3723000), "001:02:03");
-    EXPECT_EQ(Bar::ElapsedText(0), "000:00:00");
+    EXPECT_EQ(RecBar::ElapsedText(3723000), "001:02:03");
+    EXPECT_EQ(RecBar::ElapsedText(0), "000:00:00");
     const struct
     {
         std::string name;
@@ -126,7 +126,7 @@ TEST_F(RecordingBar, ElapsedTimeAndFileNames)
         {std::string(64, 'a'), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Bar::CheckFileName(c.name), c.refusal) << c.name;
+        EXPECT_EQ(RecBar::CheckFileName(c.name), c.refusal) << c.name;
     // The cleaning keeps a cut name at whole characters.
     const std::string wide = std::string(63, 'a') + "\xB0\xA1";
     EXPECT_EQ(CReplayMgr::CleanName(wide), std::string(63, 'a'));

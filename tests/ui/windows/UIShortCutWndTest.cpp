@@ -20,7 +20,7 @@
 namespace
 {
 
-using Slot = UIShortcutSlots::Slot;
+using ShortcutBarSlot = UIShortcutSlots::Slot;
 
 class ShortcutBar : public PlayBarFixture
 {
@@ -61,7 +61,7 @@ protected:
     {
         window->OnDrop(16 + 29 * column + 3, 4 + 33 * row + 3, &drag);
     }
-    static Slot* Tab(int tab) { return UIShortcutSlots::Table(tab); }
+    static ShortcutBarSlot* Tab(int tab) { return UIShortcutSlots::Table(tab); }
 };
 
 TEST_F(ShortcutBar, HitTestFindsColumnsRowsAndTheBandBelowARow)
@@ -217,7 +217,7 @@ TEST_F(ShortcutBar, ItemDropsFollowTheSourceAndTypeRules)
     {
         SCOPED_TRACE(c.what);
         g_sessionMgr.ClearInventoryAndEquipment();
-        Tab(0)[0] = Slot();
+        Tab(0)[0] = ShortcutBarSlot();
         mode.sent.clear();
         ITEM_RECORD item = Hold(20, 601, c.type, c.mask);
         item.identified = c.identified;
