@@ -29,4 +29,6 @@ bool ApplyShortcutKeyList(const PacketReader& packet)
 void InstallShortcutPackets(CPacketDispatch& dispatch)
 {
     dispatch.SetHandler(0x0B20, [](CGameMode&, const PacketReader& p) { ShortcutPackets::ApplyShortcutKeyList(p); });
+    // The server has taken the loaded-map report: shortcuts and hotkeys work again.
+    dispatch.SetHandler(0x0B1B, [](CGameMode&, const PacketReader&) { g_sessionMgr.SetStateFlag({5, 0, 0}); });
 }
