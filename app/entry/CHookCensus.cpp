@@ -9,6 +9,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
+#include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
 #include "foundation/language/CLanguage.h"
@@ -62,6 +63,7 @@ static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 29, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
+static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -269,6 +271,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("skillAction.", g_skillActionHooks, skillName),
         VK_HOOK("skillAction.", g_skillActionHooks, isPlayerTargetSkill),
         VK_HOOK("skillAction.", g_skillActionHooks, hasEfstAction),
+        VK_HOOK("contentPackets.", g_contentPacketHooks, showAchievementBalloon),
+        VK_HOOK("contentPackets.", g_contentPacketHooks, showQuestNoticeBalloon),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -398,9 +402,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"session.itemViewLookup", "GM4"},
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"gameMode.showIllustration", nullptr},
-        {"gameMode.setQuestFlag", nullptr},
-        {"gameMode.storeOngoingQuest", nullptr},
-        {"gameMode.refreshQuestWindows", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
         // The player's status effect object (effect subsystem) is not built yet.
         {"gameMode.refreshStatusEffect", nullptr},
@@ -420,7 +421,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},
-        {"uiManager.resetRouletteState", "H3"},
         {"uiManager.minimapZoomOn", "GM1"},
         {"uiManager.expandItemLinks", "CH1"},
         {"uiManager.drawWorldMapOverlay", "MP1"},

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/entry/BuiltManagers.h"
 #include "app/entry/CClientSessionHost.h"
+#include "app/entry/ContentWiring.h"
 #include "app/entry/GameModeWiring.h"
 #include "app/entry/SocialDataWiring.h"
 #include "app/entry/SubsystemHooks.h"
@@ -506,6 +507,7 @@ void WireClientServices()
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, []() -> CMode* { return new CLoginMode; });
     WireGameMode();
     WireSocialData();
+    WireContentPackets();
 
     if (const char* frames = std::getenv("VELKARIS_RUN_FRAMES"))
         g_shellLoginWindows.SetFrameLimit(std::strtoull(frames, nullptr, 10));

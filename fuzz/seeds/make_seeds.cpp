@@ -912,7 +912,12 @@ void SeedMapServerStream()
         0x0B7D, 0x0AA5, 0x0182, 0x0A85, 0x0B7E, 0x0AA6, 0x016D, 0x01F2, 0x0156, 0x0166, 0x0160, 0x014C, 0x0185,
         0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171, 0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0A22,
         0x0A33, 0x0B8D,
-        0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D};
+        0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D,
+        // Mail, achievements, roulette, captcha, cash shop, quests and the test dumps.
+        0x0AC2, 0x09F0, 0x0A7D, 0x0B63, 0x09F6, 0x0B99, 0x0AC3, 0x0A12, 0x0A51, 0x0A05, 0x0B3F, 0x0A07, 0x09ED,
+        0x09F4, 0x09F2, 0x0A23, 0x0A24, 0x0A26, 0x0A1A, 0x0A1C, 0x0A20, 0x0A1E, 0x0A58, 0x0A59, 0x0A5D, 0x0A53,
+        0x0A55, 0x0A6A, 0x0A6B, 0x0A6D, 0x0B4D, 0x0AB7, 0x0A50, 0x0A47, 0x0AF0, 0x0845, 0x0A2B, 0x08D3, 0x0849,
+        0x09F8, 0x0AFF, 0x0AFE, 0x09FA, 0x0BB3, 0x0A31};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -1010,6 +1015,24 @@ void SeedMapServerStream()
     for (const auto& packet : itemTraffic)
         items.insert(items.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "items", items);
+    // Letters, achievements, prizes and quests whose counts and lengths lie: a list record
+    // cut short, a body longer than its letter, an achievement count past the records, a
+    // prize table of three entries and a quest with five objectives of which two are cut.
+    std::vector<uint8_t> contents = {0, 0};
+    const std::vector<std::vector<uint8_t>> contentTraffic = {
+        PacketWriter(0x0AC2).LengthField().U8(1).U8(0).U64(7).U8(0).U8(4).Text("Tessaly", 24).U32(600).U16(5)
+            .Text("hello", 5).U8(0).U64(8).Zero(20).Done(),
+        PacketWriter(0x0B63).LengthField().U8(0).U64(7).U16(0xFFFF).U64(0).U8(9).Text("body", 4).Zero(70).Done(),
+        PacketWriter(0x0A23).LengthField().U32(0x7FFFFFFF).U32(10).U16(2).U32(3).U32(4).U32(1101).U8(1).Zero(45)
+            .Done(),
+        PacketWriter(0x0A1C).LengthField().Zero(4).U16(0).U16(1).U32(501).U16(1).Zero(2).U16(1).U16(2).U32(502)
+            .U16(2).Zero(2).U16(2).U16(3).U32(503).U16(3).Zero(2).Done(),
+        PacketWriter(0x09F8).LengthField().U32(3).U32(4101).U8(1).U32(0).U32(0).U16(5).Zero(44 * 3).Done(),
+        PacketWriter(0x0AFE).LengthField().U16(0).U32(4101).U32(0).U32(0).U16(5).U16(2).Zero(7).Done(),
+    };
+    for (const auto& packet : contentTraffic)
+        contents.insert(contents.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "contents", contents);
 }
 
 int main(int argc, char** argv)

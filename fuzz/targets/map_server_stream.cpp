@@ -10,6 +10,8 @@
 #include "foundation/shell/AppGlobals.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
+#include "fuzz/WorkFolder.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/LoginTestEnvironment.h"
 
 #include <cstddef>
@@ -31,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 __builtin_trap();
         });
 
+    // The reports of the test dumps go to the target's own folder.
+    static const std::string dumps = FuzzWorkFolder("map_server_stream");
+    g_sessionMgr.m_workingFolder = dumps;
     CGameMode mode;
     // An empty world, so that the actor packets create, move and remove actors.
     mode.CreateWorld();

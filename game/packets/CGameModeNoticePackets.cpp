@@ -14,6 +14,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SOngoingQuestInfo.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -32,7 +33,6 @@ constexpr int kBarterWindow = 341;
 constexpr int kBarterPurchaseWindow = 342;
 constexpr int kNpcDialogWindow = 351;
 constexpr int kMarkerFrames = 120;
-constexpr size_t kQuestNameLimit = 50;
 constexpr size_t kActorTextLength = 80;
 
 // Where the fields of a quest packet's target entry lie.
@@ -44,36 +44,6 @@ struct QuestEntryForm
 };
 constexpr QuestEntryForm kQuestEntryWide{46, true, 8, 12, 16, 22};
 constexpr QuestEntryForm kQuestEntryNarrow{42, false, 4, 8, 12, 18};
-
-bool IsMonsterTarget(uint32_t id)
-{
-    return (id >= 1001 && id <= 3998) || (id >= 20021 && id <= 31999);
-}
-
-std::string QuestTargetName(uint32_t targetId, const std::string& entryName)
-{
-    std::string name;
-    if (IsMonsterTarget(targetId))
-        name = entryName;
-    else if (targetId == 4249)
-        name = MsgStr(3558);
-    else if (targetId == 4250)
-        name = MsgStr(3559);
-    else if (targetId == 10363)
-    {
-        const std::string rsw = entryName + ".rsw";
-        const char* display = g_sessionMgr.GetMapDisplayName(rsw.c_str());
-        name = display ? display : "";
-    }
-    else
-    {
-        const char* job = g_sessionMgr.m_jobLooks.GetJobName(static_cast<int>(targetId), 99, g_sessionMgr.m_sex);
-        name = job ? job : "";
-    }
-    if (name.size() > kQuestNameLimit)
-        name.resize(kQuestNameLimit);
-    return name;
-}
 
 void QuestNotify(CGameMode& /*mode*/, const PacketReader& p, const QuestEntryForm& form)
 {

@@ -5,6 +5,7 @@
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ShortcutPackets.h"
+#include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
@@ -92,6 +93,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallPartyGuildPackets(d);
     InstallShortcutPackets(d);
     InstallGameDialogPackets(d);
+    InstallContentPackets(d);
     InstallChatPacketCases(d);
     d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0ACB, [](CGameMode& m, P p) {

@@ -3,8 +3,10 @@
 #include "app/net/CVelConnection.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 
 #include <vector>
@@ -145,4 +147,28 @@ std::string CutTextAtChar(const std::string& text, size_t maxBytes)
         p = next;
     }
     return std::string(start, p);
+}
+
+std::string QuestTargetName(uint32_t targetId, const std::string& packetName)
+{
+    constexpr size_t kQuestNameLimit = 50;
+    std::string name;
+    if ((targetId >= 1001 && targetId <= 3998) || (targetId >= 20021 && targetId <= 31999))
+        name = packetName;
+    else if (targetId == 4249)
+        name = MsgStr(3558);
+    else if (targetId == 4250)
+        name = MsgStr(3559);
+    else if (targetId == 10363)
+    {
+        const std::string rsw = packetName + ".rsw";
+        const char* display = g_sessionMgr.GetMapDisplayName(rsw.c_str());
+        name = display ? display : "";
+    }
+    else
+    {
+        const char* job = g_sessionMgr.m_jobLooks.GetJobName(static_cast<int>(targetId), 99, g_sessionMgr.m_sex);
+        name = job ? job : "";
+    }
+    return CutTextAtChar(name, kQuestNameLimit);
 }

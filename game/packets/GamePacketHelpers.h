@@ -36,6 +36,11 @@ std::string CutTextAtChar(const std::string& text, size_t maxBytes);
 // The 2-byte packet that holds only the id, sent on the connection.
 void ReplyShortPacket(int id);
 
+// The text a quest names a hunting target by: the packet's name for monsters, two message
+// texts, a map's display name (the name is its world file without ".rsw"), else the job
+// name of the id; at most 50 bytes.
+std::string QuestTargetName(uint32_t targetId, const std::string& packetName);
+
 // A line in the chat window (message 1): its colour (0x00BBGGRR), chat kind and the
 // partner name the line is about (none when null).
 void WriteChatLine(const std::string& text, uint32_t colour, int kind, const char* partner = nullptr);

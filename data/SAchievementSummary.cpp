@@ -1,0 +1,3 @@
+#include "data/SAchievementSummary.h"
+
+SAchievementSummary g_achievementSummary;

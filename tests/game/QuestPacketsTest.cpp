@@ -1,0 +1,177 @@
+#include "tests/game/ContentPacketsFixture.h"
+
+#include "game/handlers/ContentPackets.h"
+#include "ui/UIWindowId.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+
+class QuestPackets : public ContentPacketsFixture
+{
+protected:
+    // The hunt line's text takes the title, the target and both counts.
+    QuestPackets() : ContentPacketsFixture({WID_QUEST_DISPLAY, WID_RENEW_QUEST}, {{1610, ":%s:%s:%d/%d"}})
+    {
+        g_renewQuestMgr.m_titleOf = [](uint32_t id) { return id == 4101 || id == 4102 ? "quest" + std::to_string(id) : ""; };
+        g_renewQuestMgr.m_conditionTexts = {{0, "small"}, {2, "fire"}};
+        g_contentPacketHooks.showQuestNoticeBalloon = [this](UIWindow* balloon, const std::vector<std::string>& l) {
+            balloonLines.push_back(l);
+            return balloon;
+        };
+    }
+
+    // One quest record with its objectives (id, target id, name), narrow or wide ids.
+    static void Quest(PacketWriter& w, uint32_t questId, uint32_t endTime,
+                      const std::vector<std::tuple<int64_t, int, std::string>>& objectives, bool wide,
+                      int declared = -1)
+    {
+        w.U32(questId).U8(1).U32(0).U32(endTime);
+        w.U16(static_cast<uint32_t>(declared < 0 ? static_cast<int>(objectives.size()) : declared));
+        for (const auto& [id, target, name] : objectives)
+        {
+            if (wide)
+                w.U64(static_cast<uint64_t>(id));
+            else
+                w.U32(static_cast<uint32_t>(id));
+            w.U32(5).U32(static_cast<uint32_t>(target)).U16(10).U16(20).U16(1).U16(8).Text(name, 24);
+        }
+    }
+    static Bytes List(uint16_t id, int count, const std::function<void(PacketWriter&)>& body)
+    {
+        PacketWriter w(id);
+        w.LengthField().U32(static_cast<uint32_t>(count));
+        body(w);
+        return w.Done();
+    }
+    static Bytes Hunt(const std::vector<std::array<int, 5>>& records)
+    {
+        PacketWriter w(0x0AFE);
+        w.LengthField().U16(0);
+        for (const auto& r : records)
+            w.U32(static_cast<uint32_t>(r[0])).U32(static_cast<uint32_t>(r[1])).U32(static_cast<uint32_t>(r[2]))
+                .U16(static_cast<uint32_t>(r[3])).U16(static_cast<uint32_t>(r[4]));
+        return w.Done();
+    }
+    std::vector<std::vector<std::string>> balloonLines;
+};
+
+} // namespace
+
+TEST_F(QuestPackets, QuestListsKeepThreeObjectivesReadPastTheRestAndUpdateKnownQuestsOnly)
+{
+    g_windowMgr.MakeWindow(WID_RENEW_QUEST);
+    // Five objectives in the first quest: three kept, two read past to reach the second.
+    Run(List(0x09F8, 2, [](PacketWriter& w) {
+        Quest(w, 4101, 0,
+              {{-2, 1002, "Gloomcap"}, {2, 4000, "ignored"}, {3, 3998, "Rimehound"}, {4, 1002, "x"}, {5, 1002, "y"}},
+              false);
+        Quest(w, 4102, 86400 + 3600 * 5 + 60 * 7, {{6, 1500, "Ashmoth"}}, false);
+    }));
+    const ONGOING_QUEST_INFO& first = g_renewQuestMgr.GetOngoingQuestInfo(4101);
+    EXPECT_EQ(first.title, "quest4101");
+    EXPECT_EQ(first.objectiveCount, 3);
+    EXPECT_EQ(first.objectives[0].targetName, "Gloomcap");
+    EXPECT_EQ(first.objectives[0].ObjectiveId(), -2); // the narrow id keeps its sign
+    EXPECT_EQ(first.objectives[0].key2, -1);
+    EXPECT_EQ(first.objectives[1].targetName, g_sessionMgr.m_jobLooks.GetJobName(4000, 99, g_sessionMgr.m_sex) ?
+                                                  g_sessionMgr.m_jobLooks.GetJobName(4000, 99, g_sessionMgr.m_sex) :
+                                                  "");
+    EXPECT_EQ(first.objectives[2].targetName, "Rimehound");
+    EXPECT_EQ(first.objectives[2].minLevel, 10);
+    EXPECT_EQ(first.objectives[2].maxLevel, 20);
+    EXPECT_EQ(first.objectives[2].currentCount, 1);
+    EXPECT_EQ(first.objectives[2].requiredCount, 8);
+    EXPECT_EQ(first.objectives[2].conditionFlags, 5);
+    // No end time: the first day of 1970 (the tests run in UTC) without hour and minute.
+    EXPECT_EQ((std::array<int, 5>{first.endYear, first.endMonth, first.endDay, first.endHour, first.endMinute}),
+              (std::array<int, 5>{1970, 1, 1, 0, 0}));
+    const ONGOING_QUEST_INFO& second = g_renewQuestMgr.GetOngoingQuestInfo(4102);
+    EXPECT_EQ(second.objectives[0].targetName, "Ashmoth");
+    EXPECT_EQ((std::array<int, 5>{second.endYear, second.endMonth, second.endDay, second.endHour, second.endMinute}),
+              (std::array<int, 5>{1970, 1, 2, 5, 7}));
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(0,0)"}));
+
+    // A known quest only takes its flag; the wide form's 64-bit ids; a record cut short
+    // ends the list; a count of none still refreshes.
+    Run(List(0x0AFF, 3, [](PacketWriter& w) {
+        w.U32(4101).U8(0).U32(0).U32(0).U16(1).Zero(48);
+        Quest(w, 4103, 0, {{0x123456789LL, 1002, "Thornling"}}, true);
+        Quest(w, 4104, 0, {{1, 1002, "cut"}}, true, 2);
+    }));
+    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).questFlag, 0);
+    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).objectives[0].targetName, "Gloomcap");
+    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4103).objectives[0].ObjectiveId(), 0x123456789LL);
+    EXPECT_EQ(g_renewQuestMgr.Quests().count(4104), 0u);
+    Run(List(0x09F8, -1, [](PacketWriter&) {}));
+    EXPECT_EQ(Of(WID_RENEW_QUEST).size(), 3u);
+    EXPECT_EQ(g_renewQuestMgr.Quests().size(), 3u);
+}
+
+TEST_F(QuestPackets, HuntCountsOfKnownObjectivesGoToTheQuestTheChatAndOneBalloon)
+{
+    ONGOING_QUEST_INFO quest;
+    quest.title = "Hollow Trail";
+    quest.objectives[0].SetObjectiveId(0x0000000200000001LL);
+    quest.objectives[0].targetId = 1002;
+    quest.objectives[0].targetName = "Gloomcap";
+    quest.objectives[1].key1 = 9;
+    quest.objectives[1].targetId = ONGOING_QUEST_INFO::kConditionTarget;
+    quest.objectives[1].targetName = "stored name";
+    quest.objectives[1].conditionFlags = 0x5;
+    quest.objectives[1].minLevel = 10;
+    quest.objectives[1].maxLevel = 0;
+    g_renewQuestMgr.SetOngoingQuestInfo(4101, quest);
+    g_windowMgr.MakeWindow(WID_QUEST_DISPLAY);
+    g_windowMgr.MakeWindow(WID_RENEW_QUEST);
+
+    Run(Hunt({{4999, 1, 2, 5, 1},   // a quest the data does not know
+              {4101, 1, 3, 5, 1},   // no objective with these keys
+              {4101, 1, 2, 5, 2},   // the first objective
+              {4101, 1, 2, 5, 5},   // again: complete
+              {4101, 9, 0, 4, 1}})); // the objective described by conditions
+    const std::string complete = MsgStr(2030);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1610:Hollow Trail:Gloomcap:2/5", "m1610:Hollow Trail:Gloomcap:5/5",
+                                                 "m1610:Hollow Trail:small fire Lv.10\xA1\xE3:1/4"}));
+    ASSERT_EQ(balloonLines.size(), 1u);
+    EXPECT_EQ(balloonLines[0], (std::vector<std::string>{"Gloomcap [ 2 / 5 ]", "Gloomcap [ " + complete + " ]",
+                                                         "stored name [ 1 / 4 ]"}));
+    const ONGOING_QUEST_INFO& stored = g_renewQuestMgr.GetOngoingQuestInfo(4101);
+    EXPECT_EQ(stored.objectives[0].currentCount, 5);
+    EXPECT_EQ(stored.objectives[0].requiredCount, 5);
+    EXPECT_EQ(stored.objectives[1].currentCount, 1);
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"171(0,1)"}));
+    EXPECT_FALSE(g_renewQuestMgr.Quests().count(4999));
+    // The notice balloon shows for its last five seconds.
+    EXPECT_EQ(map.mode.m_noticeBalloonTime, 100000u - 15000u);
+
+    // The older form names one key: it matches only an objective whose second key is 0.
+    ClearMessages();
+    Run(PacketWriter(0x09FA).LengthField().U16(0).U32(4101).U32(1).U16(5).U16(3).U32(4101).U32(9).U16(4).U16(2)
+            .Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1610:Hollow Trail:small fire Lv.10\xA1\xE3:2/4"}));
+    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).objectives[0].currentCount, 5);
+
+    // No records: no balloon, the windows still refresh.
+    ClearMessages();
+    Run(Hunt({}));
+    EXPECT_EQ(balloonLines.size(), 2u);
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"171(0,1)"}));
+}
+
+TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsAndTheLevelRange)
+{
+    struct Case
+    {
+        int flags, minLevel, maxLevel;
+        std::string text;
+    };
+    for (const Case& c : {Case{0x1, 0, 0, "small"}, Case{0x5, 10, 20, "small fire Lv.10~Lv.20"},
+                          Case{0x2, 0, 30, "Lv.30\xA1\xE5"}, Case{0, 5, 0, "Lv.5\xA1\xE3"}, Case{0x4, -1, 20, "fire"}})
+        EXPECT_EQ(g_renewQuestMgr.MakeConditionText(c.flags, c.minLevel, c.maxLevel), c.text) << c.flags;
+}

@@ -1,0 +1,118 @@
+#include "tests/game/ContentPacketsFixture.h"
+
+#include "game/mode/CGameMode.h"
+#include "tests/game/RequestCapture.h"
+#include "ui/UIWindowId.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class RoulettePackets : public ContentPacketsFixture
+{
+protected:
+    RoulettePackets() : ContentPacketsFixture({WID_ROULLETTE}) {}
+
+    static Bytes Info(int result, int stage, int position, int prizeKey)
+    {
+        return PacketWriter(0x0A1A).U8(static_cast<uint32_t>(result)).U32(77).U8(static_cast<uint32_t>(stage))
+            .U8(static_cast<uint32_t>(position)).U32(static_cast<uint32_t>(prizeKey)).U32(1).U32(2).U32(3).Done();
+    }
+    // A prize table with the entries given (stage, position, item, amount).
+    static Bytes Table(const std::vector<std::array<int, 4>>& entries)
+    {
+        PacketWriter w(0x0A1C);
+        w.LengthField().Zero(4);
+        for (const auto& e : entries)
+            w.U16(static_cast<uint32_t>(e[0])).U16(static_cast<uint32_t>(e[1])).U32(static_cast<uint32_t>(e[2]))
+                .U16(static_cast<uint32_t>(e[3])).Zero(2);
+        return w.Done();
+    }
+    static Bytes Spin(int result, int stage, int position)
+    {
+        return PacketWriter(0x0A20).U8(static_cast<uint32_t>(result)).U16(static_cast<uint32_t>(stage))
+            .U16(static_cast<uint32_t>(position)).U32(0x00020001).U32(4).U32(5).U32(6).Done();
+    }
+    RequestCapture requests;
+};
+
+} // namespace
+
+TEST_F(RoulettePackets, TheBoardAsksForItsPrizesFirstAndTheTableOpensTheWindow)
+{
+    ASSERT_TRUE(requests.connected);
+    Run(Info(0, 1, 255, 0x00030001));
+    const CRouletteData& data = *g_rouletteData;
+    EXPECT_EQ(data.m_value, 77);
+    EXPECT_EQ(data.m_stage, 1);
+    EXPECT_EQ(data.m_currentPrize, 0x00030001);
+    EXPECT_EQ(data.m_counters, (std::array<int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(data.m_spinning, 0);
+    EXPECT_EQ(data.m_marker.x, 0); // no marker without a position
+    EXPECT_EQ(requests.Sent(map.mode), (RequestCapture::Bytes{{0x1B, 0x0A}}));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
+
+    // A table of three entries holds three prizes, not 42.
+    Run(Table({{0, 0, 501, 1}, {0, 1, 502, 2}, {1, 3, 503, 3}}));
+    ASSERT_EQ(data.Prizes().size(), 3u);
+    const CRouletteData::Prize prize = data.Prizes().at(CRouletteData::MakePrizeKey(1, 3));
+    EXPECT_EQ(prize.itemId, 503);
+    EXPECT_EQ(prize.amount, 3);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
+
+    // With prizes known the board state places the marker and asks nothing.
+    g_windowMgr.DeleteWindow(WID_ROULLETTE);
+    requests.Sent(map.mode);
+    *g_rouletteData = CRouletteData();
+    Run(Table({{0, 0, 501, 1}}));
+    Run(Info(0, 2, 1, 0x00010002));
+    EXPECT_EQ(data.m_spinning, 1);
+    EXPECT_EQ(data.m_marker.x, 173 + 36 * 3);
+    EXPECT_EQ(data.m_marker.y, 341 - 80);
+    EXPECT_EQ(data.m_marker.offsetX, static_cast<int>(CGameMode::ScreenWidth() * 0.5 - 320));
+    EXPECT_EQ(requests.Sent(map.mode), RequestCapture::Bytes{});
+    Run(Info(1, 0, 0, 0));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2632"}));
+}
+
+TEST_F(RoulettePackets, SpinResultsMoveTheBoardOrPrintTheirRefusal)
+{
+    g_windowMgr.MakeWindow(WID_ROULLETTE);
+    CRouletteData& data = *g_rouletteData;
+    for (int result : {0, 3})
+    {
+        Run(Spin(result, 2, 5));
+        EXPECT_EQ(data.m_stage, 2);
+        EXPECT_EQ(data.m_currentPrize, 0x00020001);
+        EXPECT_EQ(data.m_counters, (std::array<int32_t, 3>{4, 5, 6}));
+        EXPECT_EQ(data.m_cursorPosition, 5);
+        EXPECT_EQ(data.m_spinning, result == 3 ? 1 : 0);
+        EXPECT_EQ(data.m_spinFrom.x, 461);
+        EXPECT_EQ(data.m_spinFrom.y, 341 - 80);
+    }
+    EXPECT_EQ(data.m_spinStart, 100000u);
+    data = CRouletteData();
+    data.m_ready = 0;
+    for (int result : {1, 2, 4, 5, 6})
+        Run(Spin(result, 3, 1));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2634", "m2635", "m2693", "m2700"}));
+    EXPECT_EQ(data.m_ready, 1);
+    EXPECT_EQ(data.m_stage, 0); // the marker stays
+    EXPECT_EQ(data.m_spinFrom.x, 0);
+}
+
+TEST_F(RoulettePackets, ClosingResetsTheBoardOrPrintsTheRefusal)
+{
+    g_windowMgr.MakeWindow(WID_ROULLETTE);
+    Run(Spin(0, 2, 5));
+    Run(PacketWriter(0x0A1E).U8(1).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2633"}));
+    EXPECT_EQ(g_rouletteData->m_stage, 2);
+    Run(PacketWriter(0x0A1E).U8(0).Done());
+    EXPECT_EQ(g_rouletteData->m_stage, 0);
+    EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
+}
