@@ -104,6 +104,7 @@ TEST_F(AchievementPackets, ACompletionIsPresentedOnceAndEveryChangeIsStored)
 TEST_F(CashShopPackets, TheTabNineListIsReplacedUnlessFlaggedAndRefreshesTheShop)
 {
     g_windowMgr.MakeWindow(WID_CASH_SHOP);
+    ClearMessages();
     const auto list = [](int flag, int records) {
         PacketWriter w(0x0B4D);
         w.LengthField().U16(static_cast<uint32_t>(flag));
@@ -132,7 +133,7 @@ TEST_F(CashShopPackets, PurchaseResultsUpdateBalancesOrPrintTheirTexts)
     ASSERT_TRUE(requests.connected);
     // Opening makes the shop with the balances; opening again closes it.
     Run(PacketWriter(0x0845).U32(70).U32(80).Done());
-    EXPECT_EQ(Of(WID_CASH_SHOP), (std::vector<std::string>{"120(70,80)"}));
+    EXPECT_EQ(Of(WID_CASH_SHOP).back(), "120(70,80)");
     Run(PacketWriter(0x0A2B).U32(1).U32(2).U32(0).Done());
     EXPECT_EQ(g_windowMgr.GetWindow(WID_CASH_SHOP), nullptr);
     g_windowMgr.MakeWindow(WID_CASH_SHOP);

@@ -13,9 +13,10 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
 
 #include "tests/game/GameModeOnMap.h"
-#include "tests/game/ItemWindowRecorder.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -26,6 +27,63 @@
 #include <map>
 #include <string>
 #include <vector>
+
+// Windows that keep every message they are sent (number and first two values).
+class ContentWindowRecorder
+{
+public:
+    struct Message
+    {
+        int window = 0;
+        int msg = 0;
+        intptr_t a = 0, b = 0;
+    };
+    explicit ContentWindowRecorder(std::initializer_list<int> ids) : m_ids(ids)
+    {
+        for (int id : m_ids)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Register(id, [this, id](const UIWindowIdRow&) { return new Wnd(this, id); });
+        }
+    }
+    ~ContentWindowRecorder()
+    {
+        for (int id : m_ids)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Unregister(id);
+        }
+    }
+    ContentWindowRecorder(const ContentWindowRecorder&) = delete;
+    ContentWindowRecorder& operator=(const ContentWindowRecorder&) = delete;
+    // The messages of one window as "msg(a,b)" in order.
+    std::vector<std::string> Of(int window) const
+    {
+        std::vector<std::string> out;
+        for (const Message& m : messages)
+            if (m.window == window)
+                out.push_back(std::to_string(m.msg) + "(" + std::to_string(m.a) + "," + std::to_string(m.b) + ")");
+        return out;
+    }
+    std::vector<Message> messages;
+
+private:
+    class Wnd : public UIWindow
+    {
+    public:
+        Wnd(ContentWindowRecorder* owner, int id) : m_owner(owner), m_id(id) {}
+        int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t, intptr_t) override
+        {
+            m_owner->messages.push_back({m_id, msg, a, b});
+            return 0;
+        }
+
+    private:
+        ContentWindowRecorder* m_owner;
+        int m_id;
+    };
+    std::vector<int> m_ids;
+};
 
 // A game mode on a small map for the mail, roulette, quest, captcha and shop packets:
 // packets in through the dispatch, numbered message strings, the windows the packets
@@ -72,5 +130,5 @@ protected:
     ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts;
-    ItemWindowRecorder recorder;
+    ContentWindowRecorder recorder;
 };

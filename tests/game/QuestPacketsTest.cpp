@@ -66,6 +66,7 @@ protected:
 TEST_F(QuestPackets, QuestListsKeepThreeObjectivesReadPastTheRestAndUpdateKnownQuestsOnly)
 {
     g_windowMgr.MakeWindow(WID_RENEW_QUEST);
+    ClearMessages();
     // Five objectives in the first quest: three kept, two read past to reach the second.
     Run(List(0x09F8, 2, [](PacketWriter& w) {
         Quest(w, 4101, 0,
@@ -129,6 +130,7 @@ TEST_F(QuestPackets, HuntCountsOfKnownObjectivesGoToTheQuestTheChatAndOneBalloon
     g_renewQuestMgr.SetOngoingQuestInfo(4101, quest);
     g_windowMgr.MakeWindow(WID_QUEST_DISPLAY);
     g_windowMgr.MakeWindow(WID_RENEW_QUEST);
+    ClearMessages();
 
     Run(Hunt({{4999, 1, 2, 5, 1},   // a quest the data does not know
               {4101, 1, 3, 5, 1},   // no objective with these keys
