@@ -2,6 +2,7 @@
 
 #include "foundation/data/ITEM_RECORD.h"
 
+#include <array>
 #include <string>
 
 // One offer of the barter market.
@@ -18,6 +19,10 @@ struct BarterMarketItem
     int index = -1;          // the offer's index, -1 until set
     int locationBits = 0;
     int viewId = 0;          // a 16-bit value
+    // The newer barter list's entries carry no vodo price (price -1) and six further
+    // values the market windows read.
+    bool noVodoPrice = false;
+    std::array<int, 6> values{};
 
     // A fresh item record for the item windows.
     ITEM_RECORD ToItemRecord() const;

@@ -169,7 +169,7 @@ int ItemDropDragged(CGameMode& mode, intptr_t x, intptr_t y)
         mode.SendMsg(18);
         return 0;
     }
-    bool free = !mode.m_items.npcTalkFlag;
+    bool free = !mode.m_npcDialogActive;
     for (int id : {31, 10, 33, 264, 290, 302, 295, 296, 334, 343})
         free = free && !ItemWindowOpen(id);
     if (free)

@@ -4,6 +4,7 @@
 
 #include "actor/CGameActor.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/CBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -93,7 +95,7 @@ void ShopKeepTitle(const std::string& title)
 
 int ShopCloseNpcWindows(CGameMode& mode)
 {
-    mode.m_items.npcTalkFlag = 0;
+    mode.m_npcDialogActive = 0;
     if (UIWindow* menu = g_windowMgr.GetWindow(17))
     {
         menu->SendMsg(nullptr, 166, 0, 0, 0, 0);
@@ -196,6 +198,106 @@ int ShopOpenVending(intptr_t a, intptr_t b)
     return 0;
 }
 
+// The records of the purchase list that carry an inventory index, at most max of them
+// (an empty list when it holds more).
+std::vector<ITEM_RECORD> ShopPurchaseRecords(size_t max)
+{
+    std::vector<ITEM_RECORD> out;
+    for (const ITEM_RECORD& r : g_sessionMgr.m_shopPurchaseList)
+        if (r.index != 0)
+            out.push_back(r);
+    if (out.size() > max)
+        out.clear();
+    return out;
+}
+
+// Message 83: the purchase from another player's vending shop (0x0801), message 273: the
+// sale into another player's buying store (0x0819).
+int ShopSendPurchase(intptr_t a, intptr_t b, bool intoBuyingStore)
+{
+    const std::vector<ITEM_RECORD> list = ShopPurchaseRecords(intoBuyingStore ? 254 : 508);
+    if (list.empty())
+        return 0;
+    PacketWriter p(intoBuyingStore ? 0x0819 : 0x0801);
+    p.LengthField().U32(static_cast<uint32_t>(a)).U32(static_cast<uint32_t>(b));
+    for (const ITEM_RECORD& r : list)
+    {
+        if (intoBuyingStore)
+            p.U16(static_cast<uint32_t>(r.index)).U32(ShopItemId(r)).U16(static_cast<uint32_t>(r.count));
+        else
+            p.U16(static_cast<uint32_t>(r.count)).U16(static_cast<uint32_t>(r.index));
+    }
+    SendWholeRequest(p);
+    return 0;
+}
+
+// Message 271: the player's buying store opens (or, with b not 1, closes its set-up).
+int ShopOpenBuyingStore(intptr_t a, intptr_t b, intptr_t c)
+{
+    const std::vector<ITEM_RECORD> list = ShopMakeList();
+    const bool open = b == 1;
+    const std::string title = open ? ShopTitle(a) : std::string();
+    PacketWriter p(0x0811);
+    p.LengthField().U32(open ? static_cast<uint32_t>(c) : 0).U8(open && !list.empty() ? 1 : 0).Text(title, 80);
+    for (const ITEM_RECORD& r : list)
+        p.U32(ShopItemId(r)).U16(static_cast<uint32_t>(r.count)).U32(static_cast<uint32_t>(r.price));
+    SendWholeRequest(p);
+    ShopKeepTitle(title);
+    return 0;
+}
+
+// Messages 296 (0x0A7F, window 41) and 298 (0x0A92, window 174): the newer shop
+// openings, held to the 2,048 bytes their buffer has; the set-up windows' two values are
+// not read from the windows, which keep none yet, and go as 0.
+int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
+{
+    constexpr size_t kShopBuffer = 2048;
+    const std::vector<ITEM_RECORD> list = ShopMakeList();
+    const std::string title = ShopTitle(a);
+    PacketWriter p(second ? 0x0A92 : 0x0A7F);
+    p.LengthField();
+    if (second)
+        p.U32(static_cast<uint32_t>(b)).U32(0);
+    p.Text(title, 80).U16(0).U16(0);
+    const size_t head = second ? 96 : 88, size = second ? 10 : 8;
+    const size_t fit = std::min(list.size(), (kShopBuffer - head) / size);
+    for (size_t i = 0; i < fit; ++i)
+    {
+        const ITEM_RECORD& r = list[i];
+        if (second)
+            p.U32(ShopItemId(r));
+        else
+            p.U16(static_cast<uint32_t>(r.index));
+        p.U16(static_cast<uint32_t>(r.count)).U32(static_cast<uint32_t>(r.price));
+    }
+    SendWholeRequest(p);
+    if (second)
+        ShopKeepTitle(title);
+    return 0;
+}
+
+// Message 308: the barter purchase, each offer with the inventory index of the item it
+// is paid with (0xFFFF when the player holds none).
+int ShopBuyBarter(CGameMode& mode)
+{
+    const std::vector<BarterMarketItem>& list = g_barterMarketItemMgr.GetItemList();
+    if (list.empty() || list.size() > 145 || mode.m_tradingFlag)
+        return 0;
+    PacketWriter p(0x0B0F);
+    p.LengthField();
+    for (const BarterMarketItem& e : list)
+    {
+        const ITEM_RECORD pay = g_sessionMgr.FindInventoryItemById(e.payItemId, false);
+        const uint32_t payIndex = e.payItemId != 0 && pay.GetItemId() != 0 ? static_cast<uint32_t>(pay.index) : 0xFFFF;
+        p.U32(static_cast<uint32_t>(std::atoi(e.itemIdText.c_str())))
+            .U32(static_cast<uint32_t>(e.count))
+            .U16(payIndex)
+            .U32(static_cast<uint32_t>(e.index));
+    }
+    SendWholeRequest(p);
+    return 0;
+}
+
 // Messages 84 and 272: another player's shop, at most once a second.
 int ShopView(CGameMode& mode, intptr_t a, int window, uint16_t id)
 {
@@ -209,9 +311,18 @@ int ShopView(CGameMode& mode, intptr_t a, int window, uint16_t id)
     return 0;
 }
 
+// A picture the server names is a plain file name in the illustration folder: a name
+// with a folder, a drive or a parent part shows no picture.
+bool ShopIsPlainPictureName(const std::string& name)
+{
+    return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
+}
+
 int ShopSetIllustration(CGameMode& mode, intptr_t a, intptr_t b)
 {
     std::string picture = a ? reinterpret_cast<const char*>(a) : "";
+    if (!ShopIsPlainPictureName(picture))
+        picture.clear();
     std::transform(picture.begin(), picture.end(), picture.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (!picture.empty() && picture.find(".bmp") == std::string::npos && picture.find(".png") == std::string::npos)
@@ -339,9 +450,10 @@ void InstallShopMessages(CGameMsgHandlers& h)
     sendId(54, 0x00EF);
     sendId(81, 0x012E);
     h.SetHandler(82, [](M, A a, A b, A, A) { return ShopOpenVending(a, b); });
+    h.SetHandler(83, [](M, A a, A b, A, A) { return ShopSendPurchase(a, b, false); });
     h.SetHandler(84, [](M mode, A a, A, A, A) { return ShopView(mode, a, 43, 0x0130); });
     h.SetHandler(89, [](M mode, A a, A, A, A) {
-        mode.m_items.npcTalkFlag = 0;
+        mode.m_npcDialogActive = 0;
         ShopCloseWindows({16, 17});
         PacketWriter p(0x0146);
         SendFixedRequest(p.U32(static_cast<uint32_t>(a)));
@@ -357,7 +469,7 @@ void InstallShopMessages(CGameMsgHandlers& h)
     });
     h.SetHandler(100, [](M mode, A a, A b, A, A) { return ShopSetIllustration(mode, a, b); });
     h.SetHandler(245, [](M mode, A, A, A, A) {
-        mode.m_items.npcTalkFlag = 0;
+        mode.m_npcDialogActive = 0;
         ShopCloseWindows({43, 44, 12, 177, 178, 179});
         return 0;
     });
@@ -367,6 +479,11 @@ void InstallShopMessages(CGameMsgHandlers& h)
     h.SetHandler(266, [](M, A a, A, A, A) { return ShopSellList07E4(a, true); });
     h.SetHandler(267, [](M, A a, A, A, A) { return ShopSellList07E4(a, false); });
     sendId(270, 0x0815);
+    h.SetHandler(271, [](M, A a, A b, A c, A) { return ShopOpenBuyingStore(a, b, c); });
+    h.SetHandler(273, [](M, A a, A b, A, A) { return ShopSendPurchase(a, b, true); });
+    h.SetHandler(296, [](M, A a, A, A, A) { return ShopOpenNewerShop(a, 0, false); });
+    h.SetHandler(298, [](M, A a, A b, A, A) { return ShopOpenNewerShop(a, b, true); });
+    h.SetHandler(308, [](M mode, A, A, A, A) { return ShopBuyBarter(mode); });
     h.SetHandler(272, [](M mode, A a, A, A, A) { return ShopView(mode, a, 177, 0x0817); });
     // The 2-byte requests 0x09D4, 0x09D8, 0x0B12 and 0x0B58 go with length 2 whatever the
     // table says.

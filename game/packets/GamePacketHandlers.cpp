@@ -2,7 +2,9 @@
 
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
+#include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/GameDialogPackets.h"
+#include "game/handlers/NpcShopPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ShortcutPackets.h"
 #include "game/handlers/ContentPackets.h"
@@ -103,6 +105,8 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallItemPacketHandlers(d);
     InstallSkillListPacketHandlers(d);
     InstallTradePacketHandlers(d);
+    InstallNpcShopPackets(d);
+    InstallBuyingStorePackets(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

@@ -1,0 +1,3 @@
+#include "foundation/data/CBarterMarketItemMgr.h"
+
+CBarterMarketItemMgr g_barterMarketItemMgr;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CPacketDispatch;
+
+// The NPC talk's close and menu, the NPC shops and markets (buy and sell lists, results),
+// the cash shop's list and results, the barter market's list and the player's own shop
+// set-up: the map server's packets of those windows.
+void InstallNpcShopPackets(CPacketDispatch& dispatch);
+
+// The items of an NPC menu text: the text cut to the menu buffer (2,047 bytes, never
+// inside a double-byte character), split at every ":"; an empty piece after the last
+// ":" is no item.
+std::vector<std::string> NpcMenuItems(const std::string& text);

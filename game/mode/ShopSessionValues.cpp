@@ -1,0 +1,3 @@
+#include "game/mode/ShopSessionValues.h"
+
+ShopSessionValues g_shopSession;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "foundation/data/ITEM_RECORD.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Windows that keep every message as "msg(a,b)", a menu item's text in place of its
+// pointer, and the records a message 34 or a message 23 with a record hands them.
+class NpcWindows
+{
+public:
+    explicit NpcWindows(std::initializer_list<int> ids) : m_ids(ids)
+    {
+        for (int id : m_ids)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Register(id, [this, id](const UIWindowIdRow&) { return new Wnd(this, id); });
+        }
+    }
+    ~NpcWindows()
+    {
+        for (int id : m_ids)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Unregister(id);
+        }
+    }
+    std::vector<std::string> Of(int id) const
+    {
+        std::vector<std::string> out;
+        for (const auto& [window, line] : m_lines)
+            if (window == id)
+                out.push_back(line);
+        return out;
+    }
+    void Clear() { m_lines.clear(); }
+    std::vector<ITEM_RECORD> records;
+    // The windows whose message 23 hands a record (the trade logs).
+    std::vector<int> recordOn23;
+
+private:
+    class Wnd : public UIWindow
+    {
+    public:
+        Wnd(NpcWindows* owner, int id) : m_owner(owner), m_id(id) {}
+        int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t, intptr_t) override
+        {
+            std::string first = std::to_string(a);
+            if (msg == 27 && a)
+                first = reinterpret_cast<const char*>(a);
+            const bool logLine = msg == 23 && a &&
+                                 std::find(m_owner->recordOn23.begin(), m_owner->recordOn23.end(), m_id) !=
+                                     m_owner->recordOn23.end();
+            if ((msg == 34 || logLine) && a)
+            {
+                m_owner->records.push_back(*reinterpret_cast<const ITEM_RECORD*>(a));
+                first = "rec";
+            }
+            m_owner->m_lines.emplace_back(m_id, std::to_string(msg) + "(" + first + "," + std::to_string(b) + ")");
+            return 0;
+        }
+
+    private:
+        NpcWindows* m_owner;
+        int m_id;
+    };
+
+    std::vector<int> m_ids;
+    std::vector<std::pair<int, std::string>> m_lines;
+};
+
