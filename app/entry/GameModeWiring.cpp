@@ -149,6 +149,8 @@ void WireGameMode()
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
+    // The window under the point takes the drop and reads the drag from the game mode.
+    g.dropOnWindow = [](int x, int y, const SDragState&) { return g_windowMgr.DropAt(x, y, nullptr); };
     // Name balloons by layout: written across, or in columns; the window manager owns them.
     g.makeNameBalloon = [](bool vertical) -> INameBalloon* {
         UINameBalloonText* balloon = vertical ? new UIVerticalNameBalloonText : new UINameBalloonText;
