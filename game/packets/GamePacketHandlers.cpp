@@ -3,6 +3,7 @@
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/BuyingStorePackets.h"
+#include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/NpcShopPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
@@ -107,6 +108,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallTradePacketHandlers(d);
     InstallNpcShopPackets(d);
     InstallBuyingStorePackets(d);
+    InstallChatNoticePackets(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });
