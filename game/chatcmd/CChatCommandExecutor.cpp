@@ -11,6 +11,7 @@
 #include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
+#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "actor/CGameActor.h"
 #include "foundation/language/CLanguage.h"
@@ -797,6 +798,12 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
     }
     if (command == 108)
     {
+        // The head shake has its own cooldown (entry 933 of the cooldown list).
+        constexpr int kHeadShakeCooldown = 933;
+        if (CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance())
+            if (const CCooltimerMgr::Cooldown* c = cooldowns->FindCooldown(kHeadShakeCooldown))
+                if (c->endTime > static_cast<int64_t>(platform::Clock::Milliseconds()))
+                    return true;
         player->headDir = player->headDir == 2 ? 1 : 2;
         player->angle = std::ceil(player->angle);
         ModeMsg(R::kChangeDirection, CGameMode::DirectionFromAngle(player->angle), player->headDir);

@@ -1,6 +1,7 @@
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/messages/CGameMsgHandlers.h"
+#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -101,6 +102,24 @@ TEST_F(ChatCommandsOnMap, TurningCommandsTurnTheBodyAnEighthAndTheHeadBackAndFor
     map.mode.ExecuteChatCommand(108, nullptr);
     EXPECT_EQ(player->headDir, 1);
     EXPECT_EQ(Asked(139).back().b, 1);
+}
+
+TEST_F(ChatCommandsOnMap, TheHeadShakeWaitsForItsCooldown)
+{
+    const bool made = CCooltimerMgr::CreateInstance();
+    CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance();
+    ASSERT_NE(cooldowns, nullptr);
+    cooldowns->SetCooldown(933, 501000, 1000);
+    player->headDir = 0;
+    map.mode.ExecuteChatCommand(108, nullptr);
+    EXPECT_EQ(player->headDir, 0);
+    EXPECT_TRUE(Asked(139).empty());
+    clock.Advance(1000);
+    map.mode.ExecuteChatCommand(108, nullptr);
+    EXPECT_EQ(player->headDir, 2);
+    cooldowns->Clear();
+    if (made)
+        CCooltimerMgr::DestroyInstance();
 }
 
 TEST_F(ChatCommandsOnMap, SetCameraKeepsTheOtherValuesWhenOneIsNamed)
