@@ -5,6 +5,7 @@
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/GameDialogPackets.h"
+#include "game/handlers/ItemNoticePackets.h"
 #include "game/handlers/NpcShopPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ShortcutPackets.h"
@@ -108,7 +109,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallTradePacketHandlers(d);
     InstallNpcShopPackets(d);
     InstallBuyingStorePackets(d);
-    InstallChatNoticePackets(d);
+    InstallItemNoticePackets(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

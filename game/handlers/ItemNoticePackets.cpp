@@ -1,7 +1,7 @@
 // Server packets that only put a line into the chat window: timed items running out,
 // items used up, item lists, experience and quest amounts, damaged equipment, what a
 // party member picked up, who joined the party and a skill's message.
-#include "game/handlers/ChatNoticePackets.h"
+#include "game/handlers/ItemNoticePackets.h"
 
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <string>
 
-namespace ChatNoticePackets
+namespace ItemNoticePackets
 {
 
 constexpr uint32_t kNoticeRed = 0x0000FF;
@@ -167,11 +167,11 @@ void NoticeSkillMessage(int skillId, int msgId)
     WriteChatLine("[" + skill + "] " + MsgStr(msgId), 0xFFCDCD, 10);
 }
 
-} // namespace ChatNoticePackets
+} // namespace ItemNoticePackets
 
-void InstallChatNoticePackets(CPacketDispatch& d)
+void InstallItemNoticePackets(CPacketDispatch& d)
 {
-    using namespace ChatNoticePackets;
+    using namespace ItemNoticePackets;
     using P = const PacketReader&;
     d.SetHandler(0x07E2, [](CGameMode&, P p) { NoticeValueLine(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0298, [](CGameMode&, P p) { NoticeTimedItem(p.U32(2), p.U32(6)); });

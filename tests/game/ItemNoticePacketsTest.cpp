@@ -23,7 +23,7 @@ namespace
 
 using Lines = std::vector<std::string>;
 
-class ChatNoticePackets : public testing::Test
+class ItemNoticePackets : public testing::Test
 {
 protected:
     void SetUp() override
@@ -70,7 +70,7 @@ protected:
 
 } // namespace
 
-TEST_F(ChatNoticePackets, TimedItemsTellMinutesOrSecondsAndTheLastMinute)
+TEST_F(ItemNoticePackets, TimedItemsTellMinutesOrSecondsAndTheLastMinute)
 {
     const std::string name = Name(1201);
     const Lines minute = Run(0x0298, false, [](PacketWriter& p) { p.U32(1201).U32(119); });
@@ -83,7 +83,7 @@ TEST_F(ChatNoticePackets, TimedItemsTellMinutesOrSecondsAndTheLastMinute)
         EXPECT_EQ(line, "m1270 " + name + " 59");
 }
 
-TEST_F(ChatNoticePackets, AFinishedTimedItemLeavesTheInventory)
+TEST_F(ItemNoticePackets, AFinishedTimedItemLeavesTheInventory)
 {
     ITEM_RECORD held;
     held.index = 7;
@@ -96,7 +96,7 @@ TEST_F(ChatNoticePackets, AFinishedTimedItemLeavesTheInventory)
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(7).count, 1);
 }
 
-TEST_F(ChatNoticePackets, LinesOfValuesAmountsAndItemLists)
+TEST_F(ItemNoticePackets, LinesOfValuesAmountsAndItemLists)
 {
     struct Case
     {
