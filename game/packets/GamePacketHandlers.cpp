@@ -4,6 +4,7 @@
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/ChatNoticePackets.h"
+#include "game/handlers/ExchangePacketCases.h"
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/ItemNoticePackets.h"
 #include "game/handlers/NpcShopPackets.h"
@@ -110,6 +111,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallNpcShopPackets(d);
     InstallBuyingStorePackets(d);
     InstallItemNoticePackets(d);
+    InstallExchangePacketCases(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });
