@@ -5,7 +5,6 @@
 
 #include "app/CSoundMgr.h"
 #include "app/net/PacketReader.h"
-#include "foundation/data/CBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -32,8 +31,6 @@ constexpr int kStoreMirrorWindow = 179;
 constexpr int kStoreLogWindow = 258;
 constexpr int kDealShopWindow = 160;
 constexpr int kDealSellWindow = 161;
-constexpr int kBarterWindow = 334;
-constexpr int kBarterPurchaseWindow = 335;
 constexpr uint32_t kStoreRed = 0x0000FF;
 
 void StoreWindowMsg(UIWindow* w, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0)
@@ -222,28 +219,6 @@ void StoreDealList(uint32_t kind)
     StoreWindowMsg(g_windowMgr.MakeWindow(kDealSellWindow), 23, static_cast<intptr_t>(kind));
 }
 
-// 0x0B78: the newer barter list (31-byte records).
-void StoreBarterList(const PacketReader& p)
-{
-    g_barterMarketItemMgr.Clear();
-    const size_t n = StoreRecordCount(p, 4, 31);
-    for (size_t i = 0; i < n; ++i)
-    {
-        const size_t at = 4 + i * 31;
-        BarterMarketItem item;
-        item.itemIdText = std::to_string(p.U32(at));
-        item.typeCode = static_cast<int>(p.U8(at + 4));
-        item.price = p.I32(at + 5);
-        item.noVodoPrice = item.price == -1;
-        item.values = {p.I32(at + 9), p.I32(at + 13), p.I32(at + 17) / 10, p.I32(at + 21),
-                       static_cast<int>(p.U16(at + 25)), p.I32(at + 27)};
-        item.count = 1;
-        g_barterMarketItemMgr.AddItem(item);
-    }
-    StoreWindowMsg(g_windowMgr.MakeWindow(kBarterWindow), 23);
-    StoreWindowMsg(g_windowMgr.MakeWindow(kBarterPurchaseWindow), 23);
-}
-
 } // namespace BuyingStorePackets
 
 void BuyingStoreItemBought(uint32_t time, uint32_t itemId, int amount, int price, int value, uint32_t sellerId)
@@ -278,7 +253,6 @@ void InstallBuyingStorePackets(CPacketDispatch& d)
     d.SetHandler(0x081C, [](CGameMode&, P p) { StoreItemSold(static_cast<int>(p.U16(2)), p.I16(4), p.I32(6)); });
     d.SetHandler(0x0818, [](CGameMode&, P p) { StoreList(p); });
     d.SetHandler(0x07E3, [](CGameMode&, P p) { StoreDealList(p.U32(2)); });
-    d.SetHandler(0x0B78, [](CGameMode&, P p) { StoreBarterList(p); });
     d.SetHandler(0x09E6, [](CGameMode&, P p) {
         BuyingStoreItemBought(p.U32(20), p.U32(2), p.I16(6), p.I32(8), p.I32(12), p.U32(16));
     });

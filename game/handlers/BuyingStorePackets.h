@@ -4,8 +4,8 @@
 
 class CPacketDispatch;
 
-// Buying stores (the player's own and other players'), the deal list built from the
-// inventory and the newer barter list: the map server's packets of those windows.
+// Buying stores (the player's own and other players') and the deal list built from the
+// inventory: the map server's packets of those windows.
 void InstallBuyingStorePackets(CPacketDispatch& dispatch);
 
 // Another player sold an item into the player's buying store: the store's entry of that

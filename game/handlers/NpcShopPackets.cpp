@@ -327,23 +327,36 @@ void NpcCashShopResult(const PacketReader& p)
     NpcShowResult(kCash, std::size(kCash), result);
 }
 
-// 0x0B0E: the barter market's offers.
-void NpcBarterList(const PacketReader& p)
+// 0x0B0E (25-byte records) and 0x0B78 (31-byte records, six further values): the barter
+// market's offers.
+void NpcBarterList(const PacketReader& p, bool newer)
 {
     g_barterMarketItemMgr.Clear();
-    const size_t n = NpcRecordCount(p, 4, 25);
+    const size_t size = newer ? 31 : 25;
+    const size_t n = NpcRecordCount(p, 4, size);
     for (size_t i = 0; i < n; ++i)
     {
-        const size_t at = 4 + i * 25;
+        const size_t at = 4 + i * size;
         BarterMarketItem item;
         item.itemIdText = std::to_string(p.U32(at));
         item.typeCode = static_cast<int>(p.U8(at + 4));
-        item.count = p.I32(at + 5);
-        item.payItemId = p.I32(at + 9);
-        item.price = p.I32(at + 13);
-        item.weight = p.I32(at + 17) / 10;
-        item.noLimit = item.count == -1;
-        item.index = p.I32(at + 21);
+        if (newer)
+        {
+            item.price = p.I32(at + 5);
+            item.noVodoPrice = item.price == -1;
+            item.values = {p.I32(at + 9), p.I32(at + 13), p.I32(at + 17) / 10, p.I32(at + 21),
+                           static_cast<int>(p.U16(at + 25)), p.I32(at + 27)};
+            item.count = 1;
+        }
+        else
+        {
+            item.count = p.I32(at + 5);
+            item.payItemId = p.I32(at + 9);
+            item.price = p.I32(at + 13);
+            item.weight = p.I32(at + 17) / 10;
+            item.noLimit = item.count == -1;
+            item.index = p.I32(at + 21);
+        }
         g_barterMarketItemMgr.AddItem(item);
     }
     NpcWindowMsg(g_windowMgr.MakeWindow(kBarterWindow), 23);
@@ -436,7 +449,8 @@ void InstallNpcShopPackets(CPacketDispatch& d)
     d.SetHandler(0x08CA, [](CGameMode&, P p) { NpcCashShopKind(p); });
     d.SetHandler(0x0287, [](CGameMode& m, P p) { NpcCashShopList(m, p); });
     d.SetHandler(0x0289, [](CGameMode&, P p) { NpcCashShopResult(p); });
-    d.SetHandler(0x0B0E, [](CGameMode&, P p) { NpcBarterList(p); });
+    d.SetHandler(0x0B0E, [](CGameMode&, P p) { NpcBarterList(p, false); });
+    d.SetHandler(0x0B78, [](CGameMode&, P p) { NpcBarterList(p, true); });
     d.SetHandler(0x0810, [](CGameMode& m, P p) { NpcShopSetup(m, static_cast<int>(p.U8(2))); });
     d.SetHandler(0x0A28, [](CGameMode& m, P p) { NpcOwnShopResult(m, static_cast<int>(p.U8(2))); });
 }

@@ -17,6 +17,7 @@
 #include "tests/game/NpcWindows.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/game/ShopListsReset.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +40,7 @@ protected:
         ClearLists();
     }
     void TearDown() override { ClearLists(); }
-    static void ClearLists()
-    {
-        g_sessionMgr.ClearNpcShopLists();
-        g_sessionMgr.ClearCashShopLists();
-        g_sessionMgr.ClearInventoryAndEquipment();
-        g_sessionMgr.m_shopMakeItems.clear();
-        g_sessionMgr.m_myShopItems.clear();
-        g_barterMarketItemMgr.Clear();
-        g_shopSession = ShopSessionValues();
-    }
+    static void ClearLists() { ResetShopLists(); }
     void Run(const std::vector<uint8_t>& bytes)
     {
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
@@ -82,11 +74,7 @@ protected:
         return out;
     }
     static bool Open(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
-    static std::string BoxText()
-    {
-        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
-        return box ? box->Text() : std::string();
-    }
+    static std::string BoxText() { return LastMessageBoxText(); }
 
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
