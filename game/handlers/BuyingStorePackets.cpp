@@ -225,6 +225,9 @@ void BuyingStoreItemBought(uint32_t time, uint32_t itemId, int amount, int price
 {
     using namespace BuyingStorePackets;
     ITEM_RECORD bought = g_sessionMgr.GetMyShopItemById(static_cast<int>(itemId));
+    // An item the store does not buy has no entry to log or take from.
+    if (bought.GetItemId() == 0)
+        return;
     bought.SetItemId(static_cast<int>(itemId));
     bought.count = amount;
     bought.price = price;

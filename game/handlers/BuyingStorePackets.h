@@ -9,5 +9,6 @@ class CPacketDispatch;
 void InstallBuyingStorePackets(CPacketDispatch& dispatch);
 
 // Another player sold an item into the player's buying store: the store's entry of that
-// item takes what was bought, the trade log gets a line and the windows refresh.
+// item takes what was bought, the trade log gets a line and the windows refresh. An item
+// the store does not buy changes nothing.
 void BuyingStoreItemBought(uint32_t time, uint32_t itemId, int amount, int price, int value, uint32_t sellerId);

@@ -388,12 +388,8 @@ void NpcOwnShopResult(CGameMode& mode, int result)
     if (result == 0)
     {
         NpcWindowMsg(g_windowMgr.MakeWindow(kOwnShopWindow), 23);
+        // The set-up window's sale list is headed in the chat; its lines are the window's.
         WriteChatLine("======================  SALE LIST  ======================", 0x96FFFF, 0);
-        for (const ITEM_RECORD& r : g_sessionMgr.m_shopMakeItems)
-            if (r.index != 0)
-                WriteChatLine(CSessionMgr::GetItemDisplayName(r) + " " + std::to_string(r.count) + " x " +
-                                  std::to_string(r.price),
-                              0x96FFFF, 0);
         g_windowMgr.DeleteWindow(kShopMakeWindow);
         mode.m_npcDialogActive = 1;
         return;

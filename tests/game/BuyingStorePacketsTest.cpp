@@ -240,7 +240,12 @@ TEST_F(BuyingStorePackets, AnItemBoughtIntoTheOwnStoreIsLoggedAndTheLastOneClose
     EXPECT_EQ(g_sessionMgr.m_myShopItems.front().count, 3);
     EXPECT_EQ(windows.Of(176), (Lines{"119(77,0)", "23(0,0)"}));
 
+    // An item the store does not buy is neither logged nor taken.
     windows.Clear();
+    Run(Packet(0x09E6, false, [](PacketWriter& p) { p.U32(999).U16(1).U32(40).U32(77).U32(3000001).U32(1); }));
+    EXPECT_TRUE(windows.Of(258).empty());
+    EXPECT_TRUE(windows.Of(176).empty());
+
     Run(bought(3));
     EXPECT_TRUE(g_sessionMgr.m_myShopItems.empty());
     EXPECT_EQ(windows.Of(176), (Lines{"119(77,0)", "23(0,0)", "6(196,0)"}));
