@@ -6,6 +6,7 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatLog.h"
@@ -693,6 +694,9 @@ bool CChatCommandExecutor::RunWindowCommand(int command, const ChatCommandArgs&)
     case 215:
         g_windowMgr.MakeWindow(203);
         return true;
+    case 14:
+        ShowHelp();
+        return true;
     case 51:
         g_windowMgr.SendMsg(6, 0, 0, 0, 0);
         return true;
@@ -716,6 +720,32 @@ bool CChatCommandExecutor::RunWindowCommand(int command, const ChatCommandArgs&)
     default:
         return false;
     }
+}
+
+// "/help": the help lines of the data scripts, then now and then a tip.
+void CChatCommandExecutor::ShowHelp()
+{
+    constexpr uint32_t kHelpColour = 0xFFFF64;
+    ChatWindowToFront();
+    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
+    int count = 0;
+    if (!lua || !lua->CallFunc("GetTableSizeForC", "s>d", "HelpMsgStr", &count))
+        count = 0;
+    for (int i = 1; i <= count; ++i)
+    {
+        const char* line = nullptr;
+        if (lua->CallFunc("getHelpMsg", "d>s", i, &line) && line && *line)
+            ChatLine(std::string(line).c_str(), kHelpColour);
+    }
+    if (platform::Random::Next() % 10 < 4)
+    {
+        ChatLine(MsgStr(921), kHelpColour);
+        ChatLine(MsgStr(922), kHelpColour);
+    }
+    else if (platform::Random::Next() % 5 < 2)
+        ChatLine(MsgStr(760), kHelpColour);
+    else if (platform::Random::Next() % 3 < 2)
+        ChatLine(MsgStr(789), kHelpColour);
 }
 
 bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& args)

@@ -56,6 +56,7 @@ private:
     bool RunSpecialToggle(int command, const ChatCommandArgs& args);
     bool RunRequest(int command, const ChatCommandArgs& args);
     bool RunPacketCommand(int command, const ChatCommandArgs& args);
+    void ShowHelp();
     bool RunWindowCommand(int command, const ChatCommandArgs& args);
     bool RunPlayerCommand(int command, const ChatCommandArgs& args);
     bool RunEmotion(int command);

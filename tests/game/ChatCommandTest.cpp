@@ -2,6 +2,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
@@ -10,6 +11,7 @@
 #include "game/mode/CGameMode.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/system/Shell.h"
+#include "platform/text/Random.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
@@ -546,3 +548,37 @@ TEST_F(ChatCommands, GreetingsAddressesAndTheCameraCommand)
     Run(226, &camera);
     EXPECT_TRUE(sent.empty());
 }
+
+TEST_F(ChatCommands, HelpShowsTheScriptsHelpLinesAndThenTheTipTheDieChooses)
+{
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "HelpMsgStr = { 'first', '', 'third' }\n"
+                               "function GetTableSizeForC(name) return #_G[name] end\n"
+                               "function getHelpMsg(i) return HelpMsgStr[i] end\n";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> bridge{g_sessionMgr.m_sessionLua, &lua};
+    // The tip follows the same draws as the command: a first draw below 4 of 10 shows
+    // 921 and 922, else the second and third draws choose 760, 789 or none.
+    platform::Random::Seed(7);
+    std::vector<std::string> tip;
+    if (platform::Random::Next() % 10 < 4)
+        tip = {"m921", "m922"};
+    else if (platform::Random::Next() % 5 < 2)
+        tip = {"m760"};
+    else if (platform::Random::Next() % 3 < 2)
+        tip = {"m789"};
+    platform::Random::Seed(7);
+    Run(14);
+    std::vector<std::string> expected = {"first", "third"};
+    expected.insert(expected.end(), tip.begin(), tip.end());
+    EXPECT_EQ(Lines(), expected);
+
+    // Without the scripts' help table only the tip can show.
+    RecordingChatWnd::s_lines.clear();
+    g_sessionMgr.m_sessionLua = nullptr;
+    Run(14);
+    for (const std::string& line : Lines())
+        EXPECT_TRUE(line == "m921" || line == "m922" || line == "m760" || line == "m789") << line;
+}
+
