@@ -148,20 +148,21 @@ TEST_F(NpcShopPackets, TheNpcClosesTheNewestDialogTheTalkWindowOrEverything)
 
 TEST_F(NpcShopPackets, ShopListsFillTheSessionAndOpenTheShopAndPurchaseWindows)
 {
+    // The session keeps the entries of a shop list unidentified until bought.
     // Two 13-byte records and 5 bytes of a third, which stay unread.
     Run(List(0x00C6, [](PacketWriter& p) {
         p.U32(100).U32(90).U8(0).U32(501);
         p.U32(2000).U32(1800).U8(5).U32(1201);
         p.U32(1).U8(1);
     }));
-    EXPECT_EQ(ShopEntries(), (Lines{"501 idx=-1 type=0 base=100 price=90 amt=0 cost=0 a=0 b=0 ident=1",
-                                    "1201 idx=-1 type=5 base=2000 price=1800 amt=0 cost=0 a=0 b=0 ident=1"}));
+    EXPECT_EQ(ShopEntries(), (Lines{"501 idx=-1 type=0 base=100 price=90 amt=0 cost=0 a=0 b=0 ident=0",
+                                    "1201 idx=-1 type=5 base=2000 price=1800 amt=0 cost=0 a=0 b=0 ident=0"}));
     EXPECT_EQ(windows.Of(22), (Lines{"36(0,0)", "23(0,0)"}));
     EXPECT_EQ(windows.Of(23), (Lines{"36(0,0)", "23(0,0)"}));
 
     // The newer list replaces it and keeps its two further values.
     Run(List(0x0B77, [](PacketWriter& p) { p.U32(502).U32(50).U32(45).U8(0).U16(7).U32(123456); }));
-    EXPECT_EQ(ShopEntries(), (Lines{"502 idx=-1 type=0 base=50 price=45 amt=0 cost=0 a=7 b=123456 ident=1"}));
+    EXPECT_EQ(ShopEntries(), (Lines{"502 idx=-1 type=0 base=50 price=45 amt=0 cost=0 a=7 b=123456 ident=0"}));
 }
 
 TEST_F(NpcShopPackets, TheSellListTakesTheHeldItemsOfItsIndexesOnly)
@@ -263,7 +264,7 @@ TEST_F(NpcShopPackets, TheCashShopListOpensTheShopUnlessTheCashShopIsOpenOrPaidI
 {
     const auto list = List(0x0287, [](PacketWriter& p) { p.U32(1000).U32(20).U32(150).U32(140).U8(4).U32(12001); });
     Run(list);
-    EXPECT_EQ(ShopEntries(), (Lines{"12001 idx=-1 type=4 base=150 price=140 amt=0 cost=0 a=0 b=0 ident=1"}));
+    EXPECT_EQ(ShopEntries(), (Lines{"12001 idx=-1 type=4 base=150 price=140 amt=0 cost=0 a=0 b=0 ident=0"}));
     EXPECT_EQ(g_shopSession.cashPoints, 1000u);
     EXPECT_EQ(g_shopSession.freePoints, 20u);
     EXPECT_EQ(map.mode.m_npcDialogActive, 1);

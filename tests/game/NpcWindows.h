@@ -42,8 +42,10 @@ public:
     }
     void Clear() { m_lines.clear(); }
     std::vector<ITEM_RECORD> records;
-    // The windows whose message 23 hands a record (the trade logs).
+    // The windows whose message 23 hands a record (the trade logs), and those whose
+    // message 34 does (the market's result list).
     std::vector<int> recordOn23;
+    std::vector<int> recordOn34{256};
 
 private:
     class Wnd : public UIWindow
@@ -55,10 +57,14 @@ private:
             std::string first = std::to_string(a);
             if (msg == 27 && a)
                 first = reinterpret_cast<const char*>(a);
-            const bool logLine = msg == 23 && a &&
-                                 std::find(m_owner->recordOn23.begin(), m_owner->recordOn23.end(), m_id) !=
-                                     m_owner->recordOn23.end();
-            if ((msg == 34 || logLine) && a)
+            const auto listed = [this](const std::vector<int>& ids) {
+                return std::find(ids.begin(), ids.end(), m_id) != ids.end();
+            };
+            // Message 34 is also the window manager's layout message when a window is
+            // made: only the listed windows take records with it.
+            if (msg == 34 && !(a && listed(m_owner->recordOn34)))
+                return 0;
+            if ((msg == 34 || (msg == 23 && listed(m_owner->recordOn23))) && a)
             {
                 m_owner->records.push_back(*reinterpret_cast<const ITEM_RECORD*>(a));
                 first = "rec";
