@@ -3,7 +3,6 @@
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/BuyingStorePackets.h"
-#include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/ExchangePacketCases.h"
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/ItemNoticePackets.h"
