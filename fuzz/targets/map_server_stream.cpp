@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_serviceType = data[0] % 24;
 
     CPacketDispatch& dispatch = CPacketDispatch::Instance();
-    const CPacketDispatch::Handler change = dispatch.GetHandler(0x0092), changeWithHost = dispatch.GetHandler(0x0AC7);
-    for (uint16_t id : {uint16_t{0x0092}, uint16_t{0x0AC7}})
+    const CPacketDispatch::Handler change = dispatch.GetHandler(0x0092), changeWithHost = dispatch.GetHandler(0x0AC7),
+                                   specialChange = dispatch.GetHandler(0x0A4C);
+    for (uint16_t id : {uint16_t{0x0092}, uint16_t{0x0AC7}, uint16_t{0x0A4C}})
         dispatch.SetHandler(id, [](CGameMode&, const PacketReader& p) {
             // The fields of the order, read as the handler reads them.
             if (p.Text(2, 16).size() > 16 || p.Text(28, 128).size() > 128)
@@ -57,5 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The real handlers go back for whoever runs next in this process.
     dispatch.SetHandler(0x0092, change);
     dispatch.SetHandler(0x0AC7, changeWithHost);
+    dispatch.SetHandler(0x0A4C, specialChange);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/WindowSessionValues.h"
 #include "actor/CGameActor.h"
 #include "foundation/language/CLanguage.h"
 #include "platform/ime/KeyboardState.h"
@@ -586,6 +587,7 @@ void CChatCommandExecutor::BlockWhisper(int command, const std::string& name)
     else
         CWhisperBlockMgr::Instance().Remove(name);
     // The name field holds 23 characters and its ending 0 byte.
+    g_windowSession.lastIgnoreName = name.substr(0, 23);
     Send(PacketWriter(0x00CF).Text(name.substr(0, 23), 24).U8(command == 18 ? 0 : 1).Done());
 }
 

@@ -13,6 +13,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/ActorEntryLayout.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "game/handlers/CompactPlayerEntry.h"
 #include "actor/ActorHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
@@ -342,10 +343,11 @@ void CGameMode::RecvActorMoveEntry6(const PacketReader& p)
     R::MovingEntry(*this, p, R::kMove6);
 }
 
-void CGameMode::RecvActorEntry8(const PacketReader& p)
+CGameActor* EnterCompactPlayer(CGameMode& mode, const PacketReader& p, bool withBodyStyle)
 {
-    if (!m_world)
-        return;
+    CWorld* world = mode.GetWorld();
+    if (!world)
+        return nullptr;
     // The name field is 24 bytes; a name that fills it without a terminator is cut there.
     const std::string name = p.Text(37, 24);
     SActorEntryInfo r;
@@ -364,22 +366,29 @@ void CGameMode::RecvActorEntry8(const PacketReader& p)
     r.headPalette = p.I16(31);
     r.bodyPalette = p.I16(33);
     r.robe = p.I16(35);
-    r.bodyStyle = p.I16(61);
+    if (withBodyStyle)
+        r.bodyStyle = p.I16(61);
     if (!name.empty())
-        m_nameCards.SetName(r.aid, name);
-    CGameActor* actor = m_world->GetActorByAID(r.aid);
+        mode.GetNameCards().SetName(r.aid, name);
+    CGameActor* actor = world->GetActorByAID(r.aid);
     if (actor)
         actor->SendMsg(nullptr, CGameActor::MSG_APPEAR_KNOWN, 0, 0, 0, 0, &r);
     else
     {
         actor = new CPc;
         actor->aid = r.aid;
-        if (!m_world->AddActor(actor))
+        if (!world->AddActor(actor))
         {
             delete actor;
-            return;
+            return nullptr;
         }
         actor->SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, 0, 0, 0, &r);
     }
-    actor->plainEntry = 1;
+    return actor;
+}
+
+void CGameMode::RecvActorEntry8(const PacketReader& p)
+{
+    if (CGameActor* actor = EnterCompactPlayer(*this, p, true))
+        actor->plainEntry = 1;
 }

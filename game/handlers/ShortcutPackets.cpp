@@ -1,5 +1,6 @@
 #include "game/handlers/ShortcutPackets.h"
 
+#include "app/net/CVelConnection.h"
 #include "app/net/PacketReader.h"
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
@@ -30,5 +31,10 @@ void InstallShortcutPackets(CPacketDispatch& dispatch)
 {
     dispatch.SetHandler(0x0B20, [](CGameMode&, const PacketReader& p) { ShortcutPackets::ApplyShortcutKeyList(p); });
     // The server has taken the loaded-map report: shortcuts and hotkeys work again.
-    dispatch.SetHandler(0x0B1B, [](CGameMode&, const PacketReader&) { g_sessionMgr.SetStateFlag({5, 0, 0}); });
+    // The held sends are released as a disconnect releases them.
+    dispatch.SetHandler(0x0B1B, [](CGameMode&, const PacketReader&) {
+        g_sessionMgr.SetStateFlag({5, 0, 0});
+        if (CVelConnection* connection = InstanceCVelConnection())
+            connection->ClearHeldQueue();
+    });
 }

@@ -7,6 +7,8 @@
 #include "app/net/CVelConnection.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/handlers/ClockSoundPackets.h"
+#include "game/mode/WindowSessionValues.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CChatPipeline.h"
 #include "game/messages/CGameMsgHandlers.h"
@@ -113,6 +115,8 @@ void CGameMode::OnInit(const char* worldName)
         RunInitStep(step);
         m_initSteps.push_back(step);
     }
+    // A special move ends once its map has been entered.
+    g_windowSession.specialMoveFlag = 0;
 }
 
 void CGameMode::RunInitStep(int step)
@@ -411,6 +415,7 @@ void CGameMode::OnUpdate()
         m_nameCards.DropStaleRequests();
         if (g_shellHooks.web.processResponses)
             g_shellHooks.web.processResponses(1000);
+        PlayDueRepeatingSounds(*this);
         if (g_gameModeHooks.processInput)
             g_gameModeHooks.processInput(*this);
         if (m_lastFrameTicks > 0)

@@ -20,9 +20,11 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "game/services/CNavigationMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -121,7 +123,11 @@ void CGameMode::RecvServerTick(const PacketReader& p)
 
 void CGameMode::RecvRestartAnswer(const PacketReader& p)
 {
-    // The navigation and clan records are reset by their own managers when they exist.
+    CNavigationMgr::Instance().Reset(true);
+    CNavigationMgr::Instance().ResetSearch();
+    g_navigationLargeLayout = 0;
+    if (g_windowPacketHooks.resetClanInfo)
+        g_windowPacketHooks.resetClanInfo();
     if (p.U8(2) != 1)
         return;
     if (CVelConnection* connection = InstanceCVelConnection())

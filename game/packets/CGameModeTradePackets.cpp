@@ -169,6 +169,9 @@ void InstallTradePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0137, [](CGameMode&, P p) {
         TradeShopSale(static_cast<uint32_t>(platform::CalendarClock::Seconds()), static_cast<int>(p.U16(2)), static_cast<int>(p.U16(4)), 0, 0);
     });
+    d.SetHandler(0x081B, [](CGameMode&, P p) {
+        TradeShopSale(static_cast<uint32_t>(platform::CalendarClock::Seconds()), p.I32(2), p.I16(6), p.I32(8), 0);
+    });
     d.SetHandler(0x09E5, [](CGameMode&, P p) {
         TradeShopSale(p.U32(10), static_cast<int>(p.U16(2)), static_cast<int>(p.U16(4)), p.I32(14), p.U32(6));
     });

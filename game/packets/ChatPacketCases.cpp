@@ -528,8 +528,10 @@ void RecvUserCount(const PacketReader& p)
 {
     const uint32_t count = p.U32(2);
     std::string text;
+    // The crowd word is chosen from the low 16 bits of the number.
+    const uint32_t low = count & 0xFFFF;
     if (g_serviceType == 3 && !g_clientConfig.IsAdminAid(g_sessionMgr.m_accountId))
-        text = MsgStr(count <= 1000 ? 825 : count <= 3000 ? 826 : count <= 6000 ? 827 : count <= 10000 ? 828 : 829);
+        text = MsgStr(low <= 1000 ? 825 : low <= 3000 ? 826 : low <= 6000 ? 827 : low <= 10000 ? 828 : 829);
     else
         text = FormatMsgText(MsgStr(178), {std::to_string(count)});
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);

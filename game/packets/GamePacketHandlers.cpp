@@ -10,6 +10,12 @@
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ShortcutPackets.h"
 #include "game/handlers/ContentPackets.h"
+#include "game/handlers/AnnouncementPackets.h"
+#include "game/handlers/ChatNoticePackets.h"
+#include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/MapMovePackets.h"
+#include "game/handlers/ResultNoticePackets.h"
+#include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
@@ -111,6 +117,12 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallBuyingStorePackets(d);
     InstallItemNoticePackets(d);
     InstallExchangePacketCases(d);
+    InstallWindowControlPackets(d);
+    InstallAnnouncementPackets(d);
+    InstallChatNoticePackets(d);
+    InstallResultNoticePackets(d);
+    InstallMapMovePackets(d);
+    InstallClockSoundPackets(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

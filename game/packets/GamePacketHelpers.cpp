@@ -84,7 +84,12 @@ int GetBaseJob(int job)
 
 bool IsPlainMusicName(const std::string& name)
 {
-    if (name.empty() || name.size() > 24 || name == "." || name == "..")
+    return IsPlainFileName(name, 24);
+}
+
+bool IsPlainFileName(const std::string& name, size_t maxBytes)
+{
+    if (name.empty() || name.size() > maxBytes || name == "." || name == "..")
         return false;
     if (name.find("..") != std::string::npos)
         return false;

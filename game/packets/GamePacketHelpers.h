@@ -30,6 +30,9 @@ bool IsUntrackedStatus(int statusId);
 int GetBaseJob(int job);
 // A music name the server may name: 1 to 24 bytes, no folder, drive or parent part.
 bool IsPlainMusicName(const std::string& name);
+// A file name the server may name under one of the client's folders: 1 to maxBytes
+// bytes with no folder separator, drive or parent part.
+bool IsPlainFileName(const std::string& name, size_t maxBytes);
 // The text cut to at most maxBytes bytes, never inside a double-byte character of the
 // client's code page.
 std::string CutTextAtChar(const std::string& text, size_t maxBytes);

@@ -5,6 +5,7 @@
 #include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -116,4 +117,48 @@ TEST_F(MapServerChange, AnOrderWithoutAMapExtensionIsNotFollowed)
     EXPECT_TRUE(InstanceCVelConnection()->IsOpen());
     EXPECT_FALSE(InstanceCVelConnection()->IsHoldingSends());
     EXPECT_EQ(map.second.ConnectionCount(), 0);
+}
+
+TEST_F(MapServerChange, TheSpecialMoveJoinsTheNamedServerAndMarksTheMove)
+{
+    ScopedRestore<WindowSessionValues> values{g_windowSession, WindowSessionValues()};
+    Run(PacketWriter(0x0A4C).Text("dunmar.gat", 16).U16(33).U16(44).U32(kLoopbackAddress).U16(map.SecondPort())
+            .Done());
+    EXPECT_EQ(g_windowSession.specialMoveFlag, 1);
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
+    EXPECT_EQ(g_sessionMgr.m_playerStates[1], 44);
+    EXPECT_EQ(mode.m_mapChangeFlag, 1);
+    ASSERT_TRUE(map.second.WaitForConnections(1, 3000));
+}
+
+TEST_F(MapServerChange, SpecialMovesToAPathAreRefused)
+{
+    ScopedRestore<WindowSessionValues> values{g_windowSession, WindowSessionValues()};
+    for (const char* name : {"..\\save.gat", "sub/dunmar.gat", "c:dunmar.gat"})
+    {
+        Run(PacketWriter(0x0A4C).Text(name, 16).U16(33).U16(44).U32(kLoopbackAddress).U16(map.SecondPort()).Done());
+        Run(PacketWriter(0x0A4B).Text(name, 16).U16(33).U16(44).Done());
+    }
+    EXPECT_EQ(g_windowSession.specialMoveFlag, 0);
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "harbour");
+    EXPECT_TRUE(InstanceCVelConnection()->IsOpen());
+    EXPECT_EQ(map.second.ConnectionCount(), 0);
+}
+
+TEST_F(MapServerChange, TheSecondMoveFormGoesThroughTheMapChange)
+{
+    ScopedRestore<WindowSessionValues> values{g_windowSession, WindowSessionValues()};
+    Run(PacketWriter(0x0A4B).Text("dunmar.gat", 16).U16(12).U16(13).Done());
+    EXPECT_EQ(g_windowSession.specialMoveFlag, 1);
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
+    EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "dunmar.rsw");
+    EXPECT_EQ(g_sessionMgr.m_playerStates[0], 12);
+}
+
+TEST_F(MapServerChange, TheServersQuestionIsEchoedAtOnce)
+{
+    Run(PacketWriter(0x0A29).U32(0xCAFE1234).Done());
+    LoopbackServer::Packet echo;
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return map.server.WaitForPacket(0x0A2A, 0, &echo); }));
+    EXPECT_EQ(echo.bytes, PacketWriter(0x0A2A).U32(0xCAFE1234).Done());
 }

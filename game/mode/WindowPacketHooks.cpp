@@ -1,0 +1,3 @@
+#include "game/mode/WindowPacketHooks.h"
+
+WindowPacketHooks g_windowPacketHooks;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class UIWindow;
+
+// What the window packets ask of windows and data managers built above the game level or
+// not built yet. The composition root fills what exists; an empty entry does nothing.
+struct WindowPacketHooks
+{
+    // The tip window shows a tip by number.
+    std::function<void(UIWindow* window, int tip)> showTip;
+    // The talk window's text viewer takes a layout mode.
+    std::function<void(UIWindow* window, int mode)> setTalkLayoutMode;
+    // A button of the private airplane window takes a tooltip.
+    std::function<void(UIWindow* window, const std::string& text)> setAirplaneToolTip;
+    // The captcha preview: its picture key, and bytes appended to its picture.
+    std::function<bool(UIWindow* window, const uint8_t key[4])> captchaKeyMatches;
+    std::function<void(UIWindow* window, const uint8_t* bytes, size_t size)> appendCaptchaPicture;
+    // The macro detector takes its tries left and time value.
+    std::function<void(UIWindow* window, int tries, uint32_t time)> setMacroTryState;
+    // The clan record is cleared (restart).
+    std::function<void()> resetClanInfo;
+};
+
+extern WindowPacketHooks g_windowPacketHooks;

@@ -1,0 +1,3 @@
+#include "game/mode/WindowSessionValues.h"
+
+WindowSessionValues g_windowSession;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class UIWindow;
+
+// Values of the player's session that the window, notice and map-move packets keep beside
+// the session object; they live as long as the program, across map changes.
+struct WindowSessionValues
+{
+    // The title shown with the player's name.
+    int currentTitleId = 0;
+    // Places added to the inventory's 100 (0 to 100).
+    int inventoryExtension = 0;
+    // The status values the status answers bring, by key.
+    std::map<uint16_t, int> statusValues;
+    // A status request is on its way; its answer clears it.
+    int statusRequestFlag = 0;
+    // The four configuration settings (0 and 1 numbers, 2 and 3 switches).
+    std::array<int, 4> configSettings{};
+    // The on-screen clock: its kind (0 to 3), value and whether it shows.
+    int clockKind = 0;
+    int64_t clockValue = 0;
+    int clockShown = 0;
+    // The next map entry follows a special move (0x0A4B, 0x0A4C); map entry clears it.
+    int specialMoveFlag = 0;
+    // The partner's name, shown by game-mode message 336.
+    std::string partnerName;
+    // The name of the last ignore request, which its answer names.
+    std::string lastIgnoreName;
+    // The party's experience-share option.
+    int expShareOption = 0;
+    // Chat rooms over actors: room id -> owner actor id.
+    std::map<int, int> chatRooms;
+    // Sounds the server repeats: file name, actor (0 none), interval and next time (ms).
+    struct RepeatingSound
+    {
+        std::string name;
+        int actorId = 0;
+        int32_t interval = 0;
+        uint32_t nextTime = 0;
+    };
+    std::vector<RepeatingSound> repeatingSounds;
+    // The rate balloon and when it was last set.
+    UIWindow* rateBalloon = nullptr;
+    uint32_t rateBalloonTime = 0;
+};
+
+extern WindowSessionValues g_windowSession;

@@ -1,0 +1,628 @@
+#include "actor/CPlayer.h"
+#include "app/CModeMgr.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/shell/AppGlobals.h"
+#include "game/handlers/AnnouncementPackets.h"
+#include "game/handlers/ChatNoticePackets.h"
+#include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/ResultNoticePackets.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/services/CNavigationMgr.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "session/CSkillEffectHost.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingActor.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using Lines = std::vector<std::string>;
+
+// A window that notes every message it gets: its id, the message and the first three
+// values; a text in the first value for the messages that carry one.
+class WindowNoticeRecordingWnd : public UIWindow
+{
+public:
+    struct Note
+    {
+        int window;
+        int msg;
+        intptr_t a, b, c;
+        std::string text;
+    };
+    inline static std::vector<Note> s_notes;
+
+    explicit WindowNoticeRecordingWnd(int id) : m_windowId(id) {}
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t) override
+    {
+        const bool carriesText = msg == 26 || msg == 27 || msg == 46 || msg == 154 || (m_windowId == 308 && msg == 34);
+        s_notes.push_back({m_windowId, msg, a, b, c, carriesText && a ? reinterpret_cast<const char*>(a) : ""});
+        return 0;
+    }
+
+private:
+    int m_windowId;
+};
+
+// Sounds as the skill effect host is asked to play them.
+class WindowNoticeSoundHost : public CSkillEffectHost
+{
+public:
+    std::vector<std::pair<std::string, Vec3f>> played;
+    void PlayWave(const char* name, const Vec3f& at, int, int, float, int) override { played.emplace_back(name, at); }
+};
+
+// A game mode on a small map, with message strings of their own, recording windows for
+// the ids the packets address and a recorded sound host.
+class WindowNoticePackets : public testing::Test
+{
+protected:
+    static constexpr int kWindows[] = {8, 10, 11, 16, 25, 28, 36, 39, 60, 95, 99, 262, 285, 288, 305, 307, 308,
+                                       315, 318, 321, 328, 338, 340, 343, 351};
+    void SetUp() override
+    {
+        ASSERT_TRUE(texts.loaded);
+        for (int id : kWindows)
+            g_windowMgr.DeleteWindow(id);
+        for (int id : kWindows)
+            UIWindowFactory::Register(id, [id](const UIWindowIdRow&) { return new WindowNoticeRecordingWnd(id); });
+        WindowNoticeRecordingWnd::s_notes.clear();
+        g_windowSession = WindowSessionValues();
+        g_sessionMgr.SetSkillEffectHost(&sounds);
+        NumberedMsgStrings::TakeLines();
+    }
+    void TearDown() override
+    {
+        g_sessionMgr.SetSkillEffectHost(nullptr);
+        for (int id : kWindows)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Unregister(id);
+        }
+        g_windowSession = WindowSessionValues();
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
+    static Lines TakeLines() { return NumberedMsgStrings::TakeLines(); }
+    // The notes of one window, taken.
+    static std::vector<WindowNoticeRecordingWnd::Note> Notes(int window)
+    {
+        std::vector<WindowNoticeRecordingWnd::Note> out;
+        for (const auto& n : WindowNoticeRecordingWnd::s_notes)
+            if (n.window == window)
+                out.push_back(n);
+        return out;
+    }
+    static std::vector<std::string> NoteTexts(int window)
+    {
+        std::vector<std::string> out;
+        for (const auto& n : Notes(window))
+            out.push_back(n.text);
+        return out;
+    }
+
+    platform::ManualClock clock{100000};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data,
+                             {{3220, " %s"},
+                              {3271, " %s|%s|%s"},
+                              {3718, " %s|%s|%s"},
+                              {3561, " %s|%s|%s"},
+                              {3632, " %s|%s|%s|%s|%s"},
+                              {3421, " %.1f@%s+%.2f"},
+                              {3864, " %s"},
+                              {4001, " says %s!"},
+                              {4002, " %d and %s"},
+                              {4003, " %s and %s"},
+                              {4004, " 100%% %s"},
+                              {4005, "%s"}}};
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+    ScopedRestore<int> service{g_serviceType, 0};
+    WindowNoticeSoundHost sounds;
+};
+
+std::vector<uint8_t> Broadcast(size_t totalLength)
+{
+    const std::string text(totalLength - 29, 'n');
+    return PacketWriter(0x098E).LengthField().Zero(24).Text(text, text.size() + 1).Done();
+}
+
+} // namespace
+
+TEST_F(WindowNoticePackets, ABroadcastFillingItsBufferIsShownAndALongerOneDropped)
+{
+    Run(Broadcast(248));
+    const Lines shown = TakeLines();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], std::string(219, 'n'));
+    Run(Broadcast(249));
+    EXPECT_EQ(TakeLines(), Lines{});
+    // The notice toggle silences broadcasts.
+    ScopedRestore<uint8_t> toggle{g_sessionMgr.m_noticeToggle, 1};
+    Run(Broadcast(100));
+    EXPECT_EQ(TakeLines(), Lines{});
+}
+
+TEST_F(WindowNoticePackets, AServerChosenMessageIsFilledOnlyWhenItTakesExactlyOneText)
+{
+    const struct
+    {
+        int msg;
+        Lines lines;
+    } cases[] = {
+        {4001, {"m4001 says Brannock!"}},
+        {4002, {}},   // a number conversion would read an argument the packet lacks
+        {4003, {}},   // two texts
+        {4004, {"m4004 100% Brannock"}},
+        {1, {}},      // no conversion at all
+    };
+    for (const auto& c : cases)
+    {
+        Run(PacketWriter(0x0A6F).LengthField().U16(static_cast<uint32_t>(c.msg)).U32(0x123456).Text("Brannock", 9).Done());
+        EXPECT_EQ(TakeLines(), c.lines) << c.msg;
+    }
+    EXPECT_TRUE(TakesOneTextArgument("\xB0\xA1%s"));
+    EXPECT_FALSE(TakesOneTextArgument("%s %n"));
+}
+
+TEST_F(WindowNoticePackets, AmountsOfThePlayerOnlyEndWithGainOrLoss)
+{
+    const auto amount = [](uint32_t actor, int64_t value, int kind, int flag) {
+        return PacketWriter(0x0ACC).U32(actor).U32(static_cast<uint32_t>(value)).U32(static_cast<uint32_t>(value >> 32))
+            .U16(static_cast<uint32_t>(kind)).U16(static_cast<uint32_t>(flag)).Done();
+    };
+    Run(amount(2000002, 50, 1, 0));
+    Run(amount(2000001, 0, 1, 0));
+    EXPECT_EQ(TakeLines(), Lines{});
+    Run(amount(2000001, -5000000000LL, 1, 1));
+    Run(amount(2000001, 7, 3, 0));
+    EXPECT_EQ(TakeLines(), (Lines{"m3220 -5000000000m1616", "m1615"}));
+}
+
+TEST_F(WindowNoticePackets, ItemAnnouncementsShareOneBalloonAndNameTheGrade)
+{
+    std::vector<UIWindow*> balloons;
+    UIWindow balloon;
+    g_gameModeHooks.showAnnouncement = [&](UIWindow* given, const SAnnouncement& a) {
+        balloons.push_back(given);
+        EXPECT_EQ(a.colour, 0x0062B0FFu);
+        return &balloon;
+    };
+    const auto graded = [](int grade) {
+        return PacketWriter(0x0B5E).Text("Tamsin", 24).U32(1201).U16(static_cast<uint32_t>(grade)).U8(1).Done();
+    };
+    Run(graded(3));
+    Run(graded(0));
+    clock.Advance(500);
+    Run(graded(8));
+    const Lines lines = TakeLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("|B|"), std::string::npos);
+    EXPECT_NE(lines[1].find("||"), std::string::npos);
+    EXPECT_NE(lines[2].find("||"), std::string::npos);
+    EXPECT_EQ(balloons, (std::vector<UIWindow*>{nullptr, &balloon, &balloon}));
+    EXPECT_EQ(map.mode.m_noticeBalloonTime, 100500u);
+}
+
+TEST_F(WindowNoticePackets, ConfigurationSettingsAreStoredWithTheirLines)
+{
+    Run(PacketWriter(0x0ADC).U8(1).U8(0).U8(1).U8(0).Done());
+    EXPECT_EQ(g_windowSession.configSettings, (std::array<int, 4>{1, 0, 1, 0}));
+    EXPECT_EQ(TakeLines(), (Lines{"m1359", "m2978", "m2579", "m3283"}));
+    Run(PacketWriter(0x0A95).U8(0).U8(1).Done());
+    EXPECT_EQ(g_windowSession.configSettings, (std::array<int, 4>{0, 1, 1, 0}));
+    EXPECT_EQ(TakeLines(), (Lines{"m1358", "m2979"}));
+}
+
+TEST_F(WindowNoticePackets, ShortResultsPrintTheirMessageOrNothing)
+{
+    Run(PacketWriter(0x0A57).U32(2).Done());
+    Run(PacketWriter(0x0A57).U32(3).Done());
+    Run(PacketWriter(0x0A60).U8(5).Done());
+    Run(PacketWriter(0x0A60).U8(6).Done());
+    Run(PacketWriter(0x08CE).Done());
+    Run(PacketWriter(0x0B96).Text("Corwen", 24).Done());
+    EXPECT_EQ(TakeLines(), (Lines{"m2879", "m4000", "m1950", "m3864 Corwen"}));
+}
+
+TEST_F(WindowNoticePackets, ResultTablesGiveTheirLinesInTheirColours)
+{
+    const struct
+    {
+        std::vector<uint8_t> packet;
+        std::vector<std::pair<std::string, uint32_t>> lines;
+    } cases[] = {
+        {PacketWriter(0x0173).U8(2).Done(), {{"m396", 0xFFFF00}}},
+        {PacketWriter(0x0173).U8(5).Done(), {{"m1717", 0x00FFFF}}},
+        {PacketWriter(0x0173).U8(6).Done(), {}},
+        {PacketWriter(0x0181).U8(3).Done(), {{"m1718", 0x0000FF}}},
+        {PacketWriter(0x0169).U8(4).Done(), {{"m2090", 0x0000FF}}},
+        {PacketWriter(0x0B2E).U16(2).Done(), {{"m3633", 0x0000FF}}},
+        {PacketWriter(0x013B).U16(1).Done(), {{"m243", 0xFFFF64}}},
+        {PacketWriter(0x0223).U32(2).U32(1201).Done(), {{"m913", 0xC8C8FF}}},
+        {PacketWriter(0x0101).U32(1).Done(), {{"m291 - m292 : m288", 0x00FFFF}}},
+        {PacketWriter(0x0101).U32(2).Done(), {{"m373", 0x00FFFF}}},
+        {PacketWriter(0x0101).U32(3).Done(), {}},
+    };
+    for (const auto& c : cases)
+    {
+        RecordingChatWnd::s_lines.clear();
+        Run(c.packet);
+        EXPECT_EQ(RecordingChatWnd::s_lines, c.lines) << std::hex << PacketReader(c.packet).U16(0);
+    }
+    const struct
+    {
+        int job;
+        Lines lines;
+    } jobs[] = {{25, {}}, {4222, {}}, {4013, {"m1040"}}, {24, {"m1175"}}, {1, {"m245"}}};
+    for (const auto& j : jobs)
+    {
+        ScopedRestore<int> job{g_sessionMgr.m_jobId, j.job};
+        Run(PacketWriter(0x013B).U16(3).Done());
+        EXPECT_EQ(TakeLines(), j.lines) << j.job;
+    }
+    EXPECT_EQ(g_windowSession.expShareOption, 3);
+}
+
+TEST_F(WindowNoticePackets, RatesCountOnlyTheLastBonusRecordOfKindTwo)
+{
+    ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ashfall"};
+    Run(PacketWriter(0x08CB).LengthField().U32(1500).U32(2000).U32(500).Done());
+    Run(PacketWriter(0x097B).LengthField().U32(1000).U32(1000).U32(1000)
+            .U8(2).U32(100).U32(200).U32(300)
+            .U8(1).U32(9000).U32(9000).U32(9000)
+            .U8(2).U32(250).U32(0).U32(50)
+            .Done());
+    const std::string rule(66, '=');
+    EXPECT_EQ(TakeLines(), (Lines{rule, "m1933m3421 1.5@Ashfall+0.00", "m1934m3421 0.5@Ashfall+0.00",
+                                  "m1935m3421 2.0@Ashfall+0.00", rule, rule, "m1933m3421 1.0@Ashfall+0.25",
+                                  "m1934m3421 1.0@Ashfall+0.05", "m1935m3421 1.0@Ashfall+0.00", rule}));
+}
+
+TEST_F(WindowNoticePackets, TheCastleBoxShowsOnlyWithTheGuildWindowAndIllustrationsMustBePlainNames)
+{
+    Run(PacketWriter(0x0B2D).U8(3).U32(40).U32(70).Done());
+    EXPECT_EQ(g_windowMgr.m_msgBoxWnd, nullptr);
+    g_windowMgr.MakeWindow(60);
+    Run(PacketWriter(0x0B2D).U8(3).U32(40).U32(70).Done());
+    const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Text(), "m3632 |70|100|40|100");
+
+    Run(PacketWriter(0x01B3).Text("ravenhall_guard", 64).U8(255).Done());
+    EXPECT_EQ(map.mode.m_illustrationId, -1);
+    EXPECT_EQ(map.mode.m_illustrationName, "ravenhall_guard.bmp");
+    for (const char* unsafe : {"..\\..\\savedata\\x", "c:x", "sub/x"})
+    {
+        Run(PacketWriter(0x0145).Text(unsafe, 16).U8(2).Done());
+        EXPECT_EQ(map.mode.m_illustrationName, "ravenhall_guard.bmp") << unsafe;
+    }
+    Run(PacketWriter(0x0145).Text("warden", 16).U8(2).Done());
+    EXPECT_EQ(map.mode.m_illustrationId, 2);
+    EXPECT_EQ(map.mode.m_illustrationName, "warden.bmp");
+}
+
+TEST_F(WindowNoticePackets, ServerNavigationTakesItsFlagsFromTheDecimalDigits)
+{
+    const std::pair<int, int> digits[] = {{111, 7}, {101, 5}, {100, 1}, {11, 6}, {10, 2}, {1, 4}, {0, 0}};
+    for (const auto& [d, flags] : digits)
+    {
+        Run(PacketWriter(0x08E2).U8(2).U8(static_cast<uint32_t>(d)).U8(9).Text("Ravenhall", 16).U16(10).U16(20)
+                .U16(0xFFFF).Done());
+        const CNavigationMgr& navigation = CNavigationMgr::Instance();
+        EXPECT_EQ(navigation.Current().flags, flags) << d;
+        EXPECT_EQ(navigation.Current().targetName, "Ravenhall");
+        EXPECT_EQ(navigation.Current().coordinates[2], -1);
+        EXPECT_TRUE(navigation.IsActive());
+    }
+}
+
+TEST_F(WindowNoticePackets, TheTitleChangesOnlyOnSuccess)
+{
+    g_windowMgr.MakeWindow(10);
+    Run(PacketWriter(0x0A2F).U8(1).U32(1001).Done());
+    EXPECT_EQ(g_windowSession.currentTitleId, 0);
+    EXPECT_TRUE(Notes(10).empty());
+    Run(PacketWriter(0x0A2F).U8(0).U32(1001).Done());
+    EXPECT_EQ(g_windowSession.currentTitleId, 1001);
+    ASSERT_EQ(Notes(10).size(), 1u);
+    EXPECT_EQ(Notes(10)[0].msg, 60);
+}
+
+TEST_F(WindowNoticePackets, ThePartnerNameIsCutAtItsField)
+{
+    Run(PacketWriter(0x01E6).Text(std::string(30, 'p'), 24).Done());
+    EXPECT_EQ(g_windowSession.partnerName, std::string(24, 'p'));
+}
+
+TEST_F(WindowNoticePackets, RestartResetsNavigationAndKindOneGoesBackToTheLogin)
+{
+    CNavigationMgr::Instance().StartNavigation({});
+    ScopedRestore<int> start{g_loginStartState, 0};
+    g_modeMgr.Reset();
+    g_modeMgr.Switch(CModeMgr::MODE_GAME, "cells.rsw");
+    Run(PacketWriter(0x00B3).U8(0).Done());
+    EXPECT_FALSE(CNavigationMgr::Instance().IsActive());
+    EXPECT_EQ(g_loginStartState, 0);
+    EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_GAME);
+    EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "cells.rsw");
+    Run(PacketWriter(0x00B3).U8(1).Done());
+    EXPECT_EQ(g_loginStartState, 5);
+    EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_LOGIN);
+    EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "login.rsw");
+    g_modeMgr.Reset();
+}
+
+TEST_F(WindowNoticePackets, TheClockKeepsMillisecondsInSixtyFourBits)
+{
+    const struct
+    {
+        int kind;
+        int32_t value;
+        int64_t stored;
+        int storedKind;
+    } cases[] = {
+        {0, 3000000, 3000000000LL, 0},
+        {1, 5, 105000, 1},
+        {2, 5, 95000, 2},
+        {3, 2, 89, 3},
+        {7, 123, 89, 3}, // an unknown kind only shows the clock again
+    };
+    for (const auto& c : cases)
+    {
+        g_windowSession.clockShown = 0;
+        Run(PacketWriter(0x01B1).U8(static_cast<uint32_t>(c.kind)).U32(static_cast<uint32_t>(c.value)).Done());
+        EXPECT_EQ(g_windowSession.clockValue, c.stored) << c.kind;
+        EXPECT_EQ(g_windowSession.clockKind, c.storedKind);
+        EXPECT_EQ(g_windowSession.clockShown, 1);
+    }
+}
+
+TEST_F(WindowNoticePackets, ServerSoundsPlayOnceOrRepeatBoundedAndStopByName)
+{
+    const auto sound = [](const std::string& name, int action, int32_t interval, uint32_t actor) {
+        return PacketWriter(0x01D3).Text(name, 24).U8(static_cast<uint32_t>(action)).U32(static_cast<uint32_t>(interval))
+            .U32(actor).Done();
+    };
+    auto* bell = new RecordingActor(110001, 1002);
+    bell->position = Vec3f{10.0f, 0.0f, 20.0f};
+    map.mode.GetWorld()->AddActor(bell);
+    if (auto* player = dynamic_cast<CPlayer*>(map.mode.GetWorld()->GetPlayer()))
+        player->position = Vec3f{15.0f, 0.0f, 30.0f};
+
+    Run(sound("bell.wav", 0, 0, 110001));
+    Run(sound("bell.wav", 0, 0, 999)); // not in view: at the listener
+    ASSERT_EQ(sounds.played.size(), 2u);
+    EXPECT_EQ(sounds.played[0].second.x, 5.0f);
+    EXPECT_EQ(sounds.played[0].second.z, 10.0f);
+    EXPECT_EQ(sounds.played[1].second.x, 0.0f);
+
+    // Paths are not sounds of the sound folder.
+    Run(sound("..\\..\\x.wav", 0, 0, 0));
+    Run(sound("sub/x.wav", 1, 1000, 0));
+    EXPECT_EQ(sounds.played.size(), 2u);
+    EXPECT_TRUE(g_windowSession.repeatingSounds.empty());
+
+    // A zero interval is clamped; the absent actor's repetitions are silent.
+    Run(sound("drip.wav", 1, 0, 999));
+    Run(sound("wind.wav", 1, 1000, 0));
+    Run(sound("drip.wav", 1, 5000, 0));
+    ASSERT_EQ(g_windowSession.repeatingSounds.size(), 3u);
+    EXPECT_EQ(g_windowSession.repeatingSounds[0].interval, kMinRepeatIntervalMs);
+    sounds.played.clear();
+    clock.Advance(1000);
+    PlayDueRepeatingSounds(map.mode);
+    ASSERT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(sounds.played[0].first, "wind.wav");
+    Run(sound("drip.wav", 2, 0, 0));
+    ASSERT_EQ(g_windowSession.repeatingSounds.size(), 2u);
+    EXPECT_EQ(g_windowSession.repeatingSounds[1].interval, 5000); // only the first drip went
+
+    for (size_t i = 0; i < kMaxRepeatingSounds + 4; ++i)
+        Run(sound("rain.wav", 1, 1000, 0));
+    EXPECT_EQ(g_windowSession.repeatingSounds.size(), kMaxRepeatingSounds);
+}
+
+TEST_F(WindowNoticePackets, WindowsByKindAndTheGraphicSetting)
+{
+    Run(PacketWriter(0x0AE2).U8(9).U32(1).Done());
+    EXPECT_TRUE(WindowNoticeRecordingWnd::s_notes.empty());
+    Run(PacketWriter(0x0AE2).U8(6).U32(44).Done());
+    ASSERT_EQ(Notes(321).size(), 1u);
+    EXPECT_EQ(Notes(321)[0].b, 44);
+
+    Run(PacketWriter(0x0B94).U32(1).U32(0).U32(1).Done());
+    EXPECT_EQ(TakeLines(), Lines{});
+    g_windowMgr.MakeWindow(305);
+    Run(PacketWriter(0x0B94).U32(1).U32(1).U32(1).Done());
+    EXPECT_EQ(TakeLines(), (Lines{"m3861", "m3863"}));
+    EXPECT_EQ(map.mode.m_graphicOptionFlag, 1);
+    ASSERT_EQ(Notes(305).size(), 2u);
+    EXPECT_EQ(Notes(305)[0].a, 208);
+
+    Run(PacketWriter(0x0AFB).LengthField().U32(0).U32(0xFFFFFFFF).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(99));
+    Run(PacketWriter(0x0AFB).LengthField().U32(0).U32(12).U32(31).Done());
+    ASSERT_EQ(Notes(99).size(), 2u);
+    EXPECT_EQ(Notes(99)[1].a, 31);
+}
+
+TEST_F(WindowNoticePackets, TheInventoryExtensionTakesZeroToAHundred)
+{
+    for (int value : {20, 101, -1, 0x8000})
+        Run(PacketWriter(0x0B18).U16(static_cast<uint32_t>(value)).Done());
+    EXPECT_EQ(g_windowSession.inventoryExtension, 20);
+    Run(PacketWriter(0x0B18).U16(100).Done());
+    EXPECT_EQ(g_windowSession.inventoryExtension, 100);
+    g_windowSession.inventoryExtension = 20;
+    Run(PacketWriter(0x0B15).U8(0).U32(1201).Done());
+    const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->Text().find("|120|130"), std::string::npos);
+    Run(PacketWriter(0x0B17).U8(3).Done());
+    Run(PacketWriter(0x0B17).U8(0).Done());
+    EXPECT_EQ(TakeLines(), (Lines{"m3564", "m3566"}));
+}
+
+TEST_F(WindowNoticePackets, TheStatusAnswerClearsTheRequestAndKeepsFlaggedValues)
+{
+    g_windowSession.statusRequestFlag = 1;
+    Run(PacketWriter(0x0B25).U16(7).U8(0).U8(200).Done());
+    EXPECT_EQ(g_windowSession.statusRequestFlag, 0);
+    EXPECT_TRUE(g_windowSession.statusValues.empty());
+    Run(PacketWriter(0x0B25).U16(7).U8(1).U8(200).Done());
+    EXPECT_EQ(g_windowSession.statusValues.at(7), 200);
+}
+
+TEST_F(WindowNoticePackets, NpcTalkTextIsCutAtAWholeCharacterAndNextGoesToTheNewerDialog)
+{
+    std::string text(2049, 'a');
+    text += "\xB0\xA1\xB0\xA1"; // two double-byte characters across the limit
+    Run(PacketWriter(0x00B4).LengthField().U32(5001).Text(text, text.size()).Done());
+    ASSERT_EQ(Notes(16).size(), 1u);
+    EXPECT_EQ(Notes(16)[0].text, std::string(2049, 'a'));
+    EXPECT_EQ(Notes(16)[0].b, 5001);
+    EXPECT_EQ(map.mode.m_npcDialogActive, 1);
+    EXPECT_EQ(map.mode.m_npcDialogId, 5001u);
+
+    g_windowMgr.DeleteWindow(16);
+    g_windowMgr.MakeWindow(351);
+    Run(PacketWriter(0x00B5).U32(5002).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(16));
+    ASSERT_EQ(Notes(351).size(), 1u);
+    EXPECT_EQ(Notes(351)[0].msg, 25);
+    Run(PacketWriter(0x08D6).U32(0).Done());
+    EXPECT_EQ(Notes(351).back().msg, 75);
+}
+
+TEST_F(WindowNoticePackets, WarpListsSkipEmptyNamesAndEndWithCancel)
+{
+    Run(PacketWriter(0x011C).U16(27).Text("Ravenhall.gat", 16).Zero(16).Text(std::string(16, 'w'), 16).Zero(16)
+            .Done());
+    EXPECT_EQ(NoteTexts(39), (std::vector<std::string>{"", "Ravenhall.gat", std::string(16, 'w'), "cancel"}));
+    EXPECT_EQ(Notes(39)[0].a, 27);
+    WindowNoticeRecordingWnd::s_notes.clear();
+    Run(PacketWriter(0x0ABE).LengthField().U16(4).Done());
+    EXPECT_EQ(NoteTexts(39), (std::vector<std::string>{"", "cancel"}));
+    WindowNoticeRecordingWnd::s_notes.clear();
+    Run(PacketWriter(0x0ABF).LengthField().Text(std::string(16, 'x'), 16).Zero(16).Text("Dunmar", 16).Done());
+    EXPECT_EQ(NoteTexts(308), (std::vector<std::string>{std::string(15, 'x'), "Dunmar"}));
+}
+
+TEST_F(WindowNoticePackets, MailNoticeCashShopAndStatusIcon)
+{
+    g_windowMgr.MakeWindow(307);
+    Run(PacketWriter(0x09E7).U8(1).Done());
+    UIWindow* notice = g_windowMgr.GetWindow(262);
+    ASSERT_NE(notice, nullptr);
+    Run(PacketWriter(0x09E7).U8(1).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(262), notice);
+    EXPECT_EQ(Notes(307).size(), 2u);
+    Run(PacketWriter(0x09E7).U8(0).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(262));
+
+    Run(PacketWriter(0x0B6E).U32(1).U32(2).U32(3).Done());
+    ASSERT_TRUE(g_windowMgr.GetWindow(318));
+    Run(PacketWriter(0x0B6E).U32(1).U32(2).U32(3).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(318));
+    Run(PacketWriter(0x0B6E).U32(4).U32(5).U32(6).Done());
+    const auto shop = Notes(318);
+    ASSERT_EQ(shop.size(), 4u);
+    EXPECT_EQ(shop[2].msg, 164);
+    EXPECT_EQ(shop[3].b, 5);
+
+    auto& icons = g_sessionMgr.m_playerStatusList;
+    const size_t before = icons.size();
+    Run(PacketWriter(0x0AF5).U8(1).Done());
+    Run(PacketWriter(0x0AF5).U8(1).Done());
+    Run(PacketWriter(0x0AF5).U8(0).Done());
+    ASSERT_EQ(icons.size(), before + 1);
+    EXPECT_EQ(icons.back().statusId, 184);
+    Run(PacketWriter(0x0AF5).U8(0).Done());
+    EXPECT_EQ(icons.size(), before);
+}
+
+TEST_F(WindowNoticePackets, APlacedCharacterIsMadeOnceAndMarked)
+{
+    const auto placed = [](const std::string& name) {
+        return PacketWriter(0x0A89).U32(150009).U32(4).U16(3).U16(4).U8(1).U16(5).U32(1101).U32(2101).U16(0).U16(0)
+            .U16(0).U16(1).U16(2).U16(0).Text(name, 24).Done();
+    };
+    Run(placed("Corwen"));
+    CGameActor* actor = map.mode.GetWorld()->GetActorByAID(150009);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->placedCharacter, 1);
+    std::string name;
+    map.mode.GetNameCardName(name, 150009);
+    EXPECT_EQ(name, "Corwen");
+    Run(placed(""));
+    EXPECT_EQ(map.mode.GetWorld()->GetActorByAID(150009), actor);
+}
+
+TEST_F(WindowNoticePackets, ChatNoticesWriteTheirTextsInTheClientCodePage)
+{
+    // 2026-01-01 00:00:00 in the test's time zone (UTC), an hour and a half away.
+    const int32_t end = 1767225600, now = end - 5400;
+    // "(PC방-실버) 프리미엄 정액 요금제" and the time part, as CP949 bytes.
+    const std::string silver = "(PC\xB9\xE6-\xBD\xC7\xB9\xF6) ";
+    const std::string premium = "\xC7\xC1\xB8\xAE\xB9\xCC\xBE\xF6 \xC1\xA4\xBE\xD7 \xBF\xE4\xB1\xDD\xC1\xA6";
+    EXPECT_EQ(PaymentPlanText(0, 0x8021, end, 5400, now),
+              silver + premium + " (\xC1\xBE\xB7\xE1\xC0\xCF\xBD\xC3 : 2026/01/01 , \xB3\xB2\xC0\xBA\xBD\xC3\xB0\xA3 : 1 "
+                                 "\xBD\xC3\xB0\xA3 30 \xBA\xD0 0 \xC3\xCA)");
+    EXPECT_EQ(PaymentPlanText(0, 0x8011, end, 5400, now), premium + " + Advanced Package");
+    EXPECT_EQ(PaymentPlanText(0, 0x8003, end, 0, now), premium + " + Exp UP (\xC1\xBE\xB7\xE1\xC0\xCF\xBD\xC3 : 2026/01/01 )");
+    EXPECT_EQ(PaymentPlanText(0, 0x8020, end, 0, now), silver);
+    // "PC방의 요금제 정보는 요청할 수 없습니다."
+    EXPECT_EQ(PaymentPlanText(0, 1000, end, 0, now),
+              "PC\xB9\xE6\xC0\xC7 \xBF\xE4\xB1\xDD\xC1\xA6 \xC1\xA4\xBA\xB8\xB4\xC2 \xBF\xE4\xC3\xBB\xC7\xD2 \xBC\xF6 "
+              "\xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9.");
+    EXPECT_EQ(PaymentPlanText(3, 2, end, 3723, now), "m1125");
+
+    // The empty text of a plan without one is still a line.
+    Run(PacketWriter(0x01C1).U32(0x8000).U32(static_cast<uint32_t>(end)).U32(0).Done());
+    EXPECT_EQ(TakeLines(), Lines{""});
+}
+
+TEST_F(WindowNoticePackets, IgnoreAnswersNameTheRequestAndCodedNoticesTheirMessage)
+{
+    g_windowSession.lastIgnoreName = "Brannock";
+    Run(PacketWriter(0x00D1).U8(0).U8(2).Done());
+    Run(PacketWriter(0x00D1).U8(0).U8(0).Done());
+    Run(PacketWriter(0x00D1).U8(1).U8(2).Done());
+    Run(PacketWriter(0x0AE1).Text("Corwen", 24).U8(1).U8(1).Done());
+    Run(PacketWriter(0x0AE1).Text("Corwen", 24).U8(2).U8(1).Done());
+    Run(PacketWriter(0x0215).U32(30).Done());
+    Run(PacketWriter(0x0215).U32(26).Done());
+    Run(PacketWriter(0x0215).U32(40).Done());
+    EXPECT_EQ(TakeLines(), (Lines{"Brannockm195", "Brannockm198", "Corwenm3393", "m896", "m915"}));
+    ScopedRestore<int> china{g_serviceType, 3};
+    Run(PacketWriter(0x00C2).U32(65536).Done());
+    EXPECT_EQ(TakeLines(), Lines{"m825"});
+}
