@@ -172,7 +172,7 @@ void RecvEchoQuestion(uint32_t value)
 }
 
 // 0x08CB and 0x097B: the experience, drop and death rates with this server's bonuses.
-void RecvRates(const PacketReader& p)
+void RecvRates(CGameMode& mode, const PacketReader& p)
 {
     const size_t length = std::min<size_t>(p.U16(2), p.Size());
     int32_t bonus[3] = {};
@@ -188,7 +188,9 @@ void RecvRates(const PacketReader& p)
         FormatRateLine(std::string(MsgStr(1934)) + rateText, p.I32(12) * 0.001, server, bonus[2] * 0.001),
         FormatRateLine(std::string(MsgStr(1935)) + rateText, p.I32(8) * 0.001, server, bonus[1] * 0.001),
     };
-    g_windowSession.rateBalloonTime = platform::Clock::Milliseconds();
+    // The rates share the mode's announcement balloon, which goes after its time and with
+    // the map's windows.
+    mode.m_noticeBalloonTime = platform::Clock::Milliseconds();
     if (g_gameModeHooks.showAnnouncement)
     {
         // One balloon line each: the announcement cuts its text at 72 bytes.
@@ -197,7 +199,7 @@ void RecvRates(const PacketReader& p)
             announcement.text += line.substr(0, 72) + std::string(72 - std::min<size_t>(line.size(), 72), ' ');
         announcement.colour = kYellow;
         announcement.colourLines = true;
-        g_windowSession.rateBalloon = g_gameModeHooks.showAnnouncement(g_windowSession.rateBalloon, announcement);
+        mode.m_noticeBalloon = g_gameModeHooks.showAnnouncement(mode.m_noticeBalloon, announcement);
     }
     const std::string rule(66, '=');
     const uint32_t colour = Rgb(255, 176, 98);
@@ -265,6 +267,6 @@ void InstallResultNoticePackets(CPacketDispatch& d)
     d.SetHandler(0x01B3, [](M m, P p) { R::RecvIllustration(m, p.Text(2, 64), static_cast<int>(p.U8(66))); });
     d.SetHandler(0x0145, [](M m, P p) { R::RecvIllustration(m, p.Text(2, 16), static_cast<int>(p.U8(18))); });
     d.SetHandler(0x0A29, [](M, P p) { R::RecvEchoQuestion(p.U32(2)); });
-    d.SetHandler(0x08CB, [](M, P p) { R::RecvRates(p); });
-    d.SetHandler(0x097B, [](M, P p) { R::RecvRates(p); });
+    d.SetHandler(0x08CB, [](M m, P p) { R::RecvRates(m, p); });
+    d.SetHandler(0x097B, [](M m, P p) { R::RecvRates(m, p); });
 }

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-class UIWindow;
-
 // Values of the player's session that the window, notice and map-move packets keep beside
 // the session object; they live as long as the program, across map changes.
 struct WindowSessionValues
@@ -45,9 +43,6 @@ struct WindowSessionValues
         uint32_t nextTime = 0;
     };
     std::vector<RepeatingSound> repeatingSounds;
-    // The rate balloon and when it was last set.
-    UIWindow* rateBalloon = nullptr;
-    uint32_t rateBalloonTime = 0;
 };
 
 extern WindowSessionValues g_windowSession;
