@@ -12,6 +12,7 @@
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTipList.h"
@@ -64,6 +65,7 @@ static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect ho
 static_assert(EntryCount<GameModeHooks>() == 29, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -273,6 +275,15 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("skillAction.", g_skillActionHooks, hasEfstAction),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showAchievementBalloon),
         VK_HOOK("contentPackets.", g_contentPacketHooks, showQuestNoticeBalloon),
+
+        // What the window packets ask of the windows of the dialogs and events.
+        VK_HOOK("windowPackets.", g_windowPacketHooks, showTip),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, setTalkLayoutMode),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, setAirplaneToolTip),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, captchaKeyMatches),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, appendCaptchaPicture),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, setMacroTryState),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, resetClanInfo),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -418,6 +429,15 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"skillAction.skillName", nullptr},
         {"skillAction.isPlayerTargetSkill", nullptr},
         {"skillAction.hasEfstAction", nullptr},
+        // The tip, talk, airplane, captcha and macro detector windows stay placeholders
+        // and the clan record has no issue of its own yet.
+        {"windowPackets.showTip", nullptr},
+        {"windowPackets.setTalkLayoutMode", nullptr},
+        {"windowPackets.setAirplaneToolTip", nullptr},
+        {"windowPackets.captchaKeyMatches", nullptr},
+        {"windowPackets.appendCaptchaPicture", nullptr},
+        {"windowPackets.setMacroTryState", nullptr},
+        {"windowPackets.resetClanInfo", "H3"},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},
