@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,12 @@ public:
     explicit WindowNoticeRecordingWnd(int id) : m_windowId(id) {}
     int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t) override
     {
+        // Only the messages the packets send; the window manager's own (34 with the layout
+        // record as a window is made) are left out.
+        static const std::set<int> kPacketMessages = {6,  23, 25, 26, 27,  28,  31,  46,  59,
+                                                      60, 64, 75, 106, 120, 143, 154, 164};
+        if (!kPacketMessages.count(msg) && !(m_windowId == 308 && msg == 34))
+            return 0;
         const bool carriesText = msg == 26 || msg == 27 || msg == 46 || msg == 154 || (m_windowId == 308 && msg == 34);
         s_notes.push_back({m_windowId, msg, a, b, c, carriesText && a ? reinterpret_cast<const char*>(a) : ""});
         return 0;
