@@ -28,7 +28,7 @@ std::vector<uint8_t> TrafficConcat(std::initializer_list<std::vector<uint8_t>> p
     return all;
 }
 
-// A fixed 7-byte packet whose case has no work yet.
+// A fixed 7-byte packet (its work is set aside by the tests that send it).
 std::vector<uint8_t> TrafficSevenBytes(uint32_t index)
 {
     return PacketWriter(0x0A22).U16(index).U16(1).U8(1).Done();
@@ -53,14 +53,17 @@ protected:
         server.Start();
         ASSERT_TRUE(mapclient::Connect(server));
         CPacketDispatch::Instance().ClearStubCalls();
-        // The framing is watched through the stub log, so the broadcast's work is set
-        // aside while these tests run.
+        // The framing is watched through the stub log, so the work of the broadcast and of
+        // the 7-byte packet is set aside while these tests run.
         broadcastWork = CPacketDispatch::Instance().GetHandler(0x009A);
         CPacketDispatch::Instance().SetHandler(0x009A, nullptr);
+        sevenBytesWork = CPacketDispatch::Instance().GetHandler(0x0A22);
+        CPacketDispatch::Instance().SetHandler(0x0A22, nullptr);
     }
     void TearDown() override
     {
         CPacketDispatch::Instance().SetHandler(0x009A, broadcastWork);
+        CPacketDispatch::Instance().SetHandler(0x0A22, sevenBytesWork);
         mapclient::Close();
     }
 
@@ -91,6 +94,7 @@ protected:
     LoopbackServer server;
     CGameMode mode;
     CPacketDispatch::Handler broadcastWork;
+    CPacketDispatch::Handler sevenBytesWork;
 };
 
 } // namespace
