@@ -12,9 +12,7 @@ namespace GameDialogPackets
 {
 
 constexpr int kMonsterInfoWindow = 77;
-constexpr int kAllyGuildWindow = 72;
 constexpr int kMonsterInfoMsg = 79;
-constexpr int kAllyInvitationMsg = 74;
 constexpr int kSlotMachineWindow = 196;
 constexpr int kSlotMachineResultMsg = 80;
 
@@ -41,13 +39,5 @@ void InstallGameDialogPackets(CPacketDispatch& d)
             return;
         if (UIWindow* w = g_windowMgr.GetWindow(GameDialogPackets::kSlotMachineWindow))
             w->SendMsg(nullptr, GameDialogPackets::kSlotMachineResultMsg, 1, p.U8(2) != 0 ? 7 : 3);
-    });
-    d.SetHandler(0x0171, [](CGameMode&, P p) {
-        if (p.Size() < 30)
-            return;
-        std::string name = p.Text(6, 24);
-        g_textFilter.FilterText(nullptr, &name);
-        if (UIWindow* w = g_windowMgr.MakeWindow(GameDialogPackets::kAllyGuildWindow))
-            w->SendMsg(nullptr, GameDialogPackets::kAllyInvitationMsg, p.I32(2), reinterpret_cast<intptr_t>(name.c_str()));
     });
 }
