@@ -11,6 +11,7 @@
 #include "game/handlers/ShortcutPackets.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/handlers/PartyBookingPackets.h"
+#include "game/handlers/StoreSearchPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
 #include "game/packets/CPacketDispatch.h"
@@ -100,6 +101,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallGameDialogPackets(d);
     InstallContentPackets(d);
     InstallPartyBookingPackets(d);
+    InstallStoreSearchPackets(d);
     InstallChatPacketCases(d);
     d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0ACB, [](CGameMode& m, P p) {

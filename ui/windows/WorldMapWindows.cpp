@@ -7,6 +7,7 @@
 #include "ui/windows/UISeekPartyListWnd.h"
 #include "ui/windows/UISeekPartyMBWnd.h"
 #include "ui/windows/UISeekPartyWnd.h"
+#include "ui/windows/UISerachStoreInfoWnd.h"
 
 namespace
 {
@@ -16,7 +17,8 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
     return dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(WID_SEEK_PARTY_LIST));
 }
 
-constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY, WID_SEEK_PARTY_MB, WID_SEEK_PARTY_LIST, WID_JOB_LIST};
+constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY, WID_SEEK_PARTY_MB, WID_SEEK_PARTY_LIST, WID_JOB_LIST,
+                                      WID_SERACH_STORE_INFO};
 
 } // namespace
 
@@ -28,6 +30,8 @@ void WorldMapWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_SEEK_PARTY_LIST,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISeekPartyListWnd; });
     UIWindowFactory::Register(WID_JOB_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UIJobListWnd; });
+    UIWindowFactory::Register(WID_SERACH_STORE_INFO,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISerachStoreInfoWnd; });
 
     CPartyBookingMgr::Hooks& hooks = g_partyBookingMgr.hooks;
     hooks.listWindowOpen = [] { return WorldMapWindowsBookingList() != nullptr; };

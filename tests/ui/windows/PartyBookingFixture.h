@@ -14,6 +14,7 @@
 #include "ui/windows/UIWindowPackets.h"
 #include "ui/windows/WorldMapWindows.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,6 +81,13 @@ protected:
     }
 
     static std::string Msg(int id) { return "m" + std::to_string(id); }
+    // The window of the id is listed and not waiting to be deleted.
+    static bool WindowOpen(int id)
+    {
+        UIWindow* w = g_windowMgr.GetWindow(id);
+        return w && std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), w) ==
+                        g_windowMgr.m_deleteQueue.end();
+    }
 
     // Regions "All", "North", "South" (Lua 1..3); maps per Lua region.
     static constexpr const char* kMapScript = R"(

@@ -66,12 +66,7 @@ protected:
         combo->SetCurSel(position);
         window->SendMsg(combo, UIComboBoxDefWnd::kChoiceMsg, position);
     }
-    static bool Open(int id)
-    {
-        UIWindow* w = g_windowMgr.GetWindow(id);
-        return w && std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), w) ==
-                        g_windowMgr.m_deleteQueue.end();
-    }
+    static bool Open(int id) { return WindowOpen(id); }
     void Receive(const Bytes& bytes, void (*handler)(const PacketReader&)) { handler(PacketReader(bytes)); }
 };
 
