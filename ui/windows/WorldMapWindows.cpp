@@ -1,6 +1,7 @@
 #include "ui/windows/WorldMapWindows.h"
 
 #include "session/CPartyBookingMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIJobListWnd.h"
@@ -8,6 +9,7 @@
 #include "ui/windows/UISeekPartyMBWnd.h"
 #include "ui/windows/UISeekPartyWnd.h"
 #include "ui/windows/UISerachStoreInfoWnd.h"
+#include "ui/windows/UIVqMapWnd.h"
 
 namespace
 {
@@ -18,7 +20,7 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
 }
 
 constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY, WID_SEEK_PARTY_MB, WID_SEEK_PARTY_LIST, WID_JOB_LIST,
-                                      WID_SERACH_STORE_INFO};
+                                      WID_SERACH_STORE_INFO, WID_VQ_MAP};
 
 } // namespace
 
@@ -30,6 +32,11 @@ void WorldMapWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_SEEK_PARTY_LIST,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISeekPartyListWnd; });
     UIWindowFactory::Register(WID_JOB_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UIJobListWnd; });
+    UIWindowFactory::Register(WID_VQ_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new UIVqMapWnd; });
+    g_uiManagerHooks.drawWorldMapOverlay = [](UIWindow* window) {
+        if (auto* map = dynamic_cast<UIVqMapWnd*>(window))
+            map->DrawWorldView();
+    };
     UIWindowFactory::Register(WID_SERACH_STORE_INFO,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISerachStoreInfoWnd; });
 
@@ -53,4 +60,5 @@ void WorldMapWindows::UnregisterWindowClasses()
     for (int id : kWorldMapWindowIds)
         UIWindowFactory::Unregister(id);
     g_partyBookingMgr.hooks = CPartyBookingMgr::Hooks();
+    g_uiManagerHooks.drawWorldMapOverlay = nullptr;
 }
