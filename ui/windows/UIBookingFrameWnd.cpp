@@ -29,6 +29,16 @@ void UIBookingFrameWnd::SaveInfo()
     m_layout->height = m_minimised ? m_restoreHeight : m_height;
 }
 
+int64_t UIBookingFrameWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    if (msg == 34)
+    {
+        TakeLayout(a);
+        return 0;
+    }
+    return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
+}
+
 void UIBookingFrameWnd::MessageBox(const std::string& text)
 {
     g_windowMgr.ErrorMsg(text.c_str(), 0, 0, 0, 0, platform::AcpLiteral("메시지").c_str(), 280, 120);

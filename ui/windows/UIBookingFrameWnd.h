@@ -22,6 +22,10 @@ public:
     static constexpr int kButtonBarHeight = 21;
 
     void SaveInfo() override;
+    // Message 34 hands over the saved rectangle record (TakeLayout); the rest goes to the
+    // frame.
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override;
 
     // A message box titled "메시지", 280 x 120.
     static void MessageBox(const std::string& text);

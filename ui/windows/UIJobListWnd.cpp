@@ -103,9 +103,6 @@ int64_t UIJobListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
             return 0;
         }
         break;
-    case 34:
-        TakeLayout(a);
-        return 0;
     default:
         break;
     }

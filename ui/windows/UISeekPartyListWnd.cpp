@@ -431,9 +431,6 @@ int64_t UISeekPartyListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
         return ScrollBy(-(kVisibleLines - 1));
     case UIScrollBar::kPageDownMsg:
         return ScrollBy(kVisibleLines - 1);
-    case 34:
-        TakeLayout(a);
-        return 0;
     default:
         break;
     }

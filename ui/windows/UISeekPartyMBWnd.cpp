@@ -200,9 +200,6 @@ int64_t UISeekPartyMBWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         else
             break;
         return 0;
-    case 34:
-        TakeLayout(a);
-        return 0;
     default:
         break;
     }

@@ -103,9 +103,7 @@ int64_t UISeekPartyWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     case 6:
         if (a == kCloseId)
         {
-            std::vector<uint8_t> withdraw;
-            UIWindowPackets::Put16(withdraw, 0x0806);
-            UIWindowPackets::Send(std::move(withdraw));
+            UIWindowPackets::SendId(0x0806);
             g_windowMgr.DeleteWindow(WID_JOB_LIST);
             return 0;
         }
@@ -123,9 +121,6 @@ int64_t UISeekPartyWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
             return 0;
         }
         break;
-    case 34:
-        TakeLayout(a);
-        return 0;
     default:
         break;
     }

@@ -353,9 +353,7 @@ int64_t UISerachStoreInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, int
             return 0;
         case kCloseId:
         {
-            std::vector<uint8_t> close;
-            UIWindowPackets::Put16(close, 0x083B);
-            UIWindowPackets::Send(std::move(close));
+            UIWindowPackets::SendId(0x083B);
             auto& markers = g_sessionMgr.m_storeSearch;
             markers.indexA = markers.indexB = markers.indexC = -1;
             g_storeSearchMgr.results.clear();
@@ -396,9 +394,7 @@ int64_t UISerachStoreInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, int
             else if (g_storeSearchMgr.moreResults)
             {
                 ++m_page;
-                std::vector<uint8_t> more;
-                UIWindowPackets::Put16(more, 0x0838);
-                UIWindowPackets::Send(std::move(more));
+                UIWindowPackets::SendId(0x0838);
             }
         }
         return 0;

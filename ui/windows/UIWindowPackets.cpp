@@ -35,6 +35,13 @@ bool UIWindowPackets::Send(std::vector<uint8_t> packet)
     return connection->SendPacket(static_cast<int>(packet.size()), packet.data());
 }
 
+bool UIWindowPackets::SendId(uint16_t id)
+{
+    std::vector<uint8_t> packet;
+    Put16(packet, id);
+    return Send(std::move(packet));
+}
+
 void UIWindowPackets::SetSinkForTest(Sink sink)
 {
     UIWindowPacketsSink() = std::move(sink);

@@ -14,6 +14,8 @@ public:
 
     // False when the packet was refused (no id, wrong size) or no connection exists.
     static bool Send(std::vector<uint8_t> packet);
+    // A request that is its 2-byte id alone.
+    static bool SendId(uint16_t id);
     // While set, every packet Send accepts goes here and not to the connection.
     static void SetSinkForTest(Sink sink);
 
