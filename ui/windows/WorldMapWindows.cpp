@@ -5,6 +5,8 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIJobListWnd.h"
+#include "ui/windows/UINavigationHelpWnd.h"
+#include "ui/windows/UIPartyBookingHelpWnd.h"
 #include "ui/windows/UISeekPartyListWnd.h"
 #include "ui/windows/UISeekPartyMBWnd.h"
 #include "ui/windows/UISeekPartyWnd.h"
@@ -20,7 +22,8 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
 }
 
 constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY, WID_SEEK_PARTY_MB, WID_SEEK_PARTY_LIST, WID_JOB_LIST,
-                                      WID_SERACH_STORE_INFO, WID_VQ_MAP};
+                                      WID_SERACH_STORE_INFO, WID_VQ_MAP, WID_PARTY_BOOKING_HELP,
+                                      WID_NAVIGATION_HELP};
 
 } // namespace
 
@@ -32,6 +35,10 @@ void WorldMapWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_SEEK_PARTY_LIST,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISeekPartyListWnd; });
     UIWindowFactory::Register(WID_JOB_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UIJobListWnd; });
+    UIWindowFactory::Register(WID_PARTY_BOOKING_HELP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIPartyBookingHelpWnd; });
+    UIWindowFactory::Register(WID_NAVIGATION_HELP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationHelpWnd; });
     UIWindowFactory::Register(WID_VQ_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new UIVqMapWnd; });
     g_uiManagerHooks.drawWorldMapOverlay = [](UIWindow* window) {
         if (auto* map = dynamic_cast<UIVqMapWnd*>(window))
