@@ -167,7 +167,8 @@ TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)
     EXPECT_EQ(map->SearchEdit()->m_x, 131);
     EXPECT_EQ(map->SearchButton()->m_x, 335);
     EXPECT_EQ(g_navigationMgr.searchBarShown, 1);
-    EXPECT_EQ(g_worldViewData.Worlds()[0].groups[0].items[0].rect, (Rect{80, 137, 160, 257}));
+    // Scaled to the 800 x 600 screen: 583 pixels of map below the title bar for 50.
+    EXPECT_EQ(g_worldViewData.Worlds()[0].groups[0].items[0].rect, (Rect{80, 134, 160, 250}));
 
     map->SendMsg(map->SearchEdit(), 0);
     EXPECT_TRUE(searches.empty()) << "Enter in an empty search edit sends nothing";
@@ -185,7 +186,7 @@ TEST_F(WorldMapWindow, HoveringAMapPlacesItsPreviewBesideIt)
     map->OnDraw();
     ASSERT_NE(map->PreviewBoxShown(), nullptr);
     EXPECT_EQ(map->PreviewBoxShown()->x, 170);
-    EXPECT_EQ(map->PreviewBoxShown()->y, 147);
+    EXPECT_EQ(map->PreviewBoxShown()->y, 144);
     map->OnMouseMove(5, 500);
     EXPECT_EQ(map->HoveredMap(), nullptr);
 
@@ -233,7 +234,7 @@ TEST_F(WorldMapWindow, FacesGroupThePartyByMap)
     UIVqMapWnd* map = Open();
     ASSERT_EQ(map->Faces().size(), 1u);
     EXPECT_EQ(map->Faces().front().names, (std::list<std::string>{"Me", "Ally"}));
-    EXPECT_EQ(map->Faces().front().mapRect, (Rect{80, 137, 160, 257}));
+    EXPECT_EQ(map->Faces().front().mapRect, (Rect{80, 134, 160, 250}));
 
     g_sessionMgr.m_partyMembers.clear();
     map->SendMsg(nullptr, 60);
