@@ -51,9 +51,7 @@ int UIBookingFrameWnd::ParseLevelText(const std::string& text)
     {
         if (c < '0' || c > '9')
             return -1;
-        value = value * 10 + (c - '0');
-        if (value > kBookingMaxLevelText)
-            return kBookingMaxLevelText;
+        value = std::min(value * 10 + (c - '0'), kBookingMaxLevelText);
     }
     return value;
 }
