@@ -78,15 +78,14 @@ TEST_F(PartyBookingMgr, AFailingDataScriptEndsTheListsInsteadOfLoopingOn)
 
 TEST_F(PartyBookingMgr, DisplayRowsNameTimeBandPlaceAndJobs)
 {
-    const auto row = mgr.MakeDisplay(BookingEntry(7, "Owner", 190, 0x0203, {5, 2, -1, 63, -1, -1}));
+    const auto row = mgr.MakeDisplay(BookingEntry(7, "Owner", 190, 0x0201, {5, 2, -1, 63, -1, -1}));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->time, " 05 : 07 ");
     EXPECT_EQ(row->name, "Owner");
     EXPECT_EQ(row->name2, "Owner");
     EXPECT_EQ(row->levelBand, "190~200") << "the band stops at the highest base level";
-    // High byte 2: the region name at position 1, the map of Lua region 3 at position 3.
+    // High byte 2: the region name at position 1, the map of Lua region 3 at position 1.
     EXPECT_EQ(row->place, "North s_two");
-    EXPECT_TRUE(row->place.find("s_") != std::string::npos);
     EXPECT_EQ(row->jobs, Msg(1629) + "," + Msg(1713) + "," + Msg(1687));
     EXPECT_FALSE(row->moreRow);
     // Map code 0 names the first region and the first map of Lua region 1.
@@ -118,6 +117,7 @@ TEST_F(PartyBookingMgr, SearchResultsEndWithAMoreRowWhileTheServerHasMore)
 TEST_F(PartyBookingMgr, BookingsKeptBackAreRevealedElevenAtATime)
 {
     mgr.hooks.listWindowOpen = [] { return true; };
+    mgr.hooks.matchesSearch = [](const PARTY_BOOKING_ENTRY&) { return true; };
     mgr.moreResults = true;
     for (int i = 0; i < 15; ++i)
         mgr.OnBookingInserted(BookingEntry(100 + i, "P", 10, 0x0100, kNoJobs));
@@ -173,6 +173,7 @@ TEST_F(PartyBookingMgr, JobChangesAndWithdrawalsReachShownAndPendingRows)
     const PARTY_BOOKING_ENTRY page[] = {BookingEntry(1, "A", 10, 0x0100, {5, -1, -1, -1, -1, -1})};
     mgr.AddSearchResults(page, 1, true);
     mgr.hooks.listWindowOpen = [] { return true; };
+    mgr.hooks.matchesSearch = [](const PARTY_BOOKING_ENTRY&) { return true; };
     mgr.OnBookingInserted(BookingEntry(4, "B", 10, 0x0100, kNoJobs));
     ASSERT_EQ(mgr.PendingRows().count(4), 1u);
 
