@@ -1,6 +1,7 @@
 // Shop, storage, cart, mirror and cash-shop lists of the session.
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/CStoreSearchMgr.h"
 
 #include <algorithm>
 #include <cstring>
@@ -665,4 +666,5 @@ void CSessionMgr::ClearStoreSearchResults()
     m_storeSearch.indexA = -1;
     m_storeSearch.indexB = -1;
     m_storeSearch.indexC = -1;
+    g_storeSearchMgr.Clear();
 }

@@ -443,7 +443,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.resetMemorialDungeonState", "PB1"},
         {"uiManager.minimapZoomOn", "GM1"},
         {"uiManager.expandItemLinks", "CH1"},
-        {"uiManager.drawWorldMapOverlay", "MP1"},
         {"uiManager.drawBasicButtons", "PB1"},
         {"uiManager.flushCountdownOverlays", "PB1"},
         {"uiManager.printChatLine", "CH1"},

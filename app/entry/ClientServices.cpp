@@ -63,6 +63,7 @@
 #include "ui/controls/UIModeBalloons.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/UILoginWindows.h"
+#include "ui/windows/WorldMapWindows.h"
 #include "ui/windows/UIMenuWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
@@ -496,6 +497,7 @@ void WireClientServices()
     ChatWindows::RegisterWindowClasses();
     PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
+    WorldMapWindows::RegisterWindowClasses();
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };

@@ -24,7 +24,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
-#include "game/services/CNavigationMgr.h"
+#include "session/CNavigationMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"

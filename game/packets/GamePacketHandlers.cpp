@@ -2,19 +2,21 @@
 
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
+#include "game/handlers/AnnouncementPackets.h"
 #include "game/handlers/BuyingStorePackets.h"
+#include "game/handlers/ChatNoticePackets.h"
+#include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/ContentPackets.h"
 #include "game/handlers/ExchangePacketCases.h"
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/ItemNoticePackets.h"
-#include "game/handlers/NpcShopPackets.h"
-#include "game/handlers/PartyGuildPackets.h"
-#include "game/handlers/ShortcutPackets.h"
-#include "game/handlers/ContentPackets.h"
-#include "game/handlers/AnnouncementPackets.h"
-#include "game/handlers/ChatNoticePackets.h"
-#include "game/handlers/ClockSoundPackets.h"
 #include "game/handlers/MapMovePackets.h"
+#include "game/handlers/NpcShopPackets.h"
+#include "game/handlers/PartyBookingPackets.h"
+#include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ResultNoticePackets.h"
+#include "game/handlers/ShortcutPackets.h"
+#include "game/handlers/StoreSearchPackets.h"
 #include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/ChatPacketCases.h"
@@ -104,6 +106,8 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallShortcutPackets(d);
     InstallGameDialogPackets(d);
     InstallContentPackets(d);
+    InstallPartyBookingPackets(d);
+    InstallStoreSearchPackets(d);
     InstallChatPacketCases(d);
     d.SetHandler(0x00B1, [](CGameMode& m, P p) { m.RecvLongParamChange(static_cast<int>(p.U16(2)), p.I32(4)); });
     d.SetHandler(0x0ACB, [](CGameMode& m, P p) {

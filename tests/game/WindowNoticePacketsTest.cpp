@@ -11,7 +11,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
-#include "game/services/CNavigationMgr.h"
+#include "session/CNavigationMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"

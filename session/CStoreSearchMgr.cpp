@@ -1,0 +1,12 @@
+#include "session/CStoreSearchMgr.h"
+
+CStoreSearchMgr g_storeSearchMgr;
+
+void CStoreSearchMgr::Clear()
+{
+    results.clear();
+    remaining = 0;
+    openFlag = 0;
+    moreResults = 0;
+    pickConfirm = 0;
+}

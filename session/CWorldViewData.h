@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+class CTexture;
+
+// One map on the world view: where it is, in which group, and the names shown with it.
+struct WorldViewMapRef
+{
+    int worldIndex = 0;
+    int group = 0; // the group's id, or its index
+    int number = 0;
+    std::array<int, 4> groupRect{}; // left, top, right, bottom
+    int groupKind = 0;
+    std::string mapFile;
+    std::array<int, 4> mapRect{};
+    int mapValue = 0;
+    std::list<std::string> names;
+};
+
+// The worlds of the world map and the marks a navigation route puts on them. Each world
+// has a bitmap and groups of maps with their rectangles: groups with an id below 100 are
+// dungeons (their first item is the entrance box), the others field maps and towns. The
+// rectangles are given in the pixels of the world's bitmap and scaled once to the screen
+// below the 17-pixel title bar. Main thread only.
+class CWorldViewData
+{
+public:
+    using Rect = std::array<int, 4>; // left, top, right, bottom
+
+    struct Item
+    {
+        Rect rect{};
+        int value = 0;
+        std::string mapFile;
+        std::string displayName;
+        std::string levelText;
+    };
+    struct Group
+    {
+        std::string title;
+        std::string subtitle;
+        int id = 0;
+        Rect rect{};
+        int kind = 0;
+        std::vector<Item> items;
+
+        bool IsDungeon() const { return id < 100; }
+        // The rectangle hits are tested against: the first item's for a dungeon with
+        // items, the group's own otherwise.
+        const Rect& Anchor() const { return IsDungeon() && !items.empty() ? items.front().rect : rect; }
+    };
+    struct World
+    {
+        std::string name;
+        std::string bitmapName; // under the interface folder
+        int bitmapWidth = 0;    // the pixels the rectangles are given in
+        int bitmapHeight = 0;
+        std::vector<Group> groups;
+    };
+    struct Target
+    {
+        int worldIndex = -1;
+        int itemIndex = -1;
+        std::string name;
+        Rect rect{};
+        int value = 0;
+    };
+
+    static constexpr int kTitleBarHeight = 17;
+    static constexpr int kRouteMarkKinds = 16;
+
+    // Whether the point lies inside the rectangle, its edges excluded.
+    static bool StrictlyContains(const Rect& r, int x, int y) { return r[0] < x && x < r[2] && r[1] < y && y < r[3]; }
+
+    // ---- Worlds and the view ----------------------------------------------------------
+    void AddWorld(World world) { m_worlds.push_back(std::move(world)); }
+    const std::vector<World>& Worlds() const { return m_worlds; }
+    int CurrentWorldIndex() const { return m_currentWorld; }
+    void SetCurrentWorld(int index) { m_currentWorld = index; }
+    // The current world, clamped into the list; null without worlds.
+    const World* GetCurrentWorld() const;
+    // The first world that holds the map (0 when none); it becomes the current world.
+    int FindCurrentWorld(const std::string& currentMapFile);
+    const Item* FindMapInWorld(const World& world, const std::string& mapFile) const;
+    // The font level from the screen width and, on the first call, every rectangle
+    // scaled from bitmap pixels to the screen.
+    void PrepareView(int screenWidth, int screenHeight);
+    int FontLevel() const { return m_fontLevel; }
+    // The current world's bitmap stretched over the rectangle.
+    void DrawWorld(int x, int y, int w, int h);
+
+    // ---- Hit tests on the current world ----------------------------------------------
+    const Group* HitTestDungeon(unsigned* groupIndex, int x, int y) const;
+    const Item* HitTestMap(unsigned* groupIndex, int x, int y) const;
+
+    // ---- Route marks -----------------------------------------------------------------
+    bool AddRouteMap(const std::string& rswName);
+    bool AddRoutePoint(const std::string& rswName, int number);
+    void ClearRouteMaps() { m_routeMaps.clear(); }
+    void ClearRoutePoints() { m_routePoints.clear(); }
+    void ClearTarget() { m_target = Target(); }
+    bool SetTargetMap(const std::string& rswName);
+    const Target& GetTarget() const { return m_target; }
+    int GetRouteMapCount() const { return static_cast<int>(m_routeMaps.size()); }
+    const WorldViewMapRef* GetRouteMap(int index, bool currentWorldOnly) const;
+    const Rect* GetRouteMapRect(int index, bool currentWorldOnly) const;
+    int GetSearchMarkCount() const { return static_cast<int>(m_routePoints.size()); }
+    // The rectangle of route point index and its bitmap kind (0..15).
+    const Rect* GetSearchMark(int* kind, int index, bool currentWorldOnly) const;
+    static int SearchMarkKind(int number);
+    // The classic skin's route-point bitmap of a kind; empty for the kinds without one.
+    static std::string RoutePointBitmap(int kind);
+
+    // Everything back to the state at start.
+    void Reset() { *this = CWorldViewData(); }
+
+private:
+    // The map's reference on the first world that holds it, with the group it is in.
+    bool Locate(const std::string& mapFile, WorldViewMapRef* out) const;
+
+    std::vector<World> m_worlds;
+    int m_currentWorld = 0;
+    int m_fontLevel = 0;
+    bool m_scaled = false;
+    Target m_target;
+    std::list<WorldViewMapRef> m_routePoints;
+    std::list<WorldViewMapRef> m_routeMaps;
+};
+
+extern CWorldViewData g_worldViewData;
