@@ -23,6 +23,18 @@ struct GuildStorageLogRow
     uint8_t lastByte = 0;
 };
 
+// One shop the store search found: the shop, its seller and name, the price and amount
+// asked, and the item.
+struct StoreSearchResult
+{
+    int shopId = 0;
+    int sellerId = 0;
+    std::string shopName;
+    int price = 0;
+    int amount = 0;
+    ITEM_RECORD item;
+};
+
 // Item values of the player's session the item packets and messages keep beside the
 // session's lists: cart fill, storage form and locks, the bank, the swap set's rule and
 // the guild storage log. They live as long as the program, across map changes.
@@ -38,6 +50,9 @@ struct ItemSessionValues
     uint8_t storageBusy = 0;
     // The storage title the list packets carry (the storage window shows it).
     std::string storageTitle;
+    // 1 once a framed storage list has ended: the storage window shows the items instead
+    // of its waiting notice.
+    uint8_t storageListComplete = 0;
     int storageLockA = 0, storageLockB = 0, storageLockCount = 0;
     int64_t bankBalance = 0;
     int32_t vodo = 0;
@@ -52,6 +67,11 @@ struct ItemSessionValues
     std::vector<GuildStorageLogRow> guildLog;
     std::vector<GuildStorageLogRow> guildLogKind1;
     std::vector<GuildStorageLogRow> guildLogOther;
+    // The store search's results, whether the server has more of them, and the searches
+    // left.
+    std::vector<StoreSearchResult> storeSearchResults;
+    uint8_t storeSearchMore = 0;
+    int storeSearchRemaining = 0;
 };
 
 extern ItemSessionValues g_itemSession;
