@@ -3,6 +3,7 @@
 #include "app/CSoundMgr.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
+#include "effect/CWarningPlaneEffect.h"
 
 bool CEffectSkillHost::IsRegisteredEffect(int effectId)
 {
@@ -98,4 +99,16 @@ void CEffectSkillHost::PlayWave(const char* fileName, const Vec3f& position, int
     if (g_soundMgr && fileName)
         g_soundMgr->PlayWave(fileName, position.x, position.y, position.z, audibleRange, fullVolumeRadius,
                              volumeFactor);
+}
+
+void CEffectSkillHost::AddEffectPoint(CEffect* effect, const Vec3f& point)
+{
+    if (auto* plane = dynamic_cast<CWarningPlaneEffect*>(effect))
+        plane->AddPoint(point);
+}
+
+void CEffectSkillHost::SetEffectEndTime(CEffect* effect, uint32_t tick)
+{
+    if (auto* plane = dynamic_cast<CWarningPlaneEffect*>(effect))
+        plane->SetEndTime(tick);
 }

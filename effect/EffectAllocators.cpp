@@ -4,6 +4,7 @@
 #include "effect/CEZ2STREffect.h"
 #include "effect/CEZ2STREffectEx.h"
 #include "effect/CPlaceholderEffect.h"
+#include "effect/CWarningPlaneEffect.h"
 
 #include <cstring>
 #include <new>
@@ -15,6 +16,8 @@ std::unique_ptr<CAllocator> MakeEffectAllocator(const char* className)
         allocator = new (std::nothrow) CEffectAllocator<CEZ2STREffect>();
     else if (std::strcmp(className, CEZ2STREffectEx::kClassName) == 0)
         allocator = new (std::nothrow) CEffectAllocator<CEZ2STREffectEx>();
+    else if (std::strcmp(className, CWarningPlaneEffect::kClassName) == 0)
+        allocator = new (std::nothrow) CEffectAllocator<CWarningPlaneEffect>();
     else
         allocator = new (std::nothrow) CPlaceholderAllocator(className);
     return std::unique_ptr<CAllocator>(allocator);

@@ -2,6 +2,8 @@
 
 #include "foundation/math/Vec3f.h"
 
+#include <cstdint>
+
 class CGameActor;
 class CVelEffect;
 class CEffect;
@@ -76,6 +78,10 @@ public:
     virtual void UseServantWeapons(int /*ownerGid*/, int /*skillId*/) {}
     // The skill operation of an effect that takes skills (the servant weapons' effect).
     virtual void HandEffectSkill(CEffect* /*effect*/, int /*skillId*/) {}
+    // The world points an area effect covers, one more of them, and the tick at which it
+    // ends; effects that keep no points ignore both.
+    virtual void AddEffectPoint(CEffect* /*effect*/, const Vec3f& /*point*/) {}
+    virtual void SetEffectEndTime(CEffect* /*effect*/, uint32_t /*tick*/) {}
     // Lifetime of an effect id in frames, from the effect duration table.
     virtual int GetEffectDuration(int /*effectId*/) { return 0; }
 

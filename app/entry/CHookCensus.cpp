@@ -458,7 +458,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.navigationActive", "MP1"},
         {"uiManager.stopNavigation", "MP1"},
         {"uiManager.chatMessage", "GM3"},
-        {"uiManager.skillIdName", "H1"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows have no open issue yet.
         {"uiManager.clearNewItemMarks", nullptr},

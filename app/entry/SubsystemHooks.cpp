@@ -1,4 +1,5 @@
 #include "app/entry/SubsystemHooks.h"
+#include "app/entry/SkillInfoWiring.h"
 #include "app/ClientMain.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -420,4 +421,5 @@ void WireSubsystemHooks()
     WireActors();
     WireSession();
     WireEffects();
+    WireSkillInfo();
 }

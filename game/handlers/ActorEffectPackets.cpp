@@ -19,7 +19,7 @@ void InstallActorEffectPackets(CPacketDispatch& d)
         {0x08CF, &E::RecvPacket08CF}, {0x0B73, &E::RecvPacket0B73}, {0x018F, &E::RecvPacket018F},
         {0x0191, &E::RecvPacket0191}, {0x08B3, &E::RecvPacket08B3}, {0x0A8A, &E::RecvPacket0A8A},
         {0x0AB8, &E::RecvPacket0AB8}, {0x0192, &E::RecvPacket0192}, {0x0144, &E::RecvPacket0144},
-        {0x01A0, &E::RecvPacket01A0}, {0x096B, &E::RecvPacket096B},
+        {0x01A0, &E::RecvPacket01A0}, {0x096B, &E::RecvPacket096B}, {0x0A41, &E::RecvPacket0A41},
     };
     for (const auto& e : whole)
         d.SetHandler(e.id, [h = e.handler](CGameMode& m, P p) { h(m, p); });

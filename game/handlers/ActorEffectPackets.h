@@ -50,6 +50,9 @@ void RecvStatusValue(CGameMode& mode, int type, int base, int bonus);
 void RequestTargetSelection(CGameMode& mode, int skillId, int level);
 void RecvPacket01A0(CGameMode& mode, const PacketReader& p);
 void RecvPacket096B(CGameMode& mode, const PacketReader& p);
+// A skill's area around a cell, its size asked of the skill script, shown on the actor as
+// a warning over each cell's ground until the packet's duration has passed.
+void RecvPacket0A41(CGameMode& mode, const PacketReader& p);
 
 // Skill cooldowns: one record (kept only when the skill has none running), the old
 // one-skill record that merges overlays by icon place, the list that replaces them all and

@@ -3,9 +3,11 @@
 // results and recovery numbers; and the packets that forward a timed status.
 #include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CGameMode.h"
 #include "platform/text/CodePage.h"
+#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
 #include "world/CWorld.h"
@@ -20,6 +22,10 @@ namespace actor_effects
 constexpr int kMaxServantWeapons = 32;
 // "Remove while the actor carries it" loops are bounded like the status changes' ones.
 constexpr int kMaxEffectRemovals = 256;
+// A skill area's side in cells as the skill script gives it, so that a broken script
+// cannot make the area warning take millions of points.
+constexpr int kMaxAreaSide = 128;
+constexpr int kAreaWarningEffect = 1114;
 
 CSkillEffectHost* EffectHost()
 {
@@ -450,6 +456,39 @@ void RecvActorEffect(CGameMode& mode, int parameterId, int amount)
     RaisePlayerValue(hp ? g_sessionMgr.m_hp : g_sessionMgr.m_sp, amount);
     ShowNumber(*player, amount, hp ? 0xFF00FF00 : 0xFF0000FF);
     LaunchOn(player, hp ? 331 : 332);
+}
+
+void RecvPacket0A41(CGameMode& mode, const PacketReader& p)
+{
+    using namespace actor_effects;
+    CGameActor* actor = EffectActor(mode.GetWorld(), p.I32(2));
+    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
+    if (!actor || !lua || !lua->IsOpen())
+        return;
+    int width = 0;
+    int height = 0;
+    if (!lua->CallFunc("GetSkillScale", "dd>dd", static_cast<int>(p.U16(6)), static_cast<int>(p.I16(8)), &width,
+                       &height))
+        return;
+    CSkillEffectHost* host = EffectHost();
+    CEffect* effect = host ? LaunchOwned(*actor, kAreaWarningEffect, actor->position) : nullptr;
+    if (!effect)
+        return;
+    width = std::clamp(width, 0, kMaxAreaSide);
+    height = std::clamp(height, 0, kMaxAreaSide);
+    const int left = static_cast<int>(p.U16(10)) - width / 2;
+    const int top = static_cast<int>(p.U16(12)) - height / 2;
+    CWorld* world = mode.GetWorld();
+    for (int i = 0; i < width; ++i)
+        for (int j = 0; j < height; ++j)
+        {
+            float x = 0.0f;
+            float z = 0.0f;
+            mode.CellToWorld(left + i, top + j, &x, &z);
+            host->AddEffectPoint(effect, Vec3f{x, world ? world->GetHeight(x, z) : 0.0f, z});
+        }
+    // Also an area of no cells ends, instead of staying as long as its owner.
+    host->SetEffectEndTime(effect, platform::Clock::Milliseconds() + p.U32(14));
 }
 
 } // namespace effect_packets

@@ -4,6 +4,7 @@
 #include "actor/CPc.h"
 #include "app/net/PacketReader.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
@@ -21,22 +22,6 @@ void SendToOpenWindow(int windowId, int msg, intptr_t a = 0, intptr_t b = 0, int
 {
     if (UIWindow* window = g_windowMgr.GetWindow(windowId))
         window->SendMsg(nullptr, msg, a, b, c);
-}
-
-CGameActor* LookPlayerActor(CWorld* world)
-{
-    CGameObject* p = world ? world->GetPlayer() : nullptr;
-    return p ? p->AsActor() : nullptr;
-}
-
-void LaunchLevelEffect(CGameActor* actor, int effectId)
-{
-    if (!actor)
-        return;
-    if (g_sessionMgr.HasSkillEffectHost())
-        g_sessionMgr.SkillEffectHost().LaunchActorEffect(actor, effectId, Vec3f{}, 0);
-    else
-        actor->LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0);
 }
 
 // The base level-up effect by the player's mounted job.
@@ -76,7 +61,7 @@ void CGameMode::RecvLongParamChange(int kind, int64_t value)
     using namespace look_change;
     CSessionMgr& session = g_sessionMgr;
     SPlayerParams& params = g_playerParams;
-    CGameActor* player = LookPlayerActor(m_world);
+    CGameActor* player = GetPlayerActor(*this);
     const auto low = static_cast<int>(static_cast<uint32_t>(value));
     switch (kind)
     {
@@ -102,7 +87,7 @@ void CGameMode::RecvLongParamChange(int kind, int64_t value)
             player->level = static_cast<uint16_t>(low);
         if (g_sessionMgr.HasSkillEffectHost())
             g_sessionMgr.SkillEffectHost().PlayWave("levelup.wav", Vec3f{}, 250, 40, 1.0f, 0);
-        LaunchLevelEffect(player, BaseLevelUpEffect(session.GetMountedJob()));
+        LaunchEffectOnActor(player, BaseLevelUpEffect(session.GetMountedJob()));
         if (!UIReplayPlaying())
             g_windowMgr.MakeWindow(21);
         if (m_world && m_world->GetActorByAID(session.m_petId))
@@ -120,7 +105,7 @@ void CGameMode::RecvLongParamChange(int kind, int64_t value)
     case 55:
         session.m_jobLevel = low;
         session.UpdateWindows();
-        LaunchLevelEffect(player, value > 50 ? 337 : 158);
+        LaunchEffectOnActor(player, value > 50 ? 337 : 158);
         if (!UIReplayPlaying())
             g_windowMgr.MakeWindow(49);
         SendToOpenWindow(0, 14);
@@ -186,7 +171,7 @@ void CGameMode::ApplyLookChange(int aid, int kind, int value, int second)
         case 13: look.bodyStyle = value; break;
         default: break;
         }
-        actor = LookPlayerActor(m_world);
+        actor = GetPlayerActor(*this);
         if (!actor)
             return;
     }

@@ -38,6 +38,9 @@ struct ItemSessionValues
     uint8_t storageBusy = 0;
     // The storage title the list packets carry (the storage window shows it).
     std::string storageTitle;
+    // 1 once a framed storage list has ended: the storage window shows the items instead
+    // of its waiting notice.
+    uint8_t storageListComplete = 0;
     int storageLockA = 0, storageLockB = 0, storageLockCount = 0;
     int64_t bankBalance = 0;
     int32_t vodo = 0;

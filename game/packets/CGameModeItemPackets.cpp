@@ -14,16 +14,20 @@
 #include "game/mode/ItemSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHandlers.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "game/packets/ItemRecordForms.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "session/CStoreSearchMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <utility>
 
 namespace GameModeItemPackets
 {
@@ -123,6 +127,12 @@ constexpr ItemListRow kItemLists[] = {
     {0x0A0F, ItemRecordForms::FORM_E67, 4, LIST_CART},
     {0x0297, ItemRecordForms::FORM_E34, 4, LIST_CART},
     {0x02D2, ItemRecordForms::FORM_E38, 4, LIST_CART},
+    {0x0296, ItemRecordForms::FORM_E34, 4, LIST_STORAGE},
+    {0x02D1, ItemRecordForms::FORM_E38, 4, LIST_STORAGE},
+    {0x0976, ItemRecordForms::FORM_E37, 28, LIST_STORAGE},
+    {0x0995, ItemRecordForms::FORM_N34, 28, LIST_STORAGE},
+    {0x0996, ItemRecordForms::FORM_E41, 28, LIST_STORAGE},
+    {0x0A10, ItemRecordForms::FORM_E67, 28, LIST_STORAGE},
     {0x09D2, ItemRecordForms::FORM_N34, 28, LIST_STORAGE},
     {0x09D3, ItemRecordForms::FORM_E41, 28, LIST_STORAGE_REFRESH},
     {0x0A11, ItemRecordForms::FORM_E67, 28, LIST_STORAGE_REFRESH},
@@ -132,6 +142,36 @@ constexpr ItemListRow kItemLists[] = {
 bool ItemIsOutPetEgg(const ITEM_RECORD& r)
 {
     return CSessionMgr::IsPetEgg(r.GetItemId()) && r.damaged != 0;
+}
+
+// An equipment record of the inventory: a worn item into its slots (or the costume set),
+// else into the inventory; the egg of the pet out is remembered, and may turn the pet's
+// auto-feed option off.
+void ItemPlaceEquipment(const ITEM_RECORD& r, ListDestination destination)
+{
+    const bool outEgg = ItemIsOutPetEgg(r);
+    if (outEgg)
+        g_sessionMgr.m_petEggIndex = r.index;
+    if (r.wearState == 0)
+    {
+        g_sessionMgr.AddInventoryItem(r, false);
+        g_sessionMgr.SetInventoryItem(r, false);
+    }
+    else if (destination != LIST_EQUIPMENT_OLD && CSessionMgr::IsCostumeLocation(r.wearState))
+    {
+        g_sessionMgr.EquipCostumeItem(r);
+    }
+    else
+    {
+        g_sessionMgr.EquipItem(r);
+    }
+    if (destination == LIST_EQUIPMENT_FEED && outEgg && g_sessionMgr.m_petAutoFeed == 1 &&
+        g_gameModeHooks.isAutoFeedingPet)
+    {
+        const ITEM_RECORD egg = g_sessionMgr.GetInventoryItem(g_sessionMgr.m_petEggIndex);
+        if (!g_gameModeHooks.isAutoFeedingPet(egg.GetItemId()))
+            g_sessionMgr.SendPetOptionFlag(false);
+    }
 }
 
 void ItemReceiveList(const ItemListRow& row, const PacketReader& p)
@@ -155,32 +195,7 @@ void ItemReceiveList(const ItemListRow& row, const PacketReader& p)
         if (row.destination != LIST_EQUIPMENT_OLD)
             g_sessionMgr.ClearCostumeEquipment();
         for (int i = 0; i < count; ++i)
-        {
-            const ITEM_RECORD r = record(i);
-            const bool outEgg = ItemIsOutPetEgg(r);
-            if (outEgg)
-                g_sessionMgr.m_petEggIndex = r.index;
-            if (r.wearState == 0)
-            {
-                g_sessionMgr.AddInventoryItem(r, false);
-                g_sessionMgr.SetInventoryItem(r, false);
-            }
-            else if (row.destination != LIST_EQUIPMENT_OLD && CSessionMgr::IsCostumeLocation(r.wearState))
-            {
-                g_sessionMgr.EquipCostumeItem(r);
-            }
-            else
-            {
-                g_sessionMgr.EquipItem(r);
-            }
-            if (row.destination == LIST_EQUIPMENT_FEED && outEgg && g_sessionMgr.m_petAutoFeed == 1 &&
-                g_gameModeHooks.isAutoFeedingPet)
-            {
-                const ITEM_RECORD egg = g_sessionMgr.GetInventoryItem(g_sessionMgr.m_petEggIndex);
-                if (!g_gameModeHooks.isAutoFeedingPet(egg.GetItemId()))
-                    g_sessionMgr.SendPetOptionFlag(false);
-            }
-        }
+            ItemPlaceEquipment(record(i), row.destination);
         g_windowMgr.RefreshItemWindows();
         break;
     case LIST_STORAGE:
@@ -198,6 +213,193 @@ void ItemReceiveList(const ItemListRow& row, const PacketReader& p)
         ItemRefreshWindow(kCartWindow);
         break;
     }
+}
+
+// ---- Framed lists: a start, record packets of either form, an end ----------------------------
+
+// The list kinds of the framed lists: 0 inventory and worn equipment, 1 cart, 2 and 3
+// storage; every other kind is ignored.
+enum FramedListKind : uint8_t
+{
+    FRAMED_INVENTORY = 0,
+    FRAMED_CART = 1,
+    FRAMED_LAST_KIND = 3,
+};
+constexpr int kFramedHeader = 5;
+constexpr int kFramedTitleBytes = 24;
+
+void ItemFramedStart(const PacketReader& p)
+{
+    const int titleBytes = ItemPacketLength(p) - kFramedHeader;
+    const int kind = static_cast<int>(p.U8(4));
+    if (titleBytes > kFramedTitleBytes || kind > FRAMED_LAST_KIND)
+        return;
+    if (kind == FRAMED_INVENTORY)
+    {
+        g_sessionMgr.ClearInventory();
+        g_sessionMgr.ClearEquipment();
+        g_sessionMgr.ClearCostumeEquipment();
+        return;
+    }
+    if (kind == FRAMED_CART)
+    {
+        g_sessionMgr.ClearCart();
+        return;
+    }
+    const std::string title = p.Text(kFramedHeader, static_cast<size_t>(std::max(titleBytes, 0)));
+    if (g_windowMgr.MakeWindow(kStorageWindow) && !title.empty())
+        g_itemSession.storageTitle = title;
+}
+
+// The records of one part of a framed list, each put where its list kind keeps it.
+void ItemFramedPart(const PacketReader& p, Form form)
+{
+    const int kind = static_cast<int>(p.U8(4));
+    const int count = ItemRecordForms::Count(form, ItemPacketLength(p), kFramedHeader);
+    const size_t size = ItemRecordForms::Size(form);
+    const bool equipment = ItemRecordForms::IsEquipment(form);
+    for (int i = 0; i < count; ++i)
+    {
+        const ITEM_RECORD r = ItemRecordForms::Decode(form, p, kFramedHeader + size * static_cast<size_t>(i));
+        if (kind == FRAMED_INVENTORY && equipment)
+            ItemPlaceEquipment(r, LIST_EQUIPMENT_FEED);
+        else if (kind == FRAMED_INVENTORY)
+            g_sessionMgr.SetInventoryItem(r, false);
+        else if (kind == FRAMED_CART)
+            g_sessionMgr.AddCartItem(r);
+        else if (kind <= FRAMED_LAST_KIND)
+            g_sessionMgr.AddStorageItem(r, false);
+    }
+}
+
+void ItemFramedEnd(int kind, int flag)
+{
+    if (flag != 0 || kind > FRAMED_LAST_KIND)
+        return;
+    if (kind == FRAMED_INVENTORY)
+    {
+        g_windowMgr.RefreshItemWindows();
+    }
+    else if (kind == FRAMED_CART)
+    {
+        ItemRefreshWindow(kCartWindow);
+    }
+    else if (UIWindow* storage = g_windowMgr.GetWindow(kStorageWindow))
+    {
+        ItemWindowMsg(storage, 23);
+        g_itemSession.storageListComplete = 1;
+    }
+}
+
+// ---- Items changed in place -----------------------------------------------------------------
+
+constexpr int kItemInfoWindow = 12;
+
+struct ItemUpdateLayout
+{
+    uint16_t id;
+    // Field offsets, -1 where the packet has none; the refine level is 1 or 2 bytes wide.
+    int8_t damaged, refine;
+    uint8_t refineWidth;
+    int8_t cards, options, grade;
+    // The equipment and costume records are searched when the inventory lacks the index.
+    bool worn;
+    // 0 no window, 1 the item information window when it is open, 2 made when closed.
+    uint8_t window;
+};
+
+constexpr ItemUpdateLayout kItemUpdates[] = {
+    {0x0B13, 4, 5, 2, 7, 23, -1, true, 1},
+    {0x0B43, 4, 46, 1, 5, 21, 47, true, 1},
+    {0x0BB4, -1, 4, 2, -1, 6, -1, false, 0},
+    {0x0AB9, -1, 4, 2, 6, 22, -1, false, 2},
+};
+
+void ItemReceiveUpdate(const ItemUpdateLayout& l, const PacketReader& p)
+{
+    const auto at = [](int8_t offset) { return static_cast<size_t>(offset); };
+    const int index = p.I16(2);
+    int slot = -1;
+    int place = 0; // 1 inventory, 2 equipment, 3 costume
+    ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);
+    if (r.index != 0)
+        place = 1;
+    else if (l.worn && (r = g_sessionMgr.FindEquipByIndex(index, &slot)).index != 0)
+        place = 2;
+    else if (l.worn && (r = g_sessionMgr.FindCostumeByIndex(index, &slot)).index != 0)
+        place = 3;
+    if (l.damaged >= 0)
+        r.damaged = static_cast<uint8_t>(p.U8(at(l.damaged)));
+    r.refineLevel = static_cast<int>(l.refineWidth == 2 ? p.U16(at(l.refine)) : p.U8(at(l.refine)));
+    if (l.cards >= 0)
+        for (size_t i = 0; i < ITEM_RECORD::kCardSlots; ++i)
+            r.cards[i] = static_cast<int>(p.U32(at(l.cards) + i * 4));
+    ItemRecordForms::ReadOptions(r, p, at(l.options));
+    if (l.grade >= 0)
+        r.grade = static_cast<int16_t>(p.U8(at(l.grade)));
+    if (place == 1)
+        g_sessionMgr.SetInventoryItem(r, true);
+    else if (place == 2)
+        g_sessionMgr.SetEquipItem(static_cast<unsigned>(slot), r);
+    else if (place == 3)
+        g_sessionMgr.SetCostumeItem(static_cast<unsigned>(slot), r);
+    if (l.window == 0)
+        return;
+    UIWindow* info = l.window == 2 ? g_windowMgr.MakeWindow(kItemInfoWindow) : g_windowMgr.GetWindow(kItemInfoWindow);
+    ItemWindowMsg(info, 24, reinterpret_cast<intptr_t>(&r), 1);
+}
+
+// ---- Store search results ------------------------------------------------------------------
+
+constexpr int kStoreSearchWindow = 181;
+constexpr int kStoreSearchHeader = 7;
+
+struct StoreSearchForm
+{
+    uint16_t id;
+    uint8_t size;
+    int16_t refine, cards, options, grade;
+};
+
+constexpr StoreSearchForm kStoreSearchForms[] = {
+    {0x0B64, 142, 140, 99, 115, 141},
+    {0x0836, 141, 99, 100, 116, -1},
+};
+
+// A page of results: the first page empties the list; the open window hears of the start
+// and of the page.
+void ItemStoreSearchPage(const StoreSearchForm& f, const PacketReader& p)
+{
+    UIWindow* window = g_windowMgr.GetWindow(kStoreSearchWindow);
+    if (p.U8(4) != 0)
+    {
+        ItemWindowMsg(window, 60, 1, 382);
+        g_storeSearchMgr.results.clear();
+    }
+    g_storeSearchMgr.moreResults = static_cast<uint8_t>(p.U8(5));
+    g_storeSearchMgr.remaining = static_cast<int>(p.U8(6));
+    const int count = std::max(0, (ItemPacketLength(p) - kStoreSearchHeader) / f.size);
+    for (int i = 0; i < count; ++i)
+    {
+        const size_t at = kStoreSearchHeader + static_cast<size_t>(i) * f.size;
+        STORE_SEARCH_RESULT r;
+        r.firstId = p.I32(at);
+        r.secondId = p.I32(at + 4);
+        r.title = p.Text(at + 8, 80);
+        r.item.SetItemId(static_cast<int>(p.U32(at + 88)));
+        r.item.typeCode = static_cast<int>(p.U8(at + 92));
+        r.price = p.I32(at + 93);
+        r.amount = p.U16(at + 97);
+        for (size_t c = 0; c < ITEM_RECORD::kCardSlots; ++c)
+            r.item.cards[c] = static_cast<int>(p.U32(at + static_cast<size_t>(f.cards) + c * 4));
+        ItemRecordForms::ReadOptions(r.item, p, at + static_cast<size_t>(f.options));
+        r.item.refineLevel = static_cast<int>(p.U8(at + static_cast<size_t>(f.refine)));
+        if (f.grade >= 0)
+            r.item.grade = static_cast<int16_t>(p.U8(at + static_cast<size_t>(f.grade)));
+        r.item.identified = true;
+        g_storeSearchMgr.results.push_back(std::move(r));
+    }
+    ItemWindowMsg(window, 60, 1, 179);
 }
 
 // ---- Single additions to storage and cart ------------------------------------------------
@@ -439,23 +641,93 @@ void ItemRemoveFromList(bool cart, int index, int amount, CGameMode& mode)
     mode.m_items.itemMovedFlag = 1;
 }
 
+// A used item's amount comes down to what is left; the record as it was before, an empty
+// one when the inventory lacks the index.
+ITEM_RECORD ItemLowerToAmountLeft(int index, int left)
+{
+    const ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);
+    if (r.index != 0)
+        g_sessionMgr.RemoveInventoryItem(r.index, r.count - left);
+    return r;
+}
+
+constexpr int kRefiningWindow = 295;
+
+void ItemRefineResult(CGameMode& mode, int result, int index, int level)
+{
+    ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);
+    if (r.index != 0)
+    {
+        r.refineLevel = level;
+        g_sessionMgr.SetInventoryItem(r, true);
+    }
+    // The refining window shows the result itself (its states are not built yet).
+    if (g_windowMgr.GetWindow(kRefiningWindow))
+        return;
+    static constexpr struct
+    {
+        int effectId, msgId;
+    } kRefineResults[] = {{154, 498}, {155, 499}, {155, 1537}};
+    if (result < 0 || result >= static_cast<int>(std::size(kRefineResults)))
+        return;
+    LaunchEffectOnActor(GetPlayerActor(mode), kRefineResults[result].effectId);
+    ItemNotice(kRefineResults[result].msgId, kNoticeCyan);
+}
+
+// A card put into an equipment: the first empty card slot takes it, and the card leaves the
+// inventory (also when no slot is empty).
+void ItemCardResult(int equipIndex, int cardIndex, int result)
+{
+    if (result == 1)
+        ItemNotice(494, kRed);
+    if (result != 0)
+        return;
+    ItemNotice(493, kNoticeCyan);
+    ITEM_RECORD equip = g_sessionMgr.GetInventoryItem(equipIndex);
+    const ITEM_RECORD card = g_sessionMgr.GetInventoryItem(cardIndex);
+    if (equip.index == 0 || card.index == 0)
+        return;
+    const auto empty = std::find(equip.cards.begin(), equip.cards.end(), 0);
+    if (empty != equip.cards.end())
+        *empty = card.GetItemId();
+    g_sessionMgr.RemoveInventoryItem(card.index, 1);
+    g_sessionMgr.SetInventoryItem(equip, true);
+}
+
 void InstallItemAnswers(CPacketDispatch& d)
 {
     using P = const PacketReader&;
     d.SetHandler(0x00A8, [](CGameMode& m, P p) {
         if (p.U8(6) != 0)
         {
-            const ITEM_RECORD r = g_sessionMgr.GetInventoryItem(static_cast<int>(p.U16(2)));
-            if (r.index != 0)
-            {
-                g_sessionMgr.RemoveInventoryItem(r.index, r.count - p.I16(4));
-                if (r.GetItemId() > 600)
-                    if (CWorld* world = m.GetWorld())
-                        if (CGameObject* player = world->GetPlayer())
-                            player->SendMsg(nullptr, 20);
-            }
+            const ITEM_RECORD r = ItemLowerToAmountLeft(static_cast<int>(p.U16(2)), p.I16(4));
+            if (r.index != 0 && r.GetItemId() > 600)
+                if (CWorld* world = m.GetWorld())
+                    if (CGameObject* player = world->GetPlayer())
+                        player->SendMsg(nullptr, 20);
         }
         m.m_items.itemUsePending = 0;
+    });
+    d.SetHandler(0x01C8, [](CGameMode& m, P p) {
+        const int aid = p.I32(8);
+        const bool done = p.U8(14) != 0;
+        if (aid == g_sessionMgr.m_accountId)
+        {
+            m.m_items.itemUsePending = 0;
+            if (done)
+                ItemLowerToAmountLeft(static_cast<int>(p.U16(2)), p.I16(12));
+        }
+        if (done)
+            m.ShowItemUseEffect(static_cast<int>(p.U32(4)), aid);
+    });
+    d.SetHandler(0x017D, [](CGameMode&, P p) { ItemCardResult(p.I16(2), p.I16(4), static_cast<int>(p.U8(6))); });
+    d.SetHandler(0x0188, [](CGameMode& m, P p) { ItemRefineResult(m, p.I16(2), p.I16(4), p.I16(6)); });
+    d.SetHandler(0x01FE, [](CGameMode&, P p) {
+        const int result = static_cast<int>(p.U8(4));
+        if (result == 0)
+            ItemNotice(813, kNoticeCyan);
+        else if (result == 1)
+            ItemNotice(814, kRed);
     });
     d.SetHandler(0x00AA, [](CGameMode& m, P p) {
         const int result = static_cast<int>(p.U8(8));
@@ -779,6 +1051,15 @@ void InstallItemPacketHandlers(CPacketDispatch& d)
     using namespace GameModeItemPackets;
     for (const ItemListRow& row : kItemLists)
         d.SetHandler(row.id, [&row](CGameMode&, P p) { ItemReceiveList(row, p); });
+    d.SetHandler(0x0B08, [](CGameMode&, P p) { ItemFramedStart(p); });
+    d.SetHandler(0x0B09, [](CGameMode&, P p) { ItemFramedPart(p, ItemRecordForms::FORM_N34); });
+    d.SetHandler(0x0B0A, [](CGameMode&, P p) { ItemFramedPart(p, ItemRecordForms::FORM_E67); });
+    d.SetHandler(0x0B39, [](CGameMode&, P p) { ItemFramedPart(p, ItemRecordForms::FORM_E68); });
+    d.SetHandler(0x0B0B, [](CGameMode&, P p) { ItemFramedEnd(static_cast<int>(p.U8(2)), static_cast<int>(p.U8(3))); });
+    for (const StoreSearchForm& f : kStoreSearchForms)
+        d.SetHandler(f.id, [&f](CGameMode&, P p) { ItemStoreSearchPage(f, p); });
+    for (const ItemUpdateLayout& l : kItemUpdates)
+        d.SetHandler(l.id, [&l](CGameMode&, P p) { ItemReceiveUpdate(l, p); });
     for (const ItemAdditionLayout& l : kItemAdditions)
         d.SetHandler(l.id, [&l](CGameMode&, P p) { ItemReceiveAddition(l, p); });
     for (const ItemObtainLayout& l : kItemObtains)

@@ -254,6 +254,100 @@ void SkillStatusWindowMsg()
         w->SendMsg(nullptr, 35, 0, 0, 0, 0);
 }
 
+// The parameter ids of the status values: base stats, their raise costs, the free status
+// points, the derived values and the job level.
+constexpr int kFirstBaseStat = 13;
+constexpr int kLastBaseStat = 18;
+constexpr int kFirstDerived = 41;
+constexpr int kLastDerived = 54;
+constexpr int kStatusPointsParam = 9;
+constexpr int kJobLevelParam = 55;
+constexpr int kJobLevelWindow = 49;
+constexpr int kSpellListWindow = 99;
+
+// Every value of the status window at once; each store lets the open windows update.
+void SkillReceiveStatusAll(const PacketReader& p)
+{
+    CSessionMgr& s = g_sessionMgr;
+    for (size_t i = 0; i < s.m_stats.size(); ++i)
+    {
+        s.m_stats[i] = static_cast<int>(p.U8(4 + 2 * i));
+        s.UpdateWindows();
+    }
+    for (size_t i = 0; i < g_skillSession.statusCosts.size(); ++i)
+    {
+        g_skillSession.statusCosts[i] = static_cast<int>(p.U8(5 + 2 * i));
+        s.UpdateWindows();
+    }
+    s.m_plainParams[kStatusPointsParam] = p.I16(2);
+    s.UpdateWindows();
+    for (int id = kFirstDerived; id <= kLastDerived; ++id)
+    {
+        s.m_plainParams[static_cast<size_t>(id)] = p.I16(16 + 2 * static_cast<size_t>(id - kFirstDerived));
+        s.UpdateWindows();
+    }
+    SkillStatusWindowMsg();
+}
+
+// The answer to a raise of one value: the raise may be asked again whatever it says.
+void SkillReceiveStatusUp(int id, bool done, int value)
+{
+    g_skillSession.statusPending = 0;
+    if (!done)
+        return;
+    CSessionMgr& s = g_sessionMgr;
+    if (id >= kFirstBaseStat && id <= kLastBaseStat)
+    {
+        s.m_stats[static_cast<size_t>(id - kFirstBaseStat)] = value;
+        s.UpdateWindows();
+        SkillStatusWindowMsg();
+    }
+    else if (id >= kFirstDerived && id <= kLastDerived)
+    {
+        s.m_plainParams[static_cast<size_t>(id)] = value;
+        s.UpdateWindows();
+    }
+    else if (id == kJobLevelParam)
+    {
+        s.m_jobLevel = value;
+        s.UpdateWindows();
+        g_windowMgr.MakeWindow(kJobLevelWindow);
+    }
+}
+
+// One skill of the player (0x010E), the homunculus (0x0239) or the mercenary (0x029E)
+// changed after a raise: its record, or a fresh one, takes the packet's values.
+void SkillReceiveUpdate(uint16_t packetId, const PacketReader& p)
+{
+    g_skillSession.skillUpPending = 0;
+    CSkillInfo info = g_sessionMgr.GetSkillInfo(static_cast<int>(p.U16(2)));
+    info.id = static_cast<int>(p.U16(2));
+    info.level = p.I16(4);
+    info.spCost = p.I16(6);
+    info.range = p.I16(8);
+    info.upgradable = static_cast<int>(p.U8(10));
+    if (packetId == 0x0239)
+        g_sessionMgr.AddHomunSkill(info, true);
+    else if (packetId == 0x029E)
+        g_sessionMgr.AddMercSkill(info, true);
+    else
+        g_sessionMgr.UpdatePlayerSkill(info);
+}
+
+// The skills offered to choose from: the window keeps the asking value, then each skill.
+void SkillReceiveSpellList(const PacketReader& p)
+{
+    const int count = std::max(0, (SkillListLength(p) - 8) / 2);
+    if (count == 0)
+        return;
+    UIWindow* w = g_windowMgr.MakeWindow(kSpellListWindow);
+    if (!w)
+        return;
+    w->SendMsg(nullptr, 27, p.I32(4), 0, 0, 0);
+    for (int i = 0; i < count; ++i)
+        w->SendMsg(nullptr, 31, static_cast<intptr_t>(p.U16(8 + 2 * static_cast<size_t>(i))), 0, 0, 0);
+}
+
 } // namespace CGameModeSkillLists
 
 void InstallSkillListPacketHandlers(CPacketDispatch& d)
@@ -327,6 +421,15 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
                 w->SendMsg(nullptr, 31, static_cast<intptr_t>(id), 0, 0, 0);
     });
 
+    d.SetHandler(0x00BD, [](CGameMode&, P p) { SkillReceiveStatusAll(p); });
+    d.SetHandler(0x00BC, [](CGameMode&, P p) {
+        SkillReceiveStatusUp(static_cast<int>(p.U16(2)), p.U8(4) != 0, static_cast<int>(p.U8(5)));
+    });
+    for (uint16_t id : {0x010E, 0x0239, 0x029E})
+        d.SetHandler(id, [id](CGameMode&, P p) { SkillReceiveUpdate(id, p); });
+    d.SetHandler(0x0442, [](CGameMode&, P p) { SkillReceiveSpellList(p); });
+    // A skill given for a while goes back to its own level, or leaves the list.
+    d.SetHandler(0x0441, [](CGameMode&, P p) { g_sessionMgr.RemoveAddedSkill(static_cast<int>(p.U16(2))); });
     // Status-point costs and the wide values of the status window.
     d.SetHandler(0x00BE, [](CGameMode&, P p) {
         const int status = static_cast<int>(p.U16(2));

@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "game/handlers/ActorEffectPackets.h"
+#include "game/handlers/ActorNoticePackets.h"
 #include "game/handlers/AnnouncementPackets.h"
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/ChatNoticePackets.h"
@@ -102,6 +103,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
     InstallActorPacketCases(d);
     InstallActorEffectPackets(d);
+    InstallActorNoticePackets(d);
     InstallPartyGuildPackets(d);
     InstallShortcutPackets(d);
     InstallGameDialogPackets(d);

@@ -1,13 +1,17 @@
 #include "game/packets/GamePacketHelpers.h"
 
+#include "actor/CGameActor.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "session/CSkillEffectHost.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 
 #include <vector>
 
@@ -176,4 +180,20 @@ std::string QuestTargetName(uint32_t targetId, const std::string& packetName)
         name = job ? job : "";
     }
     return CutTextAtChar(name, kQuestNameLimit);
+}
+
+CGameActor* GetPlayerActor(CGameMode& mode)
+{
+    CGameObject* player = mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr;
+    return player ? player->AsActor() : nullptr;
+}
+
+void LaunchEffectOnActor(CGameActor* actor, int effectId)
+{
+    if (!actor)
+        return;
+    if (g_sessionMgr.HasSkillEffectHost())
+        g_sessionMgr.SkillEffectHost().LaunchActorEffect(actor, effectId, Vec3f{}, 0);
+    else
+        actor->LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0);
 }

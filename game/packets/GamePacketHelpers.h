@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <string>
 
+class CGameActor;
+class CGameMode;
+
 // Small routines shared by the packet handlers.
 
 // A cell with a direction packed in 3 bytes: 10 bits x, 10 bits y, 4 bits direction.
@@ -53,3 +56,9 @@ void WriteChatLineBoth(const std::string& text, uint32_t colour, int kind, const
 void MaskForbiddenWords(std::string& text);
 // The line goes to the chat log while chat auto-save is on.
 void LogChatLine(const std::string& text);
+
+// The player actor of the game mode's world; null outside a world.
+CGameActor* GetPlayerActor(CGameMode& mode);
+// A launcher effect on the actor at its own place, through the skill-effect host when one
+// is installed; nothing without an actor.
+void LaunchEffectOnActor(CGameActor* actor, int effectId);

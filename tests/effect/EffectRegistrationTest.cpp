@@ -2,9 +2,12 @@
 #include "effect/CEffect.h"
 #include "effect/CEffectIdSet.h"
 #include "effect/CEffectMgr.h"
+#include "effect/CEffectSkillHost.h"
+#include "effect/CWarningPlaneEffect.h"
 #include "effect/EffectClassTable.h"
 #include "effect/StrEffectTables.h"
 #include "foundation/data/JsonCppLoader.h"
+#include "platform/time/Clock.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/support/BsonWriter.h"
 
@@ -84,6 +87,39 @@ TEST_F(EffectRegistrationTest, LaunchedEffectsAreObjectsOfTheirClassFromDistinct
     EXPECT_NE(first, second);
     EXPECT_STREQ(first->GetClassName(), "CBindTrapEffect");
     EXPECT_STREQ(second->GetClassName(), "CBindTrapEffect");
+}
+
+TEST_F(EffectRegistrationTest, TheAreaWarningKeepsItsPointsAndEndsAtItsEndTime)
+{
+    ASSERT_TRUE(CEffectMgr::CreateInstance());
+    platform::ManualClock clock(0xFFFFFF00u);
+    CEffectSkillHost host;
+    CEffect* effect = host.LaunchManagedEffect(0, 1114, Vec3f{}, 0, -1, false, 0);
+    ASSERT_NE(effect, nullptr);
+    auto* plane = dynamic_cast<CWarningPlaneEffect*>(effect);
+    ASSERT_NE(plane, nullptr);
+    host.AddEffectPoint(effect, Vec3f{5.0f, -1.0f, 10.0f});
+    host.AddEffectPoint(effect, Vec3f{10.0f, -2.0f, 10.0f});
+    EXPECT_EQ(plane->Points().size(), 2u);
+    EXPECT_EQ(plane->Points()[1].y, -2.0f);
+    EXPECT_TRUE(plane->IsAlive()) << "no end time: as long as its owner";
+
+    // The end time lies past the tick's wrap: alive until then, over from then on.
+    host.SetEffectEndTime(effect, 0x00000100u);
+    EXPECT_TRUE(plane->IsAlive());
+    clock.Set(0x000000FFu);
+    EXPECT_TRUE(plane->IsAlive());
+    clock.Set(0x00000100u);
+    EXPECT_FALSE(plane->IsAlive());
+
+    // Other effects take neither points nor an end time.
+    SEffectLaunchInfo info;
+    info.effectId = 1069;
+    CEffect* other = g_effectMgr->LaunchEffect(info);
+    ASSERT_NE(other, nullptr);
+    host.AddEffectPoint(other, Vec3f{});
+    host.SetEffectEndTime(other, 1);
+    EXPECT_TRUE(other->IsAlive());
 }
 
 TEST_F(EffectRegistrationTest, HatIdsFollowTheLuaTableSize)

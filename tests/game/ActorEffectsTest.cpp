@@ -1,5 +1,6 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/handlers/ActorEffectPackets.h"
@@ -7,10 +8,15 @@
 #include "resource/C3dAttr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/SAnnouncement.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/game/SkillEffectRecorder.h"
 #include "tests/support/ScopedRestore.h"
@@ -287,4 +293,167 @@ TEST(Cooldowns, OneRecordPerSkillTheOldRecordMergesOverlaysByPlaceAndTheListRepl
     ASSERT_EQ(mgr.Cooldowns().size(), 1u);
     EXPECT_EQ(mgr.Cooldowns()[0].endTime, 1700);
     CCooltimerMgr::DestroyInstance();
+}
+
+TEST_F(ActorEffects, ASkillAreaWarnsOverEveryCellOfTheScriptsSizeUntilItsDuration)
+{
+    CLuaBridge lua;
+    lua.Open();
+    ASSERT_TRUE(lua.IsOpen());
+    const std::string script = "function GetSkillScale(id, second)\n"
+                               "  if id == 2000 and second == -1 then return 3, 1 end\n"
+                               "  if id == 2001 then return 100000, 2 end\n"
+                               "  error('no scale')\n"
+                               "end\n";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
+    platform::ManualClock clock(5000);
+    const auto area = [](int aid, int skill, int second, int x, int y, uint32_t ms) {
+        return PacketWriter(0x0A41).U32(static_cast<uint32_t>(aid)).U16(static_cast<uint32_t>(skill))
+            .U16(static_cast<uint32_t>(second)).U16(static_cast<uint32_t>(x)).U16(static_cast<uint32_t>(y)).U32(ms)
+            .Done();
+    };
+
+    // Width 3 and height 1 around cell (100, 50): cells 99, 100 and 101 of row 50.
+    Run(area(kOtherId, 2000, -1, 100, 50, 1500));
+    std::string expected = "eA:1114";
+    for (int x : {99, 100, 101})
+    {
+        float wx = 0.0f;
+        float wz = 0.0f;
+        map.mode.CellToWorld(x, 50, &wx, &wz);
+        expected += " pt" + SkillEffectLog::Pos(Vec3f{wx, map.mode.GetWorld()->GetHeight(wx, wz), wz});
+    }
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{expected + " end 6500"}));
+
+    // An actor out of view or a failing script starts nothing.
+    Run(area(kAbsentId, 2000, -1, 100, 50, 1500));
+    Run(area(kOtherId, 2002, 0, 100, 50, 1500));
+    EXPECT_TRUE(log.Take().empty());
+
+    // A side past the cap is cut to 128 cells.
+    Run(area(kOwnId, 2001, 0, 10, 10, 0));
+    const std::vector<std::string> lines = log.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    size_t points = 0;
+    for (size_t at = lines[0].find(" pt"); at != std::string::npos; at = lines[0].find(" pt", at + 1))
+        ++points;
+    EXPECT_EQ(points, 128u * 2u);
+    EXPECT_NE(lines[0].find(" end 5000"), std::string::npos);
+}
+
+// The notice balloon at the top of the screen, the actor position and the old one-byte
+// look change.
+namespace
+{
+
+// The effects' map with the notice balloon recorded, its message strings and the player's
+// name.
+class ActorNotices : public ActorEffects
+{
+protected:
+    void SetUp() override
+    {
+        ActorEffects::SetUp();
+        ASSERT_TRUE(texts.loaded);
+        m_savedName = g_sessionMgr.GetCharName();
+        g_sessionMgr.SetCharName("Ava");
+        g_gameModeHooks.showAnnouncement = [this](UIWindow* balloon, const SAnnouncement& a) {
+            shown.push_back(a);
+            return balloon ? balloon : &noticeBalloon;
+        };
+    }
+    void TearDown() override { g_sessionMgr.SetCharName(m_savedName.c_str()); }
+    static std::vector<uint8_t> Notice(const std::string& name, int value, int which, int kind)
+    {
+        return PacketWriter(0x020E).Text(name, 24).U32(static_cast<uint32_t>(value)).U8(static_cast<uint32_t>(which))
+            .U8(static_cast<uint32_t>(kind)).Done();
+    }
+
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks};
+    NumberedMsgStrings texts{map.data, {{837, " %s %s"}, {838, " %s %s"}, {840, " %s %s"}, {843, " %s %s"},
+                                        {927, " %s %d"}, {1190, " %s"}, {1265, " %s"}}};
+    std::string m_savedName;
+    UIWindow noticeBalloon;
+    std::vector<SAnnouncement> shown;
+};
+
+} // namespace
+
+TEST_F(ActorNotices, TheNoticeBalloonShowsItsKindsTextWithItsEffectsAndAlwaysTakesItsPlace)
+{
+    const std::string sound = "\"effect\\T_피링.wav\" @(0,-250,0)";
+    const struct
+    {
+        int kind, which, value;
+        const char* name;
+        std::string text;
+        std::vector<std::string> effects;
+    } cases[] = {
+        {0, 1, 0, "Tal", "m838 Ava Tal", {}},
+        {1, 0, 0, "Tal", "m840 Ava Tal", {"P:543", sound}},
+        {0, 3, 0, "Tal", "", {}},                 // no text for a fourth "which"
+        {20, 2, 0, "Tal", "m927 Tal 2", {"P:543"}},
+        {21, 0, 0, "Tal", "m1190 Tal", {"P:543"}},
+        {22, 0, 501, "", "m1265 501", {"P:543"}}, // the item's name by its id
+        {30, 0, 0, "", "m1033", {"P:432"}},
+        {40, 0, 1234, "", "Target HP : 1234", {}},
+        {5, 0, 0, "Tal", "", {}},                 // an unknown kind is only placed
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        shown.clear();
+        Run(Notice(c.name, c.value, c.which, c.kind));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].text, c.text);
+        EXPECT_EQ(shown[0].colour, 0xFFC8C8u);
+        EXPECT_EQ(shown[0].fontSize, 14);
+        EXPECT_EQ(shown[0].above, nullptr);
+        EXPECT_EQ(log.Take(), c.effects);
+    }
+    EXPECT_EQ(map.mode.m_noticeBalloon, &noticeBalloon);
+
+    // The recognition of a target without a name names the job of the value.
+    shown.clear();
+    Run(Notice("", 4, 0, 10));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, std::string("m843 Ava ") + g_sessionMgr.m_jobLooks.GetJobName(4, -1, g_sessionMgr.m_sex));
+}
+
+TEST_F(ActorNotices, PositionsReachThePlayerOrTheActorInView)
+{
+    Run(PacketWriter(0x0088).U32(kOtherId).U16(10).U16(20).Done());
+    Run(PacketWriter(0x08CD).U32(kOwnId).U16(3).U16(4).Done());
+    Run(PacketWriter(0x0088).U32(kAbsentId).U16(1).U16(1).Done());
+    EXPECT_EQ(log.Take(), (std::vector<std::string>{"msg A 19 10 20 0", "msg P 19 3 4 1"}));
+}
+
+TEST_F(ActorNotices, TheOldLookChangeKeepsThePlayersLookValuesAndChangesTheActor)
+{
+    ScopedRestore<SPlayerLook> look(g_playerLook);
+    ScopedRestore<int> job(g_sessionMgr.m_jobId, 0);
+    ScopedRestore<int> bodyPalette(g_sessionMgr.m_bodyPalette, 1);
+    ScopedRestore<int> hair(g_sessionMgr.m_headStyle, 0);
+    const auto change = [](int aid, int kind, int value) {
+        return PacketWriter(0x00C3).U32(static_cast<uint32_t>(aid)).U8(static_cast<uint32_t>(kind))
+            .U8(static_cast<uint32_t>(value)).Done();
+    };
+    g_playerLook.leftHand = 9;
+    Run(change(kOwnId, 2, 200));
+    EXPECT_EQ(g_playerLook.weapon, 200) << "a byte read unsigned";
+    EXPECT_EQ(g_playerLook.leftHand, 0);
+    Run(change(kOwnId, 8, 5));
+    EXPECT_EQ(g_playerLook.shield, 5);
+    Run(change(kOwnId, 1, 7));
+    EXPECT_EQ(g_sessionMgr.m_headStyle, 7);
+    Run(change(kOwnId, 0, 12));
+    EXPECT_EQ(g_sessionMgr.m_jobId, 12);
+    EXPECT_EQ(g_sessionMgr.m_bodyPalette, 0) << "a palette below 2 goes back to 0 with the job";
+    EXPECT_EQ(player->GetJob(), 12);
+    Run(change(kOtherId, 0, 13));
+    EXPECT_EQ(other->GetJob(), 13);
+    Run(change(kOtherId, 9, 14));
+    EXPECT_EQ(other->GetJob(), 13);
+    EXPECT_EQ(g_sessionMgr.m_jobId, 12) << "another actor's change leaves the player's values";
 }

@@ -7,6 +7,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -15,6 +16,7 @@
 #include "game/packets/ItemRecordForms.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "session/CStoreSearchMgr.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -600,4 +602,399 @@ TEST_F(ItemPackets, AnotherCharactersEquipmentTogglesItsWindowWithTheNewestLook)
     Run(view(0x0A2D, 0));
     EXPECT_NE(g_windowMgr.GetWindow(139), nullptr);
     EXPECT_EQ(g_sessionMgr.GetViewedEquipItem(static_cast<unsigned>(CSessionMgr::GetEquipSlots(2).s2)).index, 0);
+}
+
+namespace
+{
+// A framed list packet: id, length word, the list kind, then the body.
+std::vector<uint8_t> Framed(uint16_t id, int kind, const std::vector<std::vector<uint8_t>>& body)
+{
+    PacketWriter p(id);
+    p.LengthField().U8(static_cast<uint32_t>(kind));
+    for (const auto& b : body)
+        p.Bytes(b);
+    return p.Done();
+}
+std::vector<uint8_t> FramedEnd(int kind, int flag)
+{
+    return PacketWriter(0x0B0B).U8(static_cast<uint32_t>(kind)).U8(static_cast<uint32_t>(flag)).Done();
+}
+std::vector<uint8_t> FramedStackable(int index, int itemId, int amount)
+{
+    return ItemBytes(34, {{0, 2, static_cast<uint32_t>(index)}, {2, 4, static_cast<uint32_t>(itemId)},
+                          {7, 2, static_cast<uint32_t>(amount)}, {33, 1, 1}});
+}
+std::vector<uint8_t> FramedE67(int index, int location, int wear, std::vector<ItemPut> more = {})
+{
+    std::vector<ItemPut> puts = {{0, 2, static_cast<uint32_t>(index)}, {2, 4, 1101}, {6, 1, 4},
+                                 {7, 4, static_cast<uint32_t>(location)}, {11, 4, static_cast<uint32_t>(wear)}};
+    puts.insert(puts.end(), more.begin(), more.end());
+    return ItemRecordBytes(67, puts, -1);
+}
+} // namespace
+
+namespace
+{
+// The item window: how often it was told to refresh (message 23).
+class FramedItemWnd : public UIWindow
+{
+public:
+    explicit FramedItemWnd(int& refreshes) : m_refreshes(refreshes) {}
+    int64_t SendMsg(UIWindow*, int msg, intptr_t, intptr_t, intptr_t, intptr_t) override
+    {
+        m_refreshes += msg == 23;
+        return 0;
+    }
+
+private:
+    int& m_refreshes;
+};
+} // namespace
+
+TEST_F(ItemPackets, AFramedInventoryListStartsEmptyPlacesWornItemsAndRefreshesAtItsEnd)
+{
+    int refreshes = 0;
+    g_windowMgr.DeleteWindow(8);
+    UIWindowFactory::Register(8, [&refreshes](const UIWindowIdRow&) { return new FramedItemWnd(refreshes); });
+    g_windowMgr.MakeWindow(8);
+    g_sessionMgr.AddInventoryItem(Held(2, 2, 4), false);
+    g_sessionMgr.AddCartItem(Held(3, 2, 1));
+    Run(Framed(0x0B08, 0, {}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryCount(), 0);
+    EXPECT_EQ(g_sessionMgr.GetCartCount(), 1) << "the inventory's start leaves the cart";
+
+    // Stackable records replace by index; an amount of 0 removes the entry.
+    Run(Framed(0x0B09, 0, {FramedStackable(5, 501, 3), FramedStackable(6, 502, 2)}));
+    Run(Framed(0x0B09, 0, {FramedStackable(6, 502, 0)}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(5).count, 3);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(6).index, 0);
+
+    // Equipment: worn in a slot, worn as a costume, not worn; options 1, 0, 3, 0, 0 give a
+    // count of 2 and the first two entries (1 and the empty one) as sent.
+    const std::vector<ItemPut> options = {{41, 2, 1}, {43, 2, 7}, {51, 2, 3}, {53, 2, 9}, {66, 1, 0x05}};
+    Run(Framed(0x0B0A, 0, {FramedE67(10, 0x02, 0x02), FramedE67(12, 0x400, 0x400), FramedE67(13, 0x10, 0, options)}));
+    int slot = -1;
+    EXPECT_EQ(g_sessionMgr.FindEquipByIndex(10, &slot).index, 10);
+    EXPECT_EQ(g_sessionMgr.FindCostumeByIndex(12, &slot).index, 12);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(10).index, 0) << "a worn item is not in the inventory";
+    EXPECT_EQ(ItemSummary(g_sessionMgr.GetInventoryItem(13)),
+              "idx=13 id=1101 type=4 amt=1 loc=16 wear=0 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=0 extra=0 view=0 "
+              "tab=1 grade=0 opts=2[1:7:0][0:0:0]");
+    // The newest equipment form: refine and grade behind the options.
+    Run(Framed(0x0B39, 0, {ItemBytes(68, {{0, 2, 14}, {2, 4, 1102}, {6, 1, 4}, {65, 1, 9}, {66, 1, 2}})}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(14).refineLevel, 9);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(14).grade, 2);
+
+    // The end refreshes the item windows unless its flag is set.
+    refreshes = 0;
+    Run(FramedEnd(0, 1));
+    EXPECT_EQ(refreshes, 0);
+    Run(FramedEnd(0, 0));
+    EXPECT_EQ(refreshes, 1);
+    g_windowMgr.DeleteWindow(8);
+    UIWindowFactory::Unregister(8);
+}
+
+TEST_F(ItemPackets, FramedCartAndStorageListsKeepTheirRulesAndUnknownKindsAreDropped)
+{
+    ItemWindowRecorder windows{33, 40};
+    g_windowMgr.MakeWindow(40);
+    g_sessionMgr.AddCartItem(Held(3, 2, 1));
+    g_sessionMgr.AddStorageItem(Held(4, 2, 1), false);
+    Run(Framed(0x0B08, 1, {}));
+    EXPECT_EQ(g_sessionMgr.GetCartCount(), 0);
+    Run(Framed(0x0B09, 1, {FramedStackable(7, 501, 2), FramedStackable(7, 501, 3)}));
+    EXPECT_EQ(g_sessionMgr.GetCartItem(7).count, 5);
+
+    // A storage start opens the window and shows a title of all 24 bytes; the storage
+    // entries are only added to.
+    Run(Framed(0x0B08, 2, {std::vector<uint8_t>(24, 'k')}));
+    ASSERT_NE(g_windowMgr.GetWindow(33), nullptr);
+    EXPECT_EQ(g_itemSession.storageTitle, std::string(24, 'k'));
+    Run(Framed(0x0B08, 3, {}));
+    EXPECT_EQ(g_itemSession.storageTitle, std::string(24, 'k')) << "an empty title leaves it";
+    Run(Framed(0x0B08, 2, {std::vector<uint8_t>(25, 'x')}));
+    EXPECT_EQ(g_itemSession.storageTitle, std::string(24, 'k')) << "a longer title is ignored whole";
+    Run(Framed(0x0B09, 3, {FramedStackable(4, 501, 2)}));
+    Run(Framed(0x0B0A, 2, {FramedE67(9, 0x10, 0)}));
+    EXPECT_EQ(g_sessionMgr.GetStorageItem(4).count, 3);
+    EXPECT_EQ(g_sessionMgr.GetStorageItem(9).count, 1);
+
+    // Other kinds change nothing, nor does an end with its flag set.
+    Run(Framed(0x0B08, 4, {}));
+    Run(Framed(0x0B09, 4, {FramedStackable(8, 501, 1)}));
+    EXPECT_EQ(g_sessionMgr.GetCartItem(8).index, 0);
+    EXPECT_EQ(g_sessionMgr.GetStorageItem(8).index, 0);
+    windows.messages.clear();
+    Run(FramedEnd(4, 0));
+    Run(FramedEnd(2, 1));
+    EXPECT_TRUE(windows.messages.empty());
+    EXPECT_EQ(g_itemSession.storageListComplete, 0);
+    Run(FramedEnd(1, 0));
+    Run(FramedEnd(2, 0));
+    EXPECT_EQ(windows.Of(40), (std::vector<std::string>{"23(0,0)"}));
+    EXPECT_EQ(windows.Of(33), (std::vector<std::string>{"23(0,0)"}));
+    EXPECT_EQ(g_itemSession.storageListComplete, 1);
+}
+
+namespace
+{
+int StorageRefreshes(const ItemWindowRecorder& windows)
+{
+    const std::vector<std::string> storage = windows.Of(33);
+    return static_cast<int>(std::count(storage.begin(), storage.end(), "23(0,0)"));
+}
+} // namespace
+
+TEST_F(ItemPackets, EveryStorageListVersionAddsItsRecordsAndRefreshesOnce)
+{
+    ItemWindowRecorder windows{33};
+    // One record per version at index 20 + row; two of the same index add up.
+    const struct
+    {
+        uint16_t id;
+        size_t head, size;
+        std::vector<ItemPut> fields;
+        std::string expected;
+    } versions[] = {
+        {0x0296, 4, 34, {{6, 1, 4}, {7, 1, 1}, {8, 2, 0x22}, {12, 1, 1}, {13, 1, 7}, {30, 4, 99}},
+         "type=4 amt=1 loc=34 wear=0 ident=1 dmg=1 ref=7 cards=0,0,0,0, exp=99 extra=0 view=0"},
+        {0x02D1, 4, 38, {{6, 1, 4}, {8, 2, 0x22}, {34, 2, 2}, {36, 2, 777}},
+         "type=4 amt=1 loc=34 wear=0 ident=0 dmg=0 ref=0 cards=0,0,0,0, exp=0 extra=2 view=777"},
+        {0x0976, 28, 37, {{6, 1, 4}, {7, 2, 0x22}, {11, 1, 5}, {34, 2, 778}, {36, 1, 0x07}},
+         "type=4 amt=1 loc=34 wear=0 ident=1 dmg=1 ref=5 cards=0,0,0,0, exp=0 extra=0 view=778"},
+        {0x0995, 28, 34, {{6, 1, 2}, {7, 2, 0xFFFE}, {29, 4, 5}, {33, 1, 0x01}},
+         "type=2 amt=-2 loc=0 wear=0 ident=1 dmg=0 ref=0 cards=0,0,0,0, exp=5 extra=0 view=0"},
+        {0x0996, 28, 41, {{6, 1, 4}, {7, 4, 0x10000}, {15, 1, 3}, {40, 1, 0x02}},
+         "type=4 amt=1 loc=65536 wear=0 ident=0 dmg=1 ref=3 cards=0,0,0,0, exp=0 extra=0 view=0"},
+        {0x0A10, 28, 67, {{6, 1, 4}, {7, 4, 0x10}, {15, 1, 4}, {41, 2, 8}, {66, 1, 0x01}},
+         "type=4 amt=1 loc=16 wear=0 ident=1 dmg=0 ref=4 cards=0,0,0,0, exp=0 extra=0 view=0"},
+    };
+    int index = 20;
+    for (const auto& v : versions)
+    {
+        SCOPED_TRACE(v.id);
+        std::vector<ItemPut> puts = v.fields;
+        puts.push_back({0, 2, static_cast<uint32_t>(index)});
+        puts.push_back({2, 4, 1201});
+        const std::vector<uint8_t> record = ItemRecordBytes(v.size, puts, -1);
+        windows.messages.clear();
+        Run(List(v.id, {record}, v.head, "Deep Shelf"));
+        const std::string summary = ItemSummary(g_sessionMgr.GetStorageItem(index));
+        EXPECT_EQ(summary.substr(0, summary.find(" tab=")), "idx=" + std::to_string(index) + " id=1201 " + v.expected);
+        EXPECT_EQ(StorageRefreshes(windows), 1);
+        EXPECT_EQ(g_itemSession.storageTitle, v.head == 28 ? "Deep Shelf" : "");
+        g_itemSession.storageTitle.clear();
+        ++index;
+    }
+    EXPECT_EQ(g_sessionMgr.GetStorageItem(25).randomOptionCount, 1);
+
+    // No records: the window is still made and refreshed. Two records of one index add up.
+    g_windowMgr.DeleteWindow(33);
+    windows.messages.clear();
+    Run(List(0x0995, {}, 28, ""));
+    EXPECT_NE(g_windowMgr.GetWindow(33), nullptr);
+    EXPECT_EQ(StorageRefreshes(windows), 1);
+    const std::vector<uint8_t> twice = ItemRecordBytes(34, {{0, 2, 40}, {2, 4, 501}, {7, 2, 2}}, -1);
+    Run(List(0x0995, {twice, twice}, 28, ""));
+    EXPECT_EQ(g_sessionMgr.GetStorageItem(40).count, 4);
+}
+
+namespace
+{
+// The five options of an update packet: the ids given, each value its id times 10.
+void ItemUpdateOptions(PacketWriter& p, std::initializer_list<uint32_t> ids)
+{
+    for (uint32_t id : ids)
+        p.U16(id).U16(id * 10).U8(1);
+}
+std::vector<uint8_t> ItemUpdate0B13(int index, int damaged, int refine, uint32_t card,
+                                    std::initializer_list<uint32_t> optionIds)
+{
+    PacketWriter p(0x0B13);
+    p.U16(static_cast<uint32_t>(index)).U8(static_cast<uint32_t>(damaged)).U16(static_cast<uint32_t>(refine));
+    p.U32(card).U32(0).U32(0).U32(0);
+    ItemUpdateOptions(p, optionIds);
+    return p.Done();
+}
+} // namespace
+
+TEST_F(ItemPackets, ItemsChangedInPlaceGoBackWhereTheyWereFound)
+{
+    ItemWindowRecorder windows{12};
+    ITEM_RECORD held = Held(30, 4, 1, 1101);
+    held.cards = {4001, 4002, 0, 0};
+    g_sessionMgr.AddInventoryItem(held, false);
+    ITEM_RECORD worn = Held(31, 4, 1, 1102);
+    worn.locationBits = worn.wearState = 0x02;
+    g_sessionMgr.EquipItem(worn);
+    ITEM_RECORD costume = Held(32, 4, 1, 5001);
+    costume.locationBits = costume.wearState = 0x400;
+    g_sessionMgr.EquipCostumeItem(costume);
+
+    // The inventory first; options 1, 0, 3, 0, 0 give a count of 2 and the first two.
+    Run(ItemUpdate0B13(30, 1, 7, 4010, {1, 0, 3, 0, 0}));
+    const ITEM_RECORD changed = g_sessionMgr.GetInventoryItem(30);
+    EXPECT_EQ(changed.damaged, 1);
+    EXPECT_EQ(changed.refineLevel, 7);
+    EXPECT_EQ(changed.cards[0], 4010);
+    EXPECT_EQ(changed.cards[1], 0);
+    EXPECT_EQ(changed.randomOptionCount, 2);
+    EXPECT_EQ(changed.randomOptions[1].id, 0);
+    EXPECT_TRUE(windows.Of(12).empty()) << "the information window is only refreshed when open";
+
+    // A worn item and a costume item are changed in their slots; the newer form adds the grade.
+    int slot = -1;
+    PacketWriter newer(0x0B43);
+    newer.U16(31).U8(0).U32(4020).U32(0).U32(0).U32(0);
+    ItemUpdateOptions(newer, {0, 0, 0, 0, 0});
+    newer.U8(9).U8(3);
+    Run(newer.Done());
+    const ITEM_RECORD equipped = g_sessionMgr.FindEquipByIndex(31, &slot);
+    EXPECT_EQ(equipped.refineLevel, 9);
+    EXPECT_EQ(equipped.grade, 3);
+    EXPECT_EQ(equipped.cards[0], 4020);
+    EXPECT_EQ(equipped.randomOptionCount, 0);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(31).index, 0);
+    g_windowMgr.MakeWindow(12);
+    Run(ItemUpdate0B13(32, 0, 4, 0, {5, 0, 0, 0, 0}));
+    EXPECT_EQ(g_sessionMgr.FindCostumeByIndex(32, &slot).refineLevel, 4);
+    const auto refreshes = [&windows] {
+        std::vector<intptr_t> shown;
+        for (const auto& m : windows.messages)
+            if (m.window == 12 && m.msg == 24)
+                shown.push_back(m.b);
+        return shown;
+    };
+    EXPECT_EQ(refreshes(), (std::vector<intptr_t>{1}));
+
+    // The refine form keeps the cards; the collection form opens the window when closed;
+    // neither looks past the inventory.
+    PacketWriter refine(0x0BB4);
+    refine.U16(30).U16(10);
+    ItemUpdateOptions(refine, {2, 0, 0, 0, 0});
+    Run(refine.Done());
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(30).refineLevel, 10);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(30).cards[0], 4010);
+    g_windowMgr.DeleteWindow(12);
+    windows.messages.clear();
+    PacketWriter collection(0x0AB9);
+    collection.U16(31).U16(12).U32(4030).U32(0).U32(0).U32(0);
+    ItemUpdateOptions(collection, {0, 0, 0, 0, 0});
+    Run(collection.Done());
+    EXPECT_EQ(g_sessionMgr.FindEquipByIndex(31, &slot).refineLevel, 9) << "a worn item is not changed";
+    EXPECT_NE(g_windowMgr.GetWindow(12), nullptr);
+    EXPECT_EQ(refreshes(), (std::vector<intptr_t>{1}));
+}
+
+TEST_F(ItemPackets, UseCardRefineAndOtherResultsChangeTheInventoryAndWriteTheirLines)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 7000};
+    g_sessionMgr.AddInventoryItem(Held(40, 0, 5, 501), false);
+    ITEM_RECORD sword = Held(41, 4, 1, 1101);
+    sword.cards = {4001, 0, 0, 0};
+    g_sessionMgr.AddInventoryItem(sword, false);
+    ITEM_RECORD full = Held(42, 4, 1, 1102);
+    full.cards = {4001, 4002, 4003, 4004};
+    g_sessionMgr.AddInventoryItem(full, false);
+    g_sessionMgr.AddInventoryItem(Held(43, 6, 3, 4005), false);
+    RecordingChatWnd::s_lines.clear();
+
+    // A use: the player's own lowers the amount to what is left and ends the pending use;
+    // another actor's leaves the inventory; a refusal changes nothing.
+    const auto used = [](int index, int aid, int left, int result) {
+        return PacketWriter(0x01C8).U16(static_cast<uint32_t>(index)).U32(501).U32(static_cast<uint32_t>(aid))
+            .U16(static_cast<uint32_t>(left)).U8(static_cast<uint32_t>(result)).Done();
+    };
+    map.mode.m_items.itemUsePending = 1;
+    Run(used(40, 7000, 2, 1));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(40).count, 2);
+    EXPECT_EQ(map.mode.m_items.itemUsePending, 0);
+    Run(used(40, 7001, 0, 1));
+    Run(used(40, 7000, 0, 0));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(40).count, 2);
+
+    // A card goes into the first empty slot and leaves the inventory; with no empty slot it
+    // still leaves the inventory and the slots stay.
+    const auto card = [](int equip, int result) {
+        return PacketWriter(0x017D).U16(static_cast<uint32_t>(equip)).U16(43).U8(static_cast<uint32_t>(result)).Done();
+    };
+    Run(card(41, 0));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(41).cards, (std::array<int, 4>{4001, 4005, 0, 0}));
+    Run(card(42, 0));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(42).cards, (std::array<int, 4>{4001, 4002, 4003, 4004}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(43).count, 1);
+    Run(card(42, 1));
+
+    // Refine results: the level in any case, the line by result unless the refining window
+    // shows it.
+    const auto refine = [](int result, int level) {
+        return PacketWriter(0x0188).U16(static_cast<uint32_t>(result)).U16(41).U16(static_cast<uint32_t>(level)).Done();
+    };
+    Run(refine(0, 5));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(41).refineLevel, 5);
+    Run(refine(2, 4));
+    Run(refine(7, 4));
+    ItemWindowRecorder refining{295};
+    g_windowMgr.MakeWindow(295);
+    Run(refine(1, 3));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(41).refineLevel, 3);
+
+    for (uint32_t result : {0u, 1u, 2u})
+        Run(PacketWriter(0x01FE).U16(0).U8(result).Done());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m493|16776960", "m493|16776960", "m494|255", "m498|16776960",
+                                                 "m1537|16776960", "m813|16776960", "m814|255"}));
+}
+
+TEST_F(ItemPackets, StoreSearchPagesFillTheResultsAndTellTheOpenWindow)
+{
+    ItemWindowRecorder windows{181};
+    g_storeSearchMgr.results.push_back(STORE_SEARCH_RESULT{}); // left from an earlier search
+    const auto page = [](uint16_t id, int first, const std::vector<std::vector<uint8_t>>& records) {
+        PacketWriter p(id);
+        p.LengthField().U8(static_cast<uint32_t>(first)).U8(1).U8(4);
+        for (const auto& r : records)
+            p.Bytes(r);
+        return p.Done();
+    };
+    const std::vector<uint8_t> newer = ItemBytes(142, {{0, 4, 77}, {4, 4, 88}, {8, 1, 'S'}, {88, 4, 1101}, {92, 1, 4},
+                                                       {93, 4, 5000}, {97, 2, 3}, {99, 4, 4001}, {115, 2, 1},
+                                                       {117, 2, 5}, {140, 1, 7}, {141, 1, 2}});
+    const std::vector<uint8_t> older =
+        ItemBytes(141, {{0, 4, 78}, {88, 4, 1102}, {99, 1, 6}, {100, 4, 4002}, {116, 2, 9}, {140, 1, 0xEE}});
+
+    // The window closed: the first page still replaces the list, and no message goes out.
+    Run(page(0x0B64, 1, {newer}));
+    ASSERT_EQ(g_storeSearchMgr.results.size(), 1u);
+    const STORE_SEARCH_RESULT& found = g_storeSearchMgr.results[0];
+    EXPECT_EQ((std::vector<int>{found.firstId, found.secondId, found.price, found.amount}),
+              (std::vector<int>{77, 88, 5000, 3}));
+    EXPECT_EQ(found.title, "S");
+    EXPECT_EQ(ItemSummary(found.item), "idx=0 id=1101 type=4 amt=0 loc=0 wear=0 ident=1 dmg=0 ref=7 "
+                                       "cards=4001,0,0,0, exp=0 extra=0 view=0 tab=0 grade=2 opts=1[1:5:0]");
+    EXPECT_EQ(g_storeSearchMgr.moreResults, 1);
+    EXPECT_EQ(g_storeSearchMgr.remaining, 4);
+    EXPECT_TRUE(windows.messages.empty());
+
+    // The window open: a later page adds behind; the older form has no grade.
+    // The search window is placed by the window script.
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function GetWindowInfo(id) return 300, 200, 0, 0 end";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
+    ASSERT_NE(g_windowMgr.MakeWindow(181), nullptr);
+    windows.messages.clear();
+    Run(page(0x0836, 0, {older}));
+    ASSERT_EQ(g_storeSearchMgr.results.size(), 2u);
+    const ITEM_RECORD& item = g_storeSearchMgr.results[1].item;
+    EXPECT_EQ(item.refineLevel, 6);
+    EXPECT_EQ(item.cards[0], 4002);
+    EXPECT_EQ(item.randomOptionCount, 1);
+    EXPECT_EQ(item.grade, 0);
+    Run(page(0x0B64, 1, {}));
+    EXPECT_TRUE(g_storeSearchMgr.results.empty());
+    Run(PacketWriter(0x0837).U8(5).Done());
+    EXPECT_EQ(windows.Of(181), (std::vector<std::string>{"60(1,179)", "60(1,382)", "60(1,179)", "60(1,5)"}));
+    g_windowMgr.DeleteWindow(181);
 }

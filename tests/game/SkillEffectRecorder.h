@@ -182,6 +182,8 @@ public:
     {
         m_log.lines.push_back("weapons " + m_log.Name(owner) + " " + std::to_string(skillId));
     }
+    void AddEffectPoint(CEffect* e, const Vec3f& p) override { Line(e) += " pt" + SkillEffectLog::Pos(p); }
+    void SetEffectEndTime(CEffect* e, uint32_t tick) override { Line(e) += " end " + std::to_string(tick); }
     int GetEffectDuration(int id) override { return durations.count(id) ? durations[id] : 0; }
     void PlayWave(const char* name, const Vec3f& p, int range, int radius, float factor, int flag) override
     {

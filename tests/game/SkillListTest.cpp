@@ -16,6 +16,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/ItemWindowRecorder.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/RequestCapture.h"
@@ -23,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -239,4 +242,127 @@ TEST_F(SkillLists, TheSkillChoiceAimsByTargetKindAndTheLevelStaysWithinTheSkill)
     Msg(113, reinterpret_cast<intptr_t>(&ground), 3, 3, 0);
     EXPECT_EQ(Msg(95), 1);
     EXPECT_EQ(Msg(97), 7);
+}
+
+TEST_F(SkillLists, StatusValuesComeAllAtOnceOrOneRaiseAtATime)
+{
+    ScopedRestore<std::array<int, 6>> stats(g_sessionMgr.m_stats);
+    ScopedRestore<std::array<int, CSessionMgr::kPlainParamCount>> params(g_sessionMgr.m_plainParams);
+    ScopedRestore<int> jobLevel(g_sessionMgr.m_jobLevel, 0);
+    ItemWindowRecorder windows{11, 49};
+    g_windowMgr.MakeWindow(11);
+    windows.messages.clear();
+    PacketWriter all(0x00BD);
+    all.U16(static_cast<uint32_t>(-3));
+    for (uint32_t i = 0; i < 6; ++i)
+        all.U8(90 + i).U8(2 + i);
+    for (uint32_t i = 0; i < 14; ++i)
+        all.U16(i == 13 ? 0xFFFF : 100 + i);
+    all.Zero(2);
+    Run(all.Done());
+    EXPECT_EQ(g_sessionMgr.m_stats, (std::array<int, 6>{90, 91, 92, 93, 94, 95}));
+    EXPECT_EQ(g_skillSession.statusCosts, (std::array<int, 6>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(g_sessionMgr.m_plainParams[9], -3);
+    EXPECT_EQ(g_sessionMgr.m_plainParams[41], 100);
+    EXPECT_EQ(g_sessionMgr.m_plainParams[54], -1);
+    EXPECT_EQ(windows.Of(11), (std::vector<std::string>{"35(0,0)"}));
+
+    // Raise results by parameter id: the pending raise ends whatever the answer.
+    const auto raise = [](int id, int result, int value) {
+        return PacketWriter(0x00BC).U16(static_cast<uint32_t>(id)).U8(static_cast<uint32_t>(result))
+            .U8(static_cast<uint32_t>(value)).Done();
+    };
+    const struct
+    {
+        int id, result, value;
+        int stat0, derived44, jobLevel;
+        std::vector<std::string> statusWindow;
+        bool jobWindow;
+    } cases[] = {
+        {13, 0, 200, 90, 103, 0, {}, false},             // refused: nothing changes
+        {13, 1, 200, 200, 103, 0, {"35(0,0)"}, false},   // a base stat, a byte read unsigned
+        {44, 1, 7, 200, 7, 0, {}, false},                // a derived value: no window message
+        {30, 1, 9, 200, 7, 0, {}, false},                // between the families: nothing
+        {55, 1, 12, 200, 7, 12, {}, true},               // the job level opens its notice
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        windows.messages.clear();
+        g_skillSession.statusPending = 1;
+        Run(raise(c.id, c.result, c.value));
+        EXPECT_EQ(g_skillSession.statusPending, 0);
+        EXPECT_EQ(g_sessionMgr.m_stats[0], c.stat0);
+        EXPECT_EQ(g_sessionMgr.m_plainParams[44], c.derived44);
+        EXPECT_EQ(g_sessionMgr.m_jobLevel, c.jobLevel);
+        EXPECT_EQ(windows.Of(11), c.statusWindow);
+        EXPECT_EQ(g_windowMgr.GetWindow(49) != nullptr, c.jobWindow);
+    }
+}
+
+namespace
+{
+// The spell list window: each message with its first value.
+class SpellListWnd : public UIWindow
+{
+public:
+    explicit SpellListWnd(std::vector<std::string>& seen) : m_seen(seen) {}
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        m_seen.push_back(std::to_string(msg) + "(" + std::to_string(a) + ")");
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& m_seen;
+};
+} // namespace
+
+TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill)
+{
+    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.learned, {});
+    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.added);
+    ScopedRestore<std::vector<int>> addedIds(g_sessionMgr.m_playerSkills.addedIds);
+    // A homunculus skill held keeps its type; one not held is added with the values sent.
+    CSkillInfo homun;
+    homun.id = 8001;
+    homun.type = 16;
+    homun.level = 1;
+    g_sessionMgr.AddHomunSkill(homun, false);
+    const auto update = [](uint16_t packet, int id, int level, int sp, int range, int upgradable) {
+        return PacketWriter(packet).U16(static_cast<uint32_t>(id)).U16(static_cast<uint32_t>(level))
+            .U16(static_cast<uint32_t>(sp)).U16(static_cast<uint32_t>(range)).U8(static_cast<uint32_t>(upgradable))
+            .Done();
+    };
+    g_skillSession.skillUpPending = 1;
+    Run(update(0x0239, 8001, 3, 12, static_cast<uint16_t>(-1), 1));
+    EXPECT_EQ(g_skillSession.skillUpPending, 0);
+    const CSkillInfo held = g_sessionMgr.GetSkillInfo(8001);
+    EXPECT_EQ(held.level, 3);
+    EXPECT_EQ(held.spCost, 12);
+    EXPECT_EQ(held.range, -1) << "signed";
+    EXPECT_EQ(held.type, 16);
+    Run(update(0x0239, 8002, 2, 5, 1, 0));
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(8002).level, 2);
+    Run(update(0x010E, 28, 4, 8, 9, 1));
+    const CSkillInfo* player = g_sessionMgr.m_playerSkills.FindAdded(28);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->level, 4);
+    EXPECT_EQ(player->range, 9);
+    // The given skill leaves the list again; one the list does not hold changes nothing.
+    Run(PacketWriter(0x0441).U16(29).Done());
+    EXPECT_NE(g_sessionMgr.m_playerSkills.FindAdded(28), nullptr);
+    Run(PacketWriter(0x0441).U16(28).Done());
+    EXPECT_EQ(g_sessionMgr.m_playerSkills.FindAdded(28), nullptr);
+
+    // The spell list window keeps the asking value and each skill, in packet order.
+    std::vector<std::string> spellList;
+    g_windowMgr.DeleteWindow(99);
+    UIWindowFactory::Register(99, [&spellList](const UIWindowIdRow&) { return new SpellListWnd(spellList); });
+    Run(PacketWriter(0x0442).LengthField().U32(0x12345).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(99), nullptr) << "no skills, no window";
+    Run(PacketWriter(0x0442).LengthField().U32(0x12345).U16(28).U16(29).U8(7).Done());
+    EXPECT_EQ(spellList, (std::vector<std::string>{"27(74565)", "31(28)", "31(29)"}));
+    g_windowMgr.DeleteWindow(99);
+    UIWindowFactory::Unregister(99);
 }

@@ -12,6 +12,7 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIManagerHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,34 @@ TEST(HookCensus, ScriptsBuildTheSkillTreeAndKeysStopTheToggledSkill)
                 out << "the toggled skill is still on\n";
             if (g_rendererHooks.isPlayerInState3())
                 out << "the scene darkens without a game mode\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, TheSkillScriptsNameTheSkillAndSayWhetherItsLevelIsChosen)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            if (!g_uiManagerHooks.skillIdName || g_sessionMgr.IsLevelUseSkill(28) ||
+                !g_uiManagerHooks.skillIdName(28).empty())
+                out << "without scripts a skill has a name or a chosen level\n";
+            CLuaBridge lua;
+            lua.Open();
+            const std::string script = "function GetSkillIdName(id) if id == 28 then return 'SK_BOLT' end end\n"
+                                       "function IsLevelUseSkill(id) return id == 28 end\n";
+            if (!lua.RunBuffer(script.data(), static_cast<int>(script.size())))
+                out << "the script did not run\n";
+            g_sessionMgr.m_sessionLua = &lua;
+            if (g_uiManagerHooks.skillIdName(28) != "SK_BOLT")
+                out << "skill 28 lacks its id name\n";
+            if (!g_uiManagerHooks.skillIdName(29).empty())
+                out << "a skill the script does not name has a name\n";
+            if (!g_sessionMgr.IsLevelUseSkill(28) || g_sessionMgr.IsLevelUseSkill(29))
+                out << "the level-use test does not follow the script\n";
+            g_sessionMgr.m_sessionLua = nullptr;
             return out.str();
         });
     EXPECT_EQ(problems, "");
