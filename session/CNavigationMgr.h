@@ -77,8 +77,6 @@ public:
     int searchShowFlag = 0;
     // The route finder's search, filled at start-up; without it a request only is stored.
     std::function<bool(const std::string& text, int kind, int showFlag)> runSearch;
-};
-
 
 private:
     static constexpr int kSearchStartDistance = 50000;
