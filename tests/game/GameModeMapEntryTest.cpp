@@ -209,6 +209,8 @@ TEST(GameModeMapEntry, NameLookUpsCardsAndTheIllustration)
 
     // A name answer shows the look-up waiting for it, once.
     std::vector<std::pair<std::string, intptr_t>> shown;
+    const CGameMsgHandlers::Handler nameResult =
+        CGameMsgHandlers::Instance().GetHandler(CGameMode::MSG_SHOW_NAME_QUERY_RESULT);
     CGameMsgHandlers::Instance().SetHandler(CGameMode::MSG_SHOW_NAME_QUERY_RESULT,
                                             [&](CGameMode&, intptr_t a, intptr_t b, intptr_t, intptr_t) {
                                                 shown.emplace_back(reinterpret_cast<const char*>(a), b);
@@ -218,7 +220,7 @@ TEST(GameModeMapEntry, NameLookUpsCardsAndTheIllustration)
     mode.CompleteNameRequest(78, "Someone");
     mode.CompleteNameRequest(77, "Rowan");
     mode.CompleteNameRequest(77, "Rowan");
-    CGameMsgHandlers::Instance().SetHandler(CGameMode::MSG_SHOW_NAME_QUERY_RESULT, nullptr);
+    CGameMsgHandlers::Instance().SetHandler(CGameMode::MSG_SHOW_NAME_QUERY_RESULT, nameResult);
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, intptr_t>>{{"Rowan", 5}}));
     EXPECT_TRUE(mode.m_nameRequests.empty());
 

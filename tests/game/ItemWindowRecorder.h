@@ -57,6 +57,8 @@ public:
 private:
     // Its message 31 carries an item id, not a text.
     static constexpr int kMakeableListWindow = 79;
+    // The item-obtained window, whose message 34 hands the obtained record.
+    static constexpr int kItemRecordOn34Window = 58;
 
     class Wnd : public UIWindow
     {
@@ -76,6 +78,10 @@ private:
                 m.text = reinterpret_cast<const char*>(a);
                 m.a = 0;
             }
+            // Message 34 is also the window manager's layout message when a window is
+            // made: only the windows that are handed a record with it read one.
+            if (msg == 34 && m_id != kItemRecordOn34Window)
+                return 0;
             if (msg == 34 && a)
             {
                 m.item = *reinterpret_cast<const ITEM_RECORD*>(a);

@@ -79,6 +79,11 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     CLuaBridge lua;
     lua.Open();
     ASSERT_TRUE(lua.IsOpen());
+    // The chat layout reader calls two functions the client registers: stand-ins that
+    // accept every tab keep the run to the data's own code.
+    const std::string clientFunctions = "function SetSubChatWndList() return 0 end\n"
+                                        "function SetSubChatWndOption() end\n";
+    ASSERT_TRUE(lua.RunBuffer(clientFunctions.c_str(), static_cast<int>(clientFunctions.size())));
     for (const SampleData::File& f : SampleData::ArchiveFiles())
     {
         if (f.name.size() > 4 && f.name.compare(f.name.size() - 4, 4, ".lua") == 0)
