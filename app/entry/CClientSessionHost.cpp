@@ -16,6 +16,9 @@
 #include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 
 bool CClientSessionHost::LoadEmbeddedFonts()
 {
@@ -133,4 +136,45 @@ void CClientSessionHost::SetEmblemVersion(int guildId, int version)
 std::string CClientSessionHost::LookupPlayerName(int charId)
 {
     return g_playerNameDictionary.GetPlayerName(charId);
+}
+
+bool CClientSessionHost::HasWindow(int windowId)
+{
+    return g_windowMgr.GetWindow(windowId) != nullptr;
+}
+
+void CClientSessionHost::SendWindowMsg(int windowId, int msg, int a, int b, int c, int d)
+{
+    if (UIWindow* window = g_windowMgr.GetWindow(windowId))
+        window->SendMsg(nullptr, msg, a, b, c, d);
+}
+
+void CClientSessionHost::AddChatLine(const std::string& text, uint32_t colour, int kind)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour), kind, 0);
+}
+
+void CClientSessionHost::SendNameNotice(const std::string& name)
+{
+    constexpr int kNameNoticeMsg = 154;
+    const auto text = reinterpret_cast<intptr_t>(name.c_str());
+    if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+        chat->SendMsg(nullptr, kNameNoticeMsg, text);
+    g_windowMgr.SendMsg(kNameNoticeMsg, text);
+}
+
+void CClientSessionHost::RefreshItemWindows()
+{
+    g_windowMgr.RefreshItemWindows();
+}
+
+void CClientSessionHost::InvalidateWindow(int windowId)
+{
+    if (UIWindow* window = g_windowMgr.GetWindow(windowId))
+        window->Invalidate();
+}
+
+void CClientSessionHost::CloseWindow(int windowId)
+{
+    g_windowMgr.DeleteWindow(windowId);
 }

@@ -32,4 +32,13 @@ public:
     bool HasGuildMemberNamed(const std::string& name) override;
     void SetEmblemVersion(int guildId, int version) override;
     std::string LookupPlayerName(int charId) override;
+    // The window manager's windows: the session's window refreshes, chat lines and name
+    // notices reach them.
+    bool HasWindow(int windowId) override;
+    void SendWindowMsg(int windowId, int msg, int a, int b, int c, int d) override;
+    void AddChatLine(const std::string& text, uint32_t colour, int kind) override;
+    void SendNameNotice(const std::string& name) override;
+    void RefreshItemWindows() override;
+    void InvalidateWindow(int windowId) override;
+    void CloseWindow(int windowId) override;
 };
