@@ -53,7 +53,9 @@ TEST_F(ClientSessionHostWindows, MessagesGoOnlyToOpenWindowsAndCloseRemovesThem)
     host.InvalidateWindow(kSkillWindow);
     EXPECT_EQ(g_windowMgr.GetWindow(kSkillWindow), nullptr);
 
-    ASSERT_NE(g_windowMgr.MakeWindow(kSkillWindow), nullptr);
+    auto* skills = dynamic_cast<ProbeWindow*>(g_windowMgr.MakeWindow(kSkillWindow));
+    ASSERT_NE(skills, nullptr);
+    skills->messages.clear(); // the layout message of a made window
     EXPECT_TRUE(host.HasWindow(kSkillWindow));
     host.SendWindowMsg(kSkillWindow, 60, 1, 2, 0, 0);
     EXPECT_EQ(Messages(kSkillWindow), std::vector<int>{60});
