@@ -17,12 +17,13 @@ CScreenSprite::CScreenSprite(std::string actName, std::string sprName)
 
 bool CScreenSprite::Load(const CActRes*& act, const CSprRes*& spr) const
 {
-    CResMgr* res = CResMgr::GetInstance();
+    CResMgr* res = m_missing ? nullptr : CResMgr::GetInstance();
     if (!res)
         return false;
     act = dynamic_cast<const CActRes*>(res->GetStr(m_actName));
-    spr = dynamic_cast<const CSprRes*>(res->GetStr(m_sprName));
-    return act && spr;
+    spr = act ? dynamic_cast<const CSprRes*>(res->GetStr(m_sprName)) : nullptr;
+    m_missing = !act || !spr;
+    return !m_missing;
 }
 
 int CScreenSprite::MotionCount(int action) const

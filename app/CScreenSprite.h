@@ -17,7 +17,8 @@ class CScreenSprite
 public:
     CScreenSprite(std::string actName, std::string sprName);
 
-    // Frames of an action; 0 when the files are missing (nothing is drawn then).
+    // Frames of an action; 0 when the files are missing (nothing is drawn then, and the
+    // files are not asked for again).
     int MotionCount(int action) const;
     // Queues the frame's layers at (x, y); false when the files are missing.
     bool Draw(int x, int y, int action, int frame, float scale, float angle, uint32_t colour, int renderFlags) const;
@@ -29,4 +30,7 @@ private:
 
     std::string m_actName;
     std::string m_sprName;
+    // Set once the files failed to load: they are not asked for again every frame (each
+    // failed load reads the data files again and reports the failure). Main thread only.
+    mutable bool m_missing = false;
 };

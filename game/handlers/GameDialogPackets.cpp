@@ -1,12 +1,9 @@
 #include "game/handlers/GameDialogPackets.h"
 
 #include "app/net/PacketReader.h"
-#include "foundation/text/CTextFilter.h"
 #include "game/packets/CPacketDispatch.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-
-#include <string>
 
 namespace GameDialogPackets
 {
