@@ -31,9 +31,12 @@ extern uint32_t g_fogRangeEnable;
 extern HRESULT g_lastReportedD3DError;
 
 // The content-rating mark of the full hour: 0 idle, 1 fading in, 2 fading out; its
-// alpha 0..220.
+// alpha 0..220, which a map-server change raises to kGradeMarkHold while the mark fades
+// out so that it stays up through the change (drawn at most at 220).
 extern int8_t g_gradeMarkState;
 extern int32_t g_gradeMarkAlpha;
+constexpr int32_t kGradeMarkHold = 10001;
+constexpr int32_t kGradeMarkMaxAlpha = 220;
 
 class CTexture;
 

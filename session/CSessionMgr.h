@@ -379,6 +379,9 @@ public:
     PARTY_MEMBER GetFriendAt(int position) const;
     int GetFriendCount() const { return static_cast<int>(m_friends.size()); }
     void SetFriendName(int charId, const char* name);
+    // Whisper partners whose names are still asked for, by character id: their name
+    // answer goes to the whisper windows once.
+    std::set<uint32_t> m_pendingWhisperNames;
     int SetFriendState(int accountId, int charId, uint8_t offline);
     void GreetFriends(const char* text);
     void RefreshMessengerWindow();
@@ -692,6 +695,7 @@ public:
     void ClearShortcutBarExtra();
     // Takes packet 0x0B20; false (and nothing changed) for a short packet or a bar other
     // than 0 and 1.
+    static constexpr size_t kShortcutListSize = 5 + 7 * kShortcutsPerBar;
     bool ReadShortcutList(const uint8_t* packet, size_t length);
     void SetShortcut(char isSkill, int id, short level, int slot, int bar);
     void SetExtraShortcut(char isSkill, int id, short level, int index);

@@ -128,7 +128,7 @@ void CSessionMgr::ClearShortcutBarExtra()
 bool CSessionMgr::ReadShortcutList(const uint8_t* packet, size_t length)
 {
     // 0x0B20: id, a byte, the 16-bit bar number, 36 entries of 7 bytes; bar 0 adds two.
-    if (!packet || length < 5 + 7 * kShortcutsPerBar)
+    if (!packet || length < kShortcutListSize)
         return false;
     const CByteReader in(packet, length);
     uint16_t bar = 0;

@@ -318,6 +318,7 @@ public:
     void ForgetWhisperWindow(const std::string& name);
     void AddWhisperWindow(const std::string& name, UIWindow* window);
     UIWindow* GetWhisperWindow(const char* name) const;
+    bool HasWhisperWindow() const { return !m_whisperWndByName.empty(); }
     void NotifyWhisperWindow(const char* name);
     bool WantsWhisperWindow(bool isFriend) const;
     bool IsFriendName(const char* name) const;

@@ -79,6 +79,8 @@ UIWindow* UIWindowMgr::MakeWindow(int windowId)
     w->SetId(windowId);
     m_windowById[windowId] = w;
     m_lastMadeWnd = w->GetRoot();
+    if (windowId == WID_MINI_MAP && g_uiManagerHooks.minimapMade)
+        g_uiManagerHooks.minimapMade();
     return w;
 }
 

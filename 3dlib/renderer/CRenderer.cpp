@@ -924,10 +924,12 @@ void CRenderer::DrawGradeMark()
     const int32_t h = static_cast<int32_t>(mark->GetHeight());
     const RECT rect{width - w - 140, 45, width - 140, h + 45};
     if (g_gradeMarkState == 1)
-        g_gradeMarkAlpha = std::min(220, g_gradeMarkAlpha + 1);
+        g_gradeMarkAlpha = std::min(kGradeMarkMaxAlpha, g_gradeMarkAlpha + 1);
     else if (--g_gradeMarkAlpha < 1)
         g_gradeMarkState = 0;
-    DrawOverlayTexture(rect, static_cast<uint32_t>(std::max(0, g_gradeMarkAlpha)) << 24 | 0xFFFFFF, mark);
+    // The held count is no alpha: it would shift past the colour's top byte.
+    const int32_t alpha = std::clamp(g_gradeMarkAlpha, 0, kGradeMarkMaxAlpha);
+    DrawOverlayTexture(rect, static_cast<uint32_t>(alpha) << 24 | 0xFFFFFF, mark);
 }
 
 void CRenderer::DrawBattlefieldScore()

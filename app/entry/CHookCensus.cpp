@@ -68,7 +68,7 @@ static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
-static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
+static_assert(EntryCount<UIManagerHooks>() == 22, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
 static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
@@ -328,6 +328,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiManager.", g_uiManagerHooks, resetMemorialDungeonState),
         VK_HOOK("uiManager.", g_uiManagerHooks, resetRouletteState),
         VK_HOOK("uiManager.", g_uiManagerHooks, minimapZoomOn),
+        VK_HOOK("uiManager.", g_uiManagerHooks, minimapMade),
         VK_HOOK("uiManager.", g_uiManagerHooks, expandItemLinks),
         VK_HOOK("uiManager.", g_uiManagerHooks, drawWorldMapOverlay),
         VK_HOOK("uiManager.", g_uiManagerHooks, drawBasicButtons),
@@ -441,7 +442,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},
-        {"uiManager.minimapZoomOn", "GM1"},
         {"uiManager.expandItemLinks", "CH1"},
         {"uiManager.drawBasicButtons", "PB1"},
         {"uiManager.flushCountdownOverlays", "PB1"},

@@ -190,6 +190,16 @@ void WireGameMode()
     g_uiManagerHooks.currentMapType = [] {
         return g_modeMgr.GetGameMode() ? g_sessionMgr.m_mapPropertyType : -1;
     };
+    // The window factory asks the running mode whether the minimap zoom window comes
+    // back, and a new minimap window gets the NPC quest marks.
+    g_uiManagerHooks.minimapZoomOn = [] {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        return mode && mode->m_minimapZoomFlag != 0;
+    };
+    g_uiManagerHooks.minimapMade = [] {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+            mode->ResendQuestMarks();
+    };
     // Items that fall to the ground are listed with the game mode.
     g_objectHooks.addGroundItemId = [](int objectId) {
         if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))

@@ -40,6 +40,19 @@ bool CGuildInfo::RemoveMemberById(int charId)
     return true;
 }
 
+void CGuildInfo::RenameMember(int charId, const std::string& name)
+{
+    bool renamed = false;
+    for (Member& m : members)
+        if (m.charId == charId)
+            m.name = name, renamed = true;
+    for (Expelled& e : expelled)
+        if (e.charId == charId)
+            e.name = name, renamed = true;
+    if (renamed)
+        Refresh();
+}
+
 CGuildInfo::Member* CGuildInfo::FindMemberByAccountId(int accountId)
 {
     for (Member& m : members)

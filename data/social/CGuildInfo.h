@@ -73,6 +73,9 @@ public:
     // when there was none.
     bool RemoveMemberByName(const std::string& name);
     bool RemoveMemberById(int charId);
+    // A name answer: the member and the expelled entries with the character id take the
+    // name; refreshes when one did.
+    void RenameMember(int charId, const std::string& name);
     Member* FindMemberByAccountId(int accountId);
     Member* FindMemberByCharId(int charId);
     // Each member's share of the whole contribution and its position's name.

@@ -15,11 +15,15 @@ constexpr int kRotateMsg = 143;
 
 bool ApplyShortcutKeyList(const PacketReader& packet)
 {
-    if (!g_sessionMgr.ReadShortcutList(packet.Data(), packet.Size()))
+    const int tab = static_cast<int>(packet.U16(3));
+    // Only bars 0 and 1 are kept; another bar number stores nothing but still turns the
+    // bar, counted from 0.
+    const bool kept = tab == 0 || tab == 1;
+    if (packet.Size() < CSessionMgr::kShortcutListSize ||
+        (kept && !g_sessionMgr.ReadShortcutList(packet.Data(), packet.Size())))
         return false;
     const int rotation = static_cast<int8_t>(packet.U8(2));
-    const int tab = static_cast<int>(packet.U16(3));
-    const int current = tab == 1 ? g_sessionMgr.m_shortcutPage1 : g_sessionMgr.m_shortcutPage0;
+    const int current = !kept ? 0 : tab == 1 ? g_sessionMgr.m_shortcutPage1 : g_sessionMgr.m_shortcutPage0;
     if (UIWindow* bar = g_windowMgr.GetWindow(WID_SHORT_CUT))
         bar->SendMsg(nullptr, kRotateMsg, rotation - current + 4, tab);
     return true;

@@ -333,6 +333,10 @@ public:
     bool IsMarkedActor(int actorId) const;
     // A name answer: a look-up waiting for the id shows its result (message 140) and goes.
     void CompleteNameRequest(int id, const std::string& name);
+    // A name answer for an actor or character id (cut at 24 bytes): the name dictionary,
+    // the look-up waiting on the current game mode, the guild record, the whisper windows
+    // waiting for the name and the friend list take it (an empty name drops the friend).
+    static void ApplyResolvedName(uint32_t id, const std::string& name);
     std::map<int, int> m_nameRequests;
     std::vector<int> m_markedActors;
 
@@ -383,6 +387,13 @@ public:
     // shifted back inside the picture.
     static void MinimapWindow(float u, float v, float zoom, float* u0, float* v0, float* u1, float* v1);
     std::map<int, SMinimapMarker> m_minimapMarkers;
+    // While set, the minimap zoom window (14) is made with the windows of map entry.
+    int m_minimapZoomFlag = 0;
+    // Quest icons over NPCs, by NPC id: x, y (-1 for kind 9999), kind and icon number.
+    std::map<uint32_t, std::array<int, 4>> m_npcQuestMarks;
+    void RecvPacket0446(const PacketReader& p);
+    // Every quest mark with an icon, in NPC id order, to the minimap window (480).
+    void ResendQuestMarks();
     // The picture's part and place drawn in this frame; icons go through it.
     SMinimapDraw m_minimapWindow;
     // Cell steps of the minimap and the clicks: one step toward a cell (or the first

@@ -17,6 +17,7 @@
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/map/CMapPropertyMgr.h"
@@ -291,4 +292,23 @@ void CGameMode::RecvPacket0199(const PacketReader& p)
     if (g_serviceType != 0)
         if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance())
             properties->Clear();
+}
+
+void CGameMode::RecvPacket0446(const PacketReader& p)
+{
+    const int kind = static_cast<int>(p.U16(10));
+    const bool hidden = kind == 9999;
+    m_npcQuestMarks[p.U32(2)] = {hidden ? -1 : static_cast<int>(p.U16(6)), hidden ? -1 : static_cast<int>(p.U16(8)),
+                                 kind, static_cast<int>(p.U16(12))};
+    ResendQuestMarks();
+}
+
+void CGameMode::ResendQuestMarks()
+{
+    UIWindow* minimap = g_windowMgr.GetWindow(WID_MINI_MAP);
+    if (!minimap)
+        return;
+    for (const auto& [npc, mark] : m_npcQuestMarks)
+        if (mark[3] != 0)
+            minimap->SendMsg(nullptr, 480, mark[2], mark[3], mark[0], mark[1]);
 }

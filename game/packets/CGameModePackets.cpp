@@ -3,6 +3,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/replay/CReplayStream.h"
 
+#include "3dlib/RenderGlobals.h"
 #include "actor/CGameActor.h"
 #include "actor/IVelEffect.h"
 #include "app/CClientConfig.h"
@@ -223,6 +224,9 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
     session.SetStateFlag({20, 1, 0});
     m_nameCards.Clear();
     session.ClearStoreSearchResults();
+    session.ClearShortcutBar0();
+    session.ClearShortcutBarExtra();
+    session.ClearShortcutBar1();
     session.m_currentMapName = mapName.substr(0, mapName.size() - 4);
     if (session.m_currentMapName.size() > 19)
         session.m_currentMapName.resize(19);
@@ -241,6 +245,10 @@ void CGameMode::RecvMapServerChange(const std::string& mapName, int x, int y, ui
     m_mapChangeTime = platform::Clock::Milliseconds();
     if (m_world && m_world->GetPlayer())
         m_world->GetPlayer()->SendMsg(nullptr, 8);
+    // A rating mark fading out when the map server changes stays up through the change:
+    // its counter starts again high.
+    if (g_gradeMarkAlpha > 0 && g_gradeMarkState == 2)
+        g_gradeMarkAlpha = kGradeMarkHold;
     if (session.Host().IsReplayPlaying() || !connection)
         return;
 

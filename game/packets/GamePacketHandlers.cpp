@@ -1,6 +1,7 @@
 #include "game/packets/GamePacketHandlers.h"
 
 #include "app/net/PacketReader.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/ActorNoticePackets.h"
 #include "game/handlers/AnnouncementPackets.h"
@@ -57,6 +58,16 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
         if (p.Size() >= 88)
             g_sessionMgr.SetRankingDisplay(true, p.Data());
     });
+    // Name answers: a name found (0x0AF7 result 3) or the placeholder of an unknown one
+    // (result 4).
+    d.SetHandler(0x0194, [](CGameMode&, P p) { CGameMode::ApplyResolvedName(p.U32(2), p.Text(6, 24)); });
+    d.SetHandler(0x0AF7, [](CGameMode&, P p) {
+        const int result = p.I16(2);
+        if (result == 3)
+            CGameMode::ApplyResolvedName(p.U32(4), p.Text(8, 24));
+        else if (result == 4)
+            CGameMode::ApplyResolvedName(p.U32(4), MsgStr(581));
+    });
 
     // Actors entering and leaving the view.
     const struct
@@ -94,6 +105,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
         {0x011F, &CGameMode::RecvSkillUnit},        {0x01C9, &CGameMode::RecvSkillUnit2},
         {0x08C7, &CGameMode::RecvSkillUnit3},       {0x099F, &CGameMode::RecvSkillUnit4},
         {0x09CA, &CGameMode::RecvSkillUnit5},       {0x01AC, &CGameMode::RecvPacket01AC},
+        {0x0446, &CGameMode::RecvPacket0446},
     };
     d.SetHandler(0x0A02, [](CGameMode& m, P) { m.RecvSecondCostume(); });
     for (const auto& e : entries)

@@ -4,8 +4,11 @@
 #include "game/mode/CGameMode.h"
 
 #include "app/CClientConfig.h"
+#include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketWriter.h"
+#include "data/social/CGuildInfo.h"
+#include "data/social/CPlayerNameDictionary.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
@@ -132,6 +135,20 @@ const CActorNameCard& CGameMode::GetNameCard(int actorId)
 bool CGameMode::IsMarkedActor(int actorId) const
 {
     return std::find(m_markedActors.begin(), m_markedActors.end(), actorId) != m_markedActors.end();
+}
+
+void CGameMode::ApplyResolvedName(uint32_t id, const std::string& fullName)
+{
+    const std::string name = fullName.substr(0, std::min<size_t>(fullName.size(), 24));
+    const int charId = static_cast<int>(id);
+    g_playerNameDictionary.AddName(charId, name);
+    if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+        mode->CompleteNameRequest(charId, name);
+    g_guildInfo.RenameMember(charId, name);
+    CSessionMgr& session = g_sessionMgr;
+    if (!name.empty() && g_windowMgr.HasWhisperWindow() && session.m_pendingWhisperNames.erase(id) != 0)
+        g_windowMgr.SendMsg(154, reinterpret_cast<intptr_t>(name.c_str()));
+    session.SetFriendName(charId, name.c_str());
 }
 
 void CGameMode::CompleteNameRequest(int id, const std::string& name)

@@ -132,6 +132,17 @@ TEST_F(FrameOverlayTest, RatingMarkFadesInAtTheFullHourAndOutFromSecondTen)
     EXPECT_TRUE(textures.empty());
 }
 
+TEST_F(FrameOverlayTest, RatingMarkHeldThroughAMapChangeDrawsAtFullAlphaAndCountsDown)
+{
+    ASSERT_EQ(rig.result, 0);
+    g_gradeMarkState = 2;
+    g_gradeMarkAlpha = kGradeMarkHold;
+    FrameAt(14, 5, 0);
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_EQ(textures[0].argb, 0xDCFFFFFFu);
+    EXPECT_EQ(g_gradeMarkAlpha, kGradeMarkHold - 1);
+}
+
 TEST_F(FrameOverlayTest, RatingMarkNeedsSecondZeroTheKoreanServiceAndItsTexture)
 {
     ASSERT_EQ(rig.result, 0);

@@ -1,3 +1,4 @@
+#include "3dlib/RenderGlobals.h"
 #include "app/CModeMgr.h"
 #include "app/login/CLoginSession.h"
 #include "app/net/CVelConnection.h"
@@ -107,6 +108,34 @@ TEST_F(MapServerChange, ReconnectsToTheNamedServerAndReleasesHeldRequestsOnEntry
     EXPECT_EQ(g_sessionMgr.m_playerStates, (std::array<int, 3>{40, 50, 2}));
     EXPECT_FALSE(connection->IsHoldingSends());
     EXPECT_TRUE(mapclient::PumpUntil([&] { return map.second.WaitForPacket(0x0360, 0); }));
+}
+
+TEST_F(MapServerChange, ClearsTheShortcutPagesAndHoldsOnlyAFadingRatingMark)
+{
+    ScopedRestore<int8_t> markState{g_gradeMarkState, 0};
+    ScopedRestore<int32_t> markAlpha{g_gradeMarkAlpha, 0};
+    const struct
+    {
+        int8_t state;
+        int32_t alpha, after;
+    } cases[] = {
+        {2, 150, kGradeMarkHold}, // fading out: held through the change
+        {1, 150, 150},            // fading in: left alone
+        {2, 0, 0},                // faded out already
+    };
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.m_shortcutBars[0][3] = {1, 28, 5};
+        g_sessionMgr.m_shortcutBars[1][35] = {0, 501, 1};
+        g_sessionMgr.m_shortcutBarExtra[1] = {0, 502, 1};
+        g_gradeMarkState = c.state;
+        g_gradeMarkAlpha = c.alpha;
+        Run(Order("dunmar.gat"));
+        EXPECT_EQ(g_gradeMarkAlpha, c.after) << int(c.state) << " " << c.alpha;
+        EXPECT_EQ(g_sessionMgr.m_shortcutBars[0][3].id, 0);
+        EXPECT_EQ(g_sessionMgr.m_shortcutBars[1][35].id, 0);
+        EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 0);
+    }
 }
 
 TEST_F(MapServerChange, AnOrderWithoutAMapExtensionIsNotFollowed)

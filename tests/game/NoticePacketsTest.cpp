@@ -9,6 +9,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowFactory.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -142,6 +144,46 @@ TEST_F(NoticePackets, QuestTargetCountsOutsideThePacketsThreeEntriesAreClamped)
         EXPECT_EQ(stored[id].endHour, 6);
         EXPECT_EQ(stored[id].endMinute, 7);
     }
+}
+
+// A minimap window that keeps the quest marks it is sent (480: kind, icon, x, y).
+class QuestMarkMinimap : public UIWindow
+{
+public:
+    inline static std::vector<std::array<intptr_t, 4>> s_marks;
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        if (msg == 480)
+            s_marks.push_back({a, b, c, d});
+        return 0;
+    }
+};
+
+TEST_F(NoticePackets, QuestMarksAreKeptByNpcAndThoseWithIconsGoToTheMinimapInNpcOrder)
+{
+    QuestMarkMinimap::s_marks.clear();
+    UIWindowFactory::Register(WID_MINI_MAP, [](const UIWindowIdRow&) { return new QuestMarkMinimap; });
+    ScopedRestore<std::function<void()>> made{g_uiManagerHooks.minimapMade, [this] { map.mode.ResendQuestMarks(); }};
+    const auto mark = [](uint32_t npc, int x, int y, int kind, int icon) {
+        return PacketWriter(0x0446).U32(npc).U16(static_cast<uint32_t>(x)).U16(static_cast<uint32_t>(y))
+            .U16(static_cast<uint32_t>(kind)).U16(static_cast<uint32_t>(icon)).Done();
+    };
+    Run(mark(900, 10, 11, 1, 3));
+    Run(mark(700, 20, 21, 9999, 5)); // kind 9999 keeps no place
+    Run(mark(800, 30, 31, 2, 0));    // no icon: kept, not shown
+    EXPECT_TRUE(QuestMarkMinimap::s_marks.empty()) << "no minimap window yet";
+    EXPECT_EQ(map.mode.m_npcQuestMarks.size(), 3u);
+    EXPECT_EQ(map.mode.m_npcQuestMarks[700], (std::array<int, 4>{-1, -1, 9999, 5}));
+
+    // A new minimap window gets them all, by NPC id; a later mark sends them all again.
+    g_windowMgr.MakeWindow(WID_MINI_MAP);
+    const std::vector<std::array<intptr_t, 4>> all{{9999, 5, -1, -1}, {1, 3, 10, 11}};
+    EXPECT_EQ(QuestMarkMinimap::s_marks, all);
+    QuestMarkMinimap::s_marks.clear();
+    Run(mark(900, 12, 13, 1, 4));
+    EXPECT_EQ(QuestMarkMinimap::s_marks, (std::vector<std::array<intptr_t, 4>>{{9999, 5, -1, -1}, {1, 4, 12, 13}}));
+    g_windowMgr.DeleteWindow(WID_MINI_MAP);
+    UIWindowFactory::Unregister(WID_MINI_MAP);
 }
 
 TEST_F(NoticePackets, CountdownMarkersAndActorTexts)

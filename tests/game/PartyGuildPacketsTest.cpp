@@ -1,6 +1,7 @@
 // Party, name-card, clan, guild, request-prompt, reputation and swap packets: bytes in
 // through the dispatch, the session's and the stores' state, chat lines, window and
 // game-mode messages out.
+#include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
 #include "contents/CRouletteData.h"
 #include "data/progress/CReputeMgr.h"
@@ -20,6 +21,7 @@
 #include "tests/game/ActorEntryFixture.h"
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/ScopeExit.h"
 
 #include <array>
 #include <initializer_list>
@@ -438,6 +440,56 @@ TEST_F(PartyGuildPackets, ARemovedFriendRefreshesTheMessengerOnlyWhenOneWasRemov
     EXPECT_EQ(g_sessionMgr.GetFriendCount(), 0);
     ASSERT_EQ(WindowMessages(WID_MESSENGER_GROUP).size(), 1u);
     EXPECT_EQ(WindowMessages(WID_MESSENGER_GROUP)[0].msg, 23);
+}
+
+TEST_F(PartyGuildPackets, NameAnswersReachTheDictionaryTheLookUpTheGuildTheWhisperAndTheFriends)
+{
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    Record(WID_WHISPER, 1);
+    ASSERT_EQ(g_windowMgr.SendMsg(14, reinterpret_cast<intptr_t>("Tam")), 1);
+    ScopeExit forget([] {
+        g_windowMgr.ForgetWhisperWindow("Tam");
+        while (g_windowMgr.DeleteWindow(WID_WHISPER))
+        {
+        }
+        g_modeMgr.Reset();
+    });
+    ScopedRestore<std::set<uint32_t>> pending{g_sessionMgr.m_pendingWhisperNames, {32}};
+    g_sessionMgr.AddFriend(PARTY_MEMBER{0, 31, 32, "Tam", "cells.rsw"});
+    g_guildInfo.members = {GuildMember(31, 32, "Tam"), GuildMember(33, 34, "Ebb")};
+    map.mode.m_nameRequests[32] = 7;
+
+    // The 24-byte field need not end in a terminator: the name is cut at 24 bytes.
+    const std::string full(24, 'T');
+    Run(PacketWriter(0x0194).U32(32).Text(full, 24).Done());
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(32), full);
+    ASSERT_EQ(GameMessages().size(), 1u);
+    EXPECT_EQ(GameMessages()[0][0], 140); // the waiting look-up shows its result
+    EXPECT_EQ(GameMessages()[0][2], 7);
+    EXPECT_TRUE(map.mode.m_nameRequests.empty());
+    EXPECT_EQ(g_guildInfo.members[0].name, full);
+    EXPECT_EQ(g_guildInfo.members[1].name, "Ebb");
+    ASSERT_EQ(WindowMessages(WID_WHISPER).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_WHISPER)[0].msg, 154);
+    EXPECT_EQ(WindowMessages(WID_WHISPER)[0].text, full);
+    EXPECT_TRUE(g_sessionMgr.m_pendingWhisperNames.empty());
+    EXPECT_EQ(g_sessionMgr.GetFriendAt(0).name, full);
+
+    // 0x0AF7: result 3 names, result 4 gives the placeholder, others nothing.
+    Run(PacketWriter(0x0AF7).U16(3).U32(40).Text("Ilse", 24).Done());
+    Run(PacketWriter(0x0AF7).U16(4).U32(41).Text("Ignored", 24).Done());
+    Run(PacketWriter(0x0AF7).U16(2).U32(42).Text("Ignored", 24).Done());
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(40), "Ilse");
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(41), MsgStr(581));
+    EXPECT_FALSE(g_playerNameDictionary.HasName(42));
+
+    // An empty name tells no whisper window but drops the friend.
+    g_sessionMgr.m_pendingWhisperNames = {32};
+    CGameMsgHandlers::Instance().ClearStubCalls();
+    Run(PacketWriter(0x0194).U32(32).Text("", 24).Done());
+    EXPECT_EQ(WindowMessages(WID_WHISPER).size(), 1u);
+    EXPECT_EQ(g_sessionMgr.m_pendingWhisperNames.count(32), 1u);
+    EXPECT_EQ(g_sessionMgr.GetFriendCount(), 0);
 }
 
 // ---- Guild information, state and members ----------------------------------------------

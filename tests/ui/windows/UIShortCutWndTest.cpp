@@ -367,6 +367,13 @@ TEST_F(ShortcutBar, ServerListFillsTheTablesAndTurnsTheBar)
     EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 0x226);
     EXPECT_EQ(g_sessionMgr.m_shortcutPage0, 2);
     EXPECT_EQ(bar->SlotAt(0), &Tab(0)[18]);
+    // A list for another bar is taken but stores nothing.
+    std::vector<uint8_t> other = packet;
+    other[3] = 2;
+    other[6] = 0x7F;
+    EXPECT_TRUE(ShortcutPackets::ApplyShortcutKeyList(PacketReader(other.data(), other.size())));
+    EXPECT_EQ(Tab(0)[0].id, 0x201);
+    EXPECT_EQ(g_sessionMgr.m_shortcutPage0, 2);
     // A short list changes nothing.
     packet.resize(100);
     EXPECT_FALSE(ShortcutPackets::ApplyShortcutKeyList(PacketReader(packet.data(), packet.size())));
