@@ -21,6 +21,7 @@
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
+#include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
@@ -127,7 +128,8 @@ void WireGameMode()
     g_modeMgr.SetFactory(CModeMgr::MODE_GAME, []() -> CMode* {
         // The first map after a login takes the account and character from the login;
         // later maps keep what the game has changed since. The map's reset clears the flag.
-        if (g_firstMapEntry)
+        // A replay's playback brings its own character.
+        if (g_firstMapEntry && g_replayPlaying != 1)
             HandOverLoginSession(g_loginSession, g_sessionMgr);
         return new CGameMode;
     });

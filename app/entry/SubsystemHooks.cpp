@@ -402,13 +402,13 @@ bool PreloadSkinnedModel(const std::string& model)
 {
     if (!IGrannyRuntime::Current().IsAvailable())
     {
+        // Said once per process; every start-up's trace names the model it could not
+        // preload.
         static std::atomic<bool> reported{false};
         if (!reported.exchange(true))
-        {
             std::fprintf(stderr, "The skinned-model runtime is not available here; %s is not preloaded\n",
                          model.c_str());
-            TraceStep(("skinned model not preloaded: " + model).c_str());
-        }
+        TraceStep(("skinned model not preloaded: " + model).c_str());
         return false;
     }
     return CGrannyAnimBank::Instance().LoadAnimation(model, kPreloadModelNumber, kPreloadSlot);

@@ -843,7 +843,11 @@ void CLoginMode::OnChangeState(int state)
             windows->MakeWindow(WND_LOGIN_OTP);
         break;
     case 25:
-        // Replay files are not read by this client: the file can't be opened.
+        if (g_loginServices.playback.openSelected && g_loginServices.playback.openSelected())
+        {
+            m_pendingState = 28;
+            break;
+        }
         Box(3150, Msg(3150), 4);
         m_pendingState = 26;
         break;
@@ -853,7 +857,15 @@ void CLoginMode::OnChangeState(int state)
         [[fallthrough]];
     case 27:
         if (windows && windows->MakeWindow(WND_SELECT_REPLAY))
+        {
+            if (g_loginServices.playback.listFiles)
+                for (const std::string& name : g_loginServices.playback.listFiles())
+                    windows->AddListItem(WND_SELECT_REPLAY, name, "");
             windows->SendWindowMsg(WND_SELECT_REPLAY, 40);
+        }
+        break;
+    case 28:
+        StartReplayPlayback();
         break;
     case 29:
         m_backgroundName = kWarning2Bmp;
@@ -1981,6 +1993,23 @@ void CLoginMode::SelectCharacterIntoSession()
     if (record->job >= 4001 && record->job <= 4007 && g_loginSession.character.clothesColor < 1)
         g_loginSession.character.clothesColor = 1;
     g_loginSession.hasCharacter = true;
+}
+
+// The chosen replay plays in the game mode, on the world its recording started on; the
+// recording's character stands in for the login's.
+void CLoginMode::StartReplayPlayback()
+{
+    if (ILoginWindows* windows = g_loginServices.windows)
+        windows->DeleteWindow(WND_ROULETTE);
+    const std::string world = g_loginServices.playback.start ? g_loginServices.playback.start() : std::string();
+    if (world.empty())
+    {
+        Box(3150, Msg(3150), 4);
+        m_pendingState = 26;
+        return;
+    }
+    g_modeMgr.Switch(CModeMgr::MODE_GAME, world.c_str());
+    m_runFlag = 0;
 }
 
 void CLoginMode::RecvAcceptEnter(const PacketReader& p, bool longForm)

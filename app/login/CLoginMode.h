@@ -33,6 +33,15 @@ struct LoginServices
     std::function<void(const std::string& url)> openUrl;
     std::function<void()> processAsyncWork; // completes finished web requests
     bool replay = false;                    // started to play a replay: no network
+    // Replay playback chosen at the login: the files to choose from, opening the chosen
+    // one (false when it can't be opened or was made for another server) and starting
+    // its playback, which answers the world to enter (empty: none).
+    struct ReplayPlayback
+    {
+        std::function<std::vector<std::string>()> listFiles;
+        std::function<bool()> openSelected;
+        std::function<std::string()> start;
+    } playback;
     bool pingLog = false;                   // append the map entry to "PingLog.txt"
 };
 
@@ -92,6 +101,7 @@ public:
         WND_RENAME = 128,
         WND_LOGIN_OTP = 180,
         WND_SELECT_REPLAY = 186,
+        WND_ROULETTE = 269,
         WND_SECOND_PASSWORD_INPUT = 199,
         WND_SECOND_PASSWORD_EDIT = 200,
         WND_SELECT_CHAR = 277,
@@ -159,6 +169,7 @@ private:
     void EnterAccountLogin();
     void EnterCharServer();
     void EnterMapServer();
+    void StartReplayPlayback();
     void EnterLoginWindow();
     void EnterCharacterSelect(bool withQuestAndMail);
     void OpenServerList(int answerMsg, const char* label, const std::vector<LoginConfig::ServerListEntry>& list);

@@ -4,7 +4,9 @@
 #include "game/mode/CGameMode.h"
 
 #include "actor/CGameActor.h"
+#include "actor/CItem.h"
 #include "actor/CPc.h"
+#include "actor/CSkill.h"
 #include "app/net/PacketReader.h"
 #include "foundation/data/TaggedBlock.h"
 #include "game/packets/CPacketDispatch.h"
@@ -13,6 +15,7 @@
 #include "world/CWorld.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace CGameModeReplaySnapshot
@@ -32,6 +35,12 @@ constexpr uint16_t kGuildIdTag = 13004;
 constexpr uint16_t kEmblemVersionTag = 13005;
 constexpr uint16_t kMovingTag = 214;
 constexpr uint16_t kStandingTag = 217;
+constexpr uint16_t kGroundItemTag = 207;
+constexpr uint16_t kGroundItemEntry = 0x009D;
+constexpr size_t kGroundItemSize = 19;
+constexpr uint16_t kSkillUnitTag = 205;
+constexpr uint16_t kSkillUnitEntry = 0x011F;
+constexpr size_t kSkillUnitSize = 16;
 
 // The packet each record of the actor block goes to, by tag.
 struct SnapshotTag
@@ -63,6 +72,19 @@ public:
 private:
     std::vector<uint8_t>& m_bytes;
 };
+
+// Each object of the list that is a T with a place in the world.
+template <typename T, typename Fn>
+void ForEachPlaced(const std::vector<CGameObject*>& objects, Fn fn)
+{
+    for (CGameObject* object : objects)
+    {
+        const auto* placed = dynamic_cast<const T*>(object);
+        Vec3f at;
+        if (placed && placed->GetPosition(at))
+            fn(*placed, at);
+    }
+}
 
 // A cell along a path in the whole cell and the sixteenths beyond it.
 void SplitCell(float value, int& cell, int& sub)
@@ -171,17 +193,52 @@ std::vector<uint8_t> CGameMode::BuildReplayBlock15()
 
 std::vector<uint8_t> CGameMode::BuildReplayBlock16()
 {
+    using namespace CGameModeReplaySnapshot;
     std::vector<uint8_t> block;
-    AppendTaggedMarker(block, CGameModeReplaySnapshot::kGroundItemsTag);
-    AppendTaggedMarker(block, CGameModeReplaySnapshot::kGroundItemsTag + 1);
+    AppendTaggedMarker(block, kGroundItemsTag);
+    if (m_world)
+        ForEachPlaced<CItem>(m_world->GetItems(), [&](const CItem& item, const Vec3f& at) {
+            int x = 0, y = 0, subX = 0, subY = 0;
+            WorldToCellFine(at.x, at.z, &x, &y, &subX, &subY);
+            // The amount is the item's own, not read back from its display text.
+            std::vector<uint8_t> body(kGroundItemSize, 0);
+            Fields f(body);
+            f.U16(0, kGroundItemEntry);
+            f.U32(2, static_cast<uint32_t>(item.aid));
+            f.U32(6, static_cast<uint32_t>(std::atoi(item.GetIdText().c_str())));
+            f.U8(10, item.IsIdentified() ? 1u : 0u);
+            f.U16(11, static_cast<uint32_t>(x));
+            f.U16(13, static_cast<uint32_t>(y));
+            f.U16(15, static_cast<uint32_t>(item.GetAmount()));
+            f.U8(17, static_cast<uint32_t>(subX));
+            f.U8(18, static_cast<uint32_t>(subY));
+            AppendTaggedBlock(block, kGroundItemTag, body.data(), body.size());
+        });
+    AppendTaggedMarker(block, kGroundItemsTag + 1);
     return block;
 }
 
 std::vector<uint8_t> CGameMode::BuildReplayBlock17()
 {
+    using namespace CGameModeReplaySnapshot;
     std::vector<uint8_t> block;
-    AppendTaggedMarker(block, CGameModeReplaySnapshot::kSkillUnitsTag);
-    AppendTaggedMarker(block, CGameModeReplaySnapshot::kSkillUnitsTag + 1);
+    AppendTaggedMarker(block, kSkillUnitsTag);
+    if (m_world)
+        ForEachPlaced<CSkill>(m_world->GetSkills(), [&](const CSkill& unit, const Vec3f& at) {
+            int x = 0, y = 0;
+            WorldToCell(at.x, at.z, &x, &y);
+            std::vector<uint8_t> body(kSkillUnitSize, 0);
+            Fields f(body);
+            f.U16(0, kSkillUnitEntry);
+            f.U32(2, static_cast<uint32_t>(unit.aid));
+            f.U32(6, static_cast<uint32_t>(unit.ownerId));
+            f.U16(10, static_cast<uint32_t>(x));
+            f.U16(12, static_cast<uint32_t>(y));
+            f.U8(14, static_cast<uint32_t>(unit.GetKind()));
+            f.U8(15, 1);
+            AppendTaggedBlock(block, kSkillUnitTag, body.data(), body.size());
+        });
+    AppendTaggedMarker(block, kSkillUnitsTag + 1);
     return block;
 }
 

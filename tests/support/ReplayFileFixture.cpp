@@ -41,6 +41,8 @@ std::vector<uint8_t> RecordReplay(const ReplaySpec& spec)
     std::memcpy(mapRecord, spec.mapName.data(), std::min<size_t>(spec.mapName.size(), 15));
     stream.SetHeader(spec.dateWord, spec.timeWord, spec.charName.c_str(), mapRecord, 7, spec.cellX, spec.cellY, 2,
                      1, spec.serverType, 1);
+    if (!spec.optionFlags.empty())
+        stream.SetOptionFlags(spec.optionFlags.data(), spec.optionFlags.size());
     if (!inside.Entered() || !stream.Open("Replay\\fixture.rrf", CReplayStream::OPEN_WRITE))
         return {};
     stream.SetMode(CReplayStream::MODE_RECORDING);

@@ -27,6 +27,7 @@ struct ReplaySpec
     std::vector<uint8_t> block3 = {0x10, 0x27, 0, 0, 0, 0, 0x11, 0x27, 0, 0, 0, 0};
     std::vector<ReplayRecord> records;
     uint32_t durationMs = 0; // 0: the last record's time + 100
+    std::vector<uint8_t> optionFlags; // the first option flags; the rest stay 1
 };
 
 // The bytes of the finished file; empty when the recorder could not write it.

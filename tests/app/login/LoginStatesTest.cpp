@@ -7,11 +7,14 @@
 #include "foundation/shell/AppGlobals.h"
 
 #include "tests/support/LoginTestEnvironment.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedCharServer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -199,4 +202,37 @@ TEST_F(LoginStates, FindsCharactersBySlotAndTheLastOne)
     EXPECT_EQ(mode.FindCharacterBySlot(5)->charId, 2u);
     EXPECT_EQ(mode.FindCharacterBySlot(4), nullptr);
     EXPECT_EQ(mode.GetHighestUsedSlot(), 5);
+}
+
+TEST_F(LoginStates, AChosenReplayPlaysOnItsWorldAndOneThatCantOpenReturnsToTheList)
+{
+    ScopedRestore<LoginServices::ReplayPlayback> playback{g_loginServices.playback, {}};
+    bool opens = false;
+    std::string world;
+    g_loginServices.playback.listFiles = [] { return std::vector<std::string>{"a.rrf", "b.rrf"}; };
+    g_loginServices.playback.openSelected = [&] { return opens; };
+    g_loginServices.playback.start = [&] { return world; };
+    CLoginMode mode;
+    mode.OnInit("login.rsw");
+
+    Goto(mode, 27);
+    EXPECT_TRUE(env.windows.IsWindowOpen(CLoginMode::WND_SELECT_REPLAY));
+    EXPECT_EQ(env.windows.listItems, (std::vector<std::string>{"a.rrf", "b.rrf"}));
+
+    // The file can't be opened, or names no world: message 3150, back to the list.
+    Goto(mode, 25);
+    EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{3150});
+    EXPECT_EQ(mode.GetPendingState(), 26);
+    opens = true;
+    Goto(mode, 25);
+    EXPECT_EQ(mode.GetPendingState(), 28);
+    mode.RunOnePass();
+    EXPECT_EQ(env.windows.BoxIds(), (std::vector<int>{3150, 3150}));
+    EXPECT_EQ(mode.GetPendingState(), 26);
+
+    world = "cells.rsw";
+    mode.SendMsg(CLoginMode::LOGIN_MSG_REPLAY_START);
+    mode.RunOnePass();
+    EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_GAME);
+    EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "cells.rsw");
 }
