@@ -58,6 +58,7 @@ public:
     enum Message
     {
         MSG_CONNECTION_CLOSED = 1,
+        MSG_CANCEL_DRAG = 18,
         MSG_SKILL_SHOUT = 86,
         MSG_CAMERA_SHAKE = 122,
         MSG_SHOW_NAME_QUERY_RESULT = 140,
@@ -661,6 +662,9 @@ public:
     void RestoreReplayState();
     // One recorded interface event (0x08AE) during playback.
     void ReplayUIEvent(const PacketReader& p);
+    // A recorded drop (event 901): the drag record comes back, the target window gets
+    // the drop and the drag ends; an item moved to the storage goes to its window.
+    void ReplayDropEvent(const PacketReader& event);
     // Message 276 (resuming) and 277: the playback clock stands still while paused.
     int AdjustReplayPause(int resuming);
     // The actors take the playback speed's animation factor.

@@ -16,10 +16,13 @@
 #include "platform/fs/Path.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIDragInfo.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -91,6 +94,66 @@ void DispatchBody(CGameMode& mode, const TaggedRecord& record)
 std::string EventText(const PacketReader& p, size_t at, size_t width)
 {
     return p.Text(at, width);
+}
+
+// A recorded drop (event 901): the target window, the place and, from offset 18, the drag
+// record as the window manager wrote it.
+constexpr size_t kDropRecord = 18;
+constexpr size_t kDropTexts = kDropRecord + 33;
+constexpr size_t kDropTextSize = 100;
+constexpr size_t kDropTail = kDropTexts + 3 * kDropTextSize;
+constexpr int kMaxDropOptions = 5;
+
+// The drag record for the game mode: eight values (the first the source kind, the
+// seventh the type code), the identified byte, three texts, five values, the shortcut
+// flag and at most five options.
+SDragState ReadDropState(const PacketReader& e)
+{
+    SDragState d;
+    int* const values[] = {&d.sourceKind, &d.itemNumber, &d.itemValueA, &d.itemValueB,
+                           &d.count,      &d.slot,       &d.typeCode,   &d.value};
+    for (size_t i = 0; i < 8; ++i)
+        *values[i] = e.I32(kDropRecord + 4 * i);
+    d.identified = e.U8(kDropRecord + 32);
+    d.resourceName = e.Text(kDropTexts, kDropTextSize);
+    d.idText = e.Text(kDropTexts + kDropTextSize, kDropTextSize);
+    d.shortcutResourceName = e.Text(kDropTexts + 2 * kDropTextSize, kDropTextSize);
+    d.extra = e.I32(kDropTail);
+    for (size_t i = 0; i < d.cards.size(); ++i)
+        d.cards[i] = e.I32(kDropTail + 4 + 4 * i);
+    d.shortcutFlag = e.U8(kDropTail + 20);
+    const int32_t count = e.I32(kDropTail + 21);
+    d.optionCount = count < 0 || count > kMaxDropOptions ? 0 : count;
+    for (int i = 0; i < d.optionCount; ++i)
+    {
+        const size_t at = kDropTail + 25 + 5 * static_cast<size_t>(i);
+        d.options[static_cast<size_t>(i)] = {e.I32(at), static_cast<uint8_t>(e.U8(at + 4))};
+    }
+    return d;
+}
+
+// The same bytes as the window manager's drag record it wrote them, for the window.
+UIDragInfo ReadDropInfo(const PacketReader& e)
+{
+    UIDragInfo d;
+    for (size_t i = 0; i < 8; ++i)
+        d.values[i] = e.I32(kDropRecord + 4 * i);
+    d.flag = e.U8(kDropRecord + 32);
+    for (size_t t = 0; t < 3; ++t)
+    {
+        const std::string text = e.Text(kDropTexts + t * kDropTextSize, kDropTextSize - 1);
+        std::memcpy(d.texts[t], text.data(), text.size());
+    }
+    d.value = e.I32(kDropTail);
+    for (size_t i = 0; i < sizeof d.bytes; ++i)
+        d.bytes[i] = e.U8(kDropTail + 4 + i);
+    d.flag2 = e.U8(kDropTail + 20);
+    d.values2[0] = e.I32(kDropTail + 21);
+    d.values2[1] = e.I32(kDropTail + 25);
+    for (size_t i = 0; i < 4; ++i)
+        d.pairs[i] = {static_cast<uint8_t>(e.U8(kDropTail + 29 + 5 * i)), e.I32(kDropTail + 30 + 5 * i)};
+    d.last = e.U8(kDropTail + 49);
+    return d;
 }
 
 } // namespace CGameModeReplay
@@ -430,9 +493,40 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
     case 914:
         g_windowMgr.DeleteWindow(windowId);
         break;
+    case 901:
+        ReplayDropEvent(event);
+        break;
+    case 908:
+        if (windowId == WID_NAVIGATION_V4)
+            if (UIWindow* navigation = g_windowMgr.GetWindow(windowId))
+                navigation->SendMsg(nullptr, event.I32(10), event.I32(14), event.I32(18));
+        break;
     default:
-        // 901 (drops), 907 (a text put aside) and the navigation events 908, 910-912 have
-        // no effect in this client yet.
+        // 907 (a text put aside, read by nothing) and the navigation data events 910-912
+        // have no effect in this client: the navigation manager keeps no search results.
         break;
     }
+}
+
+void CGameMode::ReplayDropEvent(const PacketReader& event)
+{
+    using namespace CGameModeReplay;
+    const int target = event.I32(6);
+    m_drag = ReadDropState(event);
+    const int type = m_drag.typeCode;
+    if (event.I32(kDropRecord + 16) != 1)
+        m_replayItemMoveFlag = IsItemMoveAllowed(target, m_drag.sourceKind) ? 1 : 0;
+    else if ((target == 22 || target == 23 || target == 44) && (type <= 3 || type == 7))
+        m_replayItemMoveFlag = IsItemMoveAllowed(target, m_drag.sourceKind) ? 1 : 0;
+    if (UIWindow* window = g_windowMgr.GetWindow(target))
+    {
+        UIDragInfo drop = ReadDropInfo(event);
+        window->OnDrop(event.I32(10), event.I32(14), &drop);
+    }
+    if (target == WID_SHORT_CUT || target == WID_QUIK_SLOT)
+        m_replayItemMoveFlag = 0;
+    else if (m_replayItemMoveFlag == 1)
+        if (UIWindow* store = g_windowMgr.GetWindow(WID_ITEM_STORE))
+            store->SendMsg(nullptr, 29, std::atoi(m_drag.idText.c_str()));
+    SendMsg(MSG_CANCEL_DRAG);
 }

@@ -1,11 +1,18 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIDragInfo.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -19,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -51,7 +60,97 @@ private:
     CPacketDispatch::Handler m_old;
 };
 
+// A window that keeps the drops and the messages it gets.
+class DropTarget : public UIWindow
+{
+public:
+    inline static std::vector<std::pair<int, UIDragInfo>> s_drops; // window id, record
+    inline static std::vector<std::array<intptr_t, 3>> s_messages;  // window id, msg, a
+    void OnDrop(int, int, UIDragInfo* drag) override { s_drops.emplace_back(m_id, *drag); }
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t, intptr_t, intptr_t) override
+    {
+        // The manager hands a new window its layout (34): not the drop's.
+        if (msg != 34)
+            s_messages.push_back({m_id, msg, a});
+        return 0;
+    }
+};
+
 } // namespace
+
+// A drop the window manager recorded comes back to its window as it was dropped; an item
+// the rules let into the storage goes to the storage window, never one dropped on the
+// shortcut bar.
+TEST(ReplayRecording, RecordedDropsReachTheirWindowsAgain)
+{
+    ScopedRestore<int> playing{g_replayPlaying, 0};
+    ScopedRestore<UIReplayHooks> hooks{g_uiReplayHooks, {}};
+    std::vector<Bytes> recorded;
+    g_uiReplayHooks.isRecording = [] { return true; };
+    g_uiReplayHooks.record = [&recorded](const Bytes& record, bool) { recorded.push_back(record); };
+    DropTarget::s_drops.clear();
+    DropTarget::s_messages.clear();
+    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT})
+    {
+        UIWindowFactory::Register(id, [](const UIWindowIdRow&) { return new DropTarget; });
+        g_windowMgr.DeleteWindow(id);
+        g_windowMgr.MakeWindow(id);
+    }
+    UIDragInfo drag;
+    drag.values[0] = 1; // from the inventory
+    drag.values[6] = 2;
+    drag.flag = 1;
+    std::strcpy(drag.texts[1], "1201");
+    drag.value = 77;
+    drag.bytes[15] = 9;
+    drag.values2[1] = -4;
+    drag.pairs[3] = {5, 123456};
+    drag.last = 3;
+    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT})
+        g_windowMgr.GetWindow(id)->RecordDropEvent(5, 6, &drag, -1);
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[0].size(), 401u);
+
+    CGameMode mode;
+    g_replayPlaying = 1;
+    for (const Bytes& event : recorded)
+        mode.ReplayUIEvent(PacketReader(event));
+    ASSERT_EQ(DropTarget::s_drops.size(), 2u);
+    for (const auto& [id, got] : DropTarget::s_drops)
+    {
+        EXPECT_EQ(std::vector<int>(got.values, got.values + 8), std::vector<int>(drag.values, drag.values + 8));
+        EXPECT_STREQ(got.texts[1], "1201");
+        EXPECT_EQ(got.value, 77);
+        EXPECT_EQ(got.bytes[15], 9);
+        EXPECT_EQ(got.values2[1], -4);
+        EXPECT_EQ(got.pairs[3].value, 123456);
+        EXPECT_EQ(got.last, 3);
+    }
+    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_ITEM_STORE, 29, 1201}}));
+    // A navigation event reaches only the navigation window.
+    UIWindowFactory::Register(WID_NAVIGATION_V4, [](const UIWindowIdRow&) { return new DropTarget; });
+    g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
+    DropTarget::s_messages.clear();
+    for (int window : {WID_NAVIGATION_V4, WID_ITEM_STORE})
+        mode.ReplayUIEvent(PacketReader(PacketWriter(0x08AE).U16(908).U16(22).U32(static_cast<uint32_t>(window))
+                                            .U32(39).U32(2).U32(0).Done()));
+    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_NAVIGATION_V4, 39, 2}}));
+    g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
+    UIWindowFactory::Unregister(WID_NAVIGATION_V4);
+    // A drop cut short reads nothing past its end: the rest of the record is blank.
+    Bytes cut(recorded[0].begin(), recorded[0].begin() + 60);
+    cut[4] = 60;
+    cut[5] = 0;
+    mode.ReplayUIEvent(PacketReader(cut));
+    ASSERT_EQ(DropTarget::s_drops.size(), 3u);
+    EXPECT_STREQ(DropTarget::s_drops[2].second.texts[1], "");
+    EXPECT_EQ(DropTarget::s_drops[2].second.value, 0);
+    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT})
+    {
+        g_windowMgr.DeleteWindow(id);
+        UIWindowFactory::Unregister(id);
+    }
+}
 
 // A map is recorded while the map server shows actors: the actor already in view goes
 // into the file as its entry packet, the later traffic as records. Played back, the
