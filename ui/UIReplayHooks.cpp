@@ -11,3 +11,8 @@ bool UIReplayPlaying()
 {
     return g_uiReplayHooks.isPlaying && g_uiReplayHooks.isPlaying();
 }
+
+bool UIReplayHidesChat()
+{
+    return UIReplayPlaying() && g_uiReplayHooks.showChatWindow && !g_uiReplayHooks.showChatWindow();
+}

@@ -30,3 +30,7 @@ extern UIReplayHooks g_uiReplayHooks;
 // The hooks asked, false when empty.
 bool UIReplayRecording();
 bool UIReplayPlaying();
+// A replay plays back and its recording keeps the chat window hidden: chat lines, the
+// chat window's messages and its showing are all held back. Without the recorder's
+// answer the chat window counts as shown, as it is by default.
+bool UIReplayHidesChat();

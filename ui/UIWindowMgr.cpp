@@ -289,7 +289,7 @@ bool UIWindowMgr::ShowWindow(int id, int show)
     {
     case WID_NEW_CHAT:
     {
-        if (UIReplayPlaying() && g_uiReplayHooks.showChatWindow && !g_uiReplayHooks.showChatWindow())
+        if (UIReplayHidesChat())
             return false;
         m_switches.chatWndShow = show;
         UIWindow* w = GetWindow(id) ? GetWindow(id) : MakeWindow(id);

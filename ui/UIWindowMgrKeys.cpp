@@ -688,8 +688,7 @@ void UIWindowMgr::ToggleChatWindow()
     UIWindow* chat = GetWindow(WID_NEW_CHAT);
     if (!chat)
         return;
-    const bool playing = UIReplayPlaying();
-    const bool chatView = !playing || (g_uiReplayHooks.showChatWindow && g_uiReplayHooks.showChatWindow());
+    const bool chatView = !UIReplayHidesChat();
     if (chat->m_show)
     {
         chat->SendMsg(nullptr, 2);

@@ -53,7 +53,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t p1, intptr_t p2, intptr_t p3, intptr_
     {
         if (!text)
             return 0;
-        if (UIReplayPlaying() && g_uiReplayHooks.showChatWindow && !g_uiReplayHooks.showChatWindow())
+        if (UIReplayHidesChat())
             return 0;
         const auto colour = static_cast<uint32_t>(p2 == 0 ? 0xFFFFFF : p2);
         if (UIWindow* chat = GetWindow(WID_NEW_CHAT))
@@ -86,7 +86,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t p1, intptr_t p2, intptr_t p3, intptr_
         forward(WID_NEW_CHAT, 15, p1, 0);
         return 0;
     case 3:
-        if (!(UIReplayPlaying() && g_uiReplayHooks.showChatWindow && !g_uiReplayHooks.showChatWindow()))
+        if (!UIReplayHidesChat())
         {
             m_switches.chatWndShow = 1;
             if (UIWindow* chat = GetWindow(WID_NEW_CHAT) ? GetWindow(WID_NEW_CHAT) : MakeWindow(WID_NEW_CHAT))

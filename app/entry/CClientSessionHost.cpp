@@ -19,6 +19,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/ChatWindows.h"
 
 bool CClientSessionHost::LoadEmbeddedFonts()
 {
@@ -166,6 +167,27 @@ void CClientSessionHost::SendNameNotice(const std::string& name)
 void CClientSessionHost::RefreshItemWindows()
 {
     g_windowMgr.RefreshItemWindows();
+}
+
+void CClientSessionHost::RefreshSwapWindow()
+{
+    if (UIWindow* equipment = g_windowMgr.GetWindow(WID_EQUIP))
+        equipment->InvalidateAll();
+}
+
+void CClientSessionHost::UpdateAllWindows()
+{
+    g_windowMgr.RefreshCharacterWindows();
+}
+
+void CClientSessionHost::RefreshPartyWindowList()
+{
+    g_windowMgr.RebuildMiniPartyWindows();
+}
+
+void CClientSessionHost::SendWhisper(const std::string& name, const std::string& text)
+{
+    ChatWindows::SendWhisper(name, text);
 }
 
 void CClientSessionHost::InvalidateWindow(int windowId)

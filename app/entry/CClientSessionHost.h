@@ -39,6 +39,15 @@ public:
     void AddChatLine(const std::string& text, uint32_t colour, int kind) override;
     void SendNameNotice(const std::string& name) override;
     void RefreshItemWindows() override;
+    // The swap set is drawn by a panel inside the equipment window: the open equipment
+    // window is redrawn with everything it shows.
+    void RefreshSwapWindow() override;
+    // The manager's character refresh: windows that show the player's own values redraw.
+    void UpdateAllWindows() override;
+    // The mini-party windows are made again from the party list.
+    void RefreshPartyWindowList() override;
     void InvalidateWindow(int windowId) override;
     void CloseWindow(int windowId) override;
+    // Whispers go out as the chat window sends them.
+    void SendWhisper(const std::string& name, const std::string& text) override;
 };

@@ -404,7 +404,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"windows.resetChatInput", "CH1"},
         {"data.resetEntryQueue", "PB1"},
         {"scripts.addKafraServiceMap", "MP1"},
         {"scripts.addMiniMapException", "MP1"},
@@ -442,12 +441,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},
-        {"uiManager.expandItemLinks", "CH1"},
         {"uiManager.drawBasicButtons", "PB1"},
         {"uiManager.flushCountdownOverlays", "PB1"},
-        {"uiManager.printChatLine", "CH1"},
         {"controls.navigateToMapPos", "MP1"},
-        {"controls.chatEditIdle", "CH1"},
         {"uiTagText.openQuest", "H3"},
         {"uiTagText.startNavigation", "MP1"},
         {"uiTagText.setSearchRequest", "MP1"},

@@ -50,6 +50,7 @@
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/windows/ChatWindows.h"
 #include "ui/windows/UIComboBoxIDWnd.h"
@@ -359,6 +360,8 @@ void WireWindowManager()
     w.loadWindowInfo = [] { g_windowMgr.LoadWindowInfo(); };
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
     w.passCharToEdit = [] { return g_windowMgr.m_passCharToEdit != 0; };
+    // A key press with no text field to take it empties the chat line it was meant for.
+    w.resetChatInput = [] { g_windowMgr.ClearChatInput(); };
     // The tips of the day follow the interface language the player chose.
     CTipList::SetArabicInterfaceTest(+[] { return g_windowMgr.m_arabicInterface; });
     // Every key press: the typed-text-or-hotkey rule, then the shortcut bar's letter keys.
@@ -404,15 +407,17 @@ void WireLoginFigures()
 
 // Lines the chat shows in a colour (0x00BBGGRR): the refusal of an item link and the
 // resource manager's reports, through the window manager's chat-line message.
+void PrintChatLine(const char* text, uint32_t colour)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour));
+}
+
 void WireChatLines()
 {
-    CTagMgr::SetChatLineSink([](const char* text, uint32_t colour) {
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour));
-    });
+    CTagMgr::SetChatLineSink(PrintChatLine);
     if (CResMgr* resources = CResMgr::GetInstance())
-        resources->GetReporter().SetChatSink([](const char* text, uint32_t colour) {
-            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text), static_cast<intptr_t>(colour));
-        });
+        resources->GetReporter().SetChatSink(PrintChatLine);
+    g_uiManagerHooks.printChatLine = PrintChatLine;
 }
 
 void OnTerminate(int)
@@ -495,6 +500,7 @@ void WireClientServices()
 
     UILoginWindows::RegisterWindowClasses();
     ChatWindows::RegisterWindowClasses();
+    ChatWindows::InstallHooks();
     PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
     WorldMapWindows::RegisterWindowClasses();

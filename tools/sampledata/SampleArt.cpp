@@ -2,6 +2,7 @@
 
 #include "platform/text/CodePage.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/ChatWindowArt.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ImfWriter.h"
 #include "tests/support/SprWriter.h"
@@ -254,32 +255,26 @@ std::vector<SampleData::File> SampleArt::Files()
                                             0xFF506880u)});
     // The play bars and the chat window: small buttons, the chat window's grip, the
     // shortcut bar's row frame and the quick slots' back.
+    const auto addPart = [&](const char* name, int width, int height) {
+        files.push_back({ui + name + ".bmp", SampleArtPanel(width, height, 0xFFD0DCE8u, 0xFF506880u)});
+    };
+    for (const fixtures::ChatWindowArtPart& part : fixtures::ChatWindowArtParts())
+        addPart(part.name, part.width, part.height);
     const struct
     {
         const char* name;
         int width, height;
     } playParts[] = {
-        {"basic_interface\\dialog_mid", 20, 6},       {"basic_interface\\stickoff_a", 12, 12},
-        {"basic_interface\\stickoff_b", 12, 12},      {"basic_interface\\stickoff_c", 12, 12},
-        {"basic_interface\\battle_option2_a", 16, 12}, {"basic_interface\\battle_option2_b", 16, 12},
-        {"basic_interface\\battle_option_a", 16, 12},  {"basic_interface\\battle_option_b", 16, 12},
-        {"basic_interface\\wnd_mini_a", 12, 12},      {"basic_interface\\wnd_mini_b", 12, 12},
-        {"basic_interface\\sys_base_off", 12, 12},    {"basic_interface\\sys_base_on", 12, 12},
-        {"basic_interface\\dialog_btn0", 12, 12},     {"basic_interface\\dialog_btn1", 12, 12},
-        {"basic_interface\\dialog_btn2", 12, 12},     {"basic_interface\\chatmode_off", 12, 12},
-        {"basic_interface\\chatmode_on", 12, 12},     {"basic_interface\\unlock_dragwnd", 12, 12},
-        {"basic_interface\\lock_dragwnd", 12, 12},    {"basic_interface\\dialscr_up", 12, 12},
-        {"basic_interface\\dialscr_down", 12, 12},    {"basic_interface\\quickslot", 70, 36},
-        {"sys_close", 12, 12},                         {"sys_close_a", 12, 12},
-        {"sys_close_b", 12, 12},                       {"shortcut_1_bts", 12, 32},
-        {"shortcut_2_bts", 12, 32},                    {"Shortcut\\shortcut_frame", 290, 33},
-        {"Shortcut\\btn_minus_normal", 10, 10},       {"Shortcut\\btn_minus_over", 10, 10},
-        {"Shortcut\\btn_minus_press", 10, 10},        {"Shortcut\\btn_plus_normal", 10, 10},
-        {"Shortcut\\btn_plus_over", 10, 10},          {"Shortcut\\btn_plus_press", 10, 10},
-        {"Shortcut\\btn_plus_disable", 10, 10},
+        {"basic_interface\\quickslot", 70, 36},      {"sys_close", 12, 12},
+        {"sys_close_a", 12, 12},                      {"sys_close_b", 12, 12},
+        {"shortcut_1_bts", 12, 32},                   {"shortcut_2_bts", 12, 32},
+        {"Shortcut\\shortcut_frame", 290, 33},       {"Shortcut\\btn_minus_normal", 10, 10},
+        {"Shortcut\\btn_minus_over", 10, 10},        {"Shortcut\\btn_minus_press", 10, 10},
+        {"Shortcut\\btn_plus_normal", 10, 10},       {"Shortcut\\btn_plus_over", 10, 10},
+        {"Shortcut\\btn_plus_press", 10, 10},        {"Shortcut\\btn_plus_disable", 10, 10},
     };
     for (const auto& part : playParts)
-        files.push_back({ui + part.name + ".bmp", SampleArtPanel(part.width, part.height, 0xFFD0DCE8u, 0xFF506880u)});
+        addPart(part.name, part.width, part.height);
     for (const char* box : {"checkbox_on", "checkbox_off"})
         files.push_back({ui + "login_interface\\" + box + ".bmp",
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});

@@ -142,13 +142,16 @@ void UITransBalloonText::OnDraw()
     DrawRoundRect(0, 0, m_width, m_height, m_borderColor);
     int y = 4;
     for (size_t i = 0; i < m_lines.size(); ++i)
-    {
-        const char* line = m_lines[i].c_str();
-        uint32_t colour = LineColour(i);
-        if (m_colorCodes)
-            TextOutWithColorCodes(6, y, line, 0, &colour, FontType(), DrawHeight(), true);
-        else
-            TextOutWithShadow(6, y, line, 0, colour, m_shadowColor, FontType(), DrawHeight(), false);
-        y += GetTextHeight(line, 0, 0, m_fontHeight, false, false) + 4;
-    }
+        y += DrawLine(i, 6, y) + 4;
+}
+
+int UITransBalloonText::DrawLine(size_t i, int x, int y)
+{
+    const char* line = m_lines[i].c_str();
+    uint32_t colour = LineColour(i);
+    if (m_colorCodes)
+        TextOutWithColorCodes(x, y, line, 0, &colour, FontType(), DrawHeight(), true);
+    else
+        TextOutWithShadow(x, y, line, 0, colour, m_shadowColor, FontType(), DrawHeight(), false);
+    return GetTextHeight(line, 0, 0, m_fontHeight, false, false);
 }

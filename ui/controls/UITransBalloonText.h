@@ -44,5 +44,8 @@ public:
 protected:
     void Layout();
     uint32_t LineColour(size_t i) const;
+    // Draws line i at (x, y) as every balloon draws its lines: in its colour, with colour
+    // codes or a shadow; answers the height the line takes.
+    int DrawLine(size_t i, int x, int y);
     void CopyBox();
 };

@@ -1,7 +1,12 @@
 #include "ui/windows/ChatWindows.h"
 
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/UIControlHooks.h"
 #include "ui/windows/UIBattleMsgOptionWnd.h"
 #include "ui/windows/UIChatRoomWnd.h"
 #include "ui/windows/UIHotKeyWnd.h"
@@ -29,4 +34,31 @@ void ChatWindows::UnregisterWindowClasses()
     for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM,
                    WID_HOT_KEY, WID_SUB_CHAT_MINI})
         UIWindowFactory::Unregister(id);
+}
+
+void ChatWindows::InstallHooks()
+{
+    g_uiManagerHooks.expandItemLinks = [](const std::string& text) {
+        auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT));
+        if (!chat)
+            return text;
+        std::string out;
+        chat->ExpandItemLinks(&out, text.c_str());
+        return out;
+    };
+    g_uiControlHooks.chatEditIdle = [](const UIWindow* focus) {
+        auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT));
+        return focus && chat && g_windowMgr.m_chatMode == 0 &&
+               (focus == chat->InputLine() || focus == chat->SecondEdit());
+    };
+}
+
+void ChatWindows::SendWhisper(const std::string& name, const std::string& text)
+{
+    constexpr int kWhisperMsg = 11;
+    CMode* game = g_modeMgr.GetGameMode();
+    if (!game)
+        return;
+    g_windowMgr.m_lastChatText = text;
+    game->SendMsg(kWhisperMsg, reinterpret_cast<intptr_t>(name.c_str()));
 }

@@ -20,6 +20,7 @@
 #include "ui/controls/UIResizer.h"
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/ChatLogFiles.h"
+#include "ui/windows/ChatWindows.h"
 #include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
@@ -310,8 +311,7 @@ void UIChatRoomWnd::SendLine()
     const char* own = g_sessionMgr.GetCharName();
     if (!selected.empty() && line[0] != '/' && !(own && selected == own))
     {
-        g_windowMgr.m_lastChatText = line;
-        SendToGame(11, reinterpret_cast<intptr_t>(selected.c_str()));
+        ChatWindows::SendWhisper(selected, line);
     }
     else if (!g_sessionMgr.IsEmotionCommand(line.c_str()))
     {

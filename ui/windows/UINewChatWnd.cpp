@@ -10,6 +10,7 @@
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIReplayHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/TextSplit.h"
@@ -21,6 +22,7 @@
 #include "ui/controls/UITabControl.h"
 #include "ui/controls/UIWhisperEditCtrl.h"
 #include "ui/windows/ChatLayoutStore.h"
+#include "ui/windows/ChatWindows.h"
 #include "ui/windows/ChatLogFiles.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UISubChatHisWnd.h"
@@ -642,6 +644,10 @@ void UINewChatWnd::OnLBtnUp(int x, int y)
 
 int64_t UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
+    // A replay recorded with the chat window hidden keeps it still: nothing is typed,
+    // shown, resized or re-laid out while it plays back.
+    if (UIReplayHidesChat())
+        return 1;
     switch (msg)
     {
     case 2:
@@ -830,8 +836,7 @@ void UINewChatWnd::SendChatLine()
     const std::string whisper = m_whisper ? m_whisper->GetText() : std::string();
     if (!whisper.empty() && line[0] != '/')
     {
-        g_windowMgr.m_lastChatText = line;
-        SendToGame(11, reinterpret_cast<intptr_t>(whisper.c_str()));
+        ChatWindows::SendWhisper(whisper, line);
         return;
     }
     if (g_sessionMgr.IsEmotionCommand(line.c_str()))

@@ -10,7 +10,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UICheckBox.h"
-#include "ui/controls/UITransBalloonText.h"
+#include "ui/windows/UICharInfoBalloonText.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 
@@ -99,7 +99,7 @@ void UISelCharForUServerWnd::ShowCharInfo(int x, int y, uint32_t colour)
 {
     if (!m_balloon)
     {
-        m_balloon = new UITransBalloonText;
+        m_balloon = new UICharInfoBalloonText;
         m_balloon->Create(140, 200);
         g_windowMgr.AddWindow(m_balloon);
     }
@@ -118,19 +118,20 @@ void UISelCharForUServerWnd::ShowCharInfo(int x, int y, uint32_t colour)
         m_balloon = nullptr;
         return;
     }
+    // Label and value in turn: the balloon draws them as two columns.
     const std::string lines[] = {
-        std::string("Name ") + record->name,
-        std::string("Job ") + g_sessionMgr.m_jobLooks.GetJobName(record->job, -1, g_sessionMgr.GetSex()),
-        "Lv.  " + std::to_string(record->baseLevel),
-        "EXP " + std::to_string(static_cast<int32_t>(record->baseExp)),
-        "HP " + std::to_string(record->hp),
-        "SP " + std::to_string(record->sp),
-        "STR " + std::to_string(record->stats[0]),
-        "AGI " + std::to_string(record->stats[1]),
-        "VIT " + std::to_string(record->stats[2]),
-        "INT " + std::to_string(record->stats[3]),
-        "DEX " + std::to_string(record->stats[4]),
-        "LUK " + std::to_string(record->stats[5]),
+        "Name", record->name,
+        "Job", g_sessionMgr.m_jobLooks.GetJobName(record->job, -1, g_sessionMgr.GetSex()),
+        "Lv. ", std::to_string(record->baseLevel),
+        "EXP", std::to_string(static_cast<int32_t>(record->baseExp)),
+        "HP", std::to_string(record->hp),
+        "SP", std::to_string(record->sp),
+        "STR", std::to_string(record->stats[0]),
+        "AGI", std::to_string(record->stats[1]),
+        "VIT", std::to_string(record->stats[2]),
+        "INT", std::to_string(record->stats[3]),
+        "DEX", std::to_string(record->stats[4]),
+        "LUK", std::to_string(record->stats[5]),
     };
     m_balloon->SetColorLine(lines[0].c_str(), colour);
     for (size_t i = 1; i < std::size(lines); ++i)

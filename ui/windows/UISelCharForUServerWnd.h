@@ -7,7 +7,7 @@
 #include <vector>
 
 class UICheckBox;
-class UITransBalloonText;
+class UICharInfoBalloonText;
 struct CHARACTER_INFO2;
 
 // The choice of the characters taken to a server that admits only a few (127): every
@@ -38,14 +38,14 @@ public:
     int PerRow() const { return m_perRow; }
     int CheckedCount() const { return m_checked; }
     UICheckBox* CheckBox(int slot) const;
-    UITransBalloonText* Balloon() const { return m_balloon; }
+    UICharInfoBalloonText* Balloon() const { return m_balloon; }
 
 private:
     void Confirm();
 
     std::vector<UICheckBox*> m_boxes;
     std::array<uint8_t, kViews> m_empty{};
-    UITransBalloonText* m_balloon = nullptr;
+    UICharInfoBalloonText* m_balloon = nullptr;
     int m_checked = 0;
     int m_perRow = 6;
     uint32_t m_createdAt = 0;

@@ -1,5 +1,8 @@
 #include "app/entry/CClientSessionHost.h"
 
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "session/CSessionMgr.h"
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -71,6 +74,96 @@ TEST_F(ClientSessionHostWindows, ANameNoticeGoesToTheChatWindow)
     host.SendNameNotice("Tamsin");
     const std::vector<int> got = Messages(WID_NEW_CHAT);
     EXPECT_EQ(std::count(got.begin(), got.end(), 154), 1);
+}
+
+// A window that shows the player's own values.
+class CharacterProbe : public ProbeWindow
+{
+public:
+    bool WantsCharacterRefresh() override { return true; }
+};
+
+TEST_F(ClientSessionHostWindows, UpdatesRedrawTheWindowsOfThePlayersValuesAndTheSwapPanel)
+{
+    auto* own = new CharacterProbe;
+    auto* other = new ProbeWindow;
+    g_windowMgr.AddWindow(own);
+    g_windowMgr.AddWindow(other);
+    own->m_dirty = other->m_dirty = 0;
+    g_windowMgr.m_characterRefreshDone = 0;
+    host.UpdateAllWindows();
+    EXPECT_EQ(own->m_dirty, 1);
+    EXPECT_EQ(other->m_dirty, 0);
+
+    // The swap panel lives inside the equipment window: a refresh redraws it there, and
+    // without an equipment window nothing is made.
+    host.RefreshSwapWindow();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_EQUIP), nullptr);
+    UIWindowFactory::Register(WID_EQUIP, [](const UIWindowIdRow&) -> UIWindow* { return new ProbeWindow; });
+    UIWindow* equipment = g_windowMgr.MakeWindow(WID_EQUIP);
+    ASSERT_NE(equipment, nullptr);
+    auto* panel = new ProbeWindow;
+    equipment->AddChild(panel);
+    panel->m_dirty = 0;
+    host.RefreshSwapWindow();
+    EXPECT_EQ(panel->m_dirty, 1);
+    g_windowMgr.DeleteWindow(WID_EQUIP);
+    UIWindowFactory::Unregister(WID_EQUIP);
+    g_windowMgr.RemoveWindow(own);
+    g_windowMgr.RemoveWindow(other);
+}
+
+TEST_F(ClientSessionHostWindows, APartyRefreshMakesTheMiniPartyWindowsAgain)
+{
+    // A window of a member the session no longer lists goes.
+    auto* stale = new ProbeWindow;
+    g_windowMgr.AddMiniPartyWnd(stale);
+    ASSERT_EQ(g_windowMgr.m_miniPartyWnds.size(), 1u);
+    host.RefreshPartyWindowList();
+    EXPECT_TRUE(g_windowMgr.m_miniPartyWnds.empty());
+}
+
+// Records the whispers the game mode is asked for, with the outgoing text of each.
+class WhisperRecorder : public CMode
+{
+public:
+    int SendMsg(int msg, intptr_t a = 0, intptr_t /*b*/ = 0, intptr_t /*c*/ = 0, intptr_t /*d*/ = 0) override
+    {
+        if (msg == 11 && a)
+            whispers.push_back(std::string(reinterpret_cast<const char*>(a)) + ": " + g_windowMgr.m_lastChatText);
+        return 0;
+    }
+    std::vector<std::string> whispers;
+};
+
+TEST(ClientSessionHostWhisper, GreetingsReachTheGameModeAsWhispersToEveryFriend)
+{
+    CClientSessionHost host;
+    WhisperRecorder game;
+    g_sessionMgr.SetHost(&host);
+    g_sessionMgr.ClearFriends();
+    for (const char* name : {"Orsolya", "Brannoc"})
+    {
+        PARTY_MEMBER f;
+        f.name = name;
+        g_sessionMgr.AddFriend(f);
+    }
+
+    // Outside the game mode nothing is whispered and the outgoing text stays.
+    g_windowMgr.m_lastChatText = "typed";
+    g_sessionMgr.GreetFriends("all well");
+    EXPECT_EQ(g_windowMgr.m_lastChatText, "typed");
+
+    g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME);
+    g_sessionMgr.GreetFriends("all well");
+    g_sessionMgr.GreetFriends(nullptr);
+    EXPECT_EQ(game.whispers, (std::vector<std::string>{"Orsolya: (Hi) all well", "Brannoc: (Hi) all well",
+                                                       "Orsolya: *^_^*", "Brannoc: *^_^*"}));
+
+    g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+    g_sessionMgr.ClearFriends();
+    g_sessionMgr.SetHost(nullptr);
+    g_windowMgr.m_lastChatText.clear();
 }
 
 } // namespace

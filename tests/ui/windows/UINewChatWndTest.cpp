@@ -1,6 +1,10 @@
 // The chat window (1): height levels, placement, tabs, the send path and the routing of
 // chat lines by the tabs' filters.
 #include "tests/ui/windows/ChatWindowsFixture.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/controls/ItemLinkCode.h"
+#include "ui/controls/UIControlHooks.h"
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/controls/UIWhisperEditCtrl.h"
@@ -315,6 +319,63 @@ TEST_F(UINewChatWndTest, WhisperNamesAreChosenAndRemoved)
     chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("brannoc"));
     EXPECT_EQ(chat->WhisperNames(), std::vector<std::string>{"Idris"});
     EXPECT_EQ(chat->WhisperIndex(), 1u);
+}
+
+TEST_F(UINewChatWndTest, AReplayWithoutTheChatWindowLeavesItStill)
+{
+    Open();
+    ScopedRestore<UIReplayHooks> hooks{g_uiReplayHooks};
+    bool chatShown = false;
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    g_uiReplayHooks.showChatWindow = [&chatShown] { return chatShown; };
+    const int level = chat->m_state;
+    const size_t lines = Lines(0);
+
+    // Every message answers 1 and changes nothing: no line shown, nothing sent, no new
+    // height, no tab added.
+    EXPECT_EQ(chat->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>("held back"), 0xFFFFFF, 0), 1);
+    EXPECT_EQ(chat->SendMsg(nullptr, 15, level + 3), 1);
+    EXPECT_EQ(chat->SendMsg(nullptr, 6, UINewChatWnd::kAddTab), 1);
+    Type("not sent");
+    EXPECT_EQ(Lines(0), lines);
+    EXPECT_EQ(chat->m_state, level);
+    EXPECT_EQ(chat->TabBoxes().size(), 2u);
+    EXPECT_TRUE(mode.sent.empty());
+
+    // A replay that shows the chat window lets it work as in play.
+    chatShown = true;
+    EXPECT_EQ(chat->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>("shown"), 0xFFFFFF, 0), 0);
+    EXPECT_EQ(Lines(0), lines + 1);
+    Type("sent");
+    EXPECT_EQ(Sent(), std::vector<int>{42});
+}
+
+TEST_F(UINewChatWndTest, OtherWindowsReadItsLinksWrittenOutAndItsEditsIdleWhileTheInputIsClosed)
+{
+    ScopedRestore<UIManagerHooks> managerHooks{g_uiManagerHooks};
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    ChatWindows::InstallHooks();
+    g_uiControlHooks.itemName = [](int id) { return id == 501 ? std::string("Lantern") : std::string(); };
+    ITEM_RECORD item;
+    item.name = "Lantern";
+    item.SetItemId(501);
+    item.typeCode = 5;
+    const std::string linked = "see <ITEML>" + ItemLinkCode::Encode(item, 0) + "</ITEML> here";
+    EXPECT_EQ(g_uiManagerHooks.expandItemLinks(linked), linked) << "no chat window: unchanged";
+
+    Open();
+    const std::string shown = g_uiManagerHooks.expandItemLinks(linked);
+    EXPECT_EQ(shown, "see <Lantern> here");
+
+    // No caret blinks in the chat window's two edits while its input is closed.
+    ScopedRestore<uint8_t> open{g_windowMgr.m_chatMode, 0};
+    const auto& idle = g_uiControlHooks.chatEditIdle;
+    EXPECT_TRUE(idle(chat->ChatLine()));
+    EXPECT_TRUE(idle(chat->WhisperField()));
+    EXPECT_FALSE(idle(chat->TabBoxes()[0]));
+    EXPECT_FALSE(idle(nullptr));
+    g_windowMgr.m_chatMode = 1;
+    EXPECT_FALSE(idle(chat->ChatLine()));
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "tests/support/MapClientConnection.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
 #include "ui/controls/UICheckBox.h"
-#include "ui/controls/UITransBalloonText.h"
+#include "ui/windows/UICharInfoBalloonText.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 
 #include <gtest/gtest.h>
@@ -134,12 +134,37 @@ TEST_F(UISelCharForUServerWndTest, TheBalloonShowsTheCharacterUnderTheMouseOnly)
     ASSERT_NE(w, nullptr);
     w->ShowCharInfo(27 + 81 * 2 + 5, 100, 0xFFFFFF); // slot 2
     ASSERT_NE(w->Balloon(), nullptr);
-    ASSERT_FALSE(w->Balloon()->m_lines.empty());
-    EXPECT_EQ(w->Balloon()->m_lines[0], "Name Hero2");
-    EXPECT_EQ(w->Balloon()->m_lines[2], "Lv.  12");
+    ASSERT_EQ(w->Balloon()->m_lines.size(), 24u) << "twelve labels, each with its value";
+    EXPECT_EQ(w->Balloon()->m_lines[0], "Name");
+    EXPECT_EQ(w->Balloon()->m_lines[1], "Hero2");
+    EXPECT_EQ(w->Balloon()->m_lines[4], "Lv. ");
+    EXPECT_EQ(w->Balloon()->m_lines[5], "12");
+    EXPECT_EQ(w->Balloon()->m_lines[22], "LUK");
+
+    // Labels in the left column, values beside them, one row per pair.
+    text.draws.clear();
+    w->Balloon()->OnDraw();
+    std::vector<TextDraw> shown;
+    for (const TextDraw& d : text.draws)
+        if (d.colour == 0xFFFFFF)
+            shown.push_back(d);
+    ASSERT_EQ(shown.size(), 24u);
+    EXPECT_EQ(shown[0].y, 6);
+    EXPECT_EQ(shown[2].y, 6 + 12 + 4) << "the next row: the value's height and 4";
+    for (size_t i = 0; i < shown.size(); i += 2)
+    {
+        EXPECT_EQ(shown[i].x, 6) << "label " << shown[i].text;
+        EXPECT_EQ(shown[i + 1].x, 50) << "value of " << shown[i].text;
+        EXPECT_EQ(shown[i + 1].y, shown[i].y) << "value of " << shown[i].text;
+        if (i > 0)
+        {
+            EXPECT_GT(shown[i].y, shown[i - 2].y) << "row of " << shown[i].text;
+        }
+    }
+
     w->ShowCharInfo(27 + 81 + 5, 250, 0xFFFFFF); // second band: slot 6 + 1
     ASSERT_NE(w->Balloon(), nullptr);
-    EXPECT_EQ(w->Balloon()->m_lines[0], "Name Hero7");
+    EXPECT_EQ(w->Balloon()->m_lines[1], "Hero7");
     w->ShowCharInfo(100, 220, 0xFFFFFF);
     EXPECT_EQ(w->Balloon(), nullptr) << "between the bands";
 }
