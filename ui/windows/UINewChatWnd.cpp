@@ -775,6 +775,7 @@ void UINewChatWnd::ToggleInput()
             g_windowMgr.m_chatMode = 0;
             LayoutInputLine();
             g_windowMgr.SetFocusEdit(nullptr);
+            g_windowMgr.SetLastMadeWnd(nullptr);
         }
     }
     else
@@ -787,6 +788,8 @@ void UINewChatWnd::ToggleInput()
             m_chatLine->SetText("");
         if (!ChatModeSwitch())
             SetHeightLevel(m_state);
+        // The chat window becomes the active window: Page Up and Down scroll its tab.
+        g_windowMgr.SetLastMadeWnd(m_focusCtrl ? m_focusCtrl : this);
     }
     if (m_chatLine && m_chatLine->m_itemTags)
         m_chatLine->m_itemTags->ClearTagButtons();

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,6 @@ namespace
 
 constexpr const char* kChatGoldenReady = "chat_golden_ready";
 constexpr const char* kChatRoomGoldenReady = "chat_room_golden_ready";
-constexpr int kRoomPrefix = 89;
 
 // A flat button with a darker rim, as the sample art draws them.
 std::vector<uint8_t> Panel(int width, int height, uint32_t fill)
@@ -46,15 +46,26 @@ DPakFixture ChatArt()
     const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
     for (const fixtures::ChatWindowArtPart& part : fixtures::ChatWindowArtParts())
         pak.Add(ui + part.name + ".bmp", Panel(part.width, part.height, 0xFFD0DCE8u), 0);
-    // The input line's back, the room's grip and the frames' close buttons.
+    // The input line's back, the grips, the frames' close buttons, the floating window's
+    // re-attach button and the filter window's borders and scroll bar.
     const fixtures::ChatWindowArtPart more[] = {
         {"basic_interface\\dialog_bg", 600, 24},      {"btn_resize", 16, 16},
         {"sys_close", 12, 12},                         {"sys_close_a", 12, 12},
         {"sys_close_b", 12, 12},                       {"basic_interface\\sys_close_off", 12, 12},
         {"basic_interface\\sys_close_off_a", 12, 12}, {"basic_interface\\sys_close_off_b", 12, 12},
+        {"basic_interface\\stickon_a", 12, 12},       {"basic_interface\\stickon_b", 12, 12},
+        {"basic_interface\\itemwin_left", 6, 8},      {"basic_interface\\itemwin_right", 6, 8},
+        {"scroll0up", 12, 12},                         {"scroll0down", 12, 12},
+        {"scroll0mid", 12, 4},                         {"scroll0bar_up", 12, 4},
+        {"scroll0bar_mid", 12, 4},                     {"scroll0bar_down", 12, 4},
     };
     for (const fixtures::ChatWindowArtPart& part : more)
         pak.Add(ui + part.name + ".bmp", Panel(part.width, part.height, 0xFFD0DCE8u), 0);
+    // The on and off marks of the filters and the check box.
+    for (const auto& [name, fill] : {std::pair{"basic_interface\\grp_online", 0xFF40C040u},
+                                     std::pair{"basic_interface\\grp_offline", 0xFF909090u},
+                                     std::pair{"checkbox_1", 0xFF4070C0u}, std::pair{"checkbox_0", 0xFFFFFFFFu}})
+        pak.Add(ui + name + ".bmp", Panel(12, 12, fill), 0);
     // The skin's colour chips (a light body, the grey of the room's divider at (20, 6))
     // and the pieces of the frames' boxes.
     std::vector<uint32_t> chips(32 * 16, 0xFFE8ECF0u);
@@ -62,16 +73,24 @@ DPakFixture ChatArt()
     pak.Add(ui + "colorchip.bmp", fixtures::Bmp24(32, 16, chips), 0);
     for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
         pak.Add(ui + "sysbox_" + piece + ".bmp", Panel(14, 14, 0xFFC8D4E0u), 0);
-    // The room's caption prefix; every other text is empty.
+    // The room's caption prefix, the filter window's title and its first labels; every
+    // other text is empty.
+    const std::map<int, const char*> shown = {
+        {89, "[Room] "},   {1777, " filters"}, {1291, "Notices"}, {1277, "Talk"},   {1278, "Whispers"},
+        {1279, "Parties"}, {1280, "Guilds"},   {1281, "Items"},   {1282, "Battle"}, {1283, "Status"}};
     std::string texts;
     for (int id = 0; id < kMsgStringCount; ++id)
-        texts += (id == kRoomPrefix ? "[Room] " : "") + std::string("#");
+    {
+        const auto it = shown.find(id);
+        texts += std::string(it == shown.end() ? "" : it->second) + "#";
+    }
     pak.Add("data\\msgStringTable.txt", std::string_view(texts), 0);
     ClientOnDisplay::AddClientInfo(pak);
     return pak;
 }
 
-// A chat window of two tabs with lines of three kinds; the second tab shows only trades.
+// A chat window of two tabs with lines of three kinds (the second tab shows only trades),
+// a floating window of whispers and the filter window on the first tab.
 class ChatGoldenMode : public GoldenScreenMode
 {
 public:
@@ -88,8 +107,16 @@ protected:
         SubChatWndRecord trade;
         trade.name = "Trade";
         trade.options[3] = true;
+        SubChatWndRecord whispers;
+        whispers.name = "Whispers";
+        whispers.options[2] = true;
+        whispers.values[0] = 20;
+        whispers.values[1] = 120;
+        whispers.values[2] = 300;
+        whispers.values[3] = 95;
         ChatLayoutStore::Append(true, general);
         ChatLayoutStore::Append(true, trade);
+        ChatLayoutStore::Append(false, whispers);
         // The input line stays open (Enter does not switch it), and the window starts
         // hidden until the game shows it, as the manager's message 3 does.
         g_windowMgr.m_canSetChatMode = 0;
@@ -103,6 +130,13 @@ protected:
         Line("Orsolya : anyone for the river crossing?", 0xFFFFFF, 1);
         Line("Brannoc : selling two lanterns", 0x00FF00, 3);
         Line("The gate closes at dusk.", 0x0000FF, 0);
+        Line("Idris : meet me by the mill", 0xFF80FF, 2);
+        // The filter window shows the first tab's filters.
+        if (UIWindow* filters = g_windowMgr.MakeWindow(WID_BATTLE_MSG_OPTION))
+        {
+            filters->SendMsg(nullptr, 6, 188, 0, 1, 0);
+            filters->Move(340, 20);
+        }
     }
 
 private:

@@ -378,4 +378,32 @@ TEST_F(UINewChatWndTest, OtherWindowsReadItsLinksWrittenOutAndItsEditsIdleWhileT
     EXPECT_FALSE(idle(chat->ChatLine()));
 }
 
+TEST_F(UINewChatWndTest, EnterOpensAndClosesTheInputWithTheChatModeSwitch)
+{
+    g_windowMgr.m_canSetChatMode = 1;
+    Open();
+    ASSERT_EQ(g_windowMgr.m_chatMode, 0) << "with the switch the input starts closed";
+    UIWindow* other = g_windowMgr.MakeWindow(WID_BATTLE_MSG_OPTION);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(g_windowMgr.m_lastMadeWnd, other);
+
+    // Opening: the chat line is focused and empty, the chat window is the active window.
+    chat->ChatLine()->SetText("stale");
+    chat->ToggleInput();
+    EXPECT_EQ(g_windowMgr.m_chatMode, 1);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), chat->ChatLine());
+    EXPECT_EQ(chat->ChatLine()->GetText(), "");
+    EXPECT_EQ(g_windowMgr.m_lastMadeWnd, chat);
+
+    // A line being typed keeps it open; an empty line closes it and nothing is active.
+    chat->ChatLine()->SetText("half a line");
+    chat->ToggleInput();
+    EXPECT_EQ(g_windowMgr.m_chatMode, 1);
+    chat->ChatLine()->SetText("");
+    chat->ToggleInput();
+    EXPECT_EQ(g_windowMgr.m_chatMode, 0);
+    EXPECT_EQ(g_windowMgr.m_lastMadeWnd, nullptr);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), nullptr);
+}
+
 } // namespace
