@@ -12,6 +12,7 @@
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
@@ -284,6 +285,18 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, appendCaptchaPicture),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setMacroTryState),
         VK_HOOK("windowPackets.", g_windowPacketHooks, resetClanInfo),
+        // What the shop, vending and item-processing packets ask of their windows.
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setMyShopOpenLayout),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setShopOpenTime),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setGradeEnchantState),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setGradeEnchantInfo),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setRefineList),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, openEnchant),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, showEnchantResult),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setRandomBoxValue),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, itemReformKnows),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -414,8 +427,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
-        // The player's status effect object (effect subsystem) is not built yet.
-        {"gameMode.refreshStatusEffect", nullptr},
         {"gameMode.isAutoFeedingPet", nullptr},
         {"gameMode.wheelSlotSkill", "PB1"},
         {"gameMode.drawMinimap", "P1"},
@@ -438,6 +449,20 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.appendCaptchaPicture", nullptr},
         {"windowPackets.setMacroTryState", nullptr},
         {"windowPackets.resetClanInfo", "H3"},
+        // The shop set-up, own and browsed shop, grade enchant, refining, enchant and
+        // random box windows stay placeholders, and no loader of the item reform data
+        // exists; no issue builds them yet.
+        {"itemWindows.setUpShopMake", nullptr},
+        {"itemWindows.setShopMakeWaitState", nullptr},
+        {"itemWindows.setMyShopOpenLayout", nullptr},
+        {"itemWindows.setShopOpenTime", nullptr},
+        {"itemWindows.setGradeEnchantState", nullptr},
+        {"itemWindows.setGradeEnchantInfo", nullptr},
+        {"itemWindows.setRefineList", nullptr},
+        {"itemWindows.openEnchant", nullptr},
+        {"itemWindows.showEnchantResult", nullptr},
+        {"itemWindows.setRandomBoxValue", nullptr},
+        {"itemWindows.itemReformKnows", nullptr},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
         {"uiManager.resetMemorialDungeonState", "PB1"},

@@ -15,6 +15,7 @@
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/chatcmd/ChatCommandArgs.h"
+#include "game/handlers/StatusPanelRefresh.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CCooltimerMgr.h"
@@ -176,6 +177,11 @@ void WireGameMode()
     // The older entry forms' effect flags: their view word is the actor's level.
     g.updateActorEffects = [](CGameActor& actor, int option, int effectBits) {
         CGameMode::ApplyEffectFlagsTo(actor, option, actor.viewId, effectBits);
+    };
+    // A change of the player's statuses rebuilds the player's status icon panel.
+    g.refreshStatusEffect = [] {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        RefreshPlayerStatusPanel(mode ? mode->GetWorld() : nullptr);
     };
 
     // Actors read the frame's ticks, the game mode's world and its camera's turn.

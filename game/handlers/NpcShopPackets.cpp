@@ -1,6 +1,6 @@
 // What the map server says about NPC talks, NPC shops and markets, the cash shop, the
-// barter market and the player's own shop set-up. The lists go to the session (or the
-// barter manager); the windows read them when they are made and told to refresh.
+// barter market and the answer to opening the player's own shop. The lists go to the
+// session (or the barter manager); the windows read them when made and told to refresh.
 #include "game/handlers/NpcShopPackets.h"
 
 #include "app/net/PacketReader.h"
@@ -35,12 +35,9 @@ constexpr int kParaResultWindow = 256;
 constexpr int kBarterWindow = 334;
 constexpr int kBarterPurchaseWindow = 335;
 constexpr int kShopMakeWindow = 41;
-constexpr int kSecondShopMakeWindow = 174;
 constexpr int kOwnShopWindow = 45;
 constexpr int kCashShopWindow = 318;
 constexpr int kOldCashShopWindow = 184;
-constexpr int kChatRoomWindow = 28;
-constexpr int kChatRoomMakeWindow = 27;
 // The NPC menu's buffer holds this many bytes and a terminator.
 constexpr size_t kNpcMenuBytes = 2047;
 constexpr uint32_t kNpcRed = 0x0000FF;
@@ -363,25 +360,6 @@ void NpcBarterList(const PacketReader& p, bool newer)
     NpcWindowMsg(g_windowMgr.MakeWindow(kBarterPurchaseWindow), 23);
 }
 
-// 0x0810: the server lets the player set up the second kind of own shop.
-void NpcShopSetup(CGameMode& mode, int slots)
-{
-    if (mode.m_vendingFlag)
-    {
-        mode.SendMsg(81);
-        return;
-    }
-    g_shopSession.shopSlotCount = std::clamp(slots, 2, 5);
-    g_sessionMgr.m_shopMakeItems.clear();
-    if (g_windowMgr.GetWindow(kChatRoomWindow) || g_windowMgr.GetWindow(kChatRoomMakeWindow))
-    {
-        g_windowMgr.ErrorMsg(MsgStr(587));
-        mode.SendMsg(270);
-        return;
-    }
-    g_windowMgr.MakeWindow(kSecondShopMakeWindow);
-}
-
 // 0x0A28: the answer to opening the player's own shop.
 void NpcOwnShopResult(CGameMode& mode, int result)
 {
@@ -447,6 +425,5 @@ void InstallNpcShopPackets(CPacketDispatch& d)
     d.SetHandler(0x0289, [](CGameMode&, P p) { NpcCashShopResult(p); });
     d.SetHandler(0x0B0E, [](CGameMode&, P p) { NpcBarterList(p, false); });
     d.SetHandler(0x0B78, [](CGameMode&, P p) { NpcBarterList(p, true); });
-    d.SetHandler(0x0810, [](CGameMode& m, P p) { NpcShopSetup(m, static_cast<int>(p.U8(2))); });
     d.SetHandler(0x0A28, [](CGameMode& m, P p) { NpcOwnShopResult(m, static_cast<int>(p.U8(2))); });
 }

@@ -6,8 +6,8 @@
 class CPacketDispatch;
 
 // The NPC talk's close and menu, the NPC shops and markets (buy and sell lists, results),
-// the cash shop's list and results, the barter market's list and the player's own shop
-// set-up: the map server's packets of those windows.
+// the cash shop's list and results, the barter market's list and the answer to opening
+// the player's own shop: the map server's packets of those windows.
 void InstallNpcShopPackets(CPacketDispatch& dispatch);
 
 // The items of an NPC menu text: the text cut to the menu buffer (2,047 bytes, never

@@ -52,6 +52,10 @@ struct ItemSessionValues
     std::string lastShopTitle;
     // The value message 195 keeps for its request.
     uint16_t requestValue = 0;
+    // The item-count limits of the inventory, cart and storage the server last gave, and
+    // whether they changed since the item windows last looked.
+    std::array<int, 3> itemCountLimits{};
+    uint8_t itemCountLimitChanged = 0;
     std::vector<GuildStorageLogRow> guildLog;
     std::vector<GuildStorageLogRow> guildLogKind1;
     std::vector<GuildStorageLogRow> guildLogOther;

@@ -11,6 +11,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHandlers.h"
 #include "game/packets/ItemRecordForms.h"
+#include "game/packets/TradeItemFields.h"
 #include "platform/time/CalendarClock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -95,8 +96,9 @@ void TradeOwnOfferAnswer(CGameMode& mode, int index, int result)
         TradeLine(MsgStr(result == 1 ? 73 : result == 3 ? 1938 : 1939), 0x0000FF);
 }
 
-// The partner offers an item or vodo (item id 0).
-void TradePartnerOffer(CGameMode& mode, const PacketReader& p, bool options)
+// The partner offers an item or vodo (item id 0). The older offers carry the item's
+// fields up to its cards (0x0A09 its options too); the newer ones are read by layout.
+void TradePartnerOffer(CGameMode& mode, const PacketReader& p, bool options, const TradeItemFields::Layout* layout = nullptr)
 {
     const int amount = p.I32(7);
     if (amount < 0)
@@ -108,17 +110,24 @@ void TradePartnerOffer(CGameMode& mode, const PacketReader& p, bool options)
         return;
     }
     ITEM_RECORD r;
-    r.typeCode = static_cast<int>(p.U8(6));
-    r.SetItemId(static_cast<int>(itemId));
-    r.identified = p.U8(11) != 0;
-    r.damaged = static_cast<uint8_t>(p.U8(12));
-    r.refineLevel = static_cast<int>(p.U8(13));
-    for (size_t i = 0; i < ITEM_RECORD::kCardSlots; ++i)
-        r.cards[i] = static_cast<int>(p.U32(14 + i * 4));
+    if (layout)
+    {
+        r = TradeItemFields::Decode(*layout, p, 2);
+    }
+    else
+    {
+        r.typeCode = static_cast<int>(p.U8(6));
+        r.SetItemId(static_cast<int>(itemId));
+        r.identified = p.U8(11) != 0;
+        r.damaged = static_cast<uint8_t>(p.U8(12));
+        r.refineLevel = static_cast<int>(p.U8(13));
+        for (size_t i = 0; i < ITEM_RECORD::kCardSlots; ++i)
+            r.cards[i] = static_cast<int>(p.U32(14 + i * 4));
+        if (options)
+            ItemRecordForms::ReadOptions(r, p, 30);
+    }
     r.index = -1;
     r.count = amount;
-    if (options)
-        ItemRecordForms::ReadOptions(r, p, 30);
     g_sessionMgr.AddExchangeItem(r);
 }
 
@@ -166,6 +175,8 @@ void InstallTradePacketHandlers(CPacketDispatch& d)
     });
     d.SetHandler(0x080F, [](CGameMode& m, P p) { TradePartnerOffer(m, p, false); });
     d.SetHandler(0x0A09, [](CGameMode& m, P p) { TradePartnerOffer(m, p, true); });
+    d.SetHandler(0x0A96, [](CGameMode& m, P p) { TradePartnerOffer(m, p, true, &TradeItemFields::kExchange61); });
+    d.SetHandler(0x0B42, [](CGameMode& m, P p) { TradePartnerOffer(m, p, true, &TradeItemFields::kExchange62); });
     d.SetHandler(0x0137, [](CGameMode&, P p) {
         TradeShopSale(static_cast<uint32_t>(platform::CalendarClock::Seconds()), static_cast<int>(p.U16(2)), static_cast<int>(p.U16(4)), 0, 0);
     });

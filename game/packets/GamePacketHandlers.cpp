@@ -12,7 +12,9 @@
 #include "game/handlers/ExchangePacketCases.h"
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/ItemNoticePackets.h"
+#include "game/handlers/ItemWindowPackets.h"
 #include "game/handlers/MapMovePackets.h"
+#include "game/handlers/MerchantShopPackets.h"
 #include "game/handlers/NpcShopPackets.h"
 #include "game/handlers/PartyBookingPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
@@ -132,6 +134,8 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallSkillListPacketHandlers(d);
     InstallTradePacketHandlers(d);
     InstallNpcShopPackets(d);
+    InstallMerchantShopPackets(d);
+    InstallItemWindowPackets(d);
     InstallBuyingStorePackets(d);
     InstallItemNoticePackets(d);
     InstallExchangePacketCases(d);

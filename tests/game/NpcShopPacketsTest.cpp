@@ -14,6 +14,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/ListPacket.h"
 #include "tests/game/NpcWindows.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
@@ -45,13 +46,9 @@ protected:
     {
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
     }
-    // A list packet: the id, the length word, then the bytes of the records.
     static std::vector<uint8_t> List(uint16_t id, const std::function<void(PacketWriter&)>& body)
     {
-        PacketWriter p(id);
-        p.LengthField();
-        body(p);
-        return p.Done();
+        return ListPacket(id, body);
     }
     static std::vector<uint8_t> Fixed(uint16_t id, const std::function<void(PacketWriter&)>& body)
     {

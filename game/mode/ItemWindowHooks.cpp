@@ -1,0 +1,3 @@
+#include "game/mode/ItemWindowHooks.h"
+
+ItemWindowHooks g_itemWindowHooks;
