@@ -52,6 +52,7 @@ void CActorOverlays::DropSign()
 {
     Drop(m_sign);
     m_signKind = SignKind::None;
+    m_shopTitle.clear();
     m_hasChatRoom = false;
     m_chatRoom = SChatRoomInfo{};
 }
@@ -77,6 +78,7 @@ void CActorOverlays::ShowShopTitle(const std::string& title, int ownerId, int st
 {
     DropSign();
     m_signKind = buyingStore ? SignKind::BuyingStore : SignKind::Shop;
+    m_shopTitle = title;
     m_sign = Make(buyingStore ? ActorOverlayKind::BuyingStoreSign : ActorOverlayKind::ShopSign, kSignWidth,
                   kSignHeight);
     UIWindow* sign = m_sign->get();

@@ -64,6 +64,8 @@ public:
     // The shop (or buying store) closed: its sign goes.
     void RemoveShopTitle(bool buyingStore);
     SignKind GetSignKind() const { return m_signKind; }
+    // The title of the shop or buying-store sign shown; empty for other signs.
+    const std::string& GetShopTitle() const { return m_shopTitle; }
 
     // ---- Gauges ------------------------------------------------------------------------
     // HP and maximum HP: -1 in either takes the gauge away; recreate 1 makes it anew;
@@ -107,6 +109,7 @@ private:
 
     Watch m_sign;
     SignKind m_signKind = SignKind::None;
+    std::string m_shopTitle;
     SChatRoomInfo m_chatRoom;
     bool m_hasChatRoom = false;
 

@@ -3,10 +3,12 @@
 // recreate them.
 #include "game/mode/CGameMode.h"
 
+#include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
 #include "actor/CPc.h"
 #include "actor/CSkill.h"
+#include "actor/SChatRoomInfo.h"
 #include "app/net/PacketReader.h"
 #include "foundation/data/TaggedBlock.h"
 #include "game/packets/CPacketDispatch.h"
@@ -14,6 +16,7 @@
 #include "platform/time/Clock.h"
 #include "world/CWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +38,20 @@ constexpr uint16_t kGuildIdTag = 13004;
 constexpr uint16_t kEmblemVersionTag = 13005;
 constexpr uint16_t kMovingTag = 214;
 constexpr uint16_t kStandingTag = 217;
+constexpr uint16_t kChatRoomTag = 201;
+constexpr uint16_t kChatRoomEntry = 0x00D7;
+constexpr size_t kChatRoomSize = 17;
+constexpr uint16_t kShopTitleTag = 202;
+constexpr uint16_t kShopTitleEntry = 0x0131;
+constexpr size_t kShopTitleSize = 86;
+constexpr uint16_t kBuyingTitleTag = 204;
+constexpr uint16_t kBuyingTitleEntry = 0x0814;
+constexpr size_t kBuyingTitleSize = 86;
+constexpr size_t kTitleBytes = 80;
+constexpr uint16_t kTimedStatusTag = 401;
+constexpr size_t kTimedStatusSize = 28;
+constexpr uint32_t kStatus1149 = 1149;
+constexpr uint32_t kNoEndValue = 9999;
 constexpr uint16_t kGroundItemTag = 207;
 constexpr uint16_t kGroundItemEntry = 0x009D;
 constexpr size_t kGroundItemSize = 19;
@@ -173,6 +190,56 @@ std::vector<uint8_t> CGameMode::BuildActorEntrySnapshot(CGameActor& actor, uint1
     return bytes;
 }
 
+namespace CGameModeReplaySnapshot
+{
+
+// The signs an actor shows and its status-1149 value, as the packets that set them.
+void AppendActorSigns(std::vector<uint8_t>& block, CGameActor& actor)
+{
+    const uint32_t id = static_cast<uint32_t>(actor.aid);
+    if (const SChatRoomInfo* room = actor.GetChatRoom())
+    {
+        std::vector<uint8_t> body(kChatRoomSize + room->title.size(), 0);
+        Fields f(body);
+        f.U16(0, kChatRoomEntry);
+        f.U16(2, static_cast<uint32_t>(body.size()));
+        f.U32(4, id);
+        f.U32(8, static_cast<uint32_t>(room->roomId));
+        f.U16(12, static_cast<uint32_t>(room->maxUsers));
+        f.U16(14, static_cast<uint32_t>(room->currentUsers));
+        f.U8(16, static_cast<uint32_t>(room->type));
+        std::memcpy(body.data() + kChatRoomSize, room->title.data(), room->title.size());
+        AppendTaggedBlock(block, kChatRoomTag, body.data(), body.size());
+    }
+    const CActorOverlays::SignKind sign = actor.Overlays().GetSignKind();
+    if (sign == CActorOverlays::SignKind::Shop || sign == CActorOverlays::SignKind::BuyingStore)
+    {
+        const bool buying = sign == CActorOverlays::SignKind::BuyingStore;
+        const std::string& title = actor.Overlays().GetShopTitle();
+        std::vector<uint8_t> body(buying ? kBuyingTitleSize : kShopTitleSize, 0);
+        Fields f(body);
+        f.U16(0, buying ? kBuyingTitleEntry : kShopTitleEntry);
+        f.U32(2, id);
+        std::memcpy(body.data() + 6, title.data(), std::min(title.size(), kTitleBytes));
+        AppendTaggedBlock(block, buying ? kBuyingTitleTag : kShopTitleTag, body.data(), body.size());
+    }
+    // Status 1149 leaves its value as the player character's sprite variant.
+    const auto* pc = dynamic_cast<const CPc*>(&actor);
+    if (pc && pc->GetSpriteVariant() > 0)
+    {
+        std::vector<uint8_t> body(kTimedStatusSize, 0);
+        Fields f(body);
+        f.U32(2, id);
+        f.U16(6, kStatus1149);
+        f.U32(8, kNoEndValue);
+        f.U32(12, kNoEndValue);
+        f.U32(16, static_cast<uint32_t>(pc->GetSpriteVariant()));
+        AppendTaggedBlock(block, kTimedStatusTag, body.data(), body.size());
+    }
+}
+
+} // namespace CGameModeReplaySnapshot
+
 std::vector<uint8_t> CGameMode::BuildReplayBlock15()
 {
     using namespace CGameModeReplaySnapshot;
@@ -186,6 +253,7 @@ std::vector<uint8_t> CGameMode::BuildReplayBlock15()
                 const std::vector<uint8_t> body =
                     BuildActorEntrySnapshot(*actor, moving ? kMovingEntry : kStandingEntry);
                 AppendTaggedBlock(block, moving ? kMovingTag : kStandingTag, body.data(), body.size());
+                AppendActorSigns(block, *actor);
             }
     AppendTaggedMarker(block, kActorsTag + 1);
     return block;
