@@ -12,6 +12,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
@@ -28,6 +29,8 @@ namespace ItemMessages
 
 constexpr int kExchangeWindow = 31;
 constexpr int kDropCountWindow = 15;
+constexpr int kRefiningWindow = 295;
+constexpr int kGradeEnchantWindow = 343;
 constexpr uint32_t kSwapCooldown = 10000;
 
 void ItemMsgNotice(int msgId, uint32_t colour = 0x0000FF, int kind = 0)
@@ -166,6 +169,11 @@ int ItemDropDragged(CGameMode& mode, intptr_t x, intptr_t y)
     }
     if (kind == 28 || kind == 33)
     {
+        // The item of the refining (28) or grade enchant (33) window leaves its slot.
+        const auto& clear = kind == 28 ? g_itemWindowHooks.clearRefiningItem : g_itemWindowHooks.clearGradeEnchantItem;
+        UIWindow* w = g_windowMgr.GetWindow(kind == 28 ? kRefiningWindow : kGradeEnchantWindow);
+        if (w && clear)
+            clear(w);
         mode.SendMsg(18);
         return 0;
     }

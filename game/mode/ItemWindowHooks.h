@@ -21,7 +21,8 @@ struct GradeEnchantInfo
 
 // What the shop, vending and item-processing packets ask of windows whose own operations
 // are built with those windows (the shop set-up, own and browsed shops, grade enchant,
-// refining, enchant and random boxes) and of the item reform data. The composition root
+// refining, enchant and random boxes) and of the item reform data; the item messages use
+// the refining and grade enchant windows' item slots. The composition root
 // fills what exists; an empty entry does nothing (an empty reform check accepts).
 struct ItemWindowHooks
 {
@@ -47,6 +48,10 @@ struct ItemWindowHooks
     std::function<void(UIWindow* window, uint32_t value)> setRandomBoxValue;
     // The item reform data knows the value as a reform entry.
     std::function<bool(uint32_t value)> itemReformKnows;
+    // The refining or grade enchant window empties its item slot (the item it worked on,
+    // its place and its lists): that item was dragged out and dropped on the world.
+    std::function<void(UIWindow* window)> clearRefiningItem;
+    std::function<void(UIWindow* window)> clearGradeEnchantItem;
 };
 
 extern ItemWindowHooks g_itemWindowHooks;

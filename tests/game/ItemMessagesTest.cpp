@@ -9,6 +9,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -212,6 +213,37 @@ TEST_F(ItemRequests, ADraggedItemDroppedOnTheWorld)
     Msg(17, 300, 200);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m690"}));
     EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
+    EXPECT_EQ(Sent(), Bytes{});
+}
+
+TEST_F(ItemRequests, AnItemDraggedOutOfTheRefiningOrGradeEnchantWindowLeavesItsSlot)
+{
+    ScopedRestore<ItemWindowHooks> windowHooks{g_itemWindowHooks, ItemWindowHooks()};
+    std::vector<std::string> cleared;
+    g_itemWindowHooks.clearRefiningItem = [&cleared](UIWindow*) { cleared.push_back("refining"); };
+    g_itemWindowHooks.clearGradeEnchantItem = [&cleared](UIWindow*) { cleared.push_back("grade"); };
+    struct Case
+    {
+        int kind, window;
+        bool open;
+        std::vector<std::string> cleared;
+    } cases[] = {
+        {28, 295, true, {"refining"}},
+        {33, 343, true, {"grade"}},
+        {28, 295, false, {}},
+        {33, 343, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.open)
+            g_windowMgr.MakeWindow(c.window);
+        cleared.clear();
+        map.mode.m_drag.sourceKind = c.kind;
+        Msg(17, 300, 200);
+        EXPECT_EQ(cleared, c.cleared) << c.kind << " " << c.open;
+        EXPECT_EQ(map.mode.m_drag.sourceKind, 0) << "the drag ends";
+        g_windowMgr.DeleteWindow(c.window);
+    }
     EXPECT_EQ(Sent(), Bytes{});
 }
 
