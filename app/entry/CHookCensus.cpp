@@ -425,7 +425,9 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"scripts.addEntryQueue", "PB1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
-        {"session.itemViewLookup", "GM4"},
+        // The view numbers come from the item description table (the item data read from
+        // the item information script), which has no issue yet.
+        {"session.itemViewLookup", nullptr},
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
