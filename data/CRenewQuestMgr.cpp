@@ -1,5 +1,7 @@
 #include "data/CRenewQuestMgr.h"
 
+#include "foundation/lua/CLuaBridge.h"
+
 #include <cstdio>
 
 CRenewQuestMgr g_renewQuestMgr;
@@ -34,9 +36,39 @@ bool CRenewQuestMgr::SetQuestFlag(uint32_t questId, int flag)
     return true;
 }
 
+bool CRenewQuestMgr::LoadQuestData(CLuaBridge* lua)
+{
+    m_lua = nullptr;
+    if (!lua || !lua->IsOpen())
+        return false;
+    const bool described = lua->LoadScript(kDescriptionScript, true, false);
+    lua->LoadScript(kQuestListScript, false, true);
+    // Without the descriptions there is nothing to ask: every quest stays untitled,
+    // rather than a failed call reported for each quest the server names.
+    if (described)
+        m_lua = lua;
+    return described;
+}
+
+std::string CRenewQuestMgr::DescribedTitle(uint32_t questId) const
+{
+    if (!m_lua || !m_lua->IsOpen())
+        return {};
+    // Shown in the quest display, the seven texts (title first) and three numbers; only
+    // the title is kept.
+    bool shown = true;
+    const char* texts[7] = {};
+    int numbers[3] = {};
+    if (!m_lua->CallFunc("GetOngoingQuestInfoByID", "d>bsssssssddd", static_cast<long long>(questId), &shown,
+                         &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &texts[6], &numbers[0],
+                         &numbers[1], &numbers[2]))
+        return {};
+    return texts[0] ? texts[0] : "";
+}
+
 void CRenewQuestMgr::QueryOngoingQuestInfo(uint32_t questId, ONGOING_QUEST_INFO& entry)
 {
-    entry.title = m_titleOf ? m_titleOf(questId) : std::string();
+    entry.title = DescribedTitle(questId);
     m_quests[static_cast<int>(questId)] = entry;
 }
 

@@ -3,18 +3,26 @@
 #include "data/ONGOING_QUEST_INFO.h"
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
+
+class CLuaBridge;
 
 // The quests the player has taken on, by quest id (ascending), completed from the quest
 // descriptions, and the texts of hunting objectives that are described by conditions.
 class CRenewQuestMgr
 {
 public:
-    // The quest descriptions' title of a quest id; empty when they do not know it. Filled
-    // by the loader of the quest descriptions; empty: no quest has a title.
-    std::function<std::string(uint32_t questId)> m_titleOf;
+    // The quest descriptions' files, run in the Lua state the manager asks from then on:
+    // the data folder's description script, then the system folder's quest list from the
+    // disk. A missing file is skipped; the answer is whether the first one ran (without it
+    // no quest has a title).
+    static constexpr const char* kDescriptionScript = "Lua Files\\DataInfo\\QuestInfo_f";
+    static constexpr const char* kQuestListScript = "system\\OngoingQuestInfoList_Zivrak";
+    bool LoadQuestData(CLuaBridge* lua);
+    // The Lua state whose quest descriptions are asked (null: none, every title is empty).
+    void SetLua(CLuaBridge* lua) { m_lua = lua; }
+
     // The text of each condition flag bit (bit 0 first); a bit without a text adds none.
     std::map<int, std::string> m_conditionTexts;
 
@@ -37,7 +45,11 @@ public:
     std::string MakeConditionText(int flags, int minLevel, int maxLevel) const;
 
 private:
+    // The title the quest descriptions give the quest; empty when they do not know it.
+    std::string DescribedTitle(uint32_t questId) const;
+
     std::map<int, ONGOING_QUEST_INFO> m_quests;
+    CLuaBridge* m_lua = nullptr;
 };
 
 // The one quest manager of the program.

@@ -3,6 +3,7 @@
 #include "app/CConfigMgr.h"
 #include "app/ManagerSingletons.h"
 #include "app/net/CReassemblyPacketMgr.h"
+#include "data/CRenewQuestMgr.h"
 #include "foundation/data/CSelectPackageItemMgr.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/CTagMgr.h"
@@ -46,6 +47,13 @@ void WireBuiltManagers()
     set("CTownInfoMgr", [] { return CTownInfoMgr::CreateInstance() != nullptr; },
         [] { return CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(); },
         [] { CTownInfoMgr::DestroyInstance(); });
+    // The quest descriptions run in the session's Lua state, loaded before the managers.
+    set("CRenewQuestMgr", [] { return true; },
+        [] {
+            g_renewQuestMgr.LoadQuestData(g_sessionMgr.m_sessionLua);
+            return true;
+        },
+        [] { g_renewQuestMgr = CRenewQuestMgr(); });
     set("CMapPropertyMgr", [] { return CMapPropertyMgr::CreateInstance() != nullptr; }, nullptr,
         [] { CMapPropertyMgr::DestroyInstance(); });
     set("CSessionMgr::LoadMapInfoTables", [] {

@@ -66,7 +66,7 @@ static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect ho
 static_assert(EntryCount<GameModeHooks>() == 29, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
-static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 6, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 22, "count every window manager hook below");
@@ -284,7 +284,6 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, captchaKeyMatches),
         VK_HOOK("windowPackets.", g_windowPacketHooks, appendCaptchaPicture),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setMacroTryState),
-        VK_HOOK("windowPackets.", g_windowPacketHooks, resetClanInfo),
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),
@@ -452,7 +451,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.captchaKeyMatches", nullptr},
         {"windowPackets.appendCaptchaPicture", nullptr},
         {"windowPackets.setMacroTryState", nullptr},
-        {"windowPackets.resetClanInfo", "H3"},
         // The shop set-up, own and browsed shop, grade enchant, refining, enchant and
         // random box windows stay placeholders, and no loader of the item reform data
         // exists; no issue builds them yet.
@@ -475,7 +473,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.drawBasicButtons", "PB1"},
         {"uiManager.flushCountdownOverlays", "PB1"},
         {"controls.navigateToMapPos", "MP1"},
-        {"uiTagText.openQuest", "H3"},
         {"uiTagText.startNavigation", "MP1"},
         {"uiTagText.setSearchRequest", "MP1"},
         {"uiManager.navigationActive", "MP1"},

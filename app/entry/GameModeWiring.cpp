@@ -16,6 +16,7 @@
 #include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/handlers/StatusPanelRefresh.h"
+#include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CCooltimerMgr.h"
@@ -35,6 +36,7 @@
 #include "world/CWorld.h"
 #include "3dlib/RenderGlobals.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UITagTextHooks.h"
 #include "world/map/CPathFinder.h"
 
 #include <cstdio>
@@ -160,6 +162,11 @@ void WireGameMode()
         balloon->Create(8, 8);
         g_windowMgr.AddWindowToList(balloon);
         return balloon;
+    };
+    // A quest link opens the quest window at its quest, as the server's window kind 6 does.
+    g_uiTagTextHooks.openQuest = [](int questId) {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+            OpenWindowByKind(*mode, 6, static_cast<uint32_t>(questId));
     };
     g_actorHooks.removeActorWindow = [](UIWindow* window) {
         if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))

@@ -50,8 +50,9 @@ size_t Length(const PacketReader& p)
     return std::min<size_t>(p.U16(2), p.Size());
 }
 
-// 0x0AE2: a window by kind.
-void RecvOpenWindow(CGameMode& mode, int kind, uint32_t value)
+} // namespace WindowControlPackets
+
+void OpenWindowByKind(CGameMode& mode, int kind, uint32_t value)
 {
     switch (kind)
     {
@@ -77,6 +78,9 @@ void RecvOpenWindow(CGameMode& mode, int kind, uint32_t value)
         break;
     }
 }
+
+namespace WindowControlPackets
+{
 
 // 0x097F: the cart kinds to choose from.
 void RecvSelectCart(const PacketReader& p)
@@ -263,24 +267,27 @@ void RecvWarpList(const PacketReader& p)
     SendWarpNames(window, 27, p, 4, 4, kWarpNameField, true);
 }
 
+// A kept chat room shows over its owner when the owner is in view.
+void ShowChatRoom(CGameMode& mode, const WindowSessionValues::KeptChatRoom& room)
+{
+    CWorld* world = mode.GetWorld();
+    if (CGameActor* actor = world ? world->GetActorByAID(room.owner) : nullptr)
+        actor->SendMsg(nullptr, CGameActor::MSG_CHAT_ROOM, 0, 0, 0, 0, &room.record);
+}
+
 // 0x00D7: a chat room over its owner.
 void RecvChatRoomEntry(CGameMode& mode, const PacketReader& p)
 {
     const size_t length = Length(p);
-    const int owner = p.I32(4);
     const int room = p.I32(8);
-    g_windowSession.chatRooms[room] = owner;
-    CWorld* world = mode.GetWorld();
-    CGameActor* actor = world ? world->GetActorByAID(owner) : nullptr;
-    if (!actor)
-        return;
-    SChatRoomInfo info;
-    info.title = length > 17 ? CutTextAtChar(p.Text(17, length - 17), 60) : std::string();
-    info.type = static_cast<int>(p.U8(16));
-    info.currentUsers = p.I16(14);
-    info.maxUsers = p.I16(12);
-    info.roomId = room;
-    actor->SendMsg(nullptr, CGameActor::MSG_CHAT_ROOM, 0, 0, 0, 0, &info);
+    WindowSessionValues::KeptChatRoom kept;
+    kept.owner = p.I32(4);
+    kept.record.title = length > 17 ? CutTextAtChar(p.Text(17, length - 17), 60) : std::string();
+    kept.record.type = static_cast<int>(p.U8(16));
+    kept.record.currentUsers = p.I16(14);
+    kept.record.maxUsers = p.I16(12);
+    kept.record.roomId = room;
+    ShowChatRoom(mode, g_windowSession.chatRooms[room] = std::move(kept));
 }
 
 // 0x0B6E: the cash shop opens, or closes when it was open.
@@ -322,12 +329,18 @@ void RecvStatusIcon(int state)
 
 } // namespace WindowControlPackets
 
+void ShowKeptChatRooms(CGameMode& mode)
+{
+    for (const auto& entry : g_windowSession.chatRooms)
+        WindowControlPackets::ShowChatRoom(mode, entry.second);
+}
+
 void InstallWindowControlPackets(CPacketDispatch& d)
 {
     namespace W = WindowControlPackets;
     using P = const PacketReader&;
     using M = CGameMode&;
-    d.SetHandler(0x0AE2, [](M m, P p) { W::RecvOpenWindow(m, static_cast<int>(p.U8(2)), p.U32(3)); });
+    d.SetHandler(0x0AE2, [](M m, P p) { OpenWindowByKind(m, static_cast<int>(p.U8(2)), p.U32(3)); });
     d.SetHandler(0x097F, [](M, P p) { W::RecvSelectCart(p); });
     d.SetHandler(0x0B94, [](M m, P p) { W::RecvGraphicSetting(m, p.U32(2), p.U32(6), p.U32(10)); });
     d.SetHandler(0x0AFB, [](M, P p) { W::RecvSpellList(p); });

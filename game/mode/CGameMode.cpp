@@ -2,12 +2,14 @@
 #include "game/replay/CReplayStream.h"
 
 #include "app/CClientConfig.h"
+#include "app/CScreenSprite.h"
 #include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/WindowControlPackets.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/messages/CChatPipeline.h"
@@ -19,6 +21,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/registry/Registry.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
@@ -39,6 +42,9 @@ namespace
 
 constexpr int kGameModeStatIds[CGameMode::kStatSlots] = {13, 14, 18, 16, 15, 17};
 constexpr uint32_t kGameModeAtlasPurgeMs = 15000;
+// The clock's digits: the font as drawn, blended like every screen sprite.
+constexpr uint32_t kTimeCounterColour = 0xFFFFFFFF;
+constexpr int kScreenSpriteFlags = 517;
 
 void GameModeSend(const uint8_t* bytes, int length)
 {
@@ -117,6 +123,7 @@ void CGameMode::OnInit(const char* worldName)
     }
     // A special move ends once its map has been entered.
     g_windowSession.specialMoveFlag = 0;
+    ShowKeptChatRooms(*this);
 }
 
 void CGameMode::RunInitStep(int step)
@@ -479,11 +486,23 @@ void CGameMode::DrawFrame()
     g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
     CMapEntry::DrawBanner();
+    DrawTimeCounter();
     DrawCursor();
     DrawFadeIn();
     if (r.drawScene && r.drawScene() && r.flip)
         r.flip(1);
     ++m_framesDrawn;
+}
+
+void CGameMode::DrawTimeCounter()
+{
+    static const CScreenSprite font(platform::AcpLiteral("이팩트\\TimeFont.act"),
+                                    platform::AcpLiteral("이팩트\\TimeFont.spr"));
+    WindowSessionValues& clock = g_windowSession;
+    const auto cells = m_timeCounter.Frame(clock.clockKind, clock.clockValue, clock.clockShown,
+                                           platform::Clock::Milliseconds(), ScreenWidth());
+    for (const CTimeCounter::Cell& cell : cells)
+        font.Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
 }
 
 void CGameMode::SendPendingStatRaises()

@@ -4,6 +4,7 @@
 #include "app/CMode.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/SItemActionState.h"
+#include "game/mode/CTimeCounter.h"
 #include "game/mode/SMinimapDraw.h"
 #include "world/CActorPickNode.h"
 #include "foundation/math/Vec3f.h"
@@ -707,6 +708,8 @@ private:
     void SendPendingStatRaises();
     void AdvanceTicks(int ticks);
     void DrawFrame();
+    // The server's on-screen clock, while the session's clock is shown.
+    void DrawTimeCounter();
     void RegisterKeepAlive();
     // Chat auto-save is on and the account may keep a chat log.
     bool ChatAutoSaveOn() const;
@@ -733,4 +736,5 @@ private:
     int m_trackedFirst = 0;
     int m_trackedSecond = 0;
     std::unique_ptr<CChatPipeline> m_chatPipeline;
+    CTimeCounter m_timeCounter;
 };

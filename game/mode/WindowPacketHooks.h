@@ -22,8 +22,6 @@ struct WindowPacketHooks
     std::function<void(UIWindow* window, const uint8_t* bytes, size_t size)> appendCaptchaPicture;
     // The macro detector takes its tries left and time value.
     std::function<void(UIWindow* window, int tries, uint32_t time)> setMacroTryState;
-    // The clan record is cleared (restart).
-    std::function<void()> resetClanInfo;
 };
 
 extern WindowPacketHooks g_windowPacketHooks;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "actor/SChatRoomInfo.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -32,8 +34,14 @@ struct WindowSessionValues
     std::string lastIgnoreName;
     // The party's experience-share option.
     int expShareOption = 0;
-    // Chat rooms over actors: room id -> owner actor id.
-    std::map<int, int> chatRooms;
+    // Chat rooms over actors by room id: the owner's actor id and the room's record, kept
+    // so that the rooms show again when a map is entered.
+    struct KeptChatRoom
+    {
+        int owner = 0;
+        SChatRoomInfo record;
+    };
+    std::map<int, KeptChatRoom> chatRooms;
     // Sounds the server repeats: file name, actor (0 none), interval and next time (ms).
     struct RepeatingSound
     {

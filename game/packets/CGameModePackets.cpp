@@ -16,12 +16,12 @@
 #include "app/net/PacketIdGenerator.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "data/social/CClanInfo.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
-#include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -127,8 +127,7 @@ void CGameMode::RecvRestartAnswer(const PacketReader& p)
     CNavigationMgr::Instance().Reset(true);
     CNavigationMgr::Instance().ResetSearch();
     g_navigationLargeLayout = 0;
-    if (g_windowPacketHooks.resetClanInfo)
-        g_windowPacketHooks.resetClanInfo();
+    g_clanInfo.Reset();
     if (p.U8(2) != 1)
         return;
     if (CVelConnection* connection = InstanceCVelConnection())

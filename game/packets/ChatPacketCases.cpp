@@ -489,6 +489,7 @@ struct ResultLine
         int value;
         int text;
         uint32_t colour;
+        bool releasesItemUse = false; // the item use that asked for it has its answer
     };
     Answer answers[4];
 };
@@ -499,12 +500,12 @@ constexpr uint32_t kYellow = 0x00FFFF;
 
 const ResultLine kResultLines[] = {
     {0x011E, 2, 1, false, true, {{0, 217, kCyan}, {1, 214, kRed}, {2, 216, kRed}, {3, 2535, kRed}}},
-    {0x0189, 2, 2, false, true, {{0, 500, kRed}, {1, 501, kCyan}, {2, 1334, kCyan}, {3, 1335, kCyan}}},
+    {0x0189, 2, 2, false, true, {{0, 500, kRed}, {1, 501, kCyan}, {2, 1334, kCyan}, {3, 1335, kCyan, true}}},
     {0x014A, 2, 4, false, false, {{0, 854, kCyan}, {3, 830, kYellow}, {4, 833, kYellow}, {-1, 0, 0}}},
     {0x0216, 2, 4, false, false, {{0, 899, 0x9B9BFF}, {1, 900, 0x9B9BFF}, {2, 916, 0x9B9BFF}, {-1, 0, 0}}},
 };
 
-void RecvResultLine(const ResultLine& row, const PacketReader& p)
+void RecvResultLine(CGameMode& mode, const ResultLine& row, const PacketReader& p)
 {
     const int value = row.width == 1 ? static_cast<int>(p.U8(row.at))
                       : row.width == 2 ? p.I16(row.at)
@@ -513,6 +514,8 @@ void RecvResultLine(const ResultLine& row, const PacketReader& p)
     {
         if (answer.text == 0 || answer.value != value)
             continue;
+        if (answer.releasesItemUse)
+            mode.m_items.itemUsePending = 0;
         if (row.front)
             g_windowMgr.SendMsg(3, 0, 0, 0, 0);
         if (row.bothLists)
@@ -701,7 +704,7 @@ void InstallChatPacketCases(CPacketDispatch& d)
     d.SetHandler(0x0210, [](M, P p) { C::RecvThreeValueNotice(p); });
     d.SetHandler(0x0214, [](M, P p) { C::RecvStatusDump(p); });
     for (const C::ResultLine& row : C::kResultLines)
-        d.SetHandler(row.id, [&row](M, P p) { C::RecvResultLine(row, p); });
+        d.SetHandler(row.id, [&row](M m, P p) { C::RecvResultLine(m, row, p); });
     d.SetHandler(0x00C2, [](M, P p) { C::RecvUserCount(p); });
     d.SetHandler(0x00CD, [](M, P p) {
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);

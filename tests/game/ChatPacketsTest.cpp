@@ -384,6 +384,27 @@ TEST_F(ChatPackets, ResultPacketsShowTheirLines)
     EXPECT_EQ(Texts(115), std::vector<std::string>{"m214"});
 }
 
+TEST_F(ChatPackets, WarpMemoResultThreeReleasesThePendingItemUse)
+{
+    // Only result 3 answers the item use that asked for the memo; the others leave a
+    // pending use waiting for its own answer.
+    const struct
+    {
+        uint16_t result;
+        int pendingAfter;
+        const char* line;
+    } cases[] = {{0, 1, "m500"}, {2, 1, "m1334"}, {3, 0, "m1335"}};
+    for (const auto& c : cases)
+    {
+        ChatPacketsChatWnd::s_lines.clear();
+        mode.m_items.itemUsePending = 1;
+        Receive(PacketWriter(0x0189).U16(c.result).Done());
+        EXPECT_EQ(mode.m_items.itemUsePending, c.pendingAfter) << c.result;
+        EXPECT_EQ(Texts(), std::vector<std::string>{c.line});
+        EXPECT_EQ(Texts(115), std::vector<std::string>{c.line});
+    }
+}
+
 TEST_F(ChatPackets, GuildAndBattlefieldChatKeepToTheirLengthsAndTheHidingSwitches)
 {
     auto guild = [](const std::string& text) { return PacketWriter(0x017F).LengthField().Text(text, text.size()).Done(); };

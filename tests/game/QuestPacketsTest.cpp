@@ -1,5 +1,6 @@
 #include "tests/game/ContentPacketsFixture.h"
 
+#include "foundation/lua/CLuaBridge.h"
 #include "game/handlers/ContentPackets.h"
 #include "ui/UIWindowId.h"
 
@@ -18,7 +19,17 @@ protected:
     // The hunt line's text takes the title, the target and both counts.
     QuestPackets() : ContentPacketsFixture({WID_QUEST_DISPLAY, WID_RENEW_QUEST}, {{1610, ":%s:%s:%d/%d"}})
     {
-        g_renewQuestMgr.m_titleOf = [](uint32_t id) { return id == 4101 || id == 4102 ? "quest" + std::to_string(id) : ""; };
+        // The description script answers from the quest list the system folder brings.
+        map.data.Write(std::string("data\\LuaFiles514\\") + CRenewQuestMgr::kDescriptionScript + ".lua",
+                       "function GetOngoingQuestInfoByID(id)\n"
+                       "  local q = QuestList[id]\n"
+                       "  if q == nil then return true, nil end\n"
+                       "  return true, q.title, 'ico_ep', 'brief', '', '', '', '', 0, 0, 0\n"
+                       "end\n");
+        map.data.Write(std::string(CRenewQuestMgr::kQuestListScript) + ".lua",
+                       "QuestList = { [4101] = { title = 'quest4101' }, [4102] = { title = 'quest4102' } }\n");
+        lua.Open();
+        EXPECT_TRUE(g_renewQuestMgr.LoadQuestData(&lua));
         g_renewQuestMgr.m_conditionTexts = {{0, "small"}, {2, "fire"}};
         g_contentPacketHooks.showQuestNoticeBalloon = [this](UIWindow* balloon, const std::vector<std::string>& l) {
             balloonLines.push_back(l);
@@ -59,6 +70,7 @@ protected:
         return w.Done();
     }
     std::vector<std::vector<std::string>> balloonLines;
+    CLuaBridge lua;
 };
 
 } // namespace
@@ -176,4 +188,22 @@ TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsAndTheLevelRange)
     for (const Case& c : {Case{0x1, 0, 0, "small"}, Case{0x5, 10, 20, "small fire Lv.10~Lv.20"},
                           Case{0x2, 0, 30, "Lv.30\xA1\xE5"}, Case{0, 5, 0, "Lv.5\xA1\xE3"}, Case{0x4, -1, 20, "fire"}})
         EXPECT_EQ(g_renewQuestMgr.MakeConditionText(c.flags, c.minLevel, c.maxLevel), c.text) << c.flags;
+}
+
+TEST(QuestDescriptions, WithoutTheDescriptionScriptQuestsStayUntitledAndNothingIsAsked)
+{
+    // The quest list alone (no description script) gives no titles and no error boxes.
+    ScopedDataFolder data;
+    testsupport::MessageBoxRecorder boxes;
+    ASSERT_TRUE(data.Write(std::string(CRenewQuestMgr::kQuestListScript) + ".lua", "QuestList = {}\n"));
+    CLuaBridge bare;
+    bare.Open();
+    EXPECT_FALSE(g_renewQuestMgr.LoadQuestData(&bare));
+    ONGOING_QUEST_INFO entry;
+    entry.title = "left over";
+    g_renewQuestMgr.QueryOngoingQuestInfo(4101, entry);
+    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).title, "");
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_FALSE(g_renewQuestMgr.LoadQuestData(nullptr));
+    g_renewQuestMgr = CRenewQuestMgr();
 }

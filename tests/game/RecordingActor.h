@@ -5,6 +5,7 @@
 #include "actor/SActorEntryInfo.h"
 #include "actor/SActorMoveEntryInfo.h"
 #include "actor/SActorStateInfo.h"
+#include "actor/SChatRoomInfo.h"
 #include "actor/SMoveInfo.h"
 #include "actor/STextInfo.h"
 
@@ -27,6 +28,7 @@ public:
         std::optional<SMoveInfo> move;
         std::optional<SActorStateInfo> state;
         std::optional<STextInfo> text;
+        std::optional<SChatRoomInfo> chatRoom;
     };
 
     explicit RecordingActor(int id, int job = 0)
@@ -53,6 +55,8 @@ public:
             m.state = *r;
         if (const auto* r = CMsgPayload::As<STextInfo>(payload))
             m.text = *r;
+        if (const auto* r = CMsgPayload::As<SChatRoomInfo>(payload))
+            m.chatRoom = *r;
         messages.push_back(m);
     }
 

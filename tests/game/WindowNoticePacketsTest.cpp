@@ -2,11 +2,13 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "data/social/CClanInfo.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/handlers/AnnouncementPackets.h"
 #include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/ClockSoundPackets.h"
 #include "game/handlers/ResultNoticePackets.h"
+#include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowSessionValues.h"
@@ -372,11 +374,15 @@ TEST_F(WindowNoticePackets, ThePartnerNameIsCutAtItsField)
 TEST_F(WindowNoticePackets, RestartResetsNavigationAndKindOneGoesBackToTheLogin)
 {
     CNavigationMgr::Instance().StartNavigation({});
+    g_clanInfo.hasClan = 1;
+    g_clanInfo.clanName = "Reedmark";
     ScopedRestore<int> start{g_loginStartState, 0};
     g_modeMgr.Reset();
     g_modeMgr.Switch(CModeMgr::MODE_GAME, "cells.rsw");
     Run(PacketWriter(0x00B3).U8(0).Done());
     EXPECT_FALSE(CNavigationMgr::Instance().IsActive());
+    EXPECT_EQ(g_clanInfo.hasClan, 0);
+    EXPECT_EQ(g_clanInfo.clanName, "");
     EXPECT_EQ(g_loginStartState, 0);
     EXPECT_EQ(g_modeMgr.GetNextModeType(), CModeMgr::MODE_GAME);
     EXPECT_STREQ(g_modeMgr.GetNextWorldName(), "cells.rsw");
@@ -410,6 +416,36 @@ TEST_F(WindowNoticePackets, TheClockKeepsMillisecondsInSixtyFourBits)
         EXPECT_EQ(g_windowSession.clockKind, c.storedKind);
         EXPECT_EQ(g_windowSession.clockShown, 1);
     }
+}
+
+TEST_F(WindowNoticePackets, ChatRoomsAreKeptAndShowAgainOverOwnersInView)
+{
+    const auto room = [](uint32_t owner, uint32_t id, const std::string& title) {
+        return PacketWriter(0x00D7).LengthField().U32(owner).U32(id).U16(20).U16(3).U8(1).Text(title, title.size())
+            .Done();
+    };
+    // The owner is not in view yet: the room is only kept.
+    Run(room(110002, 7, std::string(70, 't')));
+    ASSERT_EQ(g_windowSession.chatRooms.count(7), 1u);
+    EXPECT_EQ(g_windowSession.chatRooms[7].owner, 110002);
+
+    auto* host = new RecordingActor(110002, 1002);
+    map.mode.GetWorld()->AddActor(host);
+    ShowKeptChatRooms(map.mode);
+    const RecordingActor::Message* shown = host->Last(CGameActor::MSG_CHAT_ROOM);
+    ASSERT_TRUE(shown && shown->chatRoom);
+    EXPECT_EQ(shown->chatRoom->title, std::string(60, 't'));
+    EXPECT_EQ(shown->chatRoom->roomId, 7);
+    EXPECT_EQ(shown->chatRoom->maxUsers, 20);
+    EXPECT_EQ(shown->chatRoom->currentUsers, 3);
+    EXPECT_EQ(shown->chatRoom->type, 1);
+
+    // A room sent again replaces its record; the next map entry shows the newer one.
+    Run(room(110002, 7, "quiet corner"));
+    host->messages.clear();
+    ShowKeptChatRooms(map.mode);
+    ASSERT_EQ(host->Numbers(), std::vector<int>{CGameActor::MSG_CHAT_ROOM});
+    EXPECT_EQ(host->messages[0].chatRoom->title, "quiet corner");
 }
 
 TEST_F(WindowNoticePackets, ServerSoundsPlayOnceOrRepeatBoundedAndStopByName)

@@ -186,6 +186,22 @@ function GetWindowInfo(id)
 end
 )";
 
+// Two quests the sample servers may hand out; the rest of the answer is left plain.
+constexpr const char* kSampleLuaQuests = R"(-- The quest descriptions of the sample data.
+QuestDescriptions = {
+  [7001] = { title = "Lanterns for the Mill", icon = "ico_ep", summary = "Bring three lanterns to the mill keeper." },
+  [7002] = { title = "Thistle Count", icon = "ico_dq", summary = "Clear the thistle beasts from the lower field." },
+}
+
+function GetOngoingQuestInfoByID(id)
+  local q = QuestDescriptions[id]
+  if q == nil then
+    return true
+  end
+  return true, q.title, q.icon, q.summary, "", "", "", "", 0, 0, 0
+end
+)";
+
 // The chat layout of a first start: two tabs, the layout unlocked.
 constexpr const char* kSampleLuaChatLayout = R"(CanDragWnd = 1
 
@@ -257,6 +273,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"SkillInfoz\\SkillInfo_F", kSampleLuaSkillTree},
     {"wndInfo", kSampleLuaWindows},
     {"DataInfo\\jobName_F", kSampleLuaJobNames},
+    {"DataInfo\\QuestInfo_f", kSampleLuaQuests},
     {"TownInfo\\TownInfo", kSampleLuaTowns},
     {"selectpackage\\selectpackageitem", kSampleLuaPackages},
     {"Common", kSampleLuaCommon},
