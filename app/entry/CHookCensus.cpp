@@ -450,7 +450,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.setAirplaneToolTip", nullptr},
         {"windowPackets.captchaKeyMatches", nullptr},
         {"windowPackets.appendCaptchaPicture", nullptr},
-        {"windowPackets.setMacroTryState", nullptr},
         // The shop set-up, own and browsed shop, grade enchant, refining, enchant and
         // random box windows stay placeholders, and no loader of the item reform data
         // exists; no issue builds them yet.

@@ -62,6 +62,7 @@
 #include "ui/controls/UITextButton.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
+#include "ui/windows/EventWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/UILoginWindows.h"
 #include "ui/windows/WorldMapWindows.h"
@@ -503,6 +504,8 @@ void WireClientServices()
     ChatWindows::InstallHooks();
     PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
+    EventWindows::RegisterWindowClasses();
+    EventWindows::InstallHooks();
     WorldMapWindows::RegisterWindowClasses();
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

@@ -24,6 +24,7 @@ namespace CaptchaPackets
 
 constexpr uint32_t kCaptchaChatColour = 0x000000FF;
 constexpr const char* kMessageTitle = "메시지";
+constexpr uint16_t kPictureReceived = 0x0A5A;
 
 void Box(int msgId)
 {
@@ -41,8 +42,9 @@ void BeginPicture(UIWindow* window, CCaptchaPicture& picture, const uint8_t key[
     picture.Begin(k, length);
 }
 
-// The window shows itself once its picture is whole and expands to a full picture; a
-// stream that does not is dropped.
+// A picture whose chunks are all in expands to a full picture; a stream that does not is
+// dropped. The preview shows itself with a whole picture; the detector only redraws (the
+// server's first try shows it) and tells the server every time its stream is complete.
 void AppendPicture(int windowId, CCaptchaPicture& picture, const uint8_t key[4], const uint8_t* chunk, size_t size)
 {
     UIWindow* window = g_windowMgr.GetWindow(windowId);
@@ -50,10 +52,19 @@ void AppendPicture(int windowId, CCaptchaPicture& picture, const uint8_t key[4],
         return;
     if (!picture.Append(chunk, size))
         return;
-    if (picture.Expand())
-        window->SetShow(1);
-    else
+    const bool whole = picture.Expand();
+    if (!whole)
         picture.Reset();
+    if (windowId != WID_MACRO_DETECTOR)
+    {
+        if (whole)
+            window->SetShow(1);
+        return;
+    }
+    window->Invalidate();
+    uint8_t received[2] = {kPictureReceived & 0xFF, kPictureReceived >> 8};
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SendPacket(sizeof received, received);
 }
 
 } // namespace CaptchaPackets

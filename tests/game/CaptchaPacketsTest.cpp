@@ -66,7 +66,8 @@ TEST_F(CaptchaPackets, TheDetectorShowsAPictureOnlyWhenItsChunksExpandToAWholePi
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
     stream.insert(stream.end(), 40, 0xEE);
     Run(Chunk(0x0A59, 0xC0FFEE, stream, half, stream.size() - half));
-    EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 1);
+    // Whole, but still hidden: the server's first try shows the detector.
+    EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
     EXPECT_EQ(g_macroDetectorPicture.Picture(), picture);
 
     // The same key again starts afresh with the new length.
@@ -89,6 +90,31 @@ TEST_F(CaptchaPackets, TheDetectorShowsAPictureOnlyWhenItsChunksExpandToAWholePi
     Run(PacketWriter(0x0A5D).U32(2).Done());
     EXPECT_EQ(Window(WID_MACRO_DETECTOR), nullptr);
     EXPECT_EQ(BoxText(), "m2871");
+}
+
+TEST_F(CaptchaPackets, TheDetectorTellsTheServerEachTimeItsStreamIsCompleteEvenWhenItDoesNotExpand)
+{
+    ScriptedMapServer server;
+    server.server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server.server));
+    const auto receipts = [&server] {
+        size_t n = 0;
+        for (const LoopbackServer::Packet& p : server.server.Received())
+            n += p.id == 0x0A5A && p.bytes.size() == 2;
+        return n;
+    };
+    const Bytes stream = Compressed(Picture(CCaptchaPicture::kPictureSize));
+    Run(PacketWriter(0x0A58).U16(static_cast<uint32_t>(stream.size())).U32(5).Done());
+    Run(Chunk(0x0A59, 5, stream, 0, 10));
+    Run(Chunk(0x0A59, 5, stream, 10, stream.size() - 10));
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return receipts() == 1; }));
+    const Bytes garbage(64, 0x5A);
+    Run(PacketWriter(0x0A58).U16(64).U32(6).Done());
+    Run(Chunk(0x0A59, 6, garbage, 0, garbage.size()));
+    ASSERT_TRUE(mapclient::PumpUntil([&] { return receipts() == 2; }));
+    EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
+    mapclient::Close();
 }
 
 TEST_F(CaptchaPackets, ThePreviewTakesItsPictureAndAWrongIdIsReported)

@@ -224,7 +224,7 @@ std::vector<SampleData::File> SampleArt::Files()
     // The eight pieces of the boxes drawn over actors (name balloons, chat-room titles).
     for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
         files.push_back({ui + "sysbox_" + piece + ".bmp", SampleArtPanel(4, 4, 0xFFF4F4F4u, 0xFF606060u)});
-    for (const char* button : {"btn_ok", "btn_cancel", "login_interface\\btn_exit"})
+    for (const char* button : {"btn_ok", "btn_cancel", "btn_get", "login_interface\\btn_exit"})
         for (const char* state : {"", "_a", "_b"})
             files.push_back({ui + button + state + ".bmp",
                              SampleArtPanel(42, 20, *state ? 0xFFB8C8DCu : 0xFFD0DCE8u, 0xFF506880u)});

@@ -1,0 +1,20 @@
+#include "ui/windows/EventWindows.h"
+
+#include "game/mode/WindowPacketHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/UIMacroDetectorWnd.h"
+
+void EventWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_MACRO_DETECTOR,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroDetectorWnd; });
+}
+
+void EventWindows::InstallHooks()
+{
+    g_windowPacketHooks.setMacroTryState = [](UIWindow* window, int tries, uint32_t time) {
+        if (auto* detector = dynamic_cast<UIMacroDetectorWnd*>(window))
+            detector->SetAttempt(tries, time);
+    };
+}
