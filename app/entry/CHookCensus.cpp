@@ -443,8 +443,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"skillAction.skillName", nullptr},
         {"skillAction.isPlayerTargetSkill", nullptr},
         {"skillAction.hasEfstAction", nullptr},
-        // The tip, talk, airplane, captcha and macro detector windows stay placeholders
-        // and the clan record has no issue of its own yet.
+        // The tip, talk, airplane and captcha preview windows stay placeholders.
         {"windowPackets.showTip", nullptr},
         {"windowPackets.setTalkLayoutMode", nullptr},
         {"windowPackets.setAirplaneToolTip", nullptr},

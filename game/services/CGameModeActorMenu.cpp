@@ -6,6 +6,7 @@
 #include "actor/CPc.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeHooks.h"
@@ -180,6 +181,17 @@ void CGameMode::OpenActorMenu(const CActorPickNode::lcPick* picked, int flag)
     }
     if (g_sessionMgr.m_partyFlag && g_sessionMgr.GetPartyMemberByName(name.c_str()).name.empty())
         menu.AddNamed(5, 392, name);
+    // The guild's invitation for a player without a guild, and the master's alliance and
+    // hostility requests for a player of another guild.
+    const CGuildInfo& guild = g_guildInfo;
+    if (guild.guildId != 0 && guild.flagBit0 != 0 && actor->GetGuildId() == 0)
+        menu.AddNamed(22, 382, name);
+    if (guild.guildId != 0 && guild.playerIsMaster != 0 && actor->GetGuildId() != guild.guildId)
+    {
+        menu.Separator();
+        menu.Add(25, 399);
+        menu.Add(26, 403);
+    }
     menu.Separator();
     menu.Add(20, 360);
     if (!g_clientConfig.IsAdminAid(target) && !g_windowMgr.IsFriendName(name.c_str()) && serverShown)

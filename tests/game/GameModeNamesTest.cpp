@@ -3,6 +3,7 @@
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
@@ -337,6 +338,49 @@ TEST_F(GameModeNamesTest, TheActorMenuListsItsEntriesInTableOrder)
     g_clientConfig.adminAids = {2000001};
     map.mode.OpenActorMenu(&specialPick, 0);
     EXPECT_EQ(map.mode.m_menuCommands, (std::vector<int>{65}));
+}
+
+TEST_F(GameModeNamesTest, GuildEntriesFollowTheInviteRightTheMasterFlagAndTheTargetsGuild)
+{
+    g_mouse = CMouse();
+    g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 100, 120);
+    g_mouse.OnMessage(platform::WM_RBUTTONDOWN, 0, 100, 120);
+    g_mouse.Update();
+    g_mouse.OnMessage(platform::WM_RBUTTONUP, 0, 100, 120);
+    g_mouse.Update();
+    map.mode.m_input.rightPressX = 100;
+    map.mode.m_input.rightPressY = 120;
+    CGameActor* wren = AddActor(9101, 1, "Wren");
+    ASSERT_NE(wren, nullptr);
+    CActorPickNode::lcPick picked;
+    picked.objectId = 9101;
+    picked.jobOrUnit = 1;
+    picked.kind = CActorPickNode::kActor;
+    const CGuildInfo saved = g_guildInfo;
+
+    const struct
+    {
+        const char* what;
+        int guildId, invite, master, targetGuild;
+        std::vector<int> commands;
+    } cases[] = {
+        {"no guild", 0, 1, 1, 0, {42, 4, 20, 10, 58, 12}},
+        {"invite right, target without guild", 77, 1, 0, 0, {42, 4, 22, 20, 10, 58, 12}},
+        {"invite right, target in a guild", 77, 1, 0, 5, {42, 4, 20, 10, 58, 12}},
+        {"master, target of another guild", 77, 0, 1, 5, {42, 4, 25, 26, 20, 10, 58, 12}},
+        {"master, target of the same guild", 77, 0, 1, 77, {42, 4, 20, 10, 58, 12}},
+        {"both, target without guild", 77, 1, 1, 0, {42, 4, 22, 25, 26, 20, 10, 58, 12}},
+    };
+    for (const auto& c : cases)
+    {
+        g_guildInfo.guildId = c.guildId;
+        g_guildInfo.flagBit0 = c.invite;
+        g_guildInfo.playerIsMaster = c.master;
+        wren->SetGuildId(c.targetGuild);
+        map.mode.OpenActorMenu(&picked, 0);
+        EXPECT_EQ(map.mode.m_menuCommands, c.commands) << c.what;
+    }
+    g_guildInfo = saved;
 }
 
 TEST_F(GameModeNamesTest, BalloonsOfTheInputLiveWhileTheirCauseLasts)
