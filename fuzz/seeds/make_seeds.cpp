@@ -188,7 +188,7 @@ void SeedSessionSnapshot()
     session.m_inventory = {item};
     session.m_equipment[9] = item;
     session.m_petName = "Wobbin";
-    session.m_memorial.text = "Endless Tower";
+    session.m_memorial.text = "Hollow Spire";
     session.m_shortcutBars[0][0] = {1, 28, 10};
     std::vector<uint8_t> all;
     for (int section : {3, 4, 6, 7, 8, 9, 10, 11, 12, 13})

@@ -228,7 +228,7 @@ void FillSession(CSessionMgr& s)
 
     s.m_memorial.state = 1;
     fill(s.m_memorial.intsA);
-    s.m_memorial.text = "Endless Tower";
+    s.m_memorial.text = "Hollow Spire";
     fill(s.m_memorial.intsB);
 
     s.m_shortcutBars[0][0] = {1, 28, 10};
