@@ -31,12 +31,11 @@ struct UIManagerHooks
     std::function<std::string(const std::string& text)> expandItemLinks;
     // Drawing of three windows that draw themselves on screen: the world map's overlay,
     // the bar of basic-window buttons (true when it drew, so the bar's canvas is not put
-    // on screen) and the roulette's extra drawing; then the countdown overlays queued for
-    // the window just drawn.
+    // on screen) and the roulette's extra drawing. (Countdown overlays need no pass of
+    // their own: the windows draw them into their canvas, above the icons.)
     std::function<void(UIWindow* worldMap)> drawWorldMapOverlay;
     std::function<bool(UIWindow* buttons)> drawBasicButtons;
     std::function<void(UIWindow* roulette)> drawRouletteExtra;
-    std::function<void()> flushCountdownOverlays;
     // The type of the current map, for its properties; empty or -1: no map, nothing is
     // refused for it.
     std::function<int()> currentMapType;

@@ -317,8 +317,6 @@ void UIWindowMgr::DrawWindow(UIWindow* w)
     Breadcrumb(3700);
     w->FlushSpriteQuads();
     Breadcrumb(3706);
-    if (g_uiManagerHooks.flushCountdownOverlays)
-        g_uiManagerHooks.flushCountdownOverlays();
     Breadcrumb(3716);
     if (w->m_id == WID_ROULLETTE && g_uiManagerHooks.drawRouletteExtra)
         g_uiManagerHooks.drawRouletteExtra(w);

@@ -4,6 +4,7 @@
 #include "app/ManagerSingletons.h"
 #include "app/net/CReassemblyPacketMgr.h"
 #include "data/CRenewQuestMgr.h"
+#include "data/queue/CEntryQueueMgr.h"
 #include "foundation/data/CSelectPackageItemMgr.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/CTagMgr.h"
@@ -44,6 +45,17 @@ void WireBuiltManagers()
         CUIResourceMgr::GetInstance()->SetLua(g_sessionMgr.m_sessionLua);
         return true;
     }, nullptr, [] { CUIResourceMgr::DestroyInstance(); });
+    // The entry queues read their list from the session's Lua, loaded before the managers.
+    set("CEntryQueueMgr", [] { return CEntryQueueMgr::CreateInstance(g_sessionMgr.m_sessionLua); }, nullptr,
+        [] { CEntryQueueMgr::DestroyInstance(); });
+    g_shellHooks.scripts.addEntryQueue = [](int id, const std::vector<std::string>& texts,
+                                            const std::vector<int>& numbers) {
+        CEntryQueueMgr::AddQueue(id, texts, numbers);
+    };
+    g_shellHooks.data.resetEntryQueue = [] {
+        if (CEntryQueueMgr* queues = CEntryQueueMgr::GetInstance())
+            queues->Reset();
+    };
     set("CTownInfoMgr", [] { return CTownInfoMgr::CreateInstance() != nullptr; },
         [] { return CTownInfoMgr::GetInstance() && CTownInfoMgr::GetInstance()->Init(); },
         [] { CTownInfoMgr::DestroyInstance(); });

@@ -69,7 +69,7 @@ static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet
 static_assert(EntryCount<WindowPacketHooks>() == 6, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
-static_assert(EntryCount<UIManagerHooks>() == 22, "count every window manager hook below");
+static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
 static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
@@ -347,7 +347,6 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiManager.", g_uiManagerHooks, drawWorldMapOverlay),
         VK_HOOK("uiManager.", g_uiManagerHooks, drawBasicButtons),
         VK_HOOK("uiManager.", g_uiManagerHooks, drawRouletteExtra),
-        VK_HOOK("uiManager.", g_uiManagerHooks, flushCountdownOverlays),
         VK_HOOK("uiManager.", g_uiManagerHooks, currentMapType),
         VK_HOOK("uiManager.", g_uiManagerHooks, printChatLine),
         VK_HOOK("uiManager.", g_uiManagerHooks, playerHudEffect),
@@ -418,10 +417,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"data.resetEntryQueue", "PB1"},
         {"scripts.addKafraServiceMap", "MP1"},
         {"scripts.addMiniMapException", "MP1"},
-        {"scripts.addEntryQueue", "PB1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
         // The view numbers come from the item description table (the item data read from
@@ -431,7 +428,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
         {"gameMode.isAutoFeedingPet", nullptr},
-        {"gameMode.wheelSlotSkill", "PB1"},
         {"gameMode.drawMinimap", "P1"},
         // The skill actions and their skill tables have no issue yet.
         {"skillAction.onSkillUsed", nullptr},
@@ -467,9 +463,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.clearGradeEnchantItem", nullptr},
         {"actorHooks.checkArrival", "MP1"},
         {"uiManager.navigationChangeSize", "MP1"},
-        {"uiManager.resetMemorialDungeonState", "PB1"},
-        {"uiManager.drawBasicButtons", "PB1"},
-        {"uiManager.flushCountdownOverlays", "PB1"},
         {"controls.navigateToMapPos", "MP1"},
         {"uiTagText.startNavigation", "MP1"},
         {"uiTagText.setSearchRequest", "MP1"},

@@ -8,6 +8,7 @@
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/MemorialDungeonPackets.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/handlers/ExchangePacketCases.h"
 #include "game/handlers/GameDialogPackets.h"
@@ -145,6 +146,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallResultNoticePackets(d);
     InstallMapMovePackets(d);
     InstallClockSoundPackets(d);
+    InstallMemorialDungeonPackets(d);
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });

@@ -1,9 +1,11 @@
 #include "ui/windows/PlayBarWindows.h"
 
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/MemorialDunState.h"
 #include "game/mode/SDragState.h"
 #include "game/replay/CReplayStream.h"
 #include "ui/UIDragInfo.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
@@ -13,11 +15,13 @@
 #include "ui/windows/UIBank_NewWnd.h"
 #include "ui/windows/UIButtonsOfBasicWnd.h"
 #include "ui/windows/UIEscOptionWnd.h"
+#include "ui/windows/UIMemorialDunWnd.h"
 #include "ui/windows/UIMonsterInfoWnd.h"
 #include "ui/windows/UIQuikSlotWnd.h"
 #include "ui/windows/UIRebirthWnd.h"
 #include "ui/windows/UIReplayControlWnd.h"
 #include "ui/windows/UIReplayRECControlWnd.h"
+#include "ui/windows/UISelectReplayDataWnd.h"
 #include "ui/windows/UIShortCutWnd.h"
 #include "ui/windows/UIShortcutSlots.h"
 #include "ui/windows/UITalkboxTrapInputWnd.h"
@@ -42,7 +46,10 @@ void PlayBarWindows::RegisterWindowClasses()
         const bool recording = stream && stream->GetMode() == CReplayStream::MODE_RECORDING;
         return new UIReplayRECControlWnd(recording ? UIReplayRECControlWnd::RECORDING : UIReplayRECControlWnd::IDLE);
     });
+    UIWindowFactory::Register(WID_SELECT_REPLAY_DATA,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISelectReplayDataWnd; });
     UIWindowFactory::Register(WID_REBIRTH, [](const UIWindowIdRow&) -> UIWindow* { return new UIRebirthWnd; });
+    UIWindowFactory::Register(WID_MEMORIAL_DUN, [](const UIWindowIdRow&) -> UIWindow* { return new UIMemorialDunWnd; });
     UIWindowFactory::Register(WID_COLLECTION_SYSTEM,
                               [](const UIWindowIdRow&) -> UIWindow* { return new CUICollectionSystemWnd; });
 }
@@ -50,6 +57,18 @@ void PlayBarWindows::RegisterWindowClasses()
 void PlayBarWindows::InstallHooks()
 {
     g_gameModeHooks.dropOnWindow = &PlayBarWindows::DropOnWindow;
+    g_uiManagerHooks.resetMemorialDungeonState = &MemorialDunState::Reset;
+    g_uiManagerHooks.drawBasicButtons = [](UIWindow* window) {
+        auto* buttons = dynamic_cast<UIButtonsOfBasicWnd*>(window);
+        if (!buttons)
+            return false;
+        buttons->DrawButtons();
+        return true;
+    };
+    g_gameModeHooks.wheelSlotSkill = [](bool upper) {
+        const auto* bar = dynamic_cast<const UIShortCutWnd*>(g_windowMgr.GetWindow(WID_SHORT_CUT));
+        return bar ? bar->WheelSlotSkill(upper) : 0;
+    };
 }
 
 bool PlayBarWindows::DropOnWindow(int x, int y, const SDragState& drag)

@@ -1,6 +1,8 @@
 #include "ui/windows/UIButtonsOfBasicWnd.h"
 
+#include "3dlib/CDCBitmap.h"
 #include "app/net/CVelConnection.h"
+#include "data/queue/CEntryQueueMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionHost.h"
@@ -122,6 +124,16 @@ void UIButtonsOfBasicWnd::LayoutButtons()
     }
 }
 
+void UIButtonsOfBasicWnd::DrawButtons()
+{
+    for (UIBitmapButton* b : m_buttons)
+    {
+        if (!b || !b->m_surface || (b->m_id == BATTLE_FIELD && !m_battleFieldShown))
+            continue;
+        b->m_surface->BltToBackBuffer(m_x + b->m_x, m_y + b->m_y, b->m_width, b->m_height, kTint);
+    }
+}
+
 bool UIButtonsOfBasicWnd::AllowedInReplay(int controlId) const
 {
     if (!g_uiReplayHooks.recordedBasicWindowShown || !g_uiReplayHooks.recordedBasicWindowShown())
@@ -176,7 +188,13 @@ void UIButtonsOfBasicWnd::Press(int controlId)
             g_windowMgr.ErrorMsg("REC End please", 0, 0, 0, 0, nullptr, 280, 120);
         break;
     }
-    case BATTLE_FIELD: Toggle(157); break;
+    case BATTLE_FIELD:
+        // With a queue chosen the button asks how the application stands instead.
+        if (const CEntryQueueMgr* queues = CEntryQueueMgr::GetInstance(); queues && queues->GetCurrent())
+            queues->SendStatusRequest();
+        else
+            Toggle(WID_ENTRY_QUEUE);
+        break;
     case NAVIGATION:
         if (UIWindow* navigation = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
             navigation->SendMsg(this, 6, 196);

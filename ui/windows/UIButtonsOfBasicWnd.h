@@ -43,6 +43,10 @@ public:
     // Places the buttons row by row in their fixed order and fits the window's height.
     void LayoutButtons();
     UIBitmapButton* Button(int controlId) const;
+    // The window manager draws the bar through this in place of its canvas: each button's
+    // surface at its screen place, tinted with kTint (the battle-field button only while
+    // it takes part).
+    void DrawButtons();
     // Whether the battle-field button takes part (the session's on/off command option 0).
     bool m_battleFieldShown = false;
 

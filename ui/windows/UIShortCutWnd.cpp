@@ -47,6 +47,12 @@ const UIShortcutSlots::Slot* UIShortCutWnd::SlotAt(int displayIndex) const
     return m_slots[static_cast<size_t>(displayIndex)];
 }
 
+int UIShortCutWnd::WheelSlotSkill(bool upper) const
+{
+    const UIShortcutSlots::Slot* slot = SlotAt(upper ? kWheelUpperColumn : kWheelLowerColumn);
+    return slot && slot->isSkill ? slot->id : 0;
+}
+
 void UIShortCutWnd::Move(int x, int y)
 {
     UIWindow::Move(x, y);

@@ -4,9 +4,11 @@
 #include "app/CModeMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/CCooltimerMgr.h"
+#include "game/mode/GameModeHooks.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
@@ -138,4 +140,6 @@ protected:
 
     PlayModeStub mode;
     platform::ManualClock clock;
+    // The play bars' hooks a test installs go again with it.
+    ScopedRestore<GameModeHooks> gameModeHooks{g_gameModeHooks};
 };

@@ -1,5 +1,6 @@
 // The escape menu's three variants and their requests, and the basic-window buttons'
-// flow layout, toggles and replay limits.
+// flow layout, toggles, replay limits, the battle-field button and their drawing.
+#include "data/queue/CEntryQueueMgr.h"
 #include "tests/ui/windows/PlayBarFixture.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
@@ -193,6 +194,33 @@ TEST_F(BasicButtons, APressTogglesItsWindowAndAReplayLimitsThem)
     EXPECT_EQ(g_windowMgr.GetWindow(WID_STATUS), nullptr);
     buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::MAP);
     EXPECT_NE(g_windowMgr.GetWindow(WID_VQ_MAP), nullptr);
+}
+
+TEST_F(BasicButtons, TheBattleFieldButtonAsksAboutAChosenQueueInsteadOfOpeningTheList)
+{
+    UIButtonsOfBasicWnd* buttons = Open(96);
+    CEntryQueueMgr::CreateInstance(nullptr);
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ENTRY_QUEUE), nullptr);
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
+    g_windowMgr.OnProcess();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ENTRY_QUEUE), nullptr);
+
+    CEntryQueueMgr::AddQueue(7, {"ashfield", "Ashfield Clash", "", "", "", "", ""}, std::vector<int>(9));
+    CEntryQueueMgr::GetInstance()->SetCurrent(7);
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ENTRY_QUEUE), nullptr);
+    CEntryQueueMgr::DestroyInstance();
+}
+
+TEST_F(BasicButtons, TheManagerDrawsTheBarThroughItsButtons)
+{
+    PlayBarWindows::InstallHooks();
+    ASSERT_TRUE(g_uiManagerHooks.drawBasicButtons);
+    UIButtonsOfBasicWnd* buttons = Open(96);
+    EXPECT_TRUE(g_uiManagerHooks.drawBasicButtons(buttons));
+    // Any other window is drawn the usual way.
+    EXPECT_FALSE(g_uiManagerHooks.drawBasicButtons(UIManagerFixture::Open(WID_STATUS)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "game/handlers/ShortcutPackets.h"
 #include "game/messages/ShortcutMessages.h"
+#include "game/mode/GameModeHooks.h"
 #include "tests/ui/windows/PlayBarFixture.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
@@ -144,6 +145,25 @@ TEST_F(ShortcutBar, ASkillStandsOnceInARowAndMayStandInAnotherRow)
     DropOn(bar, 2, 0, SkillDrag(5, 10, -1));
     EXPECT_EQ(Tab(0)[11].id, 5);
     EXPECT_EQ(Tab(0)[10].id, 0);
+}
+
+TEST_F(ShortcutBar, TheWheelUsesTheSkillShownInTheFirstRowsSeventhOrEighthSlot)
+{
+    PlayBarWindows::InstallHooks();
+    ASSERT_TRUE(g_gameModeHooks.wheelSlotSkill);
+    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(true), 0); // no bar
+    Learn(5, 10);
+    Learn(6, 3);
+    UIShortCutWnd* bar = Bar();
+    DropOn(bar, 7, 0, SkillDrag(5, 10, -1));
+    DropOn(bar, 6, 1, SkillDrag(6, 3, -1));
+    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(true), 5);
+    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(false), 0);
+    // The wheel follows the rotation: the second stored row now shows first.
+    g_sessionMgr.m_shortcutPage0 = 1;
+    bar->SendMsg(nullptr, UIShortCutWnd::kMsgRefresh);
+    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(true), 0);
+    EXPECT_EQ(g_gameModeHooks.wheelSlotSkill(false), 6);
 }
 
 TEST_F(ShortcutBar, ALevelUseSkillAtTwoLevelsKeepsBoth)

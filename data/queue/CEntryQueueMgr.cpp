@@ -1,0 +1,111 @@
+#include "data/queue/CEntryQueueMgr.h"
+
+#include "app/net/CVelConnection.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/lua/CLuaBridge.h"
+
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<CEntryQueueMgr> g_instance;
+
+std::map<int, EntryQueueRecord>& QueueList()
+{
+    static std::map<int, EntryQueueRecord> list;
+    return list;
+}
+
+std::string Cut(const std::string& text, size_t n)
+{
+    return text.size() > n ? text.substr(0, n) : text;
+}
+
+} // namespace
+
+bool CEntryQueueMgr::CreateInstance(CLuaBridge* lua)
+{
+    if (g_instance)
+        return false;
+    g_instance.reset(new CEntryQueueMgr);
+    if (lua && lua->IsOpen())
+        lua->CallFunc("ReadEntryQueueList", "");
+    return true;
+}
+
+void CEntryQueueMgr::DestroyInstance()
+{
+    g_instance.reset();
+    ClearQueues();
+}
+
+CEntryQueueMgr* CEntryQueueMgr::GetInstance()
+{
+    return g_instance.get();
+}
+
+bool CEntryQueueMgr::AddQueue(int id, const std::vector<std::string>& texts, const std::vector<int>& numbers)
+{
+    if (texts.size() < 7 || numbers.size() < 9 || QueueList().count(id))
+        return false;
+    EntryQueueRecord r;
+    r.id = id;
+    r.name = Cut(texts[0], kMaxText);
+    r.displayName = Cut(texts[1], kMaxText);
+    r.sizeA = numbers[0];
+    r.sizeB = numbers[1];
+    for (size_t i = 0; i < 4; ++i)
+        r.flags[i] = static_cast<uint8_t>(numbers[2 + i]);
+    r.entryRuleKind = static_cast<uint8_t>(numbers[6]);
+    r.entryRuleValue1 = numbers[7];
+    r.entryRuleValue2 = numbers[8];
+    r.detailText1 = Cut(texts[2], kMaxText);
+    r.detailText2 = Cut(texts[3], kMaxText);
+    r.detailText3 = Cut(texts[4], kMaxText);
+    r.infoText = Cut(texts[5], kMaxText);
+    r.imageName = Cut(texts[6], kMaxText);
+    QueueList().emplace(id, std::move(r));
+    return true;
+}
+
+const std::map<int, EntryQueueRecord>& CEntryQueueMgr::Queues()
+{
+    return QueueList();
+}
+
+void CEntryQueueMgr::ClearQueues()
+{
+    // The records go with the manager; a manager made again starts with none current.
+    if (g_instance)
+        g_instance->m_current = nullptr;
+    QueueList().clear();
+}
+
+bool CEntryQueueMgr::SetCurrent(int id)
+{
+    const auto it = QueueList().find(id);
+    m_current = it != QueueList().end() ? &it->second : nullptr;
+    return m_current != nullptr;
+}
+
+void CEntryQueueMgr::Reset()
+{
+    m_current = nullptr;
+    m_waiting = false;
+}
+
+std::vector<uint8_t> CEntryQueueMgr::StatusRequest(const std::string& name)
+{
+    return PacketWriter(kStatusRequest).Text(Cut(name, kNameField - 1), kNameField).Done();
+}
+
+bool CEntryQueueMgr::SendStatusRequest() const
+{
+    if (!m_current)
+        return false;
+    std::vector<uint8_t> packet = StatusRequest(m_current->name);
+    if (CVelConnection* connection = InstanceCVelConnection())
+        connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+    return true;
+}

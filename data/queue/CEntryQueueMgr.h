@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CLuaBridge;
+
+// One queued battle the data lists: created by the data's "AddEntryQueue" calls.
+struct EntryQueueRecord
+{
+    int32_t id = 0;
+    std::string name;        // as the server knows it; requests carry at most 23 bytes
+    std::string displayName;
+    int32_t sizeA = 0;
+    int32_t sizeB = 0;
+    uint8_t flags[4] = {};
+    uint8_t entryRuleKind = 0;
+    int32_t entryRuleValue1 = 0;
+    int32_t entryRuleValue2 = 0;
+    std::string detailText1;
+    std::string detailText2;
+    std::string detailText3;
+    std::string infoText;
+    std::string imageName;
+};
+
+// The battle-field entry queues: the list of queues the data knows (by id, for the whole
+// run), the queue the player works on and whether an application stands. The queue list
+// is filled whether or not the manager exists yet.
+class CEntryQueueMgr
+{
+public:
+    // Texts of a record are cut to this many bytes.
+    static constexpr size_t kMaxText = 259;
+    static constexpr size_t kNameField = 24;
+    static constexpr uint16_t kStatusRequest = 0x090A;
+
+    // False when it exists already; otherwise made, and the data's "ReadEntryQueueList" is
+    // run on the Lua state (a missing or failing function leaves the list empty).
+    static bool CreateInstance(CLuaBridge* lua);
+    static void DestroyInstance();
+    static CEntryQueueMgr* GetInstance();
+
+    // The "AddEntryQueue" call: texts name, display name, three details, information and
+    // picture; numbers the two sizes, four flags, the rule kind and its two values. A
+    // second record of an id is dropped; false then, or with too few values.
+    static bool AddQueue(int id, const std::vector<std::string>& texts, const std::vector<int>& numbers);
+    static const std::map<int, EntryQueueRecord>& Queues();
+    static void ClearQueues();
+
+    const EntryQueueRecord* GetCurrent() const { return m_current; }
+    // The listed queue of the id becomes current; false (none current) when not listed.
+    bool SetCurrent(int id);
+    bool IsWaiting() const { return m_waiting; }
+    void SetWaiting(bool on) { m_waiting = on; }
+    // No current queue, not waiting (a login starts).
+    void Reset();
+
+    // Asks the server how the application stands (0x090A with the current queue's name);
+    // false when there is no current queue.
+    bool SendStatusRequest() const;
+    // 0x090A for a queue name: 26 bytes, the name cut to 23 and padded with 0 bytes.
+    static std::vector<uint8_t> StatusRequest(const std::string& name);
+
+private:
+    CEntryQueueMgr() = default;
+
+    const EntryQueueRecord* m_current = nullptr;
+    bool m_waiting = false;
+};
