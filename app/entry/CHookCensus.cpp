@@ -66,7 +66,7 @@ static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect ho
 static_assert(EntryCount<GameModeHooks>() == 29, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
-static_assert(EntryCount<WindowPacketHooks>() == 6, "count every window packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
@@ -284,6 +284,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, captchaKeyMatches),
         VK_HOOK("windowPackets.", g_windowPacketHooks, appendCaptchaPicture),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setMacroTryState),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, openAmountInput),
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),

@@ -1,11 +1,81 @@
 #include "game/messages/GameDialogMessages.h"
 
+#include "app/CClientConfig.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/shell/AppGlobals.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgRequests.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/WindowPacketHooks.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+
+#include <algorithm>
+
+namespace GameDialogMessages
+{
+
+constexpr int kMenuWindow = 18;
+constexpr int kStorageWindow = 33;
+constexpr int kReduceBanCommand = 23;
+constexpr int kGiveBanCommand = 24;
+constexpr int kMsgReduceBan = 151;
+constexpr int kMsgGiveBan = 152;
+constexpr int kReduceBanLabel = 389;
+constexpr int kGiveBanLabel = 390;
+constexpr int kHiddenServerType = 3;
+constexpr int kMaxBanMinutes = 30000;
+
+// A player menu entry was chosen. The moderation entries are offered only to the client's
+// listed accounts; the lists change what is offered, the server decides what is allowed.
+int MenuChoice(CGameMode& mode, intptr_t entry)
+{
+    if (g_windowMgr.GetWindow(kMenuWindow))
+        g_windowMgr.DeleteWindow(kMenuWindow);
+    if (g_windowMgr.GetWindow(kStorageWindow) || entry < 0 ||
+        static_cast<size_t>(entry) >= mode.m_menuCommands.size())
+        return 0;
+    const int self = g_sessionMgr.m_accountId;
+    const auto& open = g_windowPacketHooks.openAmountInput;
+    switch (mode.m_menuCommands[static_cast<size_t>(entry)])
+    {
+    case kReduceBanCommand:
+        if (open && g_clientConfig.IsYellowAid(self))
+            open(kMsgReduceBan, kReduceBanLabel);
+        break;
+    case kGiveBanCommand:
+        if (open && g_clientConfig.IsAdminAid(self))
+            open(kMsgGiveBan, kGiveBanLabel);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+// 0x0149 for the menu's target: the kind (0 lessens, 1 gives) and minutes within
+// 0..30000; nothing on the hidden server type.
+int SendChatBan(const CGameMode& mode, int kind, intptr_t minutes)
+{
+    if (g_serverType == kHiddenServerType)
+        return 0;
+    PacketWriter p(0x0149);
+    p.U32(static_cast<uint32_t>(mode.m_menuTarget)).U8(static_cast<uint32_t>(kind));
+    p.U16(static_cast<uint32_t>(std::clamp<intptr_t>(minutes, 0, kMaxBanMinutes)));
+    SendWholeRequest(p);
+    return 0;
+}
+
+} // namespace GameDialogMessages
 
 void InstallGameDialogMessages(CGameMsgHandlers& handlers)
 {
+    namespace G = GameDialogMessages;
+    handlers.SetHandler(24, [](CGameMode& m, intptr_t a, intptr_t, intptr_t, intptr_t) { return G::MenuChoice(m, a); });
+    handlers.SetHandler(G::kMsgReduceBan,
+                        [](CGameMode& m, intptr_t a, intptr_t, intptr_t, intptr_t) { return G::SendChatBan(m, 0, a); });
+    handlers.SetHandler(G::kMsgGiveBan,
+                        [](CGameMode& m, intptr_t a, intptr_t, intptr_t, intptr_t) { return G::SendChatBan(m, 1, a); });
     handlers.SetHandler(25, [](CGameMode&, intptr_t a, intptr_t, intptr_t, intptr_t) {
         PacketWriter p(0x00B2);
         p.U8(static_cast<uint32_t>(a));

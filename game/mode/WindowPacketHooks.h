@@ -22,6 +22,9 @@ struct WindowPacketHooks
     std::function<void(UIWindow* window, const uint8_t* bytes, size_t size)> appendCaptchaPicture;
     // The macro detector takes its tries left and time value.
     std::function<void(UIWindow* window, int tries, uint32_t time)> setMacroTryState;
+    // The amount input opens: its label (a message-table id) and the game-mode message
+    // that takes the typed number.
+    std::function<void(int modeMsg, int labelMsgId)> openAmountInput;
 };
 
 extern WindowPacketHooks g_windowPacketHooks;

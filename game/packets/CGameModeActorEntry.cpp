@@ -590,7 +590,11 @@ bool ActorPosition(CGameActor* actor, Vec3f& out)
 }
 
 // The player has died: input stops, the dialogs and shops close, the pet reacts and the
-// way back (the escape window, or a box) is offered.
+// way back (the escape window, or a box) is offered. While the escape window cannot be
+// made (the macro detector holds the screen) the rebirth menu offers the same choices.
+constexpr int kEscapeWindow = 155;
+constexpr int kRebirthWindow = 129;
+
 void PlayerDied(CGameMode& mode, CWorld& world)
 {
     CSessionMgr& session = g_sessionMgr;
@@ -618,8 +622,8 @@ void PlayerDied(CGameMode& mode, CWorld& world)
     }
     if (g_serviceType == 4)
         g_windowMgr.ErrorMsg(MsgStr(695), 0, 0, 0, 0, "메시지", 280, 120);
-    else if (!g_windowMgr.DeleteWindow(155))
-        g_windowMgr.MakeWindow(155);
+    else if (!g_windowMgr.DeleteWindow(kEscapeWindow) && !g_windowMgr.MakeWindow(kEscapeWindow))
+        g_windowMgr.MakeWindow(kRebirthWindow); // the way back when the escape window is refused
     session.RefreshPartyWindows();
     SendToOpenWindow(0, 60, 0);
 }

@@ -337,6 +337,14 @@ TEST_F(ActorEntry, ThePlayersOwnDeathKeepsThePlayerLocksInputAndTogglesTheEscape
     EXPECT_NE(g_windowMgr.GetWindow(155), nullptr);
     Run(PacketWriter(0x0080).U32(2000001).U8(1).Done());
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+
+    // While the macro detector refuses the escape window the rebirth menu comes instead.
+    ASSERT_NE(g_windowMgr.MakeWindow(285), nullptr);
+    Run(PacketWriter(0x0080).U32(2000001).U8(1).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(129), nullptr);
+    g_windowMgr.DeleteWindow(129);
+    g_windowMgr.DeleteWindow(285);
 }
 
 TEST_F(ActorEntry, OnASiegeMapPlayersAndSpecialMonstersCarryTheirGuildsEmblemWindow)

@@ -268,6 +268,13 @@ ChatSubWnd_2 = {
 }
 )";
 
+// One made-up battle-field queue for the entry-queue list.
+const char* const kSampleLuaEntryQueues = R"(
+function ReadEntryQueueList()
+  AddEntryQueue(1, "ashfield", "Ashfield Clash", 10, 10, 0, 0, 0, 0, 1, 40, 0,
+                "ten against ten", "hold the banner", "", "a short field battle", "bf_ashfield.bmp")
+end
+)";
 
 const SampleLuaScript kSampleLuaScripts[] = {
     {"SkillInfoz\\SkillInfo_F", kSampleLuaSkillTree},
@@ -285,6 +292,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},
+    {"EntryQueue\\EntryQueueList", kSampleLuaEntryQueues},
     {"ChatWndInfo\\ChatWndInfo_F", ChatLayoutStore::ReaderScript()},
 };
 

@@ -1,8 +1,10 @@
 #include "ui/windows/PlayBarWindows.h"
 
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/MemorialDunState.h"
 #include "game/mode/SDragState.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "game/replay/CReplayStream.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"
@@ -14,6 +16,7 @@
 #include "ui/windows/UIAllyGuildAcceptWnd.h"
 #include "ui/windows/UIBank_NewWnd.h"
 #include "ui/windows/UIButtonsOfBasicWnd.h"
+#include "ui/windows/UICntWnd.h"
 #include "ui/windows/UIEscOptionWnd.h"
 #include "ui/windows/UIMemorialDunWnd.h"
 #include "ui/windows/UIMonsterInfoWnd.h"
@@ -58,6 +61,9 @@ void PlayBarWindows::InstallHooks()
 {
     g_gameModeHooks.dropOnWindow = &PlayBarWindows::DropOnWindow;
     g_uiManagerHooks.resetMemorialDungeonState = &MemorialDunState::Reset;
+    g_windowPacketHooks.openAmountInput = [](int modeMsg, int labelMsgId) {
+        UICntWnd::Open(modeMsg, MsgStr(labelMsgId), 1);
+    };
     g_uiManagerHooks.drawBasicButtons = [](UIWindow* window) {
         auto* buttons = dynamic_cast<UIButtonsOfBasicWnd*>(window);
         if (!buttons)
