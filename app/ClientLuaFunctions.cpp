@@ -197,12 +197,12 @@ int SetEZ2STRInfo(lua_State* L) { return SetEffect(L, 1412, 1); }
 int SetWindEffectInfo(lua_State* L) { return SetEffect(L, 2343, 1); }
 int SetOtherEffectInfo(lua_State* L) { return SetEffect(L, LuaToInt(L, 1), 2); }
 
-int AddKafraServiceMap(lua_State* L)
+int AddDavivServiceMap(lua_State* L)
 {
     const char* map = luaL_checkstring(L, 1);
     const char* text = luaL_checkstring(L, 2);
-    if (g_shellHooks.scripts.addKafraServiceMap)
-        g_shellHooks.scripts.addKafraServiceMap(map, text);
+    if (g_shellHooks.scripts.addDavivServiceMap)
+        g_shellHooks.scripts.addDavivServiceMap(map, text);
     return 0;
 }
 
@@ -297,7 +297,7 @@ int RegisterClientLuaFunctions(lua_State* L)
         {"SetAnimatedEmitterInfo", SetAnimatedEmitterInfo},
         {"SetEZ2STRInfo", SetEZ2STRInfo},
         {"SetWindEffectInfo", SetWindEffectInfo},
-        {"AddItmeTokafraServiceMapList", AddKafraServiceMap},
+        {"AddItmeTokafraServiceMapList", AddDavivServiceMap},
         {"AddItmeToExceptionMiniMapPosList", AddMiniMapException},
         {"AddEntryQueue", AddEntryQueue},
         {"add_ingredient", AddIngredient},

@@ -18,6 +18,12 @@ public:
         std::string cardPostfix;
     };
 
+    // Reads the names from the data folder's tables: identified display names by id
+    // ("EventIdNum2ItemDisplayNameTable.txt", underscores shown as blanks) and the card
+    // tables (the card ids, their prefix texts, and the cards whose text follows the
+    // name). Missing tables add nothing; false when no name table was found.
+    bool Load();
+
     void Add(int id, Item item) { m_items[id] = std::move(item); }
     void Clear() { m_items.clear(); }
     size_t Size() const { return m_items.size(); }

@@ -1,8 +1,12 @@
 #include "session/CWorldViewData.h"
 
 #include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
 #include "3dlib/ScreenQuad.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +16,200 @@ CWorldViewData g_worldViewData;
 namespace
 {
 
-int WorldViewScale(int value, int to, int from)
+int WorldViewScale(int value, float factor)
 {
-    return from > 0 ? static_cast<int>(std::lround(static_cast<double>(value) * to / from)) : value;
+    return static_cast<int>(static_cast<float>(value) * factor + 0.5f);
+}
+
+uint32_t WorldViewArgb(int a, int r, int g, int b)
+{
+    return (static_cast<uint32_t>(a & 0xFF) << 24) | (static_cast<uint32_t>(r & 0xFF) << 16) |
+           (static_cast<uint32_t>(g & 0xFF) << 8) | static_cast<uint32_t>(b & 0xFF);
+}
+
+uint32_t WorldViewColorRef(int r, int g, int b)
+{
+    return WorldViewArgb(0, b, g, r);
+}
+
+// Copies a text a script answered; null (no value) reads as empty.
+std::string WorldViewText(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+void WorldViewRowFailed(const char* function, const std::string& table, int row)
+{
+    const std::string failed = platform::AcpLiteral(" 읽기 실패");
+    if (table.empty())
+        CLuaBridge::ErrorBox("Error", "%s // Line %d%s", function, row, failed.c_str());
+    else
+        CLuaBridge::ErrorBox("Error", "%s // %s Line %d%s", function, table.c_str(), row, failed.c_str());
 }
 
 } // namespace
+
+void CWorldViewData::Load(CLuaBridge& lua)
+{
+    static const char* const kScripts[] = {
+        "Lua Files\\worldviewdata\\worldviewdata_Language", "Lua Files\\worldviewdata\\worldviewdata_list",
+        "Lua Files\\worldviewdata\\worldviewdata_table", "Lua Files\\worldviewdata\\worldviewdata_f",
+        "Lua Files\\worldviewdata\\worldviewdata_Info"};
+    for (const char* script : kScripts)
+        if (!lua.LoadScript(script, true, false))
+            return;
+    for (int row = 1; row <= kMaxScriptRows; ++row)
+    {
+        const char* texts[4] = {};
+        if (!lua.CallFunc("queryWorld_List", "d>ssss", row, &texts[0], &texts[1], &texts[2], &texts[3]))
+        {
+            WorldViewRowFailed("queryWorld_List", std::string(), row);
+            break;
+        }
+        if (!texts[0] || !*texts[0])
+            break;
+        World world;
+        world.name = texts[0];
+        const std::string mapTable = WorldViewText(texts[1]);
+        const std::string fieldTable = WorldViewText(texts[2]);
+        world.bitmapName = WorldViewText(texts[3]);
+        if (!mapTable.empty())
+            LoadMapTable(lua, world, mapTable, row);
+        if (!fieldTable.empty())
+            LoadFieldTable(lua, world, fieldTable, row);
+        m_worlds.push_back(std::move(world));
+    }
+    LoadSettings(lua);
+}
+
+void CWorldViewData::LoadMapTable(CLuaBridge& lua, World& world, const std::string& table, int worldRow)
+{
+    const std::string unknown = MsgStr(187);
+    for (int row = 1; row <= kMaxScriptRows; ++row)
+    {
+        int id = -1, left = -1, top = -1, right = -1, bottom = -1;
+        const char* map = nullptr;
+        const char* label = nullptr;
+        const char* extra = nullptr;
+        if (!lua.CallFunc("querymaptable_load", "sd>dsddddss", table.c_str(), row, &id, &map, &left, &top, &right,
+                          &bottom, &label, &extra))
+        {
+            WorldViewRowFailed("querymaptable_load", table, worldRow);
+            return;
+        }
+        if (!map || !*map)
+            return;
+        Item item{{left, top, right, bottom}, 0, map, WorldViewText(label), WorldViewText(extra)};
+        // Maps the map-name table does not name are left off the world view.
+        const char* shown = g_sessionMgr.GetMapDisplayName(item.mapFile.c_str());
+        if (!shown || !*shown || unknown == shown)
+            continue;
+        auto group = std::find_if(world.groups.begin(), world.groups.end(),
+                                  [id](const Group& g) { return g.id == id; });
+        if (group == world.groups.end())
+        {
+            Group added;
+            added.title = added.subtitle = item.mapFile;
+            added.id = id;
+            added.rect = item.rect;
+            world.groups.push_back(std::move(added));
+            group = std::prev(world.groups.end());
+        }
+        // The group's rectangle bounds all of its maps.
+        Rect& r = group->rect;
+        r = {std::min(r[0], item.rect[0]), std::min(r[1], item.rect[1]), std::max(r[2], item.rect[2]),
+             std::max(r[3], item.rect[3])};
+        group->items.push_back(std::move(item));
+    }
+}
+
+void CWorldViewData::LoadFieldTable(CLuaBridge& lua, World& world, const std::string& table, int worldRow)
+{
+    for (int row = 1; row <= kMaxScriptRows; ++row)
+    {
+        int id = -1, left = -1, top = -1, right = -1, bottom = -1;
+        const char* name = nullptr;
+        const char* label = nullptr;
+        if (!lua.CallFunc("queryfieldtable_load", "sd>dddddss", table.c_str(), row, &id, &left, &top, &right,
+                          &bottom, &name, &label))
+        {
+            WorldViewRowFailed("queryfieldtable_load", table, worldRow);
+            return;
+        }
+        if (!name || !*name)
+            return;
+        for (Group& group : world.groups)
+            if (group.id == id)
+            {
+                group.title = name;
+                group.subtitle = WorldViewText(label);
+                group.rect = {left, top, right, bottom};
+                break;
+            }
+    }
+}
+
+void CWorldViewData::LoadSettings(CLuaBridge& lua)
+{
+    Settings& s = m_settings;
+    int v[7] = {};
+    const auto sizes = [&lua, &v](const char* function, std::array<int, 4>& out) {
+        if (lua.CallFunc(function, ">dddd", &v[0], &v[1], &v[2], &v[3]))
+            out = {v[0], v[1], v[2], v[3]};
+    };
+    const auto textColours = [&lua, &v](const char* function, uint32_t& text, uint32_t& outline) {
+        if (lua.CallFunc(function, ">dddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]))
+        {
+            text = WorldViewColorRef(v[0], v[1], v[2]);
+            outline = WorldViewColorRef(v[3], v[4], v[5]);
+        }
+    };
+    const auto argb = [&lua, &v](const char* function, uint32_t& out) {
+        if (lua.CallFunc(function, ">dddd", &v[0], &v[1], &v[2], &v[3]))
+            out = WorldViewArgb(v[3], v[0], v[1], v[2]);
+    };
+    if (lua.CallFunc("Get_Worldview_info_Dungeon", ">dddd", &v[0], &v[1], &v[2], &v[3]))
+    {
+        s.dungeonBoxColor = WorldViewArgb(v[3], v[0], v[1], v[2]);
+        s.dungeonBoxWhite = WorldViewArgb(v[3], 255, 255, 255);
+    }
+    textColours("Get_Worldview_info_Dungeon_FontColor", s.dungeonTextColor, s.dungeonOutlineColor);
+    sizes("Get_Worldview_info_Dungeon_FontSize", s.dungeonFontSizes);
+    if (lua.CallFunc("Get_Worldview_info_Dungeon_SelectColor", ">ddd", &v[0], &v[1], &v[2]))
+    {
+        s.selectColorRgb = WorldViewArgb(0, v[0], v[1], v[2]);
+        s.selectColorRef = WorldViewColorRef(v[0], v[1], v[2]);
+    }
+    textColours("Get_Worldview_info_Mob_Color", s.mobTextColor, s.mobOutlineColor);
+    sizes("Get_Worldview_info_Mob_font", s.mobFontSizes);
+    textColours("Get_Worldview_info_MobLv_Color", s.mobLvTextColor, s.mobLvOutlineColor);
+    sizes("Get_Worldview_info_MobLv_font", s.mobLvFontSizes);
+    if (lua.CallFunc("Get_Worldview_info_BoxLine_Color", ">ddd", &v[0], &v[1], &v[2]))
+        s.boxLineColor = WorldViewArgb(0, v[0], v[1], v[2]);
+    if (lua.CallFunc("Get_Worldview_info_Sreach_Alpha", ">ddddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]))
+    {
+        for (size_t i = 0; i < 6; ++i)
+            s.searchColors[i] = static_cast<uint32_t>(v[i] & 0xFF) << 24;
+        s.searchColors[10] = static_cast<uint32_t>(v[6] & 0xFF) << 24;
+        for (int index = 0; index < kRouteMarkKinds; ++index)
+        {
+            int r = 0, g = 0, b = 0;
+            if (lua.CallFunc("Get_Worldview_info_Sreach_Color", "d>ddd", index, &r, &g, &b))
+                s.searchColors[static_cast<size_t>(index)] += WorldViewArgb(0, r, g, b);
+        }
+        for (size_t i = 11; i < 16; ++i)
+            s.searchColors[i] = s.searchColors[i - 10];
+    }
+    argb("Get_Worldview_info_Run", s.runColor);
+    textColours("Get_Worldview_info_Run_fontColor", s.runTextColor, s.runOutlineColor);
+    sizes("Get_Worldview_info_Run_font", s.runFontSizes);
+    argb("Get_Worldview_info_SelectBox_Color", s.selectBoxColor);
+}
+
+int CWorldViewData::FontSize(const std::array<int, 4>& sizes) const
+{
+    return sizes[static_cast<size_t>(std::clamp(m_fontLevel, 0, 3))];
+}
 
 const CWorldViewData::World* CWorldViewData::GetCurrentWorld() const
 {
@@ -55,18 +247,32 @@ void CWorldViewData::PrepareView(int screenWidth, int screenHeight)
         m_fontLevel = 2;
     else if (screenWidth > 640)
         m_fontLevel = 1;
+    // The pictures give the pixels the rectangles are in; a world whose picture does not
+    // load keeps the size it was given, and without one it is not scaled.
+    for (World& world : m_worlds)
+    {
+        const std::string path = platform::AcpLiteral("유저인터페이스\\") + world.bitmapName;
+        const CTexture* picture = g_texMgr.GetTexture(path.c_str(), false, true, true, false);
+        if (picture && picture != GetNullTexture() && picture->imageWidth > 1 && picture->imageHeight > 1)
+        {
+            world.bitmapWidth = picture->imageWidth;
+            world.bitmapHeight = picture->imageHeight;
+        }
+    }
     if (m_scaled)
         return;
     m_scaled = true;
     for (World& world : m_worlds)
     {
-        const auto scale = [&](Rect& r) {
-            for (int i = 0; i < 4; i += 2)
+        if (world.bitmapWidth <= 0 || world.bitmapHeight <= 0)
+            continue;
+        const float fx = static_cast<float>(screenWidth) / static_cast<float>(world.bitmapWidth);
+        const float fy = static_cast<float>(screenHeight - kTitleBarHeight) / static_cast<float>(world.bitmapHeight);
+        const auto scale = [fx, fy](Rect& r) {
+            for (size_t i = 0; i < 4; i += 2)
             {
-                r[static_cast<size_t>(i)] = WorldViewScale(r[static_cast<size_t>(i)], screenWidth, world.bitmapWidth);
-                r[static_cast<size_t>(i) + 1] =
-                    WorldViewScale(r[static_cast<size_t>(i) + 1], screenHeight - kTitleBarHeight, world.bitmapHeight) +
-                    kTitleBarHeight;
+                r[i] = WorldViewScale(r[i], fx);
+                r[i + 1] = WorldViewScale(r[i + 1], fy) + kTitleBarHeight;
             }
         };
         for (Group& group : world.groups)
@@ -84,7 +290,9 @@ void CWorldViewData::DrawWorld(int x, int y, int w, int h)
     if (!world)
         return;
     const std::string path = platform::AcpLiteral("유저인터페이스\\") + world->bitmapName;
-    DrawTexturedRect(x, y, w, h, 0xFFFFFFFF, g_texMgr.GetTexture(path.c_str()));
+    // The picture's own part of its texture, stretched over the rectangle.
+    DrawTextureImage(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h),
+                     0xFFFFFFFF, g_texMgr.GetTexture(path.c_str(), false, true, true, false));
 }
 
 const CWorldViewData::Group* CWorldViewData::HitTestDungeon(unsigned* groupIndex, int x, int y) const
@@ -125,24 +333,34 @@ const CWorldViewData::Item* CWorldViewData::HitTestMap(unsigned* groupIndex, int
     return nullptr;
 }
 
+WorldViewMapRef CWorldViewData::MapRef(int worldIndex, const Group& group, const Item& item)
+{
+    WorldViewMapRef ref;
+    ref.worldIndex = worldIndex;
+    ref.group = group.id;
+    ref.groupRect = group.rect;
+    ref.groupKind = group.kind;
+    ref.mapFile = item.mapFile;
+    ref.mapRect = item.rect;
+    ref.mapValue = item.value;
+    return ref;
+}
+
 bool CWorldViewData::Locate(const std::string& mapFile, WorldViewMapRef* out) const
 {
+    // The world's first map of that name decides: one in a dungeon passes on to the next world.
     for (size_t w = 0; w < m_worlds.size(); ++w)
         for (size_t g = 0; g < m_worlds[w].groups.size(); ++g)
         {
             const Group& group = m_worlds[w].groups[g];
-            for (const Item& item : group.items)
-                if (item.mapFile == mapFile)
-                {
-                    out->worldIndex = static_cast<int>(w);
-                    out->group = group.id;
-                    out->groupRect = group.rect;
-                    out->groupKind = group.kind;
-                    out->mapFile = item.mapFile;
-                    out->mapRect = item.rect;
-                    out->mapValue = item.value;
-                    return true;
-                }
+            const auto found = std::find_if(group.items.begin(), group.items.end(),
+                                            [&mapFile](const Item& item) { return item.mapFile == mapFile; });
+            if (found == group.items.end())
+                continue;
+            if (group.IsDungeon())
+                break;
+            *out = MapRef(static_cast<int>(w), group, *found);
+            return true;
         }
     return false;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CLuaBridge;
 class CTexture;
 
 // One map on the world view: where it is, in which group, and the names shown with it.
@@ -71,11 +72,54 @@ public:
         int value = 0;
     };
 
+    // The colours and font sizes the world-view scripts set. Colours for the screen
+    // primitives are 0xAARRGGBB, those for the window's text and frames 0x00BBGGRR; the
+    // font sizes are given per font level.
+    struct Settings
+    {
+        uint32_t dungeonBoxColor = 0; // tint of the dungeon marks
+        uint32_t dungeonBoxWhite = 0; // line between a dungeon and its entrance
+        uint32_t dungeonTextColor = 0xFFFFFFFF;
+        uint32_t dungeonOutlineColor = 0xFF000000;
+        std::array<int, 4> dungeonFontSizes{10, 10, 10, 10};
+        uint32_t selectColorRgb = 0xFFFFFFFF;
+        uint32_t selectColorRef = 0xFFFFFFFF;
+        uint32_t mobTextColor = 0xFFFFFFFF;
+        uint32_t mobOutlineColor = 0xFF000000;
+        std::array<int, 4> mobFontSizes{10, 10, 10, 10};
+        uint32_t mobLvTextColor = 0xFFFFFFFF;
+        uint32_t mobLvOutlineColor = 0xFF000000;
+        std::array<int, 4> mobLvFontSizes{10, 10, 10, 10};
+        uint32_t boxLineColor = 0x282828;
+        std::array<uint32_t, 16> searchColors{0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
+                                              0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
+                                              0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
+                                              0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF};
+        uint32_t runColor = 0;
+        uint32_t runTextColor = 0xFF000000;
+        uint32_t runOutlineColor = 0;
+        std::array<int, 4> runFontSizes{10, 10, 10, 10};
+        uint32_t selectBoxColor = 0;
+    };
+
     static constexpr int kTitleBarHeight = 17;
     static constexpr int kRouteMarkKinds = 16;
+    static constexpr int kMaxScriptRows = 399;
+
+    // The reference to a map of a group of the world of that index.
+    static WorldViewMapRef MapRef(int worldIndex, const Group& group, const Item& item);
 
     // Whether the point lies inside the rectangle, its edges excluded.
     static bool StrictlyContains(const Rect& r, int x, int y) { return r[0] < x && x < r[2] && r[1] < y && y < r[3]; }
+
+    // ---- Loading -------------------------------------------------------------------
+    // Loads the five world-view scripts into the state and reads the worlds, their map
+    // and field tables and the display settings. A script that does not load leaves no
+    // worlds and the default settings; a failing row call ends its list with a box.
+    void Load(CLuaBridge& lua);
+    const Settings& GetSettings() const { return m_settings; }
+    // A font size of the current font level out of a group of four.
+    int FontSize(const std::array<int, 4>& sizes) const;
 
     // ---- Worlds and the view ----------------------------------------------------------
     void AddWorld(World world) { m_worlds.push_back(std::move(world)); }
@@ -122,8 +166,12 @@ public:
 private:
     // The map's reference on the first world that holds it, with the group it is in.
     bool Locate(const std::string& mapFile, WorldViewMapRef* out) const;
+    void LoadMapTable(CLuaBridge& lua, World& world, const std::string& table, int worldRow);
+    void LoadFieldTable(CLuaBridge& lua, World& world, const std::string& table, int worldRow);
+    void LoadSettings(CLuaBridge& lua);
 
     std::vector<World> m_worlds;
+    Settings m_settings;
     int m_currentWorld = 0;
     int m_fontLevel = 0;
     bool m_scaled = false;

@@ -13,8 +13,12 @@
 #include "game/mode/CSchedule.h"
 #include "game/mode/CShowRankingScheduler.h"
 #include "game/mode/CTimeScheduler.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
+#include "session/CItemNameIndex.h"
+#include "session/CPartyBookingMgr.h"
+#include "session/CWorldViewData.h"
 #include "resource/CResMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
@@ -30,6 +34,27 @@ bool CClientSessionHost::LoadEmbeddedFonts()
 void CClientSessionHost::ReleaseEmbeddedFonts()
 {
     DestroyEmbeddedFontLoader();
+}
+
+void CClientSessionHost::LoadItemTextTables()
+{
+    g_itemNameIndex.Load();
+}
+
+void CClientSessionHost::ReadPartyBookingLists(CLuaBridge& lua)
+{
+    // Without the booking scripts ("map_list" and its queries) there are no places to read.
+    const bool scripts = lua.GetGlobalTable("map_list");
+    lua.ClearStack();
+    if (scripts)
+        g_partyBookingMgr.LoadMapList(&lua);
+}
+
+void CClientSessionHost::LoadWorldViewData(CLuaBridge& lua)
+{
+    // Read once: the worlds are never loaded again in a run.
+    if (g_worldViewData.Worlds().empty())
+        g_worldViewData.Load(lua);
 }
 
 void CClientSessionHost::SendPacket(const std::vector<uint8_t>& bytes)

@@ -11,6 +11,11 @@ class CClientSessionHost : public CActorSessionHost
 public:
     bool LoadEmbeddedFonts() override;
     void ReleaseEmbeddedFonts() override;
+    // The item names a store search looks through, the party booking's places and the
+    // world map's worlds, read at their places in the start-up order.
+    void LoadItemTextTables() override;
+    void ReadPartyBookingLists(CLuaBridge& lua) override;
+    void LoadWorldViewData(CLuaBridge& lua) override;
     // Requests go out through the one connection.
     void SendPacket(const std::vector<uint8_t>& bytes) override;
     bool ResourceExists(const std::string& name) override;

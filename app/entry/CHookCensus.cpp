@@ -167,7 +167,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("scripts.", h.scripts, addTreeSkill),
         VK_HOOK("scripts.", h.scripts, addNeedSkill),
         VK_HOOK("scripts.", h.scripts, setEffectInfo),
-        VK_HOOK("scripts.", h.scripts, addKafraServiceMap),
+        VK_HOOK("scripts.", h.scripts, addDavivServiceMap),
         VK_HOOK("scripts.", h.scripts, addMiniMapException),
         VK_HOOK("scripts.", h.scripts, addEntryQueue),
         VK_HOOK("scripts.", h.scripts, addToWindow),
@@ -418,8 +418,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"scripts.addKafraServiceMap", "MP1"},
-        {"scripts.addMiniMapException", "MP1"},
         {"web.requestSaveAndClose", "GM1"},
         {"web.pendingRequests", "GM1"},
         // The view numbers come from the item description table (the item data read from
@@ -463,12 +461,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.clearRefiningItem", nullptr},
         {"itemWindows.clearGradeEnchantItem", nullptr},
         {"actorHooks.checkArrival", "MP1"},
-        {"uiManager.navigationChangeSize", "MP1"},
         {"controls.navigateToMapPos", "MP1"},
         {"uiTagText.startNavigation", "MP1"},
-        {"uiTagText.setSearchRequest", "MP1"},
-        {"uiManager.navigationActive", "MP1"},
-        {"uiManager.stopNavigation", "MP1"},
         {"uiManager.chatMessage", "GM3"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows have no open issue yet.

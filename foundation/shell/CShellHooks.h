@@ -146,7 +146,7 @@ struct CShellHooks
         // Appends a prerequisite; false when the skill is not in the tree or not valid.
         std::function<bool(int skillId, int needId, int needLevel)> addNeedSkill;
         std::function<void(int effectId, int key, int property, const std::vector<double>& values)> setEffectInfo;
-        std::function<void(const std::string& map, const std::string& text)> addKafraServiceMap;
+        std::function<void(const std::string& map, const std::string& text)> addDavivServiceMap;
         std::function<void(const std::string& map, int x, int y)> addMiniMapException;
         std::function<void(int id, const std::vector<std::string>& texts, const std::vector<int>& numbers)>
             addEntryQueue;

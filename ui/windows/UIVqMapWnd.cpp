@@ -3,6 +3,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/ScreenQuad.h"
 #include "app/CModeMgr.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CNavigationMgr.h"
@@ -14,6 +15,7 @@
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/windows/RouteOverlaySync.h"
 #include "ui/windows/UIDialogParts.h"
+#include "ui/windows/UINavigationV4Wnd.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,19 +26,47 @@ namespace
 constexpr uint32_t kVqMapOwnFace = 0x23AEE8;
 constexpr uint32_t kVqMapOtherFace = 0x7EE2F7;
 constexpr uint32_t kVqMapTitleLine = 0xF7DFC6;
-constexpr uint32_t kVqMapSelect = 0x00FFFF;
-constexpr uint32_t kVqMapBoxLine = 0xFFFFFF;
-constexpr uint32_t kVqMapRouteColour = 0x6633CCFF;
-constexpr uint32_t kVqMapPointColour = 0x66FFCC33;
-constexpr uint32_t kVqMapSelectBox = 0x44FFFFFF;
-constexpr int kVqMapFontSizes[4] = {11, 12, 13, 14};
 
 std::string VqMapUIPath(const char* tail)
 {
     return platform::AcpLiteral("유저인터페이스\\") + platform::AcpLiteral(tail);
 }
 
+// The window's text routines take 0x00BBGGRR; the settings may carry an alpha byte.
+uint32_t VqMapText(uint32_t colour)
+{
+    return colour & 0xFFFFFF;
+}
+
 } // namespace
+
+UIVqMapWnd::UIVqMapWnd()
+{
+    m_route1.Setup(1);
+    m_route0.Setup(0);
+    // The scripts feed the service tables again at every opening: they start empty each
+    // time, so nothing is listed twice and no arrow is drawn over another.
+    g_davivServiceMapList.clear();
+    g_miniMapPosExceptionList.clear();
+    if (CLuaBridge* lua = g_sessionMgr.m_sessionLua)
+    {
+        lua->CallFunc("ReadDavivMoveMapServiceInfo", "");
+        lua->CallFunc("ReadDavivMiniMapPosInfo", "");
+    }
+}
+
+std::string UIVqMapWnd::RoutePointBitmap(int kind) const
+{
+    return g_windowMgr.IsNewUIQuil() ? QuilRoutePointBitmap(kind) : CWorldViewData::RoutePointBitmap(kind);
+}
+
+std::string UIVqMapWnd::QuilRoutePointBitmap(int kind)
+{
+    const std::string classic = CWorldViewData::RoutePointBitmap(kind);
+    const std::string prefix = VqMapUIPath("worldview_interface\\wv_Sreach");
+    // The same sixteen names under the Quil skin's folder.
+    return classic.empty() ? classic : VqMapUIPath("quilMap\\wv_Sreach") + classic.substr(prefix.size());
+}
 
 std::string UIVqMapWnd::MapBaseName(const std::string& file)
 {
@@ -193,7 +223,9 @@ void UIVqMapWnd::ClearFaces()
     m_faces.clear();
     m_hoveredFace = nullptr;
     m_hoveredMap.reset();
+    m_memberBox.reset();
     m_previewBox.reset();
+    m_previewBitmap = nullptr;
 }
 
 void UIVqMapWnd::OnLBtnDown(int /*x*/, int /*y*/)
@@ -227,15 +259,8 @@ void UIVqMapWnd::UpdateHover(int x, int y)
     const CWorldViewData::World* world = g_worldViewData.GetCurrentWorld();
     if (!item || !world)
         return;
-    const CWorldViewData::Group& group = world->groups[groupIndex];
-    m_hoveredMap = std::make_unique<WorldViewMapRef>();
-    m_hoveredMap->worldIndex = g_worldViewData.CurrentWorldIndex();
-    m_hoveredMap->group = group.id;
-    m_hoveredMap->groupRect = group.rect;
-    m_hoveredMap->groupKind = group.kind;
-    m_hoveredMap->mapFile = item->mapFile;
-    m_hoveredMap->mapRect = item->rect;
-    m_hoveredMap->mapValue = item->value;
+    m_hoveredMap = std::make_unique<WorldViewMapRef>(
+        CWorldViewData::MapRef(g_worldViewData.CurrentWorldIndex(), world->groups[groupIndex], *item));
     Invalidate();
 }
 
@@ -243,6 +268,11 @@ void UIVqMapWnd::SearchMap(const std::string& mapFile)
 {
     g_navigationMgr.smallLayout = 0;
     g_navigationMgr.SetSearchRequest(MapBaseName(mapFile), 0, 0);
+    if (auto* navigation = dynamic_cast<UINavigationV4Wnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_V4)))
+    {
+        navigation->ShowSearchResults(0);
+        navigation->SelectSearchResult(0);
+    }
     PlaceSearchControls();
 }
 
@@ -345,6 +375,8 @@ int64_t UIVqMapWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
         Invalidate();
         return 0;
     case 169:
+        m_route1.Setup(1);
+        m_route0.Setup(0);
         Invalidate();
         return 0;
     default:
@@ -363,7 +395,10 @@ void UIVqMapWnd::OnDraw()
             DrawRoundRect(face.mapRect[0], face.mapRect[1], face.mapRect[2] - face.mapRect[0],
                           face.mapRect[3] - face.mapRect[1], face.mapFile == current ? kVqMapOwnFace : kVqMapOtherFace);
     DrawLabels();
+    DrawMemberBox();
     DrawPreview();
+    // Texts never cover the service's sprite.
+    ClearDCRect(kTransparentKey, RECT{m_davivRect[0], m_davivRect[1], m_davivRect[2], m_davivRect[3]});
     FillRect(0, 0, m_width, 16, SkinColorChip(0, 0));
     FillRect(0, 16, m_width, 2, kVqMapTitleLine);
 }
@@ -373,15 +408,17 @@ void UIVqMapWnd::DrawGroupTitles()
     const CWorldViewData::World* world = g_worldViewData.GetCurrentWorld();
     if (!world)
         return;
-    const int size = kVqMapFontSizes[std::clamp(g_worldViewData.FontLevel(), 0, 3)];
+    const CWorldViewData::Settings& settings = g_worldViewData.GetSettings();
+    const int size = g_worldViewData.FontSize(settings.dungeonFontSizes);
     for (const CWorldViewData::Group& group : world->groups)
     {
         if (!group.IsDungeon() || group.title.empty())
             continue;
         const CWorldViewData::Rect& r = group.Anchor();
         const int x = CentredX(GetTextWidth(group.title.c_str(), 0, 0, size, false, false), r[0], r[2]);
-        TextOutA(x + 1, r[1] + 3, group.title.c_str(), 0, 0, size, 0x000000, false, false);
-        TextOutA(x, r[1] + 2, group.title.c_str(), 0, 0, size, 0xFFFFFF, false, false);
+        TextOutA(x + 1, r[1] + 3, group.title.c_str(), 0, 0, size, VqMapText(settings.dungeonOutlineColor), false,
+                 false);
+        TextOutA(x, r[1] + 2, group.title.c_str(), 0, 0, size, VqMapText(settings.dungeonTextColor), false, false);
     }
 }
 
@@ -390,101 +427,103 @@ void UIVqMapWnd::DrawLabels()
     const CWorldViewData::World* world = g_worldViewData.GetCurrentWorld();
     if (!m_showNames || !world)
         return;
-    const int f = kVqMapFontSizes[std::clamp(g_worldViewData.FontLevel(), 0, 3)];
+    const CWorldViewData::Settings& settings = g_worldViewData.GetSettings();
+    const int s = g_worldViewData.FontSize(settings.dungeonFontSizes);
+    const int f = g_worldViewData.FontSize(settings.mobFontSizes);
+    const int l = g_worldViewData.FontSize(settings.mobLvFontSizes);
     bool top = false;
     for (const CWorldViewData::Group& group : world->groups)
     {
         if (group.IsDungeon())
+        {
+            if (group.subtitle.empty())
+                continue;
+            const CWorldViewData::Rect& r = group.Anchor();
+            const int x = CentredX(GetTextWidth(group.subtitle.c_str(), 0, 0, s, false, false), r[0], r[2]);
+            const int y = r[1] + s + 2;
+            TextOutA(x + 1, y + 1, group.subtitle.c_str(), 0, 0, s, VqMapText(settings.dungeonOutlineColor), false,
+                     false);
+            TextOutA(x, y, group.subtitle.c_str(), 0, 0, s, VqMapText(settings.dungeonTextColor), false, false);
             continue;
+        }
         for (const CWorldViewData::Item& item : group.items)
         {
             if (item.displayName.empty())
                 continue;
             const CWorldViewData::Rect& r = item.rect;
-            DrawRoundRect(r[0], r[1], r[2] - r[0], r[3] - r[1], kVqMapBoxLine);
+            DrawRoundRect(r[0], r[1], r[2] - r[0], r[3] - r[1], settings.boxLineColor);
             // Labels alternate between the bottom and the top edge so neighbours don't meet.
             const int nameY = top ? r[1] + 3 : r[3] - f - 3;
+            const int levelY = top ? r[1] + f + 6 : r[3] - f - l - 6;
             top = !top;
-            const int x = CentredX(GetTextWidth(item.displayName.c_str(), 0, 0, f, false, false), r[0], r[2]);
-            TextOutWithOutline(x, nameY, item.displayName.c_str(), 0, 0xFFFFFF, 0x000000, 0, f, false, false);
+            const char* name = item.displayName.c_str();
+            const int x = CentredX(GetTextWidth(name, 0, 0, f, false, false), r[0], r[2]);
+            TextOutA(x + 1, nameY + 1, name, 0, 0, f, VqMapText(settings.mobOutlineColor), false, false);
+            TextOutA(x - 1, nameY - 1, name, 0, 0, f, VqMapText(settings.mobOutlineColor), false, false);
+            TextOutA(x, nameY, name, 0, 0, f, VqMapText(settings.mobTextColor), false, false);
+            if (item.levelText.empty())
+                continue;
+            const char* level = item.levelText.c_str();
+            const int lx = CentredX(GetTextWidth(level, 0, 0, l, true, false), r[0], r[2]);
+            TextOutWithOutline(lx, levelY, level, 0, VqMapText(settings.mobLvTextColor),
+                               VqMapText(settings.mobLvOutlineColor), 0, l, true, false);
         }
     }
+}
+
+void UIVqMapWnd::DrawMemberBox()
+{
+    m_memberBox.reset();
+    if (!m_hoveredFace || !m_previewBox)
+        return;
+    const int lineHeight = GetTextHeight(" ", 0, 0, 12, true, false) + 3;
+    const int faceLeft = m_hoveredFace->mapRect[0];
+    const bool leftSide = m_previewBox->x + kPreviewSize < m_hoveredFace->mapRect[2];
+    int x = leftSide ? m_previewBox->x - 10 : m_previewBox->x + kPreviewSize + 10;
+    int y = m_previewBox->y;
+    int widest = 0;
+    for (const std::string& name : m_hoveredFace->names)
+        widest = std::max(widest, GetTextWidth(name.c_str(), 0, 0, 12, true, false));
+    const int boxWidth = widest + 10;
+    const int boxHeight = static_cast<int>(m_hoveredFace->names.size()) * lineHeight + 7;
+    int left = leftSide ? x - boxWidth : x;
+    if (left + boxWidth > g_windowMgr.m_screenWidth)
+        left = faceLeft - boxWidth - 10;
+    else if (!leftSide)
+        y += 17;
+    if (boxHeight + y > g_windowMgr.m_screenHeight)
+        y = g_windowMgr.m_screenHeight - boxHeight + 10;
+    const char* own = g_sessionMgr.GetCharName();
+    int line = 0;
+    for (const std::string& name : m_hoveredFace->names)
+        TextOutWithOutline(left + 5, y + 5 + line++ * lineHeight, name.c_str(), 0,
+                           own && name == own ? 0x8080F0 : 0xFFFFFF, 0x000000, 0, 12, true, false);
+    m_memberBox = std::make_unique<Box>(Box{left, y, boxWidth, boxHeight});
+    DrawRoundRect(left, y, boxWidth, boxHeight, 0xFFFFFF);
 }
 
 void UIVqMapWnd::DrawPreview()
 {
     if (!m_hoveredMap)
         return;
+    const uint32_t select = VqMapText(g_worldViewData.GetSettings().selectColorRef);
     const CWorldViewData::Rect& map = m_hoveredMap->mapRect;
     if (m_hoveredMap->group < 100)
     {
         const CWorldViewData::Rect& g = m_hoveredMap->groupRect;
-        DrawRectFrame(g[0], g[1], g[2] - g[0], g[3] - g[1], kVqMapSelect);
+        DrawRectFrame(g[0], g[1], g[2] - g[0], g[3] - g[1], select);
     }
-    DrawRectFrame(map[0], map[1], map[2] - map[0], map[3] - map[1], kVqMapSelect);
+    DrawRectFrame(map[0], map[1], map[2] - map[0], map[3] - map[1], select);
+    // The mini-map position exceptions are looked up here but move nothing: the preview
+    // stands beside the map's rectangle.
     m_previewBox = std::make_unique<Box>(PreviewBox(map, g_windowMgr.m_screenWidth, g_windowMgr.m_screenHeight));
     RECT clear{m_previewBox->x, m_previewBox->y, m_previewBox->x + kPreviewSize, m_previewBox->y + kPreviewSize};
     ClearDCRect(kTransparentKey, clear);
     const std::string base = MapBaseName(m_hoveredMap->mapFile);
     TextOutWithOutline(m_previewBox->x + 3, m_previewBox->y + 115, base.c_str(), 0, 0xFFFFFF, 0x5C5C5C, 0, 12, true,
                        false);
+    m_previewBitmap = g_texMgr.GetTexture((VqMapUIPath("map\\") + base + ".bmp").c_str());
     const char* shown = g_sessionMgr.GetMapDisplayName(m_hoveredMap->mapFile.c_str());
     TextOutWithOutline(m_previewBox->x + 3, m_previewBox->y + 3, shown ? shown : "", 0, 0x00D2FF, 0x000000, 0, 12,
                        true, false);
-}
-
-void UIVqMapWnd::DrawWorldView()
-{
-    g_worldViewData.DrawWorld(0, CWorldViewData::kTitleBarHeight, m_width, m_height - CWorldViewData::kTitleBarHeight);
-    for (int i = 0; i < g_worldViewData.GetSearchMarkCount(); ++i)
-    {
-        int kind = 0;
-        const CWorldViewData::Rect* r = g_worldViewData.GetSearchMark(&kind, i, true);
-        if (!r)
-            continue;
-        DrawColorRect((*r)[0] + 1, (*r)[1] + 1, (*r)[2] - (*r)[0] - 2, (*r)[3] - (*r)[1] - 2, kVqMapPointColour);
-        const std::string bitmap = CWorldViewData::RoutePointBitmap(kind);
-        DrawTexturedRect((*r)[0], (*r)[1], (*r)[2] - (*r)[0], (*r)[3] - (*r)[1], 0xFFFFFFFF,
-                         bitmap.empty() ? nullptr : g_texMgr.GetTexture(bitmap.c_str()));
-    }
-    const int routes = g_worldViewData.GetRouteMapCount();
-    for (int i = 0; i < routes; ++i)
-    {
-        const CWorldViewData::Rect* r = g_worldViewData.GetRouteMapRect(i, true);
-        if (!r)
-            continue;
-        DrawColorRect((*r)[0] + 1, (*r)[1] + 1, (*r)[2] - (*r)[0] - 2, (*r)[3] - (*r)[1] - 2, kVqMapRouteColour);
-        if (const CWorldViewData::Rect* p = i > 0 ? g_worldViewData.GetRouteMapRect(i - 1, true) : nullptr)
-            DrawLine(((*p)[0] + (*p)[2]) / 2.0f, ((*p)[1] + (*p)[3]) / 2.0f, ((*r)[0] + (*r)[2]) / 2.0f,
-                     ((*r)[1] + (*r)[3]) / 2.0f, 5,
-                     g_texMgr.GetTexture(VqMapUIPath("worldview_interface\\wv_Airf2.bmp").c_str()), 0x99FFFFFF);
-    }
-    const CWorldViewData::Target& target = g_worldViewData.GetTarget();
-    if (!target.name.empty() && target.worldIndex == g_worldViewData.CurrentWorldIndex())
-        DrawTexturedRect(target.rect[0], target.rect[1], target.rect[2] - target.rect[0],
-                         target.rect[3] - target.rect[1], 0xEEFFFFFF,
-                         g_texMgr.GetTexture(VqMapUIPath("worldview_interface\\wv_Select.bmp").c_str()));
-    const int half = 2 * g_worldViewData.FontLevel() + 8;
-    const std::string current = CurrentMapFile();
-    for (const WorldViewMapRef& face : m_faces)
-    {
-        if (face.worldIndex != g_worldViewData.CurrentWorldIndex())
-            continue;
-        const int cx = (face.mapRect[0] + face.mapRect[2]) / 2;
-        const int cy = (face.mapRect[1] + face.mapRect[3]) / 2;
-        const char* name = face.mapFile == current ? "worldview_interface\\wv_face1.bmp" : "worldview_interface\\wv_face.bmp";
-        DrawTexturedRect(cx - half, cy - half, 2 * half, 2 * half, 0xEEFFFFFF,
-                         g_texMgr.GetTexture(VqMapUIPath(name).c_str()));
-    }
-    if (m_hoveredMap && m_previewBox)
-    {
-        const CWorldViewData::Rect& map = m_hoveredMap->mapRect;
-        DrawColorRect(map[0], map[1], map[2] - map[0], map[3] - map[1], kVqMapSelectBox);
-        const std::string preview = VqMapUIPath("map\\") + MapBaseName(m_hoveredMap->mapFile) + ".bmp";
-        if (CTexture* texture = g_texMgr.GetTexture(preview.c_str()))
-        {
-            DrawColorRect(m_previewBox->x, m_previewBox->y, kPreviewSize, kPreviewSize, 0x88000000);
-            DrawTexturedRect(m_previewBox->x, m_previewBox->y, kPreviewSize, kPreviewSize, 0xFFFFFFFF, texture);
-        }
-    }
 }

@@ -1,11 +1,16 @@
 #include "ui/windows/WorldMapWindows.h"
 
+#include "foundation/shell/CShellHooks.h"
+#include "session/CNavigationMgr.h"
 #include "session/CPartyBookingMgr.h"
+#include "session/CWorldViewData.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UITagTextHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIJobListWnd.h"
 #include "ui/windows/UINavigationHelpWnd.h"
+#include "ui/windows/UINavigationV4Wnd.h"
 #include "ui/windows/UIPartyBookingHelpWnd.h"
 #include "ui/windows/UISeekPartyListWnd.h"
 #include "ui/windows/UISeekPartyMBWnd.h"
@@ -23,7 +28,7 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
 
 constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY, WID_SEEK_PARTY_MB, WID_SEEK_PARTY_LIST, WID_JOB_LIST,
                                       WID_SERACH_STORE_INFO, WID_VQ_MAP, WID_PARTY_BOOKING_HELP,
-                                      WID_NAVIGATION_HELP};
+                                      WID_NAVIGATION_HELP, WID_NAVIGATION_V4};
 
 } // namespace
 
@@ -40,9 +45,34 @@ void WorldMapWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_NAVIGATION_HELP,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationHelpWnd; });
     UIWindowFactory::Register(WID_VQ_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new UIVqMapWnd; });
+    UIWindowFactory::Register(WID_NAVIGATION_V4,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationV4Wnd; });
     g_uiManagerHooks.drawWorldMapOverlay = [](UIWindow* window) {
         if (auto* map = dynamic_cast<UIVqMapWnd*>(window))
             map->DrawWorldView();
+    };
+    // Closing the world map sends the route finder back to its large layout.
+    g_uiManagerHooks.navigationChangeSize = [](UIWindow* window) {
+        if (auto* navigation = dynamic_cast<UINavigationV4Wnd*>(window))
+            navigation->ChangeSize();
+    };
+    // Route guidance as far as the map windows keep it: Escape may stop it, and a link in a
+    // text starts a search in the route finder.
+    g_uiManagerHooks.navigationActive = [] { return g_navigationMgr.IsActive(); };
+    g_uiManagerHooks.stopNavigation = [] {
+        g_navigationMgr.Reset(true);
+        g_worldViewData.ClearTarget();
+        g_worldViewData.ClearRouteMaps();
+        g_worldViewData.ClearRoutePoints();
+    };
+    g_uiTagTextHooks.setSearchRequest = [](const std::string& text, int kind, int show) {
+        g_navigationMgr.SetSearchRequest(text, kind, show);
+    };
+    g_shellHooks.scripts.addDavivServiceMap = [](const std::string& map, const std::string& destination) {
+        AddDavivServiceDestination(map, destination);
+    };
+    g_shellHooks.scripts.addMiniMapException = [](const std::string& map, int x, int y) {
+        AddMiniMapPosException(map, static_cast<float>(x), static_cast<float>(y));
     };
     UIWindowFactory::Register(WID_SERACH_STORE_INFO,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISerachStoreInfoWnd; });
@@ -68,4 +98,10 @@ void WorldMapWindows::UnregisterWindowClasses()
         UIWindowFactory::Unregister(id);
     g_partyBookingMgr.hooks = CPartyBookingMgr::Hooks();
     g_uiManagerHooks.drawWorldMapOverlay = nullptr;
+    g_uiManagerHooks.navigationChangeSize = nullptr;
+    g_uiManagerHooks.navigationActive = nullptr;
+    g_uiManagerHooks.stopNavigation = nullptr;
+    g_uiTagTextHooks.setSearchRequest = nullptr;
+    g_shellHooks.scripts.addDavivServiceMap = nullptr;
+    g_shellHooks.scripts.addMiniMapException = nullptr;
 }

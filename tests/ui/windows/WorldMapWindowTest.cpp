@@ -1,11 +1,15 @@
 #include "session/CNavigationMgr.h"
 #include "session/CWorldViewData.h"
+#include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/windows/PartyBookingFixture.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIComboBoxDefWnd.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/windows/RouteOverlaySync.h"
+#include "ui/windows/UINavigationV4Wnd.h"
 #include "ui/windows/UIVqMapWnd.h"
+#include "world/map/CMapInfoMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -241,6 +245,47 @@ TEST_F(WorldMapWindow, FacesGroupThePartyByMap)
     EXPECT_TRUE(map->Faces().empty()) << "off any map the player has no face";
 }
 
+TEST_F(WorldMapWindow, TheListButtonOpensTheRouteFinderLargeAndAPickedMapBecomesItsTarget)
+{
+    UIVqMapWnd* map = Open();
+    g_navigationMgr.smallLayout = 1;
+    map->SendMsg(nullptr, 6, UIVqMapWnd::kListId);
+    auto* navigation = dynamic_cast<UINavigationV4Wnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_V4));
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_EQ(g_navigationMgr.smallLayout, 0);
+    EXPECT_EQ(map->SearchEdit()->m_x, -100) << "the search bar leaves the title while the finder is large";
+
+    // A clicked map is searched, shown in the finder and marked as the target.
+    g_navigationMgr.targetMap = "brook";
+    map->OnMouseMove(200, 200);
+    map->OnLBtnUp(200, 200);
+    EXPECT_EQ(searches, std::vector<std::string>{"brook/0/0"});
+    EXPECT_EQ(navigation->ShownGroup(), 0);
+    EXPECT_EQ(navigation->SelectedResult(), 0);
+    EXPECT_EQ(g_worldViewData.GetTarget().name, "brook.rsw");
+
+    g_navigationMgr.searchBarShown = 1;
+    navigation->SendMsg(nullptr, 6, UINavigationV4Wnd::kCloseId);
+    g_windowMgr.OnProcess();
+    EXPECT_EQ(g_navigationMgr.searchBarShown, 0) << "closing the finder takes the flag with it";
+}
+
+TEST_F(WorldMapWindow, StoppingTheGuidanceTakesItsMarksOffTheWorldView)
+{
+    ASSERT_TRUE(g_uiManagerHooks.navigationActive && g_uiManagerHooks.stopNavigation);
+    EXPECT_FALSE(g_uiManagerHooks.navigationActive());
+    g_navigationMgr.StartNavigation(CNavigationMgr::Request{"brook", 0, 0, 0, {}});
+    g_worldViewData.SetTargetMap("brook.rsw");
+    g_worldViewData.AddRouteMap("meadow.rsw");
+    g_worldViewData.AddRoutePoint("brook.rsw", 3);
+    EXPECT_TRUE(g_uiManagerHooks.navigationActive());
+    g_uiManagerHooks.stopNavigation();
+    EXPECT_FALSE(g_uiManagerHooks.navigationActive());
+    EXPECT_TRUE(g_worldViewData.GetTarget().name.empty());
+    EXPECT_EQ(g_worldViewData.GetRouteMapCount(), 0);
+    EXPECT_EQ(g_worldViewData.GetSearchMarkCount(), 0);
+}
+
 TEST_F(WorldMapWindow, RouteSyncCopiesTheFollowedRoute)
 {
     UIVqMapWnd* map = Open();
@@ -268,6 +313,146 @@ TEST_F(WorldMapWindow, RouteSyncCopiesTheFollowedRoute)
     SyncRouteTarget(map);
     EXPECT_TRUE(g_worldViewData.GetTarget().name.empty());
     map->DrawWorldView(); // queues its quads without a renderer
+}
+
+} // namespace
+
+namespace
+{
+
+// Two worlds of scripts: the first world's map table groups two field maps and a
+// dungeon of two maps, with a row for a map without a display name and a field row
+// renaming the dungeon; the second world's table fails on its second row. The settings
+// functions give one colour of each form.
+constexpr const char* kWorldViewList = R"(
+local worlds = { { "Lowlands", "low_maps", "low_fields", "lowlands.bmp" },
+                 { "Highlands", "high_maps", "", "highlands.bmp" },
+                 { "", "x", "x", "x" },
+                 { "Unreached", "", "", "unreached.bmp" } }
+function queryWorld_List(row)
+  local w = worlds[row]
+  if not w then return nil, nil, nil, nil end
+  return w[1], w[2], w[3], w[4]
+end
+)";
+constexpr const char* kWorldViewTable = R"(
+local tables = {
+  low_maps = { { 100, "meadow.rsw", 10, 10, 20, 20, "Meadow", "1-10" },
+               { 5, "cave_01.rsw", 70, 30, 80, 40, "Cave 1", "" },
+               { 100, "nameless.rsw", 0, 0, 5, 5, "Nameless", "" },
+               { 100, "brook.rsw", 20, 12, 30, 22, "Brook", "" },
+               { 5, "cave_02.rsw", 60, 20, 65, 25, "Cave 2", "" } },
+  high_maps = { { 200, "peak.rsw", 40, 10, 50, 20, "Peak", "" } },
+}
+function querymaptable_load(name, row)
+  if name == "high_maps" and row == 2 then error("broken row") end
+  local r = tables[name] and tables[name][row]
+  if not r then return -1, nil, -1, -1, -1, -1, nil, nil end
+  return r[1], r[2], r[3], r[4], r[5], r[6], r[7], r[8]
+end
+function queryfieldtable_load(name, row)
+  if name == "low_fields" and row == 1 then return 5, 60, 0, 100, 50, "Cave", "Deep" end
+  if name == "low_fields" and row == 2 then return 7, 0, 0, 1, 1, "Nowhere", "" end
+  return -1, -1, -1, -1, -1, nil, nil
+end
+)";
+constexpr const char* kWorldViewInfo = R"(
+function Get_Worldview_info_Dungeon() return 10, 20, 30, 128 end
+function Get_Worldview_info_Dungeon_FontColor() return 1, 2, 3, 4, 5, 6 end
+function Get_Worldview_info_Dungeon_FontSize() return 11, 12, 13, 14 end
+function Get_Worldview_info_Dungeon_SelectColor() return 255, 0, 0 end
+function Get_Worldview_info_Sreach_Alpha() return 16, 32, 48, 64, 80, 96, 112 end
+function Get_Worldview_info_Sreach_Color(i) if i == 3 then error("no colour") end return 1, 2, i end
+function Get_Worldview_info_Run() return 0, 0, 255, 153 end
+)";
+
+class WorldViewDataLoad : public PartyBookingFixture
+{
+protected:
+    WorldViewDataLoad() : madeMapInfo(!CMapInfoMgr::GetInstance())
+    {
+        if (madeMapInfo)
+            CMapInfoMgr::CreateInstance();
+    }
+    ~WorldViewDataLoad() override
+    {
+        if (madeMapInfo)
+            CMapInfoMgr::DestroyInstance();
+    }
+    void WriteScripts(bool withInfo = true)
+    {
+        const std::string folder = "data\\LuaFiles514\\Lua Files\\worldviewdata\\";
+        data.Write(folder + "worldviewdata_Language.lua", "-- no texts\n");
+        data.Write(folder + "worldviewdata_list.lua", kWorldViewList);
+        data.Write(folder + "worldviewdata_table.lua", kWorldViewTable);
+        data.Write(folder + "worldviewdata_f.lua", "-- nothing more\n");
+        if (withInfo)
+            data.Write(folder + "worldviewdata_Info.lua", kWorldViewInfo);
+        for (const char* map : {"meadow.rsw", "brook.rsw", "cave_01.rsw", "cave_02.rsw", "peak.rsw"})
+            CMapInfoMgr::GetInstance()->SetDisplayName(map, std::string("Shown ") + map, false);
+    }
+    bool madeMapInfo;
+    testsupport::MessageBoxRecorder boxes;
+    CWorldViewData loaded;
+};
+
+TEST_F(WorldViewDataLoad, WorldsGroupTheirMapsByAreaAndFieldRowsRenameTheAreas)
+{
+    WriteScripts();
+    loaded.Load(lua);
+    ASSERT_EQ(loaded.Worlds().size(), 2u) << "a world without a name ends the list";
+    const CWorldViewData::World& low = loaded.Worlds()[0];
+    EXPECT_EQ(low.name, "Lowlands");
+    EXPECT_EQ(low.bitmapName, "lowlands.bmp");
+    ASSERT_EQ(low.groups.size(), 2u);
+    const CWorldViewData::Group& fields = low.groups[0];
+    EXPECT_EQ(fields.id, 100);
+    ASSERT_EQ(fields.items.size(), 2u) << "the map without a display name is left out";
+    EXPECT_EQ(fields.items[1].mapFile, "brook.rsw");
+    EXPECT_EQ(fields.items[0].displayName, "Meadow");
+    EXPECT_EQ(fields.items[0].levelText, "1-10");
+    EXPECT_EQ(fields.rect, (Rect{10, 10, 30, 22})) << "the area bounds its maps";
+    EXPECT_EQ(fields.title, "meadow.rsw");
+    const CWorldViewData::Group& cave = low.groups[1];
+    EXPECT_EQ(cave.title, "Cave");
+    EXPECT_EQ(cave.subtitle, "Deep");
+    EXPECT_EQ(cave.rect, (Rect{60, 0, 100, 50})) << "the field row replaces the bounds";
+    EXPECT_EQ(cave.items.size(), 2u) << "and keeps the maps";
+
+    ASSERT_EQ(loaded.Worlds()[1].groups.size(), 1u) << "the rows before the failing one stay";
+    bool told = false;
+    for (const auto& box : boxes.Boxes())
+        told |= box.title == "Error" && box.text.find("querymaptable_load // high_maps Line 2") == 0;
+    EXPECT_TRUE(told) << "a failing row is told with the world's row";
+}
+
+TEST_F(WorldViewDataLoad, SettingsTakeTheirColourFormsAndKeepDefaultsWhereAFunctionFails)
+{
+    WriteScripts();
+    loaded.Load(lua);
+    const CWorldViewData::Settings& s = loaded.GetSettings();
+    EXPECT_EQ(s.dungeonBoxColor, 0x800A141Eu);
+    EXPECT_EQ(s.dungeonBoxWhite, 0x80FFFFFFu);
+    EXPECT_EQ(s.dungeonTextColor, 0x030201u);
+    EXPECT_EQ(s.dungeonOutlineColor, 0x060504u);
+    EXPECT_EQ(s.dungeonFontSizes, (std::array<int, 4>{11, 12, 13, 14}));
+    EXPECT_EQ(s.selectColorRgb, 0xFF0000u);
+    EXPECT_EQ(s.selectColorRef, 0x0000FFu);
+    EXPECT_EQ(s.runColor, 0x990000FFu);
+    EXPECT_EQ(s.mobFontSizes, (std::array<int, 4>{10, 10, 10, 10})) << "a function missing keeps the default";
+    EXPECT_EQ(s.boxLineColor, 0x282828u);
+    // Alphas 0..5 and 10 from the first call, the colours added, 11..15 copies of 1..5.
+    EXPECT_EQ(s.searchColors[0], 0x10010200u);
+    EXPECT_EQ(s.searchColors[3], 0x40000000u) << "its colour call failed";
+    EXPECT_EQ(s.searchColors[10], 0x7001020Au);
+    EXPECT_EQ(s.searchColors[12], s.searchColors[2]);
+
+    CWorldViewData bare;
+    WriteScripts(false);
+    data.Write("data\\LuaFiles514\\Lua Files\\worldviewdata\\worldviewdata_Info.lua", "this is not lua(");
+    bare.Load(lua);
+    EXPECT_TRUE(bare.Worlds().empty()) << "a script that does not load leaves no worlds";
+    EXPECT_EQ(bare.GetSettings().dungeonFontSizes, (std::array<int, 4>{10, 10, 10, 10}));
 }
 
 } // namespace
