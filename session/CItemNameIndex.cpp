@@ -47,16 +47,14 @@ std::vector<int> CItemNameIndex::FindItemIdsByName(const std::string& text, int 
     std::vector<int> ids;
     if (text.empty())
         return ids;
-    const auto matches = [&text, contains](const std::string& name) {
-        return contains ? name.find(text) != std::string::npos : name == text;
-    };
+    const auto matches = [&text, contains](const std::string& name)
+    { return contains ? name.find(text) != std::string::npos : name == text; };
     for (const auto& [id, item] : m_items)
     {
         // Ids the name tables do not name (cards listed only by the card tables) are not found.
         if ((kind == 1 && !item.isCard) || item.name.empty())
             continue;
-        if (matches(item.name) ||
-            (item.isCard && (matches(item.cardPrefix) || matches(item.cardPostfix))))
+        if (matches(item.name) || (item.isCard && (matches(item.cardPrefix) || matches(item.cardPostfix))))
             ids.push_back(id);
     }
     return ids;

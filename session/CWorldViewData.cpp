@@ -91,8 +91,8 @@ void CWorldViewData::LoadMapTable(CLuaBridge& lua, World& world, const std::stri
         const char* map = nullptr;
         const char* label = nullptr;
         const char* extra = nullptr;
-        if (!lua.CallFunc("querymaptable_load", "sd>dsddddss", table.c_str(), row, &id, &map, &left, &top, &right,
-                          &bottom, &label, &extra))
+        if (!lua.CallFunc("querymaptable_load", "sd>dsddddss", table.c_str(), row, &id, &map, &left, &top,
+                          &right, &bottom, &label, &extra))
         {
             WorldViewRowFailed("querymaptable_load", table, worldRow);
             return;
@@ -153,18 +153,21 @@ void CWorldViewData::LoadSettings(CLuaBridge& lua)
 {
     Settings& s = m_settings;
     int v[7] = {};
-    const auto sizes = [&lua, &v](const char* function, std::array<int, 4>& out) {
+    const auto sizes = [&lua, &v](const char* function, std::array<int, 4>& out)
+    {
         if (lua.CallFunc(function, ">dddd", &v[0], &v[1], &v[2], &v[3]))
             out = {v[0], v[1], v[2], v[3]};
     };
-    const auto textColours = [&lua, &v](const char* function, uint32_t& text, uint32_t& outline) {
+    const auto textColours = [&lua, &v](const char* function, uint32_t& text, uint32_t& outline)
+    {
         if (lua.CallFunc(function, ">dddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]))
         {
             text = WorldViewColorRef(v[0], v[1], v[2]);
             outline = WorldViewColorRef(v[3], v[4], v[5]);
         }
     };
-    const auto argb = [&lua, &v](const char* function, uint32_t& out) {
+    const auto argb = [&lua, &v](const char* function, uint32_t& out)
+    {
         if (lua.CallFunc(function, ">dddd", &v[0], &v[1], &v[2], &v[3]))
             out = WorldViewArgb(v[3], v[0], v[1], v[2]);
     };
@@ -186,7 +189,8 @@ void CWorldViewData::LoadSettings(CLuaBridge& lua)
     sizes("Get_Worldview_info_MobLv_font", s.mobLvFontSizes);
     if (lua.CallFunc("Get_Worldview_info_BoxLine_Color", ">ddd", &v[0], &v[1], &v[2]))
         s.boxLineColor = WorldViewArgb(0, v[0], v[1], v[2]);
-    if (lua.CallFunc("Get_Worldview_info_Sreach_Alpha", ">ddddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]))
+    if (lua.CallFunc("Get_Worldview_info_Sreach_Alpha", ">ddddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                     &v[6]))
     {
         for (size_t i = 0; i < 6; ++i)
             s.searchColors[i] = static_cast<uint32_t>(v[i] & 0xFF) << 24;
@@ -215,10 +219,12 @@ const CWorldViewData::World* CWorldViewData::GetCurrentWorld() const
 {
     if (m_worlds.empty())
         return nullptr;
-    return &m_worlds[static_cast<size_t>(std::clamp(m_currentWorld, 0, static_cast<int>(m_worlds.size()) - 1))];
+    return &m_worlds[static_cast<size_t>(
+        std::clamp(m_currentWorld, 0, static_cast<int>(m_worlds.size()) - 1))];
 }
 
-const CWorldViewData::Item* CWorldViewData::FindMapInWorld(const World& world, const std::string& mapFile) const
+const CWorldViewData::Item* CWorldViewData::FindMapInWorld(const World& world,
+                                                           const std::string& mapFile) const
 {
     for (const Group& group : world.groups)
         for (const Item& item : group.items)
@@ -267,8 +273,10 @@ void CWorldViewData::PrepareView(int screenWidth, int screenHeight)
         if (world.bitmapWidth <= 0 || world.bitmapHeight <= 0)
             continue;
         const float fx = static_cast<float>(screenWidth) / static_cast<float>(world.bitmapWidth);
-        const float fy = static_cast<float>(screenHeight - kTitleBarHeight) / static_cast<float>(world.bitmapHeight);
-        const auto scale = [fx, fy](Rect& r) {
+        const float fy =
+            static_cast<float>(screenHeight - kTitleBarHeight) / static_cast<float>(world.bitmapHeight);
+        const auto scale = [fx, fy](Rect& r)
+        {
             for (size_t i = 0; i < 4; i += 2)
             {
                 r[i] = WorldViewScale(r[i], fx);
@@ -291,8 +299,9 @@ void CWorldViewData::DrawWorld(int x, int y, int w, int h)
         return;
     const std::string path = platform::AcpLiteral("유저인터페이스\\") + world->bitmapName;
     // The picture's own part of its texture, stretched over the rectangle.
-    DrawTextureImage(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h),
-                     0xFFFFFFFF, g_texMgr.GetTexture(path.c_str(), false, true, true, false));
+    DrawTextureImage(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                     static_cast<float>(h), 0xFFFFFFFF,
+                     g_texMgr.GetTexture(path.c_str(), false, true, true, false));
 }
 
 const CWorldViewData::Group* CWorldViewData::HitTestDungeon(unsigned* groupIndex, int x, int y) const
@@ -472,10 +481,22 @@ const CWorldViewData::Rect* CWorldViewData::GetSearchMark(int* kind, int index, 
 
 std::string CWorldViewData::RoutePointBitmap(int kind)
 {
-    static const char* const kTails[kRouteMarkKinds] = {"Map.bmp", "Mob1.bmp", "Mob2.bmp", "Mob3.bmp",
-                                                       "Mob4.bmp", "Mob5.bmp", "", "", "", "",
-                                                       "Npc.bmp", "Npc_Mob1.bmp", "Npc_Mob2.bmp", "Npc_Mob3.bmp",
-                                                       "Npc_Mob4.bmp", "Npc_Mob5.bmp"};
+    static const char* const kTails[kRouteMarkKinds] = {"Map.bmp",
+                                                        "Mob1.bmp",
+                                                        "Mob2.bmp",
+                                                        "Mob3.bmp",
+                                                        "Mob4.bmp",
+                                                        "Mob5.bmp",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "",
+                                                        "Npc.bmp",
+                                                        "Npc_Mob1.bmp",
+                                                        "Npc_Mob2.bmp",
+                                                        "Npc_Mob3.bmp",
+                                                        "Npc_Mob4.bmp",
+                                                        "Npc_Mob5.bmp"};
     if (kind < 0 || kind >= kRouteMarkKinds || !*kTails[kind])
         return std::string();
     return platform::AcpLiteral("유저인터페이스\\worldview_interface\\wv_Sreach") + kTails[kind];

@@ -91,10 +91,9 @@ public:
         uint32_t mobLvOutlineColor = 0xFF000000;
         std::array<int, 4> mobLvFontSizes{10, 10, 10, 10};
         uint32_t boxLineColor = 0x282828;
-        std::array<uint32_t, 16> searchColors{0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
-                                              0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
-                                              0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
-                                              0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF};
+        std::array<uint32_t, 16> searchColors{
+            0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF,
+            0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF, 0xEEFFFFFF};
         uint32_t runColor = 0;
         uint32_t runTextColor = 0xFF000000;
         uint32_t runOutlineColor = 0;
@@ -110,7 +109,10 @@ public:
     static WorldViewMapRef MapRef(int worldIndex, const Group& group, const Item& item);
 
     // Whether the point lies inside the rectangle, its edges excluded.
-    static bool StrictlyContains(const Rect& r, int x, int y) { return r[0] < x && x < r[2] && r[1] < y && y < r[3]; }
+    static bool StrictlyContains(const Rect& r, int x, int y)
+    {
+        return r[0] < x && x < r[2] && r[1] < y && y < r[3];
+    }
 
     // ---- Loading -------------------------------------------------------------------
     // Loads the five world-view scripts into the state and reads the worlds, their map

@@ -11,7 +11,8 @@ namespace
 
 using Files = std::vector<std::pair<std::string, std::vector<uint8_t>>>;
 
-constexpr const char* kWorldMapList = R"(-- The worlds of the world map: name, map table, field table, picture.
+constexpr const char* kWorldMapList =
+    R"(-- The worlds of the world map: name, map table, field table, picture.
 local worlds = { { "Brinefold", "brinefold_maps", "brinefold_fields", "brinefold_world.bmp" } }
 function queryWorld_List(row)
   local w = worlds[row]
@@ -20,7 +21,8 @@ function queryWorld_List(row)
 end
 )";
 
-constexpr const char* kWorldMapTable = R"(-- Map rectangles in the picture's pixels: area id, map, left, top, right, bottom,
+constexpr const char* kWorldMapTable =
+    R"(-- Map rectangles in the picture's pixels: area id, map, left, top, right, bottom,
 -- label, level text. Ids below 100 are dungeons; their first map is the entrance.
 local maps = {
   brinefold_maps = {
@@ -124,16 +126,18 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> WorldMapFiles()
     using platform::AcpLiteral;
     Files files;
     const std::string lua = "data\\LuaFiles514\\Lua Files\\";
-    files.emplace_back(lua + "worldviewdata\\worldviewdata_Language.lua", Text("-- The world names are given as they are.\n"));
+    files.emplace_back(lua + "worldviewdata\\worldviewdata_Language.lua",
+                       Text("-- The world names are given as they are.\n"));
     files.emplace_back(lua + "worldviewdata\\worldviewdata_list.lua", Text(kWorldMapList));
     files.emplace_back(lua + "worldviewdata\\worldviewdata_table.lua", Text(kWorldMapTable));
     files.emplace_back(lua + "worldviewdata\\worldviewdata_f.lua", Text("-- No helpers are needed.\n"));
     files.emplace_back(lua + "worldviewdata\\worldviewdata_Info.lua", Text(kWorldMapInfo));
     files.emplace_back(lua + "DataInfo\\DavivMoveMapServiceList.lua", Text(kMoveServiceList));
     files.emplace_back(lua + "DataInfo\\DavivMoveMapServiceList_F.lua", Text(kMoveServiceReader));
-    files.emplace_back("data\\mapNameTable.txt",
-                       Text("saltmarsh.rsw#Saltmarsh#\r\nreedbank.rsw#Reedbank#\r\ndunecrest.rsw#Dunecrest#\r\n"
-                            "tidegate.rsw#Tidegate#\r\nhollow_01.rsw#Hollow Cave 1#\r\nhollow_02.rsw#Hollow Cave 2#\r\n"));
+    files.emplace_back(
+        "data\\mapNameTable.txt",
+        Text("saltmarsh.rsw#Saltmarsh#\r\nreedbank.rsw#Reedbank#\r\ndunecrest.rsw#Dunecrest#\r\n"
+             "tidegate.rsw#Tidegate#\r\nhollow_01.rsw#Hollow Cave 1#\r\nhollow_02.rsw#Hollow Cave 2#\r\n"));
 
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.emplace_back(ui + "brinefold_world.bmp", WorldPicture(400, 300));
@@ -146,8 +150,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> WorldMapFiles()
     files.emplace_back(wv + "wv_End.bmp", Mark(12, 12, 0xFFFFFFFFu, 0xFF000000u));
     for (const char* name : {"wv_Airf", "wv_Airf2", "wv_Airf3", "wv_Airf4", "wv_airplen32"})
         files.emplace_back(wv + name + ".bmp", Mark(16, 16, 0xFFE0E0E0u, 0xFF808080u));
-    for (const char* tail : {"Map", "Mob1", "Mob2", "Mob3", "Mob4", "Mob5", "Npc", "Npc_Mob1", "Npc_Mob2", "Npc_Mob3",
-                             "Npc_Mob4", "Npc_Mob5"})
+    for (const char* tail : {"Map", "Mob1", "Mob2", "Mob3", "Mob4", "Mob5", "Npc", "Npc_Mob1", "Npc_Mob2",
+                             "Npc_Mob3", "Npc_Mob4", "Npc_Mob5"})
         files.emplace_back(wv + "wv_Sreach" + tail + ".bmp", Mark(16, 16, 0xFFFFE080u, 0xFF806020u));
     files.emplace_back(ui + "basic_interface\\world_close_off.bmp", Mark(16, 16, 0xFFD0DCE8u, 0xFF506880u));
     files.emplace_back(ui + "basic_interface\\world_close_on.bmp", Mark(16, 16, 0xFFB8C8DCu, 0xFF506880u));
@@ -161,8 +165,8 @@ std::vector<std::pair<std::string, std::vector<uint8_t>>> WorldMapFiles()
     {
         const char* map;
         uint32_t colour;
-    } previews[] = {{"saltmarsh", 0xFF5A8A5Au}, {"reedbank", 0xFF7A9A4Au}, {"dunecrest", 0xFFC8B070u},
-                    {"tidegate", 0xFF9A8A7Au}, {"hollow_01", 0xFF5A4A3Au}, {"hollow_02", 0xFF4A3A2Au}};
+    } previews[] = {{"saltmarsh", 0xFF5A8A5Au}, {"reedbank", 0xFF7A9A4Au},  {"dunecrest", 0xFFC8B070u},
+                    {"tidegate", 0xFF9A8A7Au},  {"hollow_01", 0xFF5A4A3Au}, {"hollow_02", 0xFF4A3A2Au}};
     for (const auto& preview : previews)
         files.emplace_back(ui + "map\\" + preview.map + ".bmp", Mark(130, 130, preview.colour, 0xFF202020u));
     files.emplace_back("data\\texture\\mapArrow_body.bmp", Mark(16, 16, 0xFFFFFFFFu, 0xFFC0C0C0u));

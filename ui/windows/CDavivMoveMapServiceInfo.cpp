@@ -50,18 +50,9 @@ void CDavivMoveMapServiceInfo::Update(UIVqMapWnd* window, float dt)
 
 void CDavivMoveMapServiceInfo::BuildDestinations(const std::string& name)
 {
-    m_destinations.clear();
     const auto list = g_davivServiceMapList.find(name);
-    if (list == g_davivServiceMapList.end() || g_worldViewData.Worlds().empty())
-        return;
-    const CWorldViewData::World& first = g_worldViewData.Worlds().front();
-    for (const std::string& destination : list->second)
-        if (const CWorldViewData::Item* item = g_worldViewData.FindMapInWorld(first, destination))
-        {
-            RouteStop stop;
-            MakeRouteStop(item->mapFile, item->rect, item->value, &stop);
-            m_destinations.push_back(std::move(stop));
-        }
+    m_destinations =
+        list == g_davivServiceMapList.end() ? std::vector<RouteStop>() : RouteStopsOnFirstWorld(list->second);
 }
 
 void CDavivMoveMapServiceInfo::Draw(UIVqMapWnd* window)

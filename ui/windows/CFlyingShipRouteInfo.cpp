@@ -22,9 +22,10 @@ const std::vector<std::string>& CFlyingShipRouteInfo::Cycle(int kind)
 void CFlyingShipRouteInfo::Setup(int kind)
 {
     const char* tail = kind == 1 ? "wv_Airf3.bmp" : "wv_Airf4.bmp";
-    m_routeBitmap = platform::AcpLiteral(g_windowMgr.IsNewUIQuil() ? "유저인터페이스\\quilMap\\"
-                                                                   : "유저인터페이스\\worldview_interface\\") +
-                    tail;
+    m_routeBitmap =
+        platform::AcpLiteral(g_windowMgr.IsNewUIQuil() ? "유저인터페이스\\quilMap\\"
+                                                       : "유저인터페이스\\worldview_interface\\") +
+        tail;
     m_colour = 0xAAFFFFFF;
     m_kind = kind;
 }
@@ -60,17 +61,7 @@ bool CFlyingShipRouteInfo::Prepare(const WorldViewMapRef* hovered)
 
 void CFlyingShipRouteInfo::BuildStops(const std::vector<std::string>& names)
 {
-    m_stops.clear();
-    if (g_worldViewData.Worlds().empty())
-        return;
-    const CWorldViewData::World& first = g_worldViewData.Worlds().front();
-    for (const std::string& name : names)
-        if (const CWorldViewData::Item* item = g_worldViewData.FindMapInWorld(first, name))
-        {
-            RouteStop stop;
-            MakeRouteStop(item->mapFile, item->rect, item->value, &stop);
-            m_stops.push_back(std::move(stop));
-        }
+    m_stops = RouteStopsOnFirstWorld(names);
 }
 
 void CFlyingShipRouteInfo::Update(UIVqMapWnd* window, float dt)
@@ -117,14 +108,15 @@ void CFlyingShipRouteInfo::Draw(UIVqMapWnd* window)
         const RouteStop& from = m_stops[i];
         const RouteStop& to = m_stops[i + 1];
         labels.emplace(to.name, &to);
-        window->DrawRouteLine({from.centreX, from.centreY}, {to.centreX, to.centreY}, 2, m_routeBitmap, m_colour);
+        window->DrawRouteLine({from.centreX, from.centreY}, {to.centreX, to.centreY}, 2, m_routeBitmap,
+                              m_colour);
     }
     const RouteStop& from = m_stops[static_cast<size_t>(m_segment)];
     const RouteStop& to = m_stops[static_cast<size_t>(m_segment) + 1];
     window->DrawTrailArrow({from.centreX, from.centreY}, {to.centreX, to.centreY}, 16, 16,
                            platform::AcpLiteral("유저인터페이스\\worldview_interface\\wv_Airf.bmp"), 20,
-                           platform::AcpLiteral("유저인터페이스\\worldview_interface\\wv_airplen32.bmp"), m_progress,
-                           0xFFFFFFFF, 6);
+                           platform::AcpLiteral("유저인터페이스\\worldview_interface\\wv_airplen32.bmp"),
+                           m_progress, 0xFFFFFFFF, 6);
     for (const auto& [name, stop] : labels)
         window->DrawStopLabel(*stop, true);
 }

@@ -121,8 +121,8 @@ void UIVqMapWnd::OnCreate(int cx, int cy)
 
     m_namesBox = new UICheckBox;
     m_namesBox->Create(80, 12);
-    m_namesBox->SetBitmapsAndLabel(VqMapUIPath("checkbox_1.bmp").c_str(), VqMapUIPath("checkbox_0.bmp").c_str(),
-                                   MsgStr(2440));
+    m_namesBox->SetBitmapsAndLabel(VqMapUIPath("checkbox_1.bmp").c_str(),
+                                   VqMapUIPath("checkbox_0.bmp").c_str(), MsgStr(2440));
     m_namesBox->SetToolTip("Tab");
     m_namesBox->Move(cx - 100, 3);
     m_namesBox->m_id = kNamesId;
@@ -203,8 +203,9 @@ void UIVqMapWnd::RefreshFaces()
         const PARTY_MEMBER member = g_sessionMgr.GetPartyMemberAt(i);
         if (member.accountId == 0 || member.state != 0)
             continue;
-        const auto same = std::find_if(m_faces.begin(), m_faces.end(),
-                                       [&member](const WorldViewMapRef& f) { return f.mapFile == member.mapName; });
+        const auto same =
+            std::find_if(m_faces.begin(), m_faces.end(),
+                         [&member](const WorldViewMapRef& f) { return f.mapFile == member.mapName; });
         if (same != m_faces.end())
         {
             same->names.push_back(member.name);
@@ -346,7 +347,8 @@ int64_t UIVqMapWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
             g_windowMgr.DeleteWindow(WID_VQ_MAP);
             return 0;
         case kSearchId:
-            if (!m_searchEdit->GetText().empty() && g_navigationMgr.SetSearchRequest(m_searchEdit->GetText(), 0, 1))
+            if (!m_searchEdit->GetText().empty() &&
+                g_navigationMgr.SetSearchRequest(m_searchEdit->GetText(), 0, 1))
                 SyncRoutePoints(this);
             return 0;
         default:
@@ -393,7 +395,8 @@ void UIVqMapWnd::OnDraw()
     for (const WorldViewMapRef& face : m_faces)
         if (face.worldIndex == g_worldViewData.CurrentWorldIndex())
             DrawRoundRect(face.mapRect[0], face.mapRect[1], face.mapRect[2] - face.mapRect[0],
-                          face.mapRect[3] - face.mapRect[1], face.mapFile == current ? kVqMapOwnFace : kVqMapOtherFace);
+                          face.mapRect[3] - face.mapRect[1],
+                          face.mapFile == current ? kVqMapOwnFace : kVqMapOtherFace);
     DrawLabels();
     DrawMemberBox();
     DrawPreview();
@@ -416,9 +419,10 @@ void UIVqMapWnd::DrawGroupTitles()
             continue;
         const CWorldViewData::Rect& r = group.Anchor();
         const int x = CentredX(GetTextWidth(group.title.c_str(), 0, 0, size, false, false), r[0], r[2]);
-        TextOutA(x + 1, r[1] + 3, group.title.c_str(), 0, 0, size, VqMapText(settings.dungeonOutlineColor), false,
+        TextOutA(x + 1, r[1] + 3, group.title.c_str(), 0, 0, size, VqMapText(settings.dungeonOutlineColor),
+                 false, false);
+        TextOutA(x, r[1] + 2, group.title.c_str(), 0, 0, size, VqMapText(settings.dungeonTextColor), false,
                  false);
-        TextOutA(x, r[1] + 2, group.title.c_str(), 0, 0, size, VqMapText(settings.dungeonTextColor), false, false);
     }
 }
 
@@ -441,9 +445,10 @@ void UIVqMapWnd::DrawLabels()
             const CWorldViewData::Rect& r = group.Anchor();
             const int x = CentredX(GetTextWidth(group.subtitle.c_str(), 0, 0, s, false, false), r[0], r[2]);
             const int y = r[1] + s + 2;
-            TextOutA(x + 1, y + 1, group.subtitle.c_str(), 0, 0, s, VqMapText(settings.dungeonOutlineColor), false,
+            TextOutA(x + 1, y + 1, group.subtitle.c_str(), 0, 0, s, VqMapText(settings.dungeonOutlineColor),
+                     false, false);
+            TextOutA(x, y, group.subtitle.c_str(), 0, 0, s, VqMapText(settings.dungeonTextColor), false,
                      false);
-            TextOutA(x, y, group.subtitle.c_str(), 0, 0, s, VqMapText(settings.dungeonTextColor), false, false);
             continue;
         }
         for (const CWorldViewData::Item& item : group.items)
@@ -516,14 +521,16 @@ void UIVqMapWnd::DrawPreview()
     DrawRectFrame(map[0], map[1], map[2] - map[0], map[3] - map[1], select);
     // The mini-map position exceptions are looked up here but move nothing: the preview
     // stands beside the map's rectangle.
-    m_previewBox = std::make_unique<Box>(PreviewBox(map, g_windowMgr.m_screenWidth, g_windowMgr.m_screenHeight));
-    RECT clear{m_previewBox->x, m_previewBox->y, m_previewBox->x + kPreviewSize, m_previewBox->y + kPreviewSize};
+    m_previewBox =
+        std::make_unique<Box>(PreviewBox(map, g_windowMgr.m_screenWidth, g_windowMgr.m_screenHeight));
+    RECT clear{m_previewBox->x, m_previewBox->y, m_previewBox->x + kPreviewSize,
+               m_previewBox->y + kPreviewSize};
     ClearDCRect(kTransparentKey, clear);
     const std::string base = MapBaseName(m_hoveredMap->mapFile);
-    TextOutWithOutline(m_previewBox->x + 3, m_previewBox->y + 115, base.c_str(), 0, 0xFFFFFF, 0x5C5C5C, 0, 12, true,
-                       false);
+    TextOutWithOutline(m_previewBox->x + 3, m_previewBox->y + 115, base.c_str(), 0, 0xFFFFFF, 0x5C5C5C, 0, 12,
+                       true, false);
     m_previewBitmap = g_texMgr.GetTexture((VqMapUIPath("map\\") + base + ".bmp").c_str());
     const char* shown = g_sessionMgr.GetMapDisplayName(m_hoveredMap->mapFile.c_str());
-    TextOutWithOutline(m_previewBox->x + 3, m_previewBox->y + 3, shown ? shown : "", 0, 0x00D2FF, 0x000000, 0, 12,
-                       true, false);
+    TextOutWithOutline(m_previewBox->x + 3, m_previewBox->y + 3, shown ? shown : "", 0, 0x00D2FF, 0x000000, 0,
+                       12, true, false);
 }

@@ -51,8 +51,8 @@ float Length(Point a)
 
 bool Inside(const Rect& r, Point p)
 {
-    return static_cast<float>(r[0]) < p.x && p.x < static_cast<float>(r[2]) && static_cast<float>(r[1]) < p.y &&
-           p.y < static_cast<float>(r[3]);
+    return static_cast<float>(r[0]) < p.x && p.x < static_cast<float>(r[2]) &&
+           static_cast<float>(r[1]) < p.y && p.y < static_cast<float>(r[3]);
 }
 
 // The direction from s to e and its perpendicular, as the arrows take them; false for a
@@ -104,8 +104,8 @@ void DrawRectColour(const Rect& r, uint32_t argb, int inset = 0)
 // be larger than the image.
 void OverlayBitmap(int x, int y, int w, int h, uint32_t argb, CTexture* texture)
 {
-    DrawTextureImage(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h), argb,
-                     texture);
+    DrawTextureImage(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                     static_cast<float>(h), argb, texture);
 }
 
 void DrawRectTexture(const Rect& r, uint32_t argb, CTexture* texture)
@@ -121,8 +121,9 @@ CTexture* PaletteImageTexture(const SprImg* image, const uint32_t* palette, Atla
     CTextureAtlas& atlas = g_renderer->textureAtlas;
     if (CTexture* texture = atlas.FindSprite(image, palette, cell))
         return texture;
-    return atlas.AddSprite(image, SpriteImageView{image->width, image->height, image->data.data(), image->data.size()},
-                           palette, cell);
+    return atlas.AddSprite(
+        image, SpriteImageView{image->width, image->height, image->data.data(), image->data.size()}, palette,
+        cell);
 }
 
 // The player's head on the Quil skin's own face: the head sprite's first image in the
@@ -141,7 +142,8 @@ bool DrawPlayerHead(int cx, int cy)
     {
         std::string paletteName;
         g_sessionMgr.GetPlayerHeadPaletteName(&paletteName);
-        if (const auto* pal = paletteName.empty() ? nullptr : dynamic_cast<const CPaletteRes*>(res->GetStr(paletteName)))
+        if (const auto* pal =
+                paletteName.empty() ? nullptr : dynamic_cast<const CPaletteRes*>(res->GetStr(paletteName)))
             palette = pal->m_pal.data();
     }
     AtlasCell cell;
@@ -156,7 +158,8 @@ bool DrawPlayerHead(int cx, int cy)
 } // namespace
 
 UIVqMapWnd::StretchArrow UIVqMapWnd::StretchArrowQuads(Point s, Point e, const Rect& a, const Rect& b,
-                                                       float bodyWidth, float headSize, float progress, uint32_t argb)
+                                                       float bodyWidth, float headSize, float progress,
+                                                       uint32_t argb)
 {
     StretchArrow arrow;
     Point u, n;
@@ -227,8 +230,8 @@ int UIVqMapWnd::DavivFrame(uint32_t now, int frameCount)
 }
 
 void UIVqMapWnd::DrawStretchArrow(Point s, Point e, const Rect& a, const Rect& b, float bodyWidth,
-                                  const char* bodyTexture, float headSize, const char* headTexture, float progress,
-                                  uint32_t argb)
+                                  const char* bodyTexture, float headSize, const char* headTexture,
+                                  float progress, uint32_t argb)
 {
     const StretchArrow arrow = StretchArrowQuads(s, e, a, b, bodyWidth, headSize, progress, argb);
     if (!arrow.drawn)
@@ -238,11 +241,13 @@ void UIVqMapWnd::DrawStretchArrow(Point s, Point e, const Rect& a, const Rect& b
         QueueQuad(*arrow.head, g_texMgr.GetTexture(headTexture));
 }
 
-void UIVqMapWnd::DrawTrailArrow(Point a, Point b, float dashLength, float dashWidth, const std::string& dashTexture,
-                                float iconSize, const std::string& iconTexture, float progress, uint32_t iconArgb,
+void UIVqMapWnd::DrawTrailArrow(Point a, Point b, float dashLength, float dashWidth,
+                                const std::string& dashTexture, float iconSize,
+                                const std::string& iconTexture, float progress, uint32_t iconArgb,
                                 float sideOffset)
 {
-    const TrailArrow trail = TrailArrowQuads(a, b, dashLength, dashWidth, iconSize, progress, iconArgb, sideOffset);
+    const TrailArrow trail =
+        TrailArrowQuads(a, b, dashLength, dashWidth, iconSize, progress, iconArgb, sideOffset);
     for (const Quad& dash : trail.dashes)
         QueueQuad(dash, OverlayTexture(dashTexture));
     if (trail.icon)
@@ -269,7 +274,8 @@ void UIVqMapWnd::DrawDavivSprite(int x, int y)
     if (first.empty() || shown.empty())
         return;
     // Pushed down so that its top never rises above the title bar's edge.
-    const int raised = static_cast<int>(static_cast<float>(y) - (static_cast<float>(first.front().h) * scale + 23));
+    const int raised =
+        static_cast<int>(static_cast<float>(y) - (static_cast<float>(first.front().h) * scale + 23));
     const int shift = raised <= 0 ? raised : 0;
     const SpriteLayer& layer = shown.front();
     const int halfWidth = static_cast<int>(static_cast<float>(layer.w) * scale * 0.5f);
@@ -278,8 +284,8 @@ void UIVqMapWnd::DrawDavivSprite(int x, int y)
     const int top = y - height - shift, bottom = y - shift;
     // The layers carry the atlas or image texture they were made from.
     auto* texture = static_cast<CTexture*>(const_cast<void*>(layer.texture));
-    DrawTexturedRectUV(left, top, right - left, bottom - top, 0xFFFFFFFF, layer.u0, layer.v0, layer.u1, layer.v1,
-                       texture);
+    DrawTexturedRectUV(left, top, right - left, bottom - top, 0xFFFFFFFF, layer.u0, layer.v0, layer.u1,
+                       layer.v1, texture);
     m_davivRect = {left, top, right, bottom};
 }
 
@@ -299,7 +305,8 @@ void UIVqMapWnd::DrawWorldView()
 {
     const bool quil = g_windowMgr.IsNewUIQuil();
     const CWorldViewData::Settings& settings = g_worldViewData.GetSettings();
-    g_worldViewData.DrawWorld(0, CWorldViewData::kTitleBarHeight, m_width, m_height - CWorldViewData::kTitleBarHeight);
+    g_worldViewData.DrawWorld(0, CWorldViewData::kTitleBarHeight, m_width,
+                              m_height - CWorldViewData::kTitleBarHeight);
     for (int i = 0; i < g_worldViewData.GetSearchMarkCount(); ++i)
     {
         int kind = 0;
@@ -314,7 +321,8 @@ void UIVqMapWnd::DrawWorldView()
     const CWorldViewData::Target& target = g_worldViewData.GetTarget();
     if (!target.name.empty() && target.worldIndex == g_worldViewData.CurrentWorldIndex())
         DrawRectTexture(target.rect, 0xEEFFFFFF,
-                        OverlayTexture(OverlayUIPath(quil ? "quilMap\\wv_select_2.bmp" : "worldview_interface\\wv_Select.bmp")));
+                        OverlayTexture(OverlayUIPath(quil ? "quilMap\\wv_select_2.bmp"
+                                                          : "worldview_interface\\wv_Select.bmp")));
     DrawFaces();
     DrawDungeonMarks();
     if (m_hoveredMap && m_previewBox)
@@ -323,7 +331,8 @@ void UIVqMapWnd::DrawWorldView()
         if (m_previewBitmap && m_previewBitmap != GetNullTexture())
         {
             DrawColorRect(m_previewBox->x, m_previewBox->y, kPreviewSize, kPreviewSize, 0x88000000);
-            OverlayBitmap(m_previewBox->x, m_previewBox->y, kPreviewSize, kPreviewSize, 0xFFFFFFFF, m_previewBitmap);
+            OverlayBitmap(m_previewBox->x, m_previewBox->y, kPreviewSize, kPreviewSize, 0xFFFFFFFF,
+                          m_previewBitmap);
         }
     }
     if (m_memberBox)
@@ -347,9 +356,10 @@ void UIVqMapWnd::DrawRouteMaps()
 {
     const int count = g_worldViewData.GetRouteMapCount();
     const uint32_t colour = g_worldViewData.GetSettings().runColor;
-    const std::string link =
-        OverlayUIPath(g_windowMgr.IsNewUIQuil() ? "quilMap\\wv_Airf2.bmp" : "worldview_interface\\wv_Airf2.bmp");
-    const auto centre = [](const Rect& r) {
+    const std::string link = OverlayUIPath(g_windowMgr.IsNewUIQuil() ? "quilMap\\wv_Airf2.bmp"
+                                                                     : "worldview_interface\\wv_Airf2.bmp");
+    const auto centre = [](const Rect& r)
+    {
         return Point{(static_cast<float>(r[0]) + static_cast<float>(r[2])) / 2,
                      (static_cast<float>(r[1]) + static_cast<float>(r[3])) / 2};
     };
@@ -389,10 +399,10 @@ void UIVqMapWnd::DrawFaces()
         {
             const float cx = (static_cast<float>(r[0]) + static_cast<float>(r[2])) / 2;
             const float cy = (static_cast<float>(r[1]) + static_cast<float>(r[3])) / 2;
-            OverlayBitmap(static_cast<int>(cx - static_cast<float>(half)), static_cast<int>(cy - static_cast<float>(half)),
-                             2 * half, 2 * half, 0xEEFFFFFF,
-                             OverlayTexture(OverlayUIPath(own ? "worldview_interface\\wv_face1.bmp"
-                                                              : "worldview_interface\\wv_face.bmp")));
+            OverlayBitmap(static_cast<int>(cx - static_cast<float>(half)),
+                          static_cast<int>(cy - static_cast<float>(half)), 2 * half, 2 * half, 0xEEFFFFFF,
+                          OverlayTexture(OverlayUIPath(own ? "worldview_interface\\wv_face1.bmp"
+                                                           : "worldview_interface\\wv_face.bmp")));
             continue;
         }
         const int cx = static_cast<int>(static_cast<float>(r[0]) + static_cast<float>(r[2] - r[0]) / 2);
@@ -403,8 +413,9 @@ void UIVqMapWnd::DrawFaces()
         OverlayBitmap(cx - 32, cy - 32, 64, 64, 0xEEFFFFFF, OverlayTexture(OverlayUIPath(frame)));
         if (own && DrawPlayerHead(cx, cy))
             continue;
-        OverlayBitmap(cx - 20, cy - 20, 40, 40, 0xFFFFFFFF,
-                         OverlayTexture(OverlayUIPath(own ? "quilMap\\wv_face1_2.bmp" : "quilMap\\wv_face2.bmp")));
+        OverlayBitmap(
+            cx - 20, cy - 20, 40, 40, 0xFFFFFFFF,
+            OverlayTexture(OverlayUIPath(own ? "quilMap\\wv_face1_2.bmp" : "quilMap\\wv_face2.bmp")));
     }
 }
 
@@ -432,7 +443,8 @@ void UIVqMapWnd::DrawDungeonMarks()
         DrawLine((static_cast<float>(first[0]) + static_cast<float>(first[2])) / 2,
                  (static_cast<float>(first[1]) + static_cast<float>(first[3])) / 2,
                  (static_cast<float>(group.rect[0]) + static_cast<float>(group.rect[2])) / 2,
-                 (static_cast<float>(group.rect[1]) + static_cast<float>(group.rect[3])) / 2 + 1, 1, GetNullTexture(),
+                 (static_cast<float>(group.rect[1]) + static_cast<float>(group.rect[3])) / 2 + 1, 1,
+                 GetNullTexture(),
                  selected ? (settings.selectColorRgb | 0xFF000000) : settings.dungeonBoxWhite);
         DrawRectTexture(group.rect, tint, pos);
         DrawRectTexture(first, tint, sel);

@@ -102,6 +102,24 @@ TEST(StoreSearchPrices, APriceMustPrintBackAsTypedAndTheRangeMustHold)
     }
 }
 
+TEST_F(StoreSearch, TheNameTablesFillTheIndexWithCardTextsBeforeOrAfterTheName)
+{
+    data.Write("data\\EventIdNum2ItemDisplayNameTable.txt",
+               "701#Salted_Kelp#\r\n702#Kelp_Bundle#\r\n4101#Gull_Card#\r\n4102#Crab_Card#\r\n703#");
+    data.Write("data\\CardItemNameTable.txt", "4101#\r\n4102#\r\n4103#\r\n");
+    data.Write("data\\CardPrefixNameTable.txt", "4101#Windborne#\r\n4102#of Claws#\r\n4103#Nameless#\r\n");
+    data.Write("data\\CardPostfixNameTable.txt", "4102#\r\n");
+    ASSERT_TRUE(g_itemNameIndex.Load());
+    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Kelp", 0, true), (std::vector<int>{701, 702}))
+        << "underscores read as blanks; the id without a name is dropped";
+    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Salted Kelp", 0, false), std::vector<int>{701});
+    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Windborne", 1, true), std::vector<int>{4101});
+    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Claws", 1, true), std::vector<int>{4102})
+        << "a card listed as a postfix keeps its text after the name";
+    EXPECT_TRUE(g_itemNameIndex.FindItemIdsByName("Nameless", 1, true).empty()) << "a card without a name is not found";
+    EXPECT_TRUE(g_itemNameIndex.FindItemIdsByName("Kelp", 1, true).empty()) << "kind 1 keeps the cards only";
+}
+
 TEST_F(StoreSearch, SearchSendsTheIdsOrShowsWhyNot)
 {
     const struct

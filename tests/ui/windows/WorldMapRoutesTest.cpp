@@ -1,7 +1,7 @@
 // The world map's travel routes: the move service's growing arrows and the two airship
 // cycles, driven frame by frame on a manual clock, and the geometry of their arrows.
-#include "app/ClientLuaFunctions.h"
 #include "3dlib/CTexMgr.h"
+#include "app/ClientLuaFunctions.h"
 #include "session/CWorldViewData.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ScopeExit.h"
@@ -208,10 +208,12 @@ std::vector<const RenderPrimitive*> Queued(const CRenderer& renderer)
     return quads;
 }
 
-const RenderPrimitive* QuadAt(const std::vector<const RenderPrimitive*>& quads, float x, float y, float w, float h)
+const RenderPrimitive* QuadAt(const std::vector<const RenderPrimitive*>& quads, float x, float y, float w,
+                              float h)
 {
     for (const RenderPrimitive* q : quads)
-        if (q->vertices[0].x == x && q->vertices[0].y == y && q->vertices[3].x == x + w && q->vertices[3].y == y + h)
+        if (q->vertices[0].x == x && q->vertices[0].y == y && q->vertices[3].x == x + w &&
+            q->vertices[3].y == y + h)
             return q;
     return nullptr;
 }
@@ -222,11 +224,13 @@ TEST_F(WorldMapRoutes, TheOverlayDrawsFacesByFontLevelAndMarksThePointedDungeonU
     ASSERT_EQ(rig.result, 0);
     const std::string savedMap = g_sessionMgr.m_currentMapName;
     // The textures made on the rig's device go with it; the window's forget the player's map.
-    ScopeExit restore([&savedMap] {
-        g_windowMgr.Reset();
-        g_texMgr.DeleteAll();
-        g_sessionMgr.m_currentMapName = savedMap;
-    });
+    ScopeExit restore(
+        [&savedMap]
+        {
+            g_windowMgr.Reset();
+            g_texMgr.DeleteAll();
+            g_sessionMgr.m_currentMapName = savedMap;
+        });
     g_sessionMgr.m_currentMapName = "field";
     UIVqMapWnd* map = Open();
     g_worldViewData.PrepareView(1280, 600); // font level 3; the rectangles stay as scaled
@@ -279,7 +283,8 @@ TEST_F(WorldMapRoutes, RoutePointBitmapsByKindInBothSkins)
 TEST(WorldMapArrows, AStretchArrowRunsFromEdgeToEdgeAndCarriesItsHeadWhileGrowing)
 {
     const Rect a{-20, 30, 20, 70}, b{180, 30, 220, 70};
-    const auto expectQuad = [](const UIVqMapWnd::Quad& q, std::array<Point, 4> want, const char* what) {
+    const auto expectQuad = [](const UIVqMapWnd::Quad& q, std::array<Point, 4> want, const char* what)
+    {
         for (size_t i = 0; i < 4; ++i)
         {
             EXPECT_NEAR(q.corners[i].x, want[i].x, 0.01f) << what << " corner " << i;
@@ -305,7 +310,8 @@ TEST(WorldMapArrows, AStretchArrowRunsFromEdgeToEdgeAndCarriesItsHeadWhileGrowin
 
 TEST(WorldMapArrows, TheTrailDrawsOnlyTheDashesWithin100PixelsFadingTowardsTheBack)
 {
-    const UIVqMapWnd::TrailArrow trail = UIVqMapWnd::TrailArrowQuads({0, 0}, {400, 0}, 16, 16, 20, 0.5f, 0xFFFFFFFF, 6);
+    const UIVqMapWnd::TrailArrow trail =
+        UIVqMapWnd::TrailArrowQuads({0, 0}, {400, 0}, 16, 16, 20, 0.5f, 0xFFFFFFFF, 6);
     ASSERT_EQ(trail.dashes.size(), 3u);
     const float starts[] = {120, 144, 168};
     const uint32_t colours[] = {0x33FFFFFF, 0x66FFFFFF, 0x99FFFFFF};
@@ -335,8 +341,8 @@ TEST(WorldMapArrows, TheServiceSpriteLoopsOnceEveryFourSeconds)
     {
         uint32_t now;
         int frames, frame;
-    } cases[] = {{0, 8, 0}, {499, 8, 0}, {500, 8, 1}, {3999, 8, 7}, {4000, 8, 0}, {8500, 8, 1},
-                 {3999, 3, 2}, {100, 0, 0}, {3999, 5000, 0}};
+    } cases[] = {{0, 8, 0},    {499, 8, 0},  {500, 8, 1}, {3999, 8, 7},   {4000, 8, 0},
+                 {8500, 8, 1}, {3999, 3, 2}, {100, 0, 0}, {3999, 5000, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(UIVqMapWnd::DavivFrame(c.now, c.frames), c.frame) << c.now << " of " << c.frames;
 }

@@ -36,7 +36,8 @@ void AddTestWorlds(CWorldViewData& data)
     cave.title = "Cave";
     cave.id = 5;
     cave.rect = {60, 0, 100, 50};
-    cave.items = {{{70, 30, 80, 40}, 3, "cave_01.rsw", "Cave 1", ""}, {{0, 0, 1, 1}, 4, "cave_02.rsw", "Cave 2", ""}};
+    cave.items = {{{70, 30, 80, 40}, 3, "cave_01.rsw", "Cave 1", ""},
+                  {{0, 0, 1, 1}, 4, "cave_02.rsw", "Cave 2", ""}};
     first.groups = {fields, cave};
     data.AddWorld(first);
 
@@ -116,8 +117,8 @@ TEST_F(WorldViewData, RouteMarksComeFromKnownMapsOnce)
     const struct
     {
         int number, kind;
-    } kinds[] = {{0, 0}, {1, 1}, {4, 1}, {5, 2}, {19, 2}, {20, 3}, {49, 3}, {50, 4}, {99, 4}, {100, 5},
-                 {10000, 10}, {10004, 11}, {10150, 15}, {-3, 0}};
+    } kinds[] = {{0, 0},  {1, 1},  {4, 1},   {5, 2},      {19, 2},     {20, 3},     {49, 3},
+                 {50, 4}, {99, 4}, {100, 5}, {10000, 10}, {10004, 11}, {10150, 15}, {-3, 0}};
     for (const auto& k : kinds)
         EXPECT_EQ(CWorldViewData::SearchMarkKind(k.number), k.kind) << k.number;
 
@@ -135,7 +136,8 @@ protected:
         g_worldViewData.Reset();
         AddTestWorlds(g_worldViewData);
         g_navigationMgr.Clear();
-        g_navigationMgr.runSearch = [this](const std::string& text, int kind, int show) {
+        g_navigationMgr.runSearch = [this](const std::string& text, int kind, int show)
+        {
             searches.push_back(text + "/" + std::to_string(kind) + "/" + std::to_string(show));
             return true;
         };
@@ -198,7 +200,8 @@ TEST_F(WorldMapWindow, HoveringAMapPlacesItsPreviewBesideIt)
     {
         Rect map;
         int x, y;
-    } boxes[] = {{{80, 137, 160, 257}, 170, 147}, {{700, 100, 760, 150}, 560, 110}, {{100, 500, 150, 560}, 160, 470}};
+    } boxes[] = {
+        {{80, 137, 160, 257}, 170, 147}, {{700, 100, 760, 150}, 560, 110}, {{100, 500, 150, 560}, 160, 470}};
     for (const auto& b : boxes)
     {
         const UIVqMapWnd::Box box = UIVqMapWnd::PreviewBox(b.map, 800, 600);
