@@ -4,7 +4,9 @@
 #include "app/ClientLuaFunctions.h"
 #include "session/CWorldViewData.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/ActWriter.h"
 #include "tests/support/ScopeExit.h"
+#include "tests/support/SprWriter.h"
 #include "tests/ui/windows/PartyBookingFixture.h"
 #include "ui/windows/CDavivMoveMapServiceInfo.h"
 #include "ui/windows/CFlyingShipRouteInfo.h"
@@ -257,6 +259,41 @@ TEST_F(WorldMapRoutes, TheOverlayDrawsFacesByFontLevelAndMarksThePointedDungeonU
     ASSERT_NE(entrance, nullptr);
     EXPECT_EQ(area->vertices[0].diffuse, 0xFFFFFFFFu);
     EXPECT_EQ(entrance->vertices[0].diffuse, 0xFFFFFFFFu);
+}
+
+TEST_F(WorldMapRoutes, TheServiceSpriteStandsOnTheCornerAtItsFontLevelsScaleBelowTheTitleBar)
+{
+    RenderRig rig(0, 800, 600);
+    ASSERT_EQ(rig.result, 0);
+    ScopeExit restore(
+        []
+        {
+            g_windowMgr.Reset();
+            g_texMgr.DeleteAll();
+        });
+    // A 20 x 40 figure standing in an action of two frames.
+    fixtures::SprWriter spr;
+    fixtures::SprWriter::PaletteImage image;
+    image.width = 20;
+    image.height = 40;
+    image.indexes.assign(800, 9);
+    spr.paletteImages.push_back(image);
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Motion motion;
+    fixtures::ActWriter::Clip clip;
+    clip.sprIndex = 0;
+    motion.clips.push_back(clip);
+    act.actions.push_back({motion, motion});
+    const std::vector<uint8_t> sprBytes = spr.Bytes(), actBytes = act.Bytes();
+    data.Write("data\\sprite\\npc\\4_f_daviv6.spr", std::string(sprBytes.begin(), sprBytes.end()));
+    data.Write("data\\sprite\\npc\\4_f_daviv6.act", std::string(actBytes.begin(), actBytes.end()));
+
+    UIVqMapWnd* map = Open();
+    g_worldViewData.PrepareView(1280, 600); // font level 3: 1.1 times the figure's size
+    map->DrawDavivSprite(300, 200);
+    EXPECT_EQ(map->DavivRect(), (std::array<int, 4>{289, 156, 311, 200}));
+    map->DrawDavivSprite(300, 50);
+    EXPECT_EQ(map->DavivRect(), (std::array<int, 4>{289, 23, 311, 67})) << "pushed down to stay below y = 23";
 }
 
 TEST_F(WorldMapRoutes, RoutePointBitmapsByKindInBothSkins)
