@@ -1,7 +1,6 @@
 #include "tools/sampledata/SampleData.h"
 
 #include "tools/sampledata/SampleArt.h"
-#include "tests/support/WorldMapFixture.h"
 #include "tools/sampledata/SampleLua.h"
 #include "tools/sampledata/SampleMap.h"
 
@@ -57,14 +56,6 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
-    // The world map's one world, and the item names a store search looks through.
-    for (auto& [name, bytes] : fixtures::WorldMapFiles())
-        files.push_back({name, std::move(bytes)});
-    const auto text = [](const std::string& t) { return std::vector<uint8_t>(t.begin(), t.end()); };
-    files.push_back({"data\\EventIdNum2ItemDisplayNameTable.txt",
-                     text("501#Brine_Tonic#\r\n502#Salted_Kelp#\r\n503#Reed_Flute#\r\n4101#Gull_Card#\r\n")});
-    files.push_back({"data\\CardItemNameTable.txt", text("4101#\r\n")});
-    files.push_back({"data\\CardPrefixNameTable.txt", text("4101#Windborne#\r\n")});
     return files;
 }
 
