@@ -3,6 +3,9 @@
 #include "app/CConfigMgr.h"
 #include "app/ManagerSingletons.h"
 #include "app/net/CReassemblyPacketMgr.h"
+#include "contents/CAccountLinkedUserDataMgr.h"
+#include "contents/CSaveDisplayLogAsyncWork.h"
+#include "contents/CSaveLogMgr.h"
 #include "data/CRenewQuestMgr.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "foundation/data/CSelectPackageItemMgr.h"
@@ -12,6 +15,7 @@
 #include "foundation/thread/NMessageMgr.h"
 #include "resource/CUIResourceMgr.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "session/CSessionSpriteNameTables.h"
 #include "world/map/CMapPropertyMgr.h"
 #include "world/map/CMapSkyMgr.h"
@@ -19,6 +23,52 @@
 
 #include <functional>
 #include <utility>
+
+namespace
+{
+
+// The display report's values: the account, the world, the screen size and interface
+// option as loaded from the option file, and the renderer's full-screen state. The client
+// keeps no web sign-in token, so the report carries none.
+CSaveLogMgr::DisplayReport GatherDisplayReport()
+{
+    CSaveLogMgr::DisplayReport report;
+    report.accountId = static_cast<uint32_t>(g_sessionMgr.m_accountId);
+    report.worldName = g_sessionMgr.m_serverName;
+    if (const CSessionOptions* options = g_sessionMgr.Options())
+    {
+        report.width = options->display.width;
+        report.height = options->display.height;
+        report.newInterface = options->newUiQuil != 0;
+    }
+    report.fullScreen = g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
+    return report;
+}
+
+// What leaving the program asks of the web features, and what the teardown waits for: the
+// account's settings are saved, then the display report is sent. The character-linked
+// settings are saved only once their load has been taken and the party board withdraws
+// only an entry it registered; this client has neither yet, so in the game mode nothing
+// more is asked.
+void WireLeavingWebRequests()
+{
+    static const bool registered = [] {
+        CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<CSaveDisplayLogAsyncWork>(CSaveLogMgr::kPoolName);
+        return true;
+    }();
+    (void)registered;
+    g_shellHooks.web.requestSaveAndClose = [](bool /*inGameMode*/) {
+        if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
+            account->Save();
+        CSaveLogMgr::GetInstance()->SendDisplayLog(GatherDisplayReport());
+    };
+    g_shellHooks.web.pendingRequests = [] {
+        const CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance();
+        return (account ? account->GetPendingSaves() : 0) + CSaveLogMgr::GetInstance()->GetPendingCount();
+    };
+}
+
+} // namespace
 
 void WireBuiltManagers()
 {
@@ -81,6 +131,11 @@ void WireBuiltManagers()
         if (CAsyncWorkMgr::GetInstance())
             CAsyncWorkMgr::GetInstance()->Stop();
     });
+    set("CAccountLinkedUserDataMgr", [] { return CAccountLinkedUserDataMgr::CreateInstance(); }, nullptr,
+        [] { CAccountLinkedUserDataMgr::DestroyInstance(); });
+    set("CSaveLogMgr", [] { return CSaveLogMgr::GetInstance() != nullptr; },
+        [] { return CSaveLogMgr::GetInstance()->Init(g_sessionMgr.GetAssistAddress()); },
+        [] { CSaveLogMgr::DestroyInstance(); });
     set("CMapSkyMgr", [] { return CMapSkyMgr::GetInstance() != nullptr; },
         [] { return CMapSkyMgr::GetInstance()->Load(); }, [] { CMapSkyMgr::DestroyInstance(); });
     set("CTagMgr", [] { return CTagMgr::CreateInstance(); }, nullptr, [] { CTagMgr::DestroyInstance(); });
@@ -90,6 +145,7 @@ void WireBuiltManagers()
             return true;
         },
         [] { CSelectPackageItemMgr::DestroyInstance(); });
+    WireLeavingWebRequests();
     if (!g_shellHooks.web.processResponses)
         g_shellHooks.web.processResponses = [](int max) {
             if (CAsyncWorkMgr::GetInstance())

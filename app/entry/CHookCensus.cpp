@@ -418,8 +418,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"web.requestSaveAndClose", "GM1"},
-        {"web.pendingRequests", "GM1"},
         // The view numbers come from the item description table (the item data read from
         // the item information script), which has no issue yet.
         {"session.itemViewLookup", nullptr},

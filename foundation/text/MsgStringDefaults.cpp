@@ -73,6 +73,7 @@ const MsgStringEntry kMsgStringEntries[] = {
     {3526, "Emblem Frame"},
     {3532, "/frame"},
     {1694, "Failed to read the package item data."},
+    {3457, "계정 설정 데이터를 불러오는 중에 오류가 발생했습니다. ( 재시도를 위해서는 재시작 해야 합니다. )"},
     {3725, "You cannot link an item you do not have."},
     {3886, "- 추가 옵션 -"},
     {3973, "Error"},

@@ -10,6 +10,7 @@
 #include "app/CSoundMgr.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "contents/CAccountLinkedUserDataMgr.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
@@ -41,6 +42,8 @@ constexpr uint16_t kTickRequestPacket = 0x0360;
 constexpr uint16_t kMapLoadedPacket = 0x007D;
 // The windows every map starts with, in the order they are made.
 constexpr int kStandardWindows[] = {0, 349, 307, 350, 204};
+// "The account settings could not be loaded; restart to try again."
+constexpr int kAccountSettingsNotLoadedMsg = 3457;
 
 void SendIdOnly(uint16_t id)
 {
@@ -220,6 +223,14 @@ void CGameMode::ResetMapState()
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
         const std::string welcome = MsgStr(22);
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(welcome.c_str()), 0xFFE6E6, 0, 0);
+        // The account's settings on the web service could not be loaded: they stay at
+        // their defaults until a restart loads them.
+        const CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance();
+        if (!account || !account->IsLoaded())
+        {
+            const std::string notLoaded = MsgStr(GameModeMapServices::kAccountSettingsNotLoadedMsg);
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(notLoaded.c_str()), 0x0000FF, 0, 0);
+        }
     }
 
     session.ClearStorage();

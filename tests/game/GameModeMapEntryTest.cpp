@@ -10,6 +10,8 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "actor/CGameActor.h"
+#include "app/login/LoginGlobals.h"
+#include "contents/CAccountLinkedUserDataMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
@@ -150,6 +152,42 @@ TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChat
     }
     EXPECT_EQ(chatLogCloses, 1);
     g_sessionMgr.SetCharName(oldName.c_str());
+}
+
+// The first map after a login greets the player and, while the account's settings have
+// not come from the web service, says so; later maps say neither.
+TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoaded)
+{
+    ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
+    const bool made = CAccountLinkedUserDataMgr::CreateInstance();
+    MapEntryChat chat;
+    auto numbered = [](ScopedDataFolder& data) {
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += "m" + std::to_string(id) + "#";
+        ASSERT_TRUE(data.Write("data\\msgStringTable.txt", texts));
+        ScopedRestore<int> service(g_serviceType, 1); // the services that read the table file
+        LoadMsgStringTable();
+    };
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"), numbered);
+        EXPECT_FALSE(g_firstMapEntry);
+        const std::vector<std::pair<std::string, uint32_t>> expected = {{"m22", 0xFFE6E6}, {"m3457", 0x0000FF}};
+        std::vector<std::pair<std::string, uint32_t>> told;
+        for (const auto& line : RecordingChatWnd::s_lines)
+            if (line.first == "m22" || line.first == "m3457")
+                told.push_back(line);
+        EXPECT_EQ(told, expected);
+    }
+    RecordingChatWnd::s_lines.clear();
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"), numbered);
+        EXPECT_FALSE(MapEntryHasLine("m22", 0xFFE6E6));
+        EXPECT_FALSE(MapEntryHasLine("m3457", 0x0000FF));
+    }
+    LoadMsgStringTable();
+    if (made)
+        CAccountLinkedUserDataMgr::DestroyInstance();
 }
 
 TEST(GameModeMapEntry, TheCameraStartsFromTheSavedPairOfTheMapsKindOrTheMapsOwnEntry)

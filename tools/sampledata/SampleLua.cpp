@@ -14,13 +14,21 @@ struct SampleLuaScript
     const char* source;
 };
 
-// Table lookups the client makes by table and key name, answering -1 / false / 0 for
-// what the tables lack.
+// Table lookups the client makes by table and key name, answering -1 / "" / false / 0
+// for what the tables lack.
 constexpr const char* kSampleLuaCommon = R"(-- Lookups the client makes into the data tables.
 function GetTableIntValueForC(tableName, key)
   local t = _G[tableName]
   if type(t) ~= "table" or type(t[key]) ~= "number" then
     return -1
+  end
+  return t[key]
+end
+
+function GetTableStringValueForC(tableName, key)
+  local t = _G[tableName]
+  if type(t) ~= "table" or type(t[key]) ~= "string" then
+    return ""
   end
   return t[key]
 end

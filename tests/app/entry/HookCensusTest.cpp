@@ -11,6 +11,8 @@
 #include "world/CWorld.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
+#include "foundation/thread/CAsyncWorkMgr.h"
+#include "foundation/thread/NMessageMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 
@@ -211,6 +213,41 @@ TEST(HookCensus, TheGameModesWorldAnswersTheRenderersSkyFog)
             if (!g_rendererHooks.worldBackgroundFog())
                 out << "no fog while the sky asks for it\n";
             g_actorHooks.currentWorld = nullptr;
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// Leaving the program queues the display report through the async work, and the
+// teardown's count sees it until the report's completion has run. The workers are not
+// started: the test takes the queued report and completes it itself.
+TEST(HookCensus, LeavingQueuesTheDisplayReportAndCountsItUntilItCompletes)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            const CShellHooks::Web& web = g_shellHooks.web;
+            if (!NMessageMgr::CreateInstance() || !CAsyncWorkMgr::CreateInstance(2))
+                return std::string("the async work manager was not made");
+            if (web.pendingRequests() != 0)
+                out << "pending before leaving\n";
+            web.requestSaveAndClose(true);
+            if (web.pendingRequests() != 1)
+                out << "the report is not pending: " << web.pendingRequests() << "\n";
+            NAsyncWorkPtr report = g_asyncWorkMgr->GetRequestQueue()->Pop();
+            if (!report || report->GetPoolName() != "Save DisplayLog")
+                out << "no display report was queued\n";
+            else
+            {
+                report->Run();
+                report->OnComplete();
+            }
+            if (web.pendingRequests() != 0)
+                out << "the report is still pending after its completion\n";
+            report.Release();
+            CAsyncWorkMgr::DestroyInstance();
+            NMessageMgr::DestroyInstance();
             return out.str();
         });
     EXPECT_EQ(problems, "");

@@ -1,0 +1,105 @@
+#include "contents/CSaveDisplayLogAsyncWork.h"
+#include "contents/CSaveLogMgr.h"
+#include "foundation/thread/CAsyncWorkMgr.h"
+#include "foundation/thread/NMessageMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The async work manager is made but its workers are not started: the queued reports stay
+// in the request queue, where the test takes them and runs them itself.
+class CSaveLogMgrTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+        CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<CSaveDisplayLogAsyncWork>(CSaveLogMgr::kPoolName);
+        ASSERT_TRUE(NMessageMgr::CreateInstance());
+        CSaveLogMgr::DestroyInstance();
+    }
+    void TearDown() override
+    {
+        CAsyncWorkMgr::DestroyInstance();
+        NMessageMgr::DestroyInstance();
+        CSaveLogMgr::DestroyInstance();
+        CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+    }
+
+    static CSaveLogMgr::DisplayReport Report(int width)
+    {
+        CSaveLogMgr::DisplayReport report;
+        report.accountId = 0xF0000001u;
+        report.worldName = "Orvanne";
+        report.width = width;
+        report.height = 720;
+        report.fullScreen = true;
+        report.newInterface = false;
+        return report;
+    }
+};
+
+TEST_F(CSaveLogMgrTest, LogAddressIsTheBaseAddressFollowedByLogAndSetOnlyFromAKnownBase)
+{
+    CSaveLogMgr& mgr = *CSaveLogMgr::GetInstance();
+    EXPECT_EQ(CSaveLogMgr::GetInstance(), &mgr);
+    EXPECT_FALSE(mgr.Init(""));
+    EXPECT_EQ(mgr.GetLogAddress(), "");
+    EXPECT_TRUE(mgr.Init("http://assist.example"));
+    EXPECT_EQ(mgr.GetLogAddress(), "http://assist.example/log");
+}
+
+TEST_F(CSaveLogMgrTest, EachReportIsQueuedWithItsValuesAndCountedUntilItCompletes)
+{
+    ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
+    CSaveLogMgr& mgr = *CSaveLogMgr::GetInstance();
+    mgr.SendDisplayLog(Report(1280)); // no base address yet: the report goes to "/display" alone
+    mgr.Init("http://assist.example");
+    mgr.SendDisplayLog(Report(1024));
+    EXPECT_EQ(mgr.GetPendingCount(), 2);
+
+    const struct
+    {
+        const char* url;
+        int width;
+    } expected[] = {{"/display", 1280}, {"http://assist.example/log/display", 1024}};
+    for (const auto& want : expected)
+    {
+        NAsyncWorkPtr work = g_asyncWorkMgr->GetRequestQueue()->Pop();
+        auto* report = dynamic_cast<CSaveDisplayLogAsyncWork*>(work.Get());
+        ASSERT_NE(report, nullptr);
+        EXPECT_EQ(report->GetUrl(), want.url);
+        EXPECT_EQ(report->GetReport().accountId, 0xF0000001u);
+        EXPECT_EQ(report->GetReport().worldName, "Orvanne");
+        EXPECT_EQ(report->GetReport().width, want.width);
+        EXPECT_EQ(report->GetReport().height, 720);
+        EXPECT_TRUE(report->GetReport().fullScreen);
+        EXPECT_FALSE(report->GetReport().newInterface);
+        // Without an HTTP client the post fails; the completion lowers the count all the same.
+        EXPECT_FALSE(report->Run());
+        EXPECT_FALSE(report->Succeeded());
+        EXPECT_EQ(report->GetResultWord(), "fail");
+        report->OnComplete();
+        g_asyncWorkMgr->GetRequestQueue()->Done(work->GetKey1(), work->GetKey2());
+    }
+    EXPECT_EQ(mgr.GetPendingCount(), 0);
+    mgr.OnDisplayLogComplete(); // a stray completion never drives the count below 0
+    EXPECT_EQ(mgr.GetPendingCount(), 0);
+}
+
+TEST_F(CSaveLogMgrTest, AReportThatCannotBeQueuedIsNotCountedSoTheTeardownDoesNotWaitForIt)
+{
+    CSaveLogMgr& mgr = *CSaveLogMgr::GetInstance();
+    mgr.SendDisplayLog(Report(800)); // no async work manager
+    EXPECT_EQ(mgr.GetPendingCount(), 0);
+
+    CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations(); // the pool of the report is missing
+    ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
+    mgr.SendDisplayLog(Report(800));
+    EXPECT_EQ(mgr.GetPendingCount(), 0);
+    EXPECT_FALSE(g_asyncWorkMgr->GetRequestQueue()->Pop());
+}
+
+} // namespace
