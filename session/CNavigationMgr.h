@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,6 +12,8 @@
 // numbered route points and the waypoints of a route being followed, and the search
 // requests the map windows make. Map names are the navigation data's, without ".rsw".
 // Routes are not computed here; the route finder fills them. Main thread only.
+class PacketReader;
+
 class CNavigationMgr
 {
 public:
@@ -23,11 +26,44 @@ public:
         int coordinates[3] = {};
     };
 
+    // The replay's navigation event records: a request (910), a shown place (912) and a
+    // route-point list (911), each behind the replay's 6-byte event header.
+    static constexpr uint16_t kRequestEvent = 910;
+    static constexpr uint16_t kRoutePointsEvent = 911;
+    static constexpr uint16_t kLocationEvent = 912;
+    static std::vector<uint8_t> RequestRecord(const Request& request);
+    static std::vector<uint8_t> LocationRecord(const std::string& map, int x, int y);
+    // The request of a record; the kind, the option bits, the quiet flag (as the value)
+    // and x, y and the monster id (as the coordinates). Missing bytes read 0.
+    static Request ReadRequestRecord(const PacketReader& record);
+
     // The one navigation manager (g_navigationMgr).
     static CNavigationMgr& Instance();
 
     // Starts following the request: it becomes the current target and the search is on.
+    // While a replay is recorded, the request is written into it.
     void StartNavigation(const Request& request);
+    // Shows a place: the whole map for x = 1000, else the cell. It becomes the current
+    // target (not a started request) and the guidance state is at least 1. False for an
+    // empty map name.
+    bool ShowLocation(const std::string& map, int x, int y);
+    // Replaces the route points by the rows of a saved list: int32 count, then per row
+    // int32 type, 20 bytes map name, int32 x, int32 y, int32 label length and the label.
+    // Rows without a map name are dropped; reading stops at the first row that runs past
+    // the block. False (and the list kept) for an empty block.
+    bool LoadRoutePoints(const PacketReader& block);
+
+    // The navigation state a replay keeps (block 24): tagged records from 8000 to 8001
+    // with the window's layout, the started flag, the search, the guidance state, the
+    // quiet flag and the map targets (route points and the current target of a map or a
+    // whole map; targets of other kinds are not kept).
+    std::vector<uint8_t> SaveState() const;
+    // Fully resets, then restores a saved state. -1 for an empty block or one that does
+    // not start with 8000; else the offset after the 8001 record, or where reading
+    // stopped (a record running past the block ends reading). *showWindow tells whether
+    // the navigation window opens: an 8001 record was reached with state 1, or with
+    // state 2 and the quiet flag clear. Restored targets have no cell.
+    int RestoreState(const std::vector<uint8_t>& block, bool* showWindow);
     // Clears the current and previous targets and the search state; clearAll also empties
     // the route points.
     void Reset(bool clearAll);
@@ -49,6 +85,10 @@ public:
     {
         std::string map; // the point's map (its own, or its object's owning map)
         int number = 0;  // 10000 for a point of kind 2, the object's number for kind 3
+        int type = 0;
+        int x = -1;
+        int y = -1;
+        std::string label{};
     };
 
     int GetGuidanceState() const { return guidanceState; }
@@ -77,9 +117,14 @@ public:
     int searchShowFlag = 0;
     // The route finder's search, filled at start-up; without it a request only is stored.
     std::function<bool(const std::string& text, int kind, int showFlag)> runSearch;
+    // Writes a navigation event record into a replay being recorded; filled at start-up.
+    std::function<void(const std::vector<uint8_t>& record)> recordEvent;
 
 private:
     static constexpr int kSearchStartDistance = 50000;
+
+    // The target becomes the current one; the one before is kept as the previous.
+    void SetTarget(const Request& target);
 
     bool m_active = false;
     bool m_hasTarget = false;

@@ -8,6 +8,7 @@
 #include "game/packets/GamePacketHelpers.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
+#include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowMgr.h"
@@ -80,6 +81,13 @@ void WireReplay()
     g_gameModeHooks.stopReplayRecording = [] { CGameMode::StopReplayRecording(); };
     g_gameModeHooks.recordWhisperEvent = [](const std::string& target, const std::string& line) {
         CGameMode::RecordWhisperEvent(target.c_str(), line.c_str());
+    };
+
+    // Navigation requests and shown places go into a recording as events 910 and 912.
+    g_navigationMgr.recordEvent = [](const std::vector<uint8_t>& record) {
+        CReplayStream& stream = *CReplayStream::GetInstance();
+        if (stream.GetMode() == CReplayStream::MODE_RECORDING)
+            stream.RecordPacketVector(record, CReplayStream::kStampLive, 0);
     };
 
     g_uiReplayHooks.isRecording = [] { return CReplayStream::GetInstance()->GetMode() == CReplayStream::MODE_RECORDING; };

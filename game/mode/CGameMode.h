@@ -701,6 +701,8 @@ public:
     std::array<std::string, 2> m_serverTexts;
     std::array<int32_t, 4> m_serverValues{};
     std::array<std::string, 2> m_whisperTexts;
+    // The text of the last replayed event 907, kept aside.
+    std::string m_replayAsideText;
 
 private:
     void RunInitStep(int step);

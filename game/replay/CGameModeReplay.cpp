@@ -15,6 +15,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/fs/Path.h"
 #include "platform/time/Clock.h"
+#include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindow.h"
@@ -200,7 +201,7 @@ int CGameMode::StartReplayRecording()
     const auto write = [&stream](int block, std::vector<uint8_t> bytes) {
         stream.WriteBlock(block, bytes, CReplayStream::WRITE_APPEND);
     };
-    // Block 24 (the navigation state) has no owner in this client yet.
+    write(24, CNavigationMgr::Instance().SaveState());
     for (int block : kSessionBlocksWritten)
         write(block, session.WriteSnapshotSection(block));
     write(22, BuildReplayBlock22());
@@ -334,6 +335,11 @@ void CGameMode::RestoreReplayState()
     for (const TaggedRecord& record : Records(vending, TAG_VENDING))
         if (record.tag == TAG_VENDING_FLAG && record.length == 4)
             m_vendingFlag = I32(record.data);
+    g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
+    bool showNavigation = false;
+    CNavigationMgr::Instance().RestoreState(stream.GetBlock(24), &showNavigation);
+    if (showNavigation)
+        g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
     g_windowMgr.ReadSettingsBlocks(stream.GetBlock(20));
     g_windowMgr.ReadWindowStateBlocks(stream.GetBlock(19));
     g_windowMgr.SkipReservedBlocks(stream.GetBlock(21));
@@ -384,6 +390,7 @@ bool Recording()
 }
 
 constexpr size_t kChatRoomTextLimit = 370;
+constexpr size_t kAsideTextLimit = 99;
 constexpr size_t kServerTextLimit = 200;
 
 } // namespace CGameModeReplay
@@ -501,9 +508,25 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
             if (UIWindow* navigation = g_windowMgr.GetWindow(windowId))
                 navigation->SendMsg(nullptr, event.I32(10), event.I32(14), event.I32(18));
         break;
+    case 907:
+        if (windowId == 41 || windowId == 174)
+            m_replayAsideText = EventText(event, 10, kAsideTextLimit);
+        break;
+    case CNavigationMgr::kRequestEvent:
+        CNavigationMgr::Instance().StartNavigation(CNavigationMgr::ReadRequestRecord(event));
+        break;
+    case CNavigationMgr::kRoutePointsEvent:
+        g_windowMgr.DeleteWindow(WID_COMBO_BOX);
+        if (length > 6)
+            CNavigationMgr::Instance().LoadRoutePoints(PacketReader(event.Data() + 6, length - 6));
+        if (UIWindow* navigation = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
+            navigation->Invalidate();
+        break;
+    case CNavigationMgr::kLocationEvent:
+        if (CNavigationMgr::Instance().ShowLocation(event.Text(6, 29), event.I32(36), event.I32(40)))
+            g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
+        break;
     default:
-        // 907 (a text put aside, read by nothing) and the navigation data events 910-912
-        // have no effect in this client: the navigation manager keeps no search results.
         break;
     }
 }

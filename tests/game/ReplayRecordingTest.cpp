@@ -6,6 +6,7 @@
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIReplayHooks.h"
@@ -189,8 +190,11 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         deliver(server.ActorAppears(150077, 0, 1, 3, 4, "Brannoc"));
         ASSERT_NE(map.mode.GetWorld()->GetActorByAID(150077), nullptr);
 
+        g_navigationMgr.searchText = "brackwood";
+        g_navigationMgr.guidanceState = 2;
         map.mode.SendMsg(274);
         ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+        g_navigationMgr.Clear();
         clock.Advance(500);
         deliver(server.ActorAppears(150078, 0, 1, 5, 5, "Cadoc"));
         clock.Advance(700);
@@ -221,6 +225,10 @@ TEST(ReplayRecording, RecordedMapTrafficPlaysBackAtItsPace)
         EXPECT_EQ(entry.U16(2), 84u + 7u);
         EXPECT_EQ(entry.U32(5), 150077u);
         EXPECT_EQ(entry.Text(84, 7), "Brannoc");
+        // So does the navigation state.
+        EXPECT_EQ(g_navigationMgr.searchText, "brackwood");
+        EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);
+        g_navigationMgr.Clear();
 
         CWorld& world = *map.mode.GetWorld();
         map.mode.SendMsg(276); // play

@@ -3,9 +3,13 @@
 // windows the recording captured.
 #include "app/entry/ReplayWiring.h"
 #include "app/login/CLoginMode.h"
+#include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
+#include "game/mode/CGameMode.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
+#include "platform/time/Clock.h"
+#include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
 
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,4 +94,45 @@ TEST_F(ReplayPlaybackStart, ARecordingOfAnotherServerOrNamingAPathIsNotPlayed)
     EXPECT_EQ(g_loginServices.playback.start(), "");
     EXPECT_EQ(g_sessionMgr.m_currentMapName, "harbour");
     EXPECT_NE(g_replayPlaying, 1);
+}
+
+// A navigation request goes into a recording, and only while one is being made.
+TEST(ReplayWiring, NavigationRequestsAreRecordedOnlyWhileRecording)
+{
+    ScopedTempFolder folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Replay", error);
+    ScopedWorkingFolder inside(folder.Path());
+    ScopedRestore<LoginServices::ReplayPlayback> playback{g_loginServices.playback, {}};
+    ScopedRestore<UIReplayHooks> hooks{g_uiReplayHooks, {}};
+    platform::ManualClock clock(100);
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    ScopeExit stop{[&stream] {
+        stream.CloseFile();
+        stream.SetMode(CReplayStream::MODE_IDLE);
+        g_navigationMgr.Clear();
+    }};
+    WireReplay();
+    stream.ResetHeader();
+    ASSERT_TRUE(stream.Open("Replay\\navigation.rrf", CReplayStream::OPEN_WRITE));
+    ASSERT_EQ(stream.FlushFile(CReplayStream::FLUSH_START), 1);
+    stream.MarkPacketStreamStart();
+    stream.StartClock();
+    CNavigationMgr::Request request;
+    request.targetName = "saltmere";
+    request.kind = 2;
+    g_navigationMgr.StartNavigation(request); // not recording yet
+    stream.SetMode(CReplayStream::MODE_RECORDING);
+    g_navigationMgr.StartNavigation(request);
+    CGameMode::StopReplayRecording();
+
+    ASSERT_TRUE(stream.Open("Replay\\navigation.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+    ASSERT_EQ(stream.GetHeader().recordCount, 1u);
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    uint8_t buffer[128];
+    uint16_t id = 0, length = 0;
+    ASSERT_TRUE(stream.ReadNextPacket(buffer, sizeof buffer, &id, &length));
+    EXPECT_EQ(id, 0x08AE);
+    EXPECT_EQ(length, 54);
+    EXPECT_EQ(CNavigationMgr::ReadRequestRecord(PacketReader(buffer, length)).targetName, "saltmere");
 }
