@@ -269,6 +269,11 @@ public:
     void UpdateMiniPartyMember(const PARTY_MEMBER* member);
     void UpdateMiniPartyGauges(int aid, int a, int b, int c, int d);
     void UpdateMiniPartyGauge(int aid, int a, int b);
+    // The windows that follow one actor are its mini-party window: the game mode tells it
+    // the actor's HP and SP pairs (both 0 when the actor leaves the view) ...
+    void NotifyActorWindow(int aid, int a, int b, int c, int d) { UpdateMiniPartyGauges(aid, a, b, c, d); }
+    // ... and the party members' HP packets its HP pair.
+    void UpdatePartyMemberHp(int aid, int hp, int maxHp) { UpdateMiniPartyGauge(aid, hp, maxHp); }
     void RemoveAllMiniPartyWnds();
     void SetDragMiniPartyWnd(UIWindow* window);
     bool IsDraggingMiniParty();

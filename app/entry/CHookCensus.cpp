@@ -425,7 +425,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
         {"gameMode.isAutoFeedingPet", nullptr},
-        {"gameMode.drawMinimap", "P1"},
         // The skill actions and their skill tables have no issue yet.
         {"skillAction.onSkillUsed", nullptr},
         {"skillAction.onGroundSkillUsed", nullptr},

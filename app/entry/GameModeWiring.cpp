@@ -23,6 +23,7 @@
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
+#include "game/mode/MinimapPainter.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "platform/text/CodePage.h"
@@ -154,6 +155,7 @@ void WireGameMode()
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
+    g.drawMinimap = PaintMinimapDraw;
     // The window under the point takes the drop and reads the drag from the game mode.
     g.dropOnWindow = [](int x, int y, const SDragState&) { return g_windowMgr.DropAt(x, y, nullptr); };
     // Name balloons by layout: written across, or in columns; the window manager owns them.

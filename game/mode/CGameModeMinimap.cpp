@@ -8,6 +8,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -209,7 +210,23 @@ void CGameMode::DrawMinimapMembers(bool quil)
                         quil ? UiPicture("유저인터페이스\\quilminimap\\guild.bmp") : std::string(), 4, kGuildColour, true);
         TellWindow(kMsgMember, 1, index++, cell.first, cell.second);
     }
+    const char* folder = quil ? "유저인터페이스\\quilminimap\\" : "유저인터페이스\\basic_interface\\";
+    // Quest marks: x, y, kind and icon number; icon 0 is not shown.
+    for (const auto& [npcId, mark] : m_npcQuestMarks)
+    {
+        if (mark[3] == 0)
+            continue;
+        char picture[160] = {};
+        std::snprintf(picture, sizeof picture, "%squest_%d.bmp", UiPicture(folder).c_str(), mark[3]);
+        DrawMinimapIcon(mark[0], mark[1], kPictureIconKind, picture, 4, 0, true);
+    }
+    // The shop picked in the store search, while both of its cell values are set.
+    const auto& picked = g_sessionMgr.m_storeSearch;
+    if (picked.indexA >= 0 && picked.indexB >= 0)
+        DrawMinimapIcon(picked.indexA, picked.indexB, kPictureIconKind,
+                        UiPicture(folder) + UiPicture("search_store.bmp"), 4, 0, true);
 }
+
 
 void CGameMode::DrawMinimapMarkers()
 {

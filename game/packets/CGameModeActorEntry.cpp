@@ -708,6 +708,7 @@ void CGameMode::RecvActorVanish(const PacketReader& p)
     const int id = p.I32(2);
     const int kind = static_cast<int>(p.U8(6));
     m_nameCards.RemoveCard(id);
+    g_sessionMgr.RemoveActorOwnerEntries(id);
     m_actionTargets.erase(id);
     std::erase(m_lookAlikeIds, id);
     CWorld* world = m_world;
@@ -727,6 +728,7 @@ void CGameMode::RecvActorVanish(const PacketReader& p)
         }
         remove();
         tellMessenger();
+        g_windowMgr.NotifyActorWindow(id, 0, 0, 0, 0);
         break;
     case 1:
         if (actor)

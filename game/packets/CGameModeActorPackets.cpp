@@ -172,6 +172,8 @@ void MemberHp(CGameMode& mode, const PacketReader& p, int hp, int maxHp, bool me
         return;
     if (UIWindow* party = g_windowMgr.GetWindow(kMessengerWindow))
         party->SendMsg(nullptr, 6, kMessengerWindow, id, hp, maxHp);
+    // The member's own window follows even when the actor is out of view.
+    g_windowMgr.UpdatePartyMemberHp(id, hp, maxHp);
 }
 
 void MemberPosition(CGameMode& mode, const PacketReader& p, size_t xAt, bool dropOwn)

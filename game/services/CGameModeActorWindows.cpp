@@ -101,4 +101,6 @@ void CGameMode::RefreshStatusWindows()
         messenger->SendMsg(nullptr, kMsgMessenger, kMessengerOwnValue, self);
         messenger->SendMsg(nullptr, kMsgMessenger, kMessengerGroupValue, self);
     }
+    g_windowMgr.NotifyActorWindow(self, g_sessionMgr.m_hp, g_sessionMgr.m_maxHp, g_sessionMgr.m_sp,
+                                  g_sessionMgr.m_maxSp);
 }

@@ -11,6 +11,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "ui/IUIMiniPartyWindow.h"
 #include "ui/UIPlaceholderWnd.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
@@ -322,6 +323,58 @@ TEST_F(ActorEntry, VanishKindsRemoveOrKeepTheActorAsTheyShould)
     // An id not in view still clears its card and breaks nothing.
     Run(vanish(12345, 0));
     Run(vanish(12345, 1));
+}
+
+// A party member's mini-party window: records the window messages it gets.
+class MemberWindow : public UIWindow, public IUIMiniPartyWindow
+{
+public:
+    explicit MemberWindow(int aid) : m_aid(aid) {}
+    int MemberAccountId() const override { return m_aid; }
+    int Slot() const override { return m_slot; }
+    void SetSlot(int slot) override { m_slot = slot; }
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        messages.push_back({msg, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c), static_cast<int>(d)});
+        return 0;
+    }
+    std::vector<std::vector<int>> messages;
+
+private:
+    int m_aid;
+    int m_slot = 0;
+};
+
+TEST_F(ActorEntry, LeavingTheViewForgetsOwnershipAndZeroesTheMembersWindow)
+{
+    const int aid = 950;
+    Known(aid, kPlayerJob);
+    auto* window = new MemberWindow(aid);
+    g_windowMgr.AddMiniPartyWnd(window);
+    // The member's HP comes to its window; an owned actor's HP would not.
+    Run(PacketWriter(0x080E).U32(aid).U32(70).U32(90).Done());
+    const int64_t key = aid;
+    g_sessionMgr.m_ownedActorMarks[key] = 3;
+    g_sessionMgr.m_ownedActorMarksB[key] = 4;
+    ASSERT_TRUE(g_sessionMgr.IsOwnedActor(aid));
+    Run(PacketWriter(0x080E).U32(aid).U32(1).U32(2).Done());
+
+    // Leaving the view forgets the ownership and zeroes both of the window's pairs.
+    Run(PacketWriter(0x0080).U32(aid).U8(0).Done());
+    EXPECT_FALSE(g_sessionMgr.IsOwnedActor(aid));
+    EXPECT_EQ(g_sessionMgr.m_ownedActorMarksB.count(key), 0u);
+    EXPECT_EQ(window->messages, (std::vector<std::vector<int>>{
+                                    {6, 34, aid, 70, 90}, {6, 34, aid, 0, 0}, {6, 158, aid, 0, 0}}));
+
+    // The player's own status refresh reaches the player's window with HP then SP.
+    const int self = g_sessionMgr.m_accountId;
+    auto* own = new MemberWindow(self);
+    g_windowMgr.AddMiniPartyWnd(own);
+    ScopedRestore<int> hp{g_sessionMgr.m_hp, 11}, maxHp{g_sessionMgr.m_maxHp, 22};
+    ScopedRestore<int> sp{g_sessionMgr.m_sp, 33}, maxSp{g_sessionMgr.m_maxSp, 44};
+    map.mode.RefreshStatusWindows();
+    EXPECT_EQ(own->messages, (std::vector<std::vector<int>>{{6, 34, self, 11, 22}, {6, 158, self, 33, 44}}));
+    g_windowMgr.RemoveAllMiniPartyWnds();
 }
 
 TEST_F(ActorEntry, ThePlayersOwnDeathKeepsThePlayerLocksInputAndTogglesTheEscapeWindow)

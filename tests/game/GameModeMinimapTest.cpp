@@ -4,6 +4,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "session/CSessionMgr.h"
 #include "platform/time/Clock.h"
 #include "actor/CGameActor.h"
 #include "ui/UIPlaceholderWnd.h"
@@ -224,4 +225,24 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
     UIWindowFactory::Unregister(WID_MINI_MAP);
     map.mode.m_partyMemberCells.clear();
     map.mode.m_guildMemberCells.clear();
+}
+
+TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadowedPictures)
+{
+    // x, y, kind and icon: icon 0 is not shown, and a mark put off the map draws nothing.
+    map.mode.m_npcQuestMarks = {{77, {2, 2, 1, 5}}, {55, {3, 3, 2, 0}}, {66, {-1, -1, 9999, 3}}};
+    ScopedRestore<int> pickedX{g_sessionMgr.m_storeSearch.indexA, 2};
+    ScopedRestore<int> pickedY{g_sessionMgr.m_storeSearch.indexB, 3};
+    map.mode.DrawMinimap();
+    std::vector<std::string> pictures;
+    for (const SMinimapDraw& d : Icons(4))
+        pictures.push_back(d.picture.substr(d.picture.rfind('\\') + 1));
+    EXPECT_EQ(pictures, (std::vector<std::string>{"quest_5.bmp", "search_store.bmp"}));
+
+    // Without a picked shop only the quest mark is left.
+    draws.clear();
+    g_sessionMgr.m_storeSearch.indexB = -1;
+    map.mode.DrawMinimap();
+    EXPECT_EQ(Icons(4).size(), 1u);
+    map.mode.m_npcQuestMarks.clear();
 }
