@@ -275,6 +275,9 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);
+    // The minimap: the sample map's picture and the player's arrow over it.
+    files.push_back({ui + "map\\sampleton.bmp", SampleArtPanel(128, 128, 0xFF6E9A58u, 0xFF3C5A30u)});
+    files.push_back({ui + "map\\map_arrow.bmp", SampleArtPanel(7, 7, 0xFFE04040u, 0xFFFFFFFFu)});
     for (const char* box : {"checkbox_on", "checkbox_off"})
         files.push_back({ui + "login_interface\\" + box + ".bmp",
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
