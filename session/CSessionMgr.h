@@ -8,6 +8,7 @@
 #include "session/CJobLookTables.h"
 #include "session/CMapTextTables.h"
 #include "session/CMonsterActionTalk.h"
+#include "session/CompanionRecords.h"
 #include "session/CPlayerSkillBundle.h"
 #include "session/CSkillInfo.h"
 #include "session/CTalkTables.h"
@@ -165,8 +166,16 @@ public:
     // The player's cell and direction from the map entry: the three player state words.
     void SetPlayerStates(int x, int y, int direction);
     // Clear the six information values of the player's homunculus or mercenary.
-    void ResetHomunInfo() { m_homunInfo.fill(0); }
-    void ResetMercInfo() { m_mercInfo.fill(0); }
+    void ResetHomunInfo()
+    {
+        m_homunInfo.fill(0);
+        m_homun = HomunRecord();
+    }
+    void ResetMercInfo()
+    {
+        m_mercInfo.fill(0);
+        m_merc = MercRecord();
+    }
 
     // ---- Inventory -------------------------------------------------------------------
     void AddInventoryItem(const ITEM_RECORD& item, bool refresh);
@@ -818,7 +827,7 @@ public:
     // female owner when asked; empty when the speaker has no name.
     std::string FormatTalkLine(const std::string& text, int aid, bool substitute) const;
     const char* GetPetAccActName(int accessoryId) const;
-    std::string GetPetIllustName(int petClass) const;
+    std::string GetPetIllustName(int petClass, bool accessoryWorn = true) const;
     const char* GetPetString(int petClass) const;
     int GetPetFood(int petClass) const;
     int GetPetJobByEggItem(int eggItemId) const;
@@ -1083,6 +1092,8 @@ public:
     // The six information values the companions' packets fill.
     std::array<int, 6> m_homunInfo{};
     std::array<int, 6> m_mercInfo{};
+    HomunRecord m_homun;
+    MercRecord m_merc;
     uint8_t m_petAutoFeed = 0;
     uint8_t m_homunAutoFeed = 0;
     // The item-comparison option of the options window: a click on an item link also shows

@@ -225,11 +225,11 @@ const char* CSessionMgr::GetPetAccActName(int accessoryId) const
     return text.c_str();
 }
 
-std::string CSessionMgr::GetPetIllustName(int petClass) const
+std::string CSessionMgr::GetPetIllustName(int petClass, bool accessoryWorn) const
 {
     const char* name = nullptr;
     if (m_sessionLua && m_sessionLua->IsOpen() &&
-        m_sessionLua->CallFunc("GetPetIllustName_V3", "db>s", petClass, 1, &name) && name)
+        m_sessionLua->CallFunc("GetPetIllustName_V3", "db>s", petClass, accessoryWorn ? 1 : 0, &name) && name)
         return name;
     return "UserInterface\\illust\\PET_NOIMAGE.bmp";
 }

@@ -7,6 +7,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
+#include "data/CPetEvolutionMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
 #include "data/social/CPlayerNameDictionary.h"
@@ -24,6 +25,21 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/ChatWindows.h"
+
+bool CClientSessionHost::CreateManager(const std::string& className)
+{
+    if (className == "CPetEvolutionMgr")
+        return CPetEvolutionMgr::CreateInstance();
+    return CActorSessionHost::CreateManager(className);
+}
+
+void CClientSessionHost::DestroyManager(const std::string& className)
+{
+    if (className == "CPetEvolutionMgr")
+        CPetEvolutionMgr::Destroy();
+    else
+        CActorSessionHost::DestroyManager(className);
+}
 
 bool CClientSessionHost::LoadEmbeddedFonts()
 {

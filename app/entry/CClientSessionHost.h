@@ -10,6 +10,10 @@ class CClientSessionHost : public CActorSessionHost
 {
 public:
     bool LoadEmbeddedFonts() override;
+    // The data managers the session makes at start-up that exist so far (the pet
+    // evolution data); the others keep the base answers.
+    bool CreateManager(const std::string& className) override;
+    void DestroyManager(const std::string& className) override;
     void ReleaseEmbeddedFonts() override;
     // The item names a store search looks through, the party booking's places and the
     // world map's worlds, read at their places in the start-up order.

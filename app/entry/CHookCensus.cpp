@@ -424,7 +424,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"worldHooks.drawRouteOnGround", "MP1"},
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
-        {"gameMode.isAutoFeedingPet", nullptr},
         // The skill actions and their skill tables have no issue yet.
         {"skillAction.onSkillUsed", nullptr},
         {"skillAction.onGroundSkillUsed", nullptr},

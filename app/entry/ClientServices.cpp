@@ -53,6 +53,7 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/windows/ChatWindows.h"
+#include "ui/windows/CompanionWindows.h"
 #include "ui/windows/UIComboBoxIDWnd.h"
 #include "ui/windows/UIComboBoxWnd.h"
 #include "ui/CSnapMgr.h"
@@ -507,6 +508,8 @@ void WireClientServices()
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();
     WorldMapWindows::RegisterWindowClasses();
+    CompanionWindows::RegisterWindowClasses();
+    CompanionWindows::InstallHooks();
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };

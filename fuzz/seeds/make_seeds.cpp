@@ -936,7 +936,9 @@ void SeedMapServerStream()
         // limits and the paid-item shop.
         0x012D, 0x0A7E, 0x0A93, 0x0810, 0x0A81, 0x0A8D, 0x0B62, 0x0A91, 0x0133, 0x0800, 0x0B3D, 0x0136, 0x0B40,
         0x0135, 0x0A96, 0x0B42, 0x0B5D, 0x0B5A, 0x0B92, 0x0B8F, 0x096D, 0x096F, 0x01FC, 0x0B65, 0x0221, 0x0142,
-        0x0AA2, 0x0B9F, 0x0B9A, 0x0A4E, 0x0AB4, 0x0ADE, 0x0AA7, 0x0AA9, 0x0AAB};
+        0x0AA2, 0x0B9F, 0x0B9A, 0x0A4E, 0x0AB4, 0x0ADE, 0x0AA7, 0x0AA9, 0x0AAB,
+        // The pet, homunculus and mercenary records.
+        0x022E, 0x0B2F, 0x0B76, 0x0BA4, 0x01A4, 0x01A2, 0x0230, 0x0BA5, 0x07DB, 0x029B, 0x02A2};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -1052,6 +1054,26 @@ void SeedMapServerStream()
     for (const auto& packet : contentTraffic)
         contents.insert(contents.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "contents", contents);
+
+    // The companions: a homunculus whose status gives negative values and the widest
+    // numbers, a pet going into its egg and back out, a mercenary value before and after
+    // its information.
+    std::vector<uint8_t> companions = {0, 0};
+    const std::vector<std::vector<uint8_t>> companionTraffic = {
+        PacketWriter(0x0230).U8(0).U8(0).U32(3001).U32(0).Done(),
+        PacketWriter(0x0BA4).Text("Burrowkin", 24).U8(0xFF).U16(0xFFFF).U16(5).U16(0x8000).Zero(16).U32(0xFFFFFFFF)
+            .U32(0x7FFFFFFF).U32(0x80000000).U32(1).U64(~uint64_t{0}).U64(1).U16(3).U16(1).Done(),
+        PacketWriter(0x02A2).U16(5).U32(7).Done(),
+        PacketWriter(0x029B).U32(3002).Zero(16).Text("Gravelhand", 24).U16(1).U32(10).U32(20).U32(5).U32(6)
+            .U32(0xFFFFFFFF).U16(1).U32(2).U32(3).U16(4).Done(),
+        PacketWriter(0x01A4).U8(0).U32(3003).U32(0).Done(),
+        PacketWriter(0x01A4).U8(1).U32(3003).U32(0x80000000).Done(),
+        PacketWriter(0x01A4).U8(6).U32(3003).U32(0).Done(),
+        PacketWriter(0x01A2).Text("Tuftling", 24).U8(1).U16(10003).Zero(8).Done(),
+    };
+    for (const auto& packet : companionTraffic)
+        companions.insert(companions.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "companions", companions);
 }
 
 int main(int argc, char** argv)

@@ -16,6 +16,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
@@ -175,12 +176,17 @@ bool TakesOneTextArgument(const std::string& format)
 void SetConfigSetting2(int value)
 {
     g_windowSession.configSettings[2] = value == 1 ? 1 : 0;
+    g_sessionMgr.m_petAutoFeed = value == 1 ? 1 : 0;
     WriteChatLine(MsgStr(2579 + (value ^ 1)), AnnouncementPackets::kSettingColour, 0);
 }
 
 void SetConfigSetting3(int value)
 {
     g_windowSession.configSettings[3] = value == 1 ? 1 : 0;
+    // The homunculus window's switch shows the server's answer.
+    g_sessionMgr.m_homunAutoFeed = value == 1 ? 1 : 0;
+    if (UIWindow* homun = g_windowMgr.GetWindow(WID_HOMUN_INFO))
+        homun->SendMsg(nullptr, 23);
     WriteChatLine(MsgStr(value == 1 ? 3282 : 3283), AnnouncementPackets::kSettingColour, 0);
 }
 

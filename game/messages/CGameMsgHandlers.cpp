@@ -2,6 +2,7 @@
 
 #include "game/chatcmd/ChatCommandMessages.h"
 #include "game/messages/ChatMessages.h"
+#include "game/messages/CompanionMessages.h"
 #include "game/messages/GameDialogMessages.h"
 #include "game/messages/GameModeControlMessages.h"
 #include "game/messages/ItemMessages.h"
@@ -25,6 +26,7 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallReplayMessages(built);
         InstallShortcutMessages(built);
         InstallGameDialogMessages(built);
+        InstallCompanionMessages(built);
         return &built;
     }();
     return *handlers;

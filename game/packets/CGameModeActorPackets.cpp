@@ -21,6 +21,7 @@
 #include "platform/text/Random.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -148,8 +149,12 @@ void NameAnswer(CGameMode& mode, const PacketReader& p)
     const int id = p.I32(2);
     const std::string name = p.Text(6, 24);
     mode.GetNameCards().SetName(id, name);
-    if (id == g_sessionMgr.m_petId)
-        g_sessionMgr.m_petName = name;
+    if (id != g_sessionMgr.m_petId)
+        return;
+    g_sessionMgr.m_petName = name;
+    // The pet window's name field shows the new name.
+    if (UIWindow* pet = g_windowMgr.GetWindow(WID_PET_INFO))
+        pet->SendMsg(nullptr, 23);
 }
 
 void Turn(CGameMode& mode, const PacketReader& p)

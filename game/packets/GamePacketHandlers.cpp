@@ -20,6 +20,7 @@
 #include "game/handlers/PartyBookingPackets.h"
 #include "game/handlers/PartyGuildPackets.h"
 #include "game/handlers/ResultNoticePackets.h"
+#include "game/handlers/CompanionPackets.h"
 #include "game/handlers/ShortcutPackets.h"
 #include "game/handlers/StoreSearchPackets.h"
 #include "game/handlers/WindowControlPackets.h"
@@ -121,6 +122,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallActorNoticePackets(d);
     InstallPartyGuildPackets(d);
     InstallShortcutPackets(d);
+    InstallCompanionPackets(d);
     InstallGameDialogPackets(d);
     InstallContentPackets(d);
     InstallPartyBookingPackets(d);

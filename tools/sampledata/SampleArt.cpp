@@ -224,7 +224,9 @@ std::vector<SampleData::File> SampleArt::Files()
     // The eight pieces of the boxes drawn over actors (name balloons, chat-room titles).
     for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
         files.push_back({ui + "sysbox_" + piece + ".bmp", SampleArtPanel(4, 4, 0xFFF4F4F4u, 0xFF606060u)});
-    for (const char* button : {"btn_ok", "btn_cancel", "btn_get", "login_interface\\btn_exit"})
+    // Dialog buttons, the companion windows' among them.
+    for (const char* button : {"btn_ok", "btn_cancel", "btn_get", "login_interface\\btn_exit", "btn_del", "btn_skill",
+                               "btn_feed", "btn_rewrite", "btn_fired"})
         for (const char* state : {"", "_a", "_b"})
             files.push_back({ui + button + state + ".bmp",
                              SampleArtPanel(42, 20, *state ? 0xFFB8C8DCu : 0xFFD0DCE8u, 0xFF506880u)});
@@ -272,6 +274,12 @@ std::vector<SampleData::File> SampleArt::Files()
         {"Shortcut\\btn_minus_over", 10, 10},        {"Shortcut\\btn_minus_press", 10, 10},
         {"Shortcut\\btn_plus_normal", 10, 10},       {"Shortcut\\btn_plus_over", 10, 10},
         {"Shortcut\\btn_plus_press", 10, 10},        {"Shortcut\\btn_plus_disable", 10, 10},
+        // The companion windows: the homunculus and mercenary background, the pet's
+        // command button, the check box and the corners.
+        {"basic_interface\\homuninfo_bg", 280, 208}, {"basic_interface\\txtbox_btn_a", 16, 18},
+        {"basic_interface\\txtbox_btn_b", 16, 18},   {"basic_interface\\txtbox_btn_c", 16, 18},
+        {"checkbox_1", 12, 12},                       {"checkbox_0", 12, 12},
+        {"sysboxs_ld", 14, 14},                       {"sysboxs_rd", 14, 14},
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);

@@ -83,6 +83,11 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
     std::vector<File> files;
     const std::string info = ClientInfo(accountPort);
     files.push_back({"sclientinfo.xml", std::vector<uint8_t>(info.begin(), info.end())});
+    // The pet evolution data: one made-up evolution and one pet that feeds itself.
+    const std::string petEvolution = "InsertEvolutionRecipeLGU(9001, 9002, 501, 3)\n"
+                                     "InsertPetAutoFeeding(9002)\n"
+                                     "function main() return true, \"good\" end\n";
+    files.push_back({"system/PetEvolutionCln_ziv.lub", std::vector<uint8_t>(petEvolution.begin(), petEvolution.end())});
     const std::vector<uint8_t> font = SampleFontBytes();
     if (!font.empty())
         for (const char* name : kSampleFontNames)

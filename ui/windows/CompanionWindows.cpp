@@ -1,0 +1,26 @@
+#include "ui/windows/CompanionWindows.h"
+
+#include "data/CPetEvolutionMgr.h"
+#include "game/mode/GameModeHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/UIHomunInfoWnd.h"
+#include "ui/windows/UIMerInfoWnd.h"
+#include "ui/windows/UIPetInfoWnd.h"
+
+void CompanionWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_HOMUN_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIHomunInfoWnd; });
+    UIWindowFactory::Register(WID_MER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMerInfoWnd; });
+    UIWindowFactory::Register(WID_PET_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIPetInfoWnd; });
+}
+
+void CompanionWindows::InstallHooks()
+{
+    g_gameModeHooks.isAutoFeedingPet = &CompanionWindows::IsAutoFeedingPet;
+}
+
+bool CompanionWindows::IsAutoFeedingPet(int eggItemId)
+{
+    return !g_petEvolutionMgr || g_petEvolutionMgr->IsAutoFeedingPet(eggItemId);
+}
