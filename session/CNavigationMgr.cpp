@@ -2,9 +2,15 @@
 
 #include "app/net/PacketReader.h"
 #include "foundation/data/TaggedBlock.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 CNavigationMgr g_navigationMgr;
 int g_navigationLargeLayout = 0;
@@ -333,4 +339,85 @@ int CNavigationMgr::FlagsFromDigits(int digits)
     if (rest >= 1)
         flags |= 4;
     return flags;
+}
+
+namespace CNavigationMgrParts
+{
+
+// One decimal number of 1 to 3 digits from 0 to 500; -1 when it is not one.
+int CellPart(const std::string& text)
+{
+    if (text.empty() || text.size() > 3)
+        return -1;
+    int value = 0;
+    for (char c : text)
+    {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value <= 500 ? value : -1;
+}
+
+int ResultMessageId(int code)
+{
+    if (code == 9)
+        return 2313;
+    if (code == 10)
+        return 2312;
+    if (code >= 0 && code <= 11)
+        return 2303 + code;
+    if (code >= -100 && code <= -92)
+        return 2294 + (code + 100);
+    return -1;
+}
+
+} // namespace CNavigationMgrParts
+
+bool CNavigationMgr::ParseTargetCell(int* x, int* y, const std::string& text)
+{
+    using namespace CNavigationMgrParts;
+    *x = -1;
+    *y = -1;
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return false;
+    const int cx = CellPart(text.substr(0, slash));
+    const int cy = CellPart(text.substr(slash + 1));
+    if (cx < 0 || cy < 0)
+        return false;
+    *x = cx;
+    *y = cy;
+    return true;
+}
+
+bool CNavigationMgr::ParseRouteFlags(const std::string& text, bool* f1, bool* f2, bool* f3)
+{
+    if (text.size() != 5 || text[1] != '/' || text[3] != '/')
+        return false;
+    bool* flags[3] = {f1, f2, f3};
+    for (int i = 0; i < 3; ++i)
+    {
+        const char c = text[static_cast<size_t>(i) * 2];
+        if (c != '0' && c != '1')
+            return false;
+        *flags[i] = c == '1';
+    }
+    return true;
+}
+
+void CNavigationMgr::ShowResultMessage(int code, int mode)
+{
+    constexpr uint32_t kNavigationColour = 0x62B0FF;
+    const int msgId = CNavigationMgrParts::ResultMessageId(code);
+    const std::string text = msgId < 0 ? std::string("NoMsg.") : std::string(MsgStr(msgId));
+    if (mode == 0 || mode == 1)
+    {
+        std::string line = FormatMsgText(MsgStr(2315), {text});
+        if (line.size() > 249)
+            line.resize(249);
+        g_sessionMgr.Host().AddChatLine(line, kNavigationColour, 0);
+    }
+    if (mode == 0 || mode == 2)
+        g_sessionMgr.Host().ShowMessageBox(text, platform::AcpLiteral("메시지"), 280, 120);
 }

@@ -72,6 +72,14 @@ public:
     // Back to the state of a new manager, the route finder's search included.
     void Clear() { *this = CNavigationMgr(); }
 
+    // A typed cell "x/y": two decimal numbers from 0 to 500; false (and -1, -1) otherwise.
+    static bool ParseTargetCell(int* x, int* y, const std::string& text);
+    // Three typed flags "f1/f2/f3", each 0 or 1; false otherwise.
+    static bool ParseRouteFlags(const std::string& text, bool* f1, bool* f2, bool* f3);
+    // The text of a route result code: as a chat line (modes 0 and 1) and in a message
+    // box (modes 0 and 2).
+    static void ShowResultMessage(int code, int mode);
+
     // The decimal flag digits of a server request (hundreds, tens, units) as flag bits
     // 1, 2 and 4: 111 gives 7, 101 gives 5, 10 gives 2.
     static int FlagsFromDigits(int digits);

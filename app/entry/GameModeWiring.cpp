@@ -29,6 +29,7 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/TextSplit.h"
+#include "ui/controls/UIPlayerGage.h"
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIVerticalNameBalloonText.h"
 #include "ui/windows/UIWaitWnd.h"
@@ -154,6 +155,16 @@ void WireGameMode()
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
+    // The gauge over the player: HP on the first bar, SP on the second.
+    g.makeHpSpGauge = []() -> UIWindow* {
+        auto* gauge = new UIPlayerGage;
+        gauge->Create(62, 22);
+        gauge->SetSourceA([] { return static_cast<int64_t>(g_sessionMgr.m_hp); },
+                          [] { return static_cast<int64_t>(g_sessionMgr.m_maxHp); });
+        gauge->SetSourceB([] { return static_cast<int64_t>(g_sessionMgr.m_sp); },
+                          [] { return static_cast<int64_t>(g_sessionMgr.m_maxSp); });
+        return gauge;
+    };
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
     g.drawMinimap = PaintMinimapDraw;
     // The window under the point takes the drop and reads the drag from the game mode.

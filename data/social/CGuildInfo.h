@@ -47,6 +47,25 @@ public:
         int flag0 = 0, flag4 = 0, flag8 = 0;
         int secondValue = 0;
     };
+    // A member's new position, as the guild windows queue it for the master to send:
+    // account id, character id and position id, in that order.
+    struct PendingMemberPosition
+    {
+        uint32_t accountId = 0;
+        uint32_t charId = 0;
+        uint32_t positionId = 0;
+    };
+    // A position's new title and rights, as the guild windows queue it.
+    struct PendingPositionTitle
+    {
+        uint32_t positionId = 0;
+        bool mayInvite = false;
+        bool mayExpel = false;
+        bool mayUseStorage = false;
+        uint32_t secondValue = 0;
+        uint32_t expShare = 0;
+        std::string title;
+    };
     struct Relation
     {
         int guildId = 0;
@@ -122,6 +141,8 @@ public:
     std::map<int, std::string> positionNames;
     std::vector<PositionSetting> positionSettings;
     std::vector<Relation> relations;
+    std::vector<PendingMemberPosition> pendingMemberPositions;
+    std::vector<PendingPositionTitle> pendingPositionTitles;
     std::string noticeTitle;
     std::string noticeText;
 

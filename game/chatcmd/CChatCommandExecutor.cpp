@@ -22,6 +22,7 @@
 #include "platform/time/Clock.h"
 #include "platform/text/Random.h"
 #include "platform/ui/WindowMessages.h"
+#include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -770,6 +771,32 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
             line = "[ To Friends ] : (Hi) " + std::string(tag) + pending;
         }
         ChatLine(line.c_str(), R::kGreetingColour);
+        return true;
+    }
+    case 203:
+        // The address box belongs to an embedded browser; pages open in the user's own
+        // browser here, so there is none to show or hide.
+        return true;
+    case 207:
+    case 208: {
+        // "/navi name x/y" and "/navi2 name x/y f1/f2/f3": a route to the cell.
+        int x = -1, y = -1;
+        bool f1 = false, f2 = false, f3 = false;
+        const bool cell = CNavigationMgr::ParseTargetCell(&x, &y, args.second);
+        const bool flags = command == 207 || CNavigationMgr::ParseRouteFlags(args.third, &f1, &f2, &f3);
+        if (!cell || !flags)
+        {
+            CNavigationMgr::ShowResultMessage(-100, 1);
+            return true;
+        }
+        CNavigationMgr::Request request;
+        request.targetName = args.first;
+        request.kind = command == 207 ? 5 : (f2 ? 1 : 0) + (f1 ? 2 : 0) + (f3 ? 4 : 0);
+        request.flags = 1;
+        request.coordinates[0] = x;
+        request.coordinates[1] = y;
+        request.coordinates[2] = 1002;
+        CNavigationMgr::Instance().StartNavigation(request);
         return true;
     }
     case 206:

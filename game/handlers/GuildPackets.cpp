@@ -36,6 +36,7 @@ namespace
 
 constexpr int kGuildMsgPageRequest = 107;
 constexpr int kGuildMsgOnlineNotice = 140;
+constexpr int kGuildMsgSetPosition = 170;
 constexpr int kGuildMsgDropPosition = 171;
 constexpr int kGuildMsgDropMarkers = 172;
 constexpr uint32_t kGuildRed = 0x0000FF;
@@ -639,6 +640,32 @@ void RecvPacket0B3E(const PacketReader& p)
     StoreGuildStorageLog(pageKind, std::move(entries));
 }
 
+// A map name without its extension: the packets name maps with ".gat" while the
+// session may keep the bare name.
+std::string GuildMapStem(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+// 0x01EC: a guild member's map; a member elsewhere leaves the minimap and is no longer
+// tracked.
+void RecvMemberMap(CGameMode& mode, int accountId, const std::string& mapName)
+{
+    CWorld* world = mode.GetWorld();
+    CGameActor* actor = world ? world->GetActorByAID(accountId) : nullptr;
+    if (GuildMapStem(mapName) != GuildMapStem(g_sessionMgr.m_currentMapName))
+    {
+        mode.SendMsg(kGuildMsgDropPosition, accountId);
+        if (actor)
+            actor->SetTracked(false);
+    }
+    else if (actor)
+    {
+        actor->SetTracked(true);
+    }
+}
+
 } // namespace
 
 std::string NameFromDictionary(int charId)
@@ -699,6 +726,12 @@ void InstallGuildPackets(CPacketDispatch& d)
     d.SetHandler(0x015E, [](M, R p) { RecvDisbandResult(p.I32(2)); });
     d.SetHandler(0x015F, [](M, R p) { GuildLine(FormatMsgText(MsgStr(367), {p.Text(2, 40)}), kGuildYellow); });
     d.SetHandler(0x014E, [](M, R p) { g_guildInfo.permissionMask = p.I32(2); });
+    d.SetHandler(0x01EB, [](M m, R p) {
+        const int accountId = p.I32(2);
+        if (accountId != g_sessionMgr.m_accountId)
+            m.SendMsg(kGuildMsgSetPosition, accountId, p.I16(6), p.I16(8), 0);
+    });
+    d.SetHandler(0x01EC, [](M m, R p) { RecvMemberMap(m, p.I32(6), p.Text(10, 16)); });
 
     d.SetHandler(0x0B27, [](M, R p) { RecvPacket0B27(p); });
     d.SetHandler(0x0B2B, [](M, R p) { RecvPacket0B2B(static_cast<int>(p.U8(2)), p.I32(3), p.I32(7)); });

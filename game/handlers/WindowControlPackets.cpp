@@ -3,7 +3,6 @@
 #include "game/handlers/WindowControlPackets.h"
 
 #include "actor/CGameActor.h"
-#include "actor/SChatRoomInfo.h"
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/CLanguage.h"
@@ -386,11 +385,6 @@ void InstallWindowControlPackets(CPacketDispatch& d)
     d.SetHandler(0x00C4, [](M m, P p) { W::RecvShopChoice(m, p.U32(2)); });
     d.SetHandler(0x011C, [](M, P p) { W::RecvWarpList(p); });
     d.SetHandler(0x00D7, [](M m, P p) { W::RecvChatRoomEntry(m, p); });
-    d.SetHandler(0x00E1, [](M, P p) {
-        const std::string name = p.Text(6, 24);
-        if (UIWindow* room = g_windowMgr.MakeWindow(28))
-            room->SendMsg(nullptr, 46, reinterpret_cast<intptr_t>(name.c_str()), p.I32(2));
-    });
 
     d.SetHandler(0x09E7, [](M, P p) {
         if (p.U8(2) != 1)

@@ -6,10 +6,12 @@
 #include "game/messages/GameDialogMessages.h"
 #include "game/messages/GameModeControlMessages.h"
 #include "game/messages/ItemMessages.h"
+#include "game/messages/ModeViewMessages.h"
 #include "game/messages/MoveRequestMessage.h"
 #include "game/messages/ShopMessages.h"
 #include "game/messages/ShortcutMessages.h"
 #include "game/messages/SkillMessages.h"
+#include "game/messages/SocialMessages.h"
 #include "game/replay/ReplayMessages.h"
 
 CGameMsgHandlers& CGameMsgHandlers::Instance()
@@ -27,6 +29,8 @@ CGameMsgHandlers& CGameMsgHandlers::Instance()
         InstallShortcutMessages(built);
         InstallGameDialogMessages(built);
         InstallCompanionMessages(built);
+        InstallSocialMessages(built);
+        InstallModeViewMessages(built);
         return &built;
     }();
     return *handlers;

@@ -441,6 +441,8 @@ public:
     void OpenActorMenu(const CActorPickNode::lcPick* picked, int flag);
     std::vector<int> m_menuCommands;
     int m_menuTarget = 0;
+    // The name the name menu (message 101) was opened for.
+    std::string m_menuName;
 
     // ---- Input of one frame (mouse and keys -> world actions) -------------------------
     // The cursor shapes the input sets.
@@ -635,6 +637,8 @@ public:
     // whose id is listed is tracked and moves its entry along.
     std::map<int, std::pair<int, int>> m_partyMemberCells;
     std::map<int, std::pair<int, int>> m_guildMemberCells;
+    // The colour the minimap draws each party member in (its party-list entry's).
+    std::map<int, uint32_t> m_partyMemberColours;
     // The newer NPC dialog is open (and with which NPC), and the player is dead: both stop
     // the player's input.
     int m_npcDialogActive = 0;
@@ -696,6 +700,12 @@ public:
     std::string m_chatRoomTitle;
     std::string m_chatRoomPassword;
     std::array<int32_t, 4> m_chatRoomValues{};
+    // A join request is on its way (held back for 1,000 ms), the server is making the
+    // player's room, and the player is in a room.
+    int m_chatRoomJoinPending = 0;
+    uint32_t m_chatRoomJoinTime = 0;
+    int m_chatRoomCreatePending = 0;
+    int m_inChatRoom = 0;
     // Texts and values of replayed interface events: the server texts (event 904) and the
     // last whisper partner and line (event 906).
     std::array<std::string, 2> m_serverTexts;

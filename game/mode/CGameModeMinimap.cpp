@@ -40,7 +40,7 @@ constexpr int kMsgArrow = 477;
 constexpr int kMsgMember = 478;
 constexpr int kMsgMemberCount = 479;
 constexpr uint32_t kPartyColour = 0xFFFF8080;
-constexpr uint32_t kGuildColour = 0xFF80FF80;
+constexpr uint32_t kGuildColour = 0xFFFFA6D2;
 constexpr uint32_t kQuilCountdownColour = 0xFFFF0000;
 // Facilities of these types end the town's list for the minimap.
 constexpr int kLastFacilityTypes[] = {CTownInfoMgr::kWarpPoint, 9};
@@ -197,8 +197,9 @@ void CGameMode::DrawMinimapMembers(bool quil)
         if (quil)
             std::snprintf(picture, sizeof picture, "%s%d.bmp",
                           UiPicture("유저인터페이스\\quilminimap\\party_").c_str(), index);
-        DrawMinimapIcon(cell.first, cell.second, quil ? kQuilMemberKind : kSquareKind, picture, 4, kPartyColour,
-                        true);
+        const auto colour = m_partyMemberColours.find(id);
+        DrawMinimapIcon(cell.first, cell.second, quil ? kQuilMemberKind : kSquareKind, picture, 4,
+                        colour != m_partyMemberColours.end() ? colour->second : kPartyColour, true);
         TellWindow(kMsgMember, 0, index++, cell.first, cell.second);
     }
     index = 0;

@@ -24,6 +24,7 @@ int g_damageSkinNumber = 0;
 std::array<std::string, 3> g_damageSkinNames;
 int g_quickSpellWheel = 0;
 int g_wheelUsed = 0;
+int g_screenShakeOn = 1;
 int g_minimapOn = 1;
 float g_minimapZoom = 1.0f;
 int g_minimapQuilStyle = 0;

@@ -62,6 +62,8 @@ extern std::array<std::string, 3> g_damageSkinNames;
 extern int g_quickSpellWheel;
 // Something used the wheel in this frame; the input step clears it every frame.
 extern int g_wheelUsed;
+// The camera shakes when the game asks for it (the player's option; on by default).
+extern int g_screenShakeOn;
 // The minimap: switched on, its zoom, the Quil drawing style and the town facilities shown.
 extern int g_minimapOn;
 extern float g_minimapZoom;

@@ -83,6 +83,12 @@ struct GameModeHooks
     std::function<bool(int eggItemId)> isAutoFeedingPet;
     // The window under the point takes a dropped item or shortcut; false when none does.
     std::function<bool(int x, int y, const SDragState& drag)> dropOnWindow;
+    // The party board's web service drops the player's recruitment entry, when it has one
+    // (empty: no party board).
+    std::function<void()> stopPartyRecruiting;
+    // The HP/SP gauge over the player (62 x 22, reading the session's HP and SP); the game
+    // mode places it and adds it to the window list.
+    std::function<UIWindow*()> makeHpSpGauge;
 };
 
 extern GameModeHooks g_gameModeHooks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actor/SChatRoomInfo.h"
+#include "ui/ChatRoomInfo.h"
 
 #include <array>
 #include <cstdint>
@@ -42,6 +43,20 @@ struct WindowSessionValues
         SChatRoomInfo record;
     };
     std::map<int, KeptChatRoom> chatRooms;
+    // The two ids, names and date the status window shows (0x021F); the date is the
+    // server's 64-bit file time, kept only when its low word is not 0.
+    struct StatusNames
+    {
+        std::array<int, 2> ids{};
+        std::array<std::string, 2> names;
+        uint64_t fileTime = 0;
+        bool hasDate = false;
+    };
+    StatusNames statusNames;
+    // The on/off state the server reports with its notice (0x02C9).
+    int onOffState = 0;
+    // The room the chat room window (28) was last given.
+    ChatRoomInfo shownChatRoom;
     // Sounds the server repeats: file name, actor (0 none), interval and next time (ms).
     struct RepeatingSound
     {

@@ -10,7 +10,10 @@
 #include "game/handlers/ClockSoundPackets.h"
 #include "game/handlers/MemorialDungeonPackets.h"
 #include "game/handlers/ContentPackets.h"
+#include "game/handlers/ChatRoomPackets.h"
 #include "game/handlers/ExchangePacketCases.h"
+#include "game/handlers/NameAnswerPackets.h"
+#include "game/handlers/NpcNoticePackets.h"
 #include "game/handlers/GameDialogPackets.h"
 #include "game/handlers/ItemNoticePackets.h"
 #include "game/handlers/ItemWindowPackets.h"
@@ -142,6 +145,9 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallBuyingStorePackets(d);
     InstallItemNoticePackets(d);
     InstallExchangePacketCases(d);
+    InstallChatRoomPackets(d);
+    InstallNameAnswerPackets(d);
+    InstallNpcNoticePackets(d);
     InstallWindowControlPackets(d);
     InstallAnnouncementPackets(d);
     InstallChatNoticePackets(d);

@@ -15,6 +15,7 @@
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
 #include "world/CView.h"

@@ -100,7 +100,8 @@ protected:
     ScopedRestore<int> service{g_serviceType, 0};
     ScopedRestore<float> cameraReach{g_maxCameraDistance};
     // The requests the commands send are read from the stub log.
-    StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL};
+    StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL,
+                                 GameMsgTable::SOCIAL};
 };
 
 TEST_F(ChatCommands, EachToggleFlipsItsValueWithItsOwnTextBothWays)

@@ -134,7 +134,8 @@ protected:
     RenderRig rig{2, 640, 480};
     std::vector<std::string> playerLog;
     // The requests the input sends the mode are read from the stub log.
-    StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL};
+    // The click marker's message (5) is watched too.
+    StubbedGameMessages requests{{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL}, {5}};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] {
                                                                 auto* player = new InputTestPlayer;
                                                                 player->aid = 2000001;

@@ -3,6 +3,7 @@
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgTable.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -12,16 +13,21 @@
 class StubbedGameMessages
 {
 public:
-    explicit StubbedGameMessages(std::initializer_list<GameMsgTable::Kind> kinds)
+    // The messages of the kinds given, and the single numbers given.
+    explicit StubbedGameMessages(std::initializer_list<GameMsgTable::Kind> kinds,
+                                 std::initializer_list<int> numbers = {})
     {
         CGameMsgHandlers& handlers = CGameMsgHandlers::Instance();
         for (int msg = GameMsgTable::kFirst; msg <= GameMsgTable::kLast; ++msg)
+        {
+            bool stubbed = std::find(numbers.begin(), numbers.end(), msg) != numbers.end();
             for (GameMsgTable::Kind kind : kinds)
-                if (GameMsgTable::Of(msg) == kind)
-                {
-                    m_saved.emplace_back(msg, handlers.GetHandler(msg));
-                    handlers.SetHandler(msg, {});
-                }
+                stubbed = stubbed || GameMsgTable::Of(msg) == kind;
+            if (!stubbed)
+                continue;
+            m_saved.emplace_back(msg, handlers.GetHandler(msg));
+            handlers.SetHandler(msg, {});
+        }
     }
     ~StubbedGameMessages()
     {

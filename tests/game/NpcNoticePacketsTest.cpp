@@ -1,0 +1,107 @@
+// Small dialog and notice packets: the text input, books, the token dialog, request
+// results, coloured lines over actors, the status window's names and the on/off notice.
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/WindowSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NpcWindows.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingActor.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using NoticeLog = std::vector<std::string>;
+
+class NpcNoticePacketsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(texts.loaded);
+        NumberedMsgStrings::TakeLines();
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
+
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    ScopedRestore<WindowSessionValues> session{g_windowSession, WindowSessionValues()};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data};
+    NpcWindows windows{100, 106, 351, 11};
+};
+
+} // namespace
+
+TEST_F(NpcNoticePacketsTest, TheTextInputNeedsItsNpcInViewUnlessTheIdIsZero)
+{
+    Run(PacketWriter(0x01D4).U32(4001).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(100));
+    Run(PacketWriter(0x01D4).U32(0).Done());
+    EXPECT_EQ(windows.Of(100), (NoticeLog{"28(0,0)"}));
+}
+
+TEST_F(NpcNoticePacketsTest, ABookOpensOnlyWhenItsFileIsThere)
+{
+    Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(106));
+    EXPECT_EQ(NumberedMsgStrings::TakeLines().size(), 1u) << "the no-book line";
+    ASSERT_TRUE(map.data.Write("data\\book\\15.txt", "Chapter one"));
+    Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    ASSERT_EQ(windows.Of(106).size(), 1u);
+    EXPECT_EQ(windows.Of(106)[0].substr(0, 3), "94(");
+}
+
+TEST_F(NpcNoticePacketsTest, TheTokenDialogSkipsEmptyTokensAndStaysInItsPacket)
+{
+    const std::string text = "Welcome:traveller::rest";
+    std::vector<uint8_t> bytes = PacketWriter(0x0BA7).LengthField().U32(77).Text(text, text.size()).Done();
+    bytes.push_back(':'); // past the packet's length: not read
+    bytes.push_back('x');
+    Run(bytes);
+    EXPECT_EQ(map.mode.m_npcDialogActive, 1);
+    EXPECT_EQ(map.mode.m_npcDialogId, 77u);
+    EXPECT_EQ(windows.Of(351),
+              (NoticeLog{"170(2,0)", "75(0,0)", "27(Welcome,0)", "27(traveller,0)", "27(rest,0)", "114(0,0)"}));
+}
+
+TEST_F(NpcNoticePacketsTest, ResultsStatesAndColouredLines)
+{
+    for (int result : {0, 3, 7, 8})
+        Run(PacketWriter(0x00DA).U8(static_cast<uint32_t>(result)).Done());
+    Run(PacketWriter(0x02C9).U8(1).Done());
+    Run(PacketWriter(0x02C9).U8(0).Done());
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (NoticeLog{"m67", "m434", "m1325", "m1326"}));
+    EXPECT_EQ(g_windowSession.onOffState, 0);
+
+    auto* speaker = new RecordingActor(6100);
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(speaker));
+    const std::string said(300, 'z');
+    Run(PacketWriter(0x02C1).LengthField().U32(6100).U32(0x00FF00).Text(said, said.size()).Done());
+    ASSERT_EQ(speaker->messages.size(), 1u);
+    ASSERT_TRUE(speaker->messages[0].text.has_value());
+    EXPECT_EQ(speaker->messages[0].text->text, std::string(255, 'z'));
+    EXPECT_EQ(speaker->messages[0].text->colour, 0x00FF00u);
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (NoticeLog{std::string(255, 'z')}));
+
+    g_windowMgr.MakeWindow(11);
+    Run(PacketWriter(0x021F).U32(1).U32(2).Text("Tamsin", 24).Text(std::string(24, 'v'), 24).U32(0).U32(5).Done());
+    EXPECT_EQ(g_windowSession.statusNames.names[0], "Tamsin");
+    EXPECT_EQ(g_windowSession.statusNames.names[1], std::string(24, 'v'));
+    EXPECT_FALSE(g_windowSession.statusNames.hasDate);
+    EXPECT_EQ(windows.Of(11), (NoticeLog{"35(0,0)"}));
+}
