@@ -13,7 +13,7 @@ namespace
 
 // The one destination whose arrow leaves the origin's right edge and ends on its own top
 // edge, 80 % of the way across, where the centres would lead the arrow over other maps.
-constexpr const char* kTopEdgeDestination = "izlude.rsw";
+constexpr const char* kTopEdgeDestination = "harborwick.rsw";
 
 } // namespace
 

@@ -12,8 +12,8 @@
 const std::vector<std::string>& CFlyingShipRouteInfo::Cycle(int kind)
 {
     static const std::vector<std::string> kCycles[2] = {
-        {"izlude.rsw", "yuno.rsw", "ra_fild12.rsw"},
-        {"einbroch.rsw", "yuno.rsw", "hugel.rsw", "lighthalzen.rsw"},
+        {"harborwick.rsw", "skyreach.rsw", "dunefield12.rsw"},
+        {"ironvale.rsw", "skyreach.rsw", "windmere.rsw", "brightmoor.rsw"},
     };
     static const std::vector<std::string> kNone;
     return kind == 0 || kind == 1 ? kCycles[kind] : kNone;
