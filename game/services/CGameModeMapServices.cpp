@@ -11,6 +11,7 @@
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "contents/CAccountLinkedUserDataMgr.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
@@ -220,6 +221,8 @@ void CGameMode::ResetMapState()
     if (g_firstMapEntry)
     {
         g_firstMapEntry = false;
+        // A new login starts without the last character's guild.
+        g_guildInfo.Clear();
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
         const std::string welcome = MsgStr(22);
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(welcome.c_str()), 0xFFE6E6, 0, 0);

@@ -12,6 +12,7 @@
 #include "actor/CGameActor.h"
 #include "app/login/LoginGlobals.h"
 #include "contents/CAccountLinkedUserDataMgr.h"
+#include "data/social/CGuildInfo.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
@@ -159,6 +160,8 @@ TEST(GameModeMapEntry, EntryAndExitSetTheOwnCardReplayTheBlockListAndKeepTheChat
 TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLoaded)
 {
     ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
+    ScopedRestore<CGuildInfo> guild(g_guildInfo, CGuildInfo());
+    g_guildInfo.guildId = 41; // the last character's guild
     const bool made = CAccountLinkedUserDataMgr::CreateInstance();
     MapEntryChat chat;
     auto numbered = [](ScopedDataFolder& data) {
@@ -172,6 +175,7 @@ TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLo
     {
         GameModeOnMap map(std::vector<std::string>(8, "........"), numbered);
         EXPECT_FALSE(g_firstMapEntry);
+        EXPECT_EQ(g_guildInfo.guildId, 0);
         const std::vector<std::pair<std::string, uint32_t>> expected = {{"m22", 0xFFE6E6}, {"m3457", 0x0000FF}};
         std::vector<std::pair<std::string, uint32_t>> told;
         for (const auto& line : RecordingChatWnd::s_lines)
@@ -180,8 +184,10 @@ TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLo
         EXPECT_EQ(told, expected);
     }
     RecordingChatWnd::s_lines.clear();
+    g_guildInfo.guildId = 41;
     {
         GameModeOnMap map(std::vector<std::string>(8, "........"), numbered);
+        EXPECT_EQ(g_guildInfo.guildId, 41); // a later map keeps the guild
         EXPECT_FALSE(MapEntryHasLine("m22", 0xFFE6E6));
         EXPECT_FALSE(MapEntryHasLine("m3457", 0x0000FF));
     }
