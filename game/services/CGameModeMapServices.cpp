@@ -14,6 +14,7 @@
 #include "data/social/CGuildInfo.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CRegistryKey.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeHooks.h"
@@ -45,6 +46,11 @@ constexpr uint16_t kMapLoadedPacket = 0x007D;
 constexpr int kStandardWindows[] = {0, 349, 307, 350, 204};
 // "The account settings could not be loaded; restart to try again."
 constexpr int kAccountSettingsNotLoadedMsg = 3457;
+// Game-mode messages of the first map: a chat command by number (14 is the help) and the
+// request for the play time left.
+constexpr int kRunChatCommandMsg = 42;
+constexpr int kHelpCommand = 14;
+constexpr int kRemainingTimeMsg = 161;
 
 void SendIdOnly(uint16_t id)
 {
@@ -223,6 +229,12 @@ void CGameMode::ResetMapState()
         g_firstMapEntry = false;
         // A new login starts without the last character's guild.
         g_guildInfo.Clear();
+        // The home service shows the chat commands' help and asks for the play time left.
+        if (g_serviceType == 0)
+        {
+            SendMsg(GameModeMapServices::kRunChatCommandMsg, GameModeMapServices::kHelpCommand, 0);
+            SendMsg(GameModeMapServices::kRemainingTimeMsg, 0, 0);
+        }
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
         const std::string welcome = MsgStr(22);
         g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(welcome.c_str()), 0xFFE6E6, 0, 0);

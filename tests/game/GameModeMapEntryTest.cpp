@@ -13,6 +13,7 @@
 #include "app/login/LoginGlobals.h"
 #include "contents/CAccountLinkedUserDataMgr.h"
 #include "data/social/CGuildInfo.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "platform/time/Clock.h"
@@ -194,6 +195,43 @@ TEST(GameModeMapEntry, TheFirstMapAfterALoginSaysWhenTheAccountSettingsWereNotLo
     LoadMsgStringTable();
     if (made)
         CAccountLinkedUserDataMgr::DestroyInstance();
+}
+
+// The home service runs the help command and asks for the play time left on the first
+// map after a login; another service does neither.
+TEST(GameModeMapEntry, TheHomeServiceAsksForHelpAndThePlayTimeOnTheFirstMapOnly)
+{
+    CGameMsgHandlers& handlers = CGameMsgHandlers::Instance();
+    const auto keep42 = handlers.GetHandler(42), keep161 = handlers.GetHandler(161);
+    std::vector<std::vector<intptr_t>> asked;
+    handlers.SetHandler(42, [&asked](CGameMode&, intptr_t a, intptr_t, intptr_t, intptr_t) {
+        asked.push_back({42, a});
+        return 0;
+    });
+    handlers.SetHandler(161, [&asked](CGameMode&, intptr_t, intptr_t, intptr_t, intptr_t) {
+        asked.push_back({161});
+        return 0;
+    });
+    for (const int service : {0, 1})
+    {
+        SCOPED_TRACE(service);
+        ScopedRestore<int> type(g_serviceType, service);
+        ScopedRestore<bool> firstEntry(g_firstMapEntry, true);
+        asked.clear();
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"));
+        }
+        const std::vector<std::vector<intptr_t>> want = service == 0 ? std::vector<std::vector<intptr_t>>{{42, 14}, {161}}
+                                                                   : std::vector<std::vector<intptr_t>>{};
+        EXPECT_EQ(asked, want);
+        asked.clear();
+        {
+            GameModeOnMap map(std::vector<std::string>(8, "........"));
+        }
+        EXPECT_TRUE(asked.empty());
+    }
+    handlers.SetHandler(42, keep42);
+    handlers.SetHandler(161, keep161);
 }
 
 TEST(GameModeMapEntry, TheCameraStartsFromTheSavedPairOfTheMapsKindOrTheMapsOwnEntry)
