@@ -423,7 +423,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The view numbers come from the item description table (the item data read from
         // the item information script), which has no issue yet.
         {"session.itemViewLookup", nullptr},
-        {"worldHooks.drawRouteOnGround", "MP1"},
+        // Route guidance (the navigation maps and the route finder) has no issue yet.
+        {"worldHooks.drawRouteOnGround", nullptr},
         {"gameMode.showIllustration", nullptr},
         {"gameMode.setExpandedBarterItems", nullptr},
         // The party board's web service is not built yet.
@@ -460,10 +461,10 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.itemReformKnows", nullptr},
         {"itemWindows.clearRefiningItem", nullptr},
         {"itemWindows.clearGradeEnchantItem", nullptr},
-        {"actorHooks.checkArrival", "MP1"},
-        {"controls.navigateToMapPos", "MP1"},
-        {"uiTagText.startNavigation", "MP1"},
-        {"uiManager.chatMessage", "GM3"},
+        // Route guidance again.
+        {"actorHooks.checkArrival", nullptr},
+        {"controls.navigateToMapPos", nullptr},
+        {"uiTagText.startNavigation", nullptr},
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows have no open issue yet.
         {"uiManager.clearNewItemMarks", nullptr},

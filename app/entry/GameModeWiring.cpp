@@ -9,8 +9,10 @@
 #include "app/ManagerSingletons.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
+#include "data/social/CClanInfo.h"
 #include "effect/CEffectMgr.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/chatcmd/CWhisperBlockMgr.h"
@@ -167,6 +169,21 @@ void WireGameMode()
     };
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
     g.drawMinimap = PaintMinimapDraw;
+    // Typed chat goes by the chat window's mode: guild, party or clan chat while the
+    // player has one, otherwise normal chat.
+    g_uiManagerHooks.chatMessage = [] {
+        const int chatMode = CChatCommandExecutor::s_chatSendMode;
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        int guildId = 0;
+        if (chatMode == 2 && mode && mode->GetWorld() && mode->GetWorld()->GetLocalPlayerGuildId(&guildId) &&
+            guildId != 0)
+            return 129;
+        if (chatMode == 1 && g_sessionMgr.GetPartyMemberCount() != 0)
+            return 66;
+        if (chatMode == 3 && g_clanInfo.clanId != 0)
+            return 289;
+        return 6;
+    };
     // The window under the point takes the drop and reads the drag from the game mode.
     g.dropOnWindow = [](int x, int y, const SDragState&) { return g_windowMgr.DropAt(x, y, nullptr); };
     // Name balloons by layout: written across, or in columns; the window manager owns them.

@@ -4,6 +4,8 @@
 // the session's host) that later tests must not see.
 #include "app/entry/CHookCensus.h"
 #include "app/entry/ClientServices.h"
+#include "data/social/CClanInfo.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "3dlib/RenderGlobals.h"
@@ -128,6 +130,36 @@ TEST(HookCensus, ItemLinksMustNameAnItemThePlayerHolds)
                 out << "a cart item was refused\n";
             if (!g_tagMgr->HasUnheldItemLink(link(4242)))
                 out << "an item the player does not hold passed\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, TypedChatGoesByTheChatModeOnlyWhileThePlayerHasThatCompany)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            const auto msg = [](int chatMode) {
+                CChatCommandExecutor::s_chatSendMode = chatMode;
+                return g_uiManagerHooks.chatMessage();
+            };
+            // Without a party, guild or clan every mode sends normal chat.
+            for (const int chatMode : {0, 1, 2, 3})
+                if (msg(chatMode) != 6)
+                    out << "mode " << chatMode << " alone sent " << msg(chatMode) << "\n";
+            PARTY_MEMBER member;
+            member.accountId = 7;
+            member.name = "Brisk";
+            g_sessionMgr.AddPartyMember(member);
+            g_clanInfo.clanId = 3;
+            if (msg(1) != 66)
+                out << "party mode with a party sent " << msg(1) << "\n";
+            if (msg(3) != 289)
+                out << "clan mode in a clan sent " << msg(3) << "\n";
+            if (msg(0) != 6)
+                out << "normal mode sent " << msg(0) << "\n";
             return out.str();
         });
     EXPECT_EQ(problems, "");
