@@ -17,7 +17,9 @@ void UIRequestJoinPartyMgr::AddRequest(int secondId, int firstId, const char* na
     request.level = static_cast<int16_t>(level);
     if (g_windowMgr.GetWindow(kWindowId))
     {
-        m_queue.push_back(request);
+        // Requests wait while one is shown; a flood beyond the cap is dropped.
+        if (m_queue.size() < kMaxQueued)
+            m_queue.push_back(request);
         return;
     }
     if (g_windowMgr.MakeWindow(kWindowId))

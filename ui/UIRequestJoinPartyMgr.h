@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <set>
@@ -22,6 +23,7 @@ class UIRequestJoinPartyMgr
 {
 public:
     static constexpr int kWindowId = 326;
+    static constexpr size_t kMaxQueued = 32;
     static constexpr int kMsgShowRequest = 56;
 
     // Queues the request behind the one shown, or shows it when window 326 is not open;

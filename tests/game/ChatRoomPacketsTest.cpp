@@ -218,4 +218,13 @@ TEST_F(ChatRoomPacketsTest, JoinRequestsQueueBehindTheShownOneAndBlockedApplican
     EXPECT_EQ(windows.Take(), (RoomLog{"326:56 Orvanne 13 23 lv70 job6"}));
     g_requestJoinPartyMgr.ShowNextRequest();
     EXPECT_FALSE(g_windowMgr.GetWindow(326));
+
+    // A flood of requests behind the shown one keeps only as many as the queue holds.
+    Run(request(15, 25, "Shown", 1, 1));
+    for (int i = 0; i < 100; ++i)
+        Run(request(100 + i, 200 + i, "Flood", 1, 1));
+    EXPECT_EQ(g_requestJoinPartyMgr.Queue().size(), UIRequestJoinPartyMgr::kMaxQueued);
+    while (g_windowMgr.GetWindow(326))
+        g_requestJoinPartyMgr.ShowNextRequest();
+    windows.Take();
 }
