@@ -95,6 +95,27 @@ void CEntryQueueMgr::Reset()
     m_waiting = false;
 }
 
+bool CEntryQueueMgr::SetCurrentByName(const std::string& name)
+{
+    for (const auto& [id, record] : QueueList())
+        if (record.name == name)
+        {
+            m_current = &record;
+            return true;
+        }
+    return false;
+}
+
+void CEntryQueueMgr::SetServerQueueName(const std::string& name)
+{
+    m_serverQueueName = Cut(name, kNameField - 1);
+}
+
+void CEntryQueueMgr::SetReadyName(const std::string& name)
+{
+    m_readyName = Cut(name, kNameField - 1);
+}
+
 std::vector<uint8_t> CEntryQueueMgr::StatusRequest(const std::string& name)
 {
     return PacketWriter(kStatusRequest).Text(Cut(name, kNameField - 1), kNameField).Done();

@@ -53,10 +53,21 @@ public:
     const EntryQueueRecord* GetCurrent() const { return m_current; }
     // The listed queue of the id becomes current; false (none current) when not listed.
     bool SetCurrent(int id);
+    void ClearCurrent() { m_current = nullptr; }
     bool IsWaiting() const { return m_waiting; }
     void SetWaiting(bool on) { m_waiting = on; }
     // No current queue, not waiting (a login starts).
     void Reset();
+    // The first listed queue (in id order) whose server name is exactly the text becomes
+    // current; none found leaves it as it was. True when one was found.
+    bool SetCurrentByName(const std::string& name);
+
+    // The queue name the server last confirmed, and the second name of the last ready
+    // notice (which the ready answer sends back): each at most 23 bytes.
+    const std::string& GetServerQueueName() const { return m_serverQueueName; }
+    const std::string& GetReadyName() const { return m_readyName; }
+    void SetServerQueueName(const std::string& name);
+    void SetReadyName(const std::string& name);
 
     // Asks the server how the application stands (0x090A with the current queue's name);
     // false when there is no current queue.
@@ -69,4 +80,6 @@ private:
 
     const EntryQueueRecord* m_current = nullptr;
     bool m_waiting = false;
+    std::string m_serverQueueName;
+    std::string m_readyName;
 };

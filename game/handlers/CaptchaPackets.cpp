@@ -23,7 +23,7 @@ namespace CaptchaPackets
 {
 
 constexpr uint32_t kCaptchaChatColour = 0x000000FF;
-constexpr const char* kMessageTitle = "메시지";
+constexpr const char* kMessageTitle = nullptr; // the window manager's own "메시지" title
 constexpr uint16_t kPictureReceived = 0x0A5A;
 
 void Box(int msgId)

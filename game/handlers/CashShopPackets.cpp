@@ -24,7 +24,7 @@ constexpr size_t kListRecordSize = 24;
 constexpr uint16_t kStylingShopDone = 0x0A48;
 constexpr uint16_t kCashShopClosed = 0x0844;
 constexpr uint32_t kRedChat = 0x000000FF;
-constexpr const char* kMessageTitle = "메시지";
+constexpr const char* kMessageTitle = nullptr; // the window manager's own "메시지" title
 
 void Box(const char* text, const char* title = kMessageTitle)
 {

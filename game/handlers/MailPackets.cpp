@@ -27,7 +27,7 @@ constexpr uint32_t kMailChatColour = 0x0064FFFF;
 constexpr int kMenuIconMailNotice = 471;
 constexpr int kMenuIconButton = 281;
 constexpr int kCloseButton = 196;
-constexpr const char* kMessageTitle = "메시지";
+constexpr const char* kMessageTitle = nullptr; // the window manager's own "메시지" title
 
 // The two list record forms: where the fields after the mail id lie.
 struct ListForm

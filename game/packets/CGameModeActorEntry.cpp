@@ -621,7 +621,7 @@ void PlayerDied(CGameMode& mode, CWorld& world)
         mode.SendMsg(148, session.GetPetEmotionValue(hunger, intimacy, 3));
     }
     if (g_serviceType == 4)
-        g_windowMgr.ErrorMsg(MsgStr(695), 0, 0, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(MsgStr(695), 0, 0, 0, 0, nullptr, 280, 120);
     else if (!g_windowMgr.DeleteWindow(kEscapeWindow) && !g_windowMgr.MakeWindow(kEscapeWindow))
         g_windowMgr.MakeWindow(kRebirthWindow); // the way back when the escape window is refused
     session.RefreshPartyWindows();

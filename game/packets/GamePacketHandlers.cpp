@@ -1,6 +1,7 @@
 #include "game/packets/GamePacketHandlers.h"
 
 #include "app/net/PacketReader.h"
+#include "foundation/shell/ErrorBox.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/ActorNoticePackets.h"
@@ -8,6 +9,7 @@
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/ChatNoticePackets.h"
 #include "game/handlers/ClockSoundPackets.h"
+#include "game/handlers/EntryQueuePackets.h"
 #include "game/handlers/MemorialDungeonPackets.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/handlers/ChatRoomPackets.h"
@@ -155,6 +157,8 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallMapMovePackets(d);
     InstallClockSoundPackets(d);
     InstallMemorialDungeonPackets(d);
+    InstallEntryQueuePackets(d);
+    d.SetHandler(0x01C7, [](CGameMode&, P) { ShowErrorBox("No Packet Encryption !!!", 0); });
     d.SetHandler(0x01DE, [](CGameMode& m, P p) { m.RecvSkillUse(p); });
     d.SetHandler(0x0114, [](CGameMode& m, P p) { m.RecvSkillUse2(p); });
     d.SetHandler(0x0115, [](CGameMode& m, P p) { m.RecvSkillUse3(p); });
