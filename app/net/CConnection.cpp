@@ -7,6 +7,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -202,7 +203,9 @@ bool CConnection::OnRecv()
     {
         if (TcpSocket::PollReadable(m_socket) != 1)
             return true;
-        int n = TcpSocket::Recv(m_socket, buffer, sizeof buffer);
+        // Never past the cap: one poll takes at most kMaxRecvPerPoll bytes.
+        const int room = std::min(static_cast<int>(sizeof buffer), kMaxRecvPerPoll - taken);
+        int n = TcpSocket::Recv(m_socket, buffer, room);
         if (n > 0)
         {
             if (!m_recvQueue.Append(n, buffer))
