@@ -184,8 +184,8 @@ void WireGameMode()
             return 289;
         return 6;
     };
-    // The window under the point takes the drop and reads the drag from the game mode.
-    g.dropOnWindow = [](int x, int y, const SDragState&) { return g_windowMgr.DropAt(x, y, nullptr); };
+    // The window under a drop point is offered the drop by the play bars' hook
+    // (PlayBarWindows::InstallHooks), with the drag record built from the game's drag.
     // Name balloons by layout: written across, or in columns; the window manager owns them.
     g.makeNameBalloon = [](bool vertical) -> INameBalloon* {
         UINameBalloonText* balloon = vertical ? new UIVerticalNameBalloonText : new UINameBalloonText;

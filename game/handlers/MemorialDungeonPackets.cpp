@@ -1,5 +1,6 @@
 #include "game/handlers/MemorialDungeonPackets.h"
 
+#include "app/CModalLoop.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketReader.h"
 #include "foundation/text/MsgStringTable.h"
@@ -22,7 +23,7 @@ constexpr int kQueueLeft = 1345;
 constexpr int kFirstEndText = 1346; // ends 1, 2 and 3
 constexpr int kLastEndKind = 3;
 constexpr int kConnectionEnded = 1349;
-constexpr int kAnswerConnectionCancel = 264;
+constexpr int kAnswerProgramClosing = 264;
 
 // The window made (or the open one) and laid out again.
 void Refresh()
@@ -82,8 +83,8 @@ void RecvTimeOrEnd(const PacketReader& p)
         WriteChatLine(MsgStr(kFirstEndText - 1 + static_cast<int>(kind)), kNoticeColour, 0);
 }
 
-// 0x02D5: the dungeon's server ends the connection; back to the login unless the box
-// was cancelled as a connection box.
+// 0x02D5: the dungeon's server ends the connection; back to the login unless the program
+// is closing while the box waits (its wait is then broken off).
 void RecvConnectionEnded(CGameMode& mode)
 {
     if (!g_windowMgr.GetWindow(WID_MEMORIAL_DUN))
@@ -91,8 +92,8 @@ void RecvConnectionEnded(CGameMode& mode)
     g_windowMgr.DeleteWindow(WID_MEMORIAL_DUN);
     if (CVelConnection* connection = InstanceCVelConnection())
         connection->Disconnect();
-    if (g_windowMgr.ErrorMsg(MsgStr(kConnectionEnded), 0, 0, 0, 0, nullptr, 280, 120) !=
-        kAnswerConnectionCancel)
+    const int answer = g_windowMgr.ErrorMsg(MsgStr(kConnectionEnded), 0, 0, 0, 0, nullptr, 280, 120);
+    if (answer != kAnswerProgramClosing && !CModalLoop::IsBroken())
         mode.SendMsg(CGameMode::MSG_GOTO_LOGIN);
 }
 

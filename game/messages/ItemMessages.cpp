@@ -15,8 +15,10 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIDragInfo.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -131,6 +133,24 @@ void ItemRemoveDragPicture()
     g_windowMgr.ShowWindow(kDropCountWindow, 0);
 }
 
+// A skill dragged out of the shortcut bar or the quick slots and dropped on the world goes
+// back to its window, which empties the slot it came from. The point is handed over in
+// the window's own coordinates: it lies outside the window, so it can never be taken for
+// one of its slots.
+void ItemDropOffSlot(int windowId, const SDragState& drag, intptr_t x, intptr_t y)
+{
+    UIWindow* source = g_windowMgr.GetWindow(windowId);
+    if (!source)
+        return;
+    int ax = 0, ay = 0;
+    source->GetAbsolutePos(&ax, &ay);
+    const int wx = static_cast<int>(x) - ax, wy = static_cast<int>(y) - ay;
+    UIDragInfo record;
+    drag.ToRecord(&record);
+    source->RecordDropEvent(wx, wy, &record, -1);
+    source->OnDrop(wx, wy, &record);
+}
+
 int ItemDropDragged(CGameMode& mode, intptr_t x, intptr_t y)
 {
     SDragState& drag = mode.m_drag;
@@ -148,11 +168,16 @@ int ItemDropDragged(CGameMode& mode, intptr_t x, intptr_t y)
     // Dropped on the world.
     if (kind == 16 || kind == 7)
     {
-        if (!drag.shortcutFlag && g_sessionMgr.IsInInventory(drag.itemNumber))
+        if (!drag.shortcutFlag)
         {
-            g_windowMgr.SendMsg(3, 0, 0, 0, 0);
-            ItemMsgNotice(1696);
+            if (g_sessionMgr.IsInInventory(drag.itemNumber))
+            {
+                g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+                ItemMsgNotice(1696);
+            }
         }
+        else
+            ItemDropOffSlot(kind == 16 ? WID_QUIK_SLOT : WID_SHORT_CUT, drag, x, y);
         mode.SendMsg(18);
         return 0;
     }

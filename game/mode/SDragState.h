@@ -4,9 +4,16 @@
 #include <cstdint>
 #include <string>
 
+struct UIDragInfo;
+
 // The one item or shortcut being dragged (source kind 0: none).
 struct SDragState
 {
+    // The drag record a window gets with a drop, and a replay keeps of it: the fields in
+    // their order (eight values, the identified byte, the three texts, the shortcut
+    // level, the cards, the shortcut flag, the options).
+    void ToRecord(UIDragInfo* out) const;
+
     struct Option
     {
         int id = 0;

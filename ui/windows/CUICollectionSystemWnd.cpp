@@ -1,5 +1,6 @@
 #include "ui/windows/CUICollectionSystemWnd.h"
 
+#include "3dlib/CDCBitmap.h"
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
 #include "resource/CResMgr.h"
@@ -30,10 +31,20 @@ void CUICollectionSystemWnd::OnLBtnDown(int /*x*/, int /*y*/)
     UIShortcutSlots::ModeMsg(282, m_playValue);
 }
 
+int CUICollectionSystemWnd::FinalFrame() const
+{
+    // A result frame the animation does not have would never be reached and the window
+    // would spin for ever: it stops on the last frame there is (the count of the action
+    // shown now, which a click after the result may change).
+    if (m_finalFrame < 0)
+        return -1;
+    return std::min(m_finalFrame, std::max(0, m_motionCount - 1));
+}
+
 void CUICollectionSystemWnd::OnProcess()
 {
     Invalidate();
-    if (m_frame != m_finalFrame)
+    if (m_frame != FinalFrame())
         return;
     const uint32_t now = platform::Clock::Milliseconds();
     if (!m_stopped)
@@ -57,7 +68,11 @@ void CUICollectionSystemWnd::Advance()
 void CUICollectionSystemWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    if (!DrawSpriteInBox(m_spr, m_act, 0, 0, m_width, m_height, m_frameDelay, false, nullptr))
+    // The shown motion of the shown action, its clips around the window's centre.
+    if (m_surface && m_act && m_spr && m_motionCount > 0)
+        m_surface->DrawMotion(0, 0, m_width, m_height, m_spr, &m_act->GetMotion(m_action, m_frame), m_width / 2,
+                              m_height / 2, 1.0f, nullptr);
+    else
         DrawFrameSkin(0, 0, 0, 0);
     Advance();
 }
@@ -69,9 +84,7 @@ int64_t CUICollectionSystemWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t 
         return 0;
     if (a != 0)
     {
-        // A result frame the animation does not have would never be reached and the
-        // window would spin for ever: it stops on the last frame there is.
-        m_finalFrame = std::clamp(static_cast<int>(b), 0, std::max(0, m_motionCount - 1));
+        m_finalFrame = std::max(0, static_cast<int>(b));
         m_frame = 0;
         m_frameDelay = kSlowDelay;
     }

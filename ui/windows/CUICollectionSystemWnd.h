@@ -29,7 +29,8 @@ public:
     // Moves the animation on when its frame time has passed (the drawing does this).
     void Advance();
     int Frame() const { return m_frame; }
-    int FinalFrame() const { return m_finalFrame; }
+    // The frame the spin stops on; -1 until the result is known.
+    int FinalFrame() const;
     int Action() const { return m_action; }
     bool Stopped() const { return m_stopped; }
 

@@ -79,16 +79,7 @@ void PlayBarWindows::InstallHooks()
 
 bool PlayBarWindows::DropOnWindow(int x, int y, const SDragState& drag)
 {
-    UIShortcutSlots::Drag fields;
-    fields.sourceKind = drag.sourceKind;
-    fields.id = drag.itemNumber;
-    fields.amount = drag.count;
-    fields.sourceSlot = drag.slot;
-    fields.itemType = drag.typeCode;
-    fields.isSkill = drag.shortcutFlag != 0;
-    fields.skillLevel = drag.extra;
-    fields.skillIdName = drag.shortcutResourceName;
     UIDragInfo record;
-    UIShortcutSlots::WriteDrag(fields, &record);
+    drag.ToRecord(&record);
     return g_windowMgr.DropAt(x, y, &record);
 }

@@ -3,9 +3,9 @@
 #include "3dlib/CDCBitmap.h"
 #include "app/net/CVelConnection.h"
 #include "data/queue/CEntryQueueMgr.h"
+#include "data/social/CGuildInfo.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/replay/CReplayStream.h"
-#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
@@ -171,9 +171,7 @@ void UIButtonsOfBasicWnd::Press(int controlId)
     case PARTY: Toggle(69); break;
     case GUILD:
     {
-        int guild = 0;
-        const bool member = g_sessionMgr.Host().GetLocalPlayerGuildId(&guild) && guild >= 1;
-        Toggle(member ? WID_GUILD : WID_GUILD_HELPER);
+        Toggle(g_guildInfo.guildId >= 1 ? WID_GUILD : WID_GUILD_HELPER);
         break;
     }
     case QUEST: Toggle(WID_RENEW_QUEST); break;

@@ -3,6 +3,7 @@
 #include "app/CModeMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -30,7 +31,6 @@ constexpr ButtonDef kButtons[] = {
     {"esc_02", UIEscOptionWnd::kClose},      {"esc_05", UIEscOptionWnd::kRevive},
     {"esc_10", UIEscOptionWnd::kRestart},
 };
-constexpr int kReviveItems[] = {7621, 6833, 6316, 6293, 25310};
 constexpr int kReviveStatus = 580;
 constexpr int kWindowSeekParty = 164;
 constexpr int kWindowPartyAgency = 269;
@@ -47,9 +47,8 @@ int UIEscOptionWnd::CurrentVariant()
     const auto* game = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
     if (!game || game->m_playerDead == 0)
         return ALIVE;
-    bool revive = g_sessionMgr.HasPlayerStatus(kReviveStatus);
-    for (int item : kReviveItems)
-        revive = revive || g_sessionMgr.CountInventoryItemsById(item) > 0;
+    // The revive items count only on maps that allow them (the game's own test).
+    const bool revive = game->HasEscapeItem() || g_sessionMgr.HasPlayerStatus(kReviveStatus);
     return revive ? DEAD_WITH_REVIVAL : DEAD;
 }
 
@@ -113,6 +112,9 @@ int64_t UIEscOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     switch (a)
     {
     case kCharSelect:
+        // A recruitment left on the party board would outlive the character.
+        if (g_gameModeHooks.stopPartyRecruiting)
+            g_gameModeHooks.stopPartyRecruiting();
         UIShortcutSlots::ModeMsg(25, 1);
         for (int id : {static_cast<int>(WID_ESC_OPTION), kWindowSeekParty, kWindowPartyAgency})
             g_windowMgr.DeleteWindow(id);

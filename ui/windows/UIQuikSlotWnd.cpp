@@ -188,7 +188,9 @@ void UIQuikSlotWnd::OnDrop(int x, int y, UIDragInfo* drag)
         {
             if (slot == -1)
             {
-                if (d.sourceSlot != -1)
+                // Only a drag out of the quick slots names one of them: the bar's slot
+                // numbers are its own.
+                if (d.sourceSlot != -1 && d.sourceKind == UIShortcutSlots::kQuickSlotSource)
                 {
                     UIShortcutSlots::RemoveOverlayAt(UIShortcutSlots::ApplicableCooldown(d.id), true, d.sourceSlot);
                     UIShortcutSlots::SetQuickSlot(1, 0, 0, d.sourceSlot);

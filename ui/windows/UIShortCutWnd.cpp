@@ -35,6 +35,11 @@ std::string Number(int value)
 
 UIShortCutWnd::UIShortCutWnd() = default;
 
+int UIShortCutWnd::ShownTab()
+{
+    return g_sessionMgr.GetStateFlag(10) == 1 ? 1 : 0;
+}
+
 int UIShortCutWnd::CurrentRow() const
 {
     return std::clamp(static_cast<int>(g_sessionMgr.m_shortcutItemPage), 0, UIShortcutSlots::kRows - 1);
@@ -134,7 +139,7 @@ void UIShortCutWnd::OnProcess()
 
 void UIShortCutWnd::Refresh()
 {
-    const int tab = g_sessionMgr.GetStateFlag(10) == 1 ? 1 : 0;
+    const int tab = ShownTab();
     UIShortcutSlots::Slot* table = UIShortcutSlots::Table(tab);
     for (int d = 0; d < UIShortcutSlots::kSlots; ++d)
     {
@@ -289,14 +294,16 @@ void UIShortCutWnd::OnDrop(int x, int y, UIDragInfo* drag)
     if (drag)
     {
         const UIShortcutSlots::Drag d = UIShortcutSlots::ReadDrag(*drag);
-        const int tab = g_sessionMgr.GetStateFlag(10) == 1 ? 1 : 0;
+        const int tab = ShownTab();
         const int column = HitTestSlot(x, y);
         const int index = column + UIShortcutSlots::kColumns * CurrentRow();
         if (d.isSkill)
         {
             if (column == -1)
             {
-                if (d.sourceSlot != -1)
+                // Only a drag out of the bar names one of its slots: the quick slots'
+                // numbers are theirs.
+                if (d.sourceSlot != -1 && d.sourceKind == UIShortcutSlots::kShortcutSource)
                 {
                     UIShortcutSlots::RemoveOverlayAt(UIShortcutSlots::ApplicableCooldown(d.id), false, d.sourceSlot);
                     UIShortcutSlots::SetShortcutSlot(1, 0, 0, d.sourceSlot, tab);
@@ -472,7 +479,10 @@ void UIShortCutWnd::Rotate(int steps, int tab)
     if (rotation >= 4)
         rotation -= 4;
     const uint32_t now = UIShortcutSlots::Now();
-    if (CCooltimerMgr* mgr = UIShortcutSlots::Cooldowns())
+    // The overlays stand over the icons of the tab shown: turning the other tab leaves
+    // them where they are.
+    CCooltimerMgr* mgr = tab == ShownTab() ? UIShortcutSlots::Cooldowns() : nullptr;
+    if (mgr)
         for (UIShortcutSlots::Cooldown& entry : mgr->Cooldowns())
             for (CCoolTimeGauge& g : entry.shortcutGauges)
             {

@@ -77,6 +77,8 @@ private:
     void SwitchTab();
     void LoadLayout(UIRectInfo* info);
     int CurrentRow() const;
+    // The tab the bar shows (state flag 10).
+    static int ShownTab();
 
     UICheckBox* m_tabCheck = nullptr;
     UIRectInfo* m_info = nullptr;

@@ -6,6 +6,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
+#include "game/mode/SDragState.h"
 #include "platform/time/Clock.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIDragInfo.h"
@@ -39,32 +40,31 @@ bool IsAmmunitionType(int type)
 
 UIShortcutSlots::Drag UIShortcutSlots::ReadDrag(const UIDragInfo& drag)
 {
+    // The game mode's drag record (SDragState::ToRecord).
     Drag d;
     d.sourceKind = drag.values[0];
     d.id = drag.values[1];
-    d.amount = drag.values[2];
-    d.sourceSlot = drag.values[3];
-    d.itemType = drag.values[4];
-    d.isSkill = drag.flag != 0;
+    d.amount = drag.values[4];
+    d.sourceSlot = drag.values[5];
+    d.itemType = drag.values[6];
+    d.isSkill = drag.flag2 != 0;
     d.skillLevel = drag.value;
-    d.skillIdName.assign(drag.texts[0], strnlen(drag.texts[0], sizeof drag.texts[0]));
+    d.skillIdName.assign(drag.texts[2], strnlen(drag.texts[2], sizeof drag.texts[2]));
     return d;
 }
 
 void UIShortcutSlots::WriteDrag(const Drag& fields, UIDragInfo* drag)
 {
-    if (!drag)
-        return;
-    drag->values[0] = fields.sourceKind;
-    drag->values[1] = fields.id;
-    drag->values[2] = fields.amount;
-    drag->values[3] = fields.sourceSlot;
-    drag->values[4] = fields.itemType;
-    drag->flag = fields.isSkill ? 1 : 0;
-    drag->value = fields.skillLevel;
-    const size_t n = std::min(fields.skillIdName.size(), sizeof drag->texts[0] - 1);
-    std::memcpy(drag->texts[0], fields.skillIdName.data(), n);
-    drag->texts[0][n] = 0;
+    SDragState state;
+    state.sourceKind = fields.sourceKind;
+    state.itemNumber = fields.id;
+    state.count = fields.amount;
+    state.slot = fields.sourceSlot;
+    state.typeCode = fields.itemType;
+    state.shortcutFlag = fields.isSkill ? 1 : 0;
+    state.extra = fields.skillLevel;
+    state.shortcutResourceName = fields.skillIdName;
+    state.ToRecord(drag);
 }
 
 UIShortcutSlots::Slot* UIShortcutSlots::Table(int tab)
@@ -120,8 +120,9 @@ void UIShortcutSlots::SetQuickSlot(uint8_t isSkill, int id, int count, int slot)
     for (int i = 0; i < 2; ++i)
     {
         Slot& entry = slots[static_cast<size_t>(i)];
-        const bool equal = entry.isSkill == isSkill && entry.id == id && entry.level == count;
-        if (entry.id != 0 && (equal || (entry.id == id && !levelUse)))
+        // An item and a skill that happen to share a number are different entries.
+        const bool sameEntry = entry.isSkill == isSkill && entry.id == id;
+        if (entry.id != 0 && sameEntry && (entry.level == count || !levelUse))
         {
             entry = Slot();
             ModeMsg(kMsgSend0B21, 36 + i, 0);

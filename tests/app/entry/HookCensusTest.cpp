@@ -15,8 +15,13 @@
 #include "foundation/text/CTagMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "game/mode/GameModeHooks.h"
+#include "game/mode/SDragState.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +285,47 @@ TEST(HookCensus, LeavingQueuesTheDisplayReportAndCountsItUntilItCompletes)
             report.Release();
             CAsyncWorkMgr::DestroyInstance();
             NMessageMgr::DestroyInstance();
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, ADropOverAWindowHandsItTheGameModesDrag)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            // A window that keeps the drag record of the drop it gets.
+            struct DropTarget : UIWindow
+            {
+                void OnDrop(int, int, UIDragInfo* drag) override
+                {
+                    ++drops;
+                    if (drag)
+                        got = *drag;
+                    sawRecord = drag != nullptr;
+                }
+                int drops = 0;
+                bool sawRecord = false;
+                UIDragInfo got;
+            };
+            auto* target = new DropTarget;
+            target->Create(50, 50);
+            target->Move(10, 10);
+            g_windowMgr.AddWindow(target);
+            SDragState drag;
+            drag.sourceKind = 8;
+            drag.itemNumber = 5;
+            drag.shortcutFlag = 1;
+            drag.extra = 3;
+            std::ostringstream out;
+            if (!g_gameModeHooks.dropOnWindow || !g_gameModeHooks.dropOnWindow(20, 20, drag))
+                out << "the drop was not offered to the window under it\n";
+            else if (!target->sawRecord)
+                out << "the window got the drop without the drag\n";
+            else if (target->got.values[0] != 8 || target->got.values[1] != 5 || target->got.flag2 != 1 ||
+                     target->got.value != 3)
+                out << "the drag record does not carry the drag\n";
             return out.str();
         });
     EXPECT_EQ(problems, "");

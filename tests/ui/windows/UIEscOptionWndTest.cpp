@@ -1,12 +1,16 @@
 // The escape menu's three variants and their requests, and the basic-window buttons'
 // flow layout, toggles, replay limits, the battle-field button and their drawing.
 #include "data/queue/CEntryQueueMgr.h"
+#include "data/social/CGuildInfo.h"
+#include "game/mode/CGameMode.h"
+#include "tests/game/GameModeOnMap.h"
 #include "tests/ui/windows/PlayBarFixture.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/windows/UIButtonsOfBasicWnd.h"
 #include "ui/windows/UIEscOptionWnd.h"
+#include "world/CWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +101,50 @@ TEST_F(EscapeMenu, ButtonsSendTheirRequestsAndClose)
         EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION) == nullptr, c.closes);
         g_windowMgr.Reset();
     }
-    // Character selection asks for the type-1 request.
+    // Character selection stops a recruitment on the party board and asks for the type-1
+    // request.
     mode.sent.clear();
+    int stopped = 0;
+    g_gameModeHooks.stopPartyRecruiting = [&stopped] { ++stopped; };
     Open(UIEscOptionWnd::ALIVE)->SendMsg(nullptr, 6, UIEscOptionWnd::kCharSelect);
     ASSERT_EQ(mode.sent.size(), 1u);
     EXPECT_EQ(mode.sent[0].a, 1);
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST_F(EscapeMenu, TheDeadPlayerIsOfferedRevivalByAnItemTheMapAllowsOrByTheStatus)
+{
+    GameModeOnMap map{{"....", "...."}};
+    ASSERT_NE(map.mode.GetWorld(), nullptr);
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> statuses{g_sessionMgr.m_playerStatusList, {}};
+    const struct
+    {
+        const char* what;
+        int dead;
+        bool reviveItem, battleMap, reviveStatus;
+        int variant;
+    } cases[] = {
+        {"alive", 0, true, false, false, UIEscOptionWnd::ALIVE},
+        {"dead", 1, false, false, false, UIEscOptionWnd::DEAD},
+        {"dead with the item", 1, true, false, false, UIEscOptionWnd::DEAD_WITH_REVIVAL},
+        {"dead with the item on a battle map", 1, true, true, false, UIEscOptionWnd::DEAD},
+        {"dead with the status on a battle map", 1, false, true, true, UIEscOptionWnd::DEAD_WITH_REVIVAL},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        map.mode.m_playerDead = c.dead;
+        g_sessionMgr.ClearInventoryAndEquipment();
+        if (c.reviveItem)
+            Hold(50, 7621, 2);
+        map.mode.GetWorld()->pvpFlag = c.battleMap ? 1 : 0;
+        g_sessionMgr.m_playerStatusList.clear();
+        if (c.reviveStatus)
+            g_sessionMgr.m_playerStatusList.push_back({580});
+        EXPECT_EQ(UIEscOptionWnd::CurrentVariant(), c.variant);
+    }
+    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
 }
 
 TEST_F(EscapeMenu, RestartAsksFirstAndACancelSendsNothing)
@@ -194,6 +237,18 @@ TEST_F(BasicButtons, APressTogglesItsWindowAndAReplayLimitsThem)
     EXPECT_EQ(g_windowMgr.GetWindow(WID_STATUS), nullptr);
     buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::MAP);
     EXPECT_NE(g_windowMgr.GetWindow(WID_VQ_MAP), nullptr);
+}
+
+TEST_F(BasicButtons, TheGuildButtonOpensTheGuildWindowOnlyForAGuildMember)
+{
+    UIButtonsOfBasicWnd* buttons = Open(96);
+    ScopedRestore<int> guild{g_guildInfo.guildId, 0};
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::GUILD);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_GUILD_HELPER), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_GUILD), nullptr);
+    g_guildInfo.guildId = 12;
+    buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::GUILD);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_GUILD), nullptr);
 }
 
 TEST_F(BasicButtons, TheBattleFieldButtonAsksAboutAChosenQueueInsteadOfOpeningTheList)

@@ -4,7 +4,9 @@
 #include "app/net/PacketReader.h"
 #include "game/handlers/ShortcutPackets.h"
 #include "game/messages/ShortcutMessages.h"
+#include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/SDragState.h"
 #include "tests/ui/windows/PlayBarFixture.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowId.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace
@@ -192,13 +195,92 @@ TEST_F(ShortcutBar, DraggingASkillOffClearsTheSlotAndSendsAnEmptyEntry)
     EXPECT_EQ(ShortcutMessages::Make0B21(5, 0), empty);
     EXPECT_EQ(mode.Messages().back(), UIShortcutSlots::kMsgCancelDrag);
 
-    // A skill list's drag (no source slot) dropped beside the slots changes nothing.
+    // A skill list's drag (no source slot) dropped beside the slots changes nothing, nor
+    // does a quick slot's, whose slot number is not one of the bar's.
+    Tab(0)[1] = {1, 5, 10};
+    for (const UIDragInfo& other : {SkillDrag(5, 10, -1), SkillDrag(5, 10, 1, UIShortcutSlots::kQuickSlotSource)})
+    {
+        mode.sent.clear();
+        drag = other;
+        bar->OnDrop(5, 5, &drag);
+        EXPECT_EQ(Tab(0)[1].id, 5);
+        EXPECT_EQ(mode.Messages(), std::vector<int>{UIShortcutSlots::kMsgCancelDrag});
+    }
+
+    // The same on the quick-slot window: a drag out of the bar dropped beside its slots
+    // leaves its slot of the same number.
+    g_sessionMgr.m_shortcutBarExtra[1] = {1, 5, 10};
+    auto* quick = new UIQuikSlotWnd;
+    quick->Create(64, 34);
+    g_windowMgr.AddWindow(quick);
+    quick->SendMsg(nullptr, UIQuikSlotWnd::kMsgRefresh);
     mode.sent.clear();
-    Tab(0)[6] = {1, 5, 10};
-    drag = SkillDrag(5, 10, -1);
-    bar->OnDrop(5, 5, &drag);
-    EXPECT_EQ(Tab(0)[6].id, 5);
-    EXPECT_EQ(mode.Messages(), std::vector<int>{UIShortcutSlots::kMsgCancelDrag});
+    drag = SkillDrag(5, 10, 1, UIShortcutSlots::kShortcutSource);
+    quick->OnDrop(5, 30, &drag);
+    EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 5);
+    drag = SkillDrag(5, 10, 1, UIShortcutSlots::kQuickSlotSource);
+    quick->OnDrop(5, 30, &drag);
+    EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 0);
+    EXPECT_EQ(mode.Announced(), (std::vector<std::pair<int, int>>{{37, 0}}));
+}
+
+TEST_F(ShortcutBar, TheGameModesDragIsStoredByADropOnTheBarAndClearedByADropOnTheWorld)
+{
+    PlayBarWindows::InstallHooks();
+    Learn(5, 10);
+    UIShortCutWnd* bar = Bar(); // at (100, 100)
+    g_windowMgr.ShowWindow(WID_SHORT_CUT, 1);
+    CGameMode game;
+
+    // From the skill list onto the first slot: stored with its level and announced.
+    game.StartShortcutItemDrag(8, 5, "TS_PULSE", 10, -1);
+    game.SendMsg(17, 100 + 16 + 3, 100 + 4 + 3);
+    EXPECT_EQ(Tab(0)[0].isSkill, 1);
+    EXPECT_EQ(Tab(0)[0].id, 5);
+    EXPECT_EQ(Tab(0)[0].level, 10);
+    EXPECT_EQ(mode.Announced(), (std::vector<std::pair<int, int>>{{0, 0}}));
+
+    // Out of that slot onto the world: the bar empties it. The screen point lies where the
+    // slot would be in the bar's own coordinates, and still empties it.
+    mode.sent.clear();
+    game.StartShortcutItemDrag(UIShortcutSlots::kShortcutSource, 5, "TS_PULSE", 10, 0);
+    game.SendMsg(17, 16 + 3, 4 + 3);
+    EXPECT_EQ(Tab(0)[0].id, 0);
+    EXPECT_EQ(mode.Announced(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(bar->SlotAt(0)->id, 0);
+}
+
+TEST_F(ShortcutBar, TheDragRecordCarriesTheGameModesDragFields)
+{
+    SDragState state;
+    state.sourceKind = UIShortcutSlots::kQuickSlotSource;
+    state.itemNumber = 2036;
+    state.count = 4;
+    state.slot = 1;
+    state.typeCode = 10;
+    state.shortcutFlag = 1;
+    state.extra = 3;
+    state.shortcutResourceName = std::string(150, 'n'); // longer than its field
+    state.optionCount = 5;
+    for (int i = 0; i < 5; ++i)
+        state.options[static_cast<size_t>(i)] = {100 + i, static_cast<uint8_t>(i + 1)};
+    UIDragInfo record;
+    state.ToRecord(&record);
+    const UIShortcutSlots::Drag d = UIShortcutSlots::ReadDrag(record);
+    EXPECT_EQ(d.sourceKind, UIShortcutSlots::kQuickSlotSource);
+    EXPECT_EQ(d.id, 2036);
+    EXPECT_EQ(d.amount, 4);
+    EXPECT_EQ(d.sourceSlot, 1);
+    EXPECT_EQ(d.itemType, 10);
+    EXPECT_TRUE(d.isSkill);
+    EXPECT_EQ(d.skillLevel, 3);
+    EXPECT_EQ(d.skillIdName, std::string(99, 'n'));
+    // The options sit five bytes apart from the option count on.
+    EXPECT_EQ(record.values2[0], 5);
+    EXPECT_EQ(record.values2[1], 100);
+    EXPECT_EQ(record.pairs[0].flag, 1);
+    EXPECT_EQ(record.pairs[3].value, 104);
+    EXPECT_EQ(record.last, 5);
 }
 
 TEST_F(ShortcutBar, PacketOf0B21IsByteExact)
@@ -373,6 +455,27 @@ TEST_F(ShortcutBar, SharedCooldownCoversEverySkillButTheHomunculusAndFollowsRota
     EXPECT_EQ(mgr->FindCooldown(UIShortcutSlots::kSharedCooldown), nullptr);
 }
 
+TEST_F(ShortcutBar, TurningTheTabNotShownLeavesTheOverlaysOverTheirIcons)
+{
+    Learn(5, 10);
+    Tab(0)[0] = {1, 5, 10};
+    UIShortCutWnd* bar = Bar();
+    CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
+    mgr->SetCooldown(5, int64_t{clock.Now()} + 5000, 5000);
+    bar->OnDraw();
+    const auto places = [mgr] {
+        std::vector<std::array<int, 3>> out;
+        for (const CCoolTimeGauge& g : mgr->FindCooldown(5)->shortcutGauges)
+            out.push_back(g.GetPlace());
+        return out;
+    };
+    ASSERT_EQ(places(), (std::vector<std::array<int, 3>>{{0, 16, 4}}));
+    bar->SendMsg(nullptr, UIShortCutWnd::kMsgRotate, 1, 1);
+    EXPECT_EQ(g_sessionMgr.m_shortcutPage1, 1);
+    bar->OnDraw();
+    EXPECT_EQ(places(), (std::vector<std::array<int, 3>>{{0, 16, 4}}));
+}
+
 TEST_F(ShortcutBar, ServerListFillsTheTablesAndTurnsTheBar)
 {
     UIShortCutWnd* bar = Bar();
@@ -427,6 +530,18 @@ TEST_F(ShortcutBar, QuickSlotsKeepASkillOnceAndAnnounceBothChanges)
     for (const Case& c : cases)
         EXPECT_EQ(quick->HitTestSlot(c.x, c.y), c.slot) << c.x << "," << c.y;
     EXPECT_EQ(quick->BalloonText(0), "");
+
+    // An item whose number a skill without use levels also has is another entry: storing
+    // it beside that skill leaves the skill.
+    mode.sent.clear();
+    Hold(20, 5, 0);
+    UIDragInfo item = ItemDrag(20);
+    quick->OnDrop(5, 8, &item);
+    EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[0].id, 5);
+    EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[0].isSkill, 0);
+    EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].id, 5);
+    EXPECT_EQ(g_sessionMgr.m_shortcutBarExtra[1].isSkill, 1);
+    EXPECT_EQ(mode.Announced(), (std::vector<std::pair<int, int>>{{36, 0}}));
 }
 
 } // namespace
