@@ -426,7 +426,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // Route guidance (the navigation maps and the route finder) has no issue yet.
         {"worldHooks.drawRouteOnGround", nullptr},
         {"gameMode.showIllustration", nullptr},
-        {"gameMode.setExpandedBarterItems", nullptr},
         // The party board's web service is not built yet.
         {"gameMode.stopPartyRecruiting", nullptr},
         // The skill actions and their skill tables have no issue yet.

@@ -2,6 +2,7 @@
 
 #include "contents/CRouletteData.h"
 #include "data/CRenewQuestMgr.h"
+#include "foundation/data/CExpandedBarterMarketItemMgr.h"
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
@@ -105,4 +106,9 @@ void WireContentPackets()
     };
     g_gameModeHooks.storeOngoingQuest = ContentWiring::StoreOngoingQuest;
     g_gameModeHooks.refreshQuestWindows = quest_packets::RefreshQuestWindows;
+    g_gameModeHooks.setExpandedBarterItems = [](const std::vector<ExpandedBarterMarketItem>& items) {
+        g_expandedBarterMarketItemMgr.Clear();
+        for (const ExpandedBarterMarketItem& item : items)
+            g_expandedBarterMarketItemMgr.AddItem(item);
+    };
 }

@@ -32,6 +32,8 @@ constexpr int kMsgRemoveMember = 45;
 constexpr int kMsgMemberRole = 46;
 constexpr size_t kTitleLimit = 60;
 constexpr size_t kNameField = 24;
+constexpr size_t kMembersAt = 8;
+constexpr size_t kMemberSize = 28;
 
 // A room as 0x00D7 and 0x00DF carry it.
 struct SRoomPacket
@@ -157,6 +159,39 @@ void RecvMemberLeft(CGameMode& mode, const PacketReader& p)
         RoomLine(kind == 0 ? 180 : 181, name, 0x000080);
 }
 
+// 0x00DB: the members of the room the player joined, read only while the owner's sign
+// in view names this room.
+void RecvMembers(CGameMode& mode, const PacketReader& p)
+{
+    mode.m_chatRoomCreatePending = 0;
+    const int roomId = p.I32(4);
+    const auto kept = g_windowSession.chatRooms.find(roomId);
+    CGameActor* owner = ActorInView(mode, kept != g_windowSession.chatRooms.end() ? kept->second.owner : 0);
+    if (!owner)
+        return;
+    // The sign goes with the closing message, so its record is copied first.
+    const SChatRoomInfo* sign = owner->GetChatRoom();
+    const bool listed = sign && sign->roomId == roomId;
+    const SChatRoomInfo record = listed ? *sign : SChatRoomInfo();
+    owner->SendMsg(nullptr, CGameActor::MSG_CHAT_ROOM_CLOSED);
+    if (!listed)
+        return;
+    UIWindow* window = g_windowMgr.MakeWindow(kRoomWindow);
+    if (!window)
+        return;
+    window->SendMsg(nullptr, kMsgClearMembers);
+    ShowRoom({record.title, record.text, record.type, record.currentUsers, record.maxUsers, record.roomId});
+    const size_t length = party_packets::HeldLength(p);
+    for (size_t at = kMembersAt; at <= length && length - at >= kMemberSize; at += kMemberSize)
+    {
+        const std::string name = p.Text(at + 4, kNameField);
+        window->SendMsg(nullptr, kMsgAddMember, reinterpret_cast<intptr_t>(name.c_str()), p.I32(at));
+    }
+    mode.m_chatRoomTitle = record.title;
+    mode.m_chatRoomPassword = record.text;
+    mode.m_chatRoomValues = {record.type, record.currentUsers, record.maxUsers, record.roomId};
+}
+
 } // namespace ChatRoomPackets
 
 void InstallChatRoomPackets(CPacketDispatch& d)
@@ -170,6 +205,7 @@ void InstallChatRoomPackets(CPacketDispatch& d)
         g_windowSession.chatRooms[packet.room.roomId].owner = packet.owner;
         C::ShowRoom(packet.room);
     });
+    d.SetHandler(0x00DB, [](M m, P p) { C::RecvMembers(m, p); });
     d.SetHandler(0x00D8, [](M m, P p) { C::RecvRoomGone(m, p.I32(2)); });
     d.SetHandler(0x00DC, [](M, P p) { C::RecvMemberEntered(p); });
     d.SetHandler(0x00DD, [](M m, P p) { C::RecvMemberLeft(m, p); });

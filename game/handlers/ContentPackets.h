@@ -83,11 +83,18 @@ void RecvCashShopBalances(int first, int second);        // 0x08D3
 void RecvCashShopResult(int result, int first, int second); // 0x0849
 } // namespace cashshop_packets
 
-// Quests taken on, in the two record forms, and the counts of their hunting objectives.
+// Quests taken on, in the two record forms, the counts of their hunting objectives and
+// quests ended.
 namespace quest_packets
 {
 void RecvQuestList(const PacketReader& p, bool wideObjectiveId); // 0x09F8, 0x0AFF (wide)
 void RecvQuestHuntProgress(CGameMode& mode, const PacketReader& p, bool secondKey); // 0x0AFE (second key), 0x09FA
+// Counts by monster id (0x08FE): record i searches the quest's objectives from slot i on.
+void RecvQuestHuntUpdate(const PacketReader& p);
+// A quest ended (0x02B4): it leaves the quest data, with a chat line naming it.
+void RecvQuestEnded(const PacketReader& p);
+// The quest display window redraws and the quest window shows the new counts.
+void RefreshHuntCounts();
 // The quest display window refreshes and the quest window rebuilds its view.
 void RefreshQuestWindows();
 // "%s [ %s ]" with message 2030 when the count is complete, else "%s [ %d / %d ]".

@@ -27,6 +27,7 @@ constexpr int kCollectionWindow = 12;
 constexpr int kStorageWindow = 33;
 constexpr int kCartWindow = 40;
 constexpr int kNpcNumberWindow = 56;
+constexpr int kArrowListWindow = 94;
 constexpr int kRepairWindow = 107;
 constexpr int kWeaponRefineWindow = 111;
 constexpr int kMergeWindow = 227;
@@ -206,6 +207,23 @@ void RepairList(const PacketReader& p, size_t size)
         Msg(w, 31, reinterpret_cast<intptr_t>(p.Data() + 4 + i * size));
 }
 
+// 0x01AD (kind 2 after the list) and 0x025A (the kind before it): the arrows the player
+// can make, 4-byte entries handed over by address.
+void ArrowList(const PacketReader& p, size_t header, int kind, bool kindFirst)
+{
+    UIWindow* w = g_windowMgr.MakeWindow(kArrowListWindow);
+    if (!w)
+        return;
+    Msg(w, 75);
+    if (kindFirst)
+        Msg(w, 34, kind);
+    const size_t n = RecordCount(p, header, 4);
+    for (size_t i = 0; i < n; ++i)
+        Msg(w, 31, reinterpret_cast<intptr_t>(p.Data() + header + i * 4));
+    if (!kindFirst)
+        Msg(w, 34, kind);
+}
+
 // 0x0221: the weapons that can be refined.
 void WeaponRefineList(const PacketReader& p)
 {
@@ -345,6 +363,9 @@ void InstallItemWindowPackets(CPacketDispatch& d)
     d.SetHandler(0x0221, [](CGameMode&, P p) { WeaponRefineList(p); });
     d.SetHandler(0x0142, [](CGameMode& m, P p) { NpcNumberInput(m, p.U32(2)); });
     d.SetHandler(0x0AA2, [](CGameMode&, P p) { RefineList(p); });
+    d.SetHandler(0x0AA0, [](CGameMode&, P) { g_windowMgr.MakeWindow(kRefiningWindow); });
+    d.SetHandler(0x01AD, [](CGameMode&, P p) { ArrowList(p, 4, 2, false); });
+    d.SetHandler(0x025A, [](CGameMode&, P p) { ArrowList(p, 6, static_cast<int>(p.U16(4)), true); });
     d.SetHandler(0x0B9F, [](CGameMode&, P p) {
         UIWindow* w = g_windowMgr.GetWindow(kEnchantWindow);
         if (w && g_itemWindowHooks.openEnchant)

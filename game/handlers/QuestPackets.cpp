@@ -29,6 +29,10 @@ constexpr int kHuntChatText = 1610;
 constexpr int kHuntCompleteText = 2030;
 constexpr uint32_t kHuntChatColour = 0x00FFFF;
 constexpr int kHuntChatKind = 18;
+constexpr int kQuestEndedText = 1611;
+// The hunt counts by monster: 12-byte records from offset 4.
+constexpr size_t kHuntUpdateAt = 4;
+constexpr size_t kHuntUpdateSize = 12;
 // The notice balloon is set back so that it shows for its last five seconds.
 constexpr uint32_t kBalloonHeadStartMs = 15000;
 
@@ -145,6 +149,15 @@ void RecvQuestList(const PacketReader& p, bool wideObjectiveId)
     RefreshQuestWindows();
 }
 
+// The quest display and the quest list take counts that changed.
+void RefreshHuntCounts()
+{
+    if (UIWindow* display = g_windowMgr.GetWindow(WID_QUEST_DISPLAY))
+        display->Invalidate();
+    if (UIWindow* quests = g_windowMgr.GetWindow(WID_RENEW_QUEST))
+        quests->SendMsg(nullptr, 171, 0, 1);
+}
+
 void RecvQuestHuntProgress(CGameMode& mode, const PacketReader& p, bool secondKey)
 {
     using namespace QuestPackets;
@@ -180,10 +193,46 @@ void RecvQuestHuntProgress(CGameMode& mode, const PacketReader& p, bool secondKe
     }
     if (!lines.empty())
         ShowQuestNoticeBalloon(mode, lines);
-    if (UIWindow* display = g_windowMgr.GetWindow(WID_QUEST_DISPLAY))
-        display->Invalidate();
-    if (UIWindow* quests = g_windowMgr.GetWindow(WID_RENEW_QUEST))
-        quests->SendMsg(nullptr, 171, 0, 1);
+    RefreshHuntCounts();
+}
+
+void RecvQuestHuntUpdate(const PacketReader& p)
+{
+    using namespace QuestPackets;
+    const size_t length = std::min<size_t>(p.U16(2), p.Size());
+    const size_t count = length < kHuntUpdateAt ? 0 : (length - kHuntUpdateAt) / kHuntUpdateSize;
+    for (size_t i = 0; i < count; ++i)
+    {
+        const size_t at = kHuntUpdateAt + i * kHuntUpdateSize;
+        const int questId = p.I32(at);
+        const ONGOING_QUEST_INFO& known = g_renewQuestMgr.GetOngoingQuestInfo(questId);
+        if (known.title.empty())
+            continue;
+        // The record's place in the packet is where the search of the quest's objectives
+        // starts: records from the fourth on update nothing.
+        ONGOING_QUEST_INFO copy = known;
+        for (size_t slot = i; slot < copy.objectives.size(); ++slot)
+        {
+            ONGOING_QUEST_INFO::Objective& o = copy.objectives[slot];
+            if (static_cast<uint32_t>(o.targetId) != p.U32(at + 4))
+                continue;
+            o.requiredCount = p.I16(at + 8);
+            o.currentCount = p.I16(at + 10);
+            g_renewQuestMgr.SetOngoingQuestInfo(questId, copy);
+            break;
+        }
+    }
+    RefreshHuntCounts();
+}
+
+void RecvQuestEnded(const PacketReader& p)
+{
+    using namespace QuestPackets;
+    const int questId = p.I32(2);
+    const std::string title = g_renewQuestMgr.GetOngoingQuestInfo(questId).title;
+    g_renewQuestMgr.EraseQuest(questId);
+    RefreshQuestWindows();
+    WriteChatLine(FormatMsgText(MsgStr(kQuestEndedText), {title}), kHuntChatColour, kHuntChatKind);
 }
 
 } // namespace quest_packets
@@ -196,4 +245,6 @@ void InstallQuestPackets(CPacketDispatch& d)
     d.SetHandler(0x0AFF, [](CGameMode&, P p) { RecvQuestList(p, true); });
     d.SetHandler(0x0AFE, [](CGameMode& m, P p) { RecvQuestHuntProgress(m, p, true); });
     d.SetHandler(0x09FA, [](CGameMode& m, P p) { RecvQuestHuntProgress(m, p, false); });
+    d.SetHandler(0x08FE, [](CGameMode&, P p) { RecvQuestHuntUpdate(p); });
+    d.SetHandler(0x02B4, [](CGameMode&, P p) { RecvQuestEnded(p); });
 }

@@ -13,7 +13,8 @@
 namespace GameModeControlMessages
 {
 constexpr int kAnswerStay = 264;
-}
+constexpr int kMsgGetWorldName = 9;
+} // namespace GameModeControlMessages
 
 void InstallGameModeControlMessages(CGameMsgHandlers& handlers)
 {
@@ -30,6 +31,13 @@ void InstallGameModeControlMessages(CGameMsgHandlers& handlers)
         g_expectAccountIdEcho = 0;
         g_loginStartState = 3;
         g_modeMgr.Switch(CModeMgr::MODE_LOGIN, "login.rsw");
+        return 0;
+    });
+    // The world name stays the mode's for as long as the mode lives. A 32-bit result
+    // cannot carry its address on this platform, so the address goes where a points.
+    handlers.SetHandler(GameModeControlMessages::kMsgGetWorldName, [](CGameMode& mode, intptr_t a, intptr_t, intptr_t, intptr_t) {
+        if (a != 0)
+            *reinterpret_cast<const char**>(a) = mode.GetWorldNameText();
         return 0;
     });
 }

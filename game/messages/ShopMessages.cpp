@@ -5,6 +5,7 @@
 #include "actor/CGameActor.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/data/CBarterMarketItemMgr.h"
+#include "foundation/data/CExpandedBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
@@ -298,6 +299,22 @@ int ShopBuyBarter(CGameMode& mode)
     return 0;
 }
 
+// Message 321: the expanded barter purchase, each offer with its amount and list value.
+int ShopBuyExpandedBarter(CGameMode& mode)
+{
+    const std::vector<ExpandedBarterMarketItem>& list = g_expandedBarterMarketItemMgr.GetItemList();
+    if (list.empty() || list.size() > 170 || mode.m_tradingFlag)
+        return 0;
+    PacketWriter p(0x0B57);
+    p.LengthField();
+    for (const ExpandedBarterMarketItem& e : list)
+        p.U32(static_cast<uint32_t>(std::atoi(e.itemIdText.c_str())))
+            .U32(static_cast<uint32_t>(e.count))
+            .U32(static_cast<uint32_t>(e.index));
+    SendWholeRequest(p);
+    return 0;
+}
+
 // Messages 84 and 272: another player's shop, at most once a second.
 int ShopView(CGameMode& mode, intptr_t a, int window, uint16_t id)
 {
@@ -484,6 +501,12 @@ void InstallShopMessages(CGameMsgHandlers& h)
     h.SetHandler(296, [](M, A a, A, A, A) { return ShopOpenNewerShop(a, 0, false); });
     h.SetHandler(298, [](M, A a, A b, A, A) { return ShopOpenNewerShop(a, b, true); });
     h.SetHandler(308, [](M mode, A, A, A, A) { return ShopBuyBarter(mode); });
+    h.SetHandler(321, [](M mode, A, A, A, A) { return ShopBuyExpandedBarter(mode); });
+    h.SetHandler(164, [](M mode, A a, A b, A c, A) {
+        mode.SendNpcInputText(static_cast<uint32_t>(a), reinterpret_cast<const char*>(b),
+                              reinterpret_cast<const char*>(c));
+        return 0;
+    });
     h.SetHandler(272, [](M mode, A a, A, A, A) { return ShopView(mode, a, 177, 0x0817); });
     // The 2-byte requests 0x09D4, 0x09D8, 0x0B12 and 0x0B58 go with length 2 whatever the
     // table says.

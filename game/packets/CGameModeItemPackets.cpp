@@ -42,6 +42,10 @@ constexpr int kObtainWindow = 58;
 constexpr int kMenuIconWindow = 307;
 constexpr int kOtherEquipWindow = 139;
 constexpr int kWornAsAmmunition = 0x8000;
+constexpr uint32_t kYellow = 0x64FFFF;
+constexpr int kMailComposeWindow = 264;
+constexpr int kMailItemsGoneText = 2734;
+constexpr int kMsgCancelMailItems = 293;
 
 void ItemChatLine(const std::string& text, uint32_t colour, int kind)
 {
@@ -51,6 +55,34 @@ void ItemChatLine(const std::string& text, uint32_t colour, int kind)
 void ItemNotice(int msgId, uint32_t colour, int kind = 0)
 {
     ItemChatLine(MsgStr(msgId), colour, kind);
+}
+
+// The first removal from the inventory after an item went into the exchange ends the
+// exchange's item list.
+void EndExchangeOnRemoval(CGameMode& mode)
+{
+    if (!mode.m_items.exchangeFlag)
+        return;
+    mode.m_items.exchangeFlag = 0;
+    g_sessionMgr.ClearExchangeItems();
+}
+
+// 0x07FA: items taken out of the inventory by the server. A mail being written loses its
+// attachments and closes; the drop is answered; a pet whose egg went returns.
+void ItemsTakenOut(CGameMode& mode, int index, int amount)
+{
+    if (g_windowMgr.GetWindow(kMailComposeWindow))
+    {
+        ItemNotice(kMailItemsGoneText, kYellow);
+        mode.SendMsg(kMsgCancelMailItems);
+        g_windowMgr.DeleteWindow(kMailComposeWindow);
+    }
+    EndExchangeOnRemoval(mode);
+    g_sessionMgr.RemoveInventoryItem(index, amount);
+    mode.m_items.dropPending = 0;
+    mode.m_items.itemMovedFlag = 1;
+    if (g_sessionMgr.m_petClass != -1 && index == g_sessionMgr.m_petEggIndex)
+        g_sessionMgr.ResetPetClassAndEgg();
 }
 
 void ItemWindowMsg(UIWindow* w, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0)
@@ -760,11 +792,7 @@ void InstallItemAnswers(CPacketDispatch& d)
             ItemNotice(1953, kRed, 6);
     });
     d.SetHandler(0x00AF, [](CGameMode& m, P p) {
-        if (m.m_items.exchangeFlag)
-        {
-            m.m_items.exchangeFlag = 0;
-            g_sessionMgr.ClearExchangeItems();
-        }
+        EndExchangeOnRemoval(m);
         const int index = static_cast<int>(p.U16(2));
         const int amount = p.I16(4);
         const ITEM_RECORD r = g_sessionMgr.GetInventoryItem(index);
@@ -774,6 +802,7 @@ void InstallItemAnswers(CPacketDispatch& d)
         g_sessionMgr.RemoveInventoryItem(index, amount);
         m.m_items.dropPending = 0;
     });
+    d.SetHandler(0x07FA, [](CGameMode& m, P p) { ItemsTakenOut(m, static_cast<int>(p.U16(4)), static_cast<int>(p.U16(6))); });
     d.SetHandler(0x013C, [](CGameMode& m, P p) {
         g_sessionMgr.SetAmmoIndex(p.I16(2));
         m.m_items.lastItemActionTime = ItemNow() - SItemActionState::kItemInterval;

@@ -5,6 +5,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/handlers/ActorNoticePackets.h"
+#include "game/handlers/ActorStatePackets.h"
 #include "game/handlers/AnnouncementPackets.h"
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/handlers/ChatNoticePackets.h"
@@ -125,6 +126,7 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     InstallActorPacketCases(d);
     InstallActorEffectPackets(d);
     InstallActorNoticePackets(d);
+    InstallActorStatePackets(d);
     InstallPartyGuildPackets(d);
     InstallShortcutPackets(d);
     InstallCompanionPackets(d);

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -227,4 +228,44 @@ TEST_F(ChatRoomPacketsTest, JoinRequestsQueueBehindTheShownOneAndBlockedApplican
     while (g_windowMgr.GetWindow(326))
         g_requestJoinPartyMgr.ShowNextRequest();
     windows.Take();
+}
+
+TEST_F(ChatRoomPacketsTest, TheMemberListOfTheRoomOverItsOwnerFillsTheRoomWindowAndTheModesRecord)
+{
+    const auto members = [](int room, const std::vector<std::pair<int, std::string>>& list) {
+        PacketWriter p(0x00DB);
+        p.LengthField().U32(static_cast<uint32_t>(room));
+        for (const auto& [role, name] : list)
+            p.U32(static_cast<uint32_t>(role)).Text(name, 24);
+        return p.Done();
+    };
+    auto* owner = new RecordingActor(3002);
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(owner));
+    SChatRoomInfo sign;
+    sign.title = "Tea";
+    sign.text = "kept";
+    sign.type = 1;
+    sign.currentUsers = 2;
+    sign.maxUsers = 10;
+    sign.roomId = 79;
+    owner->Overlays().ShowChatRoom(sign, 0);
+
+    // A room nobody announced, and a room whose owner shows another room: only the
+    // pending flag clears (and the owner in view hears the message all the same).
+    map.mode.m_chatRoomCreatePending = 1;
+    Run(members(78, {{0, "Tamsin"}}));
+    g_windowSession.chatRooms[80].owner = 3002;
+    Run(members(80, {{0, "Tamsin"}}));
+    EXPECT_EQ(map.mode.m_chatRoomCreatePending, 0);
+    EXPECT_FALSE(g_windowMgr.GetWindow(28));
+    EXPECT_EQ(owner->Numbers(), (std::vector<int>{CGameActor::MSG_CHAT_ROOM_CLOSED}));
+
+    // The room over its owner: the window is cleared, takes the sign's record and the
+    // members in packet order; the mode keeps the record.
+    g_windowSession.chatRooms[79].owner = 3002;
+    Run(members(79, {{0, "Tamsin"}, {1, "Vesk"}}));
+    EXPECT_EQ(windows.Take(), (RoomLog{"28:43", "28:34 room Tea 2/10 #79", "28:44 Tamsin 0", "28:44 Vesk 1"}));
+    EXPECT_EQ(map.mode.m_chatRoomTitle, "Tea");
+    EXPECT_EQ(map.mode.m_chatRoomPassword, "kept");
+    EXPECT_EQ(map.mode.m_chatRoomValues, (std::array<int32_t, 4>{1, 2, 10, 79}));
 }

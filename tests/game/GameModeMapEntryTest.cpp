@@ -458,3 +458,14 @@ TEST(GameModeMapEntry, ThePlayersNumberIsAnnouncedAcrossElevenAndOtherActorsAreT
     LoadMsgStringTable();
     g_sessionMgr.SetCharName(oldName.c_str());
 }
+
+TEST(GameModeMapEntry, TheWorldNameMessageHandsOutTheModesOwnName)
+{
+    GameModeOnMap map{std::vector<std::string>(4, "....")};
+    const char* name = nullptr;
+    EXPECT_EQ(map.mode.SendMsg(9, reinterpret_cast<intptr_t>(&name)), 0);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "cells.rsw");
+    EXPECT_EQ(name, map.mode.GetWorldNameText()) << "the mode's own text, valid while the mode lives";
+    EXPECT_EQ(map.mode.SendMsg(9), 0) << "no place to write: nothing happens";
+}

@@ -498,6 +498,37 @@ TEST_F(ItemPackets, AnswersToItemActionsReleaseTheirFlagsAndTimes)
     EXPECT_EQ(BoxText(), "m424");
 }
 
+TEST_F(ItemPackets, ItemsTakenOutCloseTheMailBeingWrittenEndTheExchangeListAndReturnThePetOfTheEgg)
+{
+    ScopedRestore<int> petClass{g_sessionMgr.m_petClass, 1002};
+    ScopedRestore<int> eggIndex{g_sessionMgr.m_petEggIndex, 6};
+    SItemActionState& s = map.mode.m_items;
+    g_sessionMgr.AddInventoryItem(Held(4, 0, 5), false);
+    g_sessionMgr.AddInventoryItem(Held(6, 0, 1, 9001), false);
+    ASSERT_TRUE(g_sessionMgr.AddOwnExchangeItem(Held(4, 0, 1)));
+    g_windowMgr.MakeWindow(264);
+    s.exchangeFlag = 1;
+    s.dropPending = 1;
+    const int held = g_sessionMgr.GetInventoryItem(4).count;
+    Run(PacketWriter(0x07FA).U16(0).U16(4).U16(3).Done());
+    EXPECT_FALSE(g_windowMgr.GetWindow(264));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m2734|6619135"}));
+    EXPECT_EQ(s.exchangeFlag, 0);
+    EXPECT_EQ(g_sessionMgr.GetExchangeItem(0).count, 0);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(4).count, held - 3);
+    EXPECT_EQ(s.dropPending, 0);
+    EXPECT_EQ(s.itemMovedFlag, 1);
+    EXPECT_EQ(g_sessionMgr.m_petClass, 1002) << "another index leaves the pet out";
+
+    // Without the mail window no line; the egg's index ends the pet's state.
+    RecordingChatWnd::s_lines.clear();
+    Run(PacketWriter(0x07FA).U16(0).U16(6).U16(1).Done());
+    EXPECT_TRUE(Lines().empty());
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(6).index, 0);
+    EXPECT_EQ(g_sessionMgr.m_petClass, -1);
+    EXPECT_EQ(g_sessionMgr.m_petEggIndex, -1);
+}
+
 TEST_F(ItemPackets, BankStorageLockAndClosedStorage)
 {
     ItemWindowRecorder windows{33, 275};

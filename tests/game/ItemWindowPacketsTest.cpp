@@ -71,7 +71,8 @@ private:
         Wnd(ItemWindows* owner, int id) : m_owner(owner), m_id(id) {}
         int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t, intptr_t) override
         {
-            if (msg == 34 && b == 0)
+            // The arrow list's 34 carries its kind; elsewhere a 34 without a count is layout.
+            if (msg == 34 && b == 0 && m_id != 94)
                 return 0;
             std::string first = std::to_string(a);
             if (msg == 24 || (msg == 34 && m_id == 256))
@@ -79,7 +80,7 @@ private:
                 const auto* r = reinterpret_cast<const ITEM_RECORD*>(a);
                 first = r->itemIdText + "#" + std::to_string(r->index) + "x" + std::to_string(r->count);
             }
-            else if (msg == 34)
+            else if (msg == 34 && m_id != 94)
             {
                 first.clear();
                 for (intptr_t i = 0; i < b; ++i)
@@ -87,7 +88,7 @@ private:
             }
             else if (msg == 29)
                 first = reinterpret_cast<const char*>(a);
-            else if (msg == 31 && (m_id == 107))
+            else if (msg == 31 && (m_id == 107 || m_id == 94))
                 first = "rec" + std::to_string(reinterpret_cast<const uint8_t*>(a)[0]);
             m_owner->log.push_back(std::to_string(m_id) + ":" + std::to_string(msg) + "(" + first + "," +
                                    std::to_string(b) + ")");
@@ -161,7 +162,7 @@ protected:
     NumberedMsgStrings texts{map.data};
     SkillEffectLog effects;
     SkillEffectRecording recording{map.mode, effects};
-    ItemWindows windows{12, 33, 40, 56, 107, 111, 227, 254, 255, 256, 290, 295, 302, 343, 347, 348};
+    ItemWindows windows{12, 33, 40, 56, 94, 107, 111, 227, 254, 255, 256, 290, 295, 302, 343, 347, 348};
 };
 
 } // namespace
@@ -285,6 +286,26 @@ TEST_F(ItemWindowPackets, RepairAndRefineListsRefillAFreshWindowOrShowTheEmptyLi
     g_windowMgr.MakeWindow(295);
     Run(List(0x0AA2, [](PacketWriter& p) { p.U16(8).U8(2).U8(5).Zero(8).U8(6).Zero(3); }));
     EXPECT_EQ(calls, (Lines{"refine 8 1 5 2"}));
+}
+
+TEST_F(ItemWindowPackets, ArrowListsFillTheOpenOrANewWindowWithTheirKindBeforeOrAfterTheEntries)
+{
+    // The older list: cleared, each 4-byte entry by address, kind 2 last.
+    Run(List(0x01AD, [](PacketWriter& p) { p.U8(7).Zero(3).U8(8).Zero(3); }));
+    EXPECT_EQ(windows.Take(), (Lines{"94:75(0,0)", "94:31(rec7,0)", "94:31(rec8,0)", "94:34(2,0)"}));
+    // The newer one reaches the same window: its kind first; a trailing partial entry is
+    // not read.
+    Run(List(0x025A, [](PacketWriter& p) { p.U16(5).U8(9).Zero(3).U8(1); }));
+    EXPECT_EQ(windows.Take(), (Lines{"94:75(0,0)", "94:34(5,0)", "94:31(rec9,0)"}));
+    Run(List(0x01AD, [](PacketWriter&) {}));
+    EXPECT_EQ(windows.Take(), (Lines{"94:75(0,0)", "94:34(2,0)"}));
+}
+
+TEST_F(ItemWindowPackets, TheRefiningPacketOpensTheRefiningWindow)
+{
+    EXPECT_FALSE(Open(295));
+    Run(PacketWriter(0x0AA0).Done());
+    EXPECT_TRUE(Open(295));
 }
 
 TEST_F(ItemWindowPackets, AnEnchantResultShowsOnlyBelowSeventyPercentOfTheWeightLimit)

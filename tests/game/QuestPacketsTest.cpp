@@ -17,7 +17,7 @@ class QuestPackets : public ContentPacketsFixture
 {
 protected:
     // The hunt line's text takes the title, the target and both counts.
-    QuestPackets() : ContentPacketsFixture({WID_QUEST_DISPLAY, WID_RENEW_QUEST}, {{1610, ":%s:%s:%d/%d"}})
+    QuestPackets() : ContentPacketsFixture({WID_QUEST_DISPLAY, WID_RENEW_QUEST}, {{1610, ":%s:%s:%d/%d"}, {1611, ":%s"}})
     {
         // The description script answers from the quest list the system folder brings.
         map.data.Write(std::string("data\\LuaFiles514\\") + CRenewQuestMgr::kDescriptionScript + ".lua",
@@ -176,6 +176,60 @@ TEST_F(QuestPackets, HuntCountsOfKnownObjectivesGoToTheQuestTheChatAndOneBalloon
     Run(Hunt({}));
     EXPECT_EQ(balloonLines.size(), 2u);
     EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"171(0,1)"}));
+}
+
+TEST_F(QuestPackets, HuntUpdatesByMonsterSearchFromTheRecordsPlaceAndAnEndedQuestGoesWithALine)
+{
+    ONGOING_QUEST_INFO quest;
+    quest.title = "Hollow Trail";
+    quest.objectives[0].targetId = 1002;
+    quest.objectives[1].targetId = 1500;
+    quest.objectives[2].targetId = 1500;
+    g_renewQuestMgr.SetOngoingQuestInfo(4101, quest);
+    g_windowMgr.MakeWindow(WID_RENEW_QUEST);
+    const auto update = [](const std::vector<std::array<int, 4>>& records) {
+        PacketWriter w(0x08FE);
+        w.LengthField();
+        for (const auto& r : records)
+            w.U32(static_cast<uint32_t>(r[0])).U32(static_cast<uint32_t>(r[1])).U16(static_cast<uint32_t>(r[2]))
+                .U16(static_cast<uint32_t>(r[3]));
+        return w.Done();
+    };
+    const auto counts = [] {
+        std::vector<std::array<int, 2>> out;
+        for (const auto& o : g_renewQuestMgr.GetOngoingQuestInfo(4101).objectives)
+            out.push_back({o.requiredCount, o.currentCount});
+        return out;
+    };
+    using Counts = std::vector<std::array<int, 2>>;
+    ClearMessages();
+
+    // First record: the first matching slot takes the required count (offset 8) and the
+    // current count (offset 10).
+    Run(update({{4101, 1500, 9, 4}}));
+    EXPECT_EQ(counts(), (Counts{{0, 0}, {9, 4}, {0, 0}}));
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"171(0,1)"}));
+    // Second record: the search starts at slot 1. Third record: slot 2 only, so the
+    // monster of slot 0 is not found.
+    Run(update({{4999, 1, 1, 1}, {4101, 1500, 9, 5}, {4101, 1002, 3, 3}}));
+    EXPECT_EQ(counts(), (Counts{{0, 0}, {9, 5}, {0, 0}}));
+    Run(update({{4999, 1, 1, 1}, {4999, 1, 1, 1}, {4101, 1500, 9, 6}}));
+    EXPECT_EQ(counts(), (Counts{{0, 0}, {9, 5}, {9, 6}}));
+    // A fourth record updates nothing; a quest the data does not know is not added.
+    Run(update({{4999, 1, 1, 1}, {4999, 1, 1, 1}, {4999, 1, 1, 1}, {4101, 1002, 7, 7}}));
+    EXPECT_EQ(counts(), (Counts{{0, 0}, {9, 5}, {9, 6}}));
+    EXPECT_EQ(g_renewQuestMgr.Quests().size(), 1u);
+    // A length word past the packet reads only the whole records that are there.
+    Run(PacketWriter(0x08FE).U16(400).U32(4101).U32(1002).U16(2).U16(1).U32(4101).Done());
+    EXPECT_EQ(counts(), (Counts{{2, 1}, {9, 5}, {9, 6}}));
+    EXPECT_TRUE(Lines().empty());
+
+    // The quest ends: it leaves the data and its title is named in the line.
+    ClearMessages();
+    Run(PacketWriter(0x02B4).U32(4101).Done());
+    EXPECT_FALSE(g_renewQuestMgr.Quests().count(4101));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1611:Hollow Trail"}));
+    EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(0,0)"}));
 }
 
 TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsAndTheLevelRange)

@@ -2,6 +2,7 @@
 // it, byte for byte, with the caps of the lists and the windows that close with them.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/CExpandedBarterMarketItemMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/ShopMessages.h"
@@ -12,6 +13,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RequestCapture.h"
@@ -191,4 +193,45 @@ TEST_F(ShopRequests, AnExchangeRunsBothSides)
     g_sessionMgr.ClearExchangeItems();
     g_sessionMgr.ClearExchangeOtherItems();
     g_sessionMgr.ClearInventoryAndEquipment();
+}
+
+TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsEachOfferWithinItsCapAndNotWhileTrading)
+{
+    g_expandedBarterMarketItemMgr.Clear();
+    Msg(321); // no offers: nothing
+    ExpandedBarterMarketItem offer;
+    offer.itemIdText = "801";
+    offer.count = 2;
+    offer.index = 7;
+    g_expandedBarterMarketItemMgr.AddItem(offer);
+    offer.itemIdText = "70000";
+    offer.count = 300;
+    offer.index = -1; // an offer of the short list form has no list value
+    g_expandedBarterMarketItemMgr.AddItem(offer);
+    {
+        ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
+        Msg(321);
+    }
+    Msg(321);
+    EXPECT_EQ(requests.Sent(map.mode),
+              (Bytes{{0x57, 0x0B, 28, 0, 0x21, 0x03, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0,
+                      0x70, 0x11, 0x01, 0, 0x2C, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}}));
+    // 171 offers are more than the packet may carry: nothing is sent.
+    for (int i = 0; i < 169; ++i)
+        g_expandedBarterMarketItemMgr.AddItem(offer);
+    Msg(321);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+    g_expandedBarterMarketItemMgr.Clear();
+}
+
+TEST_F(ShopRequests, NpcInputTextGoesForNoNpcOrAnNpcInViewPreferringTheSecondText)
+{
+    auto* npc = new CGameActor;
+    npc->aid = 5001;
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(npc));
+    Msg(164, 5002, reinterpret_cast<intptr_t>("lost")); // not in view: nothing
+    Msg(164, 5001, reinterpret_cast<intptr_t>("ab"));
+    Msg(164, 0, reinterpret_cast<intptr_t>("ignored"), reinterpret_cast<intptr_t>("z"));
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0xD5, 0x01, 11, 0, 0x89, 0x13, 0, 0, 'a', 'b', 0},
+                                              {0xD5, 0x01, 10, 0, 0, 0, 0, 0, 'z', 0}}));
 }

@@ -1,0 +1,3 @@
+#include "foundation/data/CExpandedBarterMarketItemMgr.h"
+
+CExpandedBarterMarketItemMgr g_expandedBarterMarketItemMgr;
