@@ -12,6 +12,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
+#include "foundation/text/CTagMgr.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 int CGameMode::ScreenWidth()
@@ -111,6 +113,9 @@ void CGameMode::SendNpcInputText(uint32_t npcId, const char* text, const char* s
         return;
     const char* chosen = secondText ? secondText : (text ? text : "");
     const size_t length = strnlen(chosen, 361);
+    // A text linking an item the player does not hold is kept back, as chat is.
+    if (g_tagMgr && g_tagMgr->HasUnheldItemLink(std::string(chosen, length)))
+        return;
     std::vector<uint8_t> packet(8 + length + 1, 0);
     const auto total = static_cast<uint16_t>(packet.size());
     packet[0] = 0xD5;

@@ -4,6 +4,7 @@
 #include "app/net/PacketWriter.h"
 #include "foundation/data/CExpandedBarterMarketItemMgr.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/ShopMessages.h"
 #include "game/mode/CGameMode.h"
@@ -232,6 +233,12 @@ TEST_F(ShopRequests, NpcInputTextGoesForNoNpcOrAnNpcInViewPreferringTheSecondTex
     Msg(164, 5002, reinterpret_cast<intptr_t>("lost")); // not in view: nothing
     Msg(164, 5001, reinterpret_cast<intptr_t>("ab"));
     Msg(164, 0, reinterpret_cast<intptr_t>("ignored"), reinterpret_cast<intptr_t>("z"));
+    // A text linking an item the player does not hold is kept back.
+    ASSERT_TRUE(CTagMgr::CreateInstance());
+    CTagMgr::SetHeldItemTest([](int) { return false; });
+    const std::string linked = "<ITEML>000000" + CTagMgr::EncodeBase62(501) + "</ITEML>";
+    Msg(164, 0, reinterpret_cast<intptr_t>(linked.c_str()));
+    CTagMgr::SetHeldItemTest(nullptr);
     EXPECT_EQ(requests.Sent(map.mode), (Bytes{{0xD5, 0x01, 11, 0, 0x89, 0x13, 0, 0, 'a', 'b', 0},
                                               {0xD5, 0x01, 10, 0, 0, 0, 0, 0, 'z', 0}}));
 }
