@@ -33,7 +33,11 @@ void Window::DesktopSize(int& width, int& height)
 {
     width = 1024;
     height = 768;
-    if (HeadlessRequested() || !SDL_WasInit(SDL_INIT_VIDEO))
+    if (HeadlessRequested())
+        return;
+    // The main window is placed before it is made, so the display may not be open yet:
+    // open it for the question alone (the count is SDL's own, so an open one stays open).
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
@@ -41,6 +45,7 @@ void Window::DesktopSize(int& width, int& height)
         width = mode.w;
         height = mode.h;
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::~Window()

@@ -59,6 +59,14 @@ void DPakFixture::Add(std::string name, std::string_view text, uint8_t flags)
     Add(std::move(name), Bytes(text), flags);
 }
 
+bool DPakFixture::Has(std::string_view name) const
+{
+    for (const Entry& entry : m_entries)
+        if (entry.name == name)
+            return true;
+    return false;
+}
+
 std::vector<uint8_t> DPakFixture::Bytes(std::string_view text)
 {
     return std::vector<uint8_t>(text.begin(), text.end());

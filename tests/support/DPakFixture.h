@@ -32,6 +32,8 @@ public:
     // cipher bit is chosen by the name's extension, as the reader assigns it.
     void Add(std::string name, std::vector<uint8_t> data, uint8_t flags);
     void Add(std::string name, std::string_view text, uint8_t flags);
+    // Whether an entry of the name was added.
+    bool Has(std::string_view name) const;
 
     std::vector<uint8_t> Build(Layout* layout = nullptr) const;
     bool WriteTo(const std::string& hostPath) const;

@@ -36,6 +36,16 @@ std::vector<uint8_t> Bmp24(int32_t width, int32_t height, const std::vector<uint
     return out.bytes;
 }
 
+std::vector<uint8_t> FramedBmp(int32_t width, int32_t height, uint32_t fill, uint32_t rim)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x)
+            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
+                pixels[static_cast<size_t>(y) * width + x] = rim;
+    return Bmp24(width, height, pixels);
+}
+
 std::vector<uint8_t> Bmp8(int32_t width, int32_t height, const std::vector<uint8_t>& indexes,
                           const std::vector<uint32_t>& paletteRgb, uint32_t colorsUsed)
 {

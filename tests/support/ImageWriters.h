@@ -10,6 +10,8 @@ namespace fixtures
 // colours; depth 8 writes the indexes with the given palette (RGB per entry) and the
 // colours-used field.
 std::vector<uint8_t> Bmp24(int32_t width, int32_t height, const std::vector<uint32_t>& argb);
+// A 24-bit bitmap of one colour with a one-pixel rim: a plain button or panel.
+std::vector<uint8_t> FramedBmp(int32_t width, int32_t height, uint32_t fill, uint32_t rim = 0xFF506880u);
 std::vector<uint8_t> Bmp8(int32_t width, int32_t height, const std::vector<uint8_t>& indexes,
                           const std::vector<uint32_t>& paletteRgb, uint32_t colorsUsed);
 

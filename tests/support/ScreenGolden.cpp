@@ -4,6 +4,8 @@
 #include "app/CModeMgr.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/GoldenMessageTable.h"
+#include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -67,9 +70,11 @@ void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& gol
     EXPECT_LE(off, golden.size() / 100) << off << " pixels differ";
 }
 
-void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
-                                     const std::string& readyFile, const std::string& goldenPath,
-                                     const std::string& failurePng)
+namespace
+{
+
+void RunClientScenes(int width, int height, DPakFixture& data, CMode* (*makeMode)(), const std::string& readyFile,
+                     const std::vector<std::string>& goldenPaths, const std::vector<std::string>& failurePngs)
 {
     ScopedTempFolder fb;
     VirtualDisplay display(fb.Path(), width, height);
@@ -77,12 +82,39 @@ void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, C
         GTEST_SKIP() << "no virtual X server here";
 
     ClientOnDisplay::AddClientInfo(data);
+    if (!data.Has(fixtures::kMessageTableName))
+        data.Add(fixtures::kMessageTableName,
+                 std::string_view(fixtures::MessageTableText(fixtures::GoldenMessageTexts())), 0);
     ClientOnDisplay client(display, data, width, height,
                            [makeMode] { g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, makeMode); });
     ASSERT_TRUE(client.Started());
 
-    ScreenImage screen;
-    std::string why;
-    ASSERT_TRUE(ReadScreenWhenReady(client, display, readyFile, screen, why)) << why;
-    ExpectScreenMatchesGolden(screen, goldenPath, failurePng);
+    for (size_t scene = 0; scene < goldenPaths.size(); ++scene)
+    {
+        const int index = static_cast<int>(scene);
+        ScreenImage screen;
+        std::string why;
+        ASSERT_TRUE(ReadScreenWhenReady(client, display, GoldenScreenMode::ReadyFile(readyFile, index), screen, why))
+            << "scene " << scene << ": " << why;
+        ExpectScreenMatchesGolden(screen, goldenPaths[scene], failurePngs[scene]);
+        std::ofstream(client.Folder() / GoldenScreenMode::GoOnFile(readyFile, index)) << "read";
+    }
+}
+
+} // namespace
+
+void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
+                                     const std::string& readyFile, const std::string& goldenPath,
+                                     const std::string& failurePng)
+{
+    RunClientScenes(width, height, data, makeMode, readyFile, {goldenPath}, {failurePng});
+}
+
+void ExpectClientScreensMatchGoldens(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
+                                     const std::string& readyFile, const std::vector<std::string>& goldenPaths)
+{
+    std::vector<std::string> failures;
+    for (const std::string& golden : goldenPaths)
+        failures.push_back(std::filesystem::path(golden).stem().string() + "_failure.png");
+    RunClientScenes(width, height, data, makeMode, readyFile, goldenPaths, failures);
 }

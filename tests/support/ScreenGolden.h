@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CMode;
 class DPakFixture;
@@ -24,9 +25,16 @@ bool ReadScreenWhenReady(ClientOnDisplay& client, VirtualDisplay& display, const
 void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& goldenPath,
                                const std::string& failurePng);
 
-// Runs the client on a virtual display of the size with the mode as its login mode, waits
-// for the mode's ready file and compares the screen with the golden PNG. Skips the test
-// where no virtual X server can be started.
+// Runs the client on a virtual display of the size (its window the display's whole
+// screen) with the mode as its login mode, waits for the mode's ready file and compares
+// the screen with the golden PNG. The client gets the golden message table unless the
+// data holds a table of its own. Skips the test where no virtual X server can be started.
 void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
                                      const std::string& readyFile, const std::string& goldenPath,
                                      const std::string& failurePng);
+
+// The same for a mode of several scenes (GoldenScreenMode): one client shows them one
+// after another, and scene i is compared with goldenPaths[i]. A failing screen is saved
+// in the working folder, named after its golden file with "_failure" added.
+void ExpectClientScreensMatchGoldens(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
+                                     const std::string& readyFile, const std::vector<std::string>& goldenPaths);

@@ -40,12 +40,11 @@ std::string ColourCode(int r, int g, int b)
     return code;
 }
 
-void Centred(UIWindow* w, int y, const std::string& text)
+void Centred(UIMemorialDunWnd* w, int y, const std::string& text)
 {
     uint32_t colour = kBlack;
-    const int width = w->GetTextWidth(text.c_str(), static_cast<int>(text.size()), 0, 12, false, false);
-    w->TextOutWithColorCodes((w->m_width - width) / 2, y, text.c_str(), static_cast<int>(text.size()), &colour, 0,
-                             12, false);
+    w->TextOutWithColorCodes(w->CentredX(text), y, text.c_str(), static_cast<int>(text.size()), &colour, 0, 12,
+                             false);
 }
 
 // Packet 0x02CF: the id and a 32-bit value.
@@ -61,6 +60,13 @@ void SendCommand(uint32_t value)
 }
 
 } // namespace UIMemorialDunWndText
+
+int UIMemorialDunWnd::CentredX(const std::string& text)
+{
+    std::string shown;
+    StripColorCodes(shown, text.c_str());
+    return (m_width - GetTextWidth(shown.c_str(), static_cast<int>(shown.size()), 0, 12, false, false)) / 2;
+}
 
 std::string UIMemorialDunWnd::FormatLocalTime(uint32_t seconds, const std::string& format)
 {

@@ -39,6 +39,9 @@ public:
     static std::string FormatLocalTime(uint32_t seconds, const std::string& format);
     // The headline: the message of the phase with the name in royal blue between brackets.
     static std::string Headline(int phase, const std::string& name);
+    // Where a line with colour codes starts to stand centred: only the shown characters
+    // count, the codes take no room.
+    int CentredX(const std::string& text);
 
 private:
     void DrawPhaseText();

@@ -3,11 +3,11 @@
 // routed by the tabs' filters, the backdrop and the input line; the room's caption,
 // history and member list. Each is compared with a golden picture. Skipped where no
 // virtual X server can be started.
-#include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/ChatWindowArt.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScreenGolden.h"
@@ -28,24 +28,13 @@ namespace
 constexpr const char* kChatGoldenReady = "chat_golden_ready";
 constexpr const char* kChatRoomGoldenReady = "chat_room_golden_ready";
 
-// A flat button with a darker rim, as the sample art draws them.
-std::vector<uint8_t> Panel(int width, int height, uint32_t fill)
-{
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                pixels[static_cast<size_t>(y) * width + x] = 0xFF506880u;
-    return fixtures::Bmp24(width, height, pixels);
-}
-
 // The bitmaps the two windows load in the plain look, and a small message table.
 DPakFixture ChatArt()
 {
     DPakFixture pak;
     const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
     for (const fixtures::ChatWindowArtPart& part : fixtures::ChatWindowArtParts())
-        pak.Add(ui + part.name + ".bmp", Panel(part.width, part.height, 0xFFD0DCE8u), 0);
+        pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, 0xFFD0DCE8u), 0);
     // The input line's back, the grips, the frames' close buttons, the floating window's
     // re-attach button and the filter window's borders and scroll bar.
     const fixtures::ChatWindowArtPart more[] = {
@@ -60,31 +49,25 @@ DPakFixture ChatArt()
         {"scroll0bar_mid", 12, 4},                     {"scroll0bar_down", 12, 4},
     };
     for (const fixtures::ChatWindowArtPart& part : more)
-        pak.Add(ui + part.name + ".bmp", Panel(part.width, part.height, 0xFFD0DCE8u), 0);
+        pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, 0xFFD0DCE8u), 0);
     // The on and off marks of the filters and the check box.
     for (const auto& [name, fill] : {std::pair{"basic_interface\\grp_online", 0xFF40C040u},
                                      std::pair{"basic_interface\\grp_offline", 0xFF909090u},
                                      std::pair{"checkbox_1", 0xFF4070C0u}, std::pair{"checkbox_0", 0xFFFFFFFFu}})
-        pak.Add(ui + name + ".bmp", Panel(12, 12, fill), 0);
+        pak.Add(ui + name + ".bmp", fixtures::FramedBmp(12, 12, fill), 0);
     // The skin's colour chips (a light body, the grey of the room's divider at (20, 6))
     // and the pieces of the frames' boxes.
     std::vector<uint32_t> chips(32 * 16, 0xFFE8ECF0u);
     chips[6 * 32 + 20] = 0xFF8E8E8Eu;
     pak.Add(ui + "colorchip.bmp", fixtures::Bmp24(32, 16, chips), 0);
     for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
-        pak.Add(ui + "sysbox_" + piece + ".bmp", Panel(14, 14, 0xFFC8D4E0u), 0);
+        pak.Add(ui + "sysbox_" + piece + ".bmp", fixtures::FramedBmp(14, 14, 0xFFC8D4E0u), 0);
     // The room's caption prefix, the filter window's title and its first labels; every
     // other text is empty.
-    const std::map<int, const char*> shown = {
+    const std::map<int, std::string> shown = {
         {89, "[Room] "},   {1777, " filters"}, {1291, "Notices"}, {1277, "Talk"},   {1278, "Whispers"},
         {1279, "Parties"}, {1280, "Guilds"},   {1281, "Items"},   {1282, "Battle"}, {1283, "Status"}};
-    std::string texts;
-    for (int id = 0; id < kMsgStringCount; ++id)
-    {
-        const auto it = shown.find(id);
-        texts += std::string(it == shown.end() ? "" : it->second) + "#";
-    }
-    pak.Add("data\\msgStringTable.txt", std::string_view(texts), 0);
+    pak.Add(fixtures::kMessageTableName, std::string_view(fixtures::MessageTableText(shown)), 0);
     ClientOnDisplay::AddClientInfo(pak);
     return pak;
 }

@@ -90,6 +90,17 @@ TEST_F(MemorialDungeon, PacketsMoveThroughThePhasesAndKeepTheWindow)
     EXPECT_NE(Window(), nullptr);
 }
 
+TEST_F(MemorialDungeon, TheColouredHeadlineIsCentredOnItsShownText)
+{
+    Receive(Queued("Hollow Spire", 4));
+    ASSERT_NE(Window(), nullptr);
+    // The colour codes take no room on the screen, so they do not push the line left.
+    const std::string shown = "Waiting for [Hollow Spire]";
+    const std::string coded = "Waiting for ^4169E1[Hollow Spire]^000000";
+    EXPECT_EQ(Window()->CentredX(coded), Window()->CentredX(shown));
+    EXPECT_GT(Window()->CentredX(shown), 0);
+}
+
 TEST_F(MemorialDungeon, LeavingTheQueueOrAnEndClosesTheWindowAndForgetsTheDungeon)
 {
     for (const auto& end : {Position(-1), TimeOrEnd(1, 0), TimeOrEnd(3, 0), TimeOrEnd(4, 0)})
