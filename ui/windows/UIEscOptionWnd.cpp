@@ -10,6 +10,7 @@
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/windows/UIDialogParts.h"
+#include "ui/windows/UIPlayBarParts.h"
 #include "ui/windows/UIShortcutSlots.h"
 
 #include <string>
@@ -101,7 +102,7 @@ void UIEscOptionWnd::OnDraw()
     const std::string title = std::string(MsgStr(1483)) + " (" + code + ")";
     DrawFrameSkin(0, 0, 0, 0);
     FillRect(0, 0, m_width, m_titleBarHeight, SkinColorChip(0, 0));
-    TextOutA(17, 3, title.c_str(), static_cast<int>(title.size()), 0, 12, 0x000000, false, false);
+    UIPlayBarParts::DrawTitle(this, title);
 }
 
 int64_t UIEscOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

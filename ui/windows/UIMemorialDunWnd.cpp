@@ -88,6 +88,7 @@ std::string UIMemorialDunWnd::Headline(int phase, const std::string& name)
 
 void UIMemorialDunWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
+    UIPlayBarParts::AddSystemButton(this);
     UIPlayBarParts::AddCloseButton(this, "Alt+B");
     m_command = new UIBasicButton;
     m_command->Create(125, 20);
@@ -123,8 +124,7 @@ void UIMemorialDunWnd::OnDraw()
     using namespace UIMemorialDunWndText;
     ClearDC(kTransparentKey);
     DrawFrameSkin(0, 0, m_width, kTitleHeight);
-    const std::string title = MsgStr(kTitle);
-    TextOutA(17, 3, title.c_str(), static_cast<int>(title.size()), 0, 12, kBlack, false, false);
+    UIPlayBarParts::DrawTitle(this, MsgStr(kTitle));
     if (m_height == kTitleHeight)
         return;
     FillRect(0, kTitleHeight, m_width, m_height - 19, kWhite);

@@ -25,6 +25,22 @@ UIBitmapButton* UIPlayBarParts::AddCloseButton(UIWindow* parent, const char* too
     return button;
 }
 
+UIBitmapButton* UIPlayBarParts::AddSystemButton(UIWindow* parent)
+{
+    auto* button = new UIBitmapButton;
+    const std::string base = UIPath("sys_base");
+    UIDialogParts::PlaceButton(parent, button, kNoControl, 3, 3, {base + ".bmp", base + "_a.bmp", base + "_b.bmp"},
+                               UIPlayBarPartsSizes::kSmallButton, UIPlayBarPartsSizes::kSmallButton);
+    return button;
+}
+
+void UIPlayBarParts::DrawTitle(UIWindow* window, const std::string& title)
+{
+    const int n = static_cast<int>(title.size());
+    window->TextOutA(18, 4, title.c_str(), n, 0, 12, 0xFFFFFF, false, false);
+    window->TextOutA(17, 3, title.c_str(), n, 0, 12, 0x000000, false, false);
+}
+
 UIBitmapButton* UIPlayBarParts::AddBitmapButton(UIWindow* parent, int id, int x, int y, const char* name,
                                                 const char* tooltip)
 {
