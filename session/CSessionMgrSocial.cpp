@@ -281,7 +281,7 @@ bool MergeSkill(std::list<CSkillInfo>& list, const CSkillInfo& info, bool takeTy
 
 bool CSessionMgr::AddGuildSkill(const CSkillInfo& info)
 {
-    return MergeSkill(m_guildSkills, info, false);
+    return MergeSkill(m_guildSkills, info, true);
 }
 
 bool CSessionMgr::AddHomunSkill(const CSkillInfo& info, bool refresh)

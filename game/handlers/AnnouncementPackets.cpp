@@ -3,7 +3,6 @@
 #include "game/handlers/AnnouncementPackets.h"
 
 #include "app/net/PacketReader.h"
-#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -93,19 +92,11 @@ void Announce(CGameMode& mode, const std::string& text)
     WriteChatLine(text, kAnnouncementColour, 0);
 }
 
-std::string ItemName(uint32_t itemId)
-{
-    ITEM_RECORD item;
-    item.SetItemId(static_cast<int>(itemId));
-    item.identified = true;
-    return CSessionMgr::GetItemDisplayName(item);
-}
-
 // 0x0ADA and 0x0B5E: another player obtained an item.
 void RecvItemAnnouncement(CGameMode& mode, const PacketReader& p, bool graded)
 {
     const std::string player = p.Text(2, kNameField);
-    const std::string item = ItemName(p.U32(26));
+    const std::string item = IdentifiedItemName(p.I32(26));
     std::string text;
     if (graded)
     {
@@ -125,21 +116,54 @@ void ResultLine(int value, int first, int count, uint32_t colour)
         WriteChatLine(MsgStr(first + value), colour, 0);
 }
 
+// Settings 0 and 1 with the line of their message; the equipment window shows setting 0.
+void SetConfigSetting0(int value, int text)
+{
+    g_windowSession.configSettings[0] = value;
+    WriteChatLine(MsgStr(text), kSettingColour, 0);
+    if (UIWindow* equip = g_windowMgr.GetWindow(kEquipWindow))
+        equip->SendMsg(nullptr, 60);
+}
+
+void SetConfigSetting1(int value, int text)
+{
+    g_windowSession.configSettings[1] = value;
+    WriteChatLine(MsgStr(text), kSettingColour, 0);
+}
+
 // 0x0A95, 0x0AA8, 0x0ADC: the first two, three or four configuration settings.
 void RecvConfigSettings(const PacketReader& p, int count)
 {
     const int first = static_cast<int>(p.U8(2));
-    g_windowSession.configSettings[0] = first;
-    WriteChatLine(MsgStr(1358 + first), kSettingColour, 0);
-    if (UIWindow* equip = g_windowMgr.GetWindow(kEquipWindow))
-        equip->SendMsg(nullptr, 60);
+    SetConfigSetting0(first, 1358 + first);
     const int second = static_cast<int>(p.U8(3));
-    g_windowSession.configSettings[1] = second;
-    WriteChatLine(MsgStr(2978 + second), kSettingColour, 0);
+    SetConfigSetting1(second, 2978 + second);
     if (count >= 3)
         SetConfigSetting2(static_cast<int>(p.U8(4)));
     if (count >= 4)
         SetConfigSetting3(static_cast<int>(p.U8(5)));
+}
+
+// 0x02D9 and 0x02DA: one configuration setting by its kind.
+void RecvConfigSetting(int kind, int value)
+{
+    switch (kind)
+    {
+    case 0:
+        SetConfigSetting0(value, value == 0 ? 1358 : 1359);
+        break;
+    case 1:
+        SetConfigSetting1(value, value == 1 ? 2979 : 2978);
+        break;
+    case 2:
+        SetConfigSetting2(value > 0 ? 1 : 0);
+        break;
+    case 3:
+        SetConfigSetting3(value > 0 ? 1 : 0);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace AnnouncementPackets
@@ -209,4 +233,6 @@ void InstallAnnouncementPackets(CPacketDispatch& d)
     d.SetHandler(0x0A95, [](M, P p) { A::RecvConfigSettings(p, 2); });
     d.SetHandler(0x0AA8, [](M, P p) { A::RecvConfigSettings(p, 3); });
     d.SetHandler(0x0ADC, [](M, P p) { A::RecvConfigSettings(p, 4); });
+    d.SetHandler(0x02D9, [](M, P p) { A::RecvConfigSetting(p.I32(2), p.I32(6)); });
+    d.SetHandler(0x02DA, [](M, P p) { A::RecvConfigSetting(0, static_cast<int>(p.U8(2))); });
 }

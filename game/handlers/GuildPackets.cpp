@@ -12,10 +12,13 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/SkillSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
+#include "session/CSkillInfo.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -106,6 +109,14 @@ void RecvGuildInfo(const PacketReader& p, int form)
         g.masterName = p.Text(70, 24);
         g.playerIsMaster = GuildIsPlayerName(g.masterName) ? 1 : 0;
     }
+    else if (form == 0x01B6)
+    {
+        // The territory name runs to the packet's end; the master flag is only ever set.
+        g.thirdText = p.Text(94, 20);
+        g.masterName = p.Text(70, 24);
+        if (GuildIsPlayerName(g.masterName))
+            g.playerIsMaster = 1;
+    }
     else
     {
         g.thirdText = p.Text(70, 16);
@@ -119,12 +130,34 @@ void RecvGuildInfo(const PacketReader& p, int form)
     g.guildId = p.I32(2);
     for (size_t i = 0; i < g.values.size(); ++i)
         g.values[i] = p.I32(6 + 4 * i);
-    if (form == 0x0150)
+    if (form == 0x0150 || form == 0x01B6)
         g.memberCount = g.values[1];
-    else
+    if (form != 0x0150)
         g.onlineCount = g.values[1];
     g_guildMgr.SetEmblemVersion(g.guildId, p.I32(42));
     g.Refresh();
+}
+
+// 0x0162: the guild's skills in 37-byte records; only the guild skill ids are kept.
+void RecvGuildSkills(const PacketReader& p)
+{
+    g_skillSession.skillChangeFlag = 0;
+    g_sessionMgr.m_guildSkills.clear();
+    const size_t length = party_packets::HeldLength(p);
+    for (size_t at = 6; at + 37 <= length; at += 37)
+    {
+        CSkillInfo info;
+        info.id = static_cast<int>(p.U16(at));
+        if (info.id < 10000 || info.id > 10019)
+            continue;
+        info.type = p.I32(at + 2);
+        info.level = static_cast<int>(p.U16(at + 6));
+        info.spCost = static_cast<int>(p.U16(at + 8));
+        info.upgradable = static_cast<int>(p.U8(at + 36));
+        info.idName = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(info.id) : std::string();
+        g_sessionMgr.AddGuildSkill(info);
+    }
+    GuildToOpenWindow(WID_GUILD_SKILL, 23);
 }
 
 void RecvGuildState(CGameMode& mode, const PacketReader& p, bool withMaster)
@@ -684,6 +717,8 @@ void InstallGuildPackets(CPacketDispatch& d)
     d.SetHandler(0x0150, [](M, R p) { RecvGuildInfo(p, 0x0150); });
     d.SetHandler(0x0A84, [](M, R p) { RecvGuildInfo(p, 0x0A84); });
     d.SetHandler(0x0B7B, [](M, R p) { RecvGuildInfo(p, 0x0B7B); });
+    d.SetHandler(0x01B6, [](M, R p) { RecvGuildInfo(p, 0x01B6); });
+    d.SetHandler(0x0162, [](M, R p) { RecvGuildSkills(p); });
     d.SetHandler(0x016C, [](M m, R p) { RecvGuildState(m, p, false); });
     d.SetHandler(0x02F7, [](M m, R p) { RecvGuildState(m, p, true); });
     d.SetHandler(0x0154, [](M, R p) { RecvMemberList(p, 104, F::MemoAndName); });

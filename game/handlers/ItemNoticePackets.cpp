@@ -28,15 +28,6 @@ constexpr uint32_t kNoticeYellow = 0x00FFFF;
 constexpr uint32_t kNoticeCyan = 0xFFFF00;
 constexpr int kChatRoomWindow = 28;
 
-// The identified name of an item id.
-std::string NoticeItemName(uint32_t itemId)
-{
-    ITEM_RECORD r;
-    r.SetItemId(static_cast<int>(itemId));
-    r.identified = true;
-    return CSessionMgr::GetItemDisplayName(r);
-}
-
 void NoticeBroughtUp()
 {
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);
@@ -45,8 +36,8 @@ void NoticeBroughtUp()
 // 0x07E2: a message string with an item's name (message 3278) or a number.
 void NoticeValueLine(int msgId, int value)
 {
-    const std::string line = FormatMsgText(
-        MsgStr(msgId), {msgId == 3278 ? NoticeItemName(static_cast<uint32_t>(value)) : std::to_string(value)});
+    const std::string line =
+        FormatMsgText(MsgStr(msgId), {msgId == 3278 ? IdentifiedItemName(value) : std::to_string(value)});
     if (!line.empty())
         WriteChatLine(line, kNoticeYellow, 0);
 }
@@ -54,7 +45,7 @@ void NoticeValueLine(int msgId, int value)
 // 0x0298: a timed item's time left.
 void NoticeTimedItem(uint32_t itemId, uint32_t seconds)
 {
-    const std::string name = NoticeItemName(itemId);
+    const std::string name = IdentifiedItemName(static_cast<int>(itemId));
     const uint32_t minutes = seconds / 60;
     NoticeBroughtUp();
     WriteChatLineBoth(minutes > 0 ? FormatMsgText(MsgStr(1256), {name, std::to_string(minutes)})
@@ -69,7 +60,8 @@ void NoticeItemExpired(int index, uint32_t itemId)
 {
     g_sessionMgr.RemoveInventoryItem(index, 1);
     NoticeBroughtUp();
-    WriteChatLineBoth(FormatMsgText(MsgStr(1258), {NoticeItemName(itemId)}), kNoticeYellow, 0);
+    WriteChatLineBoth(FormatMsgText(MsgStr(1258), {IdentifiedItemName(static_cast<int>(itemId))}),
+                      kNoticeYellow, 0);
 }
 
 // 0x07F6: an amount the player gained or lost (kind 1 or 2).
@@ -93,9 +85,9 @@ void NoticeItemList(const PacketReader& p)
     const size_t n = length > 4 ? (length - 4) / 4 : 0;
     if (n == 0)
         return;
-    std::string names = NoticeItemName(p.U32(4));
+    std::string names = IdentifiedItemName(p.I32(4));
     for (size_t i = 1; i < n; ++i)
-        names += ", " + NoticeItemName(p.U32(4 + i * 4));
+        names += ", " + IdentifiedItemName(p.I32(4 + i * 4));
     NoticeBroughtUp();
     WriteChatLine(FormatMsgText(MsgStr(2087), {names}), kNoticeRed, 0);
 }

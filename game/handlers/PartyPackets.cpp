@@ -9,6 +9,7 @@
 #include "contents/CRouletteData.h"
 #include "data/progress/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
+#include "data/social/CPlayerNameDictionary.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -211,6 +212,97 @@ void RecvPacket0ABD(int aid, int first, int second)
     g_sessionMgr.RefreshPartyWindows();
 }
 
+// ---- The party list, departures and the leader -----------------------------------------
+
+constexpr int kPartyMsgClearPositions = 65;
+constexpr size_t kPartyListHead = 28;
+constexpr size_t kPartyListRecord = 46;
+
+// The player leads the party: the session's party flag follows the leader flag, as the
+// member packets set them together.
+void PartySetLeader(bool leader)
+{
+    g_partyState.leader = leader ? 1 : 0;
+    g_sessionMgr.m_partyFlag = leader ? 1 : 0;
+}
+
+// 0x00FB: the whole party in 46-byte records (no character id, job or level).
+void RecvPacket00FB(const PacketReader& p)
+{
+    const size_t length = HeldLength(p);
+    if (length < kPartyListHead)
+        return;
+    g_sessionMgr.ClearParty();
+    g_partyState.looks.clear();
+    PartyStoreName(p.Text(4, kPartyNameField));
+    if (length == kPartyListHead)
+        return;
+    for (size_t at = kPartyListHead; at + kPartyListRecord <= length; at += kPartyListRecord)
+    {
+        SPartyMemberRecord r;
+        r.accountId = p.I32(at);
+        r.name = p.Text(at + 4, 24);
+        r.mapName = p.Text(at + 28, 16);
+        r.role = static_cast<int>(p.U8(at + 44));
+        r.state = static_cast<int>(p.U8(at + 45));
+        // The list never takes the lead away: only a departure or a new leader does.
+        if (r.accountId == g_sessionMgr.m_accountId && r.role == 0)
+            PartySetLeader(true);
+        g_partyState.looks[r.accountId].role = r.role;
+        g_sessionMgr.AddPartyMember(PartyEntry(r));
+    }
+    g_sessionMgr.RefreshPartyWindows();
+}
+
+// 0x0105: a member left the party (results 0 and 1), or the player did; results 2 and 3
+// only say why a departure failed.
+void RecvPacket0105(CGameMode& mode, const PacketReader& p)
+{
+    const int aid = p.I32(2);
+    const std::string name = p.Text(6, kPartyNameField);
+    const int result = static_cast<int>(p.U8(30));
+    if (result == 2 || result == 3)
+    {
+        g_windowMgr.SendMsg(3);
+        WriteChatLine(MsgStr(result == 2 ? 1872 : 1873), 0x0000FF, 0);
+        return;
+    }
+    if (result == 0 || result == 1)
+    {
+        mode.SendMsg(kPartyMsgRemovePosition, g_sessionMgr.GetPartyMemberAccountId(name.c_str()));
+        g_sessionMgr.RemovePartyMemberByName(name.c_str());
+    }
+    if (name == g_sessionMgr.GetCharName())
+    {
+        PartySetLeader(false);
+        g_sessionMgr.ClearParty();
+        g_partyState.looks.clear();
+        g_windowMgr.SendMsg(3);
+        WriteChatLine(MsgStr(84), 0xFFFF00, 0);
+        g_windowMgr.DeleteWindow(WID_PARTY_SETTING);
+        mode.SendMsg(kPartyMsgClearPositions);
+        g_windowMgr.DeleteWindow(WID_MEMORIAL_DUN);
+    }
+    g_sessionMgr.RefreshPartyWindows();
+    PartySetTracked(mode, aid, false);
+}
+
+// 0x07FC: the lead passed from one member to another.
+void RecvPacket07FC(const PacketReader& p)
+{
+    const int previous = p.I32(2), next = p.I32(6);
+    const PARTY_MEMBER leader = g_sessionMgr.GetPartyMember(next);
+    if (leader.flags == 0)
+        return;
+    if (g_sessionMgr.GetPartyMember(previous).flags != 0)
+        g_partyState.looks[previous].role = 1;
+    g_partyState.looks[next].role = 0;
+    PartySetLeader(next == g_sessionMgr.m_accountId);
+    WriteChatLine(FormatMsgText(MsgStr(1552), {leader.name}), 0x00FFFF, 11);
+    g_sessionMgr.RefreshPartyWindows();
+    PartyToOpenWindow(WID_MEMORIAL_DUN, 60);
+}
+
 // ---- Name cards and the clan -------------------------------------------------------
 
 void RecvPacket0A30(CGameMode& mode, const PacketReader& p)
@@ -263,6 +355,22 @@ void RecvPacket0AFD(CGameMode& mode, const PacketReader& p)
     mode.GetNameCards().SetGuildTitle(p.I32(4), p.Text(8, length - 8));
 }
 
+// 0x0220: an actor marked (its name card shows it) or unmarked.
+void RecvPacket0220(CGameMode& mode, const PacketReader& p)
+{
+    const int aid = p.I32(2);
+    std::vector<int>& marked = mode.m_markedActors;
+    if (p.U32(6) != 0)
+    {
+        if (!mode.IsMarkedActor(aid))
+            marked.push_back(aid);
+        return;
+    }
+    const auto it = std::find(marked.begin(), marked.end(), aid);
+    if (it != marked.end())
+        marked.erase(it);
+}
+
 // ---- Requests --------------------------------------------------------------------------
 
 void RecvTradeRequest(CGameMode& mode, const std::string& name, int requesterId, int level)
@@ -308,6 +416,40 @@ void RecvFriendRemoved(const PacketReader& p)
     // The messenger window redraws its friend list from the session.
     if (g_sessionMgr.RemoveFriend(p.I32(6)) != 0)
         PartyToOpenWindow(WID_MESSENGER_GROUP, 23);
+}
+
+constexpr size_t kFriendRecord = 32;
+
+// 0x0201: the whole friend list; the names also fill the name dictionary.
+void RecvPacket0201(const PacketReader& p)
+{
+    g_sessionMgr.ClearFriends();
+    const size_t length = HeldLength(p);
+    if (length <= 4)
+        return;
+    for (size_t at = 4; at + kFriendRecord <= length; at += kFriendRecord)
+    {
+        PARTY_MEMBER entry;
+        entry.accountId = p.I32(at);
+        entry.charId = p.I32(at + 4);
+        entry.name = p.Text(at + 8, kPartyNameField);
+        if (!g_playerNameDictionary.HasName(entry.charId))
+            CGameMode::ApplyResolvedName(static_cast<uint32_t>(entry.charId), entry.name);
+        // Friends start out as logged out until their state arrives.
+        entry.flags = 1;
+        entry.state = 1;
+        g_sessionMgr.AddFriend(entry);
+    }
+    g_sessionMgr.RefreshMessengerWindow();
+}
+
+// 0x0206: a friend's name and whether it is logged in.
+void RecvPacket0206(const PacketReader& p)
+{
+    const int aid = p.I32(2), cid = p.I32(6);
+    g_sessionMgr.SetFriendName(cid, p.Text(11, kPartyNameField).c_str());
+    if (g_sessionMgr.SetFriendState(aid, cid, static_cast<uint8_t>(p.U8(10))) != 0)
+        g_sessionMgr.RefreshMessengerWindow();
 }
 
 // The line of one party option, empty for a value without one.
@@ -583,6 +725,12 @@ void InstallPartyGuildPackets(CPacketDispatch& d)
     d.SetHandler(0x0B67, [](M, R p) { P::RecvPacket0B67(p); });
     d.SetHandler(0x0AB2, [](M, R p) { P::RecvPacket0AB2(p.I32(2), static_cast<int>(p.U8(6))); });
     d.SetHandler(0x0ABD, [](M, R p) { P::RecvPacket0ABD(p.I32(2), static_cast<int>(p.U16(6)), static_cast<int>(p.U16(8))); });
+    d.SetHandler(0x00FB, [](M, R p) { P::RecvPacket00FB(p); });
+    d.SetHandler(0x0105, [](M m, R p) { P::RecvPacket0105(m, p); });
+    d.SetHandler(0x07FC, [](M, R p) { P::RecvPacket07FC(p); });
+    d.SetHandler(0x0201, [](M, R p) { P::RecvPacket0201(p); });
+    d.SetHandler(0x0206, [](M, R p) { P::RecvPacket0206(p); });
+    d.SetHandler(0x0220, [](M m, R p) { P::RecvPacket0220(m, p); });
 
     d.SetHandler(0x0A30, [](M m, R p) { P::RecvPacket0A30(m, p); });
     d.SetHandler(0x098A, [](M m, R p) { P::RecvPacket098A(m, p); });

@@ -3,13 +3,13 @@
 // beside the program. A run writes a bounded number of reports, each under a plain file
 // name made from the item's name.
 #include "app/net/PacketReader.h"
-#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/file/MakeUniqueFilePath.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/math/NSystemTime.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "platform/fs/DiskFile.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/ReplacementFile.h"
@@ -41,14 +41,6 @@ platform::PathOptions ProgramFolder()
     platform::PathOptions where;
     where.base = g_sessionMgr.m_workingFolder;
     return where;
-}
-
-std::string ItemName(int itemId)
-{
-    ITEM_RECORD item;
-    item.SetItemId(itemId);
-    item.identified = true;
-    return CSessionMgr::GetItemDisplayName(item);
 }
 
 std::tm Today()
@@ -151,8 +143,9 @@ void RecvItemBoxTestDump(const PacketReader& p)
     });
 
     const std::tm today = Today();
-    const std::string fileName = Format("%d%02d%02d_(%s).txt", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
-                                        PlainFileNamePart(ItemName(p.I32(4))).c_str());
+    const std::string fileName =
+        Format("%d%02d%02d_(%s).txt", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday,
+               PlainFileNamePart(IdentifiedItemName(p.I32(4))).c_str());
     const std::string path = MakeUniqueFilePath(std::string(kBoxFolder) + "\\" + fileName, ProgramFolder());
     if (path.empty())
         return;
@@ -162,8 +155,8 @@ void RecvItemBoxTestDump(const PacketReader& p)
     {
         // All counts 0 share nothing rather than dividing by nothing.
         const double share = total != 0 ? static_cast<double>(count) / static_cast<double>(total) * 100.0 : 0.0;
-        text += Format("%d\t%s\t%s\t%s\n", itemId, ItemName(itemId).c_str(), Format("%" PRId64, count).c_str(),
-                       Format("%.5f%%", share).c_str());
+        text += Format("%d\t%s\t%s\t%s\n", itemId, IdentifiedItemName(itemId).c_str(),
+                       Format("%" PRId64, count).c_str(), Format("%.5f%%", share).c_str());
     }
     text += Format("\nresult item count:%" PRId64 "\n", total);
     WriteReport(path, text);
@@ -180,7 +173,8 @@ void RecvPackageItemTestDump(const PacketReader& p)
     if (!MakeFolders(kPackageFolder, where))
         return;
     const std::tm today = Today();
-    const std::string stem = std::string(kPackageFolder) + "\\" + PlainFileNamePart(ItemName(p.I32(4))) +
+    const std::string stem = std::string(kPackageFolder) + "\\" +
+                             PlainFileNamePart(IdentifiedItemName(p.I32(4))) +
                              Format("(%d_%d_%d)", today.tm_year + 1900, today.tm_mon + 1, today.tm_mday);
     std::string path;
     for (int n = 0; n < kMaxNameTries && path.empty(); ++n)
@@ -201,8 +195,8 @@ void RecvPackageItemTestDump(const PacketReader& p)
     {
         const int32_t count = p.I32(at + 6);
         unpacked += count;
-        text += Format("%s\t\t\t%d\t%c%d%c\n", ItemName(p.I32(at)).c_str(), count, '(', static_cast<int>(p.U16(at + 4)),
-                       ')');
+        text += Format("%s\t\t\t%d\t%c%d%c\n", IdentifiedItemName(p.I32(at)).c_str(), count, '(',
+                       static_cast<int>(p.U16(at + 4)), ')');
     }
     text += "============================END============================\n";
     text += Format("Unpacked %" PRId64 " Packages\n", unpacked);

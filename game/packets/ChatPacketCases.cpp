@@ -64,6 +64,7 @@ constexpr size_t kColouredBroadcastMax = 255;
 constexpr size_t kMegaphoneTextMax = 362;
 constexpr size_t kFormattedLineMax = 259;
 constexpr size_t kHuntingListMax = 5000;
+constexpr uint32_t kAnnouncementColour = 0x62B0FF;
 
 std::string DisplayCode(int id)
 {
@@ -346,6 +347,42 @@ void RecvColouredBroadcast(CGameMode& mode, const PacketReader& p)
     Announce(mode.m_broadcastBalloon, mode.m_broadcastBalloonTime, announcement);
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);
     WriteChatLineBoth(text, colour, 22);
+}
+
+// 0x07FD: a player obtained an item, from a box, a named source or nothing. The name and
+// source lengths are taken unsigned and must lie within the packet.
+void RecvItemObtainedNotice(CGameMode& mode, const PacketReader& p)
+{
+    const size_t length = std::min<size_t>(p.U16(2), p.Size());
+    if (length < 10)
+        return;
+    const uint32_t kind = p.U8(4);
+    const size_t nameLength = p.U8(9);
+    if (10 + nameLength > length)
+        return;
+    const std::string player = p.Text(10, nameLength);
+    const std::string item = IdentifiedItemName(p.I32(5));
+    const size_t sourceAt = 10 + nameLength;
+    std::string source;
+    if (kind == 0)
+    {
+        if (sourceAt + 5 > length)
+            return;
+        source = IdentifiedItemName(p.I32(sourceAt + 1));
+    }
+    else if (kind == 1)
+    {
+        if (sourceAt + 1 > length || sourceAt + 1 + p.U8(sourceAt) > length)
+            return;
+        source = p.Text(sourceAt + 1, p.U8(sourceAt));
+    }
+    const std::string text = kind == 2 ? FormatMsgText(MsgStr(1868), {player, item})
+                                       : FormatMsgText(MsgStr(1628), {player, source, item});
+    WriteChatLine(text, 0xFFFF, 0);
+    SAnnouncement announcement;
+    announcement.text = text;
+    announcement.colour = kAnnouncementColour;
+    Announce(mode.m_broadcastBalloon, mode.m_broadcastBalloonTime, announcement);
 }
 
 // 0x081F: a chat line in the server's colour and kind.
@@ -698,6 +735,7 @@ void InstallChatPacketCases(CPacketDispatch& d)
     d.SetHandler(0x009A, [](M m, P p) { C::RecvBroadcast(m, p); });
     d.SetHandler(0x01C3, [](M m, P p) { C::RecvColouredBroadcast(m, p); });
     d.SetHandler(0x081F, [](M, P p) { C::RecvColouredLine(p); });
+    d.SetHandler(0x07FD, [](M m, P p) { C::RecvItemObtainedNotice(m, p); });
     d.SetHandler(0x0293, [](M m, P p) { C::RecvBossNotice(m, p); });
     d.SetHandler(0x097D, [](M, P p) { C::RecvRankingList(p); });
     d.SetHandler(0x097E, [](M, P p) { C::RecvRankingNotice(p); });

@@ -2,6 +2,7 @@
 
 #include "actor/CGameActor.h"
 #include "app/net/CVelConnection.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
@@ -110,6 +111,14 @@ void ReplyShortPacket(int id)
         return;
     uint8_t packet[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};
     connection->SendPacket(sizeof packet, packet);
+}
+
+std::string IdentifiedItemName(int itemId)
+{
+    ITEM_RECORD item;
+    item.SetItemId(itemId);
+    item.identified = true;
+    return CSessionMgr::GetItemDisplayName(item);
 }
 
 void WriteChatLine(const std::string& text, uint32_t colour, int kind, const char* partner)

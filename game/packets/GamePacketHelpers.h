@@ -47,6 +47,9 @@ void ReplyShortPacket(int id);
 // name of the id; at most 50 bytes.
 std::string QuestTargetName(uint32_t targetId, const std::string& packetName);
 
+// The display name of an identified item of the id.
+std::string IdentifiedItemName(int itemId);
+
 // A line in the chat window (message 1): its colour (0x00BBGGRR), chat kind and the
 // partner name the line is about (none when null).
 void WriteChatLine(const std::string& text, uint32_t colour, int kind, const char* partner = nullptr);

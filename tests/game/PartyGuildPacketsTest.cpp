@@ -1,6 +1,7 @@
 // Party, name-card, clan, guild, request-prompt, reputation and swap packets: bytes in
 // through the dispatch, the session's and the stores' state, chat lines, window and
 // game-mode messages out.
+#include "game/handlers/PartyGuildPackets.h"
 #include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
 #include "contents/CRouletteData.h"
@@ -12,8 +13,10 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/handlers/PartyGuildPackets.h"
 #include "game/messages/CGameMsgHandlers.h"
+#include "game/mode/SkillSessionValues.h"
+#include "session/CSessionHost.h"
+#include "session/CSkillInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -67,6 +70,36 @@ private:
     int m_textArg;
 };
 
+// The session's host as the game mode gives it: the messenger window is open, and the
+// refreshes of the messenger and of the party windows are counted.
+class PartyInfoHost : public CSessionHost
+{
+public:
+    bool IsGameMode() override { return true; }
+    bool HasWindow(int windowId) override { return windowId == WID_MESSENGER_GROUP; }
+    void SendWindowMsg(int windowId, int msg, int, int, int, int) override
+    {
+        if (windowId == WID_MESSENGER_GROUP && msg == 23)
+            ++messengerRefreshes;
+    }
+    void RefreshPartyWindowList() override { ++partyRefreshes; }
+
+    int messengerRefreshes = 0;
+    int partyRefreshes = 0;
+};
+
+// Installs the host for as long as it lives.
+struct ScopedPartyInfoHost
+{
+    ScopedPartyInfoHost() { g_sessionMgr.SetHost(&host); }
+    ~ScopedPartyInfoHost() { g_sessionMgr.SetHost(before); }
+    ScopedPartyInfoHost(const ScopedPartyInfoHost&) = delete;
+    ScopedPartyInfoHost& operator=(const ScopedPartyInfoHost&) = delete;
+
+    CSessionHost* before = &g_sessionMgr.Host();
+    PartyInfoHost host;
+};
+
 class PartyGuildPackets : public ActorEntryFixture
 {
 protected:
@@ -75,8 +108,11 @@ protected:
         // Message strings of their own, so that the lines can be told apart.
         std::string texts;
         for (int id = 0; id < kMsgStringCount; ++id)
-            texts += (id == 370 || id == 371 || id == 364 || id == 365 || id == 367 || id == 1276 ? "m%s" : "m") +
-                     std::to_string(id) + "#";
+            texts +=
+                (id == 370 || id == 371 || id == 364 || id == 365 || id == 367 || id == 1276 || id == 1552
+                     ? "m%s"
+                     : "m") +
+                std::to_string(id) + "#";
         ASSERT_TRUE(map.data.Write("data\\msgStringTable.txt", texts));
         g_serviceType = 1;
         LoadMsgStringTable();
@@ -183,6 +219,7 @@ protected:
     ScopedRestore<std::list<PARTY_MEMBER>> party{g_sessionMgr.m_partyMembers, {}};
     ScopedRestore<std::list<PARTY_MEMBER>> friends{g_sessionMgr.m_friends, {}};
     ScopedRestore<std::string> partyName{g_sessionMgr.m_partyName, {}};
+    ScopedRestore<uint8_t> partyFlag{g_sessionMgr.m_partyFlag, 0};
     ScopedRestore<int> charId{g_sessionMgr.m_charId};
     ScopedRestore<uint8_t> notice{g_sessionMgr.m_noticeToggle, 0};
     ScopedRestore<uint8_t> clanMember{g_sessionMgr.m_clanMember, 0};
@@ -311,6 +348,193 @@ TEST_F(PartyGuildPackets, MemberStateValuesGaugesAndItemNotices)
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].rfind("mWenna", 0), 0u) << Lines()[0];
     EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x00FFFF00u);
+}
+
+// ---- The older party list, departures, the leader and friends -------------------------
+
+namespace
+{
+struct OldMember
+{
+    uint32_t aid;
+    std::string name, mapName;
+    int role, state;
+};
+// 0x00FB: the party name and 46-byte members, then extra bytes.
+std::vector<uint8_t> OldPartyList(const std::string& party, const std::vector<OldMember>& members,
+                                  size_t extra = 0)
+{
+    PacketWriter p(0x00FB);
+    p.LengthField().Text(party, 24);
+    for (const OldMember& m : members)
+        p.U32(m.aid)
+            .Text(m.name, 24)
+            .Text(m.mapName, 16)
+            .U8(static_cast<uint32_t>(m.role))
+            .U8(static_cast<uint32_t>(m.state));
+    return p.Zero(extra).Done();
+}
+} // namespace
+
+TEST_F(PartyGuildPackets, TheOlderPartyListReplacesThePartyAndNeverTakesTheLeadAway)
+{
+    ScopedPartyInfoHost scoped;
+    g_sessionMgr.AddPartyMember(PARTY_MEMBER{1, 9, 9, "Stale", "x.rsw"});
+    // A partial record (45 bytes) after the whole ones is dropped.
+    Run(OldPartyList("Ferns", {{2000001, "Orlen", "cells.gat", 0, 0}, {7, "Wenna", "far.gat", 1, 1}}, 45));
+    EXPECT_EQ(PartyNames(), (std::vector<std::string>{"Orlen", "Wenna"}));
+    const PARTY_MEMBER wenna = g_sessionMgr.GetPartyMember(7);
+    EXPECT_EQ(wenna.flags, 1);
+    EXPECT_EQ(wenna.mapName, "far.rsw");
+    EXPECT_EQ(wenna.state, 1);
+    EXPECT_EQ(g_partyState.looks[7].role, 1);
+    EXPECT_EQ(g_partyState.leader, 1);
+    EXPECT_EQ(g_sessionMgr.m_partyFlag, 1);
+    EXPECT_EQ(scoped.host.partyRefreshes, 1);
+    EXPECT_EQ(scoped.host.messengerRefreshes, 1);
+
+    // The player no longer first: the flag stays until a departure or a new leader.
+    Run(OldPartyList("Reeds", {{7, "Wenna", "far.gat", 0, 0}, {2000001, "Orlen", "cells.gat", 1, 0}}));
+    EXPECT_EQ(g_partyState.leader, 1);
+    EXPECT_EQ(g_sessionMgr.m_partyName, "Reeds");
+
+    // Only the head: the party is emptied and named, the windows are not refreshed.
+    Run(OldPartyList("Thistles", {}));
+    EXPECT_TRUE(PartyNames().empty());
+    EXPECT_EQ(g_sessionMgr.m_partyName, "Thistles");
+    EXPECT_EQ(scoped.host.partyRefreshes, 2);
+}
+
+TEST_F(PartyGuildPackets, DeparturesByResult)
+{
+    const struct
+    {
+        int result;
+        uint32_t aid;
+        std::string name;
+        std::vector<std::string> lines;
+        std::vector<std::array<intptr_t, 3>> gameMessages;
+        std::vector<std::string> party;
+        bool refreshed;
+    } cases[] = {
+        // Why a departure failed, even for the player's own name: nothing else changes.
+        {2, 2000001, "Orlen", {"m1872"}, {}, {"Orlen", "Wenna"}, false},
+        {3, 7, "Wenna", {"m1873"}, {}, {"Orlen", "Wenna"}, false},
+        {0, 7, "Wenna", {}, {{64, 7, 0}}, {"Orlen"}, true},
+        // Another result names no one to remove but still refreshes and stops tracking.
+        {5, 7, "Wenna", {}, {}, {"Orlen", "Wenna"}, true},
+        // The player left: the whole party goes with its name and the lead.
+        {1, 2000001, "Orlen", {"m84"}, {{64, 2000001, 0}, {65, 0, 0}}, {}, true},
+    };
+    Record(WID_PARTY_SETTING);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.result);
+        ScopedPartyInfoHost scoped;
+        g_sessionMgr.ClearParty();
+        Run(OldPartyList("Ferns", {{2000001, "Orlen", "cells.gat", 0, 0}, {7, "Wenna", "cells.gat", 1, 0}}));
+        g_windowMgr.MakeWindow(WID_PARTY_SETTING);
+        RecordingActor* actor = Known(static_cast<int>(c.aid), kPlayerJob);
+        actor->SetTracked(true);
+        RecordingChatWnd::s_lines.clear();
+        CGameMsgHandlers::Instance().ClearStubCalls();
+
+        Run(PacketWriter(0x0105).U32(c.aid).Text(c.name, 24).U8(static_cast<uint32_t>(c.result)).Done());
+        EXPECT_EQ(Lines(), c.lines);
+        EXPECT_EQ(GameMessages(), c.gameMessages);
+        EXPECT_EQ(PartyNames(), c.party);
+        EXPECT_EQ(scoped.host.partyRefreshes, c.refreshed ? 2 : 1);
+        EXPECT_EQ(actor->IsTracked(), !c.refreshed);
+        const bool left = c.result == 1;
+        EXPECT_EQ(g_partyState.leader, left ? 0 : 1);
+        EXPECT_EQ(g_sessionMgr.m_partyName, left ? "" : "Ferns");
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_PARTY_SETTING) == nullptr, left);
+        World().DeleteActor(static_cast<int>(c.aid));
+    }
+}
+
+TEST_F(PartyGuildPackets, ANewLeaderMustBeAMember)
+{
+    ScopedPartyInfoHost scoped;
+    // The dungeon window is made only while a dungeon is named.
+    ScopedRestore<std::string> dungeon{g_sessionMgr.m_memorial.text, "Hollow"};
+    Record(WID_MEMORIAL_DUN);
+    g_windowMgr.MakeWindow(WID_MEMORIAL_DUN);
+    Run(OldPartyList("Ferns", {{2000001, "Orlen", "cells.gat", 0, 0}, {7, "Wenna", "cells.gat", 1, 0}}));
+    RecordingChatWnd::s_lines.clear();
+
+    Run(PacketWriter(0x07FC).U32(2000001).U32(7).Done());
+    EXPECT_EQ(g_partyState.looks[2000001].role, 1);
+    EXPECT_EQ(g_partyState.looks[7].role, 0);
+    EXPECT_EQ(g_partyState.leader, 0);
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"mWenna1552"}));
+    EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x00FFFFu);
+    ASSERT_EQ(WindowMessages(WID_MEMORIAL_DUN).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_MEMORIAL_DUN)[0].msg, 60);
+    EXPECT_EQ(scoped.host.partyRefreshes, 2);
+
+    // Someone outside the party changes nothing.
+    Run(PacketWriter(0x07FC).U32(7).U32(99).Done());
+    EXPECT_EQ(g_partyState.looks[7].role, 0);
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_EQ(scoped.host.partyRefreshes, 2);
+
+    Run(PacketWriter(0x07FC).U32(7).U32(2000001).Done());
+    EXPECT_EQ(g_partyState.leader, 1);
+    EXPECT_EQ(g_partyState.looks[7].role, 1);
+}
+
+TEST_F(PartyGuildPackets, TheFriendListNamesUnknownCharactersAndStatesRefreshOnlyOnAChange)
+{
+    ScopedPartyInfoHost scoped;
+    g_playerNameDictionary.AddName(32, "Known");
+    const auto friends = [](size_t extra)
+    {
+        return PacketWriter(0x0201)
+            .LengthField()
+            .U32(31)
+            .U32(32)
+            .Text("Tam", 24)
+            .U32(33)
+            .U32(34)
+            .Text(std::string(24, 'E'), 24)
+            .Zero(extra)
+            .Done();
+    };
+    Run(friends(31));
+    ASSERT_EQ(g_sessionMgr.GetFriendCount(), 2);
+    const PARTY_MEMBER tam = g_sessionMgr.GetFriendAt(0);
+    EXPECT_EQ((std::array<int, 4>{tam.accountId, tam.charId, tam.flags, tam.state}),
+              (std::array<int, 4>{31, 32, 1, 1}));
+    EXPECT_EQ(g_sessionMgr.GetFriendAt(1).name, std::string(24, 'E'))
+        << "a name filling its field is taken whole";
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(32), "Known");
+    EXPECT_EQ(g_playerNameDictionary.GetPlayerName(34), std::string(24, 'E'));
+    EXPECT_EQ(scoped.host.messengerRefreshes, 1);
+
+    Run(PacketWriter(0x0206).U32(31).U32(32).U8(0).Text("Tamsworth", 24).Done());
+    EXPECT_EQ(g_sessionMgr.GetFriendAt(0).name, "Tamsworth");
+    EXPECT_EQ(g_sessionMgr.GetFriendAt(0).state, 0);
+    EXPECT_EQ(scoped.host.messengerRefreshes, 2);
+    Run(PacketWriter(0x0206).U32(99).U32(98).U8(0).Text("Nobody", 24).Done());
+    EXPECT_EQ(scoped.host.messengerRefreshes, 2);
+
+    // Only the head: the list is emptied without a refresh.
+    Run(PacketWriter(0x0201).LengthField().Done());
+    EXPECT_EQ(g_sessionMgr.GetFriendCount(), 0);
+    EXPECT_EQ(scoped.host.messengerRefreshes, 2);
+}
+
+TEST_F(PartyGuildPackets, MarkedActorsAreKeptOnce)
+{
+    const auto mark = [&](uint32_t aid, uint32_t on) { Run(PacketWriter(0x0220).U32(aid).U32(on).Done()); };
+    mark(41, 1);
+    mark(41, 7);
+    mark(42, 1);
+    EXPECT_EQ(map.mode.m_markedActors, (std::vector<int>{41, 42}));
+    mark(41, 0);
+    mark(99, 0);
+    EXPECT_EQ(map.mode.m_markedActors, (std::vector<int>{42}));
 }
 
 // ---- Name cards and the clan -----------------------------------------------------------
@@ -605,6 +829,60 @@ TEST_F(PartyGuildPackets, GuildInformationAndTheMasterFlag)
     EXPECT_EQ(g_guildInfo.masterName, "Wenna");
     EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
     EXPECT_EQ(g_guildInfo.values, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(PartyGuildPackets, TheOlderGuildRecordKeepsTheTerritoryAndOnlyEverSetsTheMasterFlag)
+{
+    const auto record = [](const std::string& master)
+    {
+        PacketWriter p(0x01B6);
+        p.U32(55);
+        for (uint32_t v = 1; v <= 9; ++v)
+            p.U32(v);
+        return p.U32(4).Text("Oaks", 24).Text(master, 24).Text(std::string(20, 'T'), 20).Done();
+    };
+    Run(record("Orlen"));
+    EXPECT_EQ(g_guildInfo.guildId, 55);
+    EXPECT_EQ(g_guildInfo.guildName, "Oaks");
+    EXPECT_EQ(g_guildInfo.thirdText, std::string(20, 'T')) << "the territory runs to the packet's end";
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
+    EXPECT_EQ(g_guildInfo.memberCount, 2);
+    EXPECT_EQ(g_guildInfo.onlineCount, 2);
+    EXPECT_EQ(g_guildInfo.values, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(g_guildMgr.GetEmblemVersion(55), 4);
+    Run(record("Wenna"));
+    EXPECT_EQ(g_guildInfo.masterName, "Wenna");
+    EXPECT_EQ(g_guildInfo.playerIsMaster, 1);
+}
+
+TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
+{
+    ScopedRestore<std::list<CSkillInfo>> skills{g_sessionMgr.m_guildSkills, {}};
+    ScopedRestore<int> changed{g_skillSession.skillChangeFlag, 1};
+    CSkillInfo stale;
+    stale.id = 10005;
+    g_sessionMgr.m_guildSkills = {stale};
+    Record(WID_GUILD_SKILL);
+    g_windowMgr.MakeWindow(WID_GUILD_SKILL);
+    PacketWriter p(0x0162);
+    p.LengthField().U16(0);
+    const auto skill = [&p](uint32_t id, uint32_t type, uint32_t level)
+    { p.U16(id).U32(type).U16(level).U16(30).U16(9).Text("unread", 24).U8(1); };
+    skill(10000, 4, 2);
+    skill(10019, 1, 1);
+    skill(10020, 1, 1);
+    skill(9999, 1, 1);
+    skill(10000, 6, 3); // the same id again updates the entry
+    Run(p.Zero(36).Done());
+    ASSERT_EQ(g_sessionMgr.m_guildSkills.size(), 2u);
+    const CSkillInfo first = g_sessionMgr.GetGuildSkillAt(0);
+    EXPECT_EQ((std::array<int, 5>{first.id, first.type, first.level, first.spCost, first.upgradable}),
+              (std::array<int, 5>{10000, 6, 3, 30, 1}));
+    EXPECT_EQ(first.range, 0) << "the range field is not read";
+    EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).id, 10019);
+    EXPECT_EQ(g_skillSession.skillChangeFlag, 0);
+    ASSERT_EQ(WindowMessages(WID_GUILD_SKILL).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_GUILD_SKILL)[0].msg, 23);
 }
 
 TEST_F(PartyGuildPackets, OnlineStateRecountsAndTellsTheGameMode)
@@ -907,11 +1185,13 @@ TEST_F(PartyGuildPackets, SwapListsTakeAtMostTenRecordsAndResultsPrintTheirTexts
 
 TEST_F(PartyGuildPackets, EveryIdOfTheseFamiliesHasItsHandler)
 {
-    for (uint16_t id : {0x0AE5, 0x0AE4, 0x0A30, 0x098A, 0x0989, 0x0AFD, 0x0A44, 0x0BAB, 0x0B67, 0x0B27, 0x0B2B, 0x0B47,
-                        0x0B3E, 0x0988, 0x00E5, 0x01F4, 0x00FE, 0x02C6, 0x0207, 0x01E2, 0x01F6, 0x0253, 0x020A, 0x07D8,
-                        0x0839, 0x0A82, 0x015A, 0x0A83, 0x015E, 0x015F, 0x014E, 0x0174, 0x0150, 0x0A84, 0x0B7B, 0x016C,
-                        0x02F7, 0x0154, 0x0A86, 0x0B7D, 0x0AA5, 0x0182, 0x0A85, 0x0B7E, 0x0AA6, 0x016D, 0x01F2, 0x0156,
-                        0x0166, 0x0160, 0x014C, 0x0185, 0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171,
-                        0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0A22, 0x0A33, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8, 0x0A9D})
+    for (uint16_t id :
+         {0x0AE5, 0x0AE4, 0x0A30, 0x098A, 0x0989, 0x0AFD, 0x0A44, 0x0BAB, 0x0B67, 0x0B27, 0x0B2B, 0x0B47,
+          0x0B3E, 0x0988, 0x00E5, 0x01F4, 0x00FE, 0x02C6, 0x0207, 0x01E2, 0x01F6, 0x0253, 0x020A, 0x07D8,
+          0x0839, 0x0A82, 0x015A, 0x0A83, 0x015E, 0x015F, 0x014E, 0x0174, 0x0150, 0x0A84, 0x0B7B, 0x016C,
+          0x02F7, 0x0154, 0x0A86, 0x0B7D, 0x0AA5, 0x0182, 0x0A85, 0x0B7E, 0x0AA6, 0x016D, 0x01F2, 0x0156,
+          0x0166, 0x0160, 0x014C, 0x0185, 0x0184, 0x0163, 0x0A87, 0x0B7C, 0x016F, 0x0152, 0x016A, 0x0171,
+          0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0A22, 0x0A33, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8,
+          0x0A9D, 0x00FB, 0x0105, 0x07FC, 0x0201, 0x0206, 0x01B6, 0x0162, 0x0220, 0x02D9, 0x02DA, 0x07FD})
         EXPECT_TRUE(CPacketDispatch::Instance().HasHandler(id)) << std::hex << id;
 }

@@ -13,8 +13,9 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
-#include "session/CNavigationMgr.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
+#include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
 #include "ui/UIMessageBox.h"
@@ -140,7 +141,9 @@ protected:
     ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
     GameModeOnMap map{std::vector<std::string>(8, "........")};
     NumberedMsgStrings texts{map.data,
-                             {{3220, " %s"},
+                             {{1628, " %s|%s|%s"},
+                              {1868, " %s|%s"},
+                              {3220, " %s"},
                               {3271, " %s|%s|%s"},
                               {3718, " %s|%s|%s"},
                               {3561, " %s|%s|%s"},
@@ -248,6 +251,90 @@ TEST_F(WindowNoticePackets, ConfigurationSettingsAreStoredWithTheirLines)
     Run(PacketWriter(0x0A95).U8(0).U8(1).Done());
     EXPECT_EQ(g_windowSession.configSettings, (std::array<int, 4>{0, 1, 1, 0}));
     EXPECT_EQ(TakeLines(), (Lines{"m1358", "m2979"}));
+}
+
+TEST_F(WindowNoticePackets, OneConfigurationSettingByKindTakesItsOwnLine)
+{
+    const struct
+    {
+        std::vector<uint8_t> packet;
+        std::array<int, 4> settings;
+        Lines lines;
+        bool equipmentShown; // the equipment window shows setting 0 again
+    } cases[] = {
+        {PacketWriter(0x02D9).U32(0).U32(0).Done(), {0, 0, 0, 0}, {"m1358"}, true},
+        // Setting 0 keeps the value; any value but 0 takes the second line.
+        {PacketWriter(0x02D9).U32(0).U32(7).Done(), {7, 0, 0, 0}, {"m1359"}, true},
+        {PacketWriter(0x02D9).U32(1).U32(1).Done(), {0, 1, 0, 0}, {"m2979"}, false},
+        {PacketWriter(0x02D9).U32(1).U32(2).Done(), {0, 2, 0, 0}, {"m2978"}, false},
+        {PacketWriter(0x02D9).U32(2).U32(5).Done(), {0, 0, 1, 0}, {"m2579"}, false},
+        {PacketWriter(0x02D9).U32(3).U32(static_cast<uint32_t>(-1)).Done(), {0, 0, 0, 0}, {"m3283"}, false},
+        {PacketWriter(0x02D9).U32(4).U32(1).Done(), {0, 0, 0, 0}, {}, false},
+        {PacketWriter(0x02DA).U8(1).Done(), {1, 0, 0, 0}, {"m1359"}, true},
+    };
+    g_windowMgr.MakeWindow(10);
+    for (const auto& c : cases)
+    {
+        g_windowSession = WindowSessionValues();
+        WindowNoticeRecordingWnd::s_notes.clear();
+        Run(c.packet);
+        EXPECT_EQ(g_windowSession.configSettings, c.settings);
+        EXPECT_EQ(TakeLines(), c.lines);
+        EXPECT_EQ(Notes(10).size(), c.equipmentShown ? 1u : 0u);
+    }
+}
+
+TEST_F(WindowNoticePackets, AnObtainedItemIsAnnouncedByItsSourceAndBrokenLengthsAreRefused)
+{
+    std::vector<UIWindow*> given;
+    UIWindow balloon;
+    g_gameModeHooks.showAnnouncement = [&](UIWindow* in, const SAnnouncement& a)
+    {
+        given.push_back(in);
+        EXPECT_EQ(a.colour, 0x0062B0FFu);
+        EXPECT_EQ(a.above, nullptr);
+        return &balloon;
+    };
+    // Kind, the item, the player's name with its length byte, then what the kind adds.
+    const auto obtained =
+        [](int kind, const std::string& player, size_t nameLength, const std::vector<uint8_t>& tail)
+    {
+        return PacketWriter(0x07FD)
+            .LengthField()
+            .U8(static_cast<uint32_t>(kind))
+            .U32(501)
+            .U8(static_cast<uint32_t>(nameLength))
+            .Text(player, player.size())
+            .Bytes(tail)
+            .Done();
+    };
+    const std::string item = IdentifiedItemName(501), box = IdentifiedItemName(601);
+    // A box: one byte not read, then the box's item id 601; a named source: its length
+    // and its text.
+    const std::vector<uint8_t> boxOnly = {0, 0x59, 0x02, 0, 0};
+    const std::vector<uint8_t> sourceOnly = {5, 'C', 'r', 'a', 't', 'e'};
+    const struct
+    {
+        std::vector<uint8_t> packet;
+        Lines lines;
+    } cases[] = {
+        {obtained(2, "Tamsin", 6, {}), {"m1868 Tamsin|" + item}},
+        {obtained(0, "Tamsin", 6, boxOnly), {"m1628 Tamsin|" + box + "|" + item}},
+        {obtained(1, "Tamsin", 6, sourceOnly), {"m1628 Tamsin|Crate|" + item}},
+        // Lengths past the packet's end, also those a signed byte would take as negative.
+        {obtained(2, "Tamsin", 7, {}), {}},
+        {obtained(2, "Tamsin", 0xFF, {}), {}},
+        {obtained(1, "Tamsin", 6, {9, 'C', 'r'}), {}},
+        {obtained(0, "Tamsin", 6, {0, 1, 2}), {}},
+    };
+    for (const auto& c : cases)
+    {
+        Run(c.packet);
+        EXPECT_EQ(TakeLines(), c.lines);
+    }
+    EXPECT_EQ(given, (std::vector<UIWindow*>{nullptr, &balloon, &balloon}));
+    EXPECT_EQ(map.mode.m_broadcastBalloon, &balloon);
+    EXPECT_EQ(map.mode.m_broadcastBalloonTime, 100000u);
 }
 
 TEST_F(WindowNoticePackets, ShortResultsPrintTheirMessageOrNothing)
