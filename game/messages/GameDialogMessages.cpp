@@ -2,15 +2,14 @@
 
 #include "app/CClientConfig.h"
 #include "app/net/PacketWriter.h"
-#include "foundation/shell/AppGlobals.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowPacketHooks.h"
+#include "platform/text/CodePage.h"
+#include "session/CChatBanRecords.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-
-#include <algorithm>
 
 namespace GameDialogMessages
 {
@@ -23,8 +22,7 @@ constexpr int kMsgReduceBan = 151;
 constexpr int kMsgGiveBan = 152;
 constexpr int kReduceBanLabel = 389;
 constexpr int kGiveBanLabel = 390;
-constexpr int kHiddenServerType = 3;
-constexpr int kMaxBanMinutes = 30000;
+constexpr int kMsgSendChatBan = 117;
 
 // A player menu entry was chosen. The moderation entries are offered only to the client's
 // listed accounts; the lists change what is offered, the server decides what is allowed.
@@ -53,16 +51,31 @@ int MenuChoice(CGameMode& mode, intptr_t entry)
     return 0;
 }
 
-// 0x0149 for the menu's target: the kind (0 lessens, 1 gives) and minutes within
-// 0..30000; nothing on the hidden server type.
-int SendChatBan(const CGameMode& mode, int kind, intptr_t minutes)
+// The chat-ban request for the menu's target: the kind (0 lessens, 1 gives) and minutes.
+// The bans given are remembered; lessening one tells in a box what became of its record.
+int SendChatBan(CGameMode& mode, int kind, intptr_t minutes)
 {
-    if (g_serverType == kHiddenServerType)
+    mode.SendMsg(kMsgSendChatBan, mode.m_menuTarget, kind, minutes);
+    const auto asked = static_cast<int32_t>(minutes);
+    if (kind == 1)
+    {
+        g_chatBanRecords.Add(mode.m_menuTarget, asked);
         return 0;
-    PacketWriter p(0x0149);
-    p.U32(static_cast<uint32_t>(mode.m_menuTarget)).U8(static_cast<uint32_t>(kind));
-    p.U16(static_cast<uint32_t>(std::clamp<intptr_t>(minutes, 0, kMaxBanMinutes)));
-    SendWholeRequest(p);
+    }
+    const char* box = nullptr;
+    switch (g_chatBanRecords.Remove(mode.m_menuTarget, asked))
+    {
+    case CChatBanRecords::RemoveResult::NoRecord:
+        box = "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.";
+        break;
+    case CChatBanRecords::RemoveResult::ShorterTime:
+        box = "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.";
+        break;
+    case CChatBanRecords::RemoveResult::Removed:
+        box = "채팅 로그 삭제 성공";
+        break;
+    }
+    g_windowMgr.ErrorMsg(platform::AcpLiteral(box).c_str(), 0, 1);
     return 0;
 }
 

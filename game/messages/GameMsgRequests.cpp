@@ -17,7 +17,11 @@ void SendFixedRequest(PacketWriter& packet)
 
 void SendWholeRequest(PacketWriter& packet)
 {
-    std::vector<uint8_t> bytes = packet.Done();
+    SendRequestBytes(packet.Done());
+}
+
+void SendRequestBytes(std::vector<uint8_t> bytes)
+{
     if (CVelConnection* connection = InstanceCVelConnection())
         connection->SendPacket(static_cast<int>(bytes.size()), bytes.data());
 }

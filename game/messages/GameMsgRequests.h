@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class PacketWriter;
 
@@ -11,5 +12,7 @@ void SendFixedRequest(PacketWriter& packet);
 // A list request (or one whose length is fixed by the caller) goes with exactly the bytes
 // written.
 void SendWholeRequest(PacketWriter& packet);
+// A request built whole beforehand, sent as it is.
+void SendRequestBytes(std::vector<uint8_t> bytes);
 // A request of its id alone, as a fixed request.
 void SendIdRequest(uint16_t id);

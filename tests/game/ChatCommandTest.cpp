@@ -101,7 +101,7 @@ protected:
     ScopedRestore<float> cameraReach{g_maxCameraDistance};
     // The requests the commands send are read from the stub log.
     StubbedGameMessages requests{GameMsgTable::ITEM, GameMsgTable::NPC, GameMsgTable::SKILL,
-                                 GameMsgTable::SOCIAL};
+                                 GameMsgTable::SOCIAL, GameMsgTable::COMPANION};
 };
 
 TEST_F(ChatCommands, EachToggleFlipsItsValueWithItsOwnTextBothWays)

@@ -19,6 +19,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/game/TextFieldPacket.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
@@ -31,16 +32,6 @@ namespace
 
 using SocialSent = RequestCapture::Bytes;
 using SocialLines = std::vector<std::string>;
-
-std::vector<uint8_t> SocialPacket(std::initializer_list<uint8_t> head, const std::string& text = {}, size_t field = 0,
-                            std::initializer_list<uint8_t> tail = {})
-{
-    std::vector<uint8_t> out(head);
-    for (size_t i = 0; i < field; ++i)
-        out.push_back(i < text.size() ? static_cast<uint8_t>(text[i]) : 0);
-    out.insert(out.end(), tail);
-    return out;
-}
 
 class SocialMessagesTest : public testing::Test
 {
@@ -104,8 +95,8 @@ TEST_F(SocialMessagesTest, PlainRequestsCarryTheirFields)
         intptr_t a, b, c;
         std::vector<uint8_t> bytes;
     } cases[] = {
-        {46, Str("Vesk"), 7, 0, SocialPacket({0xE0, 0x00, 7, 0, 0, 0}, "Vesk", 24)},
-        {47, Str("Vesk"), 0, 0, SocialPacket({0xE2, 0x00}, "Vesk", 24)},
+        {46, Str("Vesk"), 7, 0, TextFieldPacket({0xE0, 0x00, 7, 0, 0, 0}, "Vesk", 24)},
+        {47, Str("Vesk"), 0, 0, TextFieldPacket({0xE2, 0x00}, "Vesk", 24)},
         {96, 0x01020304, 0, 0, {0x02, 0x01, 4, 3, 2, 1}},
         {105, 0, 0, 0, {0x4D, 0x01}},
         {107, 9, 0, 0, {0x4F, 0x01, 9, 0, 0, 0}},
@@ -123,12 +114,12 @@ TEST_F(SocialMessagesTest, PlainRequestsCarryTheirFields)
         // The amount is sign-extended to 64 bits.
         {194, static_cast<intptr_t>(money), 3, 0, {0xEA, 0x09, 3, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {196, 1, 0, 0, {0xF5, 0x09, 0, 1, 0, 0, 0, 0, 0, 0, 0}},
-        {197, 2, Str("Vesk"), 0, SocialPacket({0x73, 0x02, 2, 0, 0, 0}, "Vesk", 24)},
+        {197, 2, Str("Vesk"), 0, TextFieldPacket({0x73, 0x02, 2, 0, 0, 0}, "Vesk", 24)},
         {198, 8, 0, 0, {0x44, 0x02, 8, 0, 0, 0}},
         {259, 1, 2, 3, {0xD7, 0x07, 1, 0, 0, 0, 2, 3}},
         {260, 77, 0, 0, {0xDA, 0x07, 77, 0, 0, 0}},
         {264, 4, 9, reinterpret_cast<intptr_t>(&pointed), {0xF8, 0x0A, 4, 0, 0, 0, 0x0D, 0x0C, 0x0B, 0x0A, 1}},
-        {268, 0, 0, 0, SocialPacket({0x08, 0x0A}, "", 24)},
+        {268, 0, 0, 0, TextFieldPacket({0x08, 0x0A}, "", 24)},
         {315, 0, 0, 0, {}},
         {316, 3, 0, 0, {0x2C, 0x0B, 3}},
         {60, 12, 1, 0, {0xC7, 0x02, 12, 0, 0, 0, 1}},
@@ -186,7 +177,7 @@ TEST_F(SocialMessagesTest, PartyNamesAreCheckedBeforeTheSetUpWindowOpens)
     Msg(58, Str("Ash Vale"));
     EXPECT_TRUE(g_windowMgr.GetWindow(53));
     Msg(168, 0, 1, 0);
-    EXPECT_EQ(requests.Sent(map.mode), (SocialSent{SocialPacket({0xE8, 0x01}, "Ash Vale", 24, {1, 0})}));
+    EXPECT_EQ(requests.Sent(map.mode), (SocialSent{TextFieldPacket({0xE8, 0x01}, "Ash Vale", 24, {1, 0})}));
 
     // On a map without parties neither message does more than say so.
     g_sessionMgr.m_mapRefusesPartyRequests = 1;
@@ -278,7 +269,7 @@ TEST_F(SocialMessagesTest, GuildNamesWithSpacesOrAForbiddenWordAreRefused)
     // A full-width space inside the name is allowed.
     Msg(112, Str("Deep\xA1\xA1Stone"));
     EXPECT_EQ(requests.Sent(map.mode),
-              (SocialSent{SocialPacket({0x65, 0x01, 0xF1, 0x49, 0x02, 0}, "Deep\xA1\xA1Stone", 24)}));
+              (SocialSent{TextFieldPacket({0x65, 0x01, 0xF1, 0x49, 0x02, 0}, "Deep\xA1\xA1Stone", 24)}));
 }
 
 TEST_F(SocialMessagesTest, GuildMasterRequestsAndTheirLimits)
@@ -296,7 +287,7 @@ TEST_F(SocialMessagesTest, GuildMasterRequestsAndTheirLimits)
     EXPECT_EQ(BoxText(), "m366");
     ForgetBox();
     Msg(106, Str("Lanternward"));
-    EXPECT_EQ(requests.Sent(map.mode), (SocialSent{SocialPacket({0x5D, 0x01}, "Lanternward", 40)}));
+    EXPECT_EQ(requests.Sent(map.mode), (SocialSent{TextFieldPacket({0x5D, 0x01}, "Lanternward", 40)}));
 
     // 171 position changes are neither sent nor dropped; 170 are.
     g_guildInfo.pendingMemberPositions.assign(171, CGuildInfo::PendingMemberPosition{1, 2, 3});
@@ -319,7 +310,7 @@ TEST_F(SocialMessagesTest, GuildMasterRequestsAndTheirLimits)
     g_guildInfo.pendingPositionTitles = {title};
     Msg(104);
     EXPECT_EQ(requests.Sent(map.mode),
-              (SocialSent{SocialPacket({0x61, 0x01, 44, 0, 2, 0, 0, 0, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0}, "Warden", 24)}));
+              (SocialSent{TextFieldPacket({0x61, 0x01, 44, 0, 2, 0, 0, 0, 0x01, 0x01, 0, 0, 0, 0, 0, 0, 10, 0, 0, 0}, "Warden", 24)}));
 
     // The emblem: at most 2,044 bytes.
     const std::vector<uint8_t> emblem(2045, 0x5A);
@@ -333,7 +324,7 @@ TEST_F(SocialMessagesTest, GuildTextsLeaveRoomForTheCharsetTagAndTheTerminator)
     g_guildInfo.guildId = 44;
     const std::string reason(60, 'r');
     Msg(110, Str(reason.c_str()));
-    std::vector<uint8_t> expected = SocialPacket({0x59, 0x01, 44, 0, 0, 0, 0x81, 0x84, 0x1E, 0, 0xF1, 0x49, 0x02, 0},
+    std::vector<uint8_t> expected = TextFieldPacket({0x59, 0x01, 44, 0, 0, 0, 0x81, 0x84, 0x1E, 0, 0xF1, 0x49, 0x02, 0},
                                            std::string(39, 'r'), 40);
     EXPECT_EQ(requests.Sent(map.mode), (SocialSent{expected}));
 
@@ -344,13 +335,13 @@ TEST_F(SocialMessagesTest, GuildTextsLeaveRoomForTheCharsetTagAndTheTerminator)
     g_guildInfo.flagBit4 = 1;
     Msg(111, reinterpret_cast<intptr_t>(&member), Str("late"));
     EXPECT_EQ(requests.Sent(map.mode),
-              (SocialSent{SocialPacket({0x5B, 0x01, 44, 0, 0, 0, 0xB9, 0x0B, 0, 0, 0x01, 0x71, 0x02, 0}, "late", 40)}));
+              (SocialSent{TextFieldPacket({0x5B, 0x01, 44, 0, 0, 0, 0xB9, 0x0B, 0, 0, 0x01, 0x71, 0x02, 0}, "late", 40)}));
 
     // Inviting by name needs the invite right, and says whom it asked.
     Msg(286, Str("Vesk"));
     g_guildInfo.flagBit0 = 1;
     Msg(286, Str("Vesk"));
-    EXPECT_EQ(requests.Sent(map.mode), (SocialSent{SocialPacket({0x16, 0x09}, "Vesk", 24)}));
+    EXPECT_EQ(requests.Sent(map.mode), (SocialSent{TextFieldPacket({0x16, 0x09}, "Vesk", 24)}));
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (SocialLines{"m382"}));
 }
 
@@ -366,8 +357,8 @@ TEST_F(SocialMessagesTest, MailGoesWithBothTextsUnlessOneHoldsAForbiddenWord)
 
     const SMailRecord mail{160002, "Tamsin", "Hi", "Yo", 5};
     Msg(192, reinterpret_cast<intptr_t>(&mail));
-    std::vector<uint8_t> expected = SocialPacket({0x6E, 0x0A, 74, 0}, "Tamsin", 24);
-    const std::vector<uint8_t> own = SocialPacket({}, "Quorra", 24);
+    std::vector<uint8_t> expected = TextFieldPacket({0x6E, 0x0A, 74, 0}, "Tamsin", 24);
+    const std::vector<uint8_t> own = TextFieldPacket({}, "Quorra", 24);
     expected.insert(expected.end(), own.begin(), own.end());
     for (uint8_t b : std::initializer_list<uint8_t>{5, 0, 0, 0, 0, 0, 0, 0, 3, 0, 3, 0, 0x02, 0x71, 0x02, 0, 'H', 'i', 0, 'Y', 'o', 0})
         expected.push_back(b);

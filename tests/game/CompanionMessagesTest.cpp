@@ -1,0 +1,326 @@
+// The pet, companion and game-master requests as the map server receives them, byte for
+// byte, and the checks that keep one back: the hidden server type, the pet's intimacy,
+// food at hand, the listed accounts, the homunculus's own AI; the chat bans given are
+// remembered for lessening them later.
+#include "game/messages/CompanionMessages.h"
+#include "actor/CMercenaryAI.h"
+#include "app/CClientConfig.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/AppGlobals.h"
+#include "game/mode/CGameMode.h"
+#include "platform/text/CodePage.h"
+#include "session/CChatBanRecords.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
+
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingActor.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/game/TextFieldPacket.h"
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using Sent = RequestCapture::Bytes;
+using Bytes = std::vector<uint8_t>;
+
+class CompanionMessagesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(requests.connected);
+        ASSERT_TRUE(texts.loaded);
+        g_sessionMgr.SetCharName("Quorra");
+        g_chatBanRecords.Clear();
+        NumberedMsgStrings::TakeLines();
+    }
+    void TearDown() override { g_chatBanRecords.Clear(); }
+
+    int Msg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0)
+    {
+        return map.mode.SendMsg(msg, a, b, c, 0);
+    }
+    static intptr_t Str(const char* text) { return reinterpret_cast<intptr_t>(text); }
+    static Sent One(Bytes bytes) { return bytes.empty() ? Sent{} : Sent{std::move(bytes)}; }
+    // The text of the box shown since the last call, or "".
+    static std::string TakeBox()
+    {
+        const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+        g_windowMgr.m_msgBoxWnd = nullptr;
+        return box ? box->Text() : std::string();
+    }
+
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, 2000001};
+    ScopedRestore<int> serverType{g_serverType, 0};
+    ScopedRestore<int> serviceType{g_serviceType, 0};
+    ScopedRestore<int> intimacy{g_sessionMgr.m_petIntimacy, 0};
+    ScopedRestore<int> homunId{g_sessionMgr.m_homunId, -1};
+    ScopedRestore<std::vector<int>> admins{g_clientConfig.adminAids, {}};
+    ScopedRestore<std::vector<int>> yellow{g_clientConfig.yellowAids, {}};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data};
+    RequestCapture requests;
+};
+
+} // namespace
+
+TEST_F(CompanionMessagesTest, RequestsCarryTheirFieldsAndCutTheirTexts)
+{
+    g_clientConfig.adminAids = {2000001};
+    const std::string longName(30, 'q');
+    const std::string longPhrase(150, 'w');
+    const std::string tooLong(24, 'v');
+    struct Case
+    {
+        int msg;
+        intptr_t a, b, c;
+        Bytes bytes;
+    } cases[] = {
+        {14, 0x01020304, 0, 0, {0xCC, 0x00, 4, 3, 2, 1}},
+        {15, 0, 0, 0, {0xCE, 0x00}},
+        {91, Str("Brightwell"), 0, 0, TextFieldPacket({0xCE, 0x09}, "Brightwell", 100)},
+        {91, Str(longPhrase.c_str()), 0, 0, TextFieldPacket({0xCE, 0x09}, longPhrase.substr(0, 99), 100)},
+        {91, 0, 0, 0, {}},
+        {92, Str("mossvale"), 150, 90, TextFieldPacket({0x40, 0x01}, "mossvale", 16, {150, 0, 90, 0})},
+        // A map name keeps a 0 byte inside its 16-byte field.
+        {92, Str("mossvale_lowlands"), 1, 2,
+         TextFieldPacket({0x40, 0x01}, "mossvale_lowlan", 16, {1, 0, 2, 0})},
+        {92, 0, 1, 2, {}},
+        {142, 1, 0, 0, {0x97, 0x01, 1, 0}},
+        {142, 7, 0, 0, {0x97, 0x01, 0, 0}},
+        {143, 0x0102, 3, 9, {0x98, 0x01, 2, 1, 3, 0, 1, 0}},
+        {143, 1, 2, 0, {0x98, 0x01, 1, 0, 2, 0, 0, 0}},
+        {144, 64, 0, 0, {0x9D, 0x01, 64, 0, 0, 0}},
+        {145, Str(longName.c_str()), 0, 0, TextFieldPacket({0xA5, 0x01}, longName.substr(0, 23), 24)},
+        {146, 0x0203, 0, 0, {0xA7, 0x01, 3, 2}},
+        {147, 5, 0, 0, {0xA8, 0x01, 5, 0}},
+        {149, 0x11223344, 0, 0, {0x9F, 0x01, 0x44, 0x33, 0x22, 0x11}},
+        {150, 2, 0, 0, {0xA1, 0x01, 2}},
+        // A number typed as text goes only when it is a whole 32-bit decimal number.
+        {155, Str("150001"), 0, 0, {0x43, 0x08, 0xF1, 0x49, 0x02, 0}},
+        {157, Str(" -2 "), 0, 0, {0x42, 0x08, 0xFE, 0xFF, 0xFF, 0xFF}},
+        {155, Str("4294967295"), 0, 0, {0x43, 0x08, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {155, Str("4294967296"), 0, 0, {}},
+        {157, Str("-2147483649"), 0, 0, {}},
+        {155, Str("12ab"), 0, 0, {}},
+        {157, Str(""), 0, 0, {}},
+        {155, 0, 0, 0, {}},
+        {156, Str("Vesk"), 0, 0, TextFieldPacket({0xBB, 0x01}, "Vesk", 24)},
+        {158, Str(longName.c_str()), 0, 0, TextFieldPacket({0xBD, 0x01}, longName.substr(0, 23), 24)},
+        {178, Str("Vesk"), 0, 0, TextFieldPacket({0x12, 0x02}, "Vesk", 24)},
+        {184, 3, 0, 0, {0x2D, 0x02, 0, 0, 3}},
+        {185, Str("Pell"), 0, 0, TextFieldPacket({0x31, 0x02}, "Pell", 24)},
+        {186, 2, 0, 0, {0x9F, 0x02, 2}},
+        // The name query goes with the own name, for a name of 1 to 23 bytes only.
+        {317, Str("Vesk"), 0, 0, TextFieldPacket({0x34, 0x0B}, "Quorra", 24, {'V', 'e', 's', 'k'})},
+        {317, Str(""), 0, 0, {}},
+        {317, Str(tooLong.c_str()), 0, 0, {}},
+        {317, 0, 0, 0, {}},
+    };
+    for (Case& c : cases)
+    {
+        if (c.msg == 317 && !c.bytes.empty())
+            c.bytes.resize(50, 0);
+        EXPECT_EQ(Msg(c.msg, c.a, c.b, c.c), 0);
+        EXPECT_EQ(requests.Sent(map.mode), One(c.bytes)) << c.msg;
+    }
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{});
+}
+
+TEST_F(CompanionMessagesTest, ChatBanMinutesStayInRangeAndNothingGoesOnTheHiddenServerType)
+{
+    const struct
+    {
+        int serverType;
+        intptr_t minutes;
+        Bytes bytes;
+    } cases[] = {
+        {0, 20, {0x49, 0x01, 0x95, 0x84, 0x1E, 0, 1, 20, 0}},
+        {0, -5, {0x49, 0x01, 0x95, 0x84, 0x1E, 0, 1, 0, 0}},
+        {0, 40000, {0x49, 0x01, 0x95, 0x84, 0x1E, 0, 1, 0x30, 0x75}},
+        {3, 20, {}},
+    };
+    for (const auto& c : cases)
+    {
+        g_serverType = c.serverType;
+        Msg(117, 2000021, 1, c.minutes);
+        EXPECT_EQ(requests.Sent(map.mode), One(c.bytes)) << c.minutes;
+    }
+}
+
+TEST_F(CompanionMessagesTest, LowPetActsWaitForACloseBondUnlessTheAccountMay)
+{
+    const struct
+    {
+        int act, intimacy;
+        bool privileged, sent;
+    } cases[] = {
+        {21, 950, false, true},
+        {20, 500, false, false},
+        {20, 500, true, true},
+        {11, 899, false, false},
+        {11, 900, false, true},
+        {25, 100, false, true},
+        // The last digit keeps the sign: a negative act counts as a low one.
+        {-3, 500, false, false},
+        {-3, 950, false, true},
+        {-1, 950, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        g_sessionMgr.m_petIntimacy = c.intimacy;
+        g_sessionMgr.SetAccountPrivileges(c.privileged
+                                              ? std::vector<CSessionMgr::AccountPrivilege>{{2000001, {3}}}
+                                              : std::vector<CSessionMgr::AccountPrivilege>{});
+        Msg(148, c.act);
+        const auto act = static_cast<uint32_t>(c.act);
+        const Bytes bytes{0xA9,
+                          0x01,
+                          static_cast<uint8_t>(act),
+                          static_cast<uint8_t>(act >> 8),
+                          static_cast<uint8_t>(act >> 16),
+                          static_cast<uint8_t>(act >> 24)};
+        EXPECT_EQ(requests.Sent(map.mode), c.sent ? Sent{bytes} : Sent{}) << c.act << " at " << c.intimacy;
+    }
+    g_sessionMgr.SetAccountPrivileges({});
+}
+
+TEST_F(CompanionMessagesTest, APetCommandThatNeedsFoodIsRefusedInTheChatWithoutIt)
+{
+    Msg(150, 1, 0, 1);
+    EXPECT_EQ(requests.Sent(map.mode), Sent{});
+    // The chat window keeps the first of the two lines (the second goes to its other list).
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0], std::make_pair(std::string("m591"), 0x1E1EF5u));
+    RecordingChatWnd::s_lines.clear();
+
+    Msg(150, 1, 0, 0);
+    EXPECT_EQ(requests.Sent(map.mode), (Sent{{0xA1, 0x01, 1}}));
+    EXPECT_TRUE(RecordingChatWnd::s_lines.empty());
+}
+
+TEST_F(CompanionMessagesTest, AFoundNameIsEchoedInTheChatAsItWent)
+{
+    const std::string longName(30, 'q');
+    Msg(177, Str(longName.c_str()));
+    EXPECT_EQ(requests.Sent(map.mode), One(TextFieldPacket({0x13, 0x02}, longName.substr(0, 23), 24)));
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0], std::make_pair("[ " + longName.substr(0, 23) + " ]", 0x6EFA9Bu));
+    NumberedMsgStrings::TakeLines();
+
+    Msg(177, 0);
+    EXPECT_EQ(requests.Sent(map.mode), Sent{});
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), std::vector<std::string>{});
+}
+
+TEST_F(CompanionMessagesTest, NameQueriesGoOnlyForListedAccounts)
+{
+    const Bytes query = []
+    {
+        Bytes b = TextFieldPacket({0x34, 0x0B}, "Quorra", 24, {'V', 'e', 's', 'k'});
+        b.resize(50, 0);
+        return b;
+    }();
+    const struct
+    {
+        std::vector<int> admins, yellow;
+        bool sent;
+    } cases[] = {
+        {{2000001}, {}, true},
+        {{}, {2000001}, true},
+        {{2000002}, {2000003}, false},
+    };
+    for (const auto& c : cases)
+    {
+        g_clientConfig.adminAids = c.admins;
+        g_clientConfig.yellowAids = c.yellow;
+        Msg(317, Str("Vesk"));
+        EXPECT_EQ(requests.Sent(map.mode), c.sent ? Sent{query} : Sent{});
+    }
+}
+
+TEST_F(CompanionMessagesTest, TheHomunculusAIIsStoppedOnlyWhileItRuns)
+{
+    auto* homun = new RecordingActor(3201, 6001);
+    homun->objectType = 8;
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(homun));
+    homun->SetHomunAI(std::make_unique<CMercenaryAI>());
+    homun->SetMercAI(std::make_unique<CMercenaryAI>());
+    homun->GetMercAI()->SetActive(true);
+
+    // Not the player's homunculus, then an AI that does not run: nothing.
+    Msg(189);
+    g_sessionMgr.m_homunId = 3201;
+    Msg(189);
+    EXPECT_TRUE(homun->GetHomunAI()->GetPending().empty());
+
+    homun->GetHomunAI()->SetActive(true);
+    Msg(189);
+    ASSERT_EQ(homun->GetHomunAI()->GetPending().size(), 1u);
+    EXPECT_EQ(homun->GetHomunAI()->GetPending()[0].command.command, SCompanionCommand::kCompanion);
+    EXPECT_EQ(homun->GetHomunAI()->GetPending()[0].command.companion, 0);
+    EXPECT_TRUE(homun->GetMercAI()->GetPending().empty());
+    EXPECT_EQ(requests.Sent(map.mode), Sent{});
+}
+
+TEST_F(CompanionMessagesTest, ChatBansGivenToTheMenuTargetAreRememberedForLesseningThem)
+{
+    map.mode.m_menuTarget = 2000021;
+    const auto ban = [](uint8_t kind, uint16_t minutes)
+    {
+        return Bytes{0x49,
+                     0x01,
+                     0x95,
+                     0x84,
+                     0x1E,
+                     0,
+                     kind,
+                     static_cast<uint8_t>(minutes),
+                     static_cast<uint8_t>(minutes >> 8)};
+    };
+    const std::string& none = platform::AcpLiteral("채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.");
+    const std::string& shorter =
+        platform::AcpLiteral("채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.");
+    const std::string& removed = platform::AcpLiteral("채팅 로그 삭제 성공");
+
+    Msg(151, 10);
+    EXPECT_EQ(requests.Sent(map.mode), Sent{ban(0, 10)});
+    EXPECT_EQ(TakeBox(), none);
+
+    Msg(152, 60);
+    EXPECT_EQ(requests.Sent(map.mode), Sent{ban(1, 60)});
+    EXPECT_EQ(TakeBox(), "");
+    Msg(152, 90); // a later ban replaces the earlier
+    EXPECT_EQ(requests.Sent(map.mode), Sent{ban(1, 90)});
+
+    const struct
+    {
+        intptr_t minutes;
+        const std::string& box;
+    } lessened[] = {{60, shorter}, {90, removed}, {90, none}};
+    for (const auto& c : lessened)
+    {
+        Msg(151, c.minutes);
+        EXPECT_EQ(requests.Sent(map.mode), Sent{ban(0, static_cast<uint16_t>(c.minutes))});
+        EXPECT_EQ(TakeBox(), c.box) << c.minutes;
+    }
+
+    // The bans are the player's own: another target has none.
+    Msg(152, 30);
+    map.mode.m_menuTarget = 2000022;
+    Msg(151, 30);
+    EXPECT_EQ(TakeBox(), none);
+}
