@@ -144,6 +144,14 @@ void CActorOverlays::ShowCastGauge(int castMs)
         g_actorOverlayHooks.setCastGaugeValue(m_castGauge->get(), 0, castMs);
 }
 
+int CActorOverlays::CastGaugeMsLeft(uint32_t now) const
+{
+    if (!Live(m_castGauge))
+        return -1;
+    const uint32_t elapsed = now - m_castStart;
+    return elapsed >= static_cast<uint32_t>(m_castMs) ? 0 : m_castMs - static_cast<int>(elapsed);
+}
+
 // ---- Balloon -----------------------------------------------------------------------------
 
 void CActorOverlays::Say(const std::string& text, uint32_t colour)

@@ -77,6 +77,8 @@ public:
     void RefreshGauge();
     // A cast of that many ms shows its gauge, unless one shows already.
     void ShowCastGauge(int castMs);
+    // The ms the shown cast gauge has still to run at now; -1 when none shows.
+    int CastGaugeMsLeft(uint32_t now) const;
 
     // ---- Balloon -------------------------------------------------------------------------
     // The line said shows over the actor for kSayBalloonMs (an empty line takes it away).

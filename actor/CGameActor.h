@@ -336,8 +336,9 @@ public:
     int32_t ownerId = 0;
     uint8_t clanFlag = 0;
     int32_t clanNumber = 0;
-    uint8_t specialEntry = 0;    // entries 0x0A89 and 0x0B05
-    uint8_t plainEntry = 0;
+    // Set by the compact player entries 0x0A89 and 0x0B05: the context menu and the
+    // replay's snapshot treat these characters apart.
+    uint8_t specialEntry = 0;
     int32_t placedCharacter = 0; // placed by 0x0A89
     uint8_t frameFreeze = 0;
     uint8_t colourOverride = 0;

@@ -2,6 +2,7 @@
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
+#include "session/CEmblemCache.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 
@@ -402,7 +403,7 @@ bool CSessionMgr::SaveEmblem(const void* data, int length, int guildId, int vers
         m_host->SetEmblemVersion(guildId, version);
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path folder = m_emblemFolder.empty() ? fs::path(GetSaveFilePath("_tmpEmblem")) : fs::path(m_emblemFolder);
+    const fs::path folder = CEmblemCache::Folder(*this);
     if (folder.empty())
         return false;
     fs::create_directories(folder, ec);
@@ -424,7 +425,7 @@ bool CSessionMgr::SaveEmblem(const void* data, int length, int guildId, int vers
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
         fs::remove(entry.path(), ec);
     }
-    const fs::path target = folder / (prefix + std::to_string(version) + ".ebm");
+    const fs::path target = folder / CEmblemCache::FileName(*this, guildId, version);
     return platform::ReplacementFile::WriteWhole(
         target.string(), std::string_view(static_cast<const char*>(data), static_cast<size_t>(length)));
 }

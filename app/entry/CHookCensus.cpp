@@ -63,7 +63,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 31, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 32, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
@@ -262,6 +262,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, makeHpSpGauge),
         VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
+        VK_HOOK("gameMode.", g_gameModeHooks, makeStatusTooltip),
         VK_HOOK("gameMode.", g_gameModeHooks, showTextBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, drawMinimap),
         VK_HOOK("gameMode.", g_gameModeHooks, showWaitMessage),

@@ -34,6 +34,7 @@
 #include "ui/controls/UIPlayerGage.h"
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIVerticalNameBalloonText.h"
+#include "ui/windows/UIStatusIconTooltip.h"
 #include "ui/windows/UIWaitWnd.h"
 #include "foundation/text/MsgStringTable.h"
 #include "world/CView.h"
@@ -157,6 +158,7 @@ void WireGameMode()
     g.showPlayTimeNotice = ShowPlayTimeNotice;
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
+    g.makeStatusTooltip = []() -> IStatusTooltip* { return UIStatusIconTooltip::Make(); };
     // The gauge over the player: HP on the first bar, SP on the second.
     g.makeHpSpGauge = []() -> UIWindow* {
         auto* gauge = new UIPlayerGage;

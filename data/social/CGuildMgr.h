@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 // The emblem version of each guild the client has heard of; an emblem cached under an
 // older version is fetched again.
@@ -16,6 +17,9 @@ public:
         return it == m_versions.end() ? -1 : it->second;
     }
     void Clear() { m_versions.clear(); }
+    // The cache file name of the guild's emblem of its known version; empty when the
+    // guild has no version above 0.
+    std::string GetEmblemFileName(int guildId) const;
 
 private:
     std::map<int, int> m_versions;

@@ -343,6 +343,20 @@ int CLuaBridge::GetGlobalNumber(const char* name)
     return value;
 }
 
+bool CLuaBridge::HasFunction(const char* name)
+{
+    if (!m_state || !name)
+        return false;
+    int base = lua_gettop(m_state);
+    if (!lua_checkstack(m_state, 4))
+        return false;
+    lua_pushstring(m_state, name);
+    ProtectedGet(m_state, LUA_GLOBALSINDEX);
+    const bool found = lua_isfunction(m_state, -1) != 0;
+    lua_settop(m_state, base);
+    return found;
+}
+
 void CLuaBridge::GetGlobalString(std::string* out, const char* name)
 {
     if (!out)

@@ -73,6 +73,9 @@ public:
 
     // The global as an int (fraction dropped); -1 when it is not a number, 0 when closed.
     int GetGlobalNumber(const char* name);
+    // Whether the global is a function (false when closed): for calls a data set may
+    // leave out, which would otherwise end in an error box.
+    bool HasFunction(const char* name);
     // The global's text (a number converted); empty when it is neither or when closed.
     void GetGlobalString(std::string* out, const char* name);
     // Pushes the global and answers whether it is a table; the value stays on the stack

@@ -8,6 +8,7 @@
 #include "app/net/CPacketLengthTable.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "foundation/data/TaggedBlock.h"
 #include "foundation/file/DPakFormat.h"
 #include "platform/codec/JpegCodec.h"
 #include "platform/registry/Registry.h"
@@ -870,6 +871,46 @@ void SeedReplayFiles()
     Seed("replay_file", "actor_cut", std::vector<uint8_t>(actor.begin(), actor.end() - 9));
 }
 
+// The scene a replay starts from, with the block's choice in front: the name cards, an
+// emblem file and the guild of block 22; a compact entry, its chat-room sign and the
+// player's progress bar of block 15; an emblem record naming a place outside the cache.
+void SeedReplayScene()
+{
+    const auto emblem = [](const std::string& name, const std::string& file) {
+        std::vector<uint8_t> out = PacketWriter(0).U32(static_cast<uint32_t>(name.size())).Done();
+        out.erase(out.begin(), out.begin() + 2);
+        out.insert(out.end(), name.begin(), name.end());
+        out.insert(out.end(), file.begin(), file.end());
+        return out;
+    };
+    const auto group = [](uint8_t choice, uint16_t beginTag,
+                          const std::vector<std::pair<uint16_t, std::vector<uint8_t>>>& records) {
+        std::vector<uint8_t> block{choice};
+        AppendTaggedMarker(block, beginTag);
+        for (const auto& [tag, body] : records)
+            AppendTaggedBlock(block, tag, body.data(), body.size());
+        AppendTaggedMarker(block, beginTag + 1);
+        return block;
+    };
+    CActorNameCardHolder holder;
+    holder.SetName(110001, "Brannoc");
+    std::vector<uint8_t> cards;
+    holder.Serialize(cards);
+    Seed("replay_scene", "names_and_emblem",
+         group(1, 13000, {{13003, cards},
+                          {13002, emblem("Thornvale_5_1.ebm", "emblem bytes")},
+                          {13004, {5, 0, 0, 0}},
+                          {13005, {1, 0, 0, 0}}}));
+    Seed("replay_scene", "emblem_outside", group(1, 13000, {{13002, emblem("..\\Thornvale_5_1.ebm", "x")}}));
+    const std::vector<uint8_t> entry = PacketWriter(0).U32(110001).U32(1).U16(3).U16(4).U8(1).U16(7).U32(11).U32(13)
+                                           .U16(15).U16(17).U16(19).U16(21).U16(23).U16(25).Text("Brannoc", 24).U16(9)
+                                           .Done();
+    const std::vector<uint8_t> room =
+        PacketWriter(0x00D7).LengthField().U32(110001).U32(8).U16(10).U16(2).U8(0).Text("Tea", 3).Done();
+    Seed("replay_scene", "entry_sign_progress",
+         group(0, 10000, {{218, entry}, {201, room}, {203, PacketWriter(0x02F0).U32(0).U32(4).Done()}}));
+}
+
 // What a map server sends the game mode: each packet with work of its own, with a zero
 // body of its smallest length, and the traffic of a map entry. The two bytes in front
 // choose the service type and whether the account-id echo is due.
@@ -1124,6 +1165,7 @@ int main(int argc, char** argv)
     SeedNameCards();
     SeedReplayBlocks();
     SeedReplayFiles();
+    SeedReplayScene();
     SeedEffects();
     return g_failures == 0 ? 0 : 1;
 }

@@ -390,5 +390,5 @@ CGameActor* EnterCompactPlayer(CGameMode& mode, const PacketReader& p, bool with
 void CGameMode::RecvActorEntry8(const PacketReader& p)
 {
     if (CGameActor* actor = EnterCompactPlayer(*this, p, true))
-        actor->plainEntry = 1;
+        actor->specialEntry = 1;
 }

@@ -117,6 +117,9 @@ void InstallMapMovePackets(CPacketDispatch& d)
     d.SetHandler(0x0BAE, [](CGameMode&, P p) { M::RecvEquipNotice(static_cast<int>(p.U8(2))); });
     d.SetHandler(0x0A89, [](CGameMode& m, P p) {
         if (CGameActor* actor = EnterCompactPlayer(m, p, false))
+        {
             actor->placedCharacter = 1;
+            actor->specialEntry = 1;
+        }
     });
 }

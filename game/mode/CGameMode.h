@@ -30,6 +30,7 @@ class CMsgEffect;
 class CPathFinder;
 class CView;
 class INameBalloon;
+class IStatusTooltip;
 class CWorld;
 class PacketReader;
 class UIWindow;
@@ -482,6 +483,28 @@ public:
     // the announcements go after their time; the aimed skill's name and a hint show while
     // a skill is aimed.
     void UpdateBalloons();
+
+    // ---- Status icon tooltips ------------------------------------------------------------
+    // The player's status icons stand in a grid at the top right of a screen of that size;
+    // the icon under the point among count icons and its corner, or -1 (no renderer, or a
+    // screen too small to hold a row or column of icons).
+    int HitTestStatusIcon(int x, int y, int count, int* iconX, int* iconY) const;
+    static int HitTestStatusIconOn(int screenWidth, int screenHeight, int x, int y, int count, int* iconX,
+                                   int* iconY);
+    // The tooltip of the icon at the index, placed left of (x, y): the status shown, or -1.
+    int ShowStatusIconTooltip(int index, int x, int y);
+    // The time a status has left as text ("" for none or no end); *matchedId is the id of
+    // the icon-list entry found, or the status when none is.
+    std::string GetStatusTimeLeftText(int statusId, int* matchedId) const;
+    bool HasStatusIcon(int statusId) const;
+    // Once a frame with the mouse: the tooltip of the icon under it, or none.
+    void OnMouseOverStatusIcons(int x, int y);
+    // The tooltip balloon while the window manager lists it, else null.
+    IStatusTooltip* LiveStatusTooltip() const;
+    IStatusTooltip* m_statusTooltip = nullptr;
+    UIWindow* m_statusTooltipWindow = nullptr;
+    int m_statusTooltipShown = -1;
+
     static constexpr uint32_t kPlayTimeBalloonMs = 20000;
     static constexpr uint32_t kNoticeBalloonMs = 20000;
     static constexpr uint32_t kBroadcastBalloonMs = 10000;
@@ -686,6 +709,10 @@ public:
     // The entry packet the map server would send for an actor in view: 0x09FD for a
     // walking actor, 0x09FF for any other (id is written as given).
     std::vector<uint8_t> BuildActorEntrySnapshot(CGameActor& actor, uint16_t id);
+    // The guild's cached emblem file as a block-22 record ([int32 name length][name][the
+    // file]); false for a guild id below 1, a guild without an emblem name, a name already
+    // in taken (the name is added otherwise) or a file that cannot be read.
+    static bool LoadEmblemFileRecord(std::vector<uint8_t>& out, std::vector<std::string>& taken, int guildId);
     // Interface events the game mode records itself.
     void RecordChatRoomEvent();
     bool RecordSkillUseEvent(int message, int skillId, int target, int level);

@@ -47,6 +47,9 @@ extern int g_attackRange;
 extern int g_playerTeam;
 extern uint8_t g_playerFontByte;
 extern int g_progressBarActive;
+// The status icons' layout (the graphic settings' choice): 1 a compact row layout under
+// the top edge, any other value columns down the right edge.
+extern int g_statusIconLayout;
 extern int g_playerBodyState;
 extern int g_playerHealthState;
 // The map type and rule mark the map-rule packets set, and the switch that keeps the

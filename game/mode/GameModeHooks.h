@@ -14,6 +14,7 @@ class CGameActor;
 class CGameMode;
 class CGameObject;
 class INameBalloon;
+class IStatusTooltip;
 class CWorld;
 struct SMinimapDraw;
 class UIWindow;
@@ -56,6 +57,9 @@ struct GameModeHooks
     // A name balloon control, horizontal or vertical, made and added to the window
     // manager's list; null when none can be made.
     std::function<INameBalloon*(bool vertical)> makeNameBalloon;
+    // The status icon tooltip balloon, made and added on top of the window manager's
+    // list; null when none can be made.
+    std::function<IStatusTooltip*()> makeStatusTooltip;
     // A translucent text balloon (made when null and added to the window manager's list)
     // shows the text in the colour; answers the balloon, which the window manager owns.
     std::function<UIWindow*(UIWindow* balloon, const std::string& text, uint32_t colour)> showTextBalloon;

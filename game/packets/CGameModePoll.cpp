@@ -9,6 +9,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
@@ -31,16 +32,6 @@ void DropReceived(CVelConnection& connection)
     while (connection.GetRecvSize() > 0)
         if (connection.Recv(scratch, static_cast<int>(sizeof scratch), false) <= 0)
             break;
-}
-
-// A recorded packet keeps to the length its id has on the wire: the fixed length, or for
-// a packet of variable length its own length field (at least 4 bytes).
-bool FitsLengthTable(const PacketReader& packet)
-{
-    const int id = static_cast<int>(packet.U16(0));
-    if (CVelConnection::IsFixedLength(id))
-        return static_cast<int>(packet.Size()) == CVelConnection::GetPacketSize(id);
-    return packet.Size() >= 4 && packet.U16(2) == packet.Size();
 }
 
 } // namespace GameModePoll
@@ -115,7 +106,7 @@ void CGameMode::PollNetwork()
         {
             // A recorded packet is framed like a live one before any handler reads it; one
             // that does not fit its id's length, or an id no case knows, is passed over.
-            if (GameModePoll::FitsLengthTable(packet) && !dispatch.Dispatch(*this, packet))
+            if (FitsPacketLengthTable(packet) && !dispatch.Dispatch(*this, packet))
                 std::fprintf(stderr, "velkaris: unknown packet 0x%04X (%u bytes) in the replay; passed over\n",
                              static_cast<unsigned>(packet.U16(0)), static_cast<unsigned>(length));
         }

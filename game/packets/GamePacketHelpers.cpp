@@ -2,6 +2,7 @@
 
 #include "actor/CGameActor.h"
 #include "app/net/CVelConnection.h"
+#include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
@@ -52,6 +53,14 @@ int GetJobFixedSex(int job, int sex)
     default:
         return sex;
     }
+}
+
+bool FitsPacketLengthTable(const PacketReader& packet)
+{
+    const int id = static_cast<int>(packet.U16(0));
+    if (CVelConnection::IsFixedLength(id))
+        return static_cast<int>(packet.Size()) == CVelConnection::GetPacketSize(id);
+    return packet.Size() >= 4 && packet.U16(2) == packet.Size();
 }
 
 bool IsUntrackedStatus(int statusId)

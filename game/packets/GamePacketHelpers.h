@@ -6,6 +6,7 @@
 
 class CGameActor;
 class CGameMode;
+class PacketReader;
 
 // Small routines shared by the packet handlers.
 
@@ -39,6 +40,9 @@ bool IsPlainFileName(const std::string& name, size_t maxBytes);
 // The text cut to at most maxBytes bytes, never inside a double-byte character of the
 // client's code page.
 std::string CutTextAtChar(const std::string& text, size_t maxBytes);
+// A packet read from a recording keeps to the length its id has on the wire: the fixed
+// length, or for a packet of variable length its own length field (at least 4 bytes).
+bool FitsPacketLengthTable(const PacketReader& packet);
 // The 2-byte packet that holds only the id, sent on the connection.
 void ReplyShortPacket(int id);
 

@@ -10,10 +10,16 @@
 #include "actor/CSkill.h"
 #include "actor/SChatRoomInfo.h"
 #include "app/net/PacketReader.h"
+#include "data/social/CGuildMgr.h"
 #include "foundation/data/TaggedBlock.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "session/CEmblemCache.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
 #include <algorithm>
@@ -34,8 +40,17 @@ constexpr uint16_t kActorsTag = 10000;
 constexpr uint16_t kNamesTag = 13000;
 constexpr uint16_t kGroundItemsTag = 15000;
 constexpr uint16_t kSkillUnitsTag = 17000;
+constexpr uint16_t kEmblemFileTag = 13002;
+constexpr uint16_t kNameCardsTag = 13003;
 constexpr uint16_t kGuildIdTag = 13004;
 constexpr uint16_t kEmblemVersionTag = 13005;
+constexpr uint16_t kCompactTag = 218;
+constexpr size_t kCompactSize = 63;
+constexpr size_t kNameField = 24;
+constexpr uint16_t kProgressTag = 203;
+constexpr uint16_t kProgressEntry = 0x02F0;
+constexpr size_t kProgressSize = 10;
+constexpr uint32_t kWarningColour = 0x0000FF;
 constexpr uint16_t kMovingTag = 214;
 constexpr uint16_t kStandingTag = 217;
 constexpr uint16_t kChatRoomTag = 201;
@@ -89,6 +104,34 @@ public:
 private:
     std::vector<uint8_t>& m_bytes;
 };
+
+// One line in the chat window when records of a restored block were refused.
+void ReportRefused(int refused)
+{
+    if (refused <= 0)
+        return;
+    const std::string line = "Part of the replay's starting scene is damaged and was left out.";
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), static_cast<intptr_t>(kWarningColour), 0, 0);
+}
+
+// An emblem file of block 22 goes into the emblem cache under its own bare cache name, as
+// a new file: a file of that name already there stays. True when the record is sound,
+// whether or not the file was written (a failed write only loses the picture).
+bool RestoreEmblemFile(const TaggedRecord& record)
+{
+    if (record.length < 4)
+        return false;
+    const uint32_t n = static_cast<uint32_t>(record.data[0]) | static_cast<uint32_t>(record.data[1]) << 8 |
+                       static_cast<uint32_t>(record.data[2]) << 16 | static_cast<uint32_t>(record.data[3]) << 24;
+    if (n > record.length - 4)
+        return false;
+    const std::string name(reinterpret_cast<const char*>(record.data + 4), n);
+    const size_t fileSize = record.length - 4 - n;
+    if (!CEmblemCache::IsFileName(name) || fileSize > CEmblemCache::kMaxFileBytes)
+        return false;
+    CEmblemCache::WriteNew(g_sessionMgr, name, record.data + 4 + n, fileSize);
+    return true;
+}
 
 // Each object of the list that is a T with a place in the world.
 template <typename T, typename Fn>
@@ -193,6 +236,35 @@ std::vector<uint8_t> CGameMode::BuildActorEntrySnapshot(CGameActor& actor, uint1
 namespace CGameModeReplaySnapshot
 {
 
+// An actor that came by the compact player entry (0x0A89 or 0x0B05) comes back by a 0x0B05
+// body: the look fields carry what the entry's handler stored from them.
+std::vector<uint8_t> CompactEntrySnapshot(const CGameActor& actor, const std::string& name)
+{
+    std::vector<uint8_t> bytes(kCompactSize, 0);
+    Fields f(bytes);
+    f.U32(2, static_cast<uint32_t>(actor.aid));
+    f.U32(6, static_cast<uint32_t>(actor.GetSpriteJob(-1)));
+    f.U16(10, static_cast<uint32_t>(actor.GetCellX()));
+    f.U16(12, static_cast<uint32_t>(actor.GetCellY()));
+    f.U8(14, static_cast<uint32_t>(actor.sex));
+    if (const auto* pc = dynamic_cast<const CPc*>(&actor))
+    {
+        const SCharacterLook look = pc->GetLook();
+        f.U16(15, static_cast<uint32_t>(look.hairStyle));
+        f.U32(17, static_cast<uint32_t>(look.weapon));
+        f.U32(21, static_cast<uint32_t>(look.shield));
+        f.U16(25, static_cast<uint32_t>(look.headgear[0]));
+        f.U16(27, static_cast<uint32_t>(look.headgear[1]));
+        f.U16(29, static_cast<uint32_t>(look.headgear[2]));
+        f.U16(31, static_cast<uint32_t>(look.hairPalette));
+        f.U16(33, static_cast<uint32_t>(look.bodyPalette));
+        f.U16(35, static_cast<uint32_t>(look.robe));
+        f.U16(61, static_cast<uint32_t>(look.bodyStyle));
+    }
+    std::memcpy(bytes.data() + 37, name.data(), std::min(name.size(), kNameField));
+    return bytes;
+}
+
 // The signs an actor shows and its status-1149 value, as the packets that set them.
 void AppendActorSigns(std::vector<uint8_t>& block, CGameActor& actor)
 {
@@ -249,12 +321,36 @@ std::vector<uint8_t> CGameMode::BuildReplayBlock15()
         for (CGameObject* object : m_world->GetActors())
             if (auto* actor = dynamic_cast<CGameActor*>(object); actor && actor != m_world->GetPlayer())
             {
-                const bool moving = actor->GetActionState() == kMoving;
-                const std::vector<uint8_t> body =
-                    BuildActorEntrySnapshot(*actor, moving ? kMovingEntry : kStandingEntry);
-                AppendTaggedBlock(block, moving ? kMovingTag : kStandingTag, body.data(), body.size());
+                // The entry comes first, so that on playback the signs find their actor.
+                if (actor->specialEntry == 1)
+                {
+                    std::string name;
+                    m_nameCards.GetName(name, actor->aid);
+                    const std::vector<uint8_t> body = CompactEntrySnapshot(*actor, name);
+                    AppendTaggedBlock(block, kCompactTag, body.data(), body.size());
+                }
+                else
+                {
+                    const bool moving = actor->GetActionState() == kMoving;
+                    const std::vector<uint8_t> body =
+                        BuildActorEntrySnapshot(*actor, moving ? kMovingEntry : kStandingEntry);
+                    AppendTaggedBlock(block, moving ? kMovingTag : kStandingTag, body.data(), body.size());
+                }
                 AppendActorSigns(block, *actor);
             }
+    // The progress bar's packet restores the player's bar: it is written for the player,
+    // whose bar the server started with it.
+    auto* player = m_world ? dynamic_cast<CGameActor*>(m_world->GetPlayer()) : nullptr;
+    const int msLeft =
+        player && g_progressBarActive ? player->Overlays().CastGaugeMsLeft(platform::Clock::Milliseconds()) : -1;
+    if (msLeft >= 0)
+    {
+        std::vector<uint8_t> body(kProgressSize, 0);
+        Fields f(body);
+        f.U16(0, kProgressEntry);
+        f.U32(6, static_cast<uint32_t>(msLeft / 1000));
+        AppendTaggedBlock(block, kProgressTag, body.data(), body.size());
+    }
     AppendTaggedMarker(block, kActorsTag + 1);
     return block;
 }
@@ -310,14 +406,46 @@ std::vector<uint8_t> CGameMode::BuildReplayBlock17()
     return block;
 }
 
+bool CGameMode::LoadEmblemFileRecord(std::vector<uint8_t>& out, std::vector<std::string>& taken, int guildId)
+{
+    if (guildId < 1)
+        return false;
+    const std::string name = g_guildMgr.GetEmblemFileName(guildId);
+    if (name.empty() || std::find(taken.begin(), taken.end(), name) != taken.end())
+        return false;
+    std::vector<uint8_t> file;
+    if (!CEmblemCache::Read(g_sessionMgr, name, &file))
+        return false;
+    out.clear();
+    const auto n = static_cast<uint32_t>(name.size());
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    out.insert(out.end(), name.begin(), name.end());
+    out.insert(out.end(), file.begin(), file.end());
+    taken.push_back(name);
+    return true;
+}
+
 std::vector<uint8_t> CGameMode::BuildReplayBlock22()
 {
     using namespace CGameModeReplaySnapshot;
     std::vector<uint8_t> block;
     AppendTaggedMarker(block, kNamesTag);
+    std::vector<uint8_t> record;
+    if (m_nameCards.Serialize(record) > 0)
+        AppendTaggedBlock(block, kNameCardsTag, record.data(), record.size());
+    std::vector<std::string> taken;
     const auto* player = m_world ? dynamic_cast<const CGameActor*>(m_world->GetPlayer()) : nullptr;
-    AppendTaggedValue(block, kGuildIdTag, static_cast<int32_t>(player ? player->GetGuildId() : 0));
-    AppendTaggedValue(block, kEmblemVersionTag, static_cast<int32_t>(0));
+    const int guildId = player ? player->GetGuildId() : 0;
+    if (LoadEmblemFileRecord(record, taken, guildId))
+        AppendTaggedBlock(block, kEmblemFileTag, record.data(), record.size());
+    AppendTaggedValue(block, kGuildIdTag, static_cast<int32_t>(guildId));
+    AppendTaggedValue(block, kEmblemVersionTag, static_cast<int32_t>(std::max(0, g_guildMgr.GetEmblemVersion(guildId))));
+    if (m_world)
+        for (CGameObject* object : m_world->GetActors())
+            if (const auto* actor = dynamic_cast<const CGameActor*>(object);
+                actor && LoadEmblemFileRecord(record, taken, actor->GetGuildId()))
+                AppendTaggedBlock(block, kEmblemFileTag, record.data(), record.size());
     AppendTaggedMarker(block, kNamesTag + 1);
     return block;
 }
@@ -329,16 +457,25 @@ int CGameMode::RestoreReplayBlock15(const std::vector<uint8_t>& block)
     const int used = ParseTaggedGroup(block.data(), block.size(), kActorsTag, &records);
     if (used < 0)
         return -1;
+    int refused = 0;
     for (const TaggedRecord& record : records)
         for (const SnapshotTag& known : kActorTags)
-            if (record.tag == known.tag && record.length >= 2)
+            if (record.tag == known.tag)
             {
                 // The record's id field may be blank: the tag says which packet it is.
                 std::vector<uint8_t> body(record.data, record.data + record.length);
+                body.resize(std::max<size_t>(body.size(), 2));
                 body[0] = static_cast<uint8_t>(known.packet);
                 body[1] = static_cast<uint8_t>(known.packet >> 8);
-                CPacketDispatch::Instance().Dispatch(*this, PacketReader(body));
+                // A body of another length than the packet has on the wire is not what
+                // the recorder wrote.
+                const PacketReader packet(body);
+                if (record.length >= 2 && FitsPacketLengthTable(packet))
+                    CPacketDispatch::Instance().Dispatch(*this, packet);
+                else
+                    ++refused;
             }
+    ReportRefused(refused);
     return used;
 }
 
@@ -350,18 +487,27 @@ int CGameMode::RestoreReplayBlock22(const std::vector<uint8_t>& block)
     if (used < 0)
         return -1;
     int32_t guildId = 0;
+    int refused = 0;
     for (const TaggedRecord& record : records)
     {
-        if (record.tag == kGuildIdTag)
+        if (record.tag == kEmblemFileTag)
+            refused += RestoreEmblemFile(record) ? 0 : 1;
+        else if (record.tag == kNameCardsTag)
+            refused += m_nameCards.Deserialize(record.data, record.length) < 0 ? 1 : 0;
+        else if ((record.tag == kGuildIdTag || record.tag == kEmblemVersionTag) && record.length != 4)
+            ++refused;
+        else if (record.tag == kGuildIdTag)
             CopyTaggedValue(record, &guildId);
         else if (record.tag == kEmblemVersionTag && m_world)
         {
             int32_t version = 0;
             CopyTaggedValue(record, &version);
+            // The player's actor carries the guild id the rest of the client asks for.
             if (auto* player = dynamic_cast<CGameActor*>(m_world->GetPlayer()))
                 player->SetGuildIdAndEmblem(guildId, version);
         }
     }
+    ReportRefused(refused);
     return used;
 }
 

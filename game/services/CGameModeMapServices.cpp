@@ -162,6 +162,9 @@ void CGameMode::ResetMapState()
     m_playTimeBalloon = nullptr;
     m_noticeBalloon = nullptr;
     m_broadcastBalloon = nullptr;
+    m_statusTooltip = nullptr;
+    m_statusTooltipWindow = nullptr;
+    m_statusTooltipShown = -1;
     m_hoverObjectId = 0;
     m_hoverMarked = 0;
     m_hpSpGauge = nullptr;

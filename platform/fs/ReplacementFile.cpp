@@ -73,17 +73,34 @@ bool ReplacementFile::Write(const void* data, size_t len)
 
 bool ReplacementFile::Commit()
 {
+    return Finish(false);
+}
+
+bool ReplacementFile::CommitNew()
+{
+    return Finish(true);
+}
+
+bool ReplacementFile::Finish(bool keepExisting)
+{
     if (!m_file.IsOpen())
         return false;
     bool ok = !m_failed && m_file.Sync();
     ok = m_file.Close() && ok;
-    ok = ok && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    // A hard link takes the name only while it is free, in one step; the temporary name
+    // is then removed.
+    if (keepExisting)
+        ok = ok && ::link(m_temp.c_str(), m_target.c_str()) == 0;
+    else
+        ok = ok && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    const std::string folder = Path::HostParent(m_target);
     if (!ok)
     {
         Discard();
         return false;
     }
-    const std::string folder = Path::HostParent(m_target);
+    if (keepExisting)
+        ::unlink(m_temp.c_str());
     SyncFolder(folder);
     Path::Forget(folder);
     m_temp.clear();
@@ -108,6 +125,12 @@ bool ReplacementFile::WriteWhole(const std::string& hostPath, std::string_view b
 {
     ReplacementFile file;
     return file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+}
+
+bool ReplacementFile::WriteWholeNew(const std::string& hostPath, std::string_view bytes, FileRights rights)
+{
+    ReplacementFile file;
+    return file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.CommitNew();
 }
 
 } // namespace platform

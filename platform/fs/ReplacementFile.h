@@ -37,13 +37,21 @@ public:
     // Puts the new content on the disk and in the place of the target. False, with the
     // target as it was, when a write failed or any step fails.
     bool Commit();
+    // The same, but only while no file of the target's name exists: one that is there
+    // stays as it was and the new content is discarded (false).
+    bool CommitNew();
     void Discard();
 
     // The whole content in one call.
     static bool WriteWhole(const std::string& hostPath, std::string_view bytes,
                            FileRights rights = FileRights::Shared);
+    // The whole content as a new file; a file already there is kept (false).
+    static bool WriteWholeNew(const std::string& hostPath, std::string_view bytes,
+                              FileRights rights = FileRights::Shared);
 
 private:
+    bool Finish(bool keepExisting);
+
     DiskFile m_file;
     std::string m_target;
     std::string m_temp;

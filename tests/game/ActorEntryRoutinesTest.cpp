@@ -403,13 +403,13 @@ TEST_F(ActorEntryRoutines, ThePlainPlayerEntryCutsItsNameAtTwentyFourBytesAndMar
     CGameActor* made = World().GetActorByAID(1100);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(typeid(*made), typeid(CPc));
-    EXPECT_EQ(made->plainEntry, 1);
+    EXPECT_EQ(made->specialEntry, 1);
     EXPECT_EQ(CardName(1100), std::string(24, 'z'));
 
     RecordingActor* known = Known(1101, kPlayerJob);
     Run(plain(1101, "Ash", 9));
     EXPECT_EQ(known->Numbers(), std::vector<int>{CGameActor::MSG_APPEAR_KNOWN});
-    EXPECT_EQ(known->plainEntry, 1);
+    EXPECT_EQ(known->specialEntry, 1);
     const SActorEntryInfo& r = *known->messages[0].entry;
     EXPECT_EQ((std::vector<int>{r.x, r.y, r.dir, r.headStyle, r.weapon, r.robe, r.bodyStyle, r.effectFlags}),
               (std::vector<int>{3, 5, 4, 7, 11, 25, 9, 0}));

@@ -20,11 +20,22 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
+#include "app/net/PacketWriter.h"
+#include "foundation/data/TaggedBlock.h"
+#include "game/replay/CReplayStream.h"
+#include "ui/UIWindow.h"
+#include "ui/windows/PlayBarWindows.h"
+
 #include "tests/support/ActWriter.h"
 #include "tests/support/GndWriter.h"
 #include "tests/support/LoginFlowDriver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ReplayFileFixture.h"
+#include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/SceneFixture.h"
 #include "tests/support/SprWriter.h"
@@ -43,6 +54,8 @@
 
 namespace
 {
+
+using Bytes = std::vector<uint8_t>;
 
 std::string GameEntryBytes(const std::vector<uint8_t>& bytes)
 {
@@ -174,4 +187,87 @@ TEST_F(GameEntryFlow, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
     const CSchedule* keepAlive = CTimeScheduler::GetInstance()->FindSchedule(g_keepAliveScheduleId);
     ASSERT_NE(keepAlive, nullptr);
     EXPECT_EQ(keepAlive->m_active, 0);
+}
+
+// A replay chosen at the login plays in the game mode: the notice leads to the replay
+// list, the selection window starts the chosen file, the game mode enters its map with
+// the scene the recording began with and, once played, follows its records. No network.
+TEST_F(GameEntryFlow, AReplayChosenAtTheLoginPlaysOnItsMap)
+{
+    // The recording: one character stood there when it began (a compact entry in the
+    // scene block), another arrives at its start.
+    Bytes scene;
+    AppendTaggedMarker(scene, 10000);
+    const Bytes standing = PacketWriter(0).U32(110002).U32(1).U16(2).U16(2).U8(1).U16(7).U32(0).U32(0).U16(0)
+                               .U16(0).U16(0).U16(0).U16(0).U16(0).Text("Quillon", 24).U16(0).Done();
+    AppendTaggedBlock(scene, 218, standing.data(), standing.size());
+    AppendTaggedMarker(scene, 10001);
+    fixtures::ReplaySpec spec;
+    spec.serverType = g_serverType;
+    spec.mapName = "dunmar";
+    spec.records = {{0, fixtures::ReplayActorAppears(110001, 3, 4, "Brannoc")}};
+    spec.blocks = {{15, scene}};
+    ScopedTempFolder work;
+    ASSERT_TRUE(work.Write("Replay/VelkarisReplay_0001.rrf", fixtures::RecordReplay(spec)));
+    ScopedWorkingFolder inside(work.Path());
+    ASSERT_TRUE(inside.Entered());
+
+    ScopedRestore<int> startState{g_loginStartState, 29};
+    ScopedRestore<bool> replay{g_loginServices.replay, true};
+    ScopeExit stopPlayback{[] {
+        CReplayStream::GetInstance()->CloseFile();
+        CReplayStream::GetInstance()->SetMode(CReplayStream::MODE_IDLE);
+        g_windowMgr.RemoveAllWindows();
+    }};
+    PlayBarWindows::RegisterWindowClasses();
+    env.windows.SetWatchdog(20000);
+    bool answered = false, chosen = false;
+    env.windows.onFrame = [&] {
+        CMode* login = g_modeMgr.GetCurMode();
+        if (!answered && env.windows.IsWindowOpen(CLoginMode::WND_NOTICE_CONFIRM) && login)
+        {
+            // The notice's OK.
+            answered = true;
+            login->SendMsg(CLoginMode::LOGIN_MSG_REPLAY_LIST);
+        }
+        if (!chosen && !env.windows.listItems.empty())
+        {
+            // The player picks the listed file in the selection window and presses OK.
+            chosen = true;
+            UIWindow* select = g_windowMgr.MakeWindow(186);
+            ASSERT_NE(select, nullptr);
+            for (const std::string& name : env.windows.listItems)
+                select->SendMsg(nullptr, 31, reinterpret_cast<intptr_t>(name.c_str()));
+            select->SendMsg(nullptr, 40, 0);
+            select->SendMsg(nullptr, 6, 179);
+        }
+    };
+    bool sceneBack = false, arrived = false;
+    std::string character;
+    int frames = 0;
+    g_gameModeHooks.processInput = [&](CGameMode& mode) {
+        if (++frames == 1)
+        {
+            sceneBack = mode.GetWorld()->GetActorByAID(110002) != nullptr;
+            character = g_sessionMgr.GetCharName();
+            mode.SendMsg(276); // the play button
+        }
+        arrived = mode.GetWorld()->GetActorByAID(110001) != nullptr;
+        if (arrived || frames >= 40)
+            g_modeMgr.Quit();
+    };
+
+    g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
+
+    ASSERT_FALSE(env.windows.WatchdogFired());
+    EXPECT_EQ(env.windows.listItems, std::vector<std::string>{"VelkarisReplay_0001.rrf"});
+    EXPECT_TRUE(chosen);
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(character, "Aldwyn");
+    EXPECT_EQ(g_sessionMgr.m_currentMapName, "dunmar");
+    EXPECT_TRUE(sceneBack);
+    EXPECT_TRUE(arrived);
+    // The windows' pictures are not in this data; no other box came (no refused file).
+    for (const auto& box : boxes.Boxes())
+        EXPECT_EQ(box.text.rfind("Resource File Loading fail", 0), 0u) << box.text;
 }

@@ -1,18 +1,29 @@
 // The ground items and skill units in view when a recording starts are written as the
 // packets that put them there, so a playback's own cases bring them back.
 #include "actor/CPc.h"
+#include "actor/CPlayer.h"
+#include "data/social/CGuildMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/data/TaggedBlock.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
+#include "platform/time/Clock.h"
 #include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -32,15 +43,30 @@ std::vector<Bytes> Bodies(const Bytes& block, uint16_t beginTag, uint16_t tag)
     return out;
 }
 
+// A packet handled as if it had come from the map server.
+void Dispatch(CGameMode& mode, const Bytes& packet)
+{
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(packet)));
+}
+
+// The tags of the block's records, in order.
+std::vector<uint16_t> Tags(const Bytes& block, uint16_t beginTag)
+{
+    std::vector<TaggedRecord> records;
+    EXPECT_GT(ParseTaggedGroup(block.data(), block.size(), beginTag, &records), 0);
+    std::vector<uint16_t> tags;
+    for (const TaggedRecord& r : records)
+        tags.push_back(r.tag);
+    return tags;
+}
+
 } // namespace
 
 TEST(ReplaySnapshotBlocks, GroundItemsAndSkillUnitsAreWrittenAsThePacketsThatPlacedThem)
 {
     GameModeOnMap map(std::vector<std::string>(8, "........"));
     CGameMode& mode = map.mode;
-    const auto run = [&mode](const Bytes& packet) {
-        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(packet)));
-    };
+    const auto run = [&mode](const Bytes& packet) { Dispatch(mode, packet); };
     // Two items (one unidentified, a stack of 250 in the middle of its cell) and a unit.
     const Bytes potion = PacketWriter(0x009D).U32(880001).U32(501).U8(1).U16(3).U16(4).U16(1).U8(0).U8(0).Done();
     const Bytes arrows = PacketWriter(0x009D).U32(880002).U32(1750).U8(0).U16(5).U16(2).U16(250).U8(8).U8(8).Done();
@@ -66,9 +92,7 @@ TEST(ReplaySnapshotBlocks, SignsAndTheSpriteVariantFollowTheirActorsEntry)
 {
     GameModeOnMap map(std::vector<std::string>(8, "........"));
     CGameMode& mode = map.mode;
-    const auto run = [&mode](const Bytes& packet) {
-        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(packet)));
-    };
+    const auto run = [&mode](const Bytes& packet) { Dispatch(mode, packet); };
     for (int32_t id : {150077, 150078, 150079})
     {
         auto* pc = new CPc;
@@ -93,10 +117,274 @@ TEST(ReplaySnapshotBlocks, SignsAndTheSpriteVariantFollowTheirActorsEntry)
               std::vector<Bytes>{PacketWriter(0x0000).U32(150078).U16(1149).U32(9999).U32(9999).U32(2).U32(0).U32(0)
                                      .Done()});
     // Each actor's entry comes before its signs.
-    std::vector<TaggedRecord> records;
-    ASSERT_GT(ParseTaggedGroup(block.data(), block.size(), 10000, &records), 0);
-    std::vector<uint16_t> tags;
-    for (const TaggedRecord& r : records)
-        tags.push_back(r.tag);
-    EXPECT_EQ(tags, (std::vector<uint16_t>{217, 201, 217, 202, 401, 217, 204}));
+    EXPECT_EQ(Tags(block, 10000), (std::vector<uint16_t>{217, 201, 217, 202, 401, 217, 204}));
+}
+
+namespace
+{
+
+// The world of the map made with a player character in it.
+struct WithPlayer
+{
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPlayer; }};
+};
+
+// A 0x0B05 entry with every look field set, as the server sends it.
+Bytes CompactEntry(int32_t aid, const std::string& name)
+{
+    return PacketWriter(0x0B05).U32(aid).U32(1).U16(3).U16(5).U8(1).U16(7).U32(11).U32(13).U16(15).U16(17).U16(19)
+        .U16(21).U16(23).U16(25).Text(name, 24).U16(9).Done();
+}
+
+// The body a record keeps: the packet with its id field blank.
+Bytes WithoutId(Bytes packet)
+{
+    packet[0] = packet[1] = 0;
+    return packet;
+}
+
+Bytes Group(uint16_t beginTag, const std::vector<std::pair<uint16_t, Bytes>>& records)
+{
+    Bytes block;
+    AppendTaggedMarker(block, beginTag);
+    for (const auto& [tag, body] : records)
+        AppendTaggedBlock(block, tag, body.data(), body.size());
+    AppendTaggedMarker(block, beginTag + 1);
+    return block;
+}
+
+} // namespace
+
+// A character that came by the compact entry comes back by it alone, whatever it does,
+// with the look the entry gave it; the signs follow its entry.
+TEST(ReplaySnapshotBlocks, ACompactEntryCharacterComesBackByItsOwnEntry)
+{
+    GameModeOnMap map(std::vector<std::string>(8, "........"));
+    CGameMode& mode = map.mode;
+    const auto run = [&mode](const Bytes& packet) { Dispatch(mode, packet); };
+    const Bytes entry = CompactEntry(150090, "Quillon");
+    run(entry);
+    const Bytes room = PacketWriter(0x00D7).LengthField().U32(150090).U32(8).U16(10).U16(2).U8(0).Text("Tea", 3).Done();
+    run(room);
+    CGameActor* actor = mode.GetWorld()->GetActorByAID(150090);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->specialEntry, 1);
+
+    const Bytes block = mode.BuildReplayBlock15();
+    EXPECT_EQ(Tags(block, 10000), (std::vector<uint16_t>{218, 201}));
+    EXPECT_EQ(Bodies(block, 10000, 218), std::vector<Bytes>{WithoutId(entry)});
+
+    // Gone from view, then back from the record: the same character, name and sign.
+    ASSERT_TRUE(mode.GetWorld()->DeleteActor(150090));
+    mode.GetNameCards().RemoveCard(150090);
+    EXPECT_GT(mode.RestoreReplayBlock15(block), 0);
+    actor = mode.GetWorld()->GetActorByAID(150090);
+    ASSERT_NE(actor, nullptr);
+    EXPECT_EQ(actor->specialEntry, 1);
+    EXPECT_NE(actor->GetChatRoom(), nullptr);
+    EXPECT_EQ(mode.BuildReplayBlock15(), block);
+}
+
+// The player's progress bar is written with the time it has left and comes back on the
+// player.
+TEST(ReplaySnapshotBlocks, TheProgressBarKeepsTheTimeItHasLeft)
+{
+    platform::ManualClock clock(5000);
+    WithPlayer player;
+    GameModeOnMap map(std::vector<std::string>(8, "........"));
+    CGameMode& mode = map.mode;
+    ScopedRestore<int> active{g_progressBarActive, 0};
+    auto* pc = dynamic_cast<CGameActor*>(mode.GetWorld()->GetPlayer());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_TRUE(Bodies(mode.BuildReplayBlock15(), 10000, 203).empty());
+
+    ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(PacketWriter(0x02F0).U32(0).U32(7).Done())));
+    clock.Advance(2500);
+    const Bytes block = mode.BuildReplayBlock15();
+    EXPECT_EQ(Bodies(block, 10000, 203), std::vector<Bytes>{PacketWriter(0x02F0).U32(0).U32(4).Done()});
+
+    clock.Advance(5000); // the bar has run out
+    ASSERT_EQ(pc->Overlays().CastGaugeMsLeft(clock.Now()), 0);
+    g_windowMgr.RemoveAllWindows();
+    ASSERT_EQ(pc->Overlays().CastGaugeMsLeft(clock.Now()), -1);
+    g_progressBarActive = 0;
+    mode.RestoreReplayBlock15(block);
+    EXPECT_EQ(pc->Overlays().CastGaugeMsLeft(clock.Now()), 4000);
+    EXPECT_EQ(g_progressBarActive, 1);
+}
+
+// Records whose bodies are not the length their packet has on the wire are left out.
+TEST(ReplaySnapshotBlocks, RecordsOfTheWrongLengthAreLeftOut)
+{
+    WithPlayer withPlayer;
+    GameModeOnMap map(std::vector<std::string>(8, "........"));
+    CGameMode& mode = map.mode;
+    auto* host = new CPc;
+    host->aid = 150092;
+    ASSERT_TRUE(mode.GetWorld()->AddActor(host));
+    auto* player = dynamic_cast<CGameActor*>(mode.GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    const Bytes entry = WithoutId(CompactEntry(150091, "Pell"));
+    Bytes room = PacketWriter(0x00D7).LengthField().U32(150092).U32(8).U16(10).U16(2).U8(0).Text("Tea", 3).Done();
+    room[2] = 40; // the length field claims more than the record holds
+    const struct
+    {
+        const char* what;
+        uint16_t tag;
+        Bytes body;
+    } cases[] = {
+        {"entry cut short", 218, Bytes(entry.begin(), entry.end() - 1)},
+        {"entry with a byte more", 218, [&entry] { Bytes b = entry; b.push_back(0); return b; }()},
+        {"empty record", 218, {}},
+        {"progress bar cut short", 203, PacketWriter(0x02F0).U32(0).U16(4).Done()},
+        {"sign whose length field disagrees", 201, room},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_GT(mode.RestoreReplayBlock15(Group(10000, {{c.tag, c.body}})), 0);
+        EXPECT_EQ(mode.GetWorld()->GetActorByAID(150091), nullptr);
+        EXPECT_EQ(player->Overlays().CastGaugeMsLeft(platform::Clock::Milliseconds()), -1);
+        EXPECT_EQ(host->GetChatRoom(), nullptr);
+    }
+}
+
+namespace
+{
+
+// An emblem file record: the name's length, the name and the file.
+Bytes EmblemRecord(const std::string& name, const std::string& file)
+{
+    Bytes out = PacketWriter(0).U32(static_cast<uint32_t>(name.size())).Done();
+    out.erase(out.begin(), out.begin() + 2);
+    out.insert(out.end(), name.begin(), name.end());
+    out.insert(out.end(), file.begin(), file.end());
+    return out;
+}
+
+std::string ReadText(const ScopedTempFolder& folder, const std::string& name)
+{
+    const Bytes bytes = folder.Read(name);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class NameAndEmblemBlock : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.Write("cache/.keep", std::string()));
+        std::filesystem::remove(root / "cache/.keep");
+        g_guildMgr.SetEmblemVersion(77, 3);
+        g_guildMgr.SetEmblemVersion(88, 2);
+        g_guildMgr.SetEmblemVersion(99, 1);
+    }
+    void TearDown() override { g_guildMgr.Clear(); }
+
+    CPc* AddMember(int32_t aid, int guildId)
+    {
+        auto* pc = new CPc;
+        pc->aid = aid;
+        EXPECT_TRUE(map.mode.GetWorld()->AddActor(pc));
+        pc->SetGuildIdAndEmblem(guildId, g_guildMgr.GetEmblemVersion(guildId));
+        return pc;
+    }
+    std::vector<std::string> CacheFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "cache"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    WithPlayer player;
+    ScopedTempFolder root;
+    ScopedRestore<std::string> folder{g_sessionMgr.m_emblemFolder, root / "cache"};
+    ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Thornvale"};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+};
+
+} // namespace
+
+// Name cards and the emblem pictures of the guilds in view go into the recording, each
+// guild's picture once; playback puts back the pictures its cache lacks and keeps those
+// it has.
+TEST_F(NameAndEmblemBlock, CardsAndEachGuildsEmblemTravelOnce)
+{
+    CGameMode& mode = map.mode;
+    ASSERT_TRUE(root.Write("cache/Thornvale_77_3.ebm", std::string("own")));
+    ASSERT_TRUE(root.Write("cache/Thornvale_88_2.ebm", std::string("ally")));
+    auto* player = dynamic_cast<CGameActor*>(mode.GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    player->SetGuildIdAndEmblem(77, 3);
+    AddMember(150101, 88);
+    AddMember(150102, 88);
+    AddMember(150103, 99); // no picture cached
+    AddMember(150104, 77); // the player's guild, written already
+    mode.GetNameCards().SetName(150101, "Brisca");
+
+    const Bytes block = mode.BuildReplayBlock22();
+    EXPECT_EQ(Tags(block, 13000), (std::vector<uint16_t>{13003, 13002, 13004, 13005, 13002}));
+    const std::vector<Bytes> emblems{EmblemRecord("Thornvale_77_3.ebm", "own"), EmblemRecord("Thornvale_88_2.ebm", "ally")};
+    EXPECT_EQ(Bodies(block, 13000, 13002), emblems);
+    EXPECT_EQ(Bodies(block, 13000, 13004), (std::vector<Bytes>{Bytes{77, 0, 0, 0}}));
+    EXPECT_EQ(Bodies(block, 13000, 13005), (std::vector<Bytes>{Bytes{3, 0, 0, 0}}));
+
+    // Played where one picture is missing and the other is there in another form.
+    std::filesystem::remove(root / "cache/Thornvale_77_3.ebm");
+    ASSERT_TRUE(root.Write("cache/Thornvale_88_2.ebm", std::string("local")));
+    mode.GetNameCards().Clear();
+    EXPECT_EQ(mode.RestoreReplayBlock22(block), static_cast<int>(block.size()));
+    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"Thornvale_77_3.ebm", "Thornvale_88_2.ebm"}));
+    EXPECT_EQ(ReadText(root, "cache/Thornvale_77_3.ebm"), "own");
+    EXPECT_EQ(ReadText(root, "cache/Thornvale_88_2.ebm"), "local");
+    std::string name;
+    mode.GetNameCardName(name, 150101);
+    EXPECT_EQ(name, "Brisca");
+}
+
+TEST_F(NameAndEmblemBlock, TheRecordedGuildBecomesThePlayersGuild)
+{
+    CGameMode& mode = map.mode;
+    mode.RestoreReplayBlock22(Group(13000, {{13004, Bytes{66, 0, 0, 0}}, {13005, Bytes{1, 0, 0, 0}}}));
+    int guildId = 0;
+    ASSERT_TRUE(mode.GetWorld()->GetLocalPlayerGuildId(&guildId));
+    EXPECT_EQ(guildId, 66);
+}
+
+// A replay file comes from anyone: an emblem name that is no bare cache name, a length
+// past the record or a picture above the cap writes nothing, anywhere.
+TEST_F(NameAndEmblemBlock, DamagedEmblemAndCardRecordsWriteNothing)
+{
+    CGameMode& mode = map.mode;
+    Bytes pastEnd = EmblemRecord("Thornvale_5_1.ebm", "x");
+    pastEnd[0] = 200;
+    const struct
+    {
+        const char* what;
+        uint16_t tag;
+        Bytes body;
+    } cases[] = {
+        {"parent folder", 13002, EmblemRecord("..\\Thornvale_5_1.ebm", "x")},
+        {"slash", 13002, EmblemRecord("../Thornvale_5_1.ebm", "x")},
+        {"absolute", 13002, EmblemRecord("/tmp/Thornvale_5_1.ebm", "x")},
+        {"other extension", 13002, EmblemRecord("Thornvale_5_1.lua", "x")},
+        {"guild is no number", 13002, EmblemRecord("Thornvale_x_1.ebm", "x")},
+        {"name past the record", 13002, pastEnd},
+        {"no name length", 13002, Bytes{1, 0}},
+        {"picture above the cap", 13002, EmblemRecord("Thornvale_5_1.ebm", std::string(64 * 1024 + 1, 'e'))},
+        {"guild id of two bytes", 13004, Bytes{66, 0}},
+        {"name cards cut short", 13003, Bytes{5, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        mode.GetNameCards().SetName(150120, "Odo");
+        EXPECT_GT(mode.RestoreReplayBlock22(Group(13000, {{c.tag, c.body}})), 0);
+        EXPECT_TRUE(CacheFiles().empty());
+        EXPECT_FALSE(std::filesystem::exists(root / "Thornvale_5_1.ebm"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/Thornvale_5_1.ebm"));
+    }
+    EXPECT_EQ(mode.GetNameCards().CardCount(), 0u); // the last, cut card block took none
 }

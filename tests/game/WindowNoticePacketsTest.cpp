@@ -709,6 +709,7 @@ TEST_F(WindowNoticePackets, APlacedCharacterIsMadeOnceAndMarked)
     CGameActor* actor = map.mode.GetWorld()->GetActorByAID(150009);
     ASSERT_NE(actor, nullptr);
     EXPECT_EQ(actor->placedCharacter, 1);
+    EXPECT_EQ(actor->specialEntry, 1);
     std::string name;
     map.mode.GetNameCardName(name, 150009);
     EXPECT_EQ(name, "Corwen");

@@ -124,3 +124,15 @@ TEST(ReplacementFileTest, ALinkInTheTargetsPlaceIsReplacedNotFollowed)
     EXPECT_EQ(ReadAll(dir / "saved.txt"), "ours");
     EXPECT_EQ(ReadAll(dir / "elsewhere.txt"), "not ours");
 }
+
+TEST(ReplacementFileTest, ANewFileNeverTakesThePlaceOfOneAlreadyThere)
+{
+    TempFolder dir;
+    dir.Write("kept.ebm", "first");
+    EXPECT_FALSE(ReplacementFile::WriteWholeNew(dir / "kept.ebm", "second"));
+    EXPECT_EQ(ReadAll(dir / "kept.ebm"), "first");
+    EXPECT_TRUE(ReplacementFile::WriteWholeNew(dir / "fresh.ebm", "third"));
+    EXPECT_EQ(ReadAll(dir / "fresh.ebm"), "third");
+    // Neither attempt leaves its temporary file behind.
+    EXPECT_EQ(ReplacementNames(dir.Path()), (std::vector<std::string>{"fresh.ebm", "kept.ebm"}));
+}

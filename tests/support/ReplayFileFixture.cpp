@@ -48,6 +48,11 @@ std::vector<uint8_t> RecordReplay(const ReplaySpec& spec)
     stream.SetMode(CReplayStream::MODE_RECORDING);
     std::vector<uint8_t> block3 = spec.block3;
     stream.WriteBlock(3, block3, CReplayStream::WRITE_APPEND);
+    for (const auto& [number, bytes] : spec.blocks)
+    {
+        std::vector<uint8_t> block = bytes;
+        stream.WriteBlock(number, block, CReplayStream::WRITE_APPEND);
+    }
     stream.FlushFile(CReplayStream::FLUSH_START);
     stream.MarkPacketStreamStart();
     stream.StartClock();

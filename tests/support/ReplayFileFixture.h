@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Replay files made by the client's own recorder, for the reader's tests and the fuzz
@@ -25,6 +26,8 @@ struct ReplaySpec
     uint32_t dateWord = 2026 | 12u << 16 | 14u << 24;
     uint32_t timeWord = 15u << 8 | 7u << 16 | 42u << 24;
     std::vector<uint8_t> block3 = {0x10, 0x27, 0, 0, 0, 0, 0x11, 0x27, 0, 0, 0, 0};
+    // Further state blocks by number, written after block 3 (the game's scene, say).
+    std::vector<std::pair<int, std::vector<uint8_t>>> blocks;
     std::vector<ReplayRecord> records;
     uint32_t durationMs = 0; // 0: the last record's time + 100
     std::vector<uint8_t> optionFlags; // the first option flags; the rest stay 1

@@ -108,6 +108,11 @@ void UITransBalloonText::SetText(const char* text, int maxBytes)
         Layout();
 }
 
+std::string UITransBalloonText::GetLine(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_lines.size()) ? m_lines[static_cast<size_t>(index)] : std::string();
+}
+
 void UITransBalloonText::SetLine(const char* text, int index)
 {
     if (m_lines.empty() || !text)

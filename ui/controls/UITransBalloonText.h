@@ -26,6 +26,8 @@ public:
     void SetText(const char* text, int maxBytes);
     // index -1 is the last line; an empty line is not replaced. No new layout.
     void SetLine(const char* text, int index);
+    // A copy of line index; "" when there is no such line.
+    std::string GetLine(int index) const;
     void SetFontSize(int height);
     void SetBoxColor(uint32_t argb) { m_box.argb = argb; }
 

@@ -1,0 +1,43 @@
+// Emblem cache names: what the cache writes, and the names from outside it takes.
+#include "session/CEmblemCache.h"
+#include "session/CSessionMgr.h"
+
+#include "tests/support/ScopedRestore.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(EmblemCache, NamesCarryTheServerTheGuildAndTheVersion)
+{
+    ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ash Hollow"};
+    const std::string name = CEmblemCache::FileName(g_sessionMgr, 12, 7);
+    EXPECT_EQ(name, "Ash~20Hollow_12_7.ebm");
+    EXPECT_TRUE(CEmblemCache::IsFileName(name));
+}
+
+TEST(EmblemCache, OnlyBareCacheNamesAreTaken)
+{
+    const struct
+    {
+        std::string name;
+        bool taken;
+    } cases[] = {
+        {"Thornvale_5_1.ebm", true},
+        {"~2E~2E-x_5_2147483647.ebm", true},
+        {"_5_1.ebm", false},
+        {"Thornvale_05_1.ebm", false},
+        {"Thornvale_5_.ebm", false},
+        {"Thornvale_5_1.EBM", false},
+        {"Thornvale_5_1.ebm.lua", false},
+        {"Thorn vale_5_1.ebm", false},
+        {"..\\Thornvale_5_1.ebm", false},
+        {"a/Thornvale_5_1.ebm", false},
+        {"..", false},
+        {std::string("Thornvale_5_1.ebm\0", 18), false},
+        {"Thornvale_5_12345678901.ebm", false},
+        {std::string(250, 'a') + "_5_1.ebm", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CEmblemCache::IsFileName(c.name), c.taken) << c.name;
+}
