@@ -6,6 +6,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIHomunInfoWnd.h"
 #include "ui/windows/UIMerInfoWnd.h"
+#include "ui/windows/UIPetEggListWnd.h"
 #include "ui/windows/UIPetInfoWnd.h"
 
 void CompanionWindows::RegisterWindowClasses()
@@ -13,6 +14,7 @@ void CompanionWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_HOMUN_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIHomunInfoWnd; });
     UIWindowFactory::Register(WID_MER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMerInfoWnd; });
     UIWindowFactory::Register(WID_PET_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIPetInfoWnd; });
+    UIWindowFactory::Register(WID_PET_EGG_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UIPetEggListWnd; });
 }
 
 void CompanionWindows::InstallHooks()

@@ -1,7 +1,8 @@
 #pragma once
 
-// The information windows of the player's homunculus, mercenary and pet: their window
-// classes for the window factory and the hooks the game mode asks of the pet data.
+// The information windows of the player's homunculus, mercenary and pet, and the pet egg
+// list: their window classes for the window factory and the hooks the game mode asks of
+// the pet data.
 class CompanionWindows
 {
 public:

@@ -1,5 +1,5 @@
 // The homunculus, mercenary and pet information windows: their text tables, feeding,
-// renaming, release and the pet's command menu.
+// renaming, release and the pet's command menu; the egg list.
 #include "data/CPetEvolutionMgr.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
@@ -14,6 +14,7 @@
 #include "ui/windows/UIHomunInfoWnd.h"
 #include "ui/windows/UIMerInfoWnd.h"
 #include "ui/windows/UINormalMB.h"
+#include "ui/windows/UIPetEggListWnd.h"
 #include "ui/windows/UIPetInfoWnd.h"
 
 #include <gtest/gtest.h>
@@ -374,3 +375,75 @@ TEST_F(CompanionWindowTest, PetIntimacyUpdatesRedrawOnlyOnANewText)
 }
 
 } // namespace
+
+TEST_F(CompanionWindowTest, EggListPicksAnEggAndAsksToHatchIt)
+{
+    Hold(3, 9001, 4);
+    Hold(5, 9002, 4);
+    auto* list = Make<UIPetEggListWnd>(WID_PET_EGG_LIST);
+    ASSERT_NE(list, nullptr);
+    auto fill = [list](std::initializer_list<int> indexes) {
+        list->SendMsg(nullptr, 75);
+        for (int index : indexes)
+            list->SendMsg(nullptr, 31, 0, index);
+        list->SendMsg(nullptr, 60);
+    };
+    fill({3, 5});
+    // A second list replaces the first rather than adding to it.
+    fill({3, 5});
+    ASSERT_EQ(list->Items().size(), 2u);
+    EXPECT_EQ(list->Items()[1].GetItemId(), 9002);
+
+    // OK without a choice sends nothing; Enter and Escape do nothing at all.
+    list->SendMsg(nullptr, 6, UIItemIdentifyWnd::kOk);
+    list->OnLBtnDown(20, UIItemIdentifyWnd::kFirstRowY + UIItemIdentifyWnd::kRowHeight + 5);
+    EXPECT_EQ(list->Selection(), 1);
+    list->SendMsg(nullptr, 0);
+    list->SendMsg(nullptr, 1);
+    EXPECT_TRUE(SentOf(UIPetEggListWnd::kHatchMsg).empty());
+
+    list->SendMsg(nullptr, 6, UIItemIdentifyWnd::kOk);
+    const auto hatch = SentOf(UIPetEggListWnd::kHatchMsg);
+    ASSERT_EQ(hatch.size(), 1u);
+    EXPECT_EQ(hatch[0].a, 5);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_PET_EGG_LIST), list) << "the pet packet closes it";
+
+    // A click below the last entry or beside the rows chooses none.
+    list->OnLBtnDown(20, UIItemIdentifyWnd::kFirstRowY + 3 * UIItemIdentifyWnd::kRowHeight + 5);
+    EXPECT_EQ(list->Selection(), -1);
+    // Cancel closes the list; closing it tells the server that no egg was taken (-1).
+    list->SendMsg(nullptr, 6, UIItemIdentifyWnd::kCancel);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_PET_EGG_LIST), nullptr);
+    const auto closed = SentOf(UIPetEggListWnd::kHatchMsg);
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(closed[1].a, -1);
+}
+
+TEST_F(CompanionWindowTest, EggListScrollsPastFourRowsAndKeepsItsStateForReplays)
+{
+    for (int index = 2; index < 8; ++index)
+        Hold(index, 9000 + index, 4);
+    auto* list = Make<UIPetEggListWnd>(WID_PET_EGG_LIST);
+    ASSERT_NE(list, nullptr);
+    for (int index = 2; index < 8; ++index)
+        list->SendMsg(nullptr, 31, 0, index);
+    EXPECT_TRUE(list->ScrollActive());
+    // Six entries in four rows: the first row goes from 0 to 2 at most.
+    EXPECT_EQ(list->SendMsg(nullptr, 10), 2);
+    EXPECT_EQ(list->SendMsg(nullptr, 10), 0);
+    EXPECT_EQ(list->SendMsg(nullptr, 7, -5), -2);
+    list->OnWheel(-120);
+    EXPECT_EQ(list->FirstRow(), 2);
+    list->OnLBtnDown(20, UIItemIdentifyWnd::kFirstRowY + 5);
+    EXPECT_EQ(list->Selection(), 2) << "rows count from the first one shown";
+
+    list->SendMsg(nullptr, 75);
+    list->SendMsg(nullptr, 31, 0, 3);
+    list->SendMsg(nullptr, 31, 0, 5);
+    const std::vector<uint8_t> state = {0x1C, 0x57, 0, 0, 0, 0,                                  // begin
+                                        0x1F, 0x57, 8, 0, 0, 0, 0x77, 0x01, 8, 0, 3, 0, 5, 0, // the list
+                                        0x1D, 0x57, 0, 0, 0, 0};                                 // end
+    EXPECT_EQ(list->GetReplayState(), state);
+    EXPECT_FALSE(list->ScrollActive());
+    EXPECT_EQ(list->FirstRow(), 0);
+}

@@ -76,7 +76,7 @@ protected:
                                           WID_ALLY_GUILD_ACCEPT, WID_MONSTER_INFO,  WID_SELECT_REPLAY_DATA,
                                           WID_REPLAY_CONTROL, WID_REPLAY_REC_CONTROL, WID_HOMUN_INFO,
                                           WID_MER_INFO,     WID_PET_INFO,           WID_REBIRTH,
-                                          WID_MEMORIAL_DUN, WID_COLLECTION_SYSTEM};
+                                          WID_MEMORIAL_DUN, WID_COLLECTION_SYSTEM,  WID_PET_EGG_LIST};
 
     PlayBarFixture() : UIManagerFixture(800, 600), clock(100000)
     {
