@@ -1158,6 +1158,9 @@ public:
     AccountExtras m_accountExtras;
     StatusExtras m_statusExtras;
     uint8_t m_partyFlag = 0;
+    // 1 while the player stands on the asking side of a party-agency request; chooses the
+    // wording of the agency results.
+    int m_agencyRole = 0;
     std::string m_partyText;
     HomunBlock m_homunBlock;
     MercBlock m_mercBlock;

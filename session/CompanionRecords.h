@@ -36,6 +36,8 @@ struct HomunRecord : CompanionStatus
     int accessory = 0;
     int kind5 = 0;
     int kind7 = 0;
+    // 29 once the homunculus has eaten.
+    int fedState = 0;
     bool present = false;
 };
 

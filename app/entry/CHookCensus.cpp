@@ -63,7 +63,7 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 32, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 33, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
@@ -259,6 +259,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, isAutoFeedingPet),
         VK_HOOK("gameMode.", g_gameModeHooks, dropOnWindow),
         VK_HOOK("gameMode.", g_gameModeHooks, stopPartyRecruiting),
+        VK_HOOK("gameMode.", g_gameModeHooks, deletePartyBoardEntry),
         VK_HOOK("gameMode.", g_gameModeHooks, makeHpSpGauge),
         VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
@@ -429,6 +430,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"gameMode.showIllustration", nullptr},
         // The party board's web service is not built yet.
         {"gameMode.stopPartyRecruiting", nullptr},
+        {"gameMode.deletePartyBoardEntry", nullptr},
         // The skill actions and their skill tables have no issue yet.
         {"skillAction.onSkillUsed", nullptr},
         {"skillAction.onGroundSkillUsed", nullptr},

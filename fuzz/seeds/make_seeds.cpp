@@ -993,7 +993,9 @@ void SeedMapServerStream()
         // actor guilds, delays, links, effect ends, shop signs, the followed NPC and the
         // chat-room members.
         0x08FE, 0x02B4, 0x01AD, 0x025A, 0x07FA, 0x0AA0, 0x01B4, 0x01D2, 0x01CF, 0x0816, 0x01B9, 0x081D, 0x081E,
-        0x00DB};
+        0x00DB,
+        // Pet food, eggs, talk and action results, and the party agency's result.
+        0x01A3, 0x022F, 0x01A6, 0x01AA, 0x09FC, 0x0AFA};
     const CPacketLengthTable lengths;
     for (uint16_t id : handled)
     {
@@ -1125,6 +1127,15 @@ void SeedMapServerStream()
         PacketWriter(0x01A4).U8(1).U32(3003).U32(0x80000000).Done(),
         PacketWriter(0x01A4).U8(6).U32(3003).U32(0).Done(),
         PacketWriter(0x01A2).Text("Tuftling", 24).U8(1).U16(10003).Zero(8).Done(),
+        PacketWriter(0x01A4).U8(3).U32(3003).U32(0).Done(),
+        PacketWriter(0x01A4).U8(4).U32(3003).U32(0xFFFFFFFF).Done(),
+        PacketWriter(0x01A4).U8(6).U32(3003).U32(1).Done(),
+        PacketWriter(0x01A6).LengthField().U16(0xFFFF).U16(0x8000).U16(2).Done(),
+        PacketWriter(0x01AA).U32(3003).U32(0x80000000).Done(),
+        PacketWriter(0x01AA).U32(3003).U32(1231).Done(),
+        PacketWriter(0x01A3).U8(1).U32(0xFFFFFFFF).Done(),
+        PacketWriter(0x022F).U8(0).U32(0).Done(),
+        PacketWriter(0x09FC).U32(7).Done(),
     };
     for (const auto& packet : companionTraffic)
         companions.insert(companions.end(), packet.begin(), packet.end());

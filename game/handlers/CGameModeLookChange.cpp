@@ -91,12 +91,7 @@ void CGameMode::RecvLongParamChange(int kind, int64_t value)
         if (!UIReplayPlaying())
             g_windowMgr.MakeWindow(21);
         if (m_world && m_world->GetActorByAID(session.m_petId))
-        {
-            const int hunger = CSessionMgr::GetHungerLevel(session.m_petHunger);
-            const int intimacy = CSessionMgr::GetIntimacyLevel(session.m_petIntimacy);
-            SendMsg(148, session.GetPetTalkKey(session.m_petClass, 6, hunger));
-            SendMsg(148, session.GetPetEmotionValue(hunger, intimacy, 6));
-        }
+            PetReacts(*this, 6);
         RefreshJobEffects(true);
         SendToOpenWindow(0, 14);
         SendToOpenWindow(307, 6, 281, 187, 1);

@@ -1,16 +1,25 @@
 #include "game/handlers/CompanionPackets.h"
 
 #include "actor/CGameActor.h"
+#include "actor/STextInfo.h"
 #include "app/net/PacketReader.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
+#include "ui/ICollectionPetView.h"
+#include "ui/IItemPickList.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
+
+#include <algorithm>
+#include <string>
 
 namespace CompanionPackets
 {
@@ -23,6 +32,21 @@ constexpr int kIntimacyMsg = 60;
 constexpr int kInventoryWindow = 8;
 constexpr int kPetEggListWindow = 90;
 constexpr int kHomunSkillList = 114;
+constexpr int kPetObjectType = 7;
+constexpr int kCollectionLevelBase = 10000;
+constexpr int kCollectionShowMsg = 29;
+// The egg list: emptied, one entry per egg (b = inventory index), then redrawn.
+constexpr int kEmptyListMsg = 75;
+constexpr int kAddEntryMsg = 31;
+constexpr int kListFilledMsg = 60;
+constexpr size_t kEggListHeader = 4;
+constexpr uint16_t kHomunFoodPacket = 0x022F;
+constexpr int kEmotionMsg = 21;
+constexpr int kRefusedFoodEmotion = 4;
+constexpr int kHomunFed = 29;
+constexpr int kFedSituation = 0;
+constexpr uint32_t kLastPetActionText = 5;
+constexpr uint32_t kPetReturned = 7;
 
 void TellWindow(int id, int msg)
 {
@@ -34,6 +58,53 @@ CGameActor* ActorOf(CGameMode& mode, int aid)
 {
     CWorld* world = mode.GetWorld();
     return world ? world->GetActorByAID(aid) : nullptr;
+}
+
+// Without its accessory a companion looks as its sprite job gives it again.
+void RestoreLook(CGameActor& actor)
+{
+    actor.SetJob(actor.GetSpriteJob());
+}
+
+// The pet came out of the egg chosen in the egg list: that egg is marked and remembered.
+// The list holds a copy made when it was filled, so the mark goes on the inventory's own
+// entry, and only while that index still holds the same egg.
+void HatchChosenEgg()
+{
+    const auto* list = dynamic_cast<const IItemPickList*>(g_windowMgr.GetWindow(kPetEggListWindow));
+    ITEM_RECORD chosen;
+    if (list && list->GetSelectedItem(chosen))
+    {
+        ITEM_RECORD egg = g_sessionMgr.GetInventoryItem(chosen.index);
+        if (egg.GetItemId() != 0 && egg.GetItemId() == chosen.GetItemId())
+        {
+            egg.damaged = 1;
+            g_sessionMgr.SetInventoryItem(egg, true);
+            g_sessionMgr.m_petEggIndex = egg.index;
+            TellWindow(kInventoryWindow, kRefreshMsg);
+        }
+    }
+    g_windowMgr.DeleteWindow(kPetEggListWindow);
+}
+
+// A pet status with a level past the base describes one pet of the item collection.
+void ShowCollectionPet(const PacketReader& p, int level)
+{
+    UIWindow* window = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
+    if (!window)
+        return;
+    if (auto* view = dynamic_cast<ICollectionPetView*>(window))
+    {
+        ICollectionPetView::Entry entry;
+        entry.level = level;
+        entry.hunger = p.I16(29);
+        entry.intimacy = p.I16(31);
+        entry.accessory = static_cast<int>(p.U16(33));
+        entry.renamed = static_cast<int>(p.U8(26));
+        entry.name = p.Text(2, 24);
+        view->SetCollectionPet(entry);
+    }
+    window->SendMsg(nullptr, kCollectionShowMsg);
 }
 
 // Where each homunculus status form keeps its fields: a 16-bit field has wide false.
@@ -135,7 +206,11 @@ void RecvPetInfo(CGameMode& mode, const PacketReader& p)
     case 0:
         g_sessionMgr.m_petId = aid;
         if (actor)
+        {
             g_sessionMgr.m_petClass = actor->GetSpriteJob();
+            actor->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES);
+            actor->objectType = kPetObjectType;
+        }
         break;
     case 1:
     {
@@ -152,26 +227,38 @@ void RecvPetInfo(CGameMode& mode, const PacketReader& p)
         g_sessionMgr.m_petPrevHunger = g_sessionMgr.m_petHunger;
         g_sessionMgr.m_petHunger = value;
         if (actor)
+        {
             g_sessionMgr.m_petClass = actor->GetSpriteJob();
+            actor->SendMsg(nullptr, CGameActor::MSG_STATUS_VALUES);
+        }
         TellWindow(WID_PET_INFO, kRefreshMsg);
         break;
     case 3:
         if (!actor)
             break;
         g_sessionMgr.m_petAccessory = value;
+        if (value == 0)
+            RestoreLook(*actor);
+        else if (const char* act = g_sessionMgr.GetPetAccActName(value))
+            actor->SetAct(act);
         if (aid == g_sessionMgr.m_petId)
             TellWindow(WID_PET_INFO, kRefreshMsg);
+        break;
+    case 4:
+        if (!actor)
+            break;
+        actor->petAction = value;
+        actor->ChangeState(CGameActor::STATE_STAND, 1);
         break;
     case 6:
         if (value == 0)
         {
-            g_sessionMgr.m_petEggIndex = -1;
-            g_sessionMgr.m_petClass = -1;
+            g_sessionMgr.ResetPetClassAndEgg();
             TellWindow(kInventoryWindow, kRefreshMsg);
             g_windowMgr.DeleteWindow(WID_PET_INFO);
         }
         else if (value == 1)
-            g_windowMgr.DeleteWindow(kPetEggListWindow);
+            HatchChosenEgg();
         break;
     default:
         break;
@@ -184,7 +271,10 @@ void RecvPetStatus(const PacketReader& p)
     // A level of 10000 or more describes a collection entry, not the player's pet.
     const int level = p.I16(27);
     if (level > 9999)
+    {
+        ShowCollectionPet(p, level - kCollectionLevelBase);
         return;
+    }
     g_sessionMgr.m_petName = p.Text(2, 24);
     g_sessionMgr.m_petPrevHunger = g_sessionMgr.m_petHunger;
     g_sessionMgr.m_petHunger = p.I16(29);
@@ -223,6 +313,8 @@ void RecvHomunValue(CGameMode& mode, const PacketReader& p)
         if (!actor)
             break;
         homun.accessory = value;
+        if (value == 0)
+            RestoreLook(*actor);
         if (g_sessionMgr.IsMyHomun(aid))
             TellWindow(WID_HOMUN_INFO, kRefreshMsg);
         break;
@@ -299,6 +391,84 @@ void RecvMercValue(const PacketReader& p)
     TellWindow(WID_MER_INFO, kRefreshMsg);
 }
 
+void RecvFoodResult(CGameMode& mode, const PacketReader& p)
+{
+    const bool homun = p.U16(0) == kHomunFoodPacket;
+    const int foodId = p.I32(3);
+    ITEM_RECORD food;
+    food.SetItemId(foodId);
+    food.identified = true;
+    const std::string foodName = CSessionMgr::GetItemDisplayName(food);
+    if (p.U8(2) == 0)
+    {
+        WriteChatLineBoth(FormatMsgText(MsgStr(591), {foodName}), 0x1E1EF5, 0);
+        if (homun)
+            if (CGameActor* actor = ActorOf(mode, g_sessionMgr.m_homunId))
+                actor->SendMsg(nullptr, kEmotionMsg, kRefusedFoodEmotion);
+        return;
+    }
+    if (homun)
+        g_sessionMgr.m_homun.fedState = kHomunFed;
+    else
+        PetReacts(mode, kFedSituation);
+    const int left = g_sessionMgr.FindInventoryItemById(foodId, false).count;
+    WriteChatLine(FormatMsgText(MsgStr(homun ? 3281 : 2578), {foodName, std::to_string(left)}), 0xFFFF64, 0);
+}
+
+void RecvPetEggList(const PacketReader& p)
+{
+    UIWindow* list = g_windowMgr.MakeWindow(kPetEggListWindow);
+    if (!list)
+        return;
+    list->SendMsg(nullptr, kEmptyListMsg);
+    // The stated length counts only as far as the bytes that arrived.
+    const size_t length = std::min<size_t>(p.U16(2), p.Size());
+    for (size_t at = kEggListHeader; at + 2 <= length; at += 2)
+    {
+        const int index = p.I16(at);
+        if (g_sessionMgr.GetInventoryItem(index).GetItemId() != 0)
+            list->SendMsg(nullptr, kAddEntryMsg, 0, index);
+    }
+    list->SendMsg(nullptr, kListFilledMsg);
+}
+
+void RecvPetTalk(CGameMode& mode, const PacketReader& p)
+{
+    const int aid = p.I32(2);
+    const int value = p.I32(6);
+    CGameActor* actor = ActorOf(mode, aid);
+    if (!actor)
+        return;
+    // The last digit tells an emotion (2) from a line of the talk table (0 or 1: whether
+    // the owner's address words stay as written).
+    const int last = value % 10;
+    if (last == 2)
+    {
+        actor->SendMsg(nullptr, kEmotionMsg, value / 10);
+        return;
+    }
+    const std::string text = g_sessionMgr.GetPetTalkText(value / 1000, (value / 10) % 10, (value / 100) % 10);
+    if (text.empty())
+        return;
+    const std::string line = g_sessionMgr.FormatTalkLine(text, aid, 1 - last != 0);
+    if (line.empty())
+        return;
+    STextInfo said;
+    said.text = line;
+    actor->SendMsg(nullptr, CGameActor::MSG_SAY, 0, 0, 0, 0, &said);
+    if (g_chatSilence[0] != 1 || g_chatSilence[1] != 1)
+        WriteChatLine(line, 0xFAFAFA, 0);
+}
+
+void RecvPetActionResult(const PacketReader& p)
+{
+    const uint32_t result = p.U32(2);
+    if (result <= kLastPetActionText)
+        WriteChatLine(MsgStr(2571 + static_cast<int>(result)), 0xFF, 0);
+    else if (result == kPetReturned)
+        g_sessionMgr.ResetPetClassAndEgg();
+}
+
 } // namespace CompanionPackets
 
 void InstallCompanionPackets(CPacketDispatch& d)
@@ -315,4 +485,9 @@ void InstallCompanionPackets(CPacketDispatch& d)
     d.SetHandler(0x07DB, [](M, P p) { C::RecvHomunExtra(p, false); });
     d.SetHandler(0x029B, [](M m, P p) { C::RecvMercInfo(m, p); });
     d.SetHandler(0x02A2, [](M, P p) { C::RecvMercValue(p); });
+    d.SetHandler(0x01A3, [](M m, P p) { C::RecvFoodResult(m, p); });
+    d.SetHandler(0x022F, [](M m, P p) { C::RecvFoodResult(m, p); });
+    d.SetHandler(0x01A6, [](M, P p) { C::RecvPetEggList(p); });
+    d.SetHandler(0x01AA, [](M m, P p) { C::RecvPetTalk(m, p); });
+    d.SetHandler(0x09FC, [](M, P p) { C::RecvPetActionResult(p); });
 }

@@ -23,5 +23,11 @@ void RecvHomunValue(CGameMode& mode, const PacketReader& packet);
 void RecvHomunExtra(const PacketReader& packet, bool wide);
 void RecvMercInfo(CGameMode& mode, const PacketReader& packet);
 void RecvMercValue(const PacketReader& packet);
+// 0x01A3 (the pet's food) and 0x022F (the homunculus's food).
+void RecvFoodResult(CGameMode& mode, const PacketReader& packet);
+void RecvPetEggList(const PacketReader& packet);
+// 0x01AA: a pet's emotion or a line of its talk.
+void RecvPetTalk(CGameMode& mode, const PacketReader& packet);
+void RecvPetActionResult(const PacketReader& packet);
 
 } // namespace CompanionPackets

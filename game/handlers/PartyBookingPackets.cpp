@@ -1,22 +1,29 @@
 #include "game/handlers/PartyBookingPackets.h"
 
 #include "app/net/PacketReader.h"
+#include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CPartyBookingMgr.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace
 {
 
 constexpr size_t kBookingListHeader = 5;
+// The agency result lines are built in a buffer of 500 bytes with its terminator.
+constexpr size_t kAgencyTextMax = 499;
 
 void BookingBox(int msgId)
 {
@@ -129,6 +136,40 @@ void RecvPartySeekList2(const PacketReader& p)
     BookingRedrawList();
 }
 
+void RecvPacket0AFA(const PacketReader& p)
+{
+    const std::string first = p.Text(2, 24);
+    const std::string second = p.Text(26, 24);
+    const bool asking = g_sessionMgr.m_agencyRole == 1;
+    std::string text;
+    uint32_t colour = 0xFF;
+    switch (p.U32(54))
+    {
+    case 0:
+        text = asking ? FormatMsgText(MsgStr(3501), {first}) : FormatMsgText(MsgStr(3498), {second});
+        colour = 0xFFFF64;
+        break;
+    case 1: text = asking ? FormatMsgText(MsgStr(3502), {first}) : FormatMsgText(MsgStr(3499), {second}); break;
+    case 2: text = MsgStr(3497); break;
+    case 3: text = MsgStr(3442); break;
+    case 4: text = MsgStr(3496); break;
+    case 7: text = FormatMsgText(MsgStr(3500), {first}); break;
+    case 8: text = FormatMsgText(MsgStr(3503), {first}); break;
+    case 9:
+        text = MsgStr(3494);
+        if (g_gameModeHooks.deletePartyBoardEntry)
+            g_gameModeHooks.deletePartyBoardEntry(p.U32(50));
+        break;
+    case 10: text = MsgStr(3443); break;
+    case 11: text = MsgStr(3495); break;
+    case 12: text = FormatMsgText(MsgStr(608), {first}); break;
+    case 13: text = MsgStr(1816); break;
+    default: text = MsgStr(3492); break;
+    }
+    g_windowMgr.SendMsg(3, 0, 0, 0, 0);
+    WriteChatLine(CutTextAtChar(text, kAgencyTextMax), colour, 0);
+}
+
 } // namespace booking_packets
 
 void InstallPartyBookingPackets(CPacketDispatch& d)
@@ -140,4 +181,5 @@ void InstallPartyBookingPackets(CPacketDispatch& d)
     d.SetHandler(0x0809, [](CGameMode&, P p) { booking_packets::RecvPartySeekList3(p); });
     d.SetHandler(0x080A, [](CGameMode&, P p) { booking_packets::RecvPartySeekList4(p); });
     d.SetHandler(0x080B, [](CGameMode&, P p) { booking_packets::RecvPartySeekList2(p); });
+    d.SetHandler(0x0AFA, [](CGameMode&, P p) { booking_packets::RecvPacket0AFA(p); });
 }

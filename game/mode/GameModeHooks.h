@@ -90,6 +90,9 @@ struct GameModeHooks
     // The party board's web service drops the player's recruitment entry, when it has one
     // (empty: no party board).
     std::function<void()> stopPartyRecruiting;
+    // The party board's web service drops the entry of a party that can no longer be
+    // joined (empty: no party board).
+    std::function<void(uint32_t partyId)> deletePartyBoardEntry;
     // The HP/SP gauge over the player (62 x 22, reading the session's HP and SP); the game
     // mode places it and adds it to the window list.
     std::function<UIWindow*()> makeHpSpGauge;

@@ -614,12 +614,7 @@ void PlayerDied(CGameMode& mode, CWorld& world)
     SendToOpenWindow(44, 6, 180);
     SendToOpenWindow(178, 6, 180);
     if (session.m_petId != -1 && world.GetActorByAID(session.m_petId))
-    {
-        const int hunger = CSessionMgr::GetHungerLevel(session.m_petHunger);
-        const int intimacy = CSessionMgr::GetIntimacyLevel(session.m_petIntimacy);
-        mode.SendMsg(148, session.GetPetTalkKey(session.m_petClass, 3, hunger));
-        mode.SendMsg(148, session.GetPetEmotionValue(hunger, intimacy, 3));
-    }
+        PetReacts(mode, 3);
     if (g_serviceType == 4)
         g_windowMgr.ErrorMsg(MsgStr(695), 0, 0, 0, 0, nullptr, 280, 120);
     else if (!g_windowMgr.DeleteWindow(kEscapeWindow) && !g_windowMgr.MakeWindow(kEscapeWindow))

@@ -17,6 +17,12 @@
 
 #include <vector>
 
+namespace
+{
+// The game-mode message that sends the pet's talk or emotion to the server.
+constexpr int kMsgPetAct = 148;
+} // namespace
+
 PackedCell UnpackCell(const uint8_t* bytes, size_t available)
 {
     PackedCell cell;
@@ -198,6 +204,15 @@ std::string QuestTargetName(uint32_t targetId, const std::string& packetName)
         name = job ? job : "";
     }
     return CutTextAtChar(name, kQuestNameLimit);
+}
+
+void PetReacts(CGameMode& mode, int situation)
+{
+    const CSessionMgr& session = g_sessionMgr;
+    const int hunger = CSessionMgr::GetHungerLevel(session.m_petHunger);
+    const int intimacy = CSessionMgr::GetIntimacyLevel(session.m_petIntimacy);
+    mode.SendMsg(kMsgPetAct, session.GetPetTalkKey(session.m_petClass, situation, hunger));
+    mode.SendMsg(kMsgPetAct, session.GetPetEmotionValue(hunger, intimacy, situation));
 }
 
 CGameActor* GetPlayerActor(CGameMode& mode)

@@ -64,6 +64,10 @@ void MaskForbiddenWords(std::string& text);
 // The line goes to the chat log while chat auto-save is on.
 void LogChatLine(const std::string& text);
 
+// The player's own pet reacts to a situation: the game mode sends its talk (the key from
+// pet type, situation and hunger level) and then its emotion (hunger and intimacy levels).
+void PetReacts(CGameMode& mode, int situation);
+
 // The player actor of the game mode's world; null outside a world.
 CGameActor* GetPlayerActor(CGameMode& mode);
 // A launcher effect on the actor at its own place, through the skill-effect host when one

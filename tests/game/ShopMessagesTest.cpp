@@ -1,5 +1,6 @@
 // The player's side of NPC shops, vending and the exchange as the map server receives
 // it, byte for byte, with the caps of the lists and the windows that close with them.
+#include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "foundation/data/CExpandedBarterMarketItemMgr.h"

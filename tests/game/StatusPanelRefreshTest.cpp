@@ -4,6 +4,7 @@
 #include "actor/CPlayer.h"
 #include "game/handlers/StatusPanelRefresh.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include "tests/actor/StubVelEffect.h"
