@@ -138,6 +138,21 @@ TEST(PacketDispatchTable, KnowsEveryIdOfTheGameTrafficAndNothingElse)
     EXPECT_STREQ(d.Find(0x0091)->handler, "CGameMode::RecvMapChange");
 }
 
+// Every id the dispatch hands to a handler or a service has that work installed at start-up:
+// none of them ends in the log of packets that have no work yet.
+TEST(PacketDispatchTable, EveryHandledIdHasItsWorkInstalled)
+{
+    const CPacketDispatch& d = CPacketDispatch::Instance();
+    for (size_t i = 0; i < kPacketCaseCount; ++i)
+    {
+        const PacketCase& c = kPacketCases[i];
+        if (c.kind == PacketCase::HANDLER || c.kind == PacketCase::SERVICE)
+        {
+            EXPECT_TRUE(d.HasHandler(c.id)) << std::hex << "0x" << c.id << " " << (c.handler ? c.handler : "");
+        }
+    }
+}
+
 TEST_F(MapTraffic, TwoWholePacketsAreDispatchedAndTheHalfThirdWaits)
 {
     const auto third = TrafficSevenBytes(3);
