@@ -241,3 +241,8 @@ void CClientSessionHost::CloseWindow(int windowId)
 {
     g_windowMgr.DeleteWindow(windowId);
 }
+
+int CClientSessionHost::ShowMessageBox(const std::string& text, const std::string& title, int width, int height)
+{
+    return g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, title.c_str(), width, height);
+}

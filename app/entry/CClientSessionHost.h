@@ -57,6 +57,8 @@ public:
     void RefreshPartyWindowList() override;
     void InvalidateWindow(int windowId) override;
     void CloseWindow(int windowId) override;
+    // The session's boxes are the window manager's modal message boxes.
+    int ShowMessageBox(const std::string& text, const std::string& title, int width, int height) override;
     // Whispers go out as the chat window sends them.
     void SendWhisper(const std::string& name, const std::string& text) override;
 };

@@ -2,14 +2,15 @@
 
 #include "app/CClientConfig.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/shell/AppGlobals.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowPacketHooks.h"
-#include "platform/text/CodePage.h"
-#include "session/CChatBanRecords.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
+
+#include <algorithm>
 
 namespace GameDialogMessages
 {
@@ -23,6 +24,8 @@ constexpr int kMsgGiveBan = 152;
 constexpr int kReduceBanLabel = 389;
 constexpr int kGiveBanLabel = 390;
 constexpr int kMsgSendChatBan = 117;
+constexpr int kHiddenServerType = 3;
+constexpr int kMaxBanMinutes = 30000;
 
 // A player menu entry was chosen. The moderation entries are offered only to the client's
 // listed accounts; the lists change what is offered, the server decides what is allowed.
@@ -51,31 +54,20 @@ int MenuChoice(CGameMode& mode, intptr_t entry)
     return 0;
 }
 
-// The chat-ban request for the menu's target: the kind (0 lessens, 1 gives) and minutes.
-// The bans given are remembered; lessening one tells in a box what became of its record.
+// The chat-ban request for the menu's target (message 117: the kind, 0 lessens and 1
+// gives, and minutes within 0..30000; nothing on the hidden server type). The session's
+// log of given bans follows what was sent: the minutes as sent, and no change when no
+// request went out; a lessening shows in a box what became of the record.
 int SendChatBan(CGameMode& mode, int kind, intptr_t minutes)
 {
     mode.SendMsg(kMsgSendChatBan, mode.m_menuTarget, kind, minutes);
-    const auto asked = static_cast<int32_t>(minutes);
-    if (kind == 1)
-    {
-        g_chatBanRecords.Add(mode.m_menuTarget, asked);
+    if (g_serverType == kHiddenServerType)
         return 0;
-    }
-    const char* box = nullptr;
-    switch (g_chatBanRecords.Remove(mode.m_menuTarget, asked))
-    {
-    case CChatBanRecords::RemoveResult::NoRecord:
-        box = "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.";
-        break;
-    case CChatBanRecords::RemoveResult::ShorterTime:
-        box = "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.";
-        break;
-    case CChatBanRecords::RemoveResult::Removed:
-        box = "채팅 로그 삭제 성공";
-        break;
-    }
-    g_windowMgr.ErrorMsg(platform::AcpLiteral(box).c_str(), 0, 1);
+    const int sent = static_cast<int>(std::clamp<intptr_t>(minutes, 0, kMaxBanMinutes));
+    if (kind == 1)
+        g_sessionMgr.AddProhibitionLog(mode.m_menuTarget, sent);
+    else
+        g_sessionMgr.RemoveProhibitionLog(mode.m_menuTarget, static_cast<unsigned>(sent));
     return 0;
 }
 

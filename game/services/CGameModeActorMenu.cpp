@@ -210,7 +210,8 @@ void CGameMode::OpenActorMenu(const CActorPickNode::lcPick* picked, int flag)
         {
             menu.Add(23, 389);
             menu.Add(24, 390);
-            menu.Add(35, FormatMsgText(MsgStr(713), {std::to_string(0)}));
+            // The number of chat bans this client has given to the target's character.
+            menu.Add(35, FormatMsgText(MsgStr(713), {std::to_string(g_sessionMgr.CountProhibitionsOf(target))}));
         }
         char line[kMaxText] = {};
         std::snprintf(line, sizeof line, "%s : %d (GID) : %s", g_sessionMgr.m_selectedServerName.c_str(), target,

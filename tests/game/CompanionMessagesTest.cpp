@@ -1,7 +1,7 @@
 // The pet, companion and game-master requests as the map server receives them, byte for
 // byte, and the checks that keep one back: the hidden server type, the pet's intimacy,
-// food at hand, the listed accounts, the homunculus's own AI; the chat bans given are
-// remembered for lessening them later.
+// food at hand, the listed accounts, the homunculus's own AI; the chat bans given go into
+// the session's log of given bans as they were sent, for lessening them later.
 #include "game/messages/CompanionMessages.h"
 #include "actor/CMercenaryAI.h"
 #include "app/CClientConfig.h"
@@ -9,7 +9,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "game/mode/CGameMode.h"
 #include "platform/text/CodePage.h"
-#include "session/CChatBanRecords.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
@@ -22,6 +22,7 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/game/TextFieldPacket.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +45,8 @@ protected:
         ASSERT_TRUE(requests.connected);
         ASSERT_TRUE(texts.loaded);
         g_sessionMgr.SetCharName("Quorra");
-        g_chatBanRecords.Clear();
         NumberedMsgStrings::TakeLines();
     }
-    void TearDown() override { g_chatBanRecords.Clear(); }
 
     int Msg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0)
     {
@@ -276,9 +275,41 @@ TEST_F(CompanionMessagesTest, TheHomunculusAIIsStoppedOnlyWhileItRuns)
     EXPECT_EQ(requests.Sent(map.mode), Sent{});
 }
 
-TEST_F(CompanionMessagesTest, ChatBansGivenToTheMenuTargetAreRememberedForLesseningThem)
+// One character in view for the chat bans (the others are not), and the session's boxes
+// shown as the client shows them.
+class BanTargetHost : public CSessionHost
 {
-    map.mode.m_menuTarget = 2000021;
+public:
+    static constexpr int kTarget = 2000021;
+    bool IsGameMode() override { return true; }
+    ActorInfo GetActorInfo(int aid) override
+    {
+        ActorInfo info;
+        info.found = aid == kTarget;
+        info.charId = 150021;
+        info.nameCardName = "Brisk";
+        return info;
+    }
+    int ShowMessageBox(const std::string& text, const std::string& title, int width, int height) override
+    {
+        return g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, title.c_str(), width, height);
+    }
+};
+
+TEST_F(CompanionMessagesTest, ChatBansGivenToTheMenuTargetAreLoggedAsSentForLesseningThem)
+{
+    ScopedTempFolder folder;
+    ScopedRestore<std::string> working{g_sessionMgr.m_workingFolder, folder.Path()};
+    ScopedRestore<std::string> server{g_sessionMgr.m_selectedServerName, "Larkspur"};
+    ScopedRestore log{g_sessionMgr.m_prohibitionLog, {}};
+    BanTargetHost host;
+    struct HostGuard
+    {
+        CSessionHost* before = &g_sessionMgr.Host();
+        ~HostGuard() { g_sessionMgr.SetHost(before); }
+    } guard;
+    g_sessionMgr.SetHost(&host);
+    map.mode.m_menuTarget = BanTargetHost::kTarget;
     const auto ban = [](uint8_t kind, uint16_t minutes)
     {
         return Bytes{0x49,
@@ -291,6 +322,12 @@ TEST_F(CompanionMessagesTest, ChatBansGivenToTheMenuTargetAreRememberedForLessen
                      static_cast<uint8_t>(minutes),
                      static_cast<uint8_t>(minutes >> 8)};
     };
+    const auto logged = [] {
+        std::vector<int> minutes;
+        for (const auto& r : g_sessionMgr.m_prohibitionLog)
+            minutes.push_back(r.minutes);
+        return minutes;
+    };
     const std::string& none = platform::AcpLiteral("채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.");
     const std::string& shorter =
         platform::AcpLiteral("채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.");
@@ -300,27 +337,46 @@ TEST_F(CompanionMessagesTest, ChatBansGivenToTheMenuTargetAreRememberedForLessen
     EXPECT_EQ(requests.Sent(map.mode), Sent{ban(0, 10)});
     EXPECT_EQ(TakeBox(), none);
 
+    // Each ban given is a record of its own, with the minutes the request carried, kept on
+    // disk too.
     Msg(152, 60);
     EXPECT_EQ(requests.Sent(map.mode), Sent{ban(1, 60)});
     EXPECT_EQ(TakeBox(), "");
-    Msg(152, 90); // a later ban replaces the earlier
-    EXPECT_EQ(requests.Sent(map.mode), Sent{ban(1, 90)});
+    Msg(152, 90);
+    Msg(152, 99999);
+    EXPECT_EQ(requests.Sent(map.mode), (Sent{ban(1, 90), ban(1, 30000)}));
+    EXPECT_EQ(logged(), (std::vector<int>{60, 90, 30000}));
+    EXPECT_TRUE(folder.Exists("ProhibitionLog.gd"));
 
+    // A lessening takes back the latest record when it covers it; a negative amount goes
+    // out as 0 and covers nothing.
     const struct
     {
         intptr_t minutes;
+        uint16_t sent;
         const std::string& box;
-    } lessened[] = {{60, shorter}, {90, removed}, {90, none}};
+    } lessened[] = {{60, 60, shorter}, {-5, 0, shorter}, {30000, 30000, removed},
+                    {90, 90, removed}, {60, 60, removed}, {60, 60, none}};
     for (const auto& c : lessened)
     {
         Msg(151, c.minutes);
-        EXPECT_EQ(requests.Sent(map.mode), Sent{ban(0, static_cast<uint16_t>(c.minutes))});
+        EXPECT_EQ(requests.Sent(map.mode), Sent{ban(0, c.sent)});
         EXPECT_EQ(TakeBox(), c.box) << c.minutes;
     }
+    EXPECT_EQ(logged(), std::vector<int>{});
 
-    // The bans are the player's own: another target has none.
-    Msg(152, 30);
+    // The bans are the player's own: a target out of view gets no record.
     map.mode.m_menuTarget = 2000022;
+    Msg(152, 30);
     Msg(151, 30);
     EXPECT_EQ(TakeBox(), none);
+
+    // Where no request goes, the log stays as it is and no box shows.
+    map.mode.m_menuTarget = BanTargetHost::kTarget;
+    Msg(152, 30);
+    g_serverType = 3;
+    Msg(152, 10);
+    Msg(151, 30);
+    EXPECT_EQ(logged(), std::vector<int>{30});
+    EXPECT_EQ(TakeBox(), "");
 }

@@ -6,6 +6,7 @@
 #include "tests/ui/UITestWindows.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIWindowMgr.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,16 @@ TEST_F(ClientSessionHostWindows, MessagesGoOnlyToOpenWindowsAndCloseRemovesThem)
     ASSERT_NE(g_windowMgr.MakeWindow(kTracingWindow), nullptr);
     host.CloseWindow(kTracingWindow);
     EXPECT_FALSE(host.HasWindow(kTracingWindow));
+}
+
+TEST_F(ClientSessionHostWindows, TheSessionsBoxesAreTheManagersMessageBoxes)
+{
+    host.ShowMessageBox("Nothing was recorded.", "Notice", 280, 120);
+    const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_msgBoxWnd);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Text(), "Nothing was recorded.");
+    EXPECT_EQ(box->m_width, 280);
+    g_windowMgr.m_msgBoxWnd = nullptr;
 }
 
 TEST_F(ClientSessionHostWindows, ANameNoticeGoesToTheChatWindow)
