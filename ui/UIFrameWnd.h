@@ -57,6 +57,17 @@ public:
     // system box when null) over (x, y, w, h), 0 or less standing for the window's own:
     // the inside tiled with "bg.bmp" (tileBackground 1) or filled with the skin colour.
     void DrawSkinFrame(const char* prefix, int x, int y, int w, int h, int tileBackground);
+    // The window chrome of the basic-interface pictures. The title bar tiles its left end,
+    // right end and middle across the width (0: the window's) and writes the title black
+    // over a white copy one pixel lower right, with the system icon at (3, 3) when asked;
+    // it answers the bar's height (0 without the middle picture). The button bar stacks
+    // rows of its pictures (the numbered set for a design other than 0) up from the bottom
+    // edge and answers the middle picture's height. The body is the named picture at
+    // (0, top), or without a name a rounded outline filled with the skin's colours. Missing
+    // pictures are left out.
+    int DrawTitleBar(bool withIcon, const char* title, int width);
+    int DrawButtonBar(int design, int width, int rows);
+    void DrawBody(int top, int width, const char* bitmapName);
     // "label:value" centred in a 70 x 16 box of the frame colour filled with the other.
     void DrawValueBox(int x, int y, const char* label, int value, uint32_t frameColour, uint32_t fillColour);
     void DrawNewItemMark(int x, int y);

@@ -24,6 +24,25 @@ CBitmapRes* SkinBitmap(const std::string& name)
     return dynamic_cast<CBitmapRes*>(res->Get(ResolveUIPath(name.c_str())));
 }
 
+CBitmapRes* BasicInterfaceBitmap(const std::string& name)
+{
+    return SkinBitmap(platform::AcpLiteral("유저인터페이스\\basic_interface\\") + name);
+}
+
+int BitmapWidth(const CBitmapRes* bitmap)
+{
+    return bitmap ? bitmap->GetWidth() : 0;
+}
+
+// Middle tiles over a span between two bar ends: the quotient cut towards zero and one
+// more for a rest, so a part tile runs on under the right end.
+int BarTileCount(int span, int tileWidth)
+{
+    if (tileWidth <= 0)
+        return 0;
+    return span / tileWidth + (span % tileWidth != 0 ? 1 : 0);
+}
+
 // Tiles along a length on the 14-pixel grid: (L - 28) / 14 cut towards zero, one more
 // for a remainder.
 int SkinTileCount(int length)
@@ -128,6 +147,75 @@ void UIFrameWnd::DrawSkinFrame(const char* prefix, int x, int y, int w, int h, i
     else
         FillRect(x + 14, y + 14, w - 28, h - 28, SkinChip(2, 2));
     SkinDrawEdges(*this, SkinFramePictures(base), x, y, w, h);
+}
+
+int UIFrameWnd::DrawTitleBar(bool withIcon, const char* title, int width)
+{
+    const int w = width != 0 ? width : m_width;
+    const CBitmapRes* left = BasicInterfaceBitmap("titlebar_left.bmp");
+    const CBitmapRes* right = BasicInterfaceBitmap("titlebar_right.bmp");
+    const CBitmapRes* middle = BasicInterfaceBitmap("titlebar_mid.bmp");
+    const int leftWidth = BitmapWidth(left), rightWidth = BitmapWidth(right);
+    DrawBitmap(0, 0, left, 0);
+    DrawBitmap(w - rightWidth, 0, right, 0);
+    const int height = middle ? middle->GetHeight() : 0;
+    const int tileWidth = BitmapWidth(middle);
+    const int tiles = BarTileCount(w - rightWidth - leftWidth, tileWidth);
+    for (int i = 0; i < tiles; ++i)
+        DrawBitmap(leftWidth + i * tileWidth, 0, middle, 0);
+    if (title)
+    {
+        TextOutA(19, height - 13, title, 0, 0, 12, 0xFFFFFF, false, false);
+        TextOutA(18, height - 14, title, 0, 0, 12, 0x000000, false, false);
+    }
+    if (withIcon)
+        DrawBitmap(3, 3, BasicInterfaceBitmap("sys_base_off.bmp"), 1);
+    return height;
+}
+
+int UIFrameWnd::DrawButtonBar(int design, int width, int rows)
+{
+    const int w = width != 0 ? width : m_width;
+    const int h = m_height;
+    const auto name = [design](const char* part) {
+        return design == 0 ? std::string("btnbar_") + part + ".bmp"
+                           : std::string("btnbar_") + part + std::to_string(design) + ".bmp";
+    };
+    const CBitmapRes* left = BasicInterfaceBitmap(name("left"));
+    const CBitmapRes* right = BasicInterfaceBitmap(name("right"));
+    const CBitmapRes* middle = BasicInterfaceBitmap(name("mid"));
+    // The left end's height is the row height, for the right end and the tiles too.
+    const int rowHeight = left ? left->GetHeight() : 0;
+    const int leftWidth = BitmapWidth(left), rightWidth = BitmapWidth(right);
+    for (int k = 1; k <= rows; ++k)
+        DrawBitmap(0, h - k * rowHeight, left, 0);
+    for (int k = 1; k <= rows; ++k)
+        DrawBitmap(w - rightWidth, h - k * rowHeight, right, 0);
+    if (!middle)
+        return 0;
+    const int tileWidth = BitmapWidth(middle);
+    const int tiles = BarTileCount(w - rightWidth - leftWidth, tileWidth);
+    for (int k = 1; k <= rows; ++k)
+        for (int i = 0; i < tiles; ++i)
+            DrawBitmap(leftWidth + i * tileWidth, h - k * rowHeight, middle, 0);
+    return middle->GetHeight();
+}
+
+void UIFrameWnd::DrawBody(int top, int width, const char* bitmapName)
+{
+    if (bitmapName && *bitmapName)
+    {
+        DrawBitmap(0, top, SkinBitmap(bitmapName), 0);
+        return;
+    }
+    const int w = width != 0 ? width : m_width;
+    const int h = m_height;
+    const uint32_t frame = SkinChip(14, 6);
+    DrawRoundRect(0, top, w, h - top, frame);
+    FillRect(0, top, w, 5, frame);
+    const uint32_t fill = SkinChip(2, 2);
+    FillRect(1, top, w - 2, h - top - 2, fill);
+    FillRect(2, h - 2, w - 4, 1, fill);
 }
 
 void UIFrameWnd::DrawValueBox(int x, int y, const char* label, int value, uint32_t frameColour, uint32_t fillColour)

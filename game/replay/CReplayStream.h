@@ -123,6 +123,10 @@ public:
     std::string GetMapName() const;
     void SetOptionFlags(const uint8_t* bytes, size_t length);
     const std::array<uint8_t, kOptionFlags>& GetOptionFlags() const { return m_optionFlags; }
+    // Where the recording bar stood when a map change took it down; the bar made again
+    // after the change goes back there.
+    void SetRecordBarPosition(int x, int y) { m_recordBar = {x, y}; }
+    std::array<int, 2> GetRecordBarPosition() const { return m_recordBar; }
     uint32_t GetSignature() const { return m_signature; }
     uint32_t GetSignatureCopy() const { return m_signatureCopy; }
     const std::array<IndexEntry, kIndexEntries>& GetIndex() const { return m_index; }
@@ -228,6 +232,7 @@ private:
     uint32_t m_signature = kSignatureFinished;
     uint32_t m_signatureCopy = kSignatureFinished;
     std::array<uint8_t, kOptionFlags> m_optionFlags{};
+    std::array<int, 2> m_recordBar{};
     std::array<IndexEntry, kIndexEntries> m_index{};
 
     int m_kind = OPEN_NONE;

@@ -195,7 +195,11 @@ void CGameMode::ResetMapState()
     {
         replay.SetMode(CReplayStream::MODE_RECORDING);
         if (UIWindow* control = g_windowMgr.MakeWindow(kReplayRecordWindow))
+        {
+            const std::array<int, 2> at = replay.GetRecordBarPosition();
+            control->Move(at[0], at[1]);
             control->SendMsg(nullptr, 123);
+        }
     }
 
     m_runFlag = 1;

@@ -344,3 +344,33 @@ TEST(ReplayRecording, GameModeEventsAreRecordedAndReplayedWithinTheirBounds)
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
 }
+
+// A recording held across a map change takes up again on the new map, with its bar made
+// again where it stood.
+TEST(ReplayRecording, TheRecordingBarComesBackWhereItStood)
+{
+    UIWindowFactory::Register(WID_REPLAY_REC_CONTROL, [](const UIWindowIdRow&) -> UIWindow* { return new DropTarget; });
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    struct Restore
+    {
+        CReplayStream& stream;
+        std::array<int, 2> at = stream.GetRecordBarPosition();
+        ~Restore()
+        {
+            stream.SetMode(CReplayStream::MODE_IDLE);
+            stream.SetRecordBarPosition(at[0], at[1]);
+            UIWindowFactory::Unregister(WID_REPLAY_REC_CONTROL);
+        }
+    } restore{stream};
+    stream.SetRecordBarPosition(412, 87);
+    stream.SetMode(CReplayStream::MODE_RECORDING_HELD);
+    DropTarget::s_messages.clear();
+
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+    UIWindow* bar = g_windowMgr.GetWindow(WID_REPLAY_REC_CONTROL);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_x, 412);
+    EXPECT_EQ(bar->m_y, 87);
+    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_REPLAY_REC_CONTROL, 123, 0}}));
+}

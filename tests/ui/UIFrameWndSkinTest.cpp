@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -183,4 +184,76 @@ TEST_F(UIFrameWndSkinTest, TheValueBoxCentresLabelAndValue)
     EXPECT_EQ(draws[0].text, "Str:42");
     EXPECT_EQ(draws[0].x, 5 + (70 - FakeText::Width("Str:42", 12, false)) / 2);
     EXPECT_EQ(draws[0].y, 7);
+}
+
+TEST_F(UIFrameWndSkinTest, TheTitleBarTilesBetweenItsEndsAndWritesTheTitleOverAWhiteCopy)
+{
+    const std::string basic = "유저인터페이스/basic_interface/";
+    ASSERT_TRUE(folder.Add(basic + "titlebar_left.bmp", 5, 17, 0x110000));
+    ASSERT_TRUE(folder.Add(basic + "titlebar_mid.bmp", 10, 17, 0x220000));
+    ASSERT_TRUE(folder.Add(basic + "titlebar_right.bmp", 6, 17, 0x330000));
+    ASSERT_TRUE(folder.Add(basic + "sys_base_off.bmp", 11, 11, 0x440000));
+    // 120 - 5 - 6 = 109: ten tiles and a part, so eleven, the last running on to the end.
+    EXPECT_EQ(frame.DrawTitleBar(true, "Ledger", 0), 17);
+    EXPECT_EQ(SurfacePixel(frame, 0, 16), 0x110000u);
+    EXPECT_EQ(SurfacePixel(frame, 5, 0), 0x220000u);
+    EXPECT_EQ(SurfacePixel(frame, 5 + 10 * 10 + 4, 0), 0x220000u) << "the eleventh tile";
+    EXPECT_EQ(SurfacePixel(frame, 119, 0), 0x330000u);
+    EXPECT_EQ(SurfacePixel(frame, 0, 17), 0x000000u) << "nothing below the bar";
+    EXPECT_EQ(SurfacePixel(frame, 3, 3), 0x440000u) << "the system icon";
+    const std::vector<TextDraw> draws = Draws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].text, "Ledger");
+    EXPECT_EQ(draws[0].colour & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ((std::pair{draws[0].x, draws[0].y}), (std::pair{19, 4}));
+    EXPECT_EQ(draws[1].colour & 0xFFFFFF, 0u);
+    EXPECT_EQ((std::pair{draws[1].x, draws[1].y}), (std::pair{18, 3}));
+
+    // A narrower width stops the bar there.
+    frame.ClearDC(0x000000);
+    frame.DrawTitleBar(false, "", 40);
+    EXPECT_EQ(SurfacePixel(frame, 39, 0), 0x330000u);
+    EXPECT_EQ(SurfacePixel(frame, 40, 0), 0x000000u);
+    EXPECT_EQ(SurfacePixel(frame, 3, 3), 0x110000u) << "no icon asked for";
+}
+
+TEST_F(UIFrameWndSkinTest, WithoutItsMiddlePictureTheTitleBarHasNoHeight)
+{
+    EXPECT_EQ(frame.DrawTitleBar(false, "Ledger", 0), 0);
+    const std::vector<TextDraw> draws = Draws();
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].y, -13);
+    EXPECT_EQ(draws[1].y, -14);
+}
+
+TEST_F(UIFrameWndSkinTest, ButtonBarRowsStackUpFromTheBottomInTheirDesignsPictures)
+{
+    const std::string basic = "유저인터페이스/basic_interface/";
+    ASSERT_TRUE(folder.Add(basic + "btnbar_left2.bmp", 4, 21, 0x110000));
+    ASSERT_TRUE(folder.Add(basic + "btnbar_mid2.bmp", 8, 20, 0x220000));
+    ASSERT_TRUE(folder.Add(basic + "btnbar_right2.bmp", 4, 21, 0x330000));
+    ASSERT_TRUE(folder.Add(basic + "btnbar_mid.bmp", 8, 20, 0x990000)); // the plain design's
+    EXPECT_EQ(frame.DrawButtonBar(2, 0, 0), 20) << "no rows: nothing drawn, the tile's height";
+    EXPECT_EQ(SurfacePixel(frame, 0, 89), 0x000000u);
+
+    EXPECT_EQ(frame.DrawButtonBar(2, 0, 2), 20);
+    for (const int y : {88, 69, 48})
+    {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(SurfacePixel(frame, 0, y), 0x110000u);
+        EXPECT_EQ(SurfacePixel(frame, 60, y), 0x220000u);
+        EXPECT_EQ(SurfacePixel(frame, 119, y), 0x330000u);
+    }
+    EXPECT_EQ(SurfacePixel(frame, 0, 47), 0x000000u) << "two rows of the left end's height";
+    EXPECT_EQ(frame.DrawButtonBar(3, 0, 1), 0) << "a design without its pictures";
+}
+
+TEST_F(UIFrameWndSkinTest, ABodyPictureStandsBelowTheTitleBar)
+{
+    ASSERT_TRUE(folder.Add("유저인터페이스/bank/bg_bank.bmp", 30, 20, 0x0000AA));
+    frame.DrawBody(17, 0, platform::AcpLiteral("유저인터페이스\\bank\\bg_bank.bmp").c_str());
+    EXPECT_EQ(SurfacePixel(frame, 0, 16), 0x000000u);
+    EXPECT_EQ(SurfacePixel(frame, 0, 17), 0x0000AAu);
+    EXPECT_EQ(SurfacePixel(frame, 29, 36), 0x0000AAu);
+    EXPECT_EQ(SurfacePixel(frame, 30, 17), 0x000000u);
 }

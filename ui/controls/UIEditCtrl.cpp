@@ -294,9 +294,9 @@ void UIEditCtrl::DrawShownText(int x, const std::string& shown)
 
 void UIEditCtrl::DrawText()
 {
-    int startX = 3;
+    int startX = 3 + m_textIndent;
     if (!m_fixedStart && m_scrollOffset != 0)
-        startX = 3 - PrefixWidth(m_text, m_scrollOffset);
+        startX -= PrefixWidth(m_text, m_scrollOffset);
     if (!HasFocus())
     {
         const std::string shown =

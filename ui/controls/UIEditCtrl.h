@@ -78,6 +78,8 @@ public:
     int32_t m_scrollOffset = 0;
     int32_t m_textY = 0;
     int32_t m_fixedStart = 0;
+    // Pixels the text starts further right than the usual 3.
+    int32_t m_textIndent = 0;
     std::string m_toolTip;
     uint8_t m_readOnly = 0;
     std::string m_text;

@@ -133,6 +133,7 @@ void UIBank_NewWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_amount->m_plainBackground = 0;
     m_amount->SetBorderColor(198, 198, 198);
     m_amount->SetBackColor(247, 247, 247);
+    m_amount->m_textIndent = 1;
     AddChild(m_amount);
     g_windowMgr.SetFocusEdit(m_amount);
 }
@@ -140,10 +141,8 @@ void UIBank_NewWnd::OnCreate(int /*cx*/, int /*cy*/)
 void UIBank_NewWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
-    const std::string title = MsgStr(2771);
-    TextOutA(17, 3, title.c_str(), static_cast<int>(title.size()), 0, 12, 0x000000, false, false);
-    DrawBitmap(0, 17, GetUIBitmap(UIPath("bank\\bg_bank.bmp")), 0);
+    const int titleHeight = DrawTitleBar(true, MsgStr(2771), 0);
+    DrawBitmap(0, titleHeight, GetUIBitmap(UIPath("bank\\bg_bank.bmp")), 0);
     const std::string balanceLabel = MsgStr(2772);
     const std::string purseLabel = MsgStr(2773);
     TextOutA(30, 29, balanceLabel.c_str(), static_cast<int>(balanceLabel.size()), 0, 12, 0x000000, false, false);

@@ -6,6 +6,10 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/SkillSessionValues.h"
+#include "resource/CActRes.h"
+#include "resource/CResMgr.h"
+#include "resource/CSprRes.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIPlayBarParts.h"
 
@@ -72,11 +76,26 @@ void UIMonsterInfoWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_actorId = g_skillSession.lastSkill93Target;
 }
 
+bool UIMonsterInfoWnd::DrawPicture()
+{
+    const int job = Field16(2);
+    std::string sprName, actName;
+    g_sessionMgr.GetMonsterSprName(&sprName, job);
+    g_sessionMgr.GetMonsterActName(&actName, job);
+    CResMgr* res = CResMgr::GetInstance();
+    if (sprName.empty() || actName.empty() || !res)
+        return false;
+    const auto* sprite = dynamic_cast<const CSprRes*>(res->GetStr(sprName));
+    const auto* action = dynamic_cast<const CActRes*>(res->GetStr(actName));
+    return DrawSpriteInBox(sprite, action, 2, 19, 116, 152, 1, true, nullptr);
+}
+
 void UIMonsterInfoWnd::OnDraw()
 {
     using UIMonsterInfoWndText::Line;
     ClearDC(SkinColorChip(2, 2));
-    DrawFrameSkin(0, 0, 0, 0);
+    DrawBody(DrawTitleBar(false, "", 0), 0, nullptr);
+    DrawButtonBar(2, 0, 1);
     const uint32_t frame = SkinColorChip(22, 2);
     const uint32_t fill = SkinColorChip(2, 2);
     Line(this, 17, 3, MsgStr(406), 0xFFFFFF);
@@ -104,6 +123,7 @@ void UIMonsterInfoWnd::OnDraw()
         const int column = (element - 1) / 3, row = (element - 1) % 3;
         DrawValueBox(120 + 80 * column, 110 + 18 * row, MsgStr(3897 + element), ElementValue(element), frame, fill);
     }
+    DrawPicture();
 }
 
 void UIMonsterInfoWnd::OnMouseHover(int x, int y)

@@ -30,6 +30,9 @@ public:
     int16_t Field16(size_t at) const;
     int32_t Field32(size_t at) const;
     uint8_t ElementValue(int element) const { return m_record[20 + static_cast<size_t>(element - 1)]; }
+    // The monster's picture in the box on the left, when both its sprite and its action
+    // file exist; true when drawn.
+    bool DrawPicture();
 
 private:
     std::string ActorName() const;

@@ -415,7 +415,8 @@ int64_t UIReplayRECControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, in
         InvalidateAll();
         return 0;
     case 87:
-        SaveInfo();
+        if (CReplayStream* stream = CReplayStream::GetInstance())
+            stream->SetRecordBarPosition(m_x, m_y);
         return 0;
     case 116:
         UpdateRecordingTime();

@@ -28,7 +28,8 @@ void UITalkboxTrapInputWnd::OnCreate(int /*cx*/, int /*cy*/)
 void UITalkboxTrapInputWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, 0, 0);
+    DrawBody(DrawTitleBar(false, "", 0), 0, nullptr);
+    DrawButtonBar(2, 0, 1);
     for (const auto& [msgId, y] : {std::pair{435, 2}, std::pair{436, 22}})
     {
         const char* text = MsgStr(msgId);

@@ -1,8 +1,15 @@
 // The bank window's amount rules and requests, and the small game dialogs: the amount
 // input, the talk-box text, the alliance invitation and the monster information.
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/SkillMessages.h"
 #include "game/mode/SkillSessionValues.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionHost.h"
+#include "tests/support/ActWriter.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/SprWriter.h"
 #include "tests/ui/windows/PlayBarFixture.h"
 #include "ui/UIWindowId.h"
 #include "ui/controls/UIEditCtrl.h"
@@ -207,6 +214,73 @@ TEST_F(GameDialogs, MonsterRecordTakesOnlyThePacketsBytesAndNamesItsValues)
     EXPECT_EQ(UIMonsterInfoWnd::CutAtHash("Grimfang#2"), "Grimfang");
     info->OnDraw();
     info->SendMsg(nullptr, 6, 179);
+}
+
+// The session's file check answered by the resource manager, as the client's host does.
+class ResourceHost : public CSessionHost
+{
+public:
+    bool ResourceExists(const std::string& name) override { return CResMgr::GetInstance()->IsExistStr(name); }
+};
+
+TEST_F(GameDialogs, TheMonsterPictureNeedsBothItsFiles)
+{
+    ScopedRestore<CJobLookTables> looks{g_sessionMgr.m_jobLooks};
+    CLuaBridge lua;
+    lua.Open();
+    const std::string script = "function ReqJobName(id)\n"
+                               "  if id == 1090 then return 'GLOOMBUG' end\n"
+                               "  if id == 1091 then return 'LONEWISP' end\n"
+                               "  return ''\n"
+                               "end\n";
+    ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
+    g_sessionMgr.m_jobLooks.BuildJobNames(lua);
+    ResourceHost host;
+    struct HostGuard
+    {
+        CSessionHost* before = &g_sessionMgr.Host();
+        ~HostGuard()
+        {
+            g_sessionMgr.SetHost(before);
+            CResMgr::GetInstance()->UnloadAll();
+        }
+    } guard;
+    g_sessionMgr.SetHost(&host);
+    ScopedDataFolder data;
+    testsupport::MessageBoxRecorder boxes;
+    CResMgr::GetInstance()->UnloadAll();
+
+    // One 20 x 40 figure in a one-frame action; the second monster has no action file.
+    fixtures::SprWriter spr;
+    spr.paletteImages.push_back({20, 40, std::vector<uint8_t>(800, 9), {}});
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Motion motion;
+    motion.clips.push_back(fixtures::ActWriter::Clip{});
+    act.actions.push_back({motion});
+    const std::vector<uint8_t> sprBytes = spr.Bytes(), actBytes = act.Bytes();
+    const std::string sprText(sprBytes.begin(), sprBytes.end()), actText(actBytes.begin(), actBytes.end());
+    ASSERT_TRUE(data.Write("data/sprite/몬스터/GLOOMBUG.spr", sprText));
+    ASSERT_TRUE(data.Write("data/sprite/몬스터/GLOOMBUG.act", actText));
+    ASSERT_TRUE(data.Write("data/sprite/몬스터/LONEWISP.spr", sprText));
+
+    auto* info = dynamic_cast<UIMonsterInfoWnd*>(g_windowMgr.MakeWindow(WID_MONSTER_INFO));
+    ASSERT_NE(info, nullptr);
+    const struct
+    {
+        uint8_t jobLow;
+        bool drawn;
+    } cases[] = {{0x42, true}, {0x43, false}}; // jobs 1090 and 1091
+    for (const auto& c : cases)
+    {
+        std::vector<uint8_t> packet(29, 0);
+        packet[0] = 0x8C;
+        packet[1] = 0x01;
+        packet[2] = c.jobLow;
+        packet[3] = 0x04;
+        info->SendMsg(nullptr, UIMonsterInfoWnd::kMsgRecord, reinterpret_cast<intptr_t>(packet.data()),
+                      static_cast<intptr_t>(packet.size()));
+        EXPECT_EQ(info->DrawPicture(), c.drawn) << static_cast<int>(c.jobLow);
+    }
 }
 
 } // namespace

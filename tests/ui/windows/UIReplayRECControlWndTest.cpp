@@ -84,6 +84,17 @@ TEST_F(ReplayRecordingBar, StatesLayTheBarOutAndRecordingLocksSettingsAndClose)
     EXPECT_EQ(mode.Messages().size(), 2u);
 }
 
+TEST_F(ReplayRecordingBar, AMapChangeKeepsTheBarsPlaceInTheStream)
+{
+    CReplayStream* stream = CReplayStream::GetInstance();
+    const std::array<int, 2> before = stream->GetRecordBarPosition();
+    RecBar* bar = Open();
+    bar->Move(412, 87);
+    bar->SendMsg(nullptr, 87);
+    EXPECT_EQ(stream->GetRecordBarPosition(), (std::array<int, 2>{412, 87}));
+    stream->SetRecordBarPosition(before[0], before[1]);
+}
+
 TEST_F(ReplayRecordingBar, CategoriesCascadeThroughTheirBoxes)
 {
     RecBar* bar = Open();
