@@ -280,6 +280,11 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\txtbox_btn_b", 16, 18},   {"basic_interface\\txtbox_btn_c", 16, 18},
         {"checkbox_1", 12, 12},                       {"checkbox_0", 12, 12},
         {"sysboxs_ld", 14, 14},                       {"sysboxs_rd", 14, 14},
+        // The title bar and button bar of the game dialogs (the system icon comes with
+        // the chat window's parts).
+        {"basic_interface\\titlebar_left", 8, 17},  {"basic_interface\\titlebar_mid", 16, 17},
+        {"basic_interface\\titlebar_right", 8, 17}, {"basic_interface\\btnbar_left2", 8, 21},
+        {"basic_interface\\btnbar_mid2", 16, 21},   {"basic_interface\\btnbar_right2", 8, 21},
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);

@@ -246,7 +246,8 @@ void AddSlotMachine(DPakFixture& pak);
 
 // Generated art: the skin's colour chips (a light body, a grey frame at (22, 2), a blue
 // title at (0, 0)), the skill icons, the escape menu's buttons and the basic-window
-// buttons, each button in a shade of its own, and the slot machine.
+// buttons, each button in a shade of its own, the dialogs' title and button bars, and the
+// slot machine.
 DPakFixture GoldenArt()
 {
     DPakFixture pak;
@@ -290,6 +291,25 @@ DPakFixture GoldenArt()
                     fixtures::FramedBmp(24, 24, 0xFF3090E0u + (step << 16) - step), 0);
         step += 8;
     }
+    // The dialogs' title bar (with the system icon) and button bar, their middle tiles
+    // without a rim so that they run on as one band, and the bank's body.
+    const struct
+    {
+        const char* name;
+        int width, height;
+        uint32_t colour, rim;
+    } frameParts[] = {
+        {"basic_interface\\titlebar_left", 8, 17, 0xFF7090C0u, 0xFF405880u},
+        {"basic_interface\\titlebar_mid", 16, 17, 0xFF7090C0u, 0xFF7090C0u},
+        {"basic_interface\\titlebar_right", 8, 17, 0xFF7090C0u, 0xFF405880u},
+        {"basic_interface\\sys_base_off", 11, 11, 0xFFE0C040u, 0xFF506880u},
+        {"basic_interface\\btnbar_left2", 8, 21, 0xFFC0C8D0u, 0xFF8090A0u},
+        {"basic_interface\\btnbar_mid2", 16, 21, 0xFFC0C8D0u, 0xFFC0C8D0u},
+        {"basic_interface\\btnbar_right2", 8, 21, 0xFFC0C8D0u, 0xFF8090A0u},
+        {"bank\\bg_bank", 280, 136, 0xFFF0F2F4u, 0xFF8090A0u},
+    };
+    for (const auto& part : frameParts)
+        pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, part.colour, part.rim), 0);
     AddSlotMachine(pak);
     return pak;
 }
