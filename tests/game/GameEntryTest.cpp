@@ -28,6 +28,7 @@
 
 #include "tests/support/ActWriter.h"
 #include "tests/support/GndWriter.h"
+#include "tests/support/ImageWriters.h"
 #include "tests/support/LoginFlowDriver.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/support/MessageBoxRecorder.h"
@@ -35,6 +36,7 @@
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tests/support/ScopedWindowClasses.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/SceneFixture.h"
@@ -95,6 +97,10 @@ struct GameEntryMap
         act.delays.assign(act.actions.size(), 4.0f);
         data.Write("data\\sprite\\cursors.spr", GameEntryBytes(spr.Bytes()));
         data.Write("data\\sprite\\cursors.act", GameEntryBytes(act.Bytes()));
+        // The frame pictures of the windows that stand in for classes not registered here.
+        const std::string ui = "data\\texture\\유저인터페이스\\sysbox_";
+        for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
+            data.Write(ui + piece + ".bmp", GameEntryBytes(fixtures::FramedBmp(14, 14, 0xFFC8D4E0u)));
     }
     ~GameEntryMap() { CResMgr::GetInstance()->UnloadAll(); }
 
@@ -111,6 +117,8 @@ protected:
         WireGameMode();
         ASSERT_TRUE(CTimeScheduler::CreateInstance());
         g_windowMgr.RemoveAllWindows();
+        // A file reported missing before would not raise its box again.
+        CResMgr::GetInstance()->GetReporter().Clear();
     }
     void TearDown() override
     {
@@ -118,6 +126,7 @@ protected:
         g_gameModeHooks.makeMousePointer = nullptr;
         CTimeScheduler::DestroyInstance();
         g_windowMgr.RemoveAllWindows();
+        CResMgr::GetInstance()->GetReporter().Clear();
     }
 
     LoginTestEnvironment env;
@@ -214,6 +223,7 @@ TEST_F(GameEntryFlow, AReplayChosenAtTheLoginPlaysOnItsMap)
 
     ScopedRestore<int> startState{g_loginStartState, 29};
     ScopedRestore<bool> replay{g_loginServices.replay, true};
+    ScopedWindowClasses playBarClasses;
     ScopeExit stopPlayback{[] {
         CReplayStream::GetInstance()->CloseFile();
         CReplayStream::GetInstance()->SetMode(CReplayStream::MODE_IDLE);

@@ -12,6 +12,7 @@
 #include "tests/support/SceneFixture.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedWindowLayouts.h"
 #include "tests/support/WorldFixtures.h"
 
 #include <array>
@@ -53,6 +54,8 @@ public:
         CResMgr::GetInstance()->UnloadAll();
     }
 
+    // Windows shown on this map, and the list of those the next map reopens, stay with the test.
+    ScopedWindowLayouts layouts;
     ScopedDataFolder data;
     testsupport::MessageBoxRecorder boxes;
     ScopedRestore<std::array<int, 3>> cell{g_sessionMgr.m_playerStates, {1, 1, 0}};

@@ -17,7 +17,12 @@ constexpr const char* kClientKey = "Software\\Velkaris\\Macros";
 class ChatMacros : public ::testing::Test
 {
 protected:
-    void SetUp() override { platform::Registry::Instance().Reset(); }
+    void SetUp() override
+    {
+        platform::Registry::Instance().Reset();
+        // The defaults are the built-in messages, whatever table an earlier test loaded.
+        LoadMsgStringTable();
+    }
     void TearDown() override { platform::Registry::Instance().Reset(); }
 
     static void Store(const char* name, const std::string& text, uint32_t type = platform::kRegSz)
