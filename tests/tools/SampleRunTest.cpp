@@ -149,6 +149,9 @@ private:
     int m_wait = 0;
 };
 
+constexpr const char* kChildFolderVar = "VELKARIS_SAMPLE_RUN_FOLDER";
+constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
+
 // The child: the client's main in the sample folder; after some frames on the map it
 // writes where the player stands and quits.
 [[noreturn]] void SampleRunClient(const std::string& folder, const std::string& signIn)
@@ -236,6 +239,16 @@ std::string SampleRunRead(const std::string& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The client's process of the sample run: runs only when the sample run starts it.
+TEST(SampleRunChild, RunsTheClientWhenTheSampleRunStartsIt)
+{
+    const char* folder = std::getenv(kChildFolderVar);
+    const char* signIn = std::getenv(kChildSignInVar);
+    if (!folder || !signIn)
+        GTEST_SKIP() << "started by the sample run only";
+    SampleRunClient(folder, signIn);
+}
+
 TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
 {
     ScopedTempFolder folder;
@@ -245,12 +258,22 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ASSERT_TRUE(servers.Listening());
     ASSERT_TRUE(folder.Write("sclientinfo.xml", servers.ClientInfo()));
 
-    // The client is forked before any server thread runs (the ports already listen), so
-    // that it inherits no lock another thread holds.
+    // The client runs in a fresh process: this test program started again with only the
+    // child's case, so that nothing earlier tests left in this process (globals, caches,
+    // counters) changes what the client does. It is started before any server thread
+    // runs (the ports already listen).
     std::fflush(nullptr);
+    const std::string signIn = servers.SignInAddress();
     const pid_t child = fork();
     if (child == 0)
-        SampleRunClient(folder.Path(), servers.SignInAddress());
+    {
+        setenv(kChildFolderVar, folder.Path().c_str(), 1);
+        setenv(kChildSignInVar, signIn.c_str(), 1);
+        std::string self = "/proc/self/exe", filter = "--gtest_filter=SampleRunChild.*";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        execv(self.c_str(), argv);
+        _exit(101);
+    }
     ASSERT_GT(child, 0);
     servers.Start();
     std::atomic<bool> stop{false};
