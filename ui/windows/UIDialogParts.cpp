@@ -31,7 +31,6 @@ void UIDialogParts::PlaceButton(UIWindow* parent, UIBitmapButton* button, int id
     const bool pressed = button->SetBitmapName(pictures[2].c_str(), UIBitmapButton::PRESSED, false);
     if (allPictures)
         loaded = loaded && over && pressed;
-    button->m_drawSkin = !loaded;
     button->Create(loaded ? button->m_bitmapWidth : w, loaded ? button->m_bitmapHeight + extraHeight : h);
     button->Move(x, y);
     button->m_id = id;
@@ -58,7 +57,6 @@ void UIDialogParts::SetButtonLook(UIBitmapButton* button, const char* folder, co
     const bool loaded = button->SetBitmapName((base + normal).c_str(), UIBitmapButton::NORMAL, true);
     button->SetBitmapName((base + over).c_str(), UIBitmapButton::OVER, false);
     button->SetBitmapName((base + pressed).c_str(), UIBitmapButton::PRESSED, false);
-    button->m_drawSkin = !loaded;
     if (loaded)
         button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
     button->m_toolTip = tooltip > 0 ? MsgStr(tooltip) : "";

@@ -42,11 +42,9 @@ void UIHairStyleButton::OnCreate(int cx, int cy)
 void UIHairStyleButton::SetFrame()
 {
     const char* names[3] = {"bt_hairStyle_normal.bmp", "bt_hairStyle_over.bmp", "bt_hairStyle_select.bmp"};
-    bool loaded = true;
+    // Without its frame pictures the button draws nothing but still takes clicks.
     for (int state = 0; state < 3; ++state)
-        loaded = SetBitmapName(HairStylePicture(m_selected ? names[2] : names[state]).c_str(), state, true) && loaded;
-    // Without the frame pictures the button is drawn plainly, its choice as the pressed look.
-    m_drawSkin = !loaded;
+        SetBitmapName(HairStylePicture(m_selected ? names[2] : names[state]).c_str(), state, true);
     SetButtonState(m_selected ? 2 : 0);
 }
 

@@ -113,7 +113,6 @@ void UIHotKeyWnd::OnCreate(int cx, int cy)
         const bool loaded = b->SetBitmapName(path.c_str(), UIBitmapButton::NORMAL, true);
         b->SetBitmapName(path.c_str(), UIBitmapButton::OVER, false);
         b->SetBitmapName(path.c_str(), UIBitmapButton::PRESSED, false);
-        b->m_drawSkin = !loaded;
         b->Create(loaded ? b->m_bitmapWidth : 14, loaded ? b->m_bitmapHeight : 14);
         b->Move(ax, 25);
         b->m_id = id;

@@ -84,7 +84,6 @@ void UILoginOTPWnd::OnCreate(int /*cx*/, int /*cy*/)
     bool loaded = ok->SetBitmapName((base + "_normal.bmp").c_str(), 0, false);
     ok->SetBitmapName((base + "_over.bmp").c_str(), 1, false);
     ok->SetBitmapName((base + "_press.bmp").c_str(), 2, false);
-    ok->m_drawSkin = !loaded;
     ok->Create(loaded ? ok->m_bitmapWidth : 60, loaded ? ok->m_bitmapHeight : 22);
     ok->Move(186, 92);
     ok->m_id = kOk;

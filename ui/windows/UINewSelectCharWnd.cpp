@@ -199,12 +199,10 @@ void UINewSelectCharWnd::OnCreate(int cx, int /*cy*/)
     for (int i = 0; i < kPerPage; ++i)
     {
         auto* slot = new UISlotBmpButton(i);
-        bool loaded = true;
         const char* names[] = {"img_slot2_normal.bmp", "img_slot2_over.bmp", "img_slot2_press.bmp",
                                "img_slot_lock.bmp"};
         for (int state = 0; state < 4; ++state)
-            loaded = slot->SetBitmapName(SelectCharPicture(names[state]).c_str(), state, false) && loaded;
-        slot->m_drawSkin = !loaded;
+            slot->SetBitmapName(SelectCharPicture(names[state]).c_str(), state, false);
         slot->Create(161, 197);
         slot->Move(10 + 157 * (i % 5), 21 + 195 * (i / 5));
         slot->m_id = kSlot;
