@@ -59,6 +59,7 @@ constexpr int kLayoutOrder[] = {
 };
 
 constexpr int kFallbackSize = 24;
+constexpr uint32_t kFadeAlpha = 128;
 
 void Toggle(int id)
 {
@@ -87,9 +88,13 @@ void UIButtonsOfBasicWnd::OnCreate(int /*cx*/, int /*cy*/)
         UIDialogParts::PlaceButton(this, button, def.id, 0, 0,
                                    {base + def.endings[0], base + def.endings[1], base + def.endings[2]},
                                    kFallbackSize, kFallbackSize);
+        // Each button (its fade timed from its making) and then the window fade towards
+        // half opacity.
+        button->m_alphaTarget = kFadeAlpha;
         m_buttons[i] = button;
     }
     LayoutButtons();
+    FadeTo(kFadeAlpha);
 }
 
 void UIButtonsOfBasicWnd::LayoutButtons()

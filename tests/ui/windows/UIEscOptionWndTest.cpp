@@ -199,6 +199,9 @@ TEST_F(BasicButtons, ButtonsFlowIntoRowsAsWideAsTheWindow)
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::BATTLE_FIELD)->m_x, -100);
     // Fifteen buttons in rows of four: four rows.
     EXPECT_EQ(wide->m_height, 96);
+    // The window and every button fade towards half opacity.
+    EXPECT_EQ(wide->m_alphaTarget, 128u);
+    EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::MAIL)->m_alphaTarget, 128u);
 
     // Switching the battle field on moves every button after it.
     EXPECT_EQ(wide->Button(UIButtonsOfBasicWnd::QUEST)->m_x, 72);
