@@ -7,10 +7,11 @@
 #                            names and no local servers; VELKARIS_DATA=DIR does the same
 #
 # Other arguments go to the client. VELKARIS_RUN_NO_BUILD=1 skips installing and building
-# (the programs must be built already).
+# (the programs must be built already); VELKARIS_RUN_PROGRAMS=DIR takes the programs from
+# that folder in place of build/release.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="$root/build/release"
+build="${VELKARIS_RUN_PROGRAMS:-$root/build/release}"
 data="${VELKARIS_DATA:-}"
 args=()
 while [ $# -gt 0 ]; do
@@ -33,11 +34,14 @@ done
 
 # What start-up reads first: the client-info file and the Lua data, loose in the folder or
 # in its data.dpk. Said once, naming the folder and the file, before anything is built.
+# `dpak list` prints each entry as its flags, four sizes and offsets, then the name: the
+# pattern is matched against the name column only.
 missing_in_data() {
   local dir="$1" wanted="$2" pattern="$3"
   [ -e "$dir/$wanted" ] && return 1
   if [ -f "$dir/data.dpk" ]; then
-    "$build/dpak" list "$dir/data.dpk" 2>/dev/null | grep -qi -- "$pattern" && return 1
+    "$build/dpak" list "$dir/data.dpk" 2>/dev/null |
+      grep -Eqi -- "^[-a-z]{3} [0-9]+ [0-9]+ [0-9]+ [0-9]+ $pattern" && return 1
   fi
   return 0
 }
@@ -50,11 +54,11 @@ check_data() {
   # Without an archive there is nothing to ask the archive tool, so an empty folder is
   # refused before the build.
   if [ ! -f "$dir/data.dpk" ] || [ -x "$build/dpak" ]; then
-    if missing_in_data "$dir" sclientinfo.xml '^sclientinfo\.xml'; then
+    if missing_in_data "$dir" sclientinfo.xml 'sclientinfo\.xml$'; then
       echo "run.sh: the data folder $dir has no client-info file (sclientinfo.xml): the client would not know its servers" >&2
       exit 1
     fi
-    if missing_in_data "$dir" data/LuaFiles514 '^data\\luafiles514\\'; then
+    if missing_in_data "$dir" data/LuaFiles514 'data\\luafiles514\\'; then
       echo "run.sh: the data folder $dir has no Lua data (data/LuaFiles514, loose or in data.dpk): the client cannot start without it" >&2
       exit 1
     fi
@@ -73,7 +77,9 @@ if [ -n "$data" ]; then
   check_data "$data"
   build_all
   check_data "$data"
-  [ ${#args[@]} -gt 0 ] || args=(1vel1)
+  # The client-info file is named as on the sample path, so that its own servers are used
+  # whatever its service type.
+  [ ${#args[@]} -gt 0 ] || args=(1vel1 /account:sclientinfo.xml)
   cd "$data"
   exec "$build/velkaris" "${args[@]}"
 fi

@@ -220,8 +220,10 @@ endfunction()
 function(velkaris_tests)
   find_package(GTest REQUIRED)
   velkaris_test_support()
-  # run.sh refuses a data folder that lacks what start-up reads, before building anything.
-  add_test(NAME run_data_check COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/RunDataCheck.sh ${PROJECT_SOURCE_DIR})
+  # run.sh refuses a data folder that lacks what start-up reads, before building anything,
+  # and accepts one whose files are inside its archive (read with the archive tool).
+  add_test(NAME run_data_check COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/RunDataCheck.sh ${PROJECT_SOURCE_DIR}
+                                       $<TARGET_FILE:dpak>)
   if(TARGET vk_testsupport)
     set(support_lib vk_testsupport)
   endif()
