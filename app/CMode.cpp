@@ -1,6 +1,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CMouse.h"
+#include "app/ClientMain.h"
 #include "app/CSoundMgr.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
@@ -89,6 +90,7 @@ void CMode::RunPass()
         m_state = m_pendingState;
         m_framesInState = 0;
         m_pendingState = -1;
+        TraceStep(("state " + std::to_string(m_state)).c_str());
         OnChangeState(m_state);
     }
     OnUpdate();

@@ -1,5 +1,6 @@
 #include "app/CModeMgr.h"
 #include "app/CMode.h"
+#include "app/ClientMain.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -59,6 +60,9 @@ void CModeMgr::Run(int modeType, const char* worldName)
         }
         m_curMode = mode;
         mode->OnInit(m_worldName);
+        TraceStep(((m_modeType == MODE_GAME ? std::string("mode game ") + m_worldName : std::string("mode login")) +
+                   " state " + std::to_string(mode->GetState()))
+                      .c_str());
         mode->OnRun();
         mode->OnExit();
         m_curMode = nullptr;

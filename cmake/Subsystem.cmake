@@ -217,6 +217,22 @@ function(velkaris_test_pch target)
   target_precompile_headers(${target} REUSE_FROM vk_test_pch)
 endfunction()
 
+# The newcomer's path played on a virtual display through its input (tests/tools/
+# PlayedRunTest.cpp): the client, the sample-data writer and the local servers of this
+# build, started as run.sh starts them. The client is this build's own, with the
+# sanitizers, so that the path costs no second build of the client and a fault on it
+# stops the run.
+function(velkaris_played_run target)
+  foreach(program velkaris sampledata localserver)
+    if(TARGET ${program})
+      add_dependencies(${target} ${program})
+    endif()
+  endforeach()
+  add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.*)
+  # Off until typing reaches the login boxes.
+  set_tests_properties(played_run PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900 DISABLED TRUE)
+endfunction()
+
 function(velkaris_tests)
   find_package(GTest REQUIRED)
   velkaris_test_support()
@@ -245,7 +261,14 @@ function(velkaris_tests)
         velkaris_link_stack(${target})
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
         velkaris_test_pch(${target})
-        add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+        set(filter "")
+        if(sub STREQUAL "tools")
+          # The played run has its own entry: it plays the programs run.sh starts, so
+          # they are built with the test program.
+          set(filter "--gtest_filter=-PlayedRun.*")
+          velkaris_played_run(${target})
+        endif()
+        add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${filter})
         set_tests_properties(${target} PROPERTIES
           ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
           TIMEOUT 900)

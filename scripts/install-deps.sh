@@ -10,7 +10,7 @@ packages=(
   libcurl4-openssl-dev libmd-dev nlohmann-json3-dev
   libsdl2-dev libfreetype-dev libfontconfig-dev libmpg123-dev
   fonts-nanum fonts-dejavu-core fonts-liberation
-  xvfb
+  xvfb xdotool python3-xlib
 )
 
 missing=()

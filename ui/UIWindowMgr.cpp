@@ -3,6 +3,7 @@
 #include "3dlib/CSurface.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/ClientMain.h"
 #include "app/net/CVelConnection.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
@@ -400,6 +401,8 @@ bool UIWindowMgr::DeleteWindow(int id)
         return false;
     if (GetWindow(id) && GetWindow(id) == m_lastMadeWnd)
         m_lastMadeWnd = nullptr;
+    if (GetWindow(id))
+        TraceStep(("window " + std::to_string(id) + " closed").c_str());
     RecordWindowClosed(id);
 
     auto saveThenClose = [this](int which)

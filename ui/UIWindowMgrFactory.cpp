@@ -2,6 +2,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include "app/CMouse.h"
+#include "app/ClientMain.h"
 #include "app/CSkinMgr.h"
 #include "app/login/CLoginSession.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -79,6 +80,9 @@ UIWindow* UIWindowMgr::MakeWindow(int windowId)
     w->SetId(windowId);
     m_windowById[windowId] = w;
     m_lastMadeWnd = w->GetRoot();
+    TraceStep(("window " + std::to_string(windowId) + " made at " + std::to_string(w->m_x) + "," +
+               std::to_string(w->m_y) + " " + std::to_string(w->m_width) + "x" + std::to_string(w->m_height))
+                  .c_str());
     if (windowId == WID_MINI_MAP && g_uiManagerHooks.minimapMade)
         g_uiManagerHooks.minimapMade();
     return w;

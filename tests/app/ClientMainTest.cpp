@@ -130,6 +130,8 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
     EXPECT_TRUE(Traced("render system 1"));
     EXPECT_TRUE(Traced("network"));
     EXPECT_TRUE(Traced("login start state 2")); // service 1, primary server
+    // The mode the loop runs, with the state it starts in.
+    EXPECT_TRUE(Traced("mode login state 2"));
     // No skinned-model runtime here: the guild-flag preload fails once, the start-up goes on.
     EXPECT_TRUE(Traced("skinned model not preloaded: model\\3dmob\\guildflag90_1.gr2"));
     EXPECT_TRUE(folder.Exists("savedata"));

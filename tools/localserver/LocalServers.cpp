@@ -2,10 +2,12 @@
 
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tools/localserver/RequestLog.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
 
 #include <cstring>
+#include <iterator>
 
 LocalServers::LocalServers()
     : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
@@ -130,6 +132,18 @@ void LocalServers::Tick()
     }
     for (const auto& move : moves)
         m_map.Push(move);
+}
+
+std::vector<std::string> LocalServers::TakeRequests()
+{
+    std::vector<std::string> lines;
+    const std::pair<const char*, const LoopbackServer*> servers[] = {
+        {"sign-in", &m_accounts.signIn}, {"account", &m_accounts.account}, {"character", &m_chars.server},
+        {"map", &m_map.server}};
+    for (size_t i = 0; i < std::size(servers); ++i)
+        for (std::string& line : RequestLog::TakeNew(servers[i].first, *servers[i].second, m_taken[i]))
+            lines.push_back(std::move(line));
+    return lines;
 }
 
 std::pair<int, int> LocalServers::PlayerCell()

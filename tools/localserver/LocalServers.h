@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The local servers of the sample data, on 127.0.0.1 at ports the system chooses: the
 // sign-in and account servers of one demo account, a server list of one character server
@@ -34,6 +35,10 @@ public:
     // Moves the NPC and the monster one walk each when their time has come; called
     // about ten times a second.
     void Tick();
+
+    // The requests every server received since the last call, one line each
+    // (RequestLog), in the order of the servers a login goes through.
+    std::vector<std::string> TakeRequests();
 
     // The cell the player last asked to walk to (the start cell before any walk).
     std::pair<int, int> PlayerCell();
@@ -70,4 +75,5 @@ private:
     int m_playerY = kStartY;  // guarded by m_lock
     bool m_inMap = false;     // guarded by m_lock
     int m_ticks = 0;
+    size_t m_taken[4] = {};   // requests already taken, per server
 };

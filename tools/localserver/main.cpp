@@ -1,7 +1,9 @@
 // The local servers of the sample data: localserver <data folder>
 // Writes the folder's client-info file with the account server's port and
 // "localserver.ready" (the sign-in address) once every server listens, then serves until
-// it is stopped (SIGTERM / SIGINT) or its parent process ends.
+// it is stopped (SIGTERM / SIGINT) or its parent process ends. Every request the servers
+// receive goes as one line into "localserver.requests" in the folder (RequestLog), begun
+// anew at each start.
 #include "tools/localserver/LocalServers.h"
 
 #include <chrono>
@@ -57,7 +59,8 @@ int main(int argc, char** argv)
     servers.Start();
     const std::filesystem::path ready = folder / "localserver.ready";
     std::filesystem::remove(ready);
-    if (!LocalServerWrite(folder / "sclientinfo.xml", servers.ClientInfo()) ||
+    std::ofstream requests(folder / "localserver.requests", std::ios::trunc);
+    if (!requests || !LocalServerWrite(folder / "sclientinfo.xml", servers.ClientInfo()) ||
         !LocalServerWrite(ready, servers.SignInAddress() + "\n"))
     {
         std::cerr << "localserver: cannot write into " << folder.string() << "\n";
@@ -70,6 +73,9 @@ int main(int argc, char** argv)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         servers.Tick();
+        for (const std::string& line : servers.TakeRequests())
+            requests << line << "\n";
+        requests.flush();
     }
     std::filesystem::remove(ready);
     return 0;

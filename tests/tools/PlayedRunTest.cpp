@@ -1,0 +1,467 @@
+// The first run as a person plays it: the sample data, the local servers and the client
+// started as ./run.sh starts them, on a virtual X display, and played only through the
+// display server's input (XTest, by xdotool): the notice, the account-server list, a click
+// into the ID box, the account, Tab, the password, Enter, the server, the character, the
+// map, a click on the ground, a window opened and closed by its hotkey, a chat line, and
+// the window closed. Each step waits (polling, with a generous limit for a loaded machine)
+// for what the client traces or the local servers log, fails on any message box, and
+// keeps a screenshot in the run folder of the build (played_run/), named in every failure.
+//
+// Run by its own test entry (played_run), not by tools_tests.
+#include "tests/support/VirtualDisplay.h"
+#include "tools/localserver/LocalServers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+using PlayedClock = std::chrono::steady_clock;
+
+// The display is the size the newcomer had; the client fits its window to it.
+constexpr int kDisplayWidth = 1280, kDisplayHeight = 1024;
+// Time limits of the steps, for a sanitizer-built client on a loaded two-core machine.
+constexpr int kStartSeconds = 120, kStepSeconds = 60, kMapSeconds = 180;
+// The hotkey of the sample data's command list, and the chat line typed on the map.
+constexpr const char* kHotkey = "alt+m";
+constexpr const char* kChatLine = "hello from the keyboard";
+
+std::string PlayedRead(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The last lines of a text, for failure output.
+std::string PlayedTail(const std::string& text, size_t lines)
+{
+    size_t at = text.size();
+    for (size_t n = 0; at > 0 && n <= lines; --at)
+        if (text[at - 1] == '\n')
+            ++n;
+    return at == 0 ? text : text.substr(at + 1);
+}
+
+struct PlayedEnv
+{
+    std::string name;
+    std::string value; // empty: taken out of the environment
+};
+
+// Starts a program with its standard output and error in files and no standard input.
+pid_t PlayedSpawn(const std::vector<std::string>& argv, const fs::path& cwd, const std::vector<PlayedEnv>& env,
+                  const fs::path& out, const fs::path& err)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid;
+    if (chdir(cwd.c_str()) != 0)
+        _exit(126);
+    for (const PlayedEnv& e : env)
+    {
+        if (e.value.empty())
+            unsetenv(e.name.c_str());
+        else
+            setenv(e.name.c_str(), e.value.c_str(), 1);
+    }
+    const int in = open("/dev/null", O_RDONLY);
+    const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (in < 0 || o < 0 || e < 0)
+        _exit(126);
+    dup2(in, 0);
+    dup2(o, 1);
+    dup2(e, 2);
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    execv(args[0], args.data());
+    _exit(127);
+}
+
+// Waits for a child to end within the time; its exit status, or -1 when it was killed at
+// the limit.
+int PlayedWait(pid_t pid, int seconds)
+{
+    const auto deadline = PlayedClock::now() + std::chrono::seconds(seconds);
+    int status = 0;
+    while (PlayedClock::now() < deadline)
+    {
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+class PlayedRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_bin = fs::read_symlink("/proc/self/exe").parent_path();
+        m_run = m_bin / "played_run";
+        std::error_code ec;
+        fs::remove_all(m_run, ec);
+        fs::create_directories(m_run / "display");
+        m_sample = m_run / "sample";
+        m_started = PlayedClock::now();
+    }
+
+    void TearDown() override
+    {
+        Stop(m_client, 20);
+        Stop(m_server, 10);
+        m_display.reset();
+        std::ofstream(m_run / "steps.txt") << m_steps.str();
+        std::cout << "played run: " << Seconds() << " s, screenshots and logs in " << m_run.string() << "\n";
+    }
+
+    static void Stop(pid_t& pid, int seconds)
+    {
+        if (pid <= 0)
+            return;
+        kill(pid, SIGTERM);
+        PlayedWait(pid, seconds);
+        pid = -1;
+    }
+
+    long Seconds() const
+    {
+        return static_cast<long>(
+            std::chrono::duration_cast<std::chrono::seconds>(PlayedClock::now() - m_started).count());
+    }
+
+    fs::path Tool(const char* name) const { return m_bin / name; }
+
+    // Runs xdotool on the display; false when it failed.
+    bool Xdo(const std::vector<std::string>& args, std::string* output = nullptr)
+    {
+        std::vector<std::string> argv = {"/usr/bin/xdotool"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const fs::path out = m_run / "xdotool.out";
+        fs::remove(out);
+        const pid_t pid = PlayedSpawn(argv, m_run, {{"DISPLAY", m_display->Name()}}, out, m_run / "xdotool.err");
+        const int code = PlayedWait(pid, 30);
+        if (output)
+            *output = PlayedRead(out);
+        return code == 0;
+    }
+
+    // What a window manager sends for its close button: WM_DELETE_WINDOW.
+    bool CloseWindow()
+    {
+        static constexpr const char* kClose =
+            "import sys\n"
+            "from Xlib import X, display, protocol\n"
+            "d = display.Display()\n"
+            "w = d.create_resource_object('window', int(sys.argv[1]))\n"
+            "data = (32, [d.intern_atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0])\n"
+            "w.send_event(protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_PROTOCOLS'), "
+            "data=data))\n"
+            "d.flush()\n";
+        const pid_t pid = PlayedSpawn({"/usr/bin/python3", "-c", kClose, m_window}, m_run, {{"DISPLAY", m_display->Name()}},
+                                      m_run / "close.out", m_run / "close.err");
+        return PlayedWait(pid, 30) == 0;
+    }
+
+    // Where the client window's top left corner is on the screen, and its size.
+    bool ClientWindow(int& x, int& y, int& w, int& h)
+    {
+        std::string out;
+        if (m_window.empty())
+        {
+            if (!Xdo({"search", "--pid", std::to_string(m_client)}, &out) || out.empty())
+                return false;
+            m_window = out.substr(0, out.find('\n'));
+        }
+        if (!Xdo({"getwindowgeometry", "--shell", m_window}, &out))
+            return false;
+        auto value = [&out](const char* key) {
+            const size_t at = out.find(std::string(key) + "=");
+            return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + std::strlen(key) + 1);
+        };
+        x = value("X"), y = value("Y"), w = value("WIDTH"), h = value("HEIGHT");
+        return w > 0 && h > 0;
+    }
+
+    // A click at a point of the client's own picture.
+    bool ClickAt(int clientX, int clientY)
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!ClientWindow(x, y, w, h))
+            return false;
+        const std::string sx = std::to_string(x + clientX), sy = std::to_string(y + clientY);
+        // Down and up a little apart, as a hand clicks, so that a frame sees the press.
+        return Xdo({"mousemove", "--sync", sx, sy}) && Xdo({"mousedown", "1"}) &&
+               Xdo({"sleep", "0.15", "mouseup", "1"});
+    }
+
+    bool Keys(const std::vector<std::string>& keys)
+    {
+        std::vector<std::string> args = {"key", "--delay", "120"};
+        args.insert(args.end(), keys.begin(), keys.end());
+        return Xdo(args);
+    }
+
+    bool Type(const std::string& text) { return Xdo({"type", "--delay", "120", text}); }
+
+    std::string Trace() const { return PlayedRead(m_run / "trace.txt"); }
+    std::string Requests() const { return PlayedRead(m_sample / "localserver.requests"); }
+    std::string ClientErr() const { return PlayedRead(m_run / "client.err"); }
+
+    static bool HasLine(const std::string& text, const std::string& line)
+    {
+        return ("\n" + text).find("\n" + line + "\n") != std::string::npos;
+    }
+    static bool HasLineStarting(const std::string& text, const std::string& start)
+    {
+        return ("\n" + text).find("\n" + start) != std::string::npos;
+    }
+
+    // A box the client showed: every box is written to standard error, and one shown as a
+    // window of its own is a second top-level window on the display.
+    std::string BoxShown()
+    {
+        const std::string err = ClientErr();
+        const size_t at = err.find("[message box]");
+        if (at != std::string::npos)
+            return err.substr(at, err.find('\n', at) - at);
+        std::string out;
+        if (!m_window.empty() && Xdo({"search", "--onlyvisible", "--maxdepth", "1", "--name", ""}, &out))
+        {
+            std::istringstream windows(out);
+            for (std::string id; std::getline(windows, id);)
+                if (!id.empty() && id != m_window)
+                {
+                    // The search counts the screen's root window too.
+                    std::string geometry, name;
+                    Xdo({"getwindowgeometry", "--shell", id}, &geometry);
+                    if (geometry.find("X=0\nY=0\nWIDTH=" + std::to_string(kDisplayWidth) + "\nHEIGHT=" +
+                                      std::to_string(kDisplayHeight) + "\n") != std::string::npos)
+                        continue;
+                    Xdo({"getwindowname", id}, &name);
+                    return "a second window on the display: \"" + name.substr(0, name.find('\n')) + "\" " +
+                           geometry;
+                }
+        }
+        return {};
+    }
+
+    void Screenshot(const std::string& name)
+    {
+        ScreenImage screen;
+        for (int i = 0; i < 20 && !screen.Read(m_display->FrameBuffer()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::string file = std::to_string(++m_shots) + "-" + name + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        m_lastShot = m_run / file;
+        if (screen.width > 0)
+            screen.SavePng(m_lastShot.string());
+    }
+
+    // One step: the input, then polling until `reached` holds, the client still runs and
+    // no box is up; a screenshot of where it stands. False, with the failure added, when
+    // the limit passes first.
+    bool Step(const std::string& name, int seconds, const std::function<bool()>& input,
+              const std::function<bool()>& reached)
+    {
+        const long begun = Seconds();
+        m_steps << "[" << begun << " s] " << name << "\n";
+        std::string why;
+        if (input && !input())
+            why = "the input could not be given (xdotool: " + PlayedRead(m_run / "xdotool.err") + ")";
+        const auto deadline = PlayedClock::now() + std::chrono::seconds(seconds);
+        bool done = false;
+        while (why.empty())
+        {
+            const std::string box = BoxShown();
+            if (!box.empty())
+                why = "a message box is up: " + box;
+            else if (reached())
+                done = true;
+            else if (waitpid(m_client, nullptr, WNOHANG) == m_client)
+            {
+                m_client = -1;
+                why = "the client ended";
+            }
+            else if (PlayedClock::now() > deadline)
+                why = "not reached within " + std::to_string(seconds) + " s";
+            if (done || !why.empty())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        // What reached the screen settles for a moment before it is kept.
+        if (done)
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        Screenshot(name);
+        m_steps << "  " << (done ? "reached" : "FAILED: " + why) << " after " << Seconds() - begun << " s, "
+                << m_lastShot.filename().string() << "\n";
+        if (!done)
+            ADD_FAILURE() << "step \"" << name << "\": " << why << "\nscreenshot: " << m_lastShot.string()
+                          << "\nsteps:\n" << m_steps.str() << "client trace (last lines):\n"
+                          << PlayedTail(Trace(), 15) << "requests the local servers saw:\n" << Requests()
+                          << "client standard error (last lines):\n" << PlayedTail(ClientErr(), 15);
+        return done;
+    }
+
+    // Where a window the client made stands on its picture: "window N made at X,Y WxH".
+    bool MadeAt(int id, int& x, int& y, int& w, int& h) const
+    {
+        const std::string trace = Trace();
+        const std::string key = "window " + std::to_string(id) + " made at ";
+        const size_t at = trace.rfind(key);
+        return at != std::string::npos &&
+               std::sscanf(trace.c_str() + at + key.size(), "%d,%d %dx%d", &x, &y, &w, &h) == 4;
+    }
+
+    fs::path m_bin, m_run, m_sample, m_lastShot;
+    std::unique_ptr<VirtualDisplay> m_display;
+    pid_t m_server = -1, m_client = -1;
+    int m_clientStatus = 0;
+    std::string m_window;
+    std::ostringstream m_steps;
+    int m_shots = 0;
+    PlayedClock::time_point m_started;
+};
+
+TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
+{
+    ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is missing (scripts/install-deps.sh installs it)";
+    m_display = std::make_unique<VirtualDisplay>((m_run / "display").string(), kDisplayWidth, kDisplayHeight);
+    ASSERT_FALSE(m_display->Name().empty()) << "no virtual X server: " << m_display->Report();
+
+    // As ./run.sh: the sample data, the local servers on it, the client in its folder.
+    const pid_t writer =
+        PlayedSpawn({Tool("sampledata").string(), m_sample.string()}, m_run, {}, m_run / "sampledata.out",
+                    m_run / "sampledata.err");
+    ASSERT_EQ(PlayedWait(writer, kStartSeconds), 0) << PlayedRead(m_run / "sampledata.err");
+    m_server = PlayedSpawn({Tool("localserver").string(), m_sample.string()}, m_run, {}, m_run / "localserver.out",
+                           m_run / "localserver.err");
+    ASSERT_TRUE(Step("local servers", kStartSeconds, nullptr,
+                     [this] { return fs::exists(m_sample / "localserver.ready"); }));
+    std::string agency = PlayedRead(m_sample / "localserver.ready");
+    agency = agency.substr(0, agency.find('\n'));
+    // The client's own leak check is off: SDL's X11 and D-Bus libraries keep allocations
+    // to the end. Every other sanitizer check stays.
+    m_client = PlayedSpawn({Tool("velkaris").string(), "1vel1", "/account:sclientinfo.xml"}, m_sample,
+                           {{"DISPLAY", m_display->Name()},
+                            {"SDL_VIDEODRIVER", ""},
+                            {"VELKARIS_HEADLESS", ""},
+                            {"SDL_AUDIODRIVER", "dummy"},
+                            {"VELKARIS_AGENCY", agency},
+                            {"VELKARIS_REGISTRY_FILE", (m_run / "registry.json").string()},
+                            {"VELKARIS_TRACE", (m_run / "trace.txt").string()},
+                            {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:strict_string_checks=1"}},
+                           m_run / "client.out", m_run / "client.err");
+
+    // The notice, then the list of account servers: each taken with Enter.
+    ASSERT_TRUE(Step("notice", kStartSeconds, nullptr, [this] {
+        int x, y, w, h;
+        return HasLine(Trace(), "mode login state 0") && ClientWindow(x, y, w, h);
+    }));
+    ASSERT_TRUE(Step("account servers", kStepSeconds, [this] { return Keys({"Return"}); },
+                     [this] { return HasLine(Trace(), "state 2"); }));
+    ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
+                     [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
+
+    // The account into the ID box clicked, Tab to the password, Enter.
+    int lx = 0, ly = 0, lw = 0, lh = 0;
+    ASSERT_TRUE(MadeAt(3, lx, ly, lw, lh)) << Trace();
+    ASSERT_TRUE(Step("typed login", kStepSeconds,
+                     [&] {
+                         return ClickAt(lx + 15 + 76, ly + 40 + 8) && Type(LocalServers::kDemoAccount) &&
+                                Keys({"Tab"}) && Type(LocalServers::kDemoPassword);
+                     },
+                     [] { return true; }));
+    ASSERT_TRUE(Step("server list", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
+        return HasLine(Requests(), std::string("sign-in: sign-in ") + LocalServers::kDemoAccount) &&
+               HasLine(Requests(), "account: login") && HasLine(Trace(), "state 6");
+    }));
+
+    // The server, then the first character.
+    ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
+        return HasLine(Requests(), "character: character server entry") && HasLine(Trace(), "state 7");
+    }));
+    ASSERT_TRUE(Step("map", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
+        return HasLine(Requests(), "character: character slot 0") && HasLine(Requests(), "map: map entry") &&
+               HasLine(Requests(), "map: map loaded");
+    }));
+
+    // A click on the ground 60 pixels right of the middle of the picture, where the
+    // player stands: the map server is asked for a walk there.
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
+    std::string walk;
+    ASSERT_TRUE(Step("walk", kStepSeconds, [&] { return ClickAt(ww / 2 + 60, wh / 2); }, [&] {
+        const std::string requests = Requests();
+        const size_t at = requests.find("map: walk to ");
+        if (at == std::string::npos)
+            return false;
+        walk = requests.substr(at + 13, requests.find('\n', at) - at - 13);
+        return true;
+    }));
+    int toX = -1, toY = -1;
+    ASSERT_EQ(std::sscanf(walk.c_str(), "%d %d", &toX, &toY), 2) << walk;
+    // East of the start, as the camera looks north at the start.
+    EXPECT_GT(toX, LocalServers::kStartX) << walk;
+    EXPECT_LE(toX, LocalServers::kStartX + 4) << walk;
+    EXPECT_LE(std::abs(toY - LocalServers::kStartY), 1) << walk;
+
+    // A window opened and closed again by its hotkey.
+    const size_t made = Trace().size();
+    std::string opened;
+    ASSERT_TRUE(Step("window by hotkey", kStepSeconds, [this] { return Keys({kHotkey}); }, [&] {
+        const std::string trace = Trace().substr(made);
+        const size_t at = trace.find("window ");
+        if (at == std::string::npos || trace.find(" made at ", at) == std::string::npos)
+            return false;
+        opened = trace.substr(at, trace.find(" made at ", at) - at);
+        return true;
+    }));
+    ASSERT_TRUE(Step("window closed by hotkey", kStepSeconds, [this] { return Keys({kHotkey}); },
+                     [&] { return HasLine(Trace().substr(made), opened + " closed"); }));
+
+    // A chat line, typed and sent with Enter: the map server sees it whole.
+    ASSERT_TRUE(Step("chat", kStepSeconds, [this] { return Type(kChatLine) && Keys({"Return"}); },
+                     [this] { return HasLineStarting(Requests(), "map: chat ") &&
+                                     Requests().find(std::string(" : ") + kChatLine + "\n") != std::string::npos; }));
+
+    // The window closed as a window manager's close button closes it: the client ends
+    // by itself, cleanly.
+    ASSERT_TRUE(Step("closed", kStepSeconds, [this] { return CloseWindow(); }, [this] {
+        return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client;
+    }));
+    const int status = m_clientStatus;
+    m_client = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status << "\n"
+                                                               << PlayedTail(ClientErr(), 20);
+    EXPECT_TRUE(HasLine(Trace(), "exit")) << Trace();
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+// The local servers' request log: one readable line per request, the cells and texts read
+// from the packets, the password never written, short packets described without reading
+// past their end.
+#include "tools/localserver/RequestLog.h"
+
+#include "app/login/CLoginRequest.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/crypto/CRijndael.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+LoopbackServer::Packet RequestLogPacket(std::vector<uint8_t> bytes)
+{
+    LoopbackServer::Packet p;
+    p.id = static_cast<uint16_t>(bytes.size() >= 2 ? bytes[0] | (bytes[1] << 8) : 0);
+    p.bytes = std::move(bytes);
+    return p;
+}
+
+// The walk request's packed cell: x in ten bits, y in ten bits, a direction nibble.
+std::vector<uint8_t> RequestLogWalk(uint32_t x, uint32_t y)
+{
+    return PacketWriter(0x035F).U8(x >> 2).U8(((x & 3) << 6) | (y >> 4)).U8((y & 15) << 4).Done();
+}
+
+TEST(RequestLog, DescribesEachRequestOfThePlayedPath)
+{
+    struct Case
+    {
+        const char* server;
+        std::vector<uint8_t> bytes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"character", PacketWriter(0x0066).U8(2).Done(), "character: character slot 2"},
+        {"map", RequestLogWalk(27, 24), "map: walk to 27 24"},
+        {"map", RequestLogWalk(1023, 517), "map: walk to 1023 517"},
+        {"map", RequestLogWalk(0, 0), "map: walk to 0 0"},
+        {"map", PacketWriter(0x00F3).LengthField().Text("Aster : hi there", 17).Done(), "map: chat Aster : hi there"},
+        // A chat text without its closing zero ends at the packet's end.
+        {"map", PacketWriter(0x00F3).LengthField().Text("Aster : hi", 10).Done(), "map: chat Aster : hi"},
+        {"character", PacketWriter(0x0A39).Text("Newcomer", 24).U8(0).U8(0).Done(), "character: make character Newcomer"},
+        {"map", PacketWriter(0x0436).Zero(17).Done(), "map: map entry"},
+        {"map", PacketWriter(0x0360).U32(5).Done(), "map: request 0x0360, 6 bytes"},
+        // Cut short: described, nothing read past the end.
+        {"map", {0x5F, 0x03, 0x06}, "map: walk to ?"},
+        {"character", {0x66, 0x00}, "character: character slot ?"},
+        {"character", {0x39, 0x0A, 'A', 'b'}, "character: make character Ab"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RequestLog::Describe(c.server, RequestLogPacket(c.bytes)), c.line) << c.line;
+}
+
+TEST(RequestLog, NamesTheAccountOfASignInButNeverItsPassword)
+{
+    const std::string password = "demo1234";
+    const std::string line =
+        RequestLog::Describe("sign-in", RequestLogPacket(CLoginRequest::SignIn("demo", password.c_str(), "",
+                                                                                EncryptLoginBlock32)));
+    EXPECT_EQ(line, "sign-in: sign-in demo");
+    EXPECT_EQ(line.find(password), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+#include "tools/localserver/RequestLog.h"
+
+#include <cstdio>
+
+namespace
+{
+
+// A zero-ended text field of at most `size` bytes at `at`, cut at the packet's end.
+std::string RequestLogText(const std::vector<uint8_t>& bytes, size_t at, size_t size)
+{
+    std::string text;
+    for (size_t i = at; i < bytes.size() && i - at < size && bytes[i] != 0; ++i)
+        text.push_back(static_cast<char>(bytes[i]));
+    return text;
+}
+
+} // namespace
+
+std::string RequestLog::Describe(const std::string& server, const LoopbackServer::Packet& packet)
+{
+    const std::vector<uint8_t>& b = packet.bytes;
+    std::string what;
+    switch (packet.id)
+    {
+    case 0x0ACF:
+        // The account name only: the enciphered block behind it holds the password.
+        what = "sign-in " + RequestLogText(b, 6, 25);
+        break;
+    case 0x0064:
+    case 0x01DD:
+    case 0x01FA:
+    case 0x027C:
+    case 0x0825:
+        what = "login";
+        break;
+    case 0x0065:
+        what = "character server entry";
+        break;
+    case 0x0066:
+        what = b.size() > 2 ? "character slot " + std::to_string(b[2]) : "character slot ?";
+        break;
+    case 0x0067:
+    case 0x0970:
+    case 0x0A39:
+        what = "make character " + RequestLogText(b, 2, 24);
+        break;
+    case 0x0436:
+        what = "map entry";
+        break;
+    case 0x007D:
+        what = "map loaded";
+        break;
+    case 0x035F:
+        if (b.size() >= 5)
+        {
+            const int x = (b[2] << 2) | (b[3] >> 6);
+            const int y = ((b[3] & 0x3F) << 4) | (b[4] >> 4);
+            what = "walk to " + std::to_string(x) + " " + std::to_string(y);
+        }
+        else
+            what = "walk to ?";
+        break;
+    case 0x00F3:
+        what = "chat " + RequestLogText(b, 4, b.size());
+        break;
+    default:
+    {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%04X", packet.id);
+        what = std::string("request ") + id + ", " + std::to_string(b.size()) + " bytes";
+    }
+    }
+    return server + ": " + what;
+}
+
+std::vector<std::string> RequestLog::TakeNew(const std::string& server, const LoopbackServer& from, size_t& taken)
+{
+    const std::vector<LoopbackServer::Packet> received = from.Received();
+    std::vector<std::string> lines;
+    for (; taken < received.size(); ++taken)
+        lines.push_back(Describe(server, received[taken]));
+    return lines;
+}
