@@ -6,8 +6,9 @@
 #include <vector>
 
 // Packet id to its length on the wire: a fixed length, or -1 for a variable-length packet
-// that carries its total length in the 16 bits after the id, with the smallest valid length
-// and the flag that tells the replay recorder whether to keep a received packet.
+// that carries its total length in 16 bits (LengthOffset says where), with the smallest
+// valid length and the flag that tells the replay recorder whether to keep a received
+// packet.
 class CPacketLengthTable
 {
 public:
@@ -29,6 +30,9 @@ public:
         int length;
     };
 
+    // The replay's interface event: id, event type, total length, event data.
+    static constexpr int kUIEventPacket = 0x08AE;
+
     CPacketLengthTable() { Fill(); }
 
     void Fill();
@@ -46,6 +50,9 @@ public:
         return LookupOutside(packetId);
     }
     int GetReplayFlag(int packetId) const;
+    // Where a variable-length packet keeps its 16-bit total length: right after the id,
+    // except for the replay's interface events, whose event type comes first.
+    static size_t LengthOffset(int packetId) { return packetId == kUIEventPacket ? 4 : 2; }
     // The smallest valid total length: the fixed length, the variable minimum, or 4.
     int GetMinLength(int packetId) const;
 

@@ -71,7 +71,7 @@ bool CVelConnection::SendPacket(int len, void* packet)
 
 bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
 {
-    uint8_t head[4];
+    uint8_t head[6];
     if (!dst || !m_recvQueue.Peek(2, head))
         return false;
     const CByteReader header(head, sizeof head);
@@ -85,15 +85,16 @@ bool CVelConnection::RecvPacket(void* dst, uint16_t* length)
     }
     else
     {
-        if (!m_recvQueue.Peek(4, head))
+        const size_t at = CPacketLengthTable::LengthOffset(id);
+        if (!m_recvQueue.Peek(static_cast<int>(at + 2), head))
             return false;
         uint16_t stated = 0;
-        header.U16At(2, stated);
+        header.U16At(at, stated);
         size = stated;
         // A length that can't hold its own header, or is below the smallest packet of its
         // id, would loop on empty packets or hand stale bytes to a handler.
         int minimum = entry.kind == CPacketLengthTable::KIND_VARIABLE ? entry.length : 4;
-        if (size < 4 || size < minimum)
+        if (size < static_cast<int>(at + 2) || size < minimum)
         {
             BreakStream();
             return false;

@@ -34,6 +34,7 @@
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/support/ZipFixture.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
 #include <nlohmann/json.hpp>
@@ -869,6 +870,25 @@ void SeedReplayFiles()
     const std::vector<uint8_t> actor = fixtures::RecordReplay(spec);
     Seed("replay_file", "actor", actor);
     Seed("replay_file", "actor_cut", std::vector<uint8_t>(actor.begin(), actor.end() - 9));
+
+    // Interface events a file could carry to reach addresses: a skill-use event with the
+    // message that writes the world name's address, presses on a window whose press
+    // reads a text pointer, other messages to a message box and the navigation window,
+    // between the events the client does record.
+    using fixtures::ReplayInterfaceEvent;
+    constexpr uint32_t kAddress = 16, kNameChosen = 342;
+    fixtures::ReplaySpec hostile;
+    hostile.records = {{0, ReplayInterfaceEvent(905, {9, kAddress, 0, 0})},
+                       {10, ReplayInterfaceEvent(900, {WID_CHAT_ROOM, kNameChosen, kAddress, 0, 0})},
+                       {20, ReplayInterfaceEvent(913, {WID_CHAT_ROOM, kNameChosen, kAddress, 0, 6})},
+                       {30, ReplayInterfaceEvent(913, {WID_ITEM_STORE, kAddress, 0, 0, 57})},
+                       {40, ReplayInterfaceEvent(913, {WID_ITEM_STORE, 0, 0, kAddress, 98})},
+                       {50, ReplayInterfaceEvent(908, {WID_NAVIGATION_V4, 98, 0, kAddress})},
+                       {60, ReplayInterfaceEvent(909, {196})},
+                       {70, ReplayInterfaceEvent(900, {WID_ITEM_STORE, 179, 0, 0, 0})},
+                       {80, ReplayInterfaceEvent(905, {69, 10000, 424242, 1})},
+                       {90, ReplayInterfaceEvent(906, {}, 254)}};
+    Seed("replay_file", "hostile_events", fixtures::RecordReplay(hostile));
 }
 
 // The scene a replay starts from, with the block's choice in front: the name cards, an

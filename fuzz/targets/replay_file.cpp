@@ -1,12 +1,25 @@
 // Replay files: the input is opened as a replay and played to its end as fast as the
-// clock allows, every block read and every record released. A file may be refused; none
-// may crash the reader, hang it or make it allocate what the file does not hold.
+// clock allows, every block read and every record released; the interface events among
+// the records are handed to the game mode as the playback's poll hands them, with a
+// message box, the chat room and the navigation window open to receive them. A file may
+// be refused; none may crash the reader or the events, hang them or make them allocate
+// what the file does not hold.
+#include "app/net/PacketReader.h"
 #include "fuzz/WorkFolder.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
+#include "tests/support/LoginTestEnvironment.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::error_code error;
         std::filesystem::create_directories(folder + "/Replay", error);
         std::filesystem::current_path(folder, error);
+        // The storage window's place holds a message box, whose messages read texts.
+        UIWindowFactory::Register(WID_ITEM_STORE, [](const UIWindowIdRow&) { return new UIMessageBox; });
         return !folder.empty() && !error;
     }();
     if (!ready)
@@ -28,14 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
     platform::ManualClock clock(1000);
-    CReplayStream stream;
+    CReplayStream& stream = *CReplayStream::GetInstance();
     if (!stream.Open("Replay\\fuzz.rrf", CReplayStream::OPEN_READ))
         return 0;
     for (int block = 0; block <= 26; ++block)
         if (stream.GetBlock(block).size() > size)
             __builtin_trap();
     stream.GetLastRecordTime();
+
+    LoginTestEnvironment env;
+    CGameMode mode;
+    for (int id : {WID_ITEM_STORE, WID_CHAT_ROOM, WID_NAVIGATION_V4})
+        g_windowMgr.MakeWindow(id);
     stream.SetMode(CReplayStream::MODE_PLAYING);
+    stream.ResetCounters();
+    stream.ResetPlayback();
     stream.StartClock();
     clock.Advance(0x7FFFFFFF);
     stream.AdvanceClock();
@@ -44,9 +66,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     uint16_t id = 0, length = 0;
     size_t records = 0;
     while (stream.ReadNextPacket(buffer, sizeof buffer, &id, &length))
+    {
         // Each record takes at least 12 bytes of the file.
         if (++records > size / 12)
             __builtin_trap();
+        const PacketReader packet(buffer, length);
+        if (id == CReplayStream::kUIEventPacket && FitsPacketLengthTable(packet))
+            CPacketDispatch::Instance().Dispatch(mode, packet);
+        std::memset(buffer, 0, length);
+    }
     stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+    g_windowMgr.RemoveAllWindows();
     return 0;
 }

@@ -100,6 +100,8 @@ int SkillUse(CGameMode& mode, int skill, int target, int level)
     }
     if (mode.IsItemProcessWndOpen())
         return 0;
+    // A recording keeps the taming attempt, so that its window opens again in playback.
+    mode.RecordSkillUseEvent(69, skill, target, level);
     switch (skill)
     {
     case 10000:

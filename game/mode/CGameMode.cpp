@@ -415,6 +415,11 @@ void CGameMode::OnUpdate()
 {
     PumpWindowMessages();
     PollNetwork();
+    // The playback position moves by the frame's time at the playback speed; reaching the
+    // end pauses the playback, and its bar shows the play button again.
+    if (CReplayStream::GetInstance()->AdvanceClock() == 0)
+        if (UIWindow* control = g_windowMgr.GetWindow(kReplayControlWindow))
+            control->SendMsg(nullptr, 35);
     if (m_runFlag)
     {
         if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance())

@@ -1,6 +1,7 @@
 #include "game/packets/GamePacketHelpers.h"
 
 #include "actor/CGameActor.h"
+#include "app/net/CPacketLengthTable.h"
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketReader.h"
 #include "foundation/data/ITEM_RECORD.h"
@@ -66,7 +67,8 @@ bool FitsPacketLengthTable(const PacketReader& packet)
     const int id = static_cast<int>(packet.U16(0));
     if (CVelConnection::IsFixedLength(id))
         return static_cast<int>(packet.Size()) == CVelConnection::GetPacketSize(id);
-    return packet.Size() >= 4 && packet.U16(2) == packet.Size();
+    const size_t at = CPacketLengthTable::LengthOffset(id);
+    return packet.Size() >= at + 2 && packet.U16(at) == packet.Size();
 }
 
 bool IsUntrackedStatus(int statusId)

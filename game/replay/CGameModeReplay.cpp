@@ -18,11 +18,15 @@
 #include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UICompanionInfoWnd.h"
+#include "ui/windows/UIItemIdentifyWnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -393,6 +397,41 @@ constexpr size_t kChatRoomTextLimit = 370;
 constexpr size_t kAsideTextLimit = 99;
 constexpr size_t kServerTextLimit = 200;
 
+// The button press, the one window message that windows record.
+constexpr int kPressMsg = 6;
+// The skill use that event 905 carries, and the end of targeting that follows it.
+constexpr int kMsgUseSkill = 69;
+constexpr int kMsgClearTargeting = 71;
+
+// The windows whose button presses go into a recording (UIFrameWnd::RecordUIEvent from
+// their message 6, with integers only). Message 6 of other windows may read its
+// arguments as pointers, so a file never drives it.
+bool ReplaysRecordedPresses(const UIWindow* window)
+{
+    return dynamic_cast<const UIMessageBox*>(window) || dynamic_cast<const UICompanionInfoWnd*>(window) ||
+           dynamic_cast<const UIItemIdentifyWnd*>(window);
+}
+
+// The events that act on the window whose id they carry first.
+bool TargetsWindow(int type)
+{
+    switch (type)
+    {
+    case 900: case 901: case 902: case 907: case 908: case 909: case 913: case 914:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RefuseEvent(int type, int windowId, int msg)
+{
+    std::fprintf(stderr,
+                 "velkaris: replay event %d (window %d, message %d) is not one the client records; "
+                 "passed over\n",
+                 type, windowId, msg);
+}
+
 } // namespace CGameModeReplay
 
 void CGameMode::RecordChatRoomEvent()
@@ -453,6 +492,8 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
     const size_t length = std::min<size_t>(p.U16(4), p.Size());
     const PacketReader event(p.Data(), length);
     const int windowId = event.I32(6);
+    if (TargetsWindow(type) && !CReplayStream::GetInstance()->IsUIEventAllowed(windowId))
+        return;
     switch (type)
     {
     case 900:
@@ -460,12 +501,25 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
     {
         if (windowId == 174)
             break;
+        // A replay file is outside input: only the button press that windows record, with
+        // its integers, reaches a window, and only a window that records its presses.
+        const int msg = type == 913 ? event.I32(22) : kPressMsg;
+        UIWindow* window = g_windowMgr.GetWindow(windowId);
+        if (msg != kPressMsg || (window && !ReplaysRecordedPresses(window)))
+        {
+            RefuseEvent(type, windowId, msg);
+            break;
+        }
         int button = event.I32(10);
         if (button == 179 && windowId == 41)
             button = 180;
-        const int msg = type == 913 ? event.I32(26) : 6;
-        if (UIWindow* window = g_windowMgr.GetWindow(windowId))
-            window->SendMsg(nullptr, msg, button, event.I32(14), event.I32(18));
+        if (window)
+        {
+            if (type == 913)
+                window->SendMsg(nullptr, msg, button, event.I32(14), event.I32(18));
+            else
+                window->SendMsg(nullptr, msg, button, event.I32(14), event.I32(18), event.I32(22));
+        }
         break;
     }
     case 902:
@@ -487,8 +541,15 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
         break;
     }
     case 905:
-        SendMsg(event.I32(6), event.I32(10), event.I32(14), event.I32(18), 0);
-        SendMsg(71);
+        // Only the skill use that the recorder writes; any other message could hand the
+        // mode an address from the file.
+        if (event.I32(6) != kMsgUseSkill)
+        {
+            RefuseEvent(type, 0, event.I32(6));
+            break;
+        }
+        SendMsg(kMsgUseSkill, event.I32(10), event.I32(14), event.I32(18), 0);
+        SendMsg(kMsgClearTargeting);
         break;
     case 906:
         m_whisperTexts[0] = EventText(event, 6, 25);
@@ -504,9 +565,15 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
         ReplayDropEvent(event);
         break;
     case 908:
-        if (windowId == WID_NAVIGATION_V4)
-            if (UIWindow* navigation = g_windowMgr.GetWindow(windowId))
-                navigation->SendMsg(nullptr, event.I32(10), event.I32(14), event.I32(18));
+        if (windowId != WID_NAVIGATION_V4)
+            break;
+        if (event.I32(10) != kPressMsg)
+        {
+            RefuseEvent(type, windowId, event.I32(10));
+            break;
+        }
+        if (UIWindow* navigation = g_windowMgr.GetWindow(windowId))
+            navigation->SendMsg(nullptr, kPressMsg, event.I32(14), event.I32(18));
         break;
     case 907:
         if (windowId == 41 || windowId == 174)

@@ -2,6 +2,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
@@ -9,6 +10,7 @@
 #include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
@@ -20,6 +22,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
@@ -27,9 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -134,8 +139,11 @@ TEST(ReplayRecording, RecordedDropsReachTheirWindowsAgain)
     DropTarget::s_messages.clear();
     for (int window : {WID_NAVIGATION_V4, WID_ITEM_STORE})
         mode.ReplayUIEvent(PacketReader(PacketWriter(0x08AE).U16(908).U16(22).U32(static_cast<uint32_t>(window))
-                                            .U32(39).U32(2).U32(0).Done()));
-    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_NAVIGATION_V4, 39, 2}}));
+                                            .U32(6).U32(2).U32(0).Done()));
+    // Only its button press: any other message might read a pointer from the file.
+    mode.ReplayUIEvent(PacketReader(PacketWriter(0x08AE).U16(908).U16(22).U32(WID_NAVIGATION_V4)
+                                        .U32(98).U32(2).U32(16).Done()));
+    EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_NAVIGATION_V4, 6, 2}}));
     g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
     UIWindowFactory::Unregister(WID_NAVIGATION_V4);
     // A drop cut short reads nothing past its end: the rest of the record is blank.
@@ -373,4 +381,336 @@ TEST(ReplayRecording, TheRecordingBarComesBackWhereItStood)
     EXPECT_EQ(bar->m_x, 412);
     EXPECT_EQ(bar->m_y, 87);
     EXPECT_EQ(DropTarget::s_messages, (std::vector<std::array<intptr_t, 3>>{{WID_REPLAY_REC_CONTROL, 123, 0}}));
+}
+
+namespace
+{
+
+// A message box that keeps the messages it gets: a window whose presses go into a
+// recording.
+class PressBox : public UIMessageBox
+{
+public:
+    inline static std::vector<std::array<intptr_t, 5>> s_messages; // msg, a, b, c, d
+    int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        if (msg != 34)
+            s_messages.push_back({msg, a, b, c, d});
+        return 0;
+    }
+};
+
+// Windows made by id from the given classes while the guard lives.
+class FactoryWindows
+{
+public:
+    FactoryWindows(std::initializer_list<std::pair<int, std::function<UIWindow*()>>> windows)
+    {
+        for (const auto& [id, make] : windows)
+        {
+            UIWindowFactory::Register(id, [make](const UIWindowIdRow&) { return make(); });
+            m_ids.push_back(id);
+        }
+    }
+    ~FactoryWindows()
+    {
+        for (int id : m_ids)
+        {
+            g_windowMgr.DeleteWindow(id);
+            UIWindowFactory::Unregister(id);
+        }
+    }
+    FactoryWindows(const FactoryWindows&) = delete;
+    FactoryWindows& operator=(const FactoryWindows&) = delete;
+
+private:
+    std::vector<int> m_ids;
+};
+
+} // namespace
+
+// A replay file is outside input: its interface events reach only what the client
+// records, with integers only. A skill-use event carrying another game-mode message, a
+// press with another message or on a window that records no presses, a navigation
+// event with another message and an event for a window the playback keeps to itself are
+// each refused with a line, and the events after them still play at their times.
+TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
+{
+    ScopedRestore<int> playing{g_replayPlaying, 0};
+    ScopedTempFolder folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Replay", error);
+    ScopedWorkingFolder inside(folder.Path());
+    ASSERT_TRUE(inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    PressBox::s_messages.clear();
+    DropTarget::s_messages.clear();
+    FactoryWindows windows{{WID_ITEM_STORE, [] { return new PressBox; }},
+                           {WID_SHORT_CUT, [] { return new DropTarget; }},
+                           {WID_NAVIGATION_V4, [] { return new DropTarget; }},
+                           {196, [] { return new DropTarget; }}};
+    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT, WID_NAVIGATION_V4})
+        ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
+    DropTarget::s_messages.clear();
+    PressBox::s_messages.clear();
+
+    using fixtures::ReplayInterfaceEvent;
+    const Bytes whisper = [] {
+        Bytes e = ReplayInterfaceEvent(906, {}, 254);
+        std::memcpy(e.data() + 6, "Cadoc", 5);
+        std::memcpy(e.data() + 31, "still here", 10);
+        return e;
+    }();
+    Bytes lying = ReplayInterfaceEvent(900, {WID_ITEM_STORE, 5, 0, 0, 0});
+    lying[4] = 200; // claims more than it holds
+    fixtures::ReplaySpec spec;
+    // Refused: a press on a window that records none, a press carrying a text message, a
+    // skill-use event carrying the message that writes the world name to an address, a
+    // navigation event carrying an item record pointer, a window playback keeps closed.
+    spec.records = {{100, ReplayInterfaceEvent(900, {WID_SHORT_CUT, 5, 16, 16, 16})},
+                    {200, ReplayInterfaceEvent(913, {WID_ITEM_STORE, 16, 0, 0, 57})},
+                    {300, ReplayInterfaceEvent(905, {9, 16, 0, 0})},
+                    {400, ReplayInterfaceEvent(908, {WID_NAVIGATION_V4, 98, 0, 16})},
+                    {500, ReplayInterfaceEvent(909, {196})},
+                    // Played: a press, a press by message number, then after a record whose
+                    // length lies, a whisper.
+                    {600, ReplayInterfaceEvent(900, {WID_ITEM_STORE, 179, 1, 2, 3})},
+                    {700, ReplayInterfaceEvent(913, {WID_ITEM_STORE, 180, 4, 5, 6})},
+                    {800, lying},
+                    {900, whisper}};
+    spec.durationMs = 1000;
+    {
+        const Bytes file = fixtures::RecordReplay(spec);
+        ASSERT_FALSE(file.empty());
+        std::ofstream out(folder / "Replay/hostile.rrf", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    // The recorder has let go of its clock: this one runs the playback.
+    platform::ManualClock clock(5000);
+    ASSERT_TRUE(stream.Open("Replay\\hostile.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    stream.SetSpeed(1.0f);
+    stream.ResetCounters();
+    stream.ResetPlayback();
+    stream.StartClock();
+    ASSERT_EQ(g_replayPlaying, 1);
+
+    CGameMode mode;
+    testing::internal::CaptureStderr();
+    const auto playTo = [&](uint32_t ms) {
+        while (stream.GetElapsed() < ms)
+        {
+            clock.Advance(50);
+            stream.AdvanceClock();
+            mode.PollNetwork();
+        }
+    };
+    playTo(650);
+    EXPECT_EQ(PressBox::s_messages, (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}}));
+    playTo(1000);
+    const std::string refused = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PressBox::s_messages,
+              (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}, {6, 180, 4, 5, 0}}));
+    EXPECT_TRUE(DropTarget::s_messages.empty());
+    EXPECT_EQ(g_windowMgr.GetWindow(196), nullptr);
+    EXPECT_EQ(mode.m_whisperTexts[0], "Cadoc");
+    EXPECT_EQ(mode.m_whisperTexts[1], "still here");
+    for (const char* line :
+         {"replay event 900 (window 36, message 6)", "replay event 913 (window 33, message 57)",
+          "replay event 905 (window 0, message 9)", "replay event 908 (window 203, message 98)"})
+        EXPECT_NE(refused.find(line), std::string::npos) << line << " in\n" << refused;
+    EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED); // the end of the recording
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+}
+
+// The client records a map: an actor comes and walks, says a line, the inventory opens,
+// a whisper goes out, a navigation target is picked and a taming attempt is made.
+// Played back frame by frame on the map, each comes at its recorded time; the playback
+// bar is told every frame and once at the end; double speed moves the clock twice as
+// far per frame and a pause holds it.
+TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
+                                                            [] { return new RecordingActor(kReplayOwnId, 1); }};
+    ScopedRestore<int> playing{g_replayPlaying, 0};
+    ScopedRestore<UIReplayHooks> uiHooks{g_uiReplayHooks, {}};
+    ScopedRestore<std::function<void(const std::string&, const std::string&)>> whisperHook{
+        g_gameModeHooks.recordWhisperEvent,
+        [](const std::string& target, const std::string& line) {
+            CGameMode::RecordWhisperEvent(target.c_str(), line.c_str());
+        }};
+    ScopedRestore<std::function<void(const std::vector<uint8_t>&)>> navigationHook{
+        g_navigationMgr.recordEvent, [](const std::vector<uint8_t>& record) {
+            CReplayStream& stream = *CReplayStream::GetInstance();
+            if (stream.GetMode() == CReplayStream::MODE_RECORDING)
+                stream.RecordPacketVector(record, CReplayStream::kStampLive, 0);
+        }};
+    g_uiReplayHooks.isRecording = [] {
+        return CReplayStream::GetInstance()->GetMode() == CReplayStream::MODE_RECORDING;
+    };
+    g_uiReplayHooks.isPlaying = [] { return g_replayPlaying == 1; };
+    g_uiReplayHooks.record = [](const Bytes& record, bool stamped) {
+        CReplayStream::GetInstance()->RecordPacketVector(record, stamped ? CReplayStream::kStampLive : 0, 0);
+    };
+    ScopedTempFolder folder;
+    std::error_code error;
+    std::filesystem::create_directories(folder / "Replay", error);
+    ScopedWorkingFolder inside(folder.Path());
+    ASSERT_TRUE(inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    CReplayMgr& manager = *CReplayMgr::GetInstance();
+    manager.SetUseGivenName(false);
+    CReplayStream::ResetPeriodicFlushCount();
+    std::array<uint8_t, CReplayStream::kOptionFlags> allOn{};
+    allOn.fill(1);
+    stream.SetOptionFlags(allOn.data(), allOn.size());
+    DropTarget::s_messages.clear();
+    FactoryWindows windows{{WID_PET_TAMING_DECEIVE, [] { return new DropTarget; }},
+                           {WID_REPLAY_CONTROL, [] { return new DropTarget; }}};
+    platform::ManualClock clock(100000);
+    const std::vector<std::string> rows(8, "........");
+    constexpr int kCadoc = 150078, kWild = 424242;
+
+    {
+        GameModeOnMap map(rows);
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        ScriptedMapServer server;
+        server.server.SetIdMode(LoopbackServer::IdMode::Raw);
+        server.Start();
+        ASSERT_TRUE(mapclient::Connect(server.server));
+        const auto deliver = [&map](size_t bytes) {
+            ASSERT_TRUE(mapclient::PumpUntilQueued(static_cast<int>(bytes)));
+            map.mode.OnUpdate();
+        };
+        map.mode.SendMsg(274);
+        ASSERT_EQ(stream.GetMode(), CReplayStream::MODE_RECORDING);
+        clock.Advance(1000);
+        deliver(server.ActorAppears(kCadoc, 0, 1, 2, 2, "Cadoc"));
+        clock.Advance(1000);
+        deliver(server.ActorWalks(kCadoc, 2, 2, 6, 2, 0));
+        ASSERT_EQ(map.mode.GetWorld()->GetActorByAID(kCadoc)->GetCellX(), 6);
+        clock.Advance(500);
+        deliver(server.ActorSays(kCadoc, "Cadoc : well met"));
+        clock.Advance(500);
+        ASSERT_NE(g_windowMgr.MakeWindow(WID_ITEM), nullptr);
+        g_windowMgr.DeleteWindow(WID_ITEM);
+        clock.Advance(500);
+        g_windowMgr.m_lastChatText = "see you";
+        map.mode.SendMsg(11, reinterpret_cast<intptr_t>("Cadoc"));
+        clock.Advance(500);
+        CNavigationMgr::Request request;
+        request.targetName = "brackwood";
+        request.kind = 1;
+        g_navigationMgr.StartNavigation(request);
+        g_navigationMgr.Clear();
+        clock.Advance(500);
+        map.mode.SendMsg(69, 10000, kWild, 1);
+        const std::array<intptr_t, 3> taming{WID_PET_TAMING_DECEIVE, 80, 0};
+        EXPECT_NE(std::find(DropTarget::s_messages.begin(), DropTarget::s_messages.end(), taming),
+                  DropTarget::s_messages.end());
+        g_windowMgr.DeleteWindow(WID_PET_TAMING_DECEIVE);
+        clock.Advance(500);
+        map.mode.SendMsg(275);
+        EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_IDLE);
+        mapclient::Close();
+        g_modeMgr.Reset();
+    }
+
+    manager.SetStream(&stream);
+    manager.RefreshList();
+    ASSERT_TRUE(manager.Select(0));
+    ASSERT_EQ(manager.OpenFile(CReplayStream::OPEN_READ), CReplayMgr::OPEN_DONE);
+    EXPECT_EQ(stream.GetHeader().duration, 5000u);
+    stream.SetMode(CReplayStream::MODE_PAUSED);
+    {
+        CaughtPackets said(0x008D);
+        GameModeOnMap map(rows);
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        CWorld& world = *map.mode.GetWorld();
+        ASSERT_NE(g_windowMgr.GetWindow(WID_REPLAY_CONTROL), nullptr);
+        DropTarget::s_messages.clear();
+        g_navigationMgr.Clear();
+        const auto frame = [&](uint32_t ms) {
+            clock.Advance(ms);
+            map.mode.OnUpdate();
+        };
+        // Each frame's network step sees the position the frames before it reached.
+        const auto playTo = [&](uint32_t ms) {
+            while (stream.GetElapsed() < ms)
+                frame(100);
+        };
+        frame(100);
+        EXPECT_EQ(stream.GetElapsed(), 0u); // paused at the start
+        map.mode.SendMsg(276);
+        playTo(1000);
+        EXPECT_EQ(stream.GetElapsed(), 1000u);
+        EXPECT_EQ(world.GetActorByAID(kCadoc), nullptr);
+        frame(100);
+        ASSERT_NE(world.GetActorByAID(kCadoc), nullptr);
+        EXPECT_EQ(world.GetActorByAID(kCadoc)->GetCellX(), 2);
+        playTo(2000);
+        EXPECT_EQ(world.GetActorByAID(kCadoc)->GetCellX(), 2);
+        frame(100);
+        EXPECT_EQ(world.GetActorByAID(kCadoc)->GetCellX(), 6);
+        playTo(2500);
+        EXPECT_TRUE(said.packets.empty());
+        frame(100);
+        ASSERT_EQ(said.packets.size(), 1u);
+        // Twice as fast: a frame of 100 ms moves the clock by 200.
+        map.mode.SendMsg(279);
+        const uint32_t before = stream.GetElapsed();
+        frame(100);
+        EXPECT_EQ(stream.GetElapsed(), before + 200);
+        playTo(3000);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM), nullptr);
+        frame(100);
+        EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM), nullptr);
+        playTo(3500);
+        EXPECT_EQ(map.mode.m_whisperTexts[1], "");
+        frame(100);
+        EXPECT_EQ(map.mode.m_whisperTexts[0], "Cadoc");
+        EXPECT_EQ(map.mode.m_whisperTexts[1], "see you");
+        // Paused, the clock stands and nothing more comes.
+        map.mode.SendMsg(277);
+        const uint32_t paused = stream.GetElapsed();
+        for (int i = 0; i < 10; ++i)
+            frame(100);
+        EXPECT_EQ(stream.GetElapsed(), paused);
+        map.mode.SendMsg(276);
+        playTo(4000);
+        EXPECT_FALSE(g_navigationMgr.IsActive());
+        frame(100);
+        ASSERT_TRUE(g_navigationMgr.IsActive());
+        EXPECT_EQ(g_navigationMgr.Current().targetName, "brackwood");
+        playTo(4500);
+        frame(100);
+        const auto& got = DropTarget::s_messages;
+        EXPECT_NE(std::find(got.begin(), got.end(), std::array<intptr_t, 3>{WID_PET_TAMING_DECEIVE, 80, 0}),
+                  got.end());
+        // The bar hears every playing frame, and once that the end has come.
+        const auto count = [&got](int msg) {
+            return std::count_if(got.begin(), got.end(), [msg](const std::array<intptr_t, 3>& m) {
+                return m[0] == WID_REPLAY_CONTROL && m[1] == msg;
+            });
+        };
+        EXPECT_GT(count(60), 20);
+        EXPECT_EQ(count(35), 0);
+        playTo(5000);
+        EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED);
+        EXPECT_EQ(count(35), 1);
+        for (int i = 0; i < 5; ++i)
+            frame(100);
+        EXPECT_EQ(stream.GetElapsed(), 5000u);
+        EXPECT_EQ(count(35), 1);
+        g_navigationMgr.Clear();
+        g_modeMgr.Reset();
+    }
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+    stream.SetSpeed(1.0f);
+    manager.SetUseGivenName(true);
 }

@@ -103,4 +103,19 @@ std::vector<uint8_t> ReplayChatLine(uint32_t aid, const std::string& text)
     return p;
 }
 
+std::vector<uint8_t> ReplayInterfaceEvent(uint16_t type, std::initializer_list<uint32_t> values, size_t size)
+{
+    std::vector<uint8_t> p;
+    ReplayPut16(p, 0x08AE);
+    ReplayPut16(p, type);
+    ReplayPut16(p, 0);
+    for (uint32_t v : values)
+        ReplayPut32(p, v);
+    if (size > p.size())
+        p.resize(size, 0);
+    p[4] = static_cast<uint8_t>(p.size());
+    p[5] = static_cast<uint8_t>(p.size() >> 8);
+    return p;
+}
+
 } // namespace fixtures

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,5 +42,10 @@ std::vector<uint8_t> RecordReplay(const ReplaySpec& spec);
 // said near the player (0x008D).
 std::vector<uint8_t> ReplayActorAppears(uint32_t aid, int x, int y, const std::string& name);
 std::vector<uint8_t> ReplayChatLine(uint32_t aid, const std::string& text);
+// An interface event (0x08AE) of the given type: the values as 32-bit words from offset
+// 6 (the window id first for most types), padded with 0 bytes to size when that is
+// larger, and the total length at offset 4.
+std::vector<uint8_t> ReplayInterfaceEvent(uint16_t type, std::initializer_list<uint32_t> values,
+                                          size_t size = 0);
 
 } // namespace fixtures

@@ -110,6 +110,37 @@ TEST(PacketFraming, LengthsBelowTheHeaderOrTheMinimumBreakTheStream)
     }
 }
 
+// A replay interface event keeps its length after its event type: the event is framed
+// by that word, not by the type, and one too short for its own header breaks the stream.
+TEST(PacketFraming, InterfaceEventsCarryTheirLengthAfterTheEventType)
+{
+    Framer f;
+    std::vector<uint8_t> bytes = PacketWriter(0x08AE).U16(900).U16(26).U32(33).U32(179).Zero(12).Done();
+    ASSERT_EQ(bytes.size(), 26u);
+    const auto next = PacketWriter(0x0081).U8(2).Done();
+    bytes.insert(bytes.end(), next.begin(), next.end());
+    f.Feed(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 5));
+    uint16_t len = 0;
+    EXPECT_FALSE(f.Next(len));
+    f.Feed(std::vector<uint8_t>(bytes.begin() + 5, bytes.begin() + 25));
+    EXPECT_FALSE(f.Next(len));
+    f.Feed(std::vector<uint8_t>(bytes.begin() + 25, bytes.end()));
+    ASSERT_TRUE(f.Next(len));
+    EXPECT_EQ(len, 26);
+    EXPECT_EQ(f.buffer[2], 0x84); // 900
+    ASSERT_TRUE(f.Next(len));
+    EXPECT_EQ(len, 3);
+    EXPECT_EQ(CVelConnection::GetPacketId(f.buffer.data()), 0x0081);
+
+    for (uint16_t length : {0, 5})
+    {
+        Framer g;
+        g.Feed(PacketWriter(0x08AE).U16(900).U16(length).Zero(30).Done());
+        EXPECT_FALSE(g.Next(len)) << length;
+        EXPECT_EQ(g.conn.GetRecvSize(), 0) << length;
+    }
+}
+
 TEST(PacketFraming, RandomStreamsNeverOverrunOrLoop)
 {
     std::mt19937 rng(1234);
