@@ -576,8 +576,10 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
             navigation->SendMsg(nullptr, kPressMsg, event.I32(14), event.I32(18));
         break;
     case 907:
+        // The window's text follows its id and a value, as UIWindow::RecordWindowText
+        // writes it.
         if (windowId == 41 || windowId == 174)
-            m_replayAsideText = EventText(event, 10, kAsideTextLimit);
+            m_replayAsideText = EventText(event, 14, kAsideTextLimit);
         break;
     case CNavigationMgr::kRequestEvent:
         CNavigationMgr::Instance().StartNavigation(CNavigationMgr::ReadRequestRecord(event));

@@ -178,19 +178,21 @@ TEST_F(ReplayNavigationEvents, ARecordedRoutePointListReplacesTheRoutePoints)
     EXPECT_EQ(g_navigationMgr.routePoints.size(), 2u);
 }
 
-// Event 907 keeps its text for the two windows it belongs to, never past the event.
+// Event 907 keeps its text (after the window id and a value) for the two windows it
+// belongs to, never past the event.
 TEST_F(ReplayNavigationEvents, AsideTextIsKeptForItsTwoWindowsOnly)
 {
     const auto aside = [this](int window, const std::string& text, uint16_t length) {
-        Bytes bytes = PacketWriter(0x08AE).U16(907).U16(length).U32(static_cast<uint32_t>(window)).Text(text, text.size()).Done();
+        Bytes bytes = PacketWriter(0x08AE).U16(907).U16(length).U32(static_cast<uint32_t>(window)).U32(7)
+                          .Text(text, text.size()).Done();
         bytes.resize(length);
         mode.ReplayUIEvent(PacketReader(bytes));
         return mode.m_replayAsideText;
     };
-    EXPECT_EQ(aside(41, "north road", 20), "north road");
-    EXPECT_EQ(aside(12, "other", 15), "north road");
-    EXPECT_EQ(aside(174, "southern", 14), "sout");
-    EXPECT_EQ(aside(41, std::string(300, 'w'), 300), std::string(99, 'w'));
+    EXPECT_EQ(aside(41, "north road", 24), "north road");
+    EXPECT_EQ(aside(12, "other", 19), "north road");
+    EXPECT_EQ(aside(174, "southern", 18), "sout");
+    EXPECT_EQ(aside(41, std::string(300, 'w'), 304), std::string(99, 'w'));
 }
 
 // The saved state comes back as it was: layout, search, guidance, the map targets (a

@@ -427,6 +427,58 @@ private:
     std::vector<int> m_ids;
 };
 
+// A fresh folder with its Replay folder, the working folder while it lives, with no
+// playback flag left from before and stand-in windows that have heard nothing yet.
+struct InReplayFolder
+{
+    InReplayFolder()
+    {
+        std::error_code error;
+        std::filesystem::create_directories(folder / "Replay", error);
+        PressBox::s_messages.clear();
+        DropTarget::s_messages.clear();
+        DropTarget::s_drops.clear();
+    }
+    ScopedRestore<int> playing{g_replayPlaying, 0};
+    ScopedTempFolder folder;
+    ScopedWorkingFolder inside{folder.Path()};
+};
+
+// Writes the spec's recording as Replay/<name>.rrf below the folder.
+void WriteRecording(const ScopedTempFolder& folder, const std::string& name, const fixtures::ReplaySpec& spec)
+{
+    const Bytes file = fixtures::RecordReplay(spec);
+    ASSERT_FALSE(file.empty());
+    std::ofstream out(folder / ("Replay/" + name + ".rrf"), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+}
+
+// Opens the written recording for playback at speed 1 from its start (the clock that runs
+// it must exist already: the recorder's own has gone).
+void OpenRecording(const std::string& name)
+{
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    ASSERT_TRUE(stream.Open("Replay\\" + name + ".rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+    stream.SetMode(CReplayStream::MODE_PLAYING);
+    stream.SetSpeed(1.0f);
+    stream.ResetCounters();
+    stream.ResetPlayback();
+    stream.StartClock();
+}
+
+// Frames of 50 ms, each moving the playback position and then polling the network, until
+// the position reaches ms.
+void PlayTo(platform::ManualClock& clock, CGameMode& mode, uint32_t ms)
+{
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    while (stream.GetElapsed() < ms)
+    {
+        clock.Advance(50);
+        stream.AdvanceClock();
+        mode.PollNetwork();
+    }
+}
+
 } // namespace
 
 // A replay file is outside input: its interface events reach only what the client
@@ -436,15 +488,9 @@ private:
 // each refused with a line, and the events after them still play at their times.
 TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
 {
-    ScopedRestore<int> playing{g_replayPlaying, 0};
-    ScopedTempFolder folder;
-    std::error_code error;
-    std::filesystem::create_directories(folder / "Replay", error);
-    ScopedWorkingFolder inside(folder.Path());
-    ASSERT_TRUE(inside.Entered());
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
     CReplayStream& stream = *CReplayStream::GetInstance();
-    PressBox::s_messages.clear();
-    DropTarget::s_messages.clear();
     FactoryWindows windows{{WID_ITEM_STORE, [] { return new PressBox; }},
                            {WID_SHORT_CUT, [] { return new DropTarget; }},
                            {WID_NAVIGATION_V4, [] { return new DropTarget; }},
@@ -479,35 +525,16 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
                     {800, lying},
                     {900, whisper}};
     spec.durationMs = 1000;
-    {
-        const Bytes file = fixtures::RecordReplay(spec);
-        ASSERT_FALSE(file.empty());
-        std::ofstream out(folder / "Replay/hostile.rrf", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
-    }
-    // The recorder has let go of its clock: this one runs the playback.
+    ASSERT_NO_FATAL_FAILURE(WriteRecording(here.folder, "hostile", spec));
     platform::ManualClock clock(5000);
-    ASSERT_TRUE(stream.Open("Replay\\hostile.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
-    stream.SetMode(CReplayStream::MODE_PLAYING);
-    stream.SetSpeed(1.0f);
-    stream.ResetCounters();
-    stream.ResetPlayback();
-    stream.StartClock();
+    ASSERT_NO_FATAL_FAILURE(OpenRecording("hostile"));
     ASSERT_EQ(g_replayPlaying, 1);
 
     CGameMode mode;
     testing::internal::CaptureStderr();
-    const auto playTo = [&](uint32_t ms) {
-        while (stream.GetElapsed() < ms)
-        {
-            clock.Advance(50);
-            stream.AdvanceClock();
-            mode.PollNetwork();
-        }
-    };
-    playTo(650);
+    PlayTo(clock, mode, 650);
     EXPECT_EQ(PressBox::s_messages, (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}}));
-    playTo(1000);
+    PlayTo(clock, mode, 1000);
     const std::string refused = testing::internal::GetCapturedStderr();
     EXPECT_EQ(PressBox::s_messages,
               (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}, {6, 180, 4, 5, 0}}));
@@ -524,6 +551,88 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
     stream.CloseFile();
 }
 
+// Every kind of interface event the client records, in a file played through the
+// network poll: each reaches its window, the mode or the navigation as it was recorded.
+TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
+{
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    const auto drop = [] { return new DropTarget; };
+    FactoryWindows windows{{WID_ITEM_STORE, [] { return new PressBox; }}, {WID_SHORT_CUT, drop},
+                           {WID_NAVIGATION_V4, drop}, {WID_PET_TAMING_DECEIVE, drop}, {WID_ITEM, drop},
+                           {WID_TIPBOX, drop}, {WID_COMBO_BOX, drop}};
+    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT, WID_NAVIGATION_V4, WID_TIPBOX, WID_COMBO_BOX})
+        ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    DropTarget::s_messages.clear();
+    PressBox::s_messages.clear();
+    g_navigationMgr.Clear();
+    g_navigationMgr.routePoints.clear();
+
+    using fixtures::ReplayInterfaceEvent;
+    const auto withText = [](Bytes event, size_t at, const std::string& text) {
+        std::memcpy(event.data() + at, text.data(), text.size());
+        return event;
+    };
+    CNavigationMgr::Request request;
+    request.targetName = "brackwood";
+    request.kind = 1;
+    const Bytes routePoints = PacketWriter(0x08AE)
+                                  .U16(911).LengthField().U32(1)
+                                  .U32(0).Text("saltmere", 20).U32(12).U32(34).U32(5).Text(" gate", 5)
+                                  .Done();
+    fixtures::ReplaySpec spec;
+    spec.records = {{100, ReplayInterfaceEvent(900, {WID_ITEM_STORE, 179, 1, 2, 3})},
+                    {200, ReplayInterfaceEvent(901, {WID_SHORT_CUT, 5, 6}, 401)},
+                    {300, ReplayInterfaceEvent(903, {77})},
+                    {400, withText(ReplayInterfaceEvent(904, {4, 0, 1, 2, 3, 4}, 34), 30, "Hall")},
+                    {500, ReplayInterfaceEvent(905, {69, 10000, 424242, 1})},
+                    {600, withText(withText(ReplayInterfaceEvent(906, {}, 254), 6, "Cadoc"), 31, "see you")},
+                    {700, withText(ReplayInterfaceEvent(907, {41, 7}, 114), 14, "north road")},
+                    {800, ReplayInterfaceEvent(908, {WID_NAVIGATION_V4, 6, 2, 0})},
+                    {900, ReplayInterfaceEvent(909, {WID_ITEM})},
+                    {1000, CNavigationMgr::RequestRecord(request)},
+                    {1100, routePoints},
+                    {1200, CNavigationMgr::LocationRecord("fernreach", 40, 55)},
+                    {1300, ReplayInterfaceEvent(913, {WID_ITEM_STORE, 180, 4, 5, 6})},
+                    {1400, ReplayInterfaceEvent(914, {WID_TIPBOX})}};
+    spec.durationMs = 1500;
+    ASSERT_NO_FATAL_FAILURE(WriteRecording(here.folder, "kinds", spec));
+    platform::ManualClock clock(5000);
+    ASSERT_NO_FATAL_FAILURE(OpenRecording("kinds"));
+    CGameMode mode;
+    PlayTo(clock, mode, 1050);
+    EXPECT_TRUE(g_navigationMgr.IsActive());
+    EXPECT_EQ(g_navigationMgr.Current().targetName, "brackwood");
+    PlayTo(clock, mode, 1500);
+
+    EXPECT_EQ(PressBox::s_messages,
+              (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}, {6, 180, 4, 5, 0}}));
+    ASSERT_EQ(DropTarget::s_drops.size(), 1u);
+    EXPECT_EQ(DropTarget::s_drops[0].first, WID_SHORT_CUT);
+    EXPECT_EQ(mode.m_replayEventValue, 77);
+    EXPECT_EQ(mode.m_serverTexts[0], "Hall");
+    EXPECT_EQ(mode.m_serverValues[3], 4);
+    EXPECT_EQ(mode.m_whisperTexts[0], "Cadoc");
+    EXPECT_EQ(mode.m_whisperTexts[1], "see you");
+    EXPECT_EQ(mode.m_replayAsideText, "north road");
+    const auto& got = DropTarget::s_messages;
+    for (const std::array<intptr_t, 3>& message : {std::array<intptr_t, 3>{WID_PET_TAMING_DECEIVE, 80, 0},
+                                                  std::array<intptr_t, 3>{WID_NAVIGATION_V4, 6, 2}})
+        EXPECT_NE(std::find(got.begin(), got.end(), message), got.end()) << message[0] << " " << message[1];
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM), nullptr);
+    ASSERT_EQ(g_navigationMgr.routePoints.size(), 1u);
+    EXPECT_EQ(g_navigationMgr.routePoints[0].label, " gate");
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr);
+    EXPECT_EQ(g_navigationMgr.Current().targetName, "fernreach");
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+    g_navigationMgr.Clear();
+    g_navigationMgr.routePoints.clear();
+}
+
 // The client records a map: an actor comes and walks, says a line, the inventory opens,
 // a whisper goes out, a navigation target is picked and a taming attempt is made.
 // Played back frame by frame on the map, each comes at its recorded time; the playback
@@ -534,7 +643,6 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
     ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
                                                             [] { return new RecordingActor(kReplayOwnId, 1); }};
-    ScopedRestore<int> playing{g_replayPlaying, 0};
     ScopedRestore<UIReplayHooks> uiHooks{g_uiReplayHooks, {}};
     ScopedRestore<std::function<void(const std::string&, const std::string&)>> whisperHook{
         g_gameModeHooks.recordWhisperEvent,
@@ -554,11 +662,8 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     g_uiReplayHooks.record = [](const Bytes& record, bool stamped) {
         CReplayStream::GetInstance()->RecordPacketVector(record, stamped ? CReplayStream::kStampLive : 0, 0);
     };
-    ScopedTempFolder folder;
-    std::error_code error;
-    std::filesystem::create_directories(folder / "Replay", error);
-    ScopedWorkingFolder inside(folder.Path());
-    ASSERT_TRUE(inside.Entered());
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
     CReplayStream& stream = *CReplayStream::GetInstance();
     CReplayMgr& manager = *CReplayMgr::GetInstance();
     manager.SetUseGivenName(false);
