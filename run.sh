@@ -65,11 +65,26 @@ check_data() {
   fi
 }
 
+# The programs run.sh starts, built as test.sh builds: sources in batches and through the
+# compiler cache, which test.sh's builds have often filled already.
+programs=(velkaris sampledata localserver dpak)
+# Processor minutes of a build of those programs from nothing, roughly (the release
+# flags cost about what the test build's libraries do): the wait is this over the cores.
+build_cpu_minutes=30
 build_all() {
   [ "${VELKARIS_RUN_NO_BUILD:-0}" = 1 ] && return 0
   "$root/scripts/install-deps.sh"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF >/dev/null
-  cmake --build "$build" --target velkaris sampledata localserver dpak
+  export CCACHE_BASEDIR="$root"
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELKARIS_TESTS=OFF \
+    -DCMAKE_UNITY_BUILD=ON >/dev/null
+  # Said before the long step: a first build takes minutes, a later one only what changed.
+  local cores minutes what="updating"
+  cores="$(nproc)"
+  minutes=$(((build_cpu_minutes + cores - 1) / cores))
+  [ -x "$build/velkaris" ] || what="building"
+  echo "run.sh: $what the client (about $minutes minutes on this machine's $cores cores from" \
+    "nothing, much less when only a little changed or the compiler cache holds it)"
+  cmake --build "$build" --target "${programs[@]}"
 }
 
 if [ -n "$data" ]; then

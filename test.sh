@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every test with the sanitizers and runs them all.
 set -euo pipefail
-# The run's own wall time, printed at the end whether it passes or fails.
-trap 'echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s wall"' EXIT
+# The run's wall time and the processor time of everything it ran (user + system, read
+# from the kernel's count of this shell's finished children), printed at the end whether
+# it passes or fails. A busy machine stretches the wall time; the processor time is the
+# figure to compare between runs.
+report_times() {
+  local ticks cpu
+  ticks="$(getconf CLK_TCK)"
+  # Fields 16 and 17 of the shell's stat line, counted after the command name.
+  cpu="$(sed 's/^.*) //' "/proc/$$/stat" | awk -v hz="$ticks" '{ printf "%d", ($14 + $15) / hz }')"
+  echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s wall," \
+    "$((cpu / 60)) min $((cpu % 60)) s CPU (user + system)"
+}
+trap report_times EXIT
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build/test"

@@ -34,22 +34,43 @@ bool UIWindowFactory::HasCreator(int id)
     return Creators().count(id) != 0;
 }
 
+namespace
+{
+
+// The input-method windows belong to the framework itself.
+struct FrameworkWindow
+{
+    int id;
+    UIWindow* (*make)();
+};
+const FrameworkWindow kFrameworkWindows[] = {
+    {51, []() -> UIWindow* { return new UICandidateWnd; }},
+    {52, []() -> UIWindow* { return new UICompositionWnd; }},
+    {85, []() -> UIWindow* { return new UIKeyStrokeWnd; }},
+};
+
+const FrameworkWindow* FindFrameworkWindow(int id)
+{
+    for (const FrameworkWindow& w : kFrameworkWindows)
+        if (w.id == id)
+            return &w;
+    return nullptr;
+}
+
+} // namespace
+
 UIWindow* UIWindowFactory::Construct(const UIWindowIdRow& row)
 {
     auto it = Creators().find(row.id);
     if (it != Creators().end())
         if (UIWindow* w = it->second(row))
             return w;
-    // The input-method windows belong to the framework itself.
-    switch (row.id)
-    {
-    case 51:
-        return new UICandidateWnd;
-    case 52:
-        return new UICompositionWnd;
-    case 85:
-        return new UIKeyStrokeWnd;
-    default:
-        return new UIPlaceholderWnd(row);
-    }
+    if (const FrameworkWindow* framework = FindFrameworkWindow(row.id))
+        return framework->make();
+    return new UIPlaceholderWnd(row);
+}
+
+bool UIWindowFactory::IsPlaceholder(int id)
+{
+    return !HasCreator(id) && !FindFrameworkWindow(id);
 }

@@ -21,4 +21,7 @@ public:
     static bool HasCreator(int id);
     // The registered class of the row's id, else the placeholder; never null.
     static UIWindow* Construct(const UIWindowIdRow& row);
+    // Whether Construct makes the placeholder for the id: no creator is registered and
+    // the id is not one of the framework's own windows.
+    static bool IsPlaceholder(int id);
 };

@@ -9,14 +9,14 @@
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
+#include "foundation/language/CLanguage.h"
+#include "foundation/text/CTagMgr.h"
+#include "foundation/text/CTipList.h"
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "game/mode/WindowPacketHooks.h"
-#include "foundation/language/CLanguage.h"
-#include "foundation/text/CTagMgr.h"
-#include "foundation/text/CTipList.h"
 #include "resource/C3dWorldRes.h"
 #include "resource/CEZeffectRes.h"
 #include "resource/CGrannyAnimBank.h"
@@ -26,12 +26,16 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UITagTextHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowIdTable.h"
 #include "ui/controls/UIControlHooks.h"
 #include "world/WorldHooks.h"
 #include "world/map/CPathFinder.h"
 #include "world/map/CWeatherMgr.h"
 
+#include <cstring>
 #include <functional>
+#include <map>
 
 namespace
 {
@@ -423,98 +427,349 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
         // The view numbers come from the item description table (the item data read from
-        // the item information script), which has no issue yet.
-        {"session.itemViewLookup", nullptr},
-        // Route guidance (the navigation maps and the route finder) has no issue yet.
-        {"worldHooks.drawRouteOnGround", nullptr},
-        {"gameMode.showIllustration", nullptr},
+        // the item information script).
+        {"session.itemViewLookup", "DM1"},
+        // Route guidance (the navigation maps and the route finder).
+        {"worldHooks.drawRouteOnGround", "DM2"},
+        {"gameMode.showIllustration", "HU2"},
         // The party board's web service is not built yet.
-        {"gameMode.stopPartyRecruiting", nullptr},
-        {"gameMode.deletePartyBoardEntry", nullptr},
-        // The skill actions and their skill tables have no issue yet.
-        {"skillAction.onSkillUsed", nullptr},
-        {"skillAction.onGroundSkillUsed", nullptr},
-        {"skillAction.onSkillEffect", nullptr},
-        {"skillAction.startCast", nullptr},
-        {"skillAction.playCastVisual", nullptr},
-        {"skillAction.castOnGround", nullptr},
-        {"skillAction.skillName", nullptr},
-        {"skillAction.isPlayerTargetSkill", nullptr},
-        {"skillAction.hasEfstAction", nullptr},
+        {"gameMode.stopPartyRecruiting", "WB2"},
+        {"gameMode.deletePartyBoardEntry", "WB2"},
+        // The skill actions and their skill tables; the skill's name comes with the skill record.
+        {"skillAction.onSkillUsed", "SK1"},
+        {"skillAction.onGroundSkillUsed", "SK1"},
+        {"skillAction.onSkillEffect", "SK1"},
+        {"skillAction.startCast", "SK1"},
+        {"skillAction.playCastVisual", "SK1"},
+        {"skillAction.castOnGround", "SK1"},
+        {"skillAction.skillName", "N1"},
+        {"skillAction.isPlayerTargetSkill", "SK1"},
+        {"skillAction.hasEfstAction", "SK1"},
         // The tip, talk, airplane and captcha preview windows stay placeholders.
-        {"windowPackets.showTip", nullptr},
-        {"windowPackets.setTalkLayoutMode", nullptr},
-        {"windowPackets.setAirplaneToolTip", nullptr},
-        {"windowPackets.captchaKeyMatches", nullptr},
-        {"windowPackets.appendCaptchaPicture", nullptr},
+        {"windowPackets.showTip", "SO1"},
+        {"windowPackets.setTalkLayoutMode", "N1"},
+        {"windowPackets.setAirplaneToolTip", "PG1"},
+        {"windowPackets.captchaKeyMatches", "EV1"},
+        {"windowPackets.appendCaptchaPicture", "EV1"},
         // The shop set-up, own and browsed shop, grade enchant, refining, enchant and
         // random box windows stay placeholders, and no loader of the item reform data
-        // exists; no issue builds them yet.
-        {"itemWindows.setUpShopMake", nullptr},
-        {"itemWindows.setShopMakeWaitState", nullptr},
-        {"itemWindows.setMyShopOpenLayout", nullptr},
-        {"itemWindows.setShopOpenTime", nullptr},
-        {"itemWindows.setGradeEnchantState", nullptr},
-        {"itemWindows.setGradeEnchantInfo", nullptr},
-        {"itemWindows.setRefineList", nullptr},
-        {"itemWindows.openEnchant", nullptr},
-        {"itemWindows.showEnchantResult", nullptr},
-        {"itemWindows.setRandomBoxValue", nullptr},
-        {"itemWindows.itemReformKnows", nullptr},
-        {"itemWindows.clearRefiningItem", nullptr},
-        {"itemWindows.clearGradeEnchantItem", nullptr},
+        // exists yet.
+        {"itemWindows.setUpShopMake", "IT2"},
+        {"itemWindows.setShopMakeWaitState", "IT2"},
+        {"itemWindows.setMyShopOpenLayout", "IT2"},
+        {"itemWindows.setShopOpenTime", "IT2"},
+        {"itemWindows.setGradeEnchantState", "HU4"},
+        {"itemWindows.setGradeEnchantInfo", "HU4"},
+        {"itemWindows.setRefineList", "HU4"},
+        {"itemWindows.openEnchant", "HU4"},
+        {"itemWindows.showEnchantResult", "HU4"},
+        {"itemWindows.setRandomBoxValue", "HU5"},
+        {"itemWindows.itemReformKnows", "DM1"},
+        {"itemWindows.clearRefiningItem", "HU4"},
+        {"itemWindows.clearGradeEnchantItem", "HU4"},
         // Route guidance again.
-        {"actorHooks.checkArrival", nullptr},
-        {"controls.navigateToMapPos", nullptr},
-        {"uiTagText.startNavigation", nullptr},
+        {"actorHooks.checkArrival", "DM2"},
+        {"controls.navigateToMapPos", "DM2"},
+        {"uiTagText.startNavigation", "DM2"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
-        // and roulette windows have no open issue yet.
-        {"uiManager.clearNewItemMarks", nullptr},
-        {"uiManager.uncheckStorageSubWindow", nullptr},
+        // and roulette windows; nothing builds the list box's title marks yet.
+        {"uiManager.clearNewItemMarks", "IT1"},
+        {"uiManager.uncheckStorageSubWindow", "HU5"},
         {"uiManager.clearListBoxTitleMarks", nullptr},
-        {"uiManager.drawRouletteExtra", nullptr},
-        // Item names come from the item data and tips from the tip window, which have no
-        // issue yet.
-        {"uiTagText.itemName", nullptr},
-        {"uiTagText.showTip", nullptr},
-        {"scripts.addToWindow", nullptr},
-        {"actorHooks.frameDelay", nullptr},
-        {"actorHooks.frameCount", nullptr},
-        {"actorHooks.makeVelEffect", nullptr},
-        {"actorHooks.makeRollingCutterVelEffect", nullptr},
+        {"uiManager.drawRouletteExtra", "EV1"},
+        // Item names come from the item data and tips from the tip window.
+        {"uiTagText.itemName", "DM1"},
+        {"uiTagText.showTip", "SO1"},
+        {"scripts.addToWindow", "TR1"},
+        {"actorHooks.frameDelay", "SP1"},
+        {"actorHooks.frameCount", "SP1"},
+        {"actorHooks.makeVelEffect", "LA1"},
+        {"actorHooks.makeRollingCutterVelEffect", "EF2"},
         // The effect launcher (subsystem 18) starts the map's launcher effects.
-        {"worldHooks.startEffectLauncher", nullptr},
+        {"worldHooks.startEffectLauncher", "LA1"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
-        {"actorHooks.requestGuildEmblem", nullptr},
-        {"controls.emblemFileName", nullptr},
-        {"actorHooks.championApplyEffects", nullptr},
+        {"actorHooks.requestGuildEmblem", "DM3"},
+        {"controls.emblemFileName", "DM3"},
+        {"actorHooks.championApplyEffects", "DM1"},
         // The effect launcher's footprints behind player characters (subsystem 19).
-        {"actorHooks.spawnFootprints", nullptr},
+        {"actorHooks.spawnFootprints", "LR2"},
         // The game mode's list of ground items.
         // The effect classes (subsystem 21), the skill actions (subsystem 22) and the item
-        // data (subsystem 26) have no open issue yet.
-        {"objectHooks.finishCaneEffect", nullptr},
-        {"objectHooks.onUnitAppear", nullptr},
-        {"objectHooks.onUnitRemove", nullptr},
-        {"objectHooks.groundScopeSize", nullptr},
-        {"objectHooks.itemDisplayName", nullptr},
+        // data (subsystem 26).
+        {"objectHooks.finishCaneEffect", "EF3"},
+        {"objectHooks.onUnitAppear", "SK1"},
+        {"objectHooks.onUnitRemove", "SK1"},
+        {"objectHooks.groundScopeSize", "SK1"},
+        {"objectHooks.itemDisplayName", "DM1"},
         // The effect classes of the actors' statuses, spheres, balls and size (subsystem
         // 21), the champion monster data (subsystem 27) and the skill actions and skill
-        // targeting (subsystem 22) have no open issue yet.
-        {"actorEffects.effectCall", nullptr},
-        {"actorEffects.sizeFactor", nullptr},
-        {"actorEffects.championSizeBonus", nullptr},
-        {"actorEffects.onStatus", nullptr},
-        {"actorEffects.onStatusRestore", nullptr},
-        {"actorEffects.keepsUserState", nullptr},
-        {"actorEffects.keepsMotionSpeed", nullptr},
-        {"actorEffects.keepsFacingOnGround", nullptr},
-        {"actorEffects.showsSkillUseEffect", nullptr},
-        {"actorEffects.onHit", nullptr},
-        // The item data tables and the mail windows have no open issue yet.
-        {"controls.itemName", nullptr},
-        {"controls.itemSlotCount", nullptr},
-        {"controls.mailFocusOutsideBody", nullptr},
+        // targeting (subsystem 22).
+        {"actorEffects.effectCall", "EF1"},
+        {"actorEffects.sizeFactor", "EF3"},
+        {"actorEffects.championSizeBonus", "DM1"},
+        {"actorEffects.onStatus", "SK1"},
+        {"actorEffects.onStatusRestore", "SK1"},
+        {"actorEffects.keepsUserState", "SK1"},
+        {"actorEffects.keepsMotionSpeed", "SK1"},
+        {"actorEffects.keepsFacingOnGround", "SK1"},
+        {"actorEffects.showsSkillUseEffect", "SK1"},
+        {"actorEffects.onHit", "SK1"},
+        // The item data tables and the mail windows.
+        {"controls.itemName", "DM1"},
+        {"controls.itemSlotCount", "DM1"},
+        {"controls.mailFocusOutsideBody", "TR1"},
     };
     return expected;
+}
+
+const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
+{
+    // Beside each id the issue whose work builds its window class.
+    static const std::vector<Placeholder> expected = {
+        {0, "HU1"},   // WID_BASIC_INFO
+        {7, "N1"},    // WID_LOADING
+        {8, "IT1"},   // WID_ITEM
+        {9, "N1"},    // WID_TOOL_TIP
+        {10, "EQ1"},  // WID_EQUIP
+        {11, "EQ1"},  // WID_STATUS
+        {12, "EQ1"},  // WID_ITEM_COLLECTION
+        {14, "SO1"},  // WID_MINIMAP_ZOOM
+        {15, "IT1"},  // WID_ITEM_DROP_CNT
+        {16, "N1"},   // WID_SAY_DIALOG
+        {17, "N1"},   // WID_CHOOSE
+        {19, "N1"},   // WID_RESTART
+        {21, "EQ1"},  // WID_NOTIFY_LEVEL_UP
+        {22, "IT1"},  // WID_ITEM_SHOP
+        {23, "IT1"},  // WID_ITEM_PURCHASE
+        {24, "IT1"},  // WID_ITEM_SELL
+        {25, "N1"},   // WID_CHOOSE_SELL_BUY
+        {27, "SO1"},  // WID_CHAT_ROOM_MAKE
+        {29, "SO1"},  // WID_PASSWORD
+        {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
+        {31, "EQ1"},  // WID_EXCHANGE
+        {32, "N1"},   // WID_EXCHANGE_ACCEPT
+        {33, "IT1"},  // WID_ITEM_STORE
+        {34, "SO2"},  // WID_MESSENGER_GROUP
+        {35, "N1"},   // WID_JOIN_PARTY_ACCEPT
+        {37, "HU3"},  // WID_NEW_SKILL_LIST
+        {38, "SO1"},  // WID_TIP_OF_THE_DAY
+        {39, "N1"},   // WID_CHOOSE_WARP
+        {40, "IT1"},  // WID_MERCHANT_ITEM
+        {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
+        {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
+        {43, "IT2"},  // WID_MERCHANT_ITEM_SHOP
+        {44, "IT2"},  // WID_MERCHANT_ITEM_PURCHASE
+        {45, "IT2"},  // WID_MERCHANT_ITEM_MY_SHOP
+        {46, "SO1"},  // WID_SKILL_DESCRIBE
+        {47, "EQ1"},  // WID_CARD_ITEM_ILLUST
+        {48, "N1"},   // WID_QUIT
+        {49, "EQ1"},  // WID_NOTIFY_JOB_LEVEL_UP
+        {50, "EQ1"},  // WID_ITEM_PARAM_CHANGE_DISPLAY
+        {53, "SO1"},  // WID_PARTY_SETTING
+        {55, "SO1"},  // WID_SKILL_NAME_CHANGE
+        {56, "N1"},   // WID_NPC_EDIT_DIALOG
+        {58, "EQ1"},  // WID_NOTIFY_ITEM_OBTAIN
+        {60, "SO2"},  // WID_GUILD_INFO_MANAGE
+        {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
+        {62, "SO2"},  // WID_GUILD_POSITION_MANAGE
+        {63, "SO2"},  // WID_GUILD_SKILL
+        {64, "SO2"},  // WID_GUILD_BANISHED_MEMBER
+        {65, "SO2"},  // WID_GUILD_NOTICE
+        {66, "SO2"},  // WID_GUILD_TOTAL_INFO
+        {68, "SO2"},  // WID_FRIEND_OPTION
+        {70, "N1"},   // WID_JOIN_GUILD_ACCEPT
+        {73, "EQ1"},  // WID_ITEM_IDENTIFY
+        {74, "EQ1"},  // WID_ITEM_COMPOSITION
+        {75, "SO2"},  // WID_GUILD_LEAVE_REASON_DESC
+        {76, "SO2"},  // WID_GUILD_BAN_REASON_DESC
+        {78, "HU2"},  // WID_ILLUST
+        {79, "HU5"},  // WID_MAKE_TARGET_LIST
+        {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
+        {81, "HU5"},  // WID_MAKE_TARGET_RESULT
+        {82, "EQ1"},  // WID_COMBINED_CARD_ITEM_COLLECTION
+        {86, "HU3"},  // WID_EMOTION
+        {87, "HU3"},  // WID_EMOTION_LIST
+        {91, "SO1"},  // WID_PET_TAMING_DECEIVE
+        {94, "EQ1"},  // WID_MAKING_ARROW_LIST
+        {95, "SO1"},  // WID_SELECT_CART
+        {99, "EQ1"},  // WID_SPELL_LIST
+        {100, "N1"},  // WID_NPC_TEXT_EDIT_DIALOG
+        {101, "SO1"}, // WID_GRAFFI_STRBOX
+        {103, "SO1"}, // WID_PROHIBIT_LIST
+        {104, "N1"},  // WID_COUPLE_ACCEPT
+        {105, "N1"},  // WID_BABY_ACCEPT
+        {106, "EQ1"}, // WID_BOOK
+        {107, "HU5"}, // WID_ITEM_REPAIR
+        {109, "N1"},  // WID_JOIN_FRIEND_ACCEPT
+        {110, "N1"},  // WID_BABY_ACCEPT2
+        {111, "HU5"}, // WID_WEAPON_REFINE
+        {112, "SO1"}, // WID_COMMAND_LIST
+        {114, "IT2"}, // WID_SKILL_LIST
+        {116, "N1"},  // WID_AUTO_MESSAGE
+        {119, "N1"},  // WID_STAR_PLACE_ACCEPT
+        {126, "IT2"}, // WID_SKILL_LIST2
+        {138, "N1"},  // WID_YOUR_ITEM
+        {139, "EQ1"}, // WID_EQUIP2
+        {143, "EQ1"}, // WID_NOTIFY_QUEST
+        {146, "IT1"}, // WID_ITEM_STORE_SUB1
+        {147, "IT1"}, // WID_ITEM_STORE_SUB2
+        {148, "IT1"}, // WID_ITEM_STORE_SUB3
+        {149, "IT1"}, // WID_ITEM_STORE_SUB4
+        {150, "IT1"}, // WID_ITEM_STORE_SUB5
+        {151, "IT1"}, // WID_ITEM_STORE_SUB6
+        {152, "IT1"}, // WID_ITEM_STORE_SUB7
+        {153, "IT1"}, // WID_ITEM_STORE_FIND
+        {157, "DM3"}, // WID_ENTRY_QUEUE
+        {160, "IT1"}, // WID_ITEM_SHOP2
+        {161, "IT1"}, // WID_ITEM_SELL2
+        {163, "N1"},  // WID_MIX_ACCEPT
+        {174, "IT2"}, // WID_BUYING_STORE_MAKE
+        {175, "IT2"}, // WID_BUYING_STORE_MIRROR_ITEM
+        {176, "IT2"}, // WID_BUYING_STORE_ITEM_MY_SHOP
+        {177, "IT2"}, // WID_BUYING_STORE_ITEM_SHOP
+        {178, "IT2"}, // WID_BUYING_STORE_ITEM_SELL
+        {179, "IT2"}, // WID_BUYING_STORE_MIRROR_SELL_LIST
+        {184, "EQ1"}, // WID_N_CASH
+        {190, "EQ1"}, // WID_N_CASH_CALL
+        {199, "SO1"}, // WID_SECOND_PASSWORD_INPUT
+        {200, "SO1"}, // WID_SECOND_PASSWORD_EDIT
+        {201, "EQ1"}, // WID_MONSTER_DISPLAY
+        {204, "HU2"}, // WID_QUEST_DISPLAY
+        {207, "SO1"}, // WID_PARTY_SETTING2
+        {208, "SO1"}, // WID_PARTY_INVITATION_TO
+        {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
+        {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
+        {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
+        {212, "SO2"}, // WID_GUILD_HELPER
+        {213, "SO2"}, // WID_CREATE_GUILD
+        {214, "SO2"}, // WID_GUILD_TIP
+        {215, "SO2"}, // WID_CREATE_GUILD2
+        {227, "HU5"}, // WID_MERGE_ITEM
+        {230, "IT2"}, // WID_MERCHANT_ITEM_PURCHASE_MSG
+        {234, "EQ1"}, // WID_ITEM_COLLECTION_COMPARISON
+        {237, "SO2"}, // WID_CLAN_INFO_MANAGE
+        {250, "EQ1"}, // WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON
+        {253, "HU5"}, // WID_GUILD_STORAGE_LOG
+        {254, "HU5"}, // WID_PARA_ITEM_SHOP
+        {255, "HU5"}, // WID_PARA_ITEM_PURCHASE
+        {256, "HU5"}, // WID_PARA_RESULT
+        {257, "HU5"}, // WID_MERCHANT_ITEM_LOG
+        {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
+        {259, "HU3"}, // WID_SECOND_COSTUME
+        {261, "HU3"}, // WID_PET_EVOLUTION
+        {262, "HU1"}, // WID_OPEN_MAIL_BOX
+        {263, "TR1"}, // WID_RODEX_INBOX
+        {264, "TR1"}, // WID_RODEX_COMPOSE
+        {265, "TR1"}, // WID_RODEX_CONTENTS
+        {267, "HU1"}, // WID_MILEAGE
+        {268, "HU1"}, // WID_OPEN_ROULLETTE
+        {269, "EV1"}, // WID_ROULLETTE
+        {270, "PG1"}, // WID_ACHIEVEMENT
+        {271, "PG1"}, // WID_ACH_TRACING
+        {273, "HU2"}, // WID_MINI_MAP
+        {274, "HU2"}, // WID_EDITCTRL
+        {276, "HU2"}, // WID_ROUND_BOX_TOOLTIP
+        {281, "EV1"}, // WID_STYLING_SHOP
+        {282, "EV1"}, // WID_CONNECT_TWITTER
+        {283, "HU1"}, // WID_CONTROL_RECT
+        {284, "EV1"}, // WID_CAPTCHA_REGISTER
+        {286, "EV1"}, // WID_MACRO_REPORTER
+        {287, "EV1"}, // WID_MACRO_USER_INFO
+        {288, "EV1"}, // WID_CAPTCHA_PREVIEW
+        {289, "HU1"}, // WID_VIEW_CAMERA_INFO
+        {290, "TR1"}, // WID_VORIZA_BOX
+        {291, "HU1"}, // WID_TRANS_MENU
+        {293, "HU4"}, // WID_RENDER_TARGET
+        {294, "HU4"}, // WID_PREVIEW_EQUIP
+        {295, "HU4"}, // WID_REFINING
+        {302, "TR1"}, // WID_VORIZA_UPGRADE_BOX
+        {303, "HU3"}, // WID_HOTKEY_GUIDE
+        {304, "HU3"}, // WID_VIDEO
+        {305, "HU1"}, // WID_GRAPHIC_SETTING
+        {306, "PG1"}, // WID_NAVIGATIONROADICON
+        {307, "HU1"}, // WID_MENU_ICON
+        {308, "HU1"}, // WID_SHOW_WARP
+        {309, "IT1"}, // WID_ITEM_STORE_SUB8
+        {314, "PG1"}, // WID_NAVIGATION_RUIDE
+        {315, "SO1"}, // WID_TIPBOX
+        {318, "TR1"}, // WID_CASH_SHOP
+        {321, "PG1"}, // WID_RENEW_QUEST
+        {322, "PG1"}, // WID_RENEW_DETAIL_QUEST_INFO
+        {323, "SO2"}, // WID_REGISTER_PARTY
+        {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
+        {326, "SO2"}, // WID_REQUEST_JOIN_PARTY
+        {328, "EV1"}, // WID_CHECK_ATTENDANCE
+        {332, "N1"},  // WID_DISCONNECTED_SERVER_MSG
+        {333, "HU2"}, // WID_NOTE
+        {334, "TR1"}, // WID_BARTERMARKET
+        {335, "TR1"}, // WID_BARTER_ITEM_PURCHASE
+        {338, "PG1"}, // WID_PRIVATE_AIRPLANE
+        {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
+        {341, "TR1"}, // WID_EXPANDED_BARTERMARKET
+        {342, "TR1"}, // WID_EXPANDED_BARTER_ITEM_PURCHASE
+        {343, "HU4"}, // WID_GRADE_ENCHANT
+        {345, "SO2"}, // WID_APPLY_FOR_PARTY
+        {346, "DM3"}, // WID_REPUTE
+        {347, "HU4"}, // WID_ENCHANT
+        {348, "DM3"}, // WID_ITEM_REFORM
+        {349, "HU1"}, // WID_EXP_BAR
+        {350, "HU1"}, // WID_MAP_NAME
+        {351, "HU2"}, // WID_QUIL_NEW_DIALOG
+        {355, "PG1"}, // WID_RENEW_QUEST_HELP
+        {357, "HU5"}, // WID_CHOICE_PACKAGE_ITEM_BOX
+    };
+    return expected;
+}
+
+std::vector<int> CHookCensus::PlaceholderWindows()
+{
+    std::vector<int> ids;
+    const UIWindowIdRow* rows = UIWindowIdTable::Rows();
+    for (int i = 0; i < UIWindowIdTable::Count(); ++i)
+        // Rows without a class of their own (the guild tabs' opener, the messenger's tab,
+        // the second factory's classless windows) are made another way.
+        if (rows[i].className[0] != '\0' && UIWindowFactory::IsPlaceholder(rows[i].id))
+            ids.push_back(rows[i].id);
+    return ids;
+}
+
+bool CHookCensus::IsCensusCommand(int argc, char** argv)
+{
+    return argc == 2 && argv[1] && std::strcmp(argv[1], "--census") == 0;
+}
+
+std::string CHookCensus::Report()
+{
+    std::map<std::string, const char*> hookIssues;
+    for (const Unfilled& u : Expected())
+        hookIssues[u.name] = u.issue;
+    std::map<int, const char*> windowIssues;
+    for (const Placeholder& p : ExpectedPlaceholders())
+        windowIssues[p.id] = p.issue;
+    // The issue of an entry, or why there is none.
+    auto issueOf = [](const auto& issues, const auto& key) -> std::string
+    {
+        auto it = issues.find(key);
+        if (it == issues.end())
+            return "not in the census";
+        return it->second ? it->second : "no issue yet";
+    };
+
+    std::vector<std::string> hooks;
+    for (const Entry& e : List())
+        if (!e.filled)
+            hooks.push_back("  " + e.name + " (" + issueOf(hookIssues, e.name) + ")\n");
+    std::string out = "Hooks the start-up wiring leaves empty: " + std::to_string(hooks.size()) + "\n";
+    for (const std::string& line : hooks)
+        out += line;
+
+    const std::vector<int> placeholders = PlaceholderWindows();
+    out += "Window ids whose class is still the placeholder: " + std::to_string(placeholders.size()) + "\n";
+    for (int id : placeholders)
+    {
+        const UIWindowIdRow* row = UIWindowIdTable::Find(id);
+        out += "  " + std::to_string(id) + " " + row->name + " " + row->className + " (" +
+               issueOf(windowIssues, id) + ")\n";
+    }
+    return out;
 }

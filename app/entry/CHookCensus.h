@@ -24,8 +24,27 @@ public:
         const char* issue;
     };
 
+    // A window id whose class is still the window manager's placeholder, and the tag of
+    // the issue that builds the class.
+    struct Placeholder
+    {
+        int id;
+        const char* issue;
+    };
+
     // Every entry as it stands now.
     static std::vector<Entry> List();
     // The entries the start-up wiring leaves empty on purpose.
     static const std::vector<Unfilled>& Expected();
+
+    // The window ids of the factory's table whose class the placeholder stands in for now.
+    static std::vector<int> PlaceholderWindows();
+    // The window ids expected to be placeholders after the start-up wiring.
+    static const std::vector<Placeholder>& ExpectedPlaceholders();
+
+    // Whether the command line asks for the census alone ("--census").
+    static bool IsCensusCommand(int argc, char** argv);
+    // The hooks left empty and the placeholder windows as they stand now, each list with
+    // its count and each entry with the issue that fills it.
+    static std::string Report();
 };

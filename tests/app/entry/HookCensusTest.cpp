@@ -5,12 +5,11 @@
 #include "app/entry/CHookCensus.h"
 #include "app/entry/ClientServices.h"
 #include "data/social/CClanInfo.h"
-#include "game/chatcmd/CChatCommandExecutor.h"
 #include "foundation/shell/CShellHooks.h"
+#include "game/chatcmd/CChatCommandExecutor.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
-#include "world/CWorld.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
@@ -21,10 +20,14 @@
 #include "ui/UIDragInfo.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -33,6 +36,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -70,8 +74,9 @@ std::string InWiredChild(const std::function<std::string()>& body)
 
 // The tags of the issues open for the subsystems still to come.
 const std::set<std::string> kOpenIssues = {
-    "P1",  "U1",  "U2", "C1",  "C2",  "C3",  "C4",  "W3",  "W4", "W5", "W6", "W7", "AC1", "AC2", "AC3", "AC4",
-    "AC5", "AC6", "L1", "GM1", "GM2", "GM3", "GM4", "GM5", "H1", "H2", "H3", "E0", "CH1", "PB1", "MP1", "D1"};
+    "NC1", "IN1", "X2",  "X3",  "RP1", "UF1", "HU1", "IT1", "N1",  "DM1", "DM2", "PR1", "LA1",
+    "EF1", "SP1", "XL1", "HU2", "HU3", "HU4", "HU5", "IT2", "LA2", "PR2", "LR1", "LR2", "EF2",
+    "EF3", "SK1", "EQ1", "SO1", "WB1", "WB2", "DM3", "SO2", "TR1", "PG1", "EV1"};
 
 } // namespace
 
@@ -112,6 +117,128 @@ TEST(HookCensus, EveryHookTheWiringLeavesEmptyIsListedWithTheIssueThatFillsIt)
             std::printf("hook waiting for an issue: %s\n", u.name);
 }
 
+TEST(HookCensus, EveryPlaceholderWindowIsListedWithTheIssueThatBuildsIt)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            std::set<int> now;
+            for (int id : CHookCensus::PlaceholderWindows())
+                now.insert(id);
+            std::set<int> listed;
+            for (const CHookCensus::Placeholder& p : CHookCensus::ExpectedPlaceholders())
+            {
+                if (!listed.insert(p.id).second)
+                    out << p.id << ": listed twice\n";
+                const UIWindowIdRow* row = UIWindowIdTable::Find(p.id);
+                if (!row)
+                    out << p.id << ": listed but not a window id of the factory\n";
+                else if (!now.count(p.id))
+                    out << p.id << " " << row->name << ": has its class now, take it off the list\n";
+                if (!p.issue || !kOpenIssues.count(p.issue))
+                    out << p.id << ": " << (p.issue ? p.issue : "no issue") << " is not an open issue\n";
+            }
+            for (int id : now)
+                if (!listed.count(id))
+                    out << id << " " << UIWindowIdTable::Find(id)->name
+                        << ": still the placeholder and not listed\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// A window class registered for an id takes it out of the placeholders; the framework's
+// own input-method windows never are placeholders.
+TEST(HookCensus, AWindowWithItsClassIsNoPlaceholder)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            const std::vector<int> before = CHookCensus::PlaceholderWindows();
+            if (before.empty())
+                return std::string("no placeholder to take");
+            const int id = before.front();
+            struct Built : UIWindow
+            {
+            };
+            UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new Built; });
+            const std::vector<int> after = CHookCensus::PlaceholderWindows();
+            if (std::count(after.begin(), after.end(), id) != 0 || after.size() + 1 != before.size())
+                out << "a registered class left id " << id << " among the placeholders\n";
+            for (int framework : {51, 52, 85})
+                if (UIWindowFactory::IsPlaceholder(framework))
+                    out << framework << " is the framework's own and counted as a placeholder\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, TheReportCountsBothListsAsTheCodeHasThem)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            const std::string report = CHookCensus::Report();
+            const std::string hooks =
+                "Hooks the start-up wiring leaves empty: " + std::to_string(CHookCensus::Expected().size()) +
+                "\n";
+            const std::string windows = "Window ids whose class is still the placeholder: " +
+                                        std::to_string(CHookCensus::ExpectedPlaceholders().size()) + "\n";
+            if (report.find(hooks) != 0)
+                out << "the report does not open with " << hooks;
+            const size_t windowsAt = report.find(windows);
+            if (windowsAt == std::string::npos)
+                out << "the report lacks " << windows;
+            for (const CHookCensus::Unfilled& u : CHookCensus::Expected())
+            {
+                const std::string line =
+                    std::string("  ") + u.name + " (" + (u.issue ? u.issue : "no issue yet") + ")\n";
+                const size_t at = report.find(line);
+                if (at == std::string::npos || at > windowsAt)
+                    out << "no hook line " << line;
+            }
+            for (const CHookCensus::Placeholder& p : CHookCensus::ExpectedPlaceholders())
+            {
+                const UIWindowIdRow* row = UIWindowIdTable::Find(p.id);
+                const std::string line = "  " + std::to_string(p.id) + " " + (row ? row->name : "?") + " " +
+                                         (row ? row->className : "?") + " (" + (p.issue ? p.issue : "") +
+                                         ")\n";
+                const size_t at = report.find(line);
+                if (at == std::string::npos || at < windowsAt)
+                    out << "no window line " << line;
+            }
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, OnlyTheLoneCensusArgumentAsksForTheCensus)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        bool census;
+    };
+    const Case cases[] = {
+        {{"velkaris", "--census"}, true},  {{"velkaris"}, false},
+        {{"velkaris", "1vel1"}, false},    {{"velkaris", "--census", "1vel1"}, false},
+        {{"velkaris", "--CENSUS"}, false}, {{"velkaris", "--census="}, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<std::string> copies = c.args;
+        std::vector<char*> argv;
+        for (std::string& a : copies)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(CHookCensus::IsCensusCommand(static_cast<int>(c.args.size()), argv.data()), c.census)
+            << c.args.back();
+    }
+}
+
 TEST(HookCensus, ItemLinksMustNameAnItemThePlayerHolds)
 {
     const std::string problems = InWiredChild(
@@ -146,7 +273,8 @@ TEST(HookCensus, TypedChatGoesByTheChatModeOnlyWhileThePlayerHasThatCompany)
         []
         {
             std::ostringstream out;
-            const auto msg = [](int chatMode) {
+            const auto msg = [](int chatMode)
+            {
                 CChatCommandExecutor::s_chatSendMode = chatMode;
                 return g_uiManagerHooks.chatMessage();
             };
@@ -217,8 +345,9 @@ TEST(HookCensus, TheSkillScriptsNameTheSkillAndSayWhetherItsLevelIsChosen)
                 out << "without scripts a skill has a name or a chosen level\n";
             CLuaBridge lua;
             lua.Open();
-            const std::string script = "function GetSkillIdName(id) if id == 28 then return 'SK_BOLT' end end\n"
-                                       "function IsLevelUseSkill(id) return id == 28 end\n";
+            const std::string script =
+                "function GetSkillIdName(id) if id == 28 then return 'SK_BOLT' end end\n"
+                "function IsLevelUseSkill(id) return id == 28 end\n";
             if (!lua.RunBuffer(script.data(), static_cast<int>(script.size())))
                 out << "the script did not run\n";
             g_sessionMgr.m_sessionLua = &lua;
