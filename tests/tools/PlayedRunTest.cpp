@@ -196,7 +196,8 @@ protected:
         std::string out;
         if (m_window.empty())
         {
-            if (!Xdo({"search", "--pid", std::to_string(m_client)}, &out) || out.empty())
+            // The client's one shown window (SDL keeps hidden helper windows too).
+            if (!Xdo({"search", "--onlyvisible", "--pid", std::to_string(m_client)}, &out) || out.empty())
                 return false;
             m_window = out.substr(0, out.find('\n'));
         }
@@ -393,6 +394,18 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
     // The account into the ID box clicked, Tab to the password, Enter.
     int lx = 0, ly = 0, lw = 0, lh = 0;
     ASSERT_TRUE(MadeAt(3, lx, ly, lw, lh)) << Trace();
+    // It stands where the client's screen size puts it: centred across, three eighths
+    // down ("window WxH" is the client's screen).
+    int sw = 0, sh = 0;
+    std::istringstream lines(Trace());
+    for (std::string line; std::getline(lines, line) && sw == 0;)
+    {
+        int used = 0;
+        if (std::sscanf(line.c_str(), "window %dx%d%n", &sw, &sh, &used) != 2 || used != static_cast<int>(line.size()))
+            sw = sh = 0;
+    }
+    EXPECT_EQ(lx, 185 + (sw - 640) / 2) << "the screen is " << sw << "x" << sh;
+    EXPECT_EQ(ly, 300 * sh / 480) << "the screen is " << sw << "x" << sh;
     ASSERT_TRUE(Step("typed login", kStepSeconds,
                      [&] {
                          return ClickAt(lx + 15 + 76, ly + 40 + 8) && Type(LocalServers::kDemoAccount) &&
