@@ -13,9 +13,11 @@ void Put(uint8_t* p, uint64_t v, int n)
         p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-template <size_t N> void ReadText(char (&dst)[N], const uint8_t* p)
+// A fixed text field of the record, always ended within its size.
+template <size_t N> void ReadText(CByteReader& in, size_t at, char (&dst)[N])
 {
-    std::memcpy(dst, p, N);
+    if (in.Seek(at))
+        in.Bytes(dst, N);
     dst[N - 1] = '\0';
 }
 
@@ -24,7 +26,7 @@ template <size_t N> void ReadText(char (&dst)[N], const uint8_t* p)
 void CHARACTER_INFO2::Read(const uint8_t* p)
 {
     // The record is read field by field at the offsets of the packet layout.
-    const CByteReader in(p, kSize);
+    CByteReader in(p, kSize);
     in.U32At(0, charId);
     in.I64At(4, baseExp);
     in.I32At(12, money);
@@ -53,17 +55,19 @@ void CHARACTER_INFO2::Read(const uint8_t* p)
     in.I16At(102, headBottom);
     in.I16At(104, hairColor);
     in.I16At(106, clothesColor);
-    ReadText(name, p + 108);
-    std::memcpy(stats, p + 132, 6);
-    slot = p[138];
-    byte139 = p[139];
+    // Every byte goes through the bounded reader, the texts too.
+    ReadText(in, 108, name);
+    if (in.Seek(132))
+        in.Bytes(stats, sizeof stats);
+    in.U8At(138, slot);
+    in.U8At(139, byte139);
     in.U16At(140, unused140);
-    ReadText(mapName, p + 142);
+    ReadText(in, 142, mapName);
     in.U32At(158, deleteTime);
     in.U32At(162, robe);
     in.U32At(166, slotChangeCount);
     in.U32At(170, renameCount);
-    sex = p[174];
+    in.U8At(174, sex);
 }
 
 void CHARACTER_INFO2::Write(uint8_t* p) const

@@ -170,7 +170,7 @@ void UIString::SetText(int width, int height, const char* text)
     if (input == "\n")
     {
         Resize(5, 5);
-        m_text = "\n";
+        m_text.assign(1, '\n'); // GCC 12 takes the literal's copy here for an overlap (its bug 105329)
         return;
     }
     ParseTag(input);
