@@ -17,6 +17,12 @@ std::map<int, UIWindowFactory::Creator>& Creators()
     return creators;
 }
 
+UIWindowFactory::PictureCreator& PictureCreatorSlot()
+{
+    static UIWindowFactory::PictureCreator creator;
+    return creator;
+}
+
 } // namespace
 
 void UIWindowFactory::Register(int id, Creator creator)
@@ -73,4 +79,19 @@ UIWindow* UIWindowFactory::Construct(const UIWindowIdRow& row)
 bool UIWindowFactory::IsPlaceholder(int id)
 {
     return !HasCreator(id) && !FindFrameworkWindow(id);
+}
+
+void UIWindowFactory::RegisterPicture(PictureCreator creator)
+{
+    PictureCreatorSlot() = std::move(creator);
+}
+
+UIWindow* UIWindowFactory::ConstructPicture(const std::string& picture, int repeat)
+{
+    if (const PictureCreator& creator = PictureCreatorSlot())
+        if (UIWindow* w = creator(picture, repeat))
+            return w;
+    auto* placeholder = new UIPlaceholderWnd("", "UIRPImageWnd");
+    placeholder->SetPicture(picture);
+    return placeholder;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class UIWindow;
 struct UIWindowIdRow;
@@ -24,4 +25,11 @@ public:
     // Whether Construct makes the placeholder for the id: no creator is registered and
     // the id is not one of the framework's own windows.
     static bool IsPlaceholder(int id);
+
+    // The picture windows behind the character screens: a window showing a picture
+    // `repeat` times over itself. The windows' subsystem registers the class; until
+    // then a placeholder showing the picture stands in. Never null.
+    using PictureCreator = std::function<UIWindow*(const std::string& picture, int repeat)>;
+    static void RegisterPicture(PictureCreator creator);
+    static UIWindow* ConstructPicture(const std::string& picture, int repeat);
 };

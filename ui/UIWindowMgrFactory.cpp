@@ -737,8 +737,7 @@ UIWindow* UIWindowMgr::MakeCharacterWindow(int id)
     const std::string picture =
         platform::AcpLiteral(select ? "유저인터페이스\\select_character_ver3\\bg_back1.tga"
                                     : "유저인터페이스\\make_character_ver2\\bg_back2.tga");
-    auto* background = new UIPlaceholderWnd("", "UIRPImageWnd");
-    background->SetPicture(picture);
+    UIWindow* background = UIWindowFactory::ConstructPicture(picture, select ? 5 : 1);
     int bw = 1028, bh = 768;
     if (select)
     {

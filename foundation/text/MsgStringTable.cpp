@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,20 @@ CCommonObject& Reader()
 
 std::vector<char*> g_loadedFields;
 
+// The ids asked for while the table had no text for them.
+std::mutex g_missingLock;
+std::set<int> g_missing;
+
+const char* NoteMissing(int id, const char* entry)
+{
+    if (entry == kNoMsg)
+    {
+        std::lock_guard<std::mutex> lock(g_missingLock);
+        g_missing.insert(id);
+    }
+    return entry;
+}
+
 std::once_flag g_cacheOnce;
 std::unique_ptr<std::vector<std::string>> g_taggedCache;
 
@@ -50,27 +65,29 @@ const char* OutOfRange(int id)
 
 void LoadMsgStringTable()
 {
-    if (g_serviceType == 0)
-    {
-        for (int id = 0; id < kMsgStringCount; ++id)
-        {
-            const char* text = BuiltInMsgString(id);
-            g_msgStringTable[static_cast<size_t>(id)] = text ? text : kNoMsg;
-        }
-        return;
-    }
     g_loadedFields.clear();
     // The reader puts the name through the language's localized path itself.
     Reader().ReadTextTable(g_loadedFields, "msgStringTable.txt", 0);
     for (size_t id = 0; id < g_msgStringTable.size(); ++id)
-        g_msgStringTable[id] = id < g_loadedFields.size() && g_loadedFields[id] ? g_loadedFields[id] : kNoMsg;
+    {
+        const char* loaded = id < g_loadedFields.size() && g_loadedFields[id] ? g_loadedFields[id] : nullptr;
+        // The first service type has its texts built in; the data's table only fills the
+        // numbers the built-in set has no text for, and an empty field fills none.
+        if (g_serviceType == 0)
+        {
+            const char* builtIn = BuiltInMsgString(static_cast<int>(id));
+            g_msgStringTable[id] = builtIn ? builtIn : loaded && *loaded ? loaded : kNoMsg;
+        }
+        else
+            g_msgStringTable[id] = loaded ? loaded : kNoMsg;
+    }
 }
 
 const char* MsgStr(int id)
 {
     if (id < 0 || id >= kMsgStringCount)
         return OutOfRange(id);
-    const char* entry = g_msgStringTable[static_cast<size_t>(id)];
+    const char* entry = NoteMissing(id, g_msgStringTable[static_cast<size_t>(id)]);
     if (!g_multiLanguage)
         return entry;
     if (entry[0] == '/' || std::strcmp(entry, kNoMsg) == 0)
@@ -92,7 +109,13 @@ const char* GetMsgStringUntagged(int id)
 {
     if (id < 0 || id >= kMsgStringCount)
         return OutOfRange(id);
-    return g_msgStringTable[static_cast<size_t>(id)];
+    return NoteMissing(id, g_msgStringTable[static_cast<size_t>(id)]);
+}
+
+std::vector<int> MsgStringsAskedWithoutText()
+{
+    std::lock_guard<std::mutex> lock(g_missingLock);
+    return {g_missing.begin(), g_missing.end()};
 }
 
 const char* GetMsgStringRaw(unsigned index)

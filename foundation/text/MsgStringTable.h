@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 // The message-string table: every text the client shows that does not come from a data
-// table is a message id from 0 to 4,102 looked up here. Filled once at start-up from the
-// built-in set (service type 0) or from "msgStringTable.txt" (every other service type).
+// table is a message id from 0 to 4,102 looked up here. Filled once at start-up from
+// "msgStringTable.txt"; under service type 0 the built-in set comes first and the file
+// only gives the ids the built-in set has no text for.
 // In multi-language mode a text comes back with the language's charset tag in front.
 
 constexpr int kMsgStringCount = 4103;
@@ -18,6 +21,10 @@ const char* MsgStr(int id);
 // The entry exactly as stored, without a charset tag; an id outside the table gives the
 // "NO MSG : <id>" answer.
 const char* GetMsgStringUntagged(int id);
+
+// The ids asked for (through MsgStr or GetMsgStringUntagged) that had no text, in order:
+// each showed "NO MSG" in its place.
+std::vector<int> MsgStringsAskedWithoutText();
 
 // Field index of the loaded "msgStringTable.txt", or "NO MSG" past its end.
 const char* GetMsgStringRaw(unsigned index);

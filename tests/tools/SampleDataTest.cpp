@@ -105,6 +105,70 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     EXPECT_EQ(item, 0) << "the list of see-through items ends at once";
 }
 
+TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
+{
+    CLuaBridge lua;
+    lua.Open();
+    std::string module;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name.size() > 11 && f.name.compare(f.name.size() - 11, 11, "\\HotKey.lua") == 0)
+            module.assign(f.bytes.begin(), f.bytes.end());
+    ASSERT_TRUE(lua.RunBuffer(module.c_str(), static_cast<int>(module.size())));
+
+    // Signatures as the window manager and the session call them.
+    const struct
+    {
+        int barTab, key, modifier, behaviour;
+    } keys[] = {
+        {0, 112, 0, 0},   {1, 120, 0, 8},     {0, 192, 17, 108}, {1, 76, 18, 111}, {0, 49, 18, 200},
+        {0, 48, 18, 209}, {0, 192, 18, -1},   {0, 76, 0, -1},    {0, 0, 0, -1},
+    };
+    for (const auto& k : keys)
+    {
+        int behaviour = -7;
+        ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", k.barTab, k.key, k.modifier, &behaviour));
+        EXPECT_EQ(behaviour, k.behaviour) << k.key << " with " << k.modifier;
+    }
+    int size = -1;
+    ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyListSize", "d>d", 1, &size));
+    EXPECT_EQ(size, 9);
+    ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyListSize", "d>d", 9, &size));
+    EXPECT_EQ(size, 0) << "a tab without a list";
+    int key = 0, modifier = 0;
+    const char* name = nullptr;
+    const char* description = nullptr;
+    ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, 0, &key, &modifier, &name, &description));
+    EXPECT_EQ(key, 192);
+    EXPECT_EQ(modifier, 17);
+    EXPECT_STREQ(name, "Ctrl+`");
+
+    // A key the player rebinds answers with the behaviour of its entry; the old key none.
+    const char* keyName = nullptr;
+    ASSERT_TRUE(lua.CallFunc("GetKeyDes", "dd>s", 87, 18, &keyName));
+    EXPECT_STREQ(keyName, "Alt+W");
+    ASSERT_TRUE(lua.CallFunc("ChangeUserHotKey", "ddsdd", 2, 0, "Alt+W", 87, 18));
+    int behaviour = 0;
+    ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, 87, 18, &behaviour));
+    EXPECT_EQ(behaviour, 108);
+    ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, 192, 17, &behaviour));
+    EXPECT_EQ(behaviour, -1);
+    ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyInfo", "dd>ddss", 2, 0, &key, &modifier, &name, &description));
+    EXPECT_EQ(key, 192) << "the default stays as it was";
+
+    // Emotion words of the chat line: known ones 0 or more, others -1.
+    const struct
+    {
+        const char* word;
+        bool emotion;
+    } words[] = {{"/!", true}, {"/...", true}, {"/hi", true}, {"/nosuchword", false}, {"hello", false}};
+    for (const auto& w : words)
+    {
+        int emotion = -7;
+        ASSERT_TRUE(lua.CallFunc("ReqEmotionByMsgStr", "s>d", w.word, &emotion));
+        EXPECT_EQ(emotion >= 0, w.emotion) << w.word;
+    }
+}
+
 // The sample option module in a Lua of its own, with the client's two switch functions
 // played by a table: the switches it reads and those it is told to set.
 bool SampleDataOptionLua(CLuaBridge& lua, const std::string& switches)

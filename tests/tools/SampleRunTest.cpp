@@ -17,15 +17,19 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/ime/KeyboardState.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
+#include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UINewMakeCharWnd.h"
+#include "ui/windows/UINewSelectCharWnd.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +42,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <sys/wait.h>
@@ -63,6 +68,26 @@ void SampleRunType(const std::string& text)
 void SampleRunPress(uint32_t vk)
 {
     platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
+}
+
+// A key pressed with a modifier held, as the platform layer reports both.
+void SampleRunHotkey(uint32_t modifier, uint32_t vk)
+{
+    platform::KeyboardState::SetDown(modifier, true);
+    auto& queue = platform::MessageQueue::Instance();
+    queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, modifier, 1, 0, 0});
+    queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
+    queue.Post(platform::WindowMsg{platform::WM_KEYUP, vk, 1, 0, 0});
+    queue.Post(platform::WindowMsg{platform::WM_KEYUP, modifier, 1, 0, 0});
+}
+
+// The ids of the windows in the list, bottom first; hidden ones in brackets.
+std::string SampleRunOpenWindows()
+{
+    std::string ids;
+    for (const UIWindow* w : g_windowMgr.m_windowList)
+        ids += (ids.empty() ? "" : " ") + (w->m_show ? std::to_string(w->m_id) : "(" + std::to_string(w->m_id) + ")");
+    return ids;
 }
 
 // The login windows of the client with a player at the keyboard: before each frame, the
@@ -114,6 +139,26 @@ private:
                            : state == 6 ? CLoginMode::WND_SELECT_SERVER
                            : state == 7 ? CLoginMode::WND_SELECT_CHAR
                                         : -1;
+        if (state == 7 && m_makeStep < 2)
+        {
+            // Before picking, the player opens character making on an empty slot and
+            // cancels it, back to the selection.
+            if (m_makeStep == 0 && m_inner.IsWindowOpen(CLoginMode::WND_SELECT_CHAR))
+            {
+                std::ofstream(m_log, std::ios::app) << "character making on slot 2\n";
+                m_inner.SendWindowMsg(CLoginMode::WND_SELECT_CHAR, 6, UINewSelectCharWnd::kCreate, 2, 0);
+                m_makeStep = 1;
+                m_wait = 0;
+            }
+            else if (m_makeStep == 1 && m_inner.IsWindowOpen(CLoginMode::WND_MAKE_CHAR))
+            {
+                std::ofstream(m_log, std::ios::app) << "character making cancelled\n";
+                m_inner.SendWindowMsg(CLoginMode::WND_MAKE_CHAR, 6, UINewMakeCharWnd::kCancel, 0, 0);
+                m_makeStep = 2;
+                m_wait = 0;
+            }
+            return;
+        }
         if (window < 0 || state == m_done || !m_inner.IsWindowOpen(window))
             return;
         m_wait = 0;
@@ -147,6 +192,7 @@ private:
     int m_done = -1;
     int m_sub = 0;
     int m_wait = 0;
+    int m_makeStep = 0;
 };
 
 constexpr const char* kChildFolderVar = "VELKARIS_SAMPLE_RUN_FOLDER";
@@ -197,7 +243,8 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                                  CGameActor::RoundCell(self->GetCellPosX()) == self->GetCellX() &&
                                  CGameActor::RoundCell(self->GetCellPosY()) == self->GetCellY();
         const bool guideWalked = guide && guide->GetCellX() != LocalServers::kStartX + 3;
-        if (frames > 45 && (frames == 900 || (guideWalked && selfArrived)))
+        static int walked = 0;
+        if (!walked && frames > 45 && (frames == 900 || (guideWalked && selfArrived)))
         {
             // The servers' walkers start once the frame is saved: the guide's first walk;
             // and the player's own, as the map server answered it.
@@ -205,7 +252,45 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
             walk << "guide walks to " << (guide ? guide->GetCellX() : -1) << "\n";
             walk << "player walks to " << (self ? self->GetCellX() : -1) << " " << (self ? self->GetCellY() : -1)
                  << "\n";
-            g_modeMgr.Quit();
+            walked = frames;
+        }
+        // Then the keys a player tries on the map, one every 20 frames, each followed by
+        // the windows open after it: a window's hotkey twice, the chat line opened, typed
+        // and sent, the Escape menu opened and closed again.
+        if (walked && frames > walked && (frames - walked) % 20 == 0)
+        {
+            const int step = (frames - walked) / 20;
+            std::ofstream steps(folder + "/mapsteps.txt", std::ios::app);
+            if (step > 1)
+                steps << SampleRunOpenWindows() << "\n";
+            switch (step)
+            {
+            case 1:
+                steps << "open: " << SampleRunOpenWindows() << "\n";
+                [[fallthrough]];
+            case 2:
+                steps << "hotkey Ctrl+`: ";
+                SampleRunHotkey(platform::VK_CONTROL, 192);
+                break;
+            case 3:
+                steps << "Enter: ";
+                SampleRunPress(platform::VK_RETURN);
+                break;
+            case 4:
+                steps << "chat line: ";
+                SampleRunType("hello");
+                SampleRunPress(platform::VK_RETURN);
+                break;
+            case 5:
+            case 6:
+                steps << "Escape: ";
+                SampleRunPress(platform::VK_ESCAPE);
+                break;
+            default:
+                steps << "state flag 5 " << g_sessionMgr.GetStateFlag(5) << "\n";
+                g_modeMgr.Quit();
+                break;
+            }
         }
         if (frames == 40)
         {
@@ -229,6 +314,11 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
     std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
     char* argv[] = {name.data(), token.data(), account.data(), nullptr};
     const int code = ClientMain(3, argv);
+    {
+        std::ofstream missing(folder + "/nomsg.txt");
+        for (const int id : MsgStringsAskedWithoutText())
+            missing << id << "\n";
+    }
     std::fflush(nullptr);
     _exit(code);
 }
@@ -313,7 +403,17 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
         << "steps:\n"
         << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
         << SampleRunRead(folder / "boxes.txt");
+    // Every file the client asked for was there, every Lua function it called was
+    // defined: no box came up on the way (each names what was missing).
     EXPECT_EQ(SampleRunRead(folder / "boxes.txt"), "");
+    // Every text the windows asked for had a text of its own in place of "NO MSG".
+    EXPECT_EQ(SampleRunRead(folder / "nomsg.txt"), "") << "the message ids above showed NO MSG";
+    EXPECT_NE(SampleRunRead(folder / "steps.txt").find("character making cancelled"), std::string::npos)
+        << SampleRunRead(folder / "steps.txt");
+    // The map server let the keys go once the map was in use (state flag 5 back to 0).
+    const std::string mapSteps = SampleRunRead(folder / "mapsteps.txt");
+    EXPECT_NE(mapSteps.find("state flag 5 0\n"), std::string::npos) << mapSteps;
+    std::cerr << mapSteps;
     // The guide's walk reaches the client: four cells along its row; the player's click
     // went to the map server as a walk request, and its answer moved the player there.
     const auto [walkX, walkY] = servers.PlayerCell();

@@ -89,6 +89,8 @@ void LocalServers::Start()
         }
         for (const auto& entry : entries)
             s.Send(entry);
+        // The map is in use: shortcuts, hotkeys and chat input are let go again.
+        s.Send(PacketWriter(0x0B1B).Done());
     });
     m_map.server.On(0x035F, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         PacketReader r(p.bytes);

@@ -288,6 +288,66 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);
+    // The character making window: its buttons in their three states, the race pictures,
+    // a picture per hair style of both sexes and the nine colour chips.
+    const std::string make = "make_character_ver2\\";
+    const auto addStates = [&](const std::string& base, std::initializer_list<const char*> states, int width,
+                               int height) {
+        uint32_t shade = 0;
+        for (const char* state : states)
+        {
+            files.push_back({ui + base + state + ".bmp",
+                             SampleArtPanel(width, height, 0xFFD0DCE8u - shade, 0xFF506880u)});
+            shade += 0x101010u;
+        }
+    };
+    addStates(make + "bt_close", {"_normal", "_over", "_press"}, 16, 16);
+    addStates(make + "bt_make", {"_normal", "_over", "_press"}, 150, 30);
+    addStates(make + "bt_male", {"_normal", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_female", {"_normal", "_over", "_press"}, 40, 20);
+    addStates(make + "bt_leftTurn", {"_normal", "_over", "_press"}, 20, 20);
+    addStates(make + "bt_rightTurn", {"_normal", "_over", "_press"}, 20, 20);
+    addStates(make + "bt_hairStyle", {"_normal", "_over", "_select"}, 36, 37);
+    for (const char* race : {"img_human_on", "img_human_off", "img_doram_on", "img_doram_off", "img_doram_comingSoon"})
+        files.push_back({ui + make + race + ".bmp", SampleArtPanel(390, 160, 0xFFE4E8D8u, 0xFF7A8A5Au)});
+    files.push_back({ui + make + "img_hairStyle_none.bmp", SampleArtPanel(36, 37, 0xFFF0F0F0u, 0xFFA0A0A0u)});
+    for (int style = 1; style <= 23; ++style)
+        for (const char* sex : {"", "_girl"})
+        {
+            char name[48];
+            std::snprintf(name, sizeof name, "img_hairStyle%s%02d.bmp", sex, style);
+            files.push_back({ui + make + name,
+                             SampleArtPanel(36, 37, 0xFFF0D0B0u - static_cast<uint32_t>(style) * 0x030303u,
+                                            0xFF806040u)});
+        }
+    for (int colour = 1; colour <= 9; ++colour)
+    {
+        addStates(make + "color0" + std::to_string(colour), {"_normal", "_over", "_on"}, 24, 20);
+    }
+    {
+        std::vector<uint32_t> back(1028 * 768);
+        for (size_t i = 0; i < back.size(); ++i)
+            back[i] = 0xFF283848u + static_cast<uint32_t>((i / 1028) / 16);
+        files.push_back({ui + make + "bg_back2.tga", fixtures::Tga(1028, 768, 32, back)});
+    }
+    // The selection frames of a character slot: the animated one and the plain one.
+    for (int frame = 0; frame < 8; ++frame)
+        if (frame > 1)
+            files.push_back({ui + "select_character_ver3\\img_slot_select" + std::to_string(frame) + ".bmp",
+                             SampleArtPanel(140, 150, 0xFFC0D4F0u - static_cast<uint32_t>(frame) * 0x040404u,
+                                            0xFF3060A0u)});
+    files.push_back({ui + "select_character_ver3\\img_slot2_select.bmp", SampleArtPanel(140, 150, 0xFFC0D4F0u, 0xFF3060A0u)});
+    // The Escape menu's buttons, each in three states.
+    for (const char* button : {"esc_01", "esc_001", "esc_02", "esc_05", "esc_08", "esc_09", "esc_10"})
+        addStates(button, {"a", "b", "c"}, 222, 20);
+    // The world map: its close and search buttons, the menu corners and the scroll bars.
+    addStates("basic_interface\\world_close", {"_off", "_on"}, 16, 16);
+    addStates("navigation_interface\\NaviSearch", {"_A", "_B", "_C"}, 36, 18);
+    for (const char* corner : {"lu", "ld", "ru", "rd"})
+        addPart((std::string("basic_interface\\sysboxs_") + corner).c_str(), 14, 14);
+    for (const char* bar : {"scroll0up", "scroll0mid", "scroll0down", "scroll0bar_up", "scroll0bar_mid",
+                            "scroll0bar_down", "scroll1left", "scroll1mid", "scroll1right"})
+        addPart(bar, 12, 12);
     // The minimap: the sample map's picture and the player's arrow over it.
     files.push_back({ui + "map\\sampleton.bmp", SampleArtPanel(128, 128, 0xFF6E9A58u, 0xFF3C5A30u)});
     files.push_back({ui + "map\\map_arrow.bmp", SampleArtPanel(7, 7, 0xFFE04040u, 0xFFFFFFFFu)});

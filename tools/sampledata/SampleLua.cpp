@@ -121,13 +121,146 @@ function SaveToFileCmdOnOffValueEx(kind)
 end
 )";
 
-constexpr const char* kSampleLuaHotKey = R"(-- The hot-key table: the client's defaults are kept as given.
+constexpr const char* kSampleLuaHotKey = R"lua(-- The hot-key lists. Tab 1 and tab 4 are the two key sets of the shortcut bar, tab 2
+-- the interface keys, tab 3 the chat macros. Each entry: key (virtual-key code),
+-- modifier (0 none, 9 Tab, 16 Shift, 17 Ctrl, 18 Alt), key name, description and the
+-- behaviour the client runs for it.
+local function Slots()
+  local list = {}
+  for i = 0, 8 do
+    list[#list + 1] = { 112 + i, 0, "F" .. (i + 1), "Shortcut slot " .. (i + 1), i }
+  end
+  return list
+end
+
+HotKeyLists = {
+  [1] = Slots(),
+  [2] = {
+    { 192, 17, "Ctrl+`", "World map", 108 },
+    { 76, 18, "Alt+L", "Emotion list", 111 },
+    { 77, 18, "Alt+M", "Command list", 115 },
+    { 74, 18, "Alt+J", "Pet information", 123 },
+    { 72, 18, "Alt+H", "Friend settings", 128 },
+    { 9, 17, "Ctrl+Tab", "Minimap zoom", 113 },
+    { 121, 0, "F10", "Chat window", 119 },
+    { 122, 0, "F11", "Hide the interface", 116 },
+    { 65, 18, "Alt+A", "Achievements", 149 },
+    { 84, 18, "Alt+T", "Tips", 154 },
+  },
+  [3] = {},
+  [4] = Slots(),
+}
+for i = 0, 9 do
+  HotKeyLists[3][#HotKeyLists[3] + 1] = { 48 + (i + 1) % 10, 18, "Alt+" .. (i + 1) % 10, "Chat macro " .. (i + 1), 200 + i }
+end
+UserHotKeys = {}
 HotKeys = {}
+
+local function Entry(tab, index)
+  local list = HotKeyLists[tab]
+  return list and list[index + 1]
+end
+
+local function Bound(tab, index)
+  local user = UserHotKeys[tab] and UserHotKeys[tab][index]
+  local e = Entry(tab, index)
+  if user then
+    return user.key, user.modifier, user.name, e and e[4] or ""
+  end
+  if e then
+    return e[1], e[2], e[3], e[4]
+  end
+  return 0, 0, "", ""
+end
+
+function GetOriginalHotKeyListSize(tab)
+  local list = HotKeyLists[tab]
+  return list and #list or 0
+end
+
+function GetHotKey(tab, index)
+  return Bound(tab, index)
+end
+
+function GetUserHotKeyInfo(tab, index)
+  return Bound(tab, index)
+end
+
+function GetOriginalHotKeyInfo(tab, index)
+  local e = Entry(tab, index)
+  if e then
+    return e[1], e[2], e[3], e[4]
+  end
+  return 0, 0, "", ""
+end
+
+GetOriginalHotKeyInfo_OldVer = GetOriginalHotKeyInfo
+
+-- The behaviour of a key: the shortcut keys of the set the bar shows (barTab 0: tab 1,
+-- else tab 4), then the interface keys and the chat macros; -1 for a key bound to none.
+function GetBehaviorOfHotKey2(barTab, key, modifier)
+  local tabs = { barTab == 0 and 1 or 4, 2, 3 }
+  for _, tab in ipairs(tabs) do
+    for index, e in ipairs(HotKeyLists[tab]) do
+      local k, m = Bound(tab, index - 1)
+      if k == key and m == modifier and k ~= 0 then
+        return e[5]
+      end
+    end
+  end
+  return -1
+end
+
+-- Whether the behaviour opens or closes a window.
+function IsBeHaviorOfWindow(behaviour)
+  return behaviour >= 100 and behaviour < 200 and behaviour ~= 113 and behaviour ~= 116
+end
+
+local ModifierNames = { [9] = "Tab+", [16] = "Shift+", [17] = "Ctrl+", [18] = "Alt+" }
+
+function GetKeyDes(key, modifier)
+  local name
+  if key >= 112 and key <= 123 then
+    name = "F" .. (key - 111)
+  elseif (key >= 48 and key <= 57) or (key >= 65 and key <= 90) then
+    name = string.char(key)
+  elseif key == 192 then
+    name = "`"
+  else
+    name = "#" .. key
+  end
+  return (ModifierNames[modifier] or "") .. name
+end
+
+function ChangeUserHotKey(tab, index, name, key, modifier)
+  UserHotKeys[tab] = UserHotKeys[tab] or {}
+  UserHotKeys[tab][index] = { key = key, modifier = modifier, name = name }
+end
+
+-- The user's keys go into the session's key store; the file itself is the client's.
+function SaveUserHotKeys2(fileName)
+  return true
+end
 
 function ResetTheHotKey(kind, key, modifier, target)
   HotKeys[#HotKeys + 1] = { kind, key, modifier, target }
 end
-)";
+
+-- The tooltip of a window's close button: the window's name and its key.
+WindowKeyNames = { [140] = "World map (Ctrl+`)", [87] = "Emotion list (Alt+L)", [88] = "Pet information (Alt+J)" }
+
+function GetBeHaviorOfWindow(windowId)
+  return WindowKeyNames[windowId] or ""
+end
+
+-- The emotion commands typed in the chat line: the word, as the chat line has it in
+-- lower case, and the emotion it shows.
+EmotionWords = { ["/!"] = 0, ["/?"] = 1, ["/..."] = 10, ["/ok"] = 28, ["/hi"] = 29 }
+
+function ReqEmotionByMsgStr(word)
+  return EmotionWords[word] or -1
+end
+)lua";
 
 constexpr const char* kSampleLuaTransparent = R"(-- No item is drawn see-through.
 function querytransparentiteminfo(index)
@@ -276,6 +409,24 @@ ChatSubWnd_2 = {
 }
 )";
 
+// The airship and minimap service lists the world map reads: the sample world has none.
+constexpr const char* kSampleLuaMoveMapServices = R"(-- No map of the sample world has a move service.
+DavivMoveMapServiceList = {}
+DavivMiniMapPosList = {}
+)";
+
+constexpr const char* kSampleLuaMoveMapServiceReaders = R"(-- Walks the service lists for the world map.
+function ReadDavivMoveMapServiceInfo()
+  for _ in pairs(DavivMoveMapServiceList) do
+  end
+end
+
+function ReadDavivMiniMapPosInfo()
+  for _ in pairs(DavivMiniMapPosList) do
+  end
+end
+)";
+
 // One made-up battle-field queue for the entry-queue list.
 const char* const kSampleLuaEntryQueues = R"(
 function ReadEntryQueueList()
@@ -289,6 +440,8 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"wndInfo", kSampleLuaWindows},
     {"DataInfo\\jobName_F", kSampleLuaJobNames},
     {"DataInfo\\QuestInfo_f", kSampleLuaQuests},
+    {"DataInfo\\DavivMoveMapServiceList", kSampleLuaMoveMapServices},
+    {"DataInfo\\DavivMoveMapServiceList_F", kSampleLuaMoveMapServiceReaders},
     {"TownInfo\\TownInfo", kSampleLuaTowns},
     {"selectpackage\\selectpackageitem", kSampleLuaPackages},
     {"Common", kSampleLuaCommon},

@@ -13,6 +13,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIRPImageWnd.h"
 #include "ui/windows/UIChangeNameWnd.h"
 #include "ui/windows/UILoginOTPWnd.h"
 #include "ui/windows/UILoginWnd.h"
@@ -47,6 +48,8 @@ void UILoginWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_RP_IMAGE2, [](const UIWindowIdRow&) -> UIWindow* { return new UIRPImageWnd2; });
     UIWindowFactory::Register(WID_SEL_CHAR_FOR_U_SERVER,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISelCharForUServerWnd; });
+    UIWindowFactory::RegisterPicture(
+        [](const std::string& picture, int repeat) -> UIWindow* { return new UIRPImageWnd(picture, repeat); });
 }
 
 void UILoginWindows::RemoveAllWindows()

@@ -59,6 +59,41 @@ TEST_F(MsgStringTable, BuiltInSetServesServiceTypeZero)
     EXPECT_STREQ(MsgStr(4102), "NO MSG");
 }
 
+TEST_F(MsgStringTable, BuiltInSetHoldsTheTextsTheWindowsAskFor)
+{
+    g_serviceType = 0;
+    LoadMsgStringTable();
+    const struct
+    {
+        int id;
+        const char* utf8;
+    } cases[] = {{17, "종료 하시겠습니까?"},
+                 {3432, "로그인 화면으로 돌아가시겠습니까?"},
+                 {2797, "캐릭터를 생성해주세요!"},
+                 {1578, "더 이상 추가 할 수 없습니다."}};
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string(MsgStr(c.id)), platform::CodePage::FromUtf8(c.utf8, 949)) << c.id;
+}
+
+TEST_F(MsgStringTable, DataTableFillsOnlyWhatTheBuiltInSetLacksUnderServiceTypeZero)
+{
+    // Field 17 has a built-in text, fields 0, 1 and 3 have none; field 2 is empty.
+    std::string fields;
+    for (int i = 0; i < 20; ++i)
+        fields += i == 2 ? "#" : "data " + std::to_string(i) + "#";
+    LoadFile(fields, 0);
+    EXPECT_EQ(std::string(MsgStr(17)), platform::CodePage::FromUtf8("종료 하시겠습니까?", 949));
+    EXPECT_STREQ(MsgStr(0), "data 0");
+    EXPECT_STREQ(MsgStr(3), "data 3");
+    EXPECT_STREQ(MsgStr(2), "NO MSG");
+    EXPECT_STREQ(MsgStr(20), "NO MSG");
+    EXPECT_STREQ(GetMsgStringRaw(17), "data 17");
+    // Other service types read the table as it stands.
+    LoadFile(fields, 1);
+    EXPECT_STREQ(MsgStr(17), "data 17");
+    EXPECT_STREQ(MsgStr(2), "");
+}
+
 TEST_F(MsgStringTable, IdsOutsideTheTableAnswerNoMsgWithTheId)
 {
     LoadFile("a#b#");

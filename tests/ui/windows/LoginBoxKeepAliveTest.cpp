@@ -60,6 +60,7 @@ protected:
                        WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR, WID_RP_IMAGE2,
                        WID_SEL_CHAR_FOR_U_SERVER})
             UIWindowFactory::Unregister(id);
+        UIWindowFactory::RegisterPicture(nullptr);
     }
 
     void Enter(int state)

@@ -2,12 +2,14 @@
 
 #include "app/login/LoginGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
 #include "app/login/CLoginMode.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIDescriptRace.h"
 #include "ui/controls/UIEditCtrl2.h"
+#include "ui/controls/UIRPImageWnd.h"
 #include "ui/windows/UIHairBitmap.h"
 #include "ui/windows/UIHairStyleButton.h"
 
@@ -201,4 +203,33 @@ TEST_F(UINewMakeCharWndTest, TheRaceChoosesTheJobAndTheHairStylesOffered)
     EXPECT_EQ(hair(6)->Picture()->m_show, 1);
     make->SendMsg(make->HairStyleButton(20), 6, UINewMakeCharWnd::kHairStyle);
     EXPECT_EQ(make->NewCharacter().hairStyle, 21);
+}
+
+TEST_F(UINewMakeCharWndTest, TheCharacterScreensStandOnTheirBackgroundPictures)
+{
+    const int W = g_windowMgr.m_screenWidth, H = g_windowMgr.m_screenHeight;
+    const struct
+    {
+        int id;
+        const char* utf8Picture;
+        int repeat;
+        int x, y;
+    } cases[] = {
+        {WID_NEW_MAKE_CHAR, "유저인터페이스\\make_character_ver2\\bg_back2.tga", 1, (W - 1028) / 2 - 2, (H - 768) / 2},
+        // Without its picture the selection background keeps the design screen's size.
+        {WID_NEW_SELECT_CHAR, "유저인터페이스\\select_character_ver3\\bg_back1.tga", 5, (W - 1024) / 2, (H - 768) / 2},
+    };
+    for (const auto& c : cases)
+    {
+        g_windowMgr.Reset();
+        ASSERT_NE(g_windowMgr.MakeWindow(c.id), nullptr);
+        ASSERT_GE(g_windowMgr.m_windowList.size(), 2u);
+        // The background is added first, below the window it carries.
+        const auto* background = dynamic_cast<const UIRPImageWnd*>(g_windowMgr.m_windowList.front());
+        ASSERT_NE(background, nullptr) << c.id << ": a stand-in in place of the picture window";
+        EXPECT_EQ(background->m_textureName, platform::CodePage::FromUtf8(c.utf8Picture, 949));
+        EXPECT_EQ(background->m_repeat, c.repeat);
+        EXPECT_EQ(background->m_x, c.x) << c.id;
+        EXPECT_EQ(background->m_y, c.y) << c.id;
+    }
 }

@@ -1,0 +1,73 @@
+#include "tools/sampledata/SampleTexts.h"
+
+#include <algorithm>
+#include <string>
+
+const std::vector<SampleTexts::Text>& SampleTexts::Texts()
+{
+    static const std::vector<Text> texts = {
+        {0, "Welcome to the sample world. These made-up servers run on this machine only; press OK to go on."},
+        {22, "Welcome to the sample world!"},
+        {121, "Please wait..."},
+        {122, "Entering the world..."},
+        {123, "Making your character..."},
+        {124, "Deleting the character..."},
+        {482, "[New] "},
+        {921, "Tip: hold Ctrl and press ` to open the world map."},
+        {922, "Tip: press Enter to type a chat line, Escape for the menu."},
+        {1483, "Game menu"},
+        {2082, "Choose a server"},
+        {2083, "Choose a server"},
+        {2174, "Turn left"},
+        {2175, "Turn right"},
+        {2196, "Search"},
+        {2440, "Names"},
+        {3016, "Human"},
+        {3018, "Doram"},
+        {3020, "Humans walk every road of the sample world and learn any trade."},
+        {3021, "Doram are quick on their feet and keen of ear."},
+        {3187, "Whisper list"},
+        {3188, "Chat mode"},
+        {3189, "Window size"},
+        {3213, "Map list"},
+        {3250, "Standard account"},
+        {3258, " (test)"},
+        {3259, " (event)"},
+        {3261, "Normal"},
+        {3262, "Busy"},
+        {3263, "Full"},
+        {3264, "Closed"},
+        {3339, "Reserve slot"},
+        {3340, "Cancel reservation"},
+        {3341, "Start"},
+        {3342, "Delete"},
+        {3345, "Make"},
+        {3351, "Cancel"},
+        {3355, "Make a character"},
+        {3411, "Account and password"},
+        {3414, "Join"},
+        {3431, "Intro"},
+        {3596, "Switch the shortcut set"},
+    };
+    return texts;
+}
+
+std::vector<SampleData::File> SampleTexts::Files()
+{
+    // One field per message id, each ended by '#', ten to a line; ids without a text
+    // are empty fields up to the last one given.
+    int last = -1;
+    for (const Text& t : Texts())
+        last = std::max(last, t.id);
+    std::vector<std::string> fields(static_cast<size_t>(last + 1));
+    for (const Text& t : Texts())
+        fields[static_cast<size_t>(t.id)] = t.text;
+    std::string table;
+    for (size_t id = 0; id < fields.size(); ++id)
+    {
+        table += fields[id] + "#";
+        if (id % 10 == 9 || id + 1 == fields.size())
+            table += "\r\n";
+    }
+    return {{"data\\msgStringTable.txt", std::vector<uint8_t>(table.begin(), table.end())}};
+}
