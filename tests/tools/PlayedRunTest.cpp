@@ -43,8 +43,8 @@ using PlayedClock = std::chrono::steady_clock;
 constexpr int kDisplayWidth = 1280, kDisplayHeight = 1024;
 // Time limits of the steps, for a sanitizer-built client on a loaded two-core machine.
 constexpr int kStartSeconds = 120, kStepSeconds = 60, kMapSeconds = 180;
-// The hotkey of the sample data's command list, and the chat line typed on the map.
-constexpr const char* kHotkey = "alt+m";
+// The hotkey of the sample data's world map, and the chat line typed on the map.
+constexpr const char* kHotkey = "ctrl+grave";
 constexpr const char* kChatLine = "hello from the keyboard";
 
 std::string PlayedRead(const fs::path& path)
@@ -176,6 +176,9 @@ protected:
     // What a window manager sends for its close button: WM_DELETE_WINDOW.
     bool CloseWindow()
     {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!ClientWindow(x, y, w, h))
+            return false;
         static constexpr const char* kClose =
             "import sys\n"
             "from Xlib import X, display, protocol\n"
@@ -190,25 +193,51 @@ protected:
         return PlayedWait(pid, 30) == 0;
     }
 
+    struct PlayedWindow
+    {
+        std::string id;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+
+    // The shown top-level windows on the display, the largest first: the client's own
+    // window, then any box shown as a window of its own. SDL may make its window again
+    // while it starts, so the window is looked up each time.
+    std::vector<PlayedWindow> TopWindows()
+    {
+        std::vector<PlayedWindow> found;
+        std::string out;
+        if (!Xdo({"search", "--onlyvisible", "--maxdepth", "1", "--name", ""}, &out))
+            return found;
+        std::istringstream ids(out);
+        for (std::string id; std::getline(ids, id);)
+        {
+            std::string geometry;
+            if (id.empty() || !Xdo({"getwindowgeometry", "--shell", id}, &geometry))
+                continue;
+            auto value = [&geometry](const char* key) {
+                const size_t at = geometry.find("\n" + std::string(key) + "=");
+                return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + std::strlen(key) + 2);
+            };
+            PlayedWindow w{id, value("X"), value("Y"), value("WIDTH"), value("HEIGHT")};
+            // The search counts the screen's root window too.
+            const bool root = w.x == 0 && w.y == 0 && w.w == kDisplayWidth && w.h == kDisplayHeight;
+            if (!root && w.w > 0 && w.h > 0)
+                found.push_back(w);
+        }
+        std::stable_sort(found.begin(), found.end(),
+                         [](const PlayedWindow& a, const PlayedWindow& b) { return a.w * a.h > b.w * b.h; });
+        return found;
+    }
+
     // Where the client window's top left corner is on the screen, and its size.
     bool ClientWindow(int& x, int& y, int& w, int& h)
     {
-        std::string out;
-        if (m_window.empty())
-        {
-            // The client's one shown window (SDL keeps hidden helper windows too).
-            if (!Xdo({"search", "--onlyvisible", "--pid", std::to_string(m_client)}, &out) || out.empty())
-                return false;
-            m_window = out.substr(0, out.find('\n'));
-        }
-        if (!Xdo({"getwindowgeometry", "--shell", m_window}, &out))
+        const std::vector<PlayedWindow> windows = TopWindows();
+        if (windows.empty())
             return false;
-        auto value = [&out](const char* key) {
-            const size_t at = out.find(std::string(key) + "=");
-            return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + std::strlen(key) + 1);
-        };
-        x = value("X"), y = value("Y"), w = value("WIDTH"), h = value("HEIGHT");
-        return w > 0 && h > 0;
+        m_window = windows[0].id;
+        x = windows[0].x, y = windows[0].y, w = windows[0].w, h = windows[0].h;
+        return true;
     }
 
     // A click at a point of the client's own picture.
@@ -253,23 +282,13 @@ protected:
         const size_t at = err.find("[message box]");
         if (at != std::string::npos)
             return err.substr(at, err.find('\n', at) - at);
-        std::string out;
-        if (!m_window.empty() && Xdo({"search", "--onlyvisible", "--maxdepth", "1", "--name", ""}, &out))
+        const std::vector<PlayedWindow> windows = TopWindows();
+        if (windows.size() > 1)
         {
-            std::istringstream windows(out);
-            for (std::string id; std::getline(windows, id);)
-                if (!id.empty() && id != m_window)
-                {
-                    // The search counts the screen's root window too.
-                    std::string geometry, name;
-                    Xdo({"getwindowgeometry", "--shell", id}, &geometry);
-                    if (geometry.find("X=0\nY=0\nWIDTH=" + std::to_string(kDisplayWidth) + "\nHEIGHT=" +
-                                      std::to_string(kDisplayHeight) + "\n") != std::string::npos)
-                        continue;
-                    Xdo({"getwindowname", id}, &name);
-                    return "a second window on the display: \"" + name.substr(0, name.find('\n')) + "\" " +
-                           geometry;
-                }
+            std::string name;
+            Xdo({"getwindowname", windows[1].id}, &name);
+            return "a second window on the display: \"" + name.substr(0, name.find('\n')) + "\" " +
+                   std::to_string(windows[1].w) + "x" + std::to_string(windows[1].h);
         }
         return {};
     }
@@ -460,8 +479,9 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
     ASSERT_TRUE(Step("window closed by hotkey", kStepSeconds, [this] { return Keys({kHotkey}); },
                      [&] { return HasLine(Trace().substr(made), opened + " closed"); }));
 
-    // A chat line, typed and sent with Enter: the map server sees it whole.
-    ASSERT_TRUE(Step("chat", kStepSeconds, [this] { return Type(kChatLine) && Keys({"Return"}); },
+    // A chat line: Enter opens the chat line, the text is typed and Enter sends it; the
+    // map server sees it whole.
+    ASSERT_TRUE(Step("chat", kStepSeconds, [this] { return Keys({"Return"}) && Type(kChatLine) && Keys({"Return"}); },
                      [this] { return HasLineStarting(Requests(), "map: chat ") &&
                                      Requests().find(std::string(" : ") + kChatLine + "\n") != std::string::npos; }));
 
