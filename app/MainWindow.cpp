@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowMessages.h"
 
+#include <cstdio>
 #include <cstring>
 
 MainWindowOptions g_windowOptions;
@@ -99,10 +100,30 @@ void MainWindowPosition(const MainWindowOptions& o, int desktopW, int desktopH, 
         y = 0;
 }
 
+void FitMainWindowSize(MainWindowOptions& o, int desktopW, int desktopH)
+{
+    if (o.fullScreen || (o.screenWidth <= desktopW && o.screenHeight <= desktopH))
+        return;
+    static const int kSizes[][2] = {{1600, 900}, {1280, 720}, {1024, 768}, {800, 600}};
+    for (const auto& size : kSizes)
+        if (size[0] <= desktopW && size[1] <= desktopH)
+        {
+            o.screenWidth = size[0];
+            o.screenHeight = size[1];
+            return;
+        }
+    o.screenWidth = 640;
+    o.screenHeight = 480;
+}
+
 bool CreateMainWindow(const char* titleAcp)
 {
     int desktopW, desktopH;
     platform::Window::DesktopSize(desktopW, desktopH);
+    // A window wider or taller than the display hides part of the game; without a display
+    // the size stays as the options give it.
+    if (!platform::Window::HeadlessRequested())
+        FitMainWindowSize(g_windowOptions, desktopW, desktopH);
     platform::Window::Desc desc;
     desc.title = platform::CodePage::ToUtf8(titleAcp ? titleAcp : "", platform::CodePage::kAnsi);
     desc.width = g_windowOptions.screenWidth;
@@ -111,6 +132,7 @@ bool CreateMainWindow(const char* titleAcp)
     MainWindowPosition(g_windowOptions, desktopW, desktopH, desc.x, desc.y);
     if (!g_mainWindow.Create(desc))
     {
+        std::fprintf(stderr, "velkaris: no window: %s\n", g_mainWindow.LastError().c_str());
         platform::MessageBox::Show("Window Creation Failed", "ERROR", platform::MB_OK);
         return false;
     }

@@ -26,6 +26,11 @@ extern int g_restoreSurfacesRequest;
 // else centred; kept on the desktop. Full screen opens at (0, 0).
 void MainWindowPosition(const MainWindowOptions& options, int desktopW, int desktopH, int& x, int& y);
 
+// The client size a windowed client opens with on a desktop of that size: the size the
+// options give when it fits, else the largest of the usual sizes (1600 x 900, 1280 x 720,
+// 1024 x 768, 800 x 600) that fits, else 640 x 480. Full screen keeps the options' size.
+void FitMainWindowSize(MainWindowOptions& options, int desktopW, int desktopH);
+
 // Creates and shows the main window ("Window Creation Failed" titled "ERROR" on failure).
 bool CreateMainWindow(const char* titleAcp);
 void DestroyMainWindow();

@@ -233,6 +233,13 @@ public:
     bool IsFocusInOtherWindow() const;
     // The focus is one of the chat window's two edit controls.
     bool IsChatEditFocused();
+    // A typed character would reach the focus control now: there is one and, in the game
+    // mode, the chat line is open or the focus lies in another shown window, while the
+    // hotkey setting window is not recording.
+    bool TakesTypedText();
+    // The main window's text input follows TakesTypedText (the system's text input and
+    // input method are on only while typing can go somewhere).
+    void UpdateTextInput();
     static bool IsFirstSibling(const UIWindow* w);
     static bool IsLastSibling(const UIWindow* w);
     void DispatchArrowUp();

@@ -202,6 +202,7 @@ int UIWindowMgr::ProcessInput()
     for (UIWindow* w : windows)
         if (IsListed(w))
             w->OnMouseTrack(mx, my);
+    UpdateTextInput();
     return result;
 }
 

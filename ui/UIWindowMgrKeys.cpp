@@ -5,6 +5,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/MainWindow.h"
 #include "app/net/CConnection.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -155,6 +156,20 @@ bool UIWindowMgr::IsChatEditFocused()
 {
     IUIChatWindow* chat = KeysChatOf(GetWindow(WID_NEW_CHAT));
     return chat && m_focusEdit && (m_focusEdit == chat->InputLine() || m_focusEdit == chat->SecondEdit());
+}
+
+bool UIWindowMgr::TakesTypedText()
+{
+    if (!m_focusEdit)
+        return false;
+    if (!g_modeMgr.GetGameMode())
+        return true;
+    return !GetWindow(WID_HOT_KEY) && (m_chatMode || IsFocusInOtherWindow());
+}
+
+void UIWindowMgr::UpdateTextInput()
+{
+    g_mainWindow.EnableTextInput(TakesTypedText());
 }
 
 bool UIWindowMgr::OnKeyDown(int vk, int lParam, bool down)
@@ -852,8 +867,10 @@ bool UIWindowMgr::UseShortcutByScanCode(int /*wParam*/, int lParam)
 
 void UIWindowMgr::OnShortcutKey(int wParam, int lParam)
 {
-    // Service 15 has no letter shortcuts.
-    if (g_serviceType == 15)
+    // Service 15 has no letter shortcuts. A letter typed into the open chat line is
+    // text: as a shortcut it would also empty the line before its character arrives,
+    // leaving only the last letter to be sent.
+    if (g_serviceType == 15 || (m_chatMode && IsChatEditFocused()))
         return;
     int slot = 0, row = 0;
     const bool used = m_letterShortcuts && !m_letterShortcutsPaused && GetWindow(WID_SHORT_CUT) &&

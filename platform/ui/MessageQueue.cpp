@@ -185,32 +185,21 @@ void MessageQueue::PumpSdl()
             if (!vk)
                 break;
             const bool down = e.type == SDL_KEYDOWN;
-            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
             // Held keys are read by the editing and hotkey code while later keys arrive.
             KeyboardState::SetDown(vk, down);
-            uint32_t lParam = 1u | (ScanCodeOf(e.key.keysym.scancode) << 16);
-            if (alt)
-                lParam |= 1u << 29;
-            if (!down)
-                lParam |= 3u << 30;
-            else if (e.key.repeat)
-                lParam |= 1u << 30;
-            if (down && alt && vk == VK_SPACE)
-                m_posted.push_back(Msg(WM_SYSCOMMAND, SC_KEYMENU, 0x20));
-            else
-                m_posted.push_back(Msg(alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP), vk,
-                                       lParam));
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
+            const bool control = (e.key.keysym.mod & KMOD_CTRL) != 0 && vk != VK_CONTROL;
+            for (const WindowMsg& m :
+                 KeyMessages(vk, ScanCodeOf(e.key.keysym.scancode), down, e.key.repeat != 0, alt, control))
+                m_posted.push_back(m);
             break;
         }
+        case SDL_TEXTEDITING:
+            PostTextEditing(e.edit.text, e.edit.start);
+            break;
         case SDL_TEXTINPUT:
-        {
-            // Characters arrive as the code page's bytes, a double-byte character as
-            // two messages (lead byte first).
-            const std::string bytes = CodePage::FromUtf8(e.text.text, m_codePage);
-            for (unsigned char b : bytes)
-                m_posted.push_back(Msg(WM_CHAR, b, 1));
+            PostTextInput(e.text.text);
             break;
-        }
         case SDL_MOUSEMOTION:
             m_posted.push_back(Msg(WM_MOUSEMOVE, 0, MakeLParam(e.motion.x, e.motion.y), e.motion.x, e.motion.y));
             break;
@@ -237,6 +226,55 @@ void MessageQueue::PumpSdl()
             break;
         }
     }
+}
+
+std::vector<WindowMsg> MessageQueue::KeyMessages(uint32_t vk, uint32_t scanCode, bool down, bool repeat, bool alt,
+                                                 bool control)
+{
+    std::vector<WindowMsg> out;
+    uint32_t lParam = 1u | (scanCode << 16);
+    if (alt)
+        lParam |= 1u << 29;
+    if (!down)
+        lParam |= 3u << 30;
+    else if (repeat)
+        lParam |= 1u << 30;
+    if (down && alt && vk == VK_SPACE)
+    {
+        out.push_back(Msg(WM_SYSCOMMAND, SC_KEYMENU, 0x20));
+        return out;
+    }
+    out.push_back(Msg(alt ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP), vk, lParam));
+    // Text input brings the printable characters; the control codes come from the keys.
+    const bool controlCode = vk == VK_BACK || vk == VK_TAB || vk == VK_RETURN || vk == VK_ESCAPE;
+    if (down && controlCode && !alt && !control)
+        out.push_back(Msg(WM_CHAR, vk, lParam));
+    return out;
+}
+
+void MessageQueue::PostImeMessages(const std::vector<ImeEventTranslator::Message>& messages)
+{
+    for (const ImeEventTranslator::Message& m : messages)
+        m_posted.push_back(Msg(m.message, static_cast<uint32_t>(m.wParam), static_cast<uint32_t>(m.lParam)));
+}
+
+void MessageQueue::PostTextEditing(const std::string& utf8, int cursor)
+{
+    PostImeMessages(m_ime.OnTextEditing(utf8, cursor));
+}
+
+void MessageQueue::PostTextInput(const std::string& utf8)
+{
+    if (m_ime.IsComposing())
+    {
+        PostImeMessages(m_ime.OnTextInput(utf8));
+        return;
+    }
+    // Characters arrive as the code page's bytes, a double-byte character as two
+    // messages (lead byte first).
+    const std::string bytes = CodePage::FromUtf8(utf8, m_codePage);
+    for (unsigned char b : bytes)
+        m_posted.push_back(Msg(WM_CHAR, b, 1));
 }
 
 bool MessageQueue::Peek(WindowMsg& msg)

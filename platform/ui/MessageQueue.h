@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/ime/ImeEventTranslator.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform
 {
@@ -49,13 +53,27 @@ public:
     // Code page of WM_CHAR bytes (set by the configuration).
     void SetCodePage(uint32_t codePage) { m_codePage = codePage; }
 
+    // The messages of one key press or release, as the system's key translation gives
+    // them: the key message, and after a press of Backspace, Tab, Enter or Escape (not
+    // with Alt or Ctrl held) the character message of its control code, which is how
+    // the edit controls delete and the dialogs hear those keys.
+    static std::vector<WindowMsg> KeyMessages(uint32_t vk, uint32_t scanCode, bool down, bool repeat, bool alt,
+                                              bool control);
+    // Typed text (UTF-8): one character message per code-page byte, or, while the input
+    // method composes, the input-method messages that end the composition with it.
+    void PostTextInput(const std::string& utf8);
+    // The input method's composition changed (an empty text ends it).
+    void PostTextEditing(const std::string& utf8, int cursor);
+
 private:
     void PumpSdl();
+    void PostImeMessages(const std::vector<ImeEventTranslator::Message>& messages);
 
     std::deque<WindowMsg> m_posted;
     Procedure m_procedure;
     Window* m_window = nullptr;
     uint32_t m_codePage = 0;
+    ImeEventTranslator m_ime;
 };
 
 } // namespace platform

@@ -16,15 +16,50 @@ SDL_Window* Sdl(void* w)
     return static_cast<SDL_Window*>(w);
 }
 
+// The video subsystem opened to ask the desktop size before the window exists, kept
+// open for the window so that the display is not closed and opened again.
+bool g_videoHeldForWindow = false;
+
+// Opens the video subsystem for a visible window; false (with the reason) when the
+// display cannot be opened or SDL fell back to a driver that shows nothing.
+bool OpenVisibleVideo(std::string& error)
+{
+    if (g_videoHeldForWindow)
+    {
+        g_videoHeldForWindow = false;
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        const char* display = std::getenv("DISPLAY");
+        error = std::string("the display ") + (display ? display : "") + " cannot be opened (" + SDL_GetError() +
+                "); set VELKARIS_HEADLESS=1 to run without a window";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (Window::IsHeadlessDriver(driver))
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = std::string("the video driver \"") + driver +
+                "\" shows no window; set VELKARIS_HEADLESS=1 to run without one";
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool Window::IsHeadlessDriver(const char* driver)
+{
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
 
 bool Window::HeadlessRequested()
 {
     const char* headless = std::getenv("VELKARIS_HEADLESS");
     if (headless && *headless && std::strcmp(headless, "0") != 0)
         return true;
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::strcmp(driver, "dummy") == 0)
+    if (IsHeadlessDriver(std::getenv("SDL_VIDEODRIVER")))
         return true;
     return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
 }
@@ -36,16 +71,24 @@ void Window::DesktopSize(int& width, int& height)
     if (HeadlessRequested())
         return;
     // The main window is placed before it is made, so the display may not be open yet:
-    // open it for the question alone (the count is SDL's own, so an open one stays open).
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return;
+    // open it now and keep it open for the window.
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return;
+        if (IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
+        {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return;
+        }
+        g_videoHeldForWindow = true;
+    }
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0)
     {
         width = mode.w;
         height = mode.h;
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Window::~Window()
@@ -60,28 +103,35 @@ bool Window::Create(const Desc& desc)
     m_y = desc.y;
     m_width = desc.width;
     m_height = desc.height;
+    m_lastError.clear();
     if (m_width <= 0 || m_height <= 0)
+    {
+        m_lastError = "the window size is empty";
         return false;
+    }
     if (!HeadlessRequested())
     {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+        // Without a window nobody would see the client: a display that cannot be opened,
+        // or a driver that draws nowhere, is an error unless headless was asked for.
+        if (!OpenVisibleVideo(m_lastError))
+            return false;
+        m_ownsVideo = true;
+        Uint32 flags = SDL_WINDOW_HIDDEN;
+        if (desc.fullScreen)
+            flags |= SDL_WINDOW_FULLSCREEN;
+        SDL_Window* w = SDL_CreateWindow(desc.title.c_str(), desc.x, desc.y, desc.width, desc.height, flags);
+        m_sdlWindow = w;
+        if (!w)
         {
-            m_ownsVideo = true;
-            Uint32 flags = SDL_WINDOW_HIDDEN;
-            if (desc.fullScreen)
-                flags |= SDL_WINDOW_FULLSCREEN;
-            SDL_Window* w = SDL_CreateWindow(desc.title.c_str(), desc.x, desc.y, desc.width, desc.height, flags);
-            m_sdlWindow = w;
-            if (!w)
-            {
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                m_ownsVideo = false;
-                return false;
-            }
-            SDL_StopTextInput();
+            m_lastError = std::string("the window cannot be made (") + SDL_GetError() + ")";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            m_ownsVideo = false;
+            return false;
         }
-        // A display that cannot be opened leaves the window headless.
+        // Typed text flows only while a text field has the focus.
+        SDL_StopTextInput();
     }
+    m_textInput = false;
     m_created = true;
     return true;
 }
@@ -95,6 +145,7 @@ void Window::Destroy()
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     m_ownsVideo = false;
     m_created = false;
+    m_textInput = false;
 }
 
 void Window::Show()
@@ -204,12 +255,27 @@ bool Window::IsLeftButtonDown() const
 
 void Window::EnableTextInput(bool on)
 {
+    if (on == m_textInput)
+        return;
+    m_textInput = on;
     if (!m_sdlWindow)
         return;
     if (on)
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+void Window::SetTextInputRect(const WindowRect& rect)
+{
+    if (rect.left == m_textInputRect.left && rect.top == m_textInputRect.top && rect.right == m_textInputRect.right &&
+        rect.bottom == m_textInputRect.bottom)
+        return;
+    m_textInputRect = rect;
+    if (!m_sdlWindow)
+        return;
+    SDL_Rect r{rect.left, rect.top, rect.Width(), rect.Height()};
+    SDL_SetTextInputRect(&r);
 }
 
 } // namespace platform

@@ -57,13 +57,24 @@ public:
     void FocusKeyboard();
     // Left button state as the system sees it now.
     bool IsLeftButtonDown() const;
-    // Keyboard text input on or off (input methods).
+    // Keyboard text input (typed characters and the input method) on or off; the
+    // system is asked only when the state changes.
     void EnableTextInput(bool on);
+    bool TextInputEnabled() const { return m_textInput; }
+    // Where the input method shows its composition and candidates: the caret's
+    // rectangle in client coordinates.
+    void SetTextInputRect(const WindowRect& rect);
+    WindowRect TextInputRect() const { return m_textInputRect; }
 
     // Size of the desktop the window opens on (1024 x 768 when headless).
     static void DesktopSize(int& width, int& height);
-    // True when the client must run without a display.
+    // True when the client must run without a display: VELKARIS_HEADLESS, a headless
+    // video driver named in SDL_VIDEODRIVER, or no display at all.
     static bool HeadlessRequested();
+    // True for the video drivers that show nothing ("offscreen", "dummy").
+    static bool IsHeadlessDriver(const char* driver);
+    // Why the last Create failed (empty after a success).
+    const std::string& LastError() const { return m_lastError; }
 
     // For tests and the headless stand-in: where the cursor is.
     void SetCursorPosForTest(int screenX, int screenY);
@@ -79,6 +90,9 @@ private:
     bool m_minimized = false;
     int m_cursorX = 0, m_cursorY = 0;
     bool m_testLeftDown = false;
+    bool m_textInput = false;
+    WindowRect m_textInputRect;
+    std::string m_lastError;
 };
 
 } // namespace platform

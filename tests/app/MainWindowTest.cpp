@@ -72,6 +72,35 @@ TEST(MainWindowPosition, SavedPositionOnlyForTheSameSizeAndOnTheDesktop)
     }
 }
 
+TEST(MainWindowSize, AWindowedClientFitsTheDisplay)
+{
+    struct Case
+    {
+        int width, height, desktopW, desktopH;
+        bool full;
+        int wantW, wantH;
+    } cases[] = {
+        {1600, 900, 1920, 1080, false, 1600, 900}, // fits: kept
+        {1600, 900, 1280, 1024, false, 1280, 720}, // too wide: the largest usual size that fits
+        {1600, 900, 1600, 900, false, 1600, 900},  // exactly the display
+        {1280, 720, 1024, 768, false, 1024, 768},
+        {1024, 768, 800, 600, false, 800, 600},
+        {800, 600, 640, 480, false, 640, 480},     // smaller than every usual size
+        {1600, 900, 1280, 1024, true, 1600, 900},  // full screen sets the display's mode
+        {1920, 600, 1600, 1200, false, 1600, 900}, // too wide though not too tall
+    };
+    for (const Case& c : cases)
+    {
+        MainWindowOptions o;
+        o.screenWidth = c.width;
+        o.screenHeight = c.height;
+        o.fullScreen = c.full;
+        FitMainWindowSize(o, c.desktopW, c.desktopH);
+        EXPECT_EQ(o.screenWidth, c.wantW) << c.width << "x" << c.height << " on " << c.desktopW << "x" << c.desktopH;
+        EXPECT_EQ(o.screenHeight, c.wantH) << c.width << "x" << c.height << " on " << c.desktopW << "x" << c.desktopH;
+    }
+}
+
 TEST_F(MainWindowTest, WindowHasTheOptionsSizeAndCloseOnlySetsTheQuitFlag)
 {
     EXPECT_TRUE(g_mainWindow.Exists());

@@ -2,6 +2,7 @@
 // hotkey behaviours, with the hotkey script given in Lua.
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "app/MainWindow.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/ime/KeyboardState.h"
 #include "session/CSessionMgr.h"
@@ -369,4 +370,94 @@ TEST_F(UIKeysTest, LetterShortcutsSendTheBarItsSlotAndLetTheKeyGoOn)
     g_windowMgr.m_letterShortcutsPaused = 1;
     g_windowMgr.UseShortcutByScanCode('S', 1 | (0x1F << 16));
     EXPECT_EQ(bar->messages.size(), 2u);
+}
+
+// The chat line typed on the map with the letter shortcuts on: every letter stays in
+// the line (before, each letter's shortcut emptied the line, so only the last letter
+// was sent), and no letter uses a shortcut-bar slot while the line is open.
+TEST_F(UIKeysTest, LettersTypedIntoTheOpenChatLineAreNotShortcuts)
+{
+    ProbeWindow* bar = Open(WID_SHORT_CUT);
+    auto* chat = new ChatWindowStub;
+    g_windowMgr.AddWindow(chat);
+    g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
+    auto* line = new FakeEdit("", false);
+    chat->AddChild(line);
+    chat->inputOverride = line;
+    g_windowMgr.SetFocusEdit(line);
+    ASSERT_EQ(g_windowMgr.m_letterShortcuts, 1);
+
+    // The window procedure's order for each letter: the manager's key handling, the
+    // letter shortcut, then the character.
+    auto type = [&](const std::string& letters) {
+        for (char ch : letters)
+        {
+            const int vk = ch - 'a' + 'A';
+            const int scan = ch == 'p' ? 0x19 : ch == 'r' ? 0x13 : ch == 'o' ? 0x18 : ch == 'b' ? 0x30 : 0x12;
+            const int lParam = 1 | (scan << 16);
+            EXPECT_FALSE(g_windowMgr.OnKeyDown(vk, lParam, true));
+            g_windowMgr.OnShortcutKey(vk, lParam);
+            if (g_windowMgr.m_passCharToEdit)
+                line->m_text += ch;
+        }
+    };
+    g_windowMgr.m_chatMode = 1;
+    type("probe");
+    EXPECT_EQ(line->m_text, "probe");
+    EXPECT_TRUE(bar->messages.empty());
+
+    // With the chat line closed the letters are the bar's, as the shortcut mode wants.
+    g_windowMgr.m_chatMode = 0;
+    line->m_text = "x";
+    type("e");
+    ASSERT_EQ(bar->messages.size(), 1u);
+    EXPECT_EQ(bar->messages[0].msg, 41);
+    EXPECT_EQ(line->m_text, "");
+}
+
+// The system's text input is on only while a typed character would reach a text field.
+TEST_F(UIKeysTest, TextInputIsOnWhileTypingCanGoSomewhere)
+{
+    auto* chat = new ChatWindowStub;
+    g_windowMgr.AddWindow(chat);
+    g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
+    ProbeWindow* dialog = Open(WID_BASIC_INFO);
+    auto* field = new ProbeWindow(5, 5, 40, 16);
+    field->focusable = true;
+    dialog->AddChild(field);
+
+    struct Case
+    {
+        const char* what;
+        bool gameMode;
+        UIWindow* focus;
+        int chatMode;
+        bool hotkeyWindow;
+        bool on;
+    } cases[] = {
+        {"no text field has the focus", true, nullptr, 1, false, false},
+        {"the login's fields", false, field, 0, false, true},
+        {"the closed chat line", true, chat->input, 0, false, false},
+        {"the open chat line", true, chat->input, 1, false, true},
+        {"a field of another window", true, field, 0, false, true},
+        {"the hotkey window records keys", true, field, 1, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        if (c.gameMode)
+            g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        else
+            g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
+        g_windowMgr.SetFocusEdit(c.focus);
+        g_windowMgr.m_chatMode = static_cast<uint8_t>(c.chatMode);
+        if (c.hotkeyWindow)
+            Open(WID_HOT_KEY);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(g_mainWindow.TextInputEnabled(), c.on) << c.what;
+        if (c.hotkeyWindow)
+            g_windowMgr.DeleteWindow(WID_HOT_KEY);
+    }
+    g_windowMgr.SetFocusEdit(nullptr);
+    g_windowMgr.UpdateTextInput();
+    EXPECT_FALSE(g_mainWindow.TextInputEnabled());
 }

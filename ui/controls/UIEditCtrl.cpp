@@ -1,6 +1,7 @@
 #include "ui/controls/UIEditCtrl.h"
 
 #include "app/CSkinMgr.h"
+#include "app/MainWindow.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -314,6 +315,7 @@ void UIEditCtrl::DrawText()
     const int composition = static_cast<int>(g_language->GetCompositionText().size());
     const int sx = PrefixWidth(shown, low);
     const int ex = PrefixWidth(shown, high);
+    ShowInputMethodAt(startX + sx);
     if (g_language->GetCaret() != g_language->GetAnchor())
     {
         FillSelection(startX + sx, ex - sx);
@@ -383,6 +385,15 @@ void UIEditCtrl::PlaceImeWindow(int windowId, int x)
     if (ay + window->m_height > g_windowMgr.m_screenHeight)
         ay -= 12 + m_height + window->m_height;
     window->Move(ax, ay);
+}
+
+void UIEditCtrl::ShowInputMethodAt(int x)
+{
+    // The system's input method draws its composition and candidates under this
+    // rectangle: the text row from the caret on.
+    int ax = std::clamp(x, 0, std::max(m_width - 1, 0)), ay = m_textY;
+    GetAbsolutePos(&ax, &ay);
+    g_mainWindow.SetTextInputRect(platform::WindowRect{ax, ay, ax + 1, ay + 14});
 }
 
 void UIEditCtrl::PlaceCandidateWnd(int x)

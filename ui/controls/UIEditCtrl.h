@@ -123,4 +123,6 @@ private:
     void DrawShownText(int x, const std::string& shown);
     int PrefixWidth(const std::string& text, int bytes);
     void PlaceImeWindow(int windowId, int x);
+    // Tells the window where the caret is (x in the control), for the input method.
+    void ShowInputMethodAt(int x);
 };

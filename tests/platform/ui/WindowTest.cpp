@@ -57,3 +57,73 @@ TEST(WindowDesktop, TheDisplaysOwnSizeBeforeAnyWindowIsOpen)
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
 }
+
+namespace
+{
+
+struct DriverCase
+{
+    const char* what;
+    const char* display;  // null: unset
+    const char* driver;   // SDL_VIDEODRIVER, null: unset
+    const char* headless; // VELKARIS_HEADLESS, null: unset
+    int want;             // 0 refused, 1 headless, 2 shown
+};
+
+// 0 when the window was refused (with a reason), 1 headless, 2 shown; 9 on a test fault.
+int CreateIn(const DriverCase& c)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        auto set = [](const char* name, const char* value) {
+            if (value)
+                setenv(name, value, 1);
+            else
+                unsetenv(name);
+        };
+        set("DISPLAY", c.display);
+        unsetenv("WAYLAND_DISPLAY");
+        set("SDL_VIDEODRIVER", c.driver);
+        set("VELKARIS_HEADLESS", c.headless);
+        platform::Window window;
+        platform::Window::Desc desc;
+        desc.width = 320;
+        desc.height = 200;
+        if (!window.Create(desc))
+            _exit(window.LastError().empty() ? 9 : 0);
+        _exit(window.IsHeadless() ? 1 : 2);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 9;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// A client that would run where nobody sees it says so and stops, unless running
+// without a window was asked for.
+TEST(WindowDisplay, NoWindowWhereNobodyWouldSeeItUnlessHeadlessWasAsked)
+{
+    const DriverCase cases[] = {
+        {"a display that cannot be opened", ":4987", nullptr, nullptr, 0},
+        {"the offscreen driver asked for", ":4987", "offscreen", nullptr, 1},
+        {"the dummy driver asked for", ":4987", "dummy", nullptr, 1},
+        {"headless asked for", ":4987", nullptr, "1", 1},
+        {"no display at all", nullptr, nullptr, nullptr, 1},
+    };
+    for (const DriverCase& c : cases)
+        EXPECT_EQ(CreateIn(c), c.want) << c.what;
+}
+
+TEST(WindowDisplay, TheWindowOpensOnAReachableDisplay)
+{
+    ScopedTempFolder fb;
+    VirtualDisplay display(fb.Path(), 640, 480);
+    if (display.Name().empty())
+        GTEST_SKIP() << "no virtual X server here";
+    const DriverCase shown{"a display", display.Name().c_str(), nullptr, nullptr, 2};
+    EXPECT_EQ(CreateIn(shown), 2) << display.Report();
+}

@@ -1,0 +1,109 @@
+// What the window layer makes of keys and typed text: the key messages, the control
+// characters the edit controls delete and confirm with, and typed text in the code page
+// or through the input method.
+#include "platform/ime/ImeMessages.h"
+#include "platform/ime/InputContext.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using platform::MessageQueue;
+using platform::WindowMsg;
+
+std::vector<std::pair<uint32_t, uint32_t>> Drain(MessageQueue& queue)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    WindowMsg m;
+    while (queue.Peek(m))
+        out.emplace_back(m.message, m.wParam);
+    return out;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> Pairs(const std::vector<WindowMsg>& messages)
+{
+    std::vector<std::pair<uint32_t, uint32_t>> out;
+    for (const WindowMsg& m : messages)
+        out.emplace_back(m.message, m.wParam);
+    return out;
+}
+
+} // namespace
+
+TEST(MessageQueueKeys, ControlKeysBringTheirCharacterAfterThePressOnly)
+{
+    using namespace platform;
+    using P = std::pair<uint32_t, uint32_t>;
+    struct Case
+    {
+        const char* what;
+        uint32_t vk;
+        bool down, repeat, alt, control;
+        std::vector<P> messages;
+    } cases[] = {
+        {"Backspace deletes", VK_BACK, true, false, false, false, {{WM_KEYDOWN, VK_BACK}, {WM_CHAR, 8}}},
+        {"held Backspace goes on deleting", VK_BACK, true, true, false, false, {{WM_KEYDOWN, VK_BACK}, {WM_CHAR, 8}}},
+        {"its release is only a release", VK_BACK, false, false, false, false, {{WM_KEYUP, VK_BACK}}},
+        {"Tab", VK_TAB, true, false, false, false, {{WM_KEYDOWN, VK_TAB}, {WM_CHAR, 9}}},
+        {"Enter", VK_RETURN, true, false, false, false, {{WM_KEYDOWN, VK_RETURN}, {WM_CHAR, 13}}},
+        {"Escape", VK_ESCAPE, true, false, false, false, {{WM_KEYDOWN, VK_ESCAPE}, {WM_CHAR, 27}}},
+        {"a letter's character comes as text", 'A', true, false, false, false, {{WM_KEYDOWN, 'A'}}},
+        {"Ctrl+Backspace types nothing", VK_BACK, true, false, false, true, {{WM_KEYDOWN, VK_BACK}}},
+        {"Alt+Backspace is a system key", VK_BACK, true, false, true, false, {{WM_SYSKEYDOWN, VK_BACK}}},
+        {"Alt+Space opens the window menu", VK_SPACE, true, false, true, false, {{WM_SYSCOMMAND, SC_KEYMENU}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pairs(MessageQueue::KeyMessages(c.vk, 0x0E, c.down, c.repeat, c.alt, c.control)), c.messages)
+            << c.what;
+}
+
+TEST(MessageQueueKeys, KeyDataCarriesScanCodeRepeatAndRelease)
+{
+    using namespace platform;
+    const uint32_t scan = MessageQueue::ScanCodeOf(24); // the U key's SDL scan code
+    EXPECT_EQ(scan, 0x16u);
+    const WindowMsg first = MessageQueue::KeyMessages('U', scan, true, false, false, false).front();
+    EXPECT_EQ(first.lParam, 1u | (0x16u << 16));
+    const WindowMsg again = MessageQueue::KeyMessages('U', scan, true, true, false, false).front();
+    EXPECT_EQ(again.lParam & (1u << 30), 1u << 30);
+    const WindowMsg up = MessageQueue::KeyMessages('U', scan, false, false, false, false).front();
+    EXPECT_EQ(up.lParam >> 30, 3u);
+}
+
+TEST(MessageQueueText, TypedTextArrivesAsCodePageBytes)
+{
+    MessageQueue queue;
+    queue.SetCodePage(949);
+    queue.PostTextInput("d\xEA\xB0\x80"); // "d" and the Hangul syllable GA
+    using P = std::pair<uint32_t, uint32_t>;
+    EXPECT_EQ(Drain(queue), (std::vector<P>{{platform::WM_CHAR, 'd'}, {platform::WM_CHAR, 0xB0}, {platform::WM_CHAR, 0xA1}}));
+}
+
+TEST(MessageQueueText, AComposedCharacterArrivesThroughTheInputMethodMessagesOnly)
+{
+    using namespace platform;
+    MessageQueue queue;
+    queue.SetCodePage(949);
+    queue.PostTextEditing("\xE3\x84\xB1", 1); // the jamo G, being composed
+    queue.PostTextEditing("\xEA\xB0\x80", 1);
+    ASSERT_NE(InputContext::Get(), nullptr);
+    EXPECT_EQ(InputContext::Get()->composition, u"\uAC00");
+    queue.PostTextInput("\xEA\xB0\x80");
+    using P = std::pair<uint32_t, uint32_t>;
+    const std::vector<P> messages = Drain(queue);
+    const std::vector<P> expected = {{WM_IME_STARTCOMPOSITION, 0}, {WM_IME_COMPOSITION, 0}, {WM_IME_COMPOSITION, 0},
+                                     {WM_IME_COMPOSITION, 0},      {WM_IME_ENDCOMPOSITION, 0}};
+    EXPECT_EQ(messages, expected) << "no character message doubles the composed one";
+    EXPECT_EQ(InputContext::Get()->result, u"\uAC00");
+    // After the composition, plain typing is characters again.
+    queue.PostTextInput("x");
+    EXPECT_EQ(Drain(queue), (std::vector<P>{{WM_CHAR, 'x'}}));
+    InputContext::Get()->Cancel();
+}
