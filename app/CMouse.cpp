@@ -9,6 +9,31 @@ void CMouse::ClearButtons()
 {
     m_left = m_right = 0;
     m_rawLeft = m_rawRight = m_prevLeft = m_prevRight = 0;
+    m_leftEvents.clear();
+    m_rightEvents.clear();
+}
+
+void CMouse::Queue(std::deque<ButtonEvent>& events, uint8_t down, int x, int y)
+{
+    if (events.size() >= kMaxButtonEvents)
+        events.pop_front();
+    events.push_back(ButtonEvent{down, x, y});
+}
+
+uint8_t CMouse::NextState(std::deque<ButtonEvent>& events, uint8_t& raw, bool& moved)
+{
+    if (events.empty())
+        return raw;
+    const ButtonEvent e = events.front();
+    events.pop_front();
+    raw = e.down;
+    if (!moved)
+    {
+        m_eventX = e.x;
+        m_eventY = e.y;
+        moved = true;
+    }
+    return raw;
 }
 
 void CMouse::CenterPosition(int screenWidth, int screenHeight)
@@ -31,16 +56,16 @@ void CMouse::OnMessage(uint32_t msg, uint32_t wParam, int x, int y)
         m_rawY = y;
         break;
     case platform::WM_LBUTTONDOWN:
-        m_rawLeft = 1;
-        break;
     case platform::WM_LBUTTONUP:
-        m_rawLeft = 0;
+        m_rawX = x;
+        m_rawY = y;
+        Queue(m_leftEvents, msg == platform::WM_LBUTTONDOWN ? 1 : 0, x, y);
         break;
     case platform::WM_RBUTTONDOWN:
-        m_rawRight = 1;
-        break;
     case platform::WM_RBUTTONUP:
-        m_rawRight = 0;
+        m_rawX = x;
+        m_rawY = y;
+        Queue(m_rightEvents, msg == platform::WM_RBUTTONDOWN ? 1 : 0, x, y);
         break;
     case platform::WM_MOUSEWHEEL:
         m_rawWheel = static_cast<int16_t>(static_cast<uint16_t>(wParam >> 16));
@@ -72,20 +97,27 @@ void CMouse::Update()
     if (!m_active)
         return;
     const uint32_t now = platform::Clock::Milliseconds();
-    m_dx = m_rawX - m_x;
-    m_dy = m_rawY - m_y;
-    m_x = m_rawX;
-    m_y = m_rawY;
+    // A press or release taken this frame is seen where it happened; later moves show
+    // in the frames after it.
+    bool atEvent = false;
+    const uint8_t left = NextState(m_leftEvents, m_rawLeft, atEvent);
+    const uint8_t right = NextState(m_rightEvents, m_rawRight, atEvent);
+    const int x = atEvent ? m_eventX : m_rawX;
+    const int y = atEvent ? m_eventY : m_rawY;
+    m_dx = x - m_x;
+    m_dy = y - m_y;
+    m_x = x;
+    m_y = y;
     if (m_dx != 0 || m_dy != 0)
     {
         // A move cancels a pending double click.
         m_leftPressTime = now - static_cast<uint32_t>(m_doubleClickInterval);
         m_rightPressTime = now - static_cast<uint32_t>(m_doubleClickInterval);
     }
-    m_left = ButtonStep(m_rawLeft, m_prevLeft, m_leftPressTime, now);
-    m_right = ButtonStep(m_rawRight, m_prevRight, m_rightPressTime, now);
+    m_left = ButtonStep(left, m_prevLeft, m_leftPressTime, now);
+    m_right = ButtonStep(right, m_prevRight, m_rightPressTime, now);
     m_wheel = m_rawWheel;
     m_rawWheel = 0;
-    m_prevLeft = m_rawLeft;
-    m_prevRight = m_rawRight;
+    m_prevLeft = left;
+    m_prevRight = right;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 
 // Mouse state the modes and the window manager read every frame. The window procedure
-// feeds raw positions and buttons; Update turns them into per-frame states.
+// feeds raw positions and button presses and releases; Update turns them into per-frame
+// states. Presses and releases are kept in order, one taken per frame, so a click that
+// begins and ends between two frames still shows as a press and then a release, at the
+// place it was made.
 class CMouse
 {
 public:
@@ -39,7 +44,19 @@ public:
     int GetWheel() const { return m_wheel; }
 
 private:
+    struct ButtonEvent
+    {
+        uint8_t down;
+        int x, y;
+    };
+    // A runaway queue (no frames) keeps only its newest events.
+    static constexpr std::size_t kMaxButtonEvents = 16;
+
     int ButtonStep(uint8_t raw, uint8_t previous, uint32_t& pressTime, uint32_t now) const;
+    static void Queue(std::deque<ButtonEvent>& events, uint8_t down, int x, int y);
+    // The button's state for this frame: the next queued press or release, else the
+    // state it was left in; a taken event's place becomes the frame's cursor.
+    uint8_t NextState(std::deque<ButtonEvent>& events, uint8_t& raw, bool& moved);
 
     int m_x = 0, m_y = 0;
     int m_dx = 0, m_dy = 0;
@@ -49,6 +66,8 @@ private:
     int m_rawWheel = 0;
     uint8_t m_prevLeft = 0, m_prevRight = 0;
     uint8_t m_rawLeft = 0, m_rawRight = 0;
+    std::deque<ButtonEvent> m_leftEvents, m_rightEvents;
+    int m_eventX = 0, m_eventY = 0;
     uint32_t m_leftPressTime = 0, m_rightPressTime = 0;
     int m_doubleClickInterval = 500;
     bool m_active = true;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 TEST(CMouse, DoubleClickNeedsTwoPressesWithinTheIntervalWithoutAMove)
 {
     platform::ManualClock clock(10000);
@@ -71,4 +73,59 @@ TEST(CMouse, InactiveMouseIgnoresFramesAndClearsButtonsOnTheNextMessage)
     EXPECT_TRUE(mouse.IsActive());
     mouse.Update();
     EXPECT_EQ(mouse.GetLBtn(), CMouse::BUTTON_NONE);
+}
+
+// Presses and releases that come between two frames are each seen in a frame of their
+// own, in order, where they were made.
+TEST(CMouse, ClicksShorterThanAFrameAreNotLost)
+{
+    platform::ManualClock clock(20000);
+    struct Case
+    {
+        const char* what;
+        std::vector<uint32_t> messages; // between two frames
+        std::vector<int> frames;        // the left button in the frames that follow
+    } cases[] = {
+        {"a click", {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP},
+         {CMouse::BUTTON_PRESSED, CMouse::BUTTON_RELEASED, CMouse::BUTTON_NONE}},
+        {"a double click", {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP, platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP},
+         {CMouse::BUTTON_PRESSED, CMouse::BUTTON_RELEASED, CMouse::BUTTON_DOUBLE_CLICK, CMouse::BUTTON_RELEASED,
+          CMouse::BUTTON_NONE}},
+        {"a press that stays", {platform::WM_LBUTTONDOWN}, {CMouse::BUTTON_PRESSED, CMouse::BUTTON_HELD}},
+    };
+    for (const Case& c : cases)
+    {
+        CMouse mouse;
+        clock.Advance(5000);
+        for (uint32_t m : c.messages)
+            mouse.OnMessage(m, 0, 40, 50);
+        std::vector<int> seen;
+        for (size_t i = 0; i < c.frames.size(); ++i)
+        {
+            mouse.Update();
+            seen.push_back(mouse.GetLBtn());
+        }
+        EXPECT_EQ(seen, c.frames) << c.what;
+    }
+}
+
+TEST(CMouse, AClickIsSeenWhereItWasMadeThoughTheCursorMovedOn)
+{
+    platform::ManualClock clock(30000);
+    CMouse mouse;
+    mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 10, 10);
+    mouse.OnMessage(platform::WM_RBUTTONDOWN, 0, 300, 200);
+    mouse.OnMessage(platform::WM_RBUTTONUP, 0, 300, 200);
+    mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 500, 400);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetRBtn(), CMouse::BUTTON_PRESSED);
+    EXPECT_EQ(mouse.GetX(), 300);
+    EXPECT_EQ(mouse.GetY(), 200);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetRBtn(), CMouse::BUTTON_RELEASED);
+    EXPECT_EQ(mouse.GetX(), 300);
+    mouse.Update();
+    EXPECT_EQ(mouse.GetRBtn(), CMouse::BUTTON_NONE);
+    EXPECT_EQ(mouse.GetX(), 500);
+    EXPECT_EQ(mouse.GetY(), 400);
 }
