@@ -3,7 +3,6 @@
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
-#include "platform/text/CodePage.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 
@@ -20,7 +19,7 @@ constexpr size_t kEventNameBytes = 40;
 
 void ActShowBox(const std::string& text)
 {
-    ShowErrorBox(platform::CodePage::ToUtf8(text).c_str(), 0);
+    ShowErrorBox(text.c_str(), 0);
 }
 
 size_t ClipBytes(int version)

@@ -5,7 +5,6 @@
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
-#include "platform/text/CodePage.h"
 #include "resource/SpriteReduction.h"
 #include "resource/SpriteRle.h"
 #include "resource/SpriteTextureMaker.h"
@@ -21,7 +20,7 @@ constexpr size_t kPaletteBytes = 1024;
 
 void SprShowBox(const std::string& text)
 {
-    ShowErrorBox(platform::CodePage::ToUtf8(text).c_str(), 0);
+    ShowErrorBox(text.c_str(), 0);
 }
 
 // Every second column and/or row, starting with the first.

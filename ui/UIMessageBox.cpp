@@ -5,10 +5,12 @@
 #include "platform/system/Shell.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/MessageBox.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
 #include "ui/UIWindowMgr.h"
 
+#include <cstdio>
 #include <list>
 
 namespace
@@ -70,6 +72,10 @@ void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, co
 {
     m_title = title ? title : "";
     m_format = m_shownText = text ? text : "";
+    // Boxes drawn in the game's own windows are reported like the system's boxes.
+    std::fprintf(stderr, "%s\n",
+                 platform::MessageBox::ReportLine(platform::CodePage::ToUtf8(m_format), platform::CodePage::ToUtf8(m_title))
+                     .c_str());
     m_startTime = platform::Clock::Milliseconds();
     m_endTime = m_startTime + static_cast<uint32_t>(timeoutMs);
     m_shownSeconds = MessageBoxCeilSeconds(static_cast<uint32_t>(timeoutMs > 0 ? timeoutMs : 0));

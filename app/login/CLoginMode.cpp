@@ -176,7 +176,9 @@ bool CLoginMode::IsPasswordWiped() const
 void CLoginMode::ConnectFailed(bool clearEcho)
 {
     Conn()->Disconnect();
-    if (BoxMsg(1, 1) != ILoginWindows::ANSWER_CONNECTION_CANCEL)
+    // The box has an OK button: one without buttons could only be closed by a key, and a
+    // player with the mouse in hand would be left before it with no way back to the login.
+    if (BoxMsg(1, 0) != ILoginWindows::ANSWER_CONNECTION_CANCEL)
     {
         if (clearEcho)
             g_expectAccountIdEcho = 0;

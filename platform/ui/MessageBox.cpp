@@ -1,4 +1,6 @@
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxWindow.h"
+#include "platform/ui/Window.h"
 
 #include <SDL.h>
 
@@ -15,46 +17,16 @@ namespace
 std::mutex g_hookLock;
 MessageBox::Hook g_hook; // guarded by g_hookLock
 
-bool Headless()
+// The system's box, for when the program cannot draw its own (no font to be had).
+int ShowSystemBox(const MessageBox::Shown& box)
 {
-    const char* headless = std::getenv("VELKARIS_HEADLESS");
-    if (headless && *headless && *headless != '0')
-        return true;
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (driver && std::string(driver) == "dummy")
-        return true;
-    return !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
-}
-
-int ShowWindowBox(const MessageBox::Shown& box)
-{
-    struct Button
-    {
-        int id;
-        const char* label;
-    };
-    std::vector<Button> buttons;
-    switch (box.flags & 0xF)
-    {
-    case MB_OKCANCEL:
-        buttons = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-        break;
-    case MB_YESNOCANCEL:
-        buttons = {{IDYES, "Yes"}, {IDNO, "No"}, {IDCANCEL, "Cancel"}};
-        break;
-    case MB_YESNO:
-        buttons = {{IDYES, "Yes"}, {IDNO, "No"}};
-        break;
-    default:
-        buttons = {{IDOK, "OK"}};
-        break;
-    }
+    const std::vector<MessageBoxWindow::Button> buttons = MessageBoxWindow::ButtonsOf(box.flags);
     std::vector<SDL_MessageBoxButtonData> data;
     for (size_t i = 0; i < buttons.size(); ++i)
     {
         SDL_MessageBoxButtonData b{};
         b.buttonid = buttons[i].id;
-        b.text = buttons[i].label;
+        b.text = buttons[i].label.c_str();
         if (i == 0)
             b.flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
         if (buttons[i].id == IDCANCEL)
@@ -77,6 +49,19 @@ int ShowWindowBox(const MessageBox::Shown& box)
 }
 
 } // namespace
+
+std::string MessageBox::ReportLine(const std::string& text, const std::string& title)
+{
+    std::string line = "[message box] " + title + ": ";
+    for (char c : text)
+    {
+        if (c == '\n')
+            line += "\\n";
+        else if (c != '\r')
+            line += c;
+    }
+    return line;
+}
 
 int MessageBox::DefaultAnswer(uint32_t flags)
 {
@@ -107,7 +92,7 @@ int MessageBox::Show(const std::string& text, const std::string& title, uint32_t
 int MessageBox::AnswerWithoutWindow(const std::string& text, const std::string& title, uint32_t flags)
 {
     Shown box{text, title, flags};
-    std::fprintf(stderr, "[message box] %s: %s\n", title.c_str(), text.c_str());
+    std::fprintf(stderr, "%s\n", ReportLine(text, title).c_str());
 
     Hook hook;
     {
@@ -120,14 +105,15 @@ int MessageBox::AnswerWithoutWindow(const std::string& text, const std::string& 
         if (answer != 0)
             return answer;
     }
-    if (Headless())
+    if (Window::HeadlessRequested())
         return DefaultAnswer(flags);
     return 0;
 }
 
 int MessageBox::ShowWindow(const std::string& text, const std::string& title, uint32_t flags)
 {
-    return ShowWindowBox(Shown{text, title, flags});
+    const int answer = MessageBoxWindow::Show(text, title, flags);
+    return answer != 0 ? answer : ShowSystemBox(Shown{text, title, flags});
 }
 
 } // namespace platform

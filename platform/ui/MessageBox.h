@@ -28,8 +28,9 @@ enum MessageBoxAnswer : int
     IDNO = 7,
 };
 
-// A modal message box. Every box is written to standard error; it is also shown as a
-// window when a display exists. Without one (or in tests) the answer is the box's
+// A modal message box. Every box is written to standard error as one line (ReportLine);
+// it is also shown as a window, drawn with a font that has the Korean characters, when a
+// display exists. Without one (or in tests) the answer is the box's
 // default button unless a hook answers it. Text and title are UTF-8.
 class MessageBox
 {
@@ -53,6 +54,10 @@ public:
 
     // Replaces the hook; an empty hook removes it. Returns the previous one.
     static Hook SetHook(Hook hook);
+
+    // The line written to standard error for every box shown: "[message box] <title>:
+    // <text>" with each line feed of the text written as the two characters \n.
+    static std::string ReportLine(const std::string& text, const std::string& title);
 
     // The answer a box gives when nobody can be asked: OK, or Yes.
     static int DefaultAnswer(uint32_t flags);

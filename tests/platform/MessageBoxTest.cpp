@@ -1,8 +1,11 @@
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageBoxWindow.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 TEST(MessageBox, HookSeesEveryBoxAndChoosesTheAnswer)
@@ -37,4 +40,77 @@ TEST(MessageBox, HeadlessBoxesAnswerTheirDefaultButton)
                  {platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION, platform::IDYES}};
     for (const Case& c : cases)
         EXPECT_EQ(platform::MessageBox::Show("text", "title", c.flags), c.answer) << c.flags;
+}
+
+TEST(MessageBox, EveryBoxIsReportedOnOneLine)
+{
+    EXPECT_EQ(platform::MessageBox::ReportLine("Resource File Loading fail\r\n\xEC\x9C\xA0\\a.bmp\n", "Error"),
+              "[message box] Error: Resource File Loading fail\\n\xEC\x9C\xA0\\a.bmp\\n");
+    EXPECT_EQ(platform::MessageBox::ReportLine("", "ERROR"), "[message box] ERROR: ");
+}
+
+TEST(MessageBoxWindow, ButtonsAnswersAndWhereTheyAre)
+{
+    using platform::MessageBoxWindow;
+    struct Case
+    {
+        uint32_t flags;
+        std::vector<int> ids;
+        int escape;
+    } cases[] = {{platform::MB_OK | platform::MB_ICONERROR, {platform::IDOK}, platform::IDOK},
+                 {platform::MB_OKCANCEL, {platform::IDOK, platform::IDCANCEL}, platform::IDCANCEL},
+                 {platform::MB_YESNO, {platform::IDYES, platform::IDNO}, platform::IDNO},
+                 {platform::MB_YESNOCANCEL, {platform::IDYES, platform::IDNO, platform::IDCANCEL}, platform::IDCANCEL}};
+    for (const Case& c : cases)
+    {
+        const auto buttons = MessageBoxWindow::ButtonsOf(c.flags);
+        std::vector<int> ids;
+        for (const auto& b : buttons)
+            ids.push_back(b.id);
+        EXPECT_EQ(ids, c.ids) << c.flags;
+        EXPECT_EQ(MessageBoxWindow::EscapeAnswer(c.flags), c.escape) << c.flags;
+
+        // Two lines of text: the buttons stand side by side below them, inside the box,
+        // and a point answers the button it is on.
+        const auto layout = MessageBoxWindow::Arrange({500, 120}, 15, buttons.size());
+        ASSERT_EQ(layout.buttons.size(), buttons.size());
+        EXPECT_GE(layout.width, 500 + 2 * layout.textX);
+        for (size_t i = 0; i < buttons.size(); ++i)
+        {
+            const auto& r = layout.buttons[i];
+            EXPECT_GE(r.y, layout.textY + 2 * layout.lineHeight);
+            EXPECT_LE(r.x + r.w, layout.width);
+            EXPECT_LE(r.y + r.h, layout.height);
+            if (i > 0)
+            {
+                EXPECT_GT(r.x, layout.buttons[i - 1].x + layout.buttons[i - 1].w);
+            }
+            EXPECT_EQ(MessageBoxWindow::ButtonAt(layout, buttons, r.x + r.w / 2, r.y + r.h / 2), c.ids[i]);
+        }
+        EXPECT_EQ(MessageBoxWindow::ButtonAt(layout, buttons, layout.textX, layout.textY), 0);
+    }
+}
+
+// The box draws Korean file names with a font that has them: two different syllables
+// draw differently (a font without them would draw the same empty box for both).
+TEST(MessageBoxWindow, KoreanTextIsDrawnInKorean)
+{
+    using platform::MessageBoxWindow;
+    auto inkOf = [](const std::string& text) {
+        MessageBoxWindow::Layout layout;
+        const std::vector<uint32_t> pixels = MessageBoxWindow::Render(text, platform::MB_OK, layout);
+        std::vector<uint32_t> ink;
+        // The text row only: from the text's top-left, 40 pixels wide, one line high.
+        for (int y = layout.textY; y < layout.textY + layout.lineHeight; ++y)
+            for (int x = layout.textX; x < layout.textX + 40; ++x)
+                ink.push_back(pixels.at(static_cast<size_t>(y) * static_cast<size_t>(layout.width) + static_cast<size_t>(x)));
+        return ink;
+    };
+    const std::vector<uint32_t> yu = inkOf("\xEC\x9C\xA0"); // the syllable YU
+    const std::vector<uint32_t> jeo = inkOf("\xEC\xA0\x80"); // the syllable JEO
+    ASSERT_FALSE(yu.empty()) << "no font for the box";
+    const auto black = [](const std::vector<uint32_t>& p) { return std::count(p.begin(), p.end(), 0u); };
+    EXPECT_GT(black(yu), 10);
+    EXPECT_GT(black(jeo), 10);
+    EXPECT_NE(yu, jeo);
 }

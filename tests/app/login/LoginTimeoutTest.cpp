@@ -121,6 +121,8 @@ TEST_F(LoginServerNameThreads, ANameThatLeadsNowhereShowsTheConnectFailure)
         return !env.windows.boxes.empty();
     }));
     EXPECT_EQ(env.windows.BoxIds(), std::vector<int>{1});
+    // A box the player can click away, back to the login window.
+    EXPECT_EQ(env.windows.boxes[0].type, 0);
     EXPECT_EQ(mode.GetPendingState(), 3);
     EXPECT_FALSE(InstanceCVelConnection()->IsOpen());
 }
