@@ -158,6 +158,32 @@ bool UIWindowMgr::IsChatEditFocused()
     return chat && m_focusEdit && (m_focusEdit == chat->InputLine() || m_focusEdit == chat->SecondEdit());
 }
 
+namespace
+{
+
+// The sibling after (forward) or before w that can take the focus, wrapping around; null
+// when no other can.
+UIWindow* NextFocusableSibling(UIWindow* w, bool forward)
+{
+    if (!w || !w->m_parent)
+        return nullptr;
+    const std::vector<UIWindow*> siblings(w->m_parent->m_children.begin(), w->m_parent->m_children.end());
+    const auto at = std::find(siblings.begin(), siblings.end(), w);
+    if (at == siblings.end())
+        return nullptr;
+    const size_t count = siblings.size();
+    const size_t from = static_cast<size_t>(at - siblings.begin());
+    for (size_t step = 1; step < count; ++step)
+    {
+        UIWindow* candidate = siblings[forward ? (from + step) % count : (from + count - step) % count];
+        if (candidate->CanGetFocus())
+            return candidate;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 bool UIWindowMgr::TakesTypedText()
 {
     if (!m_focusEdit)
@@ -221,17 +247,10 @@ bool UIWindowMgr::OnVirtualKey(int vk, bool down)
             quests->SendMsg(nullptr, 6, 369);
         else if (!m_focusEdit)
             SetDefaultFocus();
-        else if (Held(kShift))
-        {
-            if (IsFirstSibling(m_focusEdit))
-                FocusLastSibling();
-            else
-                FocusPrevSibling();
-        }
-        else if (IsLastSibling(m_focusEdit))
-            FocusFirstSibling();
-        else
-            FocusNextSibling();
+        else if (UIWindow* next = NextFocusableSibling(m_focusEdit, !Held(kShift)))
+            // The next field that takes the focus, wrapping around; controls that take
+            // none (labels, buttons, check boxes) between two fields are passed over.
+            SetFocusEdit(next);
         break;
     case kEnter:
         if (down)

@@ -461,3 +461,29 @@ TEST_F(UIKeysTest, TextInputIsOnWhileTypingCanGoSomewhere)
     g_windowMgr.UpdateTextInput();
     EXPECT_FALSE(g_mainWindow.TextInputEnabled());
 }
+
+// Tab between the login's two fields: the password field comes before the ID field among
+// the window's children, with a label and a check box that take no focus around them.
+TEST_F(UIKeysTest, TabGoesToTheNextFieldPassingOverWhatTakesNoFocus)
+{
+    g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_LOGIN);
+    ProbeWindow* login = Open(WID_LOGIN, 100, 100, 301, 132);
+    auto* label = new ProbeWindow(73, 87, 72, 22);
+    auto* password = new ProbeWindow(15, 64, 153, 16);
+    auto* id = new ProbeWindow(15, 40, 153, 16);
+    auto* checkBox = new ProbeWindow(56, 85, 13, 13);
+    password->focusable = true;
+    id->focusable = true;
+    for (UIWindow* w : {static_cast<UIWindow*>(label), static_cast<UIWindow*>(password), static_cast<UIWindow*>(id),
+                        static_cast<UIWindow*>(checkBox)})
+        login->AddChild(w);
+    g_windowMgr.SetFocusEdit(id);
+    Press(9);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), password) << "Tab from the ID field";
+    Press(9);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), id) << "Tab from the password field";
+    Press(9, {16});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), password) << "Shift+Tab from the ID field";
+    Press(9, {16});
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), id) << "Shift+Tab from the password field";
+}
