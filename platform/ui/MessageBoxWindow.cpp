@@ -53,6 +53,19 @@ void Fill(std::vector<uint32_t>& pixels, int stride, int x, int y, int w, int h,
         std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(row) * stride + x, w, rgb);
 }
 
+// The window that had the keyboard before the box: the focused one, else the first shown
+// window of the program other than the box.
+SDL_Window* OwnerWindow(SDL_Window* box)
+{
+    if (SDL_Window* focused = SDL_GetKeyboardFocus(); focused && focused != box)
+        return focused;
+    const Uint32 boxId = SDL_GetWindowID(box);
+    for (Uint32 id = 1; id < boxId; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id); w && (SDL_GetWindowFlags(w) & SDL_WINDOW_SHOWN))
+            return w;
+    return nullptr;
+}
+
 std::shared_ptr<NFont> BoxFont()
 {
     // A Korean face at the size of the system's boxes; its stand-in covers Hangul.
@@ -184,6 +197,7 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
         return 0;
     }
     const Uint32 id = SDL_GetWindowID(window);
+    SDL_Window* owner = OwnerWindow(window);
     SDL_RaiseWindow(window);
 
     // The box is modal: input meant for other windows is dropped, and their window
@@ -249,6 +263,13 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     }
     SDL_FreeSurface(canvas);
     SDL_DestroyWindow(window);
+    // The keyboard goes back to the window the box stood over; without a window manager
+    // it would otherwise go nowhere, and no key would reach the game.
+    if (owner)
+    {
+        SDL_RaiseWindow(owner);
+        SDL_SetWindowInputFocus(owner);
+    }
     for (SDL_Event& e : later)
         SDL_PushEvent(&e);
     if (openedVideo)
