@@ -110,14 +110,18 @@ void CRendererDX7::SetTexture(uint32_t stage, CTexture* texture)
 {
     if (!m_device)
         return;
+    // The picture the device samples is compared, not the texture object: a texture made
+    // again (or a new one at a freed one's address) brings a picture of its own.
+    const platform::NRasterSurface* surface = texture ? texture->DeviceSurface() : nullptr;
     if (stage < 2)
     {
         CTexture*& cached = stage == 0 ? boundTexture0 : boundTexture1;
-        if (cached == texture)
-            return;
+        const bool same = cached == texture && m_device->Device().GetTexture(stage) == surface;
         cached = texture;
+        if (same)
+            return;
     }
-    m_device->Device().SetTexture(stage, texture ? texture->DeviceSurface() : nullptr);
+    m_device->Device().SetTexture(stage, surface);
 }
 
 void CRendererDX7::ApplyFog()

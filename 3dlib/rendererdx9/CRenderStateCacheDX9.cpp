@@ -92,7 +92,9 @@ HRESULT CRenderStateCacheDX9::SetTexture(uint32_t stage, const NRasterSurface* t
         return DEVICE_E_NODEVICE;
     if (stage > 1)
         return D3DERR_INVALIDCALL;
-    if (m_textures[stage] == texture)
+    // The device drops a picture that goes away; the cache's record alone could match
+    // a new picture made at the freed one's address.
+    if (m_textures[stage] == texture && m_device->GetTexture(stage) == texture)
         return S_OK;
     if (!DeviceCall(m_device->SetTexture(stage, texture)))
         return D3DERR_INVALIDCALL;

@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace platform
 {
@@ -15,6 +17,19 @@ namespace
 
 std::atomic<int> g_defaultThreads{0};
 std::atomic<NRasterDevice::Path> g_defaultPath{NRasterDevice::Path::Binned};
+
+// Every live device, for ForgetSurface. Never destroyed: surfaces in static objects go
+// away after the other statics. Lock order: this list, then a device's mutex.
+struct DeviceList
+{
+    std::mutex mutex;
+    std::vector<NRasterDevice*> devices;
+};
+DeviceList& Devices()
+{
+    static DeviceList* list = new DeviceList;
+    return *list;
+}
 
 // Below this many pixels of queued boxes the tiles are drawn on the calling thread:
 // waking the pool would cost more than it saves.
@@ -43,11 +58,43 @@ void NRasterDevice::SetDefaultPath(Path path)
 NRasterDevice::NRasterDevice() : m_path(g_defaultPath.load()), m_workers(DefaultThreads())
 {
     Reset();
+    DeviceList& list = Devices();
+    std::lock_guard<std::mutex> lock(list.mutex);
+    list.devices.push_back(this);
 }
 
 NRasterDevice::~NRasterDevice()
 {
+    {
+        DeviceList& list = Devices();
+        std::lock_guard<std::mutex> lock(list.mutex);
+        std::erase(list.devices, this);
+    }
     Flush();
+}
+
+void NRasterDevice::ForgetSurface(const NRasterSurface* surface)
+{
+    if (!surface)
+        return;
+    DeviceList& list = Devices();
+    std::lock_guard<std::mutex> lock(list.mutex);
+    for (NRasterDevice* device : list.devices)
+    {
+        std::lock_guard<std::recursive_mutex> deviceLock(device->m_mutex);
+        for (const NRasterSurface*& bound : device->m_textures)
+            if (bound == surface)
+                bound = nullptr;
+        // Its queued work was settled before it went: only the pointers are left.
+        if (device->m_target == surface)
+            device->m_target = nullptr;
+        if (device->m_depth == surface)
+            device->m_depth = nullptr;
+        if (device->m_queueTarget == surface)
+            device->m_queueTarget = nullptr;
+        if (device->m_queueDepth == surface)
+            device->m_queueDepth = nullptr;
+    }
 }
 
 void NRasterDevice::SetThreads(int threads)
@@ -161,12 +208,14 @@ bool NRasterDevice::SetTexture(uint32_t stage, const NRasterSurface* texture)
 {
     if (stage >= kStages)
         return false;
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_textures[stage] = texture;
     return true;
 }
 
 const NRasterSurface* NRasterDevice::GetTexture(uint32_t stage) const
 {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return stage < kStages ? m_textures[stage] : nullptr;
 }
 

@@ -75,6 +75,9 @@ public:
     uint32_t GetSamplerState(uint32_t sampler, uint32_t type) const;
     bool SetTexture(uint32_t stage, const NRasterSurface* texture);
     const NRasterSurface* GetTexture(uint32_t stage) const;
+    // Called by every surface as it goes away: each device that still has it set as a
+    // texture, target or depth buffer drops it, so no later draw can touch a freed one.
+    static void ForgetSurface(const NRasterSurface* surface);
     void SetFVF(uint32_t fvf) { m_fvf = fvf; }
     uint32_t FVF() const { return m_fvf; }
 
@@ -167,7 +170,7 @@ private:
     bool m_failBeginScene = false;
     uint64_t m_pixels = 0;
     uint64_t m_draws = 0;
-    std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
 };
 
 } // namespace platform

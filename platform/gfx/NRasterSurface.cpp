@@ -1,5 +1,7 @@
 #include "platform/gfx/NRasterSurface.h"
 
+#include "platform/gfx/NRasterDevice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -30,7 +32,9 @@ uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t t256)
 
 NRasterSurface::~NRasterSurface()
 {
+    // Queued work drawing with this surface finishes first; then no device keeps it.
     Settle();
+    NRasterDevice::ForgetSurface(this);
 }
 
 bool NRasterSurface::Create(int32_t width, int32_t height, NPixelFormat format, int32_t levels)

@@ -1,6 +1,7 @@
 #include "platform/system/CrashHandler.h"
 #include "platform/system/Process.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <link.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <ucontext.h>
 #include <unistd.h>
 
@@ -122,8 +124,34 @@ void WriteAll(int fd, const char* text)
     }
 }
 
+// The thread writing the report (its kernel id), 0 while none is.
+std::atomic<long> g_reporter{0};
+
+[[noreturn]] void EndWithSignal(int sig)
+{
+    signal(sig, SIG_DFL);
+    sigset_t unblock;
+    sigemptyset(&unblock);
+    sigaddset(&unblock, sig);
+    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+    raise(sig);
+    _exit(128 + sig);
+}
+
 void OnSignal(int sig, siginfo_t* info, void* context)
 {
+    // One report per crash. Another thread that faults meanwhile (two drawing threads on
+    // one broken picture) waits for it: the report ends the process. A fault inside the
+    // report's own writing ends the process at once.
+    const long self = static_cast<long>(syscall(SYS_gettid));
+    long expected = 0;
+    if (!g_reporter.compare_exchange_strong(expected, self))
+    {
+        if (expected == self)
+            EndWithSignal(sig);
+        for (;;)
+            pause();
+    }
     char* r = g_report;
     r[0] = '\0';
     CrashHandler::Append(r, kReportSize, "Module Name: ");
@@ -181,13 +209,7 @@ void OnSignal(int sig, siginfo_t* info, void* context)
         g_callback();
 
     // End with the signal itself so the parent sees what happened.
-    signal(sig, SIG_DFL);
-    sigset_t unblock;
-    sigemptyset(&unblock);
-    sigaddset(&unblock, sig);
-    sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
-    raise(sig);
-    _exit(128 + sig);
+    EndWithSignal(sig);
 }
 
 } // namespace
@@ -271,7 +293,8 @@ bool CrashHandler::Install(const char* reportPath, ExtraWriter extra, Callback c
 
     struct sigaction sa{};
     sa.sa_sigaction = OnSignal;
-    sa.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    // Not reset on entry: a second thread's fault must reach OnSignal and wait there.
+    sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&sa.sa_mask);
     for (size_t i = 0; i < kSignalCount; ++i)
         sigaction(kSignals[i], &sa, &g_previous[i]);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 TEST(Calibration, FindsTexelCentresAtHalfATexel)
@@ -252,5 +253,40 @@ TEST(Frame, ClearDrawPresentShowsTheQuadsOnTheWindow)
         // Half-transparent white over red: 255 * 128/255 + 255 * 127/255 etc.
         EXPECT_EQ(rig.Pixel(6, 6), 0xFF8080u) << kind;
         EXPECT_EQ(rig.Pixel(9, 9), 0x889098u) << kind;
+    }
+}
+
+// A texture made again while bound, or freed and followed by a new one (that may take its
+// address), is drawn from its new picture: the device never samples a freed one.
+TEST(Frame, TexturesMadeAgainOrReplacedWhileBoundDrawTheirNewPicture)
+{
+    auto solid = [](CTexture& t, uint32_t argb) {
+        const std::vector<uint32_t> pixels(16, argb);
+        t.Update(0, 0, 4, 4, pixels.data(), false, 0);
+        t.SetImageSize(4, 4);
+    };
+    auto draw = [](RenderRig& rig, CTexture* t) {
+        DrawTextureImage(0, 0, 16, 16, 0xFFFFFFFF, t);
+        EXPECT_TRUE(rig.renderer->DrawScene());
+        rig.renderer->Flip(false);
+        return rig.Pixel(8, 8);
+    };
+    for (int kind : {1, 2})
+    {
+        RenderRig rig(kind, 16, 16);
+        std::unique_ptr<CTexture> t(rig.system().CreateTexture(4, 4, PF_A8R8G8B8, 0, 0));
+        ASSERT_NE(t, nullptr);
+        solid(*t, 0xFFFF0000);
+        EXPECT_EQ(draw(rig, t.get()), 0xFF0000u) << kind;
+        ASSERT_TRUE(t->CreateWithFormat(4, 4, PF_A8R8G8B8));
+        solid(*t, 0xFF00FF00);
+        EXPECT_EQ(draw(rig, t.get()), 0x00FF00u) << kind;
+        for (uint32_t colour : {0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu})
+        {
+            t.reset();
+            t.reset(rig.system().CreateTexture(4, 4, PF_A8R8G8B8, 0, 0));
+            solid(*t, colour);
+            EXPECT_EQ(draw(rig, t.get()), colour & 0xFFFFFFu) << kind;
+        }
     }
 }

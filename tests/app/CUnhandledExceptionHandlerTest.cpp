@@ -7,11 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <ctime>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,4 +100,56 @@ TEST(CrashHandler, FaultingChildWritesAPrivateReport)
     EXPECT_NE(report.find("\r\nvarnholt 150 99\r\n"), std::string::npos);
     EXPECT_NE(report.find("\r\nSurface.cpp 321\r\n"), std::string::npos);
     EXPECT_EQ(report.find("stack "), std::string::npos);
+}
+
+namespace
+{
+
+std::atomic<int> g_firstInHandler{0};
+
+// Runs inside the first thread's report: lets the second thread fault, then gives it
+// time to reach the handler before the report is finished.
+void LetTheSecondFault(char* buffer, size_t capacity)
+{
+    g_firstInHandler.store(1);
+    const timespec pauseFor{0, 300 * 1000 * 1000};
+    nanosleep(&pauseFor, nullptr);
+    platform::CrashHandler::Append(buffer, capacity, "report finished\r\n");
+}
+
+} // namespace
+
+// Two threads fault at once: the second waits for the report of the first, which is
+// written whole before the process ends with the signal.
+TEST(CrashHandler, ASecondFaultWaitsForTheReport)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vk_crash2_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    ScopeExit removeDir([&dir] { fs::remove_all(dir); });
+    const std::string reportPath = (dir / "report.txt").string();
+
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0)
+    {
+        if (!platform::CrashHandler::Install(reportPath.c_str(), LetTheSecondFault, nullptr))
+            _exit(3);
+        std::thread second([] {
+            while (g_firstInHandler.load() == 0)
+                std::this_thread::yield();
+            Fault();
+        });
+        second.detach();
+        Fault();
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+    std::ifstream in(reportPath);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    EXPECT_NE(ss.str().find("report finished"), std::string::npos) << ss.str();
 }

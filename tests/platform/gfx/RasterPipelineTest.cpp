@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -298,6 +299,66 @@ TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
     std::memcpy(&pixel, lock.bits, 4);
     EXPECT_EQ(pixel & 0xFFFFFF, 0x0000FFu);
     target.Unlock();
+}
+
+// Windows and their pictures go away while the tiles that draw them are still queued
+// (a login window closing): each goes only after its tiles are drawn, and the device
+// keeps no pointer to it, so nothing later samples or draws into freed memory.
+TEST(NRasterPipelineThreads, TexturesAndTargetsTornDownWhileTilesAreQueued)
+{
+    platform::NRasterSurface screen;
+    ASSERT_TRUE(screen.Create(320, 256, platform::NPixelFormat::X8R8G8B8));
+    platform::NRasterDevice dev;
+    dev.SetThreads(4);
+    dev.SetRenderState(platform::D3DRS_ZENABLE, 0);
+    dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+    auto quad = [&](float w, float h, uint32_t diffuse = 0xFFFFFFFF)
+    {
+        PipelineLmTL v[4] = {{0, 0, 0.5f, 1, diffuse, 0, 0, 0, 0, 0},
+                             {w, 0, 0.5f, 1, diffuse, 0, 1, 0, 1, 0},
+                             {0, h, 0.5f, 1, diffuse, 0, 0, 1, 0, 1},
+                             {w, h, 0.5f, 1, diffuse, 0, 1, 1, 1, 1}};
+        return dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+    };
+    for (int round = 0; round < 12; ++round)
+    {
+        const uint32_t colour = 0xFF000000u | static_cast<uint32_t>(round * 0x10203 + 0x40);
+        // A window's own picture drawn with a texture, then shown on the screen.
+        auto texture = std::make_unique<platform::NRasterSurface>();
+        ASSERT_TRUE(texture->Create(64, 32, round % 2 ? platform::NPixelFormat::A4R4G4B4
+                                                      : platform::NPixelFormat::A8R8G8B8, 0));
+        ASSERT_TRUE(texture->Fill(nullptr, round % 2 ? 0xFFFFu : 0xFFFFFFFFu));
+        auto window = std::make_unique<platform::NRasterSurface>();
+        ASSERT_TRUE(window->Create(320, 256, platform::NPixelFormat::A8R8G8B8));
+        dev.SetRenderTarget(window.get());
+        dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+        dev.SetTexture(0, texture.get());
+        dev.SetTexture(1, texture.get());
+        ASSERT_TRUE(quad(320, 256, colour));
+        // The texture goes while its tiles are queued; the window picture still shows it.
+        texture.reset();
+        EXPECT_EQ(dev.GetTexture(0), nullptr);
+        EXPECT_EQ(dev.GetTexture(1), nullptr);
+        EXPECT_EQ(window->GetArgb(200, 100), colour);
+
+        dev.SetRenderTarget(&screen);
+        dev.SetTexture(0, window.get());
+        dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG1);
+        ASSERT_TRUE(quad(320, 256));
+        // The window closes with its picture queued as the screen's texture.
+        window.reset();
+        EXPECT_EQ(dev.GetTexture(0), nullptr);
+        EXPECT_EQ(screen.GetArgb(10, 250) & 0xFFFFFF, colour & 0xFFFFFF);
+        // A target that goes with its tiles queued is drawn first and then let go of.
+        auto closing = std::make_unique<platform::NRasterSurface>();
+        ASSERT_TRUE(closing->Create(320, 256, platform::NPixelFormat::X8R8G8B8));
+        dev.SetRenderTarget(closing.get());
+        dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_SELECTARG2);
+        ASSERT_TRUE(quad(320, 256, colour));
+        closing.reset();
+        EXPECT_EQ(dev.RenderTarget(), nullptr);
+        quad(320, 256); // no target: nothing is drawn, nothing freed is touched
+    }
 }
 
 TEST(NRasterPipelineThreads, KeyedTexelsAreConvertedOnceAndAfterEveryChange)
