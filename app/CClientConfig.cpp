@@ -393,11 +393,23 @@ void CClientConfig::ApplyServiceDefaults(const std::string& edition, bool accoun
     SelectLanguage();
 }
 
-void CClientConfig::LoadClientInfo(const char* fileName, const std::string& edition, bool accountFileGiven)
+bool CClientConfig::LoadClientInfo(const char* fileName, const std::string& edition, bool accountFileGiven)
 {
     std::string text;
+    clientInfoError.clear();
     if (fileName && LoadDataFile(fileName, text))
+    {
         g_xmlDocument.Parse(text.data(), text.data() + text.size());
+        const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+        if (!blank && !GetClientInfoRoot())
+            clientInfoError = std::string("The client information file ") + fileName +
+                              " is damaged: it has no \"clientinfo\" element.";
+        else if (!blank && !g_xmlDocument.Unclosed().empty())
+            clientInfoError = std::string("The client information file ") + fileName + " is damaged: the element \"" +
+                              g_xmlDocument.Unclosed() + "\" has no end (the file is cut short).";
+        if (!clientInfoError.empty())
+            return false;
+    }
 
     if (XmlNode* root = GetClientInfoRoot())
         ReadClientInfoTypes(root);
@@ -463,4 +475,5 @@ void CClientConfig::LoadClientInfo(const char* fileName, const std::string& edit
     launcherHint = "Please run " + launcherFile;
     if (g_shellHooks.files.setReadFolder)
         g_shellHooks.files.setReadFolder(readFolder);
+    return true;
 }

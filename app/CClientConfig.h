@@ -14,7 +14,10 @@ class CClientConfig
 {
 public:
     // Reads everything; edition and account-file flag come from the command line.
-    void LoadClientInfo(const char* fileName, const std::string& edition, bool accountFileGiven);
+    // False, with clientInfoError naming the file and what is wrong, when the file is
+    // there but damaged (cut short, or without its "clientinfo" element); a missing or
+    // empty file takes the built-in defaults.
+    bool LoadClientInfo(const char* fileName, const std::string& edition, bool accountFileGiven);
     void ReadConnection(int index);
     void ReadConnection(int index, int subIndex);
     XmlNode* GetClientInfoRoot() const;
@@ -30,6 +33,7 @@ public:
     static int ServerTypeByName(const std::string& name);
 
     // Values.
+    std::string clientInfoError;
     int languageId = 0;
     int codePage = 0;
     bool multiLanguage = false;

@@ -17,7 +17,6 @@
 #include "foundation/shell/ErrorBox.h"
 
 #include "foundation/file/CByteReader.h"
-#include "foundation/file/CDPakUpdate.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/fs/FileFind.h"
@@ -250,6 +249,14 @@ void SwapAiFolders()
     FileSystem::Rename("AI_patch", "AI");
 }
 
+std::string ArchiveProblem(const std::string& archive, const std::string& reason)
+{
+    if (!platform::FileSystem::Exists(archive))
+        return "The game data archive " + archive + " is missing: the client cannot start without it.";
+    return "The game data archive " + archive + " cannot be read (" + (reason.empty() ? "damaged" : reason) +
+           "): the client cannot start. Install the game data again.";
+}
+
 std::string FileSha256(const std::string& hostPath)
 {
     std::ifstream in(hostPath, std::ios::binary);
@@ -298,9 +305,9 @@ bool ApplyLauncherUpdate()
     if (platform::MessageBox::Show(text, "Alert", platform::MB_OKCANCEL | platform::MB_ICONINFORMATION) !=
         platform::IDOK)
         return false;
-    FileSystem::SetReadOnly(launcher, false);
-    FileSystem::RemoveFile(launcher);
-    if (!FileSystem::Rename(update, launcher))
+    // Moved over the launcher in one step: a failed move leaves the old launcher in
+    // place rather than none at all.
+    if (!FileSystem::ReplaceFile(update, launcher))
         return false;
     RelaunchProgram(launcher.c_str());
     return true;
@@ -325,11 +332,9 @@ int ClientMain(int argc, char** argv)
     TraceStep("start");
     g_commandLine.ParseArgs(argc, argv);
 
-    {
-        myDPack::CDPakUpdate update;
-        if (update.Open("data.dpk "))
-            update.Merge();
-    }
+    // The main archive is opened for writing only by a merge that brings something in.
+    // Start-up has no source to merge, so it leaves the user's archive untouched (and
+    // creates none where it is missing).
     g_currentDirectory = platform::Path::CurrentHostDirectory();
     DeletePath(std::string("system\\CheckAttendance_") + kRetiredServer + ".lub", 0, true);
 
@@ -342,9 +347,21 @@ int ClientMain(int argc, char** argv)
     if (g_shellHooks.session.setStateFlag)
         g_shellHooks.session.setStateFlag(18, g_commandLine.Has1vqc1() ? 1 : 0);
 
-    g_fileMgr.AddPak("data.dpk");
-    g_clientConfig.LoadClientInfo(g_commandLine.ClientInfoFile().c_str(), g_commandLine.Edition(),
-                                  g_commandLine.AccountFileGiven());
+    // Without a readable archive every later step fails on its own (scripts, tables,
+    // pictures), each with a box of its own: name the archive once and stop.
+    if (!g_fileMgr.AddPak("data.dpk"))
+    {
+        ShowErrorBox(ArchiveProblem("data.dpk", g_fileMgr.GetPakError("data.dpk")).c_str());
+        CUnhandledExceptionHandler::Remove();
+        return 1;
+    }
+    if (!g_clientConfig.LoadClientInfo(g_commandLine.ClientInfoFile().c_str(), g_commandLine.Edition(),
+                                       g_commandLine.AccountFileGiven()))
+    {
+        ShowErrorBox(g_clientConfig.clientInfoError.c_str());
+        CUnhandledExceptionHandler::Remove();
+        return 1;
+    }
     platform::MessageQueue::Instance().SetCodePage(static_cast<uint32_t>(g_clientConfig.codePage));
     TraceStep("client info");
 

@@ -25,6 +25,8 @@ void SwapAiFolders();
 // Applies the launcher's update file when it matches the pinned hash; true when the
 // launcher was replaced and started (the client then ends).
 bool ApplyLauncherUpdate();
+// The one box text for an archive that did not open: its name and why.
+std::string ArchiveProblem(const std::string& archive, const std::string& reason);
 // Lower-case hex SHA-256 of a file; empty when it cannot be read.
 std::string FileSha256(const std::string& hostPath);
 

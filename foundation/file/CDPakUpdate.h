@@ -25,8 +25,7 @@ public:
     CDPakUpdate() = default;
     ~CDPakUpdate() override;
 
-    // Opens the archive for update; a missing file is created (empty, so the archive
-    // check fails and the empty file remains).
+    // Opens an existing archive for update; a missing file is not created.
     bool Open(const char* path, const platform::Path::Options& where = {});
     bool OpenHost(const std::string& hostPath);
     // Writes a new empty archive at the path (replacing a file there) and opens it.

@@ -11,7 +11,7 @@ namespace
 platform::DiskFile::Disposition DispositionFor(bool truncate)
 {
     return truncate ? platform::DiskFile::Disposition::CreateAlways
-                    : platform::DiskFile::Disposition::OpenAlways;
+                    : platform::DiskFile::Disposition::OpenExisting;
 }
 
 } // namespace

@@ -9,8 +9,8 @@ namespace myDPack
 class CMemWriteFile : public CMemReadFile
 {
 public:
-    // Read and write access; the file is created when missing (and emptied first when
-    // truncate is set).
+    // Read and write access. Without truncate the file must exist; with it the file is
+    // created, or emptied first.
     bool Open(const char* path, bool truncate = false, const platform::Path::Options& where = {});
     bool OpenHost(const std::string& hostPath, bool truncate = false);
 

@@ -16,6 +16,7 @@ void XmlDocument::Clear()
     m_textBuilt = false;
     m_copy.reset();
     m_size = 0;
+    m_unclosed.clear();
 }
 
 namespace
@@ -120,5 +121,7 @@ bool XmlDocument::Parse(const char* begin, const char* end)
         }
         ++p;
     }
+    for (const XmlNode* open = current; open != this; open = open->m_parent)
+        m_unclosed = open->m_name;
     return foundTopLevel;
 }

@@ -122,6 +122,22 @@ bool FileSystem::Rename(std::string_view acpFrom, std::string_view acpTo, const 
     return true;
 }
 
+bool FileSystem::ReplaceFile(std::string_view acpFrom, std::string_view acpTo, const Path::Options& where)
+{
+    const std::string from = Path::ToHost(acpFrom, where);
+    const std::string to = Path::ToHost(acpTo, where);
+    struct stat st;
+    if (from.empty() || to.empty() || !LStat(from, st) || !S_ISREG(st.st_mode) ||
+        (LStat(to, st) && S_ISDIR(st.st_mode)))
+        return false;
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    Path::Forget(Path::HostParent(from));
+    Path::Forget(Path::HostParent(to));
+    Path::Forget(from);
+    return true;
+}
+
 bool FileSystem::SetReadOnly(std::string_view acpPath, bool readOnly, const Path::Options& where)
 {
     std::string host = Path::ToHost(acpPath, where);

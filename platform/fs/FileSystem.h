@@ -28,6 +28,9 @@ public:
     static bool RemoveDirectory(std::string_view acpPath, const Path::Options& where = {});
     // False when from is missing or to exists.
     static bool Rename(std::string_view acpFrom, std::string_view acpTo, const Path::Options& where = {});
+    // Puts the file from in the place of the file to in one step: to is never missing,
+    // and stays as it was when the move fails. Both must be files (not folders).
+    static bool ReplaceFile(std::string_view acpFrom, std::string_view acpTo, const Path::Options& where = {});
     static bool SetReadOnly(std::string_view acpPath, bool readOnly, const Path::Options& where = {});
     static bool IsReadOnly(std::string_view acpPath, const Path::Options& where = {});
     // Removes a folder with everything in it. Symbolic links are removed, never followed.

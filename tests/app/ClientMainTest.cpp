@@ -178,6 +178,77 @@ TEST_F(StartupTest, AnUpdateFileThatDoesNotMatchThePinnedHashIsRefused)
     EXPECT_TRUE(folder.Exists("VelkarisLauncher.update"));
 }
 
+// A missing, cut or zeroed archive and a damaged client-information file each end the
+// start-up with one box that names the file, an error exit, and every file as it was.
+TEST_F(StartupTest, BrokenDataIsNamedOnceAndLeavesTheFilesAsTheyWere)
+{
+    auto archiveWith = [](const std::string& clientInfo) {
+        DPakFixture pak;
+        pak.Add("sclientinfo.xml", std::string_view(clientInfo), 0);
+        return pak.Build();
+    };
+    std::string junk;
+    uint32_t seed = 12345;
+    for (int i = 0; i < 600; ++i)
+    {
+        seed = seed * 1103515245u + 12345u;
+        junk.push_back(static_cast<char>(seed >> 24));
+    }
+    const std::string info(kClientInfo);
+    struct Case
+    {
+        const char* what;
+        std::function<void(ScopedTempFolder&)> spoil;
+        const char* named; // in the one box
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing archive", [](ScopedTempFolder& f) { std::remove((f / "data.dpk").c_str()); }, "data.dpk",
+         "missing"},
+        {"cut archive",
+         [](ScopedTempFolder& f) {
+             auto bytes = f.Read("data.dpk");
+             bytes.resize(bytes.size() / 2);
+             ASSERT_TRUE(f.Write("data.dpk", bytes));
+         },
+         "data.dpk", "cannot be read"},
+        {"zeroed archive",
+         [](ScopedTempFolder& f) {
+             auto bytes = f.Read("data.dpk");
+             std::fill(bytes.begin(), bytes.end(), 0);
+             ASSERT_TRUE(f.Write("data.dpk", bytes));
+         },
+         "data.dpk", "not an archive"},
+        {"junk client information", [&](ScopedTempFolder& f) { ASSERT_TRUE(f.Write("data.dpk", archiveWith(junk))); },
+         "sclientinfo.xml", "\"clientinfo\""},
+        {"cut client information",
+         [&](ScopedTempFolder& f) { ASSERT_TRUE(f.Write("data.dpk", archiveWith(info.substr(0, info.size() / 2)))); },
+         "sclientinfo.xml", "no end"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        c.spoil(folder);
+        const bool hadArchive = folder.Exists("data.dpk");
+        const auto archive = folder.Read("data.dpk");
+        const auto registry = folder.Read("registry.json");
+        EXPECT_EQ(Run({"1vel1"}), 1);
+        std::vector<std::string> boxes;
+        for (const std::string& line : lines)
+            if (line.rfind("box ", 0) == 0)
+                boxes.push_back(line);
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_NE(boxes[0].find(c.named), std::string::npos) << boxes[0];
+        EXPECT_NE(boxes[0].find(c.reason), std::string::npos) << boxes[0];
+        EXPECT_FALSE(Traced("client info"));
+        EXPECT_EQ(folder.Exists("data.dpk"), hadArchive);
+        EXPECT_EQ(folder.Read("data.dpk"), archive);
+        EXPECT_EQ(folder.Read("registry.json"), registry);
+        EXPECT_FALSE(folder.Exists("savedata"));
+    }
+}
+
 TEST(StartupRules, LoginStartStateTable)
 {
     struct Case

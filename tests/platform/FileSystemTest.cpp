@@ -73,6 +73,27 @@ TEST_F(FileSystemTest, RenameNeverReplacesAndMayChangeLetterCase)
     EXPECT_FALSE(std::filesystem::exists(dir / "c.txt"));
 }
 
+// The launcher's update is moved over it in one step; a move that cannot happen leaves
+// the old file where it was.
+TEST_F(FileSystemTest, ReplaceFileMovesOverTheTargetOrLeavesIt)
+{
+    dir.Write("launcher", "old");
+    dir.Write("launcher.update", "new");
+    ASSERT_TRUE(FileSystem::SetReadOnly("launcher", true, Here()));
+    EXPECT_TRUE(FileSystem::ReplaceFile("launcher.update", "launcher", Here()));
+    EXPECT_EQ(FileSystem::FileSize("launcher", Here()), 3);
+    EXPECT_FALSE(FileSystem::Exists("launcher.update", Here()));
+
+    EXPECT_FALSE(FileSystem::ReplaceFile("launcher.update", "launcher", Here())); // nothing to move
+    std::filesystem::create_directory(dir / "folder.update");
+    EXPECT_FALSE(FileSystem::ReplaceFile("folder.update", "launcher", Here()));
+    dir.Write("other", "x");
+    std::filesystem::create_directory(dir / "target");
+    EXPECT_FALSE(FileSystem::ReplaceFile("other", "target", Here()));
+    EXPECT_EQ(FileSystem::FileSize("launcher", Here()), 3);
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "target"));
+}
+
 TEST_F(FileSystemTest, DeleteTreeRemovesLinksWithoutFollowingThem)
 {
     TempFolder outside;

@@ -124,14 +124,17 @@ TEST(CDPakUpdate, MergeWithNothingToRemoveLeavesTheArchive)
     EXPECT_EQ(dir.Read("data.dpk"), before);
 }
 
-TEST(CDPakUpdate, OpenOfAMissingArchiveLeavesAnEmptyFile)
+// An update opens only an archive that is there: a missing one is not made (an empty
+// file in its place would only hide that it is missing).
+TEST(CDPakUpdate, OpenOfAMissingArchiveFailsAndMakesNoFile)
 {
     ScopedTempFolder dir;
     myDPack::CDPakUpdate up;
     EXPECT_FALSE(up.OpenHost(dir / "data.dpk"));
     up.Reset();
-    EXPECT_TRUE(dir.Exists("data.dpk"));
-    EXPECT_TRUE(dir.Read("data.dpk").empty());
+    EXPECT_FALSE(dir.Exists("data.dpk"));
+    EXPECT_FALSE(up.Open("data.dpk", {dir.Path(), false}));
+    EXPECT_FALSE(dir.Exists("data.dpk"));
 }
 
 TEST(CDPakUpdate, WrittenEntriesReuseGapsAndReopen)
