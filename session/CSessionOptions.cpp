@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <type_traits>
 
 namespace
@@ -179,6 +180,14 @@ std::string CSessionOptions::KeyOf(const Option& option)
     return option.key ? option.key : MsgStr(option.messageId);
 }
 
+bool CSessionOptions::KeyResolves(const Option& option)
+{
+    if (option.key)
+        return true;
+    const char* text = GetMsgStringUntagged(option.messageId);
+    return *text && std::strncmp(text, "NO MSG", 6) != 0;
+}
+
 // ---- Loading ----------------------------------------------------------------------------
 
 void CSessionOptions::LoadOptions()
@@ -187,36 +196,39 @@ void CSessionOptions::LoadOptions()
 
     for (const Option& option : kOptions)
     {
-        const std::string key = KeyOf(option);
+        // An option keyed by a message text that is not loaded cannot be found: it
+        // takes its default (and SaveOptions keeps its line of the file as it was).
+        const std::string keyText = KeyOf(option);
+        const char* key = KeyResolves(option) ? keyText.c_str() : nullptr;
         const Field field = option.field(*this);
         const int intDefault = static_cast<int>(option.numberDefault);
         switch (option.kind)
         {
         case Kind::Int:
-            *std::get<int*>(field) = GetOptionInt(key.c_str(), intDefault);
+            *std::get<int*>(field) = GetOptionInt(key, intDefault);
             break;
         case Kind::Float:
-            *std::get<float*>(field) = GetOptionFloat(key.c_str(), static_cast<float>(option.numberDefault));
+            *std::get<float*>(field) = GetOptionFloat(key, static_cast<float>(option.numberDefault));
             break;
         case Kind::Bool:
-            *std::get<uint8_t*>(field) = GetOptionInt(key.c_str(), intDefault) != 0 ? 1 : 0;
+            *std::get<uint8_t*>(field) = GetOptionInt(key, intDefault) != 0 ? 1 : 0;
             break;
         case Kind::Not:
-            *std::get<int*>(field) = GetOptionInt(key.c_str(), intDefault) == 0 ? 1 : 0;
+            *std::get<int*>(field) = GetOptionInt(key, intDefault) == 0 ? 1 : 0;
             break;
         case Kind::Text:
-            GetOptionString(std::get<std::string*>(field), key.c_str(), option.textDefault);
+            GetOptionString(std::get<std::string*>(field), key, option.textDefault);
             break;
         case Kind::Guid:
         {
             const GUID zero{};
-            GetOptionGuid(std::get<GUID*>(field), key.c_str(), &zero);
+            GetOptionGuid(std::get<GUID*>(field), key, &zero);
             break;
         }
         case Kind::Name:
         {
             std::string text;
-            GetOptionString(&text, key.c_str(), option.textDefault);
+            GetOptionString(&text, key, option.textDefault);
             char* name = std::get<char*>(field);
             std::memset(name, 0, kNameSize);
             std::memcpy(name, text.data(), std::min(text.size(), kNameSize - 1));
@@ -355,6 +367,8 @@ std::string CSessionOptions::FormatOptionLines() const
     CSessionOptions& self = const_cast<CSessionOptions&>(*this);
     for (const Option& option : kOptions)
     {
+        if (!KeyResolves(option))
+            continue;
         const std::string key = KeyOf(option);
         const Field field = (option.savedFrom ? option.savedFrom : option.field)(self);
         switch (option.kind)
@@ -388,6 +402,33 @@ std::string CSessionOptions::FormatOptionLines() const
     return out;
 }
 
+std::string CSessionOptions::KeptLines(const std::string& hostPath, const std::string& written)
+{
+    bool unresolved = false;
+    for (const Option& option : kOptions)
+        unresolved = unresolved || !KeyResolves(option);
+    std::string kept;
+    if (!unresolved)
+        return kept;
+    // The lines of the old file whose key is not written now: among them the options
+    // whose message-text key is not loaded, which would otherwise be lost.
+    std::ifstream in(hostPath, std::ios::binary);
+    constexpr std::string_view kPrefix = "OptionInfoList[";
+    for (std::string line; std::getline(in, line);)
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        const size_t close = line.find("] = ");
+        if (line.rfind(kPrefix, 0) != 0 || close == std::string::npos)
+            continue;
+        const std::string head = line.substr(0, close + 4);
+        if (written.find("\n" + head) == std::string::npos && written.rfind(head, 0) != 0 &&
+            kept.find(head) == std::string::npos)
+            kept += line + "\r\n";
+    }
+    return kept;
+}
+
 bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& baseFolder)
 {
     // The option module runs sandboxed and cannot write files: it hands back the text of
@@ -403,6 +444,7 @@ bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& b
     if (!content.empty() && content.back() != '\n')
         content += "\r\n";
     content += FormatOptionLines();
+    content += KeptLines(host, content);
 
     // Written beside the file and renamed over it, so a crash mid-write never leaves a
     // cut file behind.

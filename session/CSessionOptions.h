@@ -69,6 +69,8 @@ public:
     // Every option, in the order of the lines of the saved file.
     static std::span<const Option> Options();
     static std::string KeyOf(const Option& option);
+    // False for an option keyed by a message text while that message is not loaded.
+    static bool KeyResolves(const Option& option);
 
     explicit CSessionOptions(CLuaBridge& lua) : m_lua(lua) {}
 
@@ -89,8 +91,11 @@ public:
     // that part and one line per option to a temporary file that replaces the option
     // file only once it is complete. False when nothing was written.
     bool SaveOptions(std::string_view acpPath = kOptionFile, const std::string& baseFolder = {});
-    // One line for every option of the table, in its order.
+    // One line for every option of the table whose key resolves, in its order.
     std::string FormatOptionLines() const;
+    // The option lines of the file at hostPath whose keys are not in written; read only
+    // while some option's key does not resolve, so that its saved line is not lost.
+    static std::string KeptLines(const std::string& hostPath, const std::string& written);
 
     void SelectMonsterSnap(bool withSkill);
     static void SetFlagBit40(int* flags) { *flags |= 0x40; }

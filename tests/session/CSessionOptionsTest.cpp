@@ -1,7 +1,9 @@
 #include "session/CSessionOptions.h"
 
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -483,4 +485,47 @@ TEST(CSessionOptions, LoadingAndSavingWalkTheSameKeysAndEveryOptionRoundTrips)
         lineKeys.insert(line.substr(16, line.find("\"]") - 16));
     EXPECT_EQ(lineKeys, savedKeys);
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), static_cast<long>(savedKeys.size()));
+}
+
+// Two options are keyed by message texts. Saved while the message table is not loaded,
+// they keep the lines the file had for them rather than sharing a placeholder key.
+TEST(CSessionOptions, OptionsKeyedByUnloadedMessagesKeepTheirSavedLines)
+{
+    ScopedTempFolder folder;
+    ASSERT_TRUE(folder.Write("SaveData/OptionInfo.lua", std::string("-- old\r\n")));
+    {
+        OptionFixture f;
+        f.options.zoomOut = 1;
+        f.options.emblemFrame = 1;
+        ASSERT_TRUE(f.options.SaveOptions("SaveData\\OptionInfo.lua", folder.Path()));
+    }
+    const std::vector<uint8_t> before = folder.Read("SaveData/OptionInfo.lua");
+    const std::string first(before.begin(), before.end());
+    std::vector<std::string> messageKeyed;
+    for (const CSessionOptions::Option& option : CSessionOptions::Options())
+        if (!option.key)
+            messageKeyed.push_back("OptionInfoList[" + CSessionOptions::QuoteLuaString(CSessionOptions::KeyOf(option)) +
+                                   "] = 1\r\n");
+    ASSERT_EQ(messageKeyed.size(), 2u);
+    for (const std::string& line : messageKeyed)
+        ASSERT_NE(first.find(line), std::string::npos) << line;
+
+    const int service = g_serviceType;
+    ScopeExit restore([service] {
+        g_serviceType = service;
+        LoadMsgStringTable();
+    });
+    g_serviceType = 1; // the table comes from a file that is not there
+    OptionFixture unloaded(first);
+    for (const CSessionOptions::Option& option : CSessionOptions::Options())
+        EXPECT_EQ(CSessionOptions::KeyResolves(option), option.key != nullptr);
+    unloaded.options.LoadOptions();
+    EXPECT_EQ(unloaded.options.zoomOut, 0); // its key cannot be asked for
+    ASSERT_TRUE(unloaded.options.SaveOptions("SaveData\\OptionInfo.lua", folder.Path()));
+    const std::vector<uint8_t> after = folder.Read("SaveData/OptionInfo.lua");
+    const std::string second(after.begin(), after.end());
+    EXPECT_EQ(second.find("NO MSG"), std::string::npos) << second;
+    EXPECT_EQ(std::count(second.begin(), second.end(), '\n'), std::count(first.begin(), first.end(), '\n'));
+    for (const std::string& line : messageKeyed)
+        EXPECT_NE(second.find(line), std::string::npos) << line;
 }
