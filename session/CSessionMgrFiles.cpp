@@ -80,12 +80,17 @@ void CopyName(char (&field)[32], const std::string& text)
 std::string CSessionMgr::GetProhibitionLogPath() const
 {
     std::string folder = m_workingFolder.empty() ? platform::Path::ToHost(".") : m_workingFolder;
-    for (const char* marker : {"/data", "\\data"})
+    // A game run from its "data" folder (or one below it) keeps the log beside that
+    // folder. Only a whole "data" component counts: "/database" or a game folder under
+    // "/data2" is not it. The log never goes to the root.
+    for (size_t at = folder.find("data"); at != std::string::npos; at = folder.find("data", at + 1))
     {
-        const size_t at = folder.find(marker);
-        if (at != std::string::npos)
+        const bool starts = at > 0 && (folder[at - 1] == '/' || folder[at - 1] == '\\');
+        const size_t after = at + 4;
+        const bool ends = after == folder.size() || folder[after] == '/' || folder[after] == '\\';
+        if (starts && ends && at - 1 > 0)
         {
-            folder.resize(at);
+            folder.resize(at - 1);
             break;
         }
     }

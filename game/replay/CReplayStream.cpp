@@ -7,6 +7,7 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -242,6 +243,30 @@ void CReplayStream::FailOpen(const std::string& why)
     m_error = why;
 }
 
+std::string CReplayStream::ReplayNameAfter(const std::string& path, int attempt)
+{
+    if (attempt <= 0)
+        return path;
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    const size_t stemEnd = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : path.size();
+    const std::string stem = path.substr(0, stemEnd), extension = path.substr(stemEnd);
+    // "..._0007" goes on counting from its number, keeping its width; another name gets
+    // "_2", "_3", ...
+    size_t digits = stem.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(stem[digits - 1])))
+        --digits;
+    const size_t width = stem.size() - digits;
+    if (width > 0 && width <= 9 && digits > 0 && stem[digits - 1] == '_' &&
+        (slash == std::string::npos || digits > slash + 1))
+    {
+        char number[16];
+        std::snprintf(number, sizeof number, "%0*d", static_cast<int>(width), std::stoi(stem.substr(digits)) + attempt);
+        return stem.substr(0, digits) + number + extension;
+    }
+    return stem + "_" + std::to_string(attempt + 1) + extension;
+}
+
 bool CReplayStream::Open(const std::string& path, int kind)
 {
     CloseFile();
@@ -251,7 +276,7 @@ bool CReplayStream::Open(const std::string& path, int kind)
     if (kind == OPEN_WRITE)
     {
         const std::string host = platform::Path::ToHost(path);
-        if (host.empty() || !m_writeFile.Open(host))
+        if (host.empty() || !m_writeFile.Open(host, platform::FileRights::OwnerOnly))
         {
             FailOpen("the replay file " + path + " cannot be created");
             return false;
@@ -331,8 +356,13 @@ void CReplayStream::CloseFile()
     {
         // The header written last counts only whole records; without it the file would
         // promise what it does not hold, so it is not put in place.
+        // It never replaces a file of its name made meanwhile (another client in the
+        // same folder): it takes the next free number instead.
         if (FlushFile(FLUSH_CLOSE) == 1)
-            m_writeFile.Commit();
+        {
+            const std::string wanted = m_writeFile.TargetPath();
+            m_writeFile.CommitNewFirstFree([&](int attempt) { return ReplayNameAfter(wanted, attempt); }, 1000);
+        }
         else
             m_writeFile.Discard();
     }

@@ -138,6 +138,11 @@ public:
     // A written file is flushed and put in place; a read one is closed. Nothing when no
     // file is open.
     void CloseFile();
+    // The name a finished recording of path takes when attempt names before it are
+    // taken: path itself first, then the next numbers.
+    static std::string ReplayNameAfter(const std::string& path, int attempt);
+    // Where the last finished recording was put (empty when it was not).
+    const std::string& CommittedPath() const { return m_writeFile.CommittedPath(); }
     bool IsOpen() const { return m_kind != OPEN_NONE; }
     int GetOpenKind() const { return m_kind; }
     // Why the last Open for reading failed; empty after a success.

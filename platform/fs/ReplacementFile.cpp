@@ -1,6 +1,7 @@
 #include "platform/fs/ReplacementFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -46,6 +47,7 @@ bool ReplacementFile::Open(const std::string& hostPath, FileRights rights)
     Discard();
     if (hostPath.empty() || hostPath.back() == '/')
         return false;
+    m_committed.clear();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
         std::string temp = TempNameFor(hostPath);
@@ -53,6 +55,7 @@ bool ReplacementFile::Open(const std::string& hostPath, FileRights rights)
         {
             m_target = hostPath;
             m_temp = std::move(temp);
+            m_rights = rights;
             m_failed = false;
             return true;
         }
@@ -92,7 +95,19 @@ bool ReplacementFile::Finish(bool keepExisting)
     if (keepExisting)
         ok = ok && ::link(m_temp.c_str(), m_target.c_str()) == 0;
     else
+    {
+        // The new content keeps the rights the user gave the old file (a settings file
+        // narrowed to the owner stays so); owner-only content never widens.
+        struct stat old{};
+        if (ok && ::lstat(m_target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        {
+            mode_t mode = old.st_mode & 07777;
+            if (m_rights == FileRights::OwnerOnly)
+                mode &= 0700;
+            ok = ::chmod(m_temp.c_str(), mode) == 0;
+        }
         ok = ok && std::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    }
     const std::string folder = Path::HostParent(m_target);
     if (!ok)
     {
@@ -104,8 +119,38 @@ bool ReplacementFile::Finish(bool keepExisting)
     SyncFolder(folder);
     Path::Forget(folder);
     m_temp.clear();
+    m_committed = std::move(m_target);
     m_target.clear();
     return true;
+}
+
+bool ReplacementFile::CommitNewFirstFree(const std::function<std::string(int)>& nameFor, int tries)
+{
+    if (!m_file.IsOpen())
+        return false;
+    bool ok = !m_failed && m_file.Sync();
+    ok = m_file.Close() && ok;
+    for (int attempt = 0; ok && attempt < tries; ++attempt)
+    {
+        const std::string target = nameFor(attempt);
+        if (target.empty())
+            break;
+        if (::link(m_temp.c_str(), target.c_str()) == 0)
+        {
+            ::unlink(m_temp.c_str());
+            const std::string folder = Path::HostParent(target);
+            SyncFolder(folder);
+            Path::Forget(folder);
+            m_temp.clear();
+            m_target.clear();
+            m_committed = target;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    Discard();
+    return false;
 }
 
 void ReplacementFile::Discard()

@@ -3,6 +3,7 @@
 #include "platform/fs/DiskFile.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,12 +35,18 @@ public:
     DiskFile& File() { return m_file; }
     const std::string& TargetPath() const { return m_target; }
 
-    // Puts the new content on the disk and in the place of the target. False, with the
-    // target as it was, when a write failed or any step fails.
+    // Puts the new content on the disk and in the place of the target, with the target's
+    // old mode (narrowed to the owner for owner-only content). False, with the target as
+    // it was, when a write failed or any step fails.
     bool Commit();
     // The same, but only while no file of the target's name exists: one that is there
     // stays as it was and the new content is discarded (false).
     bool CommitNew();
+    // CommitNew under the first free name of nameFor(0), nameFor(1), ... (at most tries
+    // of them): two writers of one name both keep their content. The name taken is
+    // CommittedPath afterwards.
+    bool CommitNewFirstFree(const std::function<std::string(int attempt)>& nameFor, int tries);
+    const std::string& CommittedPath() const { return m_committed; }
     void Discard();
 
     // The whole content in one call.
@@ -55,7 +62,9 @@ private:
     DiskFile m_file;
     std::string m_target;
     std::string m_temp;
+    std::string m_committed;
     bool m_failed = false;
+    FileRights m_rights = FileRights::Shared;
 };
 
 } // namespace platform

@@ -463,3 +463,46 @@ TEST(ReplayMgr, GivenNamesStayInTheFolderAndAreNotReused)
     fresh.SetStream(&stream);
     EXPECT_EQ(fresh.OpenFile(CReplayStream::OPEN_READ), CReplayMgr::OPEN_FAILED);
 }
+
+// Two clients in one folder pick the same free number; each recording is kept, the
+// later under the next free one, and only the owner can read either.
+TEST(ReplayMgr, TwoRecordingsOfOneNameAreBothKept)
+{
+    ReplayFolder folder;
+    CReplayStream first, second;
+    ASSERT_TRUE(first.Open("Replay\\VelkarisReplay_0001.rrf", CReplayStream::OPEN_WRITE));
+    ASSERT_TRUE(second.Open("Replay\\VelkarisReplay_0001.rrf", CReplayStream::OPEN_WRITE));
+    ASSERT_TRUE(folder.Write("VelkarisReplay_0002.rrf", Bytes{7})); // made meanwhile too
+    ASSERT_EQ(first.FlushFile(CReplayStream::FLUSH_START), 1);
+    ASSERT_EQ(second.FlushFile(CReplayStream::FLUSH_START), 1);
+    first.CloseFile();
+    second.CloseFile();
+    EXPECT_EQ(first.CommittedPath(), folder.folder / "Replay/VelkarisReplay_0001.rrf");
+    EXPECT_EQ(second.CommittedPath(), folder.folder / "Replay/VelkarisReplay_0003.rrf");
+    EXPECT_EQ(folder.folder.Read("Replay/VelkarisReplay_0002.rrf"), Bytes{7});
+    for (const char* name : {"Replay/VelkarisReplay_0001.rrf", "Replay/VelkarisReplay_0003.rrf"})
+    {
+        CReplayStream reader;
+        EXPECT_TRUE(reader.Open(std::string(name).replace(6, 1, "\\"), CReplayStream::OPEN_READ)) << name;
+        std::error_code error;
+        const auto perms = std::filesystem::status(folder.folder / name, error).permissions();
+        EXPECT_EQ(perms & std::filesystem::perms::all, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
+    EXPECT_EQ(folder.Names().size(), 3u);
+
+    struct Case
+    {
+        const char* path;
+        int attempt;
+        const char* next;
+    } cases[] = {{"/r/VelkarisReplay_0009.rrf", 0, "/r/VelkarisReplay_0009.rrf"},
+                 {"/r/VelkarisReplay_0009.rrf", 1, "/r/VelkarisReplay_0010.rrf"},
+                 {"/r/VelkarisReplay_9999.rrf", 1, "/r/VelkarisReplay_10000.rrf"},
+                 {"/r/duel.rrf", 1, "/r/duel_2.rrf"},
+                 {"/r/duel.rrf", 3, "/r/duel_4.rrf"},
+                 {"/r/2024.rrf", 1, "/r/2024_2.rrf"},
+                 {"/r_1/noext", 1, "/r_1/noext_2"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CReplayStream::ReplayNameAfter(c.path, c.attempt), c.next) << c.path << " " << c.attempt;
+}

@@ -114,6 +114,33 @@ TEST(ReplacementFileTest, ANewFileGetsTheRightsAskedFor)
     EXPECT_EQ(Rights(dir / "shared.txt"), 0600u);
 }
 
+// The user's own rights on a file survive the next save: a file narrowed to the owner
+// is not widened, one opened to the group stays open; owner-only content never widens.
+TEST(ReplacementFileTest, AReplacedFileKeepsTheRightsItHad)
+{
+    TempFolder dir;
+    struct Case
+    {
+        mode_t before;
+        FileRights rights;
+        mode_t after;
+    } cases[] = {{0600, FileRights::Shared, 0600},
+                 {0640, FileRights::Shared, 0640},
+                 {0664, FileRights::Shared, 0664},
+                 {0644, FileRights::OwnerOnly, 0600},
+                 {0400, FileRights::OwnerOnly, 0400}};
+    for (const Case& c : cases)
+    {
+        const std::string path = dir / "saved.txt";
+        ASSERT_TRUE(ReplacementFile::WriteWhole(path, "old"));
+        ASSERT_EQ(chmod(path.c_str(), c.before), 0);
+        ASSERT_TRUE(ReplacementFile::WriteWhole(path, "new", c.rights));
+        EXPECT_EQ(ReadAll(path), "new");
+        EXPECT_EQ(Rights(path), c.after) << std::oct << c.before;
+        std::filesystem::remove(path);
+    }
+}
+
 TEST(ReplacementFileTest, ALinkInTheTargetsPlaceIsReplacedNotFollowed)
 {
     TempFolder dir;

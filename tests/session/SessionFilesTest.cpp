@@ -31,6 +31,31 @@ protected:
     ScopedTempFolder temp;
 };
 
+// Only a whole "data" component of the working folder moves the log above it; a game
+// folder under "/data" or "~/database" keeps its log at home, and never at the root.
+TEST_F(SessionFiles, ProhibitionLogCutsOnlyAtADataFolder)
+{
+    CSessionMgr& s = *session;
+    const std::string saved = s.m_workingFolder;
+    struct Case
+    {
+        const char* working;
+        const char* log;
+    } cases[] = {{"/home/u/game/data", "/home/u/game/ProhibitionLog.gd"},
+                 {"/home/u/game/data/sub", "/home/u/game/ProhibitionLog.gd"},
+                 {"/data/games/vk", "/data/games/vk/ProhibitionLog.gd"},
+                 {"/home/u/database/vk", "/home/u/database/vk/ProhibitionLog.gd"},
+                 {"/srv/metadata/vk", "/srv/metadata/vk/ProhibitionLog.gd"},
+                 {"/srv/data2/vk", "/srv/data2/vk/ProhibitionLog.gd"},
+                 {"/data", "/data/ProhibitionLog.gd"}};
+    for (const Case& c : cases)
+    {
+        s.m_workingFolder = c.working;
+        EXPECT_EQ(s.GetProhibitionLogPath(), c.log) << c.working;
+    }
+    s.m_workingFolder = saved;
+}
+
 TEST_F(SessionFiles, ProhibitionLogLivesAboveTheDataFolderAndRoundTrips)
 {
     CSessionMgr& s = *session;

@@ -67,7 +67,8 @@ bool UIChatHisBox2::SaveToFile(const std::string& path) const
 {
     if (!UIChatHisBox2Log::IsSafeFileName(path))
         return false;
-    return platform::ReplacementFile::WriteWhole(path, UIChatHisBox2Log::Lines(m_lines));
+    return platform::ReplacementFile::WriteWhole(path, UIChatHisBox2Log::Lines(m_lines),
+                                                 platform::FileRights::OwnerOnly);
 }
 
 bool UIChatHisBox2::SaveToFileWithKey(const std::string& path) const
@@ -81,7 +82,7 @@ bool UIChatHisBox2::SaveToFileWithKey(const std::string& path) const
     MD5Update(&ctx, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     MD5Final(digest, &ctx);
     bytes += "Key value:" + KeyStamp(digest);
-    return platform::ReplacementFile::WriteWhole(path, bytes);
+    return platform::ReplacementFile::WriteWhole(path, bytes, platform::FileRights::OwnerOnly);
 }
 
 std::string UIChatHisBox2::KeyStamp(const uint8_t digest[16])

@@ -3,6 +3,7 @@
 #include "platform/fs/DiskFile.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIChatHisBox2.h"
@@ -38,19 +39,14 @@ std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string&
         if (k > 0)
             std::snprintf(suffix, sizeof suffix, "%s%03d", separator, k);
         const std::string path = stem + suffix + ".txt";
-        platform::DiskFile file;
-        if (!file.OpenHost(path, platform::DiskFile::kWrite, platform::DiskFile::Disposition::CreateNew))
-        {
-            // Another name is tried only while this one is taken.
-            platform::DiskFile taken;
-            if (taken.OpenHost(path, platform::DiskFile::kRead,
-                               platform::DiskFile::Disposition::OpenExisting))
-                continue;
+        // Written whole under a name of its own and linked in only when complete, so a
+        // failed write never leaves a cut log; chat logs hold whispers: owner-only.
+        if (platform::ReplacementFile::WriteWholeNew(path, text, platform::FileRights::OwnerOnly))
+            return path;
+        // Another name is tried only while this one is taken.
+        platform::DiskFile taken;
+        if (!taken.OpenHost(path, platform::DiskFile::kRead, platform::DiskFile::Disposition::OpenExisting))
             return "";
-        }
-        if (!file.Write(text.data(), text.size()) || !file.Close())
-            return "";
-        return path;
     }
     return "";
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -170,6 +174,30 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
     // A name with nothing left is not written at all.
     ChatLogFiles logs(folder.Path());
     EXPECT_EQ(logs.WriteNew("Chat_", "", "text"), "");
+}
+
+// A chat log holds whispers: only its owner reads it. A write that fails (here the file
+// size limit) leaves no cut log under the name.
+TEST_F(UISubChatHisWndTest, ChatLogsAreOwnerOnlyAndNeverLeftCut)
+{
+    ChatLogFiles logs(folder.Path());
+    const std::string path = logs.WriteNew("Chat_", "Whispers", "a secret\n");
+    ASSERT_FALSE(path.empty());
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    struct rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string cut = logs.WriteNew("Chat_", "Long", std::string(4096, 'x'));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(cut, "");
+    EXPECT_FALSE(folder.Exists("Chat/Chat_Long.txt"));
 }
 
 } // namespace
