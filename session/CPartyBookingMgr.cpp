@@ -128,7 +128,7 @@ void CPartyBookingMgr::AddSearchResults(const PARTY_BOOKING_ENTRY* entries, int 
     if (more)
     {
         Row row;
-        row.key = lastIndex + 1;
+        row.key = int64_t{lastIndex} + 1;
         row.display.moreRow = true;
         m_shown[row.key] = row;
     }
@@ -189,7 +189,7 @@ void CPartyBookingMgr::ClearRows()
     m_pending.clear();
 }
 
-void CPartyBookingMgr::EraseRow(int key)
+void CPartyBookingMgr::EraseRow(int64_t key)
 {
     m_shown.erase(key);
 }

@@ -37,7 +37,8 @@ public:
     };
     struct Row
     {
-        int key = 0;
+        // Wide: the "more" row's key comes after an index that may be INT_MAX.
+        int64_t key = 0;
         lcDisplay display;
     };
     struct SearchFilter
@@ -84,7 +85,7 @@ public:
     void OnBookingInserted(const PARTY_BOOKING_ENTRY& entry);
     bool RevealPending();
     void ClearRows();
-    void EraseRow(int key);
+    void EraseRow(int64_t key);
     void RemoveBooking(int index);
     void SetSearchFilter(int level, int mapCode, int jobCode);
     void UpdateBookingJobs(int index, const std::array<int16_t, 6>& jobs);
@@ -96,8 +97,8 @@ public:
     void SetRegisteredJobs(const int16_t* jobs);
     std::map<int16_t, bool>& RegisteredJobs() { return m_registeredJobs; }
 
-    const std::map<int, Row>& ShownRows() const { return m_shown; }
-    const std::map<int, Row>& PendingRows() const { return m_pending; }
+    const std::map<int64_t, Row>& ShownRows() const { return m_shown; }
+    const std::map<int64_t, Row>& PendingRows() const { return m_pending; }
     int RowCount() const { return static_cast<int>(m_shown.size()); }
 
     // Everything back to the state at start.
@@ -117,8 +118,8 @@ public:
     std::array<int16_t, 6> sentJobs{-1, -1, -1, -1, -1, -1};
 
 private:
-    std::map<int, Row> m_shown;
-    std::map<int, Row> m_pending;
+    std::map<int64_t, Row> m_shown;
+    std::map<int64_t, Row> m_pending;
     std::map<int16_t, bool> m_registeredJobs;
     MapList m_mapList;
 };

@@ -1209,10 +1209,7 @@ void CLoginMode::RecvSignInAnswer(const PacketReader& p, bool longForm)
     {
         g_loginSession.WipeToken();
         const size_t from = longForm ? 28 : 8;
-        const std::vector<uint8_t> token = p.Slice(from, p.Size() > from ? p.Size() - from : 0);
-        const size_t n = std::min(token.size(), static_cast<size_t>(CLoginSession::kTokenSize));
-        if (n)
-            std::memcpy(g_loginSession.signInToken, token.data(), n);
+        p.CopyTo(from, static_cast<size_t>(CLoginSession::kTokenSize), g_loginSession.signInToken);
         Conn()->Disconnect();
         SendMsg(LOGIN_MSG_TOKEN_READY);
         return;
@@ -1315,8 +1312,7 @@ void CLoginMode::RecvAcceptLogin(const PacketReader& p, uint16_t id)
         from = 47;
     else if (id == 0x0AC4)
     {
-        const std::vector<uint8_t> token = p.Slice(47, 16);
-        std::memcpy(g_loginSession.webToken, token.data(), std::min(token.size(), sizeof g_loginSession.webToken));
+        p.CopyTo(47, std::min<size_t>(16, sizeof g_loginSession.webToken), g_loginSession.webToken);
         g_loginSession.socialByte = static_cast<uint8_t>(p.U8(63));
         from = 64;
     }

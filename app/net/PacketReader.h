@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ public:
             return {};
         size_t end = n < m_size - at ? at + n : m_size;
         return {m_data + at, m_data + end};
+    }
+
+    // Copies up to n bytes from at straight into out (for secrets, which must not
+    // linger in a temporary copy); returns how many there were.
+    size_t CopyTo(size_t at, size_t n, void* out) const
+    {
+        if (at >= m_size || !out)
+            return 0;
+        const size_t count = n < m_size - at ? n : m_size - at;
+        if (count)
+            std::memcpy(out, m_data + at, count);
+        return count;
     }
 
 private:

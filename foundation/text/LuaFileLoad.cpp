@@ -1,8 +1,7 @@
 #include "foundation/text/LuaFileLoad.h"
 
 #include "foundation/file/CFile.h"
-
-#include <lua.hpp>
+#include "foundation/lua/LuaSandbox.h"
 
 bool LoadLuaFile(lua_State* state, std::string path, bool fallback)
 {
@@ -19,5 +18,8 @@ bool LoadLuaFile(lua_State* state, std::string path, bool fallback)
         if (!file.Open(path.c_str(), CFile::kModeRead, false, false))
             return false;
     }
-    return luaL_loadbuffer(state, file.GetBuffer(), file.GetSize(), path.c_str()) == 0;
+    // Nothing tells an archive's file from one a user dropped in the folder here, so
+    // precompiled chunks (which Lua does not verify) are refused.
+    return LuaSandbox::LoadChunk(state, file.GetBuffer(), static_cast<size_t>(file.GetSize()), path.c_str(), false) ==
+           0;
 }

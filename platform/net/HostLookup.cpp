@@ -5,6 +5,7 @@
 #include "platform/time/Clock.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -24,6 +25,7 @@ namespace
 {
 
 std::mutex g_lookupResolverLock;
+std::atomic<int> g_runningLookups{0};
 HostLookup::Resolver g_lookupResolver; // guarded by g_lookupResolverLock; empty: the system's
 
 HostLookup::Resolver CurrentResolver()
@@ -47,6 +49,11 @@ HostLookup::~HostLookup()
     Cancel();
 }
 
+int HostLookup::RunningLookups()
+{
+    return g_runningLookups.load();
+}
+
 void HostLookup::SetResolverForTest(Resolver resolver)
 {
     std::lock_guard<std::mutex> lock(g_lookupResolverLock);
@@ -67,6 +74,14 @@ void HostLookup::Start(const std::string& host, uint32_t timeLimitMs)
         m_state = State::kResolved;
         return;
     }
+    // Lookups given up at their time limit may still hang in the resolver; past a few of
+    // those no new thread is started and the name counts as not resolving.
+    if (g_runningLookups.fetch_add(1) >= HostLookup::kMaxRunningLookups)
+    {
+        g_runningLookups.fetch_sub(1);
+        m_state = State::kFailed;
+        return;
+    }
     m_answer = std::make_shared<Answer>();
     m_state = State::kPending;
     m_started = Clock::Milliseconds();
@@ -83,10 +98,12 @@ void HostLookup::Start(const std::string& host, uint32_t timeLimitMs)
             answer->found = found;
             answer->address = std::move(dotted);
             answer->done = true;
+            g_runningLookups.fetch_sub(1);
         }).detach();
     }
     catch (const std::system_error&)
     {
+        g_runningLookups.fetch_sub(1);
         m_answer.reset();
         m_state = State::kFailed; // no thread to be had: as a name that does not resolve
     }

@@ -41,6 +41,11 @@ public:
     // one restores it.
     static void SetResolverForTest(Resolver resolver);
 
+    // Lookup threads still running, abandoned ones included; while kMaxRunningLookups
+    // run, a new lookup fails at once instead of starting another thread.
+    static constexpr int kMaxRunningLookups = 4;
+    static int RunningLookups();
+
 private:
     struct Answer;
 

@@ -57,6 +57,25 @@ bool ScriptedAccountServer::SignInMatches(const std::vector<uint8_t>& request, c
     return same;
 }
 
+bool ScriptedAccountServer::AccountLoginMatches(const std::vector<uint8_t>& request, const std::string& accountName,
+                                                const std::string& password)
+{
+    if (request.size() < 55)
+        return false;
+    const PacketReader r(request);
+    return r.Text(6, 24) == accountName.substr(0, 24) && r.Text(30, 24) == password.substr(0, 24) &&
+           !password.empty();
+}
+
+bool ScriptedAccountServer::TokenLoginMatches(const std::vector<uint8_t>& request, const std::string& token)
+{
+    const PacketReader r(request);
+    const size_t length = r.U16(2);
+    if (request.size() < 92 || length < 92 || length > request.size() || token.empty())
+        return false;
+    return std::string(request.begin() + 92, request.begin() + static_cast<long>(length)) == token;
+}
+
 void ScriptedAccountServer::Start()
 {
     signIn.On(0x0ACF, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
@@ -88,8 +107,19 @@ void ScriptedAccountServer::Start()
             }
             accept(s);
         });
-    for (uint16_t id : {0x0064, 0x0825})
-        account.On(id, [accept](LoopbackServer::Session& s, const LoopbackServer::Packet&) { accept(s); });
+    auto refuse = [](LoopbackServer::Session& s) { s.Send(PacketWriter(0x006A).U8(1).Zero(20).Done()); };
+    // The plain login lets in only the sign-in account with its password (when one is
+    // set); the token login only the token sign-in handed out.
+    account.On(0x0064, [this, accept, refuse](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        if (!signInAccount.empty() && !AccountLoginMatches(p.bytes, signInAccount, signInPassword))
+            return refuse(s);
+        accept(s);
+    });
+    account.On(0x0825, [this, accept, refuse](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        if (!TokenLoginMatches(p.bytes, token))
+            return refuse(s);
+        accept(s);
+    });
     signIn.Start();
     account.Start();
 }

@@ -27,7 +27,8 @@ public:
     std::vector<ServerRecord> servers;
     int refuseCode = -1; // 0 or above: every login gets 0x006A with this code
     // When signInAccount is set, sign-in accepts only that account with that password
-    // (the block deciphered with the login-data key); any other gets code 600.
+    // (the block deciphered with the login-data key); any other gets code 600; the plain
+    // account login 0x0064 likewise. The token login 0x0825 needs token.
     std::string signInAccount;
     std::string signInPassword;
 
@@ -39,6 +40,11 @@ public:
     static ServerRecord LocalRecord(const char* name, uint16_t port);
     std::vector<uint8_t> Acceptance() const;
     // Whether a sign-in request (0x0ACF) names the account and carries the password.
+    // Whether a plain account login (0x0064) names the account with the password as it
+    // stands, and whether a token login (0x0825) carries the token.
+    static bool AccountLoginMatches(const std::vector<uint8_t>& request, const std::string& accountName,
+                                    const std::string& password);
+    static bool TokenLoginMatches(const std::vector<uint8_t>& request, const std::string& token);
     static bool SignInMatches(const std::vector<uint8_t>& request, const std::string& accountName,
                               const std::string& password);
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace
@@ -37,6 +39,36 @@ TEST(LocalSignIn, OnlyTheDemoAccountWithItsPasswordSignsIn)
     auto request = CLoginRequest::SignIn(demo, password.c_str(), "", EncryptLoginBlock32);
     request.resize(40);
     EXPECT_FALSE(ScriptedAccountServer::SignInMatches(request, demo, password));
+}
+
+// The account server lets in the plain login of the demo account with its password only,
+// and the token login only with the token the sign-in server handed out.
+TEST(LocalSignIn, TheAccountServerLetsInOnlyTheDemoAccountAndTheIssuedToken)
+{
+    const std::string demo = LocalServers::kDemoAccount, password = LocalServers::kDemoPassword;
+    auto plain = [](const std::string& account, const std::string& typed) {
+        uint8_t field[24] = {};
+        std::memcpy(field, typed.data(), std::min<size_t>(typed.size(), 24));
+        return CLoginRequest::AccountLogin(20, account, field, 0);
+    };
+    EXPECT_TRUE(ScriptedAccountServer::AccountLoginMatches(plain(demo, password), demo, password));
+    EXPECT_FALSE(ScriptedAccountServer::AccountLoginMatches(plain(demo, "guess"), demo, password));
+    EXPECT_FALSE(ScriptedAccountServer::AccountLoginMatches(plain("demo2", password), demo, password));
+    EXPECT_FALSE(ScriptedAccountServer::AccountLoginMatches(plain(demo, ""), demo, password));
+    auto cut = plain(demo, password);
+    cut.resize(40);
+    EXPECT_FALSE(ScriptedAccountServer::AccountLoginMatches(cut, demo, password));
+
+    const std::string issued = "token-issued-42";
+    auto tokenLogin = [](const std::string& token) {
+        return CLoginRequest::TokenLogin(20, 0, "demo", "11-22-33-44-55-66", "127.0.0.1", token.c_str(), token.size());
+    };
+    EXPECT_TRUE(ScriptedAccountServer::TokenLoginMatches(tokenLogin(issued), issued));
+    EXPECT_FALSE(ScriptedAccountServer::TokenLoginMatches(tokenLogin("token-issued-43"), issued));
+    EXPECT_FALSE(ScriptedAccountServer::TokenLoginMatches(tokenLogin(""), issued));
+    auto shortened = tokenLogin(issued);
+    shortened.resize(100);
+    EXPECT_FALSE(ScriptedAccountServer::TokenLoginMatches(shortened, issued));
 }
 
 } // namespace

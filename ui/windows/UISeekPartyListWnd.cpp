@@ -334,7 +334,7 @@ void UISeekPartyListWnd::Whisper()
     const auto row = std::next(rows.begin(), m_selectedRow);
     if (row->second.display.moreRow)
     {
-        const int key = row->first;
+        const int64_t key = row->first;
         SendMsg(this, 6, kNextPageId);
         g_partyBookingMgr.EraseRow(key);
         m_selectedRow = -1;

@@ -87,5 +87,18 @@ TEST_F(FolderUtilTest, LoadLuaFileFallsBackFromCompiledToSource)
     EXPECT_TRUE(LoadLuaFile(state, "Lua Files\\test.lub", true));
     EXPECT_FALSE(LoadLuaFile(state, "Lua Files\\test.lub", false));
     EXPECT_FALSE(LoadLuaFile(state, "Lua Files\\none.lub", true));
+    // A precompiled chunk under a script's name is refused, never run unverified.
+    std::string compiled;
+    ASSERT_EQ(luaL_loadstring(state, "x = 1"), 0);
+    lua_dump(
+        state,
+        [](lua_State*, const void* p, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(p), n);
+            return 0;
+        },
+        &compiled);
+    lua_pop(state, 1);
+    ASSERT_TRUE(dir.Write("lua files/binary.lub", compiled));
+    EXPECT_FALSE(LoadLuaFile(state, "Lua Files\\binary.lub", false));
     lua_close(state);
 }

@@ -114,6 +114,18 @@ TEST_F(PartyBookingMgr, SearchResultsEndWithAMoreRowWhileTheServerHasMore)
     EXPECT_EQ(mgr.RowCount(), 2);
 }
 
+// The last index a server can send still puts the more row after every booking.
+TEST_F(PartyBookingMgr, TheMoreRowAfterTheHighestIndexStillComesLast)
+{
+    const PARTY_BOOKING_ENTRY page[] = {BookingEntry(7, "A", 10, 0x0100, kNoJobs),
+                                        BookingEntry(INT32_MAX, "B", 10, 0x0101, kNoJobs)};
+    mgr.AddSearchResults(page, 2, true);
+    ASSERT_EQ(mgr.RowCount(), 3);
+    EXPECT_TRUE(mgr.ShownRows().rbegin()->second.display.moreRow);
+    EXPECT_EQ(mgr.ShownRows().rbegin()->first, int64_t{INT32_MAX} + 1);
+    EXPECT_FALSE(mgr.ShownRows().begin()->second.display.moreRow);
+}
+
 TEST_F(PartyBookingMgr, BookingsKeptBackAreRevealedElevenAtATime)
 {
     mgr.hooks.listWindowOpen = [] { return true; };
