@@ -44,7 +44,8 @@ constexpr int kDisplayWidth = 1280, kDisplayHeight = 1024;
 // Time limits of the steps, for a sanitizer-built client on a loaded two-core machine.
 constexpr int kStartSeconds = 120, kStepSeconds = 60, kMapSeconds = 180;
 // The hotkey of the sample data's world map, and the chat line typed on the map.
-constexpr const char* kHotkey = "ctrl+grave";
+constexpr const char* kHotkeyModifier = "ctrl";
+constexpr const char* kHotkey = "grave";
 constexpr const char* kChatLine = "hello from the keyboard";
 
 std::string PlayedRead(const fs::path& path)
@@ -259,6 +260,13 @@ protected:
         return Xdo(args);
     }
 
+    // A key with a modifier held as a hand holds it: down well before the key and up well
+    // after, so that a slow frame still sees it held.
+    bool Chord(const char* modifier, const char* key)
+    {
+        return Xdo({"keydown", modifier, "sleep", "0.4", "key", key, "sleep", "0.4", "keyup", modifier});
+    }
+
     bool Type(const std::string& text) { return Xdo({"type", "--delay", "120", text}); }
 
     std::string Trace() const { return PlayedRead(m_run / "trace.txt"); }
@@ -468,7 +476,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
     // A window opened and closed again by its hotkey.
     const size_t made = Trace().size();
     std::string opened;
-    ASSERT_TRUE(Step("window by hotkey", kStepSeconds, [this] { return Keys({kHotkey}); }, [&] {
+    ASSERT_TRUE(Step("window by hotkey", kStepSeconds, [this] { return Chord(kHotkeyModifier, kHotkey); }, [&] {
         const std::string trace = Trace().substr(made);
         const size_t at = trace.find("window ");
         if (at == std::string::npos || trace.find(" made at ", at) == std::string::npos)
@@ -476,7 +484,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
         opened = trace.substr(at, trace.find(" made at ", at) - at);
         return true;
     }));
-    ASSERT_TRUE(Step("window closed by hotkey", kStepSeconds, [this] { return Keys({kHotkey}); },
+    ASSERT_TRUE(Step("window closed by hotkey", kStepSeconds, [this] { return Chord(kHotkeyModifier, kHotkey); },
                      [&] { return HasLine(Trace().substr(made), opened + " closed"); }));
 
     // A chat line: Enter opens the chat line, the text is typed and Enter sends it; the
