@@ -86,6 +86,14 @@ function(velkaris_layers)
       target_link_libraries(${target} PUBLIC velkaris_options velkaris_deps ${below})
       if(layer STREQUAL "platform")
         target_link_libraries(${target} PRIVATE velkaris_platform_deps)
+        # The windowing library's flags define _REENTRANT, which a shared precompiled
+        # header must not see: the platform level makes its own.
+        velkaris_batch(${target} code)
+        if(VELKARIS_PCH)
+          target_precompile_headers(${target} PRIVATE ${VELKARIS_CODE_PCH})
+        endif()
+      else()
+        velkaris_pch(${target} code)
       endif()
       # A level may add its own settings (hot sources, extra libraries) here.
       if(EXISTS ${PROJECT_SOURCE_DIR}/${layer}/build.cmake)
@@ -113,8 +121,9 @@ function(velkaris_hot_sources)
   else()
     set(level "$<$<CONFIG:Debug>:-O2>")
   endif()
+  # A precompiled header is valid only for the optimisation level it was made with.
   set_source_files_properties(${ARGN} DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES COMPILE_OPTIONS "${level}")
+    PROPERTIES COMPILE_OPTIONS "${level}" SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Links the whole stack: the highest level's library brings every level below it, each
@@ -142,6 +151,7 @@ function(velkaris_tools)
       if(sources)
         add_library(vk_tool_${tool} STATIC ${sources})
         target_link_libraries(vk_tool_${tool} PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
+        velkaris_pch(vk_tool_${tool} code)
         list(APPEND tool_libs vk_tool_${tool})
       endif()
       if(EXISTS ${main})
@@ -150,6 +160,7 @@ function(velkaris_tools)
           target_link_libraries(${tool} PRIVATE vk_tool_${tool})
         endif()
         velkaris_link_stack(${tool})
+        velkaris_pch(${tool} code)
       endif()
     endif()
   endforeach()
@@ -177,6 +188,7 @@ function(velkaris_fixtures)
   # Not batched, so that a program links only the writers it calls.
   set_target_properties(vk_fixtures PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(vk_fixtures PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
+  velkaris_pch(vk_fixtures code)
 endfunction()
 
 # The rest of tests/support/ (test scenes, recorders, display helpers) over vk_fixtures,
@@ -195,26 +207,69 @@ function(velkaris_test_support)
     # library without gtest or the start-up wiring, and take only the sources they call.
     set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(vk_testsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
+    velkaris_pch(vk_testsupport support)
   endif()
 endfunction()
 
-# The headers nearly every test reads, compiled once: a small object library holds the
-# precompiled header and every test program reuses it. It links what a test program
-# links, so that their flags are the same.
-set(VELKARIS_TEST_PCH <gtest/gtest.h> <algorithm> <atomic> <cmath> <cstdint> <cstring>
-  <filesystem> <fstream> <functional> <map> <memory> <set> <string> <thread> <vector>)
+# The standard headers nearly every source reads, compiled once per kind of code: the
+# product code (the libraries, tools, fixtures, fuzz replay and benchmarks), the test
+# programs (which the sanitizer builds compile at -O0, and whose header adds gtest) and the
+# test support that the benchmarks and the seed writer link without gtest. A small object
+# library holds each precompiled header and every target of its kind reuses it; it links
+# what those targets link, so that their flags are the same (a header made with other
+# macros or another optimisation level is refused). Only standard C++ headers go in: a
+# source still names what it uses, and a build without them (VELKARIS_PCH=OFF) compiles the
+# same sources.
+option(VELKARIS_PCH "Compile the common standard headers once per kind of code" ON)
+set(VELKARIS_CODE_PCH <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <functional> <list> <map> <memory> <mutex> <set> <string> <utility> <vector>)
+set(VELKARIS_TEST_PCH <gtest/gtest.h> ${VELKARIS_CODE_PCH} <atomic> <fstream> <thread>)
 
-function(velkaris_test_pch target)
-  if(NOT TARGET vk_test_pch)
-    set(source ${CMAKE_BINARY_DIR}/test_pch.cpp)
-    file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the test programs' precompiled header.\n")
-    add_library(vk_test_pch OBJECT ${source})
-    set_target_properties(vk_test_pch PROPERTIES VELKARIS_TEST_CODE ON)
-    velkaris_link_stack(vk_test_pch)
-    target_link_libraries(vk_test_pch PRIVATE GTest::gtest GTest::gmock)
-    target_precompile_headers(vk_test_pch PRIVATE ${VELKARIS_TEST_PCH})
+# Sources per compiler run of a batched build (-DCMAKE_UNITY_BUILD=ON), by kind of code.
+# Every batch reads and instantiates the standard headers and the big managers' headers
+# again, which costs more than most sources themselves. The tests' own code is not
+# optimised, so reading headers is most of its cost, and its batches are three times
+# larger. The product code's batches of sixteen spent about a quarter less compiler time
+# than batches of eight, but larger optimised batches inline differently and can bring
+# new warnings (errors in the test build): they stay at eight until a whole build with
+# sixteen has been seen clean. A larger batch costs an edit more to rebuild.
+set(VELKARIS_CODE_BATCH 8 CACHE STRING "Sources per batch of the product code")
+set(VELKARIS_TEST_BATCH 24 CACHE STRING "Sources per batch of the tests' own code")
+
+function(velkaris_batch target kind)
+  if(kind STREQUAL "code")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VELKARIS_CODE_BATCH})
+  else()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${VELKARIS_TEST_BATCH})
   endif()
-  target_precompile_headers(${target} REUSE_FROM vk_test_pch)
+endfunction()
+
+# velkaris_pch(target code|test|support): the target reuses the precompiled header of its
+# kind.
+function(velkaris_pch target kind)
+  velkaris_batch(${target} ${kind})
+  if(NOT VELKARIS_PCH)
+    return()
+  endif()
+  set(holder vk_${kind}_pch)
+  if(NOT TARGET ${holder})
+    set(source ${CMAKE_BINARY_DIR}/${kind}_pch.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Holds the precompiled header of the ${kind} targets.\n")
+    add_library(${holder} OBJECT ${source})
+    target_link_libraries(${holder} PRIVATE velkaris_options velkaris_deps)
+    if(kind STREQUAL "code")
+      target_precompile_headers(${holder} PRIVATE ${VELKARIS_CODE_PCH})
+    else()
+      set_target_properties(${holder} PROPERTIES VELKARIS_TEST_CODE ON)
+      if(kind STREQUAL "test")
+        target_link_libraries(${holder} PRIVATE GTest::gtest GTest::gmock)
+        target_precompile_headers(${holder} PRIVATE ${VELKARIS_TEST_PCH})
+      else()
+        target_precompile_headers(${holder} PRIVATE ${VELKARIS_CODE_PCH})
+      endif()
+    endif()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
 # The newcomer's path played on a virtual display through its input (tests/tools/
@@ -260,7 +315,7 @@ function(velkaris_tests)
         endif()
         velkaris_link_stack(${target})
         target_link_libraries(${target} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-        velkaris_test_pch(${target})
+        velkaris_pch(${target} test)
         set(filter "")
         if(sub STREQUAL "tools")
           # The played run has its own entry: it plays the programs run.sh starts, so
@@ -287,6 +342,7 @@ function(velkaris_benchmarks)
     target_link_libraries(bench_${name} PRIVATE vk_testsupport)
     velkaris_link_stack(bench_${name})
     target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+    velkaris_pch(bench_${name} code)
   endforeach()
 endfunction()
 

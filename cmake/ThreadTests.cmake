@@ -41,13 +41,14 @@ function(velkaris_thread_tests)
   # Not batched, so that only the support sources the threaded suites call are linked.
   set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(vk_testsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
+  velkaris_pch(vk_testsupport support)
 
   add_executable(threads_tests ${threaded})
   set_target_properties(threads_tests PROPERTIES VELKARIS_TEST_CODE ON)
   target_link_libraries(threads_tests PRIVATE vk_testsupport)
   velkaris_link_stack(threads_tests)
   target_link_libraries(threads_tests PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-  velkaris_test_pch(threads_tests)
+  velkaris_pch(threads_tests test)
   add_test(NAME threads_tests COMMAND threads_tests --gtest_brief=1 "--gtest_filter=*Threads.*")
   set_tests_properties(threads_tests PROPERTIES
     ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC;TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"

@@ -12,6 +12,7 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/ChatRoomInfo.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/ChatLayoutStore.h"
 

@@ -348,7 +348,7 @@ void AddSlotMachine(DPakFixture& pak)
     pak.Add("data\\sprite\\collection_slotmachine.act", actions.Bytes(), 0);
 }
 
-std::string Golden(const char* name)
+std::string PlayBarGolden(const char* name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
 }
@@ -367,5 +367,5 @@ TEST(PlayBarGolden, ThePlayBarsCompanionsAndDialogsMatchTheGoldenPictures)
     DPakFixture pak = GoldenArt();
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new PlayBarGoldenMode; }, kPlayBarGoldenReady,
-        {Golden("play_bars.png"), Golden("companion_windows.png"), Golden("game_dialogs.png")});
+        {PlayBarGolden("play_bars.png"), PlayBarGolden("companion_windows.png"), PlayBarGolden("game_dialogs.png")});
 }
