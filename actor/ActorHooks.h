@@ -5,6 +5,9 @@
 #include <string>
 
 class CGameActor;
+class CGameObject;
+class Matrix;
+class CMsgEffect;
 class CPathFinder;
 class CVelEffect;
 class CWorld;
@@ -26,6 +29,8 @@ struct ActorHooks
     // Game mode: the camera's turn about the vertical axis in degrees; false (turn 0)
     // without a game mode.
     std::function<bool(float& turn)> viewTurn;
+    // Game mode: its camera's view matrix built with another turn; false without one.
+    std::function<bool(float longitude, Matrix& out)> viewMatrixAtLongitude;
     // Game mode: while a replay plays back, its speed's delay factor; false otherwise.
     std::function<bool(float& factor)> replayDelayFactor;
     // Game mode: whole 16 ms ticks advanced in the current frame; empty: 1.
@@ -54,6 +59,10 @@ struct ActorHooks
     std::function<CPathFinder*()> pathFinder;
     // Game mode: one game-mode message (13: an actor left its cell).
     std::function<void(int msg, int64_t a, int64_t b, int64_t c, int64_t d)> gameModeMsg;
+    // Game mode: a message effect over the owner, of a kind of its table (sprite, type
+    // and action by kind), and an emotion of the owner; null when none was made.
+    std::function<CMsgEffect*(int kind, int64_t anchor, CGameObject* owner, uint8_t flag)> newMsgEffect;
+    std::function<CMsgEffect*(int64_t anchor, int emotion, CGameObject* owner)> newEmotionEffect;
     // Game mode: its two tracked values; -1 keeps a value.
     std::function<void(int first, int second)> setTrackedValues;
     // Game mode: an actor's emblem window leaves the mode's list of actor windows before

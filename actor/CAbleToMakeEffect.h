@@ -101,10 +101,12 @@ protected:
     // An effect was let go of: a subclass forgets whatever else it kept of it.
     virtual void OnEffectUnlinked(const IVelEffect* /*effect*/) {}
     IVelEffect* FindByObject(const CGameObject* object) const;
+    // Lets go of every own effect. A subclass that forgets effects in OnEffectUnlinked
+    // calls it from its own destructor, while its part of the object still exists.
+    void ReleaseAll();
 
 private:
     VelEffectMade Launch(int effectId, const Vec3f& offset, int angle);
-    void ReleaseAll();
     // Sends 24 to the first own effect that matches and lets go of it; at most one.
     template <typename Match> void ReleaseFirst(Match match);
 

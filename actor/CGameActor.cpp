@@ -33,6 +33,8 @@ CGameActor::CGameActor() = default;
 
 CGameActor::~CGameActor()
 {
+    // The effects are let go of while the actor's own unlink step can still run.
+    ReleaseAll();
     ReleaseWindows();
 }
 

@@ -42,12 +42,14 @@ public:
         MSG_ACTION = 11,                     // ACTSTRUCT
         MSG_TURN_TO_CELL = 16,               // (cell x, cell y)
         MSG_CELL = 19,                       // (cell x, cell y, form flag)
+        MSG_EMOTION = 21,                    // (emotion number): shown over the actor
         MSG_QUEUE_HIT = 27,                  // SHitInfo
         MSG_DIE = 28,                        // ()
         MSG_MOVE_TO_POSITION = 29,           // SPositionInfo
         MSG_CHAT_ROOM = 32,                  // SChatRoomInfo: the room's sign
         MSG_CHAT_ROOM_CLOSED = 33,           // ()
         MSG_STATUS_VALUES = 34,              // player characters: (HP, max HP, SP, max SP); others (id)
+        MSG_MVP_MARK = 36,                   // (): the most-valuable-player mark over the actor
         MSG_SKILL_USED = 37,                 // SSkillUseInfo: a skill used on a target
         MSG_GROUND_SKILL_USED = 38,          // SGroundSkillInfo: a skill used on a cell
         MSG_STATE = 43,                      // SActorStateInfo

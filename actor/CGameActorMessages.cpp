@@ -1,5 +1,6 @@
 // The actor message handler: appearing, moving, acting, being hit, state words, leaving.
 #include "actor/ACTSTRUCT.h"
+#include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
 #include "actor/SActorAppearance.h"
 #include "actor/SActorEntryInfo.h"
@@ -29,6 +30,8 @@ int Narrow(int64_t value)
         std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The message-effect kind of the most-valuable-player mark.
+constexpr int kMvpMarkKind = 0;
 // Option bit that hides an actor.
 constexpr uint32_t kOptionHidden = 0x2;
 // The longest motion an action record may ask for, and the one played when it gives none.
@@ -118,6 +121,14 @@ void CGameActor::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
             gaugeSourceId = Narrow(a);
             m_overlays.RefreshGauge();
         }
+        return;
+    case MSG_EMOTION:
+        if (g_actorHooks.newEmotionEffect)
+            g_actorHooks.newEmotionEffect(0, Narrow(a), this);
+        return;
+    case MSG_MVP_MARK:
+        if (g_actorHooks.newMsgEffect)
+            g_actorHooks.newMsgEffect(kMvpMarkKind, 0, this, 0);
         return;
     case MSG_SAY:
         if (const auto* said = CMsgPayload::As<STextInfo>(payload))

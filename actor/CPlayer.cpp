@@ -169,6 +169,12 @@ void CPlayer::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_
     case MSG_DYING:
         // Nothing is pending on the player that these would end.
         return;
+    case MSG_EMOTION:
+        // The emotion asked for has come back from the server and shows: the next one
+        // may be asked for.
+        CPc::SendMsg(sender, msg, a, b, c, d, payload);
+        GameModeMsg(kGameModeUnlockEmotion);
+        return;
     case MSG_STATUS_CHANGE:
         if (b)
             ActiveStatuses()[static_cast<int>(a)] = static_cast<int32_t>(c);

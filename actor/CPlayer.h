@@ -32,6 +32,7 @@ public:
     static constexpr int kGameModeAction = 137;   // (action, target)
     static constexpr int kGameModeWalk = 138;     // (cell x, cell y)
     static constexpr int kGameModeTurn = 139;     // (body direction, head direction)
+    static constexpr int kGameModeUnlockEmotion = 33; // ()
     static constexpr int kGameModeGroundSkill = 70; // (SGroundSkillOrder*)
     // Actions of request 137.
     static constexpr int kActionAttack = 0;

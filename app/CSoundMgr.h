@@ -76,6 +76,9 @@ public:
     int m_effectsOn = 1;
     int m_buttonSoundOnly = 0;
     int m_musicOn = 1;
+    // Set once a one-time stream took the map music's place: when that stream ends the
+    // game mode clears it and starts the map's music again.
+    int m_musicRestart = 0;
 
     const std::string& PlayingMusic() const { return m_playingName; }
     const std::string& RequestedMusic() const { return m_requestedName; }

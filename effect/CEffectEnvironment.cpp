@@ -32,6 +32,12 @@ float CEffectEnvironment::GetCameraLongitude()
     return g_actorHooks.viewTurn && g_actorHooks.viewTurn(turn) ? turn : 0.0f;
 }
 
+void CEffectEnvironment::BuildViewMatrixAtLongitude(Matrix* out, float longitude)
+{
+    if (!g_actorHooks.viewMatrixAtLongitude || !g_actorHooks.viewMatrixAtLongitude(longitude, *out))
+        *out = GetViewMatrix();
+}
+
 EffectOwnerFacts CEffectEnvironment::GetOwnerFacts(const CAbleToMakeEffect& owner)
 {
     // Through the checked actor view: an object that is no actor keeps the defaults.

@@ -49,7 +49,8 @@ public:
     virtual float GetCameraLongitude();
     // The base answers the view matrix of the last drawn frame (SetFrameView).
     virtual const Matrix& GetViewMatrix();
-    virtual void BuildViewMatrixAtLongitude(Matrix* out, float /*longitude*/) { *out = GetViewMatrix(); }
+    // The base asks the game mode's camera; without one it answers the frame's matrix.
+    virtual void BuildViewMatrixAtLongitude(Matrix* out, float longitude);
 
     // The game mode: the world x and z of a cell's centre, the current world file name
     // (with its ".rsw"), and the screen shake of the "/quake" option.

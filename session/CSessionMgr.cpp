@@ -589,6 +589,46 @@ int64_t CSessionMgr::GetActorMarkB(int64_t aid) const
     return it == m_ownedActorMarksB.end() ? -1 : it->second;
 }
 
+namespace
+{
+constexpr int kFirstPairedStatus = 13, kLastPairedStatus = 18;
+constexpr int kFirstMappedStatus = 219, kLastMappedStatus = 224;
+} // namespace
+
+bool CSessionMgr::SetStatusValue(int type, int base, int bonus)
+{
+    if (type >= kFirstPairedStatus && type <= kLastPairedStatus)
+        m_statusPairs[static_cast<size_t>(type - kFirstPairedStatus)] = {base, bonus};
+    else if (type >= kFirstMappedStatus && type <= kLastMappedStatus)
+    {
+        m_statusValues[type] = base;
+        m_statusValueBonuses[static_cast<size_t>(type - kFirstMappedStatus)] = bonus;
+    }
+    else
+        return false;
+    return true;
+}
+
+std::pair<int, int> CSessionMgr::GetStatusPair(int type) const
+{
+    if (type < kFirstPairedStatus || type > kLastPairedStatus)
+        return {0, 0};
+    return m_statusPairs[static_cast<size_t>(type - kFirstPairedStatus)];
+}
+
+int CSessionMgr::GetStatusValue(int type) const
+{
+    const auto it = m_statusValues.find(type);
+    return it == m_statusValues.end() ? 0 : it->second;
+}
+
+int CSessionMgr::GetStatusValueBonus(int type) const
+{
+    if (type < kFirstMappedStatus || type > kLastMappedStatus)
+        return 0;
+    return m_statusValueBonuses[static_cast<size_t>(type - kFirstMappedStatus)];
+}
+
 int CSessionMgr::FindPairValue(int id) const
 {
     for (const auto& pair : m_pairValues)

@@ -177,6 +177,16 @@ public:
         m_merc = MercRecord();
     }
 
+    // Forgets each selected cached id (-1 = none); a map entry forgets the first.
+    void ResetCachedIds(bool first, bool second, bool third)
+    {
+        const bool pick[3] = {first, second, third};
+        for (size_t i = 0; i < m_cachedIds.size(); ++i)
+            if (pick[i])
+                m_cachedIds[i] = -1;
+    }
+    std::array<int, 3> m_cachedIds{-1, -1, -1};
+
     // ---- Inventory -------------------------------------------------------------------
     void AddInventoryItem(const ITEM_RECORD& item, bool refresh);
     void SetInventoryItem(const ITEM_RECORD& item, bool refresh);
@@ -638,6 +648,13 @@ public:
     int64_t GetActorMarkB(int64_t aid) const;
     int FindPairValue(int id) const;
     void SetPairValue(int id, int value);
+    // Status values the server sends one at a time: types 13..18 as a base and bonus
+    // pair each, types 219..224 as a base in the value map (missing: 0) with a bonus
+    // beside it. Storing any other type does nothing and answers false.
+    bool SetStatusValue(int type, int base, int bonus);
+    std::pair<int, int> GetStatusPair(int type) const;
+    int GetStatusValue(int type) const;
+    int GetStatusValueBonus(int type) const;
     bool IsEligiblePartyTarget(int aid) const;
 
     // ---- Prohibition log, mini-party file, emblem cache -------------------------------
@@ -1039,6 +1056,9 @@ public:
     int m_jobLevel = 0;
     int m_weight = 0, m_maxWeight = 0;
     std::array<int, 6> m_stats{};
+    std::array<std::pair<int, int>, 6> m_statusPairs{};
+    std::map<int, int> m_statusValues;
+    std::array<int, 6> m_statusValueBonuses{};
     // The plain player values the parameter packets carry (parameter ids 0, 3, 4, 9, 12
     // and 41..54), by parameter id, for the windows that show them.
     static constexpr int kPlainParamCount = 55;

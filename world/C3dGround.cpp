@@ -452,6 +452,12 @@ float C3dGround::GetWaveOffset(const CGndRes::lcWaterSettings& plane, int gx, in
     return plane.waveHeight * std::sin(static_cast<float>(phase) * kGroundDegreesToRadians);
 }
 
+int C3dGround::GetWaterFrame(const CGndRes::lcWaterSettings& plane) const
+{
+    const uint32_t cycle = static_cast<uint32_t>(std::max(plane.textureCycle, 1));
+    return static_cast<int>(m_waterTick / cycle % kWaterFrames);
+}
+
 const std::vector<int32_t>& C3dGround::GetWaterTiles(size_t plane) const
 {
     static const std::vector<int32_t> none;
@@ -613,8 +619,7 @@ void C3dGround::QueueWater(CRenderer& r, const Matrix& view)
         const CGndRes::lcWaterSettings& plane = m_water[p];
         if (m_waterTiles[p].empty())
             continue;
-        const uint32_t cycle = static_cast<uint32_t>(std::max(plane.textureCycle, 1));
-        CTexture* texture = WaterTexture(plane.type, static_cast<int>(m_waterTick / cycle % kWaterFrames));
+        CTexture* texture = WaterTexture(plane.type, GetWaterFrame(plane));
         const bool missing = IsStandIn(texture);
         const uint32_t colour = missing ? kWaterTintColour : kWaterColour;
         for (int32_t t : m_waterTiles[p])

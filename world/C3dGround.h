@@ -109,6 +109,9 @@ public:
     float GetTileCornerHeight(int tileX, int tileY, int corner) const;
     // The wave offset added to a plane's level at grid corner (gx, gz) now.
     float GetWaveOffset(const CGndRes::lcWaterSettings& plane, int gx, int gz) const;
+    // The water texture frame a plane shows at the current tick: one frame every
+    // textureCycle ticks, round the kWaterFrames frames.
+    int GetWaterFrame(const CGndRes::lcWaterSettings& plane) const;
     // The tiles of plane p that show water, row-major tile numbers.
     const std::vector<int32_t>& GetWaterTiles(size_t plane) const;
 

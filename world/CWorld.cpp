@@ -1,6 +1,7 @@
 #include "world/CWorld.h"
 
 #include "3dlib/renderer/CRenderer.h"
+#include "3dlib/renderer/QueuedPrimitives.h"
 #include "resource/C3dAttr.h"
 #include "resource/C3dWorldRes.h"
 #include "session/CSessionMgr.h"
@@ -55,6 +56,10 @@ CWorld::~CWorld()
     worlds.erase(std::remove(worlds.begin(), worlds.end(), this), worlds.end());
     ReleaseMap();
     m_passDepth = 0;
+    // Quads queued by this frame may point into the objects: they go with the world
+    // rather than being drawn from freed memory.
+    if (m_frameOpen && g_renderer)
+        g_renderer->ClearRenderLists();
     m_frameOpen = false;
     DeleteEverything();
 }
@@ -308,6 +313,10 @@ void CWorld::ProcessGameObjects()
     EndPass();
     for (const auto& model : m_models)
         model->Advance(kTickMs);
+    // A frame drawn into the lists and never presented (a skipped draw) holds nothing of
+    // the objects once the lists are empty: what this tick retired goes now.
+    if (m_frameOpen && (!g_renderer || !HasQueuedPrimitives(*g_renderer)))
+        OnFrameFlushed();
 }
 
 void CWorld::RenderGameObjects(const Matrix& view, CActorPickNode* picks)

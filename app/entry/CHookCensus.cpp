@@ -64,7 +64,7 @@ static_assert(EntryCount<MotionDrawHooks>() == 2, "count every motion drawing ho
 static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-target window hook below");
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
-static_assert(EntryCount<ActorHooks>() == 20, "count every actor hook below");
+static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 33, "count every game mode hook below");
@@ -221,6 +221,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("worldHooks.", g_worldHooks, drawMapBanner),
         VK_HOOK("worldHooks.", g_worldHooks, characterLayerNames),
         VK_HOOK("actorHooks.", g_actorHooks, viewTurn),
+        VK_HOOK("actorHooks.", g_actorHooks, viewMatrixAtLongitude),
         VK_HOOK("actorHooks.", g_actorHooks, replayDelayFactor),
         VK_HOOK("actorHooks.", g_actorHooks, elapsedTicks),
         VK_HOOK("actorHooks.", g_actorHooks, currentWorld),
@@ -233,6 +234,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, makeRollingCutterVelEffect),
         VK_HOOK("actorHooks.", g_actorHooks, pathFinder),
         VK_HOOK("actorHooks.", g_actorHooks, gameModeMsg),
+        VK_HOOK("actorHooks.", g_actorHooks, newMsgEffect),
+        VK_HOOK("actorHooks.", g_actorHooks, newEmotionEffect),
         VK_HOOK("actorHooks.", g_actorHooks, setTrackedValues),
         VK_HOOK("actorHooks.", g_actorHooks, removeActorWindow),
         VK_HOOK("actorHooks.", g_actorHooks, requestGuildEmblem),

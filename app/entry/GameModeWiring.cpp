@@ -200,6 +200,15 @@ void WireGameMode()
         if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
             OpenWindowByKind(*mode, 6, static_cast<uint32_t>(questId));
     };
+    // Actors ask the game mode for their emotions and marks.
+    g_actorHooks.newMsgEffect = [](int kind, int64_t anchor, CGameObject* owner, uint8_t flag) -> CMsgEffect* {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        return mode ? mode->NewMsgEffect(kind, anchor, owner, flag) : nullptr;
+    };
+    g_actorHooks.newEmotionEffect = [](int64_t anchor, int emotion, CGameObject* owner) -> CMsgEffect* {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        return mode ? mode->NewEmotionEffect(anchor, emotion, owner) : nullptr;
+    };
     g_actorHooks.removeActorWindow = [](UIWindow* window) {
         if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
             mode->RemoveActorWindow(window);
@@ -265,6 +274,13 @@ void WireGameMode()
         if (!mode || !mode->GetView())
             return false;
         turn = mode->GetView()->GetLongitude();
+        return true;
+    };
+    g_actorHooks.viewMatrixAtLongitude = [](float longitude, Matrix& out) {
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        if (!mode || !mode->GetView())
+            return false;
+        mode->GetView()->BuildViewMatrixAtLongitude(&out, longitude);
         return true;
     };
     // Chat commands by number, the whisper-block names the server learns again on a new

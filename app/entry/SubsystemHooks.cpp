@@ -56,6 +56,9 @@ namespace
 {
 
 // The bank row and slot of the model preloaded at start-up.
+// The loading window and the message that sets its bar's percentage.
+constexpr int kLoadingWindowId = 7;
+constexpr int kLoadingPercentMsg = 17;
 constexpr int kPreloadModelNumber = 5;
 constexpr int kPreloadSlot = 0;
 // A said line over an actor breaks into lines of at most this many bytes.
@@ -218,7 +221,9 @@ void WireWorld()
     };
     // While a map loads, the interface (the loading window among it) is drawn and
     // presented at every progress step, so the window keeps living while models load.
-    g_worldHooks.showLoadingProgress = [](int /*percent*/) {
+    g_worldHooks.showLoadingProgress = [](int percent) {
+        if (UIWindow* loading = g_windowMgr.GetWindow(kLoadingWindowId))
+            loading->SendMsg(nullptr, kLoadingPercentMsg, percent, 0, 0, 0);
         const auto& r = g_shellHooks.render;
         if (r.clearBackground)
             r.clearBackground();

@@ -62,11 +62,6 @@ void RecvCooltimeList(int skillId, int left);
 void RecvCooltimeList2(const PacketReader& p);
 void RecvPacket043E(const PacketReader& p);
 
-// Status values until the session keeps them: the base and bonus pairs of types 13 to 18,
-// and the values of types 219 to 224 with their bonuses.
-extern std::array<std::pair<int, int>, 6> g_statusPairs;
-extern std::map<int, int> g_statusValues;
-extern std::array<int, 6> g_statusBonuses;
 // The fourth word of the target-selection state, and the state word of 0x096B.
 extern int g_targetSelectionWord;
 extern int g_stateWord096B;

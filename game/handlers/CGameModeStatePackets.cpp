@@ -36,9 +36,6 @@ void SayText(CGameActor* actor, const std::string& text)
 namespace effect_packets
 {
 
-std::array<std::pair<int, int>, 6> g_statusPairs{};
-std::map<int, int> g_statusValues;
-std::array<int, 6> g_statusBonuses{};
 int g_targetSelectionWord = 0;
 int g_stateWord096B = 0;
 
@@ -105,16 +102,8 @@ void RecvPacket0144(CGameMode& mode, const PacketReader& p)
 
 void RecvStatusValue(CGameMode&, int type, int base, int bonus)
 {
-    if (type >= 13 && type <= 18)
-        g_statusPairs[static_cast<size_t>(type - 13)] = {base, bonus};
-    else if (type >= 219 && type <= 224)
-    {
-        g_statusValues[type] = base;
-        g_statusBonuses[static_cast<size_t>(type - 219)] = bonus;
-    }
-    else
-        return;
-    g_sessionMgr.UpdateWindows();
+    if (g_sessionMgr.SetStatusValue(type, base, bonus))
+        g_sessionMgr.UpdateWindows();
 }
 
 void RequestTargetSelection(CGameMode& mode, int skillId, int level)

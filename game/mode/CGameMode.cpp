@@ -2,6 +2,8 @@
 #include "game/replay/CReplayStream.h"
 
 #include "app/CClientConfig.h"
+#include "actor/CPlayer.h"
+#include "app/CMouse.h"
 #include "app/CScreenSprite.h"
 #include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
@@ -17,15 +19,18 @@
 #include "game/messages/GameMsgTable.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CPingLiveSchedule.h"
+#include "game/mode/CScreenCounters.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/registry/Registry.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindowMgr.h"
+#include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
 #include "world/CMapEntry.h"
@@ -42,6 +47,12 @@ namespace
 
 constexpr int kGameModeStatIds[CGameMode::kStatSlots] = {13, 14, 18, 16, 15, 17};
 constexpr uint32_t kGameModeAtlasPurgeMs = 15000;
+// Sprites drawn at the mouse: the dragged object and the aimed skill's level.
+constexpr uint32_t kDragColour = 0xFAFFFFFF;
+constexpr int kDragFlags = 0x201;
+constexpr int kWindowDragPictureKind = 29;
+// The "/fog" switch of the chat commands.
+constexpr int kFogCommand = 60;
 // The clock's digits: the font as drawn, blended like every screen sprite.
 constexpr uint32_t kTimeCounterColour = 0xFFFFFFFF;
 constexpr int kScreenSpriteFlags = 517;
@@ -151,7 +162,7 @@ void CGameMode::RunInitStep(int step)
         RestoreReplayCooldowns();
         break;
     case 5:
-        // The session's cached look-up ids are forgotten with the name requests.
+        session.ResetCachedIds(true, false, false);
         break;
     case 6:
         CreateWorld();
@@ -198,15 +209,12 @@ void CGameMode::RunInitStep(int step)
         CreateMousePointer();
         break;
     case 13:
-    {
-        const char* music = session.GetBgmName(m_worldName);
         if (g_soundMgr)
-            g_soundMgr->PlayBGM(music && *music ? music : "bgm\\01.mp3");
+            g_soundMgr->PlayBGM(MapMusicName());
         break;
-    }
     case 14:
         CWeatherMgr::ClearModelTintFlag();
-        ApplyFog(true); // the fog option has no switch of its own yet: on
+        ApplyFog(CCmdSwitchTable::Instance().Get(kFogCommand) != 0);
         break;
     case 15:
         if (g_gameModeHooks.resetReplayCounters)
@@ -427,11 +435,13 @@ void CGameMode::OnUpdate()
         m_nameCards.DropStaleRequests();
         if (g_shellHooks.web.processResponses)
             g_shellHooks.web.processResponses(1000);
-        PlayDueRepeatingSounds(*this);
         if (g_gameModeHooks.processInput)
             g_gameModeHooks.processInput(*this);
+        PlayDueRepeatingSounds(*this);
+        RestartMapMusic();
         if (m_lastFrameTicks > 0)
         {
+            SendTimeSync(false);
             const uint32_t now = platform::Clock::Milliseconds();
             if (static_cast<int32_t>(now - m_nextAtlasPurge) >= 0)
             {
@@ -445,6 +455,8 @@ void CGameMode::OnUpdate()
         m_lastFrameTicks = ticks;
         if (g_gameModeHooks.processInput)
             g_gameModeHooks.processInput(*this);
+        if (CResMgr* resources = CResMgr::GetInstance())
+            resources->UpdateAnimated();
         AdvanceTicks(ticks);
     }
     CWeatherMgr::Update();
@@ -464,7 +476,11 @@ void CGameMode::AdvanceTicks(int ticks)
         if (g_gameModeHooks.processEffects)
             g_gameModeHooks.processEffects();
         if (m_world)
+        {
             m_world->ProcessGameObjects();
+            if (C3dGround* ground = m_world->GetGround())
+                ground->ProcessWater();
+        }
         if (m_view)
             m_view->OnUpdate();
         ++m_ticksRun;
@@ -479,6 +495,23 @@ void CGameMode::AdvanceTicks(int ticks)
     }
 }
 
+std::string CGameMode::MapMusicName() const
+{
+    const char* music = g_sessionMgr.GetBgmName(m_worldName);
+    return music && *music ? music : "bgm\\01.mp3";
+}
+
+void CGameMode::RestartMapMusic()
+{
+    // A one-time stream (the server's music change) gives the map its music back once
+    // it has played through.
+    if (!g_soundMgr || !g_soundMgr->m_musicRestart || !g_soundMgr->IsStreamDone())
+        return;
+    g_soundMgr->m_musicRestart = 0;
+    g_soundMgr->StopStream();
+    g_soundMgr->PlayBGM(MapMusicName());
+}
+
 void CGameMode::DrawFrame()
 {
     const auto& r = g_shellHooks.render;
@@ -491,8 +524,12 @@ void CGameMode::DrawFrame()
     g_windowMgr.RenderWallpaper();
     g_windowMgr.Render();
     CMapEntry::DrawBanner();
+    if (m_world && m_world->pvpFlag)
+        DrawRankCounters();
     DrawTimeCounter();
+    DrawDragObject();
     DrawCursor();
+    DrawSkillLevelCursor();
     DrawFadeIn();
     if (r.drawScene && r.drawScene() && r.flip)
         r.flip(1);
@@ -508,6 +545,50 @@ void CGameMode::DrawTimeCounter()
                                            platform::Clock::Milliseconds(), ScreenWidth());
     for (const CTimeCounter::Cell& cell : cells)
         font.Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
+}
+
+void CGameMode::DrawRankCounters()
+{
+    static const CScreenSprite font(platform::AcpLiteral("이팩트\\RankFont.act"),
+                                    platform::AcpLiteral("이팩트\\RankFont.spr"));
+    const CPlayer* player = m_world ? dynamic_cast<const CPlayer*>(m_world->GetPlayer()) : nullptr;
+    if (!player)
+        return;
+    for (const CScreenCounters::Cell& cell :
+         CScreenCounters::RankCells(player->rankCounterA, player->rankCounterB, ScreenWidth(), ScreenHeight()))
+        font.Draw(cell.x, cell.y, 0, cell.frame, 1.0f, 0.0f, kTimeCounterColour, kScreenSpriteFlags);
+}
+
+void CGameMode::DrawDragObject()
+{
+    const int kind = m_drag.sourceKind;
+    // The window manager's own drag picture (kind 29) follows the mouse by itself.
+    if (kind == 0 || kind == kWindowDragPictureKind)
+        return;
+    if (m_drag.resourceName.empty())
+    {
+        ClearDragState();
+        return;
+    }
+    if (!m_dragSprite || m_dragSpriteName != m_drag.resourceName)
+    {
+        m_dragSpriteName = m_drag.resourceName;
+        m_dragSprite = std::make_unique<CScreenSprite>(m_dragSpriteName + ".act", m_dragSpriteName + ".spr");
+    }
+    m_dragSprite->Draw(static_cast<int>(g_mouse.GetX()), static_cast<int>(g_mouse.GetY()), 0, 0, 1.0f, 0.0f,
+                       kDragColour, kDragFlags);
+}
+
+void CGameMode::DrawSkillLevelCursor()
+{
+    static const CScreenSprite font(platform::AcpLiteral("이팩트\\숫자.act"), platform::AcpLiteral("이팩트\\숫자.spr"));
+    if (m_targeting.mode == 0)
+        return;
+    for (const CScreenCounters::Cell& cell :
+         CScreenCounters::SkillLevelCells(m_targeting.skillLevel, static_cast<int>(g_mouse.GetX()),
+                                          static_cast<int>(g_mouse.GetY()), m_input.targetOffsetX,
+                                          m_input.targetOffsetY))
+        font.Draw(cell.x, cell.y, 0, cell.frame, 2.0f, 0.0f, kDragColour, kDragFlags);
 }
 
 void CGameMode::SendPendingStatRaises()

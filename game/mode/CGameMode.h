@@ -28,6 +28,7 @@ class CGrannyCorpse3d;
 class CMandraAttackEffect;
 class CMsgEffect;
 class CPathFinder;
+class CScreenSprite;
 class CView;
 class INameBalloon;
 class IStatusTooltip;
@@ -746,15 +747,27 @@ private:
     void RunExitStep(int step);
     void SendPendingStatRaises();
     void AdvanceTicks(int ticks);
+    // The map's music file ("bgm\\01.mp3" when the session names none).
+    std::string MapMusicName() const;
+    void RestartMapMusic();
     void DrawFrame();
     // The server's on-screen clock, while the session's clock is shown.
     void DrawTimeCounter();
+    // The player's rank counters on a battle map.
+    void DrawRankCounters();
+    // The dragged item's or skill's sprite at the mouse.
+    void DrawDragObject();
+    // The aimed skill's level beside the cursor.
+    void DrawSkillLevelCursor();
     void RegisterKeepAlive();
     // Chat auto-save is on and the account may keep a chat log.
     bool ChatAutoSaveOn() const;
     void StopKeepAlive();
 
     char m_worldName[40] = {};
+    // The dragged object's sprite, made again when another name is dragged.
+    std::unique_ptr<CScreenSprite> m_dragSprite;
+    std::string m_dragSpriteName;
     std::string m_minimapName;
     CWorld* m_world = nullptr;
     CView* m_view = nullptr;

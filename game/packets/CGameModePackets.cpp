@@ -577,7 +577,10 @@ void CGameMode::RecvBgmChange(const PacketReader& p)
         return;
     }
     if (g_soundMgr && g_soundMgr->m_musicOn)
+    {
         g_soundMgr->PlayStream(("bgm\\" + name + ".mp3").c_str(), 1);
+        g_soundMgr->m_musicRestart = 1;
+    }
 }
 
 void CGameMode::RecvPacket01B0(const PacketReader& p)

@@ -1,5 +1,6 @@
 #include "actor/ActorHooks.h"
 #include "actor/CAbleToMakeEffect.h"
+#include "actor/CGameActor.h"
 #include "actor/IVelEffect.h"
 #include "app/CUnhandledExceptionHandler.h"
 #include "foundation/lua/CLuaBridge.h"
@@ -52,7 +53,10 @@ public:
         messages.emplace_back(msg, a);
         EXPECT_EQ(sender, master);
         if (msg == CAbleToMakeEffect::kEffectMsgRelease)
+        {
             master = nullptr;
+            releasedByActor = dynamic_cast<CGameActor*>(sender) != nullptr;
+        }
     }
     bool OnProcess() override
     {
@@ -70,6 +74,7 @@ public:
     int tag = 0;
     int64_t key = 0;
     bool ended = false;
+    bool releasedByActor = false;
     std::vector<std::pair<int, int64_t>> messages;
 };
 
@@ -345,4 +350,22 @@ TEST_F(EffectCarrierTest, OrbsAreSetTogether)
     EXPECT_EQ(carrier.showFlag1, 1);
     EXPECT_EQ(carrier.showFlag2, 1);
     EXPECT_EQ(carrier.isFaded, 0);
+}
+
+TEST_F(EffectCarrierTest, AnActorLetsGoOfItsEffectsWhileItIsStillAnActor)
+{
+    // The actor's unlink step (its colour and effect slots) must run before the actor part
+    // of the object is gone: the effects are released by an actor, not by a bare carrier.
+    auto* actor = new CGameActor;
+    actor->aid = 78;
+    FakeVelEffect* first = Launched(actor->LaunchEffect(5, 0, 0, 0, 0));
+    FakeVelEffect* second = Launched(actor->LaunchEffect(6, 0, 0, 0, 0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    delete actor;
+    for (FakeVelEffect* e : {first, second})
+    {
+        EXPECT_EQ(e->master, nullptr);
+        EXPECT_TRUE(e->releasedByActor) << e->effectId;
+    }
 }

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -123,6 +125,35 @@ TEST_F(EffectHooksTest, TheWorldStartsMapEffectsDrawsThemAndReadsTheirToolData)
     CEffectEnvironment::SetFrameView(Matrix());
     env.Install(&env);
     g_worldHooks.loadEffectToolData(); // no tracked effects: nothing to read
+}
+
+TEST_F(EffectHooksTest, TheBaseEnvironmentBuildsTheViewAtALongitudeWithTheGameModesCamera)
+{
+    env.Install(nullptr);
+    Matrix frame;
+    frame.MakeTranslate(0.0f, 0.0f, 9.0f);
+    CEffectEnvironment::SetFrameView(frame);
+    Matrix out;
+    {
+        // No game mode: the frame's own matrix.
+        ScopedRestore<std::function<bool(float, Matrix&)>> none{g_actorHooks.viewMatrixAtLongitude, nullptr};
+        CEffectEnvironment::Current().BuildViewMatrixAtLongitude(&out, 0.0f);
+        EXPECT_FLOAT_EQ(out.m[3][2], 9.0f);
+    }
+    std::vector<float> asked;
+    ScopedRestore<std::function<bool(float, Matrix&)>> camera{g_actorHooks.viewMatrixAtLongitude,
+                                                              [&asked](float longitude, Matrix& m) {
+                                                                  asked.push_back(longitude);
+                                                                  m.MakeTranslate(0.0f, 0.0f, longitude);
+                                                                  return true;
+                                                              }};
+    CEffectEnvironment::Current().BuildViewMatrixAtLongitude(&out, 0.0f);
+    EXPECT_FLOAT_EQ(out.m[3][2], 0.0f);
+    CEffectEnvironment::Current().BuildViewMatrixAtLongitude(&out, 45.0f);
+    EXPECT_FLOAT_EQ(out.m[3][2], 45.0f);
+    EXPECT_EQ(asked, (std::vector<float>{0.0f, 45.0f}));
+    CEffectEnvironment::SetFrameView(Matrix());
+    env.Install(&env);
 }
 
 TEST_F(EffectHooksTest, TheScriptSettersReachTheTrackedMapEffects)

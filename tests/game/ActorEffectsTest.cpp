@@ -71,9 +71,9 @@ protected:
     ScopedRestore<int> account{g_sessionMgr.m_accountId, kOwnId};
     ScopedRestore<int> hp{g_sessionMgr.m_hp, 100};
     ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> icons{g_sessionMgr.m_playerStatusList};
-    ScopedRestore<std::array<std::pair<int, int>, 6>> statusPairs{effect_packets::g_statusPairs};
-    ScopedRestore<std::map<int, int>> statusValues{effect_packets::g_statusValues};
-    ScopedRestore<std::array<int, 6>> statusBonuses{effect_packets::g_statusBonuses};
+    ScopedRestore<std::array<std::pair<int, int>, 6>> statusPairs{g_sessionMgr.m_statusPairs};
+    ScopedRestore<std::map<int, int>> statusValues{g_sessionMgr.m_statusValues};
+    ScopedRestore<std::array<int, 6>> statusBonuses{g_sessionMgr.m_statusValueBonuses};
     LoggingActor* player = nullptr;
     LoggingActor* other = nullptr;
 };
@@ -214,11 +214,30 @@ TEST_F(ActorEffects, StatePacketsWriteCellsMarkersValuesAndTexts)
     Run(PacketWriter(0x0144).U32(0).U32(2).U32(0).U32(0).U8(3).U32(0).Done());
     EXPECT_TRUE(map.mode.m_minimapMarkers.empty());
 
-    Run(PacketWriter(0x0141).U32(15).U32(40).U32(7).Done());
-    Run(PacketWriter(0x0141).U32(221).U32(12).U32(3).Done());
-    EXPECT_EQ(effect_packets::g_statusPairs[2], (std::pair<int, int>{40, 7}));
-    EXPECT_EQ(effect_packets::g_statusValues[221], 12);
-    EXPECT_EQ(effect_packets::g_statusBonuses[2], 3);
+    // Status values: the paired types and the mapped ones land in the session; the types
+    // just outside either range change nothing.
+    struct StatusCase
+    {
+        uint32_t type;
+        int base, bonus;
+    };
+    for (const StatusCase& c : {StatusCase{13, 9, 1}, StatusCase{15, 40, 7}, StatusCase{18, -2, 5},
+                                StatusCase{219, 30, 2}, StatusCase{221, 12, 3}, StatusCase{224, 8, -1},
+                                StatusCase{12, 77, 77}, StatusCase{19, 77, 77}, StatusCase{218, 77, 77},
+                                StatusCase{225, 77, 77}, StatusCase{0xFFFFFFFF, 77, 77}})
+        Run(PacketWriter(0x0141).U32(c.type).U32(static_cast<uint32_t>(c.base)).U32(static_cast<uint32_t>(c.bonus)).Done());
+    const CSessionMgr& s = g_sessionMgr;
+    EXPECT_EQ(s.GetStatusPair(13), (std::pair<int, int>{9, 1}));
+    EXPECT_EQ(s.GetStatusPair(14), (std::pair<int, int>{0, 0}));
+    EXPECT_EQ(s.GetStatusPair(15), (std::pair<int, int>{40, 7}));
+    EXPECT_EQ(s.GetStatusPair(18), (std::pair<int, int>{-2, 5}));
+    EXPECT_EQ((std::vector<int>{s.GetStatusValue(219), s.GetStatusValue(221), s.GetStatusValue(224)}),
+              (std::vector<int>{30, 12, 8}));
+    EXPECT_EQ((std::vector<int>{s.GetStatusValueBonus(219), s.GetStatusValueBonus(221), s.GetStatusValueBonus(224)}),
+              (std::vector<int>{2, 3, -1}));
+    EXPECT_EQ(s.m_statusValues.size(), 3u) << "no other type reaches the value map";
+    for (const auto& [base, bonus] : s.m_statusPairs)
+        EXPECT_NE(base, 77);
 
     Run(PacketWriter(0x01E4).Done());
     EXPECT_EQ((std::vector<int>{map.mode.m_targeting.mode, map.mode.m_targeting.skillId,

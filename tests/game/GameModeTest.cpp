@@ -1,14 +1,18 @@
 #include "app/CClientConfig.h"
 #include "app/login/CLoginSession.h"
 #include "app/net/CVelConnection.h"
+#include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CSchedule.h"
 #include "game/mode/CTimeScheduler.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/LoginHandOver.h"
 #include "platform/registry/Registry.h"
+#include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
+#include "world/C3dGround.h"
+#include "world/CWorld.h"
 
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
@@ -17,11 +21,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 #include <vector>
 
 namespace
 {
+
+constexpr int kTickRequest = 0x0360;
 
 class GameModeLifecycle : public testing::Test
 {
@@ -125,10 +132,17 @@ TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)
     mode.OnUpdate();
     mode.OnUpdate();
     mode.OnUpdate();
-    ASSERT_TRUE(mapclient::PumpUntil([&server] { return server.Received().size() >= 7; }));
+    ASSERT_TRUE(mapclient::PumpUntil([&server] {
+        int raises = 0;
+        for (const auto& p : server.Received())
+            raises += p.id == CGameMode::kStatRaisePacket;
+        return raises >= 7;
+    }));
     std::vector<int> stats;
     for (const auto& p : server.Received())
     {
+        if (p.id == kTickRequest)
+            continue; // the periodic tick request goes out with the frames
         ASSERT_EQ(p.id, CGameMode::kStatRaisePacket);
         ASSERT_EQ(p.bytes.size(), 5u);
         EXPECT_EQ(p.bytes[4], 1);
@@ -136,6 +150,66 @@ TEST_F(GameModeLifecycle, SendsOnePendingStatRaisePerSlotAFrameOnceTradingEnds)
     }
     EXPECT_EQ(stats, (std::vector<int>{13, 14, 18, 16, 15, 17, 18}));
     EXPECT_EQ(mode.GetPendingStatRaises(2), 0);
+    mapclient::Close();
+}
+
+TEST_F(GameModeLifecycle, OnAMapTheServerIsAskedForItsTickEveryTwelveSecondsAndTheWaterMovesEveryTick)
+{
+    LoopbackServer server;
+    server.SetIdMode(LoopbackServer::IdMode::Raw);
+    server.Start();
+    ASSERT_TRUE(mapclient::Connect(server));
+    ScopedRestore<CFramePacer> pacer(g_framePacer);
+    platform::ManualClock clock(0);
+    g_framePacer.SetCatchUp(true);
+    g_framePacer.ResetFrameClock();
+
+    CGameMode mode;
+    mode.CreateWorld();
+    CGndRes::lcWaterSettings plane;
+    plane.waveHeight = 1.0f;
+    plane.waveSpeed = 3.0f;
+    plane.wavePitch = 0.0f;
+    plane.textureCycle = 4;
+    auto ground = std::make_unique<C3dGround>();
+    ground->SetWaterPlanes(1, 1, {plane});
+    C3dGround* water = ground.get();
+    mode.GetWorld()->SetGround(std::move(ground));
+
+    // Frames 100 ms apart: 6 ticks, then 6 or 7 as the remainder builds up.
+    std::vector<float> waves;
+    std::vector<int> frames;
+    for (int frame = 0; frame < 250; ++frame)
+    {
+        clock.Advance(100);
+        mode.OnUpdate();
+        waves.push_back(water->GetWaveOffset(plane, 0, 0));
+        frames.push_back(water->GetWaterFrame(plane));
+    }
+    EXPECT_EQ(water->GetWaterTick(), 25000u / 16u);
+    EXPECT_EQ(water->GetWaterTick(), mode.GetTicksRun());
+    EXPECT_NE(waves[0], waves[1]);
+    // The texture turns every four ticks: at least one frame a 100 ms frame, round the 32.
+    for (size_t i = 1; i < frames.size(); ++i)
+        ASSERT_TRUE(frames[i] == (frames[i - 1] + 1) % C3dGround::kWaterFrames ||
+                    frames[i] == (frames[i - 1] + 2) % C3dGround::kWaterFrames)
+            << i;
+
+    // Then frames twelve seconds and a little apart ask once each.
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        clock.Advance(12001);
+        mode.OnUpdate();
+    }
+    std::vector<uint32_t> asked;
+    ASSERT_TRUE(mapclient::PumpUntil([&] {
+        asked.clear();
+        for (const auto& p : server.Received())
+            if (p.id == kTickRequest && p.bytes.size() == 6)
+                asked.push_back(p.bytes[2] | p.bytes[3] << 8 | p.bytes[4] << 16 | static_cast<uint32_t>(p.bytes[5]) << 24);
+        return asked.size() >= 4;
+    }));
+    EXPECT_EQ(asked, (std::vector<uint32_t>{12100, 24200, 37001, 49002}));
     mapclient::Close();
 }
 

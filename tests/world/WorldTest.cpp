@@ -1,5 +1,7 @@
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
+#include "3dlib/renderer/CRenderer.h"
+#include "3dlib/renderer/QueuedPrimitives.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "world/CGameObject.h"
 #include "world/CWorld.h"
@@ -33,6 +35,8 @@ public:
     {
         --live;
         deletedIds.push_back(aid);
+        if (onDelete)
+            onDelete();
     }
 
     bool OnProcess() override
@@ -40,7 +44,12 @@ public:
         ++processed;
         return step ? step(*this) : true;
     }
-    void Render(const Matrix&) override { ++drawn; }
+    void Render(const Matrix&) override
+    {
+        ++drawn;
+        if (queueQuad && g_renderer)
+            g_renderer->AddRP(g_renderer->GetPooledQuad(), 0);
+    }
     bool MustLinger() const override { return linger; }
     bool GetActorFacts(ActorFacts& out) const override
     {
@@ -51,6 +60,9 @@ public:
     }
 
     std::function<bool(FakeObject&)> step;
+    std::function<void()> onDelete;
+    // Drawing queues one quad on the renderer, as a sprite does.
+    bool queueQuad = false;
     int processed = 0;
     int drawn = 0;
     bool linger = false;
@@ -410,6 +422,53 @@ TEST_F(WorldTest, RemovedObjectsOutliveTheFrameTheyWereDrawnIn)
     // Outside a drawn frame removal is immediate.
     Actor(world, 3);
     EXPECT_TRUE(world.DeleteActor(3));
+    EXPECT_EQ(FakeObject::live, 0);
+}
+
+TEST_F(WorldTest, AWorldDeletedBeforeTheFlushTakesTheQueuedQuadsWithIt)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
+    auto* world = new CWorld;
+    FakeObject* drawn = Actor(*world, 1);
+    drawn->queueQuad = true;
+    bool queuedWhenFreed = true;
+    drawn->onDelete = [&] { queuedWhenFreed = HasQueuedPrimitives(*rig.renderer); };
+    Matrix view;
+    world->RenderGameObjects(view);
+    ASSERT_TRUE(HasQueuedPrimitives(*rig.renderer));
+    delete world;
+    EXPECT_EQ(FakeObject::live, 0);
+    EXPECT_FALSE(queuedWhenFreed) << "an object was freed while a quad of the frame was still queued";
+    EXPECT_TRUE(rig.renderer->DrawScene());
+}
+
+TEST_F(WorldTest, ObjectsRetiredAfterAnUndrawnFrameGoAtTheEndOfTheTickOnceNothingIsQueued)
+{
+    RenderRig rig(1, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    g_rendererHooks.flushDeletedEffects = [] { CWorld::FlushAllFrames(); };
+    CWorld world;
+    Actor(world, 1);
+    FakeObject* sprite = Actor(world, 2);
+    Matrix view;
+
+    // Drawn, but the frame is never presented, and nothing was queued: the tick that
+    // removes an object frees it.
+    world.RenderGameObjects(view);
+    EXPECT_TRUE(world.DeleteActor(1));
+    EXPECT_EQ(FakeObject::live, 2);
+    world.ProcessGameObjects();
+    EXPECT_EQ(FakeObject::live, 1);
+
+    // A quad still queued keeps the removed object until the renderer lets go of it.
+    sprite->queueQuad = true;
+    world.RenderGameObjects(view);
+    EXPECT_TRUE(world.DeleteActor(2));
+    world.ProcessGameObjects();
+    EXPECT_EQ(FakeObject::live, 1);
+    rig.renderer->ClearRenderLists();
     EXPECT_EQ(FakeObject::live, 0);
 }
 

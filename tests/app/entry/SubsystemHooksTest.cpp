@@ -13,6 +13,7 @@
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/RswWriter.h"
+#include "tests/support/SceneFixture.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/WorldFixtures.h"
@@ -26,6 +27,8 @@
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIEmblemWnd.h"
 #include "ui/controls/UIWordDisplayWnd.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
 #include "world/map/CPathFinder.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -33,9 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -62,6 +67,24 @@ private:
     IGrannyRuntime* m_previous = nullptr;
     int m_file = 0;
 };
+
+// The loading window as the world's load sees it: the percentages it is sent.
+class PercentWindow : public UIWindow
+{
+public:
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d) override
+    {
+        if (msg == 17)
+            percents.push_back(static_cast<int>(a));
+        return UIWindow::SendMsg(sender, msg, a, b, c, d);
+    }
+    std::vector<int> percents;
+};
+
+std::string AsText(const std::vector<uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class SubsystemHooks : public ::testing::Test
 {
@@ -325,4 +348,32 @@ TEST_F(SubsystemHooks, ActorWindowsAndNameBalloonsAreTheControlsWindows)
     EXPECT_NE(dynamic_cast<UIEmblemWnd*>(emblem.get()), nullptr);
     std::unique_ptr<UIWindow> marker(g_actorOverlayHooks.makeWindow(ActorOverlayKind::WordDisplayWindow));
     EXPECT_NE(dynamic_cast<UIWordDisplayWnd*>(marker.get()), nullptr);
+}
+
+TEST_F(SubsystemHooks, TheLoadingWindowIsToldTheRisingPercentageWhileAMapLoads)
+{
+    fixtures::RswFile rsw;
+    rsw.groundFile = "loadbar.gnd";
+    rsw.attrFile = "loadbar.gat";
+    data.Write("data\\loadbar.rsw", AsText(fixtures::RswBytes(rsw)));
+    data.Write("data\\loadbar.gnd", AsText(fixtures::GndBytes(scene::SmallMapGround())));
+    data.Write("data\\loadbar.gat", AsText(fixtures::GatBytes(8, 8, std::vector<int32_t>(64, 0))));
+    PercentWindow* shown = nullptr;
+    UIWindowFactory::Register(7, [&shown](const UIWindowIdRow&) { return shown = new PercentWindow; });
+    ScopeExit unregister([] {
+        g_windowMgr.RemoveAllWindows();
+        UIWindowFactory::Unregister(7);
+    });
+    g_windowMgr.MakeWindow(7);
+    ASSERT_NE(shown, nullptr);
+
+    CWorld world;
+    ASSERT_TRUE(world.LoadWorld("loadbar"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const std::vector<int>& percents = shown->percents;
+    ASSERT_GE(percents.size(), 3u);
+    EXPECT_EQ(percents.front(), 0);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    world.Unload();
 }
