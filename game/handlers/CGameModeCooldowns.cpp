@@ -4,7 +4,7 @@
 #include "foundation/math/ClampToInt.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CCooltimerMgr.h"
-#include "platform/time/Clock.h"
+#include "game/mode/CTimerClock.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ void RecvCooltime(int skillId, int left, int total)
     CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
     if (!mgr || mgr->FindCooldown(skillId))
         return;
-    mgr->Cooldowns().push_back(CooldownWithGauges(*mgr, skillId, left, total, platform::Clock::Milliseconds()));
+    mgr->Cooldowns().push_back(CooldownWithGauges(*mgr, skillId, left, total, CTimerClock::Now()));
 }
 
 void RecvCooltimeList(int skillId, int left)
@@ -63,7 +63,7 @@ void RecvCooltimeList(int skillId, int left)
     CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
     if (!mgr)
         return;
-    const uint32_t now = platform::Clock::Milliseconds();
+    const uint32_t now = CTimerClock::Now();
     Cooldown next;
     next.skillId = skillId;
     next.endTime = int64_t{now} + left;
@@ -110,7 +110,7 @@ void RecvCooltimeList2(const PacketReader& p)
     if (!mgr)
         return;
     mgr->Cooldowns().clear();
-    const uint32_t now = platform::Clock::Milliseconds();
+    const uint32_t now = CTimerClock::Now();
     ForEachRecord(p, 10, [&](size_t at) {
         mgr->Cooldowns().push_back(
             CooldownWithGauges(*mgr, static_cast<int>(p.U16(at)), p.I32(at + 6), p.I32(at + 2), now));
@@ -123,7 +123,7 @@ void RecvPacket043E(const PacketReader& p)
     CCooltimerMgr* mgr = CCooltimerMgr::GetInstance();
     if (!mgr)
         return;
-    const uint32_t now = platform::Clock::Milliseconds();
+    const uint32_t now = CTimerClock::Now();
     ForEachRecord(p, 6, [&](size_t at) {
         Cooldown c;
         c.skillId = static_cast<int>(p.U16(at));

@@ -10,6 +10,7 @@
 #include "game/handlers/StatusTexts.h"
 #include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/CTimerClock.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -573,7 +574,9 @@ void CGameMode::ApplyTimedStatus(int objectId, int flag, int statusId, int remai
                                  int value3, int listFlag, int total)
 {
     using namespace status_change;
-    const uint32_t now = platform::Clock::Milliseconds();
+    // The receive time: the playback position while a replay plays, so that the time left
+    // follows the playback.
+    const uint32_t now = CTimerClock::Now();
     if (statusId == 64)
         statusId = ClampToInt(int64_t{value1} + 897);
     Change c;

@@ -7,10 +7,12 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CTimerClock.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/IStatusTooltip.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -124,10 +126,16 @@ std::string CGameMode::GetStatusTimeLeftText(int statusId, int* matchedId) const
         *matchedId = found ? found->statusId : statusId;
     if (!found || found->endTime == 0 || found->endTime == kNoEnd)
         return std::string();
-    // End times are ticks of the clock the status arrived on, during a playback too; a
-    // status past its end has no time left.
-    const uint32_t now = platform::Clock::Milliseconds();
-    const uint32_t seconds = found->endTime / 1000 > now / 1000 ? found->endTime / 1000 - now / 1000 : 0;
+    // End times are stamped on the timer clock; a status past its end has no time left.
+    const uint32_t now = CTimerClock::Now();
+    uint32_t seconds = 0;
+    if (g_replayPlaying)
+    {
+        const int64_t left = int64_t{found->endTime} - now;
+        seconds = left < 1000 ? 0 : static_cast<uint32_t>(left / 1000);
+    }
+    else if (found->endTime / 1000 > now / 1000)
+        seconds = found->endTime / 1000 - now / 1000;
     std::string text;
     const uint32_t hours = seconds / 3600, minutes = seconds % 3600 / 60, rest = seconds % 60;
     if (hours != 0)

@@ -1,6 +1,7 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
@@ -16,10 +17,12 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UIShortcutSlots.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ReplayFileFixture.h"
@@ -27,6 +30,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/support/ScriptedMapServer.h"
+#include "tests/ui/UITestWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -386,6 +390,20 @@ TEST(ReplayRecording, TheRecordingBarComesBackWhereItStood)
 namespace
 {
 
+// A window with two edit controls, the second masked, as a dialog whose edit texts go
+// into a recording.
+class EditsBox : public UIWindow
+{
+public:
+    EditsBox()
+    {
+        AddChild(title = new FakeEdit("", false));
+        AddChild(password = new FakeEdit("", true));
+    }
+    FakeEdit* title;
+    FakeEdit* password;
+};
+
 // A message box that keeps the messages it gets: a window whose presses go into a
 // recording.
 class PressBox : public UIMessageBox
@@ -561,8 +579,9 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     const auto drop = [] { return new DropTarget; };
     FactoryWindows windows{{WID_ITEM_STORE, [] { return new PressBox; }}, {WID_SHORT_CUT, drop},
                            {WID_NAVIGATION_V4, drop}, {WID_PET_TAMING_DECEIVE, drop}, {WID_ITEM, drop},
-                           {WID_TIPBOX, drop}, {WID_COMBO_BOX, drop}};
-    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT, WID_NAVIGATION_V4, WID_TIPBOX, WID_COMBO_BOX})
+                           {WID_TIPBOX, drop}, {WID_COMBO_BOX, drop},
+                           {WID_CHAT_ROOM_MAKE, [] { return new EditsBox; }}};
+    for (int id : {WID_ITEM_STORE, WID_SHORT_CUT, WID_NAVIGATION_V4, WID_TIPBOX, WID_COMBO_BOX, WID_CHAT_ROOM_MAKE})
         ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
     g_windowMgr.DeleteWindow(WID_ITEM);
     DropTarget::s_messages.clear();
@@ -582,9 +601,15 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
                                   .U16(911).LengthField().U32(1)
                                   .U32(0).Text("saltmere", 20).U32(12).U32(34).U32(5).Text(" gate", 5)
                                   .Done();
+    // The dialog's two edit texts; the masked one comes as written, and stays empty.
+    const Bytes editTexts = PacketWriter(0x08AE)
+                                .U16(902).LengthField().U32(WID_CHAT_ROOM_MAKE)
+                                .U32(2).U32(4).Text("Hall", 4).U32(6).Text("hidden", 6)
+                                .Done();
     fixtures::ReplaySpec spec;
     spec.records = {{100, ReplayInterfaceEvent(900, {WID_ITEM_STORE, 179, 1, 2, 3})},
                     {200, ReplayInterfaceEvent(901, {WID_SHORT_CUT, 5, 6}, 401)},
+                    {250, editTexts},
                     {300, ReplayInterfaceEvent(903, {77})},
                     {400, withText(ReplayInterfaceEvent(904, {4, 0, 1, 2, 3, 4}, 34), 30, "Hall")},
                     {500, ReplayInterfaceEvent(905, {69, 10000, 424242, 1})},
@@ -611,6 +636,10 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
               (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}, {6, 180, 4, 5, 0}}));
     ASSERT_EQ(DropTarget::s_drops.size(), 1u);
     EXPECT_EQ(DropTarget::s_drops[0].first, WID_SHORT_CUT);
+    auto* dialog = dynamic_cast<EditsBox*>(g_windowMgr.GetWindow(WID_CHAT_ROOM_MAKE));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title->m_text, "Hall");
+    EXPECT_EQ(dialog->password->m_text, "");
     EXPECT_EQ(mode.m_replayEventValue, 77);
     EXPECT_EQ(mode.m_serverTexts[0], "Hall");
     EXPECT_EQ(mode.m_serverValues[3], 4);
@@ -818,4 +847,89 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
     stream.CloseFile();
     stream.SetSpeed(1.0f);
     manager.SetUseGivenName(true);
+}
+
+// A timed status recorded with 30 s left and a skill cooldown recorded with 20 s left,
+// played on the map: at the recorded position the status shows 30 s and the overlay 20 s
+// to run; both stand still while the playback is paused, however long the pause, and run
+// twice as fast at double speed, the cooldown ending when the playback reaches its end.
+TEST(ReplayRecording, TimedStatusesAndCooldownsCountOnThePlaybackClock)
+{
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kReplayOwnId};
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> statuses{g_sessionMgr.m_playerStatusList, {}};
+    InReplayFolder here;
+    ASSERT_TRUE(here.inside.Entered());
+    CReplayStream& stream = *CReplayStream::GetInstance();
+    constexpr int kStatus = 5, kSkill = 28;
+    const bool madeTimers = CCooltimerMgr::CreateInstance();
+    CCooltimerMgr& timers = *CCooltimerMgr::GetInstance();
+    timers.Clear();
+    timers.ShortcutIcons().push_back({kSkill, {3, 103, 4}});
+
+    fixtures::ReplaySpec spec;
+    spec.records = {{1000, PacketWriter(0x0984)
+                               .U32(kReplayOwnId).U16(kStatus).U32(60000).U32(30000)
+                               .U32(0).U32(0).U32(0)
+                               .Done()},
+                    {1000, PacketWriter(0x0A3A).U16(kSkill).U32(20000).U32(20000).Done()}};
+    spec.durationMs = 40000;
+    ASSERT_NO_FATAL_FAILURE(WriteRecording(here.folder, "timers", spec));
+    // Far from the playback position, so that a wall-clock reading shows at once.
+    platform::ManualClock clock(7000000);
+    ASSERT_NO_FATAL_FAILURE(OpenRecording("timers"));
+    {
+        GameModeOnMap map(std::vector<std::string>(8, "........"));
+        NumberedMsgStrings texts{map.data};
+        const auto timeLeft = [&map] { return map.mode.GetStatusTimeLeftText(kStatus, nullptr); };
+        const auto overlayLeft = [&timers] {
+            const CCooltimerMgr::Cooldown* c = timers.FindCooldown(kSkill);
+            return c && c->shortcutGauges.size() == 1 ? c->shortcutGauges[0].GetRemainingMs(UIShortcutSlots::Now())
+                                                      : -1;
+        };
+        const auto wallFrames = [&](uint32_t ms) {
+            for (uint32_t t = 0; t < ms; t += 50)
+            {
+                clock.Advance(50);
+                stream.AdvanceClock();
+                map.mode.PollNetwork();
+            }
+        };
+
+        PlayTo(clock, map.mode, 1000);
+        ASSERT_EQ(stream.GetElapsed(), 1000u);
+        EXPECT_EQ(timeLeft(), " 30 m1808");
+        EXPECT_EQ(overlayLeft(), 20000);
+        PlayTo(clock, map.mode, 11000);
+        EXPECT_EQ(timeLeft(), " 20 m1808");
+        EXPECT_EQ(overlayLeft(), 10000);
+
+        map.mode.SendMsg(277);
+        wallFrames(15000);
+        EXPECT_EQ(stream.GetElapsed(), 11000u);
+        EXPECT_EQ(timeLeft(), " 20 m1808");
+        EXPECT_EQ(overlayLeft(), 10000);
+
+        map.mode.SendMsg(276);
+        map.mode.SendMsg(279);
+        ASSERT_EQ(stream.GetSpeed(), 2.0f);
+        wallFrames(2500);
+        EXPECT_EQ(stream.GetElapsed(), 16000u);
+        EXPECT_EQ(timeLeft(), " 15 m1808");
+        EXPECT_EQ(overlayLeft(), 5000);
+        const CCooltimerMgr::Cooldown* running = timers.FindCooldown(kSkill);
+        ASSERT_NE(running, nullptr);
+        EXPECT_TRUE(UIShortcutSlots::IsRunning(*running, UIShortcutSlots::Now()));
+
+        wallFrames(2500);
+        EXPECT_EQ(stream.GetElapsed(), 21000u);
+        EXPECT_EQ(timeLeft(), " 10 m1808");
+        UIShortcutSlots::DropExpired(UIShortcutSlots::Now());
+        EXPECT_EQ(timers.FindCooldown(kSkill), nullptr);
+    }
+    stream.SetMode(CReplayStream::MODE_IDLE);
+    stream.CloseFile();
+    stream.SetSpeed(1.0f);
+    timers.Clear();
+    if (madeTimers)
+        CCooltimerMgr::DestroyInstance();
 }

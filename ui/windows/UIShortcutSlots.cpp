@@ -6,8 +6,8 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
+#include "game/mode/CTimerClock.h"
 #include "game/mode/SDragState.h"
-#include "platform/time/Clock.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindow.h"
@@ -224,8 +224,8 @@ int UIShortcutSlots::ModeMsg(int msg, intptr_t a, intptr_t b)
 
 uint32_t UIShortcutSlots::Now()
 {
-    // The cooldown list keeps its end times on this clock, during playback too.
-    return platform::Clock::Milliseconds();
+    // The cooldown list keeps its end times on the timer clock, which follows a playback.
+    return CTimerClock::Now();
 }
 
 UIShortcutSlots::Cooldown* UIShortcutSlots::ApplicableCooldown(int skillId)
