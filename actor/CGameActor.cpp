@@ -55,6 +55,21 @@ bool CGameActor::GetActorFacts(ActorFacts& out) const
     return true;
 }
 
+bool CGameActor::GetPickEntry(CActorPickNode::lcPick& out) const
+{
+    if (!FillPickBox(out))
+        return false;
+    out.kind = IsOwnedObject() ? CActorPickNode::kOwnedObject : CActorPickNode::kActor;
+    out.jobOrUnit = m_job;
+    return true;
+}
+
+bool CGameActor::IsOwnedObject() const
+{
+    return ownerId != 0 || objectType == kObjectTypePet || objectType == kObjectTypeHomunculus ||
+           objectType == kObjectTypeMercenary;
+}
+
 CWorld* CGameActor::ActorWorld() const
 {
     return ObjectWorld(*this);

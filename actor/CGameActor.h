@@ -107,7 +107,9 @@ public:
         MOTION_COUNT
     };
 
-    // The object type of a mercenary (a homunculus is 8).
+    // The object types of the companions a player owns.
+    static constexpr uint8_t kObjectTypePet = 7;
+    static constexpr uint8_t kObjectTypeHomunculus = 8;
     static constexpr uint8_t kObjectTypeMercenary = 9;
     // Walking speed when an entry gives none, in ms per cell.
     static constexpr int kDefaultMsPerCell = 150;
@@ -148,6 +150,10 @@ public:
     CGameActor* AsActor() override { return this; }
     const CGameActor* AsActor() const override { return this; }
     bool GetActorFacts(ActorFacts& out) const override;
+    // The box the actor drew in this frame: an actor, or an object with an owner for a
+    // companion (pet, homunculus, mercenary) or anything else the server gave an owner.
+    bool GetPickEntry(CActorPickNode::lcPick& out) const override;
+    bool IsOwnedObject() const;
 
     // The actor's step: hold time, walk, hits that land, the end of a timed action, the
     // champion effects, then the drawing base's step. False once the actor left the view.

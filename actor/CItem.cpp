@@ -88,6 +88,14 @@ void CItem::StepFall()
     position.y = m_groundY - kFallHeight * (1.0f - t * t);
 }
 
+bool CItem::GetPickEntry(CActorPickNode::lcPick& out) const
+{
+    if (!FillPickBox(out))
+        return false;
+    out.kind = CActorPickNode::kGroundItem;
+    return true;
+}
+
 bool CItem::OnProcess()
 {
     StepFall();

@@ -24,6 +24,8 @@ public:
     CItem() = default;
 
     bool OnProcess() override;
+    // The box of the item's sprite as drawn in this frame, picked as a ground item.
+    bool GetPickEntry(CActorPickNode::lcPick& out) const override;
     void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
                  const CMsgPayload* payload = nullptr) override;
 

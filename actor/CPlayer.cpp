@@ -151,13 +151,21 @@ void CPlayer::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_
         GameModeMsg(kGameModeAction, kActionAttack, a);
         return;
     case MSG_PICK_UP:
+        rememberedActorId = static_cast<int>(a);
+        GameModeMsg(kGameModePickUp, a);
+        return;
     case MSG_SKILL_ON_TARGET:
-        rememberedActorId = static_cast<int>(msg == MSG_PICK_UP ? a : c);
+        rememberedActorId = static_cast<int>(a);
+        if (c > 0)
+            skillLevel = static_cast<int>(c);
+        GameModeMsg(kGameModeUseSkill, b, a, skillLevel);
         return;
     case MSG_SKILL_LEVEL:
         skillLevel = static_cast<int>(a);
         return;
     case MSG_GROUND_SKILL:
+        if (d > 0)
+            skillLevel = static_cast<int>(d);
         OnGroundSkill(static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
         return;
     case MSG_SIT:

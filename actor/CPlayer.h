@@ -22,8 +22,8 @@ public:
         MSG_PICK_UP = 18,          // (item id)
         MSG_SIT = 30,              // () sit down or stand up
         MSG_STAND = 31,            // () the same
-        MSG_SKILL_ON_TARGET = 41,  // (skill id, level, target id)
-        MSG_GROUND_SKILL = 65,     // (skill id, cell x, cell y)
+        MSG_SKILL_ON_TARGET = 41,  // (target id, skill id, level; 0 the one set by 90)
+        MSG_GROUND_SKILL = 65,     // (skill id, cell x, cell y, level; 0 the one set by 90)
         MSG_SKILL_LEVEL = 90,      // (level)
         MSG_ATTACK_UNIT = 103,     // (skill unit id)
     };
@@ -34,6 +34,8 @@ public:
     static constexpr int kGameModeTurn = 139;     // (body direction, head direction)
     static constexpr int kGameModeUnlockEmotion = 33; // ()
     static constexpr int kGameModeGroundSkill = 70; // (SGroundSkillOrder*)
+    static constexpr int kGameModeUseSkill = 69;    // (skill id, target id, level)
+    static constexpr int kGameModePickUp = 136;     // (ground item id)
     // Actions of request 137.
     static constexpr int kActionAttack = 0;
     static constexpr int kActionSit = 2;

@@ -234,6 +234,34 @@ bool CRenderObject::ProjectScreenPoint(const Matrix& view, float extraSize)
     m_projectedX = x;
     m_projectedY = y;
     zoom = g_renderer->GetSpriteScale(rhw);
+    // The bounds are this frame's drawing only: what draws nothing has none.
+    bounds.Init(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(), CalcZFromRhw(rhw));
+    MarkDrawn();
+    return true;
+}
+
+bool CRenderObject::FillPickBox(CActorPickNode::lcPick& out) const
+{
+    if (!IsDrawnThisPass() || bounds.IsEmpty() || !(bounds.maxX > bounds.minX) || !(bounds.maxY > bounds.minY))
+        return false;
+    out.left = bounds.minX;
+    out.top = bounds.minY;
+    out.right = bounds.maxX;
+    out.bottom = bounds.maxY;
+    out.rhw = m_rhw;
+    return true;
+}
+
+bool CRenderObject::FillPickBoxAround(float halfWidth, float halfHeight, CActorPickNode::lcPick& out) const
+{
+    if (!IsDrawnThisPass() || !(halfWidth > 0.0f) || !(halfHeight > 0.0f))
+        return false;
+    out.left = screenX - halfWidth;
+    out.top = screenY - halfHeight;
+    out.right = screenX + halfWidth;
+    out.bottom = screenY + halfHeight;
+    out.rhw = m_rhw;
     return true;
 }
 

@@ -111,6 +111,13 @@ public:
     bool ProjectScreenPoint(const Matrix& view, float extraSize = 0.0f);
     // The screen rectangle the sprite covers; stores the screen point.
     virtual void ComputeBounds();
+    // The pick box of what the object drew in the world's current drawing pass: its
+    // bounds and the depth of its point. False when it was not drawn in the pass or
+    // drew nothing with an area.
+    bool FillPickBox(CActorPickNode::lcPick& out) const;
+    // A box of the given half sizes around the screen point the object was drawn at in
+    // the current pass, for objects that draw no sprite of their own.
+    bool FillPickBoxAround(float halfWidth, float halfHeight, CActorPickNode::lcPick& out) const;
     virtual void SetScreenPoint(float x, float y);
     // The screen quad of one clip at the projected point, offset by (offsetX, offsetY)
     // sprite pixels; false when nothing is to be drawn.

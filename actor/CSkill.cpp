@@ -66,6 +66,16 @@ void CSkill::Leave()
         g_objectHooks.onUnitRemove(*this, GetKind());
 }
 
+bool CSkill::GetPickEntry(CActorPickNode::lcPick& out) const
+{
+    const float half = kBareUnitPickHalf * zoom;
+    if (!FillPickBox(out) && !FillPickBoxAround(half, half, out))
+        return false;
+    out.kind = CActorPickNode::kSkillUnit;
+    out.jobOrUnit = GetKind();
+    return true;
+}
+
 bool CSkill::MustLinger() const
 {
     if (!GetEffects().empty())

@@ -33,6 +33,11 @@ public:
                  const CMsgPayload* payload = nullptr) override;
     // While its own effects (launched here or in the effect manager) still run.
     bool MustLinger() const override;
+    // Picked as a skill unit by its kind. A unit whose look is all effect draws no
+    // sprite: it is picked in a small box around the point it stands at.
+    bool GetPickEntry(CActorPickNode::lcPick& out) const override;
+    // Half the side of that box, in sprite pixels at the unit's depth.
+    static constexpr float kBareUnitPickHalf = 12.0f;
 
     int GetKind() const { return GetJob(); }
     int GetRange() const { return m_range; }

@@ -8,3 +8,5 @@ CGameObject::~CGameObject()
     if (m_world)
         m_world->ForgetDeleted(this);
 }
+
+uint32_t CGameObject::s_drawPass = 1;

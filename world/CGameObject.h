@@ -70,8 +70,18 @@ public:
     uint8_t isRemoving = 0; // set while the object is being removed
     int32_t isPc = 0;       // 1 for player characters
 
+protected:
+    // Marks the object as drawn in the world's current drawing pass. Only an object
+    // drawn in the pass files a pick box: one hidden or off the screen in this frame
+    // must not be clicked where it stood before.
+    void MarkDrawn() { m_drawnPass = s_drawPass; }
+    bool IsDrawnThisPass() const { return m_drawnPass == s_drawPass; }
+
 private:
     friend class CWorld;
+    // Counted up by every drawing pass of a world; 0 is never a pass.
+    static uint32_t s_drawPass;
+    uint32_t m_drawnPass = 0;
     CWorld* m_world = nullptr;
     bool m_retired = false; // removed from its world, waiting to be destroyed
 };

@@ -324,6 +324,8 @@ void CWorld::RenderGameObjects(const Matrix& view, CActorPickNode* picks)
     // Quads queued now may point into the objects until the renderer has drawn them.
     if (g_renderer)
         m_frameOpen = true;
+    if (++CGameObject::s_drawPass == 0)
+        CGameObject::s_drawPass = 1;
     ++m_passDepth;
     for (size_t i = 0; i < m_objects.size(); ++i)
         if (CGameObject* object = m_objects[i])

@@ -234,7 +234,8 @@ bool CGameMode::MayAttack(const CActorPickNode::lcPick& picked) const
     {
         if (g_sessionMgr.IsNpcActorOrJob(picked.objectId, picked.jobOrUnit))
             return false;
-        if (CSessionMgr::IsMonsterJob(picked.jobOrUnit))
+        // A companion wears a monster's job but is fought only where players fight.
+        if (picked.kind == CActorPickNode::kActor && CSessionMgr::IsMonsterJob(picked.jobOrUnit))
             return true;
         // Other characters only where the map lets players fight.
         return picked.pvp != 0 || (m_world && (m_world->pvpFlag != 0 || m_world->siegeFlag != 0));
@@ -364,7 +365,8 @@ void CGameMode::Attack(int targetId, bool single)
         player->SendMsg(nullptr, kActorAttack, targetId, single ? 1 : 0);
     else if (m_targeting.mode == 2 || m_targeting.mode == 4)
     {
-        player->SendMsg(nullptr, kActorSkillOnTarget, targetId, m_targeting.skillId);
+        // The order carries its level: the player sends it on at once.
+        player->SendMsg(nullptr, kActorSkillOnTarget, targetId, m_targeting.skillId, m_targeting.skillLevel);
         player->SendMsg(nullptr, kActorSkillLevel, m_targeting.skillLevel);
     }
     m_input.lastAttacked = targetId;
@@ -414,7 +416,7 @@ int CGameMode::HandleGroundClick(int a)
     {
         if (player)
         {
-            player->SendMsg(nullptr, kActorGroundSkill, m_targeting.skillId, cellX, cellY);
+            player->SendMsg(nullptr, kActorGroundSkill, m_targeting.skillId, cellX, cellY, m_targeting.skillLevel);
             player->SendMsg(nullptr, kActorSkillLevel, m_targeting.skillLevel);
         }
         return 1;

@@ -42,16 +42,20 @@ protected:
     {
         int msg;
         int64_t a, b;
+        int64_t c = 0;
         bool operator==(const Request&) const = default;
     };
 
     void SetUp() override
     {
         ActorWorldFixture::SetUp();
-        g_actorHooks.gameModeMsg = [this](int msg, int64_t a, int64_t b, int64_t, int64_t) {
+        g_actorHooks.gameModeMsg = [this](int msg, int64_t a, int64_t b, int64_t c, int64_t) {
             if (msg == CPlayer::kGameModeGroundSkill)
+            {
                 gameModeOrders.push_back(*reinterpret_cast<const SGroundSkillOrder*>(a));
-            requests.push_back({msg, a, b});
+                a = 0;
+            }
+            requests.push_back({msg, a, b, c});
         };
         g_actorHooks.makeWindow = [this](int id) -> UIWindow* {
             madeWindows.push_back(id);
@@ -163,6 +167,29 @@ TEST_F(PlayerOrdersTest, GroundSkillsThatAskForATextOpenTheirWindowOthersGoToThe
     requests.clear();
     player->SendMsg(nullptr, CPlayer::MSG_GROUND_SKILL, CPlayer::kTalkBoxSkill, 1, 1);
     EXPECT_TRUE(requests.empty());
+}
+
+TEST_F(PlayerOrdersTest, APickUpAndASkillOnATargetBecomeTheirRequestsWithTheLevelTheyCarry)
+{
+    // The game mode's order: target, skill, level; the level message follows.
+    player->SendMsg(nullptr, CPlayer::MSG_SKILL_LEVEL, 9);
+    player->SendMsg(nullptr, CPlayer::MSG_PICK_UP, 7001);
+    EXPECT_EQ(player->rememberedActorId, 7001);
+    player->SendMsg(nullptr, CPlayer::MSG_SKILL_ON_TARGET, 300, 28, 3);
+    player->SendMsg(nullptr, CPlayer::MSG_SKILL_LEVEL, 3);
+    EXPECT_EQ(player->rememberedActorId, 300);
+    // Without a level of its own the order takes the level last set.
+    player->SendMsg(nullptr, CPlayer::MSG_SKILL_ON_TARGET, 301, 29, 0);
+    EXPECT_EQ(requests, (std::vector<Request>{{CPlayer::kGameModePickUp, 7001, 0, 0},
+                                              {CPlayer::kGameModeUseSkill, 28, 300, 3},
+                                              {CPlayer::kGameModeUseSkill, 29, 301, 3}}));
+
+    // A ground skill carries its level the same way.
+    player->SendMsg(nullptr, CPlayer::MSG_SKILL_LEVEL, 9);
+    gameModeOrders.clear();
+    player->SendMsg(nullptr, CPlayer::MSG_GROUND_SKILL, 83, 7, 8, 4);
+    ASSERT_EQ(gameModeOrders.size(), 1u);
+    EXPECT_TRUE(gameModeOrders[0] == (SGroundSkillOrder{83, 7, 8, 4}));
 }
 
 TEST_F(PlayerOrdersTest, AttacksAndTurnsBecomeTheirRequests)

@@ -178,6 +178,10 @@ TEST_F(GameModeInputTest, EachKindOfPickedObjectHasItsCursorAndItsClick)
          {"26(1,0)", "5(0,0)", "71(0,0)"}},
         // Another character where players may not fight is neither attacked nor walked to.
         {"character", 3007, CActorPickNode::kActor, 7, 0, CGameMode::CURSOR_NORMAL, {}, {"5(0,0)", "71(0,0)"}},
+        // A companion with a monster's job is fought only under the map's rules.
+        {"pet", 3008, CActorPickNode::kOwnedObject, 1002, 0, CGameMode::CURSOR_NORMAL, {}, {"5(0,0)", "71(0,0)"}},
+        {"pet on a siege map", 3008, CActorPickNode::kOwnedObject, 1002, 1, CGameMode::CURSOR_ATTACK,
+         {"10(3008,1,0,0)"}, {"26(1,0)", "5(0,0)", "71(0,0)"}},
     };
     LoopbackServer server;
     server.SetIdMode(LoopbackServer::IdMode::Raw);
@@ -373,7 +377,7 @@ TEST_F(GameModeInputTest, AnAimedSkillGoesToTheTargetAndAnOverweightPlayerDoesNo
     for (const std::string& m : playerLog)
         if (m.rfind("41(", 0) == 0 || m.rfind("90(", 0) == 0 || m.rfind("10(", 0) == 0)
             skill.push_back(m);
-    EXPECT_EQ(skill, (std::vector<std::string>{"41(3101,28,0,0)", "90(3,0,0,0)"}));
+    EXPECT_EQ(skill, (std::vector<std::string>{"41(3101,28,3,0)", "90(3,0,0,0)"}));
 
     // At 90 % of the weight limit the attack stops before it reaches the player; the
     // capture skills are let through.

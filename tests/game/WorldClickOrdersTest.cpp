@@ -1,0 +1,229 @@
+// Clicks on what the map draws, from the frame to the bytes the server gets: the game
+// mode draws the real actors, ground item and player, each files the box it drew, and a
+// left click at the middle of a box talks to the NPC, attacks the monster, picks the item
+// up or uses the aimed skill on the target, through the player's orders.
+#include "actor/ActorHooks.h"
+#include "actor/CGameActor.h"
+#include "actor/CItem.h"
+#include "actor/CPlayer.h"
+#include "actor/GROUND_ITEM_INFO.h"
+#include "app/CMouse.h"
+#include "game/mode/CGameMode.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
+#include "session/CSessionMgr.h"
+#include "world/CActorPickNode.h"
+#include "world/CView.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/support/ActWriter.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/SprWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kClickAccount = 2000001;
+
+// One 16 x 24 sprite whose every action shows it standing on the point.
+void WriteClickSprite(ScopedDataFolder& data)
+{
+    fixtures::SprWriter spr;
+    fixtures::SprWriter::PaletteImage image;
+    image.width = 16;
+    image.height = 24;
+    image.indexes.assign(16 * 24, 1);
+    spr.paletteImages.push_back(image);
+    spr.palette[4] = spr.palette[5] = spr.palette[6] = 200;
+    fixtures::ActWriter act;
+    fixtures::ActWriter::Clip clip;
+    clip.y = -12;
+    fixtures::ActWriter::Motion motion;
+    motion.clips.push_back(clip);
+    act.actions.assign(104, {motion});
+    act.delays.assign(104, 4.0f);
+    const auto sprBytes = spr.Bytes();
+    const auto actBytes = act.Bytes();
+    data.Write("data\\sprite\\clicktest.spr", std::string(sprBytes.begin(), sprBytes.end()));
+    data.Write("data\\sprite\\clicktest.act", std::string(actBytes.begin(), actBytes.end()));
+}
+
+class WorldClickOrdersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(rig.result, S_OK);
+        ASSERT_NE(map, nullptr);
+        g_actorPickNode.SetArea(0, 0, 0, 640, 480);
+        g_mouse = CMouse();
+        // As start-up wires it: the player's orders reach the game mode.
+        g_actorHooks.gameModeMsg = [this](int msg, int64_t a, int64_t b, int64_t c, int64_t d) {
+            Mode().SendMsg(msg, static_cast<intptr_t>(a), static_cast<intptr_t>(b), static_cast<intptr_t>(c),
+                           static_cast<intptr_t>(d));
+        };
+        server.SetIdMode(LoopbackServer::IdMode::Raw);
+        server.Start();
+        ASSERT_TRUE(mapclient::Connect(server));
+    }
+    void TearDown() override
+    {
+        mapclient::Close();
+        g_actorHooks.gameModeMsg = nullptr;
+        platform::KeyboardState::ReleaseAll();
+        g_actorPickNode.Clear();
+        g_mouse = CMouse();
+    }
+
+    CGameMode& Mode() { return map->mode; }
+
+    template <typename Object> Object* Dress(Object* object)
+    {
+        object->SetSpr("clicktest.spr");
+        object->SetAct("clicktest.act");
+        return object;
+    }
+    CGameActor* AddActor(int aid, int job, int cellX, int cellY)
+    {
+        auto* actor = Dress(new CGameActor);
+        actor->aid = aid;
+        actor->SetJob(job);
+        Mode().GetWorld()->AddActor(actor);
+        actor->PlaceAtCell(cellX, cellY);
+        return actor;
+    }
+    CItem* AddItem(int id, int cellX, int cellY)
+    {
+        auto* item = new CItem;
+        Mode().GetWorld()->AddItem(item);
+        GROUND_ITEM_INFO info;
+        std::strcpy(info.idText, "501");
+        info.objectId = id;
+        info.cellX = cellX;
+        info.cellY = cellY;
+        info.subX = info.subY = 8;
+        info.amount = 1;
+        info.identified = 1;
+        item->SendMsg(nullptr, CItem::kMsgItemAppear, 0, 0, 0, 0, &info);
+        return Dress(item);
+    }
+
+    // Draws a frame and answers the middle of the box the object filed.
+    bool DrawnAt(int id, int* x, int* y)
+    {
+        Mode().GetView()->OnUpdate();
+        Mode().GetView()->OnRender();
+        for (const CActorPickNode::lcPick& pick : g_actorPickNode.GetPicks())
+            if (pick.objectId == id)
+            {
+                *x = static_cast<int>((pick.left + pick.right) / 2);
+                *y = static_cast<int>((pick.top + pick.bottom) / 2);
+                return true;
+            }
+        return false;
+    }
+    // A left press and release over the point, a frame each; the next press is no
+    // double click.
+    void Click(int x, int y)
+    {
+        g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, x, y);
+        g_mouse.OnMessage(platform::WM_LBUTTONDOWN, 0, x, y);
+        Mode().ProcessInput();
+        g_mouse.OnMessage(platform::WM_LBUTTONUP, 0, x, y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    }
+    // What reached the server since the last look, one packet each.
+    std::vector<std::vector<uint8_t>> Sent(size_t count)
+    {
+        mapclient::PumpUntil([&] { return server.Received().size() >= seen + count; });
+        std::vector<std::vector<uint8_t>> out;
+        const auto received = server.Received();
+        for (size_t i = seen; i < received.size(); ++i)
+            out.push_back(received[i].bytes);
+        seen = received.size();
+        return out;
+    }
+
+    RenderRig rig{2, 640, 480};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
+                                                            [] { return static_cast<CGameObject*>(new CPlayer); }};
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kClickAccount};
+    platform::ManualClock clock{100000};
+    std::unique_ptr<GameModeOnMap> map =
+        std::make_unique<GameModeOnMap>(std::vector<std::string>(8, "........"), WriteClickSprite);
+    LoopbackServer server;
+    size_t seen = 0;
+};
+
+} // namespace
+
+TEST_F(WorldClickOrdersTest, ClicksOnTheDrawnNpcMonsterAndItemSendTalkAttackAndPickUp)
+{
+    ASSERT_NE(Mode().GetWorld()->GetPlayer(), nullptr);
+    AddActor(3002, 100, 1, 4);  // an NPC
+    AddActor(3001, 1002, 4, 1); // a monster
+    AddItem(3004, 3, 3);
+    const struct
+    {
+        const char* what;
+        int id;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"npc", 3002, {0x90, 0x00, 0xBA, 0x0B, 0x00, 0x00, 1}},
+        // 0x0437: the target and action 0, a single attack.
+        {"monster", 3001, {0x37, 0x04, 0xB9, 0x0B, 0x00, 0x00, 0}},
+        // 0x0362: the ground item's object id.
+        {"ground item", 3004, {0x62, 0x03, 0xBC, 0x0B, 0x00, 0x00}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        int x = 0, y = 0;
+        ASSERT_TRUE(DrawnAt(c.id, &x, &y));
+        Click(x, y);
+        std::vector<std::vector<uint8_t>> sent = Sent(1);
+        // The player turning toward the NPC goes too (0x0361); a walk (0x035F) would not.
+        const size_t turns = static_cast<size_t>(std::erase_if(
+            sent, [](const std::vector<uint8_t>& p) { return p.size() >= 2 && p[0] == 0x61 && p[1] == 0x03; }));
+        EXPECT_EQ(turns, std::string(c.what) == "npc" ? 1u : 0u);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], c.bytes);
+    }
+}
+
+TEST_F(WorldClickOrdersTest, AnAimedSkillClickedOnADrawnActorSendsItsLevelSkillAndTarget)
+{
+    AddActor(3101, 1002, 5, 5);
+    int x = 0, y = 0;
+    ASSERT_TRUE(DrawnAt(3101, &x, &y));
+    // The level rides with the order: a level set for an earlier skill is not used.
+    Mode().GetWorld()->GetPlayer()->SendMsg(nullptr, CPlayer::MSG_SKILL_LEVEL, 9);
+    Mode().m_targeting = {2, 28, 3};
+    Click(x, y);
+    // 0x0438: level 3, skill 28, target 3101.
+    EXPECT_EQ(Sent(1), (std::vector<std::vector<uint8_t>>{{0x38, 0x04, 3, 0, 28, 0, 0x1D, 0x0C, 0, 0}}));
+    Mode().m_targeting = {};
+
+    // A click where nothing was drawn aims at nothing.
+    Mode().m_targeting = {2, 28, 3};
+    Mode().GetWorld()->GetActorByAID(3101)->isVisible = 0;
+    Mode().GetView()->OnRender();
+    Click(x, y);
+    for (const auto& packet : Sent(0))
+        EXPECT_FALSE(packet.size() >= 2 && packet[0] == 0x38 && packet[1] == 0x04);
+    Mode().m_targeting = {};
+}
