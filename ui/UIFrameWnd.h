@@ -79,6 +79,10 @@ public:
 
     // Replay records of dialog windows.
     void RecordUIEvent(int a, int b, int c, int d);
+    // True for the windows whose message 6 records its button press with integers only, so
+    // a replay may press their buttons again; message 6 of other windows may read its
+    // arguments as pointers and is never driven from a file.
+    virtual bool ReplaysRecordedPresses() const { return false; }
     int RecordStateBlock(int16_t kind, const std::vector<uint8_t>& data);
 
     bool IsDragging() const { return m_dragging; }

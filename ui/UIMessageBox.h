@@ -49,6 +49,7 @@ public:
     bool IsModal() const { return m_returnIds; }
     bool KeepsText() const { return m_keepText; }
     bool CountsDown() const { return m_countdown; }
+    bool ReplaysRecordedPresses() const override { return true; }
     // The rectangle of a button in the box (x, y, width, height); false for another id.
     bool ButtonRect(int button, int& x, int& y, int& w, int& h) const;
     bool LinkRect(int& x, int& y, int& w, int& h);

@@ -18,12 +18,10 @@
 #include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
-#include "ui/UIMessageBox.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UICompanionInfoWnd.h"
-#include "ui/windows/UIItemIdentifyWnd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -404,12 +402,11 @@ constexpr int kMsgUseSkill = 69;
 constexpr int kMsgClearTargeting = 71;
 
 // The windows whose button presses go into a recording (UIFrameWnd::RecordUIEvent from
-// their message 6, with integers only). Message 6 of other windows may read its
-// arguments as pointers, so a file never drives it.
+// their message 6, with integers only) say so themselves.
 bool ReplaysRecordedPresses(const UIWindow* window)
 {
-    return dynamic_cast<const UIMessageBox*>(window) || dynamic_cast<const UICompanionInfoWnd*>(window) ||
-           dynamic_cast<const UIItemIdentifyWnd*>(window);
+    const auto* frame = dynamic_cast<const UIFrameWnd*>(window);
+    return frame != nullptr && frame->ReplaysRecordedPresses();
 }
 
 // The events that act on the window whose id they carry first.

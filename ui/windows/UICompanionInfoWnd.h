@@ -36,6 +36,7 @@ public:
     ~UICompanionInfoWnd() override;
 
     void SaveInfo() override;
+    bool ReplaysRecordedPresses() const override { return true; }
     // The shared messages first, then a control's message 6 to OnControl (written to a
     // recording replay first when RecordsControl says so), 23 to Refresh and the rest to
     // OnMessage.

@@ -25,6 +25,7 @@ public:
     static constexpr int kColumns = 1;
 
     void OnCreate(int cx, int cy) override;
+    bool ReplaysRecordedPresses() const override { return true; }
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnLBtnDblClk(int x, int y) override;
