@@ -195,11 +195,13 @@ TEST_F(WorldClickOrdersTest, ClicksOnTheDrawnNpcMonsterAndItemSendTalkAttackAndP
         int x = 0, y = 0;
         ASSERT_TRUE(DrawnAt(c.id, &x, &y));
         Click(x, y);
-        std::vector<std::vector<uint8_t>> sent = Sent(1);
-        // The player turning toward the NPC goes too (0x0361); a walk (0x035F) would not.
+        // The player turning toward the NPC goes too (0x0361), ahead of the talk and
+        // perhaps in a read of its own, so both are waited for; a walk (0x035F) would not go.
+        const bool npc = std::string(c.what) == "npc";
+        std::vector<std::vector<uint8_t>> sent = Sent(npc ? 2 : 1);
         const size_t turns = static_cast<size_t>(std::erase_if(
             sent, [](const std::vector<uint8_t>& p) { return p.size() >= 2 && p[0] == 0x61 && p[1] == 0x03; }));
-        EXPECT_EQ(turns, std::string(c.what) == "npc" ? 1u : 0u);
+        EXPECT_EQ(turns, npc ? 1u : 0u);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], c.bytes);
     }
