@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -13,7 +14,8 @@
 namespace GoldenFrame
 {
 
-void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_t height, const std::string& path)
+void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_t height, const std::string& path,
+                       const std::vector<GoldenSkip>& skip = {})
 {
     std::vector<uint32_t> golden;
     int32_t w = 0, h = 0;
@@ -22,8 +24,17 @@ void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_
     ASSERT_EQ(h, height);
     ASSERT_EQ(golden.size(), frame.size());
     size_t off = 0, far = 0;
+    const auto skipped = [&](size_t i) {
+        const int x = static_cast<int>(i % static_cast<size_t>(width));
+        const int y = static_cast<int>(i / static_cast<size_t>(width));
+        return std::any_of(skip.begin(), skip.end(), [&](const GoldenSkip& r) {
+            return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+        });
+    };
     for (size_t i = 0; i < golden.size(); ++i)
     {
+        if (!skip.empty() && skipped(i))
+            continue;
         int worst = 0;
         for (int shift = 0; shift < 24; shift += 8)
             worst = std::max(worst, std::abs(static_cast<int>((golden[i] >> shift) & 0xFF) -
@@ -33,6 +44,13 @@ void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_
     }
     EXPECT_EQ(far, 0u) << path;
     EXPECT_LE(off, golden.size() / 1000) << path;
+    // A frame that differs is kept in the working folder for a look beside its golden.
+    if (far > 0 || off > golden.size() / 1000)
+    {
+        const std::string kept = "failed_" + std::filesystem::path(path).filename().string();
+        if (platform::NPngFile::Save(kept, frame, width, height))
+            std::fprintf(stderr, "the frame drawn is kept as %s\n", std::filesystem::absolute(kept).string().c_str());
+    }
 }
 
 } // namespace GoldenFrame
@@ -47,7 +65,7 @@ void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std:
     GoldenFrame::ExpectPixelsMatch(frame.Frame(), frame.FrameWidth(), frame.FrameHeight(), path);
 }
 
-void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path)
+void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path, const std::vector<GoldenSkip>& skip)
 {
     if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
     {
@@ -57,5 +75,5 @@ void ExpectPngMatchesGolden(const std::string& framePath, const std::string& pat
     std::vector<uint32_t> frame;
     int32_t w = 0, h = 0;
     ASSERT_TRUE(platform::NPngFile::Load(framePath, frame, w, h)) << framePath;
-    GoldenFrame::ExpectPixelsMatch(frame, w, h, path);
+    GoldenFrame::ExpectPixelsMatch(frame, w, h, path, skip);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform
 {
@@ -12,5 +13,13 @@ class NMemoryPresentTarget;
 // set in the environment the frame is first written as the new golden file.
 void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std::string& path);
 
+// A part of the frame the comparison leaves out: something that moves with the wall
+// clock of another process, such as waving water.
+struct GoldenSkip
+{
+    int x, y, width, height;
+};
+
 // The same comparison for a frame saved as a PNG file elsewhere (by another process).
-void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path);
+void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path,
+                            const std::vector<GoldenSkip>& skip = {});

@@ -435,8 +435,11 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_NE(options.find("CmdOnOffValues = {"), std::string::npos) << options;
     EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"]"), std::string::npos) << options;
     // What the player sees then: the sample map around the player, the NPC and the monster.
+    // The pond in the bottom right corner waves with the game's ticks, which the client's
+    // own clock counts in another process, so its corner is left out.
     ExpectPngMatchesGolden(folder / "frame.png",
-                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string(),
+                           {{1130, 720, 470, 180}});
 }
 
 } // namespace

@@ -358,6 +358,9 @@ TEST_F(SubsystemHooks, TheLoadingWindowIsToldTheRisingPercentageWhileAMapLoads)
     data.Write("data\\loadbar.rsw", AsText(fixtures::RswBytes(rsw)));
     data.Write("data\\loadbar.gnd", AsText(fixtures::GndBytes(scene::SmallMapGround())));
     data.Write("data\\loadbar.gat", AsText(fixtures::GatBytes(8, 8, std::vector<int32_t>(64, 0))));
+    // Each percentage redraws the screen: only the loading window stands there, so what
+    // earlier tests left open asks for no pictures of its own.
+    g_windowMgr.RemoveAllWindows();
     PercentWindow* shown = nullptr;
     UIWindowFactory::Register(7, [&shown](const UIWindowIdRow&) { return shown = new PercentWindow; });
     ScopeExit unregister([] {
