@@ -99,7 +99,7 @@ struct MapFiles
 };
 
 // A latch the model source waits at while it is shut.
-class Gate
+class ModelGate
 {
 public:
     void Pass()
@@ -162,7 +162,7 @@ protected:
 
     RenderRig rig{2, 64, 48};
     testsupport::MessageBoxRecorder boxes;
-    Gate gate;
+    ModelGate gate;
     std::atomic<int> sourced{0};
 };
 

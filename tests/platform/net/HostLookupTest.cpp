@@ -23,7 +23,7 @@ TEST(HostLookupThreads, AbandonedLookupsAreCapped)
         lookups.push_back(std::make_unique<HostLookup>());
         lookups.back()->Start(host, 1);
         ASSERT_TRUE(resolver.WaitForQuestion(host));
-        ASSERT_TRUE(WaitUntil([&] { return lookups.back()->Poll() == HostLookup::State::kFailed; }));
+        ASSERT_TRUE(::WaitUntil([&] { return lookups.back()->Poll() == HostLookup::State::kFailed; }));
     }
     EXPECT_EQ(HostLookup::RunningLookups(), HostLookup::kMaxRunningLookups);
 
@@ -34,9 +34,9 @@ TEST(HostLookupThreads, AbandonedLookupsAreCapped)
 
     // Once the hung lookups end, lookups start again.
     resolver.Answer("10.0.0.7");
-    ASSERT_TRUE(WaitUntil([] { return HostLookup::RunningLookups() == 0; }));
+    ASSERT_TRUE(::WaitUntil([] { return HostLookup::RunningLookups() == 0; }));
     extra.Start("later.example", 60000);
-    ASSERT_TRUE(WaitUntil([&] { return extra.Poll() != HostLookup::State::kPending; }));
+    ASSERT_TRUE(::WaitUntil([&] { return extra.Poll() != HostLookup::State::kPending; }));
     EXPECT_EQ(extra.Poll(), HostLookup::State::kResolved);
     EXPECT_EQ(extra.Address(), "10.0.0.7");
 }
