@@ -27,6 +27,18 @@ bool Stat(const std::string& host, struct stat& st)
     return !host.empty() && stat(host.c_str(), &st) == 0;
 }
 
+// Moves one host path to another and forgets what the name cache knew of both folders
+// and of the old name.
+bool RenameHost(const std::string& from, const std::string& to)
+{
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        return false;
+    Path::Forget(Path::HostParent(from));
+    Path::Forget(Path::HostParent(to));
+    Path::Forget(from);
+    return true;
+}
+
 // True when the name has no component at all, i.e. it stands for the base itself.
 bool NamesBase(std::string_view acpPath, const Path::Options& where, const std::string& host)
 {
@@ -114,12 +126,7 @@ bool FileSystem::Rename(std::string_view acpFrom, std::string_view acpTo, const 
         while (!to.empty() && (to.back() == ' ' || to.back() == '.'))
             to.pop_back();
     }
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        return false;
-    Path::Forget(Path::HostParent(from));
-    Path::Forget(Path::HostParent(to));
-    Path::Forget(from);
-    return true;
+    return RenameHost(from, to);
 }
 
 bool FileSystem::ReplaceFile(std::string_view acpFrom, std::string_view acpTo, const Path::Options& where)
@@ -130,12 +137,7 @@ bool FileSystem::ReplaceFile(std::string_view acpFrom, std::string_view acpTo, c
     if (from.empty() || to.empty() || !LStat(from, st) || !S_ISREG(st.st_mode) ||
         (LStat(to, st) && S_ISDIR(st.st_mode)))
         return false;
-    if (std::rename(from.c_str(), to.c_str()) != 0)
-        return false;
-    Path::Forget(Path::HostParent(from));
-    Path::Forget(Path::HostParent(to));
-    Path::Forget(from);
-    return true;
+    return RenameHost(from, to);
 }
 
 bool FileSystem::SetReadOnly(std::string_view acpPath, bool readOnly, const Path::Options& where)
