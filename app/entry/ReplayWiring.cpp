@@ -3,6 +3,7 @@
 #include "actor/ActorHooks.h"
 #include "app/login/CLoginMode.h"
 #include "foundation/shell/AppGlobals.h"
+#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -39,6 +40,11 @@ std::string StartReplayPlayback()
     session.ClearEquipment();
     session.ClearCostumeEquipment();
     session.ClearCart();
+    // The live session's timed statuses and cooldowns belong to another clock: the
+    // recording sends its own, stamped on the playback clock.
+    session.m_playerStatusList.clear();
+    if (CCooltimerMgr* cooltimers = CCooltimerMgr::GetInstance())
+        cooltimers->Clear();
     stream.SetMode(CReplayStream::MODE_PAUSED);
     const CReplayStream::Header& header = stream.GetHeader();
     session.SetCharName(stream.GetCharName().c_str());

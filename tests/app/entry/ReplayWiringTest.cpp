@@ -5,6 +5,7 @@
 #include "app/login/CLoginMode.h"
 #include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
+#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
@@ -77,6 +78,31 @@ TEST_F(ReplayPlaybackStart, TakesTheRecordingsCharacterAndShowsTheWindowsItCaptu
     EXPECT_FALSE(g_uiReplayHooks.recordedMessengerShown());
     EXPECT_TRUE(g_uiReplayHooks.showChatWindow());
     EXPECT_FALSE(g_uiReplayHooks.showShortcutBar());
+}
+
+// What the live session left running, a timed status and a skill cooldown, must not show
+// over the recording: the recording brings its own.
+TEST_F(ReplayPlaybackStart, StatusesAndCooldownsOfTheLiveSessionEnd)
+{
+    const bool made = CCooltimerMgr::GetInstance() == nullptr && CCooltimerMgr::CreateInstance();
+    ScopeExit unmake{[made] {
+        if (made)
+            CCooltimerMgr::DestroyInstance();
+    }};
+    CCooltimerMgr& cooltimers = *CCooltimerMgr::GetInstance();
+    ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> statuses{g_sessionMgr.m_playerStatusList, {}};
+    g_sessionMgr.m_playerStatusList.push_back({32, 90000});
+    cooltimers.AddTimer(32, 90000, 0, 0);
+    cooltimers.SetCooldown(28, 5000, 5000);
+    fixtures::ReplaySpec spec;
+    spec.serverType = g_serverType;
+    Put(spec);
+    ASSERT_TRUE(g_loginServices.playback.openSelected());
+
+    EXPECT_EQ(g_loginServices.playback.start(), "cells.rsw");
+    EXPECT_TRUE(g_sessionMgr.m_playerStatusList.empty());
+    EXPECT_EQ(cooltimers.GetTimerCount(), 0u);
+    EXPECT_EQ(cooltimers.FindCooldown(28), nullptr);
 }
 
 TEST_F(ReplayPlaybackStart, ARecordingOfAnotherServerOrNamingAPathIsNotPlayed)
