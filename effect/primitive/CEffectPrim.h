@@ -1,0 +1,231 @@
+#pragma once
+
+#include "actor/CRenderObject.h"
+#include "effect/primitive/SPrimFace.h"
+#include "effect/primitive/SPrimSegment.h"
+#include "effect/primitive/SPrimTrailRecord.h"
+#include "foundation/math/Matrix.h"
+#include "foundation/math/Vec3f.h"
+
+#include <cstdint>
+#include <vector>
+
+class CTexture;
+class IPrimLauncher;
+
+// One drawable primitive of a launcher effect: a ring, a band, a billboard, a sprite, a
+// burst of segments, chosen by its primitive id 0..173. The launcher makes it, binds it
+// to itself and files it in its own list and in the world's game-object list; the world
+// then advances it once per logic pass (OnProcess) and draws it once per frame (Render).
+// The routine that launched it fills its fields at once and may change them later.
+//
+// The launcher code of the different effect families knows these fields by other names
+// too; each field's comment gives them (older launchers' m_ names, then the element and
+// helper names of the later ones). The traps: `scale` is the forward speed, not a size;
+// `height` is the scale of sprite primitives and the colour mode of the band quads;
+// `spreadAngle` is the arc step.
+class CEffectPrim : public CRenderObject
+{
+public:
+    static constexpr int kMaxPrimId = 173;
+    static constexpr int kSegmentCount = 4;
+    static constexpr int kTrailCapacity = 50;
+    static constexpr int kFaceCapacity = 512;
+    // The quad operations stop adding faces once this many are used.
+    static constexpr int kQuadFaceLimit = 510;
+    // A switch value that holds this means "not set".
+    static constexpr float kUnset = 0.0001f;
+    // The first segment's state marking a status icon (the character b) and a streak that
+    // also moves on frames without a tick.
+    static constexpr uint8_t kRunStatusIcon = 98;
+    static constexpr uint8_t kRunAlways = 99;
+
+    CEffectPrim();
+    ~CEffectPrim() override;
+
+    // The per-frame step; false asks the world to take the primitive out and delete it.
+    bool OnProcess() override;
+    // Draws the primitive with the frame's view matrix.
+    void Render(const Matrix& view) override;
+    // The launcher's messages; IPrimLauncher::kMsgDetach makes the primitive forget its
+    // launcher, so that it ends at its next step. Every other message is ignored.
+    virtual void HandleMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
+
+    // Binds the primitive to its launcher: adds offset to bindOffset, sets the id, and
+    // puts basePos and the position at the launcher's position. variant goes back to 0.
+    void Bind(IPrimLauncher* master, int32_t id, const Vec3f& offset);
+    // Folds the live trail onto the current state.
+    void ResetSegments();
+    // Moves the trail one step older and records the current state as the newest entry.
+    // (Launchers also call it ShiftSegments.)
+    void ShiftTrail();
+    void ShiftSegments() { ShiftTrail(); }
+
+    // Makes the texture array of count entries (at least 1), all null, and sets
+    // textureCount; the textures themselves belong to the texture manager.
+    void AllocTextures(int32_t count);
+    // Entry index of textures, or null past textureCount or the array.
+    CTexture* TextureAt(int32_t index) const;
+
+    // ---- Shared services --------------------------------------------------------------
+    // The alpha step every fading primitive runs once per frame: key frames, bounce, the
+    // fade with the launcher's end and at fadeOutFrame, clamp, repack argb.
+    void UpdateFade();
+    // Step the sprite's motion or the texture index on frames that are multiples of
+    // frameInterval; false once a sequence that does not loop has played out.
+    bool AdvanceSpriteFrame();
+    bool AdvanceTextureFrame();
+    // Overwrites each colour byte for which the launcher has an override.
+    void GetColorOverride(uint8_t* red, uint8_t* green, uint8_t* blue) const;
+    // Whether the primitive may be drawn this frame (effects switched off, hidden
+    // carriers). Launchers also call it IsVisible.
+    bool IsDrawable() const;
+    bool IsVisible() const { return IsDrawable(); }
+
+    // ---- Quad operations (launchers also call them PushQuad, PushPresetQuad and
+    // RotateCorners) ----------------------------------------------------------------------
+    // Adds one textured quad as two faces (p1 p2 p3, then p4 p3 p1) from *faceCount on and
+    // queues each; nothing once the count reached kQuadFaceLimit. The texture maps
+    // (u0, v1) at p1, (u1, v1) at p2, (u1, v0) at p3 and (u0, v0) at p4.
+    void AddQuad(int* faceCount, int16_t alpha, Vec3f p1, Vec3f p2, Vec3f p3, Vec3f p4, const Matrix& view,
+                 int16_t blendKind, int8_t textureIndex, bool worldSpace, uint8_t red, uint8_t green,
+                 uint8_t blue, float v1, float v0, float u0, float u1, uint8_t depthMode);
+    void PushQuad(int* faceCount, int16_t alpha, Vec3f p1, Vec3f p2, Vec3f p3, Vec3f p4, const Matrix& view,
+                  int16_t blendKind, int8_t textureIndex, bool worldSpace, uint8_t red, uint8_t green,
+                  uint8_t blue, float v0, float v1, float u0, float u1, uint8_t depthMode)
+    {
+        AddQuad(faceCount, alpha, p1, p2, p3, p4, view, blendKind, textureIndex, worldSpace, red, green, blue,
+                v1, v0, u0, u1, depthMode);
+    }
+    // The same, coloured by the colour mode `height` (its whole part) and showing column
+    // frameIndex of a texture of 21 columns; the points are relative to the position.
+    void AddQuadByColorMode(int* faceCount, int32_t frameIndex, int16_t alpha, int32_t ignored, Vec3f p1,
+                            Vec3f p2, Vec3f p3, Vec3f p4, const Matrix& view, int8_t textureIndex);
+    void PushPresetQuad(int* faceCount, int32_t frameIndex, int16_t alpha, Vec3f p1, Vec3f p2, Vec3f p3,
+                        Vec3f p4, const Matrix& view, int8_t textureIndex)
+    {
+        AddQuadByColorMode(faceCount, frameIndex, alpha, alpha, p1, p2, p3, p4, view, textureIndex);
+    }
+    // Turns four points about the origin: about X by angleX, then about Y by angleY (whole
+    // degrees 0..360).
+    static void RotateQuadPoints(Vec3f* p1, Vec3f* p2, Vec3f* p3, Vec3f* p4, int16_t angleY, int16_t angleX);
+    static void RotateCorners(Vec3f* p1, Vec3f* p2, Vec3f* p3, Vec3f* p4, int16_t yaw, int16_t pitch)
+    {
+        RotateQuadPoints(p1, p2, p3, p4, yaw, pitch);
+    }
+
+    // The primitive ids whose process routine's false result ends the primitive.
+    static bool ResultCounts(int32_t id);
+    // The pre-check class of an id (0..3) on frames without a tick.
+    static int TickClass(int32_t id);
+    // Passes that reached an id without a routine (83, above 173), counted over the run.
+    static int64_t IllegalIdPasses();
+
+    // ---- Fields, in declaration order, with their defaults ---------------------------
+    int32_t variant = 0;                  // m_mode; set by Bind and by the launcher's message 143
+    IPrimLauncher* masterEffect = nullptr; // master: the launcher, null once it detached
+    std::vector<CTexture*> textures;      // m_textures: textureCount entries, set by AllocTextures
+    int32_t keyAlphaSpeed = 0;            // key frames set alphaSpeed
+    int32_t keyAlpha = 0;                 // m_useAlphaKeys: key frames set alpha and maxAlpha
+    int32_t keyRadiusSpeed = 0;           // m_useRadiusKeys: key frames set radiusSpeed, radiusAccel
+    int32_t fadeOutStarted = 0;           // the fade with the launcher's end has begun
+    Matrix transform;                     // m_rotation, rotation: the primitive's orientation
+    Matrix auxTransform;                  // m_drawRotation, m_orientation: the drawing matrix of a few ids
+    uint32_t argb = 0xFFFFFFFFu;          // packed alpha, red, green, blue
+    int32_t renderFlags = 1;              // m_renderFlags: handed to the renderer with every face
+    uint8_t useRenderFlags = 0;           // m_useRenderFlags: a few routines pass renderFlags only when set
+    int32_t reversePeriod = 0;            // m_pulsePeriod
+    int32_t primId = 0;                   // the primitive id, set by Bind
+    int32_t stopFrame = 0;                // m_stopFrame, wanderInterval
+    int32_t keyIndex = 0;                 // m_alphaKeyIndex
+    uint32_t flags = 0;                   // m_primFlags, motionFlags
+    int32_t frameCounter = 0;             // m_frame, frameCount
+    int32_t duration = 100;               // m_duration, lifeFrames
+    int32_t frameInterval = 4;            // m_animDelay, animInterval
+    int32_t markFrame = -1;               // moveStartFrame
+    int32_t fadeOutFrame = -1;            // m_fadeOutFrame
+    int32_t trailLength = 1;              // m_trailCount, segmentCount: live trail records 1..50
+    int32_t cycleCount = 0;
+    int32_t switchFrame = -1;             // m_switchFrame, velocitySwitchFrame
+    int32_t textureCount = 1;             // m_textureCount, texFrameCount
+    int32_t auxFlag = 0;                  // m_bounceSound
+    int32_t cycleLimit = 0;               // m_colorHoldFrames
+    int32_t red = 255, green = 255, blue = 255;           // m_red, m_green, m_blue
+    int32_t redSpeed = 0, greenSpeed = 0, blueSpeed = 0;  // m_redStep, m_greenStep, m_blueStep
+    uint8_t loopFrames = 1;               // m_animLoop, loopAnim
+    std::vector<float> keyTimes;          // m_alphaKeyFrames
+    std::vector<float> keyValues;         // m_alphaKeyValues
+    std::vector<float> keyValues2;        // m_maxAlphaKeyValues
+    float spreadAngle = 36.0f;            // m_arcStep; the later launchers' `radius`
+    Vec3f auxPos;                         // m_spiralAxis
+    float switchScale = kUnset;           // m_switchSpeed
+    float switchScaleSpeed = kUnset;      // m_switchSpeedStep
+    Vec3f switchVelocity;                 // m_switchVelocity, nextVelocity; its y is m_lateSpeed
+    Vec3f switchAccel;                    // m_switchVelocityStep, nextAcceleration; its y is m_lateSpeedStep
+    float scale = 0.0f;                   // the forward speed: m_speed, speed
+    float scaleSpeed = 0.0f;              // m_speedStep, speedAccel
+    float switchWidthAccel = kUnset;      // m_switchWidthAccel
+    float switchWidthSpeed = kUnset;      // m_switchWidthSpeed
+    float switchSizeSpeed = kUnset;       // m_switchHeightSpeed
+    float switchSizeAccel = kUnset;       // m_switchHeightAccel
+    float maxAlpha = 254.0f;              // m_maxAlpha
+    float minAlpha = 0.0f;                // m_minAlpha
+    float texV0 = 0.0f, texV1 = 1.0f;     // texture v of the top and bottom edges
+    float riseSpeed = 0.0f;               // m_fallSpeed
+    float riseAccel = 0.0f;               // m_fallAccel
+    float extentX = 0.0f, extentY = 0.0f; // m_bottomRadius, m_topRadius
+    float extentXSpeed = 0.0f, extentYSpeed = 0.0f; // m_bottomRadiusSpeed, m_topRadiusSpeed
+    float extentXAccel = 0.0f, extentYAccel = 0.0f; // m_bottomRadiusAccel, m_topRadiusAccel
+    float angle = 0.0f;                   // m_yaw, spin (the later launchers' heading)
+    float tilt = 0.0f;                    // m_pitch, pitch
+    float spin = 0.0f;                    // m_roll, spriteAngle
+    float height = 1.0f;                  // m_scale (a sprite's scale), size; the colour mode of band quads
+    float heightSpeed = 0.0f;             // m_scaleStep, sizeSpeed
+    float heightAccel = 0.0f;             // sizeAccel
+    float alpha = 254.0f;                 // m_alpha
+    float alphaSpeed = 0.0f;              // m_alphaStep
+    float fadeOutScale = 1.0f;            // m_fadeOutFactor
+    float angleSpeed = 0.0f, tiltSpeed = 0.0f, spinSpeed = 0.0f; // m_yawSpeed, m_pitchSpeed, m_rollSpeed (spriteAngleSpeed)
+    float angleAccel = 0.0f, tiltAccel = 0.0f, spinAccel = 0.0f; // m_yawAccel, m_pitchAccel, m_rollAccel
+    float radius = 0.0f;                  // m_radius; the later launchers' `distance`
+    float radiusSpeed = 0.0f, radiusAccel = 0.0f; // m_radiusSpeed, m_radiusAccel
+    float width = 0.0f;                   // m_width
+    float widthSpeed = 0.0f, widthAccel = 0.0f; // m_widthSpeed, m_widthAccel
+    float size = 0.0f;                    // m_height: the height of cylinders
+    float sizeSpeed = 0.0f, sizeAccel = 0.0f; // m_heightSpeed, m_heightAccel
+    float maxSize = 100.0f;               // m_maxHeight
+    Vec3f velocity;                       // m_velocity
+    Vec3f basePos;                        // m_basePos, startPosition: the launcher's position at Bind
+    Vec3f bindOffset;                     // m_travel, offset: accumulated displacement
+    Vec3f relPos;                         // m_offset, followOffset
+    Vec3f destPos;                        // m_axis, driftX
+    Vec3f accel;                          // m_velocityStep, acceleration
+    Vec3f corners[4];                     // the current quad
+    SPrimSegment segments[kSegmentCount]; // elements
+    SPrimTrailRecord trail[kTrailCapacity]; // segments (of the later launchers)
+    SPrimFace faces[kFaceCapacity];
+    int32_t carrierValue1 = 0, carrierValue2 = 0; // the carrier's drawValue1 and drawValue2
+    int64_t screenLift = 0;               // pixels by which a ground sprite is raised
+
+private:
+    using ProcessRoutine = bool (CEffectPrim::*)();
+    using RenderRoutine = void (CEffectPrim::*)(const Matrix&);
+    static ProcessRoutine ProcessRoutineOf(int32_t id);
+    static RenderRoutine RenderRoutineOf(int32_t id);
+
+    // The packed colour of an alpha and the colour fields.
+    uint32_t PackArgb(float alphaValue) const;
+    // Writes the current position, corners, sizes, angle, transform and alpha into a
+    // trail record (not its colour integers).
+    void CaptureState(SPrimTrailRecord& record) const;
+    // Fills one face of a quad: projects three points, sets colour, uv, texture, blends.
+    void FillQuadFace(SPrimFace& face, const Vec3f* points, const float (*uv)[2], const Matrix& view,
+                      uint32_t colour, CTexture* texture, uint32_t srcBlend, uint32_t destBlend) const;
+    void ApplyDepthMode(SPrimFace& face, uint8_t depthMode, bool secondFace, const Matrix& view) const;
+    void QueueFace(SPrimFace& face, int32_t flags);
+    // Stub routines of ids built elsewhere: they step without effect and draw nothing.
+    bool ProcessNothing() { return true; }
+    void RenderNothing(const Matrix&) {}
+    // Whether an actor lets its effects show (the carrier and effect 232's target).
+    static bool ActorShowsEffects(const CGameObject* actor);
+};

@@ -1,0 +1,142 @@
+// The per-frame and the drawing dispatch of CEffectPrim over the primitive id.
+
+#include "effect/primitive/CEffectPrim.h"
+
+#include "app/ClientMain.h"
+#include "effect/CEffectEnvironment.h"
+#include "effect/primitive/IPrimLauncher.h"
+#include "game/mode/CFramePacer.h"
+
+#include <array>
+#include <cstdio>
+
+namespace
+{
+
+// Ids above the table are reported once each; every pass that reaches one is counted.
+std::array<bool, 256> g_illegalReported{};
+bool g_farIdReported = false; // ids outside the table share one report
+int64_t g_illegalPasses = 0;
+
+void ReportIllegalId(int32_t id)
+{
+    ++g_illegalPasses;
+    const bool inTable = id >= 0 && id < static_cast<int32_t>(g_illegalReported.size());
+    bool& reported = inTable ? g_illegalReported[static_cast<size_t>(id)] : g_farIdReported;
+    if (reported)
+        return;
+    reported = true;
+    char text[64];
+    std::snprintf(text, sizeof text, "Illegal Effect PrimitiveId %d", id);
+    std::fprintf(stderr, "%s\n", text);
+    TraceStep(text);
+}
+
+} // namespace
+
+int64_t CEffectPrim::IllegalIdPasses()
+{
+    return g_illegalPasses;
+}
+
+bool CEffectPrim::ResultCounts(int32_t id)
+{
+    switch (id)
+    {
+    case 0: case 1: case 2: case 5: case 6: case 7: case 21: case 22: case 32: case 138: case 145: case 167:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CEffectPrim::TickClass(int32_t id)
+{
+    switch (id)
+    {
+    case 0:
+        return 0;
+    case 16:
+        return 1;
+    case 23: case 28: case 29: case 30: case 32: case 35: case 60: case 68: case 99: case 104: case 105:
+    case 106: case 108: case 109: case 111: case 130: case 131: case 132: case 138: case 139: case 144:
+    case 145: case 146: case 147: case 149: case 151: case 158: case 161: case 171: case 173:
+        return 2;
+    default:
+        return 3;
+    }
+}
+
+CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
+{
+    switch (id)
+    {
+    case 17: case 83: return nullptr;
+    default:
+        if (id < 0 || id > kMaxPrimId)
+            return nullptr;
+        // The routines of the families step without effect until they are built.
+        return &CEffectPrim::ProcessNothing;
+    }
+}
+
+CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t /*id*/)
+{
+    // Ids 17, 18 and 83 draw nothing; the families draw nothing until they are built.
+    return &CEffectPrim::RenderNothing;
+}
+
+bool CEffectPrim::OnProcess()
+{
+    if (!masterEffect)
+        return false;
+    const bool ticked = g_frameTickCount != 0;
+    switch (TickClass(primId))
+    {
+    case 0:
+        if (static_cast<int8_t>(segments[0].state) < static_cast<int8_t>(kRunStatusIcon) && !ticked)
+            return true;
+        break;
+    case 1:
+        if (segments[0].state != kRunAlways && !ticked)
+            return true;
+        break;
+    case 2:
+        position = masterEffect->GetLauncherPosition();
+        if (!ticked)
+            return true;
+        break;
+    default:
+        if (!ticked)
+            return true;
+        break;
+    }
+    const ProcessRoutine routine = ProcessRoutineOf(primId);
+    if (routine)
+    {
+        const bool keep = (this->*routine)();
+        if (!keep && ResultCounts(primId))
+            return false;
+    }
+    else if (primId != 17)
+    {
+        // An id without a routine counts its frames until its duration ends it; the
+        // report goes out once per id, not on every pass.
+        ReportIllegalId(primId);
+    }
+    ++frameCounter;
+    return frameCounter <= duration;
+}
+
+void CEffectPrim::Render(const Matrix& view)
+{
+    if (CEffectEnvironment::Current().IsPlayerInState3())
+        return;
+    if (!isVisible)
+        return;
+    if (!IsDrawable())
+        return;
+    if (primId < 0 || primId > kMaxPrimId)
+        return;
+    (this->*RenderRoutineOf(primId))(view);
+}

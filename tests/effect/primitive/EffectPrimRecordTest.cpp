@@ -1,0 +1,321 @@
+#include "effect/primitive/CEffectPrim.h"
+#include "game/mode/CFramePacer.h"
+#include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/primitive/FakePrimLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+
+// Runs the world's passes with a given tick count and puts the count back afterwards.
+class TickScope
+{
+public:
+    explicit TickScope(int ticks) : m_saved(g_frameTickCount) { g_frameTickCount = ticks; }
+    ~TickScope() { g_frameTickCount = m_saved; }
+
+private:
+    int m_saved;
+};
+
+TEST(EffectPrimRecord, StartsWithTheDocumentedDefaults)
+{
+    CEffectPrim prim;
+    EXPECT_EQ(prim.argb, 0xFFFFFFFFu);
+    EXPECT_FLOAT_EQ(prim.alpha, 254.0f);
+    EXPECT_FLOAT_EQ(prim.maxAlpha, 254.0f);
+    EXPECT_EQ(prim.duration, 100);
+    EXPECT_EQ(prim.frameInterval, 4);
+    EXPECT_EQ(prim.trailLength, 1);
+    EXPECT_EQ(prim.textureCount, 1);
+    EXPECT_EQ(prim.markFrame, -1);
+    EXPECT_EQ(prim.fadeOutFrame, -1);
+    EXPECT_EQ(prim.switchFrame, -1);
+    EXPECT_EQ(prim.renderFlags, 1);
+    EXPECT_EQ(prim.loopFrames, 1);
+    EXPECT_EQ(prim.red, 255);
+    EXPECT_FLOAT_EQ(prim.spreadAngle, 36.0f);
+    EXPECT_FLOAT_EQ(prim.height, 1.0f);
+    EXPECT_FLOAT_EQ(prim.maxSize, 100.0f);
+    EXPECT_FLOAT_EQ(prim.texV1, 1.0f);
+    EXPECT_FLOAT_EQ(prim.fadeOutScale, 1.0f);
+    EXPECT_FLOAT_EQ(prim.scale, 0.0f);
+    for (float v : {prim.switchScale, prim.switchScaleSpeed, prim.switchWidthAccel, prim.switchWidthSpeed,
+                     prim.switchSizeSpeed, prim.switchSizeAccel})
+        EXPECT_FLOAT_EQ(v, CEffectPrim::kUnset);
+    // The vector switch values start at 0, not at the sentinel.
+    EXPECT_FLOAT_EQ(prim.switchVelocity.y, 0.0f);
+    EXPECT_FLOAT_EQ(prim.switchAccel.x, 0.0f);
+    EXPECT_TRUE(prim.transform.IsIdentity());
+    EXPECT_TRUE(prim.auxTransform.IsIdentity());
+    EXPECT_EQ(prim.masterEffect, nullptr);
+    EXPECT_TRUE(prim.textures.empty());
+    EXPECT_EQ(prim.screenLift, 0);
+    // Fields nobody sets read 0, and faces carry the usual alpha blend.
+    for (const SPrimSegment& s : prim.segments)
+    {
+        EXPECT_EQ(s.state, 0);
+        EXPECT_EQ(s.frameCounter, 0);
+        EXPECT_FLOAT_EQ(s.profile[20], 0.0f);
+        EXPECT_EQ(s.pointDone[21], 0);
+    }
+    for (const SPrimFace& f : prim.faces)
+    {
+        EXPECT_EQ(f.vertices[0].specular, 0xFF000000u);
+        EXPECT_FLOAT_EQ(f.vertices[2].rhw, 0.0f);
+        EXPECT_EQ(f.srcBlend, 5u);
+        EXPECT_EQ(f.destBlend, 6u);
+        EXPECT_EQ(f.texture, nullptr);
+    }
+    EXPECT_FLOAT_EQ(prim.trail[49].position.x, 0.0f);
+}
+
+TEST(EffectPrimRecord, TwoBindsSumTheirOffsetsAndStandAtTheLastLauncherPosition)
+{
+    FakePrimLauncher first;
+    first.position = {1.0f, 2.0f, 3.0f};
+    FakePrimLauncher second;
+    second.position = {10.0f, -5.0f, 7.0f};
+    {
+        CEffectPrim prim;
+        prim.variant = 1;
+        prim.Bind(&first, 23, {1.0f, 0.5f, -2.0f});
+        EXPECT_EQ(prim.variant, 0);
+        prim.Bind(&second, 24, {3.0f, 0.25f, 4.0f});
+        EXPECT_EQ(prim.masterEffect, &second);
+        EXPECT_EQ(prim.primId, 24);
+        EXPECT_FLOAT_EQ(prim.bindOffset.x, 4.0f);
+        EXPECT_FLOAT_EQ(prim.bindOffset.y, 0.75f);
+        EXPECT_FLOAT_EQ(prim.bindOffset.z, 2.0f);
+        // The offset is not added to the position.
+        EXPECT_FLOAT_EQ(prim.position.x, 10.0f);
+        EXPECT_FLOAT_EQ(prim.basePos.y, -5.0f);
+        EXPECT_FLOAT_EQ(prim.position.z, 7.0f);
+        prim.HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+    }
+    EXPECT_EQ(second.messages, 0); // detached: nothing sent from the destructor
+}
+
+TEST(EffectPrimRecord, ResetSegmentsWithOneRecordWritesOnlyTheNewest)
+{
+    CEffectPrim prim;
+    prim.trail[1].radius = 77.0f;
+    prim.trail[49].alpha = 9.0f;
+    prim.position = {4.0f, -3.0f, 2.0f};
+    prim.radius = 12.0f;
+    prim.alpha = 128.9f;
+    prim.red = 0x1FF; // only the low byte is packed
+    prim.green = 0x20;
+    prim.blue = 0x30;
+    prim.corners[2] = {1.0f, 2.0f, 3.0f};
+    prim.ResetSegments();
+    EXPECT_FLOAT_EQ(prim.trail[0].position.y, -3.0f);
+    EXPECT_FLOAT_EQ(prim.trail[0].radius, 12.0f);
+    EXPECT_FLOAT_EQ(prim.trail[0].corners[2].z, 3.0f);
+    EXPECT_EQ(prim.trail[0].red, 0x1FF);
+    EXPECT_EQ(prim.trail[0].argb, 0x80FF2030u);
+    EXPECT_FLOAT_EQ(prim.trail[1].radius, 77.0f);
+    EXPECT_FLOAT_EQ(prim.trail[49].alpha, 9.0f);
+
+    prim.trailLength = 3;
+    prim.ResetSegments();
+    EXPECT_FLOAT_EQ(prim.trail[2].radius, 12.0f);
+    EXPECT_FLOAT_EQ(prim.trail[3].radius, 0.0f);
+}
+
+TEST(EffectPrimRecord, ShiftTrailAgesOlderRecordsFromTheCurrentValues)
+{
+    CEffectPrim prim;
+    prim.trailLength = 4;
+    prim.red = 10;
+    prim.green = 20;
+    prim.blue = 30;
+    prim.position = {1.0f, 0.0f, 0.0f};
+    prim.radius = 1.0f;
+    prim.ResetSegments();
+    prim.position = {2.0f, 0.0f, 0.0f};
+    prim.radius = 2.0f;
+    prim.alpha = 200.0f;
+    prim.height = 8.0f;
+    prim.ShiftTrail();
+    EXPECT_FLOAT_EQ(prim.trail[0].position.x, 2.0f);
+    EXPECT_FLOAT_EQ(prim.trail[1].position.x, 1.0f);
+    EXPECT_FLOAT_EQ(prim.trail[1].radius, 1.0f);
+    EXPECT_FLOAT_EQ(prim.trail[1].alpha, 150.0f); // 200 x (1 - 1/4)
+    EXPECT_FLOAT_EQ(prim.trail[3].alpha, 50.0f);
+    EXPECT_FLOAT_EQ(prim.trail[3].height, 5.0f);  // 8 x (1 - 0.5 x 3/4)
+    EXPECT_EQ(prim.trail[3].argb, 0x320A141Eu);
+    EXPECT_EQ(prim.trail[0].argb, 0xC80A141Eu);
+    EXPECT_FLOAT_EQ(prim.trail[4].position.x, 0.0f); // past the live records
+}
+
+TEST(EffectPrimRecord, TexturesAreOwnedAndReadOnlyWithinTheirCount)
+{
+    CEffectPrim prim;
+    EXPECT_EQ(prim.TextureAt(0), nullptr); // none allocated
+    prim.AllocTextures(2);
+    EXPECT_EQ(prim.textureCount, 2);
+    auto* fake = reinterpret_cast<CTexture*>(&prim);
+    prim.textures[1] = fake;
+    EXPECT_EQ(prim.TextureAt(1), fake);
+    EXPECT_EQ(prim.TextureAt(2), nullptr);
+    EXPECT_EQ(prim.TextureAt(-1), nullptr);
+    prim.textureCount = 5; // a count past the array reads nothing
+    EXPECT_EQ(prim.TextureAt(3), nullptr);
+}
+
+// The world runs primitives filed in a pass in that pass and deletes those whose step
+// says so; under AddressSanitizer this shows neither side touches a deleted partner.
+TEST(EffectPrimLifecycle, DeletingAPrimitiveDropsItFromItsLauncher)
+{
+    FakeEffectEnvironment env;
+    TickScope ticks(1);
+    FakePrimLauncher launcher(&env.world);
+    CEffectPrim* shortLived = launcher.Launch(26);
+    shortLived->duration = 1;
+    CEffectPrim* longLived = launcher.Launch(26);
+    ASSERT_EQ(launcher.primList.size(), 2u);
+    env.world.ProcessGameObjects();
+    EXPECT_EQ(shortLived->frameCounter, 1);
+    env.world.ProcessGameObjects(); // frame 2 passes duration 1: deleted
+    ASSERT_EQ(launcher.primList.size(), 1u);
+    EXPECT_EQ(launcher.primList[0], longLived);
+    EXPECT_EQ(longLived->frameCounter, 2);
+}
+
+TEST(EffectPrimLifecycle, DeletingTheLauncherEndsItsPrimitivesAtTheNextPass)
+{
+    FakeEffectEnvironment env;
+    TickScope ticks(0); // even on a frame without ticks
+    auto launcher = std::make_unique<FakePrimLauncher>(&env.world);
+    CEffectPrim* prim = launcher->Launch(23);
+    launcher->Launch(0)->segments[0].state = CEffectPrim::kRunStatusIcon;
+    const size_t before = env.world.GetGameObjects().size();
+    launcher.reset();
+    EXPECT_EQ(prim->masterEffect, nullptr);
+    env.world.ProcessGameObjects();
+    EXPECT_EQ(env.world.GetGameObjects().size(), before - 2);
+}
+
+TEST(EffectPrimLifecycle, PrimitivesFiledInAWorldDrawInItsPasses)
+{
+    FakeEffectEnvironment env;
+    FakePrimLauncher launcher(&env.world);
+    CEffectPrim* prim = launcher.Launch(17);
+    EXPECT_EQ(prim->GetWorld(), &env.world);
+    Matrix view;
+    env.world.RenderGameObjects(view); // draws nothing for id 17, and must not fail
+    env.world.OnFrameFlushed();
+    EXPECT_EQ(env.world.GetGameObjects().back(), prim);
+}
+
+// ---- Per-frame dispatch ----------------------------------------------------------------
+
+TEST(EffectPrimDispatch, DurationOneHundredEndsOnTheHundredAndFirstCountedPass)
+{
+    TickScope ticks(1);
+    FakePrimLauncher launcher;
+    CEffectPrim* prim = launcher.Launch(26); // a routine whose result is ignored
+    for (int pass = 1; pass <= 100; ++pass)
+    {
+        ASSERT_TRUE(prim->OnProcess()) << pass;
+        ASSERT_EQ(prim->frameCounter, pass);
+    }
+    EXPECT_FALSE(prim->OnProcess());
+    EXPECT_EQ(prim->frameCounter, 101);
+    delete prim;
+    EXPECT_TRUE(launcher.primList.empty());
+}
+
+TEST(EffectPrimDispatch, FramesWithoutTicksHoldEachClass)
+{
+    TickScope ticks(0);
+    FakePrimLauncher launcher;
+    launcher.position = {5.0f, -1.0f, 6.0f};
+    struct Case
+    {
+        int id;
+        uint8_t state;
+        bool advances;
+        bool follows;
+    };
+    const Case cases[] = {
+        {26, 0, false, false},  // class 3
+        {13, 99, false, false}, // class 3 ignores the run mode
+        {23, 0, false, true},   // class 2 follows its launcher
+        {0, 98, true, false},   // a status icon advances anyway
+        {0, 127, true, false},  // 98 and above, as a signed byte
+        {0, 128, false, false}, // -128 is below 98
+        {0, 97, false, false},
+        {16, 99, true, false},  // class 1 only on exactly 99
+        {16, 98, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        std::unique_ptr<CEffectPrim> prim(launcher.Launch(c.id));
+        prim->segments[0].state = c.state;
+        prim->position = {};
+        prim->flags = 0x4; // the status icon stays at its own screen point
+        EXPECT_TRUE(prim->OnProcess()) << c.id;
+        EXPECT_EQ(prim->frameCounter, c.advances ? 1 : 0) << c.id << " state " << int{c.state};
+        EXPECT_FLOAT_EQ(prim->position.z, c.follows ? 6.0f : 0.0f) << c.id;
+    }
+}
+
+TEST(EffectPrimDispatch, ADetachedPrimitiveEndsAtOnceEvenWithoutTicks)
+{
+    TickScope ticks(0);
+    auto launcher = std::make_unique<FakePrimLauncher>();
+    std::unique_ptr<CEffectPrim> prim(launcher->Launch(23));
+    launcher.reset();
+    EXPECT_FALSE(prim->OnProcess());
+}
+
+TEST(EffectPrimDispatch, IdsWithoutARoutineCountTheirFramesAndReportOnce)
+{
+    TickScope ticks(1);
+    FakePrimLauncher launcher;
+    const int64_t before = CEffectPrim::IllegalIdPasses();
+    for (int id : {83, 200, -5})
+    {
+        std::unique_ptr<CEffectPrim> prim(launcher.Launch(id));
+        prim->duration = 2;
+        EXPECT_TRUE(prim->OnProcess());
+        EXPECT_TRUE(prim->OnProcess());
+        EXPECT_FALSE(prim->OnProcess()) << id;
+    }
+    EXPECT_EQ(CEffectPrim::IllegalIdPasses() - before, 9);
+    // Id 17 has no routine either but is no error.
+    std::unique_ptr<CEffectPrim> quiet(launcher.Launch(17));
+    EXPECT_TRUE(quiet->OnProcess());
+    EXPECT_EQ(quiet->frameCounter, 1);
+    EXPECT_EQ(CEffectPrim::IllegalIdPasses() - before, 9);
+}
+
+TEST(EffectPrimDispatch, ResultsCountForTheListedIdsOnly)
+{
+    for (int id : {0, 1, 2, 5, 6, 7, 21, 22, 32, 138, 145, 167})
+        EXPECT_TRUE(CEffectPrim::ResultCounts(id)) << id;
+    for (int id : {3, 4, 19, 23, 26, 17, 83, 139, 173})
+        EXPECT_FALSE(CEffectPrim::ResultCounts(id)) << id;
+}
+
+TEST(EffectPrimDispatch, EffectsSwitchedOffHideAllButAlwaysDrawnLaunchers)
+{
+    FakeEffectEnvironment env;
+    env.effectsOn = false;
+    FakePrimLauncher launcher;
+    std::unique_ptr<CEffectPrim> prim(launcher.Launch(23));
+    EXPECT_FALSE(prim->IsDrawable());
+    launcher.alwaysDrawn = true;
+    EXPECT_TRUE(prim->IsDrawable());
+    launcher.alwaysDrawn = false;
+    prim->HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+    launcher.primList.clear();
+    EXPECT_TRUE(prim->IsDrawable()); // without a launcher it shows until its next step
+}
+
+} // namespace
