@@ -54,7 +54,9 @@ void CEffectPrim::Bind(IPrimLauncher* master, int32_t id, const Vec3f& offset)
 
 uint32_t CEffectPrim::PackArgb(float alphaValue) const
 {
-    const auto a = static_cast<uint32_t>(static_cast<int32_t>(alphaValue));
+    // The alpha is kept within a byte: a value outside it would spill into the colour
+    // (and a float outside the integers has no defined conversion).
+    const auto a = static_cast<uint32_t>(static_cast<int32_t>(std::clamp(alphaValue, 0.0f, 255.0f)));
     return (a << 24) | ((static_cast<uint32_t>(red) & 0xFF) << 16) | ((static_cast<uint32_t>(green) & 0xFF) << 8) |
            (static_cast<uint32_t>(blue) & 0xFF);
 }

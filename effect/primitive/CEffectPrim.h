@@ -86,16 +86,18 @@ public:
     // RotateCorners) ----------------------------------------------------------------------
     // Adds one textured quad as two faces (p1 p2 p3, then p4 p3 p1) from *faceCount on and
     // queues each; nothing once the count reached kQuadFaceLimit. The texture maps
-    // (u0, v1) at p1, (u1, v1) at p2, (u1, v0) at p3 and (u0, v0) at p4.
+    // (uLeft, vTop) at p1, (uRight, vTop) at p2, (uRight, vBottom) at p3 and (uLeft, vBottom)
+    // at p4. Points are relative to the position unless worldSpace is set.
     void AddQuad(int* faceCount, int16_t alpha, Vec3f p1, Vec3f p2, Vec3f p3, Vec3f p4, const Matrix& view,
                  int16_t blendKind, int8_t textureIndex, bool worldSpace, uint8_t red, uint8_t green,
-                 uint8_t blue, float v1, float v0, float u0, float u1, uint8_t depthMode);
+                 uint8_t blue, float vBottom, float vTop, float uLeft, float uRight, uint8_t depthMode);
+    // The later launchers' name; the v arguments keep their places.
     void PushQuad(int* faceCount, int16_t alpha, Vec3f p1, Vec3f p2, Vec3f p3, Vec3f p4, const Matrix& view,
                   int16_t blendKind, int8_t textureIndex, bool worldSpace, uint8_t red, uint8_t green,
-                  uint8_t blue, float v0, float v1, float u0, float u1, uint8_t depthMode)
+                  uint8_t blue, float vFirst, float vSecond, float uLeft, float uRight, uint8_t depthMode)
     {
         AddQuad(faceCount, alpha, p1, p2, p3, p4, view, blendKind, textureIndex, worldSpace, red, green, blue,
-                v1, v0, u0, u1, depthMode);
+                vFirst, vSecond, uLeft, uRight, depthMode);
     }
     // The same, coloured by the colour mode `height` (its whole part) and showing column
     // frameIndex of a texture of 21 columns; the points are relative to the position.
@@ -219,13 +221,29 @@ private:
     // trail record (not its colour integers).
     void CaptureState(SPrimTrailRecord& record) const;
     // Fills one face of a quad: projects three points, sets colour, uv, texture, blends.
-    void FillQuadFace(SPrimFace& face, const Vec3f* points, const float (*uv)[2], const Matrix& view,
-                      uint32_t colour, CTexture* texture, uint32_t srcBlend, uint32_t destBlend) const;
+    // Adds the two faces of a quad (p1 p2 p3, p4 p3 p1) with uv[i] at point i, in depth
+    // mode depthMode, and queues each with renderFlags.
+    struct QuadLook
+    {
+        uint32_t colour;
+        CTexture* texture;
+        uint32_t srcBlend;
+        uint32_t destBlend;
+        uint8_t depthMode;
+    };
+    void PushQuadFaces(int* faceCount, const Vec3f (&points)[4], const float (&uv)[4][2], const Matrix& view,
+                       const QuadLook& look);
     void ApplyDepthMode(SPrimFace& face, uint8_t depthMode, bool secondFace, const Matrix& view) const;
-    void QueueFace(SPrimFace& face, int32_t flags);
+    // Hands a filled face to the renderer for this frame.
+    static void QueueFace(SPrimFace& face, int32_t flags);
+    // The destination blend after the launcher's override.
+    uint32_t ResolveDestBlend(uint32_t own) const;
     // Stub routines of ids built elsewhere: they step without effect and draw nothing.
     bool ProcessNothing() { return true; }
     void RenderNothing(const Matrix&) {}
     // Whether an actor lets its effects show (the carrier and effect 232's target).
     static bool ActorShowsEffects(const CGameObject* actor);
+
+    // The flat square of id 172, turned by the first two segments' angles.
+    void RenderPrim172(const Matrix& view);
 };

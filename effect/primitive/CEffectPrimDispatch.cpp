@@ -80,10 +80,15 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     }
 }
 
-CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t /*id*/)
+CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t id)
 {
-    // Ids 17, 18 and 83 draw nothing; the families draw nothing until they are built.
-    return &CEffectPrim::RenderNothing;
+    switch (id)
+    {
+    case 172: return &CEffectPrim::RenderPrim172;
+    default:
+        // Ids 17, 18 and 83 draw nothing; the other families draw nothing until built.
+        return &CEffectPrim::RenderNothing;
+    }
 }
 
 bool CEffectPrim::OnProcess()
