@@ -246,4 +246,33 @@ private:
 
     // The flat square of id 172, turned by the first two segments' angles.
     void RenderPrim172(const Matrix& view);
+
+    // Layered rings and domes: each of the four segments is a layer whose 21-point
+    // profile rises or ripples while the layer turns and fades.
+    bool ProcessPrim23();
+    bool ProcessPrim24();
+    bool ProcessPrim25();
+    bool ProcessPrim30();
+    bool ProcessPrim31();
+    bool ProcessPrim36();
+    bool ProcessPrim50();
+    bool ProcessPrim60();
+    bool ProcessPrim108();
+    bool ProcessPrim113();
+    bool ProcessPrim118();
+    bool ProcessPrim169();
+    // The domes of ids 23 and 25; sway lets id 25's crown ripple once risen.
+    void StepDome(int crownFadeInCap, int crownFadeOut, bool sway, bool angleOneHoldsFadeIn);
+    // The wave rings of ids 30, 36 and 169: their radius grows, their tilt falls, they fade
+    // once wide enough and start again from restartScale.
+    void StepWaveCycle(SPrimSegment& s, float threshold, float growth, int fadeIn, int fadeInCap, int fadeOut,
+                       float restartScale, int16_t restartParam, bool needsLifeLeft);
+
+    // Ring bands: one band of quads per active segment, standing on a circle.
+    void RenderPrim23(const Matrix& view);
+    void RenderPrim34(const Matrix& view);
+    void RenderPrim36(const Matrix& view);
+    // The band of RenderPrim23 (quads 20) and RenderPrim36 (quads 10).
+    void DrawRingBand(int* faceCount, SPrimSegment& s, int quads, bool markers, const Vec3f& offset,
+                      const Matrix& view);
 };

@@ -71,6 +71,18 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
 {
     switch (id)
     {
+    case 23: return &CEffectPrim::ProcessPrim23;
+    case 24: return &CEffectPrim::ProcessPrim24;
+    case 25: return &CEffectPrim::ProcessPrim25;
+    case 30: return &CEffectPrim::ProcessPrim30;
+    case 31: return &CEffectPrim::ProcessPrim31;
+    case 36: return &CEffectPrim::ProcessPrim36;
+    case 50: return &CEffectPrim::ProcessPrim50;
+    case 60: case 110: return &CEffectPrim::ProcessPrim60;
+    case 108: return &CEffectPrim::ProcessPrim108;
+    case 113: return &CEffectPrim::ProcessPrim113;
+    case 118: return &CEffectPrim::ProcessPrim118;
+    case 169: return &CEffectPrim::ProcessPrim169;
     case 17: case 83: return nullptr;
     default:
         if (id < 0 || id > kMaxPrimId)
@@ -84,6 +96,11 @@ CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t id)
 {
     switch (id)
     {
+    case 23: case 24: case 25: case 30: case 31: case 41: case 50: case 57: case 60: case 63: case 65: case 107:
+    case 108: case 113: case 118: case 139:
+        return &CEffectPrim::RenderPrim23;
+    case 34: return &CEffectPrim::RenderPrim34;
+    case 36: case 110: case 169: return &CEffectPrim::RenderPrim36;
     case 172: return &CEffectPrim::RenderPrim172;
     default:
         // Ids 17, 18 and 83 draw nothing; the other families draw nothing until built.
