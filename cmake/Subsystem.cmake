@@ -299,6 +299,7 @@ function(velkaris_tests)
     set(support_lib vk_testsupport)
   endif()
   velkaris_layer_check()
+  velkaris_each_source_check()
   file(GLOB test_dirs LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
   foreach(dir ${test_dirs})
     get_filename_component(sub ${dir} NAME)
@@ -354,6 +355,28 @@ function(velkaris_benchmarks)
     target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
     velkaris_pch(bench_${name} code)
   endforeach()
+endfunction()
+
+# Every batched source compiles on its own, as a build without batches compiles it: the
+# sources a change since the branch left main can break are compiled alone, syntax only
+# (scripts/compile-each-source.py; without the git history the check is skipped).
+function(velkaris_each_source_check)
+  if(NOT CMAKE_UNITY_BUILD OR VELKARIS_SUBSYSTEMS)
+    return()
+  endif()
+  find_package(Python3 COMPONENTS Interpreter)
+  if(NOT Python3_Interpreter_FOUND)
+    return()
+  endif()
+  add_test(NAME each_source_compiles
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/scripts/compile-each-source.py
+            ${CMAKE_BINARY_DIR} --changed-since auto -j 2)
+  set_tests_properties(each_source_compiles PROPERTIES SKIP_RETURN_CODE 77 PROCESSORS 2 TIMEOUT 1800)
+  # The check of the check: a small batch whose second source compiles only in it.
+  add_test(NAME each_source_check_finds_batch_only_sources
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/tools/CompileEachSourceCheck.sh ${PROJECT_SOURCE_DIR})
+  set_tests_properties(each_source_check_finds_batch_only_sources PROPERTIES
+    PASS_REGULAR_EXPRESSION "compile-each-source selects and reports as expected")
 endfunction()
 
 # The include check over the source tree, and a check of the check: a small tree with one

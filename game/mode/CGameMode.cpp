@@ -29,6 +29,7 @@
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
