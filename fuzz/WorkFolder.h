@@ -3,8 +3,11 @@
 #include "foundation/file/CCommonObject.h"
 #include "foundation/file/CFileMgr.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 // A folder of the target's own, "name" inside one private folder under the temporary
@@ -13,16 +16,20 @@
 inline std::string FuzzWorkFolder(const char* name)
 {
     // Kept for the whole run: the exit handler removes the folder after statics are gone.
-    static const std::string* base = new std::string([] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velkaris-fuzz-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        std::string path = made ? std::string(made) : std::string();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(*base, ignored);
-        });
-        return path;
-    }());
+    static const std::string* base = new std::string(
+        []
+        {
+            std::string pattern = (std::filesystem::temp_directory_path() / "velkaris-fuzz-XXXXXX").string();
+            const char* made = mkdtemp(pattern.data());
+            std::string path = made ? std::string(made) : std::string();
+            std::atexit(
+                []
+                {
+                    std::error_code ignored;
+                    std::filesystem::remove_all(*base, ignored);
+                });
+            return path;
+        }());
     if (base->empty())
         return std::string();
     const std::string folder = *base + "/" + name;
@@ -43,4 +50,14 @@ inline std::string FuzzDataDiskBase(const char* name)
     g_fileMgr.SetDiskBase(base);
     g_readFolder = false;
     return base;
+}
+
+// Writes the input whole as a file for the code to read; a file that cannot be written
+// means the harness is broken, not the code under test.
+inline void FuzzWriteFile(const std::string& path, const uint8_t* data, size_t size)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out)
+        __builtin_trap();
 }

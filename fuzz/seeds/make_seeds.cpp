@@ -15,6 +15,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/EotFixture.h"
 #include "tests/support/GifWriter.h"
 #include "tests/support/GndWriter.h"
 #include "tests/support/ImaWaveWriter.h"
@@ -1162,6 +1163,70 @@ void SeedMapServerStream()
     Seed("map_server_stream", "companions", companions);
 }
 
+// The readers of files the user or the data folder hands over: sound, fonts, the Thai
+// dictionary, the alias and map tables, tips, the notice and the user's saved files, and
+// the local servers' request framing.
+void SeedReaders()
+{
+    Seed("mp3", "mono", fixtures::SilentMp3(3, false));
+    Seed("mp3", "stereo", fixtures::SilentMp3(2, true));
+
+    const std::vector<uint8_t> notFont = Text("not a font, only bytes behind the header");
+    Seed("font", "wrapped", EotFixture::Wrap(notFont));
+    Seed("font", "wrapped-xor", EotFixture::Wrap(notFont, 0x10000000));
+
+    // A dictionary header (format tag, version, counts and the check) and an 8-byte body.
+    std::vector<uint8_t> lex(280, 0);
+    auto put32 = [&lex](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            lex[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    lex[256] = 0xFF;
+    lex[257] = 0x02;
+    lex[258] = 2;
+    put32(260, 2);
+    put32(264, 5);
+    put32(268, 5 + 2 * 2);
+    put32(272, 8);
+    lex[276] = 1;
+    for (uint8_t b : {0xA1, 0xB2, 0x00, 0xC3, 0xD4, 0x01, 0xE5, 0x00})
+        lex.push_back(b);
+    Seed("thai_dictionary", "small", lex);
+
+    Seed("res_name_table", "aliases", Text("hall.gat#hall2.gat#\r\n0012@hall.gat#other.gat#\r\nbody.spr#look.spr#"));
+    Seed("map_text_tables", "params", Text("hall.rsw#1#0.5#0.3#0xff806040#\r\nhall.rsw#2#3#4#5#6#7#8#9#\r\n"));
+    Seed("map_text_tables", "map_positions", Text("2@\r\n0#hall#10#20#110#120#\r\n1#yard#5#5#40#60#\r\n"));
+    Seed("tip_list", "tips", Text("First tip line\nsecond line#\nAnother tip#\n#"));
+    Seed("notice_file", "pages", Text("line 0\r\nline 1\r\n^\r\nline 2 on page two\r\n" + std::string(30, 'x')));
+
+    // Two records: name, server name, account, character, minutes, date and time.
+    std::vector<uint8_t> log;
+    auto int32 = [&log](int32_t value) {
+        for (int i = 0; i < 4; ++i)
+            log.push_back(static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i)));
+    };
+    auto text = [&](const std::string& value) {
+        int32(static_cast<int32_t>(value.size()));
+        log.insert(log.end(), value.begin(), value.end());
+    };
+    int32(2);
+    for (int i = 0; i < 2; ++i)
+    {
+        text("Talker" + std::to_string(i));
+        text("Local");
+        for (int32_t v : {2000000 + i, 150000 + i, 30, 20261215, 93000})
+            int32(v);
+    }
+    Seed("prohibition_log", "two", log);
+    Seed("mini_party_info", "two_characters",
+         Text("MiniPartyInfo = {\n{Fuzz Hero,1,2000001,3},\n{Other One,1,2000002,0},\n{Fuzz Hero,1,2000003,1}\n}\n"));
+
+    std::vector<uint8_t> requests;
+    for (const std::vector<uint8_t>& packet : {PacketWriter(0x007D).Done(), PacketWriter(0x0360).U32(1000).Done()})
+        requests.insert(requests.end(), packet.begin(), packet.end());
+    Seed("localserver_framing", "requests", requests);
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2)
@@ -1198,5 +1263,6 @@ int main(int argc, char** argv)
     SeedReplayFiles();
     SeedReplayScene();
     SeedEffects();
+    SeedReaders();
     return g_failures == 0 ? 0 : 1;
 }

@@ -64,11 +64,14 @@ int TcpListener::Accept(int timeoutMs)
     return sock;
 }
 
-int TcpListener::WaitReadable(int sock, int timeoutMs)
+namespace
+{
+
+int WaitFor(int sock, short events, int timeoutMs)
 {
     pollfd pfd{};
     pfd.fd = sock;
-    pfd.events = POLLIN;
+    pfd.events = events;
     int n;
     do
         n = ::poll(&pfd, 1, timeoutMs);
@@ -76,6 +79,18 @@ int TcpListener::WaitReadable(int sock, int timeoutMs)
     if (n < 0)
         return -1;
     return n == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int TcpListener::WaitReadable(int sock, int timeoutMs)
+{
+    return WaitFor(sock, POLLIN, timeoutMs);
+}
+
+int TcpListener::WaitWritable(int sock, int timeoutMs)
+{
+    return WaitFor(sock, POLLOUT, timeoutMs);
 }
 
 } // namespace platform

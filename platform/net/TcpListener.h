@@ -27,6 +27,8 @@ public:
 
     // Waits up to timeoutMs for bytes (or a close) on a socket: 1 ready, 0 timed out, -1 error.
     static int WaitReadable(int sock, int timeoutMs);
+    // The same for room to write: 1 when a send would move bytes (or fail at once).
+    static int WaitWritable(int sock, int timeoutMs);
 
 private:
     int m_sock = -1;

@@ -10,13 +10,25 @@
 
 void LoopbackServer::Session::Send(const std::vector<uint8_t>& bytes)
 {
+    // The socket does not block: a client that stops reading gets the time limit to make
+    // room, then it is let go, so the server's thread never stalls on it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kSendLimitMs);
     size_t done = 0;
     while (m_sock >= 0 && done < bytes.size())
     {
         int n = platform::TcpSocket::Send(m_sock, bytes.data() + done, static_cast<int>(bytes.size() - done));
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
+        if (n > 0)
+        {
+            done += static_cast<size_t>(n);
+            continue;
+        }
+        if (n < 0 && platform::TcpSocket::LastError() == platform::NET_EWOULDBLOCK &&
+            std::chrono::steady_clock::now() < deadline)
+        {
+            platform::TcpListener::WaitWritable(m_sock, 50);
+            continue;
+        }
+        Close();
     }
 }
 
@@ -61,9 +73,18 @@ void LoopbackServer::Stop()
 
 void LoopbackServer::Push(const std::vector<uint8_t>& bytes)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_outbox.push_back(bytes);
-    ++m_pushed;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_outbox.push_back(bytes);
+        ++m_pushed;
+        // Nobody takes them while no client is there: the oldest go, counted as done.
+        while (m_outbox.size() > kOutboxLimit)
+        {
+            m_outbox.erase(m_outbox.begin());
+            ++m_written;
+        }
+    }
+    m_changed.notify_all();
 }
 
 bool LoopbackServer::WaitPushed(int timeoutMs) const
@@ -75,7 +96,7 @@ bool LoopbackServer::WaitPushed(int timeoutMs) const
 std::vector<LoopbackServer::Packet> LoopbackServer::Received() const
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    return m_received;
+    return std::vector<Packet>(m_received.begin(), m_received.end());
 }
 
 bool LoopbackServer::WaitForPacket(uint16_t id, int timeoutMs, Packet* out) const
@@ -113,7 +134,9 @@ void LoopbackServer::Run()
         if (sock >= 0)
         {
             session.Close();
+            platform::TcpSocket::SetNonBlocking(sock);
             session.m_sock = sock;
+            m_hasClient = true;
             session.m_index = m_connections.load() + 1;
             pending.clear();
             gen = PacketIdGenerator{};
@@ -130,7 +153,10 @@ void LoopbackServer::Run()
                 m_onConnect(session);
         }
         if (session.m_sock < 0)
+        {
+            m_hasClient = false;
             continue;
+        }
         std::vector<std::vector<uint8_t>> outbox;
         {
             std::lock_guard<std::mutex> lock(m_lock);
@@ -150,6 +176,8 @@ void LoopbackServer::Run()
             continue;
         uint8_t buffer[4096];
         int n = platform::TcpSocket::Recv(session.m_sock, buffer, sizeof buffer);
+        if (n < 0 && platform::TcpSocket::LastError() == platform::NET_EWOULDBLOCK)
+            continue;
         if (n <= 0)
         {
             if (n == 0)
@@ -161,51 +189,70 @@ void LoopbackServer::Run()
         Serve(session, pending, gen);
     }
     session.Close();
+    m_hasClient = false;
+}
+
+LoopbackServer::Frame LoopbackServer::NextFrame(const std::vector<uint8_t>& pending, int key)
+{
+    Frame frame;
+    if (pending.size() < 2)
+        return frame;
+    frame.id = static_cast<uint16_t>((pending[0] | (pending[1] << 8)) ^ key);
+    const CPacketLengthTable::LookupResult entry = g_packetLengthTable.Lookup(frame.id);
+    if (entry.kind == CPacketLengthTable::KIND_FIXED)
+        frame.size = static_cast<size_t>(entry.length);
+    else
+    {
+        if (pending.size() < 4)
+            return frame;
+        frame.size = static_cast<size_t>(pending[2] | (pending[3] << 8));
+        if (frame.size < 4)
+        {
+            frame.kind = Frame::Broken;
+            return frame;
+        }
+    }
+    // A packet is at least its id: a shorter fixed length would never move on.
+    if (frame.size < 2)
+        frame.kind = Frame::Broken;
+    else if (pending.size() >= frame.size)
+        frame.kind = Frame::Whole;
+    return frame;
 }
 
 void LoopbackServer::Serve(Session& session, std::vector<uint8_t>& pending, PacketIdGenerator& gen)
 {
     for (;;)
     {
-        if (pending.size() < 2)
-            return;
         // The key is the sequence value the client used for this packet: peek it without
         // advancing until the packet is whole.
         PacketIdGenerator next = gen;
-        int key = m_idMode == IdMode::Raw ? 0 : next.Step(0);
-        uint16_t id = static_cast<uint16_t>((pending[0] | (pending[1] << 8)) ^ key);
-        CPacketLengthTable::LookupResult entry = g_packetLengthTable.Lookup(id);
-        size_t size;
-        if (entry.kind == CPacketLengthTable::KIND_FIXED)
-            size = static_cast<size_t>(entry.length);
-        else
-        {
-            if (pending.size() < 4)
-                return;
-            size = pending[2] | (pending[3] << 8);
-            if (size < 4)
-            {
-                session.Close();
-                pending.clear();
-                return;
-            }
-        }
-        if (pending.size() < size)
+        const int key = m_idMode == IdMode::Raw ? 0 : next.Step(0);
+        const Frame frame = NextFrame(pending, key);
+        if (frame.kind == Frame::Partial)
             return;
+        if (frame.kind == Frame::Broken)
+        {
+            session.Close();
+            pending.clear();
+            return;
+        }
         gen = next;
         Packet packet;
-        packet.id = id;
+        packet.id = frame.id;
         packet.connection = session.m_index;
-        packet.bytes.assign(pending.begin(), pending.begin() + static_cast<long>(size));
-        packet.bytes[0] = static_cast<uint8_t>(id);
-        packet.bytes[1] = static_cast<uint8_t>(id >> 8);
-        pending.erase(pending.begin(), pending.begin() + static_cast<long>(size));
+        packet.bytes.assign(pending.begin(), pending.begin() + static_cast<long>(frame.size));
+        packet.bytes[0] = static_cast<uint8_t>(frame.id);
+        packet.bytes[1] = static_cast<uint8_t>(frame.id >> 8);
+        pending.erase(pending.begin(), pending.begin() + static_cast<long>(frame.size));
         {
             std::lock_guard<std::mutex> lock(m_lock);
             m_received.push_back(packet);
+            if (m_received.size() > kKeptPackets)
+                m_received.pop_front();
         }
         m_changed.notify_all();
-        auto it = m_handlers.find(id);
+        auto it = m_handlers.find(frame.id);
         if (it != m_handlers.end())
             it->second(session, packet);
         else if (m_other)

@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +55,30 @@ public:
         int m_index = 0;
     };
 
+    // What the front of the bytes a client sent holds.
+    struct Frame
+    {
+        enum Kind
+        {
+            Whole,   // a whole packet of `size` bytes with `id`
+            Partial, // too few bytes yet
+            Broken,  // a length no packet can have: the connection is dropped
+        };
+        Kind kind = Partial;
+        uint16_t id = 0;
+        size_t size = 0;
+    };
+    // Frames the front of `pending` with the packet-length table; `key` is the sequence
+    // value the client mixed into the id (0 for raw ids).
+    static Frame NextFrame(const std::vector<uint8_t>& pending, int key);
+
+    // The most packets Received() keeps (the oldest go first), the most bytes waiting to
+    // be sent (the oldest pushes are dropped), and how long a send may wait for a client
+    // that stopped reading before that client is let go.
+    static constexpr size_t kKeptPackets = 4096;
+    static constexpr size_t kOutboxLimit = 1024;
+    static constexpr int kSendLimitMs = 2000;
+
     using Handler = std::function<void(Session&, const Packet&)>;
     using ConnectHandler = std::function<void(Session&)>;
 
@@ -72,6 +98,8 @@ public:
 
     void Start();
     void Stop();
+    // Whether a client is connected now.
+    bool HasClient() const { return m_hasClient.load(); }
 
     // Bytes for the connected client, sent from the server's thread at its next pass (in
     // the order pushed, each push as it is: a packet, several, or part of one).
@@ -102,9 +130,10 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<int> m_connections{0};
     std::atomic<int> m_closed{0};
+    std::atomic<bool> m_hasClient{false};
     mutable std::mutex m_lock;
     mutable std::condition_variable m_changed;
-    std::vector<Packet> m_received; // guarded by m_lock
+    std::deque<Packet> m_received; // guarded by m_lock
     std::vector<std::vector<uint8_t>> m_outbox; // guarded by m_lock
     size_t m_pushed = 0, m_written = 0;         // guarded by m_lock
 };

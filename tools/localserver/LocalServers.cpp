@@ -121,7 +121,9 @@ void LocalServers::Tick()
     std::vector<std::vector<uint8_t>> moves;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (!m_inMap)
+        // Without a client on the map nobody sees them walk: nothing is queued for the
+        // next one.
+        if (!m_inMap || !m_map.server.HasClient())
             return;
         for (Walker& w : m_walkers)
         {

@@ -1,0 +1,30 @@
+// The Thai word-break dictionary file: any bytes under its name are read; a dictionary
+// the reader takes is written out and read back to the same header and body.
+#include "foundation/language/CThaiWordBreak.h"
+#include "fuzz/WorkFolder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::string folder = FuzzWorkFolder("thai_dictionary");
+    if (folder.empty())
+        return 0;
+    const std::string path = folder + "/ftwrk.lex";
+    FuzzWriteFile(path, data, size);
+    CThaiWordBreak::Dictionary read;
+    if (!CThaiWordBreak::ReadDictionary(&read, path.c_str()))
+        return 0;
+    if (read.body.size() != read.bodyLength)
+        __builtin_trap();
+    const std::string again = folder + "/again.lex";
+    if (!CThaiWordBreak::WriteDictionary(&read, again.c_str()))
+        return 0;
+    CThaiWordBreak::Dictionary back;
+    if (!CThaiWordBreak::ReadDictionary(&back, again.c_str()) || back.body != read.body ||
+        back.header != read.header)
+        __builtin_trap();
+    return 0;
+}
