@@ -46,6 +46,7 @@
 #include "platform/gfx/NSdlPresentTarget.h"
 #include "platform/registry/Registry.h"
 #include "platform/system/Shell.h"
+#include "platform/system/Termination.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
@@ -72,7 +73,6 @@
 #include "ui/windows/UINewSelectCharWnd.h"
 #include "world/FuncDrawWNDChar.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -422,7 +422,7 @@ void WireChatLines()
     g_uiManagerHooks.printChatLine = PrintChatLine;
 }
 
-void OnTerminate(int)
+void OnTerminate()
 {
     // Ends the mode loop like closing the window does.
     g_quitFlag.store(1);
@@ -525,8 +525,7 @@ void WireClientServices()
 
     if (const char* frames = std::getenv("VELKARIS_RUN_FRAMES"))
         g_shellLoginWindows.SetFrameLimit(std::strtoull(frames, nullptr, 10));
-    std::signal(SIGINT, OnTerminate);
-    std::signal(SIGTERM, OnTerminate);
+    platform::Termination::InstallHandlers(OnTerminate);
 }
 
 const platform::NMemoryPresentTarget* HeadlessFrame()

@@ -1,4 +1,5 @@
 #include "platform/ui/MessageBox.h"
+#include "platform/system/Termination.h"
 #include "platform/ui/MessageBoxWindow.h"
 #include "platform/ui/Window.h"
 
@@ -105,7 +106,9 @@ int MessageBox::AnswerWithoutWindow(const std::string& text, const std::string& 
         if (answer != 0)
             return answer;
     }
-    if (Window::HeadlessRequested())
+    // Without a display, or once the program was asked to end, no box is put up: boxes
+    // from the way out would otherwise stack up in front of a program that is ending.
+    if (Window::HeadlessRequested() || Termination::Requested())
         return DefaultAnswer(flags);
     return 0;
 }

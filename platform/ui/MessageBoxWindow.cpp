@@ -2,6 +2,7 @@
 
 #include "platform/font/NDeviceContext.h"
 #include "platform/font/NFontLibrary.h"
+#include "platform/system/Termination.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
 
@@ -217,6 +218,13 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
             }
             dirty = false;
         }
+        // A request to end the program answers the box as its close button would, so
+        // that the program can go on to end.
+        if (Termination::Requested())
+        {
+            answer = EscapeAnswer(flags);
+            break;
+        }
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, 200))
             continue;
@@ -228,7 +236,13 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
             break;
         case SDL_WINDOWEVENT:
             if (e.window.windowID != id)
+            {
+                // Closing the window the box stands over closes the box too, and then
+                // reaches that window.
                 later.push_back(e);
+                if (owner && e.window.windowID == SDL_GetWindowID(owner) && e.window.event == SDL_WINDOWEVENT_CLOSE)
+                    answer = EscapeAnswer(flags);
+            }
             else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 answer = EscapeAnswer(flags);
             else if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN)
