@@ -1,5 +1,5 @@
-// The scripted server the local servers and many tests run on: what it keeps and queues
-// is bounded, and a client that stops reading cannot stall it.
+// The scripted server the local servers and the network tests run on, as the client's
+// peer: what it keeps and queues is bounded, and a client that stops reading cannot stall it.
 #include "tests/support/LoopbackServer.h"
 
 #include "platform/net/TcpListener.h"
