@@ -55,6 +55,12 @@ struct UIManagerHooks
     std::function<int()> chatMessage;
     // The id name of a skill ("%s" of the use-level values); empty: no levels are read.
     std::function<std::string(int skillId)> skillIdName;
+    // Constructs the floating chat-history window of a key (the manager creates, places
+    // and lists it); empty: none is made.
+    std::function<UIWindow*(int key)> newSubChatHistory;
+    // Whether the social posting window's screen capture is running (its manager
+    // exists); empty: false.
+    std::function<bool()> snsCaptureRunning;
     // The process-wide switch of the merchant shop titles; empty: on.
     std::function<bool()> shopTitleSwitch;
 };

@@ -807,6 +807,10 @@ void UIWindowMgr::ResetWindowPointers()
     m_dedicated.fill(nullptr);
     m_dedicated[WID_MACRO_DETECTOR] = detector;
     m_msgBoxList.clear();
+    // A new map starts the hide cycle over, so that its first press does not close the
+    // windows the map entry opened.
+    m_hideState = 0;
+    m_hiddenWnds.clear();
 }
 
 void UIWindowMgr::RebuildReopenList()

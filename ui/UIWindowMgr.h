@@ -356,6 +356,10 @@ public:
     void ShowShopTitles(int flag);
     void FocusChatInput();
     void HideChatWindow();
+    // The floating chat-history window of a key, made when the key has none (placed and
+    // sized as the chat layout asks, within the screen), then shown. These windows stay
+    // across map changes with the chat window. Null while no class is hooked to make them.
+    UIWindow* OpenSubChatHistory(int key, int x, int y, int width, int height);
     void CloseAttachedWindow(int key);
     bool PressDefaultButtonOf(int id);
 

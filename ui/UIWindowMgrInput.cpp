@@ -14,6 +14,7 @@
 #include "app/CMouse.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
+#include "session/CSessionMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindow.h"
@@ -170,8 +171,14 @@ int UIWindowMgr::ProcessInput()
                     DeleteWindow(list);
         for (int id : {WID_NEW_SELECT_CHAR, WID_EQUIP, WID_N_CASH, WID_EQUIP2, WID_SEL_CHAR_FOR_U_SERVER,
                        WID_NEW_SKILL_LIST, WID_SECOND_COSTUME})
+        {
+            // The simple skill view does not change by itself; only the full one is
+            // repainted every frame.
+            if (id == WID_NEW_SKILL_LIST && g_sessionMgr.m_isSimpleSkillWnd != 0)
+                continue;
             if (UIWindow* inv = GetWindow(id))
                 inv->Invalidate();
+        }
         if (hit)
         {
             if (m_hoverWnd && m_hoverWnd != hit)

@@ -661,6 +661,10 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         }
         return true;
     }
+    case 153:
+        if (g_uiManagerHooks.snsCaptureRunning && g_uiManagerHooks.snsCaptureRunning())
+            PressButton(WID_CONNECT_TWITTER, 196);
+        return true;
     case 149: ToggleWindow(WID_ACHIEVEMENT); return true;
     case 154: ToggleWindow(WID_TIPBOX); return true;
     case 157: ToggleWindow(WID_ADVEN_PARTY_BOARD); return true;

@@ -462,6 +462,41 @@ void UIWindowMgr::HideChatWindow()
         chat->SetShow(0);
 }
 
+UIWindow* UIWindowMgr::OpenSubChatHistory(int key, int x, int y, int width, int height)
+{
+    const int W = m_screenWidth, H = m_screenHeight;
+    if (x == -1 && y == -1)
+    {
+        x = key * 10 + 100;
+        y = key * 20 + 100;
+    }
+    if (width == 0 || width > W)
+        width = 300;
+    if (height == 0 || height > H)
+        height = 95;
+    if (x > W)
+        x = W - width;
+    if (y > H)
+        y = 100;
+    UIWindow* w = nullptr;
+    if (auto it = m_chatAttachedWnds.find(key); it != m_chatAttachedWnds.end() && it->second)
+        w = it->second;
+    else
+    {
+        if (!g_uiManagerHooks.newSubChatHistory)
+            return nullptr;
+        w = g_uiManagerHooks.newSubChatHistory(key);
+        if (!w)
+            return nullptr;
+        w->Create(width, height);
+        w->Move(x, y);
+        AddWindow(w);
+        m_chatAttachedWnds[key] = w;
+    }
+    w->SetShow(1);
+    return w;
+}
+
 void UIWindowMgr::CloseAttachedWindow(int key)
 {
     auto it = m_chatAttachedWnds.find(key);

@@ -73,7 +73,7 @@ static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
-static_assert(EntryCount<UIManagerHooks>() == 21, "count every window manager hook below");
+static_assert(EntryCount<UIManagerHooks>() == 23, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
 static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
@@ -367,6 +367,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiManager.", g_uiManagerHooks, stopNavigation),
         VK_HOOK("uiManager.", g_uiManagerHooks, chatMessage),
         VK_HOOK("uiManager.", g_uiManagerHooks, skillIdName),
+        VK_HOOK("uiManager.", g_uiManagerHooks, newSubChatHistory),
+        VK_HOOK("uiManager.", g_uiManagerHooks, snsCaptureRunning),
         VK_HOOK("uiManager.", g_uiManagerHooks, shopTitleSwitch),
         VK_HOOK("uiSnap.", g_uiSnapHooks, registerLeader),
         VK_HOOK("uiSnap.", g_uiSnapHooks, registerWindow),
@@ -480,6 +482,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.uncheckStorageSubWindow", "HU5"},
         {"uiManager.clearListBoxTitleMarks", nullptr},
         {"uiManager.drawRouletteExtra", "EV1"},
+        // The social posting window and its capture.
+        {"uiManager.snsCaptureRunning", "EV1"},
         // Item names come from the item data and tips from the tip window.
         {"uiTagText.itemName", "DM1"},
         {"uiTagText.showTip", "SO1"},
@@ -518,7 +522,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorEffects.showsSkillUseEffect", "SK1"},
         {"actorEffects.onHit", "SK1"},
         // The item data tables and the mail windows.
-        {"controls.itemName", "DM1"},
         {"controls.itemSlotCount", "DM1"},
         {"controls.mailFocusOutsideBody", "TR1"},
     };

@@ -8,6 +8,8 @@
 #include "session/CSessionMgr.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIWindowId.h"
 
 #include <gtest/gtest.h>
 
@@ -486,4 +488,167 @@ TEST_F(UIKeysTest, TabGoesToTheNextFieldPassingOverWhatTakesNoFocus)
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), password) << "Shift+Tab from the ID field";
     Press(9, {16});
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), id) << "Shift+Tab from the password field";
+}
+
+TEST_F(UIKeysTest, AMapChangeStartsTheHideCycleOver)
+{
+    Open(WID_NEW_CHAT);
+    Open(WID_BASIC_INFO);
+    Open(WID_ITEM);
+    g_windowMgr.ToggleHideInterface();
+    ASSERT_EQ(g_windowMgr.m_hideState, 1);
+    ASSERT_FALSE(g_windowMgr.m_hiddenWnds.empty());
+
+    // The map changes: everything but the chat goes, and the map entry opens its windows.
+    g_windowMgr.RemoveAllWindowsExceptChat();
+    EXPECT_EQ(g_windowMgr.m_hideState, 0);
+    EXPECT_TRUE(g_windowMgr.m_hiddenWnds.empty());
+    ProbeWindow* basic = Open(WID_BASIC_INFO);
+    ProbeWindow* inventory = Open(WID_ITEM);
+
+    // The next press is a first press again: it notes what is shown and closes nothing.
+    g_windowMgr.ToggleHideInterface();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM), inventory);
+    EXPECT_EQ(g_windowMgr.m_hideState, 1);
+    EXPECT_EQ(Buttons(basic), (std::vector<intptr_t>{217}));
+}
+
+namespace
+{
+
+// The hotkey script answers the key itself as the behaviour, so any behaviour can be run.
+bool RunBehaviour(CLuaBridge& lua, int behaviour)
+{
+    static const char* const byKey = "function GetBehaviorOfHotKey2(state, key, mod) return key end";
+    EXPECT_TRUE(lua.RunBuffer(byKey, static_cast<int>(std::strlen(byKey))));
+    g_windowMgr.m_hotkeyKey = behaviour;
+    g_windowMgr.m_hotkeyModifier = 0;
+    return g_windowMgr.ExecuteHotkey(4);
+}
+
+} // namespace
+
+TEST_F(UIKeysTest, EveryButtonBehaviourPressesItsButtonOnItsWindow)
+{
+    struct Case
+    {
+        int behaviour, window, button;
+    } cases[] = {
+        {100, WID_BASIC_INFO, 197}, {101, WID_BASIC_INFO, 190}, {102, WID_BASIC_INFO, 191},
+        {103, WID_BASIC_INFO, 356}, {106, WID_BASIC_INFO, 209}, {109, WID_BASIC_INFO, 189},
+        {147, WID_BASIC_INFO, 187}, {107, WID_MENU_ICON, 242},  {132, WID_MENU_ICON, 197},
+        {117, WID_SHORT_CUT, 211},  {155, WID_SHORT_CUT, 544},  {138, WID_MENU_ICON, 394},
+        {138, WID_BUTTONS_OF_BASIC, 394}, {151, WID_MENU_ICON, 471}, {151, WID_BUTTONS_OF_BASIC, 471},
+        {142, WID_NAVIGATION_V4, 196}, {142, WID_VQ_MAP, 195},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("behaviour " + std::to_string(c.behaviour) + " on window " + std::to_string(c.window));
+        g_windowMgr.Reset();
+        ProbeWindow* target = Open(c.window);
+        // A decoy of every other window the table presses: only the right one hears it.
+        std::vector<ProbeWindow*> others;
+        for (int id : {WID_BASIC_INFO, WID_MENU_ICON, WID_SHORT_CUT, WID_BUTTONS_OF_BASIC})
+            if (id != c.window && !(c.behaviour == 142))
+                others.push_back(Open(id));
+        EXPECT_TRUE(RunBehaviour(lua, c.behaviour));
+        EXPECT_EQ(Buttons(target), (std::vector<intptr_t>{c.button}));
+        const bool pressesTwo = c.behaviour == 138 || c.behaviour == 151;
+        for (const ProbeWindow* other : others)
+        {
+            if (pressesTwo && (other->m_id == WID_MENU_ICON || other->m_id == WID_BUTTONS_OF_BASIC))
+                continue;
+            EXPECT_TRUE(Buttons(other).empty()) << "window " << other->m_id << " was pressed too";
+        }
+    }
+}
+
+TEST_F(UIKeysTest, EveryWindowBehaviourOpensItsWindowAndClosesItAgain)
+{
+    struct Case
+    {
+        int behaviour, window;
+        bool needsBasic;
+    } cases[] = {
+        {108, WID_VQ_MAP, true}, {111, 87, true},  {114, 86, true},  {115, 112, true},
+        {128, 68, true},         {144, 237, true}, {110, 212, true},
+        {149, 270, false},       {154, 315, false}, {157, 324, false}, {160, 346, false},
+        {142, WID_NAVIGATION_V4, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("behaviour " + std::to_string(c.behaviour));
+        g_windowMgr.Reset();
+        if (c.needsBasic)
+        {
+            EXPECT_TRUE(RunBehaviour(lua, c.behaviour));
+            EXPECT_EQ(g_windowMgr.GetWindow(c.window), nullptr) << "nothing opens without the basic window";
+            Open(WID_BASIC_INFO);
+        }
+        EXPECT_TRUE(RunBehaviour(lua, c.behaviour));
+        UIWindow* opened = g_windowMgr.GetWindow(c.window);
+        ASSERT_NE(opened, nullptr);
+        for (int other : {int{WID_VQ_MAP}, 87, 86, 112, 68, 237, 212, 270, 315, 324, 346,
+                          int{WID_NAVIGATION_V4}})
+        {
+            if (other == c.window)
+                continue;
+            EXPECT_EQ(g_windowMgr.GetWindow(other), nullptr) << "window " << other << " opened too";
+        }
+        if (c.behaviour == 142)
+            continue; // a second press minimises the navigation window instead
+        EXPECT_TRUE(RunBehaviour(lua, c.behaviour));
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(g_windowMgr.GetWindow(c.window), nullptr) << "the second press closes it";
+    }
+
+    // The messenger's two views open its group window.
+    for (int behaviour : {104, 105})
+    {
+        g_windowMgr.Reset();
+        Open(WID_BASIC_INFO);
+        EXPECT_TRUE(RunBehaviour(lua, behaviour));
+        EXPECT_NE(g_windowMgr.GetWindow(WID_MESSENGER_GROUP), nullptr) << "behaviour " << behaviour;
+        EXPECT_EQ(g_windowMgr.m_quickViewFlag, behaviour - 104);
+    }
+}
+
+TEST_F(UIKeysTest, MessageBehavioursReachTheModeAndUnknownOnesAreRefused)
+{
+    struct Case
+    {
+        int behaviour, msg;
+        intptr_t a;
+    } cases[] = {{112, 42, 22}, {120, 41, 0}, {121, 68, 0}, {152, 304, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE("behaviour " + std::to_string(c.behaviour));
+        mode.messages.clear();
+        EXPECT_TRUE(RunBehaviour(lua, c.behaviour));
+        ASSERT_EQ(mode.messages.size(), 1u);
+        EXPECT_EQ(mode.messages[0].first, c.msg);
+        EXPECT_EQ(mode.messages[0].second, c.a);
+    }
+    for (int unknown : {45, 99, 130, 133, 134, 136, 143, 145, 156, 158, 161, 199, 220})
+    {
+        SCOPED_TRACE("behaviour " + std::to_string(unknown));
+        mode.messages.clear();
+        EXPECT_FALSE(RunBehaviour(lua, unknown));
+        EXPECT_TRUE(mode.messages.empty());
+    }
+}
+
+TEST_F(UIKeysTest, ThePostingWindowClosesOnlyWhileItsCaptureRuns)
+{
+    ProbeWindow* posting = Open(WID_CONNECT_TWITTER);
+    EXPECT_TRUE(RunBehaviour(lua, 153));
+    EXPECT_TRUE(Buttons(posting).empty()) << "no capture manager: nothing";
+    bool running = false;
+    g_uiManagerHooks.snsCaptureRunning = [&running] { return running; };
+    EXPECT_TRUE(RunBehaviour(lua, 153));
+    EXPECT_TRUE(Buttons(posting).empty());
+    running = true;
+    EXPECT_TRUE(RunBehaviour(lua, 153));
+    EXPECT_EQ(Buttons(posting), (std::vector<intptr_t>{196}));
 }

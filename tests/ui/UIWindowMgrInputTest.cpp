@@ -1,6 +1,7 @@
 #include "app/CMouse.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
+#include "session/CSessionMgr.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
@@ -186,4 +187,22 @@ TEST_F(UIInputTest, ADropGoesToTheWindowUnderThePoint)
     EXPECT_TRUE(g_windowMgr.DropAt(20, 25, &drag));
     EXPECT_EQ(drag.dropTarget, w);
     EXPECT_FALSE(g_windowMgr.DropAt(500, 500, &drag));
+}
+
+TEST_F(UIInputTest, TheSkillListRepaintsEveryPassOnlyInItsFullView)
+{
+    UIWindow* skills = Open(WID_NEW_SKILL_LIST, 500, 400, 50, 50);
+    UIWindow* equip = Open(WID_EQUIP, 600, 400, 50, 50);
+    const int saved = g_sessionMgr.m_isSimpleSkillWnd;
+    for (int simple : {0, 1})
+    {
+        SCOPED_TRACE(simple ? "simple view" : "full view");
+        g_sessionMgr.m_isSimpleSkillWnd = simple;
+        skills->m_dirty = 0;
+        equip->m_dirty = 0;
+        MoveTo(10, 10);
+        EXPECT_EQ(skills->m_dirty, simple ? 0 : 1);
+        EXPECT_EQ(equip->m_dirty, 1) << "the equipment window repaints in either view";
+    }
+    g_sessionMgr.m_isSimpleSkillWnd = saved;
 }

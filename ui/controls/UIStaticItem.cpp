@@ -7,9 +7,9 @@
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/ControlMode.h"
 
-std::string UIStaticItem::PicturePath() const
+std::string UIStaticItem::PicturePathOf(const ITEM_RECORD& item)
 {
-    const std::string own = g_sessionMgr.GetItemBmpPathById(m_item.itemIdText.c_str(), m_item.identified);
+    const std::string own = g_sessionMgr.GetItemBmpPathById(item.itemIdText.c_str(), item.identified);
     if (GetBitmapByName(own))
         return own;
     return platform::AcpLiteral("유저인터페이스\\item\\사과.bmp");

@@ -19,7 +19,8 @@ public:
     void OnRBtnDown(int x, int y) override;
 
     // The picture path the item draws with, the fallback when its own does not load.
-    std::string PicturePath() const;
+    std::string PicturePath() const { return PicturePathOf(m_item); }
+    static std::string PicturePathOf(const ITEM_RECORD& item);
 
     ITEM_RECORD m_item;
 };

@@ -22,6 +22,8 @@ void ChatWindows::RegisterWindowClasses()
         UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new UISubChatHisWnd; });
     UIWindowFactory::Register(WID_CHAT_ROOM,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIChatRoomWnd; });
+    // The floating windows are the manager's attached chat windows, made by key.
+    g_uiManagerHooks.newSubChatHistory = [](int key) { return UISubChatHisWnd::Construct(key); };
     UIWindowFactory::Register(WID_SUB_CHAT_MINI,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISubChatMiniWnd; });
     UIWindowFactory::Register(WID_HOT_KEY, [](const UIWindowIdRow&) -> UIWindow* { return new UIHotKeyWnd; });
@@ -34,6 +36,7 @@ void ChatWindows::UnregisterWindowClasses()
     for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM,
                    WID_HOT_KEY, WID_SUB_CHAT_MINI})
         UIWindowFactory::Unregister(id);
+    g_uiManagerHooks.newSubChatHistory = nullptr;
 }
 
 void ChatWindows::InstallHooks()

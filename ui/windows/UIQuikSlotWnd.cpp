@@ -13,6 +13,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/SkillUseText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -252,7 +253,7 @@ std::string UIQuikSlotWnd::BalloonText(int slot) const
     {
         const CSkillInfo skill = UIShortcutSlots::FindSkill(local.id);
         return UIShortcutSlots::IsFound(skill, local.id)
-                   ? UIShortcutSlots::SkillBalloon(std::string(), skill, local.level, false)
+                   ? SkillUseText(std::string(), skill, local.level, false)
                    : std::string();
     }
     ITEM_RECORD item;

@@ -14,6 +14,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/SkillUseText.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/windows/UIPlayBarParts.h"
@@ -364,7 +365,7 @@ std::string UIShortCutWnd::BalloonText(int displayIndex) const
         const CSkillInfo skill = UIShortcutSlots::FindSkill(slot->id);
         if (!UIShortcutSlots::IsFound(skill, slot->id) || skill.level < slot->level)
             return label;
-        std::string text = UIShortcutSlots::SkillBalloon(label, skill, slot->level, true);
+        std::string text = SkillUseText(label, skill, slot->level, true);
         // Without a key label the text starts with the skill's name.
         return text;
     }

@@ -5,7 +5,6 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CTimerClock.h"
 #include "game/mode/SDragState.h"
 #include "session/CSkillInfo.h"
@@ -15,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace UIShortcutSlotsRules
@@ -195,25 +193,6 @@ void UIShortcutSlots::UseItem(const ITEM_RECORD& item, bool quickSlot)
     }
     if (item.locationBits != 0 && item.wearState == 0 && item.identified)
         ModeMsg(kMsgEquipItem, item.index, item.locationBits);
-}
-
-std::string UIShortcutSlots::SkillBalloon(const std::string& label, const CSkillInfo& skill, int level,
-                                          bool blankBeforeColon)
-{
-    std::string name = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(skill.id) : std::string();
-    if (name.empty())
-        name = skill.idName;
-    const std::string prefix = label.empty() ? name : label + " " + name;
-    const bool percent = CSessionMgr::IsSpPercentSkill(skill.id);
-    const char* ap = blankBeforeColon ? "Ap :" : "Ap:";
-    char text[512];
-    if (skill.apCost != 0)
-        std::snprintf(text, sizeof text, percent ? "%s Use Lv %d (Sp : %d%%, %s %d)" : "%s Use Lv %d (Sp : %d, %s %d)",
-                      prefix.c_str(), level, skill.spCost, ap, skill.apCost);
-    else
-        std::snprintf(text, sizeof text, percent ? "%s Use Lv %d (Sp : %d%%)" : "%s Use Lv %d (Sp : %d)",
-                      prefix.c_str(), level, skill.spCost);
-    return text;
 }
 
 int UIShortcutSlots::ModeMsg(int msg, intptr_t a, intptr_t b)

@@ -77,11 +77,6 @@ public:
     // asks no question for item 12802 and takes worn ammunition off before loading it.
     static void UseItem(const ITEM_RECORD& item, bool quickSlot);
 
-    // "%s Use Lv %d (Sp : %d)" and its partners with a percentage and an AP cost, after
-    // the key label when there is one; the bar writes "Ap :", the quick slots "Ap:".
-    static std::string SkillBalloon(const std::string& label, const CSkillInfo& skill, int level,
-                                    bool blankBeforeColon);
-
     // The current mode's message, 0 without a mode.
     static int ModeMsg(int msg, intptr_t a = 0, intptr_t b = 0);
 

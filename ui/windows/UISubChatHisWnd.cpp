@@ -26,74 +26,56 @@ constexpr int kFilterWindow = 132;
 
 UISubChatHisWnd::UISubChatHisWnd() = default;
 
-UISubChatHisWnd::~UISubChatHisWnd()
+// The manager forgets a deleted window's key itself (OnWindowDeleted).
+UISubChatHisWnd::~UISubChatHisWnd() = default;
+
+std::map<int, UISubChatHisWnd*> UISubChatHisWnd::OpenWindows()
 {
-    auto& open = OpenWindows();
-    auto it = open.find(m_index);
-    if (it != open.end() && it->second == this)
-        open.erase(it);
+    std::map<int, UISubChatHisWnd*> open;
+    for (const auto& [key, window] : g_windowMgr.m_chatAttachedWnds)
+        if (auto* sub = dynamic_cast<UISubChatHisWnd*>(window))
+            open[key] = sub;
+    return open;
 }
 
-std::map<int, UISubChatHisWnd*>& UISubChatHisWnd::OpenWindows()
+UIWindow* UISubChatHisWnd::Construct(int index)
 {
-    static std::map<int, UISubChatHisWnd*> open;
-    return open;
+    auto* w = new UISubChatHisWnd;
+    w->m_index = index;
+    w->SetId(kWindowId);
+    return w;
 }
 
 UISubChatHisWnd* UISubChatHisWnd::Make(int index, int x, int y, int width, int height)
 {
-    const int W = g_windowMgr.m_screenWidth, H = g_windowMgr.m_screenHeight;
-    if (x == -1 && y == -1)
-    {
-        x = index * 10 + 100;
-        y = index * 20 + 100;
-    }
-    if (width == 0 || width > W)
-        width = 300;
-    if (height == 0 || height > H)
-        height = 95;
-    if (x > W)
-        x = W - width;
-    if (y > H)
-        y = 100;
-    auto& open = OpenWindows();
-    UISubChatHisWnd* w = nullptr;
-    if (auto it = open.find(index); it != open.end())
-        w = it->second;
-    else
-    {
-        w = new UISubChatHisWnd;
-        w->m_index = index;
-        w->Create(width, height);
-        w->Move(x, y);
+    const bool made = g_windowMgr.m_chatAttachedWnds.count(index) == 0;
+    auto* w = dynamic_cast<UISubChatHisWnd*>(g_windowMgr.OpenSubChatHistory(index, x, y, width, height));
+    if (w && made)
         if (SubChatWndRecord* record = ChatLayoutStore::Find(false, index))
         {
             record->values[2] = w->m_width;
             record->values[3] = w->m_height;
         }
-        w->SetId(kWindowId);
-        g_windowMgr.AddWindow(w);
-        open[index] = w;
-    }
-    w->SetShow(1);
     return w;
 }
 
 void UISubChatHisWnd::Delete(int index)
 {
-    auto& open = OpenWindows();
+    auto& open = g_windowMgr.m_chatAttachedWnds;
     auto it = open.find(index);
     if (it == open.end())
         return;
-    UISubChatHisWnd* w = it->second;
+    UIWindow* gone = it->second;
     open.erase(it);
-    w->m_index = -1;
-    g_windowMgr.RemoveWindow(w);
-    std::map<int, UISubChatHisWnd*> renumbered;
+    if (auto* sub = dynamic_cast<UISubChatHisWnd*>(gone))
+        sub->m_index = -1;
+    g_windowMgr.RemoveWindow(gone);
+    std::map<int, UIWindow*> renumbered;
     int next = 0;
     for (auto& [key, window] : open)
     {
-        window->m_index = next;
+        if (auto* sub = dynamic_cast<UISubChatHisWnd*>(window))
+            sub->m_index = next;
         renumbered[next++] = window;
     }
     open = std::move(renumbered);

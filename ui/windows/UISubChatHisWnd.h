@@ -36,10 +36,14 @@ public:
     UISubChatHisWnd();
     ~UISubChatHisWnd() override;
 
-    // The open floating windows by index.
-    static std::map<int, UISubChatHisWnd*>& OpenWindows();
-    // Opens (or finds) the window of the index: x = y = -1 places it by its index, a size
-    // of 0 or larger than the screen takes 300 x 95; shown and answered.
+    // The open floating windows by index: the chat windows the window manager keeps
+    // attached, so that they outlive a map change.
+    static std::map<int, UISubChatHisWnd*> OpenWindows();
+    // The window of an index, not yet created: what the manager's hook makes.
+    static UIWindow* Construct(int index);
+    // Opens (or finds) the window of the index through the manager
+    // (UIWindowMgr::OpenSubChatHistory): x = y = -1 places it by its index, a size of 0
+    // or larger than the screen takes 300 x 95; shown and answered.
     static UISubChatHisWnd* Make(int index, int x, int y, int width, int height);
     // Removes the window of the index; the others are renumbered 0, 1, ...
     static void Delete(int index);

@@ -23,6 +23,7 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/ItemLinkCode.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,32 @@ TEST(HookCensus, ItemLinksMustNameAnItemThePlayerHolds)
                 out << "a cart item was refused\n";
             if (!g_tagMgr->HasUnheldItemLink(link(4242)))
                 out << "an item the player does not hold passed\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, ItemLinksInChatNameTheirItemAfterTheStartUpWiring)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            ITEM_RECORD held;
+            held.SetItemId(1207);
+            held.locationBits = 2;
+            held.refineLevel = 4;
+            const std::string code = ItemLinkCode::FromItem(held);
+            ITEM_RECORD linked;
+            if (!ItemLinkCode::ToItem(code, linked))
+                out << "the link code of an item was refused\n";
+            else
+            {
+                if (linked.GetItemId() != 1207 || linked.refineLevel != 4)
+                    out << "the link names another item\n";
+                if (linked.name != CSessionMgr::GetItemDisplayName(held))
+                    out << "the link's name is not the session's: " << linked.name << "\n";
+            }
             return out.str();
         });
     EXPECT_EQ(problems, "");

@@ -250,6 +250,33 @@ TEST_F(UINewChatWndTest, TabsAreAddedUpToTheLimitAndOverflowIntoFloatingWindows)
     EXPECT_EQ(mode.boxes[0], MsgStr(1578));
 }
 
+TEST_F(UINewChatWndTest, FloatingWindowsKeepTheirLinesAcrossMapChanges)
+{
+    Open();
+    Line("before the first map", 0xFFFFFF, 5);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    ASSERT_EQ(UISubChatHisWnd::OpenWindows().size(), 1u);
+    UISubChatHisWnd* floating = UISubChatHisWnd::OpenWindows().at(0);
+    EXPECT_EQ(g_windowMgr.m_chatAttachedWnds.at(0), floating) << "the manager keeps it attached";
+    for (const char* line : {"on the second map", "on the third map"})
+    {
+        g_windowMgr.RemoveAllWindowsExceptChat();
+        ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), chat);
+        ASSERT_EQ(UISubChatHisWnd::OpenWindows().size(), 1u);
+        EXPECT_EQ(UISubChatHisWnd::OpenWindows().at(0), floating);
+        EXPECT_TRUE(g_windowMgr.IsListed(floating)) << "still drawn and clicked";
+        Line(line, 0xFFFFFF, 1);
+    }
+    ASSERT_EQ(floating->History()->m_rawTexts.size(), 3u);
+    EXPECT_EQ(floating->History()->m_rawTexts.front(), "before the first map");
+    EXPECT_EQ(floating->History()->m_rawTexts.back(), "on the third map");
+
+    // A full removal (leaving the game) takes it with everything else.
+    g_windowMgr.RemoveAllWindows();
+    EXPECT_TRUE(UISubChatHisWnd::OpenWindows().empty());
+    EXPECT_TRUE(g_windowMgr.m_chatAttachedWnds.empty());
+}
+
 TEST_F(UINewChatWndTest, DeleteRenumbersAndMovesTheCurrentTabLeft)
 {
     Open({{"One", {1}}, {"Two", {2}}, {"Three", {3}}});
