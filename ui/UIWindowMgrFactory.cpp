@@ -72,6 +72,20 @@ void UIWindowMgr::NotifyMenuIcon(int icon)
 
 UIWindow* UIWindowMgr::MakeWindow(int windowId)
 {
+    // A window opened by its hotkey while a party member is dragged out of the messenger
+    // ends the drag: the picture would otherwise stay under the mouse over the new window.
+    if (IsDraggingMiniParty())
+    {
+        bool byHotkey = false;
+        if (CLuaBridge* lua = g_sessionMgr.m_sessionLua; lua && lua->IsOpen())
+            lua->CallFunc("IsBeHaviorOfWindow", "d>b", GetHotKeyBehavior(), &byHotkey);
+        if (byHotkey && IsDraggingMiniParty())
+        {
+            m_dragMiniPartyWnd->m_state = 1;
+            RemoveWindow(m_dragMiniPartyWnd);
+            m_dragMiniPartyWnd = nullptr;
+        }
+    }
     // Before the id is looked at: ids without an entry count as recent too.
     PushRecentWindow(windowId);
     UIWindow* w = Build(windowId);

@@ -8,6 +8,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "ui/IUIDragMiniPartyWindow.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowId.h"
 
@@ -651,4 +652,50 @@ TEST_F(UIKeysTest, ThePostingWindowClosesOnlyWhileItsCaptureRuns)
     running = true;
     EXPECT_TRUE(RunBehaviour(lua, 153));
     EXPECT_EQ(Buttons(posting), (std::vector<intptr_t>{196}));
+}
+
+namespace
+{
+
+// A party member's picture dragged out of the messenger.
+class DraggedMember : public ProbeWindow, public IUIDragMiniPartyWindow
+{
+public:
+    bool IsDragging() const override { return true; }
+    int GrabX() const override { return 0; }
+    int GrabY() const override { return 0; }
+};
+
+} // namespace
+
+TEST_F(UIKeysTest, AWindowOpenedByItsHotkeyEndsTheDragOfAPartyMember)
+{
+    // The script says which behaviours open a window: 108 does, 112 does not.
+    const char* script = "function GetBehaviorOfHotKey2(state, key, mod) return key end\n"
+                         "function IsBeHaviorOfWindow(b) return b == 108 end";
+    ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(std::strlen(script))));
+    for (int behaviour : {112, 108})
+    {
+        SCOPED_TRACE("behaviour " + std::to_string(behaviour));
+        g_windowMgr.Reset();
+        auto* drag = new DraggedMember;
+        g_windowMgr.SetDragMiniPartyWnd(drag);
+        ASSERT_TRUE(g_windowMgr.IsDraggingMiniParty());
+        g_windowMgr.m_hotkeyKey = behaviour;
+        g_windowMgr.m_hotkeyModifier = 0;
+        g_windowMgr.MakeWindow(WID_ITEM);
+        if (behaviour == 108)
+        {
+            EXPECT_EQ(g_windowMgr.m_dragMiniPartyWnd, nullptr) << "the drag is cancelled";
+            EXPECT_EQ(drag->m_state, 1);
+            g_windowMgr.ProcessInput();
+            EXPECT_FALSE(g_windowMgr.IsListed(drag)) << "and its picture goes";
+        }
+        else
+        {
+            EXPECT_EQ(g_windowMgr.m_dragMiniPartyWnd, drag) << "another key leaves the drag alone";
+            EXPECT_TRUE(g_windowMgr.IsDraggingMiniParty());
+        }
+        EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM), nullptr) << "the window opens either way";
+    }
 }
