@@ -3,8 +3,10 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/MainWindow.h"
+#include "foundation/file/CRegistryKey.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/ime/KeyboardState.h"
+#include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
@@ -698,4 +700,42 @@ TEST_F(UIKeysTest, AWindowOpenedByItsHotkeyEndsTheDragOfAPartyMember)
         }
         EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM), nullptr) << "the window opens either way";
     }
+}
+
+TEST_F(UIKeysTest, ChatMacroKeysSendTheirLineByTheChatModeOrAsACommand)
+{
+    const std::string clientKey = "Software\\VelkarisKeysTest";
+    platform::Registry::Instance().Reset();
+    {
+        CRegistryKey key;
+        ASSERT_TRUE(key.Create(platform::kHiveLocalMachine, (clientKey + "\\ShortCutList").c_str()));
+        for (const auto& [name, text] : {std::pair{"0", "hello there"}, std::pair{"1", "/sit down"}})
+            ASSERT_TRUE(key.SetValue(name, platform::kRegSz, text, static_cast<uint32_t>(std::strlen(text) + 1)));
+    }
+    g_sessionMgr.m_chatMacros.LoadChatMacros(clientKey);
+
+    // Alt+0: the line as typed chat, by the chat mode the hook picks.
+    EXPECT_TRUE(RunBehaviour(lua, 200));
+    ASSERT_EQ(mode.messages.size(), 1u);
+    EXPECT_EQ(mode.messages[0].first, 6);
+    EXPECT_STREQ(reinterpret_cast<const char*>(mode.messages[0].second), "hello there");
+    EXPECT_EQ(g_windowMgr.m_lastChatText, "hello there");
+    g_uiManagerHooks.chatMessage = [] { return 129; };
+    mode.messages.clear();
+    EXPECT_TRUE(RunBehaviour(lua, 200));
+    ASSERT_EQ(mode.messages.size(), 1u);
+    EXPECT_EQ(mode.messages[0].first, 129) << "guild chat while the player's chat mode says so";
+
+    // Alt+1: a slash line is a chat command for the mode.
+    mode.messages.clear();
+    EXPECT_TRUE(RunBehaviour(lua, 201));
+    ASSERT_EQ(mode.messages.size(), 1u);
+    EXPECT_EQ(mode.messages[0].first, 42);
+
+    // A digit without a line sends nothing.
+    mode.messages.clear();
+    EXPECT_EQ(g_windowMgr.SendChatMacro(10), 0);
+    EXPECT_TRUE(mode.messages.empty());
+    platform::Registry::Instance().Reset();
+    g_sessionMgr.m_chatMacros = CChatMacroTable{};
 }
