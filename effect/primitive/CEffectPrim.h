@@ -116,6 +116,9 @@ public:
         RotateQuadPoints(p1, p2, p3, p4, yaw, pitch);
     }
 
+    // An angle in degrees with its fraction dropped, as every table lookup takes it.
+    static int Whole(float degrees) { return static_cast<int>(degrees); }
+
     // The primitive ids whose process routine's false result ends the primitive.
     static bool ResultCounts(int32_t id);
     // The pre-check class of an id (0..3) on frames without a tick.
@@ -246,6 +249,29 @@ private:
 
     // The flat square of id 172, turned by the first two segments' angles.
     void RenderPrim172(const Matrix& view);
+
+    // Screen-space primitives: their position holds screen pixels.
+    bool ProcessPrim0();
+    bool ProcessPrim1();
+    bool ProcessPrim3();
+    bool ProcessPrim4();
+    bool ProcessPrim19();
+    void StepWedge();
+    // Puts the position at the launcher's screen point plus relPos.
+    void FollowScreenPoint();
+    // The seconds left of the status shown, in the first segment's frameCounter (999 for
+    // none or no end).
+    void ApplyStatusCountdown();
+    // The playback position of a replay being played.
+    static uint32_t ReplayClock();
+    void RenderPrim0(const Matrix& view);
+    void RenderPrim2(const Matrix& view);
+    void RenderPrim3(const Matrix& view);
+    void RenderPrim4(const Matrix& view);
+    // The cool-time gauge over a status icon.
+    void DrawStatusGauge();
+    // Whether textures holds an entry at index.
+    bool HasTextureSlot(int32_t index) const;
 
     // Layered rings and domes: each of the four segments is a layer whose 21-point
     // profile rises or ripples while the layer turns and fades.

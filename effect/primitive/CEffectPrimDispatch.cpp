@@ -71,6 +71,11 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
 {
     switch (id)
     {
+    case 0: case 2: return &CEffectPrim::ProcessPrim0;
+    case 1: return &CEffectPrim::ProcessPrim1;
+    case 3: return &CEffectPrim::ProcessPrim3;
+    case 4: return &CEffectPrim::ProcessPrim4;
+    case 19: return &CEffectPrim::ProcessPrim19;
     case 23: return &CEffectPrim::ProcessPrim23;
     case 24: return &CEffectPrim::ProcessPrim24;
     case 25: return &CEffectPrim::ProcessPrim25;
@@ -96,6 +101,10 @@ CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t id)
 {
     switch (id)
     {
+    case 0: case 1: return &CEffectPrim::RenderPrim0;
+    case 2: return &CEffectPrim::RenderPrim2;
+    case 3: case 19: return &CEffectPrim::RenderPrim3;
+    case 4: return &CEffectPrim::RenderPrim4;
     case 23: case 24: case 25: case 30: case 31: case 41: case 50: case 57: case 60: case 63: case 65: case 107:
     case 108: case 113: case 118: case 139:
         return &CEffectPrim::RenderPrim23;

@@ -27,8 +27,19 @@ public:
         return left > 0 ? static_cast<int>(left) : 0;
     }
 
+    // Where a status icon last placed the gauge on the screen, in pixels.
+    void SetScreenPosition(int x, int y)
+    {
+        m_screenX = x;
+        m_screenY = y;
+    }
+    int GetScreenX() const { return m_screenX; }
+    int GetScreenY() const { return m_screenY; }
+
 private:
     std::array<int, 3> m_place{};
+    int m_screenX = 0;
+    int m_screenY = 0;
     int m_totalMs = 0;
     uint32_t m_startMs = 0;
     int m_elapsedMs = 0;

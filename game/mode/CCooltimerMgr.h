@@ -1,10 +1,12 @@
 #pragma once
 
+#include "3dlib/renderer/RenderPrimitive.h"
 #include "game/mode/CCoolTimeGauge.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -40,6 +42,7 @@ public:
     void AddTimer(int statusId, int totalMs, uint32_t startMs, int elapsedMs);
     void RemoveTimer(int statusId) { m_statusGauges.erase(statusId); }
     const CCoolTimeGauge* FindTimer(int statusId) const;
+    CCoolTimeGauge* FindTimer(int statusId);
     size_t GetTimerCount() const { return m_statusGauges.size(); }
 
     // ---- Skill cooldowns -----------------------------------------------------------------
@@ -51,6 +54,22 @@ public:
     std::vector<IconPlace>& ShortcutIcons() { return m_shortcutIcons; }
     std::vector<IconPlace>& QuickSlotIcons() { return m_quickSlotIcons; }
 
+    // ---- Gauges drawn over status icons on the screen ------------------------------------
+    // Render flags of the gauges' triangles: blended, drawn over the scene.
+    static constexpr uint32_t kGaugeRenderFlags = 513;
+    // The darkening of the share still to run.
+    static constexpr uint32_t kGaugeColour = 0x80000000u;
+    // Lays the gauge's fan out over a box of width x height centred on its screen position
+    // moved by (x, y), for the time left at nowMs, and appends it to the pending drawings.
+    // Nothing for a gauge whose screen position is not above 0 in both coordinates, or
+    // whose time has run.
+    void DrawGauge(int x, int y, int width, int height, const CCoolTimeGauge& gauge, uint32_t nowMs);
+    void DiscardPendingGauges() { m_pendingGauges.clear(); }
+    // Queues every pending triangle with the renderer and empties the list. The queued
+    // triangles stay here until the renderer has gone on to its next frame.
+    void QueuePendingGauges();
+    size_t GetPendingGaugeFaceCount() const { return m_pendingGauges.size(); }
+
     void Clear();
 
 private:
@@ -58,4 +77,7 @@ private:
     std::vector<Cooldown> m_cooldowns;
     std::vector<IconPlace> m_shortcutIcons;
     std::vector<IconPlace> m_quickSlotIcons;
+    std::vector<RPFace> m_pendingGauges;
+    std::deque<RPFace> m_queuedGauges; // read by the renderer until its frame is drawn
+    int32_t m_queuedFrame = -1;
 };

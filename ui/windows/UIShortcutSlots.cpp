@@ -5,6 +5,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/CCoolTimeGaugeFan.h"
 #include "game/mode/CTimerClock.h"
 #include "game/mode/SDragState.h"
 #include "session/CSkillInfo.h"
@@ -292,25 +293,12 @@ void UIShortcutSlots::DrawCoolTimeGauge(UIWindow* window, const CCoolTimeGauge& 
     if (!window || total <= 0 || left <= 0)
         return;
     // The share still to run, drawn as a fan of triangles from the icon's centre.
-    const double share = std::min(1.0, static_cast<double>(left) / total);
-    const int cx = gauge.GetPlace()[1] + 12;
-    const int cy = gauge.GetPlace()[2] + 12;
-    constexpr int kSteps = 24;
-    constexpr double kRadius = 17.0;
-    constexpr double kTurn = 6.283185307179586;
-    const int steps = std::max(1, static_cast<int>(std::ceil(share * kSteps)));
-    const double start = (1.0 - share) * kTurn;
-    auto point = [&](double angle, int* x, int* y) {
-        *x = cx + static_cast<int>(std::lround(std::sin(angle) * kRadius));
-        *y = cy - static_cast<int>(std::lround(std::cos(angle) * kRadius));
-        *x = std::clamp(*x, cx - 12, cx + 11);
-        *y = std::clamp(*y, cy - 12, cy + 11);
-    };
-    for (int i = 0; i < steps; ++i)
-    {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        point(start + (kTurn - start) * i / steps, &x1, &y1);
-        point(start + (kTurn - start) * (i + 1) / steps, &x2, &y2);
-        window->FillTriangle(cx, cy, x1, y1, x2, y2, UIShortcutSlotsRules::kGaugeColour);
-    }
+    const double share = static_cast<double>(left) / total;
+    CCoolTimeGaugeFan::Point centre;
+    CCoolTimeGaugeFan::Point points[CCoolTimeGaugeFan::kSegments + 1];
+    const int triangles =
+        CCoolTimeGaugeFan::Layout(share, gauge.GetPlace()[1], gauge.GetPlace()[2], 24, 24, centre, points);
+    for (int i = 0; i < triangles; ++i)
+        window->FillTriangle(centre.x, centre.y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y,
+                             UIShortcutSlotsRules::kGaugeColour);
 }
