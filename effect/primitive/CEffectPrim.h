@@ -273,6 +273,34 @@ private:
     // Whether textures holds an entry at index.
     bool HasTextureSlot(int32_t index) const;
 
+    // Fills a face from three points projected with the view: colour, texture coordinates
+    // and texture as given, the usual alpha blend.
+    static void ProjectFace(SPrimFace& face, const Vec3f (&points)[3], const float (&uv)[3][2], uint32_t colour,
+                            CTexture* texture, const Matrix& view);
+    // A point of the primitive's own frame placed in the world by a matrix and a base.
+    static Vec3f Place(const Matrix& frame, const Vec3f& local, const Vec3f& base)
+    {
+        return frame.TransformPoint(local) + base;
+    }
+
+    // Segment quads: level squares by colour mode, camera-facing squares by kind.
+    void RenderPrim26(const Matrix& view);
+    void RenderPrim29(const Matrix& view);
+    // World meshes: rings along the trail, a cone side, crossed planes.
+    void RenderPrim12(const Matrix& view);
+    void RenderPrim13(const Matrix& view);
+    void RenderPrim16(const Matrix& view);
+    // Direct faces: marker, screen sprite, standing rectangle, trail ribbon, pyramid,
+    // sphere.
+    void RenderPrim9(const Matrix& view);
+    void RenderPrim10(const Matrix& view);
+    void RenderPrim14(const Matrix& view);
+    void RenderPrim15(const Matrix& view);
+    void RenderPrim20(const Matrix& view);
+    void RenderPrim22(const Matrix& view);
+    // The sprite's current motion at every live trail record.
+    void RenderPrim5(const Matrix& view);
+
     // Layered rings and domes: each of the four segments is a layer whose 21-point
     // profile rises or ripples while the layer turns and fades.
     bool ProcessPrim23();

@@ -105,6 +105,19 @@ CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t id)
     case 2: return &CEffectPrim::RenderPrim2;
     case 3: case 19: return &CEffectPrim::RenderPrim3;
     case 4: return &CEffectPrim::RenderPrim4;
+    case 5: case 6: case 7: case 8: case 21: case 40: case 46: case 51: case 84: case 85: case 124:
+        return &CEffectPrim::RenderPrim5;
+    case 9: case 117: return &CEffectPrim::RenderPrim9;
+    case 10: case 11: return &CEffectPrim::RenderPrim10;
+    case 12: return &CEffectPrim::RenderPrim12;
+    case 13: return &CEffectPrim::RenderPrim13;
+    case 14: return &CEffectPrim::RenderPrim14;
+    case 15: return &CEffectPrim::RenderPrim15;
+    case 16: return &CEffectPrim::RenderPrim16;
+    case 20: return &CEffectPrim::RenderPrim20;
+    case 22: return &CEffectPrim::RenderPrim22;
+    case 26: case 28: case 39: case 67: case 88: case 161: return &CEffectPrim::RenderPrim26;
+    case 29: case 80: return &CEffectPrim::RenderPrim29;
     case 23: case 24: case 25: case 30: case 31: case 41: case 50: case 57: case 60: case 63: case 65: case 107:
     case 108: case 113: case 118: case 139:
         return &CEffectPrim::RenderPrim23;

@@ -114,6 +114,24 @@ void CEffectPrim::ApplyDepthMode(SPrimFace& face, uint8_t depthMode, bool second
     }
 }
 
+void CEffectPrim::ProjectFace(SPrimFace& face, const Vec3f (&points)[3], const float (&uv)[3][2], uint32_t colour,
+                              CTexture* texture, const Matrix& view)
+{
+    for (int k = 0; k < 3; ++k)
+    {
+        SPrimVertex& v = face.vertices[k];
+        v = SPrimVertex{0.0f, 0.0f, 0.0f, 0.0f, 0u, 0xFF000000u, 0.0f, 0.0f};
+        if (g_renderer)
+            g_renderer->ProjectVertexTL(points[k], view, v);
+        v.diffuse = colour;
+        v.u = uv[k][0];
+        v.v = uv[k][1];
+    }
+    face.texture = texture;
+    face.srcBlend = 5;
+    face.destBlend = 6;
+}
+
 void CEffectPrim::PushQuadFaces(int* faceCount, const Vec3f (&points)[4], const float (&uv)[4][2], const Matrix& view,
                                 const QuadLook& look)
 {
@@ -123,18 +141,12 @@ void CEffectPrim::PushQuadFaces(int* faceCount, const Vec3f (&points)[4], const 
         if (*faceCount < 0 || *faceCount >= kQuadFaceLimit)
             return;
         SPrimFace& face = faces[*faceCount];
-        for (int k = 0; k < 3; ++k)
-        {
-            const int corner = kFaceCorners[f][k];
-            SPrimVertex& v = face.vertices[k];
-            v = SPrimVertex{0.0f, 0.0f, 0.0f, 0.0f, 0u, 0xFF000000u, 0.0f, 0.0f};
-            if (g_renderer)
-                g_renderer->ProjectVertexTL(points[corner], view, v);
-            v.diffuse = look.colour;
-            v.u = uv[corner][0];
-            v.v = uv[corner][1];
-        }
-        face.texture = look.texture;
+        const int* corner = kFaceCorners[f];
+        const Vec3f facePoints[3] = {points[corner[0]], points[corner[1]], points[corner[2]]};
+        const float faceUv[3][2] = {{uv[corner[0]][0], uv[corner[0]][1]},
+                                    {uv[corner[1]][0], uv[corner[1]][1]},
+                                    {uv[corner[2]][0], uv[corner[2]][1]}};
+        ProjectFace(face, facePoints, faceUv, look.colour, look.texture, view);
         face.srcBlend = look.srcBlend;
         face.destBlend = look.destBlend;
         ApplyDepthMode(face, look.depthMode, f == 1, view);

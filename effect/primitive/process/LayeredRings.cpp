@@ -99,6 +99,21 @@ void Wave(SPrimSegment& s, int layer, bool halfSineBase, float amplitude, bool q
     }
 }
 
+// Every routine of this family follows the launcher and steps only the layers that are
+// on, each counting its own frame first.
+template <typename Step> void StepLayers(CEffectPrim& p, Step step)
+{
+    p.position = p.masterEffect->GetLauncherPosition();
+    for (int i = 0; i < CEffectPrim::kSegmentCount; ++i)
+    {
+        SPrimSegment& s = p.segments[i];
+        if (s.state != 1)
+            continue;
+        ++s.frameCounter;
+        step(i, s);
+    }
+}
+
 } // namespace
 
 void CEffectPrim::StepDome(int crownFadeInCap, int crownFadeOut, bool sway, bool angleOneHoldsFadeIn)
@@ -158,13 +173,7 @@ bool CEffectPrim::ProcessPrim25()
 
 bool CEffectPrim::ProcessPrim118()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         const int c = s.frameCounter;
         const int r = platform::Random::Next();
         Turn(s, i == 3 ? 2 + r % 2 : 4 + r % 3);
@@ -186,18 +195,13 @@ bool CEffectPrim::ProcessPrim118()
                 s.pointDone[j] = 1;
             s.profile[j] = std::max(v, 0.0f);
         }
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim108()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (SPrimSegment& s : segments)
-    {
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int, SPrimSegment& s) {
         const int c = s.frameCounter;
         Turn(s, 0);
         while (s.param >= 360)
@@ -212,36 +216,25 @@ bool CEffectPrim::ProcessPrim108()
         else
             for (int j = 0; j < kPoints; ++j)
                 s.profile[j] = std::max(s.distance * Weight(j), 0.0f);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim113()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (SPrimSegment& s : segments)
-    {
-        if (s.state != 1)
-            continue;
-        if (s.frameCounter < 30)
+    StepLayers(*this, [&](int, SPrimSegment& s) {
+        if (s.frameCounter - 1 < 30) // the counter before this frame's step
             FadeIn(s, 8, 160);
-        ++s.frameCounter;
         Turn(s, 4);
         s.scale -= 0.2f;
         Rise(s, false);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim24()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         const int c = s.frameCounter;
         Turn(s, i % 2 == 0 ? 1 : 2);
         if (c >= duration - 20)
@@ -249,26 +242,20 @@ bool CEffectPrim::ProcessPrim24()
         else if (c < 100)
             FadeIn(s, 1, 80);
         Wave(s, i, true, 0.3f, false);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim50()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         Turn(s, 3);
         s.angle = static_cast<int16_t>(s.angle + 1);
         while (s.angle >= 360)
             s.angle = static_cast<int16_t>(s.angle - 360);
         s.scale = 3.0f + SinPhase(s.angle);
         Wave(s, i, true, 0.3f, false);
-    }
+    });
     return true;
 }
 
@@ -297,63 +284,39 @@ void CEffectPrim::StepWaveCycle(SPrimSegment& s, float threshold, float growth, 
 
 bool CEffectPrim::ProcessPrim30()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         if (s.frameCounter <= 0)
-            continue; // still waiting for its start
+            return; // still waiting for its start
         const bool gentle = s.angle == 22;
         StepWaveCycle(s, 4.0f, 0.07f, gentle ? 5 : 10, 255, 3, 3.37f, gentle ? 64 : 74, true);
         Wave(s, i, false, 0.3f, false);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim36()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         StepWaveCycle(s, 2.5f, 0.04f, 20, 255, 2, 2.14f, 74, false);
         Wave(s, i, false, 0.3f, false);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim169()
 {
-    position = masterEffect->GetLauncherPosition();
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         const float restart = s.corners[1].x;
         StepWaveCycle(s, restart + 1.0f, 0.04f, 10, 200, 2, restart, 74, false);
         Wave(s, i, false, 0.3f, false);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim31()
 {
-    position = masterEffect->GetLauncherPosition();
     const bool slow = scaleSpeed == 99.0f;
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         const int c = s.frameCounter;
         Turn(s, slow ? 3 : 5);
         if (c <= 10)
@@ -373,22 +336,16 @@ bool CEffectPrim::ProcessPrim31()
         s.param = static_cast<int16_t>(std::max<int>(s.param - 1, floor));
         s.scale += slow ? 0.1f : 0.3f;
         Wave(s, i, true, 0.15f, true);
-    }
+    });
     return true;
 }
 
 bool CEffectPrim::ProcessPrim60()
 {
-    position = masterEffect->GetLauncherPosition();
     if (segments[0].pointDone[0] == 33)
         segments[2].angle =
             static_cast<int16_t>(360 - static_cast<int>(CEffectEnvironment::Current().GetCameraLongitude()));
-    for (int i = 0; i < kSegmentCount; ++i)
-    {
-        SPrimSegment& s = segments[i];
-        if (s.state != 1)
-            continue;
-        ++s.frameCounter;
+    StepLayers(*this, [&](int i, SPrimSegment& s) {
         const int c = s.frameCounter;
         const uint8_t kind = s.pointDone[0];
         if (kind == 1)
@@ -432,6 +389,6 @@ bool CEffectPrim::ProcessPrim60()
                 break;
             }
         }
-    }
+    });
     return true;
 }

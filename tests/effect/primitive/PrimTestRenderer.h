@@ -12,6 +12,22 @@ inline Matrix PrimViewAt(float depth)
     return view;
 }
 
+// Every primitive queued on a renderer this frame, whichever list its flags chose.
+inline std::vector<const RenderPrimitive*> QueuedOn(const CRenderer& r)
+{
+    std::vector<const RenderPrimitive*> out;
+    for (const auto* list :
+         {&r.opaqueList, &r.groundList, &r.lightmapList, &r.opaqueWrapList, &r.customBlendList, &r.customBlendEarlyList})
+        for (const RenderPrimitive* p : *list)
+            out.push_back(p);
+    for (const auto* list : {&r.alphaZWriteList, &r.twoPassList, &r.overlayList, &r.alphaList, &r.twoPassWrapList,
+                             &r.additiveZWriteList, &r.additiveList, &r.additiveOverlayList, &r.overlayEarlyList,
+                             &r.alphaTestList, &r.customBlendOverlayList})
+        for (const CRenderer::KeyedEntry& e : *list)
+            out.push_back(e.second);
+    return out;
+}
+
 // A renderer that draws nothing: it projects and queues as the real one does, so tests
 // can read what the primitives queued. Installed as g_renderer for its lifetime.
 class PrimTestRenderer : public CRenderer
@@ -24,21 +40,7 @@ public:
     }
     ~PrimTestRenderer() override { g_renderer = m_saved; }
 
-    // Every queued triangle, whichever list its flags chose.
-    std::vector<const RenderPrimitive*> Queued() const
-    {
-        std::vector<const RenderPrimitive*> out;
-        for (const auto* list : {&opaqueList, &groundList, &lightmapList, &opaqueWrapList, &customBlendList,
-                                 &customBlendEarlyList})
-            for (const RenderPrimitive* p : *list)
-                out.push_back(p);
-        for (const auto* list : {&alphaZWriteList, &twoPassList, &overlayList, &alphaList, &twoPassWrapList,
-                                 &additiveZWriteList, &additiveList, &additiveOverlayList, &overlayEarlyList,
-                                 &alphaTestList, &customBlendOverlayList})
-            for (const KeyedEntry& e : *list)
-                out.push_back(e.second);
-        return out;
-    }
+    std::vector<const RenderPrimitive*> Queued() const { return QueuedOn(*this); }
     size_t QueuedCount() const { return Queued().size(); }
 
     void SetBackgroundColor(uint32_t) override {}
