@@ -318,4 +318,39 @@ TEST(EffectPrimDispatch, EffectsSwitchedOffHideAllButAlwaysDrawnLaunchers)
     EXPECT_TRUE(prim->IsDrawable()); // without a launcher it shows until its next step
 }
 
+// A launcher carried by another actor shows its primitives only while that actor shows
+// its effects; effect 232 asks the same of its second actor, named by an integer id.
+TEST(EffectPrimDispatch, HiddenCarriersAndSecondActorsHideThePrimitive)
+{
+    FakeEffectEnvironment env;
+    auto* carrier = new CGameActor;
+    carrier->aid = 5;
+    env.world.AddActor(carrier);
+    // Ids past 2^24 differ in their low bits, which an id kept in a float loses.
+    auto* hiddenTarget = new CGameActor;
+    hiddenTarget->aid = 16777217;
+    hiddenTarget->isVisible2 = 0;
+    env.world.AddActor(hiddenTarget);
+    auto* shownTarget = new CGameActor;
+    shownTarget->aid = 16777216;
+    env.world.AddActor(shownTarget);
+    FakePrimLauncher launcher;
+    launcher.carrier = carrier;
+    std::unique_ptr<CEffectPrim> prim(launcher.Launch(20));
+    EXPECT_TRUE(prim->IsDrawable());
+    carrier->isVisible2 = 0;
+    EXPECT_FALSE(prim->IsDrawable());
+    carrier->isVisible2 = 1;
+    carrier->option = 0x4; // its effects are hidden
+    EXPECT_FALSE(prim->IsDrawable());
+    carrier->option = 0;
+    launcher.effectId = 232;
+    launcher.targetActorId = 16777217;
+    EXPECT_FALSE(prim->IsDrawable());
+    launcher.targetActorId = 16777216;
+    EXPECT_TRUE(prim->IsDrawable());
+    launcher.targetActorId = 999; // no such actor
+    EXPECT_TRUE(prim->IsDrawable());
+}
+
 } // namespace
