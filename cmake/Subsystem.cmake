@@ -284,8 +284,7 @@ function(velkaris_played_run target)
     endif()
   endforeach()
   add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.*)
-  # Off until typing reaches the login boxes.
-  set_tests_properties(played_run PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900 DISABLED TRUE)
+  set_tests_properties(played_run PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
 endfunction()
 
 function(velkaris_tests)

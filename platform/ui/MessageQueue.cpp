@@ -163,8 +163,8 @@ void MessageQueue::PumpSdl()
                 m_posted.push_back(Msg(WM_ACTIVATE, WA_ACTIVE));
                 break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-                // Releases happen elsewhere while the window is away.
-                KeyboardState::ReleaseAll();
+                // Releases happen elsewhere while the window is away: the held keys are
+                // let go when the deactivation is taken (Peek).
                 m_posted.push_back(Msg(WM_NCACTIVATE, 0));
                 m_posted.push_back(Msg(WM_ACTIVATE, WA_INACTIVE));
                 break;
@@ -185,8 +185,6 @@ void MessageQueue::PumpSdl()
             if (!vk)
                 break;
             const bool down = e.type == SDL_KEYDOWN;
-            // Held keys are read by the editing and hotkey code while later keys arrive.
-            KeyboardState::SetDown(vk, down);
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
             const bool control = (e.key.keysym.mod & KMOD_CTRL) != 0 && vk != VK_CONTROL;
             for (const WindowMsg& m :
@@ -285,7 +283,32 @@ bool MessageQueue::Peek(WindowMsg& msg)
         return false;
     msg = m_posted.front();
     m_posted.pop_front();
+    FollowHeldKeys(msg);
     return true;
+}
+
+void MessageQueue::FollowHeldKeys(const WindowMsg& msg)
+{
+    // The held keys are those of the message being taken, not of the last event pumped:
+    // a modifier pressed and released around a key within one frame is still held while
+    // that key's message is handled, as the hotkey and editing code read it.
+    switch (msg.message)
+    {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        KeyboardState::SetDown(msg.wParam, true);
+        break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        KeyboardState::SetDown(msg.wParam, false);
+        break;
+    case WM_ACTIVATE:
+        if ((msg.wParam & 0xFFFF) == WA_INACTIVE)
+            KeyboardState::ReleaseAll();
+        break;
+    default:
+        break;
+    }
 }
 
 intptr_t MessageQueue::Dispatch(const WindowMsg& msg)

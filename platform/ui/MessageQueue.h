@@ -37,7 +37,8 @@ public:
     void SetProcedure(Procedure procedure) { m_procedure = std::move(procedure); }
     void AttachWindow(Window* window) { m_window = window; }
 
-    // Takes the next waiting message; false when none waits.
+    // Takes the next waiting message; false when none waits. A key message taken sets
+    // its key held or released (KeyboardState), and a deactivation releases every key.
     bool Peek(WindowMsg& msg);
     // Calls the window procedure; 0 without one.
     intptr_t Dispatch(const WindowMsg& msg);
@@ -68,6 +69,7 @@ public:
 private:
     void PumpSdl();
     void PostImeMessages(const std::vector<ImeEventTranslator::Message>& messages);
+    static void FollowHeldKeys(const WindowMsg& msg);
 
     std::deque<WindowMsg> m_posted;
     Procedure m_procedure;

@@ -47,6 +47,8 @@ constexpr int kStartSeconds = 120, kStepSeconds = 60, kMapSeconds = 180;
 constexpr const char* kHotkeyModifier = "ctrl";
 constexpr const char* kHotkey = "grave";
 constexpr const char* kChatLine = "hello from the keyboard";
+// Pixels a shown chat line of that length lights at least, in its colour.
+constexpr int kOwnLineMinPixels = 60;
 
 std::string PlayedRead(const fs::path& path)
 {
@@ -260,11 +262,12 @@ protected:
         return Xdo(args);
     }
 
-    // A key with a modifier held as a hand holds it: down well before the key and up well
-    // after, so that a slow frame still sees it held.
+    // A key with a modifier held, quickly: the modifier's press, the key and the
+    // modifier's release a few milliseconds apart, so that they often arrive within one
+    // frame of the client.
     bool Chord(const char* modifier, const char* key)
     {
-        return Xdo({"keydown", modifier, "sleep", "0.4", "key", key, "sleep", "0.4", "keyup", modifier});
+        return Xdo({"keydown", modifier, "key", key, "keyup", modifier});
     }
 
     bool Type(const std::string& text) { return Xdo({"type", "--delay", "120", text}); }
@@ -356,6 +359,23 @@ protected:
                           << PlayedTail(Trace(), 15) << "requests the local servers saw:\n" << Requests()
                           << "client standard error (last lines):\n" << PlayedTail(ClientErr(), 15);
         return done;
+    }
+
+    // The pixels of a screen rectangle in the colour the chat window gives the player's
+    // own lines (pure green; the grass behind the window is darker and bluer).
+    int OwnChatPixels(int x, int y, int w, int h)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return 0;
+        int count = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                count += c.g >= 200 && c.r <= 60 && c.b <= 60 ? 1 : 0;
+            }
+        return count;
     }
 
     // Where a window the client made stands on its picture: "window N made at X,Y WxH".
@@ -488,10 +508,17 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
                      [&] { return HasLine(Trace().substr(made), opened + " closed"); }));
 
     // A chat line: Enter opens the chat line, the text is typed and Enter sends it; the
-    // map server sees it whole.
+    // map server sees it whole, and its echo shows in the chat window in the colour of
+    // the player's own lines.
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
+    const int ownLinePixelsBefore = OwnChatPixels(wx + cx, wy + cy, cw, ch);
     ASSERT_TRUE(Step("chat", kStepSeconds, [this] { return Keys({"Return"}) && Type(kChatLine) && Keys({"Return"}); },
-                     [this] { return HasLineStarting(Requests(), "map: chat ") &&
-                                     Requests().find(std::string(" : ") + kChatLine + "\n") != std::string::npos; }));
+                     [&] {
+                         return Requests().find(std::string("map: chat Aster : ") + kChatLine + "\n") !=
+                                    std::string::npos &&
+                                OwnChatPixels(wx + cx, wy + cy, cw, ch) > ownLinePixelsBefore + kOwnLineMinPixels;
+                     }));
 
     // The window closed as a window manager's close button closes it: the client ends
     // by itself, cleanly.
@@ -503,6 +530,11 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status << "\n"
                                                                << PlayedTail(ClientErr(), 20);
     EXPECT_TRUE(HasLine(Trace(), "exit")) << Trace();
+    // No sanitizer found a fault on the way (an undefined-behaviour report does not stop
+    // the client, so it is looked for).
+    const std::string err = ClientErr();
+    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << PlayedTail(err, 40);
+    EXPECT_EQ(err.find("runtime error:"), std::string::npos) << PlayedTail(err, 40);
 }
 
 } // namespace

@@ -100,6 +100,13 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     EXPECT_EQ(value, -1);
     ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "WIDTH", &value));
     EXPECT_EQ(value, -1) << "an option nobody saved keeps the client's default";
+    // The data has the plain window look only: the newer look is off unless saved on.
+    ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "NewUI_Quil", &value));
+    EXPECT_EQ(value, 0);
+    const std::string savedOn = "OptionInfoList[\"NewUI_Quil\"] = 1\n";
+    ASSERT_TRUE(lua.RunBuffer(savedOn.c_str(), static_cast<int>(savedOn.size())));
+    ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "NewUI_Quil", &value));
+    EXPECT_EQ(value, 1);
     int item = 7, low = 7, high = 7, period = 7;
     ASSERT_TRUE(lua.CallFunc("querytransparentiteminfo", "d>dddd", 1, &item, &low, &high, &period));
     EXPECT_EQ(item, 0) << "the list of see-through items ends at once";
@@ -122,6 +129,8 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
     } keys[] = {
         {0, 112, 0, 0},   {1, 120, 0, 8},     {0, 192, 17, 108}, {1, 76, 18, 111}, {0, 49, 18, 200},
         {0, 48, 18, 209}, {0, 192, 18, -1},   {0, 76, 0, -1},    {0, 0, 0, -1},
+        // Enter opens and sends the chat line where the player may switch the line off.
+        {0, 13, 0, 131},  {1, 13, 0, 131},    {0, 13, 17, -1},
     };
     for (const auto& k : keys)
     {

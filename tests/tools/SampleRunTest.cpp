@@ -17,7 +17,6 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
-#include "platform/ime/KeyboardState.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
@@ -28,6 +27,8 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIChatHisBox.h"
+#include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 #include "world/CWorld.h"
@@ -52,8 +53,11 @@
 namespace
 {
 
+// A key's release, as the platform layer posts it.
+constexpr uint32_t kSampleRunRelease = 1u | (3u << 30);
+
 // Types into the client as the platform layer posts typing: each character after its
-// key's press.
+// key's press, then the release.
 void SampleRunType(const std::string& text)
 {
     auto& queue = platform::MessageQueue::Instance();
@@ -62,23 +66,27 @@ void SampleRunType(const std::string& text)
         const uint32_t vk = c >= 'a' && c <= 'z' ? static_cast<uint32_t>(c - 'a' + 'A') : static_cast<uint32_t>(c);
         queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
         queue.Post(platform::WindowMsg{platform::WM_CHAR, static_cast<uint8_t>(c), 1, 0, 0});
+        queue.Post(platform::WindowMsg{platform::WM_KEYUP, vk, kSampleRunRelease, 0, 0});
     }
 }
 
 void SampleRunPress(uint32_t vk)
 {
-    platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
+    auto& queue = platform::MessageQueue::Instance();
+    queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
+    queue.Post(platform::WindowMsg{platform::WM_KEYUP, vk, kSampleRunRelease, 0, 0});
 }
 
-// A key pressed with a modifier held, as the platform layer reports both.
+// A key pressed with a modifier held, as the platform layer reports both: a quick
+// chord, every press and release within one frame. The queue holds the modifier down
+// from its press to its release as the key's message is taken.
 void SampleRunHotkey(uint32_t modifier, uint32_t vk)
 {
-    platform::KeyboardState::SetDown(modifier, true);
     auto& queue = platform::MessageQueue::Instance();
     queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, modifier, 1, 0, 0});
     queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
-    queue.Post(platform::WindowMsg{platform::WM_KEYUP, vk, 1, 0, 0});
-    queue.Post(platform::WindowMsg{platform::WM_KEYUP, modifier, 1, 0, 0});
+    queue.Post(platform::WindowMsg{platform::WM_KEYUP, vk, kSampleRunRelease, 0, 0});
+    queue.Post(platform::WindowMsg{platform::WM_KEYUP, modifier, kSampleRunRelease, 0, 0});
 }
 
 // The ids of the windows in the list, bottom first; hidden ones in brackets.
@@ -88,6 +96,18 @@ std::string SampleRunOpenWindows()
     for (const UIWindow* w : g_windowMgr.m_windowList)
         ids += (ids.empty() ? "" : " ") + (w->m_show ? std::to_string(w->m_id) : "(" + std::to_string(w->m_id) + ")");
     return ids;
+}
+
+// The lines of the chat window's shown tab, one per line.
+std::string SampleRunChatLines()
+{
+    std::string lines;
+    if (const auto* chat = dynamic_cast<const UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT)))
+        for (const UIChatHisBox* box : chat->TabBoxes())
+            if (box->m_show)
+                for (const std::string& line : box->m_lines)
+                    lines += line + "\n";
+    return lines;
 }
 
 // The login windows of the client with a player at the keyboard: before each frame, the
@@ -282,6 +302,9 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                 SampleRunPress(platform::VK_RETURN);
                 break;
             case 5:
+                // The map server's echo of the line has come back by now.
+                std::ofstream(folder + "/chat.txt") << SampleRunChatLines();
+                [[fallthrough]];
             case 6:
                 steps << "Escape: ";
                 SampleRunPress(platform::VK_ESCAPE);
@@ -414,6 +437,13 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     const std::string mapSteps = SampleRunRead(folder / "mapsteps.txt");
     EXPECT_NE(mapSteps.find("state flag 5 0\n"), std::string::npos) << mapSteps;
     std::cerr << mapSteps;
+    // Enter opened the chat line, the typed line went to the map server whole with the
+    // speaker's name, and its echo shows in the chat window.
+    const std::vector<std::string> requests = servers.TakeRequests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "map: chat Aster : hello"), requests.end())
+        << "the chat line did not reach the map server";
+    const std::string chat = SampleRunRead(folder / "chat.txt");
+    EXPECT_NE(chat.find("Aster : hello\n"), std::string::npos) << "the chat window shows:\n" << chat;
     // The guide's walk reaches the client: four cells along its row; the player's click
     // went to the map server as a walk request, and its answer moved the player there.
     const auto [walkX, walkY] = servers.PlayerCell();

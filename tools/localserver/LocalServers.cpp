@@ -6,6 +6,7 @@
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -77,6 +78,20 @@ std::vector<uint8_t> LocalServers::StandingEntry(const Walker& w) const
     return p.Done();
 }
 
+std::vector<uint8_t> LocalServers::ChatEcho(const std::vector<uint8_t>& request)
+{
+    // The text runs from offset 4 to the end; a closing zero the client sent is dropped.
+    if (request.size() <= 4)
+        return {};
+    size_t end = request.size();
+    while (end > 4 && request[end - 1] == 0)
+        --end;
+    const size_t length = std::min(end - 4, kChatEchoLimit);
+    if (length == 0)
+        return {};
+    return PacketWriter(0x008E).LengthField().Bytes(request.data() + 4, length).Done();
+}
+
 void LocalServers::Start()
 {
     m_map.server.On(0x007D, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
@@ -105,6 +120,12 @@ void LocalServers::Start()
             m_playerY = y;
         }
         s.Send(ack.Done());
+    });
+    // A public chat line comes back to the player who said it (0x008E), as a map server
+    // echoes it, so that it shows in the player's own chat window.
+    m_map.server.On(0x00F3, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        if (const std::vector<uint8_t> echo = ChatEcho(p.bytes); !echo.empty())
+            s.Send(echo);
     });
     m_map.Start();
     m_chars.mapPort = m_map.Port();

@@ -40,6 +40,11 @@ public:
     // (RequestLog), in the order of the servers a login goes through.
     std::vector<std::string> TakeRequests();
 
+    // The echo of a public chat request (0x00F3) to the player who said it: 0x008E with
+    // the same text, at most kChatEchoLimit bytes; nothing for an empty line.
+    static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& request);
+    static constexpr size_t kChatEchoLimit = 361;
+
     // The cell the player last asked to walk to (the start cell before any walk).
     std::pair<int, int> PlayerCell();
 

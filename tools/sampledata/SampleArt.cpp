@@ -285,6 +285,8 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\titlebar_left", 8, 17},  {"basic_interface\\titlebar_mid", 16, 17},
         {"basic_interface\\titlebar_right", 8, 17}, {"basic_interface\\btnbar_left2", 8, 21},
         {"basic_interface\\btnbar_mid2", 16, 21},   {"basic_interface\\btnbar_right2", 8, 21},
+        // The back of the chat line, drawn once Enter opens it.
+        {"basic_interface\\dialog_bg", 600, 24},
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);

@@ -85,16 +85,24 @@ CmdOnOffWords = {
   "/lightmap", "/quickspell", "/loginout", "/monsterhp", "/notalkmsg",
 }
 
-function l_GetOptionValue(key)
-  local v = OptionInfoList[key]
+-- The defaults this data gives in place of the client's own: the sample data has the
+-- pictures of the plain window look only, so the newer look is off until chosen.
+OptionDefaults = { ["NewUI_Quil"] = 0 }
+
+function l_GetDefaultOptionValue(key)
+  local v = OptionDefaults[key]
   if v == nil then
     return -1
   end
   return v
 end
 
-function l_GetDefaultOptionValue(key)
-  return -1
+function l_GetOptionValue(key)
+  local v = OptionInfoList[key]
+  if v == nil then
+    return l_GetDefaultOptionValue(key)
+  end
+  return v
 end
 
 -- At start-up: the saved switches, in the order of the list.
@@ -146,6 +154,7 @@ HotKeyLists = {
     { 122, 0, "F11", "Hide the interface", 116 },
     { 65, 18, "Alt+A", "Achievements", 149 },
     { 84, 18, "Alt+T", "Tips", 154 },
+    { 13, 0, "Enter", "Chat line", 131 },
   },
   [3] = {},
   [4] = Slots(),
@@ -226,6 +235,8 @@ function GetKeyDes(key, modifier)
     name = string.char(key)
   elseif key == 192 then
     name = "`"
+  elseif key == 13 then
+    name = "Enter"
   else
     name = "#" .. key
   end

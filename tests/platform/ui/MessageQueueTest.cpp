@@ -3,6 +3,7 @@
 // or through the input method.
 #include "platform/ime/ImeMessages.h"
 #include "platform/ime/InputContext.h"
+#include "platform/ime/KeyboardState.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -106,4 +107,37 @@ TEST(MessageQueueText, AComposedCharacterArrivesThroughTheInputMethodMessagesOnl
     queue.PostTextInput("x");
     EXPECT_EQ(Drain(queue), (std::vector<P>{{WM_CHAR, 'x'}}));
     InputContext::Get()->Cancel();
+}
+
+// A quick chord: the modifier's press, the key's press and release and the modifier's
+// release all pumped within one frame. While each message is taken the keys are held as
+// they were at that message, so the key sees its modifier held; a deactivation lets every
+// held key go at its turn, after the keys before it.
+TEST(MessageQueueKeys, HeldKeysFollowTheMessageBeingTaken)
+{
+    using namespace platform;
+    KeyboardState::ReleaseAll();
+    MessageQueue queue;
+    const uint32_t grave = 192;
+    const std::pair<uint32_t, bool> chord[] = {{VK_CONTROL, true}, {grave, true}, {grave, false}, {VK_CONTROL, false}};
+    for (const auto& [vk, down] : chord)
+        for (const WindowMsg& k : MessageQueue::KeyMessages(vk, 0, down, false, false, false))
+            queue.Post(k);
+    std::vector<std::pair<bool, bool>> held; // Ctrl and the key, as each message is taken
+    WindowMsg m;
+    while (queue.Peek(m))
+        held.emplace_back(KeyboardState::IsDown(VK_CONTROL), KeyboardState::IsDown(grave));
+    using H = std::pair<bool, bool>;
+    EXPECT_EQ(held, (std::vector<H>{{true, false}, {true, true}, {true, false}, {false, false}}));
+
+    // Alt held with a system key, then the window loses the focus with Shift still down.
+    for (const WindowMsg& k : MessageQueue::KeyMessages(VK_MENU, 0, true, false, true, false))
+        queue.Post(k);
+    for (const WindowMsg& k : MessageQueue::KeyMessages(VK_SHIFT, 0, true, false, true, false))
+        queue.Post(k);
+    queue.Post(WindowMsg{WM_ACTIVATE, WA_INACTIVE, 0, 0, 0});
+    std::vector<bool> shift;
+    while (queue.Peek(m))
+        shift.push_back(KeyboardState::IsDown(VK_SHIFT) && KeyboardState::IsDown(VK_MENU));
+    EXPECT_EQ(shift, (std::vector<bool>{false, true, false}));
 }
