@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ CActorOverlays::Watch CActorOverlays::Make(ActorOverlayKind kind, int width, int
         window = new UIWindow;
     window->Create(width, height);
     g_windowMgr.AddWindow(window);
-    return std::make_unique<UIWindowMgr::WindowWatch>(g_windowMgr, window);
+    return std::make_unique<UIWindowWatch>(g_windowMgr, window);
 }
 
 void CActorOverlays::Drop(Watch& window)

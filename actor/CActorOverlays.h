@@ -2,7 +2,7 @@
 
 #include "actor/ActorOverlayHooks.h"
 #include "actor/SChatRoomInfo.h"
-#include "ui/UIWindowMgr.h"
+#include "ui/UIWindowWatch.h"
 
 #include <cstdint>
 #include <memory>
@@ -98,7 +98,7 @@ public:
     UIWindow* Balloon() const { return Live(m_balloon); }
 
 private:
-    using Watch = std::unique_ptr<UIWindowMgr::WindowWatch>;
+    using Watch = std::unique_ptr<UIWindowWatch>;
 
     // A new window of the kind, created at the size and added to the window manager.
     static Watch Make(ActorOverlayKind kind, int width, int height);

@@ -726,14 +726,9 @@ void UIWindowMgr::DestroyWindow(UIWindow* window)
     delete window; // unlinks it everywhere (OnWindowDeleted)
 }
 
-UIWindowMgr::WindowWatch::WindowWatch(UIWindowMgr& mgr, UIWindow* w) : m_mgr(mgr), m_window(w)
+void UIWindowMgr::RemoveWatch(UIWindowWatch* watch)
 {
-    m_mgr.m_watches.push_back(this);
-}
-
-UIWindowMgr::WindowWatch::~WindowWatch()
-{
-    std::erase(m_mgr.m_watches, this);
+    std::erase(m_watches, watch);
 }
 
 void UIWindowMgr::OnWindowDeleted(UIWindow* window)

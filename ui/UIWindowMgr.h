@@ -2,6 +2,7 @@
 
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
+#include "ui/UIWindowWatch.h"
 
 #include <array>
 #include <cstdint>
@@ -466,24 +467,8 @@ public:
     UILayoutSwitches m_switches;
     bool m_defaultsPending = true;
 
-    // A window pointer that becomes null when the window is deleted, for calls into
-    // window code that may remove windows.
-    class WindowWatch
-    {
-    public:
-        WindowWatch(UIWindowMgr& mgr, UIWindow* w);
-        ~WindowWatch();
-        WindowWatch(const WindowWatch&) = delete;
-        WindowWatch& operator=(const WindowWatch&) = delete;
-        UIWindow* get() const { return m_window; }
-        UIWindow* operator->() const { return m_window; }
-        explicit operator bool() const { return m_window != nullptr; }
-
-    private:
-        friend class UIWindowMgr;
-        UIWindowMgr& m_mgr;
-        UIWindow* m_window;
-    };
+    // A window pointer that becomes null when the window is deleted.
+    using WindowWatch = UIWindowWatch;
 
 private:
     void InitState();
@@ -535,6 +520,10 @@ private:
     void PrintChatLine(int msgId);
 
     std::array<UIWindow*, kDedicatedSlots> m_dedicated{};
+    // The watches live now: a deleted window is cleared from each (UIWindowWatch).
+    friend class UIWindowWatch;
+    void AddWatch(UIWindowWatch* watch) { m_watches.push_back(watch); }
+    void RemoveWatch(UIWindowWatch* watch);
     std::vector<WindowWatch*> m_watches;
     UIRectInfo m_layouts[LAYOUT_COUNT];
     std::unique_ptr<std::array<std::array<int32_t, 8>, kWindowFlagIds>> m_windowFlags;
