@@ -18,7 +18,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
 export CCACHE_BASEDIR="$root"
-# Both builds compile their sources in batches of eight, one compiler run for each.
+# Both builds compile their sources in batches, one compiler run for each (the batch sizes
+# per kind of code are in cmake/Subsystem.cmake).
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${unity[@]}" \
   -DVELKARIS_SANITIZE=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_BENCH=ON >/dev/null

@@ -227,13 +227,12 @@ set(VELKARIS_TEST_PCH <gtest/gtest.h> ${VELKARIS_CODE_PCH} <atomic> <fstream> <t
 
 # Sources per compiler run of a batched build (-DCMAKE_UNITY_BUILD=ON), by kind of code.
 # Every batch reads and instantiates the standard headers and the big managers' headers
-# again, which costs more than most sources themselves. The tests' own code is not
-# optimised, so reading headers is most of its cost, and its batches are three times
-# larger. The product code's batches of sixteen spent about a quarter less compiler time
-# than batches of eight, but larger optimised batches inline differently and can bring
-# new warnings (errors in the test build): they stay at eight until a whole build with
-# sixteen has been seen clean. A larger batch costs an edit more to rebuild.
-set(VELKARIS_CODE_BATCH 8 CACHE STRING "Sources per batch of the product code")
+# again, which costs more than most sources themselves. The product code's batches of
+# sixteen spend about a quarter less compiler time than batches of eight; the largest
+# (optimised, with the sanitizers) stays near 600 MB, so two compiler runs at once fit a
+# two-core machine. The tests' own code is not optimised, so reading headers is most of its
+# cost, and its batches are larger still. A larger batch costs an edit more to rebuild.
+set(VELKARIS_CODE_BATCH 16 CACHE STRING "Sources per batch of the product code")
 set(VELKARIS_TEST_BATCH 24 CACHE STRING "Sources per batch of the tests' own code")
 
 function(velkaris_batch target kind)

@@ -477,10 +477,11 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"controls.navigateToMapPos", "DM2"},
         {"uiTagText.startNavigation", "DM2"},
         // The sprite data tables, the effect launcher and the item, storage, equipment
-        // and roulette windows; nothing builds the list box's title marks yet.
+        // and roulette windows; the list-box title marks are the equipment window's title
+        // list's.
         {"uiManager.clearNewItemMarks", "IT1"},
         {"uiManager.uncheckStorageSubWindow", "HU5"},
-        {"uiManager.clearListBoxTitleMarks", nullptr},
+        {"uiManager.clearListBoxTitleMarks", "EQ1"},
         {"uiManager.drawRouletteExtra", "EV1"},
         // The social posting window and its capture.
         {"uiManager.snsCaptureRunning", "EV1"},
