@@ -44,20 +44,22 @@ bool SafeComponents(std::string name, std::vector<std::string>& parts)
             c = '/';
     if (name.empty() || name[0] == '/' || (name.size() > 1 && name[1] == ':'))
         return false;
-    size_t start = 0;
-    while (start <= name.size())
+    // A NUL inside any component is one inside the name.
+    if (name.find('\0') != std::string::npos)
+        return false;
+    std::string part;
+    for (size_t i = 0; i <= name.size(); ++i)
     {
-        size_t end = name.find('/', start);
-        if (end == std::string::npos)
-            end = name.size();
-        const std::string part = name.substr(start, end - start);
+        if (i < name.size() && name[i] != '/')
+        {
+            part += name[i];
+            continue;
+        }
         if (part == "..")
-            return false;
-        if (part.find('\0') != std::string::npos)
             return false;
         if (!part.empty() && part != ".")
             parts.push_back(part);
-        start = end + 1;
+        part.clear();
     }
     return !parts.empty();
 }

@@ -135,7 +135,7 @@ TEST_F(SkinTest, ZipEntriesThatCouldLeaveTheTargetAreRefused)
         const char* label;
         testsupport::ZipFixture zip;
     };
-    std::vector<Case> cases(5);
+    std::vector<Case> cases(7);
     cases[0].label = "parent";
     cases[0].zip.Add("../evil.txt", "x");
     cases[1].label = "absolute";
@@ -146,6 +146,10 @@ TEST_F(SkinTest, ZipEntriesThatCouldLeaveTheTargetAreRefused)
     cases[3].zip.AddSymlink("link", "/etc");
     cases[4].label = "backslash parent";
     cases[4].zip.Add("a\\..\\..\\evil.txt", "x");
+    cases[5].label = "parent among empty and dot components";
+    cases[5].zip.Add("a//.//../../evil.txt", "x");
+    cases[6].label = "NUL inside a component";
+    cases[6].zip.Add(std::string("a/ev\0il/x.txt", 13), "x");
     for (Case& c : cases)
     {
         ASSERT_TRUE(folder.Write("bad.zip", c.zip.Bytes()));
