@@ -14,8 +14,9 @@ outside batches are their own unit: the build itself compiled those alone.
 A whole pass reads every source's headers once per source and costs about as much as the
 build's own compiler runs, so the test run (a CTest entry) checks only what a change can
 break: --changed-since REV takes the sources that differ from REV, committed or not, and
-those that include, directly or through other headers, a header that lost a line since
-REV (a header that only gained lines takes nothing away from its includers). REV "auto" is
+those that include, directly or through other headers, a header that lost an include or a
+forward declaration since REV (other edits of a header reach its includers in a batch as
+much as alone). REV "auto" is
 where the branch left main, or the last commit when the branch is main itself.
 """
 
@@ -31,6 +32,10 @@ import sys
 UNITY_FILE = re.compile(r"/Unity/unity_[^/]*\.(cxx|c)$")
 MEMBER = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
+# A removed header line that can take a name away from the files that include it: an
+# include or a forward declaration. Other edits of a header reach every includer alike,
+# in its batch or alone, and the batched build itself compiles them.
+TAKES_AWAY = re.compile(r"^-\s*(#\s*include\b|(class|struct)\s+\w+\s*;)")
 # The exit code CTest reads as a skipped test: without the history nothing tells what changed.
 SKIPPED = 77
 
@@ -44,8 +49,8 @@ def git(root, *args):
 
 def changed_files(root, rev):
     """The files (relative to root) a change since rev can leave short of a declaration:
-    every file that differs other than a header, new files, and every header that lost a
-    line."""
+    every file that differs other than a header, new files, and every header that lost an
+    include or a forward declaration."""
     if rev == "auto":
         head = git(root, "rev-parse", "HEAD").strip()
         try:
@@ -68,7 +73,7 @@ def changed_files(root, rev):
                 names.add(current)
         elif line.startswith("@@"):
             in_hunks = True
-        elif in_hunks and current and line.startswith("-"):
+        elif in_hunks and current and TAKES_AWAY.match(line):
             names.add(current)
     return names
 

@@ -2,8 +2,8 @@
 # scripts/compile-each-source.py over a small tree with one batch of four sources: the
 # second uses std::string that only the first includes, so it compiles in its batch but not
 # alone. A whole pass names that source and only it. With --changed-since, a source edit
-# is checked, a header that only gained lines leaves its includers alone, and a header
-# that lost a line has its includers checked again.
+# is checked, a header that only gained lines or changed a line of code leaves its
+# includers alone, and a header that lost an include has its includers checked again.
 set -u
 root="$1"
 script="$root/scripts/compile-each-source.py"
@@ -50,6 +50,11 @@ printf '// counted\n' >>"$tree/s4.cpp"
 printf '#include <cstdint>\n' >>"$tree/b.h"
 out="$(check --changed-since HEAD)" || fail "an unchanged failing source was checked: $out"
 case "$out" in *"1 of 1 batched sources checked"*) ;; *) fail "not only s4.cpp was checked: $out" ;; esac
+
+# A line of b.h other than an include changes: its includers are not checked again.
+printf '#pragma once\n#include <vector>\ninline int Count() { return 2; }\n' >"$tree/b.h"
+out="$(check --changed-since HEAD)" || fail "an edit of a header body checked its includers: $out"
+case "$out" in *"1 of 1 batched sources checked"*) ;; *) fail "an edit of a header body checked its includers: $out" ;; esac
 
 # b.h loses its include: s3, which includes it, is checked again and fails.
 printf '#pragma once\ninline int Count() { return 1; }\n' >"$tree/b.h"
