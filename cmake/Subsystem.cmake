@@ -322,16 +322,6 @@ function(velkaris_tests)
           set(filter "--gtest_filter=-PlayedRun.*")
           velkaris_played_run(${target})
         endif()
-        if(sub STREQUAL "actor")
-          # The composed figures' golden runs alone: after the whole actor program one
-          # edge column of a figure comes out different, from state an earlier test
-          # leaves behind that is not found yet. Alone it holds the picture.
-          set(filter "--gtest_filter=-PcLayerDrawTest.ComposedFiguresMatchTheGoldenFrame")
-          add_test(NAME actor_figures_golden COMMAND ${target} --gtest_brief=1
-            --gtest_filter=PcLayerDrawTest.ComposedFiguresMatchTheGoldenFrame)
-          set_tests_properties(actor_figures_golden PROPERTIES
-            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC")
-        endif()
         add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${filter})
         set_tests_properties(${target} PROPERTIES
           ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"

@@ -116,9 +116,6 @@ void SortKeyed(std::vector<CRenderer::KeyedEntry>& list)
 
 CRenderer::CRenderer()
 {
-    m_plainPool.resize(1024);
-    m_quadPool.resize(512);
-    m_lmQuadPool.resize(8192);
     for (auto* list : {&opaqueList, &groundList, &lightmapList, &opaqueWrapList, &customBlendList,
                        &customBlendEarlyList})
         list->reserve(kListReserve);
@@ -440,18 +437,14 @@ void CRenderer::AddMultiTexRP(LmRenderPrimitive* p)
 
 RenderPrimitive* CRenderer::GetPooledRP()
 {
-    if (m_plainCursor == m_plainPool.size())
-        m_plainPool.emplace_back();
-    RenderPrimitive* p = &m_plainPool[m_plainCursor++];
+    RenderPrimitive* p = &m_plainPool.Take();
     *p = RenderPrimitive{};
     return p;
 }
 
 RenderPrimitive* CRenderer::GetPooledQuad()
 {
-    if (m_quadCursor == m_quadPool.size())
-        m_quadPool.emplace_back();
-    QuadRecord& r = m_quadPool[m_quadCursor++];
+    QuadRecord& r = m_quadPool.Take();
     r.primitive = RenderPrimitive{};
     for (TLVertex& v : r.vertices)
         v = kFreshVertex;
@@ -463,9 +456,7 @@ RenderPrimitive* CRenderer::GetPooledQuad()
 
 LmRenderPrimitive* CRenderer::GetPooledLmQuad()
 {
-    if (m_lmQuadCursor == m_lmQuadPool.size())
-        m_lmQuadPool.emplace_back();
-    LmQuadRecord& r = m_lmQuadPool[m_lmQuadCursor++];
+    LmQuadRecord& r = m_lmQuadPool.Take();
     r.primitive = LmRenderPrimitive{};
     for (LmTLVertex& v : r.vertices)
         v = kFreshLmVertex;
@@ -488,7 +479,9 @@ void CRenderer::ClearRenderLists()
         list->clear();
     groundMultiTexList.clear();
     multiTexList.clear();
-    m_plainCursor = m_quadCursor = m_lmQuadCursor = 0;
+    m_plainPool.Rewind();
+    m_quadPool.Rewind();
+    m_lmQuadPool.Rewind();
 }
 
 void CRenderer::ApplyTextureBlendMode(uint32_t mode)

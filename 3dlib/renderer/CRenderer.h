@@ -2,6 +2,7 @@
 
 #include "3dlib/CTextureAtlas.h"
 #include "3dlib/RenderTypes.h"
+#include "3dlib/renderer/RecordPool.h"
 #include "3dlib/renderer/RenderPrimitive.h"
 #include "foundation/math/Matrix.h"
 #include "foundation/math/Ray.h"
@@ -97,9 +98,9 @@ public:
     // Read access for the subsystems and tests.
     int32_t GetWidth() const { return width; }
     int32_t GetHeight() const { return height; }
-    size_t PlainPoolSize() const { return m_plainPool.size(); }
-    size_t QuadPoolSize() const { return m_quadPool.size(); }
-    size_t LmQuadPoolSize() const { return m_lmQuadPool.size(); }
+    size_t PlainPoolSize() const { return m_plainPool.Size(); }
+    size_t QuadPoolSize() const { return m_quadPool.Size(); }
+    size_t LmQuadPoolSize() const { return m_lmQuadPool.Size(); }
 
     // Screen geometry (set by Init).
     float focalX = 0, focalY = 0, projScaleX = 0, projScaleY = 0, aspect = 0, xFactor = 0, yFactor = 0;
@@ -196,12 +197,9 @@ private:
     void WriteFog(LmRenderPrimitive* primitive) const;
     void DrawGradeMark();
 
-    std::deque<RenderPrimitive> m_plainPool;
-    std::deque<QuadRecord> m_quadPool;
-    std::deque<LmQuadRecord> m_lmQuadPool;
-    size_t m_plainCursor = 0;
-    size_t m_quadCursor = 0;
-    size_t m_lmQuadCursor = 0;
+    RecordPool<RenderPrimitive> m_plainPool{1024};
+    RecordPool<QuadRecord> m_quadPool{512};
+    RecordPool<LmQuadRecord> m_lmQuadPool{8192};
 };
 
 template <typename Begin, typename End>

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -255,8 +259,11 @@ TEST(CRenderer, PoolsGrowOneRecordAtATimeAndAreReused)
     EXPECT_EQ(r.PlainPoolSize(), 1025u);
     handed[0]->vertexCount = 9;
     r.ClearRenderLists();
+    // The same records come back, in the order of their addresses.
+    std::vector<RenderPrimitive*> byAddress = handed;
+    std::sort(byAddress.begin(), byAddress.end(), std::less<RenderPrimitive*>());
     for (int i = 0; i < 1025; ++i)
-        EXPECT_EQ(r.GetPooledRP(), handed[static_cast<size_t>(i)]);
+        EXPECT_EQ(r.GetPooledRP(), byAddress[static_cast<size_t>(i)]);
     EXPECT_EQ(r.PlainPoolSize(), 1025u);
     EXPECT_EQ(handed[0]->vertexCount, 0); // handed out fresh
     RenderPrimitive* quad = r.GetPooledQuad();
@@ -266,6 +273,44 @@ TEST(CRenderer, PoolsGrowOneRecordAtATimeAndAreReused)
     LmRenderPrimitive* lm = r.GetPooledLmQuad();
     EXPECT_EQ(lm->vertexCount, 4);
     EXPECT_EQ(lm->texture0, nullptr);
+}
+
+// Keyed lists break equal keys by address, so the pooled quads of a frame are handed out
+// in ascending address order whatever order the allocator gave their storage: the
+// layers of a sprite figure, all at one depth, are drawn in the order they were queued.
+// Freed blocks of scattered sizes before the renderer is made leave the allocator's free
+// lists out of address order.
+TEST(CRenderer, PooledQuadsOfEqualDepthAreDrawnInTheOrderTheyWereTaken)
+{
+    std::vector<std::unique_ptr<char[]>> churn;
+    for (size_t i = 0; i < 600; ++i)
+        churn.emplace_back(new char[64 + (i % 7) * 96]);
+    for (size_t i = 0; i < churn.size(); i += 2)
+        churn[i].reset();
+    auto r = std::make_unique<RecordingRenderer>();
+    churn.clear();
+    for (int frame = 0; frame < 2; ++frame)
+    {
+        std::vector<RenderPrimitive*> quads;
+        for (int i = 0; i < 600; ++i)
+            quads.push_back(r->GetPooledQuad());
+        // The first frame grows the pool past what it was made with: those come last.
+        const size_t ordered = frame == 0 ? 512 : quads.size();
+        for (size_t i = 1; i < ordered; ++i)
+            EXPECT_LT(quads[i - 1], quads[i]) << "frame " << frame << " quad " << i;
+        for (size_t i = 0; i < 40; ++i)
+        {
+            for (TLVertex& v : std::span(quads[i]->vertices, 4))
+                v.rhw = 0.25f;
+            r->AddRP(quads[i], RPF_ALPHA);
+        }
+        r->DrawScene();
+        ASSERT_EQ(r->draws.size(), 40u);
+        for (size_t i = 0; i < 40; ++i)
+            EXPECT_EQ(r->draws[i].primitive, quads[i]) << "frame " << frame << " draw " << i;
+        r->draws.clear();
+        r->ClearRenderLists();
+    }
 }
 
 TEST(CRenderer, TextureBlendModesSetBothStages)
