@@ -31,6 +31,8 @@
 #include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
+#include "session/CSkillInfo.h"
+#include "world/CActorPickNode.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -215,6 +217,84 @@ private:
     int m_makeStep = 0;
 };
 
+// Then the player clicks what the map shows, each where it was drawn in the last frame:
+// the monster (attack), the item on the ground (pick up), the monster again with a skill
+// aimed at it, and the NPC (talk). The servers' walkers stop once the clicks begin; each
+// press waits until its target stands, goes at the middle of the box the target filed
+// in the pick tree, and is let go 4 frames later; the next click comes 30 frames on.
+// True once all is done and what the client then shows is written down.
+bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
+{
+    static const uint32_t targets[] = {LocalServers::kPufflingId, LocalServers::kBerryId, LocalServers::kPufflingId,
+                                       LocalServers::kGuideId};
+    constexpr int kFramesPerClick = 30;
+    constexpr int kAimedSkill = 28, kAimedLevel = 3;
+    static size_t step = 0;
+    static int pressedAt = -1, doneAt = -1;
+    static int pressX = 0, pressY = 0;
+    if (frame == 0)
+        std::ofstream(folder + "/clicking");
+    auto& queue = platform::MessageQueue::Instance();
+    CWorld* world = mode.GetWorld();
+    if (step < std::size(targets))
+    {
+        const int id = static_cast<int>(targets[step]);
+        if (pressedAt < 0)
+        {
+            const CGameActor* actor = world ? world->GetActorByAID(id) : nullptr;
+            if (actor && actor->IsWalking())
+                return false;
+            if (step == 2)
+            {
+                // The skill chosen as from the skill list: one used on a target, its level
+                // chosen by the player.
+                CSkillInfo skill;
+                skill.id = kAimedSkill;
+                skill.type = 1;
+                mode.SendMsg(113, reinterpret_cast<intptr_t>(&skill), kAimedLevel, kAimedLevel, -1);
+            }
+            bool found = false;
+            for (const CActorPickNode::lcPick& pick : g_actorPickNode.GetPicks())
+                if (pick.objectId == id)
+                {
+                    pressX = static_cast<int>((pick.left + pick.right) / 2);
+                    pressY = static_cast<int>((pick.top + pick.bottom) / 2);
+                    found = true;
+                }
+            std::ofstream(folder + "/clicks.txt", std::ios::app)
+                << "click " << targets[step] << (found ? "" : " not drawn") << "\n";
+            queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, pressX, pressY});
+            pressedAt = frame;
+        }
+        else if (frame - pressedAt == 4)
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
+        else if (frame - pressedAt >= kFramesPerClick)
+        {
+            ++step;
+            pressedAt = -1;
+        }
+        return false;
+    }
+    if (doneAt < 0)
+        doneAt = frame;
+    if (frame - doneAt < 60)
+        return false;
+    // The answers as the client took them: the NPC's text in its talk window, the item
+    // gone from the ground and in the inventory.
+    std::ofstream out(folder + "/answers.txt");
+    out << "talk window " << (g_windowMgr.GetWindow(16) ? "open" : "closed") << "\n";
+    out << "item on the ground "
+        << (world && world->GetItem(static_cast<int>(LocalServers::kBerryId)) ? "yes" : "no") << "\n";
+    out << "item in the inventory "
+        << (g_sessionMgr.FindInventoryItemById(static_cast<int>(LocalServers::kBerryItem), false).GetItemId() ==
+                    static_cast<int>(LocalServers::kBerryItem)
+                ? "yes"
+                : "no")
+        << "\n";
+    return true;
+}
+
 constexpr const char* kChildFolderVar = "VELKARIS_SAMPLE_RUN_FOLDER";
 constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
 
@@ -264,6 +344,7 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                                  CGameActor::RoundCell(self->GetCellPosY()) == self->GetCellY();
         const bool guideWalked = guide && guide->GetCellX() != LocalServers::kStartX + 3;
         static int walked = 0;
+        static int clicksFrom = 0;
         if (!walked && frames > 45 && (frames == 900 || (guideWalked && selfArrived)))
         {
             // The servers' walkers start once the frame is saved: the guide's first walk;
@@ -276,8 +357,8 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
         }
         // Then the keys a player tries on the map, one every 20 frames, each followed by
         // the windows open after it: a window's hotkey twice, the chat line opened, typed
-        // and sent, the Escape menu opened and closed again.
-        if (walked && frames > walked && (frames - walked) % 20 == 0)
+        // and sent, the Escape menu opened and closed again; then the clicks on the map.
+        if (walked && !clicksFrom && frames > walked && (frames - walked) % 20 == 0)
         {
             const int step = (frames - walked) / 20;
             std::ofstream steps(folder + "/mapsteps.txt", std::ios::app);
@@ -311,10 +392,12 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                 break;
             default:
                 steps << "state flag 5 " << g_sessionMgr.GetStateFlag(5) << "\n";
-                g_modeMgr.Quit();
+                clicksFrom = frames + 1;
                 break;
             }
         }
+        if (clicksFrom != 0 && frames >= clicksFrom && SampleRunClicks(mode, frames - clicksFrom, folder))
+            g_modeMgr.Quit();
         if (frames == 40)
         {
             std::ofstream out(folder + "/onmap.txt");
@@ -394,8 +477,9 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
         while (!stop)
         {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            // The NPC and the monster stand still until the client has saved its frame.
-            if (std::filesystem::exists(folder / "framed"))
+            // The NPC and the monster stand still until the client has saved its frame,
+            // and again once the player clicks them.
+            if (std::filesystem::exists(folder / "framed") && !std::filesystem::exists(folder / "clicking"))
                 servers.Tick();
         }
     });
@@ -451,6 +535,30 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) +
                                                       "\nplayer walks to " + std::to_string(walkX) + " " +
                                                       std::to_string(walkY) + "\n");
+    // The clicks on the map reached the map server as their requests: the attack on the
+    // monster (0x0437, action 0), the pick-up of the item (0x0362), the aimed skill on the
+    // monster (0x0438: level, skill, target) and the talk to the NPC (0x0090); and the
+    // client took the answers.
+    EXPECT_EQ(SampleRunRead(folder / "clicks.txt"),
+              "click " + std::to_string(LocalServers::kPufflingId) + "\nclick " + std::to_string(LocalServers::kBerryId) +
+                  "\nclick " + std::to_string(LocalServers::kPufflingId) + "\nclick " +
+                  std::to_string(LocalServers::kGuideId) + "\n");
+    const auto le32 = [](uint32_t v) {
+        return std::vector<uint8_t>{static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                                    static_cast<uint8_t>(v >> 24)};
+    };
+    const auto packet = [](std::vector<uint8_t> head, const std::vector<uint8_t>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    using Packets = std::vector<std::vector<uint8_t>>;
+    EXPECT_EQ(servers.MapRequests(0x0437), (Packets{packet(packet({0x37, 0x04}, le32(LocalServers::kPufflingId)), {0})}));
+    EXPECT_EQ(servers.MapRequests(0x0362), (Packets{packet({0x62, 0x03}, le32(LocalServers::kBerryId))}));
+    EXPECT_EQ(servers.MapRequests(0x0438),
+              (Packets{packet({0x38, 0x04, 3, 0, 28, 0}, le32(LocalServers::kPufflingId))}));
+    EXPECT_EQ(servers.MapRequests(0x0090), (Packets{packet(packet({0x90, 0x00}, le32(LocalServers::kGuideId)), {1})}));
+    EXPECT_EQ(SampleRunRead(folder / "answers.txt"),
+              "talk window open\nitem on the ground no\nitem in the inventory yes\n");
     // The options were saved at exit: the switches the sample module writes and the
     // client's own option lines (the folder's name is matched without case, as the
     // client's file layer does).

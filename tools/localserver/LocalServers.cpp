@@ -92,8 +92,107 @@ std::vector<uint8_t> LocalServers::ChatEcho(const std::vector<uint8_t>& request)
     return PacketWriter(0x008E).LengthField().Bytes(request.data() + 4, length).Done();
 }
 
+std::vector<uint8_t> LocalServers::BerryOnGround() const
+{
+    // 0x0ADD: an identified item of one on the middle of its cell, no drop effect.
+    PacketWriter p(0x0ADD);
+    p.U32(kBerryId).U32(kBerryItem).U16(0).U8(1);
+    p.U16(static_cast<uint32_t>(kBerryX)).U16(static_cast<uint32_t>(kBerryY)).U8(8).U8(8);
+    p.U16(1).U8(0).U16(0);
+    return p.Done();
+}
+
+void LocalServers::AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+{
+    const uint32_t npc = PacketReader(p.bytes).U32(2);
+    if (npc != kGuideId)
+        return;
+    // The NPC's text, then its close button.
+    PacketWriter text(0x00B4);
+    text.LengthField().U32(npc).Text(kGuideText, std::strlen(kGuideText) + 1);
+    s.Send(text.Done());
+    s.Send(PacketWriter(0x00B6).U32(npc).Done());
+}
+
+void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+{
+    PacketReader r(p.bytes);
+    const uint32_t target = r.U32(2);
+    const uint32_t action = r.U8(6);
+    // Actions 0 and 7 attack (once, or on and on); sitting and standing are not answered.
+    if ((action != 0 && action != 7) || target != kPufflingId)
+        return;
+    // 0x008A: the player hits the monster once.
+    s.Send(PacketWriter(0x008A)
+               .U32(static_cast<uint32_t>(m_accounts.accountId))
+               .U32(target)
+               .U32(ServerTick())
+               .U32(0)
+               .U32(0)
+               .U16(kHitDamage)
+               .U16(1)
+               .U8(0)
+               .U16(0)
+               .Done());
+}
+
+void LocalServers::AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+{
+    if (PacketReader(p.bytes).U32(2) != kBerryId)
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_berryTaken)
+            return;
+        m_berryTaken = true;
+    }
+    // 0x00A0: one of the item into inventory index 2, obtained; then 0x00A1: it leaves
+    // the ground.
+    PacketWriter obtained(0x00A0);
+    obtained.U16(2).U16(1).U32(kBerryItem).U8(1).U8(0).U8(0);
+    obtained.Zero(16).U16(0).U8(0).U8(0);
+    s.Send(obtained.Done());
+    s.Send(PacketWriter(0x00A1).U32(kBerryId).Done());
+}
+
+void LocalServers::AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+{
+    PacketReader r(p.bytes);
+    const uint32_t level = r.U16(2), skill = r.U16(4), target = r.U32(6);
+    if (target != kPufflingId && target != kGuideId)
+        return;
+    // 0x01DE: the player's skill on the target, one hit.
+    PacketWriter use(0x01DE);
+    use.U16(skill).U32(static_cast<uint32_t>(m_accounts.accountId)).U32(target).U32(ServerTick());
+    use.U32(0).U32(0).U32(kHitDamage).U16(level).U16(1).U8(0);
+    s.Send(use.Done());
+}
+
+std::vector<uint16_t> LocalServers::MapRequests() const
+{
+    std::vector<uint16_t> ids;
+    for (const auto& packet : m_map.server.Received())
+        ids.push_back(packet.id);
+    return ids;
+}
+
+std::vector<std::vector<uint8_t>> LocalServers::MapRequests(uint16_t id) const
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& packet : m_map.server.Received())
+        if (packet.id == id)
+            out.push_back(packet.bytes);
+    return out;
+}
+
 void LocalServers::Start()
 {
+    using Session = LoopbackServer::Session;
+    using Packet = LoopbackServer::Packet;
+    m_map.server.On(0x0090, [this](Session& s, const Packet& p) { AnswerTalk(s, p); });
+    m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
+    m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
+    m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
     m_map.server.On(0x007D, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
         std::vector<std::vector<uint8_t>> entries;
         {
@@ -101,6 +200,8 @@ void LocalServers::Start()
             m_inMap = true;
             for (const Walker& w : m_walkers)
                 entries.push_back(StandingEntry(w));
+            if (!m_berryTaken)
+                entries.push_back(BerryOnGround());
         }
         for (const auto& entry : entries)
             s.Send(entry);

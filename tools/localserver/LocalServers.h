@@ -16,7 +16,10 @@
 // The local servers of the sample data, on 127.0.0.1 at ports the system chooses: the
 // sign-in and account servers of one demo account, a server list of one character server
 // with two characters, and a map server that lets them onto the sample map, acknowledges
-// the player's moves and shows an NPC and a monster walking up and down.
+// the player's moves and shows an NPC and a monster walking up and down and an item on
+// the ground. It answers a talk to the NPC with its text, an attack with the hit, a pick-up
+// with the item in the inventory (the item leaves the ground) and a skill on a target with
+// the skill's use.
 class LocalServers
 {
 public:
@@ -27,6 +30,13 @@ public:
     // The NPC and the monster: their ids and jobs (the sample data draws these jobs).
     static constexpr uint32_t kGuideId = 110000001, kPufflingId = 110000002;
     static constexpr int kGuideJob = 55, kPufflingJob = 1002;
+    // The item lying near the start cell: its ground object id, item id and cell.
+    static constexpr uint32_t kBerryId = 110000003, kBerryItem = 501;
+    static constexpr int kBerryX = kStartX + 2, kBerryY = kStartY + 2;
+    // What the NPC says when talked to.
+    static constexpr const char* kGuideText = "[Guide] The sample map is yours to walk.";
+    // The hit an attack and a skill answer with.
+    static constexpr int kHitDamage = 7;
 
     LocalServers();
 
@@ -47,6 +57,10 @@ public:
 
     // The cell the player last asked to walk to (the start cell before any walk).
     std::pair<int, int> PlayerCell();
+    // The ids of the packets the client sent the map server, in order.
+    std::vector<uint16_t> MapRequests() const;
+    // The whole packets the client sent the map server with that id.
+    std::vector<std::vector<uint8_t>> MapRequests(uint16_t id) const;
 
     uint16_t SignInPort() const { return m_accounts.SignInPort(); }
     uint16_t AccountPort() const { return m_accounts.AccountPort(); }
@@ -68,6 +82,12 @@ private:
 
     uint32_t ServerTick() const;
     std::vector<uint8_t> StandingEntry(const Walker& w) const;
+    std::vector<uint8_t> BerryOnGround() const;
+    // The answers to the player's requests.
+    void AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    void AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     static std::vector<uint8_t> MoveField(int fromX, int fromY, int toX, int toY);
 
     ScriptedAccountServer m_accounts;
@@ -79,6 +99,7 @@ private:
     int m_playerX = kStartX;  // guarded by m_lock
     int m_playerY = kStartY;  // guarded by m_lock
     bool m_inMap = false;     // guarded by m_lock
+    bool m_berryTaken = false; // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

@@ -216,6 +216,9 @@ std::vector<SampleData::File> SampleArt::Files()
     // table of the Lua data).
     SampleArtAddSprite(files, "NPC\\SAMPLE_GUIDE", SampleArtSprite(4, kActions, 24, 44, 0x40A060, true));
     SampleArtAddSprite(files, AcpLiteral("몬스터\\SAMPLE_PUFFLING"), SampleArtSprite(4, kActions, 30, 24, 0xE070C0, true));
+    // The item the map server leaves on the ground: without item tables every item is
+    // drawn with the client's fallback item sprite.
+    SampleArtAddSprite(files, AcpLiteral("아이템\\사과"), SampleArtSprite(1, 8, 14, 12, 0xE0C040, true));
 
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});

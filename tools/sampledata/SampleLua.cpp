@@ -330,6 +330,16 @@ constexpr const char* kSampleLuaSkillTree = R"(-- The sample jobs inherit no ski
 function GetInheritJob(job)
   return -1
 end
+
+-- Every skill is used at the level the player chooses.
+function IsLevelUseSkill(skill)
+  return true
+end
+
+-- No skill shows effects of its own from the effect tables.
+function HaveSkillEffectInfo(skill)
+  return false
+end
 )";
 
 constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra windows, on a screen of 1024 x 768.

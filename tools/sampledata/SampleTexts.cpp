@@ -12,6 +12,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {122, "Entering the world..."},
         {123, "Making your character..."},
         {124, "Deleting the character..."},
+        {153, "You got %s (%d)."},
+        {234, "Click the target of the skill."},
         {482, "[New] "},
         {921, "Tip: hold Ctrl and press ` to open the world map."},
         {922, "Tip: press Enter to type a chat line, Escape for the menu."},
