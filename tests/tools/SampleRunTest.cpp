@@ -557,6 +557,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_EQ(servers.MapRequests(0x0438),
               (Packets{packet({0x38, 0x04, 3, 0, 28, 0}, le32(LocalServers::kPufflingId))}));
     EXPECT_EQ(servers.MapRequests(0x0090), (Packets{packet(packet({0x90, 0x00}, le32(LocalServers::kGuideId)), {1})}));
+    // The tick request of the map entry reached the map server too.
+    EXPECT_FALSE(servers.MapRequests(0x0360).empty());
     EXPECT_EQ(SampleRunRead(folder / "answers.txt"),
               "talk window open\nitem on the ground no\nitem in the inventory yes\n");
     // The options were saved at exit: the switches the sample module writes and the

@@ -193,6 +193,15 @@ void LocalServers::Start()
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
+    // The player's emotion goes back to everyone in sight, the player included (0x00C0).
+    m_map.server.On(0x00BF, [this](Session& s, const Packet& p) {
+        const uint32_t emotion = PacketReader(p.bytes).U8(2);
+        s.Send(PacketWriter(0x00C0).U32(static_cast<uint32_t>(m_accounts.accountId)).U8(emotion).Done());
+    });
+    // A tick request is answered with the server's tick (0x007F).
+    m_map.server.On(0x0360, [this](Session& s, const Packet&) {
+        s.Send(PacketWriter(0x007F).U32(ServerTick()).Done());
+    });
     m_map.server.On(0x007D, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
         std::vector<std::vector<uint8_t>> entries;
         {

@@ -18,8 +18,8 @@
 // with two characters, and a map server that lets them onto the sample map, acknowledges
 // the player's moves and shows an NPC and a monster walking up and down and an item on
 // the ground. It answers a talk to the NPC with its text, an attack with the hit, a pick-up
-// with the item in the inventory (the item leaves the ground) and a skill on a target with
-// the skill's use.
+// with the item in the inventory (the item leaves the ground), a skill on a target with
+// the skill's use, an emotion with the player's emotion and a tick request with its tick.
 class LocalServers
 {
 public:
