@@ -5,6 +5,8 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 
+#include "foundation/data/ItemRecordHooks.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -933,6 +935,10 @@ uint32_t CSessionMgr::GetItemNameColor(const ITEM_RECORD& item)
 
 std::string CSessionMgr::GetItemDisplayName(const ITEM_RECORD& item)
 {
+    // Without the item tables (tools and tests that load none) the record's own text
+    // stands in.
+    if (g_itemRecordHooks.itemName)
+        return item.GetDisplayName();
     return item.name.empty() ? item.itemIdText : item.name;
 }
 

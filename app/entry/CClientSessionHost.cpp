@@ -8,6 +8,7 @@
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
 #include "data/CPetEvolutionMgr.h"
+#include "data/item/ItemTables.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
 #include "data/social/CPlayerNameDictionary.h"
@@ -17,7 +18,6 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
-#include "session/CItemNameIndex.h"
 #include "session/CPartyBookingMgr.h"
 #include "session/CWorldViewData.h"
 #include "resource/CResMgr.h"
@@ -54,7 +54,22 @@ void CClientSessionHost::ReleaseEmbeddedFonts()
 
 void CClientSessionHost::LoadItemTextTables()
 {
-    g_itemNameIndex.Load();
+    LoadItemTables();
+}
+
+bool CClientSessionHost::GetItemResNames(int itemId, std::string* identified, std::string* unidentified)
+{
+    const ITEM_DESC* desc = GetItemDesc(itemId);
+    if (identified)
+        *identified = desc->identifiedResourceName ? desc->identifiedResourceName : "";
+    if (unidentified)
+        *unidentified = desc->unidentifiedResourceName ? desc->unidentifiedResourceName : "";
+    return true;
+}
+
+int CClientSessionHost::GetItemWeaponClass(int itemId)
+{
+    return GetItemDesc(itemId)->viewNumber;
 }
 
 void CClientSessionHost::ReadPartyBookingLists(CLuaBridge& lua)

@@ -18,6 +18,8 @@ public:
     // The item names a store search looks through, the party booking's places and the
     // world map's worlds, read at their places in the start-up order.
     void LoadItemTextTables() override;
+    bool GetItemResNames(int itemId, std::string* identified, std::string* unidentified) override;
+    int GetItemWeaponClass(int itemId) override;
     void ReadPartyBookingLists(CLuaBridge& lua) override;
     void LoadWorldViewData(CLuaBridge& lua) override;
     // Requests go out through the one connection.

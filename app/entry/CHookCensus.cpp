@@ -9,6 +9,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTipList.h"
@@ -73,6 +74,7 @@ static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
+static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
 static_assert(EntryCount<UIManagerHooks>() == 23, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
@@ -321,6 +323,12 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setBalloonText),
 
         // What ground items, skill units and small effect objects ask of the levels above.
+        // What an item record looks up to compose its name.
+        VK_HOOK("itemRecord.", g_itemRecordHooks, itemName),
+        VK_HOOK("itemRecord.", g_itemRecordHooks, slotCount),
+        VK_HOOK("itemRecord.", g_itemRecordHooks, cardTexts),
+        VK_HOOK("itemRecord.", g_itemRecordHooks, playerName),
+
         VK_HOOK("objectHooks.", g_objectHooks, launchEffect),
         VK_HOOK("objectHooks.", g_objectHooks, hasEffects),
         VK_HOOK("objectHooks.", g_objectHooks, finishCaneEffect),
@@ -431,9 +439,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        // The view numbers come from the item description table (the item data read from
-        // the item information script).
-        {"session.itemViewLookup", "DM1"},
         // Route guidance (the navigation maps and the route finder).
         {"worldHooks.drawRouteOnGround", "DM2"},
         {"gameMode.showIllustration", "HU2"},
@@ -486,7 +491,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The social posting window and its capture.
         {"uiManager.snsCaptureRunning", "EV1"},
         // Item names come from the item data and tips from the tip window.
-        {"uiTagText.itemName", "DM1"},
         {"uiTagText.showTip", "SO1"},
         {"scripts.addToWindow", "TR1"},
         {"actorHooks.frameDelay", "SP1"},
@@ -508,7 +512,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"objectHooks.onUnitAppear", "SK1"},
         {"objectHooks.onUnitRemove", "SK1"},
         {"objectHooks.groundScopeSize", "SK1"},
-        {"objectHooks.itemDisplayName", "DM1"},
         // The effect classes of the actors' statuses, spheres, balls and size (subsystem
         // 21), the champion monster data (subsystem 27) and the skill actions and skill
         // targeting (subsystem 22).
@@ -522,8 +525,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorEffects.keepsFacingOnGround", "SK1"},
         {"actorEffects.showsSkillUseEffect", "SK1"},
         {"actorEffects.onHit", "SK1"},
-        // The item data tables and the mail windows.
-        {"controls.itemSlotCount", "DM1"},
+        // The mail windows.
         {"controls.mailFocusOutsideBody", "TR1"},
     };
     return expected;

@@ -11,6 +11,7 @@
 #include "app/entry/CClientSessionHost.h"
 #include "app/entry/ContentWiring.h"
 #include "app/entry/GameModeWiring.h"
+#include "app/entry/ItemDataWiring.h"
 #include "app/entry/SocialDataWiring.h"
 #include "app/entry/SubsystemHooks.h"
 #include "app/login/CLoginMode.h"
@@ -32,7 +33,6 @@
 #include "app/CUnhandledExceptionHandler.h"
 #include "resource/SpriteTextureSetup.h"
 
-#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/CRegistryKey.h"
@@ -61,7 +61,6 @@
 #include "ui/CSnapMgr.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UITagTextHooks.h"
-#include "ui/controls/UIControlHooks.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/UIWindowMgr.h"
@@ -390,14 +389,6 @@ void WireControls()
     UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
     UIWindowFactory::Register(WID_COMBO_BOX_ID, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxIDWnd; });
     UIWindowFactory::Register(WID_MENU, [](const UIWindowIdRow&) -> UIWindow* { return new UIMenuWnd; });
-    // The names item links in chat show as their buttons: the session's display name of
-    // the item (its id text while no item table names it).
-    g_uiControlHooks.itemName = [](int itemId) {
-        ITEM_RECORD item;
-        item.SetItemId(itemId);
-        item.identified = true;
-        return CSessionMgr::GetItemDisplayName(item);
-    };
 }
 
 // The character figures of the selection and creation windows: the selection's slots at
@@ -531,6 +522,7 @@ void WireClientServices()
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, []() -> CMode* { return new CLoginMode; });
     WireGameMode();
     WireSocialData();
+    WireItemData();
     WireContentPackets();
 
     if (const char* frames = std::getenv("VELKARIS_RUN_FRAMES"))

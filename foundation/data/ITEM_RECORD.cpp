@@ -46,7 +46,7 @@ bool ITEM_RECORD::IsEquipTypeCode(int type)
 {
     switch (type)
     {
-    case 4: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15:
+    case 4: case 5: case 8: case 9: case 11: case 12: case 13: case 14: case 15: case 21:
         return true;
     default:
         return false;

@@ -35,6 +35,19 @@ struct ITEM_RECORD
     // The item id text read as a number; 0 when it holds none.
     int GetItemId() const;
 
+    bool IsNamedItem() const { return cards[0] == 254 || cards[0] == 255; }
+    // Item ids 9001 to 9499 and 10000 to 10999, whose slots hold no ordinary cards.
+    bool IsReservedIdRange() const;
+    // Whether the record carries cards (only the first slot counts for made items, the
+    // reserved ids and items that are not equipment).
+    bool HasCards() const;
+    // The name shown for the item: refine level, card words, made-item words and the
+    // description's name, in the order of the client's service type.
+    std::string GetDisplayName() const;
+    // The colour (0xRRGGBB) of the name by the cards set past the item's own card slots;
+    // 0 for none.
+    uint32_t GetEnchantColor() const;
+
     // The record as one tagged group (begin 281, end 282) appended to out: type, index,
     // location, wear state, amount, both prices, the cards, the item id as a number, the
     // name, the identified and damaged flags, refine level, binding, expiry and view.

@@ -3,6 +3,7 @@
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleLua.h"
 #include "tools/sampledata/SampleMap.h"
+#include "tools/sampledata/SampleItems.h"
 #include "tools/sampledata/SampleTexts.h"
 
 #include "tests/support/DPakFixture.h"
@@ -52,7 +53,7 @@ bool SampleWriteFile(const std::filesystem::path& path, const std::vector<uint8_
 std::vector<SampleData::File> SampleData::ArchiveFiles()
 {
     std::vector<File> files;
-    for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files})
+    for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

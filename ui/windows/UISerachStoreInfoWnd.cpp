@@ -4,7 +4,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "platform/text/CodePage.h"
-#include "session/CItemNameIndex.h"
+#include "data/item/ItemTables.h"
 #include "session/CSessionMgr.h"
 #include "session/CStoreSearchMgr.h"
 #include "ui/UIWindowMgr.h"
@@ -172,13 +172,13 @@ void UISerachStoreInfoWnd::Search()
     const std::string itemText = m_itemEdit->GetText();
     if (itemText.empty())
         return refuse(1809);
-    const std::vector<int> items = g_itemNameIndex.FindItemIdsByName(itemText, 0, m_contains);
+    const std::vector<int> items = SearchItemsByName(itemText, false, m_contains);
     if (items.empty())
         return refuse(1799);
     std::vector<int> cards;
     if (!m_cardEdit->GetText().empty())
     {
-        cards = g_itemNameIndex.FindItemIdsByName(m_cardEdit->GetText(), 1, m_contains);
+        cards = SearchItemsByName(m_cardEdit->GetText(), true, m_contains);
         if (cards.empty())
             return refuse(1812);
     }

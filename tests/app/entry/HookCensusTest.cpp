@@ -4,6 +4,7 @@
 // the session's host) that later tests must not see.
 #include "app/entry/CHookCensus.h"
 #include "app/entry/ClientServices.h"
+#include "data/item/ItemTables.h"
 #include "data/social/CClanInfo.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
@@ -24,6 +25,7 @@
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ItemLinkCode.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +276,10 @@ TEST(HookCensus, ItemLinksInChatNameTheirItemAfterTheStartUpWiring)
         []
         {
             std::ostringstream out;
+            ScopedDataFolder data;
+            data.Write("data\\EventIdNum2ItemDisplayNameTable.txt", "1207#Test_Blade#\r\n");
+            data.Write("data\\ItemMoveInfoV5.txt", "// none\r\n");
+            LoadItemTables();
             ITEM_RECORD held;
             held.SetItemId(1207);
             held.locationBits = 2;
@@ -286,8 +292,8 @@ TEST(HookCensus, ItemLinksInChatNameTheirItemAfterTheStartUpWiring)
             {
                 if (linked.GetItemId() != 1207 || linked.refineLevel != 4)
                     out << "the link names another item\n";
-                if (linked.name != CSessionMgr::GetItemDisplayName(held))
-                    out << "the link's name is not the session's: " << linked.name << "\n";
+                if (linked.name != "Test Blade" || linked.name != CSessionMgr::GetItemDisplayName(held))
+                    out << "the link's name is not the item table's: " << linked.name << "\n";
             }
             return out.str();
         });

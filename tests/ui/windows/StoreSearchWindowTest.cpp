@@ -1,6 +1,6 @@
 #include "app/net/PacketReader.h"
+#include "data/item/ItemTables.h"
 #include "game/handlers/StoreSearchPackets.h"
-#include "session/CItemNameIndex.h"
 #include "session/CStoreSearchMgr.h"
 #include "tests/ui/windows/PartyBookingFixture.h"
 #include "ui/controls/UIBitmapButton.h"
@@ -25,20 +25,21 @@ protected:
     {
         const char* info = "function GetWindowInfo(id) return 440, 400, 100, 80 end\n";
         lua.RunBuffer(info, static_cast<int>(std::char_traits<char>::length(info)));
-        g_itemNameIndex.Clear();
+        std::string names;
         for (int i = 1; i <= 25; ++i)
-            g_itemNameIndex.Add(500 + i, {"Potion " + std::to_string(i), false, "", ""});
-        g_itemNameIndex.Add(601, {"Red Herb", false, "", ""});
-        g_itemNameIndex.Add(602, {"Red Herb Bundle", false, "", ""});
-        g_itemNameIndex.Add(4001, {"Quill Card", true, "Swift", "of Quills"});
-        g_itemNameIndex.Add(4002, {"Stone Card", true, "Heavy", "of Stone"});
-        g_itemNameIndex.Add(4003, {"Herb Card", true, "Green", "of Herbs"});
+            names += std::to_string(500 + i) + "#Potion " + std::to_string(i) + "#\r\n";
+        names += "601#Red Herb#\r\n602#Red Herb Bundle#\r\n4001#Quill Card#\r\n4002#Stone Card#\r\n";
+        names += "4003#Herb Card#\r\n";
+        data.Write("data\\EventIdNum2ItemDisplayNameTable.txt", names);
+        data.Write("data\\CardPrefixNameTable.txt", "4001#Swift#\r\n4002#Heavy#\r\n4003#Green#\r\n");
+        data.Write("data\\ItemMoveInfoV5.txt", "// none\r\n");
+        LoadItemTables();
         g_storeSearchMgr.Clear();
         g_sessionMgr.m_storeSearch.indexA = g_sessionMgr.m_storeSearch.indexB = g_sessionMgr.m_storeSearch.indexC = -1;
     }
     ~StoreSearch() override
     {
-        g_itemNameIndex.Clear();
+        ClearItemTables();
         g_storeSearchMgr.Clear();
     }
 
@@ -61,20 +62,6 @@ protected:
         }
     }
 };
-
-TEST(ItemNameIndex, FindsByNameCardTextsAndKind)
-{
-    CItemNameIndex index;
-    index.Add(9, {"Blue Stone", false, "", ""});
-    index.Add(3, {"Stone", false, "", ""});
-    index.Add(7, {"Stone Card", true, "Heavy", "of Stone"});
-    index.Add(8, {"Wing Card", true, "Stony", "of Wings"});
-    EXPECT_EQ(index.FindItemIdsByName("Stone", 0, true), (std::vector<int>{3, 7, 9}));
-    EXPECT_EQ(index.FindItemIdsByName("Stone", 0, false), (std::vector<int>{3}));
-    EXPECT_EQ(index.FindItemIdsByName("Ston", 1, true), (std::vector<int>{7, 8})) << "cards only, by prefix too";
-    EXPECT_EQ(index.FindItemIdsByName("of Wings", 1, false), (std::vector<int>{8}));
-    EXPECT_TRUE(index.FindItemIdsByName("", 0, true).empty());
-}
 
 TEST(StoreSearchPrices, APriceMustPrintBackAsTypedAndTheRangeMustHold)
 {
@@ -100,24 +87,6 @@ TEST(StoreSearchPrices, APriceMustPrintBackAsTypedAndTheRangeMustHold)
             EXPECT_EQ(maxPrice, c.maxPrice);
         }
     }
-}
-
-TEST_F(StoreSearch, TheNameTablesFillTheIndexWithCardTextsBeforeOrAfterTheName)
-{
-    data.Write("data\\EventIdNum2ItemDisplayNameTable.txt",
-               "701#Salted_Kelp#\r\n702#Kelp_Bundle#\r\n4101#Gull_Card#\r\n4102#Crab_Card#\r\n703#");
-    data.Write("data\\CardItemNameTable.txt", "4101#\r\n4102#\r\n4103#\r\n");
-    data.Write("data\\CardPrefixNameTable.txt", "4101#Windborne#\r\n4102#of Claws#\r\n4103#Nameless#\r\n");
-    data.Write("data\\CardPostfixNameTable.txt", "4102#\r\n");
-    ASSERT_TRUE(g_itemNameIndex.Load());
-    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Kelp", 0, true), (std::vector<int>{701, 702}))
-        << "underscores read as blanks; the id without a name is dropped";
-    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Salted Kelp", 0, false), std::vector<int>{701});
-    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Windborne", 1, true), std::vector<int>{4101});
-    EXPECT_EQ(g_itemNameIndex.FindItemIdsByName("Claws", 1, true), std::vector<int>{4102})
-        << "a card listed as a postfix keeps its text after the name";
-    EXPECT_TRUE(g_itemNameIndex.FindItemIdsByName("Nameless", 1, true).empty()) << "a card without a name is not found";
-    EXPECT_TRUE(g_itemNameIndex.FindItemIdsByName("Kelp", 1, true).empty()) << "kind 1 keeps the cards only";
 }
 
 TEST_F(StoreSearch, SearchSendsTheIdsOrShowsWhyNot)

@@ -1,0 +1,3 @@
+#include "foundation/data/ItemRecordHooks.h"
+
+ItemRecordHooks g_itemRecordHooks;

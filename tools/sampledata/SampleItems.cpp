@@ -1,0 +1,60 @@
+#include "tools/sampledata/SampleItems.h"
+
+#include "platform/text/CodePage.h"
+
+#include <string>
+
+namespace
+{
+
+SampleData::File Table(const char* name, const std::string& text)
+{
+    return {std::string("data\\") + name, std::vector<uint8_t>(text.begin(), text.end())};
+}
+
+// The description tables of the sample's service type hold their lines scrambled: letters
+// turned half-way round the alphabet, which the client turns back on reading.
+SampleData::File ScrambledTable(const char* name, std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>('a' + (c - 'a' + 13) % 26);
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>('A' + (c - 'A' + 13) % 26);
+    return Table(name, text);
+}
+
+} // namespace
+
+std::vector<SampleData::File> SampleItems::Files()
+{
+    // Every item takes the fallback item picture of the sample art.
+    const std::string apple = platform::AcpLiteral("사과");
+    std::string resNames;
+    for (const char* id : {"501", "1201", "4001", "4002", "7001", "9001", "9002"})
+        resNames += std::string(id) + "#" + apple + "#\r\n";
+    return {
+        Table("EventIdNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Tin_Knife#\r\n4001#Moth_Card#\r\n"
+                                                     "4002#Reed_Card#\r\n7001#Field_Notes#\r\n9001#Moss_Egg#\r\n"
+                                                     "9002#Fern_Egg#\r\n"),
+        Table("EventNum2ItemDisplayNameTable.txt", "501#Small_Berry#\r\n1201#Knife#\r\n4001#Card#\r\n4002#Card#\r\n"
+                                                   "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"),
+        ScrambledTable("EventIdNum2itemDescTable.txt", "501#\r\nA dark berry from the sample meadow.\r\nEases a little hunger.\r\n#\r\n"
+                                              "1201#\r\nA plain knife of soft metal.\r\n#\r\n"
+                                              "4001#\r\nA card that makes its item flutter.\r\n#\r\n"
+                                              "4002#\r\nA card that smells of the riverbank.\r\n#\r\n"),
+        ScrambledTable("EventNum2itemDescTable.txt", "501#\r\nA small berry.\r\n#\r\n1201#\r\nA knife.\r\n#\r\n"),
+        Table("EventIdNum2ItemResNameTable.txt", resNames),
+        Table("EventNum2ItemResNameTable.txt", resNames),
+        Table("itemSlotTable.txt", "1201#2#\r\n"),
+        Table("itemParamTable.txt", "1201#1#0#\r\n"),
+        Table("CardItemNameTable.txt", "4001#\r\n4002#\r\n"),
+        Table("Num2CardIllustNameTable.txt", "4001#moth#\r\n4002#reed#\r\n"),
+        Table("CardPrefixNameTable.txt", "4001#Fluttering#\r\n4002#of_Reeds#\r\n"),
+        Table("CardPostfixNameTable.txt", "4002#\r\n"),
+        Table("BookItemNameTable.txt", "7001#\r\n"),
+        Table("MetalProcessItemList.txt", "1201\r\nTin Knife\r\n"),
+        Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
+                                    "9001\t1\t1\t0\t0\t0\t0\t0\t0\r\n"),
+    };
+}
