@@ -1,5 +1,7 @@
 #include "session/CMapInfoTable.h"
 
+#include "foundation/text/LeadingNumber.h"
+
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/ui/MessageBox.h"
@@ -17,30 +19,10 @@ bool EndsToken(char c)
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-// The value of a token as the C library's atoi reads it (leading white space, a sign,
-// the digits up to the first other character; a word gives 0), kept within int.
+// The value of a token as the C library's atoi reads it, kept within int.
 int TokenValue(const char* begin, const char* end)
 {
-    const char* p = begin;
-    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
-        ++p;
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-'))
-        negative = *p++ == '-';
-    int64_t value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p)
-    {
-        value = value * 10 + (*p - '0');
-        if (value > static_cast<int64_t>(INT_MAX) + 1)
-            value = static_cast<int64_t>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return LeadingNumber(begin, end);
 }
 
 // Offset of the first occurrence of the pattern at or after from, or size.

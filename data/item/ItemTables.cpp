@@ -7,10 +7,10 @@
 #include "foundation/language/CodePageMessageBox.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/ErrorBox.h"
+#include "foundation/text/LeadingNumber.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 
-#include <climits>
 #include <cstring>
 
 namespace
@@ -56,6 +56,23 @@ bool IsDigitsOnly(const char* text)
         if (*p < '0' || *p > '9')
             return false;
     return true;
+}
+
+// Mode 1 keyed lists: a digits-only text sets the key (0 at first), every other non-empty
+// text is a line of that key.
+template <class Take>
+void ForEachKeyedLine(const std::vector<char*>& list, Take take)
+{
+    int key = 0;
+    for (char* text : list)
+    {
+        if (!text || !*text)
+            continue;
+        if (IsDigitsOnly(text))
+            key = LeadingNumber(text);
+        else
+            take(key, text);
+    }
 }
 
 // Names keep blanks where the tables write underscores; the text is changed in place.
@@ -143,20 +160,11 @@ void ReadNamePairs(std::vector<char*>& list, const char* fileName, Pick pick)
 void ReadDescriptionLines(std::vector<char*>& list, const char* fileName, bool identified)
 {
     ReadTable(list, fileName, 1);
-    int current = 0;
-    for (char* text : list)
-    {
-        if (!text || !*text)
-            continue;
-        if (IsDigitsOnly(text))
-        {
-            current = LeadingNumber(text);
-            continue;
-        }
+    ForEachKeyedLine(list, [identified](int key, char* text) {
         ScrambleText(text);
-        ITEM_DESC& desc = ItemDescEntry(current);
+        ITEM_DESC& desc = ItemDescEntry(key);
         (identified ? desc.identifiedDescription : desc.unidentifiedDescription).push_back(text);
-    }
+    });
 }
 
 void ReadCardTables(std::vector<char*>& list)
@@ -231,29 +239,6 @@ bool MatchItemName(const char* name, const std::string& text, bool partial)
 
 } // namespace
 
-int LeadingNumber(const char* text)
-{
-    if (!text)
-        return 0;
-    const char* p = text;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    bool negative = false;
-    if (*p == '-' || *p == '+')
-        negative = *p++ == '-';
-    long long value = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        if (value <= INT_MAX)
-            value = value * 10 + (*p - '0');
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
-}
-
 void ClearItemTables()
 {
     g_itemDescTable.clear();
@@ -323,16 +308,7 @@ void LoadItemTables()
     for (char* field : list)
         g_bookItemTable[LeadingNumber(field)].push_back(field);
     ReadTable(list, "MetalProcessItemList.txt", 1);
-    int key = 0;
-    for (char* text : list)
-    {
-        if (!text || !*text)
-            continue;
-        if (IsDigitsOnly(text))
-            key = LeadingNumber(text);
-        else
-            g_metalProcessTable[key].push_back(text);
-    }
+    ForEachKeyedLine(list, [](int key, char* text) { g_metalProcessTable[key].push_back(text); });
     SetFallbacks();
     ReadMoveInfo();
 }

@@ -57,7 +57,3 @@ std::vector<int> SearchItemsByName(const std::string& text, bool cardsOnly, bool
 // Reads the whitespace-separated numbers of a data file ("//" starts a comment up to the
 // line end); false, with the "Can't open file" box, when the file cannot be opened.
 bool ReadIntegerTable(std::vector<int>& out, const char* fileName);
-
-// The number at the start of a text (leading-digit reading: what follows the digits is
-// ignored, a text without digits gives 0).
-int LeadingNumber(const char* text);
