@@ -282,6 +282,7 @@ TEST(HookCensus, ItemLinksInChatNameTheirItemAfterTheStartUpWiring)
             LoadItemTables();
             ITEM_RECORD held;
             held.SetItemId(1207);
+            held.identified = true;
             held.locationBits = 2;
             held.refineLevel = 4;
             const std::string code = ItemLinkCode::FromItem(held);
