@@ -26,16 +26,8 @@ public:
         std::memcpy(&bits, &v, 4);
         return U32(bits);
     }
-    ByteSink& Raw(const std::vector<uint8_t>& v)
-    {
-        bytes.insert(bytes.end(), v.begin(), v.end());
-        return *this;
-    }
-    ByteSink& Text(const std::string& s)
-    {
-        bytes.insert(bytes.end(), s.begin(), s.end());
-        return *this;
-    }
+    ByteSink& Raw(const std::vector<uint8_t>& v) { return Append(v.data(), v.size()); }
+    ByteSink& Text(const std::string& s) { return Append(s.data(), s.size()); }
     // The text in a field of n bytes, zero-filled (cut when longer).
     ByteSink& Field(const std::string& s, size_t n)
     {
@@ -45,6 +37,19 @@ public:
     }
 
     std::vector<uint8_t> bytes;
+
+private:
+    // Grows the buffer first and copies after: an insert of a range into an empty vector
+    // makes GCC 12's optimiser warn of an overflow that cannot happen.
+    ByteSink& Append(const void* data, size_t size)
+    {
+        if (size == 0)
+            return *this;
+        const size_t at = bytes.size();
+        bytes.resize(at + size);
+        std::memcpy(bytes.data() + at, data, size);
+        return *this;
+    }
 };
 
 } // namespace fixtures

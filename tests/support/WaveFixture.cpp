@@ -20,7 +20,10 @@ void WavePut16(std::vector<uint8_t>& out, uint16_t v)
 
 void PutTag(std::vector<uint8_t>& out, const char* tag)
 {
-    out.insert(out.end(), tag, tag + 4);
+    // Byte by byte: a range insert here makes GCC 12's optimiser warn of an overflow that
+    // cannot happen.
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 } // namespace
