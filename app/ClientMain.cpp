@@ -19,6 +19,7 @@
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/math/DegreeTables.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/fs/FileFind.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
@@ -34,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace
 {
@@ -142,6 +144,9 @@ void Shutdown()
     if (g_exitWebPageFlag)
         platform::Shell::OpenUrl(kServiceHomePage);
     platform::Registry::Instance().Flush();
+    // Each message a window asked for that had no text of its own (and showed "NO MSG").
+    for (const int id : MsgStringsAskedWithoutText())
+        TraceStep(("message " + std::to_string(id) + " had no text").c_str());
     TraceStep("exit");
 }
 

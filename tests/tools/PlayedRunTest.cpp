@@ -530,6 +530,8 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status << "\n"
                                                                << PlayedTail(ClientErr(), 20);
     EXPECT_TRUE(HasLine(Trace(), "exit")) << Trace();
+    // Every label on the way had a text of its own: none showed "NO MSG".
+    EXPECT_EQ(Trace().find(" had no text\n"), std::string::npos) << Trace();
     // No sanitizer found a fault on the way (an undefined-behaviour report does not stop
     // the client, so it is looked for).
     const std::string err = ClientErr();
