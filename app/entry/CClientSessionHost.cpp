@@ -8,6 +8,7 @@
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
 #include "data/CPetEvolutionMgr.h"
+#include "data/item/CItemInfoMgr.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
@@ -30,6 +31,8 @@ bool CClientSessionHost::CreateManager(const std::string& className)
 {
     if (className == "CPetEvolutionMgr")
         return CPetEvolutionMgr::CreateInstance();
+    if (className == "CItemInfoMgr")
+        return CItemInfoMgr::CreateInstance();
     return CActorSessionHost::CreateManager(className);
 }
 
@@ -37,6 +40,8 @@ void CClientSessionHost::DestroyManager(const std::string& className)
 {
     if (className == "CPetEvolutionMgr")
         CPetEvolutionMgr::Destroy();
+    else if (className == "CItemInfoMgr")
+        CItemInfoMgr::DestroyInstance();
     else
         CActorSessionHost::DestroyManager(className);
 }
@@ -50,6 +55,11 @@ bool CClientSessionHost::LoadEmbeddedFonts()
 void CClientSessionHost::ReleaseEmbeddedFonts()
 {
     DestroyEmbeddedFontLoader();
+}
+
+bool CClientSessionHost::LoadItemInfo()
+{
+    return g_itemInfoMgr && g_itemInfoMgr->Load();
 }
 
 void CClientSessionHost::LoadItemTextTables()

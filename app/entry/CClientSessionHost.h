@@ -10,13 +10,15 @@ class CClientSessionHost : public CActorSessionHost
 {
 public:
     bool LoadEmbeddedFonts() override;
-    // The data managers the session makes at start-up that exist so far (the pet
-    // evolution data); the others keep the base answers.
+    // The data managers the session makes at start-up that exist so far (the item
+    // information and the pet evolution data); the others keep the base answers.
     bool CreateManager(const std::string& className) override;
     void DestroyManager(const std::string& className) override;
     void ReleaseEmbeddedFonts() override;
-    // The item names a store search looks through, the party booking's places and the
-    // world map's worlds, read at their places in the start-up order.
+    // The item information script, the item names a store search looks through, the
+    // party booking's places and the world map's worlds, read at their places in the
+    // start-up order.
+    bool LoadItemInfo() override;
     void LoadItemTextTables() override;
     bool GetItemResNames(int itemId, std::string* identified, std::string* unidentified) override;
     int GetItemWeaponClass(int itemId) override;

@@ -462,8 +462,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
         // The shop set-up, own and browsed shop, grade enchant, refining, enchant and
-        // random box windows stay placeholders, and no loader of the item reform data
-        // exists yet.
+        // random box windows stay placeholders.
         {"itemWindows.setUpShopMake", "IT2"},
         {"itemWindows.setShopMakeWaitState", "IT2"},
         {"itemWindows.setMyShopOpenLayout", "IT2"},
@@ -474,7 +473,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.openEnchant", "HU4"},
         {"itemWindows.showEnchantResult", "HU4"},
         {"itemWindows.setRandomBoxValue", "HU5"},
-        {"itemWindows.itemReformKnows", "DM1"},
         {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
         // Route guidance again.
@@ -502,7 +500,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", "DM3"},
         {"controls.emblemFileName", "DM3"},
-        {"actorHooks.championApplyEffects", "DM1"},
         // The effect launcher's footprints behind player characters (subsystem 19).
         {"actorHooks.spawnFootprints", "LR2"},
         // The game mode's list of ground items.
@@ -517,7 +514,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // targeting (subsystem 22).
         {"actorEffects.effectCall", "EF1"},
         {"actorEffects.sizeFactor", "EF3"},
-        {"actorEffects.championSizeBonus", "DM1"},
         {"actorEffects.onStatus", "SK1"},
         {"actorEffects.onStatusRestore", "SK1"},
         {"actorEffects.keepsUserState", "SK1"},

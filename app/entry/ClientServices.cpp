@@ -11,6 +11,7 @@
 #include "app/entry/CClientSessionHost.h"
 #include "app/entry/ContentWiring.h"
 #include "app/entry/GameModeWiring.h"
+#include "app/entry/DataManagerWiring.h"
 #include "app/entry/ItemDataWiring.h"
 #include "app/entry/SocialDataWiring.h"
 #include "app/entry/SubsystemHooks.h"
@@ -523,6 +524,7 @@ void WireClientServices()
     WireGameMode();
     WireSocialData();
     WireItemData();
+    WireDataManagers();
     WireContentPackets();
 
     if (const char* frames = std::getenv("VELKARIS_RUN_FRAMES"))

@@ -1,5 +1,7 @@
 #include "data/item/ItemTables.h"
 
+#include "data/item/CItemInfoMgr.h"
+
 #include "foundation/file/CCommonObject.h"
 #include "foundation/file/CFile.h"
 #include "foundation/file/DataPath.h"
@@ -279,6 +281,8 @@ void LoadItemTables()
                           [](ITEM_DESC& d) -> const char*& { return d.identifiedDisplayName; });
         if (IsDataFileExist("EventIdNum2itemDescTable.txt", false))
             ReadDescriptionLines(list, "EventIdNum2itemDescTable.txt", true);
+        if (g_itemInfoMgr)
+            g_itemInfoMgr->SetItemInfo();
     }
     // Resource names are plain names: underscores stay.
     if (IsDataFileExist("EventNum2ItemResNameTable.txt", false))

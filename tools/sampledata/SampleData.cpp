@@ -90,6 +90,19 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
                                      "InsertPetAutoFeeding(9002)\n"
                                      "function main() return true, \"good\" end\n";
     files.push_back({"system/PetEvolutionCln_ziv.lub", std::vector<uint8_t>(petEvolution.begin(), petEvolution.end())});
+    // The item information script: the sample items' names, slots and view numbers, the
+    // same names as the item tables give, and a line of description of its own.
+    const std::string itemInfo = "AddItem(501, 'Small Berry', 'apple', 'Dewberry', 'apple', 0, 0)\n"
+                                 "AddItem(1201, 'Knife', 'apple', 'Tin Knife', 'apple', 2, 1)\n"
+                                 "AddItemIdentifiedDesc(1201, 'Light in the hand.')\n"
+                                 "AddItemEffectInfo(501, 0)\n"
+                                 "AddItemIsCostume(1201, false)\n"
+                                 "function main() return true, \"good\" end\n";
+    files.push_back({"System/iteminfo_Ziv.lub", std::vector<uint8_t>(itemInfo.begin(), itemInfo.end())});
+    // The champion monsters: the sample map's monster drawn a little larger.
+    const std::string champions = "AddItem(1002, 0.25)\n"
+                                  "function main() return true, \"good\" end\n";
+    files.push_back({"System/monster_size_effect_ziv_new.lub", std::vector<uint8_t>(champions.begin(), champions.end())});
     const std::vector<uint8_t> font = SampleFontBytes();
     if (!font.empty())
         for (const char* name : kSampleFontNames)

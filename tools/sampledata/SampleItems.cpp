@@ -54,6 +54,17 @@ std::vector<SampleData::File> SampleItems::Files()
         Table("CardPostfixNameTable.txt", "4002#\r\n"),
         Table("BookItemNameTable.txt", "7001#\r\n"),
         Table("MetalProcessItemList.txt", "1201\r\nTin Knife\r\n"),
+        // The item DB names of the sample items, for the enchant and reform lists.
+        Table("LuaFiles514\\Lua Files\\ItemDBNameTbl.lub",
+              "local ids = { Dewberry = 501, Tin_Knife = 1201, Moth_Card = 4001, Reed_Card = 4002, Field_Notes = 7001 }\n"
+              "function ItemDB_To_ItemID(name) return ids[name] or 0 end\n"),
+        // One reform: the field notes sharpen a tin knife for three berries.
+        Table("LuaFiles514\\Lua Files\\ItemReform\\ItemReformSystem.lub",
+              "ReformInfo = { [1] = { BaseItem = 'Tin_Knife', ResultItem = 'Tin_Knife', Material = { Dewberry = 3 },\n"
+              "  NeedRefineMin = 0, NeedRefineMax = 10, NeedOptionNumMin = 0, IsEmptySocket = false,\n"
+              "  ChangeRefineValue = 1, RandomOptionCode = '', PreserveSocketItem = true, PreserveGrade = true,\n"
+              "  InformationString = { 'A keener edge.' } } }\n"
+              "ReformItemList = { Field_Notes = { 1 } }\n"),
         Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
                                     "9001\t1\t1\t0\t0\t0\t0\t0\t0\r\n"),
     };

@@ -1,0 +1,97 @@
+#include "app/entry/DataManagerWiring.h"
+
+#include "actor/ActorEffectHooks.h"
+#include "actor/ActorHooks.h"
+#include "actor/CGameActor.h"
+#include "app/ManagerSingletons.h"
+#include "data/item/CItemDBToIDMgr.h"
+#include "data/itemreform/CItemReformMgr.h"
+#include "data/monster/CChampionMonsterMgr.h"
+#include "effect/CEffectMgr.h"
+#include "game/mode/ItemWindowHooks.h"
+
+#include <functional>
+#include <utility>
+
+namespace
+{
+
+// A monster as the champion effects see it: its display flags and effects, and the
+// effect manager's effects of its owner.
+class ChampionActor : public CChampionMonsterMgr::Target
+{
+public:
+    explicit ChampionActor(CGameActor& actor)
+        : m_actor(actor)
+    {
+    }
+
+    bool IsShown() const override
+    {
+        return m_actor.isVisible && m_actor.isVisible2 && (m_actor.GetStateFlags() & 0x4) == 0;
+    }
+    bool OwnerHasEffect(int ownerGid, int effectId) const override
+    {
+        return g_effectMgr && g_effectMgr->FindEffect(ownerGid, effectId) != nullptr;
+    }
+    bool LaunchForOwner(int ownerGid, int effectId) override
+    {
+        if (!g_effectMgr)
+            return false;
+        SEffectLaunchInfo info;
+        info.ownerGid = ownerGid;
+        info.effectId = effectId;
+        info.x = m_actor.position.x;
+        info.y = m_actor.position.y;
+        info.z = m_actor.position.z;
+        return g_effectMgr->LaunchEffect(info) != nullptr;
+    }
+    bool ActorHasEffect(int effectId) const override { return m_actor.HasEffect(effectId); }
+    void LaunchOnActor(int effectId) override { m_actor.LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0); }
+    void SendEffectMsg(int effectId) override
+    {
+        m_actor.SendMsg(nullptr, CChampionMonsterMgr::kEffectMsg, effectId);
+    }
+
+private:
+    CGameActor& m_actor;
+};
+
+void SetStep(const char* name, std::function<bool()> create, std::function<bool()> init,
+             std::function<void()> destroy)
+{
+    if (ManagerStep* step = FindManagerStep(name))
+    {
+        step->create = std::move(create);
+        step->init = std::move(init);
+    }
+    SetManagerDestroy(name, std::move(destroy));
+}
+
+} // namespace
+
+void WireDataManagers()
+{
+    SetStep("CChampionMonsterMgr", [] { return CChampionMonsterMgr::CreateInstance(); },
+            [] { return g_championMonsterMgr && g_championMonsterMgr->Load(); },
+            [] { CChampionMonsterMgr::DestroyInstance(); });
+    SetStep("CItemDBToIDMgr", [] { return CItemDBToIDMgr::GetInstance() != nullptr; },
+            [] { return CItemDBToIDMgr::GetInstance()->Load(); }, [] { CItemDBToIDMgr::DestroyInstance(); });
+    // The reform rules name their items by DB name, so they load after the name table.
+    SetStep("CItemReformMgr", [] { return CItemReformMgr::GetInstance() != nullptr; },
+            [] { return CItemReformMgr::GetInstance()->Init(); }, [] { CItemReformMgr::DestroyInstance(); });
+    // The reform window opens for a tool item that has a list of reforms.
+    g_itemWindowHooks.itemReformKnows = [](uint32_t toolItemId) {
+        return CItemReformMgr::GetInstance()->HasReformList(static_cast<int>(toolItemId));
+    };
+
+    g_actorHooks.championApplyEffects = [](int job, CGameActor& actor, int aid) {
+        if (!g_championMonsterMgr)
+            return;
+        ChampionActor target(actor);
+        g_championMonsterMgr->ApplyEffects(job, &target, aid);
+    };
+    g_actorEffectHooks.championSizeBonus = [](int job) {
+        return g_championMonsterMgr ? g_championMonsterMgr->GetSizeBonus(job) : 0.0f;
+    };
+}
