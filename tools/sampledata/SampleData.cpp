@@ -99,8 +99,9 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
                                  "AddItemIsCostume(1201, false)\n"
                                  "function main() return true, \"good\" end\n";
     files.push_back({"System/iteminfo_Ziv.lub", std::vector<uint8_t>(itemInfo.begin(), itemInfo.end())});
-    // The champion monsters: the sample map's monster drawn a little larger.
-    const std::string champions = "AddItem(1002, 0.25)\n"
+    // The champion monsters: a monster kind that the sample map does not show drawn a
+    // little larger (the map's own monsters keep their size, as its golden frame has them).
+    const std::string champions = "AddItem(1003, 0.25)\n"
                                   "function main() return true, \"good\" end\n";
     files.push_back({"System/monster_size_effect_ziv_new.lub", std::vector<uint8_t>(champions.begin(), champions.end())});
     const std::vector<uint8_t> font = SampleFontBytes();
