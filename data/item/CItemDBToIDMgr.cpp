@@ -1,7 +1,6 @@
 #include "data/item/CItemDBToIDMgr.h"
 
 #include "foundation/lua/LuaNumberToInt.h"
-#include "foundation/lua/LuaSandbox.h"
 
 #include <lua.hpp>
 
@@ -37,14 +36,7 @@ bool CItemDBToIDMgr::Load()
 
 bool CItemDBToIDMgr::LoadScript(const std::string& text)
 {
-    lua_State* L = m_lua.GetState();
-    if (!L)
-        return false;
-    const int top = lua_gettop(L);
-    const bool ok = LuaSandbox::LoadChunk(L, text.data(), text.size(), "ItemDBNameTbl", false) == 0 &&
-                    lua_pcall(L, 0, 0, 0) == 0;
-    lua_settop(L, top);
-    return ok;
+    return m_lua.RunText(text, "ItemDBNameTbl");
 }
 
 int CItemDBToIDMgr::GetItemId(const std::string& dbName) const

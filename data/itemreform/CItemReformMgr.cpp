@@ -1,7 +1,6 @@
 #include "data/itemreform/CItemReformMgr.h"
 
 #include "data/item/CItemDBToIDMgr.h"
-#include "foundation/lua/LuaSandbox.h"
 #include "foundation/shell/ErrorBox.h"
 
 #include <lua.hpp>
@@ -100,14 +99,7 @@ bool CItemReformMgr::Init()
 
 bool CItemReformMgr::InitFromText(const std::string& text)
 {
-    lua_State* L = m_lua.GetState();
-    if (!L)
-        return false;
-    const int top = lua_gettop(L);
-    const bool ok = LuaSandbox::LoadChunk(L, text.data(), text.size(), "ItemReformSystem", false) == 0 &&
-                    lua_pcall(L, 0, 0, 0) == 0;
-    lua_settop(L, top);
-    if (!ok)
+    if (!m_lua.RunText(text, "ItemReformSystem"))
         return false;
     LoadReformInfo();
     LoadReformItemList();

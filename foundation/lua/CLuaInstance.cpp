@@ -117,6 +117,17 @@ bool CLuaInstance::RunFile(const std::string& path)
     return true;
 }
 
+bool CLuaInstance::RunText(const std::string& text, const std::string& chunkName)
+{
+    if (!m_state)
+        return false;
+    const int base = lua_gettop(m_state);
+    const bool ok = LuaSandbox::LoadChunk(m_state, text.data(), text.size(), chunkName.c_str(), false) == 0 &&
+                    lua_pcall(m_state, 0, 0, 0) == 0;
+    lua_settop(m_state, base);
+    return ok;
+}
+
 bool CLuaInstance::CallGlobal(const std::string& name)
 {
     if (!m_state || !lua_checkstack(m_state, 2))

@@ -23,6 +23,9 @@ public:
     // is shown in a box captioned with the path; a file that cannot be read gives false
     // without a box.
     bool RunFile(const std::string& path);
+    // Runs source text given in memory (no box); false on a load or run error. The stack
+    // is left as it was.
+    bool RunText(const std::string& text, const std::string& chunkName);
     // Calls a global function without arguments; an error shows in a box "Lua Error".
     bool CallGlobal(const std::string& name);
 

@@ -57,6 +57,22 @@ TEST(LuaInstance, RunsDataFilesWithItsGlobalsAndShowsScriptMessages)
     EXPECT_EQ(lua_gettop(lua.GetState()), 0);
 }
 
+TEST(LuaInstance, TextRunsQuietlyAsSourceOnly)
+{
+    MessageBoxRecorder boxes;
+    CLuaInstance lua;
+    EXPECT_TRUE(lua.RunText("given = 7", "given"));
+    EXPECT_FALSE(lua.RunText(CompileLuaChunk("compiled = true"), "compiled")) << "bytes in memory are not vouched for";
+    EXPECT_FALSE(lua.RunText("error('stop')", "stops"));
+    EXPECT_FALSE(lua.RunText("x = ", "cut"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(lua_gettop(lua.GetState()), 0);
+    lua_getglobal(lua.GetState(), "given");
+    EXPECT_EQ(lua_tonumber(lua.GetState(), -1), 7);
+    lua_getglobal(lua.GetState(), "compiled");
+    EXPECT_TRUE(lua_isnil(lua.GetState(), -1));
+}
+
 TEST(LuaInstance, BareStateAndCoroutine)
 {
     NLuaState state;
