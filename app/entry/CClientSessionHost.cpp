@@ -8,6 +8,9 @@
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
 #include "data/CPetEvolutionMgr.h"
+#include "data/achievement/CAchievementMgr.h"
+#include "data/airship/CPrivateAirplaneMgr.h"
+#include "data/attendance/CCheckAttendanceMgr.h"
 #include "data/item/CItemInfoMgr.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CGuildInfo.h"
@@ -27,23 +30,43 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/ChatWindows.h"
 
+namespace
+{
+
+// The data managers the session makes and releases by class name.
+struct SessionDataManager
+{
+    const char* className;
+    bool (*create)();
+    void (*destroy)();
+};
+constexpr SessionDataManager kSessionDataManagers[] = {
+    {"CItemInfoMgr", CItemInfoMgr::CreateInstance, CItemInfoMgr::DestroyInstance},
+    {"CPetEvolutionMgr", CPetEvolutionMgr::CreateInstance, CPetEvolutionMgr::Destroy},
+    {"CAchievementMgr", CAchievementMgr::CreateInstance, CAchievementMgr::DestroyInstance},
+    {"CPrivateAirplaneMgr", CPrivateAirplaneMgr::CreateInstance, CPrivateAirplaneMgr::DestroyInstance},
+    {"CCheckAttendanceMgr", CCheckAttendanceMgr::CreateInstance, CCheckAttendanceMgr::DestroyInstance},
+};
+
+} // namespace
+
 bool CClientSessionHost::CreateManager(const std::string& className)
 {
-    if (className == "CPetEvolutionMgr")
-        return CPetEvolutionMgr::CreateInstance();
-    if (className == "CItemInfoMgr")
-        return CItemInfoMgr::CreateInstance();
+    for (const SessionDataManager& m : kSessionDataManagers)
+        if (className == m.className)
+            return m.create();
     return CActorSessionHost::CreateManager(className);
 }
 
 void CClientSessionHost::DestroyManager(const std::string& className)
 {
-    if (className == "CPetEvolutionMgr")
-        CPetEvolutionMgr::Destroy();
-    else if (className == "CItemInfoMgr")
-        CItemInfoMgr::DestroyInstance();
-    else
-        CActorSessionHost::DestroyManager(className);
+    for (const SessionDataManager& m : kSessionDataManagers)
+        if (className == m.className)
+        {
+            m.destroy();
+            return;
+        }
+    CActorSessionHost::DestroyManager(className);
 }
 
 bool CClientSessionHost::LoadEmbeddedFonts()
@@ -80,6 +103,28 @@ bool CClientSessionHost::GetItemResNames(int itemId, std::string* identified, st
 int CClientSessionHost::GetItemWeaponClass(int itemId)
 {
     return GetItemDesc(itemId)->viewNumber;
+}
+
+bool CClientSessionHost::GetAchieveInfo(int achievementId, AchieveInfo* out)
+{
+    ACHIEVE_INFO info;
+    if (!g_achievementMgr || !g_achievementMgr->GetAchieveInfo(achievementId, info))
+        return false;
+    if (out)
+    {
+        // A progress entry's first value is its kind (0: done once, 1: counted), the
+        // second the count it needs.
+        out->name = info.title;
+        out->objectives.clear();
+        for (const ACHIEVE_RESOURCE& r : info.resources)
+            out->objectives.push_back({r.name, r.value2, r.value1});
+    }
+    return true;
+}
+
+int CClientSessionHost::GetRewardTitle(int achievementId)
+{
+    return g_achievementMgr ? g_achievementMgr->GetRewardTitle(achievementId) : -1;
 }
 
 void CClientSessionHost::ReadPartyBookingLists(CLuaBridge& lua)

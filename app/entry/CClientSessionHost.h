@@ -10,8 +10,9 @@ class CClientSessionHost : public CActorSessionHost
 {
 public:
     bool LoadEmbeddedFonts() override;
-    // The data managers the session makes at start-up that exist so far (the item
-    // information and the pet evolution data); the others keep the base answers.
+    // The data managers the session makes at start-up that exist so far (item
+    // information, pet evolution, achievements, private airship, attendance); the others
+    // keep the base answers.
     bool CreateManager(const std::string& className) override;
     void DestroyManager(const std::string& className) override;
     void ReleaseEmbeddedFonts() override;
@@ -22,6 +23,9 @@ public:
     void LoadItemTextTables() override;
     bool GetItemResNames(int itemId, std::string* identified, std::string* unidentified) override;
     int GetItemWeaponClass(int itemId) override;
+    // The achievement data's definitions and title rewards.
+    bool GetAchieveInfo(int achievementId, AchieveInfo* out) override;
+    int GetRewardTitle(int achievementId) override;
     void ReadPartyBookingLists(CLuaBridge& lua) override;
     void LoadWorldViewData(CLuaBridge& lua) override;
     // Requests go out through the one connection.

@@ -106,6 +106,14 @@ std::string LuaDataScript::CheckFromLast(const std::vector<Number>& args, std::i
     return {};
 }
 
+std::vector<LuaDataScript::Number> LuaDataScript::LastArgs(const std::vector<Number>& args, size_t count)
+{
+    std::vector<Number> out(count);
+    for (size_t i = 0; i < count && i < args.size(); ++i)
+        out[count - 1 - i] = args[args.size() - 1 - i];
+    return out;
+}
+
 int LuaDataScript::IntArg(const std::vector<Number>& args, size_t index)
 {
     return index < args.size() && args[index].numeric ? LuaNumberToInt(args[index].value) : 0;

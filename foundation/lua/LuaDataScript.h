@@ -62,6 +62,10 @@ public:
     // The checks of a function's arguments from the last one to the first; the first
     // failing check's text, or empty when all pass.
     static std::string CheckFromLast(const std::vector<Number>& args, std::initializer_list<Kind> kinds);
+    // The last count arguments of a call, as functions that read their arguments from the
+    // top of the stack see them: extra leading arguments are passed over, and missing
+    // ones are the first (nil).
+    static std::vector<Number> LastArgs(const std::vector<Number>& args, size_t count);
     // The argument as an int32 (truncated, held at the int range); 0 when missing or not
     // a number.
     static int IntArg(const std::vector<Number>& args, size_t index);

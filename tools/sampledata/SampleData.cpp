@@ -104,6 +104,31 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
     const std::string champions = "AddItem(1003, 0.25)\n"
                                   "function main() return true, \"good\" end\n";
     files.push_back({"System/monster_size_effect_ziv_new.lub", std::vector<uint8_t>(champions.begin(), champions.end())});
+    // The achievements: one walk on the sample map, in the first tab.
+    const std::string achievements = "InsertAchieveInfo(1001, 'First Steps', 'Walk on the sample meadow.', "
+                                     "'Take a first walk.', 10)\n"
+                                     "InsertAchieveResource(1001, 'Walk a little', 0, 1)\n"
+                                     "InsertAchieveRewardItem(1001, 501)\n"
+                                     "InsertAchieveUIType(1001, 0, 'walk')\n"
+                                     "SetAchieveIDByTab(1001, 1, 0)\n"
+                                     "function main() return true, \"good\" end\n";
+    files.push_back({"system/Achievement_list.lub", std::vector<uint8_t>(achievements.begin(), achievements.end())});
+    // The private airship: boarded and flown to on the sample map, paid with berries or
+    // knives, and a free pass of a day.
+    const std::string airship = std::string("InsertStartableMap('") + SampleMap::kName + "')\n" +
+                                "InsertEndableMap('" + SampleMap::kName + "')\n"
+                                "InsertNeedItem(501, 'Dewberry')\n"
+                                "InsertNeedItem(1201, 'Tin Knife')\n"
+                                "InsertFreepassNeedItemAndDurationTime(7001, 'Field Notes', 1, 86400)\n"
+                                "function main() return true, \"good\" end\n";
+    files.push_back({"System/PrivateAirplane_Zivrak.lub", std::vector<uint8_t>(airship.begin(), airship.end())});
+    // The attendance event: a year of days, a berry a day for three days.
+    const std::string attendance = "InsertCheckAttendanceConfig(20260101, 20261231)\n"
+                                   "InsertCheckAttendanceReward(1, '501', 1)\n"
+                                   "InsertCheckAttendanceReward(2, '501', 2)\n"
+                                   "InsertCheckAttendanceReward(3, '1201', 1)\n"
+                                   "function main() return true, \"good\" end\n";
+    files.push_back({"System/CheckAttendance.lub", std::vector<uint8_t>(attendance.begin(), attendance.end())});
     const std::vector<uint8_t> font = SampleFontBytes();
     if (!font.empty())
         for (const char* name : kSampleFontNames)
