@@ -24,7 +24,7 @@ void SnapRect::Set(int x, int y, int w, int h)
     bottom = {y + h, x, x + w};
 }
 
-void SnapRect::SwapSides()
+void SnapRect::SwapEdges()
 {
     const Edge l = left, t = top;
     left = right;
@@ -33,7 +33,7 @@ void SnapRect::SwapSides()
     bottom = t;
 }
 
-void SnapRect::Snap(const SnapRect& w, int* dx, int* dy) const
+void SnapRect::GetSnapOffset(const SnapRect& w, int* dx, int* dy) const
 {
     *dx = 0;
     *dy = 0;

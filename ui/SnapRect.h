@@ -18,10 +18,11 @@ public:
     void Set(int x, int y, int w, int h);
     // Left with right and top with bottom: a screen rectangle swapped this way pulls
     // windows onto its inner sides.
-    void SwapSides();
-    // The offsets that pull window onto this rectangle's edges; 0 for an axis that does
-    // not snap.
-    void Snap(const SnapRect& window, int* dx, int* dy) const;
+    void SwapEdges();
+    // The offsets that pull the moving rectangle onto this one's edges; 0 for an axis
+    // that does not snap. A pair of facing vertical edges is tried first, then a pair of
+    // facing horizontal edges, whose findings replace the first ones.
+    void GetSnapOffset(const SnapRect& moving, int* dx, int* dy) const;
 
     Edge left, right, top, bottom;
 };

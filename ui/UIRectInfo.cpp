@@ -187,7 +187,9 @@ void UIRectInfo::SetStartupDefault()
         Set(*this, 280, 246, 280, 180);
         break;
     case LAYOUT_DETAIL_LEVEL:
-        Set(*this, 200, 200, 400, 350);
+        // The graphic settings window is 400 x 370: a record of any other size would
+        // never keep its place.
+        Set(*this, 200, 200, 400, 370);
         break;
     case LAYOUT_WHISPER:
         Set(*this, 0, 347, 280, 120);
@@ -395,7 +397,7 @@ bool UIRectInfo::IsValid() const
     case LAYOUT_PARTY_SETTING:
         return Exactly(*this, 280, 180);
     case LAYOUT_DETAIL_LEVEL:
-        return Exactly(*this, 400, 350);
+        return Exactly(*this, 400, 370);
     case LAYOUT_ITEM_COMPOSITION:
     case LAYOUT_ITEM_IDENTIFY:
         return Exactly(*this, 200, 200);

@@ -1040,8 +1040,8 @@ void UIWindowMgr::GetClampOffset(UIWindow* frame, int* dx, int* dy, int mode)
     window.Set(frame->m_x, frame->m_y, frame->m_width, frame->m_height);
     SnapRect screen;
     screen.Set(0, 0, m_screenWidth, m_screenHeight);
-    screen.SwapSides();
-    screen.Snap(window, dx, dy);
+    screen.SwapEdges();
+    screen.GetSnapOffset(window, dx, dy);
     if (*dx != 0 && *dy != 0)
         return;
     auto ask = [](const auto& hook, auto... args) { return hook && hook(args...); };
@@ -1062,7 +1062,7 @@ void UIWindowMgr::GetClampOffset(UIWindow* frame, int* dx, int* dy, int mode)
         SnapRect target;
         target.Set(rect.x, rect.y, rect.width, rect.height);
         int ox = 0, oy = 0;
-        target.Snap(window, &ox, &oy);
+        target.GetSnapOffset(window, &ox, &oy);
         if (*dx == 0)
             *dx = ox;
         if (*dy == 0)

@@ -1,51 +1,190 @@
 #include "3dlib/renderer/DX7DeviceTable.h"
 
+#include "3dlib/DisplaySettings.h"
+#include "platform/ui/Window.h"
+
 #include <algorithm>
-#include <tuple>
 #include <fmt/format.h>
+#include <optional>
+#include <tuple>
 
-const GUID IID_IDirect3DHALDevice{0x84E63DE0, 0x46AA, 0x11CF, {0x81, 0x6F, 0x00, 0x00, 0xC0, 0x20, 0x15, 0x6E}};
-const GUID IID_IDirect3DTnLHalDevice{0xF47F0660, 0x2E66, 0x11D2, {0xB1, 0x4F, 0x00, 0x60, 0x97, 0x78, 0x7D, 0x2E}};
+const GUID IID_IDirect3DHALDevice{
+    0x84E63DE0, 0x46AA, 0x11CF, {0x81, 0x6F, 0x00, 0x00, 0xC0, 0x20, 0x15, 0x6E}};
+const GUID IID_IDirect3DTnLHalDevice{
+    0xF47F0660, 0x2E66, 0x11D2, {0xB1, 0x4F, 0x00, 0x60, 0x97, 0x78, 0x7D, 0x2E}};
 
-namespace
+namespace DX7DeviceTableParts
 {
 
-std::vector<DX7DeviceEntry> g_table;
-std::vector<DX7DeviceEntry> g_source;
-bool g_built = false;
+constexpr uint32_t kHardwareRasterisation = 0x80000;
+constexpr uint32_t kCanRenderWindowed = 0x80000;
+constexpr uint32_t kStereoLeftSurface = 0x80000;
+constexpr uint32_t kRenderDepth32 = 0x100;
+constexpr uint32_t kRenderDepth24 = 0x200;
+constexpr uint32_t kRenderDepth16 = 0x400;
+constexpr size_t kMaxDescription = 39;
+constexpr const char* kRasterizerName = "Velkaris Software Rasterizer";
 
-void Build()
+struct DX7State
 {
-    std::vector<DX7DeviceEntry> source = g_source;
-    if (source.empty())
-    {
-        DX7DeviceEntry soft;
-        soft.name = "Velkaris Software Rasterizer";
-        soft.hardware = true;
-        soft.deviceGuid = IID_IDirect3DHALDevice;
-        soft.modes = SoftwareDisplayModes();
-        source.push_back(soft);
-    }
-    g_table.clear();
-    for (DX7DeviceEntry& e : source)
-    {
-        // The table has a fixed size: further devices are not added.
-        if (g_table.size() >= kMaxDX7Devices)
-            break;
-        // A secondary driver only offers its hardware devices.
-        if (!e.driverGuid.IsNull() && !e.hardware)
-            continue;
-        if (e.name.size() > 38)
-            e.name.resize(38);
-        std::sort(e.modes.begin(), e.modes.end(), [](const DisplayModeInfo& a, const DisplayModeInfo& b) {
-            return std::tie(a.width, a.height, a.bitsPerPixel) < std::tie(b.width, b.height, b.bitsPerPixel);
-        });
-        g_table.push_back(e);
-    }
-    g_built = true;
+    std::array<DX7DeviceEntry, kMaxDX7Devices> devices;
+    int accepted = 0;
+    int enumerated = 0;
+    DX7ConfirmDevice confirm;
+    DX7MonitorRect monitor;
+};
+
+DX7State g_dx7;
+std::optional<std::vector<DX7Driver>> g_testDrivers;
+
+std::string Bounded(const std::string& text)
+{
+    return text.substr(0, std::min(text.size(), kMaxDescription));
 }
 
-} // namespace
+bool RendersInto(uint32_t depths, int bits)
+{
+    return (bits == 32 && (depths & kRenderDepth32)) || (bits == 24 && (depths & kRenderDepth24)) ||
+           (bits == 16 && (depths & kRenderDepth16));
+}
+
+// Takes one device of a driver whose modes are sorted.
+void OnDevice(const DX7DeviceDesc& desc, const DX7Driver& driver, bool desktopCompatible)
+{
+    ++g_dx7.enumerated;
+    // The table is full: a further device is counted but not kept.
+    if (g_dx7.accepted >= static_cast<int>(kMaxDX7Devices))
+        return;
+    DX7DeviceEntry e;
+    e.hardware = (desc.devCaps & kHardwareRasterisation) != 0;
+    e.renderBitDepths = desc.renderBitDepths;
+    e.desktopCompatible = desktopCompatible;
+    e.driverCaps2 = driver.caps2;
+    e.deviceGuid = desc.deviceGuid;
+    if (driver.hasGuid)
+    {
+        e.driverGuid = driver.guid;
+        e.name = Bounded(driver.description);
+    }
+    else
+        e.name = Bounded(desc.name);
+    // A secondary adapter offers only its hardware devices.
+    if (driver.hasGuid && !e.hardware)
+        return;
+    if (g_dx7.confirm && g_dx7.confirm(driver.caps2, desc) < 0)
+        return;
+    for (const DX7DisplayMode& m : driver.modes)
+    {
+        if (!RendersInto(desc.renderBitDepths, m.rgbBitCount))
+            continue;
+        e.modes.push_back({m.width, m.height, m.rgbBitCount, ""});
+        if (m.caps2 & kStereoLeftSurface)
+            e.stereoCompatible = true;
+        if (m.width == 1024 && m.height == 768 && m.rgbBitCount == 16)
+        {
+            e.fullScreenMode = m;
+            e.currentMode = static_cast<int>(e.modes.size()) - 1;
+        }
+    }
+    if (e.modes.empty())
+        return;
+    e.windowed = e.desktopCompatible;
+    g_dx7.devices[static_cast<size_t>(g_dx7.accepted)] = std::move(e);
+    ++g_dx7.accepted;
+}
+
+void OnDriver(const DX7Driver& given)
+{
+    if (given.hasGuid && given.hasMonitor && given.guid == g_displaySettings.guidDriver)
+        g_dx7.monitor = {given.monitorLeft, given.monitorTop, given.monitorRight, given.monitorBottom};
+    if (!given.opens)
+        return;
+    DX7Driver driver = given;
+    driver.description = Bounded(driver.description);
+    const bool desktopCompatible = (driver.caps2 & kCanRenderWindowed) && !driver.hasGuid;
+    std::stable_sort(
+        driver.modes.begin(), driver.modes.end(),
+        [](const DX7DisplayMode& a, const DX7DisplayMode& b)
+        { return std::tie(a.width, a.height, a.rgbBitCount) < std::tie(b.width, b.height, b.rgbBitCount); });
+    for (const DX7DeviceDesc& desc : driver.devices)
+        OnDevice(desc, driver, desktopCompatible);
+}
+
+} // namespace DX7DeviceTableParts
+
+namespace Dx7 = DX7DeviceTableParts;
+
+uint32_t EnumerateDevices(const DX7ConfirmDevice& confirm)
+{
+    Dx7::g_dx7.confirm = confirm;
+    for (const DX7Driver& driver : Dx7::g_testDrivers ? *Dx7::g_testDrivers : DX7DriversFromDisplays())
+        Dx7::OnDriver(driver);
+    if (Dx7::g_dx7.enumerated == 0)
+        return kDX7NoDevice;
+    if (Dx7::g_dx7.accepted == 0)
+        return kDX7NoUsableDevice;
+    return 0;
+}
+
+const std::array<DX7DeviceEntry, kMaxDX7Devices>& DX7Devices()
+{
+    return Dx7::g_dx7.devices;
+}
+
+int DX7AcceptedDeviceCount()
+{
+    return Dx7::g_dx7.accepted;
+}
+
+int DX7EnumeratedDeviceCount()
+{
+    return Dx7::g_dx7.enumerated;
+}
+
+DX7MonitorRect DX7DriverMonitor()
+{
+    return Dx7::g_dx7.monitor;
+}
+
+std::vector<DX7Driver> DX7DriversFromDisplays()
+{
+    std::vector<platform::DisplayInfo> displays = platform::Window::Displays();
+    // Without a display the rasterizer still draws into memory.
+    if (displays.empty())
+        displays.emplace_back();
+    std::vector<DX7Driver> drivers;
+    for (size_t i = 0; i < displays.size(); ++i)
+    {
+        const platform::DisplayInfo& display = displays[i];
+        DX7Driver driver;
+        driver.hasGuid = i > 0;
+        if (driver.hasGuid)
+            driver.guid = GUID{0x564B4C44, 0x0001, 0x0000, {0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(i)}};
+        driver.description = display.name.empty() ? Dx7::kRasterizerName : display.name;
+        driver.name = fmt::format("DISPLAY{}", i + 1);
+        driver.hasMonitor = display.bounds.Width() > 0 && display.bounds.Height() > 0;
+        driver.monitorLeft = display.bounds.left;
+        driver.monitorTop = display.bounds.top;
+        driver.monitorRight = display.bounds.right;
+        driver.monitorBottom = display.bounds.bottom;
+        driver.caps2 = Dx7::kCanRenderWindowed;
+        // The rasterizer sets the sizes it knows that the display can hold.
+        int maxWidth = 0, maxHeight = 0;
+        for (const platform::DisplayInfo::Mode& m : display.modes)
+        {
+            maxWidth = std::max(maxWidth, m.width);
+            maxHeight = std::max(maxHeight, m.height);
+        }
+        for (const DisplayModeInfo& m : SoftwareDisplayModes())
+            if (display.modes.empty() || (m.width <= maxWidth && m.height <= maxHeight))
+                driver.modes.push_back({m.width, m.height, m.bitsPerPixel, 0});
+        const uint32_t depths = Dx7::kRenderDepth32 | Dx7::kRenderDepth16;
+        driver.devices.push_back({Dx7::kRasterizerName, Dx7::kRasterizerName, IID_IDirect3DHALDevice,
+                                  Dx7::kHardwareRasterisation, depths});
+        drivers.push_back(std::move(driver));
+    }
+    return drivers;
+}
 
 std::vector<DisplayModeInfo> SoftwareDisplayModes()
 {
@@ -59,29 +198,35 @@ std::vector<DisplayModeInfo> SoftwareDisplayModes()
     return modes;
 }
 
-const std::vector<DX7DeviceEntry>& GetDX7DeviceTable()
+std::vector<DX7DeviceEntry> GetDX7DeviceTable()
 {
-    if (!g_built)
-        Build();
-    return g_table;
+    // The enumeration runs once: only while nothing has been reported yet.
+    if (Dx7::g_dx7.enumerated == 0)
+        EnumerateDevices([](uint32_t, const DX7DeviceDesc&) { return 0; });
+    return {Dx7::g_dx7.devices.begin(), Dx7::g_dx7.devices.begin() + Dx7::g_dx7.accepted};
 }
 
-void SetDX7DevicesForTest(const std::vector<DX7DeviceEntry>& devices)
+void SetDX7DriversForTest(const std::vector<DX7Driver>& drivers)
 {
-    g_source = devices;
+    Dx7::g_testDrivers = drivers;
+    FreeDX7DeviceTable();
+}
+
+void ClearDX7DriversForTest()
+{
+    Dx7::g_testDrivers.reset();
     FreeDX7DeviceTable();
 }
 
 void FreeDX7DeviceTable()
 {
-    g_table.clear();
-    g_built = false;
+    Dx7::g_dx7 = Dx7::DX7State{};
 }
 
 std::vector<RenderDeviceInfo> ListRenderDevicesDX7()
 {
     std::vector<RenderDeviceInfo> out;
-    const auto& table = GetDX7DeviceTable();
+    const std::vector<DX7DeviceEntry> table = GetDX7DeviceTable();
     for (size_t i = 0; i < table.size(); ++i)
     {
         if (!table[i].hardware)
@@ -100,7 +245,7 @@ std::vector<RenderDeviceInfo> ListRenderDevicesDX7()
 std::vector<DisplayModeInfo> ListDisplayModesDX7(int deviceIndex)
 {
     std::vector<DisplayModeInfo> out;
-    const auto& table = GetDX7DeviceTable();
+    const std::vector<DX7DeviceEntry> table = GetDX7DeviceTable();
     if (deviceIndex < 0 || static_cast<size_t>(deviceIndex) >= table.size())
         return out;
     // The system counts as Windows 6.2 or later: only 32-bit modes are offered.

@@ -17,6 +17,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "session/CSessionSpriteNameTables.h"
+#include "ui/windows/CConnectSnsMgr.h"
 #include "world/map/CMapPropertyMgr.h"
 #include "world/map/CMapSkyMgr.h"
 #include "world/map/CTownInfoMgr.h"
@@ -122,6 +123,8 @@ void WireBuiltManagers()
         g_sessionMgr.LoadMapInfoTable();
         return true;
     }, nullptr, nullptr);
+    set("CConnectSnsMgr", [] { return CConnectSnsMgr::CreateInstance(); }, nullptr,
+        [] { CConnectSnsMgr::DestroyInstance(); });
     set("NMessageMgr", [] { return NMessageMgr::CreateInstance(); }, nullptr, [] { NMessageMgr::DestroyInstance(); });
     set("CAsyncWorkMgr", [] { return CAsyncWorkMgr::CreateInstance(2); }, nullptr,
         [] { CAsyncWorkMgr::DestroyInstance(); });

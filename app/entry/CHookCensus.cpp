@@ -486,8 +486,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.uncheckStorageSubWindow", "HU5"},
         {"uiManager.clearListBoxTitleMarks", "EQ1"},
         {"uiManager.drawRouletteExtra", "EV1"},
-        // The social posting window and its capture.
-        {"uiManager.snsCaptureRunning", "EV1"},
         // Item names come from the item data and tips from the tip window.
         {"uiTagText.showTip", "SO1"},
         {"scripts.addToWindow", "TR1"},
@@ -662,12 +660,9 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {259, "HU3"}, // WID_SECOND_COSTUME
         {261, "HU3"}, // WID_PET_EVOLUTION
-        {262, "HU1"}, // WID_OPEN_MAIL_BOX
         {263, "TR1"}, // WID_RODEX_INBOX
         {264, "TR1"}, // WID_RODEX_COMPOSE
         {265, "TR1"}, // WID_RODEX_CONTENTS
-        {267, "HU1"}, // WID_MILEAGE
-        {268, "HU1"}, // WID_OPEN_ROULLETTE
         {269, "EV1"}, // WID_ROULLETTE
         {270, "PG1"}, // WID_ACHIEVEMENT
         {271, "PG1"}, // WID_ACH_TRACING
@@ -676,24 +671,20 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {276, "HU2"}, // WID_ROUND_BOX_TOOLTIP
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER
-        {283, "HU1"}, // WID_CONTROL_RECT
         {284, "EV1"}, // WID_CAPTCHA_REGISTER
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {289, "HU1"}, // WID_VIEW_CAMERA_INFO
         {290, "TR1"}, // WID_VORIZA_BOX
-        {291, "HU1"}, // WID_TRANS_MENU
         {293, "HU4"}, // WID_RENDER_TARGET
         {294, "HU4"}, // WID_PREVIEW_EQUIP
         {295, "HU4"}, // WID_REFINING
         {302, "TR1"}, // WID_VORIZA_UPGRADE_BOX
         {303, "HU3"}, // WID_HOTKEY_GUIDE
         {304, "HU3"}, // WID_VIDEO
-        {305, "HU1"}, // WID_GRAPHIC_SETTING
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {307, "HU1"}, // WID_MENU_ICON
-        {308, "HU1"}, // WID_SHOW_WARP
         {309, "IT1"}, // WID_ITEM_STORE_SUB8
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
         {315, "SO1"}, // WID_TIPBOX

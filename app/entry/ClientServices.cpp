@@ -68,6 +68,7 @@
 #include "ui/controls/UIModeBalloons.h"
 #include "ui/windows/EventWindows.h"
 #include "ui/windows/PlayBarWindows.h"
+#include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/UILoginWindows.h"
 #include "ui/windows/WorldMapWindows.h"
 #include "ui/windows/UIMenuWnd.h"
@@ -507,6 +508,8 @@ void WireClientServices()
     ChatWindows::InstallHooks();
     PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
+    SmallHudWindows::RegisterWindowClasses();
+    SmallHudWindows::InstallHooks();
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();
     WorldMapWindows::RegisterWindowClasses();

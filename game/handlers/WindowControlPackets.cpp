@@ -427,8 +427,9 @@ void InstallWindowControlPackets(CPacketDispatch& d)
     });
     d.SetHandler(0x0ABF, [](M, P p) {
         const size_t length = W::Length(p);
+        // A name may fill its whole 16-byte field without a terminating NUL.
         W::SendWarpNames(W::MakeWindowAnew(308), 34, p, 4, length > 4 ? (length - 4) / W::kWarpNameField : 0,
-                         W::kWarpNameField - 1, false);
+                         W::kWarpNameField, false);
     });
     d.SetHandler(0x0AF5, [](M, P p) { W::RecvStatusIcon(static_cast<int>(p.U8(2))); });
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace platform
 {
@@ -89,6 +90,32 @@ void Window::DesktopSize(int& width, int& height)
         width = mode.w;
         height = mode.h;
     }
+}
+
+std::vector<DisplayInfo> Window::Displays()
+{
+    std::vector<DisplayInfo> out;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
+        return out;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i)
+    {
+        DisplayInfo display;
+        if (const char* name = SDL_GetDisplayName(i))
+            display.name = name;
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0)
+            display.bounds = {bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h};
+        const int modes = SDL_GetNumDisplayModes(i);
+        for (int m = 0; m < modes; ++m)
+        {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(i, m, &mode) == 0)
+                display.modes.push_back({mode.w, mode.h, static_cast<int>(SDL_BITSPERPIXEL(mode.format))});
+        }
+        out.push_back(std::move(display));
+    }
+    return out;
 }
 
 Window::~Window()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform
 {
@@ -11,6 +12,19 @@ struct WindowRect
     int left = 0, top = 0, right = 0, bottom = 0;
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+};
+
+// One display of the machine as the video system reports it: its name, its rectangle on
+// the desktop and the display modes it offers (bits per pixel of each mode's format).
+struct DisplayInfo
+{
+    struct Mode
+    {
+        int width = 0, height = 0, bitsPerPixel = 0;
+    };
+    std::string name;
+    WindowRect bounds;
+    std::vector<Mode> modes;
 };
 
 // The program's one top-level window on SDL2. Without a display (VELKARIS_HEADLESS=1,
@@ -68,6 +82,9 @@ public:
 
     // Size of the desktop the window opens on (1024 x 768 when headless).
     static void DesktopSize(int& width, int& height);
+    // The displays of the open video system, the first the primary one; none while no
+    // window has opened the video system (headless runs included).
+    static std::vector<DisplayInfo> Displays();
     // True when the client must run without a display: VELKARIS_HEADLESS, a headless
     // video driver named in SDL_VIDEODRIVER, or no display at all.
     static bool HeadlessRequested();

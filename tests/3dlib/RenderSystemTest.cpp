@@ -182,23 +182,22 @@ TEST(DeviceLists, DisplayModesFollowTheirFilters)
 
 TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
 {
-    std::vector<DX7DeviceEntry> devices;
-    DX7DeviceEntry hardware{"Primary hardware", true, IID_IDirect3DHALDevice, GUID{}, {{1024, 768, 32, ""}}};
-    DX7DeviceEntry software{"Primary software", false, GUID{5}, GUID{}, {{1024, 768, 32, ""}}};
-    devices.push_back(software);
-    devices.push_back(hardware);
-    SetDX7DevicesForTest(devices);
-    ScopeExit forgetDevices([] { SetDX7DevicesForTest({}); });
+    DX7Driver primary;
+    primary.caps2 = 0x80000;
+    primary.modes = {{1024, 768, 32, 0}};
+    primary.devices = {{"Primary software", "Primary software", GUID{5}, 0, 0x100},
+                       {"Primary hardware", "Primary hardware", IID_IDirect3DHALDevice, 0x80000, 0x100}};
+    SetDX7DriversForTest({primary});
+    ScopeExit forgetDevices([] { ClearDX7DriversForTest(); });
     std::vector<RenderDeviceInfo> listed = ListRenderDevices(1);
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed[0].index, 1);
     EXPECT_EQ(listed[0].name, "Primary hardware");
 
-    devices.assign(25, hardware);
-    SetDX7DevicesForTest(devices);
+    primary.devices.assign(25, primary.devices[1]);
+    SetDX7DriversForTest({primary});
     EXPECT_EQ(GetDX7DeviceTable().size(), kMaxDX7Devices);
 
-    SetDX7DevicesForTest({});
     platform::NMemoryPresentTarget window(16, 16);
     std::vector<platform::MessageBox::Shown> boxes;
     auto previous = platform::MessageBox::SetHook([&](const platform::MessageBox::Shown& b) {
@@ -207,9 +206,11 @@ TEST(DeviceLists, DX7TableListsHardwareDevicesAndStopsAtItsSize)
     });
     ScopeExit restoreHook([&previous] { platform::MessageBox::SetHook(previous); });
     // With no listed device the back-end refuses to open.
-    DX7DeviceEntry only = software;
-    only.driverGuid = GUID{9};
-    SetDX7DevicesForTest({only});
+    DX7Driver secondary = primary;
+    secondary.hasGuid = true;
+    secondary.guid = GUID{9};
+    secondary.devices = {{"Second software", "Second software", GUID{5}, 0, 0x100}};
+    SetDX7DriversForTest({secondary});
     CRenderSystem& rs = CRenderSystem::GetInstance();
     rs.Release();
     EXPECT_EQ(rs.Init(1, &window), RENDER_E_NODEVICES);

@@ -663,7 +663,8 @@ TEST_F(WindowNoticePackets, WarpListsSkipEmptyNamesAndEndWithCancel)
     EXPECT_EQ(NoteTexts(39), (std::vector<std::string>{"", "cancel"}));
     WindowNoticeRecordingWnd::s_notes.clear();
     Run(PacketWriter(0x0ABF).LengthField().Text(std::string(16, 'x'), 16).Zero(16).Text("Dunmar", 16).Done());
-    EXPECT_EQ(NoteTexts(308), (std::vector<std::string>{std::string(15, 'x'), "Dunmar"}));
+    // The warp list's names take their whole 16-byte field.
+    EXPECT_EQ(NoteTexts(308), (std::vector<std::string>{std::string(16, 'x'), "Dunmar"}));
 }
 
 TEST_F(WindowNoticePackets, MailNoticeCashShopAndStatusIcon)

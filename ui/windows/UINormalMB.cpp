@@ -3,8 +3,11 @@
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
-void UINormalMB::Setup(UIWindow* owner, const char* text, int kind, int flag, int timeoutMs, int width, int height)
+void UINormalMB::Setup(UIWindow* owner, const char* text, int kind, int flag, int timeoutMs, int width,
+                       int height)
 {
     m_owner = owner;
     UIMessageBox::Setup(text, kind, flag, timeoutMs, nullptr, width, height, 0, nullptr);
@@ -17,16 +20,32 @@ bool UINormalMB::IsOpen(const UIWindow* window)
     return window && std::find(list.begin(), list.end(), window) != list.end();
 }
 
+void UINormalMB::SetCallback(int buttonId, std::function<void()> callback)
+{
+    m_callbacks[buttonId] = std::move(callback);
+}
+
 int64_t UINormalMB::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
-    if (msg == 6 && (a == kYes || a == kNo) && !IsModal())
+    const std::vector<int>& buttons = Buttons();
+    if (msg != 6 || std::find(buttons.begin(), buttons.end(), static_cast<int>(a)) == buttons.end())
+        return UIMessageBox::SendMsg(sender, msg, a, b, c, d);
+    if (auto it = m_callbacks.find(static_cast<int>(a)); it != m_callbacks.end())
     {
-        UIWindow* owner = m_owner;
+        // The callback may close windows: it runs on its own copy, after the box is gone.
+        std::function<void()> callback = it->second;
         m_owner = nullptr;
-        if (IsOpen(owner))
-            owner->SendMsg(this, 6, kAnswerId, a);
         g_windowMgr.RemoveWindow(this);
+        if (callback)
+            callback();
         return 0;
     }
-    return UIMessageBox::SendMsg(sender, msg, a, b, c, d);
+    UIWindow* owner = m_owner;
+    m_owner = nullptr;
+    if (IsOpen(owner))
+        owner->SendMsg(this, 6, kAnswerId, a);
+    if (IsModal())
+        return UIMessageBox::SendMsg(sender, msg, a, b, c, d);
+    g_windowMgr.RemoveWindow(this);
+    return 0;
 }

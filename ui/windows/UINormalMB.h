@@ -2,9 +2,13 @@
 
 #include "ui/UIMessageBox.h"
 
+#include <functional>
+#include <map>
+
 // A message box that does not wait: it stands centred on the screen and, when one of its
-// answers is pressed, tells its owner window (message 6 with 483 and the answer, 182 or
-// 183) and closes itself. An owner that is gone by then is not told.
+// buttons is pressed, runs the callback registered for that button, or else tells its
+// owner window (message 6 with 483 and the button id) and closes itself. An owner that is
+// gone by then is not told. A modal box leaves the answer to its loop instead of closing.
 class UINormalMB : public UIMessageBox
 {
 public:
@@ -15,10 +19,13 @@ public:
     void Setup(UIWindow* owner, const char* text, int kind, int flag, int timeoutMs, int width, int height);
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
+    // What a button runs in place of telling the owner; the box then closes.
+    void SetCallback(int buttonId, std::function<void()> callback);
 
     // Whether the window is one of the manager's top-level windows now.
     static bool IsOpen(const UIWindow* window);
 
 private:
     UIWindow* m_owner = nullptr;
+    std::map<int, std::function<void()>> m_callbacks;
 };
