@@ -6,6 +6,7 @@
 
 class CAbleToMakeEffect;
 class CGameObject;
+class CMsgPayload;
 class CRenderObject;
 
 // A launcher effect (CVelEffect) as the object that launched it sees it. The launcher
@@ -31,4 +32,11 @@ public:
     virtual void Init(CAbleToMakeEffect* master, int effectId, const Vec3f& offset) = 0;
     // The effect's own message handler (24: the master lets go of it; 80: a parameter).
     virtual void HandleMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c) = 0;
+    // A message with the record of its points (CEffectMsgPayload); an effect that reads
+    // no records takes it as the plain message.
+    virtual void HandleMsgWithPayload(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c,
+                                      const CMsgPayload* /*payload*/)
+    {
+        HandleMsg(sender, msg, a, b, c);
+    }
 };

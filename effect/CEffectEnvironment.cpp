@@ -2,9 +2,12 @@
 
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
+#include "app/CModeMgr.h"
+#include "app/CMode.h"
 #include "app/CSoundMgr.h"
 #include "resource/CEZeffectRes.h"
 #include "resource/CResMgr.h"
+#include "session/CEffectDurationTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -108,6 +111,18 @@ bool CEffectEnvironment::ResourceExists(const std::string& name)
 CEZeffectRes* CEffectEnvironment::GetStrClip(const std::string& name)
 {
     return name.empty() ? nullptr : dynamic_cast<CEZeffectRes*>(CResMgr::GetInstance()->GetStr(name));
+}
+
+void CEffectEnvironment::SendQuake(int kind)
+{
+    constexpr int kMsgShakeScreen = 122;
+    if (CMode* mode = g_modeMgr.GetGameMode())
+        mode->SendMsg(kMsgShakeScreen, kind);
+}
+
+int CEffectEnvironment::GetEffectDuration(int effectId)
+{
+    return CEffectDurationTable::Get(effectId);
 }
 
 void CEffectEnvironment::PlayWave(const char* name, float x, float y, float z)

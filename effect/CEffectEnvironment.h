@@ -61,6 +61,9 @@ public:
     }
     virtual std::string GetWorldName() { return {}; }
     virtual void ShakeScreen() {}
+    // The game mode's screen quake message (122) with its first argument: 0 the default
+    // quake, 1 the short one. The game mode shakes only while the quake option is on.
+    virtual void SendQuake(int kind);
 
     // The facts of an effect's carrier. The base reads the actor's own facts through its
     // checked actor view and leaves the rest at the defaults until the actors keep them.
@@ -86,7 +89,7 @@ public:
     virtual bool AreEffectsOn() { return true; }
     // The play time of an effect id in frames from the launcher's duration table (9999:
     // until removed); 0 for ids it does not know.
-    virtual int GetEffectDuration(int /*effectId*/) { return 0; }
+    virtual int GetEffectDuration(int effectId);
 
     // An effect sound at a position relative to the listener, through the sound manager.
     virtual void PlayWave(const char* name, float x, float y, float z);

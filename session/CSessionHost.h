@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/CEffectDurationTable.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -157,7 +159,7 @@ public:
     virtual bool CreateManager(const std::string& /*className*/) { return true; }
     virtual void DestroyManager(const std::string& /*className*/) {}
     // How long, in frames, an effect id runs (the effect duration table).
-    virtual void SetEffectDuration(int /*effectId*/, int /*frames*/) {}
+    virtual void SetEffectDuration(int effectId, int frames) { CEffectDurationTable::Set(effectId, frames); }
     // Managers that read their data out of the session Lua instance once it holds it.
     virtual void ReadPartyBookingLists(CLuaBridge& /*lua*/) {}
     virtual void ReadNavigationData(CLuaBridge& /*lua*/) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/math/Vec3f.h"
+#include "session/CEffectDurationTable.h"
 
 #include <cstdint>
 
@@ -83,7 +84,7 @@ public:
     virtual void AddEffectPoint(CEffect* /*effect*/, const Vec3f& /*point*/) {}
     virtual void SetEffectEndTime(CEffect* /*effect*/, uint32_t /*tick*/) {}
     // Lifetime of an effect id in frames, from the effect duration table.
-    virtual int GetEffectDuration(int /*effectId*/) { return 0; }
+    virtual int GetEffectDuration(int effectId) { return CEffectDurationTable::Get(effectId); }
 
     // A sound effect at a position relative to the listener.
     virtual void PlayWave(const char* /*fileName*/, const Vec3f& /*position*/, int /*audibleRange*/,

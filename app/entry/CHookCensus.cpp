@@ -491,7 +491,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"scripts.addToWindow", "TR1"},
         {"actorHooks.frameDelay", "SP1"},
         {"actorHooks.frameCount", "SP1"},
-        {"actorHooks.makeVelEffect", "LA1"},
         {"actorHooks.makeRollingCutterVelEffect", "EF2"},
         // The effect launcher (subsystem 18) starts the map's launcher effects.
         {"worldHooks.startEffectLauncher", "LA1"},

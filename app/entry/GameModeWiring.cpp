@@ -11,6 +11,7 @@
 #include "app/login/LoginGlobals.h"
 #include "data/social/CClanInfo.h"
 #include "effect/CEffectMgr.h"
+#include "effect/launcher/CVelEffect.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
@@ -237,6 +238,11 @@ void WireGameMode()
     g_actorHooks.currentWorld = []() -> CWorld* {
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
         return mode ? mode->GetWorld() : nullptr;
+    };
+    // A carrier's launches make launcher effects.
+    g_actorHooks.makeVelEffect = [] {
+        auto* effect = new CVelEffect;
+        return VelEffectMade{effect, effect};
     };
     // The renderer's battlefield board and the windows' map rules ask the running map.
     g_frameOverlayHooks.isBattlefieldMap = [] {

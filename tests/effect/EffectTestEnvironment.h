@@ -43,6 +43,7 @@ public:
     }
     std::string GetWorldName() override { return worldName; }
     void ShakeScreen() override { ++shakes; }
+    void SendQuake(int kind) override { quakes.push_back(kind); }
     bool AreEffectsOn() override { return effectsOn; }
     int GetEffectDuration(int effectId) override
     {
@@ -84,6 +85,9 @@ public:
         if (!clip->LoadFromMemory(bytes.data(), bytes.size()))
             return nullptr;
         CEZeffectRes* raw = clip.get();
+        // A clip replaced under its name may still be held by an effect of the test.
+        if (auto& held = clips[name])
+            replacedClips.push_back(std::move(held));
         clips[name] = std::move(clip);
         return raw;
     }
@@ -109,6 +113,7 @@ public:
     Matrix viewAtZero;
     std::string worldName = "test.rsw";
     int shakes = 0;
+    std::vector<int> quakes;
     bool effectsOn = true;
     bool playerInState3 = false;
     bool minEffect = false;
@@ -120,5 +125,6 @@ public:
     bool screenWave = false;
     std::set<std::string> existing;
     std::map<std::string, std::unique_ptr<CEZeffectRes>> clips;
+    std::vector<std::unique_ptr<CEZeffectRes>> replacedClips;
     std::vector<std::string> loadedClips;
 };

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "actor/CRenderObject.h"
+#include "actor/IVelEffect.h"
+#include "effect/primitive/IPrimLauncher.h"
+#include "foundation/math/Vec3f.h"
+#include "resource/CEZeffectRes.h"
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
+
+class CAbleToMakeEffect;
+class CEffectPrim;
+class CMsgPayload;
+struct SLauncherStep;
+
+// The launcher effect: a world object that a carrier (CAbleToMakeEffect) creates for one
+// effect id. Once per processing step it runs the case of its id: it follows its master,
+// plays sounds, launches effect primitives and plays a layered .str animation anchored
+// on the master. It ends when its frame count reaches its duration, when its case says
+// so, or when its master goes away.
+class CVelEffect : public CRenderObject, public IVelEffect, public IPrimLauncher
+{
+public:
+    static constexpr int kMaxLayers = 128;
+    static constexpr int kLevelCap = 50;
+    // Messages a launcher handles.
+    enum Message
+    {
+        MSG_TARGET_POINTS = 14,    // payload: the target point and a second point
+        MSG_MASTER_GONE = 24,      // the master lets go; the effect ends at its next step
+        MSG_PRIM = 25,             // a = 0: the sender primitive is gone; else detach all
+        MSG_LEVEL = 44,            // a level, or (65535/65534, b, c) a preset
+        MSG_PARAMS = 46,           // payload: four free parameters
+        MSG_DURATION = 80,         // a: the duration in frames
+        MSG_COLOUR_OVERRIDE = 127, // a, b, c: red, green, blue of the primitives
+        MSG_PRIM_MODE = 143,       // a: 735..738, b: the mode of the primitive just launched
+    };
+    // The message a launcher sends its master when it goes.
+    static constexpr int kMasterMsgEffectEnded = 23;
+
+    CVelEffect();
+    ~CVelEffect() override;
+
+    // ---- World object ------------------------------------------------------------------
+    bool OnProcess() override;
+    void Render(const Matrix& view) override;
+
+    // ---- The carrier's view (IVelEffect) ----------------------------------------------
+    CRenderObject& Object() override { return *this; }
+    int GetEffectId() const override { return m_effectId; }
+    void SetForceRender(bool on) override { m_forceRender = on; }
+    int GetTag() const override { return m_tag; }
+    void SetTag(int tag) override { m_tag = tag; }
+    int64_t GetInstanceKey() const override { return m_instanceKey; }
+    void SetInstanceKey(int64_t key) override { m_instanceKey = key; }
+    void Init(CAbleToMakeEffect* master, int effectId, const Vec3f& offset) override;
+    void HandleMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c) override;
+    // The same with the record that messages with points carry (14, 44 with 1058, 46);
+    // without its record such a message changes nothing.
+    void HandleMsgWithPayload(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c,
+                              const CMsgPayload* payload) override;
+
+    // ---- The primitives' view (IPrimLauncher) -----------------------------------------
+    Vec3f GetLauncherPosition() const override { return position; }
+    void GetScreenPos(float& x, float& y) const override
+    {
+        x = m_screenPos.x;
+        y = m_screenPos.y;
+    }
+    int32_t GetFrameCounter() const override { return m_frame; }
+    int32_t GetDuration() const override { return m_duration; }
+    Vec3f GetTargetPos() const override { return m_targetPos; }
+    int32_t GetColorOverride(int which) const override;
+    bool IsAlwaysDrawn() const override { return m_forceRender; }
+    CGameObject* GetCarrier() const override;
+    uint32_t GetTargetActorId() const override { return m_targetActorId; }
+    void HandleMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c) override;
+
+    // ---- Own operations ----------------------------------------------------------------
+    virtual bool ProcessLowRange();
+    virtual bool ProcessHighRange();
+    virtual int GetParam() const { return m_duration; }
+    virtual void SetParam(int frames) { m_duration = frames; }
+
+    // Makes a primitive of the kind bound to this effect at the offset, files it in this
+    // effect's list and in the world; null (nothing filed) when there is no world.
+    CEffectPrim* LaunchEffectPrim(int primId, float offsetX, float offsetY, float offsetZ);
+    // The effect sound at the effect's position relative to the player, at height.
+    void PlayEffectSound(const char* file, float height = 0.0f);
+    // The same with the listener's own position (0, height, 0).
+    void PlayListenerSound(const char* file, float height = 0.0f);
+    // The game mode's screen quake with the first argument.
+    void Quake(int kind);
+    // Copies the master's position into the effect's.
+    void FollowMaster();
+
+    // One frame of the .str animation anchored on the master moved by the offset; false
+    // without a clip or once its passes are used up.
+    bool ProcessStrAnimation(float offsetX, float offsetY, float offsetZ);
+    bool ProcessStr() { return ProcessStrAnimation(0.0f, -80.0f, 0.0f); }
+    // Starts the animation's pass over (and the frame count with it).
+    void RewindStrAnimation();
+    // Draws one layer of the clip with its state as one screen quad.
+    void RenderStrLayer(int layer, const CEZeffectRes::lcKeyFrame& state, const Matrix& view);
+
+    // The .str file the id plays ("%d" filled in), its loop limit, none when empty.
+    struct StrChoice
+    {
+        std::string name;
+        int loopLimit = 0;
+    };
+    static StrChoice ChooseStrFile(int effectId, bool minEffect);
+    // The ids whose step also runs when no tick elapsed.
+    static bool IsTickless(int effectId);
+
+    // The master as a render object, null once it is gone.
+    CRenderObject* GetMaster() const { return m_master; }
+    // Invalid ids reported so far (each once), for the diagnostics and the tests.
+    static int InvalidIdReports();
+
+    // ---- Fields, in declaration order ---------------------------------------------------
+    // (Other launcher code knows some of them by other names: m_frame is the frame
+    // counter, m_targetPos2 the source position, m_prims the primitive list, m_curPrim the
+    // last primitive, m_hitFlag the step counter a landing primitive sets.)
+    CRenderObject* m_master = nullptr;
+    float m_params[4] = {};
+    float m_yaw = 0.0f;
+    float m_pitch = 0.0f;
+    Vec3f m_screenPos;
+    int m_effectId = 0;
+    int m_repeatCount = 1;
+    int m_hitFlag = 0;
+    int m_level = 0;
+    int m_frame = 0;
+    int m_duration = 0;
+    Vec3f m_targetPos;
+    Vec3f m_targetPos2;
+    Vec3f m_targetPos3;
+    std::list<CEffectPrim*> m_prims; // not owning: each primitive is a world object
+    CEZeffectRes* m_strRes = nullptr;
+    const CEZeffectRes* m_strAnim = nullptr; // the clip inside m_strRes
+    std::array<CEZeffectRes::lcKeyFrame, kMaxLayers> m_layerStates{};
+    int m_finishedLayers = 0;
+    int m_layersToFinish = 0;
+    std::array<uint8_t, kMaxLayers> m_layerVisible{};
+    std::array<int, kMaxLayers> m_layerKey{};
+    int m_loopCount = 0;
+    int m_loopLimit = 0;
+    CEffectPrim* m_curPrim = nullptr;
+    int m_colorOverride[4] = {-1, -1, -1, -1};
+    bool m_forceRender = false;
+    int m_tag = 0;
+    int64_t m_instanceKey = 0;
+    uint32_t m_targetActorId = 0; // the second actor of a linked effect, from message 14
+
+private:
+    // Runs the id's case; false ends the effect without counting the frame.
+    bool RunCase();
+    bool RunSteps(const SLauncherStep* steps, int count);
+    // Reports an id without a case once and ends the effect.
+    bool EndInvalid();
+    void LoadStrFor(int effectId);
+    int StrLayerCount() const;
+    void StepLayer(int layer);
+    void ApplyKey(int layer, const CEZeffectRes::lcKeyFrame& key, int d);
+};
