@@ -2,6 +2,7 @@
 
 #include "tests/support/PngWriter.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -105,8 +106,12 @@ VirtualDisplay::~VirtualDisplay()
 
 bool ScreenImage::Read(const std::string& path, std::string* why)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> d{std::istreambuf_iterator<char>(in), {}};
+    // Read in one piece: the screen is polled while things show only for a moment.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> d(in ? static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)) : 0);
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(d.data()), static_cast<std::streamsize>(d.size())))
+        d.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     auto fail = [why](std::string reason) {
         if (why)
             *why = std::move(reason);

@@ -2,8 +2,8 @@
 // started as ./run.sh starts them, on a virtual X display, and played only through the
 // display server's input (XTest, by xdotool): the notice, the account-server list, a click
 // into the ID box, the account, Tab, the password, Enter, the server, the character, the
-// map, a click on the ground, a window opened and closed by its hotkey, a chat line, and
-// the window closed. Each step waits (polling, with a generous limit for a loaded machine)
+// map, a click on the ground, a window opened and closed by its hotkey, a chat line, an
+// emotion typed twice, and the window closed. Each step waits (polling, with a generous limit for a loaded machine)
 // for what the client traces or the local servers log, fails on any message box, and
 // keeps a screenshot in the run folder of the build (played_run/), named in every failure.
 //
@@ -49,6 +49,15 @@ constexpr const char* kHotkey = "grave";
 constexpr const char* kChatLine = "hello from the keyboard";
 // Pixels a shown chat line of that length lights at least, in its colour.
 constexpr int kOwnLineMinPixels = 60;
+// The sample's greeting emotion, as typed and as the map server logs its request.
+constexpr const char* kEmotionWord = "/hi";
+constexpr const char* kEmotionRequest = "map: emotion 29\n";
+// The square over the player's head where an emotion shows, the least of it that must be
+// seen, and the pause before the second: longer than the client's pause between two
+// emotions and than the first one shows.
+constexpr int kEmotionBox = 160;
+constexpr int kEmotionMinPixels = 40;
+constexpr int kEmotionPauseMs = 4500;
 
 std::string PlayedRead(const fs::path& path)
 {
@@ -378,6 +387,30 @@ protected:
         return count;
     }
 
+    // The pixels of a screen rectangle in the sample emotion's red.
+    int EmotionPixels(int x, int y, int w, int h)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return 0;
+        int count = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                count += c.r >= 160 && c.g <= 90 && c.b <= 90 && c.r >= c.g + 110 ? 1 : 0;
+            }
+        return count;
+    }
+
+    static int Count(const std::string& text, const std::string& line)
+    {
+        int count = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + line.size()))
+            ++count;
+        return count;
+    }
+
     // Where a window the client made stands on its picture: "window N made at X,Y WxH".
     bool MadeAt(int id, int& x, int& y, int& w, int& h) const
     {
@@ -519,6 +552,31 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
                                     std::string::npos &&
                                 OwnChatPixels(wx + cx, wy + cy, cw, ch) > ownLinePixelsBefore + kOwnLineMinPixels;
                      }));
+
+    // The emotion word typed twice into the chat line, which stays open after a line is
+    // sent: each reaches the map server, and its answer shows the emotion over the
+    // player's head. The second waits out the client's pause between two emotions.
+    const int headX = wx + ww / 2 - kEmotionBox / 2, headY = wy + wh / 2 - kEmotionBox;
+    for (int n = 1; n <= 2; ++n)
+    {
+        if (n == 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(kEmotionPauseMs));
+        // The emotion shows for a few seconds, and the server's log may come later: each
+        // is waited for on its own.
+        // The screen where most of it was seen is kept.
+        int most = 0;
+        ASSERT_TRUE(Step("emotion " + std::to_string(n), kStepSeconds,
+                         [this] { return Type(kEmotionWord) && Keys({"Return"}); }, [&] {
+                             const int seen = EmotionPixels(headX, headY, kEmotionBox, kEmotionBox);
+                             if (seen > most)
+                             {
+                                 most = seen;
+                                 Screenshot("emotion " + std::to_string(n) + " shown");
+                             }
+                             return most >= kEmotionMinPixels && Count(Requests(), kEmotionRequest) == n;
+                         }))
+            << "at most " << most << " pixels of the emotion showed over the player";
+    }
 
     // The window closed as a window manager's close button closes it: the client ends
     // by itself, cleanly.

@@ -48,9 +48,11 @@ TEST(RequestLog, DescribesEachRequestOfThePlayedPath)
         {"character", PacketWriter(0x0A39).Text("Newcomer", 24).U8(0).U8(0).Done(), "character: make character Newcomer"},
         {"map", PacketWriter(0x0436).Zero(17).Done(), "map: map entry"},
         {"map", PacketWriter(0x0360).U32(5).Done(), "map: request 0x0360, 6 bytes"},
+        {"map", PacketWriter(0x00BF).U8(29).Done(), "map: emotion 29"},
         // Cut short: described, nothing read past the end.
         {"map", {0x5F, 0x03, 0x06}, "map: walk to ?"},
         {"character", {0x66, 0x00}, "character: character slot ?"},
+        {"map", {0xBF, 0x00}, "map: emotion ?"},
         {"character", {0x39, 0x0A, 'A', 'b'}, "character: make character Ab"},
     };
     for (const Case& c : cases)

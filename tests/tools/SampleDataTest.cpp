@@ -164,17 +164,33 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
     ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyInfo", "dd>ddss", 2, 0, &key, &modifier, &name, &description));
     EXPECT_EQ(key, 192) << "the default stays as it was";
 
-    // Emotion words of the chat line: known ones 0 or more, others -1.
+    // Emotion words of the chat line: a known one is sent through the client's function
+    // and answers 0 or more, any other answers -1 and sends nothing.
+    const std::string sender = "function c_ReqEmotion(e) Sent[#Sent + 1] = e return e end\n"
+                               "function TakeSent() local n, last = #Sent, Sent[#Sent] or -1 Sent = {} return n, last end";
+    ASSERT_TRUE(lua.RunBuffer(sender.c_str(), static_cast<int>(sender.size())));
     const struct
     {
         const char* word;
-        bool emotion;
-    } words[] = {{"/!", true}, {"/...", true}, {"/hi", true}, {"/nosuchword", false}, {"hello", false}};
+        int emotion;
+    } words[] = {{"/!", 0}, {"/...", 10}, {"/hi", 29}, {"/nosuchword", -1}, {"hello", -1}};
     for (const auto& w : words)
     {
-        int emotion = -7;
+        const std::string clear = "Sent = {}";
+        ASSERT_TRUE(lua.RunBuffer(clear.c_str(), static_cast<int>(clear.size())));
+        int emotion = -7, sentCount = -1, lastSent = -1;
         ASSERT_TRUE(lua.CallFunc("ReqEmotionByMsgStr", "s>d", w.word, &emotion));
-        EXPECT_EQ(emotion >= 0, w.emotion) << w.word;
+        EXPECT_EQ(emotion, w.emotion) << w.word;
+        ASSERT_TRUE(lua.CallFunc("TakeSent", ">dd", &sentCount, &lastSent));
+        EXPECT_EQ(sentCount, w.emotion >= 0 ? 1 : 0) << w.word;
+        if (w.emotion >= 0)
+        {
+            EXPECT_EQ(lastSent, w.emotion) << w.word;
+            // Shown over the head by a picture of its own in the emotion sprite.
+            int action = -1;
+            ASSERT_TRUE(lua.CallFunc("GetEmotionAction", "d>d", w.emotion, &action));
+            EXPECT_GE(action, 0) << w.word;
+        }
     }
 }
 

@@ -63,6 +63,9 @@ std::string RequestLog::Describe(const std::string& server, const LoopbackServer
     case 0x00F3:
         what = "chat " + RequestLogText(b, 4, b.size());
         break;
+    case 0x00BF:
+        what = b.size() >= 3 ? "emotion " + std::to_string(b[2]) : "emotion ?";
+        break;
     default:
     {
         char id[16];

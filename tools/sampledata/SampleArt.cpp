@@ -30,8 +30,11 @@ struct SampleSprite
 };
 
 SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc,
-                             int attachY = INT32_MIN, int clipCount = 1)
+                             int attachY = INT32_MIN, int clipCount = 1, int clipY = INT32_MIN, float delay = 4.0f)
 {
+    // By default the picture stands on the feet; clipY moves its middle elsewhere.
+    if (clipY == INT32_MIN)
+        clipY = -height / 2;
     if (attachY == INT32_MIN)
         attachY = -height;
     fixtures::SprWriter spr;
@@ -73,14 +76,14 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
             fixtures::ActWriter::Motion motion;
             fixtures::ActWriter::Clip clip;
             clip.sprIndex = m;
-            clip.y = -height / 2;
+            clip.y = clipY;
             motion.clips.assign(static_cast<size_t>(clipCount), clip);
             motion.attach.push_back(fixtures::ActWriter::Attach{0, attachY, 0});
             motions.push_back(motion);
         }
         act.actions.push_back(motions);
     }
-    act.delays.assign(act.actions.size(), 4.0f);
+    act.delays.assign(act.actions.size(), delay);
     return {spr.Bytes(), act.Bytes()};
 }
 
@@ -183,6 +186,11 @@ std::vector<SampleData::File> SampleArt::Files()
     SampleArtAddSprite(files, "cursors", SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false));
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
+    // The emotions shown over a head, in a red nothing else on the sample map has:
+    // actions 8 to 12 (those of the sample's emotions) run through 24 pictures above the
+    // head for about three seconds, and are gone.
+    SampleArtAddSprite(files, AcpLiteral("이팩트\\emotion"),
+                       SampleArtSprite(24, 13, 20, 20, 0xFF2828, true, INT32_MIN, 1, -100, 5.0f));
 
     // The players: bodies of the two jobs the sample characters have (the novice and the
     // swordsman), both sexes, and the head of style 0; all standing and walking in eight

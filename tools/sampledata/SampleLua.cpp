@@ -268,8 +268,21 @@ end
 -- lower case, and the emotion it shows.
 EmotionWords = { ["/!"] = 0, ["/?"] = 1, ["/..."] = 10, ["/ok"] = 28, ["/hi"] = 29 }
 
+-- The picture of each emotion over the head: its action in the emotion sprite.
+EmotionActions = { [0] = 8, [1] = 9, [10] = 10, [28] = 11, [29] = 12 }
+
+function GetEmotionAction(emotion)
+  return EmotionActions[emotion] or -1
+end
+
+-- A known word is asked of the server through the client's c_ReqEmotion, which answers
+-- the number it sent; any other word is no emotion.
 function ReqEmotionByMsgStr(word)
-  return EmotionWords[word] or -1
+  local emotion = EmotionWords[word]
+  if emotion == nil then
+    return -1
+  end
+  return c_ReqEmotion(emotion)
 end
 )lua";
 
