@@ -1,11 +1,11 @@
 #include "actor/CActorSkillEffectHost.h"
 
 #include "actor/ActorHooks.h"
+#include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
 #include "actor/IVelEffect.h"
 #include "world/CWorld.h"
 
-#include <bit>
 #include <cstdint>
 
 int CActorSkillEffectHost::GetActorGid(CGameActor* actor)
@@ -39,6 +39,8 @@ CGameActor* CActorSkillEffectHost::GetLocalPlayer()
 CVelEffect* CActorSkillEffectHost::LaunchActorEffect(CGameActor* actor, int effectId, const Vec3f& offset,
                                                      int option)
 {
+    // The session keeps the effect as a handle it cannot look into (the launcher sits
+    // above it); only this host turns the handle back into the carrier's view.
     return actor ? reinterpret_cast<CVelEffect*>(actor->LaunchLinkedEffect(effectId, offset, option)) : nullptr;
 }
 
@@ -51,9 +53,10 @@ void CActorSkillEffectHost::SendEffectMessage(CVelEffect* effect, int msg, int a
 {
     if (!effect)
         return;
-    const auto bits = [](float v) { return static_cast<uint64_t>(std::bit_cast<uint32_t>(v)); };
-    const auto values = (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-    reinterpret_cast<IVelEffect*>(effect)->HandleMsg(nullptr, msg, static_cast<int64_t>(values),
-                                                     static_cast<int64_t>((bits(point.x) << 32) | bits(point.y)),
-                                                     static_cast<int64_t>(bits(point.z)));
+    // The point travels as a record the effect copies, never as bits packed into the
+    // message's numbers.
+    CEffectMsgPayload record;
+    record.hasFirst = true;
+    record.first = point;
+    reinterpret_cast<IVelEffect*>(effect)->HandleMsgWithPayload(nullptr, msg, a, b, 0, &record);
 }

@@ -176,7 +176,7 @@ endfunction()
 # test support both link. It is built with the tools, also when the tests are not.
 set(VELKARIS_FIXTURE_SOURCES ActWriter ChatWindowArt DPakFixture EotFixture GndWriter ImageWriters ImfWriter
   LoopbackServer LuaChunkWriter PngWriter RsmWriter RswWriter ScriptedAccountServer
-  ScriptedCharServer ScriptedMapServer SprWriter WorldFixtures WorldMapFixture)
+  ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES APPEND .cpp)
 

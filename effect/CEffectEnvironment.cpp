@@ -5,6 +5,7 @@
 #include "app/CModeMgr.h"
 #include "app/CMode.h"
 #include "app/CSoundMgr.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "resource/CEZeffectRes.h"
 #include "resource/CResMgr.h"
 #include "session/CEffectDurationTable.h"
@@ -111,6 +112,12 @@ bool CEffectEnvironment::ResourceExists(const std::string& name)
 CEZeffectRes* CEffectEnvironment::GetStrClip(const std::string& name)
 {
     return name.empty() ? nullptr : dynamic_cast<CEZeffectRes*>(CResMgr::GetInstance()->GetStr(name));
+}
+
+bool CEffectEnvironment::AreEffectsOn()
+{
+    constexpr int kEffectSwitchCommand = 8;
+    return CCmdSwitchTable::Instance().Get(kEffectSwitchCommand) != 0;
 }
 
 void CEffectEnvironment::SendQuake(int kind)

@@ -86,7 +86,8 @@ public:
     virtual void ClearJobEffects(CGameActor& actor);
 
     // The player's effect switch: false while the player has switched effects off.
-    virtual bool AreEffectsOn() { return true; }
+    // The base reads the "/effect" switch of the chat line.
+    virtual bool AreEffectsOn();
     // The play time of an effect id in frames from the launcher's duration table (9999:
     // until removed); 0 for ids it does not know.
     virtual int GetEffectDuration(int effectId);

@@ -666,6 +666,26 @@ void SeedEffects()
     clip.layers = {layer, layer};
     Seed("str_particle", "texture-kinds", fixtures::StrBytes(clip));
 
+    // The same clip played by launchers: a launch of 29 (which ends with its clip), of 145
+    // (which loops it), steps with and without ticks, a message 44 and 25, a primitive.
+    std::vector<uint8_t> launcher = fixtures::StrBytes(clip);
+    const auto size = static_cast<uint16_t>(launcher.size());
+    launcher.insert(launcher.begin(), {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8)});
+    const auto record = [&launcher](uint8_t op, int16_t id, int16_t a, int16_t b, int16_t c) {
+        for (int16_t v : {id, a, b, c})
+            launcher.insert(launcher.end(), {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)});
+        launcher.insert(launcher.end() - 8, op);
+    };
+    record(1, 29, 0, 0, 0);
+    record(3, 0, 23, 0, 0);
+    record(2, 44, -1, 130, 0);
+    record(0, 0, 1, 0, 0);
+    record(1, 145, 90, 0, 0);
+    for (int i = 0; i < 30; ++i)
+        record(0, 0, static_cast<int16_t>(i % 3), 0, 0);
+    record(2, 25, 1, 0, 0);
+    Seed("launcher", "two-launches", launcher);
+
     fixtures::StrEffectEntry looping;
     looping.infinite = true;
     looping.soundPath = "effect\\a.wav";

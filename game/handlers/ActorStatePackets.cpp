@@ -2,6 +2,7 @@
 
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
+#include "actor/CEffectMsgPayload.h"
 #include "actor/IVelEffect.h"
 #include "app/net/PacketReader.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
@@ -69,8 +70,12 @@ void RecvDevotionLinks(CGameMode& mode, const PacketReader& p)
         IVelEffect* link = source->LaunchLinkedEffect(kLinkEffect, Vec3f{}, 0);
         if (!link)
             continue;
-        const std::array<float, 2> ends{static_cast<float>(sourceId), static_cast<float>(targetId)};
-        link->HandleMsg(nullptr, kEffectMsgLinkEnds, reinterpret_cast<intptr_t>(ends.data()), 0, 0);
+        // Both ends travel as whole actor ids in a record the effect copies.
+        CEffectMsgPayload ends;
+        ends.hasActorIds = true;
+        ends.actorIds[0] = sourceId;
+        ends.actorIds[1] = targetId;
+        link->HandleMsgWithPayload(nullptr, kEffectMsgLinkEnds, 1, 0, 0, &ends);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CGameMode.h"
 #include "platform/text/CodePage.h"
@@ -55,7 +56,9 @@ bool IsHidden(const CGameActor& actor)
 // Effects are drawn; no setting switches them off yet.
 bool EffectsSwitchedOn()
 {
-    return true;
+    // The player's "/effect" switch.
+    constexpr int kEffectSwitchCommand = 8;
+    return CCmdSwitchTable::Instance().Get(kEffectSwitchCommand) != 0;
 }
 
 CVelEffect* LaunchOn(CGameActor* actor, int effectId)

@@ -2,6 +2,7 @@
 // of its running effects, a buying store's sign, and the NPC whose values the client
 // follows.
 #include "actor/ActorHooks.h"
+#include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
@@ -29,17 +30,16 @@
 namespace
 {
 
-// A link effect that reads the two ends it is told while the message lasts.
+// A link effect that reads the two ends its message's record carries.
 class LinkEffect : public StubVelEffect
 {
 public:
-    void HandleMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c) override
+    void HandleMsgWithPayload(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c,
+                              const CMsgPayload* payload) override
     {
-        if (msg == 14 && a != 0)
-        {
-            const auto* ends = reinterpret_cast<const float*>(static_cast<intptr_t>(a));
-            s_ends.emplace_back(ends[0], ends[1]);
-        }
+        const auto* ends = CMsgPayload::As<CEffectMsgPayload>(payload);
+        if (msg == 14 && ends && ends->hasActorIds)
+            s_ends.emplace_back(ends->actorIds[0], ends->actorIds[1]);
         StubVelEffect::HandleMsg(sender, msg, a, b, c);
     }
     static VelEffectMade Make()
@@ -47,7 +47,7 @@ public:
         auto* effect = new LinkEffect;
         return VelEffectMade{reinterpret_cast<CVelEffect*>(static_cast<IVelEffect*>(effect)), effect};
     }
-    static inline std::vector<std::pair<float, float>> s_ends;
+    static inline std::vector<std::pair<uint32_t, uint32_t>> s_ends;
 };
 
 class ActorStatePackets : public testing::Test
@@ -108,7 +108,8 @@ TEST_F(ActorStatePackets, DelaysAreKeptByActorAndRunFromNowOnThePlayerOrTheActor
 
 TEST_F(ActorStatePackets, DevotionLinksAreRedrawnOnlyWhileEffectsAreShown)
 {
-    const auto links = [](uint32_t source, std::array<uint32_t, 5> targets) {
+    const auto links = [](uint32_t source, std::array<uint32_t, 5> targets)
+    {
         PacketWriter p(0x01CF);
         p.U32(source);
         for (uint32_t t : targets)
@@ -126,13 +127,14 @@ TEST_F(ActorStatePackets, DevotionLinksAreRedrawnOnlyWhileEffectsAreShown)
     for (const auto& m : other->messages)
         EXPECT_EQ(m.a, 232);
     EXPECT_EQ(CountEffects(*other, 232), 2);
-    EXPECT_EQ(LinkEffect::s_ends, (std::vector<std::pair<float, float>>{{110005.0f, 7.0f}, {110005.0f, 9.0f}}));
+    EXPECT_EQ(LinkEffect::s_ends, (std::vector<std::pair<uint32_t, uint32_t>>{{110005u, 7u}, {110005u, 9u}}));
 
-    // The player's own links; ids above the signed range stay positive as floats.
+    // The player's own links; whole ids arrive, also those above the signed range that a
+    // float could not hold.
     LinkEffect::s_ends.clear();
-    Run(links(kOwnId, {0, 0, 0, 0, 0xFFFFFF00u}));
+    Run(links(kOwnId, {0, 0, 0, 0, 0xFFFFFF01u}));
     EXPECT_EQ(player->Numbers(), std::vector<int>(5, 109));
-    EXPECT_EQ(LinkEffect::s_ends, (std::vector<std::pair<float, float>>{{2000001.0f, 4294967040.0f}}));
+    EXPECT_EQ(LinkEffect::s_ends, (std::vector<std::pair<uint32_t, uint32_t>>{{2000001u, 0xFFFFFF01u}}));
 }
 
 TEST_F(ActorStatePackets, EndingEffectsClearTheActorAndAnEndingStateReturnsToStanding)

@@ -52,4 +52,30 @@ TEST(LocalServers, EchoesAPublicChatLineToThePlayerWhoSaidIt)
     }
 }
 
+TEST(LocalServers, AChatLineEffectNamesTheEffectToShowOnThePlayer)
+{
+    const struct
+    {
+        std::string line;
+        int effectId; // -1: none
+    } cases[] = {
+        {"Aster : effect 157", 157},
+        {"Aster : effect 0", 0},
+        {"Aster : effect 60000", 60000},
+        {"Aster : effect 60001", -1},
+        {"Aster : effect 999999", -1},
+        {"Aster : effect", -1},
+        {"Aster : effect ", -1},
+        {"Aster : effect 15x", -1},
+        {"Aster : effect -3", -1},
+        {"Aster : effects 157", -1},
+        {"Aster : hello effect 157", -1},
+        {"effect : hello", -1},
+        {"effect 30", 30}, // a line without a speaker
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocalServers::ChatEffectId(LocalChatRequest(c.line, 1)), c.effectId) << c.line;
+    EXPECT_EQ(LocalServers::ChatEffectId({0xF3, 0x00, 0x04, 0x00}), -1);
+}
+
 } // namespace

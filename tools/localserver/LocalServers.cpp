@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 LocalServers::LocalServers()
     : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
@@ -90,6 +91,25 @@ std::vector<uint8_t> LocalServers::ChatEcho(const std::vector<uint8_t>& request)
     if (length == 0)
         return {};
     return PacketWriter(0x008E).LengthField().Bytes(request.data() + 4, length).Done();
+}
+
+int LocalServers::ChatEffectId(const std::vector<uint8_t>& request)
+{
+    if (request.size() <= 4)
+        return -1;
+    std::string text(request.begin() + 4, request.end());
+    text = text.substr(0, text.find('\0'));
+    // The client sends "name : line"; the line is what follows the last separator.
+    const size_t said = text.rfind(" : ");
+    const std::string line = said == std::string::npos ? text : text.substr(said + 3);
+    static constexpr char kPrefix[] = "effect ";
+    if (line.compare(0, sizeof kPrefix - 1, kPrefix) != 0)
+        return -1;
+    const std::string digits = line.substr(sizeof kPrefix - 1);
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int id = std::stoi(digits);
+    return id <= 60000 ? id : -1;
 }
 
 std::vector<uint8_t> LocalServers::BerryOnGround() const
@@ -233,9 +253,14 @@ void LocalServers::Start()
     });
     // A public chat line comes back to the player who said it (0x008E), as a map server
     // echoes it, so that it shows in the player's own chat window.
-    m_map.server.On(0x00F3, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+    m_map.server.On(0x00F3, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         if (const std::vector<uint8_t> echo = ChatEcho(p.bytes); !echo.empty())
             s.Send(echo);
+        if (const int effectId = ChatEffectId(p.bytes); effectId >= 0)
+            s.Send(PacketWriter(0x01F3)
+                       .U32(static_cast<uint32_t>(m_accounts.accountId))
+                       .U32(static_cast<uint32_t>(effectId))
+                       .Done());
     });
     m_map.Start();
     m_chars.mapPort = m_map.Port();

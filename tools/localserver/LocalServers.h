@@ -20,6 +20,7 @@
 // the ground. It answers a talk to the NPC with its text, an attack with the hit, a pick-up
 // with the item in the inventory (the item leaves the ground), a skill on a target with
 // the skill's use, an emotion with the player's emotion and a tick request with its tick.
+// A chat line "effect <id>" shows that effect on the player.
 class LocalServers
 {
 public:
@@ -54,6 +55,10 @@ public:
     // the same text, at most kChatEchoLimit bytes; nothing for an empty line.
     static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& request);
     static constexpr size_t kChatEchoLimit = 361;
+    // The effect id of a chat line "effect <id>" (after the speaker's "name : "), which the
+    // map server shows on the player (0x01F3) as it shows a level's or a skill's effect;
+    // -1 for any other line or an id outside 0..60000.
+    static int ChatEffectId(const std::vector<uint8_t>& request);
 
     // The cell the player last asked to walk to (the start cell before any walk).
     std::pair<int, int> PlayerCell();

@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleData.h"
 
 #include "tools/sampledata/SampleArt.h"
+#include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
 #include "tools/sampledata/SampleMap.h"
 #include "tools/sampledata/SampleItems.h"
@@ -53,7 +54,8 @@ bool SampleWriteFile(const std::filesystem::path& path, const std::vector<uint8_
 std::vector<SampleData::File> SampleData::ArchiveFiles()
 {
     std::vector<File> files;
-    for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files})
+    for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
+                  &SampleEffects::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

@@ -48,6 +48,11 @@ function GetTableSizeForC(tableName)
   end
   return n
 end
+
+-- Effects drawn even while the player has switched effects off: none here.
+function IsForceRenderEffect(effectId)
+  return false
+end
 )";
 
 constexpr const char* kSampleLuaSettings = R"(-- Level caps and auras of the sample servers.

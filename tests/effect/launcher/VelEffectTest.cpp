@@ -1,6 +1,7 @@
 #include "actor/CEffectMsgPayload.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
@@ -344,6 +345,18 @@ TEST_F(VelEffectTest, DeletingAnEffectUnlocksItsClip)
     rig.env.world.ProcessGameObjects();
     rig.env.world.ProcessGameObjects();
     EXPECT_EQ(clip->GetLockCount(), 0);
+}
+
+TEST(EffectsSwitch, TheEnvironmentReadsThePlayersEffectSwitch)
+{
+    CEffectEnvironment base;
+    CCmdSwitchTable& switches = CCmdSwitchTable::Instance();
+    const int saved = switches.Get(8);
+    switches.Set(8, 0);
+    EXPECT_FALSE(base.AreEffectsOn());
+    switches.Set(8, 1);
+    EXPECT_TRUE(base.AreEffectsOn());
+    switches.Set(8, saved);
 }
 
 } // namespace

@@ -1,0 +1,130 @@
+#include "tools/sampledata/SampleEffects.h"
+
+#include "tests/support/ImageWriters.h"
+#include "tests/support/StrWriter.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace
+{
+
+constexpr int kTextureSize = 64;
+// The clip's frames: the pass ends with the keys at the last one.
+constexpr int kLastFrame = 59;
+
+// A bright ring on black: black adds nothing where the clip blends additively.
+std::vector<uint8_t> RingTexture()
+{
+    std::vector<uint32_t> pixels(kTextureSize * kTextureSize, 0xFF000000u);
+    const float centre = (kTextureSize - 1) / 2.0f;
+    for (int y = 0; y < kTextureSize; ++y)
+        for (int x = 0; x < kTextureSize; ++x)
+        {
+            const float r = std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre);
+            const float glow = std::max(0.0f, 1.0f - std::fabs(r - 26.0f) / 5.0f);
+            const auto level = static_cast<uint32_t>(glow * 255.0f);
+            pixels[static_cast<size_t>(y) * kTextureSize + x] =
+                0xFF000000u | level << 16 | (level * 200 / 255) << 8 | (level / 4);
+        }
+    return fixtures::Bmp24(kTextureSize, kTextureSize, pixels);
+}
+
+// A four-pointed star fading from a white core.
+std::vector<uint8_t> StarTexture()
+{
+    std::vector<uint32_t> pixels(kTextureSize * kTextureSize, 0xFF000000u);
+    const float centre = (kTextureSize - 1) / 2.0f;
+    for (int y = 0; y < kTextureSize; ++y)
+        for (int x = 0; x < kTextureSize; ++x)
+        {
+            const float dx = std::fabs(static_cast<float>(x) - centre),
+                        dy = std::fabs(static_cast<float>(y) - centre);
+            const float arms = std::max(0.0f, 1.0f - std::min(dx, dy) / 3.0f - std::max(dx, dy) / 32.0f);
+            const float core = std::max(0.0f, 1.0f - std::hypot(dx, dy) / 12.0f);
+            const float light = std::min(1.0f, arms + core);
+            const auto level = static_cast<uint32_t>(light * 255.0f);
+            pixels[static_cast<size_t>(y) * kTextureSize + x] =
+                0xFF000000u | level << 16 | level << 8 | (level * 3 / 4);
+        }
+    return fixtures::Bmp24(kTextureSize, kTextureSize, pixels);
+}
+
+// A base key of a quad of half sizes (w, h) over the whole texture at canvas (x, y).
+fixtures::StrKey BaseKey(int frame, float x, float y, float w, float h)
+{
+    fixtures::StrKey key;
+    key.frame = frame;
+    key.posX = x;
+    key.posY = y;
+    const float xs[4] = {-w, w, w, -w};
+    const float ys[4] = {-h, -h, h, h};
+    for (int i = 0; i < 4; ++i)
+    {
+        key.xOffset[i] = xs[i];
+        key.yOffset[i] = ys[i];
+    }
+    key.uv[2] = key.uv[3] = 1.0f;
+    key.srcBlend = 5;  // source alpha
+    key.destBlend = 2; // one: added to the scene
+    return key;
+}
+
+// A key that adds to the state every frame: a move, a growth, a turn and a fade.
+fixtures::StrKey ChangeKey(int frame, float dy, float dw, float dh, float turn, float fade)
+{
+    fixtures::StrKey key;
+    key.frame = frame;
+    key.type = 1;
+    key.posX = 0.0f;
+    key.posY = dy;
+    const float xs[4] = {-dw, dw, dw, -dw};
+    const float ys[4] = {-dh, -dh, dh, dh};
+    for (int i = 0; i < 4; ++i)
+    {
+        key.xOffset[i] = xs[i];
+        key.yOffset[i] = ys[i];
+    }
+    key.rgb[0] = key.rgb[1] = key.rgb[2] = 0.0f;
+    key.alpha = -fade;
+    key.angle = turn;
+    return key;
+}
+
+std::vector<uint8_t> LevelUpClip()
+{
+    fixtures::StrFile file;
+    file.fps = 60;
+    file.frames = kLastFrame;
+    // The first layer is never drawn: it only holds the pass open to the last frame.
+    fixtures::StrLayer timing;
+    timing.keys = {BaseKey(0, 320.0f, 240.0f, 1.0f, 1.0f), BaseKey(kLastFrame, 320.0f, 240.0f, 1.0f, 1.0f)};
+    timing.textures = {"levelup_star.bmp"};
+    // A flat ring at the feet that widens and rises to the head while it fades.
+    fixtures::StrLayer ring;
+    ring.textures = {"levelup_ring.bmp"};
+    ring.keys = {BaseKey(0, 320.0f, 320.0f, 24.0f, 8.0f), ChangeKey(0, -1.4f, 0.6f, 0.2f, 0.0f, 0.0f),
+                 ChangeKey(30, -1.4f, 0.6f, 0.2f, 0.0f, 8.0f),
+                 BaseKey(kLastFrame, 320.0f, 240.0f, 1.0f, 1.0f)};
+    ring.keys[3].alpha = 0.0f;
+    // A star above the head that grows, turns and fades.
+    fixtures::StrLayer star;
+    star.textures = {"levelup_star.bmp"};
+    star.keys = {BaseKey(4, 320.0f, 236.0f, 6.0f, 6.0f), ChangeKey(4, -0.4f, 0.5f, 0.5f, 12.0f, 0.0f),
+                 ChangeKey(40, -0.4f, 0.0f, 0.0f, 12.0f, 13.0f),
+                 BaseKey(kLastFrame, 320.0f, 220.0f, 1.0f, 1.0f)};
+    star.keys[3].alpha = 0.0f;
+    file.layers = {timing, ring, star};
+    return fixtures::StrBytes(file);
+}
+
+} // namespace
+
+std::vector<SampleData::File> SampleEffects::Files()
+{
+    const std::string folder = "data\\texture\\effect\\";
+    return {{folder + "LevelUP.str", LevelUpClip()},
+            {folder + "levelup_ring.bmp", RingTexture()},
+            {folder + "levelup_star.bmp", StarTexture()}};
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/sampledata/SampleData.h"
+
+#include <vector>
+
+// The effect animations of the sample data: a made-up level-up clip ("LevelUP.str") of a
+// golden ring rising around the player and a turning star above the head, and its two
+// textures, drawn here from simple shapes.
+class SampleEffects
+{
+public:
+    static std::vector<SampleData::File> Files();
+};
