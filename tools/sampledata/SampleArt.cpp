@@ -298,6 +298,20 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\btnbar_mid2", 16, 21},   {"basic_interface\\btnbar_right2", 8, 21},
         // The back of the chat line, drawn once Enter opens it.
         {"basic_interface\\dialog_bg", 600, 24},
+        // The game settings window: its buttons, the style switch, the text button's
+        // ends and middle in its three states and the sliders' thumbs.
+        {"btn_reset", 42, 20},                        {"btn_reset_a", 42, 20},
+        {"btn_reset_b", 42, 20},                      {"btn_apply", 42, 20},
+        {"btn_apply_a", 42, 20},                      {"btn_apply_b", 42, 20},
+        {"btn_close", 42, 20},                        {"btn_close_a", 42, 20},
+        {"btn_close_b", 42, 20},                      {"UIRenewal\\BasicInfo\\btn_tema_1", 34, 9},
+        {"UIRenewal\\BasicInfo\\btn_tema_0", 34, 9},
+        {"basic_interface\\btn_out_left", 6, 20},   {"basic_interface\\btn_out_mid", 6, 20},
+        {"basic_interface\\btn_out_right", 6, 20},  {"basic_interface\\btn_over_left", 6, 20},
+        {"basic_interface\\btn_over_mid", 6, 20},   {"basic_interface\\btn_over_right", 6, 20},
+        {"basic_interface\\btn_press_left", 6, 20}, {"basic_interface\\btn_press_mid", 6, 20},
+        {"basic_interface\\btn_press_right", 6, 20}, {"scroll1bar_left", 4, 12},
+        {"scroll1bar_mid", 4, 12},                    {"scroll1bar_right", 4, 12},
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);
