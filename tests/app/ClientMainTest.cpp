@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,10 +123,16 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
         "remove windows",   "save options",     "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
         "exit"};
-    ASSERT_GE(lines.size(), tail.size());
-    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(tail.size()), lines.end()), tail);
-    const auto loop = std::find(lines.begin(), lines.end(), "mode loop");
-    EXPECT_LT(loop, lines.end() - static_cast<long>(tail.size()));
+    // This folder has no message table: the messages asked for are named as having no
+    // text just before the exit, and are no step of their own.
+    std::vector<std::string> steps;
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(steps), [](const std::string& line) {
+        return line.size() < 12 || line.compare(line.size() - 12, 12, " had no text") != 0;
+    });
+    ASSERT_GE(steps.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(steps.end() - static_cast<long>(tail.size()), steps.end()), tail);
+    const auto loop = std::find(steps.begin(), steps.end(), "mode loop");
+    EXPECT_LT(loop, steps.end() - static_cast<long>(tail.size()));
     EXPECT_TRUE(Traced("window 800x600")) << ::testing::PrintToString(lines);
     EXPECT_TRUE(Traced("render system 1"));
     EXPECT_TRUE(Traced("network"));
