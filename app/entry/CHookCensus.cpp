@@ -312,6 +312,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("itemWindows.", g_itemWindowHooks, itemReformKnows),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearRefiningItem),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearGradeEnchantItem),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, isCostumeItem),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -475,6 +476,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.setRandomBoxValue", "HU5"},
         {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
+        {"itemWindows.isCostumeItem", "DM1"},
         // Route guidance again.
         {"actorHooks.checkArrival", "DM2"},
         {"controls.navigateToMapPos", "DM2"},
@@ -482,8 +484,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The sprite data tables, the effect launcher and the item, storage, equipment
         // and roulette windows; the list-box title marks are the equipment window's title
         // list's.
-        {"uiManager.clearNewItemMarks", "IT1"},
-        {"uiManager.uncheckStorageSubWindow", "HU5"},
         {"uiManager.clearListBoxTitleMarks", "EQ1"},
         {"uiManager.drawRouletteExtra", "EV1"},
         // Item names come from the item data and tips from the tip window.
@@ -530,13 +530,11 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     static const std::vector<Placeholder> expected = {
         {0, "HU1"},   // WID_BASIC_INFO
         {7, "N1"},    // WID_LOADING
-        {8, "IT1"},   // WID_ITEM
         {9, "N1"},    // WID_TOOL_TIP
         {10, "EQ1"},  // WID_EQUIP
         {11, "EQ1"},  // WID_STATUS
         {12, "EQ1"},  // WID_ITEM_COLLECTION
         {14, "SO1"},  // WID_MINIMAP_ZOOM
-        {15, "IT1"},  // WID_ITEM_DROP_CNT
         {16, "N1"},   // WID_SAY_DIALOG
         {17, "N1"},   // WID_CHOOSE
         {19, "N1"},   // WID_RESTART
@@ -550,13 +548,11 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
         {31, "EQ1"},  // WID_EXCHANGE
         {32, "N1"},   // WID_EXCHANGE_ACCEPT
-        {33, "IT1"},  // WID_ITEM_STORE
         {34, "SO2"},  // WID_MESSENGER_GROUP
         {35, "N1"},   // WID_JOIN_PARTY_ACCEPT
         {37, "HU3"},  // WID_NEW_SKILL_LIST
         {38, "SO1"},  // WID_TIP_OF_THE_DAY
         {39, "N1"},   // WID_CHOOSE_WARP
-        {40, "IT1"},  // WID_MERCHANT_ITEM
         {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
         {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
         {43, "IT2"},  // WID_MERCHANT_ITEM_SHOP
@@ -613,14 +609,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {138, "N1"},  // WID_YOUR_ITEM
         {139, "EQ1"}, // WID_EQUIP2
         {143, "EQ1"}, // WID_NOTIFY_QUEST
-        {146, "IT1"}, // WID_ITEM_STORE_SUB1
-        {147, "IT1"}, // WID_ITEM_STORE_SUB2
-        {148, "IT1"}, // WID_ITEM_STORE_SUB3
-        {149, "IT1"}, // WID_ITEM_STORE_SUB4
-        {150, "IT1"}, // WID_ITEM_STORE_SUB5
-        {151, "IT1"}, // WID_ITEM_STORE_SUB6
-        {152, "IT1"}, // WID_ITEM_STORE_SUB7
-        {153, "IT1"}, // WID_ITEM_STORE_FIND
         {157, "DM3"}, // WID_ENTRY_QUEUE
         {160, "IT1"}, // WID_ITEM_SHOP2
         {161, "IT1"}, // WID_ITEM_SELL2
@@ -684,7 +672,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {304, "HU3"}, // WID_VIDEO
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {307, "HU1"}, // WID_MENU_ICON
-        {309, "IT1"}, // WID_ITEM_STORE_SUB8
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
         {315, "SO1"}, // WID_TIPBOX
         {318, "TR1"}, // WID_CASH_SHOP

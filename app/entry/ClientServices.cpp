@@ -67,6 +67,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
 #include "ui/windows/EventWindows.h"
+#include "ui/windows/ItemWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/UILoginWindows.h"
@@ -510,6 +511,8 @@ void WireClientServices()
     PlayBarWindows::InstallHooks();
     SmallHudWindows::RegisterWindowClasses();
     SmallHudWindows::InstallHooks();
+    ItemWindows::RegisterWindowClasses();
+    ItemWindows::InstallHooks();
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();
     WorldMapWindows::RegisterWindowClasses();

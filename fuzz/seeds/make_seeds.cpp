@@ -37,6 +37,7 @@
 #include "tests/support/ZipFixture.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/ItemReplayBlocks.h"
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>
@@ -861,6 +862,21 @@ void SeedActorMessages()
 
 } // namespace
 
+// The item windows' replay blocks: the storage window's own state, a block with data, and
+// one whose data runs past the end.
+void SeedItemReplayBlocks()
+{
+    std::vector<uint8_t> storage;
+    ItemReplayBlocks::Append(storage, 20900);
+    ItemReplayBlocks::Append(storage, 20901);
+    Seed("item_replay_blocks", "storage", storage);
+    std::vector<uint8_t> cart;
+    ItemReplayBlocks::Append(cart, 20700);
+    ItemReplayBlocks::Append(cart, 20701, {1, 2, 3, 4, 5, 6, 7, 8});
+    Seed("item_replay_blocks", "cart", cart);
+    Seed("item_replay_blocks", "cart_cut", std::vector<uint8_t>(cart.begin(), cart.end() - 3));
+}
+
 // The window manager's replay chunks as its writers make them, and a few that end early.
 void SeedReplayBlocks()
 {
@@ -1282,6 +1298,7 @@ int main(int argc, char** argv)
     SeedActorMessages();
     SeedNameCards();
     SeedReplayBlocks();
+    SeedItemReplayBlocks();
     SeedReplayFiles();
     SeedReplayScene();
     SeedEffects();

@@ -56,6 +56,27 @@ struct ItemSessionValues
     // whether they changed since the item windows last looked.
     std::array<int, 3> itemCountLimits{};
     uint8_t itemCountLimitChanged = 0;
+    // The inventory window's switches: drop lock, sell lock (the personal tab's items stay
+    // out of the NPC sell list), the personal tab sorted by kind and name, and the
+    // inventory expansions bought (capacity 100 + count).
+    uint8_t dropLock = 0;
+    uint8_t sellLock = 0;
+    uint8_t personalTabSorted = 0;
+    int inventoryExpansion = 0;
+    // The weight share at which the weight text turns red.
+    int overweightPercent = 90;
+    // Negative while chat, skill and item use are barred.
+    int useRestriction = 0;
+    // The equipment-swap switch: Ctrl with a double click puts an item into the swap set.
+    uint8_t swapSwitch = 0;
+    // The storage windows' sort choice, one byte each for the default order, ascending
+    // and descending names (the chosen one 1); kept for the run.
+    std::array<uint8_t, 3> storageSort{1, 0, 0};
+    // The open storage is the guild's, the permission the open reply gave (0: none) and
+    // whether another member uses it.
+    int guildStorageOpen = 0;
+    int guildStoragePermission = 0;
+    int guildStorageBusy = 0;
     std::vector<GuildStorageLogRow> guildLog;
     std::vector<GuildStorageLogRow> guildLogKind1;
     std::vector<GuildStorageLogRow> guildLogOther;

@@ -156,6 +156,27 @@ void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer
                .Done());
 }
 
+std::vector<std::vector<uint8_t>> LocalServers::SampleInventory()
+{
+    // 0x00A3: the stacks (index, item id, type, identified, amount, worn 0); 0x00A4: the
+    // equipment (index, item id, type, identified, location, worn, damaged, refine, cards).
+    struct Stack
+    {
+        uint16_t index;
+        uint32_t item;
+        uint8_t type;
+        uint16_t amount;
+    };
+    const Stack stacks[] = {{3, 4001, 6, 1}, {4, 4002, 6, 7}};
+    PacketWriter normal(0x00A3);
+    normal.LengthField();
+    for (const Stack& stack : stacks)
+        normal.U16(stack.index).U32(stack.item).U8(stack.type).U8(1).U16(stack.amount).U16(0);
+    PacketWriter equipment(0x00A4);
+    equipment.LengthField().U16(5).U32(1201).U8(5).U8(1).U16(2).U16(0).U8(0).U8(0).Zero(16);
+    return {normal.Done(), equipment.Done()};
+}
+
 void LocalServers::AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
 {
     if (PacketReader(p.bytes).U32(2) != kBerryId)
@@ -234,6 +255,8 @@ void LocalServers::Start()
         }
         for (const auto& entry : entries)
             s.Send(entry);
+        for (const auto& list : SampleInventory())
+            s.Send(list);
         // The map is in use: shortcuts, hotkeys and chat input are let go again.
         s.Send(PacketWriter(0x0B1B).Done());
     });

@@ -16,11 +16,12 @@
 // The local servers of the sample data, on 127.0.0.1 at ports the system chooses: the
 // sign-in and account servers of one demo account, a server list of one character server
 // with two characters, and a map server that lets them onto the sample map, acknowledges
-// the player's moves and shows an NPC and a monster walking up and down and an item on
-// the ground. It answers a talk to the NPC with its text, an attack with the hit, a pick-up
-// with the item in the inventory (the item leaves the ground), a skill on a target with
-// the skill's use, an emotion with the player's emotion and a tick request with its tick.
-// A chat line "effect <id>" shows that effect on the player.
+// the player's moves, hands them their first items and shows an NPC and a monster
+// walking up and down and an item on the ground. It answers a talk to the NPC with its
+// text, an attack with the hit, a pick-up with the item in the inventory (the item leaves
+// the ground), a skill on a target with the skill's use, an emotion with the player's
+// emotion and a tick request with its tick. A chat line "effect <id>" shows that effect
+// on the player.
 class LocalServers
 {
 public:
@@ -88,6 +89,8 @@ private:
     uint32_t ServerTick() const;
     std::vector<uint8_t> StandingEntry(const Walker& w) const;
     std::vector<uint8_t> BerryOnGround() const;
+    // The items the characters carry from the start: two card stacks and a knife.
+    static std::vector<std::vector<uint8_t>> SampleInventory();
     // The answers to the player's requests.
     void AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "app/CModeMgr.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/ItemSessionValues.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "ui/UIDragInfo.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/ItemWindows.h"
+#include "ui/windows/UIWindowPackets.h"
+
+#include <cstdint>
+#include <vector>
+
+// The game mode of the item-window tests: it keeps every message the windows send it and
+// ends the drag on message 18 as the real one does.
+class ItemWindowGameMode : public CGameMode
+{
+public:
+    struct Sent
+    {
+        int msg;
+        intptr_t a;
+        intptr_t b;
+    };
+    int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t /*c*/ = 0, intptr_t /*d*/ = 0) override
+    {
+        sent.push_back({msg, a, b});
+        if (msg == MSG_CANCEL_DRAG)
+            ClearDragState();
+        return 0;
+    }
+    // The messages other than the drag's end, in order.
+    std::vector<Sent> Requests() const
+    {
+        std::vector<Sent> out;
+        for (const Sent& s : sent)
+            if (s.msg != MSG_CANCEL_DRAG)
+                out.push_back(s);
+        return out;
+    }
+    std::vector<Sent> sent;
+};
+
+// The window manager on an 800 x 600 screen with the item windows' classes, the recording
+// game mode and a packet sink; the inventory and the item values are emptied before and
+// after.
+class ItemWindowFixture : public UIManagerFixture
+{
+protected:
+    ItemWindowFixture() : UIManagerFixture(800, 600)
+    {
+        ItemWindows::RegisterWindowClasses();
+        ItemWindows::InstallHooks();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { packets.push_back(p); });
+        Reset();
+    }
+    ~ItemWindowFixture() override
+    {
+        g_windowMgr.Reset();
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        UIWindowPackets::SetSinkForTest(nullptr);
+        for (int id : {WID_ITEM, WID_ITEM_DROP_CNT, WID_MERCHANT_ITEM, WID_ITEM_STORE, WID_ITEM_STORE_FIND,
+                       WID_ITEM_STORE_SUB1, WID_ITEM_STORE_SUB2, WID_ITEM_STORE_SUB3, WID_ITEM_STORE_SUB4,
+                       WID_ITEM_STORE_SUB5, WID_ITEM_STORE_SUB6, WID_ITEM_STORE_SUB7, WID_ITEM_STORE_SUB8})
+            UIWindowFactory::Unregister(id);
+        Reset();
+    }
+    static void Reset()
+    {
+        g_sessionMgr.ClearInventoryAndEquipment();
+        g_sessionMgr.ClearStorage();
+        g_sessionMgr.ClearCart();
+        g_sessionMgr.ClearNpcShopLists();
+        g_itemSession = ItemSessionValues();
+    }
+    // An identified inventory item.
+    static ITEM_RECORD Hold(int index, int itemId, int type, int count = 1, bool personal = false)
+    {
+        ITEM_RECORD item;
+        item.index = index;
+        item.hasIndex = 1;
+        item.SetItemId(itemId);
+        item.typeCode = type;
+        item.count = count;
+        item.identified = true;
+        item.tabFlag = personal ? 1 : 0;
+        g_sessionMgr.AddInventoryItem(item, false);
+        return item;
+    }
+    static ITEM_RECORD Stored(int index, int itemId, int count)
+    {
+        ITEM_RECORD item;
+        item.index = index;
+        item.SetItemId(itemId);
+        item.typeCode = 3;
+        item.count = count;
+        item.identified = true;
+        g_sessionMgr.AddStorageItem(item, false);
+        return item;
+    }
+    // The record a window gets with the game mode's drag, its drop target set.
+    UIDragInfo DragRecord(UIWindow* target) const
+    {
+        UIDragInfo record;
+        mode.m_drag.ToRecord(&record);
+        record.dropTarget = target;
+        return record;
+    }
+
+    ItemWindowGameMode mode;
+    std::vector<std::vector<uint8_t>> packets;
+    ScopedRestore<uint8_t> compare{g_sessionMgr.m_itemCompare, 0};
+};

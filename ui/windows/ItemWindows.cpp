@@ -1,0 +1,42 @@
+#include "ui/windows/ItemWindows.h"
+
+#include "ui/UIManagerHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/UIItemDropCntWnd.h"
+#include "ui/windows/ItemStoreList.h"
+#include "ui/windows/UIItemStoreFindWnd.h"
+#include "ui/windows/UIItemStoreSubWnd.h"
+#include "ui/windows/UIItemStoreWnd.h"
+#include "ui/windows/UIItemWnd.h"
+#include "ui/windows/UIMerchantItemWnd.h"
+
+void ItemWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_ITEM, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemWnd; });
+    UIWindowFactory::Register(WID_ITEM_DROP_CNT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIItemDropCntWnd; });
+    UIWindowFactory::Register(WID_MERCHANT_ITEM,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemWnd; });
+    UIWindowFactory::Register(WID_ITEM_STORE, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemStoreWnd; });
+    for (int category = 0; category < ItemStoreList::kCategoryCount; ++category)
+        UIWindowFactory::Register(ItemStoreList::SubWindowId(category), [category](const UIWindowIdRow&) -> UIWindow* {
+            auto* sub = new UIItemStoreSubWnd;
+            sub->SetCategory(category);
+            return sub;
+        });
+    UIWindowFactory::Register(WID_ITEM_STORE_FIND,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIItemStoreFindWnd; });
+}
+
+void ItemWindows::InstallHooks()
+{
+    g_uiManagerHooks.clearNewItemMarks = [](UIWindow* inventory) {
+        if (auto* items = dynamic_cast<UIItemWnd*>(inventory))
+            items->ClearNewMarks();
+    };
+    g_uiManagerHooks.uncheckStorageSubWindow = [](UIWindow* storage, int tab) {
+        if (auto* store = dynamic_cast<UIItemStoreWnd*>(storage))
+            store->SetTabCheck(tab, 0);
+    };
+}
