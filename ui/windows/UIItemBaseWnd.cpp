@@ -7,6 +7,7 @@
 #include "game/mode/SDragState.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
@@ -152,11 +153,33 @@ void UIItemBaseWnd::PlaceGripAndScrollBar(int width, int height, int barLength)
 {
     if (m_resizeGrip)
         m_resizeGrip->Move(width - kBaseBarInset, height - kBaseBarInset);
-    if (m_scrollBar)
-    {
-        m_scrollBar->Move(width - kBaseBarInset, kGridY);
-        m_scrollBar->Resize(m_scrollBar->m_width, barLength);
-    }
+    PlaceScrollBar(width - kBaseBarInset, kGridY, barLength);
+}
+
+void UIItemBaseWnd::PlaceScrollBar(int x, int y, int length)
+{
+    if (!m_scrollBar)
+        return;
+    m_scrollBar->Move(x, y);
+    m_scrollBar->Resize(m_scrollBar->m_width, length);
+}
+
+void UIItemBaseWnd::SaveRectTo(UIRectInfo* info) const
+{
+    if (!info)
+        return;
+    info->x = m_x;
+    info->y = m_y;
+    info->width = m_width;
+    info->height = m_height;
+}
+
+UIRectInfo* UIItemBaseWnd::AcceptLayout(intptr_t record)
+{
+    auto* info = reinterpret_cast<UIRectInfo*>(record);
+    if (info && !info->IsValid())
+        info->SetDefault();
+    return info;
 }
 
 void UIItemBaseWnd::ResizeByGrip(int width, int height)

@@ -11,6 +11,7 @@ class CGameMode;
 struct SDragState;
 class UIResizer;
 class UIScrollBar;
+struct UIRectInfo;
 
 // The base of every window that shows a list of items as a grid of 32-pixel cells: the
 // list (the window's own copies), the grid geometry below a 17-pixel title bar from
@@ -156,6 +157,12 @@ protected:
     // (w - 15, 17) of length h - 38.
     void AddGripAndScrollBar(int width, int height);
     void PlaceGripAndScrollBar(int width, int height, int barLength);
+    void PlaceScrollBar(int x, int y, int length);
+    // The window's place and size into its saved record (nothing without one).
+    void SaveRectTo(UIRectInfo* info) const;
+    // The record of message 34, put back to its defaults when it does not hold; null stays
+    // null.
+    static UIRectInfo* AcceptLayout(intptr_t record);
     // The grid rectangle's columns and rows for a size.
     void SetGridFromSize(int width, int height);
     // Message 14 with the corner grip: the base's snapping to 6-8 columns and 2-6 rows.

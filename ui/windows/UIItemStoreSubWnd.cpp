@@ -69,12 +69,7 @@ void UIItemStoreSubWnd::SetTitle(const char* text)
 
 void UIItemStoreSubWnd::SaveInfo()
 {
-    if (!m_savedInfo)
-        return;
-    m_savedInfo->x = m_x;
-    m_savedInfo->y = m_y;
-    m_savedInfo->width = m_width;
-    m_savedInfo->height = m_height;
+    SaveRectTo(m_savedInfo);
 }
 
 void UIItemStoreSubWnd::Rebuild()
@@ -109,11 +104,7 @@ void UIItemStoreSubWnd::ResizeByGrip(int width, int height)
         UIWindow::Resize(w, h);
         if (m_grip)
             m_grip->Move(w - 15, h - 15);
-        if (m_scrollBar)
-        {
-            m_scrollBar->Move(w - 15, 14);
-            m_scrollBar->Resize(m_scrollBar->m_width, h - kChromeHeight);
-        }
+        PlaceScrollBar(w - 15, 14, h - kChromeHeight);
         m_visibleRows = (h - kChromeHeight) / kCell;
         if (m_closeButton)
             m_closeButton->Move(w - 16, 3);
@@ -122,13 +113,11 @@ void UIItemStoreSubWnd::ResizeByGrip(int width, int height)
     g_windowMgr.StoreWindowRect(this);
 }
 
-void UIItemStoreSubWnd::ApplyLayout(UIRectInfo* info)
+void UIItemStoreSubWnd::ApplyLayout(intptr_t record)
 {
-    m_savedInfo = info;
+    UIRectInfo* info = m_savedInfo = AcceptLayout(record);
     if (!info)
         return;
-    if (!info->IsValid())
-        info->SetDefault();
     Move(info->x, info->y);
     ResizeByGrip(info->width, info->height);
 }
@@ -145,7 +134,7 @@ int64_t UIItemStoreSubWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
         Rebuild();
         return 0;
     case kMsgLayout:
-        ApplyLayout(reinterpret_cast<UIRectInfo*>(a));
+        ApplyLayout(a);
         return 0;
     case kMsgCompleteMove:
         CompleteMove();

@@ -35,7 +35,7 @@ protected:
     virtual void Rebuild();
     void FollowSort();
     void ResizeByGrip(int width, int height);
-    void ApplyLayout(UIRectInfo* info);
+    void ApplyLayout(intptr_t record);
     void BuildChildren(int cx, int cy);
     void DrawList();
 

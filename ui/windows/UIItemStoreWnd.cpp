@@ -156,12 +156,7 @@ void UIItemStoreWnd::OnCreate(int cx, int cy)
 
 void UIItemStoreWnd::SaveInfo()
 {
-    if (!m_savedInfo)
-        return;
-    m_savedInfo->x = m_x;
-    m_savedInfo->y = m_y;
-    m_savedInfo->width = m_width;
-    m_savedInfo->height = m_height;
+    SaveRectTo(m_savedInfo);
 }
 
 void UIItemStoreWnd::Rebuild()
@@ -292,23 +287,17 @@ void UIItemStoreWnd::ResizeByHeight(int height)
             m_searchEdit->Move(77, h - 23);
         if (m_resizeGrip)
             m_resizeGrip->Move(m_width - 15, h - 15);
-        if (m_scrollBar)
-        {
-            m_scrollBar->Move(m_width - 15, 14);
-            m_scrollBar->Resize(m_scrollBar->m_width, h - kStoreTopChrome);
-        }
+        PlaceScrollBar(m_width - 15, 14, h - kStoreTopChrome);
         UpdateScrollBar();
     }
     g_windowMgr.StoreWindowRect(this);
 }
 
-void UIItemStoreWnd::ApplyLayout(UIRectInfo* info)
+void UIItemStoreWnd::ApplyLayout(intptr_t record)
 {
-    m_savedInfo = info;
+    UIRectInfo* info = m_savedInfo = AcceptLayout(record);
     if (!info)
         return;
-    if (!info->IsValid())
-        info->SetDefault();
     Move(info->x, info->y);
     SendMsg(nullptr, kMsgResize, kGripBottom, info->width, info->height);
     const int mask = info->extras[0];
@@ -364,7 +353,7 @@ int64_t UIItemStoreWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
         Rebuild();
         return 0;
     case kMsgLayout:
-        ApplyLayout(reinterpret_cast<UIRectInfo*>(a));
+        ApplyLayout(a);
         return 0;
     case kMsgCompleteMove:
         CompleteMove();

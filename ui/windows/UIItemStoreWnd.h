@@ -68,7 +68,7 @@ private:
     void TabBoxChanged(int controlId);
     void Close();
     void ResizeByHeight(int height);
-    void ApplyLayout(UIRectInfo* info);
+    void ApplyLayout(intptr_t record);
     void DrawLoading();
 
     UIBitmapEditCtrl* m_searchEdit = nullptr;

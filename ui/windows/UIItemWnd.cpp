@@ -287,10 +287,7 @@ void UIItemWnd::SaveInfo()
 {
     if (!m_windowInfo)
         return;
-    m_windowInfo->width = m_width;
-    m_windowInfo->height = m_height;
-    m_windowInfo->x = m_x;
-    m_windowInfo->y = m_y;
+    SaveRectTo(m_windowInfo);
     m_windowInfo->extras[0] = m_expandedHeight;
     m_windowInfo->extras[1] = m_currentTab;
     m_windowInfo->extras[2] = m_radio1;
@@ -396,13 +393,11 @@ void UIItemWnd::AfterResize()
     PlaceBottomRow(m_height);
 }
 
-void UIItemWnd::ApplyLayout(UIRectInfo* info)
+void UIItemWnd::ApplyLayout(intptr_t record)
 {
-    m_windowInfo = info;
+    UIRectInfo* info = m_windowInfo = AcceptLayout(record);
     if (!info)
         return;
-    if (!info->IsValid())
-        info->SetDefault();
     SendMsg(nullptr, kMsgResize, kGripCorner, info->width, info->extras[0]);
     m_currentTab = info->extras[1];
     m_radio1 = 3;
@@ -521,7 +516,7 @@ int64_t UIItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, in
         Rebuild();
         return 0;
     case kMsgLayout:
-        ApplyLayout(reinterpret_cast<UIRectInfo*>(a));
+        ApplyLayout(a);
         return 0;
     case kMsgCompleteMove:
         CompleteMove();

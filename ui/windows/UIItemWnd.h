@@ -80,7 +80,7 @@ private:
     void ResizeClassic(int width, int height);
     void ResizeRenewed(int width, int height);
     void AfterResize();
-    void ApplyLayout(UIRectInfo* info);
+    void ApplyLayout(intptr_t record);
     void ToggleSellLock();
     void CloseSellLockNotice();
     void SetSellLockLook(bool on);

@@ -66,12 +66,7 @@ void UIMerchantItemWnd::OnCreate(int cx, int cy)
 
 void UIMerchantItemWnd::SaveInfo()
 {
-    if (!m_savedInfo)
-        return;
-    m_savedInfo->x = m_x;
-    m_savedInfo->y = m_y;
-    m_savedInfo->width = m_width;
-    m_savedInfo->height = m_height;
+    SaveRectTo(m_savedInfo);
 }
 
 void UIMerchantItemWnd::Rebuild()
@@ -99,8 +94,7 @@ void UIMerchantItemWnd::ResizeByCartGrip(int width, int height)
         UIWindow::Resize(w, h);
         SetGridFromSize(w, h);
         PlaceGripAndScrollBar(w, h, h - kChromeHeight);
-        if (m_scrollBar)
-            m_scrollBar->Move(w - 15, 14);
+        PlaceScrollBar(w - 15, 14, h - kChromeHeight);
         UpdateScrollBar();
     }
     if (m_closeButton)
@@ -137,11 +131,9 @@ int64_t UIMerchantItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
         return 0;
     case kMsgLayout:
     {
-        m_savedInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_savedInfo = AcceptLayout(a);
         if (!m_savedInfo)
             return 0;
-        if (!m_savedInfo->IsValid())
-            m_savedInfo->SetDefault();
         SendMsg(nullptr, kMsgResize, kGripCorner, m_savedInfo->width, m_savedInfo->height);
         Move(m_savedInfo->x, m_savedInfo->y);
         return 0;
