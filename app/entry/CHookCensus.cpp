@@ -312,7 +312,6 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("itemWindows.", g_itemWindowHooks, itemReformKnows),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearRefiningItem),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearGradeEnchantItem),
-        VK_HOOK("itemWindows.", g_itemWindowHooks, isCostumeItem),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -476,7 +475,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.setRandomBoxValue", "HU5"},
         {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
-        {"itemWindows.isCostumeItem", "DM1"},
         // Route guidance again.
         {"actorHooks.checkArrival", "DM2"},
         {"controls.navigateToMapPos", "DM2"},

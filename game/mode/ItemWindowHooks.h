@@ -52,9 +52,6 @@ struct ItemWindowHooks
     // its place and its lists): that item was dragged out and dropped on the world.
     std::function<void(UIWindow* window)> clearRefiningItem;
     std::function<void(UIWindow* window)> clearGradeEnchantItem;
-    // Whether the item information marks the item id as a costume (the storage lists
-    // costumes under their own category, whatever their type); empty: none is.
-    std::function<bool(int itemId)> isCostumeItem;
 };
 
 extern ItemWindowHooks g_itemWindowHooks;

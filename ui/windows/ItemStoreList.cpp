@@ -1,7 +1,7 @@
 #include "ui/windows/ItemStoreList.h"
 
+#include "data/item/CItemInfoMgr.h"
 #include "game/mode/ItemSessionValues.h"
-#include "game/mode/ItemWindowHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 
@@ -33,7 +33,7 @@ using namespace ItemStoreListParts;
 
 int ItemStoreList::CategoryOf(const ITEM_RECORD& item)
 {
-    if (g_itemWindowHooks.isCostumeItem && g_itemWindowHooks.isCostumeItem(item.GetItemId()))
+    if (g_itemInfoMgr && g_itemInfoMgr->IsCostume(item.GetItemId()))
         return kCostumeCategory;
     return KindsCategoryOfType(item.typeCode);
 }

@@ -2,7 +2,7 @@
 // the costume rule, the sort choice and its stability, the loading notice, the drops with
 // the guild refusals and the count dialog, the sub-windows' mask, the search, the replay
 // blocks and the resize rules.
-#include "game/mode/ItemWindowHooks.h"
+#include "data/item/CItemInfoMgr.h"
 #include "game/mode/SDragState.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
@@ -28,10 +28,17 @@ namespace
 class Storage : public ItemWindowFixture
 {
 protected:
-    Storage() { g_itemWindowHooks.isCostumeItem = [](int id) { return id >= 19000 && id < 20000; }; }
+    Storage()
+    {
+        // The item information marks one costume.
+        CItemInfoMgr::CreateInstance();
+        EXPECT_EQ(g_itemInfoMgr->LoadScript("AddItemIsCostume(19001, true)\n"
+                                            "function main() return true, 'good' end\n"),
+                  "");
+    }
     ~Storage() override
     {
-        g_itemWindowHooks.isCostumeItem = nullptr;
+        CItemInfoMgr::DestroyInstance();
         platform::KeyboardState::SetDown(platform::VK_MENU, false);
     }
     static ITEM_RECORD Keep(int index, int itemId, int type, const char* name, int count = 1)
