@@ -4,6 +4,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
 #include "app/ManagerSingletons.h"
+#include "data/enchant/CEnchantMgr.h"
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "data/monster/CChampionMonsterMgr.h"
@@ -80,6 +81,8 @@ void WireDataManagers()
     // The reform rules name their items by DB name, so they load after the name table.
     SetStep("CItemReformMgr", [] { return CItemReformMgr::GetInstance() != nullptr; },
             [] { return CItemReformMgr::GetInstance()->Init(); }, [] { CItemReformMgr::DestroyInstance(); });
+    SetStep("CEnchantMgr", [] { return CEnchantMgr::GetInstance() != nullptr; },
+            [] { return CEnchantMgr::GetInstance()->Init(); }, [] { CEnchantMgr::DestroyInstance(); });
     // The reform window opens for a tool item that has a list of reforms.
     g_itemWindowHooks.itemReformKnows = [](uint32_t toolItemId) {
         return CItemReformMgr::GetInstance()->HasReformList(static_cast<int>(toolItemId));

@@ -1,6 +1,6 @@
 #pragma once
 
 // Gives the manager factory the creators of the data managers built so far (champion
-// monsters, item DB names, item reform rules) and connects the champion monsters to the
+// monsters, item DB names, item reform rules, enchant groups) and connects the champion monsters to the
 // actors and the reform rules to the reform window's packets.
 void WireDataManagers();

@@ -65,6 +65,15 @@ std::vector<SampleData::File> SampleItems::Files()
               "  ChangeRefineValue = 1, RandomOptionCode = '', PreserveSocketItem = true, PreserveGrade = true,\n"
               "  InformationString = { 'A keener edge.' } } }\n"
               "ReformItemList = { Field_Notes = { 1 } }\n"),
+        // One enchant group: the tin knife's first slot takes a moth card for berries.
+        Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList_f.lub",
+              "function CheckFile() return true, 'good' end\n"
+              "function LoadAllData()\n"
+              "  C_AddTargetItem(1, 'Tin_Knife')\n  C_SetSlotOrder(1, { 0 })\n  C_SetCondition(1, 0, 0)\n"
+              "  C_SetRequire(1, 0, 500, { Dewberry = 2 })\n  C_SetEnchant(1, 0, 0, { Moth_Card = 1 })\n"
+              "  C_SetCaution(1, 'The card stays in the knife.')\n"
+              "  return true, 'good'\nend\n"),
+        Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList.lub", "-- the groups are made by EnchantList_f\n"),
         Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
                                     "9001\t1\t1\t0\t0\t0\t0\t0\t0\r\n"),
     };
