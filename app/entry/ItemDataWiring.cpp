@@ -40,7 +40,8 @@ void WireItemData()
         *postfix = texts->postfix;
         return true;
     };
-    g_itemRecordHooks.playerName = [](int charId) { return g_playerNameDictionary.GetPlayerName(charId); };
+    // A maker not known yet shows the placeholder and is asked of the server.
+    g_itemRecordHooks.playerName = [](int charId) { return g_playerNameDictionary.GetName(charId); };
 
     g_sessionMgr.SetItemViewLookup([](int itemId) { return static_cast<int>(GetItemDesc(itemId)->viewNumber); });
     g_uiTagTextHooks.itemName = [](int itemId) { return ItemIdName(itemId, true); };

@@ -324,10 +324,12 @@ void RecvPacket098A(CGameMode& mode, const PacketReader& p)
     g_clanInfo.hasClan = 1;
     g_sessionMgr.m_clanMember = 1;
     g_clanInfo.clanId = p.I32(4);
-    g_clanInfo.clanName = p.Text(8, 24);
+    // The names fill their fields without a terminator at times: each is cut one byte
+    // short of its field, as the client's buffers of the field's size hold them.
+    g_clanInfo.clanName = p.Text(8, 23);
     mode.GetNameCards().SetGuildTitle(g_sessionMgr.m_accountId, g_clanInfo.clanName);
-    g_clanInfo.masterName = p.Text(32, 24);
-    g_clanInfo.mapName = p.Text(56, 16);
+    g_clanInfo.masterName = p.Text(32, 23);
+    g_clanInfo.mapName = p.Text(56, 15);
     // The counts are checked against the names the packet really holds.
     const size_t first = p.U8(72), second = p.U8(73);
     const size_t held = (length - 74) / 24;

@@ -8,6 +8,7 @@
 #include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
 #include "app/net/CVelConnection.h"
+#include "data/social/CPlayerNameDictionary.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/handlers/ClockSoundPackets.h"
@@ -461,6 +462,9 @@ void CGameMode::OnUpdate()
         AdvanceTicks(ticks);
     }
     CWeatherMgr::Update();
+    // At most one name request a frame.
+    g_playerNameDictionary.Process(
+        [](const std::vector<uint8_t>& packet) { GameModeSend(packet.data(), static_cast<int>(packet.size())); });
     const bool inactiveFullScreen =
         !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
     if (inactiveFullScreen)

@@ -579,6 +579,13 @@ TEST_F(PartyGuildPackets, TheClanTakesOnlyTheRelatedNamesThePacketHoldsCutTo23)
     EXPECT_EQ(g_clanInfo.relations[2].kind, 1);
     EXPECT_EQ(g_clanInfo.masterName, "Brannoc");
 
+    // Names that fill their fields to the last byte are cut one byte short of it.
+    Run(PacketWriter(0x098A).LengthField().U32(78).Text(std::string(24, 'C'), 24).Text(std::string(24, 'M'), 24)
+            .Text(std::string(16, 'g'), 16).U8(0).U8(0).Done());
+    EXPECT_EQ(g_clanInfo.clanName, std::string(23, 'C'));
+    EXPECT_EQ(g_clanInfo.masterName, std::string(23, 'M'));
+    EXPECT_EQ(g_clanInfo.mapName, std::string(15, 'g'));
+
     Run(PacketWriter(0x0988).U16(12).U16(40).Done());
     EXPECT_EQ(g_clanInfo.onlineMembers, 12);
     EXPECT_EQ(g_clanInfo.secondMembers, 40);
