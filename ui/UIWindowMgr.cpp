@@ -7,6 +7,7 @@
 #include "app/net/CVelConnection.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/SnapRect.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
@@ -130,6 +131,7 @@ void UIWindowMgr::InitState()
     m_modalOwnerOrphaned = 0;
     m_modalResult = 0;
     m_hudLayout = 1;
+    InterfaceStyle::Set(-1);
     m_shopTitlesShown = 1;
     m_chatMode = 0;
     m_canSetChatMode = 1;
@@ -168,8 +170,7 @@ void UIWindowMgr::Reset()
 
 bool UIWindowMgr::IsNewUIQuil() const
 {
-    const CSessionOptions* options = g_sessionMgr.Options();
-    return options && options->GetOptionInt("NewUI_Quil", 0) == 1;
+    return InterfaceStyle::IsNew();
 }
 
 // ---- Dedicated members -----------------------------------------------------------------

@@ -42,12 +42,6 @@ const CBitmapRes* LoadPicture(const std::string& uiPath)
     return res ? dynamic_cast<const CBitmapRes*>(res->Get(ResolveUIPath(uiPath.c_str()))) : nullptr;
 }
 
-int OptionInt(const char* name, int def)
-{
-    const CSessionOptions* options = g_sessionMgr.Options();
-    return options ? options->GetOptionInt(name, def) : def;
-}
-
 } // namespace
 
 UIRectInfo* UIWindowMgr::LayoutAt(intptr_t address)
@@ -201,7 +195,7 @@ void SpecialSize(UIWindowMgr& mgr, int id, int& w, int& h)
         h = static_cast<int>(static_cast<float>(H) * 0.25f);
         break;
     case WID_MENU_ICON:
-        w = 160, h = 40;
+        w = 374, h = 286;
         break;
     case WID_QUIL_NEW_DIALOG:
         w = W, h = 242;
@@ -365,7 +359,7 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
         case WID_VIEW_CAMERA_INFO:
             return m_cameraInfoShown;
         case WID_MAP_NAME:
-            return OptionInt("NewUI_Quil", 0) != 0;
+            return IsNewUIQuil() ? 1 : 0;
         default:
             return -1;
         }

@@ -383,6 +383,74 @@ std::vector<SampleData::File> SampleArt::Files()
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
     files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(140, 150, 0xFF909090u, 0xFF505050u)});
     files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_death.bmp", SampleArtPanel(16, 16, 0xFF808080u, 0xFF404040u)});
+    // The basic information window: the gauge's background and fills, the classic
+    // panels, the big job pictures.
+    const std::string basic = "UIRenewal\\BasicInfo\\";
+    const struct
+    {
+        const char* name;
+        int width, height;
+        uint32_t fill, edge;
+    } hudParts[] = {
+        {"gze_bg", 194, 36, 0xFF30343Cu, 0xFF101418u},
+        {"gze_hp_normal", 180, 14, 0xFF38B848u, 0xFF208030u},
+        {"gze_hp_damage", 180, 14, 0xFFD03838u, 0xFF902020u},
+        {"gze_hp_damage_deco", 40, 14, 0xFFF0A0A0u, 0xFFF0A0A0u},
+        {"gze_sp_normal", 180, 12, 0xFF3870D8u, 0xFF2050A0u},
+        {"gze_sp_highlight", 40, 12, 0xFFA0C0F0u, 0xFFA0C0F0u},
+        {"gze_hp_deco", 100, 5, 0xFF80E090u, 0xFF80E090u},
+        {"basic_bg", 220, 134, 0xFFE8ECF2u, 0xFF506880u},
+        {"basic_bg_mini", 220, 55, 0xFFE8ECF2u, 0xFF506880u},
+    };
+    for (const auto& part : hudParts)
+        files.push_back({ui + basic + part.name + ".bmp", SampleArtPanel(part.width, part.height, part.fill, part.edge)});
+    for (const char* job : {"0", "death"})
+        files.push_back({ui + "UIRenewal\\JobIcon\\big\\icon_job_" + job + ".bmp",
+                         SampleArtPanel(44, 44, job[0] == 'd' ? 0xFF808080u : 0xFFD8B860u, 0xFF604820u)});
+    // The experience strip and the gauge under the player.
+    const std::string exp = "UIRenewal\\ExpBar\\";
+    for (const char* half : {"bg_exp_base.tga", "bg_exp_job.tga"})
+        files.push_back({ui + exp + half, fixtures::Tga(502, 15, 32, std::vector<uint32_t>(502 * 15, 0xC0181C24u))});
+    files.push_back({ui + exp + "gze_exp_base.bmp", SampleArtPanel(490, 4, 0xFFE8C040u, 0xFFE8C040u)});
+    files.push_back({ui + exp + "gze_exp_job.bmp", SampleArtPanel(490, 4, 0xFF40C8E8u, 0xFF40C8E8u)});
+    const std::string gauge = "UIRenewal\\PlayerGage\\";
+    const struct
+    {
+        const char* name;
+        int width, height;
+        uint32_t fill;
+    } gaugeParts[] = {
+        {"gze_bg_char", 62, 15, 0xFF202428u},          {"gze_hp_normal_char", 60, 7, 0xFF38B848u},
+        {"gze_hp_damage_char", 60, 7, 0xFFD03838u},    {"gze_hp_damage_deco_char", 20, 7, 0xFFF0A0A0u},
+        {"gze_sp_normal_char", 60, 4, 0xFF3870D8u},    {"gze_sp_highlight_char", 20, 4, 0xFFA0C0F0u},
+    };
+    for (const auto& part : gaugeParts)
+        files.push_back({ui + gauge + part.name + ".bmp", SampleArtPanel(part.width, part.height, part.fill, part.fill)});
+    // The menu icon bar: every icon in its eight states, the badges, the toggle button of
+    // both styles and the panel backs.
+    const std::string menu = "UIRenewal\\MenuIcon\\";
+    for (const char* icon : {"bt_status", "bt_equip", "bt_item", "bt_skill", "bt_party", "bt_guild", "bt_quest",
+                             "bt_map", "bt_navigation", "bt_option", "bt_bank", "bt_rec", "bt_mail",
+                             "bt_achievement", "bt_tip", "bt_shop", "bt_keyboard", "bt_attendance",
+                             "bt_adventurerAgency", "bt_repute"})
+    {
+        uint32_t shade = 0;
+        for (const char* state : {"_normal", "_mouseon", "_pressed", "_disabled"})
+        {
+            files.push_back({ui + menu + icon + state + ".bmp",
+                             SampleArtPanel(34, 32, 0xFF8CA8D0u - shade, 0xFF34507Au)});
+            files.push_back({ui + menu + icon + "_old" + state + ".bmp",
+                             SampleArtPanel(35, 34, 0xFF8CA8D0u - shade, 0xFF34507Au)});
+            shade += 0x101010u;
+        }
+    }
+    files.push_back({ui + menu + "img_new.bmp", SampleArtPanel(14, 10, 0xFFE84030u, 0xFFFFFFFFu)});
+    files.push_back({ui + menu + "img_old_new.bmp", SampleArtPanel(10, 8, 0xFFE84030u, 0xFFFFFFFFu)});
+    addStates(menu + "bt_menu", {"_normal", "_over", "_press"}, 70, 62);
+    addStates(menu + "bt_menu_old", {"_normal", "_over", "_press"}, 220, 9);
+    addStates(menu + "bt_menu_old_close", {"_normal", "_over", "_press"}, 220, 9);
+    files.push_back({ui + menu + "bg_menu.tga", fixtures::Tga(374, 286, 32, std::vector<uint32_t>(374 * 286, 0xC0202838u))});
+    files.push_back({ui + menu + "bg_menu_old.tga", fixtures::Tga(220, 188, 32, std::vector<uint32_t>(220 * 188, 0xC0202838u))});
     {
         std::vector<uint32_t> back(600 * 400);
         for (size_t i = 0; i < back.size(); ++i)

@@ -43,6 +43,15 @@ bool ScriptTooltip(int windowId, std::string& out)
 
 } // namespace
 
+std::string UIButton::GetWindowBehaviorText(int windowId)
+{
+    constexpr int kNoShortcutWindow = 4103;
+    std::string text;
+    if (windowId != kNoShortcutWindow)
+        ScriptTooltip(windowId, text);
+    return text;
+}
+
 void UIButton::OnDraw()
 {
     if (!m_drawSkin)

@@ -15,6 +15,9 @@ class UIButton : public UIWindow
 public:
     static constexpr int kClickMsg = 6;
     static constexpr int kHoverSubId = 266;
+    // The shortcut text the scripts give for a window id ("GetBeHaviorOfWindow"); empty
+    // when they give none, and for the window id 4103 without asking them.
+    static std::string GetWindowBehaviorText(int windowId);
 
     UIButton() = default;
     ~UIButton() override = default;

@@ -1,22 +1,19 @@
 #include "ui/windows/UIButtonsOfBasicWnd.h"
 
 #include "3dlib/CDCBitmap.h"
-#include "app/net/CVelConnection.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
-#include "foundation/text/MsgStringTable.h"
-#include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBitmapButton.h"
+#include "ui/windows/MenuActions.h"
 #include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 namespace UIButtonsOfBasicWndTable
 {
@@ -63,8 +60,7 @@ constexpr uint32_t kFadeAlpha = 128;
 
 void Toggle(int id)
 {
-    if (!g_windowMgr.DeleteWindow(id))
-        g_windowMgr.MakeWindow(id);
+    MenuActions::Toggle(id);
 }
 
 } // namespace UIButtonsOfBasicWndTable
@@ -182,15 +178,7 @@ void UIButtonsOfBasicWnd::Press(int controlId)
     case QUEST: Toggle(WID_RENEW_QUEST); break;
     case OPTION: Toggle(WID_ESC_OPTION); break;
     case BOOKING: Toggle(169); break;
-    case REPLAY_RECORD:
-    {
-        const CReplayStream* stream = CReplayStream::GetInstance();
-        if (!stream || stream->GetMode() == 1)
-            Toggle(WID_REPLAY_REC_CONTROL);
-        else
-            g_windowMgr.ErrorMsg("REC End please", 0, 0, 0, 0, nullptr, 280, 120);
-        break;
-    }
+    case REPLAY_RECORD: MenuActions::ToggleReplayRecording(); break;
     case BATTLE_FIELD:
         // With a queue chosen the button asks how the application stands instead.
         if (const CEntryQueueMgr* queues = CEntryQueueMgr::GetInstance(); queues && queues->GetCurrent())
@@ -198,33 +186,13 @@ void UIButtonsOfBasicWnd::Press(int controlId)
         else
             Toggle(WID_ENTRY_QUEUE);
         break;
-    case NAVIGATION:
-        if (UIWindow* navigation = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
-            navigation->SendMsg(this, 6, 196);
-        else
-            g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
-        break;
-    case BANK:
-        if (CVelConnection* c = InstanceCVelConnection())
-        {
-            const auto aid = static_cast<uint32_t>(g_sessionMgr.m_accountId);
-            uint8_t packet[6] = {0xAB, 0x09, static_cast<uint8_t>(aid), static_cast<uint8_t>(aid >> 8),
-                                 static_cast<uint8_t>(aid >> 16), static_cast<uint8_t>(aid >> 24)};
-            c->SendPacket(sizeof packet, packet);
-        }
-        break;
+    case NAVIGATION: MenuActions::ToggleNavigation(this); break;
+    case BANK: MenuActions::SendBankRequest(); break;
     case STATUS: Toggle(WID_STATUS); break;
     case MAIL:
-    {
-        for (const auto& [busy, text] : {std::pair{295, 2992}, std::pair{343, 3715}, std::pair{347, 3843}})
-            if (g_windowMgr.GetWindow(busy))
-            {
-                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(text)), 255);
-                return;
-            }
-        Toggle(263);
+        if (!MenuActions::RefuseMail())
+            Toggle(WID_RODEX_INBOX);
         break;
-    }
     case ACHIEVEMENT: Toggle(WID_ACHIEVEMENT); break;
     case BATTLE_FIELD_WINDOW: Toggle(191); break;
     default: break;

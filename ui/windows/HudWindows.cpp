@@ -1,0 +1,15 @@
+#include "ui/windows/HudWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowIdTable.h"
+#include "ui/windows/UIBasicInfoWnd.h"
+#include "ui/windows/UIExpBar.h"
+#include "ui/windows/UIMenuIconWnd.h"
+
+void HudWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_BASIC_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIBasicInfoWnd; });
+    UIWindowFactory::Register(WID_MENU_ICON, [](const UIWindowIdRow&) -> UIWindow* { return new UIMenuIconWnd; });
+    UIWindowFactory::Register(WID_EXP_BAR, [](const UIWindowIdRow&) -> UIWindow* { return new UIExpBar; });
+}

@@ -1,0 +1,12 @@
+#include "ui/windows/UIWeightText.h"
+
+#include "session/CSessionMgr.h"
+#include "ui/controls/ControlMode.h"
+
+#include <string>
+
+void UIWeightText::OnMouseHover(int /*x*/, int /*y*/)
+{
+    ShowModeBalloonAt(*this, 0, -18, "Weight " + std::to_string(g_sessionMgr.GetWeightPercent()) + "%",
+                      0xFFFFFFFF);
+}
