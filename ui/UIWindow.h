@@ -190,6 +190,12 @@ public:
     static void SplitUrlLinks(const char* text, std::vector<UILinkRecord>* links);
 
     // ---- Measuring and drawing text -------------------------------------------------
+    // The text services take colours with red in the lowest byte: an RRGGBB colour with
+    // its outer bytes exchanged.
+    static constexpr uint32_t TextColour(uint32_t rgb)
+    {
+        return ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
+    }
     int GetTextWidth(const char* text, int len, int face, int height, bool bold, bool italic);
     int GetTextHeight(const char* text, int len, int face, int height, bool bold, bool italic);
     SIZE GetTextSize(const char* text, int len, int face, int height, bool bold, bool italic);

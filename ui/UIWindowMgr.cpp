@@ -173,6 +173,41 @@ bool UIWindowMgr::IsNewUIQuil() const
     return InterfaceStyle::IsNew();
 }
 
+void UIWindowMgr::ApplyInterfaceStyle()
+{
+    const bool newStyle = IsNewUIQuil();
+    if (UIWindow* basic = GetWindow(WID_BASIC_INFO))
+        basic->SendMsg(nullptr, 14);
+    for (int id : {203, 14, 273, 140, 1})
+        if (UIWindow* w = GetWindow(id))
+            w->SendMsg(nullptr, 169);
+    if (UIWindow* menu = GetWindow(WID_MENU_ICON))
+        menu->SendMsg(nullptr, 60);
+    if (UIWindow* strip = GetWindow(WID_EXP_BAR))
+    {
+        strip->SetShow(newStyle ? 1 : 0);
+        strip->Invalidate();
+    }
+    UIWindow* mapName = GetWindow(WID_MAP_NAME);
+    if (newStyle && !mapName)
+        mapName = MakeWindow(WID_MAP_NAME);
+    if (mapName)
+        mapName->SetShow(newStyle ? 1 : 0);
+    if (UIWindow* quests = GetWindow(WID_QUEST_DISPLAY))
+    {
+        if (newStyle)
+        {
+            quests->Resize(190, 400);
+            quests->Move(m_screenWidth - 195, 253);
+        }
+        else
+        {
+            quests->Resize(250, 400);
+            quests->Move(m_screenWidth - 320, 150);
+        }
+    }
+}
+
 // ---- Dedicated members -----------------------------------------------------------------
 
 bool UIWindowMgr::HasDedicated(int id)

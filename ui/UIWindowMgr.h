@@ -164,6 +164,10 @@ public:
     int CentreY(int b) const { return b + (m_screenHeight - 480) / 2; }
     // The option "NewUI_Quil" is 1.
     bool IsNewUIQuil() const;
+    // Lays the open windows out for the current style after it changed: the status panel,
+    // the chat and minimap windows, the menu icon bar, the experience strip (shown only in
+    // the new style), the map name window and the quest display.
+    void ApplyInterfaceStyle();
 
     // ---- Per-window flags for replays ----------------------------------------------
     void InitWindowFlags();

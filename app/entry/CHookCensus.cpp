@@ -526,7 +526,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {0, "HU1"},   // WID_BASIC_INFO
         {7, "N1"},    // WID_LOADING
         {9, "N1"},    // WID_TOOL_TIP
         {10, "EQ1"},  // WID_EQUIP
@@ -660,7 +659,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
-        {289, "HU1"}, // WID_VIEW_CAMERA_INFO
         {290, "TR1"}, // WID_VORIZA_BOX
         {293, "HU4"}, // WID_RENDER_TARGET
         {294, "HU4"}, // WID_PREVIEW_EQUIP
@@ -669,7 +667,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {303, "HU3"}, // WID_HOTKEY_GUIDE
         {304, "HU3"}, // WID_VIDEO
         {306, "PG1"}, // WID_NAVIGATIONROADICON
-        {307, "HU1"}, // WID_MENU_ICON
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
         {315, "SO1"}, // WID_TIPBOX
         {318, "TR1"}, // WID_CASH_SHOP
@@ -692,8 +689,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {346, "DM3"}, // WID_REPUTE
         {347, "HU4"}, // WID_ENCHANT
         {348, "DM3"}, // WID_ITEM_REFORM
-        {349, "HU1"}, // WID_EXP_BAR
-        {350, "HU1"}, // WID_MAP_NAME
         {351, "HU2"}, // WID_QUIL_NEW_DIALOG
         {355, "PG1"}, // WID_RENEW_QUEST_HELP
         {357, "HU5"}, // WID_CHOICE_PACKAGE_ITEM_BOX

@@ -67,6 +67,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIModeBalloons.h"
 #include "ui/windows/EventWindows.h"
+#include "ui/windows/HudWindows.h"
 #include "ui/windows/ItemWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
@@ -513,6 +514,7 @@ void WireClientServices()
     SmallHudWindows::InstallHooks();
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
+    HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();
     WorldMapWindows::RegisterWindowClasses();

@@ -32,9 +32,9 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/TextSplit.h"
-#include "ui/controls/UIPlayerGage.h"
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIVerticalNameBalloonText.h"
+#include "ui/windows/UIPlayerHpSpGage.h"
 #include "ui/windows/UIStatusIconTooltip.h"
 #include "ui/windows/UIWaitWnd.h"
 #include "foundation/text/MsgStringTable.h"
@@ -160,14 +160,14 @@ void WireGameMode()
     g.showAnnouncement = ShowAnnouncement;
     g.showTextBalloon = ShowGameTextBalloon;
     g.makeStatusTooltip = []() -> IStatusTooltip* { return UIStatusIconTooltip::Make(); };
-    // The gauge over the player: HP on the first bar, SP on the second.
+    // The picture gauge under the player, fed the session's HP and SP.
     g.makeHpSpGauge = []() -> UIWindow* {
-        auto* gauge = new UIPlayerGage;
-        gauge->Create(62, 22);
-        gauge->SetSourceA([] { return static_cast<int64_t>(g_sessionMgr.m_hp); },
-                          [] { return static_cast<int64_t>(g_sessionMgr.m_maxHp); });
-        gauge->SetSourceB([] { return static_cast<int64_t>(g_sessionMgr.m_sp); },
-                          [] { return static_cast<int64_t>(g_sessionMgr.m_maxSp); });
+        auto* gauge = new UIPlayerHpSpGage;
+        gauge->Create(UIPlayerHpSpGage::kWidth, UIPlayerHpSpGage::kHeight);
+        gauge->SetHpGetters([] { return static_cast<int64_t>(g_sessionMgr.m_hp); },
+                            [] { return static_cast<int64_t>(g_sessionMgr.m_maxHp); });
+        gauge->SetSpGetters([] { return static_cast<int64_t>(g_sessionMgr.m_sp); },
+                            [] { return static_cast<int64_t>(g_sessionMgr.m_maxSp); });
         return gauge;
     };
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };

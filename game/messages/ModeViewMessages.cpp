@@ -230,13 +230,9 @@ void ToggleHpSpGauge(CGameMode& mode)
     UIWindow* gauge = g_gameModeHooks.makeHpSpGauge();
     if (!gauge)
         return;
-    if (const CGameActor* player = Player(mode))
-    {
-        const int lift = CGameMode::ScreenHeight() * 9 / 480;
-        gauge->Move(player->screenX - 31, player->screenY + static_cast<int>(static_cast<float>(lift) * player->scale));
-    }
     g_windowMgr.AddWindowToList(gauge);
     mode.m_hpSpGauge = gauge;
+    mode.UpdateMapWindows();
 }
 
 void ShakeScreen(CGameMode& mode, intptr_t code)

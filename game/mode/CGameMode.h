@@ -250,6 +250,10 @@ public:
     void ClearWorldObjects();
     // The per-map state of the mode, the session and the windows back to a map's start.
     void ResetMapState();
+    // Per-frame upkeep of the mode's own windows: the gauge under the player follows the
+    // player's screen point, 31 px left of it and below the feet, or above them while the
+    // screen wave is held.
+    void UpdateMapWindows();
     // The fog of the map from the session's fog table when on, else no fog.
     void ApplyFog(bool on);
     // The fog colour text of the fog table: hexadecimal digits after a two-character

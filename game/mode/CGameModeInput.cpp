@@ -130,6 +130,7 @@ void CGameMode::ProcessInput()
     const int r = g_windowMgr.ProcessInput();
     g_windowMgr.OnProcess();
     UpdateBalloons();
+    UpdateMapWindows();
     OnMouseOverStatusIcons(g_mouse.GetX(), g_mouse.GetY());
     ExpireTransBalloon();
     ExpireIMGBalloon();

@@ -4,6 +4,7 @@
 #include "game/replay/CReplayStream.h"
 
 #include "3dlib/RenderGlobals.h"
+#include "actor/CGameActor.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "app/CClientConfig.h"
 #include "app/CMouse.h"
@@ -44,6 +45,11 @@ constexpr uint16_t kTickRequestPacket = 0x0360;
 constexpr uint16_t kMapLoadedPacket = 0x007D;
 // The windows every map starts with, in the order they are made.
 constexpr int kStandardWindows[] = {0, 349, 307, 350, 204};
+constexpr int kExpBarWindow = 349;
+constexpr int kMenuIconWindow = 307;
+constexpr int kLayoutMsg = 60;
+constexpr int kCameraInfoWindow = 289;
+constexpr int kToggleHpSpGaugeMsg = 41;
 // "The account settings could not be loaded; restart to try again."
 constexpr int kAccountSettingsNotLoadedMsg = 3457;
 // Game-mode messages of the first map: a chat command by number (14 is the help) and the
@@ -144,6 +150,20 @@ void CGameMode::ApplyFog(bool on)
     g_renderer->SetFog(true);
 }
 
+void CGameMode::UpdateMapWindows()
+{
+    if (!m_hpSpGauge || !m_world)
+        return;
+    const auto* player = dynamic_cast<const CGameActor*>(m_world->GetPlayer());
+    if (!player)
+        return;
+    const int lift = ScreenHeight() * 9 / 480;
+    const int offset = static_cast<int>(static_cast<float>(lift) * player->scale);
+    const auto x = static_cast<int>(player->screenX);
+    const auto y = static_cast<int>(player->screenY);
+    m_hpSpGauge->Move(x - 31, g_sessionMgr.IsScreenWaveHeld() ? y - offset : y + offset);
+}
+
 void CGameMode::ResetMapState()
 {
     CSessionMgr& session = g_sessionMgr;
@@ -173,6 +193,17 @@ void CGameMode::ResetMapState()
     for (int id : GameModeMapServices::kStandardWindows)
         if (!g_windowMgr.GetWindow(id))
             g_windowMgr.MakeWindow(id);
+    // The experience strip belongs to the new style; the camera window comes while its
+    // option is on.
+    if (UIWindow* strip = g_windowMgr.GetWindow(GameModeMapServices::kExpBarWindow))
+        strip->SetShow(g_windowMgr.IsNewUIQuil() ? 1 : 0);
+    // The factory makes the menu icon bar hidden; its layout for the screen shows it.
+    if (UIWindow* menu = g_windowMgr.GetWindow(GameModeMapServices::kMenuIconWindow))
+        menu->SendMsg(nullptr, GameModeMapServices::kLayoutMsg);
+    if (g_windowMgr.m_cameraInfoShown)
+        g_windowMgr.MakeWindow(GameModeMapServices::kCameraInfoWindow);
+    // Every map starts with a fresh gauge under the player.
+    SendMsg(GameModeMapServices::kToggleHpSpGaugeMsg);
     if (std::string(m_worldName) == "new_event.rsw")
         g_windowMgr.MakeWindow(190);
     if (!session.Host().IsReplayPlaying())

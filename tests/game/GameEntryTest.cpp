@@ -101,6 +101,10 @@ struct GameEntryMap
         const std::string ui = "data\\texture\\유저인터페이스\\sysbox_";
         for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
             data.Write(ui + piece + ".bmp", GameEntryBytes(fixtures::FramedBmp(14, 14, 0xFFC8D4E0u)));
+        // The pictures of the gauge under the player, which every map starts with.
+        const std::string gauge = "data\\texture\\유저인터페이스\\UIRenewal\\PlayerGage\\gze_";
+        for (const char* part : {"bg", "hp_normal", "hp_damage", "hp_damage_deco", "sp_normal", "sp_highlight"})
+            data.Write(gauge + part + "_char.bmp", GameEntryBytes(fixtures::FramedBmp(20, 7, 0xFF40A040u)));
     }
     ~GameEntryMap() { CResMgr::GetInstance()->UnloadAll(); }
 

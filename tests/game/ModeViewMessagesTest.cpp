@@ -2,6 +2,7 @@
 // over the player, small requests as the server receives them, the skill shout and the
 // typed navigation commands.
 #include "actor/CGameActor.h"
+#include "actor/CPlayer.h"
 #include "game/chatcmd/ChatCommandArgs.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/CGameMode.h"
@@ -15,6 +16,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -161,6 +163,57 @@ TEST_F(ModeViewMessagesTest, TheGaugeOverThePlayerComesAndGoes)
     Msg(41);
     EXPECT_EQ(map.mode.m_hpSpGauge, nullptr);
     EXPECT_EQ(made, 1);
+}
+
+namespace
+{
+
+// The screen wave held (mode 2 with a counter) or not.
+class WaveHost : public CSessionHost
+{
+public:
+    int GetScreenWaveCounter() override { return held ? 5 : 0; }
+    int GetScreenWaveMode() override { return 2; }
+    bool held = false;
+};
+
+} // namespace
+
+TEST(GaugeUnderThePlayer, FollowsThePlayersFeetAndRisesAboveThemWhileTheScreenWaveIsHeld)
+{
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, GameModeHooks()};
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer,
+                                                            [] { return static_cast<CGameObject*>(new CPlayer); }};
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    g_gameModeHooks.makeHpSpGauge = []() -> UIWindow* {
+        auto* gauge = new UIWindow;
+        gauge->Create(62, 22);
+        return gauge;
+    };
+    auto* player = dynamic_cast<CGameActor*>(map.mode.GetWorld()->GetPlayer());
+    ASSERT_NE(player, nullptr);
+    player->screenX = 400.7f;
+    player->screenY = 300.0f;
+    player->scale = 1.5f;
+    WaveHost host;
+    CSessionHost* before = &g_sessionMgr.Host();
+    g_sessionMgr.SetHost(&host);
+    // The default screen is 480 high: the gauge sits 9 x 1.5 = 13 px under the feet.
+    map.mode.SendMsg(41);
+    UIWindow* gauge = map.mode.m_hpSpGauge;
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->m_x, 369);
+    EXPECT_EQ(gauge->m_y, 313);
+    player->screenX = 100.0f;
+    host.held = true;
+    map.mode.UpdateMapWindows();
+    EXPECT_EQ(gauge->m_x, 69);
+    EXPECT_EQ(gauge->m_y, 287);
+    host.held = false;
+    player->scale = 1.0f;
+    map.mode.UpdateMapWindows();
+    EXPECT_EQ(gauge->m_y, 309);
+    g_sessionMgr.SetHost(before);
 }
 
 TEST_F(ModeViewMessagesTest, SkillShoutsSayTheSkillUnlessItIsSilent)

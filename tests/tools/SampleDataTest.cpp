@@ -100,13 +100,15 @@ TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)
     EXPECT_EQ(value, -1);
     ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "WIDTH", &value));
     EXPECT_EQ(value, -1) << "an option nobody saved keeps the client's default";
-    // The data has the plain window look only: the newer look is off unless saved on.
+    // The interface look is the client's own (the newer one) unless the player saved one.
+    ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "NewUI_Quil", &value));
+    EXPECT_EQ(value, -1);
+    ASSERT_TRUE(lua.CallFunc("l_GetDefaultOptionValue", "s>d", "NewUI_Quil", &value));
+    EXPECT_EQ(value, -1);
+    const std::string savedOff = "OptionInfoList[\"NewUI_Quil\"] = 0\n";
+    ASSERT_TRUE(lua.RunBuffer(savedOff.c_str(), static_cast<int>(savedOff.size())));
     ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "NewUI_Quil", &value));
     EXPECT_EQ(value, 0);
-    const std::string savedOn = "OptionInfoList[\"NewUI_Quil\"] = 1\n";
-    ASSERT_TRUE(lua.RunBuffer(savedOn.c_str(), static_cast<int>(savedOn.size())));
-    ASSERT_TRUE(lua.CallFunc("l_GetOptionValue", "s>d", "NewUI_Quil", &value));
-    EXPECT_EQ(value, 1);
     int item = 7, low = 7, high = 7, period = 7;
     ASSERT_TRUE(lua.CallFunc("querytransparentiteminfo", "d>dddd", 1, &item, &low, &high, &period));
     EXPECT_EQ(item, 0) << "the list of see-through items ends at once";

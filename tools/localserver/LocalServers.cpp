@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 LocalServers::LocalServers()
     : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
@@ -257,6 +258,9 @@ void LocalServers::Start()
             s.Send(entry);
         for (const auto& list : SampleInventory())
             s.Send(list);
+        // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8).
+        for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, kHp}, {8, kMaxSp}, {7, kSp}})
+            s.Send(PacketWriter(0x00B0).U16(kind).U32(value).Done());
         // The map is in use: shortcuts, hotkeys and chat input are let go again.
         s.Send(PacketWriter(0x0B1B).Done());
     });

@@ -39,6 +39,8 @@ public:
     static constexpr const char* kGuideText = "[Guide] The sample map is yours to walk.";
     // The hit an attack and a skill answer with.
     static constexpr int kHitDamage = 7;
+    // The player's HP and SP on entering the map.
+    static constexpr uint32_t kHp = 840, kMaxHp = 1000, kSp = 96, kMaxSp = 120;
 
     LocalServers();
 

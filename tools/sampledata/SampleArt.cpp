@@ -407,10 +407,12 @@ std::vector<SampleData::File> SampleArt::Files()
     for (const char* job : {"0", "death"})
         files.push_back({ui + "UIRenewal\\JobIcon\\big\\icon_job_" + job + ".bmp",
                          SampleArtPanel(44, 44, job[0] == 'd' ? 0xFF808080u : 0xFFD8B860u, 0xFF604820u)});
-    // The experience strip and the gauge under the player.
+    // The experience strip and the gauge under the player. The strip's and the menu
+    // bar's backs are opaque: the windows paint them on their own canvas, where a
+    // translucent picture would blend with the canvas's transparent key colour.
     const std::string exp = "UIRenewal\\ExpBar\\";
     for (const char* half : {"bg_exp_base.tga", "bg_exp_job.tga"})
-        files.push_back({ui + exp + half, fixtures::Tga(502, 15, 32, std::vector<uint32_t>(502 * 15, 0xC0181C24u))});
+        files.push_back({ui + exp + half, fixtures::Tga(502, 15, 32, std::vector<uint32_t>(502 * 15, 0xFF181C24u))});
     files.push_back({ui + exp + "gze_exp_base.bmp", SampleArtPanel(490, 4, 0xFFE8C040u, 0xFFE8C040u)});
     files.push_back({ui + exp + "gze_exp_job.bmp", SampleArtPanel(490, 4, 0xFF40C8E8u, 0xFF40C8E8u)});
     const std::string gauge = "UIRenewal\\PlayerGage\\";
@@ -449,8 +451,10 @@ std::vector<SampleData::File> SampleArt::Files()
     addStates(menu + "bt_menu", {"_normal", "_over", "_press"}, 70, 62);
     addStates(menu + "bt_menu_old", {"_normal", "_over", "_press"}, 220, 9);
     addStates(menu + "bt_menu_old_close", {"_normal", "_over", "_press"}, 220, 9);
-    files.push_back({ui + menu + "bg_menu.tga", fixtures::Tga(374, 286, 32, std::vector<uint32_t>(374 * 286, 0xC0202838u))});
-    files.push_back({ui + menu + "bg_menu_old.tga", fixtures::Tga(220, 188, 32, std::vector<uint32_t>(220 * 188, 0xC0202838u))});
+    files.push_back({ui + menu + "bg_menu.tga", fixtures::Tga(374, 286, 32, std::vector<uint32_t>(374 * 286, 0xFF202838u))});
+    files.push_back({ui + menu + "bg_menu_old.tga", fixtures::Tga(220, 188, 32, std::vector<uint32_t>(220 * 188, 0xFF202838u))});
+    // The map name label's picture.
+    files.push_back({ui + "UIRenewal\\mapname\\bg_fieldname.bmp", SampleArtPanel(125, 25, 0xFF283040u, 0xFF485870u)});
     {
         std::vector<uint32_t> back(600 * 400);
         for (size_t i = 0; i < back.size(); ++i)

@@ -90,9 +90,9 @@ CmdOnOffWords = {
   "/lightmap", "/quickspell", "/loginout", "/monsterhp", "/notalkmsg",
 }
 
--- The defaults this data gives in place of the client's own: the sample data has the
--- pictures of the plain window look only, so the newer look is off until chosen.
-OptionDefaults = { ["NewUI_Quil"] = 0 }
+-- The defaults this data gives in place of the client's own: none, so the client's own
+-- newer interface look is on until the player chooses the classic one.
+OptionDefaults = {}
 
 function l_GetDefaultOptionValue(key)
   local v = OptionDefaults[key]

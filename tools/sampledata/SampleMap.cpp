@@ -173,6 +173,9 @@ std::vector<SampleData::File> SampleMap::Files()
     files.push_back({"data\\" + name + ".gat", SampleMapAltitude()});
     const std::string mapInfo = "// The map properties of the sample map: none beyond the defaults.\r\n";
     files.push_back({"data\\MapInfoTable.scp", std::vector<uint8_t>(mapInfo.begin(), mapInfo.end())});
+    // The name the map name label shows.
+    const std::string displayName = name + ".rsw#Sampleton Meadow#\r\n";
+    files.push_back({"data\\mapNameTable.txt", std::vector<uint8_t>(displayName.begin(), displayName.end())});
     files.push_back({"data\\model\\sample_crate.rsm", fixtures::RsmBytes(SampleMapCrate(5.0f, 10.0f))});
     files.push_back({"data\\texture\\sample_grass.bmp", SampleMapTexture(0xFF5DA043u, 0xFF4E9138u)});
     files.push_back({"data\\texture\\sample_stone.bmp", SampleMapTexture(0xFF8F8A80u, 0xFF7B776Eu)});

@@ -137,6 +137,10 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3879, "Shop"},
         {3880, "Hotkeys"},
         {3881, "Agency"},
+        {3949, "Chat filters"},
+        {3950, "Detach the tab"},
+        {3952, "Add a tab"},
+        {3954, "Press Enter to chat"},
     };
     return texts;
 }

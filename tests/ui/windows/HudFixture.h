@@ -55,6 +55,7 @@ protected:
         g_windowMgr.Reset();
         UIWindowFactory::Unregister(WID_BASIC_INFO);
         UIWindowFactory::Unregister(WID_MENU_ICON);
+        UIWindowFactory::Unregister(WID_EXP_BAR);
         UIWindowPackets::SetSinkForTest(nullptr);
         InterfaceStyle::Set(-1);
         UIMenuIconWnd::SetOpenOption(true);

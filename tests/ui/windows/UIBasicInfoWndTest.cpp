@@ -3,6 +3,7 @@
 #include "tests/ui/windows/HudFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UIBarGraphPlayer.h"
+#include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIINT64BarGraph.h"
 #include "ui/controls/UIStaticText2.h"
 #include "ui/windows/UIBasicInfoWnd.h"

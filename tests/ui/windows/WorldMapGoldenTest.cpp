@@ -9,6 +9,7 @@
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "tests/support/WorldMapFixture.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIVqMapWnd.h"
 
@@ -32,6 +33,8 @@ public:
 protected:
     void Place() override
     {
+        // The classic look, whose pictures the made-up world supplies.
+        InterfaceStyle::Set(0);
         auto* map = dynamic_cast<UIVqMapWnd*>(g_windowMgr.MakeWindow(WID_VQ_MAP));
         if (!map || g_worldViewData.Worlds().empty())
             return;
