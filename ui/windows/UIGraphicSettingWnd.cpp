@@ -19,6 +19,7 @@
 #include "resource/SpriteReduction.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -693,10 +694,9 @@ int64_t UIGraphicSettingWnd::OnSlider(UIWindow* slider, int step)
 
 void UIGraphicSettingWnd::ApplyTheme(int newStyle)
 {
-    (void)newStyle;
-    // The interface style follows the options until the window manager can switch it.
-    m_theme->SetCheckNoNotify(Gsp::NewInterfaceFlag());
-    m_theme->Invalidate();
+    InterfaceStyle::Set(newStyle != 0 ? 1 : 0);
+    g_windowMgr.ApplyInterfaceStyle();
+    Invalidate();
 }
 
 void UIGraphicSettingWnd::Apply()

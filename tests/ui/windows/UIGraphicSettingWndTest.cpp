@@ -14,6 +14,7 @@
 #include "resource/SpriteReduction.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/windows/SmallHudFixture.h"
+#include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UICheckBox.h"
@@ -223,6 +224,19 @@ TEST_F(GraphicSettings, TheEmblemFrameSaysItsStateOnlyWhenTurned)
     EXPECT_EQ(lines(), expected);
     settings->LoadValues();
     EXPECT_EQ(lines().size(), 2u);
+}
+
+TEST_F(GraphicSettings, TheThemeBoxSwitchesTheInterfaceStyle)
+{
+    InterfaceStyle::Set(1);
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->ThemeBox()->GetCheck(), 1);
+    settings->ThemeBox()->SetCheck(0);
+    EXPECT_FALSE(InterfaceStyle::IsNew());
+    settings->ThemeBox()->SetCheck(1);
+    EXPECT_TRUE(InterfaceStyle::IsNew());
+    InterfaceStyle::Set(-1);
 }
 
 TEST_F(GraphicSettings, TheMailSwitchOnlyAsksTheServer)
