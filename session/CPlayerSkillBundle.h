@@ -4,6 +4,7 @@
 
 #include <list>
 #include <map>
+#include <utility>
 #include <vector>
 
 // The player's skills: the learned list, the skill tree view by tab, the skills added for
@@ -25,11 +26,42 @@ public:
     int GetUseLevel(int skillId) const;
     void SetUseLevel(int skillId, int level);
 
+    // The record of a skill id on the learned list; the placeholder (id 0, level 0, id
+    // name "Unknown-Skill", not valid) when the list holds none.
+    CSkillInfo GetSkillInfo(int skillId) const;
+    static CSkillInfo Placeholder();
+
+    // Skills an item grants for a single use. A second grant of the same id takes its
+    // level, id, SP cost, upgradable flag and AP cost into the first and answers false;
+    // type, range and id name stay those of the first grant.
+    bool AddSkill(const CSkillInfo& record);
+    // The granted record of the id, or the placeholder.
+    CSkillInfo GetAddedSkillInfo(int skillId) const;
+
+    // The levels of a skill being raised: the level before and the level aimed at.
+    struct lcEXCInfo
+    {
+        virtual ~lcEXCInfo() = default;
+        int oldLevel = 0;
+        int newLevel = 0;
+    };
+    // A received level above the tree's level of the skill records the change.
+    void RecordLevelChange(const CSkillInfo& received);
+    // {found, level before} of a recorded change.
+    std::pair<bool, int> GetLevelBeforeChange(int skillId) const;
+    // A received level back at the start or past the aim retires the change; one between
+    // them becomes the new start and the record carries the level aimed at.
+    void UpdateLevelChange(CSkillInfo& received);
+    void ClearLevelChanges();
+    // The change of the smallest skill id starts again from 0.
+    void ResetFirstLevelChange();
+
     std::list<CSkillInfo> learned;
     std::map<int, std::list<CSkillInfo>> treeByTab;
     std::list<CSkillInfo> added;
     std::vector<int> addedIds;
-    std::map<int, int> levelChanges;
+    std::map<int, lcEXCInfo> levelChanges;
     std::vector<int> pendingChanges;
+    std::list<CSkillInfo> addedSkills;
     std::vector<int> useLevels;
 };

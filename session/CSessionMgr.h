@@ -1224,6 +1224,20 @@ public:
     std::string m_workingFolder;
     std::string m_emblemFolder;
 
+    // -- The last NPC answer click (the talk's next and close, the menu's OK), shared by
+    //    the talk and menu windows: a click within 300 ms of it is dropped. True (and
+    //    the click's time kept) when the click counts.
+    bool TakeNpcAnswerClick(uint32_t now)
+    {
+        if (m_npcAnswerClicked && now - m_npcAnswerClickTick < 300)
+            return false;
+        m_npcAnswerClicked = true;
+        m_npcAnswerClickTick = now;
+        return true;
+    }
+    bool m_npcAnswerClicked = false;
+    uint32_t m_npcAnswerClickTick = 0;
+
     // -- Session Lua instance (owned when set); the max-level settings of the service
     CLuaBridge* m_sessionLua = nullptr;
     std::map<std::string, int> m_maxLevels;

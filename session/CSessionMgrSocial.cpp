@@ -382,6 +382,17 @@ bool CSessionMgr::AddPlayerSkillEx(const CSkillInfo& info, bool refresh, bool ta
 
 void CSessionMgr::RemoveAddedSkill(int skillId)
 {
+    // A tree skill raised for a while goes back to the level it had before.
+    if (CSkillInfo* tree = m_playerSkills.FindInTree(skillId))
+    {
+        const auto [found, oldLevel] = m_playerSkills.GetLevelBeforeChange(skillId);
+        if (found)
+        {
+            tree->level = oldLevel;
+            RefreshSkillWindows();
+            return;
+        }
+    }
     if (CSkillInfo* learned = m_playerSkills.FindLearned(skillId))
     {
         if (learned->pendingLevel > 0)

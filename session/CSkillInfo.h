@@ -25,4 +25,19 @@ struct CSkillInfo
     bool valid = false;
     std::array<int, 3> treeValues{};
     std::vector<std::pair<int, int>> needs;
+
+    // The skill scripts' answers for this record's skill (see the queries below).
+    std::string GetSkillName() const { return QuerySkillName(id); }
+    std::string GetSkillIdName() const { return QuerySkillIdName(id); }
+    int GetLevelUseSpAmount(int atLevel) const;
+    int GetLevelUseApAmount(int atLevel) const;
+
+    // The skill scripts of the session's Lua state, asked by skill id. The name of 5042
+    // is the one of 5028 and of 5043 the one of 5036; "Unknown-Skill" when the script
+    // does not answer. The id name (of the skill's icon files) is "Zero Skill" then. The
+    // texts are copied out of the script state at once.
+    static std::string QuerySkillName(int skillId);
+    static std::string QuerySkillIdName(int skillId);
+    // Whether the player picks the level the skill is used at; false without an answer.
+    static bool QueryIsLevelUseSkill(int skillId);
 };

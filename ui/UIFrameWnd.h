@@ -8,6 +8,7 @@
 class CActRes;
 class CBitmapRes;
 class CSprRes;
+class ItemNameSegments;
 struct ITEM_RECORD;
 
 // The movable frame window, base of most windows: a left press drags it (faded to half
@@ -22,6 +23,8 @@ class UIFrameWnd : public UIWindow
 {
 public:
     static constexpr uint32_t kDragAlpha = 128;
+    static constexpr int kCloseButtonId = 196;
+    static constexpr int kMiniButtonId = 197;
 
     explicit UIFrameWnd(int frameFlag = 0);
 
@@ -66,8 +69,35 @@ public:
     // (0, top), or without a name a rounded outline filled with the skin's colours. Missing
     // pictures are left out.
     int DrawTitleBar(bool withIcon, const char* title, int width);
+    // The buttons of the title bar, made while the window is created: each is a bitmap
+    // button of the basic-interface pictures (normal; over and pressed the highlighted one),
+    // sized to the normal picture, placed, given its id and tooltip and added. The system
+    // icon stands at (3, 3) with no id; close at (width - 14, 3) and the large close at
+    // (width - its width, 0) carry kCloseButtonId, minimise at (width - 28, 3)
+    // kMiniButtonId; a width of 0 is the window's. (Defined with the controls.)
+    UIBitmapButton* AddSystemButton();
+    UIBitmapButton* AddCloseButton(const char* toolTip, int width);
+    UIBitmapButton* AddBigCloseButton(const char* toolTip, int width);
+    UIBitmapButton* AddMiniButton(const char* toolTip, int width);
+    // base + "_1.bmp", "_2.bmp" and "_3.bmp" (under the interface folder only with
+    // withFolder) at (x, y) with the id; null and nothing added for a null base name.
+    UIBitmapButton* AddNumberedButton(int id, int x, int y, const char* baseName, const char* toolTip,
+                                      bool withFolder);
     int DrawButtonBar(int design, int width, int rows);
     void DrawBody(int top, int width, const char* bitmapName);
+    // Composes an item's name into coloured pieces, in the word order of the service
+    // type: the unidentified name alone; otherwise the beloved prefix, refine text, card
+    // words, item name, slot count, and a made item's element, strength and maker words.
+    // An empty piece still ends a segment. Always true.
+    bool BuildItemNameLines(const ITEM_RECORD* item, ItemNameSegments* segments, bool emptySegmentAfterCreator,
+                            bool withSlotCount);
+    // The name on one line from (x, y), cut with "..." to the window less 10 pixels: the
+    // maker in its colour, a damaged item in damagedColour (0xRRGGBB) with a light red
+    // shadow, others in the enchantment colour with a white one. Answers the width drawn.
+    int DrawItemNameWrapped(int x, int y, const ITEM_RECORD* item, uint32_t damagedColour, bool withSlotCount);
+    // The name composed with an empty piece after the maker and drawn by DrawItemNameLines
+    // in the enchantment colour.
+    int DrawItemName(int x, int y, int maxWidth, const ITEM_RECORD* item, int lineHeight);
     // "label:value" centred in a 70 x 16 box of the frame colour filled with the other.
     void DrawValueBox(int x, int y, const char* label, int value, uint32_t frameColour, uint32_t fillColour);
     void DrawNewItemMark(int x, int y);

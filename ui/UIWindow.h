@@ -14,6 +14,9 @@
 
 class CActRes;
 class CBitmapRes;
+class ItemNameSegments;
+class UIBitmapButton;
+class UICheckBox;
 class CDCBitmap;
 class CMotion;
 class CSprRes;
@@ -146,6 +149,16 @@ public:
     void SendPageDown();
     static bool PointInRectExclusive(int left, int top, int right, int bottom, int x, int y);
 
+    // ---- Controls the frame windows build from name patterns ------------------------
+    // A bitmap button of base + "_out.bmp", "_over.bmp" and "_press.bmp" under the
+    // interface folder, sized to the first, placed at (x, y) with the id and tooltip and
+    // added; null and nothing added for a null base name. (Defined with the controls.)
+    UIBitmapButton* AddStateButton(int id, int x, int y, const char* baseName, const char* toolTip);
+    // A check box of the size with "checkbox_1.bmp" (ticked) and "checkbox_0.bmp", the label,
+    // place, id, state (told to this window) and tooltip; added. (Defined with the controls.)
+    UICheckBox* AddCheckBox(int id, int width, int height, const char* label, int x, int y, bool ticked,
+                            const char* toolTip);
+
     // ---- Replay records (written only while the replay recorder records) ------------
     void RecordDropEvent(int x, int y, const UIDragInfo* drag, int windowId);
     // The texts of the edit-control children (masked ones are never written); 14 when
@@ -169,9 +182,19 @@ public:
                         int sh);
     void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int flags, bool rebuild);
     void DrawSpriteQuad(const UISpriteQuad& quad);
+    // The first clip of a garment's action and motion for (job, sex, robe): a screen quad at
+    // (x, y) scaled by the job's body scale, or copied into the canvas at the clip's offset.
+    // Nothing for a robe below 1, missing garment files or a clip without an image.
+    void DrawRobeSprite(int job, int sex, int robe, int x, int y, bool asQuad, int action, int motion);
     void FlushSpriteQuads();
     static UIMoneyColors GetMoneyColor(int64_t amount);
     void DrawMoneyText(int amount, const char* text, int x, int y);
+    // A composed item name with a light grey shadow, the maker piece in its colour and the
+    // others in nameColour (0xRRGGBB): on one line when narrower than maxWidth, otherwise
+    // character by character on two lines raised by half a line, the second cut with "...";
+    // charset escapes are skipped in multi-language mode. Answers x.
+    int DrawItemNameLines(int x, int y, int maxWidth, const ItemNameSegments& segments, uint32_t nameColour,
+                          int lineHeight);
     int GetColorCodedTextWidth(const char* text, int length, int face, int height, bool bold);
 
     // ---- Breaking and cutting texts -------------------------------------------------
@@ -199,6 +222,13 @@ public:
     int GetTextWidth(const char* text, int len, int face, int height, bool bold, bool italic);
     int GetTextHeight(const char* text, int len, int face, int height, bool bold, bool italic);
     SIZE GetTextSize(const char* text, int len, int face, int height, bool bold, bool italic);
+    // The pixel width of the first *length bytes (font 0, height 12); the whole text for
+    // a null or non-positive length.
+    int MeasureStringWidth(const std::string& text, const int* length);
+    // Appends the text's lines broken to maxWidth pixels (font 0, height 12) at line feeds
+    // and before the character that would pass the width, never inside a double-byte
+    // character; false when the whole text fitted as one line.
+    bool SplitTextToLines(const std::string& text, int maxWidth, std::vector<std::string>* lines);
     int GetVerticalTextHeight(const char* text, int len, int face, int height, bool bold);
     int GetStyledTextWidth(const std::string& text, int face, int height, bool bold);
     const char* GetEllipsisText(const char* text, int maxWidth, int face, int height, bool bold);
@@ -294,6 +324,9 @@ private:
     std::list<int> Break(const char* text, std::list<std::string>* lines, int width, int face, int height,
                          bool bold, bool styled);
 };
+
+// y of a 640 x 480 layout on the real screen: y x screen height / 480, the fraction dropped.
+int ScaleToScreenHeight(int y);
 
 // The serial the next window gets is one more than this.
 extern int32_t g_uiWindowSerial;

@@ -7,9 +7,14 @@
 #include "3dlib/CTextureAtlas.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "foundation/math/DegreeTables.h"
+#include "resource/CActRes.h"
 #include "resource/CBitmapRes.h"
+#include "resource/CResMgr.h"
 #include "resource/CSprClip.h"
+#include "resource/CSprRes.h"
 #include "resource/SprImg.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,4 +275,58 @@ void UIWindow::DrawMoneyText(int amount, const char* text, int x, int y)
     TextOutA(x, y, text, 0, 0, 12, c.colour, false, false);
     if (c.second >= 0)
         TextOutA(x - 1, y, text, 0, 0, 12, static_cast<uint32_t>(c.second), false, false);
+}
+
+void UIWindow::DrawRobeSprite(int job, int sex, int robe, int x, int y, bool asQuad, int action, int motion)
+{
+    CResMgr* res = CResMgr::GetInstance();
+    if (robe < 1 || !res)
+        return;
+    std::string sprName, actName;
+    g_sessionMgr.GetRobeSprName(&sprName, robe, job, sex, false);
+    g_sessionMgr.GetRobeActName(&actName, robe, job, sex, false);
+    if (sprName.empty() || actName.empty() || !res->IsExistStr(sprName) || !res->IsExistStr(actName))
+        return;
+    const auto* sprite = dynamic_cast<const CSprRes*>(res->Get(sprName.c_str()));
+    const auto* act = dynamic_cast<const CActRes*>(res->Get(actName.c_str()));
+    if (!sprite || !act || action < 0 || motion < 0 || action >= act->GetActionCount() ||
+        motion >= act->GetMotionCount(action))
+        return;
+    const CMotion& frame = act->GetMotion(action, motion);
+    if (frame.sprClips.empty())
+        return;
+    const CSprClip& clip = frame.GetClip(0);
+    if (clip.sprIndex < 0)
+        return;
+    const SprImg* image = sprite->GetImage(clip.clipType == 1 ? CSprRes::kTrueColorImage : CSprRes::kPaletteImage,
+                                           clip.sprIndex);
+    if (!image)
+        return;
+    if (asQuad)
+    {
+        UISpriteQuad quad;
+        quad.image = image;
+        quad.clip = &clip;
+        quad.x = x;
+        quad.y = y;
+        quad.scale = CSessionMgr::GetJobBodyScale(job);
+        quad.extraScale = 1.0f;
+        quad.argb = GetAlphaColor();
+        quad.palette = sprite->m_pal.data();
+        DrawSpriteQuad(quad);
+        return;
+    }
+    if (!m_surface)
+        return;
+    // The first clip alone, at its offset from (x, y).
+    CMotion single;
+    single.sprClips.push_back(clip);
+    single.numClips = 1;
+    m_surface->DrawMotionSoftware(x, y, sprite, &single, nullptr);
+}
+
+int ScaleToScreenHeight(int y)
+{
+    const int height = g_renderer ? g_renderer->GetHeight() : g_windowMgr.m_screenHeight;
+    return y * height / 480;
 }

@@ -611,3 +611,56 @@ bool UIWindow::GetSpriteFit(const CMotion* motion, const CSprRes* sprite, int bo
         *outX += static_cast<int>((static_cast<float>(boxW) - static_cast<float>(W) * scale) * 0.5f);
     return true;
 }
+
+int UIWindow::MeasureStringWidth(const std::string& text, const int* length)
+{
+    int len = static_cast<int>(text.size());
+    if (length && *length > 0)
+        len = std::min(*length, len);
+    if (len <= 0)
+        return 0;
+    return GetTextWidth(text.c_str(), len, kTextDefaultFace, kTextDefaultHeight, false, false);
+}
+
+bool UIWindow::SplitTextToLines(const std::string& text, int maxWidth, std::vector<std::string>* lines)
+{
+    if (!lines)
+        return false;
+    const auto width = [this](const std::string& piece) {
+        return piece.empty() ? 0
+                             : GetTextWidth(piece.c_str(), static_cast<int>(piece.size()), kTextDefaultFace,
+                                            kTextDefaultHeight, false, false);
+    };
+    if (width(text) <= maxWidth)
+    {
+        lines->push_back(text);
+        return false;
+    }
+    const size_t n = text.size();
+    size_t lineStart = 0;
+    size_t p = 0;
+    while (p < n)
+    {
+        if (text[p] == '\n')
+        {
+            lines->push_back(text.substr(lineStart, p - lineStart));
+            lineStart = ++p;
+            continue;
+        }
+        // Two bytes of 0x80 and above are one double-byte character, never parted.
+        const bool pair = p + 1 < n && static_cast<unsigned char>(text[p]) >= 0x80 &&
+                          static_cast<unsigned char>(text[p + 1]) >= 0x80;
+        const size_t step = pair ? 2 : 1;
+        // A character too wide for a line of its own still goes on one: a break before
+        // it is made only when the line already holds something.
+        if (p > lineStart && width(text.substr(lineStart, p + step - lineStart)) > maxWidth)
+        {
+            lines->push_back(text.substr(lineStart, p - lineStart));
+            lineStart = p;
+        }
+        p += step;
+    }
+    if (lineStart < n)
+        lines->push_back(text.substr(lineStart));
+    return true;
+}

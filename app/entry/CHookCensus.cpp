@@ -445,19 +445,17 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The party board's web service is not built yet.
         {"gameMode.stopPartyRecruiting", "WB2"},
         {"gameMode.deletePartyBoardEntry", "WB2"},
-        // The skill actions and their skill tables; the skill's name comes with the skill record.
+        // The skill actions and their skill tables.
         {"skillAction.onSkillUsed", "SK1"},
         {"skillAction.onGroundSkillUsed", "SK1"},
         {"skillAction.onSkillEffect", "SK1"},
         {"skillAction.startCast", "SK1"},
         {"skillAction.playCastVisual", "SK1"},
         {"skillAction.castOnGround", "SK1"},
-        {"skillAction.skillName", "N1"},
         {"skillAction.isPlayerTargetSkill", "SK1"},
         {"skillAction.hasEfstAction", "SK1"},
-        // The tip, talk, airplane and captcha preview windows stay placeholders.
+        // The tip, airplane and captcha preview windows stay placeholders.
         {"windowPackets.showTip", "SO1"},
-        {"windowPackets.setTalkLayoutMode", "N1"},
         {"windowPackets.setAirplaneToolTip", "PG1"},
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},

@@ -56,6 +56,7 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/windows/ChatWindows.h"
+#include "ui/windows/NpcDialogWindows.h"
 #include "ui/windows/CompanionWindows.h"
 #include "ui/windows/UIComboBoxIDWnd.h"
 #include "ui/windows/UIComboBoxWnd.h"
@@ -506,6 +507,8 @@ void WireClientServices()
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
     UILoginWindows::RegisterWindowClasses();
+    NpcDialogWindows::RegisterWindowClasses();
+    NpcDialogWindows::InstallHooks();
     ChatWindows::RegisterWindowClasses();
     ChatWindows::InstallHooks();
     PlayBarWindows::RegisterWindowClasses();

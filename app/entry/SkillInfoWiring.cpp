@@ -1,38 +1,13 @@
 #include "app/entry/SkillInfoWiring.h"
 
-#include "foundation/lua/CLuaBridge.h"
+#include "game/handlers/SkillActionHooks.h"
 #include "session/CSessionMgr.h"
+#include "session/CSkillInfo.h"
 #include "ui/UIManagerHooks.h"
-
-namespace SkillInfoWiring
-{
-
-CLuaBridge* SkillInfoLua()
-{
-    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
-    return lua && lua->IsOpen() ? lua : nullptr;
-}
-
-std::string QuerySkillIdName(int skillId)
-{
-    const char* text = nullptr;
-    CLuaBridge* lua = SkillInfoLua();
-    if (!lua || !lua->CallFunc("GetSkillIdName", "d>s", skillId, &text) || !text)
-        return {};
-    return text;
-}
-
-bool QueryIsLevelUseSkill(int skillId)
-{
-    bool levelUse = false;
-    CLuaBridge* lua = SkillInfoLua();
-    return lua && lua->CallFunc("IsLevelUseSkill", "d>b", skillId, &levelUse) && levelUse;
-}
-
-} // namespace SkillInfoWiring
 
 void WireSkillInfo()
 {
-    g_uiManagerHooks.skillIdName = &SkillInfoWiring::QuerySkillIdName;
-    g_sessionMgr.SetLevelUseTest(&SkillInfoWiring::QueryIsLevelUseSkill);
+    g_uiManagerHooks.skillIdName = &CSkillInfo::QuerySkillIdName;
+    g_skillActionHooks.skillName = &CSkillInfo::QuerySkillName;
+    g_sessionMgr.SetLevelUseTest(&CSkillInfo::QueryIsLevelUseSkill);
 }

@@ -44,6 +44,21 @@ struct ITEM_RECORD
     // The name shown for the item: refine level, card words, made-item words and the
     // description's name, in the order of the client's service type.
     std::string GetDisplayName() const;
+    // The pieces an item name is composed of, each empty where it does not apply: "+n ",
+    // the identified and unidentified names (a blank without a table entry), the card
+    // prefix and postfix words with their count words, " [n]" card slots, a made item's
+    // element and strength words, the maker's name (message 581 when unknown) and the
+    // beloved prefix.
+    std::string GetRefineText() const;
+    std::string GetItemName() const;
+    std::string GetUnidentifiedName() const;
+    std::string GetCardPrefixes() const;
+    std::string GetCardPostfixes() const;
+    std::string GetSlotCountText() const;
+    std::string GetElementText() const;
+    std::string GetStarCrumbText() const;
+    std::string GetCreatorName() const;
+    std::string GetBelovedPrefix() const;
     // The colour (0xRRGGBB) of the name by the cards set past the item's own card slots;
     // 0 for none.
     uint32_t GetEnchantColor() const;

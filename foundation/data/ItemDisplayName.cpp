@@ -197,6 +197,56 @@ std::string ITEM_RECORD::GetDisplayName() const
     return out + StarText(*this) + MakerText(*this) + ElementText(*this) + name;
 }
 
+std::string ITEM_RECORD::GetRefineText() const
+{
+    return RefineText(refineLevel);
+}
+
+std::string ITEM_RECORD::GetItemName() const
+{
+    return NameOf(GetItemId(), true);
+}
+
+std::string ITEM_RECORD::GetUnidentifiedName() const
+{
+    return NameOf(GetItemId(), false);
+}
+
+std::string ITEM_RECORD::GetCardPrefixes() const
+{
+    return CardPrefixText(*this);
+}
+
+std::string ITEM_RECORD::GetCardPostfixes() const
+{
+    return CardPostfixText(*this);
+}
+
+std::string ITEM_RECORD::GetSlotCountText() const
+{
+    return SlotText(GetItemId());
+}
+
+std::string ITEM_RECORD::GetElementText() const
+{
+    return ElementText(*this);
+}
+
+std::string ITEM_RECORD::GetStarCrumbText() const
+{
+    return StarText(*this);
+}
+
+std::string ITEM_RECORD::GetCreatorName() const
+{
+    return MakerText(*this);
+}
+
+std::string ITEM_RECORD::GetBelovedPrefix() const
+{
+    return MsgStr(756);
+}
+
 uint32_t ITEM_RECORD::GetEnchantColor() const
 {
     if (!HasCards())

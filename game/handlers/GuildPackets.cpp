@@ -154,7 +154,7 @@ void RecvGuildSkills(const PacketReader& p)
         info.level = static_cast<int>(p.U16(at + 6));
         info.spCost = static_cast<int>(p.U16(at + 8));
         info.upgradable = static_cast<int>(p.U8(at + 36));
-        info.idName = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(info.id) : std::string();
+        info.idName = CSkillInfo::QuerySkillIdName(info.id);
         g_sessionMgr.AddGuildSkill(info);
     }
     GuildToOpenWindow(WID_GUILD_SKILL, 23);

@@ -232,13 +232,17 @@ void SkillReceiveList(uint16_t id, const std::vector<Entry>& entries)
     {
         if (!((e.id >= 1 && e.id <= 6500) || CSessionMgr::IsHomunSkill(e.id) || CSessionMgr::IsMercSkill(e.id)))
             continue;
-        const CSkillInfo info = SkillRecord(e);
+        CSkillInfo info = SkillRecord(e);
         if (id == 0x0235)
             g_sessionMgr.AddHomunSkill(info, false);
         else if (id == 0x029D)
             g_sessionMgr.AddMercSkill(info, false);
         else
+        {
+            // A raise in flight: the record carries the level aimed at until it arrives.
+            g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
             g_sessionMgr.AddPlayerSkillEx(info, false, true);
+        }
     }
     if (id == 0x0235)
         g_sessionMgr.RefreshHomunSkillWindows();
@@ -331,7 +335,10 @@ void SkillReceiveUpdate(uint16_t packetId, const PacketReader& p)
     else if (packetId == 0x029E)
         g_sessionMgr.AddMercSkill(info, true);
     else
+    {
+        g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
         g_sessionMgr.UpdatePlayerSkill(info);
+    }
 }
 
 // The skills offered to choose from: the window keeps the asking value, then each skill.
@@ -373,7 +380,9 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
     const auto learned = [](const Entry& e) {
         if (e.id == 336)
             g_skillSession.skill336Flag = 1;
-        g_sessionMgr.AddPlayerSkillEx(SkillRecord(e), true, true);
+        const CSkillInfo info = SkillRecord(e);
+        g_sessionMgr.m_playerSkills.RecordLevelChange(info);
+        g_sessionMgr.AddPlayerSkillEx(info, true, true);
     };
     d.SetHandler(0x0111, [learned](CGameMode&, P p) { learned(SkillSingle(p, 38, false)); });
     d.SetHandler(0x0B31, [learned](CGameMode&, P p) { learned(SkillSingle(p, 14, true)); });
@@ -392,7 +401,10 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         else if (CSessionMgr::IsMercSkill(e.id))
             g_sessionMgr.AddMercSkill(info, true);
         else
+        {
+            g_sessionMgr.m_playerSkills.UpdateLevelChange(info);
             g_sessionMgr.UpdatePlayerSkill(info);
+        }
     };
     d.SetHandler(0x07E1, [changed](CGameMode&, P p) { changed(SkillSingle(p, 14, false)); });
     d.SetHandler(0x0B33, [changed](CGameMode&, P p) { changed(SkillSingle(p, 14, true)); });
@@ -400,6 +412,8 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0147, [](CGameMode& m, P p) {
         const Entry e = SkillSingle(p, 38, false);
         const CSkillInfo info = SkillRecord(e);
+        // A second grant of the same skill updates the first one's values.
+        g_sessionMgr.m_playerSkills.AddSkill(info);
         g_sessionMgr.AddPlayerSkillEx(info, true, true);
         m.SendMsg(113, reinterpret_cast<intptr_t>(&info), e.level, 1, -1);
     });

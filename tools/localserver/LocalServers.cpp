@@ -12,6 +12,19 @@
 #include <string>
 #include <utility>
 
+namespace
+{
+
+// One line of the guide's talk (0x00B4), its terminator included.
+void SendGuideText(LoopbackServer::Session& s, const char* text)
+{
+    PacketWriter packet(0x00B4);
+    packet.LengthField().U32(LocalServers::kGuideId).Text(text, std::strlen(text) + 1);
+    s.Send(packet.Done());
+}
+
+} // namespace
+
 LocalServers::LocalServers()
     : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
                 {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"}}
@@ -128,10 +141,30 @@ void LocalServers::AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::
     const uint32_t npc = PacketReader(p.bytes).U32(2);
     if (npc != kGuideId)
         return;
-    // The NPC's text, then its close button.
-    PacketWriter text(0x00B4);
-    text.LengthField().U32(npc).Text(kGuideText, std::strlen(kGuideText) + 1);
-    s.Send(text.Done());
+    // The NPC's text, then its next button.
+    SendGuideText(s, kGuideText);
+    s.Send(PacketWriter(0x00B5).U32(npc).Done());
+}
+
+void LocalServers::AnswerTalkNext(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+{
+    const uint32_t npc = PacketReader(p.bytes).U32(2);
+    if (npc != kGuideId)
+        return;
+    PacketWriter menu(0x00B7);
+    menu.LengthField().U32(npc).Text(kGuideMenu, std::strlen(kGuideMenu) + 1);
+    s.Send(menu.Done());
+}
+
+void LocalServers::AnswerTalkChoice(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+{
+    PacketReader r(p.bytes);
+    const uint32_t npc = r.U32(2);
+    const uint32_t choice = r.U8(6);
+    // A cancel (0xFF) ends the talk on the client's side alone.
+    if (npc != kGuideId || choice < 1 || choice > std::size(kGuideAnswers))
+        return;
+    SendGuideText(s, kGuideAnswers[choice - 1]);
     s.Send(PacketWriter(0x00B6).U32(npc).Done());
 }
 
@@ -232,6 +265,8 @@ void LocalServers::Start()
     using Session = LoopbackServer::Session;
     using Packet = LoopbackServer::Packet;
     m_map.server.On(0x0090, [this](Session& s, const Packet& p) { AnswerTalk(s, p); });
+    m_map.server.On(0x00B9, [this](Session& s, const Packet& p) { AnswerTalkNext(s, p); });
+    m_map.server.On(0x00B8, [this](Session& s, const Packet& p) { AnswerTalkChoice(s, p); });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });

@@ -35,8 +35,12 @@ public:
     // The item lying near the start cell: its ground object id, item id and cell.
     static constexpr uint32_t kBerryId = 110000003, kBerryItem = 501;
     static constexpr int kBerryX = kStartX + 2, kBerryY = kStartY + 2;
-    // What the NPC says when talked to.
+    // What the NPC says when talked to; after next it offers its menu of three choices
+    // and answers a choice with the line of that choice and its close button.
     static constexpr const char* kGuideText = "[Guide] The sample map is yours to walk.";
+    static constexpr const char* kGuideMenu = "Walk the map:Meet the puffling:Leave";
+    static constexpr const char* kGuideAnswers[3] = {"[Guide] Click the ground to walk.",
+                                                     "[Guide] The puffling hops below us.", "[Guide] Farewell."};
     // The hit an attack and a skill answer with.
     static constexpr int kHitDamage = 7;
     // The player's HP and SP on entering the map.
@@ -95,6 +99,8 @@ private:
     static std::vector<std::vector<uint8_t>> SampleInventory();
     // The answers to the player's requests.
     void AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    void AnswerTalkNext(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    void AnswerTalkChoice(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p);

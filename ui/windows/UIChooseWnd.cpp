@@ -1,0 +1,173 @@
+#include "ui/windows/UIChooseWnd.h"
+
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/data/TaggedBlock.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/time/Clock.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/UIListBox.h"
+#include "ui/windows/NpcDialogWindows.h"
+#include "ui/windows/UIDialogParts.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+constexpr uint16_t kStateBegin = 21900;
+constexpr uint16_t kStateEnd = 21901;
+constexpr uint16_t kStateLine = 21903;
+constexpr int kWidth = 280;
+constexpr int kHeight = 120;
+constexpr int kSayWindow = 16;
+constexpr int kChooseWindow = 17;
+constexpr const char* kItemCodeTag = "^nItemID^";
+// An item code is one to nine hexadecimal characters; a longer run is no item code.
+constexpr size_t kMaxItemCode = 9;
+
+} // namespace
+
+void UIChooseWnd::SaveInfo()
+{
+    NpcDialogWindows::SaveRect(*this, m_info);
+}
+
+void UIChooseWnd::OnCreate(int cx, int cy)
+{
+    m_list = new UIListBox;
+    m_list->Create(12, 26, std::max(cx - 24, 20), std::max(cy - 55, 30), 0);
+    m_list->m_bgRed = m_list->m_bgGreen = m_list->m_bgBlue = 240;
+    m_list->m_id = kOkId;
+    AddChild(m_list);
+    UIDialogParts::AddButton(this, kOkId, m_width - 92, m_height - 24, "btn_ok", "OK");
+    UIDialogParts::AddButton(this, kCancelId, m_width - 46, m_height - 24, "btn_cancel", "Cancel");
+    m_defaultButtonId = kOkId;
+}
+
+void UIChooseWnd::OnDraw()
+{
+    DrawFrameSkin(0, 0, 0, 0);
+}
+
+int64_t UIChooseWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    if (NpcDialogWindows::BlockedByMail())
+        return 0;
+    switch (msg)
+    {
+    case 6:
+        Answer(static_cast<int>(a), b, c, d);
+        return 0;
+    case 18:
+    case 19:
+        if (m_list)
+            m_list->SendMsg(this, msg);
+        return 0;
+    case 27:
+        AddEntry(reinterpret_cast<const char*>(a));
+        return 0;
+    case 28:
+        m_npcId = static_cast<uint32_t>(a);
+        return 0;
+    case 34:
+        m_info = NpcDialogWindows::PlaceByRecord(*this, a, {200, 300, kWidth, kHeight});
+        return 0;
+    case 123:
+        Restore(reinterpret_cast<const uint8_t*>(a), static_cast<size_t>(b));
+        return 0;
+    case 166:
+        if (CMode* game = g_modeMgr.GetGameMode())
+            game->SendMsg(23, -1, static_cast<intptr_t>(m_npcId));
+        return 0;
+    default:
+        return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
+    }
+}
+
+std::string UIChooseWnd::EntryLine(const char* text)
+{
+    const size_t tagLength = std::strlen(kItemCodeTag);
+    if (std::strncmp(text, kItemCodeTag, tagLength) != 0)
+        return text;
+    const char* code = text + tagLength;
+    size_t run = 0;
+    while (code[run] && std::isxdigit(static_cast<unsigned char>(code[run])))
+        ++run;
+    if (run == 0 || run > kMaxItemCode)
+        return text;
+    // The id is the decimal value of the code, read up to its first non-digit.
+    const int itemId = std::atoi(std::string(code, run).c_str());
+    if (itemId == 0)
+        return {};
+    ITEM_RECORD item;
+    item.SetItemId(itemId);
+    return item.GetItemName();
+}
+
+void UIChooseWnd::AddEntry(const char* text)
+{
+    if (!text)
+        return;
+    ++m_entryCounter;
+    if (std::strstr(text, MsgStr(666)))
+        return;
+    const std::string line = EntryLine(text);
+    if (m_list)
+        m_list->AddItem(line.c_str());
+    m_indexTable.push_back(m_entryCounter);
+}
+
+void UIChooseWnd::Answer(int id, intptr_t b, intptr_t c, intptr_t d)
+{
+    RecordUIEvent(id, static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+    if (id == kOkId)
+    {
+        if (!g_sessionMgr.TakeNpcAnswerClick(platform::Clock::Milliseconds()))
+            return;
+        if (m_indexTable.empty())
+        {
+            SendMsg(this, 6, kCancelId);
+            return;
+        }
+        const int line = m_list ? m_list->m_selected : -1;
+        if (line < 0 || line >= static_cast<int>(m_indexTable.size()))
+            return;
+        if (CMode* mode = g_modeMgr.GetCurMode())
+            mode->SendMsg(23, m_indexTable[static_cast<size_t>(line)] + 1, static_cast<intptr_t>(m_npcId));
+        g_windowMgr.DeleteWindow(kChooseWindow);
+        return;
+    }
+    if (id == kCancelId)
+        if (CMode* mode = g_modeMgr.GetCurMode())
+            mode->SendMsg(40);
+}
+
+std::vector<uint8_t> UIChooseWnd::GetReplayState()
+{
+    std::vector<uint8_t> out;
+    AppendTaggedMarker(out, kStateBegin);
+    if (m_list)
+        for (const std::string& line : m_list->m_lines)
+            AppendTaggedBlock(out, kStateLine, line.data(), line.size());
+    AppendTaggedMarker(out, kStateEnd);
+    return out;
+}
+
+void UIChooseWnd::Restore(const uint8_t* state, size_t size)
+{
+    std::vector<TaggedRecord> records;
+    if (!state || ParseTaggedGroup(state, size, kStateBegin, &records) < 0)
+        return;
+    for (const TaggedRecord& r : records)
+        if (r.tag == kStateLine)
+            AddEntry(TaggedText(r, r.length).c_str());
+    if (UIWindow* say = g_windowMgr.GetWindow(kSayWindow))
+        say->SendMsg(this, 32);
+}
