@@ -530,8 +530,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {11, "EQ1"},  // WID_STATUS
         {12, "EQ1"},  // WID_ITEM_COLLECTION
         {14, "SO1"},  // WID_MINIMAP_ZOOM
-        {16, "N1"},   // WID_SAY_DIALOG
-        {17, "N1"},   // WID_CHOOSE
         {19, "N1"},   // WID_RESTART
         {21, "EQ1"},  // WID_NOTIFY_LEVEL_UP
         {22, "IT1"},  // WID_ITEM_SHOP
@@ -542,9 +540,7 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {29, "SO1"},  // WID_PASSWORD
         {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
         {31, "EQ1"},  // WID_EXCHANGE
-        {32, "N1"},   // WID_EXCHANGE_ACCEPT
         {34, "SO2"},  // WID_MESSENGER_GROUP
-        {35, "N1"},   // WID_JOIN_PARTY_ACCEPT
         {37, "HU3"},  // WID_NEW_SKILL_LIST
         {38, "SO1"},  // WID_TIP_OF_THE_DAY
         {39, "N1"},   // WID_CHOOSE_WARP
@@ -570,7 +566,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {65, "SO2"},  // WID_GUILD_NOTICE
         {66, "SO2"},  // WID_GUILD_TOTAL_INFO
         {68, "SO2"},  // WID_FRIEND_OPTION
-        {70, "N1"},   // WID_JOIN_GUILD_ACCEPT
         {73, "EQ1"},  // WID_ITEM_IDENTIFY
         {74, "EQ1"},  // WID_ITEM_COMPOSITION
         {75, "SO2"},  // WID_GUILD_LEAVE_REASON_DESC
@@ -589,25 +584,18 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {100, "N1"},  // WID_NPC_TEXT_EDIT_DIALOG
         {101, "SO1"}, // WID_GRAFFI_STRBOX
         {103, "SO1"}, // WID_PROHIBIT_LIST
-        {104, "N1"},  // WID_COUPLE_ACCEPT
-        {105, "N1"},  // WID_BABY_ACCEPT
         {106, "EQ1"}, // WID_BOOK
         {107, "HU5"}, // WID_ITEM_REPAIR
-        {109, "N1"},  // WID_JOIN_FRIEND_ACCEPT
-        {110, "N1"},  // WID_BABY_ACCEPT2
         {111, "HU5"}, // WID_WEAPON_REFINE
         {112, "SO1"}, // WID_COMMAND_LIST
         {114, "IT2"}, // WID_SKILL_LIST
         {116, "N1"},  // WID_AUTO_MESSAGE
-        {119, "N1"},  // WID_STAR_PLACE_ACCEPT
         {126, "IT2"}, // WID_SKILL_LIST2
-        {138, "N1"},  // WID_YOUR_ITEM
         {139, "EQ1"}, // WID_EQUIP2
         {143, "EQ1"}, // WID_NOTIFY_QUEST
         {157, "DM3"}, // WID_ENTRY_QUEUE
         {160, "IT1"}, // WID_ITEM_SHOP2
         {161, "IT1"}, // WID_ITEM_SELL2
-        {163, "N1"},  // WID_MIX_ACCEPT
         {174, "IT2"}, // WID_BUYING_STORE_MAKE
         {175, "IT2"}, // WID_BUYING_STORE_MIRROR_ITEM
         {176, "IT2"}, // WID_BUYING_STORE_ITEM_MY_SHOP

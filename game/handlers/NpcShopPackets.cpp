@@ -395,13 +395,11 @@ std::vector<std::string> NpcMenuItems(const std::string& text)
     while (from < menu.size())
     {
         const size_t colon = menu.find(':', from);
-        if (colon == std::string::npos)
-        {
-            items.push_back(menu.substr(from));
-            break;
-        }
-        items.push_back(menu.substr(from, colon - from));
-        from = colon + 1;
+        const size_t end = colon == std::string::npos ? menu.size() : colon;
+        // Colons in a row, or at either end, make no item: such pieces get no number.
+        if (end > from)
+            items.push_back(menu.substr(from, end - from));
+        from = end + 1;
     }
     return items;
 }

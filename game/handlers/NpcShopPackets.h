@@ -11,6 +11,6 @@ class CPacketDispatch;
 void InstallNpcShopPackets(CPacketDispatch& dispatch);
 
 // The items of an NPC menu text: the text cut to the menu buffer (2,047 bytes, never
-// inside a double-byte character), split at every ":"; an empty piece after the last
-// ":" is no item.
+// inside a double-byte character), split at every ":"; empty pieces (colons in a row or
+// at either end) are no items.
 std::vector<std::string> NpcMenuItems(const std::string& text);

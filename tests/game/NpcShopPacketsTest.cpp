@@ -93,7 +93,8 @@ TEST(NpcMenuItemsTest, SplitsAtColonsAndCutsTheTextToTheMenuBuffer)
     } cases[] = {
         {"one:two:", {"one", "two"}},
         {"one:two", {"one", "two"}},
-        {"one::two", {"one", "", "two"}},
+        {"one::two", {"one", "two"}},
+        {"::one", {"one"}},
         {"", {}},
         {longText, {std::string(2047, 'x')}},
         {straddling, {std::string(2046, 'y')}},

@@ -90,7 +90,9 @@ TEST(PlayerSkillBundle, ALevelChangeFollowsTheLevelsReceived)
         EXPECT_EQ(received.level, c.carried);
         ASSERT_EQ(bundle.levelChanges.count(7), c.kept ? 1u : 0u);
         if (c.kept)
+        {
             EXPECT_EQ((std::pair{bundle.levelChanges[7].oldLevel, bundle.levelChanges[7].newLevel}), c.change);
+        }
         EXPECT_TRUE(bundle.pendingChanges.empty());
     }
 

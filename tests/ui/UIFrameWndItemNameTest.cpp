@@ -137,7 +137,9 @@ TEST_F(ItemNameTest, PiecesFollowTheItemKindAndTheServiceTypesWordOrder)
         EXPECT_TRUE(frame.BuildItemNameLines(&c.item, &s, c.emptyAfterCreator, c.withSlots));
         EXPECT_EQ(Pieces(s), c.pieces);
         if (c.creatorPiece < 0)
+        {
             EXPECT_EQ(s.creatorStart, std::string::npos);
+        }
         else
         {
             EXPECT_EQ(s.creatorStart, s.SegmentStart(static_cast<size_t>(c.creatorPiece)));

@@ -9,27 +9,29 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIChooseWnd.h"
+#include "ui/windows/UIExchangeAcceptWnd.h"
 #include "ui/windows/UISayDialogWnd.h"
 
 namespace
 {
 
-constexpr int kSayWindow = 16;
-constexpr int kChooseWindow = 17;
-constexpr int kMailComposeWindow = 264;
-constexpr uint32_t kBlockedLineColour = 0x64FFFF;
+constexpr uint32_t kNpcBlockedLineColour = 0x64FFFF;
 
 } // namespace
 
 void NpcDialogWindows::RegisterWindowClasses()
 {
-    UIWindowFactory::Register(kSayWindow, [](const UIWindowIdRow&) -> UIWindow* { return new UISayDialogWnd; });
-    UIWindowFactory::Register(kChooseWindow, [](const UIWindowIdRow&) -> UIWindow* { return new UIChooseWnd; });
+    UIWindowFactory::Register(WID_SAY_DIALOG, [](const UIWindowIdRow&) -> UIWindow* { return new UISayDialogWnd; });
+    UIWindowFactory::Register(WID_CHOOSE, [](const UIWindowIdRow&) -> UIWindow* { return new UIChooseWnd; });
+    for (int id : UIExchangeAcceptWnd::WindowIds())
+        UIWindowFactory::Register(id, [id](const UIWindowIdRow&) -> UIWindow* { return new UIExchangeAcceptWnd(id); });
 }
 
 void NpcDialogWindows::UnregisterWindowClasses()
 {
-    for (int id : {kSayWindow, kChooseWindow})
+    for (int id : {WID_SAY_DIALOG, WID_CHOOSE})
+        UIWindowFactory::Unregister(id);
+    for (int id : UIExchangeAcceptWnd::WindowIds())
         UIWindowFactory::Unregister(id);
 }
 
@@ -70,9 +72,9 @@ void NpcDialogWindows::SaveRect(const UIWindow& window, UIRectInfo* record)
 
 bool NpcDialogWindows::BlockedByMail()
 {
-    if (!g_windowMgr.GetWindow(kMailComposeWindow))
+    if (!g_windowMgr.GetWindow(WID_RODEX_COMPOSE))
         return false;
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(2730)), kBlockedLineColour);
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(2730)), kNpcBlockedLineColour);
     return true;
 }
 

@@ -21,16 +21,14 @@
 namespace
 {
 
-constexpr uint16_t kStateBegin = 21900;
-constexpr uint16_t kStateEnd = 21901;
-constexpr uint16_t kStateLine = 21903;
-constexpr int kWidth = 280;
-constexpr int kHeight = 120;
-constexpr int kSayWindow = 16;
-constexpr int kChooseWindow = 17;
-constexpr const char* kItemCodeTag = "^nItemID^";
+constexpr uint16_t kChooseStateBegin = 21900;
+constexpr uint16_t kChooseStateEnd = 21901;
+constexpr uint16_t kChooseStateLine = 21903;
+constexpr int kChooseWidth = 280;
+constexpr int kChooseHeight = 120;
+constexpr const char* kChooseItemCodeTag = "^nItemID^";
 // An item code is one to nine hexadecimal characters; a longer run is no item code.
-constexpr size_t kMaxItemCode = 9;
+constexpr size_t kChooseMaxItemCode = 9;
 
 } // namespace
 
@@ -77,7 +75,7 @@ int64_t UIChooseWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, 
         m_npcId = static_cast<uint32_t>(a);
         return 0;
     case 34:
-        m_info = NpcDialogWindows::PlaceByRecord(*this, a, {200, 300, kWidth, kHeight});
+        m_info = NpcDialogWindows::PlaceByRecord(*this, a, {200, 300, kChooseWidth, kChooseHeight});
         return 0;
     case 123:
         Restore(reinterpret_cast<const uint8_t*>(a), static_cast<size_t>(b));
@@ -93,14 +91,14 @@ int64_t UIChooseWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, 
 
 std::string UIChooseWnd::EntryLine(const char* text)
 {
-    const size_t tagLength = std::strlen(kItemCodeTag);
-    if (std::strncmp(text, kItemCodeTag, tagLength) != 0)
+    const size_t tagLength = std::strlen(kChooseItemCodeTag);
+    if (std::strncmp(text, kChooseItemCodeTag, tagLength) != 0)
         return text;
     const char* code = text + tagLength;
     size_t run = 0;
     while (code[run] && std::isxdigit(static_cast<unsigned char>(code[run])))
         ++run;
-    if (run == 0 || run > kMaxItemCode)
+    if (run == 0 || run > kChooseMaxItemCode)
         return text;
     // The id is the decimal value of the code, read up to its first non-digit.
     const int itemId = std::atoi(std::string(code, run).c_str());
@@ -141,7 +139,7 @@ void UIChooseWnd::Answer(int id, intptr_t b, intptr_t c, intptr_t d)
             return;
         if (CMode* mode = g_modeMgr.GetCurMode())
             mode->SendMsg(23, m_indexTable[static_cast<size_t>(line)] + 1, static_cast<intptr_t>(m_npcId));
-        g_windowMgr.DeleteWindow(kChooseWindow);
+        g_windowMgr.DeleteWindow(WID_CHOOSE);
         return;
     }
     if (id == kCancelId)
@@ -152,22 +150,22 @@ void UIChooseWnd::Answer(int id, intptr_t b, intptr_t c, intptr_t d)
 std::vector<uint8_t> UIChooseWnd::GetReplayState()
 {
     std::vector<uint8_t> out;
-    AppendTaggedMarker(out, kStateBegin);
+    AppendTaggedMarker(out, kChooseStateBegin);
     if (m_list)
         for (const std::string& line : m_list->m_lines)
-            AppendTaggedBlock(out, kStateLine, line.data(), line.size());
-    AppendTaggedMarker(out, kStateEnd);
+            AppendTaggedBlock(out, kChooseStateLine, line.data(), line.size());
+    AppendTaggedMarker(out, kChooseStateEnd);
     return out;
 }
 
 void UIChooseWnd::Restore(const uint8_t* state, size_t size)
 {
     std::vector<TaggedRecord> records;
-    if (!state || ParseTaggedGroup(state, size, kStateBegin, &records) < 0)
+    if (!state || ParseTaggedGroup(state, size, kChooseStateBegin, &records) < 0)
         return;
     for (const TaggedRecord& r : records)
-        if (r.tag == kStateLine)
+        if (r.tag == kChooseStateLine)
             AddEntry(TaggedText(r, r.length).c_str());
-    if (UIWindow* say = g_windowMgr.GetWindow(kSayWindow))
+    if (UIWindow* say = g_windowMgr.GetWindow(WID_SAY_DIALOG))
         say->SendMsg(this, 32);
 }

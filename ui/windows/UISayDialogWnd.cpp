@@ -18,12 +18,12 @@
 namespace
 {
 
-constexpr uint16_t kStateBegin = 22500;
-constexpr uint16_t kStateEnd = 22501;
-constexpr uint16_t kStateText = 22503;
-constexpr uint16_t kStateClearFlag = 22504;
-constexpr int kWidth = 280;
-constexpr int kHeight = 180;
+constexpr uint16_t kSayStateBegin = 22500;
+constexpr uint16_t kSayStateEnd = 22501;
+constexpr uint16_t kSayStateText = 22503;
+constexpr uint16_t kSayStateClearFlag = 22504;
+constexpr int kSayWidth = 280;
+constexpr int kSayHeight = 180;
 
 } // namespace
 
@@ -93,7 +93,7 @@ int64_t UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
         Invalidate();
         return 0;
     case 34:
-        m_info = NpcDialogWindows::PlaceByRecord(*this, a, {200, 100, kWidth, kHeight});
+        m_info = NpcDialogWindows::PlaceByRecord(*this, a, {200, 100, kSayWidth, kSayHeight});
         return 0;
     case 63:
         m_defaultButtonId = kCloseButtonId;
@@ -104,6 +104,7 @@ int64_t UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     case 75:
         if (m_viewer)
             m_viewer->Clear();
+        m_texts.clear();
         return 0;
     case 80:
         m_answerMsg = static_cast<int>(a);
@@ -129,9 +130,11 @@ void UISayDialogWnd::AddText(const char* text, uint32_t npcId, intptr_t viewerAr
         if (m_clearOnNextText)
         {
             m_viewer->Clear();
+            m_texts.clear();
             m_clearOnNextText = 0;
         }
         m_viewer->SendMsg(this, 29, reinterpret_cast<intptr_t>(text), viewerArg, 1, 0);
+        m_texts.emplace_back(text);
     }
     m_npcId = npcId;
 }
@@ -203,28 +206,27 @@ void UISayDialogWnd::Press(int id, intptr_t value, intptr_t c, intptr_t d)
 std::vector<uint8_t> UISayDialogWnd::GetReplayState()
 {
     std::vector<uint8_t> out;
-    AppendTaggedMarker(out, kStateBegin);
-    if (m_viewer)
-        for (const std::string& line : m_viewer->m_lines)
-            AppendTaggedBlock(out, kStateText, line.data(), line.size());
-    AppendTaggedValue(out, kStateClearFlag, static_cast<int32_t>(m_clearOnNextText));
-    AppendTaggedMarker(out, kStateEnd);
+    AppendTaggedMarker(out, kSayStateBegin);
+    for (const std::string& text : m_texts)
+        AppendTaggedBlock(out, kSayStateText, text.data(), text.size());
+    AppendTaggedValue(out, kSayStateClearFlag, static_cast<int32_t>(m_clearOnNextText));
+    AppendTaggedMarker(out, kSayStateEnd);
     return out;
 }
 
 void UISayDialogWnd::Restore(const uint8_t* state, size_t size)
 {
     std::vector<TaggedRecord> records;
-    if (!state || ParseTaggedGroup(state, size, kStateBegin, &records) < 0)
+    if (!state || ParseTaggedGroup(state, size, kSayStateBegin, &records) < 0)
         return;
     for (const TaggedRecord& r : records)
-        if (r.tag == kStateText)
+        if (r.tag == kSayStateText)
         {
             // The text is kept whole, up to a 0 byte inside it.
             const std::string text = TaggedText(r, r.length);
             AddText(text.c_str(), 0, 0);
         }
-        else if (r.tag == kStateClearFlag)
+        else if (r.tag == kSayStateClearFlag)
         {
             int32_t flag = m_clearOnNextText;
             CopyTaggedValue(r, &flag);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <list>
+#include <string>
 #include <vector>
 
 class UIBitmapButton;
@@ -37,6 +38,8 @@ public:
     uint32_t m_npcId = 0;
     UIRectInfo* m_info = nullptr;
     int m_clearOnNextText = 0;
+    // The texts the viewer holds, one per text added (the viewer joins them to lay them out).
+    std::vector<std::string> m_texts;
 
 private:
     std::vector<UIBitmapButton*> m_retired;

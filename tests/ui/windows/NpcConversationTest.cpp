@@ -13,6 +13,7 @@
 #include "tests/game/ListPacket.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowMgr.h"
@@ -39,6 +40,14 @@ protected:
     {
         NpcDialogWindows::RegisterWindowClasses();
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        g_windowMgr.SetScreenSize(1024, 768);
+        // The buttons' pictures, so that they have their size and take clicks.
+        const std::vector<uint32_t> pixels(42 * 20, 0xFFD0DCE8u);
+        const std::vector<uint8_t> bmp = fixtures::Bmp24(42, 20, pixels);
+        for (const char* name : {"btn_next", "btn_close", "btn_ok", "btn_cancel"})
+            for (const char* state : {"", "_a", "_b"})
+                map.data.Write(std::string("data/texture/유저인터페이스/") + name + state + ".bmp",
+                               std::string(bmp.begin(), bmp.end()));
         g_sessionMgr.m_npcAnswerClicked = false;
     }
     ~NpcConversation() override
@@ -113,9 +122,10 @@ TEST_F(NpcConversation, TalkNextAndCloseGoBackToTheServerOnceWithinTheClickGuard
     ASSERT_NE(say, nullptr);
     EXPECT_EQ(say->m_layer, 1);
     EXPECT_EQ((std::pair{say->m_width, say->m_height}), (std::pair{280, 180}));
+    EXPECT_EQ((std::pair{say->m_x, say->m_y}), (std::pair{200, 100})) << "a fresh record holds no place yet";
     EXPECT_EQ((std::pair{say->m_viewer->m_x, say->m_viewer->m_y}), (std::pair{10, 10}));
     EXPECT_EQ(say->m_viewer->m_bgColor & 0xFFFFFF, 0xF2F2F2u);
-    EXPECT_EQ(say->m_viewer->m_lines, (std::vector<std::string>{"Welcome"}));
+    EXPECT_EQ(say->m_texts, (std::vector<std::string>{"Welcome"}));
     EXPECT_EQ(map.mode.m_npcDialogActive, 1);
 
     Run(Fixed(0x00B5));
@@ -138,9 +148,9 @@ TEST_F(NpcConversation, TalkNextAndCloseGoBackToTheServerOnceWithinTheClickGuard
 
     // After next the following text replaces the old one.
     Run(Talk("Second"));
-    EXPECT_EQ(say->m_viewer->m_lines, (std::vector<std::string>{"Second"}));
+    EXPECT_EQ(say->m_texts, (std::vector<std::string>{"Second"}));
     Run(Talk("Third"));
-    EXPECT_EQ(say->m_viewer->m_lines, (std::vector<std::string>{"Second", "Third"}));
+    EXPECT_EQ(say->m_texts, (std::vector<std::string>{"Second", "Third"}));
 
     // Close, then Enter: the close request, and the talk and the menu go.
     g_windowMgr.MakeWindow(17);
@@ -242,7 +252,7 @@ TEST_F(NpcConversation, TheMailComposerBlocksTheConversationWithALine)
     g_windowMgr.MakeWindow(264);
     ASSERT_NE(g_windowMgr.GetWindow(264), nullptr);
     RecordingChatWnd::s_lines.clear();
-    Click(next);
+    say->SendMsg(next, 6, UISayDialogWnd::kAnswerButtonId);
     EXPECT_EQ(requests.Sent(map.mode), Bytes{});
     ASSERT_FALSE(RecordingChatWnd::s_lines.empty());
     EXPECT_EQ(RecordingChatWnd::s_lines.back().first, MsgStr(2730));
@@ -262,7 +272,7 @@ TEST_F(NpcConversation, StatesRestoreOnlyWhatTheirBlocksHold)
     Run(Talk("Fresh"));
     Say()->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(talkState.data()),
                    static_cast<intptr_t>(talkState.size()));
-    EXPECT_EQ(Say()->m_viewer->m_lines, (std::vector<std::string>{"Fresh", "One"}));
+    EXPECT_EQ(Say()->m_texts, (std::vector<std::string>{"Fresh", "One"}));
     Run(Menu("X"));
     Choose()->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(menuState.data()),
                       static_cast<intptr_t>(menuState.size()));
@@ -274,7 +284,8 @@ TEST_F(NpcConversation, StatesRestoreOnlyWhatTheirBlocksHold)
     AppendTaggedBlock(cut, 22503, "long", 4);
     cut[8] = 0xFF; // the text block's length now runs far past the end
     const std::vector<uint8_t> wrong(menuState.begin(), menuState.end());
-    for (const std::vector<uint8_t>* state : {&cut, &wrong})
+    const std::vector<uint8_t>* states[] = {&cut, &wrong};
+    for (const std::vector<uint8_t>* state : states)
         Say()->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state->data()), static_cast<intptr_t>(state->size()));
-    EXPECT_EQ(Say()->m_viewer->m_lines.size(), 2u);
+    EXPECT_EQ(Say()->m_texts.size(), 2u);
 }

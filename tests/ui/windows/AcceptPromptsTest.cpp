@@ -1,0 +1,160 @@
+// The yes-or-no prompts: opened by their requests, their texts, and the answers that go
+// back (the trade prompt's through the real handlers and over the connection).
+#include "app/CModeMgr.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/data/TaggedBlock.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/packets/CPacketDispatch.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ScopedRestore.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/UIListBox.h"
+#include "ui/windows/NpcDialogWindows.h"
+#include "ui/windows/UIExchangeAcceptWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class AcceptPrompts : public testing::Test
+{
+protected:
+    AcceptPrompts()
+    {
+        NpcDialogWindows::RegisterWindowClasses();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    }
+    ~AcceptPrompts() override
+    {
+        for (int id : UIExchangeAcceptWnd::WindowIds())
+            g_windowMgr.DeleteWindow(id);
+        g_windowMgr.ProcessInput();
+        NpcDialogWindows::UnregisterWindowClasses();
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(requests.connected);
+        ASSERT_TRUE(texts.loaded);
+    }
+    void Run(const std::vector<uint8_t>& bytes)
+    {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
+    static UIExchangeAcceptWnd* Prompt(int id)
+    {
+        return dynamic_cast<UIExchangeAcceptWnd*>(g_windowMgr.GetWindow(id));
+    }
+
+    using Bytes = RequestCapture::Bytes;
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data};
+    RequestCapture requests;
+    ScopedRestore<int> service{g_serviceType, 0};
+};
+
+} // namespace
+
+TEST_F(AcceptPrompts, ATradeRequestShowsTheIdentityLineAndOkAcceptsOverTheConnection)
+{
+    Run(PacketWriter(0x01F4).Text("Rook", 24).U32(1020304).U16(55).Done());
+    UIExchangeAcceptWnd* prompt = Prompt(32);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_NE(prompt->m_viewer, nullptr);
+    const std::vector<std::string>& lines = prompt->m_viewer->m_lines;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "(Rook)m93");
+    EXPECT_EQ(lines[1], UIExchangeAcceptWnd::IdentityLine(1020304, 55));
+    EXPECT_EQ(prompt->m_defaultButtonId, UIExchangeAcceptWnd::kOkId);
+
+    prompt->SendMsg(nullptr, 0); // Enter presses OK
+    // The answer ends any NPC dealing first (the close requests of those windows), then
+    // accepts the trade.
+    const Bytes sent = requests.Sent(map.mode);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), (std::vector<uint8_t>{0xE6, 0x00, 3}));
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(Prompt(32), nullptr);
+}
+
+TEST_F(AcceptPrompts, TheIdentityLineSpellsTheDigitsFromTheFirstThatIsNotZero)
+{
+    const std::string lv = "     Lv.";
+    struct Case
+    {
+        int id, level, service;
+        std::string line;
+    } cases[] = {
+        {1020304, 55, 0, "PN : XKMKBKR" + lv + "55"}, // 1 0 2 0 3 0 4: zeros after the first count
+        {7, 1, 0, "PN : D" + lv + "1"},
+        {7, 1, 12, "PN : D     Nv.1"},
+        {7, 99, 6, lv + "99"},                        // the letters left out for service 6
+        {0, 10, 0, ""},
+        {7, 0, 0, ""},
+        {7, 100, 0, ""},
+        {2000000001, 5, 0, "PN : KKKKKKKX" + lv + "5"}, // a lead of 20 adds no letter
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        g_serviceType = c.service;
+        EXPECT_EQ(UIExchangeAcceptWnd::IdentityLine(c.id, c.level), c.line);
+    }
+}
+
+TEST_F(AcceptPrompts, EachPromptShowsItsTextAndAnswersItsMessage)
+{
+    struct Case
+    {
+        int window;
+        int setup;
+        intptr_t a, b, c;
+        std::string text;
+    } cases[] = {
+        {35, 56, 8, 0, 0, "(Ivy)m94"},  {70, 73, 9, 0, 0, "(Ivy)m377"}, {104, 90, 4, 0, 0, "(Ivy)m737"},
+        {105, 91, 5, 0, 0, "(Ivy)m794"}, {110, 91, 5, 0, 0, "m2965"},   {119, 91, 10, 0, 0, "m1263"},
+        {119, 91, 3, 0, 0, "m1028"},     {138, 91, 2, 6, 0, "m1327"},   {163, 91, 1, 0, 0, "m1584"},
+    };
+    const std::string name = "Ivy";
+    for (Case c : cases)
+    {
+        SCOPED_TRACE(c.window);
+        if (c.window == 35 || c.window == 70 || c.window == 104 || c.window == 105)
+            c.b = reinterpret_cast<intptr_t>(name.c_str());
+        UIWindow* w = g_windowMgr.MakeWindow(c.window);
+        auto* prompt = dynamic_cast<UIExchangeAcceptWnd*>(w);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->m_viewer->m_lines, (std::vector<std::string>{"deal"})) << "until the set-up";
+        prompt->SendMsg(nullptr, c.setup, c.a, c.b, c.c);
+        ASSERT_FALSE(prompt->m_viewer->m_lines.empty());
+        EXPECT_EQ(prompt->m_viewer->m_lines[0], c.text);
+        prompt->SendMsg(nullptr, 6, UIExchangeAcceptWnd::kCancelId);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(g_windowMgr.GetWindow(c.window), nullptr) << "Cancel closes every prompt";
+    }
+}
+
+TEST_F(AcceptPrompts, AStateRestoresTheNameOnlyUnderItsOwnStartTag)
+{
+    const std::string name = "Ivy";
+    UIExchangeAcceptWnd* party = dynamic_cast<UIExchangeAcceptWnd*>(g_windowMgr.MakeWindow(35));
+    ASSERT_NE(party, nullptr);
+    party->SendMsg(nullptr, 56, 8, reinterpret_cast<intptr_t>(name.c_str()));
+    const std::vector<uint8_t> state = party->GetReplayState();
+    auto* guild = dynamic_cast<UIExchangeAcceptWnd*>(g_windowMgr.MakeWindow(70));
+    ASSERT_NE(guild, nullptr);
+    guild->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(guild->m_viewer->m_lines, (std::vector<std::string>{"deal"})) << "another prompt's state";
+    party->SendMsg(nullptr, 56, 0, reinterpret_cast<intptr_t>("Other"));
+    party->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(party->m_viewer->m_lines[0], "(Ivy)m94");
+}
