@@ -8,6 +8,7 @@
 #include "data/social/CClanInfo.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
+#include "game/handlers/SkillActionHooks.h"
 
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
@@ -375,20 +376,25 @@ TEST(HookCensus, TheSkillScriptsNameTheSkillAndSayWhetherItsLevelIsChosen)
         {
             std::ostringstream out;
             if (!g_uiManagerHooks.skillIdName || g_sessionMgr.IsLevelUseSkill(28) ||
-                !g_uiManagerHooks.skillIdName(28).empty())
-                out << "without scripts a skill has a name or a chosen level\n";
+                g_uiManagerHooks.skillIdName(28) != "Zero Skill")
+                out << "without scripts a skill has an id name or a chosen level\n";
+            if (!g_skillActionHooks.skillName || g_skillActionHooks.skillName(28) != "Unknown-Skill")
+                out << "without scripts a skill has a name\n";
             CLuaBridge lua;
             lua.Open();
             const std::string script =
                 "function GetSkillIdName(id) if id == 28 then return 'SK_BOLT' end end\n"
-                "function IsLevelUseSkill(id) return id == 28 end\n";
+                "function IsLevelUseSkill(id) return id == 28 end\n"
+                "function GetSkillName(id) return 'name ' .. id end\n";
             if (!lua.RunBuffer(script.data(), static_cast<int>(script.size())))
                 out << "the script did not run\n";
             g_sessionMgr.m_sessionLua = &lua;
             if (g_uiManagerHooks.skillIdName(28) != "SK_BOLT")
                 out << "skill 28 lacks its id name\n";
-            if (!g_uiManagerHooks.skillIdName(29).empty())
-                out << "a skill the script does not name has a name\n";
+            if (g_uiManagerHooks.skillIdName(29) != "Zero Skill")
+                out << "a skill the script does not name has an id name\n";
+            if (g_skillActionHooks.skillName(5042) != "name 5028")
+                out << "skill 5042 is not named as 5028\n";
             if (!g_sessionMgr.IsLevelUseSkill(28) || g_sessionMgr.IsLevelUseSkill(29))
                 out << "the level-use test does not follow the script\n";
             g_sessionMgr.m_sessionLua = nullptr;
