@@ -354,6 +354,15 @@ function IsLevelUseSkill(skill)
   return true
 end
 
+-- The names the chat and the skill windows show for the skills.
+SkillNames = {
+  [28] = "Mending Light",
+}
+
+function GetSkillName(skill)
+  return SkillNames[skill] or ("Skill " .. skill)
+end
+
 -- No skill shows effects of its own from the effect tables.
 function HaveSkillEffectInfo(skill)
   return false
