@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,3 +80,41 @@ TEST(LocalServers, AChatLineEffectNamesTheEffectToShowOnThePlayer)
 }
 
 } // namespace
+
+TEST(LocalServers, TheGuideTalksOffersItsMenuAndAnswersAChoiceWithClose)
+{
+    const auto request = [](uint16_t id, uint32_t npc, std::vector<uint8_t> tail) {
+        std::vector<uint8_t> bytes = PacketWriter(id).U32(npc).Done();
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        return bytes;
+    };
+    // Each answer packet by its id, and the text it carries after the NPC id (if any).
+    const auto describe = [](const std::vector<std::vector<uint8_t>>& answers) {
+        std::vector<std::string> out;
+        for (const std::vector<uint8_t>& a : answers)
+        {
+            std::string line = std::to_string(a[0] | (a[1] << 8));
+            if (a.size() > 8)
+                line += " " + std::string(a.begin() + 8, std::find(a.begin() + 8, a.end(), '\0'));
+            out.push_back(line);
+        }
+        return out;
+    };
+    const uint32_t guide = LocalServers::kGuideId;
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> request;
+        std::vector<std::string> answers;
+    } cases[] = {
+        {"a talk", request(0x0090, guide, {1}), {"180 " + std::string(LocalServers::kGuideText), "181"}},
+        {"next", request(0x00B9, guide, {}), {"183 " + std::string(LocalServers::kGuideMenu)}},
+        {"the third choice", request(0x00B8, guide, {3}), {"180 " + std::string(LocalServers::kGuideAnswers[2]), "182"}},
+        {"cancel", request(0x00B8, guide, {0xFF}), {}},
+        {"a choice past the menu", request(0x00B8, guide, {4}), {}},
+        {"another NPC", request(0x0090, LocalServers::kPufflingId, {1}), {}},
+        {"cut short", {0x90, 0x00, 0x01}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(LocalServers::GuideAnswer(c.request)), c.answers) << c.what;
+}

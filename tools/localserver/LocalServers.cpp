@@ -12,19 +12,6 @@
 #include <string>
 #include <utility>
 
-namespace
-{
-
-// One line of the guide's talk (0x00B4), its terminator included.
-void SendGuideText(LoopbackServer::Session& s, const char* text)
-{
-    PacketWriter packet(0x00B4);
-    packet.LengthField().U32(LocalServers::kGuideId).Text(text, std::strlen(text) + 1);
-    s.Send(packet.Done());
-}
-
-} // namespace
-
 LocalServers::LocalServers()
     : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
                 {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"}}
@@ -136,36 +123,38 @@ std::vector<uint8_t> LocalServers::BerryOnGround() const
     return p.Done();
 }
 
-void LocalServers::AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
+std::vector<std::vector<uint8_t>> LocalServers::GuideAnswer(const std::vector<uint8_t>& request)
 {
-    const uint32_t npc = PacketReader(p.bytes).U32(2);
-    if (npc != kGuideId)
-        return;
-    // The NPC's text, then its next button.
-    SendGuideText(s, kGuideText);
-    s.Send(PacketWriter(0x00B5).U32(npc).Done());
-}
-
-void LocalServers::AnswerTalkNext(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
-{
-    const uint32_t npc = PacketReader(p.bytes).U32(2);
-    if (npc != kGuideId)
-        return;
-    PacketWriter menu(0x00B7);
-    menu.LengthField().U32(npc).Text(kGuideMenu, std::strlen(kGuideMenu) + 1);
-    s.Send(menu.Done());
-}
-
-void LocalServers::AnswerTalkChoice(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
-{
-    PacketReader r(p.bytes);
-    const uint32_t npc = r.U32(2);
-    const uint32_t choice = r.U8(6);
-    // A cancel (0xFF) ends the talk on the client's side alone.
-    if (npc != kGuideId || choice < 1 || choice > std::size(kGuideAnswers))
-        return;
-    SendGuideText(s, kGuideAnswers[choice - 1]);
-    s.Send(PacketWriter(0x00B6).U32(npc).Done());
+    PacketReader r(request);
+    if (request.size() < 6 || r.U32(2) != kGuideId)
+        return {};
+    const auto text = [](const char* line) {
+        PacketWriter packet(0x00B4);
+        packet.LengthField().U32(kGuideId).Text(line, std::strlen(line) + 1);
+        return packet.Done();
+    };
+    switch (r.U16(0))
+    {
+    case 0x0090:
+        // The guide's line, then its next button.
+        return {text(kGuideText), PacketWriter(0x00B5).U32(kGuideId).Done()};
+    case 0x00B9:
+    {
+        PacketWriter menu(0x00B7);
+        menu.LengthField().U32(kGuideId).Text(kGuideMenu, std::strlen(kGuideMenu) + 1);
+        return {menu.Done()};
+    }
+    case 0x00B8:
+    {
+        // A cancel (0xFF) ends the talk on the client's side alone.
+        const uint32_t choice = request.size() >= 7 ? r.U8(6) : 0;
+        if (choice < 1 || choice > std::size(kGuideAnswers))
+            return {};
+        return {text(kGuideAnswers[choice - 1]), PacketWriter(0x00B6).U32(kGuideId).Done()};
+    }
+    default:
+        return {};
+    }
 }
 
 void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
@@ -264,9 +253,12 @@ void LocalServers::Start()
 {
     using Session = LoopbackServer::Session;
     using Packet = LoopbackServer::Packet;
-    m_map.server.On(0x0090, [this](Session& s, const Packet& p) { AnswerTalk(s, p); });
-    m_map.server.On(0x00B9, [this](Session& s, const Packet& p) { AnswerTalkNext(s, p); });
-    m_map.server.On(0x00B8, [this](Session& s, const Packet& p) { AnswerTalkChoice(s, p); });
+    // The guide's talk: its line and next, its menu, the answer to a choice and close.
+    for (const uint16_t id : {0x0090, 0x00B9, 0x00B8})
+        m_map.server.On(id, [](Session& s, const Packet& p) {
+            for (const std::vector<uint8_t>& answer : GuideAnswer(p.bytes))
+                s.Send(answer);
+        });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });

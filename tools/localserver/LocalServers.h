@@ -61,6 +61,10 @@ public:
     // The echo of a public chat request (0x00F3) to the player who said it: 0x008E with
     // the same text, at most kChatEchoLimit bytes; nothing for an empty line.
     static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& request);
+    // The guide's answers to a talk (0x0090: its line and next), a next (0x00B9: its menu)
+    // and a choice (0x00B8: the choice's line and close); none for another NPC, a cancel
+    // or a request cut short.
+    static std::vector<std::vector<uint8_t>> GuideAnswer(const std::vector<uint8_t>& request);
     static constexpr size_t kChatEchoLimit = 361;
     // The effect id of a chat line "effect <id>" (after the speaker's "name : "), which the
     // map server shows on the player (0x01F3) as it shows a level's or a skill's effect;
@@ -98,9 +102,6 @@ private:
     // The items the characters carry from the start: two card stacks and a knife.
     static std::vector<std::vector<uint8_t>> SampleInventory();
     // The answers to the player's requests.
-    void AnswerTalk(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
-    void AnswerTalkNext(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
-    void AnswerTalkChoice(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
