@@ -12,6 +12,9 @@
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/UIWindowFactory.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/windows/NpcDialogWindows.h"
@@ -39,7 +42,13 @@ protected:
             g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         NpcDialogWindows::UnregisterWindowClasses();
-        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        g_modeMgr.Reset();
+        // The map's game mode filled the window manager's hooks: they go as the window
+        // tests leave them.
+        g_windowMgr.Reset();
+        g_uiManagerHooks = UIManagerHooks{};
+        g_uiReplayHooks = UIReplayHooks{};
+        g_uiSnapHooks = UISnapHooks{};
     }
     void SetUp() override
     {

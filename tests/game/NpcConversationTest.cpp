@@ -16,6 +16,9 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/UITagTextViewer.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIListBox.h"
@@ -56,7 +59,13 @@ protected:
         g_windowMgr.DeleteWindow(17);
         g_windowMgr.ProcessInput();
         NpcDialogWindows::UnregisterWindowClasses();
-        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        g_modeMgr.Reset();
+        // The map's game mode filled the window manager's hooks: they go as the window
+        // tests leave them.
+        g_windowMgr.Reset();
+        g_uiManagerHooks = UIManagerHooks{};
+        g_uiReplayHooks = UIReplayHooks{};
+        g_uiSnapHooks = UISnapHooks{};
     }
 
     void SetUp() override
