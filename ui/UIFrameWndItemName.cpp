@@ -18,7 +18,7 @@ constexpr uint32_t kUnknownCreator = 0xE04040;
 constexpr uint32_t kLightShadow = 0xE0E0E0;
 
 // 0xRRGGBB to the text operations' COLORREF (red in the low byte).
-uint32_t TextColour(uint32_t rgb)
+uint32_t ItemNameColour(uint32_t rgb)
 {
     return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
 }
@@ -180,7 +180,7 @@ int UIFrameWnd::DrawItemNameWrapped(int x, int y, const ITEM_RECORD* item, uint3
                 shadow = 0xFA5050;
             }
             const int len = static_cast<int>(piece.size());
-            TextOutWithShadow(x + sum, y, piece.c_str(), len, TextColour(colour), TextColour(shadow), 0, 12, false);
+            TextOutWithShadow(x + sum, y, piece.c_str(), len, ItemNameColour(colour), ItemNameColour(shadow), 0, 12, false);
             sum += GetTextWidth(piece.c_str(), len, 0, 12, false, false);
             drawnUpTo = end;
         }
@@ -207,9 +207,9 @@ int UIWindow::DrawItemNameLines(int x, int y, int maxWidth, const ItemNameSegmen
         return len == 0 ? 0 : GetTextWidth(p, static_cast<int>(len), 0, 12, false, false);
     };
     const auto colourOf = [&](size_t segStart) {
-        return TextColour(segStart == s.creatorStart ? s.creatorColour : nameColour);
+        return ItemNameColour(segStart == s.creatorStart ? s.creatorColour : nameColour);
     };
-    const uint32_t shadow = TextColour(kLightShadow);
+    const uint32_t shadow = ItemNameColour(kLightShadow);
     if (width(text.c_str(), text.size()) < maxWidth)
     {
         int at = x;
