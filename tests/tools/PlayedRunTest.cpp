@@ -370,9 +370,8 @@ protected:
         return done;
     }
 
-    // The pixels of a screen rectangle in the colour the chat window gives the player's
-    // own lines (pure green; the grass behind the window is darker and bluer).
-    int OwnChatPixels(int x, int y, int w, int h)
+    // The pixels of a screen rectangle whose colour passes the test.
+    int PixelsOf(int x, int y, int w, int h, bool (*colour)(const ScreenRgb&))
     {
         ScreenImage screen;
         if (!screen.Read(m_display->FrameBuffer()))
@@ -380,27 +379,22 @@ protected:
         int count = 0;
         for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
             for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
-            {
-                const ScreenRgb c = screen.At(px, py);
-                count += c.g >= 200 && c.r <= 60 && c.b <= 60 ? 1 : 0;
-            }
+                count += colour(screen.At(px, py)) ? 1 : 0;
         return count;
     }
 
-    // The pixels of a screen rectangle in the sample emotion's red.
+    // The colour the chat window gives the player's own lines (pure green; the grass
+    // behind the window is darker and bluer).
+    int OwnChatPixels(int x, int y, int w, int h)
+    {
+        return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.g >= 200 && c.r <= 60 && c.b <= 60; });
+    }
+
+    // The sample emotion's red.
     int EmotionPixels(int x, int y, int w, int h)
     {
-        ScreenImage screen;
-        if (!screen.Read(m_display->FrameBuffer()))
-            return 0;
-        int count = 0;
-        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
-            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
-            {
-                const ScreenRgb c = screen.At(px, py);
-                count += c.r >= 160 && c.g <= 90 && c.b <= 90 && c.r >= c.g + 110 ? 1 : 0;
-            }
-        return count;
+        return PixelsOf(x, y, w, h,
+                        [](const ScreenRgb& c) { return c.r >= 160 && c.g <= 90 && c.b <= 90 && c.r >= c.g + 110; });
     }
 
     static int Count(const std::string& text, const std::string& line)
