@@ -73,6 +73,9 @@ public:
     float GetTileSize() const { return m_tileSize; }
     const std::vector<CGndRes::lcWaterSettings>& GetWaterPlanes() const { return m_water; }
     uint32_t GetWaterTick() const { return m_waterTick; }
+    // Puts the water at a given tick (waves and texture frames follow from it), so a
+    // frame can be drawn at a known phase whatever the wall clock did before.
+    void SetWaterTick(uint32_t tick) { m_waterTick = tick; }
 
     // The four corners of attribute cell (cellX, cellY) in the order (low x, low z),
     // (high x, low z), (low x, high z), (high x, high z), at the ground's heights there.

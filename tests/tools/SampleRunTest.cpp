@@ -14,6 +14,7 @@
 #include "app/login/ILoginWindows.h"
 #include "app/login/LoginGlobals.h"
 #include "actor/CGameActor.h"
+#include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
@@ -33,6 +34,7 @@
 #include "ui/windows/UINewSelectCharWnd.h"
 #include "session/CSkillInfo.h"
 #include "world/CActorPickNode.h"
+#include "world/C3dGround.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +400,12 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
         }
         if (clicksFrom != 0 && frames >= clicksFrom && SampleRunClicks(mode, frames - clicksFrom, folder))
             g_modeMgr.Quit();
+        // The frame saved below is drawn by the update whose second input call is number
+        // 38: the pond is put where that update's ticks bring it to tick 1000, so its waves
+        // and texture frame are the same in every run.
+        if (frames == 38)
+            if (C3dGround* ground = mode.GetWorld() ? mode.GetWorld()->GetGround() : nullptr)
+                ground->SetWaterTick(1000u - static_cast<uint32_t>(g_frameTickCount));
         if (frames == 40)
         {
             std::ofstream out(folder + "/onmap.txt");
@@ -574,12 +582,10 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     }
     EXPECT_NE(options.find("CmdOnOffValues = {"), std::string::npos) << options;
     EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"]"), std::string::npos) << options;
-    // What the player sees then: the sample map around the player, the NPC and the monster.
-    // The pond in the bottom right corner waves with the game's ticks, which the client's
-    // own clock counts in another process, so its corner is left out.
+    // What the player sees then: the sample map around the player, the NPC, the monster
+    // and the pond in the bottom right corner at a known water tick.
     ExpectPngMatchesGolden(folder / "frame.png",
-                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string(),
-                           {{1130, 720, 470, 180}});
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
 }
 
 } // namespace

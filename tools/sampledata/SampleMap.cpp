@@ -14,7 +14,7 @@ namespace
 
 constexpr float kSampleMapTile = 10.0f;
 // The pond: cells [kPondLeft, kPondRight) x [kPondTop, kPondBottom) of the ground.
-constexpr int kPondLeft = 15, kPondRight = 20, kPondTop = 4, kPondBottom = 9;
+constexpr int kPondLeft = 9, kPondRight = 15, kPondTop = 4, kPondBottom = 9;
 constexpr float kSampleMapWaterLevel = 4.0f; // y grows downwards: the pond bed lies below it
 
 bool SampleMapInPond(int x, int z)
