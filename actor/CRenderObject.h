@@ -31,17 +31,25 @@ public:
     {
         kStyleBright = 0x1,     // bright (additive) blend
         kStyleBlueImages = 0x2, // two blue copies beside the sprite
+        kStyleBit4 = 0x4,
         kStylePulseGlow = 0x8,  // a pulsing glow copy behind the sprite
         kStyleSizePulse = 0x10, // half size while the size-pulse phase is above 44
+        kStyleTimed20 = 0x20,   // read with the effect timer
         kStyleArcSwing = 0x40,
+        kStyleTimed80 = 0x80,   // read with the effect timer
+        kStyleTimed100 = 0x100, // read with the effect timer
         kStyleSpin = 0x200,
         kStyleValue400 = 0x400,
+        kStyleDoubleImage = 0x800, // read with the double-image alpha or the effect timer
         kStyleAfterImages = 0x1000,
         kStyleShake = 0x2000,
         kStyleBlueGlow = 0x4000, // a blue overlay by the glow level
         kStyleCounter8000 = 0x8000,
+        kStyleTimed10000 = 0x10000, // read with the effect timer
+        kStyleGlow20000 = 0x20000,  // read with the glow level
         kStyleRedGlow = 0x40000,     // a red overlay by the glow level
         kStyleGreenImages = 0x80000, // two green copies beside the sprite
+        kStyleBit100000 = 0x100000,
     };
 
     // The third argument of SetAction: 0 plays the action once and holds its last frame.

@@ -1,5 +1,7 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 
+#include "effect/launcher/CLauncherRowText.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -392,7 +394,6 @@ std::vector<Row> BuildHigh()
         {{747, 748}, {Follow(), Sound("lauagnus.wav").At({1}), Str()}},
         {{749}, {Follow(), Str()}},
         {{926}, {StrThen(Step::kRewind)}},
-        {{750}, Cue({Sound("effect\\ac_concentration.wav").At({0})})},
         {{795}, Cue({Sound("effect\\wizard_fire_pillar_b.wav").At({30}), Quake(0).At({35})})},
     };
 }
@@ -413,11 +414,18 @@ Index MakeIndex(std::vector<Row> rows)
     return index;
 }
 
+// The rows built as steps, then those written as text.
+std::vector<Row> WithText(std::vector<Row> rows, CLauncherCaseTable::Table table)
+{
+    Append(rows, CLauncherRowText::Parse(CLauncherCaseTable::RowText(table)));
+    return rows;
+}
+
 const Index& IndexOf(CLauncherCaseTable::Table table)
 {
-    static const Index main = MakeIndex(BuildMain());
-    static const Index low = MakeIndex({});
-    static const Index high = MakeIndex(BuildHigh());
+    static const Index main = MakeIndex(WithText(BuildMain(), CLauncherCaseTable::kMain));
+    static const Index low = MakeIndex(WithText({}, CLauncherCaseTable::kLow));
+    static const Index high = MakeIndex(WithText(BuildHigh(), CLauncherCaseTable::kHigh));
     switch (table)
     {
     case CLauncherCaseTable::kMain:

@@ -31,4 +31,7 @@ public:
     static const std::vector<Row>& Rows(Table table);
     // Ids of the main table that have no case at all: they end as invalid.
     static bool IsInvalidMainId(int effectId);
+    // The rows of a table written as text (CLauncherRowText reads them); they follow the
+    // rows built as steps.
+    static const char* RowText(Table table);
 };

@@ -116,6 +116,23 @@ public:
     // The ids whose step also runs when no tick elapsed.
     static bool IsTickless(int effectId);
 
+    // Sets a draw-style bit of the master when it is clear; true when this call set it
+    // (the case then writes the value that goes with the bit).
+    bool SetMasterFlag(uint32_t bit);
+    // Adds degrees to the master's facing, less 360 once above 360.
+    void TurnMaster(float degrees);
+    // The point carried by the matrix's rows and translation.
+    static void TransformPoint(Vec3f* out, const Vec3f& point, const Matrix& matrix);
+    // Starts an effect of the effect manager at a point, linked to nothing.
+    void LaunchManagerEffect(int effectId, const Vec3f& at);
+    // A routine by its call text, through the routine table.
+    bool CallRoutine(const std::string& call);
+    // Cloaking: the master drawn at alpha 50, a sound on the first frame.
+    void ProcessEffect120();
+    // The illusion trail: a copy of the master every 5th frame at the held point, which
+    // then moves halfway to the master.
+    void ProcessEffect1081();
+
     // The master as a render object, null once it is gone.
     CRenderObject* GetMaster() const { return m_master; }
     // Invalid ids reported so far (each once), for the diagnostics and the tests.
@@ -166,4 +183,14 @@ private:
     int StrLayerCount() const;
     void StepLayer(int layer);
     void ApplyKey(int layer, const CEZeffectRes::lcKeyFrame& key, int d);
+    // The part of the id's case written as code; true lets the case go on.
+    bool RunCodedCase();
+    // Case 140: a band every 25th frame.
+    void LaunchBand();
+    // Case 1004: a copy of the master a little behind it.
+    void LeaveIllusion();
+    // Cases 1602 to 1606: a plant where the effect stands.
+    void PlantIllusion(const char* actFile, int job);
+    // Case 1448: effects around the master every 40th frame and a rune panel at frame 0.
+    void RunRuneCircle();
 };

@@ -178,6 +178,20 @@ bool CVelEffect::RunSteps(const SLauncherStep* steps, int count)
             case SLauncherStep::kDurationUntilEnd:
                 m_duration = vel_effect_dispatch::kEndFrames;
                 break;
+            case SLauncherStep::kMasterFlag:
+                SetMasterFlag(static_cast<uint32_t>(step.a));
+                break;
+            case SLauncherStep::kMasterColour:
+                if (m_master)
+                    m_master->SetArgb(-1, static_cast<int>(step.a), static_cast<int>(step.b),
+                                      static_cast<int>(step.c));
+                break;
+            case SLauncherStep::kMasterTurn:
+                TurnMaster(step.a);
+                break;
+            case SLauncherStep::kCoded:
+                result = RunCodedCase();
+                break;
             }
             if (result)
                 continue;

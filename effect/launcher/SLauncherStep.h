@@ -20,6 +20,10 @@ struct SLauncherStep
         kCall,             // a routine of the launcher, named with its arguments in `text`; without
                            // a text the id's own routine, with the int argument `a` unless it is -1
         kDurationUntilEnd, // the duration becomes 9999: the animation or a removal ends it
+        kMasterFlag,       // set draw-style bit `a` of the master when it is clear
+        kMasterColour,     // the master's colour bytes become (a, b, c); its alpha stays
+        kMasterTurn,       // the master's facing grows by `a` degrees, less 360 once above 360
+        kCoded,            // the part of the id's case written as code (CVelEffect::RunCodedCase)
     };
     // What a false result of the step does.
     enum OnFalse : uint8_t
@@ -36,6 +40,15 @@ struct SLauncherStep
     // The frames the step runs on; none listed: every frame.
     int16_t frames[kMaxFrames] = {};
     uint8_t frameCount = 0;
+    // A span of frames the step runs on besides (first..last, last -1: no end); first -1:
+    // no span.
+    int16_t spanFirst = -1;
+    int16_t spanLast = -1;
+    // Besides: frames whose remainder by modulus is below `below` (or, with atLeast, not
+    // below it); modulus 0: any frame.
+    uint8_t modulus = 0;
+    uint8_t below = 0;
+    bool atLeast = false;
     const char* text = nullptr;
     float a = 0.0f, b = 0.0f, c = 0.0f;
     // The step runs this many times in the frame.
@@ -43,6 +56,10 @@ struct SLauncherStep
 
     bool RunsOn(int frame) const
     {
+        if (spanFirst >= 0 && (frame < spanFirst || (spanLast >= 0 && frame > spanLast)))
+            return false;
+        if (modulus != 0 && ((frame % modulus < below) == atLeast))
+            return false;
         if (frameCount == 0)
             return true;
         for (int i = 0; i < frameCount; ++i)

@@ -120,7 +120,42 @@ TEST_F(LauncherCaseTableTest, EachRowGivesItsSoundsQuakesCallsAndEnd)
         {243, 3, {"end f0"}},
         // The low range runs its routines; the high range's empty and past-the-end ids do
         // nothing and go on.
-        {300, 1, {"f0 call ProcessEffect300()", "alive"}},
+        {300,
+         2,
+         {"f0 sound apocalips_attack.wav 40 0 70", "f0 call ProcessEffect300(30)", "f0 call ProcessEffect300(60)",
+          "f1 call ProcessEffect300(30)", "f1 call ProcessEffect300(60)", "alive"}},
+        {305, 70, {"f0 sound effect\\p_success.wav 40 0 70", "end f60"}},
+        {357, 3, {"alive"}},
+        {318, 1, {"f0 call ProcessEffect318(\"effect\\ring_red.tga\", 0)", "alive"}},
+        {361, 1, {"f0 call ProcessSonicWave(0)", "alive"}},
+        {374,
+         1,
+         {"f0 call ProcessEffect374(\"effect\\alpha_down.tga\", 0)",
+          "f0 call ProcessEffect374(\"effect\\alpha_down.tga\", 1)", "alive"}},
+        {226, 1, {"f0 call ProcessCruGrandCross(0, 0)", "f0 call ProcessEffect226(0)", "alive"}},
+        {281, 1, {"f0 call ProcessMelodyA(\"\", 2)", "alive"}},
+        {401, 21, {"f20 sound effect\\EF_NapalmBeat.wav 40 0 70", "f20 call ProcessEffect1(0)", "alive"}},
+        // The high range's routine rows: shared cases, arguments as written.
+        {919, 1, {"f0 call ProcessHBloodLust(63)", "alive"}},
+        {1610, 1, {"f0 call ProcessHBloodLust(63)", "alive"}},
+        {924, 1, {"f0 call ProcessEffect20(1)", "alive"}},
+        {499,
+         1,
+         {"f0 call ProcessEffect365B(\"유저인터페이스\\item\\화이트슬림포션.bmp\", 3)",
+          "f0 call ProcessEffect365(\"effect\\bbbb.bmp\", -16, 0)", "alive"}},
+        {902, 1, {"f0 call ProcessEffect348(\"pe_fur1_01.bmp\", 1)", "alive"}},
+        {702, 1, {"f0 call ProcessEffect348(\"effect\\glow12b .bmp\", 14)", "alive"}},
+        {612, 1, {"f0 call ProcessHBloodLust(14)", "alive"}},
+        {1556,
+         2,
+         {"f0 sound effect\\EF_BeginSpell.wav 40 -100 70",
+          "f0 call ProcessEffect12(45, \"effect\\ring_blue.tga\", 20)",
+          "f0 call ProcessEffect12(25, \"effect\\ring_blue.tga\", 21)", "alive"}},
+        {605, 2, {"alive"}},
+        {2289, 1, {"f0 call ProcessIncAgility2288(0, \"effect\\status_effect\\C_rate_Down.bmp\")", "alive"}},
+        {2300,
+         1,
+         {"f0 call ProcessIncAgility2288(1, \"effect\\status_effect\\P_atk_S_matk_Up.bmp\")", "alive"}},
         {511, 3, {"alive"}},
         {2374, 3, {"alive"}},
         {491, 70, {"alive"}},
@@ -136,6 +171,126 @@ TEST_F(LauncherCaseTableTest, EachRowGivesItsSoundsQuakesCallsAndEnd)
     };
     for (const RowCase& c : cases)
         EXPECT_EQ(Trace(c.id, c.frames), c.trace) << c.id;
+}
+
+// The calls of one frame of an effect, in order.
+std::vector<std::string> CallsOn(const std::vector<std::string>& trace, int frame)
+{
+    const std::string prefix = "f" + std::to_string(frame) + " call ";
+    std::vector<std::string> calls;
+    for (const std::string& line : trace)
+        if (line.rfind(prefix, 0) == 0)
+            calls.push_back(line.substr(prefix.size()));
+    return calls;
+}
+
+std::vector<std::string> Repeat(std::vector<std::string> group, int times)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < times; ++i)
+        out.insert(out.end(), group.begin(), group.end());
+    return out;
+}
+
+TEST_F(LauncherCaseTableTest, RepeatedCallsRunInOrderAndGroupsRepeatWhole)
+{
+    struct Case
+    {
+        int id;
+        int frame;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {349, 0, Repeat({"ProcessEffect349B(0, 0)"}, 40)},
+        {351, 0, Repeat({"ProcessEffect349B(0, 1)"}, 20)},
+        {353, 0, Repeat({"ProcessEffect349B(0, 0)"}, 40)},
+        {355, 0, Repeat({"ProcessEffect349B(0, 1)"}, 20)},
+        {1115, 1, Repeat({"ProcessStar(11)", "ProcessStar(12)", "ProcessStar(13)", "ProcessStar(14)"}, 40)},
+        {836, 0, Repeat({"ProcessEffect836(10, \"effect\\throw.bmp\")", "ProcessEffect836(11, \"effect\\throw.bmp\")"}, 4)},
+        {439, 2, Repeat({"ProcessEffect439(0)", "ProcessEffect439(1)"}, 4)},
+        {230, 0, Repeat({"ProcessStar(1)"}, 60)},
+        {798, 0, Repeat({"ProcessEffect227(2)"}, 16)},
+        // The 20 ring calls of 343 come on frame 0 only, its sound with them.
+        {343, 1, {}},
+    };
+    for (const Case& c : cases)
+    {
+        const std::vector<std::string> trace = Trace(c.id, c.frame + 1);
+        std::vector<std::string> calls = CallsOn(trace, c.frame);
+        // The first call of 349 to 356 is the one of ProcessEffect349.
+        if (c.id >= 349 && c.id <= 356)
+            calls.erase(calls.begin());
+        EXPECT_EQ(calls, c.calls) << c.id;
+    }
+    const std::vector<std::string> ring = CallsOn(Trace(343, 1), 0);
+    ASSERT_EQ(ring.size(), 20u);
+    EXPECT_EQ(ring[0], "ProcessEffect343(\"effect\\ring_red.tga\", 0.0, 9.99)");
+    EXPECT_EQ(ring[19], "ProcessEffect343(\"effect\\ring_red.tga\", 3.78, 11.88)");
+    // 820's seventh call passes 4.0.
+    const std::vector<std::string> items = CallsOn(Trace(820, 1), 0);
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_NE(items[6].find(", 4.0, 1)"), std::string::npos) << items[6];
+    EXPECT_NE(items[5].find(", 5.0, 1)"), std::string::npos) << items[5];
+}
+
+TEST_F(LauncherCaseTableTest, SoundsComeFromWhereTheEffectStoodAndTheListenerHeightsFollowTheFrame)
+{
+    // 807 follows only on frame 0; its second sound comes from there, not from the master.
+    rig.master->position = Vec3f{40.0f, 0.0f, 70.0f};
+    rig.env.durations[807] = 100;
+    CVelEffect* effect = rig.Launch(807);
+    ASSERT_NE(effect, nullptr);
+    for (int f = 0; f < 36; ++f)
+    {
+        if (f == 1)
+            rig.master->position = Vec3f{90.0f, 0.0f, 10.0f};
+        effect->OnProcess();
+    }
+    ASSERT_EQ(rig.env.sounds.size(), 2u);
+    EXPECT_EQ(rig.env.sounds[1].name, "effect\\rog_intimidate.wav");
+    EXPECT_FLOAT_EQ(rig.env.sounds[1].x, 40.0f);
+    EXPECT_FLOAT_EQ(rig.env.sounds[1].z, 70.0f);
+    // 553's five sounds at the listener, at heights 0, -15, -30, -45 and -50.
+    std::vector<std::string> heights;
+    for (const std::string& line : Trace(553, 70))
+        if (line.find(" sound ") != std::string::npos)
+            heights.push_back(line);
+    EXPECT_EQ(heights, (std::vector<std::string>{
+                           "f5 sound effect\\T_날라차기.wav 0 0 0", "f20 sound effect\\T_날라차기.wav 0 -15 0",
+                           "f35 sound effect\\T_날라차기.wav 0 -30 0", "f50 sound effect\\T_날라차기.wav 0 -45 0",
+                           "f65 sound effect\\T_날라차기.wav 0 -50 0"}));
+}
+
+TEST_F(LauncherCaseTableTest, ArrowedRoutinesEndTheEffectAndTheOthersAreIgnored)
+{
+    // Every routine not built yet answers false here.
+    CLauncherRoutines::SetStubAnswer([](const CVelEffect&, const std::string&) { return false; });
+    for (int id : {315, 754, 756, 920, 2288, 10})
+        EXPECT_EQ(Trace(id, 3).back(), "end f0") << id;
+    for (int id : {304, 494, 1556, 518, 357})
+        EXPECT_EQ(Trace(id, 3).back(), "alive") << id;
+}
+
+TEST_F(LauncherCaseTableTest, TheLevelCountsTheCallsOf621)
+{
+    for (int level : {0, 3})
+    {
+        rig.env.durations[621] = 10;
+        CVelEffect* effect = rig.Launch(621);
+        ASSERT_NE(effect, nullptr);
+        effect->HandleMsg(nullptr, CVelEffect::MSG_LEVEL, level, 0, 0);
+        rig.calls.clear();
+        effect->OnProcess();
+        std::vector<std::string> calls;
+        for (const std::string& call : rig.calls)
+            calls.push_back(call.substr(call.find(' ', call.find(' ') + 1) + 1));
+        const std::vector<std::string> expected =
+            level == 0 ? std::vector<std::string>{}
+                       : std::vector<std::string>{"ProcessEffect621(\"effect\\270바람.tga\", 0)",
+                                                  "ProcessEffect621(\"effect\\270바람.tga\", 1)",
+                                                  "ProcessEffect621(\"effect\\270바람.tga\", 0)"};
+        EXPECT_EQ(calls, expected) << level;
+    }
 }
 
 TEST_F(LauncherCaseTableTest, AnimationEndsStopRewindOrRunOutAsTheRowSays)
