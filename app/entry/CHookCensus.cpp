@@ -477,16 +477,13 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorHooks.checkArrival", "DM2"},
         {"controls.navigateToMapPos", "DM2"},
         {"uiTagText.startNavigation", "DM2"},
-        // The sprite data tables, the effect launcher and the item, storage, equipment
-        // and roulette windows; the list-box title marks are the equipment window's title
-        // list's.
+        // The effect launcher and the item, storage, equipment and roulette windows; the
+        // list-box title marks are the equipment window's title list's.
         {"uiManager.clearListBoxTitleMarks", "EQ1"},
         {"uiManager.drawRouletteExtra", "EV1"},
         // Item names come from the item data and tips from the tip window.
         {"uiTagText.showTip", "SO1"},
         {"scripts.addToWindow", "TR1"},
-        {"actorHooks.frameDelay", "SP1"},
-        {"actorHooks.frameCount", "SP1"},
         {"actorHooks.makeRollingCutterVelEffect", "EF2"},
         // The effect launcher (subsystem 18) starts the map's launcher effects.
         {"worldHooks.startEffectLauncher", "LA1"},

@@ -8,10 +8,12 @@
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "data/monster/CChampionMonsterMgr.h"
+#include "data/sprite/CSpriteDataInfoMgr.h"
 #include "effect/CEffectMgr.h"
 #include "game/mode/ItemWindowHooks.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace
@@ -76,6 +78,9 @@ void WireDataManagers()
     SetStep("CChampionMonsterMgr", [] { return CChampionMonsterMgr::CreateInstance(); },
             [] { return g_championMonsterMgr && g_championMonsterMgr->Load(); },
             [] { CChampionMonsterMgr::DestroyInstance(); });
+    SetStep("CSpriteDataInfoMgr", [] { return CSpriteDataInfoMgr::CreateInstance(); },
+            [] { return g_spriteDataInfoMgr && g_spriteDataInfoMgr->Init(); },
+            [] { CSpriteDataInfoMgr::DestroyInstance(); });
     SetStep("CItemDBToIDMgr", [] { return CItemDBToIDMgr::GetInstance() != nullptr; },
             [] { return CItemDBToIDMgr::GetInstance()->Load(); }, [] { CItemDBToIDMgr::DestroyInstance(); });
     // The reform rules name their items by DB name, so they load after the name table.
@@ -86,6 +91,14 @@ void WireDataManagers()
     // The reform window opens for a tool item that has a list of reforms.
     g_itemWindowHooks.itemReformKnows = [](uint32_t toolItemId) {
         return CItemReformMgr::GetInstance()->HasReformList(static_cast<int>(toolItemId));
+    };
+
+    // Render objects ask by the bare action file name; 0 sends them to the file's own value.
+    g_actorHooks.frameDelay = [](const std::string& actName, int index) {
+        return g_spriteDataInfoMgr ? g_spriteDataInfoMgr->GetFrameDelay(actName, index) : 0.0f;
+    };
+    g_actorHooks.frameCount = [](const std::string& actName, int index) {
+        return g_spriteDataInfoMgr ? g_spriteDataInfoMgr->GetFrameCount(actName, index) : 0;
     };
 
     g_actorHooks.championApplyEffects = [](int job, CGameActor& actor, int aid) {

@@ -12,8 +12,12 @@
 
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
+#include "actor/CRenderObject.h"
+#include "app/ManagerSingletons.h"
+#include "data/sprite/CSpriteDataInfoMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
+#include "foundation/text/CodePageText.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "game/mode/GameModeHooks.h"
@@ -26,6 +30,8 @@
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ItemLinkCode.h"
+#include "platform/time/Clock.h"
+#include "tests/actor/ActorTestFiles.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "world/CWorld.h"
 
@@ -79,7 +85,7 @@ std::string InWiredChild(const std::function<std::string()>& body)
 // The tags of the issues open for the subsystems still to come.
 const std::set<std::string> kOpenIssues = {
     "NC1", "IN1", "X2",  "X3",  "RP1", "UF1", "HU1", "IT1", "N1",  "DM1", "DM2", "PR1", "LA1",
-    "EF1", "SP1", "XL1", "HU2", "HU3", "HU4", "HU5", "IT2", "LA2", "PR2", "LR1", "LR2", "EF2",
+    "EF1", "XL1", "HU2", "HU3", "HU4", "HU5", "IT2", "LA2", "PR2", "LR1", "LR2", "EF2",
     "EF3", "SK1", "EQ1", "SO1", "WB1", "WB2", "DM3", "SO2", "TR1", "PG1", "EV1"};
 
 } // namespace
@@ -495,6 +501,67 @@ TEST(HookCensus, ADropOverAWindowHandsItTheGameModesDrag)
             else if (target->got.values[0] != 8 || target->got.values[1] != 5 || target->got.flag2 != 1 ||
                      target->got.value != 3)
                 out << "the drag record does not carry the drag\n";
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// The factory's step makes the sprite action tables, and render objects whose action file
+// the tables name play the tables' delay and frame count in place of the file's.
+TEST(HookCensus, SpritesTheTablesNamePlayTheTablesDelaysAndFrameCounts)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            if (!g_actorHooks.frameDelay || !g_actorHooks.frameCount)
+                out << "the sprite table hooks are empty after the wiring\n";
+            ManagerStep* step = FindManagerStep("CSpriteDataInfoMgr");
+            if (!step || !step->create || !step->init)
+                return out.str() + "the factory has no creator for the sprite tables\n";
+            if (g_actorHooks.frameDelay("ruroze.act", 64) != 0.0f)
+                out << "a table answered before the factory made it\n";
+            if (!step->create() || !step->init() || !g_spriteDataInfoMgr)
+                return out.str() + "the factory step did not make the tables\n";
+
+            platform::ManualClock clock{5000};
+            ActorTestFiles files;
+            struct Case
+            {
+                const char* name; // UTF-8, as the disk names the file
+                int action;
+                float delay; // ticks of 24 ms
+                int frames;
+            } cases[] = {
+                {"검사_남", 1, 3.0f, 8}, // walking
+                {"ruroze", 8, 2.5f, 18},
+                {"FACEWORM", 2, 6.0f, 20},  // the resource layer lowers the name: no key
+                {"tablefree", 1, 6.0f, 20}, // the file's own values
+            };
+            for (const Case& c : cases)
+            {
+                // Nine actions of eight directions, each 20 frames at 6 ticks.
+                files.WriteAt(c.name, std::vector<int>(72, 20), std::vector<float>(72, 6.0f));
+                // The client names files in code page 949.
+                std::string name;
+                Utf8ToMultiByte(&name, c.name, 949);
+                CRenderObject object;
+                object.SetAct((name + ".act").c_str());
+                object.direction = 2;
+                object.SetAction(c.action * 8, 0, CRenderObject::kPlayOnce);
+                if (object.GetFrameDelay() != c.delay)
+                    out << c.name << " plays at " << object.GetFrameDelay() << " ticks\n";
+                // Halfway through the last frame, then long after: it holds the last one.
+                const auto lastFrameMs = static_cast<uint32_t>(c.delay * 24.0f * (static_cast<float>(c.frames) - 0.5f));
+                clock.Advance(lastFrameMs);
+                object.UpdateMotion();
+                const int atLast = object.motionIndex;
+                clock.Advance(5000);
+                object.UpdateMotion();
+                if (atLast != c.frames - 1 || object.motionIndex != c.frames - 1)
+                    out << c.name << " shows frames " << atLast << " and " << object.motionIndex << "\n";
+            }
+            CSpriteDataInfoMgr::DestroyInstance();
             return out.str();
         });
     EXPECT_EQ(problems, "");
