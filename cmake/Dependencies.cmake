@@ -15,6 +15,8 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
+# The compound-file container of workbooks (platform/cfb).
+pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
 
 # Libraries any subsystem may call directly.
 add_library(velkaris_deps INTERFACE)
@@ -25,4 +27,4 @@ target_link_libraries(velkaris_deps INTERFACE
 # Libraries only the platform layer may call.
 add_library(velkaris_platform_deps INTERFACE)
 target_link_libraries(velkaris_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 JPEG::JPEG PNG::PNG)
+  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF JPEG::JPEG PNG::PNG)

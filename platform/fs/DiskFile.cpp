@@ -1,6 +1,7 @@
 #include "platform/fs/DiskFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -160,6 +161,17 @@ bool DiskFile::Seek(int64_t offset, Origin origin, uint64_t* position)
 bool DiskFile::Sync()
 {
     return m_fd >= 0 && ::fsync(m_fd) == 0;
+}
+
+bool DiskFile::LockExclusive()
+{
+    if (m_fd < 0)
+        return false;
+    int result;
+    do
+        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    return result == 0;
 }
 
 int64_t DiskFile::Size() const

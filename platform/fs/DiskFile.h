@@ -70,6 +70,10 @@ public:
     bool Seek(int64_t offset, Origin origin, uint64_t* position = nullptr);
     // Waits until what was written is on the disk itself.
     bool Sync();
+    // Takes the whole file for this handle alone, as a Windows open without sharing does:
+    // false, at once, while another handle holds it. The lock is advisory (it binds only
+    // programs that ask for it too) and goes with the handle's close.
+    bool LockExclusive();
     // The file's size, or -1 when no file is open.
     int64_t Size() const;
     // The host path of the open file.
