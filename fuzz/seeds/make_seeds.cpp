@@ -15,6 +15,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/EntryQueueFixture.h"
 #include "tests/support/EotFixture.h"
 #include "tests/support/GifWriter.h"
 #include "tests/support/GndWriter.h"
@@ -33,6 +34,7 @@
 #include "tests/support/BsonWriter.h"
 #include "tests/support/StrWriter.h"
 #include "tests/support/WaveFixture.h"
+#include "tests/support/WorkbookFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/support/ZipFixture.h"
 #include "ui/UIWindowId.h"
@@ -1202,6 +1204,43 @@ void SeedMapServerStream()
     Seed("map_server_stream", "companions", companions);
 }
 
+// The entry-queue table's sources: workbooks with every kind of cell record, shared
+// strings split across CONTINUE with a width switch, two sheets, a stream in sectors and
+// a damaged container; and binary tables whole, cut and with a count past their end.
+void SeedTables()
+{
+    using B = fixtures::BiffStreamFixture;
+    using C = fixtures::CompoundFixture;
+    B cells = B::OpenWorkbook({"EntryQueue"}, {"Id", "Name"}, 6, 17);
+    cells.LabelSst(0, 0, 0).LabelSst(0, 1, 1).Rk(3, 0, B::RkInteger(7)).Rk(3, 1, B::RkInteger(-2));
+    cells.Rk(3, 2, B::RkInteger(150, true)).Rk(3, 3, B::RkDouble(2.5)).MulRk(4, 0, {B::RkInteger(8), B::RkDouble(-1.5, true)});
+    cells.Number(4, 3, 12.9).Label(4, 4, "label").WideLabel(4, 5, u"\xAC00").BoolErr(5, 0, 1, false).BoolErr(5, 1, 7, true);
+    cells.Blank(5, 2).MulBlank(5, 3, 5).Formula(5, 6, 3.0).Eof();
+    Seed("workbook", "cells", C::Workbook(cells.Build()));
+
+    std::vector<uint8_t> first = B::SstHead(2);
+    for (const auto& part : {B::SstStringHead(4, false), B::Narrow("ab")})
+        first.insert(first.end(), part.begin(), part.end());
+    std::vector<uint8_t> second = {0x01};
+    for (const auto& part : {B::Wide(u"cd"), B::SstStringHead(2, false, 1, 2), B::Narrow("ef")})
+        second.insert(second.end(), part.begin(), part.end());
+    B split;
+    split.Bof(0x0005).BoundSheet("One").BoundSheet("Two").Sst({first, second, {1, 2, 3, 4, 5, 6}}).Eof();
+    split.Bof(0x0010).Dimensions(40, 20).LabelSst(0, 0, 0).Eof();
+    split.Bof(0x0010).Dimensions(2, 2).LabelSst(1, 1, 1);
+    for (int i = 0; i < 400; ++i)
+        split.Record(0x0208, std::vector<uint8_t>(12, 0));
+    split.Eof();
+    Seed("workbook", "split_strings_two_sheets", C::Workbook(split.Build()));
+    Seed("workbook", "directory_cycle", C::Workbook(cells.Build(), C::Damage::DirectoryCycle));
+
+    using E = fixtures::EntryQueueFixture;
+    Seed("entry_queue_bex", "two", E::Bex(2, {E::Sample(7, 1), E::Sample(-1, 2)}));
+    std::vector<uint8_t> cut = E::Bex(3, {E::Sample(9), E::Sample(9, 1)});
+    cut.resize(4 + 1845 + 700);
+    Seed("entry_queue_bex", "cut_with_count_past_end", cut);
+}
+
 // The readers of files the user or the data folder hands over: sound, fonts, the Thai
 // dictionary, the alias and map tables, tips, the notice and the user's saved files, and
 // the local servers' request framing.
@@ -1304,5 +1343,6 @@ int main(int argc, char** argv)
     SeedReplayScene();
     SeedEffects();
     SeedReaders();
+    SeedTables();
     return g_failures == 0 ? 0 : 1;
 }

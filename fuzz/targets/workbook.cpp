@@ -1,0 +1,34 @@
+// Spreadsheet workbook: read a compound file held in memory into sheets, visit every
+// stored cell and the corners of each grid, then save the workbook and read it again;
+// what the writer saved must always read back.
+#include "table/excel/Document.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    WExcel::Document doc;
+    if (!doc.OpenBytes(std::vector<uint8_t>(data, data + size)))
+        return 0;
+    uint64_t seen = 0;
+    for (uint32_t s = 0; s < doc.SheetCount(); ++s)
+    {
+        WExcel::Sheet* sheet = doc.SheetAt(s);
+        for (const auto& [key, cell] : sheet->StoredCells())
+            seen += static_cast<uint64_t>(cell.ValueKind()) + static_cast<uint32_t>(cell.IntegerValue()) +
+                    static_cast<uint64_t>(cell.TextValue()[0]) + cell.WideTextValue()[0];
+        const uint32_t rows = static_cast<uint32_t>(sheet->RowCount());
+        const uint32_t columns = static_cast<uint32_t>(sheet->ColumnCount());
+        for (uint32_t r : {0u, rows ? rows - 1 : 0u})
+            for (uint32_t c : {0u, columns ? columns - 1 : 0u})
+                if (WExcel::Cell* cell = sheet->CellAt(r, c))
+                    seen += static_cast<uint64_t>(cell->ValueKind());
+    }
+    std::vector<uint8_t> saved;
+    WExcel::Document again;
+    if (!doc.Serialise(saved) || !again.OpenBytes(saved) || again.SheetCount() != doc.SheetCount())
+        __builtin_trap();
+    return seen == 0xFFFFFFFFFFFFFFFFull ? 1 : 0;
+}
