@@ -1,5 +1,6 @@
 #include "table/excel/BiffReader.h"
 
+#include "foundation/file/CByteReader.h"
 #include "table/excel/BiffRecord.h"
 
 #include <algorithm>
@@ -11,17 +12,6 @@ namespace WExcel
 {
 namespace
 {
-
-uint16_t U16(const uint8_t* p)
-{
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t U32(const uint8_t* p)
-{
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
 
 struct Record
 {
@@ -56,8 +46,10 @@ struct StoredText
                 wide.push_back(static_cast<char16_t>(c));
             narrow.clear();
         }
-        for (size_t i = 0; i < count; ++i)
-            wide.push_back(static_cast<char16_t>(U16(p + 2 * i)));
+        CByteReader units(p, 2 * count);
+        uint16_t unit = 0;
+        while (units.U16(unit))
+            wide.push_back(static_cast<char16_t>(unit));
     }
     // Into a cell: 8-bit text, wide text, or nothing for an empty text. A NUL inside
     // ends the text, as the cell keeps NUL-terminated texts.
@@ -166,31 +158,23 @@ std::vector<StoredText> ReadSharedStrings(ContinuedReader& reader)
 {
     std::vector<StoredText> strings;
     uint8_t head[8];
-    if (!reader.Bytes(head, sizeof head))
+    uint32_t unique = 0;
+    if (!reader.Bytes(head, sizeof head) || !CByteReader(head, sizeof head).U32At(4, unique))
         return strings;
-    const uint32_t unique = U32(head + 4);
     for (uint32_t i = 0; i < unique; ++i)
     {
         uint8_t header[3];
-        if (!reader.Bytes(header, sizeof header))
+        uint16_t count = 0;
+        if (!reader.Bytes(header, sizeof header) || !CByteReader(header, sizeof header).U16At(0, count))
             break;
-        const uint16_t count = U16(header);
         const uint8_t flags = header[2];
         uint16_t runs = 0;
         uint32_t phonetic = 0;
         uint8_t field[4];
-        if (flags & 0x08)
-        {
-            if (!reader.Bytes(field, 2))
-                break;
-            runs = U16(field);
-        }
-        if (flags & 0x04)
-        {
-            if (!reader.Bytes(field, 4))
-                break;
-            phonetic = U32(field);
-        }
+        if ((flags & 0x08) && !(reader.Bytes(field, 2) && CByteReader(field, 2).U16At(0, runs)))
+            break;
+        if ((flags & 0x04) && !(reader.Bytes(field, 4) && CByteReader(field, 4).U32At(0, phonetic)))
+            break;
         StoredText text;
         if (!reader.Text(count, (flags & 0x01) != 0, text))
             break;
@@ -202,33 +186,47 @@ std::vector<StoredText> ReadSharedStrings(ContinuedReader& reader)
     return strings;
 }
 
-// Reads a text of a LABEL record: 16-bit count, flag byte, characters.
-bool ReadLabel(const Record& r, StoredText& text)
+// The text of a LABEL record, after its cell's place: format, 16-bit count, flag
+// byte, characters (as many as the record holds).
+bool ReadLabel(CByteReader& in, StoredText& text)
 {
-    if (r.size < 9)
+    uint16_t count = 0;
+    uint8_t flags = 0;
+    if (!in.Skip(2) || !in.U16(count) || !in.U8(flags))
         return false;
-    const uint16_t count = U16(r.data + 6);
-    const bool wide = (r.data[8] & 0x01) != 0;
-    const size_t width = wide ? 2 : 1;
-    const size_t fit = std::min<size_t>(count, (r.size - 9) / width);
+    const bool wide = (flags & 0x01) != 0;
+    const size_t fit = std::min<size_t>(count, in.Remaining() / (wide ? 2 : 1));
+    const uint8_t* chars = in.Raw(fit * (wide ? 2 : 1));
     if (wide)
-        text.AppendWide(r.data + 9, fit);
+        text.AppendWide(chars, fit);
     else
-        text.AppendNarrow(r.data + 9, fit);
+        text.AppendNarrow(chars, fit);
     return true;
 }
 
-std::u16string ReadSheetName(const Record& r)
+// A BOUNDSHEET record: the offset of the sheet's BOF, its state and kind, and its name
+// with an 8-bit count.
+void ReadSheetEntry(const Record& r, std::map<uint32_t, std::u16string>& names)
 {
-    std::u16string name;
-    if (r.size < 8)
-        return name;
-    const size_t count = r.data[6];
-    const bool wide = (r.data[7] & 0x01) != 0;
-    const size_t fit = std::min(count, (r.size - 8) / (wide ? 2 : 1));
-    for (size_t i = 0; i < fit; ++i)
-        name.push_back(wide ? static_cast<char16_t>(U16(r.data + 8 + 2 * i)) : static_cast<char16_t>(r.data[8 + i]));
-    return name;
+    CByteReader in(r.data, r.size);
+    uint32_t offset = 0;
+    uint8_t count = 0;
+    uint8_t flags = 0;
+    if (!in.U32(offset) || !in.Skip(2) || !in.U8(count) || !in.U8(flags))
+        return;
+    const bool wide = (flags & 0x01) != 0;
+    StoredText name;
+    const size_t fit = std::min<size_t>(count, in.Remaining() / (wide ? 2 : 1));
+    const uint8_t* chars = in.Raw(fit * (wide ? 2 : 1));
+    if (wide)
+        name.AppendWide(chars, fit);
+    else
+        name.AppendNarrow(chars, fit);
+    std::u16string text = name.wide;
+    if (!name.isWide)
+        for (unsigned char c : name.narrow)
+            text.push_back(static_cast<char16_t>(c));
+    names.emplace(offset, std::move(text));
 }
 
 // An RK value: 30 bits of an integer or of a double's high bits, optionally times 100.
@@ -250,11 +248,8 @@ void StoreRk(Cell& cell, uint32_t rk)
     cell.AssignDouble(times100 ? value / 100.0 : value);
 }
 
-double ReadDouble(const uint8_t* p)
+double ToDouble(uint64_t bits)
 {
-    uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | p[i];
     double value = 0.0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -286,8 +281,7 @@ public:
                 ReadSst(r);
                 break;
             case BiffRecord::kBoundSheet:
-                if (r.size >= 4)
-                    m_names.emplace(U32(r.data), ReadSheetName(r));
+                ReadSheetEntry(r, m_names);
                 break;
             default:
                 if (m_sheet && m_depth == 1)
@@ -300,17 +294,13 @@ public:
 private:
     bool Next(Record& r)
     {
-        if (m_stream.size() - m_at < 4 || m_at > m_stream.size())
+        CByteReader in(m_stream.data() + m_at, m_stream.size() - m_at);
+        uint16_t size = 0;
+        if (!in.U16(r.id) || !in.U16(size) || !(r.data = in.Raw(size)))
             return false;
-        const uint8_t* p = m_stream.data() + m_at;
-        const uint16_t size = U16(p + 2);
-        if (m_stream.size() - m_at - 4 < size)
-            return false;
-        r.id = U16(p);
         r.size = size;
-        r.data = p + 4;
         r.offset = m_at;
-        m_at += 4 + size;
+        m_at += in.Position();
         return true;
     }
 
@@ -325,7 +315,8 @@ private:
 
     void Begin(const Record& r)
     {
-        const uint16_t kind = r.size >= 4 ? U16(r.data + 2) : 0;
+        uint16_t kind = 0;
+        CByteReader(r.data, r.size).U16At(2, kind);
         ++m_depth;
         if (m_depth != 1 || !m_seenGlobals)
         {
@@ -364,64 +355,80 @@ private:
 
     void Cells(const Record& r)
     {
+        CByteReader in(r.data, r.size);
         if (r.id == BiffRecord::kDimensions)
         {
-            if (r.size >= 12)
-                m_sheet->SetSize(U32(r.data + 4), U16(r.data + 10));
+            // First and one-past-last row (32 bits), first and one-past-last column.
+            uint32_t rows = 0;
+            uint16_t columns = 0;
+            if (in.U32At(4, rows) && in.U16At(10, columns))
+                m_sheet->SetSize(rows, columns);
             return;
         }
-        if (r.size < 6)
+        uint16_t row = 0;
+        uint16_t column = 0;
+        if (!in.U16(row) || !in.U16(column))
             return;
-        const uint16_t row = U16(r.data);
-        const uint16_t column = U16(r.data + 2);
         Cell* cell = nullptr;
         switch (r.id)
         {
         case BiffRecord::kNumber:
-            if (r.size >= 14 && (cell = Place(row, column)))
-                cell->AssignDouble(ReadDouble(r.data + 6));
+        {
+            uint64_t bits = 0;
+            if (in.Skip(2) && in.U64(bits) && (cell = Place(row, column)))
+                cell->AssignDouble(ToDouble(bits));
             break;
+        }
         case BiffRecord::kRk:
-            if (r.size >= 10 && (cell = Place(row, column)))
-                StoreRk(*cell, U32(r.data + 6));
+        {
+            uint32_t rk = 0;
+            if (in.Skip(2) && in.U32(rk) && (cell = Place(row, column)))
+                StoreRk(*cell, rk);
             break;
+        }
         case BiffRecord::kMulRk:
         {
-            // Row, first column, then 6 bytes per cell and the last column.
-            const size_t count = (r.size - 6) / 6;
-            for (size_t i = 0; i < count; ++i)
-                if ((cell = Place(row, column + static_cast<uint32_t>(i))))
-                    StoreRk(*cell, U32(r.data + 4 + 6 * i + 2));
+            // A format and an RK value per cell, then the last column.
+            uint32_t rk = 0;
+            for (uint32_t c = column; in.Remaining() >= 8 && in.Skip(2) && in.U32(rk); ++c)
+                if ((cell = Place(row, c)))
+                    StoreRk(*cell, rk);
             break;
         }
         case BiffRecord::kLabel:
         {
             StoredText text;
-            if (ReadLabel(r, text) && (cell = Place(row, column)))
+            if (ReadLabel(in, text) && (cell = Place(row, column)))
                 text.Store(*cell);
             break;
         }
         case BiffRecord::kLabelSst:
-            if (r.size >= 10)
-            {
-                const uint32_t index = U32(r.data + 6);
-                if ((cell = Place(row, column)) && index < m_strings.size())
-                    m_strings[index].Store(*cell);
-            }
+        {
+            uint32_t index = 0;
+            if (in.Skip(2) && in.U32(index) && (cell = Place(row, column)) && index < m_strings.size())
+                m_strings[index].Store(*cell);
             break;
+        }
         case BiffRecord::kBoolErr:
+        {
             // A Boolean is an integer 0 or 1; an error value leaves the cell empty.
-            if (r.size >= 8 && (cell = Place(row, column)) && r.data[7] == 0)
-                cell->AssignInteger(r.data[6] != 0 ? 1 : 0);
+            uint8_t value = 0;
+            uint8_t isError = 0;
+            if (in.Skip(2) && in.U8(value) && in.U8(isError) && (cell = Place(row, column)) && isError == 0)
+                cell->AssignInteger(value != 0 ? 1 : 0);
             break;
+        }
         case BiffRecord::kBlank:
         case BiffRecord::kFormula:
             m_sheet->Cover(row, column);
             break;
         case BiffRecord::kMulBlank:
-            if (r.size >= 8)
-                m_sheet->Cover(row, std::max<uint32_t>(column, U16(r.data + r.size - 2)));
+        {
+            uint16_t last = 0;
+            if (r.size >= 8 && in.U16At(r.size - 2, last))
+                m_sheet->Cover(row, std::max<uint32_t>(column, last));
             break;
+        }
         default:
             break;
         }

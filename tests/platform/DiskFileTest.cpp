@@ -56,3 +56,21 @@ TEST(DiskFileTest, DispositionsAndRefusals)
     EXPECT_EQ(file.Size(), 0);
     EXPECT_EQ(file.HostPath(), dir / "exists.txt");
 }
+
+// A handle that holds the exclusive lock keeps every other handle from it, in this
+// process too, until it closes; a closed file cannot be locked.
+TEST(DiskFileTest, ExclusiveLockHoldsUntilTheHolderCloses)
+{
+    TempFolder dir;
+    platform::Path::Options here{dir.Path(), false};
+    DiskFile holder;
+    EXPECT_FALSE(holder.LockExclusive());
+    ASSERT_TRUE(holder.Open("Locked.bin", DiskFile::kReadWrite, Disposition::CreateAlways, here));
+    ASSERT_TRUE(holder.LockExclusive());
+    EXPECT_TRUE(holder.LockExclusive());
+    DiskFile other;
+    ASSERT_TRUE(other.Open("Locked.bin", DiskFile::kRead, Disposition::OpenExisting, here));
+    EXPECT_FALSE(other.LockExclusive());
+    holder.Close();
+    EXPECT_TRUE(other.LockExclusive());
+}
