@@ -94,10 +94,11 @@ TEST(CompoundFile, RefusesDamagedContainers)
 }
 
 // What Build writes, the check and the library both read back: an empty stream, one in
-// the mini stream and one in sectors.
+// the mini stream, one in sectors, and one whose allocation table outgrows the header's
+// 109 slots and goes on in further table-of-tables sectors.
 TEST(CompoundFile, BuildsFilesThatReadBack)
 {
-    for (size_t size : {size_t{0}, size_t{300}, size_t{70000}})
+    for (size_t size : {size_t{0}, size_t{300}, size_t{70000}, size_t{9} << 20})
     {
         SCOPED_TRACE(size);
         const auto payload = Pattern(size, 11);
