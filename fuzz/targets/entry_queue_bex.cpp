@@ -1,7 +1,8 @@
 // Binary entry-queue table: the input is "Data\Table\EntryQueue.bex" in the target's
-// own working folder, loaded by the table manager. Whatever it holds the load succeeds,
-// ends without running out a large count, and files no more records than the file has
-// room for, plus the one blank record past its end.
+// own folder, loaded by the table manager, which finds the file from the working folder.
+// Whatever it holds the load succeeds, ends without running out a large count, and
+// files no more records than the file has room for, plus the one blank record past its
+// end.
 #include "fuzz/WorkFolder.h"
 #include "table/CTableMng.h"
 
@@ -18,14 +19,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::error_code error;
         if (folder.empty() || (!std::filesystem::create_directories(folder + "/Data/Table", error) && error))
             return std::string();
-        std::filesystem::current_path(folder, error);
-        return error ? std::string() : folder;
+        return folder;
     }();
     if (work.empty())
         return 0;
     FuzzWriteFile(work + "/Data/Table/EntryQueue.bex", data, size);
+    // The working folder is the target's only while the table loads, so that the
+    // fuzzer's own relative paths keep their meaning.
+    std::error_code error;
+    const std::filesystem::path previous = std::filesystem::current_path(error);
+    if (error)
+        return 0;
+    std::filesystem::current_path(work, error);
+    if (error)
+        __builtin_trap();
     CTableMng table;
-    if (!table.LoadBex())
+    const bool loaded = table.LoadBex();
+    std::filesystem::current_path(previous, error);
+    if (!loaded || error)
         __builtin_trap();
     const size_t room = size < 4 ? 0 : (size - 4 + ENTRY_QUEUE_INFO::kBexRecordSize - 1) / ENTRY_QUEUE_INFO::kBexRecordSize;
     if (table.Entries().size() > room + 1)
