@@ -19,7 +19,9 @@ void CDummyEffectLauncher::SendMsg(CGameObject* sender, int msg, int64_t a, int6
         position = place->position;
     m_effectId = static_cast<int32_t>(a);
     const int64_t frames = b > 0 ? b : kDefaultLifeFrames;
-    m_lifeFrames = static_cast<int32_t>(std::min<int64_t>(frames, kDefaultLifeFrames * 100));
+    m_lifeFrames = frames == kMapLifeFrames
+                       ? kMapLifeFrames
+                       : static_cast<int32_t>(std::min<int64_t>(frames, kDefaultLifeFrames * 100));
     m_param = static_cast<int32_t>(c);
     // The effects read their master's facing: the parameter is the direction it faces.
     angle = static_cast<float>(((m_param % 360) + 360) % 360);
@@ -33,7 +35,8 @@ bool CDummyEffectLauncher::OnProcess()
 {
     // Without a start it lives the default lifetime; with one, until its effect is done.
     const int frames = m_started ? m_lifeFrames : kDefaultLifeFrames;
-    if (platform::Clock::Milliseconds() - m_startTime >= static_cast<uint32_t>(frames) * kFrameMs)
+    if (frames != kMapLifeFrames &&
+        platform::Clock::Milliseconds() - m_startTime >= static_cast<uint32_t>(frames) * kFrameMs)
         return false;
     if (m_started && GetEffects().empty())
         return false;

@@ -2,12 +2,14 @@
 
 #include "actor/CAbleToMakeEffect.h"
 
+#include <climits>
 #include <cstdint>
 
 // A place for an effect where no actor stands (footprints, ground-skill marks): draws
 // nothing of its own. Message 14 stands it at the position and starts the effect; it
 // goes when its effect has ended or its lifetime has run out, whichever comes first,
-// and an object started with no lifetime gets a bounded one.
+// and an object started with no lifetime gets a bounded one. A map's effect places
+// (kMapLifeFrames) have no time limit.
 class CDummyEffectLauncher : public CAbleToMakeEffect
 {
 public:
@@ -15,6 +17,9 @@ public:
     // The length of one frame, and the lifetime given when none is.
     static constexpr uint32_t kFrameMs = 16;
     static constexpr int kDefaultLifeFrames = 600;
+    // The lifetime of a map's own effect place: no time limit; it goes with its effect
+    // or with the map.
+    static constexpr int kMapLifeFrames = INT32_MAX;
 
     CDummyEffectLauncher();
 

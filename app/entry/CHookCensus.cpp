@@ -485,8 +485,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiTagText.showTip", "SO1"},
         {"scripts.addToWindow", "TR1"},
         {"actorHooks.makeRollingCutterVelEffect", "EF2"},
-        // The effect launcher (subsystem 18) starts the map's launcher effects.
-        {"worldHooks.startEffectLauncher", "LA1"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", "DM3"},
         {"controls.emblemFileName", "DM3"},

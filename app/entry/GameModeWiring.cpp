@@ -2,6 +2,7 @@
 #include "app/entry/ReplayWiring.h"
 
 #include "actor/ActorHooks.h"
+#include "actor/CDummyEffectLauncher.h"
 #include "actor/CGameActor.h"
 #include "actor/CMousePointer.h"
 #include "actor/ObjectHooks.h"
@@ -37,6 +38,7 @@
 #include "ui/windows/UIPlayerHpSpGage.h"
 #include "ui/windows/UIStatusIconTooltip.h"
 #include "ui/windows/UIWaitWnd.h"
+#include "world/WorldHooks.h"
 #include "foundation/text/MsgStringTable.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
@@ -195,6 +197,12 @@ void WireGameMode()
         balloon->Create(8, 8);
         g_windowMgr.AddWindowToList(balloon);
         return balloon;
+    };
+    // A map's effect objects of ids the effect manager does not know are launcher effects
+    // on a place of their own, kept as long as the map (or their effect) lasts.
+    g_worldHooks.startEffectLauncher = [](int effectId, const Vec3f& position) {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
+            mode->SpawnEffectLauncher(position, effectId, CDummyEffectLauncher::kMapLifeFrames, 0);
     };
     // A quest link opens the quest window at its quest, as the server's window kind 6 does.
     g_uiTagTextHooks.openQuest = [](int questId) {

@@ -3,6 +3,7 @@
 
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
+#include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
 #include "actor/CMsgEffect.h"
 #include "actor/IVelEffect.h"
@@ -172,9 +173,12 @@ bool CGameMode::StartEffect(int effectId, CGameActor* source, CGameActor* target
     }
     if (!source->LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0) || source->GetEffects().empty())
         return false;
-    // The effect follows the target: it is handed over as the sender with its id.
+    // The effect aims at the target's position, copied into the message's record.
     IVelEffect* effect = source->GetEffects().back();
-    effect->HandleMsg(target, GameModeEffects::kEffectMsgTarget, target->aid, 0, 0);
+    CEffectMsgPayload aim;
+    aim.hasFirst = true;
+    target->GetPosition(aim.first);
+    effect->HandleMsgWithPayload(target, GameModeEffects::kEffectMsgTarget, 0, 0, 0, &aim);
     if (param != -1)
         effect->HandleMsg(target, GameModeEffects::kEffectMsgParam, param, 0, 0);
     return true;

@@ -348,6 +348,15 @@ TEST_F(GroundObjectTest, ADummyLauncherGoesWhenItsEffectEndsOrItsLifetimeRunsOut
     world.ProcessGameObjects();
     EXPECT_FALSE(Filed(unbounded));
 
+    // A map's own effect place has no time limit: it stays while its effect lives.
+    auto* mapPlace = new CDummyEffectLauncher;
+    world.AddGameObject(mapPlace);
+    mapPlace->SendMsg(nullptr, CDummyEffectLauncher::kMsgStart, 537, CDummyEffectLauncher::kMapLifeFrames, 0, 0,
+                      &place);
+    clock.Advance(CDummyEffectLauncher::kDefaultLifeFrames * 200 * CDummyEffectLauncher::kFrameMs);
+    world.ProcessGameObjects();
+    EXPECT_TRUE(Filed(mapPlace));
+
     g_actorHooks.makeVelEffect = nullptr;
     auto* bare = new CDummyEffectLauncher;
     world.AddGameObject(bare);

@@ -2,6 +2,7 @@
 // one effect toward a target, the effects of an item used, and their replacement.
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
+#include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
 #include "actor/CMsgEffect.h"
 #include "game/mode/CGameMode.h"
@@ -34,6 +35,15 @@ public:
         if (messages)
             messages->push_back(std::to_string(effectId) + ": " + std::to_string(msg) + " " + std::to_string(a) +
                                 " from " + std::to_string(sender ? sender->aid : 0));
+    }
+    void HandleMsgWithPayload(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c,
+                              const CMsgPayload* payload) override
+    {
+        HandleMsg(sender, msg, a, b, c);
+        const auto* points = CMsgPayload::As<CEffectMsgPayload>(payload);
+        if (messages && points && points->hasFirst)
+            messages->back() += " at " + std::to_string(static_cast<int>(points->first.x)) + "," +
+                                std::to_string(static_cast<int>(points->first.z));
     }
     static VelEffectMade Make()
     {
@@ -240,10 +250,11 @@ TEST_F(GameModeEffectsTest, StartEffectGoesThroughTheManagerOrTheSourcesLauncher
     EXPECT_FALSE(map.mode.StartEffect(30, source, nullptr, -1));
     EXPECT_TRUE(messages.empty());
 
-    // An unregistered id: the source launches it and the effect learns its target and
-    // the parameter.
+    // An unregistered id: the source launches it and the effect learns its target's
+    // position and the parameter.
+    target->position = Vec3f{12.0f, 0.0f, 34.0f};
     EXPECT_TRUE(map.mode.StartEffect(30, source, target, 7));
-    EXPECT_EQ(messages, (std::vector<std::string>{"30: 14 901 from 901", "30: 44 7 from 901"}));
+    EXPECT_EQ(messages, (std::vector<std::string>{"30: 14 0 from 901 at 12,34", "30: 44 7 from 901"}));
 
     // A registered id goes to the effect manager; 539 brings 980 along.
     std::vector<std::string> launched;
