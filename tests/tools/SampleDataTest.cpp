@@ -6,6 +6,7 @@
 #include "foundation/file/CHashName.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "resource/TgaDecode.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
 
@@ -71,6 +72,27 @@ TEST(SampleData, TheArchiveHoldsEveryEntryAsTheClientReadsIt)
         ASSERT_TRUE(pak.Extract(entry, read.data())) << f.name;
         read.resize(entry.realSize);
         EXPECT_TRUE(read == f.bytes) << f.name;
+    }
+}
+
+TEST(SampleData, TheBandTextureFadesFromItsFootToItsTop)
+{
+    // The casting band of effect 140 draws this texture standing: v = 1 at its foot.
+    std::vector<uint8_t> bytes;
+    for (const SampleData::File& f : SampleData::ArchiveFiles())
+        if (f.name == "data\\texture\\effect\\ring_yellow.tga")
+            bytes = f.bytes;
+    ASSERT_FALSE(bytes.empty()) << "the sample data has no band texture";
+    DecodedImage image;
+    ASSERT_TRUE(DecodeTga(bytes.data(), bytes.size(), image));
+    ASSERT_EQ(image.width, 32);
+    ASSERT_EQ(image.height, 32);
+    for (int x = 0; x < image.width; ++x)
+    {
+        EXPECT_EQ(image.pixels[x] >> 24, 0u) << x;                                     // top row
+        EXPECT_GT(image.pixels[31 * 32 + x] >> 24, 150u) << x;                         // foot
+        EXPECT_EQ(image.pixels[31 * 32 + x] & 0xFFFFFFu, 0xFFE040u) << x;             // yellow
+        EXPECT_LT(image.pixels[16 * 32 + x] >> 24, image.pixels[31 * 32 + x] >> 24) << x; // fading up
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tests/support/ImageWriters.h"
 #include "tests/support/StrWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -49,6 +50,23 @@ std::vector<uint8_t> StarTexture()
                 0xFF000000u | level << 16 | level << 8 | (level * 3 / 4);
         }
     return fixtures::Bmp24(kTextureSize, kTextureSize, pixels);
+}
+
+// The band texture of the casting bands: yellow light, strongest at the foot (v = 1) and
+// fading out toward the top, with a brighter seam every quarter turn.
+std::vector<uint8_t> YellowBandTexture()
+{
+    constexpr int kSize = 32;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const float foot = static_cast<float>(y) / (kSize - 1);
+            const float seam = 1.0f - std::min(1.0f, std::fabs(static_cast<float>(x % 8) - 3.5f) / 6.0f);
+            const auto alpha = static_cast<uint32_t>(std::min(1.0f, foot * (0.6f + 0.4f * seam)) * 255.0f);
+            pixels[static_cast<size_t>(y) * kSize + x] = alpha << 24 | 0xFFE040u;
+        }
+    return fixtures::Tga(kSize, kSize, 32, pixels);
 }
 
 // A base key of a quad of half sizes (w, h) over the whole texture at canvas (x, y).
@@ -126,5 +144,6 @@ std::vector<SampleData::File> SampleEffects::Files()
     const std::string folder = "data\\texture\\effect\\";
     return {{folder + "LevelUP.str", LevelUpClip()},
             {folder + "levelup_ring.bmp", RingTexture()},
-            {folder + "levelup_star.bmp", StarTexture()}};
+            {folder + "levelup_star.bmp", StarTexture()},
+            {folder + "ring_yellow.tga", YellowBandTexture()}};
 }

@@ -6,7 +6,8 @@
 
 // The effect animations of the sample data: a made-up level-up clip ("LevelUP.str") of a
 // golden ring rising around the player and a turning star above the head, and its two
-// textures, drawn here from simple shapes.
+// textures, drawn here from simple shapes; and the yellow band texture of the casting
+// bands (effect 140).
 class SampleEffects
 {
 public:
