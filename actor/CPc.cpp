@@ -371,8 +371,12 @@ void CPc::RebuildBodySpriteName()
         {
             SetAct(act.c_str());
             SetSpr(spr.c_str());
+            return;
         }
     }
+    // Otherwise the body's action file times the motions of every layer: its delays and
+    // motion counts, and the sprite tables' values under its name.
+    SetAct(m_names.act[LAYER_BODY].c_str());
 }
 
 void CPc::RebuildHairPalette()

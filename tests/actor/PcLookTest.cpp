@@ -1,6 +1,10 @@
+#include "actor/ActorHooks.h"
 #include "actor/CPc.h"
 #include "actor/SActorEntryInfo.h"
+#include "platform/time/Clock.h"
+#include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/RecordingPcSpriteNames.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +205,64 @@ TEST_F(PcLookTest, ATransformedCharacterLoadsTheMonsterOfItsLookJob)
     pc.SetTransformJob(-1, 0);
     pc.RebuildBodySpriteName();
     EXPECT_TRUE(names.monsterAsks.empty());
+}
+
+// The body's action file times a character's motions: the sprite tables are asked under
+// its bare name, and its motion counts advance every layer's frame.
+TEST(PcMotionTest, TheBodysActionFileTimesTheCharactersMotions)
+{
+    ActorTestFiles files;
+    // Thirteen actions of eight directions, 6 frames each at 5 ticks.
+    const std::string body = files.Write("walker_x", std::vector<int>(104, 6), std::vector<float>(104, 5.0f));
+    struct BodyNames : RecordingPcSpriteNames
+    {
+        std::string act;
+        std::string Body(int kind, int job, int sex, int bodyStyle) override
+        {
+            return kind == 0 ? act : RecordingPcSpriteNames::Body(kind, job, sex, bodyStyle);
+        }
+    } names;
+    names.act = "sprite\\" + body + ".act";
+    ScopedRestore hooks(g_actorHooks);
+    std::vector<std::pair<std::string, int>> asked;
+    g_actorHooks.frameDelay = [&](const std::string& act, int index) {
+        asked.emplace_back(act, index);
+        return index == 8 ? 3.0f : 0.0f; // walking
+    };
+    g_actorHooks.frameCount = [](const std::string&, int index) { return index >= 96 ? 2 : 0; };
+    platform::ManualClock clock{1000};
+    {
+        CPc pc;
+        SActorEntryInfo entry;
+        entry.aid = 7;
+        entry.job = 1;
+        pc.SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, 0, 0, 0, &entry);
+        ASSERT_NE(pc.GetAct(), nullptr);
+
+        struct Case
+        {
+            int index;
+            int playMode;
+            float delay;
+            uint32_t ms;
+            int frame;
+        } cases[] = {
+            {8, 1, 3.0f, 72 * 7, 1},                       // the table's delay, the file's 6 frames
+            {0, 1, 5.0f, 120 * 3, 3},                      // the file's delay
+            {96, CRenderObject::kPlayOnce, 5.0f, 5000, 1}, // the table's 2 frames, then held
+            {96, 1, 5.0f, 120 * 4, 4},                     // looping: the file's count
+        };
+        for (const Case& c : cases)
+        {
+            asked.clear();
+            pc.SetAction(c.index, 0, c.playMode);
+            EXPECT_FLOAT_EQ(pc.GetFrameDelay(), c.delay) << c.index;
+            EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"walker_x.act", c.index}}));
+            clock.Advance(c.ms);
+            pc.UpdateMotion();
+            EXPECT_EQ(pc.motionIndex, c.frame) << c.index << " after " << c.ms << " ms";
+        }
+    }
 }
 
 TEST_F(PcLookTest, Value4SendsItsMessageAndTheBitsAreKept)
