@@ -530,7 +530,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {22, "IT1"},  // WID_ITEM_SHOP
         {23, "IT1"},  // WID_ITEM_PURCHASE
         {24, "IT1"},  // WID_ITEM_SELL
-        {25, "N1"},   // WID_CHOOSE_SELL_BUY
         {27, "SO1"},  // WID_CHAT_ROOM_MAKE
         {29, "SO1"},  // WID_PASSWORD
         {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
@@ -538,7 +537,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {34, "SO2"},  // WID_MESSENGER_GROUP
         {37, "HU3"},  // WID_NEW_SKILL_LIST
         {38, "SO1"},  // WID_TIP_OF_THE_DAY
-        {39, "N1"},   // WID_CHOOSE_WARP
         {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
         {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
         {43, "IT2"},  // WID_MERCHANT_ITEM_SHOP
@@ -551,7 +549,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {50, "EQ1"},  // WID_ITEM_PARAM_CHANGE_DISPLAY
         {53, "SO1"},  // WID_PARTY_SETTING
         {55, "SO1"},  // WID_SKILL_NAME_CHANGE
-        {56, "N1"},   // WID_NPC_EDIT_DIALOG
         {58, "EQ1"},  // WID_NOTIFY_ITEM_OBTAIN
         {60, "SO2"},  // WID_GUILD_INFO_MANAGE
         {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
@@ -576,7 +573,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {94, "EQ1"},  // WID_MAKING_ARROW_LIST
         {95, "SO1"},  // WID_SELECT_CART
         {99, "EQ1"},  // WID_SPELL_LIST
-        {100, "N1"},  // WID_NPC_TEXT_EDIT_DIALOG
         {101, "SO1"}, // WID_GRAFFI_STRBOX
         {103, "SO1"}, // WID_PROHIBIT_LIST
         {106, "EQ1"}, // WID_BOOK

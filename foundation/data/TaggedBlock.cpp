@@ -69,6 +69,16 @@ int ParseTaggedGroup(const uint8_t* data, size_t size, uint16_t beginTag, std::v
     return static_cast<int>(offset);
 }
 
+bool TaggedGroupEnded(int used, const std::vector<TaggedRecord>& records)
+{
+    if (used < 0)
+        return false;
+    size_t within = 2 * TAGGED_BLOCK_HEADER::kSize;
+    for (const TaggedRecord& r : records)
+        within += TAGGED_BLOCK_HEADER::kSize + r.length;
+    return size_t(used) == within;
+}
+
 std::string TaggedText(const TaggedRecord& record, size_t maxBytes)
 {
     size_t n = 0;

@@ -57,6 +57,10 @@ void CopyTaggedValue(const TaggedRecord& record, T* value)
     *value = static_cast<T>(bits);
 }
 
+// True when the group ParseTaggedGroup read into records (using `used` bytes) ended with
+// its end marker rather than with the range.
+bool TaggedGroupEnded(int used, const std::vector<TaggedRecord>& records);
+
 // A record's data as a text that ends at its first 0 byte, at most maxBytes long.
 std::string TaggedText(const TaggedRecord& record, size_t maxBytes);
 

@@ -23,7 +23,14 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/windows/NpcDialogWindows.h"
+#include "foundation/text/CTextFilter.h"
+#include "tests/game/RecordingActor.h"
+#include "ui/controls/UIEditCtrl.h"
+#include "ui/windows/UIChooseSellBuyWnd.h"
+#include "ui/windows/UIChooseWarpWnd.h"
 #include "ui/windows/UIChooseWnd.h"
+#include "ui/windows/UINpcEditDialogWnd.h"
+#include "ui/windows/UINpcTextEditDialogWnd.h"
 #include "ui/windows/UISayDialogWnd.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +54,7 @@ protected:
         // The buttons' pictures, so that they have their size and take clicks.
         const std::vector<uint32_t> pixels(42 * 20, 0xFFD0DCE8u);
         const std::vector<uint8_t> bmp = fixtures::Bmp24(42, 20, pixels);
-        for (const char* name : {"btn_next", "btn_close", "btn_ok", "btn_cancel"})
+        for (const char* name : {"btn_next", "btn_close", "btn_ok", "btn_cancel", "btn_buy", "btn_sell"})
             for (const char* state : {"", "_a", "_b"})
                 map.data.Write(std::string("data/texture/유저인터페이스/") + name + state + ".bmp",
                                std::string(bmp.begin(), bmp.end()));
@@ -55,8 +62,8 @@ protected:
     }
     ~NpcConversation() override
     {
-        g_windowMgr.DeleteWindow(16);
-        g_windowMgr.DeleteWindow(17);
+        for (int id : {16, 17, 25, 39, 56, 100})
+            g_windowMgr.DeleteWindow(id);
         g_windowMgr.ProcessInput();
         NpcDialogWindows::UnregisterWindowClasses();
         g_modeMgr.Reset();
@@ -113,6 +120,42 @@ protected:
     static std::vector<uint8_t> NpcBytes()
     {
         return {kNpc & 0xFF, 0, 0, 0};
+    }
+    static std::vector<uint8_t> Le32(int32_t v)
+    {
+        const auto u = static_cast<uint32_t>(v);
+        return {static_cast<uint8_t>(u), static_cast<uint8_t>(u >> 8), static_cast<uint8_t>(u >> 16),
+                static_cast<uint8_t>(u >> 24)};
+    }
+    static std::vector<uint8_t> Joined(std::vector<uint8_t> head, const std::vector<uint8_t>& tail)
+    {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    }
+    // The NPC stands in view, as the inputs ask.
+    void NpcInView()
+    {
+        if (!map.mode.GetWorld()->GetActorByAID(static_cast<int>(kNpc)))
+        {
+            ASSERT_TRUE(map.mode.GetWorld()->AddActor(new RecordingActor(static_cast<int>(kNpc))));
+        }
+    }
+    // The packets of one id among those sent.
+    static RequestCapture::Bytes Only(const RequestCapture::Bytes& sent, uint16_t id)
+    {
+        RequestCapture::Bytes out;
+        for (const std::vector<uint8_t>& packet : sent)
+            if (packet.size() >= 2 && PacketReader(packet).U16(0) == id)
+                out.push_back(packet);
+        return out;
+    }
+    template <class W> static W* Window(int id) { return dynamic_cast<W*>(g_windowMgr.GetWindow(id)); }
+    // The player types into the focused field, then presses Enter.
+    static void TypeAndEnter(UIFrameWnd* window, UIEditCtrl* edit, const std::string& text)
+    {
+        ASSERT_NE(window, nullptr);
+        edit->SetText(text.c_str());
+        window->SendMsg(nullptr, 0);
     }
 
     using Bytes = RequestCapture::Bytes;
@@ -297,4 +340,282 @@ TEST_F(NpcConversation, StatesRestoreOnlyWhatTheirBlocksHold)
     for (const std::vector<uint8_t>* state : states)
         Say()->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state->data()), static_cast<intptr_t>(state->size()));
     EXPECT_EQ(Say()->m_texts.size(), 2u);
+}
+
+TEST_F(NpcConversation, TheNumberInputSendsTheValueOfItsLeadingDigits)
+{
+    // Asked for an NPC out of view, nothing opens.
+    Run(Fixed(0x0142));
+    EXPECT_EQ(g_windowMgr.GetWindow(56), nullptr);
+    NpcInView();
+    struct Case
+    {
+        const char* typed;
+        int32_t sent; // the value sent; no request for an empty field
+        bool any;
+    } cases[] = {{"12abc", 12, true}, {"-40", -40, true}, {"abc", 0, true}, {"", 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        Run(Fixed(0x0142));
+        auto* input = Window<UINpcEditDialogWnd>(56);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ((std::pair{input->m_width, input->m_height}), (std::pair{176, 46}));
+        EXPECT_EQ(input->m_npcId, static_cast<int32_t>(kNpc));
+        EXPECT_EQ(input->m_edit->m_maxLength, 12);
+        EXPECT_EQ((std::pair{input->m_edit->m_width, input->m_edit->m_x}), (std::pair{99, 15}));
+        TypeAndEnter(input, input->m_edit, c.typed);
+        g_windowMgr.ProcessInput();
+        if (c.any)
+        {
+            EXPECT_EQ(requests.Sent(map.mode), (Bytes{Request(0x0143, Joined(NpcBytes(), Le32(c.sent)))}));
+            EXPECT_EQ(g_windowMgr.GetWindow(56), nullptr) << "the answer closes the input";
+        }
+        else
+        {
+            EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+            EXPECT_NE(g_windowMgr.GetWindow(56), nullptr) << "an empty field keeps the input open";
+        }
+    }
+    // A fresh input starts at "0", all selected; OK sends it.
+    g_windowMgr.DeleteWindow(56);
+    g_windowMgr.ProcessInput();
+    Run(Fixed(0x0142));
+    auto* input = Window<UINpcEditDialogWnd>(56);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->m_edit->GetText(), "0");
+    Click(Child(input, UINpcEditDialogWnd::kOkId));
+    EXPECT_EQ(requests.Sent(map.mode), (Bytes{Request(0x0143, Joined(NpcBytes(), Le32(0)))}));
+}
+
+TEST_F(NpcConversation, TheTextInputSendsACleanLineAndKeepsARefusedOne)
+{
+    // The word filter holds one made-up word for this test.
+    struct FilterWords
+    {
+        std::vector<std::string> saved = g_textFilter.GetWords();
+        ~FilterWords()
+        {
+            g_textFilter.Clear();
+            for (const std::string& word : saved)
+                g_textFilter.AddWord(word.c_str());
+        }
+    } keep;
+    g_textFilter.Clear();
+    g_textFilter.AddWord("grimble");
+    NpcInView();
+    // The text goes with its terminating 0 byte, as the game mode's request is built.
+    const auto textRequest = [](const std::string& text) {
+        std::vector<uint8_t> tail{static_cast<uint8_t>(text.size() + 9), 0};
+        tail.insert(tail.end(), {kNpc & 0xFF, 0, 0, 0});
+        tail.insert(tail.end(), text.begin(), text.end());
+        tail.push_back(0);
+        return Request(0x01D5, tail);
+    };
+    struct Case
+    {
+        const char* typed;
+        std::string sent;   // empty: nothing sent, the input stays
+        int line;           // the chat line's message, 0 for none
+        std::string left;   // what the field holds when the input stays
+        bool red;
+    } cases[] = {
+        {"plum tart", "plum tart", 0, "", false},
+        {"first\nsecond", "first", 0, "", false},
+        {"a Grimble here", "", 14, "a Grimble here", true},
+        {"see <ITEML>x</ITEML>", "", 3042, "", false},
+        {"", "", 0, "", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        Run(Fixed(0x01D4));
+        auto* input = Window<UINpcTextEditDialogWnd>(100);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ((std::pair{input->m_width, input->m_edit->m_width}), (std::pair{346, 269}));
+        EXPECT_EQ(input->m_edit->m_id, UINpcTextEditDialogWnd::kEditId);
+        EXPECT_EQ(input->m_edit->m_maxLength, 70);
+        input->m_edit->SetTextColor(0, 0, 0, 0);
+        RecordingChatWnd::s_lines.clear();
+        TypeAndEnter(input, input->m_edit, c.typed);
+        g_windowMgr.ProcessInput();
+        if (!c.sent.empty())
+        {
+            EXPECT_EQ(requests.Sent(map.mode), (Bytes{textRequest(c.sent)}));
+            EXPECT_EQ(g_windowMgr.GetWindow(100), nullptr);
+            continue;
+        }
+        EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+        ASSERT_EQ(Window<UINpcTextEditDialogWnd>(100), input) << "a refused text keeps the input open";
+        EXPECT_EQ(input->m_edit->GetText(), c.left);
+        EXPECT_EQ(input->m_edit->m_textColor == 0x0000FF, c.red);
+        if (c.line)
+        {
+            ASSERT_FALSE(RecordingChatWnd::s_lines.empty());
+            EXPECT_EQ(RecordingChatWnd::s_lines.back(), (std::pair{std::string(MsgStr(c.line)), 0x0000FFu}));
+        }
+        g_windowMgr.DeleteWindow(100);
+        g_windowMgr.ProcessInput();
+    }
+
+    // The server itself (id 0) may ask too; another NPC out of view may not.
+    Run(PacketWriter(0x01D4).U32(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(100), nullptr);
+    g_windowMgr.DeleteWindow(100);
+    g_windowMgr.ProcessInput();
+    Run(PacketWriter(0x01D4).U32(kNpc + 1).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(100), nullptr);
+}
+
+TEST_F(NpcConversation, WithTheMailComposerOpenOnlyTheTextInputsOkAnswers)
+{
+    NpcInView();
+    Run(Fixed(0x0142));
+    Run(Fixed(0x01D4));
+    auto* number = Window<UINpcEditDialogWnd>(56);
+    auto* text = Window<UINpcTextEditDialogWnd>(100);
+    ASSERT_TRUE(number && text);
+    text->m_edit->SetText("hello");
+    g_windowMgr.MakeWindow(264);
+    ASSERT_NE(g_windowMgr.GetWindow(264), nullptr);
+    RecordingChatWnd::s_lines.clear();
+    number->SendMsg(nullptr, 6, UINpcEditDialogWnd::kOkId);
+    text->SendMsg(nullptr, 0);
+    EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+    EXPECT_EQ(RecordingChatWnd::s_lines.size(), 2u);
+    for (const auto& line : RecordingChatWnd::s_lines)
+        EXPECT_EQ(line.first, MsgStr(2730));
+    Click(Child(text, UINpcTextEditDialogWnd::kOkId));
+    const Bytes sent = requests.Sent(map.mode);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(PacketReader(sent[0]).U16(0), 0x01D5);
+    g_windowMgr.DeleteWindow(264);
+}
+
+TEST_F(NpcConversation, TheWarpListAnswersTheRawNameOfTheChosenLine)
+{
+    const auto warpList = [](uint16_t skill, std::vector<std::string> names) {
+        PacketWriter p(0x011C);
+        p.U16(skill);
+        for (const std::string& name : names)
+            p.Text(name, 16);
+        return p.Done();
+    };
+    const auto answer = [](uint16_t skill, const std::string& name) {
+        std::vector<uint8_t> tail{static_cast<uint8_t>(skill), static_cast<uint8_t>(skill >> 8)};
+        std::vector<uint8_t> field(16, 0);
+        std::copy(name.begin(), name.end(), field.begin());
+        tail.insert(tail.end(), field.begin(), field.end());
+        return Request(0x011B, tail);
+    };
+    const std::string cancelLine = MsgStr(218);
+    const std::string shownField = UIChooseWarpWnd::ShownName("field01.gat");
+    struct Case
+    {
+        int line; // the line chosen, -1 for the Cancel button
+        std::string sent;
+    } cases[] = {{0, "field01.gat"}, {1, "Random"}, {2, "cancel"}, {-1, "cancel"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.line);
+        Run(warpList(27, {"field01.gat", "", "Random", ""}));
+        auto* warp = Window<UIChooseWarpWnd>(39);
+        ASSERT_NE(warp, nullptr);
+        EXPECT_EQ(warp->m_list->m_lines, (std::vector<std::string>{shownField, MsgStr(212), cancelLine}));
+        // OK without a chosen line does nothing.
+        warp->m_list->m_selected = -1;
+        Click(Child(warp, UIChooseWarpWnd::kOkId));
+        EXPECT_EQ(requests.Sent(map.mode), Bytes{});
+        if (c.line >= 0)
+        {
+            warp->m_list->m_selected = c.line;
+            warp->SendMsg(nullptr, 0);
+        }
+        else
+            Click(Child(warp, UIChooseWarpWnd::kCancelId));
+        EXPECT_EQ(requests.Sent(map.mode), (Bytes{answer(27, c.sent)}));
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(g_windowMgr.GetWindow(39), nullptr);
+    }
+
+    // The newer list cuts a name that fills its field to 15 characters.
+    PacketWriter newer(0x0ABE);
+    newer.LengthField().U16(28).Text("abcdefghijklmnop", 16);
+    Run(newer.Done());
+    auto* warp = Window<UIChooseWarpWnd>(39);
+    ASSERT_NE(warp, nullptr);
+    EXPECT_EQ(warp->m_names, (std::vector<std::string>{"abcdefghijklmno", "cancel"}));
+
+    // A restored state shows the lines it holds, then the cancel line.
+    std::vector<uint8_t> state;
+    AppendTaggedMarker(state, 21950);
+    AppendTaggedBlock(state, 21953, "Random", 6);
+    AppendTaggedMarker(state, 21951);
+    g_windowMgr.DeleteWindow(39);
+    g_windowMgr.ProcessInput();
+    Run(warpList(27, {"", "", "", ""}));
+    warp = Window<UIChooseWarpWnd>(39);
+    ASSERT_NE(warp, nullptr);
+    warp->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(warp->m_names, (std::vector<std::string>{"cancel", "Random", "cancel"}));
+    // A state cut before its end marker adds its lines but no cancel.
+    state.resize(state.size() - 6);
+    warp->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(warp->m_names.size(), 4u);
+}
+
+TEST_F(NpcConversation, TheDealQuestionAsksOnceForBuyOrSellAndCancelEndsTheTalk)
+{
+    struct Case
+    {
+        int press; // 0: Enter
+        int kind;  // the kind sent, -1 for none
+    } cases[] = {{0, 0}, {UIChooseSellBuyWnd::kBuyId, 0}, {UIChooseSellBuyWnd::kSellId, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.press);
+        Run(Fixed(0x00C4));
+        auto* deal = Window<UIChooseSellBuyWnd>(25);
+        ASSERT_NE(deal, nullptr);
+        EXPECT_EQ(map.mode.m_npcDialogActive, 1);
+        if (c.press == 0)
+            deal->SendMsg(nullptr, 0);
+        else
+            Click(Child(deal, c.press));
+        // (Removing the shop windows tells the server each time, 0x09D4, as the window
+        // manager does for any of them.)
+        EXPECT_EQ(Only(requests.Sent(map.mode), 0x00C5),
+                  (Bytes{Request(0x00C5, Joined(NpcBytes(), {static_cast<uint8_t>(c.kind)}))}));
+        EXPECT_EQ(deal->m_show, 0) << "the question hides while the shop opens";
+        deal->SendMsg(nullptr, 6, UIChooseSellBuyWnd::kSellId);
+        EXPECT_EQ(Only(requests.Sent(map.mode), 0x00C5), Bytes{}) << "a hidden question sends nothing more";
+        g_windowMgr.DeleteWindow(25);
+        g_windowMgr.ProcessInput();
+    }
+
+    // Cancel ends the talk: the talk closes with its request and the question goes.
+    Run(Talk("Shop"));
+    Run(Fixed(0x00C4));
+    Click(Child(Window<UIChooseSellBuyWnd>(25), UIChooseSellBuyWnd::kCancelId));
+    const Bytes cancelled = requests.Sent(map.mode);
+    EXPECT_EQ(Only(cancelled, 0x0146), (Bytes{Request(0x0146, {0, 0, 0, 0})}));
+    EXPECT_EQ(Only(cancelled, 0x00C5), Bytes{});
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(25), nullptr);
+    EXPECT_EQ(Say(), nullptr);
+    EXPECT_EQ(map.mode.m_npcDialogActive, 0);
+
+    // A restored question is open for no NPC in particular; a state without its end
+    // marker restores nothing.
+    Run(Fixed(0x00C4));
+    auto* deal = Window<UIChooseSellBuyWnd>(25);
+    ASSERT_NE(deal, nullptr);
+    std::vector<uint8_t> state = deal->GetReplayState();
+    map.mode.m_npcDialogActive = 0;
+    std::vector<uint8_t> cut(state.begin(), state.end() - 6);
+    deal->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(cut.data()), static_cast<intptr_t>(cut.size()));
+    EXPECT_EQ(deal->m_request, static_cast<int32_t>(kNpc));
+    deal->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
+    EXPECT_EQ(deal->m_request, 0);
+    EXPECT_EQ(map.mode.m_npcDialogActive, 1);
 }

@@ -3,6 +3,7 @@
 // or cut-short request gets no answer.
 #include "tools/localserver/LocalServers.h"
 
+#include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 
 #include <gtest/gtest.h>
@@ -111,10 +112,34 @@ TEST(LocalServers, TheGuideTalksOffersItsMenuAndAnswersAChoiceWithClose)
         {"next", request(0x00B9, guide, {}), {"183 " + std::string(LocalServers::kGuideMenu)}},
         {"the third choice", request(0x00B8, guide, {3}), {"180 " + std::string(LocalServers::kGuideAnswers[2]), "182"}},
         {"cancel", request(0x00B8, guide, {0xFF}), {}},
-        {"a choice past the menu", request(0x00B8, guide, {4}), {}},
+        {"a number", request(0x00B8, guide, {LocalServers::GUIDE_NUMBER}),
+         {"180 " + std::string(LocalServers::kGuideAsks[0]), "322"}},
+        {"a word", request(0x00B8, guide, {LocalServers::GUIDE_WORD}),
+         {"180 " + std::string(LocalServers::kGuideAsks[1]), "468"}},
+        {"the warps", request(0x00B8, guide, {LocalServers::GUIDE_WARPS}),
+         {"180 " + std::string(LocalServers::kGuideAsks[2]), "182", "284 leton.gat"}},
+        {"a trade", request(0x00B8, guide, {LocalServers::GUIDE_TRADE}),
+         {"180 " + std::string(LocalServers::kGuideAsks[3]), "182", "196"}},
+        {"a choice past the menu", request(0x00B8, guide, {LocalServers::GUIDE_TRADE + 1}), {}},
+        {"the number told", request(0x0143, guide, {0xF9, 0xFF, 0xFF, 0xFF}), {"180 [Guide] You said -7.", "182"}},
+        {"the word told", {0xD5, 0x01, 12, 0, 0x81, 0x77, 0x8E, 0x06, 'p', 'l', 'u', 'm', 0, 0},
+         {"180 [Guide] You wrote: plum", "182"}},
+        {"a word with a length past the packet", {0xD5, 0x01, 0xFF, 0, 0x81, 0x77, 0x8E, 0x06, 'f', 'i', 'g'},
+         {"180 [Guide] You wrote: fig", "182"}},
         {"another NPC", request(0x0090, LocalServers::kPufflingId, {1}), {}},
         {"cut short", {0x90, 0x00, 0x01}, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(describe(LocalServers::GuideAnswer(c.request)), c.answers) << c.what;
+
+    // The warp list: the skill, the sample map and a random place in 16-byte fields, and
+    // two empty fields.
+    const auto answers = LocalServers::GuideAnswer(request(0x00B8, guide, {LocalServers::GUIDE_WARPS}));
+    ASSERT_EQ(answers.size(), 3u);
+    const std::vector<uint8_t>& warps = answers[2];
+    ASSERT_EQ(warps.size(), 68u);
+    EXPECT_EQ(PacketReader(warps).U16(2), LocalServers::kGuideWarpSkill);
+    const auto field = [&](size_t i) { return std::string(reinterpret_cast<const char*>(warps.data() + 4 + 16 * i)); };
+    EXPECT_EQ((std::vector<std::string>{field(0), field(1), field(2), field(3)}),
+              (std::vector<std::string>{"sampleton.gat", "Random", "", ""}));
 }

@@ -126,18 +126,22 @@ std::vector<uint8_t> LocalServers::BerryOnGround() const
 std::vector<std::vector<uint8_t>> LocalServers::GuideAnswer(const std::vector<uint8_t>& request)
 {
     PacketReader r(request);
-    if (request.size() < 6 || r.U32(2) != kGuideId)
+    const uint16_t id = request.size() >= 2 ? r.U16(0) : 0;
+    // The text answer carries its length before the NPC id.
+    const size_t npcAt = id == 0x01D5 ? 4 : 2;
+    if (request.size() < npcAt + 4 || r.U32(npcAt) != kGuideId)
         return {};
-    const auto text = [](const char* line) {
+    const auto text = [](const std::string& line) {
         PacketWriter packet(0x00B4);
-        packet.LengthField().U32(kGuideId).Text(line, std::strlen(line) + 1);
+        packet.LengthField().U32(kGuideId).Text(line, line.size() + 1);
         return packet.Done();
     };
-    switch (r.U16(0))
+    const auto npcPacket = [](uint16_t packetId) { return PacketWriter(packetId).U32(kGuideId).Done(); };
+    switch (id)
     {
     case 0x0090:
         // The guide's line, then its next button.
-        return {text(kGuideText), PacketWriter(0x00B5).U32(kGuideId).Done()};
+        return {text(kGuideText), npcPacket(0x00B5)};
     case 0x00B9:
     {
         PacketWriter menu(0x00B7);
@@ -148,9 +152,37 @@ std::vector<std::vector<uint8_t>> LocalServers::GuideAnswer(const std::vector<ui
     {
         // A cancel (0xFF) ends the talk on the client's side alone.
         const uint32_t choice = request.size() >= 7 ? r.U8(6) : 0;
-        if (choice < 1 || choice > std::size(kGuideAnswers))
+        if (choice >= GUIDE_WALK && choice <= GUIDE_LEAVE)
+            return {text(kGuideAnswers[choice - 1]), npcPacket(0x00B6)};
+        switch (choice)
+        {
+        case GUIDE_NUMBER:
+            return {text(kGuideAsks[0]), npcPacket(0x0142)};
+        case GUIDE_WORD:
+            return {text(kGuideAsks[1]), npcPacket(0x01D4)};
+        case GUIDE_WARPS:
+        {
+            PacketWriter warps(0x011C);
+            warps.U16(kGuideWarpSkill);
+            const std::string map = std::string(SampleMap::kName) + ".gat";
+            for (const char* name : {map.c_str(), kGuideWarpRandom, "", ""})
+                warps.Text(name, 16);
+            return {text(kGuideAsks[2]), npcPacket(0x00B6), warps.Done()};
+        }
+        case GUIDE_TRADE:
+            return {text(kGuideAsks[3]), npcPacket(0x00B6), npcPacket(0x00C4)};
+        default:
             return {};
-        return {text(kGuideAnswers[choice - 1]), PacketWriter(0x00B6).U32(kGuideId).Done()};
+        }
+    }
+    case 0x0143:
+        return {text("[Guide] You said " + std::to_string(static_cast<int32_t>(r.U32(6))) + "."), npcPacket(0x00B6)};
+    case 0x01D5:
+    {
+        const size_t length = std::min<size_t>(r.U16(2), request.size());
+        std::string word = length > 8 ? std::string(request.begin() + 8, request.begin() + length) : "";
+        word.resize(std::min(word.size(), word.find('\0')));
+        return {text("[Guide] You wrote: " + word), npcPacket(0x00B6)};
     }
     default:
         return {};
@@ -253,8 +285,9 @@ void LocalServers::Start()
 {
     using Session = LoopbackServer::Session;
     using Packet = LoopbackServer::Packet;
-    // The guide's talk: its line and next, its menu, the answer to a choice and close.
-    for (const uint16_t id : {0x0090, 0x00B9, 0x00B8})
+    // The guide's talk: its line and next, its menu, the answer to a choice and close,
+    // and what it was told in its number and text inputs.
+    for (const uint16_t id : {0x0090, 0x00B9, 0x00B8, 0x0143, 0x01D5})
         m_map.server.On(id, [](Session& s, const Packet& p) {
             for (const std::vector<uint8_t>& answer : GuideAnswer(p.bytes))
                 s.Send(answer);

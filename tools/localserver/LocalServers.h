@@ -35,12 +35,33 @@ public:
     // The item lying near the start cell: its ground object id, item id and cell.
     static constexpr uint32_t kBerryId = 110000003, kBerryItem = 501;
     static constexpr int kBerryX = kStartX + 2, kBerryY = kStartY + 2;
-    // What the NPC says when talked to; after next it offers its menu of three choices
-    // and answers a choice with the line of that choice and its close button.
+    // What the NPC says when talked to; after next it offers its menu and answers a
+    // choice with the line of that choice and its close button. Asked for a number or a
+    // word it opens the client's input for it and says back what it was told; asked for
+    // a warp it offers the warp list, asked for a trade the buy-or-sell question.
     static constexpr const char* kGuideText = "[Guide] The sample map is yours to walk.";
-    static constexpr const char* kGuideMenu = "Walk the map:Meet the puffling:Leave";
+    static constexpr const char* kGuideMenu =
+        "Walk the map:Meet the puffling:Leave:Guess my number:Tell me a word:Show me the warps:Trade with me";
+    enum GuideChoice
+    {
+        GUIDE_WALK = 1,
+        GUIDE_PUFFLING,
+        GUIDE_LEAVE,
+        GUIDE_NUMBER,
+        GUIDE_WORD,
+        GUIDE_WARPS,
+        GUIDE_TRADE,
+    };
     static constexpr const char* kGuideAnswers[3] = {"[Guide] Click the ground to walk.",
                                                      "[Guide] The puffling hops below us.", "[Guide] Farewell."};
+    static constexpr const char* kGuideAsks[4] = {"[Guide] Type a number and press OK.",
+                                                  "[Guide] Type a word and press OK.",
+                                                  "[Guide] Pick a destination from the list.",
+                                                  "[Guide] Buy or sell?"};
+    // The warp skill the guide's list answers and the destinations it offers (the sample
+    // map and a random place).
+    static constexpr uint16_t kGuideWarpSkill = 27;
+    static constexpr const char* kGuideWarpRandom = "Random";
     // The hit an attack and a skill answer with.
     static constexpr int kHitDamage = 7;
     // The player's HP and SP on entering the map.
@@ -61,9 +82,11 @@ public:
     // The echo of a public chat request (0x00F3) to the player who said it: 0x008E with
     // the same text, at most kChatEchoLimit bytes; nothing for an empty line.
     static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& request);
-    // The guide's answers to a talk (0x0090: its line and next), a next (0x00B9: its menu)
-    // and a choice (0x00B8: the choice's line and close); none for another NPC, a cancel
-    // or a request cut short.
+    // The guide's answers to a talk (0x0090: its line and next), a next (0x00B9: its menu),
+    // a choice (0x00B8: the choice's line and close, or its line and the request it
+    // makes: a number 0x0142, a text 0x01D4, the warp list 0x011C, the deal question
+    // 0x00C4), a number (0x0143) or a text (0x01D5: the line saying it back and close);
+    // none for another NPC, a cancel or a request cut short.
     static std::vector<std::vector<uint8_t>> GuideAnswer(const std::vector<uint8_t>& request);
     static constexpr size_t kChatEchoLimit = 361;
     // The effect id of a chat line "effect <id>" (after the speaker's "name : "), which the

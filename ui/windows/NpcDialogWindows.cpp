@@ -8,8 +8,12 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/UIChooseSellBuyWnd.h"
+#include "ui/windows/UIChooseWarpWnd.h"
 #include "ui/windows/UIChooseWnd.h"
 #include "ui/windows/UIExchangeAcceptWnd.h"
+#include "ui/windows/UINpcEditDialogWnd.h"
+#include "ui/windows/UINpcTextEditDialogWnd.h"
 #include "ui/windows/UISayDialogWnd.h"
 
 namespace
@@ -23,13 +27,19 @@ void NpcDialogWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_SAY_DIALOG, [](const UIWindowIdRow&) -> UIWindow* { return new UISayDialogWnd; });
     UIWindowFactory::Register(WID_CHOOSE, [](const UIWindowIdRow&) -> UIWindow* { return new UIChooseWnd; });
+    UIWindowFactory::Register(WID_NPC_EDIT_DIALOG, [](const UIWindowIdRow&) -> UIWindow* { return new UINpcEditDialogWnd; });
+    UIWindowFactory::Register(WID_NPC_TEXT_EDIT_DIALOG,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINpcTextEditDialogWnd; });
+    UIWindowFactory::Register(WID_CHOOSE_WARP, [](const UIWindowIdRow&) -> UIWindow* { return new UIChooseWarpWnd; });
+    UIWindowFactory::Register(WID_CHOOSE_SELL_BUY, [](const UIWindowIdRow&) -> UIWindow* { return new UIChooseSellBuyWnd; });
     for (int id : UIExchangeAcceptWnd::WindowIds())
         UIWindowFactory::Register(id, [id](const UIWindowIdRow&) -> UIWindow* { return new UIExchangeAcceptWnd(id); });
 }
 
 void NpcDialogWindows::UnregisterWindowClasses()
 {
-    for (int id : {WID_SAY_DIALOG, WID_CHOOSE})
+    for (int id : {WID_SAY_DIALOG, WID_CHOOSE, WID_NPC_EDIT_DIALOG, WID_NPC_TEXT_EDIT_DIALOG, WID_CHOOSE_WARP,
+                   WID_CHOOSE_SELL_BUY})
         UIWindowFactory::Unregister(id);
     for (int id : UIExchangeAcceptWnd::WindowIds())
         UIWindowFactory::Unregister(id);

@@ -5,9 +5,10 @@
 class UIWindow;
 struct UIRectInfo;
 
-// What the NPC conversation windows (the talk 16 and the menu 17) and the yes-or-no
-// prompts share: their registration with the window factory, the saved rectangle, the
-// mail composer's block and the end of the game mode's conversation.
+// What the NPC conversation windows (the talk 16, the menu 17, the number and text inputs
+// 56 and 100, the warp and deal choices 39 and 25) and the yes-or-no prompts share: their
+// registration with the window factory, the saved rectangle, the mail composer's block
+// and the end of the game mode's conversation.
 class NpcDialogWindows
 {
 public:

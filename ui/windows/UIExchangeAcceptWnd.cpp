@@ -145,7 +145,8 @@ int64_t UIExchangeAcceptWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
     default:
         break;
     }
-    return UIChooseSellBuyWnd::SendMsg(sender, msg, a, b, c, d);
+    // The prompts share the deal question's look, not its answers.
+    return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
 }
 
 void UIExchangeAcceptWnd::SetUp(intptr_t a, intptr_t b, intptr_t c)

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-class UIListBox;
 struct UIRectInfo;
 
 // The yes-or-no prompts of another player's or the server's requests: a trade (32), a
@@ -37,7 +36,6 @@ public:
     static const std::vector<int>& WindowIds();
 
     int m_windowId;
-    UIListBox* m_viewer = nullptr;
     UIRectInfo* m_info = nullptr;
     // The set-up values besides the request value: the requester's name, the friend
     // request's second value, the map kind, the bound item's inventory index and equip
