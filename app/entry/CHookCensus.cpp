@@ -520,12 +520,10 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
         {7, "N1"},    // WID_LOADING
-        {9, "N1"},    // WID_TOOL_TIP
         {10, "EQ1"},  // WID_EQUIP
         {11, "EQ1"},  // WID_STATUS
         {12, "EQ1"},  // WID_ITEM_COLLECTION
         {14, "SO1"},  // WID_MINIMAP_ZOOM
-        {19, "N1"},   // WID_RESTART
         {21, "EQ1"},  // WID_NOTIFY_LEVEL_UP
         {22, "IT1"},  // WID_ITEM_SHOP
         {23, "IT1"},  // WID_ITEM_PURCHASE
@@ -544,7 +542,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {45, "IT2"},  // WID_MERCHANT_ITEM_MY_SHOP
         {46, "SO1"},  // WID_SKILL_DESCRIBE
         {47, "EQ1"},  // WID_CARD_ITEM_ILLUST
-        {48, "N1"},   // WID_QUIT
         {49, "EQ1"},  // WID_NOTIFY_JOB_LEVEL_UP
         {50, "EQ1"},  // WID_ITEM_PARAM_CHANGE_DISPLAY
         {53, "SO1"},  // WID_PARTY_SETTING
@@ -580,7 +577,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {111, "HU5"}, // WID_WEAPON_REFINE
         {112, "SO1"}, // WID_COMMAND_LIST
         {114, "IT2"}, // WID_SKILL_LIST
-        {116, "N1"},  // WID_AUTO_MESSAGE
         {126, "IT2"}, // WID_SKILL_LIST2
         {139, "EQ1"}, // WID_EQUIP2
         {143, "EQ1"}, // WID_NOTIFY_QUEST
@@ -653,7 +649,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
         {326, "SO2"}, // WID_REQUEST_JOIN_PARTY
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
-        {332, "N1"},  // WID_DISCONNECTED_SERVER_MSG
         {333, "HU2"}, // WID_NOTE
         {334, "TR1"}, // WID_BARTERMARKET
         {335, "TR1"}, // WID_BARTER_ITEM_PURCHASE

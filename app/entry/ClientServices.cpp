@@ -56,6 +56,7 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/windows/ChatWindows.h"
+#include "ui/windows/NoticeWindows.h"
 #include "ui/windows/NpcDialogWindows.h"
 #include "ui/windows/CompanionWindows.h"
 #include "ui/windows/UIComboBoxIDWnd.h"
@@ -509,6 +510,7 @@ void WireClientServices()
     UILoginWindows::RegisterWindowClasses();
     NpcDialogWindows::RegisterWindowClasses();
     NpcDialogWindows::InstallHooks();
+    NoticeWindows::RegisterWindowClasses();
     ChatWindows::RegisterWindowClasses();
     ChatWindows::InstallHooks();
     PlayBarWindows::RegisterWindowClasses();

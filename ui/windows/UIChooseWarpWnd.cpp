@@ -10,7 +10,6 @@
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/UIDialogParts.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace
@@ -30,7 +29,7 @@ constexpr size_t kWarpRestoreLineMax = 259;
 
 } // namespace
 
-void UIChooseWarpWnd::OnCreate(int cx, int cy)
+void UIChooseWarpWnd::OnCreate(int cx, int /*cy*/)
 {
     auto* caption = new UIStaticText;
     caption->Create(cx - 30, 15);
@@ -38,14 +37,7 @@ void UIChooseWarpWnd::OnCreate(int cx, int cy)
     caption->SetFont(0, 12, false, false);
     caption->SetText(MsgStr(kWarpCaptionMsg), 0);
     AddChild(caption);
-    m_list = new UIListBox;
-    m_list->Create(12, 26, std::max(cx - 24, 20), std::max(cy - 55, 30), 0);
-    m_list->m_bgRed = m_list->m_bgGreen = m_list->m_bgBlue = 240;
-    m_list->m_id = kOkId;
-    AddChild(m_list);
-    UIDialogParts::AddButton(this, kOkId, cx - 92, cy - 24, "btn_ok", "OK");
-    UIDialogParts::AddButton(this, kCancelId, cx - 46, cy - 24, "btn_cancel", "Cancel");
-    m_defaultButtonId = kOkId;
+    m_list = UIDialogParts::AddChoiceList(this, kOkId, kCancelId);
 }
 
 void UIChooseWarpWnd::OnDraw()

@@ -37,16 +37,9 @@ void UIChooseWnd::SaveInfo()
     NpcDialogWindows::SaveRect(*this, m_info);
 }
 
-void UIChooseWnd::OnCreate(int cx, int cy)
+void UIChooseWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    m_list = new UIListBox;
-    m_list->Create(12, 26, std::max(cx - 24, 20), std::max(cy - 55, 30), 0);
-    m_list->m_bgRed = m_list->m_bgGreen = m_list->m_bgBlue = 240;
-    m_list->m_id = kOkId;
-    AddChild(m_list);
-    UIDialogParts::AddButton(this, kOkId, m_width - 92, m_height - 24, "btn_ok", "OK");
-    UIDialogParts::AddButton(this, kCancelId, m_width - 46, m_height - 24, "btn_cancel", "Cancel");
-    m_defaultButtonId = kOkId;
+    m_list = UIDialogParts::AddChoiceList(this, kOkId, kCancelId);
 }
 
 void UIChooseWnd::OnDraw()

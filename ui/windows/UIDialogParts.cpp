@@ -9,17 +9,37 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIListBox.h"
 
+#include <algorithm>
 #include <vector>
 
-UIBitmapButton* UIDialogParts::AddButton(UIWindow* parent, int id, int x, int y, const char* base,
-                                         const char* caption)
+namespace
+{
+
+// A button of the interface folder from a base name and the suffixes of its three states.
+UIBitmapButton* AddNamedButton(UIWindow* parent, int id, int x, int y, const char* base, const char* caption,
+                               const std::array<const char*, 3>& suffixes, int fallbackWidth)
 {
     auto* button = new UIBitmapButton;
     button->m_caption = caption ? caption : "";
     const std::string name = platform::AcpLiteral("유저인터페이스\\") + base;
-    PlaceButton(parent, button, id, x, y, {name + ".bmp", name + "_a.bmp", name + "_b.bmp"}, kFallbackButtonWidth,
-                kFallbackButtonHeight);
+    UIDialogParts::PlaceButton(parent, button, id, x, y,
+                               {name + suffixes[0], name + suffixes[1], name + suffixes[2]}, fallbackWidth,
+                               UIDialogParts::kFallbackButtonHeight);
     return button;
+}
+
+} // namespace
+
+UIBitmapButton* UIDialogParts::AddButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                         const char* caption)
+{
+    return AddNamedButton(parent, id, x, y, base, caption, {".bmp", "_a.bmp", "_b.bmp"}, kFallbackButtonWidth);
+}
+
+UIBitmapButton* UIDialogParts::AddMenuButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                             const char* caption)
+{
+    return AddNamedButton(parent, id, x, y, base, caption, {"a.bmp", "b.bmp", "c.bmp"}, kFallbackMenuButtonWidth);
 }
 
 void UIDialogParts::PlaceButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
@@ -61,6 +81,20 @@ void UIDialogParts::SetButtonLook(UIBitmapButton* button, const char* folder, co
         button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
     button->m_toolTip = tooltip > 0 ? MsgStr(tooltip) : "";
     button->Invalidate();
+}
+
+UIListBox* UIDialogParts::AddChoiceList(UIFrameWnd* parent, int okId, int cancelId)
+{
+    auto* list = new UIListBox;
+    const int cx = parent->m_width, cy = parent->m_height;
+    list->Create(12, 26, std::max(cx - 24, 20), std::max(cy - 55, 30), 0);
+    list->m_bgRed = list->m_bgGreen = list->m_bgBlue = 240;
+    list->m_id = okId;
+    parent->AddChild(list);
+    AddButton(parent, okId, cx - 92, cy - 24, "btn_ok", "OK");
+    AddButton(parent, cancelId, cx - 46, cy - 24, "btn_cancel", "Cancel");
+    parent->m_defaultButtonId = okId;
+    return list;
 }
 
 UIListBox* UIDialogParts::AddViewer(UIWindow* parent)

@@ -4,6 +4,7 @@
 #include <string>
 
 class UIBitmapButton;
+class UIFrameWnd;
 class UIListBox;
 class UIWindow;
 
@@ -17,6 +18,10 @@ public:
     // so the window still works.
     static UIBitmapButton* AddButton(UIWindow* parent, int id, int x, int y, const char* base,
                                      const char* caption);
+    // A menu button of the quit and restart menus: base + "a.bmp", base + "b.bmp" and
+    // base + "c.bmp" under "유저인터페이스\", or plain with the caption without them.
+    static UIBitmapButton* AddMenuButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                         const char* caption);
     // Gives a new button its normal, mouse-over and pressed pictures (full names), the
     // pictures' size plus extraHeight, its place and id, and adds it to the parent. When the
     // pictures are missing (the normal one, or any of the three with allPictures) it is
@@ -31,6 +36,11 @@ public:
     // missing); tooltip 0 clears the tooltip, any other is a message-table id.
     static void SetButtonLook(UIBitmapButton* button, const char* folder, const char* normal,
                               const char* over, const char* pressed, int tooltip);
+    // The list of a choice window (the NPC menu, the warp list): a list box at (12, 26)
+    // filling the window above its buttons on light grey, with the OK button's id so
+    // that a double click answers, and the OK and Cancel buttons in the bottom right
+    // corner; OK is the default button.
+    static UIListBox* AddChoiceList(UIFrameWnd* parent, int okId, int cancelId);
     // A viewer at (10, 22) of (width - 20) x (height - 55) on the skin's colour chip (2, 2).
     static UIListBox* AddViewer(UIWindow* parent);
     // Replaces the viewer's lines by the text broken at 38 bytes.
@@ -40,4 +50,5 @@ public:
 
     static constexpr int kFallbackButtonWidth = 42;
     static constexpr int kFallbackButtonHeight = 20;
+    static constexpr int kFallbackMenuButtonWidth = 222;
 };

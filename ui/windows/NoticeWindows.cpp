@@ -1,0 +1,34 @@
+#include "ui/windows/NoticeWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/UIAutoMessageWnd.h"
+#include "ui/windows/UIDisconnectedServerMsgWnd.h"
+#include "ui/windows/UIQuitWnd.h"
+#include "ui/windows/UIRestartWnd.h"
+#include "ui/windows/UIToolTipWnd.h"
+
+namespace
+{
+
+template <class W> UIWindow* Make(const UIWindowIdRow&)
+{
+    return new W;
+}
+
+} // namespace
+
+void NoticeWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_QUIT, Make<UIQuitWnd>);
+    UIWindowFactory::Register(WID_RESTART, Make<UIRestartWnd>);
+    UIWindowFactory::Register(WID_DISCONNECTED_SERVER_MSG, Make<UIDisconnectedServerMsgWnd>);
+    UIWindowFactory::Register(WID_AUTO_MESSAGE, Make<UIAutoMessageWnd>);
+    UIWindowFactory::Register(WID_TOOL_TIP, Make<UIToolTipWnd>);
+}
+
+void NoticeWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_QUIT, WID_RESTART, WID_DISCONNECTED_SERVER_MSG, WID_AUTO_MESSAGE, WID_TOOL_TIP})
+        UIWindowFactory::Unregister(id);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The small windows between the player and the end or change of a session, given to the
+// window factory: the quit (48) and restart (19) menus, the lost connection (332), the
+// auto-reply text (116) and the list notice (9).
+class NoticeWindows
+{
+public:
+    static void RegisterWindowClasses();
+    static void UnregisterWindowClasses();
+};
