@@ -4,6 +4,7 @@
 #include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
 #include "actor/IVelEffect.h"
+#include "actor/VelEffectViewHooks.h"
 #include "world/CWorld.h"
 
 #include <cstdint>
@@ -40,8 +41,8 @@ CVelEffect* CActorSkillEffectHost::LaunchActorEffect(CGameActor* actor, int effe
                                                      int option)
 {
     // The session keeps the effect as a handle it cannot look into (the launcher sits
-    // above it); only this host turns the handle back into the carrier's view.
-    return actor ? reinterpret_cast<CVelEffect*>(actor->LaunchLinkedEffect(effectId, offset, option)) : nullptr;
+    // above it): the launcher effect the carrier made.
+    return actor ? actor->LaunchEffect(effectId, offset.x, offset.y, offset.z, option) : nullptr;
 }
 
 void CActorSkillEffectHost::SendEffectAim(CVelEffect* effect, const Vec3f& position)
@@ -51,12 +52,13 @@ void CActorSkillEffectHost::SendEffectAim(CVelEffect* effect, const Vec3f& posit
 
 void CActorSkillEffectHost::SendEffectMessage(CVelEffect* effect, int msg, int a, int b, const Vec3f& point)
 {
-    if (!effect)
+    IVelEffect* view = effect && g_velEffectViewHooks.carrierView ? g_velEffectViewHooks.carrierView(effect) : nullptr;
+    if (!view)
         return;
     // The point travels as a record the effect copies, never as bits packed into the
     // message's numbers.
     CEffectMsgPayload record;
     record.hasFirst = true;
     record.first = point;
-    reinterpret_cast<IVelEffect*>(effect)->HandleMsgWithPayload(nullptr, msg, a, b, 0, &record);
+    view->HandleMsgWithPayload(nullptr, msg, a, b, 0, &record);
 }

@@ -17,9 +17,9 @@ public:
     // The effect handed back is the launcher effect as its carrier knows it, so that the
     // messages below reach it.
     CVelEffect* LaunchActorEffect(CGameActor* actor, int effectId, const Vec3f& offset, int option) override;
-    // Messages to a launcher effect carry their two values in the first argument (a in the
-    // high half), the point's x and y as float bits in the second (x high) and z in the
-    // third. The aim is message 14 with values 0.
+    // Messages to a launcher effect carry their two values as given and the point as a
+    // record the effect copies (CEffectMsgPayload); the handle reaches its effect through
+    // start-up's conversion (VelEffectViewHooks). The aim is message 14 with values 0.
     void SendEffectAim(CVelEffect* effect, const Vec3f& position) override;
     void SendEffectMessage(CVelEffect* effect, int msg, int a, int b, const Vec3f& point) override;
 

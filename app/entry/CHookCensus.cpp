@@ -9,6 +9,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
+#include "actor/VelEffectViewHooks.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
@@ -73,6 +74,7 @@ static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hoo
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
 static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
+static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
 static_assert(EntryCount<UIManagerHooks>() == 23, "count every window manager hook below");
@@ -316,6 +318,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
         VK_HOOK("actorHooks.", g_actorHooks, spawnFootprints),
+        VK_HOOK("velEffectView.", g_velEffectViewHooks, carrierView),
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, makeWindow),
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setGaugeHp),
         VK_HOOK("actorOverlay.", g_actorOverlayHooks, setGaugeSp),

@@ -6,6 +6,7 @@
 #include "actor/CGameActor.h"
 #include "actor/CMousePointer.h"
 #include "actor/ObjectHooks.h"
+#include "actor/VelEffectViewHooks.h"
 #include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
 #include "app/login/CLoginSession.h"
@@ -247,11 +248,13 @@ void WireGameMode()
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
         return mode ? mode->GetWorld() : nullptr;
     };
-    // A carrier's launches make launcher effects.
+    // A carrier's launches make launcher effects; a handle the session keeps is the
+    // launcher effect itself, which its carrier sees through its effect interface.
     g_actorHooks.makeVelEffect = [] {
         auto* effect = new CVelEffect;
         return VelEffectMade{effect, effect};
     };
+    g_velEffectViewHooks.carrierView = [](CVelEffect* effect) -> IVelEffect* { return effect; };
     // The renderer's battlefield board and the windows' map rules ask the running map.
     g_frameOverlayHooks.isBattlefieldMap = [] {
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());

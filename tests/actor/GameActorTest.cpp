@@ -1,5 +1,6 @@
 #include "actor/ACTSTRUCT.h"
 #include "actor/CActorSkillEffectHost.h"
+#include "actor/VelEffectViewHooks.h"
 #include "actor/CPlayer.h"
 #include "actor/IVelEffect.h"
 #include "actor/SActorMoveEntryInfo.h"
@@ -639,6 +640,29 @@ TEST_F(GameActorTest, TheSkillEffectHostAnswersForActors)
     EXPECT_EQ(host.GetLocalPlayer(), player->AsActor());
     EXPECT_EQ(host.GetActorGid(nullptr), 0);
     EXPECT_EQ(host.LaunchActorEffect(nullptr, 5, Vec3f{}, 0), nullptr);
+
+    // The handle is the launcher effect the carrier made; start-up's conversion turns it
+    // back into the effect the carrier holds, and a message reaches that effect.
+    g_actorHooks.makeVelEffect = &StubVelEffect::Make;
+    CVelEffect* handle = host.LaunchActorEffect(actor, 5, Vec3f{}, 0);
+    ASSERT_NE(handle, nullptr);
+    ASSERT_EQ(actor->GetEffects().size(), 1u);
+    auto* held = static_cast<StubVelEffect*>(actor->GetEffects()[0]);
+    host.SendEffectAim(handle, Vec3f{1.0f, 2.0f, 3.0f});
+    EXPECT_TRUE(held->messages.empty()) << "no conversion wired: the handle reaches nothing";
+    std::vector<CVelEffect*> asked;
+    g_velEffectViewHooks.carrierView = [&](CVelEffect* effect) -> IVelEffect* {
+        asked.push_back(effect);
+        return held;
+    };
+    host.SendEffectAim(handle, Vec3f{1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(asked, std::vector<CVelEffect*>{handle});
+    ASSERT_EQ(held->messages.size(), 1u);
+    EXPECT_EQ(held->messages[0][0], CActorSkillEffectHost::kEffectMsgAim);
+    host.SendEffectAim(nullptr, Vec3f{});
+    EXPECT_EQ(asked.size(), 1u);
+    g_velEffectViewHooks = VelEffectViewHooks{};
+    g_actorHooks.makeVelEffect = nullptr;
     g_worldHooks = WorldHooks{};
 }
 

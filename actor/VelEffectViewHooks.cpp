@@ -1,0 +1,3 @@
+#include "actor/VelEffectViewHooks.h"
+
+VelEffectViewHooks g_velEffectViewHooks;
