@@ -303,9 +303,12 @@ public:
     ITEM_RECORD GetBuyListItemById(const char* idText) const;
     ITEM_RECORD GetBuyListItemAt(int position) const;
     int GetBuyListCount() const { return static_cast<int>(m_buyList.size()); }
-    int GetBuyListTotal() const;
+    // Amount x deal price over the buy list, summed in 64 bits.
+    int64_t GetBuyListTotal() const;
 
-    void AddSellListItem(const ITEM_RECORD& item);
+    // Adds to the entry of the index or appends; false (nothing changed) when the
+    // inventory holds fewer pieces than the new total or no item of the index.
+    bool AddSellListItem(const ITEM_RECORD& item);
     void RemoveSellListItem(const ITEM_RECORD& item);
     ITEM_RECORD GetSellListItem(int index) const;
     ITEM_RECORD GetSellListItemAt(int position) const;

@@ -235,27 +235,30 @@ ITEM_RECORD CSessionMgr::GetBuyListItemAt(int position) const
     return ShopsCopyAt(m_buyList, position);
 }
 
-int CSessionMgr::GetBuyListTotal() const
+int64_t CSessionMgr::GetBuyListTotal() const
 {
-    uint32_t total = 0;
+    int64_t total = 0;
     for (const ITEM_RECORD& e : m_buyList)
-        total += static_cast<uint32_t>(e.price) * static_cast<uint32_t>(e.count);
-    return static_cast<int>(total);
+        total += static_cast<int64_t>(e.price) * e.count;
+    return total;
 }
 
-void CSessionMgr::AddSellListItem(const ITEM_RECORD& item)
+bool CSessionMgr::AddSellListItem(const ITEM_RECORD& item)
 {
     const ITEM_RECORD* inv = FindByIndex(m_inventory, item.index);
-    if (!inv)
-        return;
+    if (!inv || item.count <= 0)
+        return false;
     if (ITEM_RECORD* e = FindByIndex(m_sellList, item.index))
     {
-        if (e->count + item.count <= inv->count)
-            e->count += item.count;
-        return;
+        if (static_cast<int64_t>(e->count) + item.count > inv->count)
+            return false;
+        e->count += item.count;
+        return true;
     }
-    if (item.count <= inv->count)
-        m_sellList.push_back(item);
+    if (item.count > inv->count)
+        return false;
+    m_sellList.push_back(item);
+    return true;
 }
 
 void CSessionMgr::RemoveSellListItem(const ITEM_RECORD& item)

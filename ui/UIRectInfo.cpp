@@ -389,6 +389,11 @@ bool UIRectInfo::IsValid() const
     case LAYOUT_COMBINED_CARD_ITEM_COLLECTION:
     case LAYOUT_FRIEND_OPTION:
         return Exactly(*this, 280, 120);
+    case LAYOUT_ITEM_SHOP:
+    case LAYOUT_ITEM_SELL:
+    case LAYOUT_ITEM_PURCHASE:
+        // The NPC deal windows narrow to 248 by their grip: a record of that width holds.
+        return AtLeast(*this, 248, 120);
     case LAYOUT_MERCHANT_SHOP_MAKE:
     case LAYOUT_BUYING_STORE_MAKE:
         return Exactly(*this, 280, 220);

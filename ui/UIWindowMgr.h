@@ -419,6 +419,9 @@ public:
     int m_screenHeight = 0;
     int m_hudLayout = 1;
     uint8_t m_shopTitlesShown = 1;
+    // Set by the NPC-shop lists' check box: stacks move between an NPC-shop list and a
+    // sell list whole, without the count dialog.
+    int m_dontAskItemCount = 0;
     CSurface* m_wallpaper = nullptr;
     uint8_t m_chatMode = 0;
     uint8_t m_canSetChatMode = 1;

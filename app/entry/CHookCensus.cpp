@@ -528,9 +528,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {12, "EQ1"},  // WID_ITEM_COLLECTION
         {14, "SO1"},  // WID_MINIMAP_ZOOM
         {21, "EQ1"},  // WID_NOTIFY_LEVEL_UP
-        {22, "IT1"},  // WID_ITEM_SHOP
-        {23, "IT1"},  // WID_ITEM_PURCHASE
-        {24, "IT1"},  // WID_ITEM_SELL
         {27, "SO1"},  // WID_CHAT_ROOM_MAKE
         {29, "SO1"},  // WID_PASSWORD
         {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
@@ -584,8 +581,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {139, "EQ1"}, // WID_EQUIP2
         {143, "EQ1"}, // WID_NOTIFY_QUEST
         {157, "DM3"}, // WID_ENTRY_QUEUE
-        {160, "IT1"}, // WID_ITEM_SHOP2
-        {161, "IT1"}, // WID_ITEM_SELL2
         {174, "IT2"}, // WID_BUYING_STORE_MAKE
         {175, "IT2"}, // WID_BUYING_STORE_MIRROR_ITEM
         {176, "IT2"}, // WID_BUYING_STORE_ITEM_MY_SHOP

@@ -41,14 +41,14 @@ TEST_F(SessionLists, SellListNeverExceedsTheInventory)
 {
     CSessionMgr& s = *session;
     s.AddInventoryItem(ListsItem(7, 909, 2), false);
-    s.AddSellListItem(ListsItem(7, 909, 3));
+    EXPECT_FALSE(s.AddSellListItem(ListsItem(7, 909, 3)));
     EXPECT_EQ(s.GetSellListCount(), 0);
-    s.AddSellListItem(ListsItem(7, 909, 1));
-    s.AddSellListItem(ListsItem(7, 909, 1));
+    EXPECT_TRUE(s.AddSellListItem(ListsItem(7, 909, 1)));
+    EXPECT_TRUE(s.AddSellListItem(ListsItem(7, 909, 1)));
     EXPECT_EQ(s.GetSellListAmount(7), 2);
-    s.AddSellListItem(ListsItem(7, 909, 2));
+    EXPECT_FALSE(s.AddSellListItem(ListsItem(7, 909, 2)));
     EXPECT_EQ(s.GetSellListAmount(7), 2);
-    s.AddSellListItem(ListsItem(8, 909, 1));
+    EXPECT_FALSE(s.AddSellListItem(ListsItem(8, 909, 1)));
     EXPECT_EQ(s.GetSellListCount(), 1);
     EXPECT_TRUE(s.HasAllSellItems());
 }
@@ -69,6 +69,20 @@ TEST_F(SessionLists, CurrencyTotalsDoNotWrapAt16Bits)
     // A buy entry without an offer counts 0.
     s.AddBuyListItem(ListsItem(0, 7000, 5));
     EXPECT_EQ(s.GetParaShopTotalById(), 90000u);
+}
+
+TEST_F(SessionLists, TheBuyListTotalIsSummedInSixtyFourBits)
+{
+    CSessionMgr& s = *session;
+    ITEM_RECORD dear = ListsItem(-1, 501, 2);
+    dear.itemIdText = "501";
+    dear.price = 2000000000;
+    s.AddBuyListItem(dear);
+    ITEM_RECORD cheap = ListsItem(-1, 502, 3);
+    cheap.itemIdText = "502";
+    cheap.price = 7;
+    s.AddBuyListItem(cheap);
+    EXPECT_EQ(s.GetBuyListTotal(), int64_t{4000000021});
 }
 
 TEST_F(SessionLists, CashShopTabsOutsideTheRangeAreIgnored)

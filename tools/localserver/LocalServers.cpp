@@ -211,24 +211,21 @@ void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer
                .Done());
 }
 
-std::vector<std::vector<uint8_t>> LocalServers::SampleInventory()
+std::vector<std::vector<uint8_t>> LocalServers::InventoryLists(const std::vector<GuideShop::Held>& held)
 {
     // 0x00A3: the stacks (index, item id, type, identified, amount, worn 0); 0x00A4: the
     // equipment (index, item id, type, identified, location, worn, damaged, refine, cards).
-    struct Stack
-    {
-        uint16_t index;
-        uint32_t item;
-        uint8_t type;
-        uint16_t amount;
-    };
-    const Stack stacks[] = {{3, 4001, 6, 1}, {4, 4002, 6, 7}};
     PacketWriter normal(0x00A3);
     normal.LengthField();
-    for (const Stack& stack : stacks)
-        normal.U16(stack.index).U32(stack.item).U8(stack.type).U8(1).U16(stack.amount).U16(0);
     PacketWriter equipment(0x00A4);
-    equipment.LengthField().U16(5).U32(1201).U8(5).U8(1).U16(2).U16(0).U8(0).U8(0).Zero(16);
+    equipment.LengthField();
+    for (const GuideShop::Held& h : held)
+    {
+        if (h.type == 4 || h.type == 5)
+            equipment.U16(h.index).U32(h.item).U8(h.type).U8(1).U16(2).U16(0).U8(0).U8(0).Zero(16);
+        else
+            normal.U16(h.index).U32(h.item).U8(h.type).U8(1).U16(static_cast<uint32_t>(h.amount)).U16(0);
+    }
     return {normal.Done(), equipment.Done()};
 }
 
@@ -241,6 +238,7 @@ void LocalServers::AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer
         if (m_berryTaken)
             return;
         m_berryTaken = true;
+        m_shop.Gain(2, kBerryItem, 0, 1);
     }
     // 0x00A0: one of the item into inventory index 2, obtained; then 0x00A1: it leaves
     // the ground.
@@ -292,6 +290,29 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : GuideAnswer(p.bytes))
                 s.Send(answer);
         });
+    // The guide's shop: the buy-or-sell answer (0x00C5: 0 buy, 1 sell) opens the goods or
+    // the sell list; a purchase or a sale is answered with what it changed.
+    m_map.server.On(0x00C5, [this](Session& s, const Packet& p) {
+        const PacketReader r(p.bytes);
+        if (p.bytes.size() < 7 || r.U32(2) != kGuideId)
+            return;
+        std::vector<uint8_t> list;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            list = r.U8(6) == 0 ? m_shop.GoodsList() : m_shop.SellList();
+        }
+        s.Send(list);
+    });
+    for (const uint16_t id : {0x00C8, 0x00C9})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answers = p.id == 0x00C8 ? m_shop.Buy(p.bytes) : m_shop.Sell(p.bytes);
+            }
+            for (const std::vector<uint8_t>& answer : answers)
+                s.Send(answer);
+        });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
@@ -316,8 +337,14 @@ void LocalServers::Start()
         }
         for (const auto& entry : entries)
             s.Send(entry);
-        for (const auto& list : SampleInventory())
-            s.Send(list);
+        std::vector<std::vector<uint8_t>> belongings;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            belongings = InventoryLists(m_shop.Stacks());
+            belongings.push_back(m_shop.MoneyPacket());
+        }
+        for (const auto& packet : belongings)
+            s.Send(packet);
         // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8).
         for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, kHp}, {8, kMaxSp}, {7, kSp}})
             s.Send(PacketWriter(0x00B0).U16(kind).U32(value).Done());

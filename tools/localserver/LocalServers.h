@@ -3,6 +3,7 @@
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
+#include "tools/localserver/GuideShop.h"
 
 #include <atomic>
 #include <chrono>
@@ -18,9 +19,11 @@
 // with two characters, and a map server that lets them onto the sample map, acknowledges
 // the player's moves, hands them their first items and shows an NPC and a monster
 // walking up and down and an item on the ground. It answers a talk to the NPC with its
-// text, an attack with the hit, a pick-up with the item in the inventory (the item leaves
-// the ground), a skill on a target with the skill's use, an emotion with the player's
-// emotion and a tick request with its tick. A chat line "effect <id>" shows that effect
+// text and menu; the answer to its buy-or-sell question opens its shop (GuideShop): the
+// goods to buy, or the player's items with the prices the NPC pays; a purchase or a sale
+// changes the player's money and items. It answers an attack with the hit, a pick-up with
+// the item in the inventory (the item leaves the ground), a skill on a target with the
+// skill's use, an emotion with the player's emotion and a tick request with its tick. A chat line "effect <id>" shows that effect
 // on the player.
 class LocalServers
 {
@@ -122,8 +125,8 @@ private:
     uint32_t ServerTick() const;
     std::vector<uint8_t> StandingEntry(const Walker& w) const;
     std::vector<uint8_t> BerryOnGround() const;
-    // The items the characters carry from the start: two card stacks and a knife.
-    static std::vector<std::vector<uint8_t>> SampleInventory();
+    // The inventory lists of the items the player carries: stacks and equipment.
+    static std::vector<std::vector<uint8_t>> InventoryLists(const std::vector<GuideShop::Held>& held);
     // The answers to the player's requests.
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
@@ -140,6 +143,7 @@ private:
     int m_playerY = kStartY;  // guarded by m_lock
     bool m_inMap = false;     // guarded by m_lock
     bool m_berryTaken = false; // guarded by m_lock
+    GuideShop m_shop;          // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

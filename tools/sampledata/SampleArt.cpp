@@ -237,7 +237,8 @@ std::vector<SampleData::File> SampleArt::Files()
         files.push_back({ui + "sysbox_" + piece + ".bmp", SampleArtPanel(4, 4, 0xFFF4F4F4u, 0xFF606060u)});
     // Dialog buttons, the companion windows' among them.
     for (const char* button : {"btn_ok", "btn_cancel", "btn_get", "login_interface\\btn_exit", "btn_del", "btn_skill",
-                               "btn_feed", "btn_rewrite", "btn_fired", "btn_next"})
+                               "btn_feed", "btn_rewrite", "btn_fired", "btn_next", "btn_buy", "btn_sell",
+                               "btn_exchange"})
         for (const char* state : {"", "_a", "_b"})
             files.push_back({ui + button + state + ".bmp",
                              SampleArtPanel(42, 20, *state ? 0xFFB8C8DCu : 0xFFD0DCE8u, 0xFF506880u)});

@@ -4,6 +4,9 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIItemDropCntWnd.h"
+#include "ui/windows/UIItemPurchaseWnd.h"
+#include "ui/windows/UIItemSellWnd2.h"
+#include "ui/windows/UIItemShopWnd2.h"
 #include "ui/windows/ItemStoreList.h"
 #include "ui/windows/UIItemStoreFindWnd.h"
 #include "ui/windows/UIItemStoreSubWnd.h"
@@ -27,6 +30,12 @@ void ItemWindows::RegisterWindowClasses()
         });
     UIWindowFactory::Register(WID_ITEM_STORE_FIND,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIItemStoreFindWnd; });
+    UIWindowFactory::Register(WID_ITEM_SHOP, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemShopWnd; });
+    UIWindowFactory::Register(WID_ITEM_SHOP2, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemShopWnd2; });
+    UIWindowFactory::Register(WID_ITEM_PURCHASE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIItemPurchaseWnd; });
+    UIWindowFactory::Register(WID_ITEM_SELL, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemSellWnd; });
+    UIWindowFactory::Register(WID_ITEM_SELL2, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemSellWnd2; });
 }
 
 void ItemWindows::InstallHooks()

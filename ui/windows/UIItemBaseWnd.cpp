@@ -198,6 +198,18 @@ void UIItemBaseWnd::ResizeByGrip(int width, int height)
     g_windowMgr.StoreWindowRect(this);
 }
 
+void UIItemBaseWnd::ResizeOneColumn(int width, int height, int chrome)
+{
+    if (width == m_width && height == m_height)
+        return;
+    Resize(width, height);
+    m_columns = 1;
+    m_visibleRows = (height - chrome) / kCell;
+    PlaceGripAndScrollBar(width, height, height - chrome);
+    PlaceScrollBar(width - kBaseBarInset, 14, height - chrome);
+    UpdateScrollBar();
+}
+
 int64_t UIItemBaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     switch (msg)
@@ -311,6 +323,21 @@ void UIItemBaseWnd::ShowBalloonAt(const std::string& text, int x, int y, uint32_
     int ax = 0, ay = 0;
     GetAbsolutePos(&ax, &ay);
     mode->ShowTransBalloon(text.c_str(), ax + x, ay + y, colour, 0, true);
+}
+
+void UIItemBaseWnd::ShowBalloonOverCell(const std::string& text, int x, int y, uint32_t colour)
+{
+    ShowBalloonAt(text, kGridX + kCell * ((x - kGridX) / kCell), 1 + kCell * ((y - kGridY) / kCell), colour);
+}
+
+UIRectInfo* UIItemBaseWnd::ApplyLayout(intptr_t record, int gripKind)
+{
+    UIRectInfo* info = AcceptLayout(record);
+    if (!info)
+        return nullptr;
+    SendMsg(nullptr, kMsgResize, gripKind, info->width, info->height);
+    Move(info->x, info->y);
+    return info;
 }
 
 void UIItemBaseWnd::OnDrop(int /*x*/, int /*y*/, UIDragInfo* /*drag*/)

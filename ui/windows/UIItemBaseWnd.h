@@ -140,6 +140,27 @@ public:
     void Describe(const ITEM_RECORD& item);
     // The mode's balloon at a window point, converted to the screen.
     void ShowBalloonAt(const std::string& text, int x, int y, uint32_t colour);
+    // The balloon over the cell under a window point (its left edge, one pixel below the
+    // top of its row).
+    void ShowBalloonOverCell(const std::string& text, int x, int y, uint32_t colour);
+    // Message 34: keeps the saved record (put back to its defaults when it does not hold),
+    // sends the window message 14 with the grip kind and the record's size and moves it to
+    // the record's place; the record, null for none.
+    UIRectInfo* ApplyLayout(intptr_t record, int gripKind);
+    // Refills the list with the entries at(0 .. count - 1) whose index is not 0.
+    template <typename At>
+    void RefillList(int count, At at)
+    {
+        m_itemList.clear();
+        for (int i = 0; i < count; ++i)
+        {
+            ITEM_RECORD item = at(i);
+            if (item.index != 0)
+                m_itemList.push_back(std::move(item));
+        }
+    }
+    // An item's enchant-grade picture over its icon drawn at (x, y).
+    static void DrawGradeMark(UIFrameWnd* window, int x, int y, const ITEM_RECORD& item);
 
     int m_showAmounts = 1;
     int m_buttonBarStyle = 0;
@@ -165,12 +186,14 @@ protected:
     static UIRectInfo* AcceptLayout(intptr_t record);
     // The grid rectangle's columns and rows for a size.
     void SetGridFromSize(int width, int height);
+    // A one-column list taking a size already snapped: the rows below the title bar less
+    // chrome pixels, the grip in the corner and the bar from y 14 down the rows.
+    void ResizeOneColumn(int width, int height, int chrome);
     // Message 14 with the corner grip: the base's snapping to 6-8 columns and 2-6 rows.
     void ResizeByGrip(int width, int height);
     // The cells and the shown items, as the default drawing does them.
     void DrawGridItems();
     // Edges and background of the default drawing.
     void DrawItemFrame(bool leftEdge);
-    static void DrawGradeMark(UIFrameWnd* window, int x, int y, const ITEM_RECORD& item);
     int Scroll(int rows);
 };

@@ -74,18 +74,18 @@ int CntInventoryAmount(int index)
 int CntSourceAmount(const SDragState& drag, int purpose)
 {
     const int kind = drag.sourceKind, index = drag.itemNumber;
-    ITEM_RECORD byId;
-    byId.itemIdText = drag.idText;
-    byId.index = index;
     switch (purpose)
     {
+    // Into a sell list: what the NPC-shop list still offers of the index; back from a sell
+    // list: what it holds; back from the purchase cart: the cart's amount of the item.
     case UIItemDropCntWnd::NPC_SELL:
     case UIItemDropCntWnd::NPC_SELL2:
+        return g_sessionMgr.GetNpcShopItem(index).count;
     case UIItemDropCntWnd::NPC_SHOP_FROM_SELL:
     case UIItemDropCntWnd::NPC_SHOP2_FROM_SELL:
         return g_sessionMgr.GetSellListAmount(index);
     case UIItemDropCntWnd::NPC_SHOP:
-        return g_sessionMgr.GetNpcShopAmountById(byId);
+        return g_sessionMgr.GetBuyListAmount(drag.idText.c_str());
     case UIItemDropCntWnd::TRADE:
     case UIItemDropCntWnd::MAIL_ATTACHMENT:
         return CntInventoryAmount(index);

@@ -10,7 +10,7 @@
 namespace
 {
 
-constexpr int kFontHeight = 12;
+constexpr int kMapNameFontHeight = 12;
 // The name keeps this much of the width free for the box's rounded ends.
 constexpr int kNameMargin = 14;
 
@@ -37,9 +37,9 @@ void UIMapNameWnd::OnDraw()
     if (m_shownName.empty())
         return;
     const auto length = static_cast<int>(m_shownName.size());
-    const int x = (m_width - GetTextWidth(m_shownName.c_str(), length, 0, kFontHeight, false, false)) / 2;
-    TextOutA(x + 1, 8, m_shownName.c_str(), length, 0, kFontHeight, TextColour(kShadowColour), false, false);
-    TextOutA(x, 7, m_shownName.c_str(), length, 0, kFontHeight, TextColour(kNameColour), false, false);
+    const int x = (m_width - GetTextWidth(m_shownName.c_str(), length, 0, kMapNameFontHeight, false, false)) / 2;
+    TextOutA(x + 1, 8, m_shownName.c_str(), length, 0, kMapNameFontHeight, TextColour(kShadowColour), false, false);
+    TextOutA(x, 7, m_shownName.c_str(), length, 0, kMapNameFontHeight, TextColour(kNameColour), false, false);
 }
 
 void UIMapNameWnd::OnMouseHover(int /*x*/, int /*y*/)

@@ -34,6 +34,12 @@ public:
             ClearDragState();
         return 0;
     }
+    // A message box's wait ends with this answer at the first frame (0: it goes on).
+    void OnUpdate() override
+    {
+        if (modalAnswer != 0)
+            g_windowMgr.m_modalResult = modalAnswer;
+    }
     // The messages other than the drag's end, in order.
     std::vector<Sent> Requests() const
     {
@@ -44,6 +50,7 @@ public:
         return out;
     }
     std::vector<Sent> sent;
+    int modalAnswer = 0;
 };
 
 // The window manager on an 800 x 600 screen with the item windows' classes, the recording
@@ -67,7 +74,8 @@ protected:
         UIWindowPackets::SetSinkForTest(nullptr);
         for (int id : {WID_ITEM, WID_ITEM_DROP_CNT, WID_MERCHANT_ITEM, WID_ITEM_STORE, WID_ITEM_STORE_FIND,
                        WID_ITEM_STORE_SUB1, WID_ITEM_STORE_SUB2, WID_ITEM_STORE_SUB3, WID_ITEM_STORE_SUB4,
-                       WID_ITEM_STORE_SUB5, WID_ITEM_STORE_SUB6, WID_ITEM_STORE_SUB7, WID_ITEM_STORE_SUB8})
+                       WID_ITEM_STORE_SUB5, WID_ITEM_STORE_SUB6, WID_ITEM_STORE_SUB7, WID_ITEM_STORE_SUB8,
+                       WID_ITEM_SHOP, WID_ITEM_SHOP2, WID_ITEM_PURCHASE, WID_ITEM_SELL, WID_ITEM_SELL2})
             UIWindowFactory::Unregister(id);
         Reset();
     }

@@ -1,0 +1,181 @@
+#include "tools/localserver/GuideShop.h"
+
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+
+const GuideShop::Goods* FindGoods(uint32_t item)
+{
+    for (const GuideShop::Goods& g : GuideShop::kGoods)
+        if (g.item == item)
+            return &g;
+    return nullptr;
+}
+
+// Equipment never stacks: each piece has an index of its own.
+bool IsStackable(uint8_t type)
+{
+    return type != 4 && type != 5;
+}
+
+// The whole entries after a 4-byte head (id and length), at most as many as the length
+// field and the bytes both hold.
+size_t WholeEntries(const std::vector<uint8_t>& request, size_t size)
+{
+    if (request.size() < 4)
+        return 0;
+    const PacketReader r(request);
+    const size_t length = std::min<size_t>(r.U16(2), request.size());
+    return length > 4 ? (length - 4) / size : 0;
+}
+
+} // namespace
+
+GuideShop::GuideShop()
+{
+    m_held.assign(std::begin(kStartStacks), std::end(kStartStacks));
+    m_held.push_back(kStartKnife);
+}
+
+int32_t GuideShop::SellPrice(uint32_t item)
+{
+    const Goods* g = FindGoods(item);
+    if (g)
+        return g->listPrice / 2;
+    return 10;
+}
+
+GuideShop::Held* GuideShop::FindIndex(uint16_t index)
+{
+    for (Held& h : m_held)
+        if (h.index == index)
+            return &h;
+    return nullptr;
+}
+
+std::vector<uint8_t> GuideShop::GoodsList() const
+{
+    PacketWriter p(0x00C6);
+    p.LengthField();
+    for (const Goods& g : kGoods)
+        p.U32(static_cast<uint32_t>(g.listPrice)).U32(static_cast<uint32_t>(g.price)).U8(g.type).U32(g.item);
+    return p.Done();
+}
+
+std::vector<uint8_t> GuideShop::SellList() const
+{
+    PacketWriter p(0x00C7);
+    p.LengthField();
+    for (const Held& h : m_held)
+    {
+        const auto price = static_cast<uint32_t>(SellPrice(h.item));
+        p.U16(h.index).U32(price).U32(price);
+    }
+    return p.Done();
+}
+
+std::vector<uint8_t> GuideShop::MoneyPacket() const
+{
+    return PacketWriter(0x00B1).U16(20).U32(static_cast<uint32_t>(m_money)).Done();
+}
+
+std::vector<uint8_t> GuideShop::Obtained(const Held& stack, int32_t amount)
+{
+    // Index, amount, item, identified, damaged, refine, cards, location, type, result.
+    PacketWriter p(0x00A0);
+    p.U16(stack.index).U16(static_cast<uint32_t>(amount)).U32(stack.item).U8(1).U8(0).U8(0);
+    p.Zero(16).U16(IsStackable(stack.type) ? 0 : 2).U8(stack.type).U8(0);
+    return p.Done();
+}
+
+void GuideShop::Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount)
+{
+    if (Held* h = FindIndex(index))
+        h->amount += amount;
+    else
+        m_held.push_back({index, item, type, amount});
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::Buy(const std::vector<uint8_t>& request)
+{
+    // Entries of {u16 amount, u32 item id}.
+    const PacketReader r(request);
+    const size_t n = WholeEntries(request, 6);
+    struct Wanted
+    {
+        const Goods* goods;
+        int32_t amount;
+    };
+    std::vector<Wanted> wanted;
+    int64_t cost = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const size_t at = 4 + 6 * i;
+        const auto amount = static_cast<int32_t>(r.U16(at));
+        const Goods* g = FindGoods(r.U32(at + 2));
+        if (!g || amount <= 0)
+            continue;
+        wanted.push_back({g, amount});
+        cost += static_cast<int64_t>(g->price) * amount;
+    }
+    if (cost > m_money)
+        return {PacketWriter(0x00CA).U8(1).Done()};
+    std::vector<std::vector<uint8_t>> out;
+    m_money -= cost;
+    for (const Wanted& w : wanted)
+    {
+        const int pieces = IsStackable(w.goods->type) ? 1 : w.amount;
+        const int32_t each = IsStackable(w.goods->type) ? w.amount : 1;
+        for (int piece = 0; piece < pieces; ++piece)
+        {
+            Held* stack = nullptr;
+            if (IsStackable(w.goods->type))
+                for (Held& h : m_held)
+                    if (h.item == w.goods->item)
+                        stack = &h;
+            if (!stack)
+            {
+                uint16_t index = kFirstFreeIndex;
+                while (FindIndex(index))
+                    ++index;
+                m_held.push_back({index, w.goods->item, w.goods->type, 0});
+                stack = &m_held.back();
+            }
+            stack->amount += each;
+            out.push_back(Obtained(*stack, each));
+        }
+    }
+    out.push_back(MoneyPacket());
+    out.push_back(PacketWriter(0x00CA).U8(0).Done());
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::Sell(const std::vector<uint8_t>& request)
+{
+    // Entries of {u16 inventory index, u16 amount}.
+    const PacketReader r(request);
+    const size_t n = WholeEntries(request, 4);
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const size_t at = 4 + 4 * i;
+        Held* h = FindIndex(static_cast<uint16_t>(r.U16(at)));
+        const auto amount = static_cast<int32_t>(r.U16(at + 2));
+        if (!h || amount <= 0 || amount > h->amount)
+            continue;
+        h->amount -= amount;
+        m_money = std::min<int64_t>(m_money + static_cast<int64_t>(SellPrice(h->item)) * amount,
+                                    std::numeric_limits<int32_t>::max());
+        out.push_back(PacketWriter(0x00AF).U16(h->index).U16(static_cast<uint32_t>(amount)).Done());
+        if (h->amount == 0)
+            m_held.erase(m_held.begin() + (h - m_held.data()));
+    }
+    out.push_back(MoneyPacket());
+    out.push_back(PacketWriter(0x00CB).U8(0).Done());
+    return out;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The sample guide's shop over the player's items and money, as the local map server keeps
+// them: the goods list (0x00C6), the sell list (0x00C7: every stack the player carries at
+// the price the guide pays), and the answers to a purchase (0x00C8) and a sale (0x00C9):
+// the items gained (0x00A0) or given up (0x00AF), the money (0x00B1) and the result
+// (0x00CA, 0x00CB; 1 and nothing changed when the money does not reach). Entries naming
+// items the guide does not sell, stacks the player does not hold or more than they hold
+// are left out; a request cut short is read only as far as whole entries go.
+class GuideShop
+{
+public:
+    // One stack the player carries.
+    struct Held
+    {
+        uint16_t index;
+        uint32_t item;
+        uint8_t type;
+        int32_t amount;
+    };
+    // One of the goods: item id, list price, the guide's price, type code.
+    struct Goods
+    {
+        uint32_t item;
+        int32_t listPrice;
+        int32_t price;
+        uint8_t type;
+    };
+    static constexpr Goods kGoods[3] = {{501, 5000, 4500, 0}, {7001, 300, 300, 3}, {1201, 1200, 1200, 5}};
+    // What the characters carry from the start: two card stacks and a knife.
+    static constexpr Held kStartStacks[2] = {{3, 4001, 6, 1}, {4, 4002, 6, 7}};
+    static constexpr Held kStartKnife = {5, 1201, 5, 1};
+    static constexpr int32_t kStartMoney = 50000;
+    // Bought items that stack with nothing held go to indexes from here.
+    static constexpr uint16_t kFirstFreeIndex = 10;
+
+    GuideShop();
+
+    std::vector<uint8_t> GoodsList() const;
+    std::vector<uint8_t> SellList() const;
+    std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& request);
+    std::vector<std::vector<uint8_t>> Sell(const std::vector<uint8_t>& request);
+    // An item picked up joins the stacks.
+    void Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount);
+    // 0x00B1 with the money (kind 20).
+    std::vector<uint8_t> MoneyPacket() const;
+    int64_t Money() const { return m_money; }
+    const std::vector<Held>& Stacks() const { return m_held; }
+    // What the guide pays for one piece of an item: half of its list price, 10 for an item
+    // it does not sell.
+    static int32_t SellPrice(uint32_t item);
+
+private:
+    // 0x00A0: the amount of a stack gained, at its index.
+    static std::vector<uint8_t> Obtained(const Held& stack, int32_t amount);
+    Held* FindIndex(uint16_t index);
+
+    std::vector<Held> m_held;
+    int64_t m_money = kStartMoney;
+};
