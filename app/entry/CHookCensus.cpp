@@ -522,7 +522,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {7, "N1"},    // WID_LOADING
         {10, "EQ1"},  // WID_EQUIP
         {11, "EQ1"},  // WID_STATUS
         {12, "EQ1"},  // WID_ITEM_COLLECTION

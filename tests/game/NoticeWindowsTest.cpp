@@ -13,11 +13,14 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/UIBarGraph2.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/windows/NoticeWindows.h"
 #include "ui/windows/UIAutoMessageWnd.h"
 #include "ui/windows/UIDisconnectedServerMsgWnd.h"
+#include "ui/windows/UILoadingWnd.h"
 #include "ui/windows/UIQuitWnd.h"
 #include "ui/windows/UIRestartWnd.h"
 #include "ui/windows/UIToolTipWnd.h"
@@ -194,6 +197,50 @@ TEST_F(NoticeWindowsTest, TheListNoticeGoesWithEitherButton)
         g_windowMgr.ProcessInput();
         EXPECT_EQ(g_windowMgr.GetWindow(WID_TOOL_TIP), nullptr) << id;
     }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(LoadingPicture, GoesInTurnThenShowsTheFirstPictureOnceUnlessRandomOrAfterAnAirplane)
+{
+    const std::string first = UIPath("loading00.jpg");
+    const std::vector<std::string> three = {"a.jpg", "b.jpg", "c.jpg"};
+    const struct
+    {
+        const char* what;
+        std::vector<std::string> pictures;
+        bool airplane, random;
+        int roll;
+        std::vector<std::string> shown; // over as many loads
+    } cases[] = {
+        {"in turn", three, false, false, 0, {"a.jpg", "b.jpg", "c.jpg", first, "a.jpg"}},
+        {"none listed", {}, false, false, 0, {first, first, first}},
+        {"random", three, false, true, 7, {"b.jpg", "b.jpg"}},
+        {"random, none listed", {}, false, true, 7, {first}},
+        {"after an airplane", three, true, true, 7, {UIPath("loading_airplane.jpg")}},
+    };
+    for (const auto& c : cases)
+    {
+        int turn = 0;
+        std::vector<std::string> shown;
+        for (size_t i = 0; i < c.shown.size(); ++i)
+            shown.push_back(UILoadingWnd::ChoosePicture(c.pictures, c.airplane, c.random, c.roll, &turn));
+        EXPECT_EQ(shown, c.shown) << c.what;
+    }
+}
+
+TEST_F(NoticeWindowsTest, TheLoadingBarTakesItsPercentage)
+{
+    auto* loading = dynamic_cast<UILoadingWnd*>(g_windowMgr.MakeWindow(WID_LOADING));
+    ASSERT_NE(loading, nullptr);
+    ASSERT_NE(loading->m_bar, nullptr);
+    EXPECT_EQ((std::pair{loading->m_bar->m_width, loading->m_bar->m_height}), (std::pair{240, 15}));
+    g_windowMgr.SendMsg(4, 40, 0, 0, 0);
+    EXPECT_FLOAT_EQ(loading->m_bar->m_percent, 40.0f);
+    g_windowMgr.DeleteWindow(WID_LOADING);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIAutoMessageWnd.h"
 #include "ui/windows/UIDisconnectedServerMsgWnd.h"
+#include "ui/windows/UILoadingWnd.h"
 #include "ui/windows/UIQuitWnd.h"
 #include "ui/windows/UIRestartWnd.h"
 #include "ui/windows/UIToolTipWnd.h"
@@ -25,10 +26,11 @@ void NoticeWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_DISCONNECTED_SERVER_MSG, Make<UIDisconnectedServerMsgWnd>);
     UIWindowFactory::Register(WID_AUTO_MESSAGE, Make<UIAutoMessageWnd>);
     UIWindowFactory::Register(WID_TOOL_TIP, Make<UIToolTipWnd>);
+    UIWindowFactory::Register(WID_LOADING, Make<UILoadingWnd>);
 }
 
 void NoticeWindows::UnregisterWindowClasses()
 {
-    for (int id : {WID_QUIT, WID_RESTART, WID_DISCONNECTED_SERVER_MSG, WID_AUTO_MESSAGE, WID_TOOL_TIP})
+    for (int id : {WID_QUIT, WID_RESTART, WID_DISCONNECTED_SERVER_MSG, WID_AUTO_MESSAGE, WID_TOOL_TIP, WID_LOADING})
         UIWindowFactory::Unregister(id);
 }
