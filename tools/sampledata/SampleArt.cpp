@@ -322,6 +322,30 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);
+    // The item windows: their frame, cells, grip and title-bar button, the inventory's
+    // buttons and count and weight marks, and the picture of an item without tables.
+    const struct
+    {
+        const char* name;
+        int width, height;
+    } itemParts[] = {
+        {"basic_interface\\itemwin_left", 20, 8},      {"basic_interface\\itemwin_right", 20, 8},
+        {"basic_interface\\itemwin_mid", 32, 32},      {"basic_interface\\btnbar_left", 8, 21},
+        {"basic_interface\\btnbar_mid", 16, 21},       {"basic_interface\\btnbar_right", 8, 21},
+        {"basic_interface\\new_item", 8, 8},           {"btn_resize", 16, 16},
+        {"sys_base", 12, 12},                          {"sys_base_a", 12, 12},
+        {"sys_base_b", 12, 12},                        {"UIRenewal\\itemui\\bg_vodo", 120, 18},
+        {"inventory\\bt_itemDeal_lock_off", 16, 16},   {"inventory\\bt_itemDeal_lock_over", 16, 16},
+        {"inventory\\bt_itemDeal_lock_press", 16, 16}, {"inventory\\bt_sort", 16, 16},
+        {"inventory\\bt_sort_over", 16, 16},           {"inventory\\bt_sort_press", 16, 16},
+        {"inventory\\icon_num", 12, 12},               {"inventory\\icon_weight", 12, 12},
+        {"inventory\\item_compare_off", 16, 16},       {"inventory\\item_compare_on", 16, 16},
+        {"inventory\\item_drop_lock_off", 16, 16},     {"inventory\\item_drop_lock_on", 16, 16},
+        {"inventory\\itemwin_mid_lock", 32, 32},
+    };
+    for (const auto& part : itemParts)
+        addPart(part.name, part.width, part.height);
+    files.push_back({ui + AcpLiteral("item\\사과") + ".bmp", SampleArtPanel(24, 24, 0xFFE0C040u, 0xFF806020u)});
     // The character making window: its buttons in their three states, the race pictures,
     // a picture per hair style of both sexes and the nine colour chips.
     const std::string make = "make_character_ver2\\";
