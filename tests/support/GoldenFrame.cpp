@@ -15,7 +15,7 @@ namespace GoldenFrame
 {
 
 void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_t height, const std::string& path,
-                       const std::vector<GoldenSkip>& skip = {})
+                       const std::vector<GoldenSkip>& skip = {}, size_t farAllowed = 0)
 {
     std::vector<uint32_t> golden;
     int32_t w = 0, h = 0;
@@ -42,10 +42,10 @@ void ExpectPixelsMatch(const std::vector<uint32_t>& frame, int32_t width, int32_
         off += worst > 0;
         far += worst > 2;
     }
-    EXPECT_EQ(far, 0u) << path;
-    EXPECT_LE(off, golden.size() / 1000) << path;
+    EXPECT_LE(far, farAllowed) << path;
+    EXPECT_LE(off, golden.size() / 1000 + farAllowed) << path;
     // A frame that differs is kept in the working folder for a look beside its golden.
-    if (far > 0 || off > golden.size() / 1000)
+    if (far > farAllowed || off > golden.size() / 1000 + farAllowed)
     {
         const std::string kept = "failed_" + std::filesystem::path(path).filename().string();
         if (platform::NPngFile::Save(kept, frame, width, height))
@@ -65,7 +65,8 @@ void ExpectMatchesGolden(const platform::NMemoryPresentTarget& frame, const std:
     GoldenFrame::ExpectPixelsMatch(frame.Frame(), frame.FrameWidth(), frame.FrameHeight(), path);
 }
 
-void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path, const std::vector<GoldenSkip>& skip)
+void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path, const std::vector<GoldenSkip>& skip,
+                            size_t farAllowed)
 {
     if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
     {
@@ -75,5 +76,5 @@ void ExpectPngMatchesGolden(const std::string& framePath, const std::string& pat
     std::vector<uint32_t> frame;
     int32_t w = 0, h = 0;
     ASSERT_TRUE(platform::NPngFile::Load(framePath, frame, w, h)) << framePath;
-    GoldenFrame::ExpectPixelsMatch(frame, w, h, path, skip);
+    GoldenFrame::ExpectPixelsMatch(frame, w, h, path, skip, farAllowed);
 }

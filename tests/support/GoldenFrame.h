@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,7 @@ struct GoldenSkip
 };
 
 // The same comparison for a frame saved as a PNG file elsewhere (by another process).
+// farAllowed pixels may differ by more: for a picture whose edges stand on a sub-pixel
+// place that the other process's timing moves by one pixel.
 void ExpectPngMatchesGolden(const std::string& framePath, const std::string& path,
-                            const std::vector<GoldenSkip>& skip = {});
+                            const std::vector<GoldenSkip>& skip = {}, size_t farAllowed = 0);

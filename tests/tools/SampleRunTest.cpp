@@ -13,12 +13,15 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
 #include "app/login/LoginGlobals.h"
+#include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/gfx/NPngFile.h"
 #include "platform/registry/Registry.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
@@ -29,12 +32,17 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIChatHisBox.h"
+#include "ui/controls/UITabControl.h"
+#include "ui/windows/UIItemWnd.h"
+#include "ui/windows/UIMenuIcon.h"
+#include "ui/windows/UIMenuIconWnd.h"
 #include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 #include "session/CSkillInfo.h"
 #include "world/CActorPickNode.h"
 #include "world/C3dGround.h"
+#include "world/CView.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +227,202 @@ private:
     int m_makeStep = 0;
 };
 
-// Then the player clicks what the map shows, each where it was drawn in the last frame:
+// A part of the last frame as a PNG of its own (clipped to the frame).
+void SampleRunSaveCrop(const std::string& path, int x, int y, int w, int h)
+{
+    const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+    if (!screen)
+        return;
+    const int fw = screen->FrameWidth(), fh = screen->FrameHeight();
+    x = std::clamp(x, 0, fw - 1);
+    y = std::clamp(y, 0, fh - 1);
+    w = std::min(w, fw - x);
+    h = std::min(h, fh - y);
+    std::vector<uint32_t> part;
+    for (int row = y; row < y + h; ++row)
+        part.insert(part.end(), screen->Frame().begin() + row * fw + x, screen->Frame().begin() + row * fw + x + w);
+    platform::NPngFile::Save(path, part, w, h);
+}
+
+// Pixels of the sample emotion's red in a part of the last frame.
+int SampleRunEmotionPixels(int x, int y, int w, int h)
+{
+    const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+    if (!screen)
+        return 0;
+    int count = 0;
+    const int fw = screen->FrameWidth(), fh = screen->FrameHeight();
+    for (int row = std::max(y, 0); row < std::min(y + h, fh); ++row)
+        for (int col = std::max(x, 0); col < std::min(x + w, fw); ++col)
+        {
+            const uint32_t c = screen->Frame()[static_cast<size_t>(row * fw + col)];
+            const int r = static_cast<int>((c >> 16) & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
+                      b = static_cast<int>(c & 0xFF);
+            count += r >= 160 && g <= 90 && b <= 90 && r >= g + 110;
+        }
+    return count;
+}
+
+// Before the clicks, two pictures kept as goldens, each made from a fixed number of frames
+// after what starts it, with one tick and 16 ms of the clock a frame so that their
+// animations stand where they stood in every run: the greeting emotion over the player's
+// head, typed into the chat line; and an item of the inventory (opened from the menu
+// bar's Items icon) dragged over the map, its picture at the mouse. The drag ends where
+// it began. True once both are saved.
+bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
+{
+    constexpr int kEmotionBox = 160, kEmotionPixels = 40, kCallsShown = 20, kItemsIcon = 2;
+    static int emotionAt = -1, iconAt = -1, pressAt = -1, pressX = 0, pressY = 0;
+    auto& queue = platform::MessageQueue::Instance();
+    const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+    const int cx = screen ? screen->ClientWidth() / 2 : 0, cy = screen ? screen->ClientHeight() / 2 : 0;
+    std::ofstream log(folder + "/pictures.txt", std::ios::app);
+    // The emotion is typed once the balloon of the line said before is gone. From then
+    // until the pictures are made the client's clock is the frames' own: 16 ms an update
+    // (two calls), so that animations timed by the clock stand where they stood in every
+    // run; then it runs on with the wall clock from where it stood.
+    static std::atomic<uint32_t> now{0}, wallAt{0};
+    static std::atomic<bool> frameClock{true};
+    static int typedAt = -1;
+    const auto wall = [] {
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now().time_since_epoch())
+                                         .count());
+    };
+    const auto done = [wall] {
+        wallAt = wall();
+        frameClock = false;
+        return true;
+    };
+    if (typedAt < 0)
+    {
+        auto* self = dynamic_cast<CGameActor*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr);
+        if (self && self->Overlays().Balloon() && call < 2000)
+            return false;
+        now = platform::Clock::Milliseconds();
+        platform::Clock::SetSourceForTest([wall] { return frameClock ? now.load() : now.load() + (wall() - wallAt); });
+        g_framePacer.SetCatchUp(false);
+        // The camera stands where it aims, whatever the ticks of the walk before left of
+        // its approach.
+        if (CView* view = mode.GetView())
+        {
+            view->SetCurrentFocus(view->GetFocus());
+            view->SetLatitude(view->GetTargetLatitude());
+            view->SetLongitude(view->GetTargetLongitude());
+            view->SetDistance(view->GetTargetDistance());
+        }
+        // Enter opens the chat line again (Escape closed it).
+        SampleRunPress(platform::VK_RETURN);
+        SampleRunType("/hi");
+        SampleRunPress(platform::VK_RETURN);
+        log << "emotion typed\n";
+        typedAt = call;
+        return false;
+    }
+    now += 8;
+    if (emotionAt < 0)
+    {
+        if (SampleRunEmotionPixels(cx - kEmotionBox / 2, cy - kEmotionBox, kEmotionBox, kEmotionBox) >= kEmotionPixels)
+            emotionAt = call;
+        else if (call > typedAt + 400)
+        {
+            log << "no emotion shown\n";
+            emotionAt = call - kCallsShown + 1;
+        }
+        return false;
+    }
+    if (call == emotionAt + kCallsShown)
+    {
+        SampleRunSaveCrop(folder + "/emotion.png", cx - 60, cy - 200, 120, 200);
+        // The Items icon of the menu bar, pressed and let go.
+        const auto* bar = dynamic_cast<const UIMenuIconWnd*>(g_windowMgr.GetWindow(307));
+        if (bar && bar->m_icons.size() > kItemsIcon)
+        {
+            const UIMenuIcon* icon = bar->m_icons[kItemsIcon];
+            pressX = bar->m_x + icon->m_x + icon->m_width / 2;
+            pressY = bar->m_y + icon->m_y + icon->m_height / 2;
+            queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, pressX, pressY});
+        }
+        iconAt = call;
+        return false;
+    }
+    if (iconAt < 0)
+        return false;
+    if (call == iconAt + 4)
+        queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
+    // The inventory's tabs in turn until one shows an item; then a press on the first
+    // item it shows, and the mouse over the map.
+    static int tab = 0, tabAt = -1;
+    if (pressAt < 0 && call >= iconAt + 20 && (tabAt < 0 || call >= tabAt + 10))
+    {
+        const auto* items = dynamic_cast<const UIItemWnd*>(g_windowMgr.GetWindow(8));
+        if (tabAt < 0)
+            log << "inventory " << (items && items->m_show ? "open" : "closed") << "\n";
+        if (!items || !items->m_show)
+            return done();
+        bool found = false;
+        for (int y = 0; !found && y < items->m_height; y += 4)
+            for (int x = 0; !found && x < items->m_width; x += 4)
+                if (items->HitTestItem(x, y) >= 0)
+                {
+                    pressX = items->m_x + x + 6;
+                    pressY = items->m_y + y + 6;
+                    found = true;
+                }
+        if (found)
+        {
+            log << "item pressed\n";
+            queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, pressX, pressY});
+            pressAt = call;
+            return false;
+        }
+        const UITabControl* tabs = items->TabControl();
+        if (!tabs || ++tab >= tabs->GetTabCount())
+        {
+            log << "no item in any tab\n";
+            return done();
+        }
+        for (int y = 0; y < tabs->m_height; ++y)
+            for (int x = 0; x < tabs->m_width; ++x)
+                if (tabs->GetTabIndexAt(x, y) == tab)
+                {
+                    const int tx = items->m_x + tabs->m_x + x + 2, ty = items->m_y + tabs->m_y + y + 2;
+                    queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, tx, ty});
+                    queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, tx, ty});
+                    queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, tx, ty});
+                    y = tabs->m_height;
+                    break;
+                }
+        log << "tab " << tab << "\n";
+        tabAt = call;
+        return false;
+    }
+    if (pressAt < 0)
+        return false;
+    // Over the map in steps, left of the player and above the chat window.
+    const int overX = cx - 200, overY = cy + 100;
+    if (call > pressAt && call <= pressAt + 8)
+    {
+        const int step = call - pressAt;
+        queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 1, 0, pressX + (overX - pressX) * step / 8,
+                                       pressY + (overY - pressY) * step / 8});
+        return false;
+    }
+    if (call == pressAt + 8 + kCallsShown)
+    {
+        SampleRunSaveCrop(folder + "/dragged.png", overX - 60, overY - 60, 120, 120);
+        log << "drag from " << mode.m_drag.sourceKind << "\n";
+
+        queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 1, 0, pressX, pressY});
+        queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
+    }
+    return call >= pressAt + 8 + kCallsShown + 10 && done();
+}
+
+// Then the two pictures above, and the player clicks what the map shows, each where it
+// was drawn in the last frame:
 // the monster (attack), the item on the ground (pick up), the monster again with a skill
 // aimed at it, and the NPC (talk). The servers' walkers stop once the clicks begin; each
 // press waits until its target stands, goes at the middle of the box the target filed
@@ -236,6 +439,12 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
     static int pressX = 0, pressY = 0;
     if (frame == 0)
         std::ofstream(folder + "/clicking");
+    // First the two pictures, while nothing else is open.
+    static int picturesFrom = -1;
+    if (picturesFrom < 0 && SampleRunPictures(mode, frame, folder))
+        picturesFrom = frame;
+    if (picturesFrom < 0)
+        return false;
     auto& queue = platform::MessageQueue::Instance();
     CWorld* world = mode.GetWorld();
     if (step < std::size(targets))
@@ -586,6 +795,16 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // and the pond in the bottom right corner at a known water tick.
     ExpectPngMatchesGolden(folder / "frame.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
+    // The greeting emotion over the player's head, and an inventory item dragged over the
+    // map with its picture at the mouse.
+    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"), "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\n");
+    // The emotion rises over the head by the clock: its disc's edge may stand one pixel
+    // either way (at most a column and a row of it).
+    ExpectPngMatchesGolden(folder / "emotion.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "emotion.png").string(), {},
+                           40);
+    ExpectPngMatchesGolden(folder / "dragged.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
 }
 
 } // namespace

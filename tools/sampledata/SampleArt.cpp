@@ -224,9 +224,10 @@ std::vector<SampleData::File> SampleArt::Files()
     // table of the Lua data).
     SampleArtAddSprite(files, "NPC\\SAMPLE_GUIDE", SampleArtSprite(4, kActions, 24, 44, 0x40A060, true));
     SampleArtAddSprite(files, AcpLiteral("몬스터\\SAMPLE_PUFFLING"), SampleArtSprite(4, kActions, 30, 24, 0xE070C0, true));
-    // The item the map server leaves on the ground: without item tables every item is
-    // drawn with the client's fallback item sprite.
-    SampleArtAddSprite(files, AcpLiteral("아이템\\사과"), SampleArtSprite(1, 8, 14, 12, 0xE0C040, true));
+    // The item the map server leaves on the ground, and the picture at the mouse while an
+    // item is dragged: every sample item is drawn with the client's fallback item sprite,
+    // large enough to show around the sample's square mouse cursor.
+    SampleArtAddSprite(files, AcpLiteral("아이템\\사과"), SampleArtSprite(1, 8, 26, 22, 0xE0C040, true));
 
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
@@ -341,7 +342,9 @@ std::vector<SampleData::File> SampleArt::Files()
         {"inventory\\icon_num", 12, 12},               {"inventory\\icon_weight", 12, 12},
         {"inventory\\item_compare_off", 16, 16},       {"inventory\\item_compare_on", 16, 16},
         {"inventory\\item_drop_lock_off", 16, 16},     {"inventory\\item_drop_lock_on", 16, 16},
-        {"inventory\\itemwin_mid_lock", 32, 32},
+        {"inventory\\itemwin_mid_lock", 32, 32},        {"inventory\\itemwin_new_lock", 8, 8},
+        {"inventory\\bt_itemDeal_lock_on", 16, 16},    {"inventory\\bt_itemDeal_lock_on_over", 16, 16},
+        {"inventory\\bt_itemDeal_lock_on_press", 16, 16},
     };
     for (const auto& part : itemParts)
         addPart(part.name, part.width, part.height);

@@ -121,6 +121,12 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3183, "Full screen"},
         {3184, "Mouse"},
         {3195, "More settings"},
+        // The inventory's check boxes and buttons.
+        {2842, "Compare with what is worn"},
+        {2843, "Lock dropping items"},
+        {2952, "Lock selling items"},
+        {3007, "Sort"},
+        {3560, "More slots"},
         {3509, "Zoom Out"},
         {3513, "/zoom"},
         {3526, "Emblem Frame"},
