@@ -1,12 +1,17 @@
 #pragma once
 
+#include "data/QUEST_INFO_TEXTS.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
-// One quest the player has taken on: its title from the quest descriptions (empty for a
-// quest they do not know), its flag, its end and up to three hunting objectives.
-struct ONGOING_QUEST_INFO
+// One quest the player has taken on: its texts from the quest descriptions (an empty title
+// for a quest they do not know), its state flag, its end and up to three hunting
+// objectives.
+struct ONGOING_QUEST_INFO : QUEST_INFO_TEXTS
 {
     static constexpr int kObjectiveSlots = 3;
     // An objective described by its conditions rather than a named target.
@@ -38,8 +43,14 @@ struct ONGOING_QUEST_INFO
         }
     };
 
-    std::string title;
-    uint8_t questFlag = 0;
+    // 1 while the quest shows in the quest display; 0 once the player took it off.
+    uint8_t simpleView = 1;
+    std::vector<std::string> descriptions;
+    std::string detailText1;
+    std::string detailText2;
+    // (item id, count) in the order the descriptions delivered them.
+    std::vector<std::pair<uint32_t, uint32_t>> rewards;
+    int64_t viewOption = 0;
     int16_t endYear = 0, endMonth = 0, endDay = 0, endHour = 0, endMinute = 0;
     int8_t objectiveCount = 0;
     std::array<Objective, kObjectiveSlots> objectives{};

@@ -1,4 +1,5 @@
 #include "app/entry/SubsystemHooks.h"
+#include "app/entry/CClientSnapshotHost.h"
 #include "app/entry/SkillInfoWiring.h"
 #include "app/ClientMain.h"
 #include "foundation/shell/CShellHooks.h"
@@ -9,7 +10,6 @@
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
-#include "actor/CActorSnapshotHost.h"
 #include "actor/CGameActor.h"
 #include "actor/CPlayer.h"
 #include "actor/IPcSpriteNames.h"
@@ -326,8 +326,9 @@ void WireActors()
     // the effect manager and the sounds through this host.
     static CEffectSkillHost skillEffectHost;
     g_sessionMgr.SetSkillEffectHost(&skillEffectHost);
-    // A restored replay snapshot hands the mount flag to the game mode's player.
-    static CActorSnapshotHost snapshotHost;
+    // A restored replay snapshot hands the mount flag to the game mode's player and the
+    // ongoing quests to the quest manager.
+    static CClientSnapshotHost snapshotHost;
     g_sessionMgr.SetSnapshotHost(&snapshotHost);
 }
 

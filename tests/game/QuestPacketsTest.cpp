@@ -17,7 +17,9 @@ class QuestPackets : public ContentPacketsFixture
 {
 protected:
     // The hunt line's text takes the title, the target and both counts.
-    QuestPackets() : ContentPacketsFixture({WID_QUEST_DISPLAY, WID_RENEW_QUEST}, {{1610, ":%s:%s:%d/%d"}, {1611, ":%s"}})
+    QuestPackets()
+        : ContentPacketsFixture({WID_QUEST_DISPLAY, WID_RENEW_QUEST},
+                                {{1610, ":%s:%s:%d/%d"}, {1611, ":%s"}, {2263, "%d"}, {2271, "%d"}})
     {
         // The description script answers from the quest list the system folder brings.
         map.data.Write(std::string("data\\LuaFiles514\\") + CRenewQuestMgr::kDescriptionScript + ".lua",
@@ -30,7 +32,6 @@ protected:
                        "QuestList = { [4101] = { title = 'quest4101' }, [4102] = { title = 'quest4102' } }\n");
         lua.Open();
         EXPECT_TRUE(g_renewQuestMgr.LoadQuestData(&lua));
-        g_renewQuestMgr.m_conditionTexts = {{0, "small"}, {2, "fire"}};
         g_contentPacketHooks.showQuestNoticeBalloon = [this](UIWindow* balloon, const std::vector<std::string>& l) {
             balloonLines.push_back(l);
             return balloon;
@@ -136,7 +137,7 @@ TEST_F(QuestPackets, HuntCountsOfKnownObjectivesGoToTheQuestTheChatAndOneBalloon
     quest.objectives[1].key1 = 9;
     quest.objectives[1].targetId = ONGOING_QUEST_INFO::kConditionTarget;
     quest.objectives[1].targetName = "stored name";
-    quest.objectives[1].conditionFlags = 0x5;
+    quest.objectives[1].conditionFlags = (1 << 4) | (1 << 17);
     quest.objectives[1].minLevel = 10;
     quest.objectives[1].maxLevel = 0;
     g_renewQuestMgr.SetOngoingQuestInfo(4101, quest);
@@ -151,7 +152,7 @@ TEST_F(QuestPackets, HuntCountsOfKnownObjectivesGoToTheQuestTheChatAndOneBalloon
               {4101, 9, 0, 4, 1}})); // the objective described by conditions
     const std::string complete = MsgStr(2030);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m1610:Hollow Trail:Gloomcap:2/5", "m1610:Hollow Trail:Gloomcap:5/5",
-                                                 "m1610:Hollow Trail:small fire Lv.10\xA1\xE3:1/4"}));
+                                                 "m1610:Hollow Trail:m2263 m2275  Lv.10\xA1\xE3:1/4"}));
     ASSERT_EQ(balloonLines.size(), 1u);
     EXPECT_EQ(balloonLines[0], (std::vector<std::string>{"Gloomcap [ 2 / 5 ]", "Gloomcap [ " + complete + " ]",
                                                          "stored name [ 1 / 4 ]"}));
@@ -168,7 +169,7 @@ TEST_F(QuestPackets, HuntCountsOfKnownObjectivesGoToTheQuestTheChatAndOneBalloon
     ClearMessages();
     Run(PacketWriter(0x09FA).LengthField().U16(0).U32(4101).U32(1).U16(5).U16(3).U32(4101).U32(9).U16(4).U16(2)
             .Done());
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1610:Hollow Trail:small fire Lv.10\xA1\xE3:2/4"}));
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"m1610:Hollow Trail:m2263 m2275  Lv.10\xA1\xE3:2/4"}));
     EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).objectives[0].currentCount, 5);
 
     // No records: no balloon, the windows still refresh.
@@ -232,15 +233,27 @@ TEST_F(QuestPackets, HuntUpdatesByMonsterSearchFromTheRecordsPlaceAndAnEndedQues
     EXPECT_EQ(Of(WID_RENEW_QUEST), (std::vector<std::string>{"23(0,0)"}));
 }
 
-TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsAndTheLevelRange)
+TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsInTheirOrderAndTheLevelRange)
 {
     struct Case
     {
         int flags, minLevel, maxLevel;
         std::string text;
     };
-    for (const Case& c : {Case{0x1, 0, 0, "small"}, Case{0x5, 10, 20, "small fire Lv.10~Lv.20"},
-                          Case{0x2, 0, 30, "Lv.30\xA1\xE5"}, Case{0, 5, 0, "Lv.5\xA1\xE3"}, Case{0x4, -1, 20, "fire"}})
+    // The element texts lose their number's format; bits 0-3 and 27-31 name nothing; a
+    // range that is not ascending is left out.
+    const Case cases[] = {
+        {0, 0, 0, ""},
+        {0, -1, -1, ""},
+        {1 << 4, 0, 50, "m2275  Lv.50\xA1\xE5"},
+        {1 << 17, 10, 0, "m2263  Lv.10\xA1\xE3"},
+        {0, 30, 20, ""},
+        {0, 20, 30, " Lv.20~Lv.30"},
+        {0, 20, 20, ""},
+        {(1 << 4) | (1 << 17), -1, -1, "m2263 m2275 "},
+        {(1 << 26) | (1 << 16) | 0xF | (1 << 27) | static_cast<int>(0x80000000u), 0, 0, "m2271 m2284 "},
+    };
+    for (const Case& c : cases)
         EXPECT_EQ(g_renewQuestMgr.MakeConditionText(c.flags, c.minLevel, c.maxLevel), c.text) << c.flags;
 }
 
@@ -256,7 +269,7 @@ TEST(QuestDescriptions, WithoutTheDescriptionScriptQuestsStayUntitledAndNothingI
     ONGOING_QUEST_INFO entry;
     entry.title = "left over";
     g_renewQuestMgr.QueryOngoingQuestInfo(4101, entry);
-    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).title, "");
+    EXPECT_EQ(g_renewQuestMgr.GetOngoingQuestInfo(4101).title, "left over") << "nothing described it";
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_FALSE(g_renewQuestMgr.LoadQuestData(nullptr));
     g_renewQuestMgr = CRenewQuestMgr();

@@ -378,16 +378,77 @@ end
 // Two quests the sample servers may hand out; the rest of the answer is left plain.
 constexpr const char* kSampleLuaQuests = R"(-- The quest descriptions of the sample data.
 QuestDescriptions = {
-  [7001] = { title = "Lanterns for the Mill", icon = "ico_ep", summary = "Bring three lanterns to the mill keeper." },
-  [7002] = { title = "Thistle Count", icon = "ico_dq", summary = "Clear the thistle beasts from the lower field." },
+  [7001] = { title = "Lanterns for the Mill", icon = "ico_ep", summary = "Bring three lanterns to the mill keeper.",
+             lines = { "The mill keeper waits by the wheel.", "Three lanterns light the way home." },
+             rewards = { { 501, 3 } } },
+  [7002] = { title = "Thistle Count", icon = "ico_dq", summary = "Clear the thistle beasts from the lower field.",
+             lines = { "The lower field is overgrown." }, rewards = {} },
 }
+
+-- The quests the game suggests.
+RecommendedQuests = {
+  { id = 7101, title = "Reed Gathering", icon = "ico_gq", summary = "Gather reeds by the pond.",
+    extra = "Any level", lines = { "Reeds grow at the pond's edge." } },
+}
+
+-- The saved lists may be missing: no quest is then off the display, none inactive.
+local function Listed(list, id)
+  if type(list) ~= "table" then
+    return false
+  end
+  for _, v in ipairs(list) do
+    if v == id then
+      return true
+    end
+  end
+  return false
+end
 
 function GetOngoingQuestInfoByID(id)
   local q = QuestDescriptions[id]
   if q == nil then
     return true
   end
-  return true, q.title, q.icon, q.summary, "", "", "", "", 0, 0, 0
+  return not Listed(OngoingSimpleViewList, id), q.title, q.icon, q.summary, "", "", "", "", 0, 0, 0
+end
+
+function GetOngoingDescription(id)
+  local q = QuestDescriptions[id]
+  if q ~= nil then
+    for _, line in ipairs(q.lines) do
+      AddOngoingDescription(id, line)
+    end
+  end
+  return true
+end
+
+function GetOngoingRewardInfo(id)
+  local q = QuestDescriptions[id]
+  if q ~= nil then
+    for _, r in ipairs(q.rewards) do
+      AddOngoingRewardInfo(id, r[1], r[2])
+    end
+  end
+  return true
+end
+
+function RecommendedQuestInfoLoad()
+  for _, q in ipairs(RecommendedQuests) do
+    InsertRecommededQuestInfo(q.id, q.title, q.icon, q.summary, q.extra, "", "", 0, 0)
+    for _, line in ipairs(q.lines) do
+      AddRecommendedQuestInfo(q.id, 0, line)
+    end
+  end
+  return true
+end
+
+function RecommendedQuestActiveLoad()
+  if type(RecommendedActiveList) == "table" then
+    for _, id in ipairs(RecommendedActiveList) do
+      SetRecommendedQuestActive(id)
+    end
+  end
+  return true
 end
 )";
 
