@@ -28,6 +28,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/CUserHotkeyMgr.h"
 #include "ui/windows/ChatWindows.h"
 
 namespace
@@ -42,6 +43,7 @@ struct SessionDataManager
 };
 constexpr SessionDataManager kSessionDataManagers[] = {
     {"CItemInfoMgr", CItemInfoMgr::CreateInstance, CItemInfoMgr::DestroyInstance},
+    {"CUserHotkeyMgr", CUserHotkeyMgr::CreateInstance, CUserHotkeyMgr::DestroyInstance},
     {"CPetEvolutionMgr", CPetEvolutionMgr::CreateInstance, CPetEvolutionMgr::Destroy},
     {"CAchievementMgr", CAchievementMgr::CreateInstance, CAchievementMgr::DestroyInstance},
     {"CPrivateAirplaneMgr", CPrivateAirplaneMgr::CreateInstance, CPrivateAirplaneMgr::DestroyInstance},

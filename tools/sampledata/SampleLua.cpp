@@ -175,7 +175,23 @@ local function Entry(tab, index)
   return list and list[index + 1]
 end
 
+-- The user key file the client wrote (read back as data only) becomes the user's keys
+-- the first time a key is asked for.
+local function TakeSavedKeys()
+  if type(UserKeys) ~= "table" then
+    return
+  end
+  local saved = UserKeys
+  UserKeys = nil
+  for _, k in ipairs(saved) do
+    if type(k) == "table" and type(k.tab) == "number" and type(k.index) == "number" then
+      ChangeUserHotKey(k.tab + 1, k.index, tostring(k.desc), k.key1, k.key2)
+    end
+  end
+end
+
 local function Bound(tab, index)
+  TakeSavedKeys()
   local user = UserHotKeys[tab] and UserHotKeys[tab][index]
   local e = Entry(tab, index)
   if user then
@@ -196,8 +212,14 @@ function GetHotKey(tab, index)
   return Bound(tab, index)
 end
 
+-- A key the user reassigned, its text as its description; nothing for a key left as it was.
 function GetUserHotKeyInfo(tab, index)
-  return Bound(tab, index)
+  TakeSavedKeys()
+  local user = UserHotKeys[tab] and UserHotKeys[tab][index]
+  if user then
+    return user.key, user.modifier, user.name, user.name
+  end
+  return 0, 0, "", ""
 end
 
 function GetOriginalHotKeyInfo(tab, index)
@@ -255,6 +277,11 @@ end
 
 -- The user's keys go into the session's key store; the file itself is the client's.
 function SaveUserHotKeys2(fileName)
+  return true
+end
+
+function ClearUserHotKeys(fileName)
+  UserHotKeys = {}
   return true
 end
 

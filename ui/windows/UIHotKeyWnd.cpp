@@ -310,15 +310,22 @@ bool UIHotKeyWnd::OnKeyPressed(int result)
 
 void UIHotKeyWnd::SaveKeys()
 {
+    // The manager checks each binding before the scripts take it and writes the user key
+    // file; without one the scripts are told directly.
     CLuaBridge* lua = UIHotKeyWndParts::HotKeyLua();
-    if (lua)
-    {
-        for (int tab = 0; tab <= 3; ++tab)
-            for (const auto& [original, info] : m_pending[static_cast<size_t>(tab)])
+    for (int tab = 0; tab <= 3; ++tab)
+        for (const auto& [original, info] : m_pending[static_cast<size_t>(tab)])
+        {
+            if (g_userHotkeyMgr)
+                g_userHotkeyMgr->ChangeUserHotKey(tab, original, info.key, info.modifier, info.keyName);
+            else if (lua)
                 lua->CallFunc("ChangeUserHotKey", "ddsdd", tab + 1, original, info.keyName.c_str(), info.key,
                               info.modifier);
+        }
+    if (g_userHotkeyMgr)
+        g_userHotkeyMgr->SaveUserHotKeys();
+    else if (lua)
         lua->CallFunc("SaveUserHotKeys2", "s", CUserHotkeyMgr::kUserKeyFile);
-    }
     const std::string line = FormatMsgText(MsgStr(UIHotKeyWndParts::kHotKeySaved), {""}).substr(0, 499);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), UIHotKeyWndParts::kHotKeyWarnColour);
 }
