@@ -192,6 +192,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, encryptDefaultKey24),
         VK_HOOK("login.", g_loginServices, openUrl),
         VK_HOOK("login.", g_loginServices, processAsyncWork),
+        VK_HOOK("login.", g_loginServices, newLoginConnection),
 
         // What the renderers and the render-target window ask above them.
         VK_HOOK("renderer.", g_rendererHooks, isPlayerInState3),

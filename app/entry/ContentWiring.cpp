@@ -2,6 +2,7 @@
 
 #include "contents/CRouletteData.h"
 #include "data/CRenewQuestMgr.h"
+#include "foundation/data/CBarterMarketItemMgr.h"
 #include "foundation/data/CExpandedBarterMarketItemMgr.h"
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/ContentPackets.h"
@@ -9,6 +10,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SOngoingQuestInfo.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIAchBalloonText.h"
 #include "ui/controls/UITransBalloonText.h"
@@ -106,6 +108,11 @@ void WireContentPackets()
     };
     g_gameModeHooks.storeOngoingQuest = ContentWiring::StoreOngoingQuest;
     g_gameModeHooks.refreshQuestWindows = quest_packets::RefreshQuestWindows;
+    // A barter row that leaves the shop list or the cart has its window show its rows again.
+    g_barterMarketItemMgr.m_refreshWindow = [](int windowId) {
+        if (UIWindow* window = g_windowMgr.GetWindow(windowId))
+            window->SendMsg(nullptr, 23);
+    };
     g_gameModeHooks.setExpandedBarterItems = [](const std::vector<ExpandedBarterMarketItem>& items) {
         g_expandedBarterMarketItemMgr.Clear();
         for (const ExpandedBarterMarketItem& item : items)

@@ -4,13 +4,18 @@
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
 #include "app/ManagerSingletons.h"
+#include "app/login/CLoginMode.h"
 #include "data/enchant/CEnchantMgr.h"
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "data/monster/CChampionMonsterMgr.h"
+#include "data/social/CClanInfo.h"
+#include "data/social/CPlayerNameDictionary.h"
 #include "data/sprite/CSpriteDataInfoMgr.h"
 #include "effect/CEffectMgr.h"
+#include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/mode/ItemWindowHooks.h"
+#include "ui/windows/CUserHotkeyMgr.h"
 
 #include <functional>
 #include <string>
@@ -99,6 +104,26 @@ void WireDataManagers()
     };
     g_actorHooks.frameCount = [](const std::string& actName, int index) {
         return g_spriteDataInfoMgr ? g_spriteDataInfoMgr->GetFrameCount(actName, index) : 0;
+    };
+
+    // The player lists live for the whole run: made empty at start-up and at teardown.
+    SetStep("CClanInfoMgr", [] {
+        g_clanInfo.Reset();
+        return true;
+    }, nullptr, [] { g_clanInfo.Reset(); });
+    SetStep("CWhisperBlockMgr", [] { return CWhisperBlockMgr::CreateInstance(); }, nullptr,
+            [] { CWhisperBlockMgr::DestroyInstance(); });
+    SetStep("CPlayerNameDictionary", [] {
+        g_playerNameDictionary.Clear();
+        return true;
+    }, nullptr, [] { g_playerNameDictionary.Clear(); });
+    // A new login connection forgets the last server's player names and, as a new login
+    // of the account, its whisper block list and its hotkey copy's state.
+    g_loginServices.newLoginConnection = [] {
+        g_playerNameDictionary.Clear();
+        CWhisperBlockMgr::Instance().Reset();
+        if (g_userHotkeyMgr)
+            g_userHotkeyMgr->Reset();
     };
 
     g_actorHooks.championApplyEffects = [](int job, CGameActor& actor, int aid) {

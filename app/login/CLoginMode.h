@@ -32,6 +32,8 @@ struct LoginServices
     };
     std::function<void(const std::string& url)> openUrl;
     std::function<void()> processAsyncWork; // completes finished web requests
+    // A new login connection opened: what was learned of the last server's players goes.
+    std::function<void()> newLoginConnection;
     bool replay = false;                    // started to play a replay: no network
     // Replay playback chosen at the login: the files to choose from, opening the chosen
     // one (false when it can't be opened or was made for another server) and starting

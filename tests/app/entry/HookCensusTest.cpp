@@ -6,6 +6,9 @@
 #include "app/entry/ClientServices.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CClanInfo.h"
+#include "data/social/CPlayerNameDictionary.h"
+#include "game/chatcmd/CWhisperBlockMgr.h"
+#include "app/login/CLoginMode.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/handlers/SkillActionHooks.h"
@@ -562,6 +565,27 @@ TEST(HookCensus, SpritesTheTablesNamePlayTheTablesDelaysAndFrameCounts)
                     out << c.name << " shows frames " << atLast << " and " << object.motionIndex << "\n";
             }
             CSpriteDataInfoMgr::DestroyInstance();
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+TEST(HookCensus, ANewLoginConnectionForgetsTheLastServersPlayerLists)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            g_playerNameDictionary.AddName(150001, "Wren");
+            CWhisperBlockMgr::Instance().Add("Brook");
+            CWhisperBlockMgr::Instance().SetTracking(true);
+            if (!g_loginServices.newLoginConnection)
+                return std::string("no login hook");
+            g_loginServices.newLoginConnection();
+            if (g_playerNameDictionary.GetName(150001) == "Wren")
+                out << "a player's name outlived the login\n";
+            if (!CWhisperBlockMgr::Instance().Names().empty() || CWhisperBlockMgr::Instance().IsTracking())
+                out << "the whisper block list outlived the login\n";
             return out.str();
         });
     EXPECT_EQ(problems, "");
