@@ -31,8 +31,7 @@ struct UIManagerHooks
     std::function<std::string(const std::string& text)> expandItemLinks;
     // Drawing of three windows that draw themselves on screen: the world map's overlay,
     // the bar of basic-window buttons (true when it drew, so the bar's canvas is not put
-    // on screen) and the roulette's extra drawing. (Countdown overlays need no pass of
-    // their own: the windows draw them into their canvas, above the icons.)
+    // on screen) and the roulette's extra drawing.
     std::function<void(UIWindow* worldMap)> drawWorldMapOverlay;
     std::function<bool(UIWindow* buttons)> drawBasicButtons;
     std::function<void(UIWindow* roulette)> drawRouletteExtra;

@@ -15,6 +15,7 @@
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindow.h"
@@ -336,9 +337,19 @@ void UIWindowMgr::DrawWindow(UIWindow* w)
 void UIWindowMgr::Render()
 {
     Breadcrumb(3629);
+    CCooltimerMgr* cooldowns = CCooltimerMgr::GetInstance();
+    // Cooldowns that have ended go before any overlay of theirs is queued for the frame.
+    if (cooldowns)
+        cooldowns->DropEndedCooldowns(cooldowns->Now());
     for (UIWindow* w : m_windowList)
         if (w->m_show != 0)
+        {
             DrawWindow(w);
+            // The overlays a bar queued while drawing lie over it and under the windows
+            // drawn after it.
+            if (cooldowns)
+                cooldowns->FlushUiQueue();
+        }
     Breadcrumb(3742);
 }
 

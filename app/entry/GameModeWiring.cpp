@@ -1,6 +1,7 @@
 #include "app/entry/GameModeWiring.h"
 #include "app/entry/ReplayWiring.h"
 
+#include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
 #include "actor/CDummyEffectLauncher.h"
 #include "actor/CGameActor.h"
@@ -15,6 +16,7 @@
 #include "effect/CEffectMgr.h"
 #include "effect/launcher/CVelEffect.h"
 #include "foundation/shell/CShellHooks.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
@@ -24,14 +26,17 @@
 #include "game/handlers/WindowControlPackets.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CTimeScheduler.h"
+#include "game/mode/CTimerClock.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/LoginHandOver.h"
 #include "game/mode/MinimapPainter.h"
 #include "game/replay/CReplayStream.h"
-#include "session/CSessionMgr.h"
 #include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UITagTextHooks.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/TextSplit.h"
 #include "ui/controls/UITransBalloonText.h"
@@ -39,13 +44,9 @@
 #include "ui/windows/UIPlayerHpSpGage.h"
 #include "ui/windows/UIStatusIconTooltip.h"
 #include "ui/windows/UIWaitWnd.h"
-#include "world/WorldHooks.h"
-#include "foundation/text/MsgStringTable.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "3dlib/RenderGlobals.h"
-#include "ui/UIManagerHooks.h"
-#include "ui/UITagTextHooks.h"
+#include "world/WorldHooks.h"
 #include "world/map/CPathFinder.h"
 
 #include <cstdio>
@@ -149,7 +150,14 @@ void WireGameMode()
         step->create = [] { return CTimeScheduler::CreateInstance(); };
     SetManagerDestroy("CTimeScheduler", [] { CTimeScheduler::DestroyInstance(); });
     if (ManagerStep* step = FindManagerStep("CCooltimerMgr"))
-        step->create = [] { return CCooltimerMgr::CreateInstance(); };
+        step->create = [] {
+            const bool made = CCooltimerMgr::CreateInstance();
+            // The overlays run on the clock of the timed statuses and cooldowns, which
+            // follows a replay while it plays.
+            if (made)
+                CCooltimerMgr::GetInstance()->SetClock([] { return CTimerClock::Now(); });
+            return made;
+        };
     SetManagerDestroy("CCooltimerMgr", [] { CCooltimerMgr::DestroyInstance(); });
     g_framePacer.SetFrameRate(60);
 

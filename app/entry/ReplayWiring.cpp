@@ -3,7 +3,6 @@
 #include "actor/ActorHooks.h"
 #include "app/login/CLoginMode.h"
 #include "foundation/shell/AppGlobals.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -11,6 +10,7 @@
 #include "game/replay/CReplayStream.h"
 #include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowMgr.h"
 

@@ -3,8 +3,8 @@
 #include "app/net/PacketReader.h"
 #include "foundation/math/ClampToInt.h"
 #include "game/handlers/ActorEffectPackets.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CTimerClock.h"
+#include "ui/CCooltimerMgr.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ using Cooldown = CCooltimerMgr::Cooldown;
 
 CCoolTimeGauge GaugeFor(const CCooltimerMgr::IconPlace& icon, int totalMs, uint32_t now, int elapsedMs)
 {
-    return CCoolTimeGauge(icon.place, totalMs, now, elapsedMs, 0);
+    return CCoolTimeGauge(icon.place, static_cast<uint32_t>(totalMs), now, elapsedMs, CCoolTimeGauge::MODE_DARK);
 }
 
 // A record with an overlay for every icon of the skill on the shortcut bar and the

@@ -8,7 +8,6 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/handlers/StatusTexts.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CTimerClock.h"
 #include "game/mode/GameModeGlobals.h"
@@ -18,6 +17,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -643,9 +643,9 @@ void CGameMode::ApplyTimedStatus(int objectId, int flag, int statusId, int remai
             });
             if (timers)
             {
-                timers->RemoveTimer(statusId);
+                timers->RemoveGauge(static_cast<unsigned>(statusId));
                 if (endTime != kEndless)
-                    timers->AddTimer(statusId, total, now, ClampToInt(int64_t{total} - remaining));
+                    timers->AddGauge(static_cast<unsigned>(statusId), static_cast<uint32_t>(total), now, ClampToInt(int64_t{total} - remaining));
             }
             g_sessionMgr.m_playerStatusList.push_back({statusId, endTime, value, total, remaining});
         }

@@ -4,17 +4,17 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/handlers/StatusTexts.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/UIWindow.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -364,7 +364,7 @@ TEST_F(StatusChange, TimedStatusesKeepTheirEndTimeValueAndOneGauge)
     const CSessionMgr::PlayerStatus& s = g_sessionMgr.m_playerStatusList[0];
     EXPECT_EQ(s.endTime, 103000u);
     EXPECT_EQ((std::vector<int>{s.value, s.totalTime, s.remainingTime}), (std::vector<int>{0, 10000, 3000}));
-    const CCoolTimeGauge* gauge = Timers().FindTimer(12);
+    const CCoolTimeGauge* gauge = Timers().FindGauge(12);
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ((std::vector<int64_t>{gauge->GetTotalMs(), gauge->GetStartMs(), gauge->GetElapsedMs()}),
               (std::vector<int64_t>{10000, 100000, 7000}));
@@ -375,18 +375,18 @@ TEST_F(StatusChange, TimedStatusesKeepTheirEndTimeValueAndOneGauge)
     clock.Advance(500);
     Timed(12, kOwnId, 1, 10000, 2500);
     EXPECT_EQ(IconIds(), std::vector<int>{12});
-    EXPECT_EQ(Timers().GetTimerCount(), 1u);
-    EXPECT_EQ(Timers().FindTimer(12)->GetElapsedMs(), 7500);
+    EXPECT_EQ(Timers().GetGaugeCount(), 1u);
+    EXPECT_EQ(Timers().FindGauge(12)->GetElapsedMs(), 7500);
 
     // Without end: 999999 and no gauge.
     Timed(14, kOwnId, 1, 9999, 9999);
     EXPECT_EQ(g_sessionMgr.m_playerStatusList.back().endTime, 999999u);
-    EXPECT_EQ(Timers().FindTimer(14), nullptr);
+    EXPECT_EQ(Timers().FindGauge(14), nullptr);
 
     // Switched off, the icon goes and the gauge runs out on its own.
     Timed(12, kOwnId, 0, 0, 0);
     EXPECT_EQ(IconIds(), std::vector<int>{14});
-    EXPECT_NE(Timers().FindTimer(12), nullptr);
+    EXPECT_NE(Timers().FindGauge(12), nullptr);
 }
 
 TEST_F(StatusChange, TimedStatusSixtyFourIsTheStatusItsValueNamesAndEightNinetyFiveStacksByValue)

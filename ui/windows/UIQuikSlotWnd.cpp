@@ -117,7 +117,7 @@ void UIQuikSlotWnd::OnDraw()
             DrawBitmap(x, 17, GetUIBitmap(UIPath(name)), 1);
         }
     }
-    UIShortcutSlots::DrawCooldowns(this, true, UIShortcutSlots::Now());
+    UIShortcutSlots::DrawCooldowns(this, true, 0, UIShortcutSlots::Now());
 }
 
 void UIQuikSlotWnd::Use(int slot)
@@ -213,7 +213,7 @@ void UIQuikSlotWnd::OnDrop(int x, int y, UIDragInfo* drag)
                     });
                     if (source != overlays.end())
                         *source = CCoolTimeGauge({slot, GetSlotX(slot), 5}, source->GetTotalMs(), source->GetStartMs(),
-                                                 source->GetElapsedMs(), source->GetFlag());
+                                                 source->GetElapsedMs(), source->GetMode());
                     else
                     {
                         // The next draw makes a fresh overlay for the slot.

@@ -222,7 +222,7 @@ void UIShortCutWnd::OnDraw()
         TextOutA(6, kRowHeight * r + 13, number.c_str(), static_cast<int>(number.size()), 0, 11, kRowNumberColour,
                  false, false);
     }
-    UIShortcutSlots::DrawCooldowns(this, false, UIShortcutSlots::Now());
+    UIShortcutSlots::DrawCooldowns(this, false, kRowHeight * m_rowsShown + 4, UIShortcutSlots::Now());
 }
 
 void UIShortCutWnd::Use(int column, int row)
@@ -329,10 +329,11 @@ void UIShortCutWnd::OnDrop(int x, int y, UIDragInfo* drag)
                     const std::array<int, 3> place{index, 16 + 29 * column, y33};
                     if (source != overlays.end())
                         *source = CCoolTimeGauge(place, source->GetTotalMs(), source->GetStartMs(),
-                                                 source->GetElapsedMs(), source->GetFlag());
+                                                 source->GetElapsedMs(), source->GetMode());
                     else
-                        overlays.emplace_back(place, entry->totalMs,
-                                              static_cast<uint32_t>(entry->endTime - entry->totalMs), 0, 0);
+                        overlays.emplace_back(place, static_cast<uint32_t>(entry->totalMs),
+                                              static_cast<uint32_t>(entry->endTime - entry->totalMs), 0,
+                                              CCoolTimeGauge::MODE_DARK);
                 }
                 SendMsg(nullptr, kMsgRefresh);
             }
@@ -495,7 +496,7 @@ void UIShortCutWnd::Rotate(int steps, int tab)
                     place[0] += UIShortcutSlots::kSlots;
                     place[2] += kRowHeight * UIShortcutSlots::kRows;
                 }
-                g = CCoolTimeGauge(place, g.GetTotalMs(), g.GetStartMs(), g.GetElapsedMs(), g.GetFlag());
+                g = CCoolTimeGauge(place, g.GetTotalMs(), g.GetStartMs(), g.GetElapsedMs(), g.GetMode());
             }
     UIShortcutSlots::DropExpired(now);
     SendMsg(nullptr, kMsgRefresh);

@@ -5,7 +5,6 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
-#include "game/mode/CCoolTimeGaugeFan.h"
 #include "game/mode/CTimerClock.h"
 #include "game/mode/SDragState.h"
 #include "session/CSkillInfo.h"
@@ -23,7 +22,6 @@ namespace UIShortcutSlotsRules
 constexpr int kConfirmedItem = 12802;
 constexpr int kWornAmmunition = 0x8000;
 constexpr int kAmmunitionSlot = 15;
-constexpr uint32_t kGaugeColour = 0x000000;
 
 bool IsUsableType(int type)
 {
@@ -256,15 +254,21 @@ void UIShortcutSlots::DropExpired(uint32_t now)
                list.end());
 }
 
-void UIShortcutSlots::DrawCooldowns(UIWindow* window, bool quickSlot, uint32_t now)
+void UIShortcutSlots::DrawCooldowns(UIWindow* window, bool quickSlot, int maxY, uint32_t now)
 {
     CCooltimerMgr* mgr = Cooldowns();
-    if (!mgr)
+    if (!mgr || !window)
         return;
-    DropExpired(now);
+    // An ended entry is not drawn; the window manager drops it before the next frame's
+    // windows, as the overlays queued by the windows drawn before this one point into
+    // the list.
     const auto& icons = quickSlot ? mgr->QuickSlotIcons() : mgr->ShortcutIcons();
+    int ax = 0, ay = 0;
+    window->GetAbsolutePos(&ax, &ay);
     for (Cooldown& entry : mgr->Cooldowns())
     {
+        if (int64_t{now} >= entry.endTime)
+            continue;
         auto& overlays = quickSlot ? entry.quickSlotGauges : entry.shortcutGauges;
         for (const CCooltimerMgr::IconPlace& icon : icons)
         {
@@ -278,27 +282,11 @@ void UIShortcutSlots::DrawCooldowns(UIWindow* window, bool quickSlot, uint32_t n
                 return g.GetPlace()[0] == icon.place[0];
             });
             if (!placed)
-                overlays.emplace_back(icon.place, entry.totalMs,
-                                      static_cast<uint32_t>(entry.endTime - entry.totalMs), 0, 0);
+                overlays.emplace_back(icon.place, static_cast<uint32_t>(entry.totalMs),
+                                      static_cast<uint32_t>(entry.endTime - entry.totalMs), 0,
+                                      CCoolTimeGauge::MODE_DARK);
         }
-        for (const CCoolTimeGauge& gauge : overlays)
-            DrawCoolTimeGauge(window, gauge, now);
+        for (CCoolTimeGauge& gauge : overlays)
+            mgr->DrawGauge(0, 0, 12, 12, gauge, maxY, ax, ay);
     }
-}
-
-void UIShortcutSlots::DrawCoolTimeGauge(UIWindow* window, const CCoolTimeGauge& gauge, uint32_t now)
-{
-    const int total = gauge.GetTotalMs();
-    const int left = gauge.GetRemainingMs(now);
-    if (!window || total <= 0 || left <= 0)
-        return;
-    // The share still to run, drawn as a fan of triangles from the icon's centre.
-    const double share = static_cast<double>(left) / total;
-    CCoolTimeGaugeFan::Point centre;
-    CCoolTimeGaugeFan::Point points[CCoolTimeGaugeFan::kSegments + 1];
-    const int triangles =
-        CCoolTimeGaugeFan::Layout(share, gauge.GetPlace()[1], gauge.GetPlace()[2], 24, 24, centre, points);
-    for (int i = 0; i < triangles; ++i)
-        window->FillTriangle(centre.x, centre.y, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y,
-                             UIShortcutSlotsRules::kGaugeColour);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/mode/CCooltimerMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
 
 #include <cstdint>
 #include <string>
@@ -93,9 +93,7 @@ public:
     static void DropExpired(uint32_t now);
     // For every icon a running entry covers (its own id, 577 for every skill but the
     // homunculus's, 9999 for companion skills) an overlay is added where none is yet;
-    // then each overlay of the list is drawn.
-    static void DrawCooldowns(UIWindow* window, bool quickSlot, uint32_t now);
-    // The radial overlay over a 24 x 24 icon: the part of the time still to run, swept
-    // clockwise from the top.
-    static void DrawCoolTimeGauge(UIWindow* window, const CCoolTimeGauge& gauge, uint32_t now);
+    // then each overlay of the list is queued over the window's slots, those at or below
+    // maxY (6 when 0) left out.
+    static void DrawCooldowns(UIWindow* window, bool quickSlot, int maxY, uint32_t now);
 };

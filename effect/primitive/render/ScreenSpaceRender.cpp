@@ -7,11 +7,11 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "actor/ActorOverlayHooks.h"
 #include "foundation/math/DegreeTables.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CTimerClock.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
 
 #include <algorithm>
 
@@ -96,16 +96,16 @@ void CEffectPrim::DrawStatusGauge()
                              (g_replayPlaying && status.endTime > ReplayClock());
         if (!running)
             continue;
-        CCoolTimeGauge* gauge = gauges->FindTimer(statusId);
+        CCoolTimeGauge* gauge = gauges->FindGauge(static_cast<unsigned>(statusId));
         if (!gauge)
             continue;
-        gauge->SetScreenPosition(static_cast<int>(position.x), static_cast<int>(position.y));
-        gauges->DrawGauge(0, 0, gaugeSize, gaugeSize, *gauge, CTimerClock::Now());
+        gauge->SetPosition(static_cast<int>(position.x), static_cast<int>(position.y));
+        gauges->DrawGauge(0, 0, gaugeSize, gaugeSize, *gauge, 0, 0, 0);
     }
     if (g_gaugeSuppressFlag == 1)
-        gauges->DiscardPendingGauges();
+        gauges->ClearStatusQueue();
     else
-        gauges->QueuePendingGauges();
+        gauges->FlushStatusQueue();
 }
 
 void CEffectPrim::RenderPrim2(const Matrix& /*view*/)

@@ -5,13 +5,13 @@
 #include "app/login/CLoginMode.h"
 #include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CGameMode.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
 #include "session/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
+#include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"
 
 #include "tests/support/ReplayFileFixture.h"
@@ -92,7 +92,7 @@ TEST_F(ReplayPlaybackStart, StatusesAndCooldownsOfTheLiveSessionEnd)
     CCooltimerMgr& cooltimers = *CCooltimerMgr::GetInstance();
     ScopedRestore<std::vector<CSessionMgr::PlayerStatus>> statuses{g_sessionMgr.m_playerStatusList, {}};
     g_sessionMgr.m_playerStatusList.push_back({32, 90000});
-    cooltimers.AddTimer(32, 90000, 0, 0);
+    cooltimers.AddGauge(32, 90000, 0, 0);
     cooltimers.SetCooldown(28, 5000, 5000);
     fixtures::ReplaySpec spec;
     spec.serverType = g_serverType;
@@ -101,7 +101,7 @@ TEST_F(ReplayPlaybackStart, StatusesAndCooldownsOfTheLiveSessionEnd)
 
     EXPECT_EQ(g_loginServices.playback.start(), "cells.rsw");
     EXPECT_TRUE(g_sessionMgr.m_playerStatusList.empty());
-    EXPECT_EQ(cooltimers.GetTimerCount(), 0u);
+    EXPECT_EQ(cooltimers.GetGaugeCount(), 0u);
     EXPECT_EQ(cooltimers.FindCooldown(28), nullptr);
 }
 

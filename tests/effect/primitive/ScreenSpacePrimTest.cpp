@@ -1,7 +1,6 @@
 #include "actor/ActorOverlayHooks.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "foundation/math/DegreeTables.h"
-#include "game/mode/CCooltimerMgr.h"
 #include "game/mode/CFramePacer.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
@@ -11,6 +10,7 @@
 #include "tests/effect/primitive/FakePrimLauncher.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/GoldenFrame.h"
+#include "ui/CCooltimerMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -254,7 +254,7 @@ TEST_F(ScreenSpacePrimTest, ATextureIndexPastTheSequenceDrawsNothing)
 TEST_F(ScreenSpacePrimTest, StatusIconGaugeDrawsWhileRunningAndDropsWhenSuppressed)
 {
     CCooltimerMgr& gauges = *CCooltimerMgr::GetInstance();
-    gauges.AddTimer(kStatus, 60000, 100000, 0);
+    gauges.AddGauge(kStatus, 60000, 100000, 0);
     const Matrix view = PrimViewAt(100.0f);
     struct Case
     {
@@ -292,9 +292,9 @@ TEST_F(ScreenSpacePrimTest, StatusIconGaugeDrawsWhileRunningAndDropsWhenSuppress
         {
             EXPECT_EQ(queued, 2u) << c.end << " replay " << c.replay << " suppress " << c.suppress;
         }
-        EXPECT_EQ(gauges.GetPendingGaugeFaceCount(), 0u);
+        EXPECT_TRUE(gauges.StatusQueue().empty());
     }
-    EXPECT_EQ(gauges.FindTimer(kStatus)->GetScreenX(), 40);
+    EXPECT_EQ(gauges.FindGauge(kStatus)->GetX(), 40);
 }
 
 TEST_F(ScreenSpacePrimTest, RingOfTenQuadsRepeatsItsTextureEveryFour)
@@ -341,14 +341,15 @@ TEST_F(ScreenSpacePrimTest, KiteAndWedgeShapes)
     EXPECT_FLOAT_EQ(wedge->faces[0].vertices[2].y, 50.0f - 10.0f * SinDeg(120));
 }
 
-// A status icon with two thirds of its gauge left, over a dark screen.
+// A status icon a third into its gauge's time, so in its last minute (orange), over a
+// dark screen.
 TEST(ScreenSpaceGolden, StatusIconWithItsGaugeMatchesItsGolden)
 {
     RenderRig rig(2, 160, 120);
     ASSERT_EQ(rig.result, 0);
     platform::ManualClock clock(100000);
     const bool ownsGauges = CCooltimerMgr::CreateInstance();
-    CCooltimerMgr::GetInstance()->AddTimer(kStatus, 60000, 80000, 0);
+    CCooltimerMgr::GetInstance()->AddGauge(kStatus, 60000, 80000, 0);
     CSessionMgr::PlayerStatus status;
     status.statusId = kStatus;
     status.endTime = 140000;
@@ -365,6 +366,10 @@ TEST(ScreenSpaceGolden, StatusIconWithItsGaugeMatchesItsGolden)
     CRenderer& r = *rig.renderer;
     r.SetBackgroundColor(0xFF203040);
     r.ClearBackground();
+    // The gauge's first frame still lays out the sector it came from; the picture is of
+    // the frame after.
+    p->Render(PrimViewAt(100.0f));
+    r.ClearRenderLists();
     p->Render(PrimViewAt(100.0f));
     ASSERT_TRUE(r.DrawScene());
     r.Flip(false);

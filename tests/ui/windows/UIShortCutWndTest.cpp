@@ -449,9 +449,12 @@ TEST_F(ShortcutBar, SharedCooldownCoversEverySkillButTheHomunculusAndFollowsRota
     bar->SendMsg(nullptr, UIShortCutWnd::kMsgRotate, 1, 0);
     EXPECT_EQ(places(), (std::vector<std::array<int, 3>>{{27, 16, 103}, {3, 103, 4}}));
 
-    // At its end the entry goes with its overlays.
+    // At its end the entry is drawn no more, and goes with its overlays before the
+    // windows of the next frame draw.
     clock.Advance(5000);
     bar->OnDraw();
+    EXPECT_NE(mgr->FindCooldown(UIShortcutSlots::kSharedCooldown), nullptr);
+    g_windowMgr.Render();
     EXPECT_EQ(mgr->FindCooldown(UIShortcutSlots::kSharedCooldown), nullptr);
 }
 
