@@ -80,6 +80,41 @@ TEST(LocalServers, AChatLineEffectNamesTheEffectToShowOnThePlayer)
     EXPECT_EQ(LocalServers::ChatEffectId({0xF3, 0x00, 0x04, 0x00}), -1);
 }
 
+TEST(LocalServers, AChatLineCooldownGivesASkillInTheFirstSlotItsCooldownAndATimedStatus)
+{
+    const struct
+    {
+        std::string line;
+        int seconds; // -1: none
+    } cases[] = {
+        {"Aster : cooldown 90", 90}, {"Aster : cooldown 1", 1},   {"Aster : cooldown 3600", 3600},
+        {"Aster : cooldown 0", -1},  {"Aster : cooldown 3601", -1}, {"Aster : cooldown", -1},
+        {"Aster : effect 90", -1},   {"cooldown 5", 5},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocalServers::ChatCooldownSeconds(LocalChatRequest(c.line, 1)), c.seconds) << c.line;
+    EXPECT_EQ(LocalServers::ChatEffectId(LocalChatRequest("Aster : cooldown 90", 1)), -1);
+
+    const std::vector<std::vector<uint8_t>> packets = LocalServers::CooldownPackets(0x01020304, 90);
+    ASSERT_EQ(packets.size(), 4u);
+    std::vector<std::pair<uint16_t, size_t>> shapes;
+    for (const auto& packet : packets)
+        shapes.emplace_back(PacketReader(packet).U16(0), packet.size());
+    EXPECT_EQ(shapes, (std::vector<std::pair<uint16_t, size_t>>{{0x0B32, 19}, {0x0B20, 271}, {0x0A3A, 12}, {0x0983, 29}}));
+    const PacketReader skills(packets[0]), bar(packets[1]), cooldown(packets[2]), status(packets[3]);
+    EXPECT_EQ(skills.U16(2), 19u);
+    EXPECT_EQ(skills.U16(4), 28u);
+    EXPECT_EQ(skills.U16(10), 3u); // level
+    EXPECT_EQ(bar.U16(3), 0u);      // bar 0
+    EXPECT_EQ(bar.U8(5), 1u);       // a skill
+    EXPECT_EQ(bar.U32(6), 28u);
+    EXPECT_EQ(bar.U16(10), 3u);
+    EXPECT_EQ((std::vector<uint32_t>{cooldown.U16(2), cooldown.U32(4), cooldown.U32(8)}),
+              (std::vector<uint32_t>{28, 90000, 90000}));
+    EXPECT_EQ((std::vector<uint32_t>{status.U16(2), status.U32(4), status.U8(8), status.U32(9), status.U32(13)}),
+              (std::vector<uint32_t>{37, 0x01020304, 1, 90000, 90000}));
+}
+
 } // namespace
 
 TEST(LocalServers, TheGuideTalksOffersItsMenuAndAnswersAChoiceWithClose)

@@ -94,7 +94,12 @@ std::vector<uint8_t> LocalServers::ChatEcho(const std::vector<uint8_t>& request)
     return PacketWriter(0x008E).LengthField().Bytes(request.data() + 4, length).Done();
 }
 
-int LocalServers::ChatEffectId(const std::vector<uint8_t>& request)
+namespace
+{
+
+// The number of a chat line "<word> <number>" (after the speaker's "name : "), at most
+// five digits; -1 for any other line.
+int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
 {
     if (request.size() <= 4)
         return -1;
@@ -103,14 +108,47 @@ int LocalServers::ChatEffectId(const std::vector<uint8_t>& request)
     // The client sends "name : line"; the line is what follows the last separator.
     const size_t said = text.rfind(" : ");
     const std::string line = said == std::string::npos ? text : text.substr(said + 3);
-    static constexpr char kPrefix[] = "effect ";
-    if (line.compare(0, sizeof kPrefix - 1, kPrefix) != 0)
+    const std::string prefix = word + " ";
+    if (line.compare(0, prefix.size(), prefix) != 0)
         return -1;
-    const std::string digits = line.substr(sizeof kPrefix - 1);
+    const std::string digits = line.substr(prefix.size());
     if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
         return -1;
-    const int id = std::stoi(digits);
+    return std::stoi(digits);
+}
+
+} // namespace
+
+int LocalServers::ChatEffectId(const std::vector<uint8_t>& request)
+{
+    const int id = ChatLineNumber(request, "effect");
     return id <= 60000 ? id : -1;
+}
+
+int LocalServers::ChatCooldownSeconds(const std::vector<uint8_t>& request)
+{
+    const int seconds = ChatLineNumber(request, "cooldown");
+    return seconds >= 1 && seconds <= 3600 ? seconds : -1;
+}
+
+std::vector<std::vector<uint8_t>> LocalServers::CooldownPackets(uint32_t accountId, int seconds)
+{
+    const uint32_t ms = static_cast<uint32_t>(seconds) * 1000;
+    // 0x0B32: the skill learned (id, type, level, SP, range, upgradable, level again).
+    PacketWriter skills(0x0B32);
+    skills.LengthField().U16(kCooldownSkill).U32(1).U16(kCooldownSkillLevel).U16(10).U16(9).U8(0).U16(
+        kCooldownSkillLevel);
+    // 0x0B20: bar 0, not turned, the skill in its first slot and the rest empty.
+    PacketWriter bar(0x0B20);
+    bar.U8(0).U16(0).U8(1).U32(kCooldownSkill).U16(kCooldownSkillLevel).Zero(7 * 35 + 7 * 2);
+    // 0x0A3A: the skill's cooldown (time left, whole time).
+    PacketWriter cooldown(0x0A3A);
+    cooldown.U16(kCooldownSkill).U32(ms).U32(ms);
+    // 0x0983: the timed status on the player (status, player, on, whole time, time left,
+    // three values).
+    PacketWriter status(0x0983);
+    status.U16(kCooldownStatus).U32(accountId).U8(1).U32(ms).U32(ms).U32(0).U32(0).U32(0);
+    return {skills.Done(), bar.Done(), cooldown.Done(), status.Done()};
 }
 
 std::vector<uint8_t> LocalServers::BerryOnGround() const
@@ -375,6 +413,10 @@ void LocalServers::Start()
                        .U32(static_cast<uint32_t>(m_accounts.accountId))
                        .U32(static_cast<uint32_t>(effectId))
                        .Done());
+        if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
+            for (const std::vector<uint8_t>& packet :
+                 CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
+                s.Send(packet);
     });
     m_map.Start();
     m_chars.mapPort = m_map.Port();

@@ -23,8 +23,10 @@
 // goods to buy, or the player's items with the prices the NPC pays; a purchase or a sale
 // changes the player's money and items. It answers an attack with the hit, a pick-up with
 // the item in the inventory (the item leaves the ground), a skill on a target with the
-// skill's use, an emotion with the player's emotion and a tick request with its tick. A chat line "effect <id>" shows that effect
-// on the player.
+// skill's use, an emotion with the player's emotion and a tick request with its tick. A
+// chat line "effect <id>" shows that effect on the player; "cooldown <seconds>" puts a
+// skill in the first shortcut slot with a cooldown of that long, and a timed status of
+// that long on the player.
 class LocalServers
 {
 public:
@@ -96,6 +98,13 @@ public:
     // map server shows on the player (0x01F3) as it shows a level's or a skill's effect;
     // -1 for any other line or an id outside 0..60000.
     static int ChatEffectId(const std::vector<uint8_t>& request);
+    // The seconds of a chat line "cooldown <seconds>" (1..3600), -1 for any other line;
+    // and what the map server answers it with: the skill learned (0x0B32), the skill in
+    // the first slot of shortcut bar 0 (0x0B20), its cooldown (0x0A3A) and the timed
+    // status on the player (0x0983).
+    static int ChatCooldownSeconds(const std::vector<uint8_t>& request);
+    static std::vector<std::vector<uint8_t>> CooldownPackets(uint32_t accountId, int seconds);
+    static constexpr int kCooldownSkill = 28, kCooldownSkillLevel = 3, kCooldownStatus = 37;
 
     // The cell the player last asked to walk to (the start cell before any walk).
     std::pair<int, int> PlayerCell();

@@ -214,3 +214,42 @@ TEST_F(ClassicBasicInfo, ExperienceBarsHideAtTheJobsHighestLevels)
 }
 
 } // namespace
+
+// The graphic settings' theme box switches a running screen: the windows made in the new
+// style take the classic sizes (the menu bar hanging under the basic window), the title
+// fold gives the short panel, and switching back gives the new sizes again.
+TEST_F(NewStyleBasicInfo, SwitchingTheRunningScreenToClassicAndBackTakesEachStylesSizes)
+{
+    UIBasicInfoWnd* w = Make();
+    UIWindow* bar = g_windowMgr.MakeWindow(WID_MENU_ICON);
+    UIWindow* strip = g_windowMgr.MakeWindow(WID_EXP_BAR);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(strip, nullptr);
+    struct Sizes
+    {
+        int x, y, width, height;
+        bool operator==(const Sizes&) const = default;
+    };
+    const auto sizes = [](const UIWindow* window) {
+        return Sizes{window->m_x, window->m_y, window->m_width, window->m_height};
+    };
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 237, 63}));
+    EXPECT_EQ(sizes(bar), (Sizes{639, 471, 374, 286}));
+
+    InterfaceStyle::Set(0);
+    g_windowMgr.ApplyInterfaceStyle();
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 220, 134}));
+    EXPECT_EQ(sizes(bar), (Sizes{0, 134, 220, 197}));
+    EXPECT_EQ(strip->m_show, 0);
+    w->OnLBtnDblClk(30, 5);
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 220, 55}));
+    EXPECT_EQ(sizes(bar), (Sizes{0, 55, 220, 197}));
+    w->OnLBtnDblClk(30, 5);
+
+    InterfaceStyle::Set(1);
+    g_windowMgr.ApplyInterfaceStyle();
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 237, 63}));
+    EXPECT_EQ(sizes(bar), (Sizes{639, 471, 374, 286}));
+    EXPECT_EQ(strip->m_show, 1);
+}
