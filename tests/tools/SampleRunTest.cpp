@@ -244,8 +244,9 @@ void SampleRunSaveCrop(const std::string& path, int x, int y, int w, int h)
     platform::NPngFile::Save(path, part, w, h);
 }
 
-// Pixels of the sample emotion's red in a part of the last frame.
-int SampleRunEmotionPixels(int x, int y, int w, int h)
+// Pixels of a part of the last frame that pass a test of their red, green and blue.
+template <typename Test>
+int SampleRunPixels(int x, int y, int w, int h, Test test)
 {
     const platform::NMemoryPresentTarget* screen = HeadlessFrame();
     if (!screen)
@@ -258,9 +259,15 @@ int SampleRunEmotionPixels(int x, int y, int w, int h)
             const uint32_t c = screen->Frame()[static_cast<size_t>(row * fw + col)];
             const int r = static_cast<int>((c >> 16) & 0xFF), g = static_cast<int>((c >> 8) & 0xFF),
                       b = static_cast<int>(c & 0xFF);
-            count += r >= 160 && g <= 90 && b <= 90 && r >= g + 110;
+            count += test(r, g, b);
         }
     return count;
+}
+
+// Pixels of the sample emotion's red in a part of the last frame.
+int SampleRunEmotionPixels(int x, int y, int w, int h)
+{
+    return SampleRunPixels(x, y, w, h, [](int r, int g, int b) { return r >= 160 && g <= 90 && b <= 90 && r >= g + 110; });
 }
 
 // Before the clicks, two pictures kept as goldens, each made from a fixed number of frames
@@ -414,11 +421,48 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     {
         SampleRunSaveCrop(folder + "/dragged.png", overX - 60, overY - 60, 120, 120);
         log << "drag from " << mode.m_drag.sourceKind << "\n";
-
         queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 1, 0, pressX, pressY});
         queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
+        return false;
     }
-    return call >= pressAt + 8 + kCallsShown + 10 && done();
+    // Last, the level-up effect the map server starts on the player when asked on the
+    // chat line: its ring and star over the player some frames after they first show.
+    static int effectTypedAt = -1, effectAt = -1;
+    if (call < pressAt + 8 + kCallsShown + 10)
+        return false;
+    if (effectTypedAt < 0)
+    {
+        // A click into the chat line, which the inventory took the keyboard from.
+        if (const UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+        {
+            const int x = chat->m_x + 60, y = chat->m_y + chat->m_height - 8;
+            queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, x, y});
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, x, y});
+            queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, x, y});
+        }
+        SampleRunType("effect 157");
+        SampleRunPress(platform::VK_RETURN);
+        log << "effect typed\n";
+        effectTypedAt = call;
+        return false;
+    }
+    if (effectAt < 0)
+    {
+        if (SampleRunPixels(cx - 150, cy - 150, 300, 200, [](int r, int g, int b) {
+                return r >= 150 && g >= 200 && b <= 140;
+            }) >= 60)
+            effectAt = call;
+        else if (call > effectTypedAt + 400)
+        {
+            log << "no effect shown\n";
+            effectAt = call - kCallsShown + 1;
+        }
+        return false;
+    }
+    if (call < effectAt + kCallsShown)
+        return false;
+    SampleRunSaveCrop(folder + "/effect157.png", cx - 120, cy - 110, 240, 180);
+    return done();
 }
 
 // Then the two pictures above, and the player clicks what the map shows, each where it
@@ -797,11 +841,16 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
     // The greeting emotion over the player's head, and an inventory item dragged over the
     // map with its picture at the mouse.
-    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"), "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\n");
+    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"), "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\neffect typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "emotion.png").string(), {},
+                           40);
+    // The level-up effect over the player, as the launcher draws it from its animation
+    // file: its edges stand on the same sub-pixel places as the emotion's.
+    ExpectPngMatchesGolden(folder / "effect157.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_157.png").string(), {},
                            40);
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
