@@ -31,6 +31,7 @@
 #include "ui/windows/UIChooseWnd.h"
 #include "ui/windows/UINpcEditDialogWnd.h"
 #include "ui/windows/UINpcTextEditDialogWnd.h"
+#include "world/CWorld.h"
 #include "ui/windows/UISayDialogWnd.h"
 
 #include <gtest/gtest.h>

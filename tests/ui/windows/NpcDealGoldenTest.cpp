@@ -10,6 +10,7 @@
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScreenGolden.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
