@@ -491,6 +491,8 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + "UIRenewal\\mapname\\bg_fieldname.bmp", SampleArtPanel(125, 25, 0xFF283040u, 0xFF485870u)});
     // The icon a shortcut slot shows for a skill without a picture of its own.
     files.push_back({ui + "item\\am_berserkpitcher.bmp", SampleArtPanel(24, 24, 0xFFD08030u, 0xFF704010u)});
+    // The sample skill's own icon, which a shortcut slot holding it shows.
+    files.push_back({ui + "item\\Mending Light.bmp", SampleArtPanel(24, 24, 0xFF60C0E0u, 0xFF206080u)});
     {
         std::vector<uint32_t> back(600 * 400);
         for (size_t i = 0; i < back.size(); ++i)
