@@ -29,27 +29,27 @@ public:
     // the word is cleared once per tick after the object was drawn.
     enum DrawStyle : uint32_t
     {
-        kStyleBright = 0x1,     // bright (additive) blend
-        kStyleBlueImages = 0x2, // two blue copies beside the sprite
-        kStyleBit4 = 0x4,
-        kStylePulseGlow = 0x8,  // a pulsing glow copy behind the sprite
-        kStyleSizePulse = 0x10, // half size while the size-pulse phase is above 44
-        kStyleTimed20 = 0x20,   // read with the effect timer
+        kStyleBright = 0x1,      // bright (additive) blend
+        kStyleBlueImages = 0x2,  // two blue copies beside the sprite
+        kStyleTranslucent = 0x4, // half transparent
+        kStylePulseGlow = 0x8,   // a pulsing glow copy behind the sprite
+        kStyleSizePulse = 0x10,  // half size while the size-pulse phase is above 44
+        kStyleHop = 0x20,        // rises and lands by the effect timer
         kStyleArcSwing = 0x40,
-        kStyleTimed80 = 0x80,   // read with the effect timer
-        kStyleTimed100 = 0x100, // read with the effect timer
+        kStyleSquash = 0x80, // flattens and widens by the effect timer
+        kStyleLean = 0x100,  // tips over by the effect timer
         kStyleSpin = 0x200,
         kStyleValue400 = 0x400,
-        kStyleDoubleImage = 0x800, // read with the double-image alpha or the effect timer
+        kStyleFade = 0x800, // fades by the double-image alpha
         kStyleAfterImages = 0x1000,
         kStyleShake = 0x2000,
         kStyleBlueGlow = 0x4000, // a blue overlay by the glow level
         kStyleCounter8000 = 0x8000,
-        kStyleTimed10000 = 0x10000, // read with the effect timer
-        kStyleGlow20000 = 0x20000,  // read with the glow level
+        kStyleSidestep = 0x10000,    // sways aside by the effect timer, a faint copy opposite
+        kStyleWhiteGlow = 0x20000,   // a white overlay by the glow level
         kStyleRedGlow = 0x40000,     // a red overlay by the glow level
         kStyleGreenImages = 0x80000, // two green copies beside the sprite
-        kStyleBit100000 = 0x100000,
+        kStyleShadow = 0x100000,     // darkened to a shadow
     };
 
     // The third argument of SetAction: 0 plays the action once and holds its last frame.
@@ -167,8 +167,8 @@ public:
     float scale = 1.0f;
     float sizeFactor = 1.0f;
     float drawSizeBonus = 0.0f; // added to the scale: size effects and bonuses of the moment
-    uint8_t colourLock = 0; // colour changes through the actor's colour adder are ignored
-    uint32_t drawStyle = 0; // the one-tick draw-style word
+    uint8_t colourLock = 0;     // colour changes through the actor's colour adder are ignored
+    uint32_t drawStyle = 0;     // the one-tick draw-style word
     uint16_t effectTimer = 0;
     uint8_t glowLevel = 0;
     uint8_t doubleImageAlpha = 0;
@@ -184,6 +184,10 @@ protected:
                                     float& u1, float& v1);
     // 0.5 while the size-pulse style shrinks the sprite, else 1.
     float StyleSizeFactor() const;
+    // A sprite quad moved and coloured as the draw-style word asks, about the screen point.
+    LayerQuad StyledShape(const LayerQuad& quad) const;
+    // Pixels the sidestep style moves the sprite by now (right is positive).
+    float SidestepShift() const;
     const uint32_t* SheetPalette() const;
 
     float m_rhw = 0.0f;        // reciprocal depth of the projected point

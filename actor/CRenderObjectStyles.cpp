@@ -4,9 +4,22 @@
 // 0x80000 two blue or green copies beside the sprite, faded by the double-image alpha;
 // 0x8 a pulsing glow copy behind the sprite; 0x10 half size while the size-pulse phase
 // is above 44; 0x4000 and 0x40000 a blue or red overlay drawn twice, its alpha set by
-// the glow level. Nothing gives the look of the other bits (arc swing 0x40, spin 0x200,
-// 0x400, after-images 0x1000, shake 0x2000, 0x8000, 0x10000, 0x20000, 0x100000): they
-// are kept for the effects that read them and leave the drawing as it is.
+// the glow level.
+//
+// The other bits the effects set come with only the value they read, so their looks
+// are this client's own, chosen to fit the moves that set them; every quad of the
+// object moves about its foot (screen) point, so a layered figure moves as one:
+//   0x4      the sprite is half transparent;
+//   0x20     a hop: the sprite rises and lands again every 32 ticks of the effect timer;
+//   0x80     a squash: the sprite flattens and widens on its feet every 8 timer ticks;
+//   0x100    a lean: the sprite tips over by 3 degrees per timer tick, at most 90;
+//   0x800    a fade: the alpha falls as the double-image alpha rises;
+//   0x10000  a sidestep: the sprite sways left and right every 16 timer ticks with a
+//            faint copy on the other side;
+//   0x20000  a white (additive) overlay drawn twice, its alpha set by the glow level;
+//   0x100000 the sprite is darkened to a shadow of itself.
+// The arc swing 0x40, spin 0x200, 0x400, after-images 0x1000, shake 0x2000 and 0x8000
+// keep the drawing as it is.
 
 #include "actor/CRenderObject.h"
 
@@ -14,13 +27,31 @@
 #include "actor/ScreenWave.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
 
+constexpr float kPi = 3.141592f;
 // Copies beside the sprite lie this many pixels (at zoom 1) to either side.
 constexpr float kDoubleImageShift = 4.0f;
+// The hop: its height in pixels at zoom 1 and its length in timer ticks.
+constexpr float kHopHeight = 24.0f;
+constexpr int kHopTicks = 32;
+// The squash: ticks per bounce, and how much flatter and wider it gets at its deepest.
+constexpr int kSquashTicks = 8;
+constexpr float kSquashDepth = 0.25f;
+constexpr float kSquashWiden = 0.125f;
+// The lean: degrees per timer tick, and the most it tips.
+constexpr float kLeanStep = 3.0f;
+constexpr float kLeanMost = 90.0f;
+// The sidestep: its reach in pixels at zoom 1, its length in ticks, its copy's alpha.
+constexpr float kSwayReach = 12.0f;
+constexpr int kSwayTicks = 16;
+constexpr uint32_t kSwayCopyAlpha = 96;
+// The shadow keeps this much of each colour byte, out of 255.
+constexpr uint32_t kShadowShare = 64;
 // The glow behind the sprite swells and brightens once a second.
 constexpr uint32_t kGlowPeriodMs = 1000;
 
@@ -51,25 +82,57 @@ LayerQuad Tinted(const LayerQuad& quad, uint32_t argb)
     return out;
 }
 
-LayerQuad Shifted(const LayerQuad& quad, float dx)
+LayerQuad Shifted(const LayerQuad& quad, float dx, float dy = 0.0f)
 {
     LayerQuad out = quad;
-    for (float& x : out.x)
-        x += dx;
+    for (int i = 0; i < 4; ++i)
+    {
+        out.x[i] += dx;
+        out.y[i] += dy;
+    }
+    return out;
+}
+
+LayerQuad ScaledAbout(const LayerQuad& quad, float px, float py, float sx, float sy)
+{
+    LayerQuad out = quad;
+    for (int i = 0; i < 4; ++i)
+    {
+        out.x[i] = px + (quad.x[i] - px) * sx;
+        out.y[i] = py + (quad.y[i] - py) * sy;
+    }
     return out;
 }
 
 LayerQuad ScaledAboutCentre(const LayerQuad& quad, float factor)
 {
-    const float cx = (quad.x[0] + quad.x[2]) / 2.0f;
-    const float cy = (quad.y[0] + quad.y[2]) / 2.0f;
+    return ScaledAbout(quad, (quad.x[0] + quad.x[2]) / 2.0f, (quad.y[0] + quad.y[2]) / 2.0f, factor, factor);
+}
+
+// Turned clockwise on the screen about a point.
+LayerQuad TurnedAbout(const LayerQuad& quad, float px, float py, float degrees)
+{
+    const float c = std::cos(degrees * kPi / 180.0f), s = std::sin(degrees * kPi / 180.0f);
     LayerQuad out = quad;
     for (int i = 0; i < 4; ++i)
     {
-        out.x[i] = cx + (quad.x[i] - cx) * factor;
-        out.y[i] = cy + (quad.y[i] - cy) * factor;
+        const float x = quad.x[i] - px, y = quad.y[i] - py;
+        out.x[i] = px + x * c - y * s;
+        out.y[i] = py + x * s + y * c;
     }
     return out;
+}
+
+// The colour word with its alpha byte scaled by share / 255.
+uint32_t WithAlphaShare(uint32_t argb, uint32_t share)
+{
+    return ((argb >> 24) * share / 255) << 24 | (argb & 0xFFFFFFu);
+}
+
+// The half wave sin(pi x phase), 0..1..0, over each period of the given ticks.
+float TimerWave(uint16_t timer, int ticks)
+{
+    return std::sin(kPi * static_cast<float>(timer % ticks) / static_cast<float>(ticks));
 }
 
 } // namespace
@@ -79,13 +142,55 @@ float CRenderObject::StyleSizeFactor() const
     return (drawStyle & kStyleSizePulse) && sizePhase > 44 ? 0.5f : 1.0f;
 }
 
-void CRenderObject::DrawStyledQuad(const LayerQuad& quad, const SprImg& image, const uint32_t* palette,
+float CRenderObject::SidestepShift() const
+{
+    const float phase = static_cast<float>(effectTimer % kSwayTicks) / static_cast<float>(kSwayTicks);
+    return kSwayReach * zoom * scale * std::sin(2.0f * kPi * phase);
+}
+
+LayerQuad CRenderObject::StyledShape(const LayerQuad& quad) const
+{
+    const uint32_t style = drawStyle;
+    const float pixel = zoom * scale;
+    LayerQuad out = quad;
+    if (style & kStyleLean)
+        out = TurnedAbout(out, screenX, screenY,
+                          std::min(kLeanStep * static_cast<float>(effectTimer), kLeanMost));
+    if (style & kStyleSquash)
+    {
+        const float depth = TimerWave(effectTimer, kSquashTicks);
+        out = ScaledAbout(out, screenX, screenY, 1.0f + kSquashWiden * depth, 1.0f - kSquashDepth * depth);
+    }
+    if (style & kStyleHop)
+        out = Shifted(out, 0.0f, -kHopHeight * pixel * TimerWave(effectTimer, kHopTicks));
+    if (style & kStyleSidestep)
+        out = Shifted(out, SidestepShift());
+
+    uint32_t colour = out.color;
+    if (style & kStyleTranslucent)
+        colour = WithAlphaShare(colour, 128);
+    if (style & kStyleFade)
+        colour = WithAlphaShare(colour, 255u - doubleImageAlpha);
+    if (style & kStyleShadow)
+    {
+        const uint32_t r = (colour >> 16 & 0xFF) * kShadowShare / 255;
+        const uint32_t g = (colour >> 8 & 0xFF) * kShadowShare / 255;
+        const uint32_t b = (colour & 0xFF) * kShadowShare / 255;
+        colour = (colour & 0xFF000000u) | r << 16 | g << 8 | b;
+    }
+    out.color = colour;
+    return out;
+}
+
+void CRenderObject::DrawStyledQuad(const LayerQuad& plain, const SprImg& image, const uint32_t* palette,
                                    int renderFlags, int index)
 {
     const uint32_t style = drawStyle;
+    const LayerQuad quad = StyledShape(plain);
     const bool wave = g_screenWave.IsHeld();
     // Per quad: copies behind it one depth step back, overlays one step forward.
-    auto queue = [&](const LayerQuad& q, int flags, int layer) {
+    auto queue = [&](const LayerQuad& q, int flags, int layer)
+    {
         const int at = index * 4 + layer;
         if (wave)
             DrawQuadWave(q, image, palette, flags, 0.0f, 0.0f, at);
@@ -114,12 +219,26 @@ void CRenderObject::DrawStyledQuad(const LayerQuad& quad, const SprImg& image, c
             queue(Tinted(Shifted(quad, shift), argb), RPF_ALPHA, kBehind);
         }
 
+    if (style & kStyleSidestep)
+    {
+        // The faint copy sways the other way.
+        queue(Tinted(Shifted(quad, -2.0f * SidestepShift()), WithAlphaShare(quad.color, kSwayCopyAlpha)),
+              RPF_ALPHA, kBehind);
+    }
+
     queue(quad, (style & kStyleBright) ? renderFlags | RPF_ALPHA | RPF_ADDITIVE : renderFlags, kSprite);
 
     const uint32_t overlayAlpha = GlowOverlayAlpha(glowLevel);
-    const TintStyle overlays[] = {{kStyleBlueGlow, 0x0000FFu}, {kStyleRedGlow, 0xFF0000u}};
+    const struct
+    {
+        uint32_t bit;
+        uint32_t rgb;
+        int flags;
+    } overlays[] = {{kStyleBlueGlow, 0x0000FFu, RPF_ALPHA},
+                    {kStyleRedGlow, 0xFF0000u, RPF_ALPHA},
+                    {kStyleWhiteGlow, 0xFFFFFFu, RPF_ALPHA | RPF_ADDITIVE}};
     for (const auto& overlay : overlays)
         if ((style & overlay.bit) && overlayAlpha > 0)
             for (int twice = 0; twice < 2; ++twice)
-                queue(Tinted(quad, overlayAlpha << 24 | overlay.rgb), RPF_ALPHA, kOver);
+                queue(Tinted(quad, overlayAlpha << 24 | overlay.rgb), overlay.flags, kOver);
 }

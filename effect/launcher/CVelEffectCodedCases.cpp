@@ -124,7 +124,7 @@ bool CVelEffect::RunCodedCase()
         master->SetArgb(-1, 2 * (125 - f), 2 * (125 - f), 250);
         return true;
     case 413:
-        if (SetMasterFlag(Style::kStyleTimed20))
+        if (SetMasterFlag(Style::kStyleHop))
             master->effectTimer = static_cast<uint16_t>(f - 17);
         return true;
     case 414:
@@ -136,11 +136,11 @@ bool CVelEffect::RunCodedCase()
             master->effectTimer = static_cast<uint16_t>(f - 14);
         return true;
     case 415:
-        if (SetMasterFlag(Style::kStyleTimed80))
+        if (SetMasterFlag(Style::kStyleSquash))
             master->effectTimer = static_cast<uint16_t>(f - 30);
         return true;
     case 417:
-        if (SetMasterFlag(Style::kStyleTimed100) && f < 15)
+        if (SetMasterFlag(Style::kStyleLean) && f < 15)
             master->effectTimer = static_cast<uint16_t>(f);
         return true;
     case 420:
@@ -163,11 +163,11 @@ bool CVelEffect::RunCodedCase()
             master->value400 = 45;
         return true;
     case 424:
-        if (SetMasterFlag(Style::kStyleDoubleImage))
+        if (SetMasterFlag(Style::kStyleFade))
             master->doubleImageAlpha = static_cast<uint8_t>(std::min(f, 200));
         return true;
     case 427:
-        if (SetMasterFlag(Style::kStyleDoubleImage) && f < 150)
+        if (SetMasterFlag(Style::kStyleFade) && f < 150)
             master->effectTimer = static_cast<uint16_t>(f + 50);
         return true;
     case 425:
@@ -184,7 +184,7 @@ bool CVelEffect::RunCodedCase()
             master->counter8000 = static_cast<uint8_t>(f);
         return true;
     case 445:
-        if (SetMasterFlag(Style::kStyleTimed10000))
+        if (SetMasterFlag(Style::kStyleSidestep))
             master->effectTimer = static_cast<uint16_t>(f - 35);
         return true;
     case 449:
@@ -192,7 +192,7 @@ bool CVelEffect::RunCodedCase()
             master->glowLevel = static_cast<uint8_t>(f);
         return true;
     case 446:
-        if (SetMasterFlag(Style::kStyleGlow20000))
+        if (SetMasterFlag(Style::kStyleWhiteGlow))
             master->glowLevel = static_cast<uint8_t>(f);
         if (f < 25 && SetMasterFlag(Style::kStyleArcSwing))
             master->effectTimer = static_cast<uint16_t>(f + 11);
@@ -216,7 +216,7 @@ bool CVelEffect::RunCodedCase()
         }
         return true;
     case 488:
-        if (f >= 5 && SetMasterFlag(Style::kStyleDoubleImage))
+        if (f >= 5 && SetMasterFlag(Style::kStyleFade))
         {
             if (f < 200)
                 master->doubleImageAlpha = static_cast<uint8_t>(f);
@@ -306,7 +306,7 @@ bool CVelEffect::RunCodedCase()
             master->doubleImageAlpha = static_cast<uint8_t>(f <= 24 ? 8 * f : 200);
         return true;
     case 1072:
-        if (SetMasterFlag(Style::kStyleTimed10000))
+        if (SetMasterFlag(Style::kStyleSidestep))
             master->effectTimer = static_cast<uint16_t>(f - 10);
         return true;
     case 1224:

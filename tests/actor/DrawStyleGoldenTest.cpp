@@ -90,3 +90,97 @@ TEST(DrawStyleGolden, EachGivenStyleBitDrawsItsLook)
     EXPECT_EQ(rig.Pixel(220, 24), plain);
     objects.clear();
 }
+
+// The styles whose looks are the client's own, one sprite each every 60 pixels, left
+// to right: plain, half transparent (0x4), a hop a quarter up (0x20, timer 8), the
+// deepest squash (0x80, timer 4), a lean of 45 degrees (0x100, timer 15), a fade
+// (0x800, double-image alpha 160), the widest sidestep to the right (0x10000, timer 4),
+// a white overlay (0x20000, level 10) and a shadow (0x100000).
+TEST(DrawStyleGolden, TheClientsOwnStyleLooksMoveAndTintTheSprite)
+{
+    platform::ManualClock clock(0);
+    ActorTestFiles files;
+    const std::string name = files.Write("diamond", {1});
+    RenderRig rig(2, 540, 96);
+    ASSERT_EQ(rig.result, S_OK);
+    CRenderer& r = *rig.renderer;
+
+    struct Style
+    {
+        uint32_t bits;
+        uint16_t timer;
+        uint8_t value; // the glow level or the double-image alpha
+    } styles[] = {{0, 0, 0},
+                  {CRenderObject::kStyleTranslucent, 0, 0},
+                  {CRenderObject::kStyleHop, 8, 0},
+                  {CRenderObject::kStyleSquash, 4, 0},
+                  {CRenderObject::kStyleLean, 15, 0},
+                  {CRenderObject::kStyleFade, 0, 160},
+                  {CRenderObject::kStyleSidestep, 4, 0},
+                  {CRenderObject::kStyleWhiteGlow, 0, 10},
+                  {CRenderObject::kStyleShadow, 0, 0}};
+    const Matrix view;
+    const float depth = r.focalX / (7.0f * 2.0f); // sprites at twice their size
+    std::vector<std::unique_ptr<CRenderObject>> objects;
+    for (size_t i = 0; i < std::size(styles); ++i)
+    {
+        auto object = std::make_unique<CRenderObject>();
+        object->SetSpr((name + ".spr").c_str());
+        object->SetAct((name + ".act").c_str());
+        object->SetAction(0, 0, 1);
+        const float sx = 30.0f + 60.0f * static_cast<float>(i);
+        object->position = Vec3f{(sx - static_cast<float>(r.centreX)) * depth / r.focalX,
+                                 (64.0f - static_cast<float>(r.centreY)) * depth / r.focalY, depth};
+        object->drawStyle = styles[i].bits;
+        object->effectTimer = styles[i].timer;
+        object->doubleImageAlpha = object->glowLevel = styles[i].value;
+        objects.push_back(std::move(object));
+    }
+
+    r.SetBackgroundColor(0xFF203040);
+    r.ClearBackground();
+    for (auto& object : objects)
+        object->Render(view);
+    ASSERT_TRUE(r.DrawScene());
+    r.Flip(false);
+    ExpectMatchesGolden(rig.window, GoldenPath("ownstyles.png"));
+
+    // Probes: (sprite, dx, dy from its foot point) and what is seen there. The sprite
+    // is a white diamond 16 pixels across with an orange rim, on a dark blue ground.
+    constexpr uint32_t kGround = 0x203040, kWhite = 0xFFFFFF;
+    auto channel = [](uint32_t rgb, int shift) { return static_cast<int>(rgb >> shift & 0xFF); };
+    struct Probe
+    {
+        int sprite, dx, dy;
+        const char* what;
+        bool (*seen)(uint32_t rgb);
+    } probes[] = {
+        {0, 0, 0, "plain: white", [](uint32_t c) { return c == kWhite; }},
+        {0, 0, -7, "plain: the top tip", [](uint32_t c) { return c != kGround; }},
+        {0, 5, 5, "plain: outside the diamond", [](uint32_t c) { return c == kGround; }},
+        {1, 0, 0, "half transparent: between white and ground",
+         [](uint32_t c) { return c != kWhite && (c & 0xFF) > 0x80 && (c & 0xFF) < 0xC0; }},
+        {2, 0, 0, "hop: left the foot point", [](uint32_t c) { return c == kGround; }},
+        {2, 0, -34, "hop: up 24 x 2 x sin 45 degrees", [](uint32_t c) { return c == kWhite; }},
+        {3, 0, -7, "squash: the top tip is gone", [](uint32_t c) { return c == kGround; }},
+        {3, 0, 0, "squash: still standing", [](uint32_t c) { return c == kWhite; }},
+        {4, 5, 5, "lean 45: the diamond is a square", [](uint32_t c) { return c != kGround; }},
+        {5, 0, 0, "fade: mostly ground", [](uint32_t c) { return (c & 0xFF) > 0x40 && (c & 0xFF) < 0x9A; }},
+        {6, 24, 0, "sidestep: the sprite 24 to the right", [](uint32_t c) { return c == kWhite; }},
+        {6, 0, 0, "sidestep: nothing at the foot point", [](uint32_t c) { return c == kGround; }},
+        {6, -24, 0, "sidestep: a faint copy 24 to the left",
+         [](uint32_t c) { return c != kGround && c != kWhite; }},
+        {8, 0, 0, "shadow: a quarter of white", [](uint32_t c) { return c == 0x404040; }},
+    };
+    for (const Probe& probe : probes)
+    {
+        const uint32_t seen = rig.Pixel(30 + 60 * probe.sprite + probe.dx, 64 + probe.dy);
+        EXPECT_TRUE(probe.seen(seen)) << probe.what << ": 0x" << std::hex << seen;
+    }
+    // The white overlay brightens the orange rim: its green and blue grow.
+    const uint32_t rim = rig.Pixel(30 + 7, 64), glowingRim = rig.Pixel(30 + 7 * 60 + 7, 64);
+    EXPECT_EQ(channel(rim, 16), 0xFF);
+    EXPECT_GT(channel(glowingRim, 8), channel(rim, 8));
+    EXPECT_GT(channel(glowingRim, 0), channel(rim, 0));
+    objects.clear();
+}

@@ -28,7 +28,8 @@ protected:
 
     void ViewTurn(float turn)
     {
-        g_actorHooks.viewTurn = [turn](float& out) {
+        g_actorHooks.viewTurn = [turn](float& out)
+        {
             out = turn;
             return true;
         };
@@ -71,12 +72,14 @@ TEST_F(RenderObjectTest, SetActionTakesTheDelayFromTheTablesThenTheFileThenItsFa
     for (const Case& c : cases)
     {
         std::vector<std::pair<std::string, int>> asked;
-        g_actorHooks.frameDelay = [&](const std::string& act, int index) {
+        g_actorHooks.frameDelay = [&](const std::string& act, int index)
+        {
             asked.emplace_back(act, index);
             return c.table;
         };
         if (c.replay)
-            g_actorHooks.replayDelayFactor = [&](float& factor) {
+            g_actorHooks.replayDelayFactor = [&](float& factor)
+            {
                 factor = *c.replay;
                 return true;
             };
@@ -102,7 +105,8 @@ TEST_F(RenderObjectTest, SetActionTakesTheDelayFromTheTablesThenTheFileThenItsFa
 TEST_F(RenderObjectTest, WithoutAnActionFileTheActionStillRestartsAndNothingElseHappens)
 {
     bool asked = false;
-    g_actorHooks.frameDelay = [&](const std::string&, int) {
+    g_actorHooks.frameDelay = [&](const std::string&, int)
+    {
         asked = true;
         return 2.0f;
     };
@@ -148,7 +152,8 @@ TEST_F(RenderObjectTest, TheMotionFollowsTheClockAndAnActionPlayedOnceHoldsItsLa
     // Played once, the frame count comes from the tables while the action runs, and
     // they are not asked again once it is done.
     int asked = 0;
-    g_actorHooks.frameCount = [&](const std::string& act, int index) {
+    g_actorHooks.frameCount = [&](const std::string& act, int index)
+    {
         EXPECT_EQ(act, "motion.act");
         EXPECT_EQ(index, 1);
         ++asked;
@@ -394,5 +399,128 @@ TEST_F(RenderObjectTest, WhileTheScreenWaveIsHeldQuadsAreMirroredAboutTheScreenP
     object.glowLevel = 20;
     object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
     EXPECT_EQ(rig.renderer->twoPassList.size(), 4u);
+    rig.renderer->ClearRenderLists();
+}
+
+TEST_F(RenderObjectTest, StyleMovesTurnEveryQuadAboutTheScreenPointSoAFigureMovesAsOne)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    const std::string name = files.Write("figure", {1});
+    CRenderObject object;
+    object.SetSpr((name + ".spr").c_str());
+    ASSERT_NE(object.GetSpr(), nullptr);
+    const SprImg& image = *object.GetSpr()->GetImage(CSprRes::kPaletteImage, 0);
+    object.screenX = 20;
+    object.screenY = 30;
+    // Two layers of one figure: a 4 x 4 body right of the foot point, a head above it.
+    auto square = [](float left, float top)
+    {
+        LayerQuad quad;
+        const float xs[4] = {left, left + 4, left + 4, left}, ys[4] = {top, top, top + 4, top + 4};
+        for (int i = 0; i < 4; ++i)
+        {
+            quad.x[i] = xs[i];
+            quad.y[i] = ys[i];
+        }
+        quad.color = 0xFFFFFFFFu;
+        return quad;
+    };
+    const LayerQuad layers[2] = {square(24, 26), square(18, 10)};
+
+    struct Case
+    {
+        uint32_t style;
+        uint16_t timer;
+        // Where the left-top corner of each layer goes.
+        float x0, y0, x1, y1;
+    } cases[] = {
+        {0, 0, 24, 26, 18, 10},
+        // Tipped the most: a quarter turn clockwise, the same for a longer timer.
+        {CRenderObject::kStyleLean, 30, 24, 34, 40, 28},
+        {CRenderObject::kStyleLean, 300, 24, 34, 40, 28},
+        // At the top of the hop both layers are 24 pixels up.
+        {CRenderObject::kStyleHop, 16, 24, 2, 18, -14},
+        // The next hop starts on the ground again.
+        {CRenderObject::kStyleHop, 32, 24, 26, 18, 10},
+        // The deepest squash: 1.125 as wide and 0.75 as high, feet kept.
+        {CRenderObject::kStyleSquash, 4, 24.5f, 27, 17.75f, 15},
+        // The widest sidestep to the left, three quarters into its sway.
+        {CRenderObject::kStyleSidestep, 12, 12, 26, 6, 10},
+    };
+    for (const Case& c : cases)
+    {
+        object.drawStyle = c.style;
+        object.effectTimer = c.timer;
+        for (int layer = 0; layer < 2; ++layer)
+            object.DrawStyledQuad(layers[layer], image, nullptr, CRenderObject::kSpriteRenderFlags, layer);
+        auto& list = rig.renderer->alphaZWriteList;
+        ASSERT_GE(list.size(), 2u) << c.style;
+        const TLVertex* body = list[list.size() - 2].second->vertices;
+        const TLVertex* head = list[list.size() - 1].second->vertices;
+        EXPECT_NEAR(body[0].x, c.x0, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
+        EXPECT_NEAR(body[0].y, c.y0, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
+        EXPECT_NEAR(head[0].x, c.x1, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
+        EXPECT_NEAR(head[0].y, c.y1, 1e-3) << std::hex << c.style << std::dec << " " << c.timer;
+        rig.renderer->ClearRenderLists();
+    }
+}
+
+TEST_F(RenderObjectTest, StyleColoursScaleTheAlphaAndDarkenTheSprite)
+{
+    RenderRig rig(2, 64, 48);
+    ASSERT_EQ(rig.result, S_OK);
+    const std::string name = files.Write("tint", {1});
+    CRenderObject object;
+    object.SetSpr((name + ".spr").c_str());
+    ASSERT_NE(object.GetSpr(), nullptr);
+    const SprImg& image = *object.GetSpr()->GetImage(CSprRes::kPaletteImage, 0);
+    LayerQuad quad;
+    const float xs[4] = {10, 14, 14, 10}, ys[4] = {10, 10, 14, 14};
+    for (int i = 0; i < 4; ++i)
+    {
+        quad.x[i] = xs[i];
+        quad.y[i] = ys[i];
+    }
+    quad.color = 0xC8FF8040u;
+
+    struct Case
+    {
+        uint32_t style;
+        uint8_t doubleImageAlpha;
+        uint32_t colour;
+    } cases[] = {
+        {0, 0, 0xC8FF8040u},
+        {CRenderObject::kStyleTranslucent, 0, 0x64FF8040u},
+        {CRenderObject::kStyleFade, 0, 0xC8FF8040u},
+        {CRenderObject::kStyleFade, 255, 0x00FF8040u},
+        {CRenderObject::kStyleFade, 155, 0x4EFF8040u},
+        {CRenderObject::kStyleTranslucent | CRenderObject::kStyleFade, 155, 0x27FF8040u},
+        {CRenderObject::kStyleShadow, 0, 0xC8402010u},
+    };
+    for (const Case& c : cases)
+    {
+        object.drawStyle = c.style;
+        object.doubleImageAlpha = c.doubleImageAlpha;
+        object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+        auto& list = rig.renderer->alphaZWriteList;
+        ASSERT_EQ(list.size(), 1u) << std::hex << c.style;
+        EXPECT_EQ(list[0].second->vertices[0].diffuse, c.colour) << std::hex << c.style;
+        rig.renderer->ClearRenderLists();
+    }
+
+    // The sidestep adds its faint copy behind; the white overlay goes over, twice and
+    // additive, and not at all above glow level 50.
+    object.drawStyle = CRenderObject::kStyleSidestep | CRenderObject::kStyleWhiteGlow;
+    object.glowLevel = 10;
+    object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+    EXPECT_EQ(rig.renderer->alphaZWriteList.size(), 1u);
+    EXPECT_EQ(rig.renderer->twoPassList.size(), 1u);
+    ASSERT_EQ(rig.renderer->additiveList.size(), 2u);
+    EXPECT_EQ(rig.renderer->additiveList[0].second->vertices[0].diffuse, 0x96FFFFFFu);
+    rig.renderer->ClearRenderLists();
+    object.glowLevel = 51;
+    object.DrawStyledQuad(quad, image, nullptr, CRenderObject::kSpriteRenderFlags, 0);
+    EXPECT_TRUE(rig.renderer->additiveList.empty());
     rig.renderer->ClearRenderLists();
 }

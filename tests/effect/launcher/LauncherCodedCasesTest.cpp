@@ -95,7 +95,7 @@ TEST_F(LauncherCodedCasesTest, FlagValuesAreWrittenWhenTheBitWasClearOrAlwaysWhe
     Run(drop, 17);
     rig.master->effectTimer = 777;
     rig.master->drawnSinceTick = 0; // not drawn: the word is not cleared
-    rig.master->drawStyle = CRenderObject::kStyleTimed20;
+    rig.master->drawStyle = CRenderObject::kStyleHop;
     drop->OnProcess();
     EXPECT_EQ(rig.master->effectTimer, 777);
     Run(drop, 1); // frame 18: the bit was clear again
@@ -115,7 +115,7 @@ TEST_F(LauncherCodedCasesTest, FlagValuesAreWrittenWhenTheBitWasClearOrAlwaysWhe
     EXPECT_EQ(rig.master->doubleImageAlpha, static_cast<uint8_t>(144 - 399));
     Run(images, 5);
     EXPECT_EQ(rig.master->doubleImageAlpha, static_cast<uint8_t>(144 - 399));
-    EXPECT_NE(rig.master->drawStyle & CRenderObject::kStyleDoubleImage, 0u);
+    EXPECT_NE(rig.master->drawStyle & CRenderObject::kStyleFade, 0u);
 }
 
 TEST_F(LauncherCodedCasesTest, LoopingCasesNeverEndByTheirDuration)
