@@ -20,6 +20,41 @@ std::string GoldenPath(const char* name)
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
 }
 
+// A row of sprites standing at the depth where they show at twice their size (an
+// identity view), the first at x = spacing / 2, one every spacing pixels, all at the
+// screen row y; each gets its styles from the caller.
+template <typename Styled>
+std::vector<std::unique_ptr<CRenderObject>> StyledRow(const std::string& name, const CRenderer& r,
+                                                      size_t count, float spacing, float y, Styled styled)
+{
+    const float depth = r.focalX / (7.0f * 2.0f);
+    std::vector<std::unique_ptr<CRenderObject>> objects;
+    for (size_t i = 0; i < count; ++i)
+    {
+        auto object = std::make_unique<CRenderObject>();
+        object->SetSpr((name + ".spr").c_str());
+        object->SetAct((name + ".act").c_str());
+        object->SetAction(0, 0, 1);
+        const float sx = spacing / 2.0f + spacing * static_cast<float>(i);
+        object->position = Vec3f{(sx - static_cast<float>(r.centreX)) * depth / r.focalX,
+                                 (y - static_cast<float>(r.centreY)) * depth / r.focalY, depth};
+        styled(*object, i);
+        objects.push_back(std::move(object));
+    }
+    return objects;
+}
+
+// Draws the row on a cleared frame and shows it.
+void DrawRow(CRenderer& r, uint32_t ground, const std::vector<std::unique_ptr<CRenderObject>>& objects)
+{
+    r.SetBackgroundColor(ground);
+    r.ClearBackground();
+    for (const auto& object : objects)
+        object->Render(Matrix{});
+    ASSERT_TRUE(r.DrawScene());
+    r.Flip(false);
+}
+
 } // namespace
 
 // One sprite per draw style, left to right: plain, bright blend (0x1), blue copies
@@ -48,31 +83,14 @@ TEST(DrawStyleGolden, EachGivenStyleBitDrawsItsLook)
                   {CRenderObject::kStyleRedGlow, 30},
                   {CRenderObject::kStyleGreenImages, 160},
                   {CRenderObject::kStyleShake, 0}};
-    // An identity view: the objects stand at the depth where sprites show at twice
-    // their size, one every 40 pixels.
-    const Matrix view;
-    const float depth = r.focalX / (7.0f * 2.0f);
-    std::vector<std::unique_ptr<CRenderObject>> objects;
-    for (size_t i = 0; i < std::size(styles); ++i)
-    {
-        auto object = std::make_unique<CRenderObject>();
-        object->SetSpr((name + ".spr").c_str());
-        object->SetAct((name + ".act").c_str());
-        object->SetAction(0, 0, 1);
-        const float sx = 20.0f + 40.0f * static_cast<float>(i);
-        object->position = Vec3f{(sx - static_cast<float>(r.centreX)) * depth / r.focalX,
-                                 (24.0f - static_cast<float>(r.centreY)) * depth / r.focalY, depth};
-        object->drawStyle = styles[i].bits;
-        object->doubleImageAlpha = object->glowLevel = object->sizePhase = styles[i].value;
-        objects.push_back(std::move(object));
-    }
-
-    r.SetBackgroundColor(0xFF404040);
-    r.ClearBackground();
-    for (auto& object : objects)
-        object->Render(view);
-    ASSERT_TRUE(r.DrawScene());
-    r.Flip(false);
+    auto objects = StyledRow(name, r, std::size(styles), 40.0f, 24.0f,
+                             [&](CRenderObject& object, size_t i)
+                             {
+                                 object.drawStyle = styles[i].bits;
+                                 object.doubleImageAlpha = object.glowLevel = object.sizePhase =
+                                     styles[i].value;
+                             });
+    DrawRow(r, 0xFF404040, objects);
     for (auto& object : objects)
     {
         EXPECT_EQ(object->drawnSinceTick, 1);
@@ -84,7 +102,7 @@ TEST(DrawStyleGolden, EachGivenStyleBitDrawsItsLook)
     const uint32_t plain = rig.Pixel(20, 24);
     objects[5]->glowLevel = 51;
     r.ClearBackground();
-    objects[5]->Render(view);
+    objects[5]->Render(Matrix{});
     ASSERT_TRUE(r.DrawScene());
     r.Flip(false);
     EXPECT_EQ(rig.Pixel(220, 24), plain);
@@ -119,30 +137,14 @@ TEST(DrawStyleGolden, TheClientsOwnStyleLooksMoveAndTintTheSprite)
                   {CRenderObject::kStyleSidestep, 4, 0},
                   {CRenderObject::kStyleWhiteGlow, 0, 10},
                   {CRenderObject::kStyleShadow, 0, 0}};
-    const Matrix view;
-    const float depth = r.focalX / (7.0f * 2.0f); // sprites at twice their size
-    std::vector<std::unique_ptr<CRenderObject>> objects;
-    for (size_t i = 0; i < std::size(styles); ++i)
-    {
-        auto object = std::make_unique<CRenderObject>();
-        object->SetSpr((name + ".spr").c_str());
-        object->SetAct((name + ".act").c_str());
-        object->SetAction(0, 0, 1);
-        const float sx = 30.0f + 60.0f * static_cast<float>(i);
-        object->position = Vec3f{(sx - static_cast<float>(r.centreX)) * depth / r.focalX,
-                                 (64.0f - static_cast<float>(r.centreY)) * depth / r.focalY, depth};
-        object->drawStyle = styles[i].bits;
-        object->effectTimer = styles[i].timer;
-        object->doubleImageAlpha = object->glowLevel = styles[i].value;
-        objects.push_back(std::move(object));
-    }
-
-    r.SetBackgroundColor(0xFF203040);
-    r.ClearBackground();
-    for (auto& object : objects)
-        object->Render(view);
-    ASSERT_TRUE(r.DrawScene());
-    r.Flip(false);
+    auto objects = StyledRow(name, r, std::size(styles), 60.0f, 64.0f,
+                             [&](CRenderObject& object, size_t i)
+                             {
+                                 object.drawStyle = styles[i].bits;
+                                 object.effectTimer = styles[i].timer;
+                                 object.doubleImageAlpha = object.glowLevel = styles[i].value;
+                             });
+    DrawRow(r, 0xFF203040, objects);
     ExpectMatchesGolden(rig.window, GoldenPath("ownstyles.png"));
 
     // Probes: (sprite, dx, dy from its foot point) and what is seen there. The sprite
