@@ -322,6 +322,17 @@ private:
     void StepWaveCycle(SPrimSegment& s, float threshold, float growth, int fadeIn, int fadeInCap, int fadeOut,
                        float restartScale, int16_t restartParam, bool needsLifeLeft);
 
+    // Sprite-action primitives: an animated sprite on a circle (84), a rising puff (124),
+    // a sprite on a chosen point (46) or on the launcher (51).
+    bool ProcessPrim84();
+    bool ProcessPrim124();
+    bool ProcessPrim46();
+    bool ProcessPrim51();
+    // With flag 0x20 the sprite's turn follows the facing against the camera.
+    void FaceSpriteToCamera();
+    // The steps every sprite-action primitive ends with; the sprite frame's result.
+    bool FinishSpriteStep();
+
     // Ring bands: one band of quads per active segment, standing on a circle.
     void RenderPrim23(const Matrix& view);
     void RenderPrim34(const Matrix& view);

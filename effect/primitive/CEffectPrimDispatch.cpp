@@ -88,6 +88,10 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 113: return &CEffectPrim::ProcessPrim113;
     case 118: return &CEffectPrim::ProcessPrim118;
     case 169: return &CEffectPrim::ProcessPrim169;
+    case 46: return &CEffectPrim::ProcessPrim46;
+    case 51: return &CEffectPrim::ProcessPrim51;
+    case 84: return &CEffectPrim::ProcessPrim84;
+    case 124: return &CEffectPrim::ProcessPrim124;
     case 17: case 83: return nullptr;
     default:
         if (id < 0 || id > kMaxPrimId)
