@@ -322,6 +322,28 @@ private:
     void StepWaveCycle(SPrimSegment& s, float threshold, float growth, int fadeIn, int fadeInCap, int fadeOut,
                        float restartScale, int16_t restartParam, bool needsLifeLeft);
 
+    // Directed motion: cylinders that rise along a tilted axis (13, 18), a growing
+    // projectile (12), straight and pulsing flights (9, 117), a sinking point (20), an
+    // orbit point (14), a band winding up around the master (10, 11), a climbing orbit
+    // (7) and a backward flight circling an axis (8).
+    bool ProcessPrim7();
+    bool ProcessPrim8();
+    bool ProcessPrim9();
+    bool ProcessPrim10();
+    bool ProcessPrim12();
+    bool ProcessPrim13();
+    bool ProcessPrim14();
+    bool ProcessPrim18();
+    bool ProcessPrim20();
+    bool ProcessPrim117();
+    // basePos = the launcher's position + relPos.
+    void FollowLauncher();
+    // bindOffset gains velocity; the position is basePos + bindOffset.
+    void MoveByVelocity();
+    // The cylinders' radii and height grow by their speeds (the height held at maxSize);
+    // with flag 0x1 the top radius starts shrinking to 0 at fadeOutFrame.
+    void GrowCylinder();
+
     // Sprite-action primitives: an animated sprite on a circle (84), a rising puff (124),
     // a sprite on a chosen point (46) or on the launcher (51).
     bool ProcessPrim84();

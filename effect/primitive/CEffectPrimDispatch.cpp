@@ -88,6 +88,16 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 113: return &CEffectPrim::ProcessPrim113;
     case 118: return &CEffectPrim::ProcessPrim118;
     case 169: return &CEffectPrim::ProcessPrim169;
+    case 7: return &CEffectPrim::ProcessPrim7;
+    case 8: return &CEffectPrim::ProcessPrim8;
+    case 9: return &CEffectPrim::ProcessPrim9;
+    case 10: case 11: return &CEffectPrim::ProcessPrim10;
+    case 12: return &CEffectPrim::ProcessPrim12;
+    case 13: return &CEffectPrim::ProcessPrim13;
+    case 14: return &CEffectPrim::ProcessPrim14;
+    case 18: return &CEffectPrim::ProcessPrim18;
+    case 20: return &CEffectPrim::ProcessPrim20;
+    case 117: return &CEffectPrim::ProcessPrim117;
     case 46: return &CEffectPrim::ProcessPrim46;
     case 51: return &CEffectPrim::ProcessPrim51;
     case 84: return &CEffectPrim::ProcessPrim84;
