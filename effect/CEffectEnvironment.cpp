@@ -12,6 +12,7 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CWorld.h"
 
 namespace
 {
@@ -125,6 +126,19 @@ void CEffectEnvironment::SendQuake(int kind)
     constexpr int kMsgShakeScreen = 122;
     if (CMode* mode = g_modeMgr.GetGameMode())
         mode->SendMsg(kMsgShakeScreen, kind);
+}
+
+float CEffectEnvironment::GetGroundHeight(float x, float z)
+{
+    const CWorld* world = GetWorld();
+    return world ? world->GetHeight(x, z) : 0.0f;
+}
+
+bool CEffectEnvironment::GetPlayerPosition(Vec3f& out)
+{
+    const CWorld* world = GetWorld();
+    const CGameObject* player = world ? world->GetPlayer() : nullptr;
+    return player && player->GetPosition(out);
 }
 
 int CEffectEnvironment::GetEffectDuration(int effectId)

@@ -60,6 +60,11 @@ public:
         *z = 0.0f;
     }
     virtual std::string GetWorldName() { return {}; }
+    // The ground's height at a world point (y grows downward); 0 off the map or without
+    // a world.
+    virtual float GetGroundHeight(float x, float z);
+    // The local player's position; false without a player.
+    virtual bool GetPlayerPosition(Vec3f& out);
     virtual void ShakeScreen() {}
     // The game mode's screen quake message (122) with its first argument: 0 the default
     // quake, 1 the short one. The game mode shakes only while the quake option is on.

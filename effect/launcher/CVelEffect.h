@@ -73,6 +73,8 @@ public:
     int32_t GetFrameCounter() const override { return m_frame; }
     int32_t GetDuration() const override { return m_duration; }
     Vec3f GetTargetPos() const override { return m_targetPos; }
+    void SetTargetPos(const Vec3f& target) override { m_targetPos = target; }
+    void SetStepCounter(int32_t value) override { m_hitFlag = value; }
     int32_t GetColorOverride(int which) const override;
     bool IsAlwaysDrawn() const override { return m_forceRender; }
     CGameObject* GetCarrier() const override;

@@ -118,6 +118,8 @@ public:
 
     // An angle in degrees with its fraction dropped, as every table lookup takes it.
     static int Whole(float degrees) { return static_cast<int>(degrees); }
+    // The radians of an angle's whole degrees, as the matrix steps take them.
+    static float WholeRadians(float degrees);
 
     // The primitive ids whose process routine's false result ends the primitive.
     static bool ResultCounts(int32_t id);
@@ -321,6 +323,22 @@ private:
     // once wide enough and start again from restartScale.
     void StepWaveCycle(SPrimSegment& s, float threshold, float growth, int fadeIn, int fadeInCap, int fadeOut,
                        float restartScale, int16_t restartParam, bool needsLifeLeft);
+
+    // Flag-driven particles: sprite particles (5, 21), a bouncing coin (6) and textured
+    // particles (15, 16, 22), their behaviour chosen by bits of flags.
+    bool ProcessPrim5();
+    bool ProcessPrim21();
+    bool ProcessPrim6();
+    bool ProcessPrim15();
+    bool ProcessPrim22();
+    // The shared steps of ids 5 and 21 after the base is set: switch, motion, drift,
+    // random flight and wobble. The position is base + bindOffset afterwards.
+    void StepSpriteParticle(const Vec3f& base);
+    // The shared steps of ids 15, 16 and 22; false at the homing end. followed: id 15's
+    // base refresh and one-shot switch, else id 22's fixed base and kept switch.
+    bool StepTexturedParticle(bool followed);
+    // The ground distance from the particle to the launcher's target is 3 or less.
+    bool NearLauncherTarget() const;
 
     // Directed motion: cylinders that rise along a tilted axis (13, 18), a growing
     // projectile (12), straight and pulsing flights (9, 117), a sinking point (20), an

@@ -88,6 +88,11 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 113: return &CEffectPrim::ProcessPrim113;
     case 118: return &CEffectPrim::ProcessPrim118;
     case 169: return &CEffectPrim::ProcessPrim169;
+    case 5: return &CEffectPrim::ProcessPrim5;
+    case 6: return &CEffectPrim::ProcessPrim6;
+    case 15: case 16: return &CEffectPrim::ProcessPrim15;
+    case 21: return &CEffectPrim::ProcessPrim21;
+    case 22: return &CEffectPrim::ProcessPrim22;
     case 7: return &CEffectPrim::ProcessPrim7;
     case 8: return &CEffectPrim::ProcessPrim8;
     case 9: return &CEffectPrim::ProcessPrim9;

@@ -33,6 +33,10 @@ public:
     virtual int32_t GetFrameCounter() const = 0;
     virtual int32_t GetDuration() const = 0;
     virtual Vec3f GetTargetPos() const = 0;
+    // A particle that reports its place writes the target; one that lands sets the step
+    // counter to 1.
+    virtual void SetTargetPos(const Vec3f& target) = 0;
+    virtual void SetStepCounter(int32_t value) = 0;
     // One colour override (Override), -1 when it does not apply.
     virtual int32_t GetColorOverride(int which) const = 0;
     // The launcher is drawn even while the player has switched effects off.

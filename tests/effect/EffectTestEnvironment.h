@@ -42,6 +42,12 @@ public:
         *z = static_cast<float>(cellY) * 5.0f + 2.5f;
     }
     std::string GetWorldName() override { return worldName; }
+    float GetGroundHeight(float, float) override { return groundHeight; }
+    bool GetPlayerPosition(Vec3f& out) override
+    {
+        out = playerPosition;
+        return hasPlayer;
+    }
     void ShakeScreen() override { ++shakes; }
     void SendQuake(int kind) override { quakes.push_back(kind); }
     bool AreEffectsOn() override { return effectsOn; }
@@ -112,6 +118,9 @@ public:
     Matrix view;
     Matrix viewAtZero;
     std::string worldName = "test.rsw";
+    float groundHeight = 0.0f;
+    bool hasPlayer = false;
+    Vec3f playerPosition;
     int shakes = 0;
     std::vector<int> quakes;
     bool effectsOn = true;

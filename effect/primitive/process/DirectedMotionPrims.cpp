@@ -18,21 +18,21 @@ constexpr int kPulseEndFrame = 550;
 // Id 20 sinks this many units a frame (y grows downward).
 constexpr float kSinkPerFrame = 5.0f;
 
-float Radians(float degrees)
-{
-    return DegToRad(CEffectPrim::Whole(degrees));
-}
-
 // Rotation about X by the tilt with the rotation about Y by the angle appended.
 Matrix TiltThenTurn(float tilt, float angle)
 {
     Matrix m;
-    m.MakeRotateX(Radians(tilt));
-    m.AppendRotateY(Radians(angle));
+    m.MakeRotateX(CEffectPrim::WholeRadians(tilt));
+    m.AppendRotateY(CEffectPrim::WholeRadians(angle));
     return m;
 }
 
 } // namespace
+
+float CEffectPrim::WholeRadians(float degrees)
+{
+    return DegToRad(Whole(degrees));
+}
 
 void CEffectPrim::FollowLauncher()
 {
@@ -241,7 +241,7 @@ bool CEffectPrim::ProcessPrim7()
             ++keyIndex;
         }
     }
-    transform.MakeRotateY(Radians(angle));
+    transform.MakeRotateY(WholeRadians(angle));
     bindOffset = transform.TransformPoint(Vec3f{0.0f, 0.0f, radius});
     position = basePos + bindOffset;
     height += heightSpeed;
@@ -259,7 +259,7 @@ bool CEffectPrim::ProcessPrim8()
     scale += scaleSpeed;
     riseSpeed += riseAccel;
     velocity = transform.TransformPoint(Vec3f{0.0f, 0.0f, scale - riseSpeed});
-    auxTransform.MakeRotateAxis(auxPos, Radians(spin));
+    auxTransform.MakeRotateAxis(auxPos, WholeRadians(spin));
     destPos = auxTransform.TransformPoint(Vec3f{tilt, 0.0f, 0.0f});
     height += heightSpeed;
     bindOffset -= velocity;

@@ -250,7 +250,7 @@ TEST(EffectPrimDispatch, FramesWithoutTicksHoldEachClass)
         {0, 127, true, false},  // 98 and above, as a signed byte
         {0, 128, false, false}, // -128 is below 98
         {0, 97, false, false},
-        {16, 99, true, false},  // class 1 only on exactly 99
+        {16, 99, true, true},   // class 1 only on exactly 99; its routine puts it on its launcher
         {16, 98, false, false},
     };
     for (const Case& c : cases)

@@ -44,6 +44,8 @@ public:
     int32_t GetFrameCounter() const override { return frameCounter; }
     int32_t GetDuration() const override { return duration; }
     Vec3f GetTargetPos() const override { return targetPos; }
+    void SetTargetPos(const Vec3f& target) override { targetPos = target; }
+    void SetStepCounter(int32_t value) override { stepCounter = value; }
     int32_t GetColorOverride(int which) const override { return colorOverride[static_cast<size_t>(which)]; }
     bool IsAlwaysDrawn() const override { return alwaysDrawn; }
     CGameObject* GetCarrier() const override { return carrier; }
@@ -56,6 +58,7 @@ public:
     }
 
     Vec3f position;
+    int32_t stepCounter = 0;
     float screenX = 0.0f, screenY = 0.0f;
     int32_t effectId = 0;
     int32_t frameCounter = 0;
