@@ -46,7 +46,7 @@ enum UIWindowRowFlags : uint32_t
 {
     ROW_ONCE = 1u << 0,              // null while the window is open
     ROW_AS_IS = 1u << 1,             // an open window comes back without any step
-    ROW_HIDDEN = 1u << 2,            // not shown by the factory (and made hidden)
+    ROW_HIDDEN = 1u << 2,            // not shown by the factory: left as its class made it
     ROW_SHOW_FIELD = 1u << 3,        // the record's shown extra is set on both paths
     ROW_SNAP = 1u << 4,              // registered with the snap manager
     ROW_MSG34_ZERO = 1u << 5,        // window message 34 without a record
@@ -58,6 +58,7 @@ enum UIWindowRowFlags : uint32_t
     ROW_INSERT_BOTTOM = 1u << 11,    // put at the bottom of the list, not the top
     ROW_SHOW_CREATE_ONLY = 1u << 12, // shown when made, left as it is on reuse
     ROW_HIDE_ON_REUSE = 1u << 13,    // hidden again on reuse
+    ROW_HIDE_ON_CREATE = 1u << 14,   // made hidden when it is made
 };
 
 // One entry of the window factory: the window class of the id (its name, for the

@@ -539,9 +539,9 @@ UIWindow* UIWindowMgr::BuildFromTable(int id)
             g_uiSnapHooks.registerWindow(w);
     if (sessionShown(id) >= 0)
         w->SetShow(sessionShown(id));
-    else if (row.flags & ROW_HIDDEN)
+    else if (row.flags & ROW_HIDE_ON_CREATE)
         w->SetShow(0);
-    else if (row.foundBy != UIFoundBy::New)
+    else if (!(row.flags & ROW_HIDDEN) && row.foundBy != UIFoundBy::New)
         w->SetShow(1);
     showField();
     if (row.layer >= 0 && !(row.flags & ROW_NO_SORT))

@@ -848,10 +848,12 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "emotion.png").string(), {},
                            40);
     // The level-up effect over the player, as the launcher draws it from its animation
-    // file: its edges stand on the same sub-pixel places as the emotion's.
+    // file: its edges stand on the same sub-pixel places as the emotion's. The servers'
+    // walkers still roam by their own clock then, so the sides of the picture, where they
+    // may pass, are left out: the ring at the feet and the star at the head stay.
     ExpectPngMatchesGolden(folder / "effect157.png",
-                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_157.png").string(), {},
-                           40);
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_157.png").string(),
+                           {{0, 0, 60, 180}, {180, 0, 60, 180}, {140, 0, 40, 40}}, 40);
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
 }

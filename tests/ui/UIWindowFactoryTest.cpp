@@ -371,6 +371,30 @@ TEST_F(UIFactoryTest, AWindowClassRegisteredForAnIdReplacesThePlaceholder)
     EXPECT_EQ(dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.MakeWindow(WID_LOGIN))->Name(), "WID_LOGIN");
 }
 
+// A row the factory does not show leaves the window as its class built it: a window is
+// shown from its construction, so the recording bar appears when its menu icon makes it.
+// Only the rows whose step hides the window make it hidden.
+TEST_F(UIFactoryTest, ARowThatDoesNotShowItsWindowLeavesItAsBuiltAndOnlyHidingRowsHide)
+{
+    struct PlainWindow : UIFrameWnd
+    {
+    };
+    const auto make = [](const UIWindowIdRow&) -> UIWindow* { return new PlainWindow; };
+    for (const int id : {WID_REPLAY_REC_CONTROL, WID_MERCHANT_ITEM_LOG, WID_SUB_CHAT_HIS1})
+        UIWindowFactory::Register(id, make);
+    UIWindow* bar = g_windowMgr.MakeWindow(WID_REPLAY_REC_CONTROL);
+    UIWindow* log = g_windowMgr.MakeWindow(WID_MERCHANT_ITEM_LOG);
+    UIWindow* sub = g_windowMgr.MakeWindow(WID_SUB_CHAT_HIS1);
+    for (const int id : {WID_REPLAY_REC_CONTROL, WID_MERCHANT_ITEM_LOG, WID_SUB_CHAT_HIS1})
+        UIWindowFactory::Unregister(id);
+    ASSERT_NE(dynamic_cast<PlainWindow*>(bar), nullptr);
+    EXPECT_EQ(bar->m_show, 1);
+    ASSERT_NE(dynamic_cast<PlainWindow*>(log), nullptr);
+    EXPECT_EQ(log->m_show, 0);
+    ASSERT_NE(dynamic_cast<PlainWindow*>(sub), nullptr);
+    EXPECT_EQ(sub->m_show, 0);
+}
+
 TEST_F(UIFactoryTest, TheGuildOpensTheSavedTabUnderBothIds)
 {
     UIRectInfo& guild = g_windowMgr.Layout(LAYOUT_GUILD);

@@ -231,6 +231,12 @@ std::vector<SampleData::File> SampleArt::Files()
 
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
+    // The wallpaper behind the notice before a replay plays.
+    files.push_back({ui + "login_interface\\warning2.bmp", SampleArtWallpaper(800, 600)});
+    // The login panel's back: a translucent picture that the picture window draws five
+    // times over, so it ends up nearly opaque.
+    files.push_back({ui + "login_interface\\bg_login.tga",
+                     fixtures::Tga(301, 132, 32, std::vector<uint32_t>(301 * 132, 0x40203040u))});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
     files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
     // The eight pieces of the boxes drawn over actors (name balloons, chat-room titles).
@@ -239,7 +245,7 @@ std::vector<SampleData::File> SampleArt::Files()
     // Dialog buttons, the companion windows' among them.
     for (const char* button : {"btn_ok", "btn_cancel", "btn_get", "login_interface\\btn_exit", "btn_del", "btn_skill",
                                "btn_feed", "btn_rewrite", "btn_fired", "btn_next", "btn_buy", "btn_sell",
-                               "btn_exchange"})
+                               "btn_exchange", "replay_interface\\btn_selectserver"})
         for (const char* state : {"", "_a", "_b"})
             files.push_back({ui + button + state + ".bmp",
                              SampleArtPanel(42, 20, *state ? 0xFFB8C8DCu : 0xFFD0DCE8u, 0xFF506880u)});
@@ -323,6 +329,18 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);
+    // The replay windows: the recording bar's buttons and running lamps, and the
+    // playback bar's back and buttons.
+    for (const char* button : {"btn_start_", "btn_stop_", "btn_save_", "btn_setup_", "btn_close_"})
+        for (const char* state : {"a", "b"})
+            addPart((std::string("replay_interface\\") + button + state).c_str(), 24, 24);
+    for (int lamp = 1; lamp <= 5; ++lamp)
+        addPart(("replay_interface\\replay_recrun_" + std::to_string(lamp)).c_str(), 24, 24);
+    addPart("replay_interface\\replay_base", 197, 138);
+    for (const char* button : {"replay_stop_", "replay_end_", "replay_speedadd_", "replay_speedmin_", "replay_start_",
+                               "replay_pause_"})
+        for (const char* state : {"a", "b"})
+            addPart((std::string("replay_interface\\") + button + state).c_str(), 44, 20);
     // The item windows: their frame, cells, grip and title-bar button, the inventory's
     // buttons and count and weight marks, and the picture of an item without tables.
     const struct

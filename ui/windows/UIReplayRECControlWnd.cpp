@@ -17,6 +17,7 @@
 #include "ui/windows/UIReplayButton.h"
 #include "ui/windows/UIShortcutSlots.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace UIReplayRECControlWndParts
@@ -127,6 +128,8 @@ void UIReplayRECControlWnd::OnCreate(int /*cx*/, int /*cy*/)
         char name[64];
         std::snprintf(name, sizeof name, "replay_interface\\replay_recrun_%d.bmp", static_cast<int>(i + 1));
         lamp->SetBitmap(UIPath(name).c_str());
+        // The picture gives the lamp its size; the lamp needs a surface of that size to draw on.
+        lamp->Create(std::max(lamp->m_width, 1), std::max(lamp->m_height, 1));
         lamp->Move(kHidden, kHidden);
         AddChild(lamp);
         m_lamps[i] = lamp;

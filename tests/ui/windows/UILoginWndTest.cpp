@@ -61,12 +61,13 @@ TEST_F(UILoginWndTest, OpensAtItsPlaceWithTheGreyPasswordPlaceholderAndTheIdFocu
     EXPECT_EQ(login->PasswordEdit()->m_textColor, 0x9C9C9Cu);
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
     EXPECT_EQ(login->m_defaultButtonId, UILoginWnd::kLoginButton);
-    // The picture window beside it, made hidden, holds the login picture five times over.
+    // The picture window behind it holds the login picture five times over. The factory
+    // does not show it, so it stays as it was built: shown.
     auto* picture = dynamic_cast<UIRPImageWnd2*>(g_windowMgr.GetWindow(WID_RP_IMAGE2));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Layers(), 5);
     EXPECT_NE(picture->Image().find("bg_login.tga"), std::string::npos);
-    EXPECT_EQ(picture->m_show, 0);
+    EXPECT_EQ(picture->m_show, 1);
 
     // Once typed into, the password is masked on every frame, focused or not; only the
     // placeholder word itself is ever unmasked.

@@ -16,13 +16,14 @@ class MenuIconBar : public HudFixture
 {
 protected:
     explicit MenuIconBar(int style = 1) : HudFixture(style) {}
-    // As the game mode makes it on entering a map: made hidden, then laid out.
+    // As the game mode makes it on entering a map: made (the factory leaves it as its
+    // class made it, shown), then laid out.
     UIMenuIconWnd* Make()
     {
         auto* bar = dynamic_cast<UIMenuIconWnd*>(g_windowMgr.MakeWindow(WID_MENU_ICON));
         if (!bar)
             return nullptr;
-        EXPECT_EQ(bar->m_show, 0);
+        EXPECT_EQ(bar->m_show, 1);
         bar->SendMsg(nullptr, UIMenuIconWnd::kMsgRefresh);
         return bar;
     }

@@ -84,6 +84,20 @@ TEST_F(ReplayRecordingBar, StatesLayTheBarOutAndRecordingLocksSettingsAndClose)
     EXPECT_EQ(mode.Messages().size(), 2u);
 }
 
+// The lamp at the bar's left end is a picture control: it needs a surface to draw on,
+// or the bar shows a gap where the lamp should blink.
+TEST_F(ReplayRecordingBar, TheLampAtTheLeftEndHasASurfaceToDrawOn)
+{
+    RecBar* bar = Open();
+    const UIWindow* lamp = nullptr;
+    for (const UIWindow* child : bar->m_children)
+        if (child->m_x == 6 && child->m_y == 5)
+            lamp = child;
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_GT(lamp->m_width, 0);
+    EXPECT_NE(lamp->m_surface, nullptr);
+}
+
 TEST_F(ReplayRecordingBar, AMapChangeKeepsTheBarsPlaceInTheStream)
 {
     CReplayStream* stream = CReplayStream::GetInstance();
