@@ -131,7 +131,7 @@ void CEffectEnvironment::SendQuake(int kind)
 float CEffectEnvironment::GetGroundHeight(float x, float z)
 {
     const CWorld* world = GetWorld();
-    return world ? world->GetHeight(x, z) : 0.0f;
+    return world ? world->GetGroundHeight(x, z) : 0.0f;
 }
 
 bool CEffectEnvironment::GetPlayerPosition(Vec3f& out)

@@ -324,6 +324,28 @@ private:
     void StepWaveCycle(SPrimSegment& s, float threshold, float growth, int fadeIn, int fadeInCap, int fadeOut,
                        float restartScale, int16_t restartParam, bool needsLifeLeft);
 
+    // Camera-facing layer quads: up to four layers (the segments) facing the camera, faded
+    // in and out, turned and cycled by the routine of the id.
+    bool ProcessPrim68();
+    bool ProcessPrim131();
+    bool ProcessPrim71();
+    bool ProcessPrim55();
+    bool ProcessPrim54();
+    bool ProcessPrim134();
+    bool ProcessPrim43();
+    bool ProcessPrim56();
+    bool ProcessPrim49();
+    bool ProcessPrim58();
+    bool ProcessPrim95();
+    bool ProcessPrim128();
+    bool ProcessPrim133();
+    bool ProcessPrim171();
+    // Segment 0's angle = 360 - the camera longitude, segment 1's = 450 - its latitude
+    // (less 360 at 360 or more): the facing the layer quads are drawn with.
+    void FaceLayersToCamera();
+    // The position = the launcher's position.
+    void StandOnLauncher();
+
     // Flag-driven particles: sprite particles (5, 21), a bouncing coin (6) and textured
     // particles (15, 16, 22), their behaviour chosen by bits of flags.
     bool ProcessPrim5();
