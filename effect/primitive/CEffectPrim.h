@@ -340,6 +340,11 @@ private:
     bool ProcessPrim128();
     bool ProcessPrim133();
     bool ProcessPrim171();
+    bool ProcessPrim82();
+    bool ProcessPrim47();
+    bool ProcessPrim127();
+    bool ProcessPrim35();
+    bool ProcessPrim32();
     // Segment 0's angle = 360 - the camera longitude, segment 1's = 450 - its latitude
     // (less 360 at 360 or more): the facing the layer quads are drawn with.
     void FaceLayersToCamera();

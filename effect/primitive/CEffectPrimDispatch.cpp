@@ -88,6 +88,11 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 113: return &CEffectPrim::ProcessPrim113;
     case 118: return &CEffectPrim::ProcessPrim118;
     case 169: return &CEffectPrim::ProcessPrim169;
+    case 32: return &CEffectPrim::ProcessPrim32;
+    case 35: case 99: return &CEffectPrim::ProcessPrim35;
+    case 47: return &CEffectPrim::ProcessPrim47;
+    case 82: return &CEffectPrim::ProcessPrim82;
+    case 127: return &CEffectPrim::ProcessPrim127;
     case 43: return &CEffectPrim::ProcessPrim43;
     case 49: return &CEffectPrim::ProcessPrim49;
     case 54: return &CEffectPrim::ProcessPrim54;

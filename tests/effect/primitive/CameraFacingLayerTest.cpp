@@ -1,6 +1,7 @@
 #include "effect/primitive/CEffectPrim.h"
 #include "foundation/math/DegreeTables.h"
 #include "game/mode/CFramePacer.h"
+#include "platform/text/Random.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/effect/primitive/FakePrimLauncher.h"
 
@@ -205,6 +206,145 @@ TEST_F(CameraFacingLayerTest, ABurntOutEmberStartsAgainFromTheCarriersHeight)
     EXPECT_NEAR(p->segments[0].corners[0].y, -2.0f - 5.0f - 0.2f, 1e-4f);
     p->OnProcess();
     EXPECT_EQ(p->segments[0].alpha, 25);
+}
+
+TEST_F(CameraFacingLayerTest, NotesTrailOnlyIntoLayersThatAreOn)
+{
+    auto p = Layers(47);
+    p->segments[1].state = 1;
+    p->segments[3].state = 1; // layer 2 off: the chain breaks behind it
+    p->segments[0].alpha = 200;
+    p->segments[0].scale = 2.0f;
+    p->segments[0].pointDone[0] = 4;
+    p->segments[2].alpha = 77;
+    for (int i = 0; i < 5; ++i)
+        p->OnProcess();
+    EXPECT_EQ(p->segments[1].alpha, 0);
+    p->OnProcess(); // counter 6: one step of the chain
+    const SPrimSegment& first = p->segments[1];
+    EXPECT_EQ(first.alpha, 150);
+    EXPECT_FLOAT_EQ(first.scale, 2.5f);
+    EXPECT_EQ(first.mode(1), 4);
+    EXPECT_EQ(first.mode(3), 2);
+    // It took layer 0's anchor as it stood before this frame's bob.
+    EXPECT_NEAR(first.corners[0].y, -8.0f + 3.0f * SinDeg(5), 1e-5f);
+    EXPECT_EQ(p->segments[2].state, 0);
+    EXPECT_EQ(p->segments[2].alpha, 77);
+    EXPECT_EQ(p->segments[3].alpha, 27); // from the layer that is off
+    // Layer 0 bobs on the carrier, 6 above its feet.
+    EXPECT_FLOAT_EQ(p->segments[0].corners[2].y, -8.0f);
+    EXPECT_NEAR(p->segments[0].corners[0].y, -8.0f + 3.0f * SinDeg(6), 1e-5f);
+}
+
+TEST_F(CameraFacingLayerTest, ALightTakesItsLookFromItsKind)
+{
+    struct Case
+    {
+        uint8_t kind;
+        int frames;
+        int16_t alpha;
+        int16_t angle2;
+    } cases[] = {
+        {14, 1, 50, 0},     {14, 299, 50, 149}, {14, 400, 50, 200}, // held at 50, turning on even counters
+        {11, 10, 150, 355}, {30, 10, 250, 0},   {0, 10, 10, 0},     // turning back; above 20 no turn
+        {1, 199, 220, 0},   {1, 210, 165, 0},                       // up to 220, then down by 5
+        {2, 50, 80, 0},     {5, 310, 0, 0},                         // the late flash of kind 2
+    };
+    for (const Case& c : cases)
+    {
+        auto p = Layers(82);
+        p->segments[0].pointDone[4] = c.kind;
+        for (int i = 0; i < c.frames; ++i)
+            p->OnProcess();
+        EXPECT_EQ(p->segments[0].alpha, c.alpha) << int{c.kind} << " x" << c.frames;
+        EXPECT_EQ(p->segments[0].angle2, c.angle2) << int{c.kind} << " x" << c.frames;
+    }
+    auto flash = Layers(82);
+    flash->segments[0].pointDone[4] = 2;
+    flash->segments[0].profile[15] = 4.0f;
+    for (int i = 0; i < 45; ++i)
+        flash->OnProcess();
+    EXPECT_NEAR(flash->segments[0].scale, 5 * 0.7f, 1e-4f);
+    EXPECT_EQ(flash->segments[0].corners[0], (Vec3f{5.0f, -6.0f, 7.0f}));
+}
+
+TEST_F(CameraFacingLayerTest, ImagesTrailBehindTheRisingFirstLayer)
+{
+    auto p = Layers(127);
+    p->segments[0].pointDone[4] = 20; // rising until counter 20
+    p->segments[0].profile[1] = -1.0f;
+    p->OnProcess();
+    EXPECT_EQ(p->segments[0].alpha, 20);
+    EXPECT_EQ(p->segments[0].angle2, 345);
+    EXPECT_EQ(p->segments[0].corners[0], (Vec3f{5.0f, -3.0f, 7.0f}));
+    p->OnProcess();
+    EXPECT_EQ(p->segments[1].alpha, 0); // 20 - 100, at least 0
+    EXPECT_EQ(p->segments[1].angle2, 345);
+    for (int i = 0; i < 8; ++i)
+        p->OnProcess();
+    EXPECT_EQ(p->segments[0].alpha, 200);
+    EXPECT_EQ(p->segments[1].alpha, 80);
+    EXPECT_EQ(p->segments[2].alpha, 35);
+    EXPECT_EQ(p->segments[3].alpha, 0);
+    for (int i = 0; i < 10; ++i)
+        p->OnProcess();
+    // From counter 20 on it only fades.
+    EXPECT_EQ(p->segments[0].alpha, 190);
+    EXPECT_EQ(p->segments[0].corners[2].y, -19.0f);
+}
+
+TEST_F(CameraFacingLayerTest, SparksFlareAndRestartAtARandomAngleAndHeight)
+{
+    for (const int id : {35, 99})
+    {
+        auto p = Layers(id);
+        for (int i = 0; i < 9; ++i)
+            p->OnProcess();
+        EXPECT_FLOAT_EQ(p->segments[0].profile[1], 225.0f) << id;
+        // 225 less 12 a frame falls below 12 on the 18th frame after.
+        for (int i = 0; i < 17; ++i)
+            p->OnProcess();
+        EXPECT_FLOAT_EQ(p->segments[0].profile[1], 21.0f) << id;
+        platform::Random::Seed(21);
+        p->OnProcess();
+        platform::Random::Seed(21);
+        const int angle = platform::Random::Next() % 360;
+        const int jitter = platform::Random::Next() % 5;
+        const int height = -3 - platform::Random::Next() % 8;
+        EXPECT_FLOAT_EQ(p->segments[0].profile[0], 0.0f) << id;
+        EXPECT_FLOAT_EQ(p->segments[0].profile[1], 0.0f) << id;
+        EXPECT_FLOAT_EQ(p->segments[0].profile[3], static_cast<float>(angle)) << id;
+        EXPECT_FLOAT_EQ(p->segments[0].profile[2], static_cast<float>(jitter)) << id;
+        EXPECT_FLOAT_EQ(p->segments[0].corners[2].y, static_cast<float>(height)) << id;
+    }
+}
+
+TEST_F(CameraFacingLayerTest, GlyphsCircleByTheirKindAndVariant)
+{
+    struct Case
+    {
+        int8_t kind;
+        int32_t variant;
+        int frames;
+        float orbit;
+        float lift;
+    } cases[] =
+        {
+            {0, 0, 6, 6.0f, 0.0f},    {25, 0, 6, 6.0f, 0.0f},   {4, 0, 6, 3.0f, 0.0f},
+            {12, 0, 6, 2.0f, -15.0f}, {12, 1, 6, 30.0f, -0.6f}, {12, 2, 6, 0.0f, 0.0f},
+            {12, 1, 72, 0.0f, -7.2f}, // 24 beats of 15: once round
+        };
+    for (const Case& c : cases)
+    {
+        auto p = Layers(32);
+        p->variant = c.variant;
+        p->segments[0].pointDone[0] = static_cast<uint8_t>(c.kind);
+        for (int i = 0; i < c.frames; ++i)
+            p->OnProcess();
+        EXPECT_NEAR(p->segments[0].profile[6], c.orbit, 1e-3f) << int{c.kind} << " " << c.variant;
+        EXPECT_NEAR(p->segments[0].profile[7], c.lift, 1e-3f) << int{c.kind} << " " << c.variant;
+        EXPECT_EQ(p->segments[0].alpha, c.frames);
+    }
 }
 
 } // namespace
