@@ -63,7 +63,7 @@ bool CEZ2STREffect::Init()
     const int hatIndex = m_effectId - kHatIdBase;
     if (IsHeadEffect())
     {
-        m_singleInstance = true;
+        m_isExclusive = true;
         particle->loop = true;
         particle->useOwnerScale = EffectLuaBool("IsAdjustSizeWhenShrinkState", hatIndex);
         m_adjustPositionWhenShrunk = EffectLuaBool("IsAdjustPositionWhenShrinkState", hatIndex);
@@ -88,7 +88,7 @@ bool CEZ2STREffect::Init()
     }
     if (m_effectId == 1772 || m_effectId == 1776 || sets.loopSingle.Contains(m_effectId))
     {
-        m_singleInstance = true;
+        m_isExclusive = true;
         particle->loop = true;
     }
     else if (sets.loopOnly.Contains(m_effectId))
@@ -217,7 +217,7 @@ bool CEZ2STREffect::IsAlive()
     return m_particle && !LifeSpent(*m_particle);
 }
 
-void CEZ2STREffect::FastForward(float fraction)
+void CEZ2STREffect::SetStartProgress(float fraction)
 {
     if (m_particle)
         m_particle->FastForward(fraction);

@@ -29,7 +29,7 @@ public:
     void Render() override;
     bool IsAlive() override;
     void InitSound() override;
-    void FastForward(float fraction) override;
+    void SetStartProgress(float fraction) override;
     void SetRepeatCount(int plays) override;
     void SetStartDelay(int ms) override;
     void SetStrFile(const char* name) override;

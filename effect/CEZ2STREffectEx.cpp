@@ -38,7 +38,7 @@ bool CEZ2STREffectEx::Init()
     particle->effectFloats[kOffsetSpare] = 0.0f;
     if (entry->flags & CEZ2STREffectMgr::kFlagInfinite)
     {
-        m_singleInstance = true;
+        m_isExclusive = true;
         particle->loop = true;
     }
     particle->startDelay = entry->startDelay;

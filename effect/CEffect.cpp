@@ -1,10 +1,12 @@
 #include "effect/CEffect.h"
 
 #include "actor/CAbleToMakeEffect.h"
+#include "actor/CPc.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMgr.h"
 #include "effect/EffectUtility.h"
 #include "session/CSessionMgr.h"
+#include "world/CWorld.h"
 
 #include <cmath>
 
@@ -15,14 +17,44 @@ CEffect::CEffect(int effectId)
 
 CEffect::~CEffect() = default;
 
-void CEffect::UpdateCulling()
+namespace
+{
+
+float DistanceToPlayer(const Vec3f& position)
 {
     Vec3f player;
     GetPlayerPosition(player);
-    const float dx = m_position.x - player.x;
-    const float dy = m_position.y - player.y;
-    const float dz = m_position.z - player.z;
-    m_culled = std::sqrt(dx * dx + dy * dy + dz * dz) >= m_cullDistance;
+    const float dx = position.x - player.x;
+    const float dy = position.y - player.y;
+    const float dz = position.z - player.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+} // namespace
+
+bool CEffect::UpdateCulling()
+{
+    m_culled = DistanceToPlayer(m_position) >= m_cullDistance;
+    return m_culled;
+}
+
+bool CEffect::IsWithinCullDistance() const
+{
+    return DistanceToPlayer(m_position) < m_cullDistance;
+}
+
+bool CEffect::SetParamByKey(int key, double value)
+{
+    const int word = ParamWordOfKey(key);
+    if (word < 0)
+        return false;
+    if (IsIntParamKey(key))
+        SetParamInt(word, static_cast<int32_t>(value));
+    else if (key == 16 || key == 42)
+        SetParamFloat(word, static_cast<float>(value));
+    else
+        SetParamFloat(word, static_cast<float>(static_cast<int32_t>(value)));
+    return true;
 }
 
 void CEffect::SetTarget(int targetGid)
@@ -55,6 +87,13 @@ void CEffect::ProcessFrame(int followGid)
     UpdateCulling();
     if (m_culled)
         return;
+    PlayDueCues();
+    Update();
+    ++m_frameCounter;
+}
+
+void CEffect::PlayDueCues()
+{
     CEffectEnvironment& environment = CEffectEnvironment::Current();
     // A cue may add cues (none does today); walk by index so the list may grow.
     for (size_t i = 0; i < m_cues.size(); ++i)
@@ -63,6 +102,11 @@ void CEffect::ProcessFrame(int followGid)
             continue;
         if (m_cues[i].kind == kCueSound && !m_cues[i].soundName.empty())
         {
+            // The sound sits at the effect's offset from the player (or from the cell the
+            // session keeps for it until the player object exists); with no world there
+            // is no one to hear it.
+            if (!environment.GetWorld())
+                continue;
             Vec3f player;
             GetPlayerPosition(player);
             const std::string name = m_cues[i].soundName;
@@ -71,21 +115,27 @@ void CEffect::ProcessFrame(int followGid)
         else if (m_cues[i].kind == kCueShake)
             environment.ShakeScreen();
     }
-    Update();
-    ++m_frameCounter;
 }
 
 void CEffect::RenderIfVisible()
 {
-    if (m_culled)
-        return;
     CEffectEnvironment& environment = CEffectEnvironment::Current();
     if (environment.IsPlayerInState3())
         return;
-    if (const CAbleToMakeEffect* owner = FindEffectOwner(m_ownerGid))
+    if (!environment.AreEffectsOn() && !m_forceRender)
+        return;
+    // Another player character's effects go with its visibility, but for the exempt id.
+    const CAbleToMakeEffect* owner = FindEffectOwner(m_ownerGid);
+    CWorld* world = environment.GetWorld();
+    const bool isLocalPlayer = owner && world && static_cast<const CGameObject*>(owner) == world->GetPlayer();
+    if (owner && !isLocalPlayer && CPc::IsPlayerCharacter(owner) && !IgnoresOwnerHiding())
+    {
+        if (owner->showFlag1 == 0 || owner->showFlag2 == 0)
+            return;
         if (CSessionMgr::HasOptionBit2(static_cast<uint32_t>(environment.GetOwnerFacts(*owner).stateFlags)))
             return;
-    if (!environment.AreEffectsOn() && !m_forceRender)
+    }
+    if (m_culled)
         return;
     Render();
 }

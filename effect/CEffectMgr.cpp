@@ -80,7 +80,7 @@ CEffect* CEffectMgr::LaunchEffect(SEffectLaunchInfo info)
         {
             if (info.instanceKey > 0)
                 return nullptr;
-            if (existing->m_singleInstance || info.reuseExisting)
+            if (existing->m_isExclusive || info.reuseExisting)
                 return existing;
         }
     }
@@ -100,7 +100,7 @@ CEffect* CEffectMgr::LaunchEffect(SEffectLaunchInfo info)
     if (info.instanceKey > 0)
     {
         effect->m_instanceKey = info.instanceKey;
-        effect->m_singleInstance = true;
+        effect->m_isExclusive = true;
     }
     // An effect whose set-up failed is filed like any other; it ends by its own rules.
     effect->Init();

@@ -60,13 +60,13 @@ void CEffectSkillHost::SetEffectStartDelay(CEffect* effect, int ms)
 void CEffectSkillHost::SetEffectScale(CEffect* effect, float scale)
 {
     if (effect)
-        effect->SetZoom(scale);
+        effect->SetScale(scale);
 }
 
 void CEffectSkillHost::SetEffectRotation(CEffect* effect, float degrees)
 {
     if (effect)
-        effect->SetRotation(degrees);
+        effect->SetAngle(degrees);
 }
 
 void CEffectSkillHost::AddEffectSoundCue(CEffect* effect, const char* fileName, int frame)
@@ -78,7 +78,7 @@ void CEffectSkillHost::AddEffectSoundCue(CEffect* effect, const char* fileName, 
 void CEffectSkillHost::SetEffectPlayTime(CEffect* effect, int ms)
 {
     if (effect)
-        effect->SetTimeBudget(ms);
+        effect->SetPlayTime(ms);
 }
 
 void CEffectSkillHost::SetEffectFrameDuration(CEffect* effect, int frames)

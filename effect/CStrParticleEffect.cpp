@@ -20,25 +20,25 @@ void CStrParticleEffect::Release()
     m_particle = nullptr;
 }
 
-void CStrParticleEffect::SetTimeBudget(int ms)
+void CStrParticleEffect::SetPlayTime(int ms)
 {
     if (m_particle)
         m_particle->timeBudget = ms;
 }
 
-void CStrParticleEffect::SetRotation(float degrees)
+void CStrParticleEffect::SetAngle(float degrees)
 {
     if (m_particle)
         m_particle->rotation = degrees;
 }
 
-void CStrParticleEffect::SetZoom(float zoom)
+void CStrParticleEffect::SetScale(float zoom)
 {
     if (m_particle)
         m_particle->zoom = zoom;
 }
 
-void CStrParticleEffect::SetAlphaFactor(float factor)
+void CStrParticleEffect::SetAlpha(float factor)
 {
     if (m_particle)
         m_particle->alphaFactor = factor;

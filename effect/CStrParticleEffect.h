@@ -13,10 +13,10 @@ public:
     ~CStrParticleEffect() override;
 
     void Release() override;
-    void SetTimeBudget(int ms) override;
-    void SetRotation(float degrees) override;
-    void SetZoom(float zoom) override;
-    void SetAlphaFactor(float factor) override;
+    void SetPlayTime(int ms) override;
+    void SetAngle(float degrees) override;
+    void SetScale(float zoom) override;
+    void SetAlpha(float factor) override;
 
     CEZ2STRParticle* GetParticle() const { return m_particle; }
 

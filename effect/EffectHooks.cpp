@@ -205,10 +205,10 @@ void SetEffectToolField(int effectId, int index, int code, const std::vector<dou
         effect->SetRenderFlags(ValueAsInt(first));
         break;
     case FIELD_ZOOM:
-        effect->SetZoom(static_cast<float>(first));
+        effect->SetScale(static_cast<float>(first));
         break;
     case FIELD_ALPHA:
-        effect->SetAlphaFactor(static_cast<float>(std::clamp(first, 0.0, 1.0)));
+        effect->SetAlpha(static_cast<float>(std::clamp(first, 0.0, 1.0)));
         break;
     default:
         break;

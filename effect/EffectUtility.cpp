@@ -110,6 +110,18 @@ float GetSnappedScreenAngle(const Vec3f& a, const Vec3f& b)
     return result;
 }
 
+float RandomRange(float a, float b)
+{
+    if (a == b)
+        return a;
+    // The grid starts at the first bound and runs upward over the width, whichever bound
+    // is larger.
+    const int first = static_cast<int>(a * 10.0f);
+    const int second = static_cast<int>(b * 10.0f);
+    const int n = std::abs(second - first) + 1;
+    return static_cast<float>((first + platform::Random::Next() % n) * 0.1);
+}
+
 float RandomInRangeTenths(float low, float high)
 {
     if (low == high)

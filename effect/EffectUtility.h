@@ -39,6 +39,9 @@ float GetScreenAngle(const Vec3f& a, const Vec3f& b, const Matrix* view);
 // less the camera's longitude and taken into 0..360 upwards.
 float GetSnappedScreenAngle(const Vec3f& a, const Vec3f& b);
 
+// A random value on a grid of 0.1 from a upward over the width |b - a|: for a above b it
+// lies between a and a + (a - b). a itself when the bounds are equal.
+float RandomRange(float a, float b);
 // A random value on a grid of 0.1 from the lower bound up to the higher one; the bounds
 // may come in either order.
 float RandomInRangeTenths(float low, float high);

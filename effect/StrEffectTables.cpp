@@ -1343,9 +1343,9 @@ void RunAction(std::string_view action, CEZ2STREffect& effect, CEZ2STRParticle* 
         break;
     case 'Z':
         if (effect.m_colourParam == 1)
-            effect.SetZoom(0.7f);
+            effect.SetScale(0.7f);
         else if (effect.m_colourParam >= 2 && effect.m_colourParam <= 5)
-            effect.SetZoom(1.25f);
+            effect.SetScale(1.25f);
         break;
     case 'A':
         if (particle)

@@ -26,7 +26,7 @@ public:
     {
         ++counts.inits;
         if (singleInstanceOnInit)
-            m_singleInstance = true;
+            m_isExclusive = true;
         return false; // a failed set-up is filed all the same
     }
     void InitSound() override { ++counts.sounds; }

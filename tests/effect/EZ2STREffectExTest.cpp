@@ -77,7 +77,7 @@ TEST_F(EZ2STREffectExTest, TheEntrySetsUpLoopFloorCuesAndDelay)
 {
     CEZ2STREffectEx* looping = Launch("loop");
     ASSERT_NE(looping, nullptr);
-    EXPECT_TRUE(looping->m_singleInstance);
+    EXPECT_TRUE(looping->m_isExclusive);
     EXPECT_TRUE(looping->GetParticle()->loop);
     EXPECT_TRUE(looping->GetParticle()->soundLoop);
     ASSERT_EQ(looping->m_cues.size(), 2u);

@@ -306,11 +306,11 @@ TEST_F(EZ2STREffectTest, TurningWithTheCameraKeepsTheWorldDirection)
 {
     CEZ2STREffect* effect = Launch(1126);
     effect->m_turnWithCamera = true;
-    effect->SetRotation(90.0f);
+    effect->SetAngle(90.0f);
     env.longitude = 30.0f;
     g_effectMgr->ProcessAll();
     EXPECT_FLOAT_EQ(effect->GetParticle()->rotation, 60.0f);
-    effect->SetRotation(90.0f);
+    effect->SetAngle(90.0f);
     env.longitude = 30.0f - 300.0f;
     g_effectMgr->ProcessAll();
     EXPECT_FLOAT_EQ(effect->GetParticle()->rotation, 30.0f);

@@ -2,7 +2,10 @@
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
 #include "tests/effect/CountingEffect.h"
+#include "session/CSessionMgr.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/support/ScopedRestore.h"
+#include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +100,7 @@ TEST_F(EffectMgrTest, KeyedLaunchesAreUniquePerOwnerIdAndKey)
 {
     CEffect* keyed = Launch(7, kEffectMgrFake, 5);
     ASSERT_NE(keyed, nullptr);
-    EXPECT_TRUE(keyed->m_singleInstance);
+    EXPECT_TRUE(keyed->m_isExclusive);
     EXPECT_EQ(keyed->m_instanceKey, 5);
     EXPECT_EQ(Launch(7, kEffectMgrFake, 5), nullptr);
     EXPECT_NE(Launch(8, kEffectMgrFake, 5), nullptr);
@@ -231,16 +234,26 @@ TEST_F(EffectMgrTest, RenderAllSkipsCulledHiddenAndSwitchedOffEffects)
     hiding.stateFlags = 0x4;
     env.facts[env.world.GetActorByAID(7)] = hiding;
     g_effectMgr->RenderAll();
-    EXPECT_EQ(CountingEffect::counts.renders, 3);
+    EXPECT_EQ(CountingEffect::counts.renders, 5); // only player characters hide theirs
     env.facts.clear();
     plain->m_culled = true;
     g_effectMgr->RenderAll();
-    EXPECT_EQ(CountingEffect::counts.renders, 4);
+    EXPECT_EQ(CountingEffect::counts.renders, 6);
     (void)forced;
 }
 
 TEST_F(EffectMgrTest, ProcessFrameFollowsTheOwnerCullsAndFiresCues)
 {
+    // The player stands at the centre of cell 0, 0.
+    ScopedRestore<int> account(g_sessionMgr.m_accountId, 99);
+    ScopedRestore<WorldHooks> hooks(g_worldHooks);
+    g_worldHooks.makePlayer = [] {
+        auto* player = new CGameActor();
+        player->aid = 99;
+        player->position = {2.5f, 0.0f, 2.5f};
+        return player;
+    };
+    ASSERT_NE(env.world.CreatePlayer(), nullptr);
     CGameActor* owner = env.world.GetActorByAID(7);
     owner->position = {10.0f, 0.0f, 20.0f};
     CEffect* effect = Launch(7, kEffectMgrFake);
@@ -252,7 +265,7 @@ TEST_F(EffectMgrTest, ProcessFrameFollowsTheOwnerCullsAndFiresCues)
     EXPECT_TRUE(env.sounds.empty());
     g_effectMgr->ProcessAll();
     ASSERT_EQ(env.sounds.size(), 1u);
-    // Effect minus player; the player (no player object) stands at cell 0, 0.
+    // Effect minus player.
     EXPECT_FLOAT_EQ(env.sounds[0].x, 10.0f - 2.5f);
     EXPECT_FLOAT_EQ(env.sounds[0].y, -5.0f);
     EXPECT_FLOAT_EQ(env.sounds[0].z, 20.0f - 2.5f);
