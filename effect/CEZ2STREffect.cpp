@@ -26,7 +26,7 @@ constexpr uint32_t kTintMax = 0xAA000000u;
 // A particle's play has run out of its time in ticks (a life of 0 never does).
 bool LifeSpent(const CParticle& particle)
 {
-    return particle.life != 0.0f && !(particle.life * 60.0f > static_cast<float>(particle.age));
+    return particle.lifeSeconds != 0.0f && !(particle.lifeSeconds * 60.0f > static_cast<float>(particle.age));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ bool CEZ2STREffect::Init()
     switch (m_effectId)
     {
     case kStartsHiddenId:
-        particle->life = -1.0f;
+        particle->lifeSeconds = -1.0f;
         break;
     case 1772:
         AddCue(kCueSound, "effect\\AG_MYSTERY_ILLUSION.wav", 0, 0.0f);
@@ -164,7 +164,7 @@ void CEZ2STREffect::Update()
         environment.GetOwnerFacts(*owner).stateKind == 2)
     {
         particle->Restart();
-        particle->life = 0.0f;
+        particle->lifeSeconds = 0.0f;
     }
     const bool placed = PlaceOnOwner(particle);
     particle->Update(0.0f, placed || m_effectId == kFilePlayerId ? 0.0f : kUnplacedLift, 0.0f);

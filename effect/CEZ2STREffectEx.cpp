@@ -8,16 +8,6 @@
 #include "effect/EffectUtility.h"
 #include "session/CSessionMgr.h"
 
-namespace
-{
-
-// The particle's effect values that keep the entry's view-space offset.
-constexpr int kOffsetX = 0;
-constexpr int kOffsetY = 1;
-constexpr int kOffsetSpare = 2;
-
-} // namespace
-
 CEZ2STREffectEx::CEZ2STREffectEx() = default;
 
 CEZ2STREffectEx::~CEZ2STREffectEx() = default;
@@ -33,9 +23,10 @@ bool CEZ2STREffectEx::Init()
     CParticle::SetUnitQuad(particle->corners);
     particle->ownerGid = m_ownerGid;
     particle->LoadStr(entry->filePath.c_str());
-    particle->effectFloats[kOffsetX] = entry->offsetX;
-    particle->effectFloats[kOffsetY] = entry->offsetY;
-    particle->effectFloats[kOffsetSpare] = 0.0f;
+    // The particle keeps the entry's view-space offset.
+    particle->offset2.x = entry->offsetX;
+    particle->offset2.y = entry->offsetY;
+    particle->offset2.z = 0.0f;
     if (entry->flags & CEZ2STREffectMgr::kFlagInfinite)
     {
         m_isExclusive = true;
@@ -64,8 +55,8 @@ void CEZ2STREffectEx::Update()
     // the camera's angle.
     const Matrix& view = CEffectEnvironment::Current().GetViewMatrix();
     Vec3f inView = view.TransformPoint(m_position);
-    inView.x += m_particle->effectFloats[kOffsetX];
-    inView.y -= m_particle->effectFloats[kOffsetY];
+    inView.x += m_particle->offset2.x;
+    inView.y -= m_particle->offset2.y;
     Matrix inverse;
     m_particle->position = inverse.MakeInverse(view) ? inverse.TransformPoint(inView) : m_position;
     m_particle->Update(0.0f, 0.0f, 0.0f);
@@ -91,7 +82,7 @@ bool CEZ2STREffectEx::IsAlive()
         return m_particle->alphaFactor > 0.0f;
     if (m_particle->loop)
         return IsOwnerAlive();
-    const float life = m_particle->life;
+    const float life = m_particle->lifeSeconds;
     return life == 0.0f || life * 60.0f > static_cast<float>(m_particle->age);
 }
 

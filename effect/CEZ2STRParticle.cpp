@@ -196,7 +196,7 @@ void CEZ2STRParticle::Restart()
 
 bool CEZ2STRParticle::EndPlay()
 {
-    life = -1.0f;
+    lifeSeconds = -1.0f;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CWarningPlaneEffect.h"
+#include "effect/classes/CEmitterEffect.h"
 
 bool CEffectSkillHost::IsRegisteredEffect(int effectId)
 {
@@ -91,6 +92,38 @@ void CEffectSkillHost::RestartEffect(CEffect* effect)
 {
     if (effect)
         effect->Init();
+}
+
+void CEffectSkillHost::SetEffectIntParam(CEffect* effect, int value)
+{
+    if (auto* emitter = dynamic_cast<CEmitterEffect*>(effect))
+        emitter->m_maxFrames = value;
+}
+
+void CEffectSkillHost::SetGroundSmokeRecord(CEffect* effect)
+{
+    auto* emitter = dynamic_cast<CEmitterEffect*>(effect);
+    if (!emitter)
+        return;
+    // Yellowish smoke that rises fast and falls back, thirty large puffs.
+    emitter->m_velocityMin = {-2.0f, 2.0f, -2.0f};
+    emitter->m_velocityMax = {0.0f, -1.0f, 0.0f};
+    emitter->m_acceleration = {0.0f, -7.5f, 0.0f};
+    emitter->m_spread = {-1.0f, 2.0f, -1.0f};
+    emitter->m_red = 255;
+    emitter->m_green = 255;
+    emitter->m_blue = 100;
+    emitter->m_alpha = 100;
+    emitter->m_rateMin = 20.0f;
+    emitter->m_rateMax = 100.0f;
+    emitter->m_sizeMin = emitter->m_sizeMax = 30.0f;
+    emitter->m_lifeMin = 5.0f;
+    emitter->m_lifeMax = 10.0f;
+    emitter->m_srcBlend = 5;
+    emitter->m_destBlend = 2;
+    emitter->SetSpeedScale(3.0f);
+    emitter->SetParticleCount(30);
+    emitter->SetTextureName("smoke2.bmp");
 }
 
 void CEffectSkillHost::PlayWave(const char* fileName, const Vec3f& position, int audibleRange, int fullVolumeRadius,

@@ -25,6 +25,9 @@ public:
     void SetEffectPlayTime(CEffect* effect, int ms) override;
     void SetEffectFrameDuration(CEffect* effect, int frames) override;
     void RestartEffect(CEffect* effect) override;
+    // An emitter's frame limit; other effects keep no number yet.
+    void SetEffectIntParam(CEffect* effect, int value) override;
+    void SetGroundSmokeRecord(CEffect* effect) override;
     // Points and end time reach the area warnings; other effects keep neither.
     void AddEffectPoint(CEffect* effect, const Vec3f& point) override;
     void SetEffectEndTime(CEffect* effect, uint32_t tick) override;

@@ -42,21 +42,19 @@ void CParticle::ResetQuad()
 
 void CParticle::Reset()
 {
-    effectInt = 0;
     texture = nullptr;
-    scale = 1.0f;
+    size = 1.0f;
     red = green = blue = 255;
     alpha = 255;
-    effectFloat = 0.0f;
+    scalar = 0.0f;
     angle = 0.0f;
-    effectFloat2 = 0.0f;
-    life = 0.0f;
-    effectCounters[0] = effectCounters[1] = effectCounters[2] = 0;
+    lifeSeconds = 0.0f;
+    offset = Vec3f{};
     age = 0;
     styleFlags = 0;
     for (TLVertex& v : quadVertices)
         v = kBlankVertex;
-    matrix.MakeIdentity();
+    transform.MakeIdentity();
     for (TLVertex& v : corners)
         v = kBlankVertex;
     SetUnitQuad(corners);
@@ -125,7 +123,7 @@ void CParticle::BuildQuad(bool noBillboard, float topV, float bottomV, float lef
         quadVertices[i] = corners[i];
 
     CEffectEnvironment& environment = CEffectEnvironment::Current();
-    Matrix world = matrix;
+    Matrix world = transform;
     if (!noBillboard)
     {
         // The quad turns with the camera about the vertical axis.
@@ -133,7 +131,7 @@ void CParticle::BuildQuad(bool noBillboard, float topV, float bottomV, float lef
         turn.MakeRotateY(EffectRadians(environment.GetCameraLongitude()));
         place.MakeTranslate(position.x, position.y, position.z);
         turnAndPlace.Multiply(turn, place);
-        world.Multiply(matrix, turnAndPlace);
+        world.Multiply(transform, turnAndPlace);
     }
     Matrix toScreen;
     toScreen.Multiply(world, environment.GetViewMatrix());

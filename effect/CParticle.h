@@ -40,7 +40,7 @@ public:
     CParticle& operator=(const CParticle&) = delete;
 
     // Back to the constructor's state, but position, render flags, the pool index and
-    // the free fields the reset leaves alone.
+    // the free words (all but offset) stay.
     void Reset();
 
     // Stores each component that is not -1.
@@ -64,31 +64,36 @@ public:
                    bool depthFromRhw);
     void BuildQuad(const QuadParams& params);
 
-    // Free for the owning effect.
-    int32_t effectInts[4] = {};
-    int32_t effectInt = 0;
+    int32_t ownerEffectId = 0; // the creating effect's id
+    int32_t state = 0;         // free
+    int32_t index = 0;         // free
+    int32_t group = 0;         // free
     CTexture* texture = nullptr;
     int32_t renderFlags;
-    float scale = 1.0f;
+    float size = 1.0f;
     Vec3f position;
-    Vec3f secondVector; // free
+    Vec3f velocity;
     int16_t red = 255;
     int16_t green = 255;
     int16_t blue = 255;
     int32_t alpha = 255;
-    float effectFloats[30] = {}; // free
-    float effectFloat = 0.0f;    // free
-    float angle = 0.0f;          // degrees (sprite particles)
-    float effectFloat2 = 0.0f;   // free
-    // -1 once a sprite or STR particle's play has ended; otherwise the effect's.
-    float life = 0.0f;
-    int32_t effectCounters[6] = {}; // free; a reset clears the first three
-    int32_t age = 0;                // the owning effect's frame counter
+    int32_t iparam0 = 0; // free
+    int32_t iparam1 = 0; // free
+    int32_t iparam2 = 0; // free
+    float fparam[27] = {}; // free
+    float scalar = 0.0f;   // free
+    float angle = 0.0f;    // degrees (sprite particles)
+    // Seconds the particle lives; 0 endless, -1 once a sprite or STR particle's play has
+    // ended.
+    float lifeSeconds = 0.0f;
+    Vec3f offset;  // free; a reset clears it
+    Vec3f offset2; // free
+    int32_t age = 0; // ticks, counted by the owning effect
     uint32_t styleFlags = 0;
     RenderPrimitive quad;
     TLVertex quadVertices[4];
-    Matrix spareMatrix; // free
-    Matrix matrix;      // local transform of the quad
+    Matrix motionMatrix; // free
+    Matrix transform;    // local transform of the quad
     TLVertex corners[4];
     int32_t srcBlend = 5;  // source alpha
     int32_t destBlend = 2; // one

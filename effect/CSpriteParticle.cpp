@@ -112,7 +112,7 @@ void CSpriteParticle::Render()
                 motionIndex = 0;
             else if (playMode == PLAY_ONCE)
             {
-                life = -1.0f;
+                lifeSeconds = -1.0f;
                 return;
             }
             else if (playMode == PLAY_HOLD)
@@ -129,13 +129,13 @@ void CSpriteParticle::Render()
     // The billboard: the particle's own scale and angle, tilted and turned with the
     // camera, at the particle's position, then its local transform.
     Matrix billboard, step;
-    billboard.MakeScale(scale, scale, 1.0f);
+    billboard.MakeScale(size, size, 1.0f);
     billboard.AppendRotateZ(EffectRadians(angle));
     billboard.AppendRotateX(EffectRadians(environment.GetCameraLatitude()));
     billboard.AppendRotateY(EffectRadians(environment.GetCameraLongitude()));
     billboard.AppendTranslate(position);
     step = billboard;
-    billboard.Multiply(step, matrix);
+    billboard.Multiply(step, transform);
 
     const CMotion& motion = action->GetMotion(actionIndex, motionIndex);
     const uint32_t* palette = sprite->m_pal.data();

@@ -5,6 +5,7 @@
 #include "effect/CEZ2STREffectEx.h"
 #include "effect/CPlaceholderEffect.h"
 #include "effect/CWarningPlaneEffect.h"
+#include "effect/classes/CEmitterEffect.h"
 
 #include <cstring>
 #include <new>
@@ -18,6 +19,8 @@ std::unique_ptr<CAllocator> MakeEffectAllocator(const char* className)
         allocator = new (std::nothrow) CEffectAllocator<CEZ2STREffectEx>();
     else if (std::strcmp(className, CWarningPlaneEffect::kClassName) == 0)
         allocator = new (std::nothrow) CEffectAllocator<CWarningPlaneEffect>();
+    else if (std::strcmp(className, CEmitterEffect::kClassName) == 0)
+        allocator = new (std::nothrow) CEffectAllocator<CEmitterEffect>();
     else
         allocator = new (std::nothrow) CPlaceholderAllocator(className);
     return std::unique_ptr<CAllocator>(allocator);

@@ -1358,7 +1358,7 @@ void RunAction(std::string_view action, CEZ2STREffect& effect, CEZ2STRParticle* 
         break;
     case 'L':
         if (particle)
-            particle->life = static_cast<float>(CEffectEnvironment::Current().GetEffectDuration(id) / 60);
+            particle->lifeSeconds = static_cast<float>(CEffectEnvironment::Current().GetEffectDuration(id) / 60);
         break;
     default:
         break;

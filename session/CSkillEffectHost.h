@@ -57,8 +57,11 @@ public:
     virtual int GetServantWeaponCount(CEffect* /*effect*/) { return 0; }
     virtual void AddServantWeapon(CEffect* /*effect*/) {}
     virtual void UseServantWeapon(CEffect* /*effect*/, int /*skillId*/) {}
-    // The effect's integer parameter setter.
+    // The effect's integer parameter setter: the frames an emitter runs, the count of a
+    // counting effect.
     virtual void SetEffectIntParam(CEffect* /*effect*/, int /*value*/) {}
+    // The record of the rising smoke a ground skill leaves behind, on an emitter.
+    virtual void SetGroundSmokeRecord(CEffect* /*effect*/) {}
     // Changes made to an effect-manager effect right after it was created: a start delay
     // in ms, a size factor, a turn about the vertical axis in degrees, and a sound played
     // when the effect reaches a frame.

@@ -189,7 +189,10 @@ void RecvPacket01F3(CGameMode& mode, const PacketReader& p)
     CSkillEffectHost* host = EffectHost();
     if (effectId == 1021 && host)
         if (CEffect* smoke = host->LaunchManagedEffect(0, 974, actor->position, 0, -1, false, 0))
+        {
+            host->SetGroundSmokeRecord(smoke);
             host->SetEffectIntParam(smoke, 1250);
+        }
     int shown = effectId;
     if (g_sessionMgr.m_isMinEffect)
         shown = effectId == 90 ? 1162 : effectId == 92 ? 1163 : effectId == 95 ? 1161 : effectId;

@@ -168,7 +168,7 @@ TEST_F(EZ2STREffectTest, CuesAndSettingsFollowTheId)
         EXPECT_EQ(strokes->m_cues[k].soundName.rfind("effect\\DK_STORMSLASH", 0), 0u);
     }
     env.durations[2027] = 600;
-    EXPECT_FLOAT_EQ(Launch(2027, 0)->GetParticle()->life, 10.0f);
+    EXPECT_FLOAT_EQ(Launch(2027, 0)->GetParticle()->lifeSeconds, 10.0f);
     // A hat drawn before the characters: render flags 13 and no cues.
     CEZ2STREffect* hat = Launch(2414, 7);
     EXPECT_EQ(hat->GetParticle()->renderFlags, CParticle::kFlagsFloor);
@@ -274,13 +274,13 @@ TEST_F(EZ2STREffectTest, TheHiddenAuraShowsWhileItsOwnerIsInStateKindTwo)
     env.AddClip("megingjord\\megingjord.str", QuadClip(3));
     CEZ2STREffect* aura = Launch(1194);
     g_effectMgr->ProcessAll();
-    EXPECT_FLOAT_EQ(aura->GetParticle()->life, -1.0f);
+    EXPECT_FLOAT_EQ(aura->GetParticle()->lifeSeconds, -1.0f);
     EXPECT_TRUE(aura->IsAlive());
     EffectOwnerFacts casting;
     casting.stateKind = 2;
     env.facts[owner] = casting;
     g_effectMgr->ProcessAll();
-    EXPECT_FLOAT_EQ(aura->GetParticle()->life, 0.0f);
+    EXPECT_FLOAT_EQ(aura->GetParticle()->lifeSeconds, 0.0f);
     EXPECT_EQ(aura->GetParticle()->frame, 1);
 }
 

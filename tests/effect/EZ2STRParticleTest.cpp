@@ -83,7 +83,7 @@ TEST_F(EZ2STRParticleTest, ASingleKeyIsDrawnInItsFrameOnlyAndFinishesTheLayer)
     EXPECT_EQ(particle.finishedLayers, 2);
     // The pass is over: the next update ends the play.
     EXPECT_FALSE(particle.Update(0, 0, 0));
-    EXPECT_FLOAT_EQ(particle.life, -1.0f);
+    EXPECT_FLOAT_EQ(particle.lifeSeconds, -1.0f);
 }
 
 TEST_F(EZ2STRParticleTest, TheLastKeyIsNeverAppliedAndAnAddingKeyAddsEveryUpdate)
@@ -166,7 +166,7 @@ TEST_F(EZ2STRParticleTest, RepeatsPlayTheClipAgainAndThenTheParticleEnds)
     while (particle.Update(0, 0, 0) && updates < 100)
         ++updates;
     EXPECT_EQ(updates, 9); // three passes of frames 0, 1, 2
-    EXPECT_FLOAT_EQ(particle.life, -1.0f);
+    EXPECT_FLOAT_EQ(particle.lifeSeconds, -1.0f);
 }
 
 TEST_F(EZ2STRParticleTest, ALoopNeverEndsAndKeepsOneLockOnItsClip)
@@ -221,7 +221,7 @@ TEST_F(EZ2STRParticleTest, WithoutAClipNothingPlays)
 {
     particle.LoadStrFile("nowhere.str");
     EXPECT_FALSE(particle.Update(0, 0, 0));
-    EXPECT_FLOAT_EQ(particle.life, 0.0f); // a missing file does not end the play
+    EXPECT_FLOAT_EQ(particle.lifeSeconds, 0.0f); // a missing file does not end the play
     particle.FastForward(1.0f);
 }
 

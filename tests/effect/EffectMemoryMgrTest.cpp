@@ -43,7 +43,7 @@ TEST_F(EffectMemoryMgrTest, ParticlesComeBackFirstInFirstOutAndReset)
     CEZ2STRParticle* b = AllocEZ2STRParticle(Vec3f{}, 5);
     a->loop = true;
     a->zoom = 3.0f;
-    a->life = -1.0f;
+    a->lifeSeconds = -1.0f;
     a->age = 40;
     b->alphaFactor = 0.0f;
     FreeParticle(a);
@@ -54,7 +54,7 @@ TEST_F(EffectMemoryMgrTest, ParticlesComeBackFirstInFirstOutAndReset)
     EXPECT_EQ(second, b);
     EXPECT_FALSE(first->loop);
     EXPECT_FLOAT_EQ(first->zoom, 1.0f);
-    EXPECT_FLOAT_EQ(first->life, 0.0f);
+    EXPECT_FLOAT_EQ(first->lifeSeconds, 0.0f);
     EXPECT_EQ(first->age, 0);
     EXPECT_FLOAT_EQ(first->position.x, 7.0f);
     EXPECT_EQ(first->renderFlags, 13);

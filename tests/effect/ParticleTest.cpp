@@ -43,20 +43,22 @@ TEST(Particle, TheResetKeepsPositionFlagsPoolAndTheFreeValues)
 {
     CParticle particle(Vec3f{1, 2, 3}, 13);
     particle.poolIndex = 2;
-    particle.effectInts[0] = 9;
-    particle.effectCounters[4] = 5;
-    particle.effectCounters[1] = 5;
-    particle.life = -1.0f;
+    particle.state = 9;
+    particle.offset2.y = 5.0f;
+    particle.offset.y = 5.0f;
+    particle.fparam[26] = 4.0f;
+    particle.lifeSeconds = -1.0f;
     particle.angle = 30.0f;
     particle.corners[0].x = 0.0f;
     particle.Reset();
     EXPECT_FLOAT_EQ(particle.position.z, 3.0f);
     EXPECT_EQ(particle.renderFlags, 13);
     EXPECT_EQ(particle.poolIndex, 2);
-    EXPECT_EQ(particle.effectInts[0], 9);
-    EXPECT_EQ(particle.effectCounters[4], 5);
-    EXPECT_EQ(particle.effectCounters[1], 0);
-    EXPECT_FLOAT_EQ(particle.life, 0.0f);
+    EXPECT_EQ(particle.state, 9);
+    EXPECT_FLOAT_EQ(particle.offset2.y, 5.0f);
+    EXPECT_FLOAT_EQ(particle.fparam[26], 4.0f);
+    EXPECT_FLOAT_EQ(particle.offset.y, 0.0f);
+    EXPECT_FLOAT_EQ(particle.lifeSeconds, 0.0f);
     EXPECT_FLOAT_EQ(particle.angle, 0.0f);
     EXPECT_FLOAT_EQ(particle.corners[0].x, -1.0f); // the unit quad again
     EXPECT_FLOAT_EQ(particle.corners[3].y, -1.0f);

@@ -76,7 +76,7 @@ TEST_F(SpriteParticleTest, PlayModesHoldEndOrFreezeTheLastMotion)
     particle.motionIndex = 3;
     particle.playMode = CSpriteParticle::PLAY_ONCE;
     DrawAt(9);
-    EXPECT_FLOAT_EQ(particle.life, -1.0f);
+    EXPECT_FLOAT_EQ(particle.lifeSeconds, -1.0f);
     EXPECT_TRUE(Queued(*rig.renderer).empty()); // nothing drawn in that call
     particle.playMode = CSpriteParticle::PLAY_FROZEN;
     particle.motionIndex = 1;
