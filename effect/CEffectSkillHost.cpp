@@ -137,7 +137,7 @@ void CEffectSkillHost::PlayWave(const char* fileName, const Vec3f& position, int
 void CEffectSkillHost::AddEffectPoint(CEffect* effect, const Vec3f& point)
 {
     if (auto* plane = dynamic_cast<CWarningPlaneEffect*>(effect))
-        plane->AddPoint(point);
+        plane->AddPlane(point);
 }
 
 void CEffectSkillHost::SetEffectEndTime(CEffect* effect, uint32_t tick)

@@ -6,22 +6,42 @@
 #include "effect/CPlaceholderEffect.h"
 #include "effect/CWarningPlaneEffect.h"
 #include "effect/classes/CEmitterEffect.h"
+#include "effect/classes/CFriggSongEffect.h"
+#include "effect/classes/CStarEmperorEffect.h"
 
 #include <cstring>
 #include <new>
 
+namespace
+{
+
+template <typename T> CAllocator* MakeAllocator()
+{
+    return new (std::nothrow) CEffectAllocator<T>();
+}
+
+struct WrittenClass
+{
+    const char* className;
+    CAllocator* (*make)();
+};
+
+// The effect classes that are written, by the name the class table gives them.
+constexpr WrittenClass kWrittenClasses[] = {
+    {CEZ2STREffect::kClassName, MakeAllocator<CEZ2STREffect>},
+    {CEZ2STREffectEx::kClassName, MakeAllocator<CEZ2STREffectEx>},
+    {CWarningPlaneEffect::kClassName, MakeAllocator<CWarningPlaneEffect>},
+    {CEmitterEffect::kClassName, MakeAllocator<CEmitterEffect>},
+    {CFriggSongEffect::kClassName, MakeAllocator<CFriggSongEffect>},
+    {CStarEmperorEffect::kClassName, MakeAllocator<CStarEmperorEffect>},
+};
+
+} // namespace
+
 std::unique_ptr<CAllocator> MakeEffectAllocator(const char* className)
 {
-    CAllocator* allocator = nullptr;
-    if (std::strcmp(className, CEZ2STREffect::kClassName) == 0)
-        allocator = new (std::nothrow) CEffectAllocator<CEZ2STREffect>();
-    else if (std::strcmp(className, CEZ2STREffectEx::kClassName) == 0)
-        allocator = new (std::nothrow) CEffectAllocator<CEZ2STREffectEx>();
-    else if (std::strcmp(className, CWarningPlaneEffect::kClassName) == 0)
-        allocator = new (std::nothrow) CEffectAllocator<CWarningPlaneEffect>();
-    else if (std::strcmp(className, CEmitterEffect::kClassName) == 0)
-        allocator = new (std::nothrow) CEffectAllocator<CEmitterEffect>();
-    else
-        allocator = new (std::nothrow) CPlaceholderAllocator(className);
-    return std::unique_ptr<CAllocator>(allocator);
+    for (const WrittenClass& written : kWrittenClasses)
+        if (std::strcmp(className, written.className) == 0)
+            return std::unique_ptr<CAllocator>(written.make());
+    return std::unique_ptr<CAllocator>(new (std::nothrow) CPlaceholderAllocator(className));
 }

@@ -1,8 +1,10 @@
 #include "effect/CEZ2STREffectMgr.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectIdSet.h"
+#include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CEffectSkillHost.h"
+#include "effect/CParticle.h"
 #include "effect/CWarningPlaneEffect.h"
 #include "effect/EffectClassTable.h"
 #include "effect/StrEffectTables.h"
@@ -26,6 +28,7 @@ protected:
     void TearDown() override
     {
         CEffectMgr::DestroyInstance();
+        CEffectMemoryMgr::DestroyInstance();
         CEZ2STREffectMgr::DestroyInstance();
     }
     void SetHatCount(const std::string& count)
@@ -89,9 +92,10 @@ TEST_F(EffectRegistrationTest, LaunchedEffectsAreObjectsOfTheirClassFromDistinct
     EXPECT_STREQ(second->GetClassName(), "CBindTrapEffect");
 }
 
-TEST_F(EffectRegistrationTest, TheAreaWarningKeepsItsPointsAndEndsAtItsEndTime)
+TEST_F(EffectRegistrationTest, TheAreaWarningKeepsASquarePerPointAndEndsAfterItsEndTime)
 {
     ASSERT_TRUE(CEffectMgr::CreateInstance());
+    ASSERT_TRUE(CEffectMemoryMgr::CreateInstance());
     platform::ManualClock clock(0xFFFFFF00u);
     CEffectSkillHost host;
     CEffect* effect = host.LaunchManagedEffect(0, 1114, Vec3f{}, 0, -1, false, 0);
@@ -100,8 +104,8 @@ TEST_F(EffectRegistrationTest, TheAreaWarningKeepsItsPointsAndEndsAtItsEndTime)
     ASSERT_NE(plane, nullptr);
     host.AddEffectPoint(effect, Vec3f{5.0f, -1.0f, 10.0f});
     host.AddEffectPoint(effect, Vec3f{10.0f, -2.0f, 10.0f});
-    EXPECT_EQ(plane->Points().size(), 2u);
-    EXPECT_EQ(plane->Points()[1].y, -2.0f);
+    ASSERT_EQ(plane->GetParticles().size(), 2u);
+    EXPECT_EQ(plane->GetParticles()[1]->position.y, -2.0f);
     EXPECT_TRUE(plane->IsAlive()) << "no end time: as long as its owner";
 
     // The end time lies past the tick's wrap: alive until then, over from then on.
@@ -110,6 +114,8 @@ TEST_F(EffectRegistrationTest, TheAreaWarningKeepsItsPointsAndEndsAtItsEndTime)
     clock.Set(0x000000FFu);
     EXPECT_TRUE(plane->IsAlive());
     clock.Set(0x00000100u);
+    EXPECT_TRUE(plane->IsAlive());
+    clock.Set(0x00000101u);
     EXPECT_FALSE(plane->IsAlive());
 
     // Other effects take neither points nor an end time.

@@ -69,6 +69,65 @@ std::vector<uint8_t> YellowBandTexture()
     return fixtures::Tga(kSize, kSize, 32, pixels);
 }
 
+// A band of light for a ring of quads: white strips, brightest at the foot, fading to
+// nothing at the top; the ring tints it.
+std::vector<uint8_t> BlueBandTexture()
+{
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 32;
+    std::vector<uint32_t> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const float foot = static_cast<float>(y) / (kHeight - 1);
+            const float strip = 0.7f + 0.3f * std::cos(static_cast<float>(x) * 0.6f);
+            const auto level = static_cast<uint32_t>(std::clamp(foot * strip, 0.0f, 1.0f) * 255.0f);
+            pixels[static_cast<size_t>(y) * kWidth + x] = 0xFF000000u | level << 16 | level << 8 | level;
+        }
+    return fixtures::Tga(kWidth, kHeight, 32, pixels);
+}
+
+// A fiery checker of orange and violet for the growing sphere.
+std::vector<uint8_t> BoomTexture()
+{
+    constexpr int kSize = 32;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+            pixels[static_cast<size_t>(y) * kSize + x] = ((x / 4 + y / 4) % 2) ? 0xFFFF8020u : 0xFF6030A0u;
+    return fixtures::Tga(kSize, kSize, 32, pixels);
+}
+
+// A white band for the flat ring around the sphere, soft at its edges.
+std::vector<uint8_t> WhiteRingTexture()
+{
+    constexpr int kSize = 16;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const float edge = 1.0f - std::fabs(static_cast<float>(y) - 7.5f) / 8.0f;
+            const auto level = static_cast<uint32_t>(edge * 255.0f);
+            pixels[static_cast<size_t>(y) * kSize + x] = 0xFF000000u | level << 16 | level << 8 | level;
+        }
+    return fixtures::Tga(kSize, kSize, 32, pixels);
+}
+
+// A soft round puff for the emitters' smoke.
+std::vector<uint8_t> SmokeTexture()
+{
+    constexpr int kSize = 32;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f) / 16.0f;
+            const auto level = static_cast<uint32_t>(std::clamp(1.0f - d, 0.0f, 1.0f) * 160.0f);
+            pixels[static_cast<size_t>(y) * kSize + x] = 0xFF000000u | level << 16 | level << 8 | level;
+        }
+    return fixtures::Bmp24(kSize, kSize, pixels);
+}
+
 // A base key of a quad of half sizes (w, h) over the whole texture at canvas (x, y).
 fixtures::StrKey BaseKey(int frame, float x, float y, float w, float h)
 {
@@ -145,5 +204,9 @@ std::vector<SampleData::File> SampleEffects::Files()
     return {{folder + "LevelUP.str", LevelUpClip()},
             {folder + "levelup_ring.bmp", RingTexture()},
             {folder + "levelup_star.bmp", StarTexture()},
-            {folder + "ring_yellow.tga", YellowBandTexture()}};
+            {folder + "ring_yellow.tga", YellowBandTexture()},
+            {folder + "ring_blue.tga", BlueBandTexture()},
+            {folder + "star_emperor\\boom.tga", BoomTexture()},
+            {folder + "star_emperor\\ring_white.tga", WhiteRingTexture()},
+            {"data\\texture\\smoke2.bmp", SmokeTexture()}};
 }
