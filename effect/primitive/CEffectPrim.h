@@ -324,6 +324,19 @@ private:
     void StepWaveCycle(SPrimSegment& s, float threshold, float growth, int fadeIn, int fadeInCap, int fadeOut,
                        float restartScale, int16_t restartParam, bool needsLifeLeft);
 
+    // Layer columns, fans and ribbons: outlines of 21 points per layer that rise and fall
+    // together, fans laid out on their first frame, ribbons shifted along their points.
+    bool ProcessPrim102();
+    bool ProcessPrim101();
+    bool ProcessPrim100();
+    bool ProcessPrim70();
+    bool ProcessPrim65();
+    bool ProcessPrim107();
+    bool ProcessPrim34();
+    bool ProcessPrim37();
+    bool ProcessPrim129();
+    bool ProcessPrim66();
+
     // Camera-facing layer quads: up to four layers (the segments) facing the camera, faded
     // in and out, turned and cycled by the routine of the id.
     bool ProcessPrim68();

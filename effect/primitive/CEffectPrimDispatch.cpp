@@ -88,6 +88,16 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 113: return &CEffectPrim::ProcessPrim113;
     case 118: return &CEffectPrim::ProcessPrim118;
     case 169: return &CEffectPrim::ProcessPrim169;
+    case 34: return &CEffectPrim::ProcessPrim34;
+    case 37: return &CEffectPrim::ProcessPrim37;
+    case 65: return &CEffectPrim::ProcessPrim65;
+    case 66: return &CEffectPrim::ProcessPrim66;
+    case 70: return &CEffectPrim::ProcessPrim70;
+    case 100: return &CEffectPrim::ProcessPrim100;
+    case 101: return &CEffectPrim::ProcessPrim101;
+    case 102: return &CEffectPrim::ProcessPrim102;
+    case 107: return &CEffectPrim::ProcessPrim107;
+    case 129: return &CEffectPrim::ProcessPrim129;
     case 32: return &CEffectPrim::ProcessPrim32;
     case 35: case 99: return &CEffectPrim::ProcessPrim35;
     case 47: return &CEffectPrim::ProcessPrim47;
