@@ -1,5 +1,7 @@
 #include "session/CPlayerSkillBundle.h"
 
+#include <algorithm>
+
 CSkillInfo* CPlayerSkillBundle::FindLearned(int skillId)
 {
     for (CSkillInfo& info : learned)
@@ -23,6 +25,44 @@ CSkillInfo* CPlayerSkillBundle::FindAdded(int skillId)
         if (info.id == skillId)
             return &info;
     return nullptr;
+}
+
+void CPlayerSkillBundle::AddExtraSkill(const CSkillInfo& record)
+{
+    addedIds.push_back(record.id);
+    if (extraSkillsChanged)
+        extraSkillsChanged();
+    added.push_back(record);
+}
+
+bool CPlayerSkillBundle::RemoveExtraSkill(int skillId)
+{
+    const auto record = std::find_if(added.begin(), added.end(), [&](const CSkillInfo& info) { return info.id == skillId; });
+    if (record == added.end())
+        return false;
+    added.erase(record);
+    const auto id = std::find(addedIds.begin(), addedIds.end(), skillId);
+    if (id != addedIds.end())
+    {
+        addedIds.erase(id);
+        if (extraSkillsChanged)
+            extraSkillsChanged();
+    }
+    return true;
+}
+
+void CPlayerSkillBundle::ClearExtraSkills()
+{
+    added.clear();
+    addedIds.clear();
+}
+
+int CPlayerSkillBundle::NumberExtraSkills()
+{
+    int slot = 0;
+    for (CSkillInfo& info : added)
+        info.treeSlot = slot++;
+    return slot;
 }
 
 int CPlayerSkillBundle::GetUseLevel(int skillId) const

@@ -2,6 +2,7 @@
 
 #include "session/CSkillInfo.h"
 
+#include <functional>
 #include <list>
 #include <map>
 #include <utility>
@@ -21,6 +22,15 @@ public:
     // Appends a copy to the tree list of the tab, which is made when missing.
     void AddTreeSkill(int tabKey, const CSkillInfo& record) { treeByTab[tabKey].push_back(record); }
     CSkillInfo* FindAdded(int skillId);
+    // Learned skills the tree does not hold (`added`, with their ids in `addedIds`): the
+    // skill list window shows them on its last tab, and is told of every change through
+    // extraSkillsChanged (the id goes in before the window hears, the record after).
+    void AddExtraSkill(const CSkillInfo& record);
+    // False when no such record is held; the window hears only when the id was listed.
+    bool RemoveExtraSkill(int skillId);
+    void ClearExtraSkills();
+    // Numbers the extra skills' tree slots 0, 1, 2 ... in list order; their count.
+    int NumberExtraSkills();
     // The chosen use level of a skill id (0 outside 0..6500); the setter ignores ids
     // outside the vector.
     int GetUseLevel(int skillId) const;
@@ -64,4 +74,5 @@ public:
     std::vector<int> pendingChanges;
     std::list<CSkillInfo> addedSkills;
     std::vector<int> useLevels;
+    std::function<void()> extraSkillsChanged;
 };

@@ -27,6 +27,9 @@ CSessionHost& NullHost()
     return host;
 }
 
+constexpr int kSkillListWindow = 37;
+constexpr int kExtraSkillsChangedMsg = 161;
+
 // Mixes the stored character name. It keeps the name out of plain sight in memory and
 // nothing more; no security rests on it.
 constexpr uint8_t kNameMask[64] = {
@@ -40,6 +43,11 @@ constexpr uint8_t kNameMask[64] = {
 
 CSessionMgr::CSessionMgr() : m_host(&NullHost())
 {
+    // The skill list window (37) lays its last tab out again when the extra skills change.
+    m_playerSkills.extraSkillsChanged = [this] {
+        if (m_host->HasWindow(kSkillListWindow))
+            m_host->SendWindowMsg(kSkillListWindow, kExtraSkillsChangedMsg, 0, 0, 0, 0);
+    };
     SetCharName("");
     m_shortcutItemTexts.fill("nothing");
 }

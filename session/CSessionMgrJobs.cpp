@@ -523,10 +523,8 @@ void CSessionMgr::InitSkillTree()
     if (!m_sessionLua->CallFunc("GetInheritJob", "d>d", m_jobId, &n) || n == -1)
         return;
     m_playerSkills.treeByTab.clear();
-    m_playerSkills.added.clear();
-    m_playerSkills.addedIds.clear();
-    m_playerSkills.levelChanges.clear();
-    m_playerSkills.pendingChanges.clear();
+    m_playerSkills.ClearExtraSkills();
+    m_playerSkills.ClearLevelChanges();
     for (int k = n; k >= 1; --k)
     {
         const int job = GetJobInheritValue(k);

@@ -333,8 +333,7 @@ void CSessionMgr::PlacePlayerSkill(const CSkillInfo& info)
         CSkillInfo copy = info;
         copy.treeSlot = -1;
         copy.pendingLevel = 0;
-        m_playerSkills.added.push_back(copy);
-        m_playerSkills.addedIds.push_back(info.id);
+        m_playerSkills.AddExtraSkill(copy);
     }
 }
 
@@ -399,21 +398,7 @@ void CSessionMgr::RemoveAddedSkill(int skillId)
             learned->level = learned->pendingLevel;
         return;
     }
-    bool removed = false;
-    for (auto it = m_playerSkills.added.begin(); it != m_playerSkills.added.end(); ++it)
-        if (it->id == skillId)
-        {
-            m_playerSkills.added.erase(it);
-            removed = true;
-            break;
-        }
-    for (auto it = m_playerSkills.addedIds.begin(); it != m_playerSkills.addedIds.end(); ++it)
-        if (*it == skillId)
-        {
-            m_playerSkills.addedIds.erase(it);
-            break;
-        }
-    if (removed)
+    if (m_playerSkills.RemoveExtraSkill(skillId))
         RefreshSkillWindows();
 }
 

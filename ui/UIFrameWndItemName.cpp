@@ -6,6 +6,7 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/ItemNameSegments.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 #include <string>
@@ -24,8 +25,9 @@ uint32_t ItemNameColour(uint32_t rgb)
 }
 
 // The maker's name: its colour tells whether the dictionary knew it. Only when even the
-// unknown-maker text is empty is message 581 written in the unknown colour.
-void WriteCreator(ItemNameSegments& s, const ITEM_RECORD& item)
+// unknown-maker text is empty is message 581 written in the unknown colour, and the
+// window waits for the name to be drawn again.
+void WriteCreator(ItemNameSegments& s, const ITEM_RECORD& item, UIWindow& window)
 {
     const size_t start = s.Cursor();
     const std::string name = item.GetCreatorName();
@@ -37,6 +39,7 @@ void WriteCreator(ItemNameSegments& s, const ITEM_RECORD& item)
     }
     else
     {
+        g_windowMgr.AddNameWaitingWindow(&window);
         s.Write(MsgStr(581));
         s.creatorColour = kUnknownCreator;
     }
@@ -76,11 +79,11 @@ bool UIFrameWnd::BuildItemNameLines(const ITEM_RECORD* item, ItemNameSegments* s
         {
             s.WritePiece(item->GetItemName());
             s.WritePiece(item->GetElementText());
-            WriteCreator(s, *item);
+            WriteCreator(s, *item, *this);
         }
         else
         {
-            WriteCreator(s, *item);
+            WriteCreator(s, *item, *this);
             s.WritePiece(item->GetElementText());
             s.WritePiece(item->GetItemName());
         }
@@ -111,7 +114,7 @@ bool UIFrameWnd::BuildItemNameLines(const ITEM_RECORD* item, ItemNameSegments* s
     // A made item: the maker piece is marked even when it comes out empty.
     const auto creator = [&] {
         const size_t start = s.Cursor();
-        WriteCreator(s, *item);
+        WriteCreator(s, *item, *this);
         s.creatorStart = start;
         emptyAfterCreator();
     };

@@ -2,6 +2,7 @@
 
 #include "foundation/data/ITEM_RECORD.h"
 #include "platform/system/Shell.h"
+#include "platform/text/CodePage.h"
 #include "ui/CCreateLineInfo.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowMgr.h"
@@ -26,6 +27,8 @@ constexpr uint32_t kMagenta = 0xFF00FF;
 constexpr int kItemDescriptionWindow = 12;
 constexpr int kItemRecordMsg = 24;
 constexpr int kSearchOnly = -222;
+constexpr int kYesNoBox = 2;
+constexpr int kYesAnswer = 182;
 
 int Number(const std::string& text)
 {
@@ -129,9 +132,14 @@ void UITagTextViewer::FollowLink(int kind, const std::vector<std::string>& field
     switch (kind)
     {
     case kLinkWeb:
-        // Server text decides the address: only web addresses open, in the user's browser.
-        if (!fields[0].empty())
-            platform::Shell::OpenUrl(fields[0]);
+        // Server text decides the address: only web addresses open, in the user's browser,
+        // and only after the player has seen the address and said yes (No is the default).
+        if (platform::Shell::IsOpenableUrl(fields[0]))
+        {
+            const std::string question = platform::AcpLiteral("다음 주소를 웹 브라우저로 여시겠습니까?") + "\n" + fields[0];
+            if (g_windowMgr.ErrorMsg(question.c_str(), kYesNoBox, 0, 0, 0, nullptr, 280, 120) == kYesAnswer)
+                platform::Shell::OpenUrl(fields[0]);
+        }
         break;
     case kLinkItem:
     {

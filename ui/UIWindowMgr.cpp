@@ -790,6 +790,7 @@ void UIWindowMgr::OnWindowDeleted(UIWindow* window)
     for (auto it = m_whisperWndByName.begin(); it != m_whisperWndByName.end();)
         it = it->second == window ? m_whisperWndByName.erase(it) : std::next(it);
     std::erase(m_miniPartyWnds, window);
+    std::erase(m_nameWaitingWnds, window);
     std::erase(m_msgBoxList, window);
     m_hiddenWnds.remove(window);
     for (UIWindow** p : {&m_captureWnd, &m_focusEdit, &m_modalWnd, &m_hoverWnd, &m_msgBoxWnd, &m_lastMadeWnd,
@@ -1182,6 +1183,25 @@ void UIWindowMgr::FlushInvalidateQueue()
 void UIWindowMgr::ForgetInvalidate(UIWindow* window)
 {
     m_invalidateQueue.remove(window);
+}
+
+void UIWindowMgr::AddNameWaitingWindow(UIWindow* window)
+{
+    if (window && !IsNameWaiting(window))
+        m_nameWaitingWnds.push_back(window);
+}
+
+void UIWindowMgr::OnPlayerNameArrived()
+{
+    std::vector<UIWindow*> waiting;
+    waiting.swap(m_nameWaitingWnds);
+    for (UIWindow* window : waiting)
+        window->Invalidate();
+}
+
+bool UIWindowMgr::IsNameWaiting(const UIWindow* window) const
+{
+    return std::find(m_nameWaitingWnds.begin(), m_nameWaitingWnds.end(), window) != m_nameWaitingWnds.end();
 }
 
 void UIWindowMgr::KillFocusEdit()

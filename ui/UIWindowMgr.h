@@ -150,6 +150,11 @@ public:
     void QueueInvalidate(UIWindow* window);
     void FlushInvalidateQueue();
     void ForgetInvalidate(UIWindow* window);
+    // Windows that showed an item's maker before its name was known: each is listed once,
+    // and all are drawn again (and the list emptied) when a player name arrives.
+    void AddNameWaitingWindow(UIWindow* window);
+    void OnPlayerNameArrived();
+    bool IsNameWaiting(const UIWindow* window) const;
     void FocusFirstSibling();
     void FocusLastSibling();
     void FocusNextSibling();
@@ -398,6 +403,7 @@ public:
     std::map<int, UIWindow*> m_chatAttachedWnds;
     std::map<std::string, UIWindow*> m_whisperWndByName;
     std::vector<UIWindow*> m_miniPartyWnds;
+    std::vector<UIWindow*> m_nameWaitingWnds;
     UIWindow* m_dragMiniPartyWnd = nullptr;
     std::list<int> m_miniPartyIdsToRemove;
     std::list<int> m_reopenWindows;

@@ -215,6 +215,13 @@ void StopHomunculusAI(const CGameMode& mode)
         homun->StopCompanionAI(false);
 }
 
+void BeforeRequest(int msg, intptr_t a)
+{
+    // A reset asked with 1 starts the first skill raise in flight from level 0 again.
+    if (msg == kSend0197 && a == 1)
+        g_sessionMgr.m_playerSkills.ResetFirstLevelChange();
+}
+
 void AfterRequest(int msg, const std::vector<uint8_t>& sent)
 {
     if (msg != kSend0213)
@@ -254,6 +261,7 @@ void InstallCompanionMessages(CGameMsgHandlers& handlers)
                             {
                                 if (!C::MayRequest(msg, a, c))
                                     return 0;
+                                C::BeforeRequest(msg, a);
                                 std::vector<uint8_t> bytes = C::Request(msg, a, b, c);
                                 if (bytes.empty())
                                     return 0;

@@ -432,6 +432,8 @@ void InstallSkillMessages(CGameMsgHandlers& h)
         SkillNotice(text, 0, 0xC8FF00);
     });
     send(326, [](A a, A) {
+        // The skill reset starts the first raise in flight from level 0 again.
+        g_sessionMgr.m_playerSkills.ResetFirstLevelChange();
         PacketWriter p(0x0BB1);
         SendFixedRequest(p.U8(static_cast<uint32_t>(a)));
     });

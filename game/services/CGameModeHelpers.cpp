@@ -148,6 +148,8 @@ void CGameMode::ApplyResolvedName(uint32_t id, const std::string& fullName)
     const std::string name = fullName.substr(0, std::min<size_t>(fullName.size(), 24));
     const int charId = static_cast<int>(id);
     g_playerNameDictionary.AddName(charId, name);
+    // Item names drawn without their maker's name show it now.
+    g_windowMgr.OnPlayerNameArrived();
     if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
         mode->CompleteNameRequest(charId, name);
     g_guildInfo.RenameMember(charId, name);

@@ -10,18 +10,22 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIListBox.h"
 #include "ui/windows/NpcDialogWindows.h"
+#include "ui/windows/UIAllyGuildAcceptWnd.h"
 #include "ui/windows/UIExchangeAcceptWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,4 +170,41 @@ TEST_F(AcceptPrompts, AStateRestoresTheNameOnlyUnderItsOwnStartTag)
     party->SendMsg(nullptr, 56, 0, reinterpret_cast<intptr_t>("Other"));
     party->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(state.data()), static_cast<intptr_t>(state.size()));
     EXPECT_EQ(party->m_viewer->m_lines[0], "(Ivy)m94");
+}
+
+TEST_F(AcceptPrompts, TheAllianceInvitationIsAPromptOfTheFamilyWithItsOwnAnswer)
+{
+    UIWindowFactory::Register(WID_ALLY_GUILD_ACCEPT, [](const UIWindowIdRow&) -> UIWindow* { return new UIAllyGuildAcceptWnd; });
+    ScopeExit unregister([] {
+        g_windowMgr.DeleteWindow(WID_ALLY_GUILD_ACCEPT);
+        UIWindowFactory::Unregister(WID_ALLY_GUILD_ACCEPT);
+    });
+    Run(PacketWriter(0x0171).U32(4711).Text("Fernhollow", 24).Done());
+    auto* ally = dynamic_cast<UIAllyGuildAcceptWnd*>(g_windowMgr.GetWindow(WID_ALLY_GUILD_ACCEPT));
+    ASSERT_NE(ally, nullptr);
+    // The family's chrome: OK and Cancel where every prompt has them, OK on Enter.
+    std::vector<std::vector<int>> buttons;
+    for (UIWindow* child : ally->m_children)
+        if (dynamic_cast<UIBitmapButton*>(child))
+            buttons.push_back({child->m_id, child->m_x, child->m_y});
+    EXPECT_EQ(buttons, (std::vector<std::vector<int>>{{179, 189, 96}, {180, 234, 96}}));
+    EXPECT_EQ(ally->m_defaultButtonId, UIExchangeAcceptWnd::kOkId);
+    EXPECT_EQ(ally->m_viewer->m_lines, (std::vector<std::string>{"(Fernhollow)m393"}));
+    EXPECT_EQ(ally->GuildId(), 4711);
+
+    // The trade prompt's replay state, holding the inviting guild's name.
+    std::vector<TaggedRecord> records;
+    const std::vector<uint8_t> state = ally->GetReplayState();
+    ASSERT_GE(ParseTaggedGroup(state.data(), state.size(), 21650, &records), 0);
+    const auto data = std::find_if(records.begin(), records.end(), [](const TaggedRecord& r) { return r.tag == 21652; });
+    ASSERT_NE(data, records.end());
+    EXPECT_EQ(TaggedText(*data, data->length), "Fernhollow");
+
+    // Its own answer: Enter accepts with the guild's id; the prompt closes.
+    ally->SendMsg(nullptr, 0);
+    const Bytes sent = requests.Sent(map.mode);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back(), PacketWriter(0x0172).U32(4711).U32(1).Done());
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ALLY_GUILD_ACCEPT), nullptr);
 }

@@ -380,3 +380,42 @@ TEST_F(CompanionMessagesTest, ChatBansGivenToTheMenuTargetAreLoggedAsSentForLess
     EXPECT_EQ(logged(), std::vector<int>{30});
     EXPECT_EQ(TakeBox(), "");
 }
+
+TEST_F(CompanionMessagesTest, SkillResetsStartTheFirstRaiseInFlightFromZero)
+{
+    ScopedRestore<CPlayerSkillBundle> skills{g_sessionMgr.m_playerSkills, CPlayerSkillBundle{}};
+    struct Case
+    {
+        int msg;
+        intptr_t a;
+        int oldLevel; // of the raise of skill 7 afterwards
+        Bytes bytes;
+    } cases[] = {
+        {142, 1, 0, {0x97, 0x01, 1, 0}},
+        {142, 7, 3, {0x97, 0x01, 0, 0}},
+        {326, 2, 0, {0xB1, 0x0B, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.msg);
+        CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
+        bundle = CPlayerSkillBundle{};
+        CSkillInfo tree;
+        tree.id = 7;
+        tree.level = 3;
+        bundle.AddTreeSkill(0, tree);
+        tree.id = 9;
+        bundle.AddTreeSkill(0, tree);
+        for (int id : {9, 7})
+        {
+            CSkillInfo raised;
+            raised.id = id;
+            raised.level = 5;
+            bundle.RecordLevelChange(raised);
+        }
+        EXPECT_EQ(Msg(c.msg, c.a, 0, 0), 0);
+        EXPECT_EQ(requests.Sent(map.mode), One(c.bytes));
+        EXPECT_EQ(bundle.GetLevelBeforeChange(7), (std::pair{true, c.oldLevel}));
+        EXPECT_EQ(bundle.GetLevelBeforeChange(9), (std::pair{true, 3})) << "only the smallest skill id";
+    }
+}

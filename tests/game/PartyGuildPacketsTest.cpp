@@ -17,6 +17,8 @@
 #include "game/mode/SkillSessionValues.h"
 #include "session/CSessionHost.h"
 #include "session/CSkillInfo.h"
+#include "ui/ItemNameSegments.h"
+#include "ui/UIFrameWnd.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -1201,4 +1203,48 @@ TEST_F(PartyGuildPackets, EveryIdOfTheseFamiliesHasItsHandler)
           0x0167, 0x0A43, 0x0ABD, 0x0AB2, 0x0A22, 0x0A33, 0x0B8D, 0x0B8E, 0x0A9B, 0x0A98, 0x0A9A, 0x0AC8,
           0x0A9D, 0x00FB, 0x0105, 0x07FC, 0x0201, 0x0206, 0x01B6, 0x0162, 0x0220, 0x02D9, 0x02DA, 0x07FD})
         EXPECT_TRUE(CPacketDispatch::Instance().HasHandler(id)) << std::hex << id;
+}
+
+TEST_F(PartyGuildPackets, AnItemNameWaitingForItsMakerIsDrawnAgainWhenANameArrives)
+{
+    // Without even the unknown-maker text, a window drawing a made item's name waits.
+    std::string texts;
+    for (int id = 0; id < kMsgStringCount; ++id)
+        texts += (id == 581 ? std::string() : "m" + std::to_string(id)) + "#";
+    ASSERT_TRUE(map.data.Write("data\\msgStringTable.txt", texts));
+    g_serviceType = 1;
+    LoadMsgStringTable();
+    g_serviceType = 0;
+
+    ITEM_RECORD made;
+    made.SetItemId(1201);
+    made.typeCode = 5;
+    made.identified = true;
+    made.cards = {254, 0, 77777 & 0xFFFF, 77777 >> 16};
+    auto* list = new UIFrameWnd;
+    list->Create(200, 60);
+    g_windowMgr.AddWindow(list);
+    auto* gone = new UIFrameWnd;
+    gone->Create(200, 60);
+    g_windowMgr.AddWindow(gone);
+    ScopeExit cleanUp([&] { delete list; });
+    for (UIFrameWnd* window : {list, list, gone})
+    {
+        ItemNameSegments segments;
+        window->BuildItemNameLines(&made, &segments, false, false);
+        EXPECT_EQ(segments.creatorColour, 0xE04040u);
+    }
+    EXPECT_TRUE(g_windowMgr.IsNameWaiting(list));
+    EXPECT_TRUE(g_windowMgr.IsNameWaiting(gone));
+    // A window that goes first is forgotten, never touched later.
+    delete gone;
+    EXPECT_FALSE(g_windowMgr.IsNameWaiting(gone));
+
+    list->m_dirty = 0;
+    Run(PacketWriter(0x0194).U32(77777).Text("Halvard", 24).Done());
+    EXPECT_EQ(list->m_dirty, 1) << "drawn again with the name";
+    EXPECT_FALSE(g_windowMgr.IsNameWaiting(list));
+    list->m_dirty = 0;
+    Run(PacketWriter(0x0194).U32(77778).Text("Orsk", 24).Done());
+    EXPECT_EQ(list->m_dirty, 0) << "listed until one name arrives";
 }

@@ -4,12 +4,15 @@
 #include "session/CPlayerSkillBundle.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
+#include "tests/session/RecordingSessionHost.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -105,6 +108,54 @@ TEST(PlayerSkillBundle, ALevelChangeFollowsTheLevelsReceived)
     bundle.RecordLevelChange(Skill(7, 4));
     bundle.ResetFirstLevelChange();
     EXPECT_EQ(bundle.GetLevelBeforeChange(7), (std::pair{true, 0}));
+}
+
+TEST(PlayerSkillBundle, TheSkillListWindowHearsOfEveryChangeOfTheExtraSkills)
+{
+    const std::string changed = "win 37 msg 161 0 0 0 0";
+    RecordingSessionHost host;
+    CSessionMgr session;
+    session.SetHost(&host);
+    CPlayerSkillBundle& bundle = session.m_playerSkills;
+    bundle.AddTreeSkill(0, Skill(7, 3));
+
+    // Without the window nothing is sent, but the skill is kept.
+    session.UpdatePlayerSkill(Skill(40, 1));
+    EXPECT_TRUE(host.Take().empty());
+    host.openWindows.insert(37);
+
+    // A learned skill outside the tree becomes an extra skill: the window hears once,
+    // after the id went in (it reads the ids) and before the record did.
+    std::vector<std::pair<size_t, size_t>> seen;
+    const auto send = bundle.extraSkillsChanged;
+    bundle.extraSkillsChanged = [&] {
+        seen.emplace_back(bundle.addedIds.size(), bundle.added.size());
+        send();
+    };
+    session.UpdatePlayerSkill(Skill(41, 2));
+    EXPECT_EQ(seen, (std::vector<std::pair<size_t, size_t>>{{2, 1}}));
+    EXPECT_EQ(bundle.addedIds, (std::vector<int>{40, 41}));
+    std::vector<std::string> calls = host.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), changed), 1);
+
+    // A tree skill or an extra skill again changes only the record.
+    session.UpdatePlayerSkill(Skill(7, 4));
+    session.UpdatePlayerSkill(Skill(41, 3));
+    calls = host.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), changed), 0);
+    ASSERT_NE(bundle.FindAdded(41), nullptr);
+    EXPECT_EQ(bundle.FindAdded(41)->level, 3);
+
+    // The removal packet of an extra skill: the window hears; an unknown id changes nothing.
+    session.RemoveAddedSkill(40);
+    calls = host.Take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), changed), 1);
+    EXPECT_FALSE(bundle.RemoveExtraSkill(999));
+    EXPECT_TRUE(host.Take().empty());
+    EXPECT_EQ(bundle.addedIds, (std::vector<int>{41}));
+    EXPECT_EQ(bundle.NumberExtraSkills(), 1);
+    EXPECT_EQ(bundle.FindAdded(41)->treeSlot, 0);
+    session.SetHost(nullptr);
 }
 
 TEST(SkillInfoQueries, TwoSkillsAskForTheNamesTheyStandInForAndMissesHaveTheirWords)

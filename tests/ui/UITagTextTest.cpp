@@ -10,6 +10,9 @@
 #include "ui/UITagTextHooks.h"
 #include "ui/UITagTextViewer.h"
 
+#include "tests/support/ScopeExit.h"
+#include "tests/ui/ModalAnswerMode.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -351,6 +354,8 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
         return true;
     });
 
+    // The player says yes to every web address asked about.
+    ModalAnswerMode yes(182);
     auto* viewer = new UITagTextViewer;
     parent.AddChild(viewer);
     viewer->Create(400, 200);
@@ -365,6 +370,8 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
             button->Click();
     EXPECT_EQ(routes, (std::vector<Navigation>{{"Marsh", 2, 5, false, 150, 180, 1002}}));
     EXPECT_EQ(opened, (std::vector<std::string>{"https://a.example/x"})) << "only web addresses open";
+    ASSERT_EQ(yes.asked.size(), 1u) << "only a web address is asked about";
+    EXPECT_NE(yes.asked[0].find("https://a.example/x"), std::string::npos) << "the player sees the address";
     EXPECT_EQ(quests, (std::vector<int>{7001}));
     EXPECT_EQ(tips, (std::vector<int>{12}));
     EXPECT_NE(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
@@ -391,4 +398,34 @@ TEST_F(UITagTextTest, ClickedLinksActByKind)
     routes.clear();
     viewer->FollowLink(433, {});
     EXPECT_TRUE(routes.empty());
+}
+
+TEST_F(UITagTextTest, AWebLinkOpensOnlyWhenThePlayerSaysYes)
+{
+    std::vector<std::string> opened;
+    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    ScopeExit restore([] { platform::Shell::SetOpenerForTest({}); });
+    constexpr int kWebLink = 432;
+    const std::vector<std::string> link = {"https://a.example/offer"};
+    struct Case
+    {
+        int answer;
+        size_t opens;
+    } cases[] = {{183, 0}, {179, 0}, {182, 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.answer);
+        opened.clear();
+        ModalAnswerMode mode(c.answer);
+        UITagTextViewer::FollowLink(kWebLink, link);
+        EXPECT_EQ(mode.asked.size(), 1u);
+        EXPECT_EQ(opened.size(), c.opens);
+    }
+    // Without a mode to run the question (the program is ending) nothing opens.
+    opened.clear();
+    UITagTextViewer::FollowLink(kWebLink, link);
+    EXPECT_TRUE(opened.empty());
 }

@@ -4,22 +4,11 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIDialogParts.h"
-#include "ui/windows/UIPlayBarParts.h"
 #include "ui/windows/UIShortcutSlots.h"
 
 #include <string>
 
-void UIAllyGuildAcceptWnd::OnCreate(int /*cx*/, int /*cy*/)
-{
-    m_viewer = UIDialogParts::AddViewer(this);
-    UIPlayBarParts::AddBaseButton(this, 179, m_width - 91, m_height - 24, "btn_ok", "OK");
-    UIPlayBarParts::AddBaseButton(this, 180, m_width - 46, m_height - 24, "btn_cancel", "Cancel");
-}
-
-void UIAllyGuildAcceptWnd::OnDraw()
-{
-    UIDialogParts::DrawMessageBoxBack(this);
-}
+UIAllyGuildAcceptWnd::UIAllyGuildAcceptWnd() : UIExchangeAcceptWnd(WID_ALLY_GUILD_ACCEPT) {}
 
 int64_t UIAllyGuildAcceptWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
@@ -27,18 +16,19 @@ int64_t UIAllyGuildAcceptWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, int
     {
     case kMsgInvitation:
     {
-        m_guildId = static_cast<int>(a);
+        m_request = static_cast<int32_t>(a);
         const char* name = reinterpret_cast<const char*>(b);
-        const std::string text = "(" + std::string(name ? name : "") + ")" + MsgStr(393);
-        UIDialogParts::SetViewerText(m_viewer, text);
+        m_name = name ? name : "";
+        UIDialogParts::SetViewerText(m_viewer, "(" + m_name + ")" + MsgStr(393));
+        Invalidate();
         return 0;
     }
     case 6:
-        if (a == 179 || a == 180)
+        if (a == kOkId || a == kCancelId)
         {
-            const int guild = m_guildId;
+            const int guild = m_request;
             g_windowMgr.DeleteWindow(WID_ALLY_GUILD_ACCEPT);
-            UIShortcutSlots::ModeMsg(kMsgAnswer, guild, a == 179 ? 1 : 0);
+            UIShortcutSlots::ModeMsg(kMsgAnswer, guild, a == kOkId ? 1 : 0);
         }
         return 0;
     default:

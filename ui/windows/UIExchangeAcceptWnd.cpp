@@ -37,6 +37,8 @@ constexpr PromptKind kPromptKinds[] = {
     {163, 91, 21650, 1584, false},
 };
 
+// Prompts outside the table (the alliance prompt, whose own class answers its messages)
+// keep the trade prompt's replay state.
 const PromptKind& KindOf(int windowId)
 {
     for (const PromptKind& kind : kPromptKinds)

@@ -1,4 +1,5 @@
 #include "app/entry/SubsystemHooks.h"
+#include "app/ClientLuaFunctions.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -35,6 +36,7 @@
 #include "world/map/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <algorithm>
 #include <cstring>
@@ -211,6 +213,39 @@ TEST_F(SubsystemHooks, SessionHooksAnswerFromTheSessionObject)
     g_shellHooks.session.setStateFlag(18, 1);
     EXPECT_EQ(g_shellHooks.session.stateFlag(18), 1);
     EXPECT_EQ(g_sessionMgr.GetStateFlag(18), 1);
+}
+
+TEST_F(SubsystemHooks, TheSkillTreeScriptFillsThePlayersTabs)
+{
+    ScopedRestore<CPlayerSkillBundle> skills{g_sessionMgr.m_playerSkills, CPlayerSkillBundle{}};
+    lua_State* L = luaL_newstate();
+    ScopeExit close([L] { lua_close(L); });
+    RegisterClientLuaFunctions(L);
+    // A job's tree as the data script gives it: two tabs, a prerequisite, and the rows the
+    // script marks as unused (an empty id name, -1 in the cell or the highest level).
+    const char* script = "c_AddSkillList(0, 1, 'NV_BASIC', 0, 9, 1)\n"
+                         "c_AddSkillList(0, 2, 'SM_SWORD', 1, 10, 1)\n"
+                         "c_AddSkillList(1, 5, 'SM_BASH', 4, 10, 0)\n"
+                         "c_AddSkillList(1, 6, '', 5, 10, 1)\n"
+                         "c_AddSkillList(1, 7, 'SM_NOPE', -1, 10, 1)\n"
+                         "c_AddSkillList(1, 8, 'SM_NONE', 6, -1, 1)\n"
+                         "c_AddNeedSkillList(5, 2, 5)\n"
+                         "c_AddNeedSkillList(99, 2, 5)\n";
+    ASSERT_EQ(luaL_loadstring(L, script), 0);
+    ASSERT_EQ(lua_pcall(L, 0, 0, 0), 0) << lua_tostring(L, -1);
+
+    const CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
+    std::vector<std::string> tabs;
+    for (const auto& [tab, list] : bundle.treeByTab)
+        for (const CSkillInfo& skill : list)
+            tabs.push_back(std::to_string(tab) + " " + std::to_string(skill.id) + " " + skill.idName + " " +
+                           std::to_string(skill.treeValues[0]) + " " + std::to_string(skill.treeValues[1]) + " " +
+                           std::to_string(skill.treeValues[2]) + (skill.valid ? "" : " invalid") +
+                           (skill.level == 0 ? "" : " levelled"));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"0 1 NV_BASIC 0 9 1", "0 2 SM_SWORD 1 10 1", "1 5 SM_BASH 4 10 0"}));
+    CSkillInfo* bash = g_sessionMgr.m_playerSkills.FindInTree(5);
+    ASSERT_NE(bash, nullptr);
+    EXPECT_EQ(bash->needs, (std::vector<std::pair<int, int>>{{2, 5}}));
 }
 
 TEST_F(SubsystemHooks, TheBattlefieldScoreBoardShowsTheSessionsScores)

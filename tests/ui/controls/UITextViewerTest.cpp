@@ -1,4 +1,5 @@
 #include "platform/system/Shell.h"
+#include "tests/ui/ModalAnswerMode.h"
 #include "tests/ui/controls/ControlFixture.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/controls/UIAchTV.h"
@@ -159,6 +160,7 @@ TEST_F(UITextViewerTest, WebLinksReachOnlyTheOpenerAndOnlyForWebAddresses)
         opened.push_back(url);
         return true;
     });
+    ModalAnswerMode yes(182); // the player agrees to each address asked about
     auto* viewer = Make<UITextViewer>();
     Add(viewer, "<URL>site<INFO>https://example.org/a</INFO></URL> <URL>x<INFO>file:///etc/passwd</INFO></URL> "
                 "<URL>y<INFO>calc.exe</INFO></URL>");
@@ -166,6 +168,7 @@ TEST_F(UITextViewerTest, WebLinksReachOnlyTheOpenerAndOnlyForWebAddresses)
     for (UITextButton* button : viewer->m_linkButtons)
         viewer->SendMsg(button, UITextViewer::kLinkClickMsg, UITextViewer::kLinkWeb);
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/a"}));
+    EXPECT_EQ(yes.asked.size(), 1u) << "only the web address is asked about";
 
     UITextButton stranger;
     stranger.m_params = {"https://example.org/b"};
