@@ -6,6 +6,8 @@
 #include "foundation/file/CHashName.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "platform/codec/JpegCodec.h"
+#include "platform/text/CodePage.h"
 #include "resource/TgaDecode.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -94,6 +96,29 @@ TEST(SampleData, TheBandTextureFadesFromItsFootToItsTop)
         EXPECT_EQ(image.pixels[31 * 32 + x] & 0xFFFFFFu, 0xFFE040u) << x;             // yellow
         EXPECT_LT(image.pixels[16 * 32 + x] >> 24, image.pixels[31 * 32 + x] >> 24) << x; // fading up
     }
+}
+
+TEST(SampleData, TheLoadingPicturesAreWholeScreenJpegsOfTheirOwn)
+{
+    // The loading window takes the pictures in turn from the first: each must decode.
+    const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
+    std::vector<std::vector<uint8_t>> pictures;
+    for (const char* name : {"loading00.jpg", "loading01.jpg"})
+        for (const SampleData::File& f : SampleData::ArchiveFiles())
+            if (f.name == ui + name)
+                pictures.push_back(f.bytes);
+    ASSERT_EQ(pictures.size(), 2u) << "the sample data has no loading pictures";
+    std::vector<std::vector<uint8_t>> decoded;
+    for (const std::vector<uint8_t>& bytes : pictures)
+    {
+        int32_t width = 0, height = 0;
+        std::vector<uint8_t> bgr;
+        ASSERT_TRUE(platform::JpegCodec::DecodeBgr(bytes.data(), bytes.size(), width, height, bgr));
+        EXPECT_EQ(width, 800);
+        EXPECT_EQ(height, 600);
+        decoded.push_back(bgr);
+    }
+    EXPECT_NE(decoded[0], decoded[1]) << "the turn shows a different picture";
 }
 
 TEST(SampleData, TheLuaDataRunsAndAnswersTheClientsCalls)

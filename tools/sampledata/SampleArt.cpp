@@ -155,6 +155,33 @@ std::vector<uint8_t> SampleArtJpeg(int width, int height, const std::vector<uint
     return bytes;
 }
 
+// Loading picture n: a dusk over rolling hills, each picture with its own sky, and a dark
+// band near the bottom where the loading bar runs.
+std::vector<uint8_t> SampleArtLoading(int n, int width, int height)
+{
+    static constexpr uint32_t kSkies[] = {0x40305A, 0x5A3A30};
+    const uint32_t sky = kSkies[n % 2];
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const double wave = std::sin((x + n * 90) * 3.14159265358979 / 200.0);
+            const int hill = height * 3 / 5 + static_cast<int>(40.0 * wave);
+            uint32_t c;
+            if (y >= height * 7 / 8 && y < height * 7 / 8 + 24)
+                c = 0x181818u;
+            else if (y > hill)
+                c = (static_cast<uint32_t>(30 + (y - hill) / 6) << 8) | 0x201000u;
+            else
+            {
+                const auto light = static_cast<uint32_t>(y * 120 / height);
+                c = sky + (light << 16) + (light / 2 << 8);
+            }
+            pixels[static_cast<size_t>(y) * width + x] = 0xFF000000u | c;
+        }
+    return SampleArtJpeg(width, height, pixels);
+}
+
 // Water frame n of 32: blue ripples moving across.
 std::vector<uint8_t> SampleArtWater(int n)
 {
@@ -237,6 +264,9 @@ std::vector<SampleData::File> SampleArt::Files()
     // times over, so it ends up nearly opaque.
     files.push_back({ui + "login_interface\\bg_login.tga",
                      fixtures::Tga(301, 132, 32, std::vector<uint32_t>(301 * 132, 0x40203040u))});
+    // The pictures behind the loading bar while a map loads; they go in turn.
+    files.push_back({ui + "loading00.jpg", SampleArtLoading(0, 800, 600)});
+    files.push_back({ui + "loading01.jpg", SampleArtLoading(1, 800, 600)});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
     files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
     // The eight pieces of the boxes drawn over actors (name balloons, chat-room titles).
