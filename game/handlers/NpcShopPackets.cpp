@@ -283,7 +283,7 @@ void NpcCashShopList(CGameMode& mode, const PacketReader& p)
     if (g_windowMgr.GetWindow(kOldCashShopWindow) || g_windowMgr.GetWindow(kCashShopWindow))
         return;
     g_sessionMgr.ClearNpcShopLists();
-    if (g_shopSession.paidItemBlock == 1)
+    if (g_shopSession.isPortalAccount == 1)
     {
         // Players who come in through a partner portal may no longer buy paid items.
         NpcResultLine("\xc6\xc4\xc6\xae\xb3\xca\x20\xc6\xf7\xc5\xd0\xc0\xbb\x20\xc5\xeb\xc7\xd8\x20\xc1\xa2\xbc\xd3\xc7"

@@ -15,8 +15,9 @@ struct ShopSessionValues
     int shopSlotCount = 0;
     uint32_t cashPoints = 0;
     uint32_t freePoints = 0;
-    // 1: the account may not buy paid items in the cash shop.
-    int paidItemBlock = 0;
+    // 1: an account of a partner portal (service type 0). It may not open the cash shop's
+    // list, and cash points are shown as the portal's coins.
+    int isPortalAccount = 0;
     // The items the player's own buying store buys (price, amount, item id).
     std::vector<ITEM_RECORD> buyingStoreItems;
     // Set when another player's buying store list arrived.

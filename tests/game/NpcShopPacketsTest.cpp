@@ -275,7 +275,7 @@ TEST_F(NpcShopPackets, TheCashShopListOpensTheShopUnlessTheCashShopIsOpenOrPaidI
     EXPECT_TRUE(ShopEntries().empty());
 
     g_windowMgr.DeleteWindow(318);
-    g_shopSession.paidItemBlock = 1;
+    g_shopSession.isPortalAccount = 1;
     NumberedMsgStrings::TakeLines();
     Run(list);
     EXPECT_TRUE(ShopEntries().empty());

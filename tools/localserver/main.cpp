@@ -3,11 +3,14 @@
 // "localserver.ready" (the sign-in address) once every server listens, then serves until
 // it is stopped (SIGTERM / SIGINT) or its parent process ends. Every request the servers
 // receive goes as one line into "localserver.requests" in the folder (RequestLog), begun
-// anew at each start.
+// anew at each start. With VELKARIS_NPCS_STAND=1 in its environment the guide and the
+// monster stay where they first stand, which makes them easy to click by hand.
 #include "tools/localserver/LocalServers.h"
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,6 +39,13 @@ bool LocalServerWrite(const std::filesystem::path& path, const std::string& text
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
     return !ec;
+}
+
+// The walkers walk unless VELKARIS_NPCS_STAND is "1".
+bool LocalServerNpcsWalk()
+{
+    const char* stand = std::getenv("VELKARIS_NPCS_STAND");
+    return !stand || std::strcmp(stand, "1") != 0;
 }
 
 } // namespace
@@ -69,10 +79,12 @@ int main(int argc, char** argv)
     std::cout << "localserver: sign-in " << servers.SignInAddress() << ", account 127.0.0.1:" << servers.AccountPort()
               << std::endl;
     const pid_t parent = getppid();
+    const bool walk = LocalServerNpcsWalk();
     while (!g_localServerStop && getppid() == parent)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        servers.Tick();
+        if (walk)
+            servers.Tick();
         for (const std::string& line : servers.TakeRequests())
             requests << line << "\n";
         requests.flush();

@@ -4,6 +4,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "game/mode/SDragState.h"
+#include "game/mode/ShopSessionValues.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIBitmapButton.h"
@@ -23,6 +24,9 @@ constexpr int kDealSelectionWidth = 191, kDealSelectionHeight = 28;
 constexpr int kDealButtonRow = 24, kDealConfirmInset = 106, kDealCancelInset = 61;
 constexpr int kDealPriceInset = 18;
 constexpr int kDealFontHeight = 12;
+// The mark and the word of a partner portal's coins.
+constexpr const char* kPortalCoinMark = "T";
+constexpr const char* kPortalCoinWord = "Token";
 } // namespace NpcDealPartsDetail
 
 using namespace NpcDealPartsDetail;
@@ -81,10 +85,17 @@ std::string NpcDealParts::PriceText(const ITEM_RECORD& item, const char* unit)
     return " " + std::to_string(item.basePrice) + " -> " + deal + " " + unit;
 }
 
+bool NpcDealParts::PortalCoins()
+{
+    return g_serviceType == 0 && g_shopSession.isPortalAccount == 1;
+}
+
 const char* NpcDealParts::PriceMark(bool cash)
 {
     if (!cash)
         return "Z";
+    if (PortalCoins())
+        return kPortalCoinMark;
     return g_serviceType == 6 ? "K" : g_serviceType > 0 ? "P" : "C";
 }
 
@@ -92,6 +103,8 @@ const char* NpcDealParts::UnitWord(bool cash)
 {
     if (!cash)
         return "Vodo";
+    if (PortalCoins())
+        return kPortalCoinWord;
     return g_serviceType == 6 ? "Koin" : g_serviceType > 0 ? "Point" : MsgStr(1307);
 }
 
@@ -99,6 +112,8 @@ const char* NpcDealParts::TotalUnit(bool cash)
 {
     if (!cash)
         return "Vodo";
+    if (PortalCoins())
+        return kPortalCoinWord;
     return g_serviceType == 6 ? "Koin" : g_serviceType > 0 ? "Point" : platform::AcpLiteral("캐시").c_str();
 }
 

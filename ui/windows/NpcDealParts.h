@@ -51,13 +51,15 @@ public:
     static int NameWidthLimit(const ITEM_RECORD& item, int plainLimit);
     // " 4,500 Z" for equal prices, else " 5000 -> 4,500 Z".
     static std::string PriceText(const ITEM_RECORD& item, const char* unit);
+    // Cash points are a partner portal's coins: service type 0 and a portal account.
+    static bool PortalCoins();
     // The one-letter price mark of the rows: "Z", or for cash points "K" (service type 6),
-    // "P" (other types above 0), "C" (type 0).
+    // "P" (other types above 0), "C" (type 0) or "T" (a portal's coins).
     static const char* PriceMark(bool cash);
-    // The unit word of balloons and the cart: "Vodo", or for cash points "Koin", "Point"
-    // or the cash word of message-string 1307.
+    // The unit word of balloons and the cart: "Vodo", or for cash points "Koin", "Point",
+    // the cash word of message-string 1307 or "Token" (a portal's coins).
     static const char* UnitWord(bool cash);
-    // The unit of the cart's total: "Vodo", "Koin", "Point" or "캐시".
+    // The unit of the cart's total: "Vodo", "Koin", "Point", "캐시" or "Token".
     static const char* TotalUnit(bool cash);
     // "Total : 22,500 Vodo".
     static std::string TotalText(int64_t total, const char* unitWord);

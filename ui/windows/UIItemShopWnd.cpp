@@ -30,6 +30,7 @@ constexpr int kShopConvertTitleMsg = 1568;
 constexpr int kShopSkipLabelMsg = 295;
 constexpr int kShopPlainNameLimit = 100;
 constexpr int kShopCashLinesMsg = 1210;
+constexpr int kShopPortalCashLinesMsg = 1290;
 constexpr int kShopFreeCashLinesMsg = 1305;
 constexpr int kShopNameCut = 100;
 
@@ -340,7 +341,9 @@ void UIItemShopWnd::OnDraw()
     // The cash lines: the character's name with its cash and its free cash points.
     const char* charName = g_sessionMgr.GetCharName();
     const std::string name = GetEllipsisText(charName ? charName : "", kShopNameCut, 0, 12, false);
-    const std::string cash = FormatMsgText(MsgStr(kShopCashLinesMsg), {name, std::to_string(g_shopSession.cashPoints)});
+    const std::string cash =
+        FormatMsgText(MsgStr(NpcDealParts::PortalCoins() ? kShopPortalCashLinesMsg : kShopCashLinesMsg),
+                      {name, std::to_string(g_shopSession.cashPoints)});
     const std::string free =
         FormatMsgText(MsgStr(kShopFreeCashLinesMsg), {name, std::to_string(g_shopSession.freePoints)});
     TextOutA(12, m_height - 21, cash.c_str(), static_cast<int>(cash.size()), 0, 12, 0, false, false);

@@ -53,6 +53,27 @@ public:
     int modalAnswer = 0;
 };
 
+// The item windows' classes and hooks, registered while it lives.
+class ItemWindowClasses
+{
+public:
+    ItemWindowClasses()
+    {
+        ItemWindows::RegisterWindowClasses();
+        ItemWindows::InstallHooks();
+    }
+    ~ItemWindowClasses()
+    {
+        for (int id : {WID_ITEM, WID_ITEM_DROP_CNT, WID_MERCHANT_ITEM, WID_ITEM_STORE, WID_ITEM_STORE_FIND,
+                       WID_ITEM_STORE_SUB1, WID_ITEM_STORE_SUB2, WID_ITEM_STORE_SUB3, WID_ITEM_STORE_SUB4,
+                       WID_ITEM_STORE_SUB5, WID_ITEM_STORE_SUB6, WID_ITEM_STORE_SUB7, WID_ITEM_STORE_SUB8,
+                       WID_ITEM_SHOP, WID_ITEM_SHOP2, WID_ITEM_PURCHASE, WID_ITEM_SELL, WID_ITEM_SELL2})
+            UIWindowFactory::Unregister(id);
+    }
+    ItemWindowClasses(const ItemWindowClasses&) = delete;
+    ItemWindowClasses& operator=(const ItemWindowClasses&) = delete;
+};
+
 // The window manager on an 800 x 600 screen with the item windows' classes, the recording
 // game mode and a packet sink; the inventory and the item values are emptied before and
 // after.
@@ -61,8 +82,6 @@ class ItemWindowFixture : public UIManagerFixture
 protected:
     ItemWindowFixture() : UIManagerFixture(800, 600)
     {
-        ItemWindows::RegisterWindowClasses();
-        ItemWindows::InstallHooks();
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
         UIWindowPackets::SetSinkForTest([this](const std::vector<uint8_t>& p) { packets.push_back(p); });
         Reset();
@@ -72,11 +91,6 @@ protected:
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UIWindowPackets::SetSinkForTest(nullptr);
-        for (int id : {WID_ITEM, WID_ITEM_DROP_CNT, WID_MERCHANT_ITEM, WID_ITEM_STORE, WID_ITEM_STORE_FIND,
-                       WID_ITEM_STORE_SUB1, WID_ITEM_STORE_SUB2, WID_ITEM_STORE_SUB3, WID_ITEM_STORE_SUB4,
-                       WID_ITEM_STORE_SUB5, WID_ITEM_STORE_SUB6, WID_ITEM_STORE_SUB7, WID_ITEM_STORE_SUB8,
-                       WID_ITEM_SHOP, WID_ITEM_SHOP2, WID_ITEM_PURCHASE, WID_ITEM_SELL, WID_ITEM_SELL2})
-            UIWindowFactory::Unregister(id);
         Reset();
     }
     static void Reset()
@@ -121,6 +135,7 @@ protected:
         return record;
     }
 
+    ItemWindowClasses classes;
     ItemWindowGameMode mode;
     std::vector<std::vector<uint8_t>> packets;
     ScopedRestore<uint8_t> compare{g_sessionMgr.m_itemCompare, 0};

@@ -2,9 +2,12 @@
 // and modes, the purchase cart's money and amount checks, the sell list's moves with the
 // count dialog or the skip-count option, the deal requests, the resize snapping and the
 // saved record, and the replay blocks of the cart and the sell lists.
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
+#include "platform/text/CodePage.h"
 #include "tests/ui/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UICheckBox.h"
@@ -171,6 +174,37 @@ TEST(NpcDealParts, PricesShowTheListPriceOnlyWhenTheDealDiffersAndCutTheNameByIt
     }
     EXPECT_EQ(NpcDealParts::TotalText(2469134, "Vodo"), "Total : 2,469,134 Vodo");
     EXPECT_EQ(NpcDealParts::TotalText(int64_t{3000000000}, "Vodo"), "Total : 3,000,000,000 Vodo");
+}
+
+TEST(NpcDealParts, CashUnitsFollowTheServiceTypeAndAPortalAccountsCoins)
+{
+    ScopedRestore<int> service{g_serviceType, 0};
+    ScopedRestore<int> portal{g_shopSession.isPortalAccount, 0};
+    const std::string localCash = MsgStr(1307);
+    const std::string localTotal = platform::AcpLiteral("캐시");
+    const struct
+    {
+        int serviceType, portalAccount;
+        const char* mark;
+        std::string word, total;
+    } cases[] = {
+        {6, 0, "K", "Koin", "Koin"},   {6, 1, "K", "Koin", "Koin"},        {3, 0, "P", "Point", "Point"},
+        {3, 1, "P", "Point", "Point"}, {0, 0, "C", localCash, localTotal}, {0, 1, "T", "Token", "Token"},
+    };
+    for (const auto& c : cases)
+    {
+        g_serviceType = c.serviceType;
+        g_shopSession.isPortalAccount = c.portalAccount;
+        SCOPED_TRACE(std::to_string(c.serviceType) + " portal " + std::to_string(c.portalAccount));
+        EXPECT_STREQ(NpcDealParts::PriceMark(true), c.mark);
+        EXPECT_EQ(NpcDealParts::UnitWord(true), c.word);
+        EXPECT_EQ(NpcDealParts::TotalUnit(true), c.total);
+        // Vodo deals never change their unit.
+        EXPECT_STREQ(NpcDealParts::PriceMark(false), "Z");
+        EXPECT_STREQ(NpcDealParts::UnitWord(false), "Vodo");
+        EXPECT_STREQ(NpcDealParts::TotalUnit(false), "Vodo");
+    }
+    EXPECT_NE(localCash, "Token");
 }
 
 TEST_F(NpcDeal, ABuyDealListsTheGoodsAndTheCartTotalsWhatTheCountDialogLetsIn)

@@ -2,6 +2,7 @@
 // numbering past the hidden pet egg, the hit tests, scrolling and the grip's snapping,
 // the tabs, the drag protocol with its drops and moves, the requests the inventory sends
 // and the sell-lock notice.
+#include "app/CMouse.h"
 #include "game/mode/SDragState.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -484,6 +486,42 @@ TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
     EXPECT_EQ(g_itemSession.sellLock, 1) << "closing the notice leaves the lock on";
     w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
     EXPECT_EQ(g_itemSession.sellLock, 0);
+}
+
+TEST_F(Inventory, TheSellLockNoticesCloseButtonTakesItOutAtOnceAndFreesItAfterTheClick)
+{
+    // Clicked through the window manager as the mouse does: the notice leaves the window
+    // while its own button's click is still running and is freed at the next frame (the
+    // sanitizers of the test build catch a use after free or a notice never freed).
+    platform::ManualClock clock(5000);
+    g_mouse.ClearButtons();
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    for (int round = 0; round < 2; ++round)
+    {
+        w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+        if (round == 1)
+            w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+        UINoticeMessageBox_LockSellItem* notice = w->SellLockNotice();
+        ASSERT_NE(notice, nullptr);
+        int x = 0, y = 0;
+        notice->GetAbsolutePos(&x, &y);
+        x += 229 + 5;
+        y += 4 + 5;
+        for (const uint32_t message : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+        {
+            g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, x, y);
+            g_mouse.OnMessage(message, 0, x, y);
+            clock.Advance(10);
+            g_mouse.Update();
+            g_windowMgr.ProcessInput();
+        }
+        EXPECT_EQ(w->SellLockNotice(), nullptr) << round;
+        EXPECT_EQ(std::count(w->m_children.begin(), w->m_children.end(), notice), 0) << round;
+        EXPECT_EQ(g_itemSession.sellLock, 1) << "the lock stays on";
+        g_windowMgr.OnProcess();
+    }
+    g_windowMgr.DeleteWindow(WID_ITEM);
 }
 
 TEST_F(Inventory, ClosingClearsTheNewItemMarks)
