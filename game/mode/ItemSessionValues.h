@@ -43,7 +43,6 @@ struct ItemSessionValues
     uint8_t storageListComplete = 0;
     int storageLockA = 0, storageLockB = 0, storageLockCount = 0;
     int64_t bankBalance = 0;
-    int32_t vodo = 0;
     // The swap set: the inventory index the ammunition rule compares, and when the last
     // swap went out.
     int swapIndex = 0;

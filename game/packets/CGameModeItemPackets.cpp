@@ -11,6 +11,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHandlers.h"
@@ -913,7 +914,7 @@ void InstallBankAndStorage(CPacketDispatch& d)
         if (result == 0)
         {
             g_itemSession.bankBalance = static_cast<int64_t>(p.U32(4)) | (static_cast<int64_t>(p.U32(8)) << 32);
-            g_itemSession.vodo = p.I32(12);
+            g_playerParams.money = p.I32(12);
             g_sessionMgr.RefreshStatusWindows();
             g_sessionMgr.UpdateWindows();
             return;

@@ -7,6 +7,7 @@
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHandlers.h"
@@ -79,7 +80,7 @@ void TradeOwnOfferAnswer(CGameMode& mode, int index, int result)
     s.itemMovedFlag = 1;
     if (result == 0 && index == 0)
     {
-        g_itemSession.vodo -= s.tradeAddAmount;
+        g_playerParams.money -= s.tradeAddAmount;
         g_sessionMgr.RefreshStatusWindows();
         g_sessionMgr.UpdateWindows();
         g_sessionMgr.SetExchangeMoney(s.tradeAddAmount + g_sessionMgr.m_exchangeMoney);

@@ -11,6 +11,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/ItemRecordForms.h"
@@ -539,6 +540,12 @@ TEST_F(ItemPackets, BankStorageLockAndClosedStorage)
     EXPECT_EQ(g_windowMgr.GetWindow(275), nullptr) << "the second answer closes the bank";
     Run(PacketWriter(0x09AA).U16(3).U64(0).U32(0).Done());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"m2489|255"}));
+    // A deposit taken: the balance and the player's one purse, which the money packet
+    // sets too and every window showing Vodo reads.
+    ScopedRestore<int> money{g_playerParams.money, 50000};
+    Run(PacketWriter(0x09A8).U16(0).U64(6000).U32(44000).Done());
+    EXPECT_EQ(g_itemSession.bankBalance, 6000);
+    EXPECT_EQ(g_playerParams.money, 44000);
 
     RecordingChatWnd::s_lines.clear();
     Run(PacketWriter(0x09BB).U16(1).U16(3).Done());

@@ -5,6 +5,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
@@ -149,7 +150,7 @@ void UIBank_NewWnd::OnDraw()
     TextOutA(30, 46, purseLabel.c_str(), static_cast<int>(purseLabel.size()), 0, 12, 0x000000, false, false);
     const int x = 43 + GetVerticalTextHeight(balanceLabel.c_str(), static_cast<int>(balanceLabel.size()), 0, 12, false);
     const std::string balance = FormatThousands(g_itemSession.bankBalance) + " z";
-    const std::string purse = FormatThousands(int64_t{g_itemSession.vodo}) + " z";
+    const std::string purse = FormatThousands(int64_t{g_playerParams.money}) + " z";
     TextOutA(x, 29, balance.c_str(), static_cast<int>(balance.size()), 0, 11, 0x000000, false, false);
     TextOutA(x, 46, purse.c_str(), static_cast<int>(purse.size()), 0, 11, 0x000000, false, false);
     if (!m_status.empty())
@@ -179,7 +180,7 @@ void UIBank_NewWnd::Transfer(bool deposit)
     if (m_amount)
         m_amount->SetText("");
     Refusal refusal;
-    const int64_t purse = g_itemSession.vodo;
+    const int64_t purse = g_playerParams.money;
     const int64_t balance = g_itemSession.bankBalance;
     const int64_t amount = ReadAmount(text, deposit, purse, balance, MsgStr(2778), &refusal);
     if (amount == 0)

@@ -6,6 +6,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/mode/SDragState.h"
 #include "platform/ime/KeyboardState.h"
@@ -661,7 +662,7 @@ void UIItemWnd::OnDraw()
         const char* vodoWord = MsgStr(2464);
         TextOutA(m_width - bw - 13, m_height - bh - 18, vodoWord, static_cast<int>(std::strlen(vodoWord)), 0, 11, 0,
                  false, false);
-        const std::string vodo = FormatThousands(int64_t{g_itemSession.vodo});
+        const std::string vodo = FormatThousands(int64_t{g_playerParams.money});
         TextOutRightAligned(m_width - 25, m_height - bh - 18, vodo.c_str(), static_cast<int>(vodo.size()), 0, 11, 0,
                             false);
         DrawBitmap(m_width - bw - 13, m_height - bh - 3, GetUIBitmap(UIPath("inventory\\icon_weight.bmp")), 1);

@@ -7,6 +7,7 @@
 // dialogs (replay selection over a recorded file, bank, memorial dungeon, slot machine and
 // the escape menu of a dead player). Skipped where no virtual X server can be started.
 #include "foundation/data/ITEM_RECORD.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/mode/MemorialDunState.h"
 #include "game/replay/CReplayMgr.h"
@@ -228,7 +229,7 @@ private:
             select->SendMsg(nullptr, 40, 0);
         }
         g_itemSession.bankBalance = 1234567;
-        g_itemSession.vodo = 98765;
+        g_playerParams.money = 98765;
         if (auto* bank = dynamic_cast<UIBank_NewWnd*>(Shown(g_windowMgr.MakeWindow(WID_BANK_NEW), 10, 420)))
             bank->AmountField()->SetText("250000");
         MemorialDunState::SetQueued("Hollow Spire", 3);

@@ -3,6 +3,7 @@
 // the tabs, the drag protocol with its drops and moves, the requests the inventory sends
 // and the sell-lock notice.
 #include "app/CMouse.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/SDragState.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
@@ -18,6 +19,7 @@
 #include "ui/windows/UIItemWnd.h"
 #include "ui/windows/UIMerchantItemWnd.h"
 #include "ui/windows/UINoticeMessageBox_LockSellItem.h"
+#include "world/map/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -633,6 +635,22 @@ protected:
         return item;
     }
 };
+
+TEST_F(Cart, OnlyAMapWithPropertyFortyHasACartAndAnyOtherSaysSo)
+{
+    CMapPropertyMgr::CreateInstance();
+    CMapPropertyMgr::GetInstance()->SetProperty(7, 40, 1);
+    int mapType = 3;
+    g_uiManagerHooks.currentMapType = [&mapType] { return mapType; };
+    std::vector<std::string> lines;
+    g_uiManagerHooks.printChatLine = [&lines](const char* text, uint32_t) { lines.emplace_back(text); };
+    EXPECT_EQ(OpenCart(), nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{MsgStr(2380)});
+    mapType = 7;
+    EXPECT_NE(OpenCart(), nullptr);
+    EXPECT_EQ(lines.size(), 1u);
+    CMapPropertyMgr::DestroyInstance();
+}
 
 TEST_F(Cart, TheGripSnapsTheCartToItsSizes)
 {
