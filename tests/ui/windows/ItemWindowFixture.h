@@ -53,6 +53,19 @@ public:
     int modalAnswer = 0;
 };
 
+// An identified inventory item's record.
+inline ITEM_RECORD HeldItemRecord(int index, int itemId, int type, int count)
+{
+    ITEM_RECORD item;
+    item.index = index;
+    item.hasIndex = 1;
+    item.SetItemId(itemId);
+    item.typeCode = type;
+    item.count = count;
+    item.identified = true;
+    return item;
+}
+
 // The item windows' classes and hooks, registered while it lives.
 class ItemWindowClasses
 {
@@ -104,13 +117,7 @@ protected:
     // An identified inventory item.
     static ITEM_RECORD Hold(int index, int itemId, int type, int count = 1, bool personal = false)
     {
-        ITEM_RECORD item;
-        item.index = index;
-        item.hasIndex = 1;
-        item.SetItemId(itemId);
-        item.typeCode = type;
-        item.count = count;
-        item.identified = true;
+        ITEM_RECORD item = HeldItemRecord(index, itemId, type, count);
         item.tabFlag = personal ? 1 : 0;
         g_sessionMgr.AddInventoryItem(item, false);
         return item;

@@ -131,16 +131,10 @@ protected:
         }
         return deals;
     }
+    // The inventory holds exactly this stack at the index.
     static void Held(int index, int itemId, int count)
     {
-        ITEM_RECORD item;
-        item.index = index;
-        item.hasIndex = 1;
-        item.SetItemId(itemId);
-        item.typeCode = 3;
-        item.count = count;
-        item.identified = true;
-        g_sessionMgr.SetInventoryItem(item, false);
+        g_sessionMgr.SetInventoryItem(HeldItemRecord(index, itemId, 3, count), false);
     }
 
     ItemWindowClasses classes;
