@@ -658,6 +658,9 @@ public:
     std::pair<int, int> GetStatusPair(int type) const;
     int GetStatusValue(int type) const;
     int GetStatusValueBonus(int type) const;
+    // A value of the parameter map (the trait values and their derived values, ids 219 to
+    // 233); an id not yet present is inserted as 0.
+    int GetParamValue(int id) { return m_intTable[id]; }
     bool IsEligiblePartyTarget(int aid) const;
 
     // ---- Prohibition log, mini-party file, emblem cache -------------------------------

@@ -99,7 +99,7 @@ void UIRectInfo::SetStartupDefault()
         break;
     case LAYOUT_STATUS:
         Set(*this, 185, 300, 280, 141);
-        SetExtras(*this, {141, 0});
+        SetExtras(*this, {141, 0, 1});
         break;
     case LAYOUT_EQUIP:
         Set(*this, 185, 300, 280, 167);

@@ -477,8 +477,10 @@ bool UIWindowMgr::DeleteWindow(int id)
         result = CloseDedicated(id);
         // The partner is looked up by its member, which this call has already cleared for
         // its own id: the partner's call does not come back here.
+        // Only a window that was open takes its partner along: closing an absent
+        // comparison must not close the description it would have stood beside.
         const int partner = id == WID_ITEM_COLLECTION ? WID_ITEM_COLLECTION_COMPARISON : WID_ITEM_COLLECTION;
-        if (Dedicated(partner))
+        if (result && Dedicated(partner))
             DeleteWindow(partner);
         break;
     }

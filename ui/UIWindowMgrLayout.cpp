@@ -60,7 +60,7 @@ const RecordRow kRecords[] = {
      {{".ORGHEIGHT"}, {".CURTAB"}, {".CURRADIO1"}, {".CURRADIO2"}, {".CURRADIO3"}, {".SHOW"}}},
     {LAYOUT_QUEST, "QUESTWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".CURTAB"}, {".SHOW"}, {".VIEWNUM"}}},
     {LAYOUT_QUEST_DISPLAY, "QUESTDISPWNDINFO", kRectNone, {{".QUESTDISPLAY"}}},
-    {LAYOUT_STATUS, "STATUSWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}}},
+    {LAYOUT_STATUS, "STATUSWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}, {".EXPAND", kOne}}},
     {LAYOUT_EQUIP, "EQUIPWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}}},
     {LAYOUT_OPTION, "OPTIONWNDINFO", kRectAll, {{".ORGHEIGHT"}, {".SHOW", kZero}}},
     {LAYOUT_SHORTEN_ITEM, "SHORTENITEMWNDINFO", kRectAll, {{".SHOW", kZero}}},

@@ -366,7 +366,7 @@ void UIWindowMgr::RefreshCharacterWindows()
         return;
     m_characterRefreshDone = 1;
     for (UIWindow* w : m_windowList)
-        if (w->WantsCharacterRefresh())
+        if (w->IsItemView())
             w->InvalidateAll();
 }
 

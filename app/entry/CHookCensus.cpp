@@ -523,9 +523,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {10, "EQ1"},  // WID_EQUIP
-        {11, "EQ1"},  // WID_STATUS
-        {12, "EQ1"},  // WID_ITEM_COLLECTION
         {14, "SO1"},  // WID_MINIMAP_ZOOM
         {21, "EQ1"},  // WID_NOTIFY_LEVEL_UP
         {27, "SO1"},  // WID_CHAT_ROOM_MAKE
@@ -578,7 +575,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {112, "SO1"}, // WID_COMMAND_LIST
         {114, "IT2"}, // WID_SKILL_LIST
         {126, "IT2"}, // WID_SKILL_LIST2
-        {139, "EQ1"}, // WID_EQUIP2
         {143, "EQ1"}, // WID_NOTIFY_QUEST
         {157, "DM3"}, // WID_ENTRY_QUEUE
         {174, "IT2"}, // WID_BUYING_STORE_MAKE

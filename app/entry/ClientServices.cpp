@@ -70,6 +70,7 @@
 #include "ui/controls/UIModeBalloons.h"
 #include "ui/windows/EventWindows.h"
 #include "ui/windows/HudWindows.h"
+#include "ui/windows/EquipWindows.h"
 #include "ui/windows/ItemWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
@@ -519,6 +520,7 @@ void WireClientServices()
     SmallHudWindows::InstallHooks();
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
+    EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();

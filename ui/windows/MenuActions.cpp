@@ -3,6 +3,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIWindowPackets.h"

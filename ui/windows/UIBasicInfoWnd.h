@@ -40,7 +40,7 @@ public:
     static constexpr int kWeightWarningPercent = 50;
 
     // Every session update redraws the panel.
-    bool WantsCharacterRefresh() override { return true; }
+    bool IsItemView() override { return true; }
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;

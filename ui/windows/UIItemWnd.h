@@ -40,7 +40,7 @@ public:
     UIItemWnd();
     ~UIItemWnd() override;
 
-    bool WantsCharacterRefresh() override { return true; }
+    bool IsItemView() override { return true; }
     void OnDrop(int x, int y, UIDragInfo* drag) override;
     void SaveInfo() override;
     void OnCreate(int cx, int cy) override;

@@ -37,7 +37,7 @@ public:
 
     UIShortCutWnd();
 
-    bool WantsCharacterRefresh() override { return true; }
+    bool IsItemView() override { return true; }
     void Move(int x, int y) override;
     void OnDrop(int x, int y, UIDragInfo* drag) override;
     void SaveInfo() override;

@@ -91,7 +91,7 @@ TEST_F(ClientSessionHostWindows, ANameNoticeGoesToTheChatWindow)
 class CharacterProbe : public ProbeWindow
 {
 public:
-    bool WantsCharacterRefresh() override { return true; }
+    bool IsItemView() override { return true; }
 };
 
 TEST_F(ClientSessionHostWindows, UpdatesRedrawTheWindowsOfThePlayersValuesAndTheSwapPanel)

@@ -42,7 +42,7 @@ TEST_F(GageTest, GaugesHaveTheirPaletteAndPassEveryClickThrough)
     EXPECT_EQ(monster.m_spShown, 1);
     EXPECT_EQ(monster.m_lowThreshold, 25);
     EXPECT_EQ(recharge.m_maxValue, 100);
-    EXPECT_TRUE(player.WantsCharacterRefresh());
+    EXPECT_TRUE(player.IsItemView());
 }
 
 TEST_F(GageTest, PcGaugeFillsItsShareAndTurnsRedBelowAQuarter)
