@@ -23,7 +23,8 @@
 #include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
 #include "session/CPartyBookingMgr.h"
-#include "session/CWorldViewData.h"
+#include "data/navigation/CNavigationMgr.h"
+#include "data/worldview/CWorldViewData.h"
 #include "resource/CResMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
@@ -136,6 +137,11 @@ void CClientSessionHost::ReadPartyBookingLists(CLuaBridge& lua)
     lua.ClearStack();
     if (scripts)
         g_partyBookingMgr.LoadMapList(&lua);
+}
+
+void CClientSessionHost::ReadNavigationData(CLuaBridge& lua)
+{
+    g_navigationMgr.LoadNavigationData(lua);
 }
 
 void CClientSessionHost::LoadWorldViewData(CLuaBridge& lua)

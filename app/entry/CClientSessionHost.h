@@ -27,6 +27,7 @@ public:
     bool GetAchieveInfo(int achievementId, AchieveInfo* out) override;
     int GetRewardTitle(int achievementId) override;
     void ReadPartyBookingLists(CLuaBridge& lua) override;
+    void ReadNavigationData(CLuaBridge& lua) override;
     void LoadWorldViewData(CLuaBridge& lua) override;
     // Requests go out through the one connection.
     void SendPacket(const std::vector<uint8_t>& bytes) override;

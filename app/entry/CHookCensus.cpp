@@ -443,8 +443,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        // Route guidance (the navigation maps and the route finder).
-        {"worldHooks.drawRouteOnGround", "DM2"},
         {"gameMode.showIllustration", "HU2"},
         // The party board's web service is not built yet.
         {"gameMode.stopPartyRecruiting", "WB2"},
@@ -477,10 +475,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.setRandomBoxValue", "HU5"},
         {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
-        // Route guidance again.
-        {"actorHooks.checkArrival", "DM2"},
-        {"controls.navigateToMapPos", "DM2"},
-        {"uiTagText.startNavigation", "DM2"},
         // The effect launcher and the item, storage, equipment and roulette windows; the
         // list-box title marks are the equipment window's title list's.
         {"uiManager.clearListBoxTitleMarks", "EQ1"},

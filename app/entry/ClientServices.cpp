@@ -13,6 +13,7 @@
 #include "app/entry/GameModeWiring.h"
 #include "app/entry/DataManagerWiring.h"
 #include "app/entry/ItemDataWiring.h"
+#include "app/entry/NavigationWiring.h"
 #include "app/entry/SocialDataWiring.h"
 #include "app/entry/SubsystemHooks.h"
 #include "app/login/CLoginMode.h"
@@ -538,6 +539,7 @@ void WireClientServices()
     g_modeMgr.SetFactory(CModeMgr::MODE_LOGIN, []() -> CMode* { return new CLoginMode; });
     WireGameMode();
     WireSocialData();
+    WireNavigation();
     WireItemData();
     WireDataManagers();
     WireContentPackets();

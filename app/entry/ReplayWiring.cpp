@@ -8,7 +8,7 @@
 #include "game/packets/GamePacketHelpers.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIReplayHooks.h"

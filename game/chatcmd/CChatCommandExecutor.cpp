@@ -21,7 +21,7 @@
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIWindow.h"
@@ -789,10 +789,13 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
             CNavigationMgr::ShowResultMessage(-100, 1);
             return true;
         }
+        // A place on the named map; the typed flags are the route options (/navi takes
+        // options 5), and the request is quiet: the navigation window stays as it is.
         CNavigationMgr::Request request;
         request.targetName = args.first;
-        request.kind = command == 207 ? 5 : (f2 ? 1 : 0) + (f1 ? 2 : 0) + (f3 ? 4 : 0);
-        request.flags = 1;
+        request.kind = 0;
+        request.flags = command == 207 ? 5 : (f2 ? 1 : 0) + (f1 ? 2 : 0) + (f3 ? 4 : 0);
+        request.value = 1;
         request.coordinates[0] = x;
         request.coordinates[1] = y;
         request.coordinates[2] = 1002;

@@ -3,6 +3,7 @@
 // members; and the cell steps the minimap and the clicks share.
 #include "game/mode/CGameMode.h"
 
+#include "data/navigation/CNavigationMgr.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
@@ -26,6 +27,8 @@ constexpr int kMargin = 16;
 constexpr int kPictureKind = -1;
 constexpr int kDotKind = 1;
 constexpr int kSquareKind = 2;
+// The dots of a navigation walk, in the navigation texts' light blue.
+constexpr uint32_t kRouteColour = 0xFF62B0FF;
 constexpr int kPictureIconKind = 4;
 constexpr int kArrowKind = 5;
 // Members in the Quil style are pictures of their own; past the edge they take the Quil
@@ -123,6 +126,15 @@ void CGameMode::DrawMinimap()
     picture.size = kMinimapSize;
     m_minimapWindow = picture;
     Draw(picture);
+    // The walk of the route being followed: every other cell as a dot, its end larger.
+    if (CNavigationMgr::Instance().IsPathShown())
+    {
+        const std::vector<std::pair<int, int>> path = CNavigationMgr::Instance().GetShownPath();
+        for (size_t i = 0; i < path.size(); i += 2)
+            DrawMinimapIcon(path[i].first, path[i].second, kSquareKind, std::string(), 2, kRouteColour, false);
+        if (!path.empty())
+            DrawMinimapIcon(path.back().first, path.back().second, kSquareKind, std::string(), 4, kRouteColour, false);
+    }
     if (g_minimapQuilStyle)
     {
         DrawQuilMinimap(px, py);

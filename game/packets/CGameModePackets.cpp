@@ -25,7 +25,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -126,6 +126,7 @@ void CGameMode::RecvRestartAnswer(const PacketReader& p)
 {
     CNavigationMgr::Instance().Reset(true);
     CNavigationMgr::Instance().ResetSearch();
+    CNavigationMgr::Instance().ClearRouteSearch();
     g_navigationLargeLayout = 0;
     g_clanInfo.Reset();
     if (p.U8(2) != 1)

@@ -15,7 +15,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/fs/Path.h"
 #include "platform/time/Clock.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIFrameWnd.h"

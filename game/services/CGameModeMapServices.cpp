@@ -12,6 +12,7 @@
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "contents/CAccountLinkedUserDataMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CRegistryKey.h"
@@ -307,4 +308,6 @@ void CGameMode::ResetMapState()
         CMapEntry::EnterSky(*m_world, m_worldName);
     session.ResetHomunInfo();
     session.ResetMercInfo();
+    // A navigation started before the map change goes on from the new map.
+    CNavigationMgr::Instance().OnMapEntered();
 }

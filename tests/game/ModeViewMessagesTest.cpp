@@ -9,7 +9,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/WindowSessionValues.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
@@ -259,12 +259,14 @@ TEST_F(ModeViewMessagesTest, TypedNavigationNeedsACellAndValidFlags)
 
     run(207, {"harbour", "120/33", ""});
     EXPECT_EQ(g_navigationMgr.Current().targetName, "harbour");
-    EXPECT_EQ(g_navigationMgr.Current().kind, 5);
+    EXPECT_EQ(g_navigationMgr.Current().kind, 0) << "a place on the map";
+    EXPECT_EQ(g_navigationMgr.Current().flags, 5);
+    EXPECT_EQ(g_navigationMgr.Current().value, 1) << "quiet";
     EXPECT_EQ(g_navigationMgr.Current().coordinates[0], 120);
     EXPECT_EQ(g_navigationMgr.Current().coordinates[1], 33);
     EXPECT_EQ(g_navigationMgr.Current().coordinates[2], 1002);
     run(208, {"harbour", "1/2", "1/0/1"});
-    EXPECT_EQ(g_navigationMgr.Current().kind, 6) << "f2 + 2 f1 + 4 f3";
+    EXPECT_EQ(g_navigationMgr.Current().flags, 6) << "f2 + 2 f1 + 4 f3";
     g_sessionMgr.SetHost(before);
 
     // The result texts by code, with 9 and 10 crossed and unknown codes plain.

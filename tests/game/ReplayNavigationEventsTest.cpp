@@ -7,7 +7,7 @@
 #include "foundation/data/TaggedBlock.h"
 #include "game/mode/CGameMode.h"
 #include "game/replay/CReplayStream.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"

@@ -7,7 +7,7 @@
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIDragInfo.h"

@@ -15,7 +15,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillEffectHost.h"
 #include "ui/UIMessageBox.h"

@@ -571,7 +571,108 @@ function ReadEntryQueueList()
 end
 )";
 
+// The navigation data of the route guide: the sample map and a made-up field east of it
+// joined by a warp, the guide NPC, the puffling, and a scroll back to the meadow.
+constexpr const char* kSampleLuaNaviQueries = R"(
+local function row(t, i) local r = t[i]; if r == nil then return nil end; return unpack(r) end
+function queryNavi_MapInfo(i) return row(Navi_Map, i) end
+function queryNavi_NpcInfo(i) return row(Navi_Npc, i) end
+function queryNavi_MobInfo(i) return row(Navi_Mob, i) end
+function queryNavi_LinkInfo(i) return row(Navi_Link, i) end
+function queryNavi_PickNpc(i) return row(Navi_PickNpc, i) end
+function queryNavi_Distance_Map(n)
+  local m = Navi_LinkDistance[n]; if m == nil then return nil end
+  return m.map, #m.links
+end
+function queryNavi_Distance_Link(n, c) return Navi_LinkDistance[n].links[c].serial end
+function queryNavi_Distance_Pass(n, c, p)
+  local r = Navi_LinkDistance[n].links[c].passes[p]
+  if r == nil then return "NULL", -1, 0 end
+  return unpack(r)
+end
+function queryNavi_NpcDistance_Map(n)
+  local m = Navi_NpcDistance[n]; if m == nil then return nil end
+  return m.map, #m.npcs
+end
+function queryNavi_NpcDistance_Link(n, c) return Navi_NpcDistance[n].npcs[c].serial end
+function queryNavi_NpcDistance_Pass(n, c, p)
+  local r = Navi_NpcDistance[n].npcs[c].passes[p]
+  if r == nil then return "", 0, 0 end
+  return unpack(r)
+end
+function queryNavi_Scroll(s)
+  local r = Navi_Scroll[s]
+  if r == nil then return "NULL", 0, 0, "NULL", 0, 0 end
+  return r.name, r.serial, r.id, r.map, r.x, r.y
+end
+function queryNavi_Scroll_Pass(s, p)
+  local r = Navi_Scroll[s].passes[p]
+  if r == nil then return 0, 0 end
+  return unpack(r)
+end
+)";
+
+constexpr const char* kSampleLuaNaviMaps = R"(
+Navi_Map = {
+  { "sampleton", "Sampleton Meadow", 5001, 48, 48 },
+  { "sampleton_east", "Sampleton East Field", 5001, 48, 48 },
+}
+)";
+
+constexpr const char* kSampleLuaNaviNpcs = R"(
+Navi_Npc = {
+  { "sampleton", 1, 100, 110000001, "Guide", "Guide", 27, 21 },
+}
+)";
+
+constexpr const char* kSampleLuaNaviMobs = R"(
+Navi_Mob = {
+  { "sampleton", 1, 300, 1002, "Puffling", "Puffling", 5, 0 },
+}
+)";
+
+constexpr const char* kSampleLuaNaviLinks = R"(
+Navi_Link = {
+  { "sampleton", 1, 200, 0, "sampleton_east", "Warp", 38, 24, "sampleton_east", 8, 24 },
+  { "sampleton_east", 2, 200, 0, "sampleton_west", "Warp", 7, 24, "sampleton", 37, 24 },
+}
+)";
+
+constexpr const char* kSampleLuaNaviLinkDistances = R"(
+Navi_LinkDistance = {
+  [1] = { map = "sampleton", links = { { serial = 1, passes = { { "E", 2, 2 } } } } },
+  [4] = { map = "sampleton_east", links = { { serial = 2, passes = { { "E", 1, 2 } } } } },
+}
+)";
+
+constexpr const char* kSampleLuaNaviNpcDistances = R"(
+Navi_NpcDistance = {
+  [1] = { map = "sampleton", npcs = { { serial = 1, passes = { { "sampleton_east", 2, 11 }, { "", 1, 4 } } } } },
+}
+)";
+
+constexpr const char* kSampleLuaNaviScrolls = R"(
+Navi_Scroll = {
+  { name = "Meadow Scroll", serial = 1, id = 602, map = "sampleton", x = 24, y = 24, passes = { { 1, 14 } } },
+}
+)";
+
+constexpr const char* kSampleLuaNaviPicks = R"(
+Navi_PickNpc = {
+  { "sampleton", 27, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+}
+)";
+
 const SampleLuaScript kSampleLuaScripts[] = {
+    {"Navigation\\Navi_f_krZiv", kSampleLuaNaviQueries},
+    {"Navigation\\Navi_Map_krZiv", kSampleLuaNaviMaps},
+    {"Navigation\\Navi_Npc_krZiv", kSampleLuaNaviNpcs},
+    {"Navigation\\Navi_Mob_krZiv", kSampleLuaNaviMobs},
+    {"Navigation\\Navi_Link_krZiv", kSampleLuaNaviLinks},
+    {"Navigation\\Navi_LinkDistance_krZiv", kSampleLuaNaviLinkDistances},
+    {"Navigation\\Navi_NpcDistance_krZiv", kSampleLuaNaviNpcDistances},
+    {"Navigation\\Navi_Scroll_krZiv", kSampleLuaNaviScrolls},
+    {"Navigation\\navi_picknpc_krZiv", kSampleLuaNaviPicks},
     {"SkillInfoz\\SkillInfo_F", kSampleLuaSkillTree},
     {"wndInfo", kSampleLuaWindows},
     {"DataInfo\\jobName_F", kSampleLuaJobNames},

@@ -1,6 +1,6 @@
 #include "ui/windows/CDavivMoveMapServiceInfo.h"
 
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 #include "ui/windows/UIVqMapWnd.h"
 
 #include <algorithm>

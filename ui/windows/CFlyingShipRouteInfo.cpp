@@ -1,7 +1,7 @@
 #include "ui/windows/CFlyingShipRouteInfo.h"
 
 #include "platform/text/CodePage.h"
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIVqMapWnd.h"
 

@@ -1,7 +1,7 @@
 #include "ui/windows/RouteOverlaySync.h"
 
-#include "session/CNavigationMgr.h"
-#include "session/CWorldViewData.h"
+#include "data/navigation/CNavigationMgr.h"
+#include "data/worldview/CWorldViewData.h"
 #include "ui/UIWindow.h"
 
 void SyncRouteMaps(UIWindow* wnd)

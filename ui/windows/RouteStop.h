@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 
 #include <array>
 #include <string>

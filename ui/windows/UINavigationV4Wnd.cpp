@@ -1,6 +1,6 @@
 #include "ui/windows/UINavigationV4Wnd.h"
 
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/RouteOverlaySync.h"
 

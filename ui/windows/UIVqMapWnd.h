@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/windows/CDavivMoveMapServiceInfo.h"
 #include "ui/windows/CFlyingShipRouteInfo.h"

@@ -15,7 +15,7 @@
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 #include "resource/SprImg.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 

@@ -1,9 +1,9 @@
 #include "ui/windows/WorldMapWindows.h"
 
 #include "foundation/shell/CShellHooks.h"
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "session/CPartyBookingMgr.h"
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowFactory.h"

@@ -4,7 +4,7 @@
 // point and the target mark on the pointed map, the dungeon marks, and the pointed map's
 // frame and preview,
 // compared with a golden picture. Skipped where no virtual X server can be started.
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"

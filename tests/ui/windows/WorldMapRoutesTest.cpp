@@ -2,7 +2,7 @@
 // cycles, driven frame by frame on a manual clock, and the geometry of their arrows.
 #include "3dlib/CTexMgr.h"
 #include "app/ClientLuaFunctions.h"
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ScopeExit.h"

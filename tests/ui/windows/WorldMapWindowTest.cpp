@@ -1,5 +1,5 @@
-#include "session/CNavigationMgr.h"
-#include "session/CWorldViewData.h"
+#include "data/navigation/CNavigationMgr.h"
+#include "data/worldview/CWorldViewData.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"

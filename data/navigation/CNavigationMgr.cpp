@@ -1,12 +1,16 @@
-#include "session/CNavigationMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 
 #include "app/net/PacketReader.h"
+#include "data/navigation/CNavi_Link.h"
+#include "data/navigation/CNavi_Map.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "world/map/CPathFinder.h"
+#include "world/map/CPathInfo.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,6 +18,16 @@
 
 CNavigationMgr g_navigationMgr;
 int g_navigationLargeLayout = 0;
+
+CNavigationMgr::CNavigationMgr() : m_pathFinder(std::make_unique<CPathFinder>()), m_path(std::make_unique<CPathInfo>())
+{
+    BuildGridTextureNames();
+    Reset(true);
+}
+
+CNavigationMgr::~CNavigationMgr() = default;
+CNavigationMgr::CNavigationMgr(CNavigationMgr&&) noexcept = default;
+CNavigationMgr& CNavigationMgr::operator=(CNavigationMgr&&) noexcept = default;
 
 std::string* CNavigationMgr::GetRoutePointMap(std::string* out, int i, int* number) const
 {
@@ -71,8 +85,13 @@ enum StateTag : uint16_t
 {
     STATE_BEGIN = 8000,
     STATE_END = 8001,
+    STATE_FIRST_OPTION = 8002,
+    STATE_USE_SCROLLS = 8003,
+    STATE_SECOND_OPTION = 8004,
+    STATE_PERMISSION = 8005,
     STATE_ROUTE_POINT = 8006,
     STATE_CURRENT_TARGET = 8007,
+    STATE_REQUESTED_TARGET = 8008,
     STATE_RESERVED_A = 8009,
     STATE_RESERVED_B = 8010,
     STATE_LAYOUT = 8011,
@@ -80,6 +99,13 @@ enum StateTag : uint16_t
     STATE_STARTED = 8013,
     STATE_SEARCH_KIND = 8014,
     STATE_SEARCH_TEXT = 8015,
+    STATE_PREVIEW_TYPE = 8016,
+    STATE_PATH_SHOWN = 8017,
+    STATE_DISTANCE = 8018,
+    STATE_ROUTE_ACTIVE = 8019,
+    STATE_WAYPOINT_INDEX = 8020,
+    STATE_PATH_ENDS = 8021,
+    STATE_WAYPOINT = 8022,
     STATE_QUIET = 8023,
 };
 
@@ -201,20 +227,50 @@ std::vector<uint8_t> CNavigationMgr::SaveState() const
 {
     std::vector<uint8_t> out;
     AppendTaggedMarker(out, STATE_BEGIN);
+    AppendTaggedValue(out, STATE_FIRST_OPTION, static_cast<uint8_t>(m_firstLinkOption));
+    AppendTaggedValue(out, STATE_USE_SCROLLS, static_cast<uint8_t>(m_useScrolls));
+    AppendTaggedValue(out, STATE_SECOND_OPTION, static_cast<uint8_t>(m_secondLinkOption));
+    AppendTaggedValue(out, STATE_PERMISSION, static_cast<int32_t>(m_linkPermission));
+    for (const CNavi_Link* waypoint : m_waypoints)
+    {
+        const std::vector<uint8_t> record = EncodeLink(*waypoint);
+        AppendTaggedBlock(out, STATE_WAYPOINT, record.data(), record.size());
+    }
     AppendTaggedValue(out, STATE_RESERVED_A, int32_t{-1});
     AppendTaggedValue(out, STATE_RESERVED_B, int32_t{-1});
     AppendTaggedValue(out, STATE_LAYOUT, static_cast<uint8_t>(g_navigationLargeLayout));
-    AppendTaggedValue(out, STATE_STARTED, static_cast<int32_t>(m_active));
+    AppendTaggedValue(out, STATE_STARTED, static_cast<int32_t>(m_active || m_requestStarted != 0));
     AppendTaggedValue(out, STATE_SEARCH_KIND, static_cast<int32_t>(searchKind));
-    AppendTaggedValue(out, STATE_QUIET, static_cast<uint8_t>(m_current.value));
+    AppendTaggedValue(out, STATE_PREVIEW_TYPE, int32_t{0});
+    AppendTaggedValue(out, STATE_PATH_SHOWN, static_cast<uint8_t>(m_pathShown));
+    AppendTaggedValue(out, STATE_DISTANCE, static_cast<int32_t>(m_routeDistance));
+    AppendTaggedValue(out, STATE_ROUTE_ACTIVE, static_cast<uint8_t>(m_routeActive));
+    AppendTaggedValue(out, STATE_WAYPOINT_INDEX, static_cast<int32_t>(m_currentWaypoint));
+    AppendTaggedValue(out, STATE_QUIET, static_cast<uint8_t>(m_quiet ? 1 : m_current.value));
     AppendTaggedValue(out, STATE_GUIDANCE, static_cast<int32_t>(guidanceState));
     if (!searchText.empty())
         AppendTaggedBlock(out, STATE_SEARCH_TEXT, searchText.data(), searchText.size());
     for (const RoutePoint& point : routePoints)
         if (IsMapTarget(point.type, point.map))
             AppendMapTarget(out, STATE_ROUTE_POINT, point.type, point.map);
-    if (m_hasTarget && IsMapTarget(m_current.kind, m_current.targetName))
+    if (m_currentTarget.HasObject() && m_currentTarget.type >= 0 && m_currentTarget.type <= 3)
+    {
+        const std::vector<uint8_t> record = EncodeTarget(m_currentTarget);
+        AppendTaggedBlock(out, STATE_CURRENT_TARGET, record.data(), record.size());
+    }
+    else if (m_hasTarget && IsMapTarget(m_current.kind, m_current.targetName))
         AppendMapTarget(out, STATE_CURRENT_TARGET, m_current.kind, m_current.targetName);
+    if (m_requestedTarget.HasObject())
+    {
+        const std::vector<uint8_t> record = EncodeTarget(m_requestedTarget);
+        AppendTaggedBlock(out, STATE_REQUESTED_TARGET, record.data(), record.size());
+    }
+    const std::vector<CPathInfo::lcCell>& path = m_path->GetCells();
+    if (path.size() >= 2)
+    {
+        const int32_t cells[4] = {path.front().x, path.front().y, path.back().x, path.back().y};
+        AppendTaggedBlock(out, STATE_PATH_ENDS, cells, sizeof cells);
+    }
     AppendTaggedMarker(out, STATE_END);
     return out;
 }
@@ -235,35 +291,101 @@ int CNavigationMgr::RestoreState(const std::vector<uint8_t>& block, bool* showWi
     {
         const auto tag = static_cast<uint16_t>(data.U16(at));
         const uint32_t length = data.U32(at + 2);
+        // A record running past the block ends reading.
         if (!data.Has(at + TAGGED_BLOCK_HEADER::kSize, length))
             break;
-        const PacketReader value(block.data() + at + TAGGED_BLOCK_HEADER::kSize, length);
+        const uint8_t* bytes = block.data() + at + TAGGED_BLOCK_HEADER::kSize;
+        const PacketReader value(bytes, length);
         at += TAGGED_BLOCK_HEADER::kSize + length;
+        // A value record shorter than its value is malformed and skipped.
+        const bool byte = length >= 1, word = length >= 4;
         switch (tag)
         {
+        case STATE_FIRST_OPTION:
+            if (byte)
+                m_firstLinkOption = value.U8(0) != 0;
+            break;
+        case STATE_USE_SCROLLS:
+            if (byte)
+                m_useScrolls = value.U8(0) != 0;
+            break;
+        case STATE_SECOND_OPTION:
+            if (byte)
+                m_secondLinkOption = value.U8(0) != 0;
+            break;
+        case STATE_PERMISSION:
+            if (word)
+                m_linkPermission = value.I32(0);
+            break;
         case STATE_LAYOUT:
-            g_navigationLargeLayout = static_cast<int>(value.U8(0));
+            if (byte)
+                g_navigationLargeLayout = static_cast<int>(value.U8(0));
             break;
         case STATE_STARTED:
-            m_active = value.I32(0) != 0;
+            if (word)
+            {
+                m_active = value.I32(0) != 0;
+                m_requestStarted = value.I32(0);
+            }
             break;
         case STATE_SEARCH_KIND:
-            searchKind = value.I32(0);
+            if (word)
+                searchKind = value.I32(0);
+            break;
+        case STATE_PATH_SHOWN:
+            if (byte)
+                m_pathShown = value.U8(0) != 0;
+            break;
+        case STATE_DISTANCE:
+            if (word)
+                m_routeDistance = value.I32(0);
+            break;
+        case STATE_ROUTE_ACTIVE:
+            if (byte)
+                m_routeActive = value.U8(0) != 0;
+            break;
+        case STATE_WAYPOINT_INDEX:
+            if (word)
+                m_currentWaypoint = value.I32(0);
             break;
         case STATE_QUIET:
-            quiet = static_cast<uint8_t>(value.U8(0));
+            if (byte)
+            {
+                quiet = static_cast<uint8_t>(value.U8(0));
+                m_quiet = quiet != 0;
+            }
             break;
         case STATE_GUIDANCE:
-            guidanceState = value.I32(0);
+            if (word)
+                guidanceState = value.I32(0);
             break;
         case STATE_SEARCH_TEXT:
             searchText = value.Text(0, length);
             break;
+        case STATE_WAYPOINT:
+            if (CNavi_Link* link = DecodeLink(bytes, length))
+                m_waypoints.push_back(link);
+            break;
+        case STATE_REQUESTED_TARGET:
+            m_requestedTarget = DecodeTarget(bytes, length);
+            break;
+        case STATE_PATH_ENDS:
+            if (length >= 16)
+                RestoreRouteTarget(value.I32(8), value.I32(12));
+            break;
         case STATE_ROUTE_POINT:
         case STATE_CURRENT_TARGET:
         {
+            if (length < 4)
+                break;
             const int type = value.I32(0);
-            const std::string map = value.Text(4, length < 4 ? 0 : length - 4);
+            if (tag == STATE_CURRENT_TARGET)
+            {
+                NAVI_TARGET decoded = DecodeTarget(bytes, length);
+                if (decoded.HasObject())
+                    m_currentTarget = decoded;
+            }
+            const std::string map = value.Text(4, length - 4);
             if (!IsMapTarget(type, map))
                 break;
             if (tag == STATE_ROUTE_POINT)
@@ -281,21 +403,112 @@ int CNavigationMgr::RestoreState(const std::vector<uint8_t>& block, bool* showWi
         }
         case STATE_END:
             *showWindow = guidanceState == 1 || (guidanceState == 2 && quiet == 0);
+            SyncWaypointMaps();
+            // A restored route is followed on from where the player stands.
+            if (guidanceState == 2 && m_requestedTarget.HasObject())
+                ShowResultMessage(FinishRoute(), 1);
             return static_cast<int>(std::min<size_t>(at, INT_MAX));
         default:
             break;
         }
     }
+    SyncWaypointMaps();
     return static_cast<int>(std::min<size_t>(at, INT_MAX));
 }
 
-void CNavigationMgr::StartNavigation(const Request& request)
+void CNavigationMgr::RestoreRouteTarget(int lastX, int lastY)
 {
+    const NAVI_TARGET& target = m_requestedTarget;
+    if (!target.HasObject())
+        return;
+    switch (target.type)
+    {
+    case 2:
+    {
+        CNavi_Object::Position at;
+        target.object->GetPosition(at);
+        SetRouteTarget(target.object->GetMap(), at.first, at.second);
+        break;
+    }
+    case 3:
+        SetRouteTarget(target.object->GetMap(), -1, -1);
+        break;
+    case 1:
+        SetRouteTarget(target.map, -1, -1);
+        break;
+    case 0:
+        SetRouteTarget(target.map, lastX, lastY);
+        break;
+    default:
+        return;
+    }
+    BindPathFinder();
+}
+
+bool CNavigationMgr::StartNavigation(const Request& request)
+{
+    // The replay keeps every request, so playback follows the same ones.
     if (recordEvent)
         recordEvent(RequestRecord(request));
     SetTarget(request);
     m_active = true;
     m_bestDistance = kSearchStartDistance;
+
+    const int kind = request.kind;
+    if (kind < 0 || kind > 4 || request.targetName.empty())
+        return false;
+    CNavi_Map* map = FindMapOrAlias(request.targetName);
+    if (!map)
+        return false;
+    NAVI_TARGET target;
+    target.type = kind;
+    target.text = map->GetName();
+    const int x = request.coordinates[0], y = request.coordinates[1];
+    switch (kind)
+    {
+    case 2:
+        target.object = map->FindNpcAt(x, y);
+        break;
+    case 3:
+        target.object = map->FindMonsterById(request.coordinates[2]);
+        break;
+    case 4:
+        return false;
+    default:
+        target.map = map;
+        break;
+    }
+    if ((kind == 2 || kind == 3) && !target.object)
+    {
+        ShowResultMessage(-94, 1);
+        return false;
+    }
+    if (target.object)
+        target.text += std::string(" ") + target.object->GetName();
+    if (kind == 0)
+    {
+        target.x = x;
+        target.y = y;
+    }
+    m_requestedTarget = target;
+    m_currentTarget = target;
+    searchText = target.text;
+    m_quiet = request.value != 0;
+    m_firstLinkOption = (request.flags & 1) != 0;
+    m_useScrolls = (request.flags & 2) != 0;
+    m_secondLinkOption = (request.flags & 4) != 0;
+    currentMap = g_sessionMgr.m_currentMapName;
+
+    const int code = ComputeRoute(x, y);
+    ShowResultMessage(code, 1);
+    if (code < 0)
+        return false;
+    m_requestStarted = 1;
+    if (hooks.routeChanged)
+        hooks.routeChanged();
+    if (!m_quiet && hooks.showWindow)
+        hooks.showWindow();
+    return true;
 }
 
 void CNavigationMgr::SetTarget(const Request& target)
@@ -314,6 +527,22 @@ void CNavigationMgr::Reset(bool clearAll)
     ResetSearch();
     if (clearAll)
         routePoints.clear();
+    m_requestedTarget.Reset();
+    m_currentTarget.Reset();
+    m_routeDistance = 0;
+    m_waypoints.clear();
+    waypointMaps.clear();
+    m_routeActive = false;
+    m_currentWaypoint = -1;
+    if (m_path)
+        m_path->Clear();
+    m_pathShown = false;
+    m_groundBound = false;
+    guidanceState = 0;
+    searchKind = 0;
+    searchText.clear();
+    m_linkPermission = 0;
+    m_routeDots.clear();
 }
 
 void CNavigationMgr::ResetSearch()
@@ -417,6 +646,27 @@ void CNavigationMgr::ShowResultMessage(int code, int mode)
         if (line.size() > 249)
             line.resize(249);
         g_sessionMgr.Host().AddChatLine(line, kNavigationColour, 0);
+        if (code == 5)
+            if (const CNavi_Link* waypoint = Instance().GetWaypoint(Instance().GetCurrentWaypointIndex()))
+            {
+                const int kind = waypoint->GetKind();
+                std::vector<std::string> lines;
+                if (kind >= 201 && kind <= 205)
+                    lines.push_back(FormatMsgText(MsgStr(2316), {waypoint->GetName()}));
+                if (kind >= 201 && kind <= 204)
+                {
+                    const CNavi_Map* to = waypoint->GetTargetMap();
+                    const std::string place = to ? std::string(" ") + to->GetDisplayName() + "[ " + to->GetName() + " ] "
+                                                 : std::string();
+                    lines.push_back(FormatMsgText(MsgStr(2317), {place}));
+                }
+                else if (kind == 205)
+                    lines.push_back(MsgStr(2319));
+                else
+                    lines.push_back(MsgStr(2320));
+                for (const std::string& extra : lines)
+                    g_sessionMgr.Host().AddChatLine(extra, kNavigationColour, 0);
+            }
     }
     if (mode == 0 || mode == 2)
         g_sessionMgr.Host().ShowMessageBox(text, platform::AcpLiteral("메시지"), 280, 120);

@@ -1,4 +1,4 @@
-#include "session/CWorldViewData.h"
+#include "data/worldview/CWorldViewData.h"
 
 #include "3dlib/CTexMgr.h"
 #include "3dlib/CTexture.h"

@@ -1,0 +1,346 @@
+#pragma once
+
+#include "data/navigation/NAVI_TARGET.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The navigation toward a place or an actor (the route guide). It holds the navigation
+// database (maps with their NPCs, monsters and links, and the scroll links) read once at
+// start-up, searches it by text, computes routes across maps through the links and walks
+// on a map through its own path finder, guides the player along them (result chat lines,
+// arrival, a re-plan on every map entry, the path on the ground and as dots on the map
+// image), and keeps the state a replay saves. Map names are the navigation data's,
+// without ".rsw". Main thread only.
+class CLuaBridge;
+class CNavi_Link;
+class CNavi_Map;
+class CNavi_Object;
+class CPathFinder;
+class CPathInfo;
+class CPathMap;
+class INavigationGround;
+class PacketReader;
+
+class CNavigationMgr
+{
+public:
+    struct Request
+    {
+        std::string targetName;
+        int kind = 0;
+        int flags = 0;
+        int value = 0;
+        int coordinates[3] = {};
+    };
+
+    // The replay's navigation event records: a request (910), a shown place (912) and a
+    // route-point list (911), each behind the replay's 6-byte event header.
+    static constexpr uint16_t kRequestEvent = 910;
+    static constexpr uint16_t kRoutePointsEvent = 911;
+    static constexpr uint16_t kLocationEvent = 912;
+    static std::vector<uint8_t> RequestRecord(const Request& request);
+    static std::vector<uint8_t> LocationRecord(const std::string& map, int x, int y);
+    // The request of a record; the kind, the option bits, the quiet flag (as the value)
+    // and x, y and the monster id (as the coordinates). Missing bytes read 0.
+    static Request ReadRequestRecord(const PacketReader& record);
+
+    // The one navigation manager (g_navigationMgr).
+    static CNavigationMgr& Instance();
+
+    // Starts following the request: it becomes the current target and the search is on;
+    // then the route is computed and its result shown. While a replay is recorded, the
+    // request is written into it. True when a route or walk was set up.
+    bool StartNavigation(const Request& request);
+    // Shows a place: the whole map for x = 1000, else the cell. It becomes the current
+    // target (not a started request) and the guidance state is at least 1. False for an
+    // empty map name.
+    bool ShowLocation(const std::string& map, int x, int y);
+    // Replaces the route points by the rows of a saved list: int32 count, then per row
+    // int32 type, 20 bytes map name, int32 x, int32 y, int32 label length and the label.
+    // Rows without a map name are dropped; reading stops at the first row that runs past
+    // the block. False (and the list kept) for an empty block.
+    bool LoadRoutePoints(const PacketReader& block);
+
+    // The navigation state a replay keeps (block 24): tagged records from 8000 to 8001
+    // with the route options, the waypoints (links by their maps' names), the window's
+    // layout, the started flag, the search, the walk's flags, the guidance state, the
+    // quiet flag, the route points of maps, the current and requested targets and the
+    // ends of the shown walk.
+    std::vector<uint8_t> SaveState() const;
+    // The records inside the state: an NPC or monster, a link and a target by the names
+    // of their maps, so that another run finds them in its own database.
+    static std::vector<uint8_t> EncodeObject(const CNavi_Object& object);
+    static std::vector<uint8_t> EncodeLink(const CNavi_Link& link);
+    static std::vector<uint8_t> EncodeTarget(const NAVI_TARGET& target);
+    CNavi_Object* DecodeObject(const uint8_t* data, size_t size) const;
+    // Null for scroll links and for links the database does not hold.
+    CNavi_Link* DecodeLink(const uint8_t* data, size_t size) const;
+    NAVI_TARGET DecodeTarget(const uint8_t* data, size_t size) const;
+    // The private airship's requests: a trip to a map (0x0A49; false for no map) and its
+    // end (0x0B23).
+    bool SendAirplaneRequest(const std::string& map, int value);
+    void SendAirplaneStop(int value);
+
+    // Fully resets, then restores a saved state. -1 for an empty block or one that does
+    // not start with 8000; else the offset after the 8001 record, or where reading
+    // stopped (a record running past the block ends reading). *showWindow tells whether
+    // the navigation window opens: an 8001 record was reached with state 1, or with
+    // state 2 and the quiet flag clear. Restored targets have no cell.
+    int RestoreState(const std::vector<uint8_t>& block, bool* showWindow);
+    // Clears the current and previous targets and the search state; clearAll also empties
+    // the route points.
+    void Reset(bool clearAll);
+    // Clears the active flag and the route search state.
+    void ResetSearch();
+    CNavigationMgr();
+    ~CNavigationMgr();
+    CNavigationMgr(CNavigationMgr&&) noexcept;
+    CNavigationMgr& operator=(CNavigationMgr&&) noexcept;
+    CNavigationMgr(const CNavigationMgr&) = delete;
+    CNavigationMgr& operator=(const CNavigationMgr&) = delete;
+
+    // Back to the state of a new manager, the database and the route search included.
+    void Clear() { *this = CNavigationMgr(); }
+
+    // A typed cell "x/y": two decimal numbers from 0 to 500; false (and -1, -1) otherwise.
+    static bool ParseTargetCell(int* x, int* y, const std::string& text);
+    // Three typed flags "f1/f2/f3", each 0 or 1; false otherwise.
+    static bool ParseRouteFlags(const std::string& text, bool* f1, bool* f2, bool* f3);
+    // The text of a route result code: as a chat line (modes 0 and 1) and in a message
+    // box (modes 0 and 2).
+    static void ShowResultMessage(int code, int mode);
+
+    // The decimal flag digits of a server request (hundreds, tens, units) as flag bits
+    // 1, 2 and 4: 111 gives 7, 101 gives 5, 10 gives 2.
+    static int FlagsFromDigits(int digits);
+
+    // ---- The database -----------------------------------------------------------------
+    // Fills the database from the nine navigation scripts loaded into the state; always
+    // true. A table whose query fails shows a box and ends its own step only.
+    bool LoadNavigationData(CLuaBridge& lua);
+    CNavi_Map* FindMap(const std::string& name) const;
+    int GetMapCount() const { return static_cast<int>(m_maps.size()); }
+    CNavi_Map* GetMap(int index) const;
+    bool AddMap(CNavi_Map* map);
+    bool AddScrollLink(CNavi_Link* link);
+    CNavi_Link* FindScrollLink(int key, bool bySerial) const;
+    int GetScrollLinkCount() const { return static_cast<int>(m_scrollLinks.size()); }
+    void ClearDatabase();
+    void ResetLinkLevels();
+    // The map the player is on (by the session's current map name), cached.
+    CNavi_Map* GetPlayerMap();
+    // The map of that name, else the map of its alias.
+    CNavi_Map* FindMapOrAlias(const std::string& name) const;
+    // The map the session is on, by name or alias; null when the data has none.
+    CNavi_Map* FindCurrentMap() const;
+
+    // ---- Search text ----------------------------------------------------------------
+    // Splits the text at blanks, classifies it and fills the rows from every map. False
+    // (and the rows left as they were) for a text without a word.
+    bool Search(const std::string& text, int kind, std::vector<NAVI_TARGET>& results) const;
+    // 0 a failed level form, 1 plain words, 2 listing, 3 level range (the words become
+    // low and high), 4 key form.
+    static int ClassifyQuery(std::vector<std::string>& words);
+    // Whether every word occurs in the text, letter case ignored.
+    static bool TextMatches(const std::string& text, const std::vector<std::string>& words);
+    // The text in UTF-32 with letter case folded (Latin, Greek, Cyrillic, full-width).
+    static std::u32string FoldCase(const std::string& codePageText);
+
+    // ---- Route search and guidance ------------------------------------------------
+    struct Hooks
+    {
+        // The local player's cell; false outside the game mode.
+        std::function<bool(int* x, int* y)> playerCell;
+        // The navigation window (203) opens, or refreshes when it is open.
+        std::function<void()> showWindow;
+        // The world map shows the target, the route points and the route maps again.
+        std::function<void()> routeChanged;
+        // Whether a world is loaded whose ground the path can be drawn on.
+        std::function<bool()> groundReady;
+    };
+    Hooks hooks;
+
+    int ComputeRoute(int x, int y);
+    int FindSameMapRoute(int x, int y);
+    bool BuildEndList();
+    bool BuildStartList();
+    // The cost of the route written to out; -1 (out untouched) when none was found.
+    int SearchLinks(std::vector<CNavi_Link*>& out, bool anyPoint, bool firstOption, bool useScrolls,
+                    bool secondOption, int permission);
+    int FinishRoute();
+    bool ChooseNextWaypoint(CNavi_Map* map, int x, int y);
+    bool FindPathOnMap(int fromX, int fromY, int toX, int toY, bool withDots);
+    bool SetRouteTarget(CNavi_Map* map, int x, int y);
+    void ClearRouteSearch();
+    int RetargetFromCurrent();
+    bool BindPathFinder();
+    // The walk grids of the route finder's own path finder ("name.gat"); without one it
+    // uses the default loader of every path finder.
+    void SetPathMapLoader(std::function<std::shared_ptr<const CPathMap>(const std::string& fileName)> loader);
+    bool GetPlayerCellPos(int* x, int* y) const;
+    void SetWaypointTarget(int index);
+    bool LinkPasses(const CNavi_Link& link, bool firstOption, bool secondOption, int permission) const;
+
+    void EndNavigation();
+    void CancelRoute();
+    void CheckArrival(int x, int y);
+    void OnMapEntered();
+    void DrawRouteOnGround(INavigationGround& ground);
+    bool SetNavigationState(int state);
+    bool IsRouteActive() const { return m_routeActive; }
+    bool IsPathShown() const { return m_pathShown; }
+    const NAVI_TARGET& GetCurrentTarget() const { return m_currentTarget; }
+    const NAVI_TARGET& GetRequestedTarget() const { return m_requestedTarget; }
+    CNavi_Map* GetRouteTargetMap() const { return m_routeTargetMap; }
+    std::pair<int, int> GetRouteTargetCell() const { return {m_routeTargetX, m_routeTargetY}; }
+    const std::vector<CNavi_Link*>& GetWaypoints() const { return m_waypoints; }
+    CNavi_Link* GetWaypoint(int index) const;
+    int GetCurrentWaypointIndex() const { return m_currentWaypoint; }
+    int GetRouteDistance() const { return m_routeDistance; }
+    // The cells of the walk shown on the ground.
+    std::vector<std::pair<int, int>> GetShownPath() const;
+    const std::vector<std::pair<int, int>>& GetRouteDots() const { return m_routeDots; }
+    // Where cell (x, y) of a map of w x h cells lands on an image of s pixels.
+    static std::pair<int, int> MapImagePoint(int w, int h, int s, int x, int y);
+    void SetLinkPermission(int permission) { m_linkPermission = permission; }
+    int GetIconSet() const { return m_iconSet; }
+    void SetViewIconSet(int n);
+    void BuildGridTextureNames();
+    const std::string& GridTextureName(int i) const { return m_gridTextures[static_cast<size_t>(i & 7)]; }
+
+    // Window texts.
+    std::string GetWaypointTextWithDots() const;
+    std::string GetWaypointText() const;
+    std::string GetWaypointMapDisplayName() const;
+    std::string GetTargetText() const;
+    std::string GetShortTargetText() const;
+    // The requested target in a few words into the buffer; a text that does not fit is
+    // cut and ends with "...". False without buffer or target.
+    bool GetTargetSummary(char* buffer, int length) const;
+
+    bool IsActive() const { return m_active; }
+    const Request& Current() const { return m_current; }
+    const Request& Previous() const { return m_previous; }
+    int BestDistance() const { return m_bestDistance; }
+
+    struct RoutePoint
+    {
+        std::string map; // the point's map (its own, or its object's owning map)
+        int number = 0;  // 10000 for a point of kind 2, the object's number for kind 3
+        int type = 0;
+        int x = -1;
+        int y = -1;
+        std::string label{};
+    };
+
+    int GetGuidanceState() const { return guidanceState; }
+    const std::string& GetCurrentMapName() const { return currentMap; }
+    int GetRoutePointCount() const { return static_cast<int>(routePoints.size()); }
+    // The map of route point i (empty outside the list) and its number.
+    std::string* GetRoutePointMap(std::string* out, int i, int* number) const;
+    std::string* GetTargetMapName(std::string* out) const;
+    int GetWaypointCount() const { return static_cast<int>(waypointMaps.size()); }
+    // The map that owns waypoint i; null outside the route or for a waypoint without one.
+    const std::string* GetWaypointMap(int i) const;
+    // Stores the search and runs it through the route finder; false when nothing ran.
+    bool SetSearchRequest(const std::string& text, int kind, int showFlag);
+
+    int guidanceState = 0; // 2 while a computed route is followed
+    std::string currentMap;
+    std::string targetMap;
+    std::vector<RoutePoint> routePoints;
+    std::vector<std::string> waypointMaps; // empty: the waypoint has no map
+    // The route finder's small layout is shown; the world map shows the search bar.
+    uint8_t smallLayout = 0;
+    uint8_t searchBarShown = 0;
+    // The last search request.
+    std::string searchText;
+    int searchKind = 0;
+    int searchShowFlag = 0;
+    // The rows of the last search request.
+    std::vector<NAVI_TARGET> searchResults;
+    // The route finder's search, filled at start-up; without it a request only is stored.
+    std::function<bool(const std::string& text, int kind, int showFlag)> runSearch;
+    // Writes a navigation event record into a replay being recorded; filled at start-up.
+    std::function<void(const std::vector<uint8_t>& record)> recordEvent;
+
+private:
+    static constexpr int kSearchStartDistance = 50000;
+
+    // The target becomes the current one; the one before is kept as the previous.
+    void SetTarget(const Request& target);
+
+    struct SearchNode
+    {
+        int previous = -1;
+        CNavi_Link* link = nullptr;
+        int cost = 0;
+    };
+    using LinkDistance = std::pair<CNavi_Link*, int>;
+
+    void LoadMaps(CLuaBridge& lua);
+    void LoadObjects(CLuaBridge& lua, bool monsters);
+    void LoadLinks(CLuaBridge& lua);
+    void LoadPickData(CLuaBridge& lua);
+    void LoadLinkDistances(CLuaBridge& lua);
+    void LoadNpcDistances(CLuaBridge& lua);
+    void LoadScrolls(CLuaBridge& lua);
+    // Two map names match when equal or when the first one's alias is the second.
+    static bool MapNamesMatch(const std::string& current, const std::string& other);
+    bool OnCurrentMap(const CNavi_Map* map) const;
+    void RebuildRouteDots();
+    void SyncWaypointMaps();
+    // The route target of the restored requested target (a place ends at the last cell).
+    void RestoreRouteTarget(int lastX, int lastY);
+    static void ShowBox(const std::string& text, const std::string& title);
+
+    bool m_active = false;
+    bool m_hasTarget = false;
+    Request m_current;
+    Request m_previous;
+    int m_bestDistance = kSearchStartDistance;
+
+    std::vector<std::unique_ptr<CNavi_Map>> m_maps;
+    std::vector<std::unique_ptr<CNavi_Link>> m_scrollLinks;
+    CNavi_Map* m_playerMap = nullptr;
+
+    std::unique_ptr<CPathFinder> m_pathFinder;
+    std::unique_ptr<CPathInfo> m_path;
+    std::vector<SearchNode> m_nodes;
+    std::vector<LinkDistance> m_startPairs;
+    std::vector<LinkDistance> m_endPairs;
+    CNavi_Map* m_routeTargetMap = nullptr;
+    int m_routeTargetX = 0;
+    int m_routeTargetY = 0;
+
+    NAVI_TARGET m_requestedTarget;
+    NAVI_TARGET m_currentTarget;
+    std::vector<CNavi_Link*> m_waypoints;
+    int m_currentWaypoint = -1;
+    int m_routeDistance = 0;
+    bool m_routeActive = false;
+    bool m_pathShown = false;
+    bool m_onTarget = false;
+    bool m_groundBound = false;
+    bool m_firstLinkOption = false;
+    bool m_useScrolls = false;
+    bool m_secondLinkOption = false;
+    int m_linkPermission = 0;
+    bool m_quiet = false;
+    int m_requestStarted = 0;
+    std::vector<std::pair<int, int>> m_routeDots;
+    int m_iconFrame = 1;
+    uint32_t m_iconFrameTime = 0;
+    int m_iconSet = 1;
+    std::vector<std::string> m_gridTextures;
+};
+
+extern CNavigationMgr g_navigationMgr;
+// The navigation window's large layout (read by the navigation window); a restart clears it.
+extern int g_navigationLargeLayout;

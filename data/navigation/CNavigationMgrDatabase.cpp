@@ -1,0 +1,402 @@
+// The navigation database: maps, NPCs, monsters, links, distances and scroll links read
+// from the navigation scripts at start-up.
+#include "data/navigation/CNavigationMgr.h"
+
+#include "data/navigation/CNavi_Link.h"
+#include "data/navigation/CNavi_Map.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "platform/text/CodePage.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
+
+#include <cstring>
+#include <string>
+
+namespace
+{
+
+constexpr int kMapRows = 9999;
+constexpr int kObjectRows = 99999;
+constexpr int kDistanceRows = 999999;
+constexpr int kScrollRows = 200;
+// A pass list longer than this is taken as a broken table whose end mark never comes.
+constexpr int kMaxPasses = 9999;
+
+std::string Text(const char* s)
+{
+    return s ? std::string(s) : std::string();
+}
+
+std::string Numbered(const char* utf8, int n)
+{
+    return platform::AcpLiteral(utf8) + " " + std::to_string(n);
+}
+
+bool Is(const char* text, const char* value)
+{
+    return text && std::strcmp(text, value) == 0;
+}
+
+} // namespace
+
+void CNavigationMgr::ShowBox(const std::string& text, const std::string& title)
+{
+    g_sessionMgr.Host().ShowMessageBox(text, title, 280, 120);
+}
+
+CNavi_Map* CNavigationMgr::FindMap(const std::string& name) const
+{
+    for (const auto& map : m_maps)
+        if (map->HasName(name))
+            return map.get();
+    return nullptr;
+}
+
+CNavi_Map* CNavigationMgr::GetMap(int index) const
+{
+    return static_cast<unsigned>(index) < m_maps.size() ? m_maps[static_cast<unsigned>(index)].get() : nullptr;
+}
+
+CNavi_Map* CNavigationMgr::FindMapOrAlias(const std::string& name) const
+{
+    if (CNavi_Map* map = FindMap(name))
+        return map;
+    if (CResMgr* res = CResMgr::GetInstance())
+    {
+        const std::string alias = res->GetAliasedMapName(name.c_str());
+        if (!alias.empty() && alias != name)
+            return FindMap(alias);
+    }
+    return nullptr;
+}
+
+CNavi_Map* CNavigationMgr::FindCurrentMap() const
+{
+    return FindMapOrAlias(g_sessionMgr.m_currentMapName);
+}
+
+bool CNavigationMgr::MapNamesMatch(const std::string& current, const std::string& other)
+{
+    if (current == other)
+        return true;
+    CResMgr* res = CResMgr::GetInstance();
+    return res && !other.empty() && res->GetAliasedMapName(current.c_str()) == other;
+}
+
+bool CNavigationMgr::AddMap(CNavi_Map* map)
+{
+    if (!map)
+        return false;
+    m_maps.emplace_back(map);
+    return true;
+}
+
+bool CNavigationMgr::AddScrollLink(CNavi_Link* link)
+{
+    if (!link)
+        return false;
+    m_scrollLinks.emplace_back(link);
+    return true;
+}
+
+CNavi_Link* CNavigationMgr::FindScrollLink(int key, bool bySerial) const
+{
+    if (!bySerial)
+        return static_cast<unsigned>(key) < m_scrollLinks.size() ? m_scrollLinks[static_cast<unsigned>(key)].get()
+                                                                 : nullptr;
+    for (const auto& link : m_scrollLinks)
+        if (link->HasSerial(key))
+            return link.get();
+    return nullptr;
+}
+
+void CNavigationMgr::ClearDatabase()
+{
+    ClearRouteSearch();
+    // Routes and targets point into the database.
+    m_waypoints.clear();
+    m_requestedTarget.Reset();
+    m_currentTarget.Reset();
+    m_playerMap = nullptr;
+    m_scrollLinks.clear();
+    m_maps.clear();
+}
+
+void CNavigationMgr::ResetLinkLevels()
+{
+    for (const auto& map : m_maps)
+        for (CNavi_Link* link : map->Links())
+            link->SetRouteLevel(-1);
+}
+
+CNavi_Map* CNavigationMgr::GetPlayerMap()
+{
+    const std::string& current = g_sessionMgr.m_currentMapName;
+    if (!m_playerMap || !m_playerMap->HasName(current))
+        m_playerMap = FindMap(current);
+    return m_playerMap;
+}
+
+bool CNavigationMgr::LoadNavigationData(CLuaBridge& lua)
+{
+    ClearDatabase();
+    LoadMaps(lua);
+    LoadObjects(lua, false);
+    LoadObjects(lua, true);
+    LoadLinks(lua);
+    LoadPickData(lua);
+    LoadLinkDistances(lua);
+    // The scroll links come before the NPC distances, whose rows may name them.
+    LoadScrolls(lua);
+    LoadNpcDistances(lua);
+    m_playerMap = FindMap("zevededa");
+    ResetLinkLevels();
+    return true;
+}
+
+void CNavigationMgr::LoadMaps(CLuaBridge& lua)
+{
+    for (int i = 1; i < kMapRows; ++i)
+    {
+        const char* name = nullptr;
+        const char* displayName = nullptr;
+        int type = 0, width = 0, height = 0;
+        if (!lua.CallFunc("queryNavi_MapInfo", "d>ssddd", i, &name, &displayName, &type, &width, &height))
+        {
+            ShowBox(Numbered("Map 루아 읽기 실패", i), "Error");
+            return;
+        }
+        if (!name)
+            return;
+        AddMap(new CNavi_Map(GetMapCount(), name, Text(displayName).c_str(), width, height, type));
+    }
+}
+
+void CNavigationMgr::LoadObjects(CLuaBridge& lua, bool monsters)
+{
+    const char* function = monsters ? "queryNavi_MobInfo" : "queryNavi_NpcInfo";
+    for (int j = 1; j < kObjectRows; ++j)
+    {
+        const char* mapName = nullptr;
+        const char* name = nullptr;
+        const char* displayName = nullptr;
+        int serial = 0, kind = 100, id = 0, x = 0, y = 0;
+        if (!lua.CallFunc(function, "d>sdddssdd", j, &mapName, &serial, &kind, &id, &name, &displayName, &x, &y))
+        {
+            ShowBox(Numbered(monsters ? "몬스터 루아 읽기 실패" : "Npc 루아 읽기 실패", j), "Error");
+            return;
+        }
+        if (!mapName)
+            return;
+        CNavi_Map* map = FindMap(mapName);
+        if (!map)
+            continue;
+        const std::string nameText = Text(name), displayText = Text(displayName);
+        auto* object = new CNavi_Object(kind, id, nameText.c_str(), displayText.c_str(), x, y, map);
+        object->SetSerial(serial);
+        if (monsters)
+            map->AddMonster(object);
+        else
+            map->AddNpc(object);
+    }
+}
+
+void CNavigationMgr::LoadLinks(CLuaBridge& lua)
+{
+    for (int l = 1; l < kObjectRows; ++l)
+    {
+        const char* mapName = nullptr;
+        const char* name = nullptr;
+        const char* displayName = nullptr;
+        const char* targetName = nullptr;
+        int serial = 0, kind = 100, id = 0, x = 0, y = 0, tx = 0, ty = 0;
+        if (!lua.CallFunc("queryNavi_LinkInfo", "d>sdddssddsdd", l, &mapName, &serial, &kind, &id, &name,
+                          &displayName, &x, &y, &targetName, &tx, &ty))
+        {
+            ShowBox(Numbered("Link 루아 읽기 실패", l), "Error");
+            return;
+        }
+        if (!mapName)
+            return;
+        // The texts stay valid only until the next call on the bridge.
+        const std::string own = mapName, target = Text(targetName), nameText = Text(name),
+                          displayText = Text(displayName);
+        CNavi_Map* map = FindMap(own);
+        CNavi_Map* targetMap = FindMap(target);
+        if (!map || !targetMap)
+            continue;
+        auto* link = new CNavi_Link(kind, id, nameText.c_str(), displayText.c_str(), x, y, map, targetMap, tx, ty);
+        link->SetSerial(serial);
+        map->AddLink(link);
+    }
+}
+
+void CNavigationMgr::LoadPickData(CLuaBridge& lua)
+{
+    std::array<int, 9> pick{};
+    for (int m = 1; m < kMapRows; ++m)
+    {
+        const char* mapName = nullptr;
+        int x = 0, y = 0;
+        if (!lua.CallFunc("queryNavi_PickNpc", "d>sddddddddddd", m, &mapName, &x, &y, &pick[0], &pick[1], &pick[2],
+                          &pick[3], &pick[4], &pick[5], &pick[6], &pick[7], &pick[8]))
+        {
+            ShowBox(Numbered("Failed to read Link lua", m), "Error queryNavi_PickNpc ");
+            return;
+        }
+        if (!mapName)
+            return;
+        if (CNavi_Map* map = FindMap(mapName))
+            if (CNavi_Object* npc = map->FindNpcAt(x, y))
+                npc->pickData = pick;
+    }
+}
+
+void CNavigationMgr::LoadLinkDistances(CLuaBridge& lua)
+{
+    const std::string failure = platform::AcpLiteral("워프 길 정보 읽기 실패");
+    for (int n = 1; n < kDistanceRows; n += 3)
+    {
+        const char* mapName = nullptr;
+        int count = 0;
+        if (!lua.CallFunc("queryNavi_Distance_Map", "d>sd", n, &mapName, &count))
+        {
+            ShowBox(failure + " " + std::to_string(n), "Error");
+            return;
+        }
+        if (!mapName)
+            return;
+        CNavi_Map* map = FindMap(mapName);
+        if (!map)
+            continue;
+        for (int c = 1; c <= count; ++c)
+        {
+            int serial = -1;
+            if (!lua.CallFunc("queryNavi_Distance_Link", "dd>d", n, c, &serial))
+                continue;
+            CNavi_Link* link = map->FindLink(serial, true);
+            if (!link)
+                continue;
+            bool ended = false;
+            for (int p = 1; p <= kMaxPasses && !ended; ++p)
+            {
+                const char* kind = nullptr;
+                int other = -1, distance = 0;
+                if (!lua.CallFunc("queryNavi_Distance_Pass", "ddd>sdd", n, c, p, &kind, &other, &distance))
+                    continue;
+                if (Is(kind, "NULL"))
+                    ended = true;
+                else if (Is(kind, "P"))
+                {
+                    if (CNavi_Link* pass = map->FindLink(other, true))
+                        link->AddPass({pass, distance});
+                }
+                else if (Is(kind, "E"))
+                {
+                    if (CNavi_Link* exit = link->GetTargetMap()->FindLink(other, true))
+                        link->AddExit({exit, distance});
+                }
+            }
+            if (!ended)
+            {
+                ShowBox(failure + " " + std::to_string(n), "Error");
+                return;
+            }
+        }
+    }
+}
+
+void CNavigationMgr::LoadNpcDistances(CLuaBridge& lua)
+{
+    const std::string failure = platform::AcpLiteral("Npc 워프 길 정보 읽기 실패");
+    for (int n = 1; n < kDistanceRows; n += 3)
+    {
+        const char* mapName = nullptr;
+        int count = 0;
+        if (!lua.CallFunc("queryNavi_NpcDistance_Map", "d>sd", n, &mapName, &count))
+        {
+            ShowBox(failure + " " + std::to_string(n), "Error");
+            return;
+        }
+        if (!mapName)
+            return;
+        CNavi_Map* map = FindMap(mapName);
+        if (!map)
+            continue;
+        for (int c = 1; c <= count; ++c)
+        {
+            int serial = -1;
+            if (!lua.CallFunc("queryNavi_NpcDistance_Link", "dd>d", n, c, &serial))
+                continue;
+            CNavi_Object* npc = map->FindNpc(serial, true);
+            if (!npc)
+                continue;
+            bool ended = false;
+            for (int p = 1; p <= kMaxPasses && !ended; ++p)
+            {
+                const char* linkMap = nullptr;
+                int linkSerial = -1, distance = 0;
+                if (!lua.CallFunc("queryNavi_NpcDistance_Pass", "ddd>sdd", n, c, p, &linkMap, &linkSerial,
+                                  &distance))
+                    continue;
+                if (linkSerial == 0 && distance == 0)
+                {
+                    ended = true;
+                    continue;
+                }
+                CNavi_Map* owner = linkMap ? FindMap(linkMap) : nullptr;
+                CNavi_Link* link = owner ? owner->FindLink(linkSerial, true) : FindScrollLink(linkSerial, true);
+                if (link)
+                    npc->AddPass({link, distance});
+            }
+            if (!ended)
+            {
+                ShowBox(failure + " " + std::to_string(n), "Error");
+                return;
+            }
+        }
+    }
+}
+
+void CNavigationMgr::LoadScrolls(CLuaBridge& lua)
+{
+    const std::string failure = platform::AcpLiteral("Scroll 정보 읽기 실패");
+    for (int s = 1; s < kScrollRows; ++s)
+    {
+        const char* name = nullptr;
+        const char* targetName = nullptr;
+        int serial = 0, id = 0, x = 0, y = 0;
+        if (!lua.CallFunc("queryNavi_Scroll", "d>sddsdd", s, &name, &serial, &id, &targetName, &x, &y))
+        {
+            ShowBox(failure + " " + std::to_string(s), "Error");
+            return;
+        }
+        if (Is(name, "NULL") && Is(targetName, "NULL"))
+            return;
+        const std::string nameText = Text(name);
+        CNavi_Map* targetMap = targetName ? FindMap(targetName) : nullptr;
+        if (!targetMap)
+            continue;
+        auto* link = new CNavi_Link(CNavi_Link::kScroll, id, nameText.c_str(), nullptr, 0, 0, nullptr, targetMap, x, y);
+        link->SetSerial(serial);
+        AddScrollLink(link);
+        link->ClearExits();
+        bool ended = false;
+        for (int p = 1; p <= kMaxPasses && !ended; ++p)
+        {
+            int linkSerial = -1, distance = 0;
+            if (!lua.CallFunc("queryNavi_Scroll_Pass", "dd>dd", s, p, &linkSerial, &distance))
+                continue;
+            if (linkSerial == 0 && distance == 0)
+                ended = true;
+            else if (CNavi_Link* exit = targetMap->FindLink(linkSerial, true))
+                link->AddExit({exit, distance});
+        }
+        if (!ended)
+        {
+            ShowBox(failure + " " + std::to_string(s), "Error");
+            return;
+        }
+    }
+}

@@ -1,0 +1,231 @@
+// Routes across the made-up world: the walk on the player's map, the link search, the
+// guidance from map to map with its chat lines, arrival and the path on the ground.
+#include "data/navigation/CNavi_Link.h"
+#include "data/navigation/CNavi_Map.h"
+#include "data/navigation/INavigationGround.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
+#include "tests/data/navigation/NavigationWorldFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using navigationfixture::Request;
+using navigationfixture::Serials;
+using navigationfixture::World;
+
+namespace
+{
+
+std::string Line(int msg)
+{
+    return FormatMsgText(MsgStr(2315), {MsgStr(msg)});
+}
+
+// Records what the guidance draws on the ground.
+struct GroundRecorder : INavigationGround
+{
+    std::vector<std::string> calls;
+    void DrawCellQuad(int x, int y, uint32_t argb, const std::string& texture) override
+    {
+        calls.push_back("quad " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(argb >> 24) + " " +
+                        texture.substr(texture.rfind('\\') + 1));
+    }
+    void DrawTexturedCell(int x, int y, uint32_t argb, const std::string& texture) override
+    {
+        calls.push_back("cell " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(argb >> 24) + " " +
+                        texture.substr(texture.rfind('\\') + 1));
+    }
+};
+
+} // namespace
+
+TEST(NavigationRoute, AnNpcTwoMapsAwayIsGuidedWarpByWarpToArrival)
+{
+    World world;
+    CNavigationMgr& mgr = world.mgr;
+    world.Stand("alpha", 28, 20);
+    ASSERT_TRUE(mgr.StartNavigation(Request("gamma", 2, 20, 20)));
+    EXPECT_EQ(Serials(mgr.GetWaypoints()), (std::vector<int>{11, 21}));
+    EXPECT_EQ(mgr.GetRouteDistance(), 3 + 30 + 16) << "the walk to the warp, its exit and the NPC's distance";
+    EXPECT_EQ(mgr.GetGuidanceState(), 2);
+    EXPECT_EQ(mgr.GetCurrentWaypointIndex(), 0);
+    EXPECT_EQ(mgr.GetCurrentTarget().type, 6);
+    EXPECT_EQ(mgr.waypointMaps, (std::vector<std::string>{"alpha", "beta"}));
+    // A plain warp: the result line and the warp line.
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2308), MsgStr(2320)}));
+    EXPECT_EQ(mgr.GetShownPath().back(), std::make_pair(30, 20));
+    EXPECT_EQ(mgr.GetWaypointText(), "alpha 30 20");
+    EXPECT_EQ(mgr.GetTargetText(), std::string("[") + MsgStr(3585) + "] -> gamma 20 20");
+    char summary[10] = {};
+    ASSERT_TRUE(mgr.GetTargetSummary(summary, sizeof summary));
+    EXPECT_STREQ(summary, "gamma ...") << "cut to length - 4 and the dots";
+
+    // Through the warp: the next waypoint is taken from its arrival cell.
+    world.Stand("beta", 5, 20);
+    mgr.OnMapEntered();
+    EXPECT_EQ(mgr.GetCurrentWaypointIndex(), 1);
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2308), MsgStr(2320)}));
+    EXPECT_EQ(mgr.GetShownPath().back(), std::make_pair(35, 20));
+
+    // On the NPC's map: the walk to the NPC.
+    world.Stand("gamma", 5, 20);
+    mgr.OnMapEntered();
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2310)}));
+    EXPECT_TRUE(mgr.IsRouteActive());
+    EXPECT_TRUE(mgr.GetWaypoints().empty());
+    EXPECT_EQ(mgr.GetShownPath().back(), std::make_pair(20, 20));
+
+    // Six cells away on one axis goes on; five on both ends it.
+    mgr.CheckArrival(14, 20);
+    EXPECT_EQ(mgr.GetGuidanceState(), 2);
+    mgr.CheckArrival(15, 25);
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{MsgStr(2309)}));
+    EXPECT_EQ(mgr.GetGuidanceState(), 0) << "quiet requests end idle";
+    EXPECT_FALSE(mgr.IsRouteActive());
+}
+
+TEST(NavigationRoute, AWalledTargetOnThePlayersMapGoesOutAndBackThroughWarps)
+{
+    World world;
+    world.Stand("alpha", 20, 20);
+    ASSERT_TRUE(world.mgr.StartNavigation(Request("alpha", 0, 35, 35)));
+    EXPECT_EQ(Serials(world.mgr.GetWaypoints()), (std::vector<int>{15, 22}));
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2308), MsgStr(2320)}));
+
+    // The same map with an open way: a walk, result 9.
+    world.Stand("alpha", 30, 30);
+    ASSERT_TRUE(world.mgr.StartNavigation(Request("alpha", 0, 35, 35)));
+    EXPECT_TRUE(world.mgr.GetWaypoints().empty());
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2313)})) << "code 9 shows message 2313";
+    // Standing next to the target: 11 at once.
+    world.Stand("alpha", 34, 36);
+    ASSERT_TRUE(world.mgr.StartNavigation(Request("alpha", 0, 35, 35)));
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(2314)}));
+}
+
+TEST(NavigationRoute, RequestResultsByKindAndOption)
+{
+    struct Case
+    {
+        const char* name;
+        const char* at;
+        int x, y;
+        CNavigationMgr::Request request;
+        int permission;
+        std::vector<std::string> lines;
+        std::vector<int> waypoints;
+    };
+    const std::string skyFerry = FormatMsgText(MsgStr(2316), {"Sky Ferry"});
+    const Case cases[] = {
+        // A monster's map two warps away: any link into the map will do.
+        {"monster", "alpha", 28, 20, Request("beta", 3, 0, 0, 1042), 0, {Line(2308), MsgStr(2320)}, {11}},
+        {"unknown monster", "alpha", 28, 20, Request("beta", 3, 0, 0, 9), 0, {Line(2300)}, {}},
+        {"unknown npc", "alpha", 28, 20, Request("gamma", 2, 1, 1), 0, {Line(2300)}, {}},
+        // The monster's or the target map is where the player stands already.
+        {"monster here", "beta", 5, 5, Request("beta", 3, 0, 0, 1042), 0, {Line(2305)}, {}},
+        {"map here", "beta", 5, 5, Request("beta", 1, 0, 0), 0, {Line(2306)}, {}},
+        // The airship link needs the second option: its lines name it.
+        {"sky ferry", "gamma", 28, 28, Request("delta", 1, 0, 0, 0, 4), 0,
+         {Line(2308), skyFerry, MsgStr(2319)}, {31}},
+        {"sky ferry refused", "gamma", 28, 28, Request("delta", 1, 0, 0, 0, 0), 0, {Line(2298)}, {}},
+        // Scrolls come first when they may be used: a first step by scroll is code 4.
+        {"scroll", "alpha", 28, 20, Request("gamma", 1, 0, 0, 0, 2), 0, {Line(2307)}, {1}},
+        // Kind 202 needs the first option and permission 2.
+        {"pass refused", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 1), 0, {Line(2298)}, {}},
+        {"pass", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 5), 2,
+         {Line(2308), FormatMsgText(MsgStr(2316), {"alpha_gamma"}),
+          FormatMsgText(MsgStr(2317), {" Gamma Hollow[ gamma ] "})},
+         {14, 31}},
+        // Without the permission the same request goes the long way round, by the ferry.
+        {"long way", "alpha", 20, 20, Request("delta", 1, 0, 0, 0, 5), 0, {Line(2308), MsgStr(2320)},
+         {15, 22, 11, 21, 31}},
+        {"off the data", "nowhere", 1, 1, Request("gamma", 1, 0, 0), 0, {Line(2301)}, {}},
+        {"bad cell", "alpha", 20, 20, Request("gamma", 0, 25, -1), 0, {Line(2297)}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        World world;
+        world.Stand(c.at, c.x, c.y);
+        world.mgr.SetLinkPermission(c.permission);
+        world.mgr.StartNavigation(c.request);
+        EXPECT_EQ(world.TakeLines(), c.lines) << c.name;
+        EXPECT_EQ(Serials(world.mgr.GetWaypoints()), c.waypoints) << c.name;
+    }
+}
+
+TEST(NavigationRoute, ResultLinesAndTheirMessages)
+{
+    World world;
+    struct Case
+    {
+        int code;
+        int msg;
+    };
+    for (const Case& c : {Case{0, 2303}, Case{9, 2313}, Case{10, 2312}, Case{11, 2314}, Case{-100, 2294},
+                          Case{-92, 2302}})
+    {
+        CNavigationMgr::ShowResultMessage(c.code, 1);
+        EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{Line(c.msg)})) << c.code;
+    }
+    CNavigationMgr::ShowResultMessage(1000, 0);
+    EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{FormatMsgText(MsgStr(2315), {"NoMsg."})}));
+    EXPECT_EQ(world.host.boxes.size(), 1u);
+    CNavigationMgr::ShowResultMessage(3, 7);
+    EXPECT_TRUE(world.TakeLines().empty());
+}
+
+TEST(NavigationRoute, TheGroundShowsEveryOtherCellAndTheTargetNearThePlayer)
+{
+    World world;
+    world.Stand("beta", 10, 10);
+    ASSERT_TRUE(world.mgr.StartNavigation(Request("beta", 0, 16, 10)));
+    const auto path = world.mgr.GetShownPath();
+    ASSERT_EQ(path.size(), 7u);
+
+    GroundRecorder ground;
+    world.mgr.DrawRouteOnGround(ground);
+    ASSERT_EQ(ground.calls.size(), 4u);
+    EXPECT_EQ(ground.calls[0].rfind("quad 16,10 238 location", 0), 0u) << ground.calls[0];
+    // Cells 0, 2 and 4 with the arrow of the step after each (east is direction 6).
+    for (size_t i = 1; i < 4; ++i)
+    {
+        const std::string cell = "cell " + std::to_string(10 + 2 * (i - 1)) + ",10 ";
+        EXPECT_EQ(ground.calls[i].rfind(cell, 0), 0u) << ground.calls[i];
+        EXPECT_NE(ground.calls[i].find("navi_grid1_6.tga"), std::string::npos) << ground.calls[i];
+    }
+
+    // Walked off more than nine cells: nothing is near, the walk is searched again.
+    world.Stand("beta", 30, 30);
+    GroundRecorder far;
+    world.mgr.DrawRouteOnGround(far);
+    EXPECT_TRUE(far.calls.empty());
+    EXPECT_EQ(world.mgr.GetShownPath().front(), std::make_pair(30, 30));
+    EXPECT_EQ(world.mgr.GetShownPath().back(), std::make_pair(16, 10));
+
+    // Nothing without a shown path.
+    world.mgr.CancelRoute();
+    GroundRecorder none;
+    world.mgr.DrawRouteOnGround(none);
+    EXPECT_TRUE(none.calls.empty());
+    EXPECT_EQ(world.mgr.GetGuidanceState(), 1);
+}
+
+TEST(NavigationRoute, MapImageFitAndRouteDots)
+{
+    EXPECT_EQ(CNavigationMgr::MapImagePoint(200, 100, 126, 0, 0), std::make_pair(0, 95));
+    EXPECT_EQ(CNavigationMgr::MapImagePoint(100, 200, 126, 0, 0), std::make_pair(31, 126));
+    EXPECT_EQ(CNavigationMgr::MapImagePoint(40, 40, 126, 20, 20), std::make_pair(63, 63));
+
+    World world;
+    world.Stand("beta", 10, 10);
+    ASSERT_TRUE(world.mgr.StartNavigation(Request("beta", 0, 16, 10)));
+    // Cells three to a pixel step apart: no dot twice.
+    const auto& dots = world.mgr.GetRouteDots();
+    ASSERT_FALSE(dots.empty());
+    EXPECT_EQ(dots.front(), CNavigationMgr::MapImagePoint(40, 40, 126, 10, 10));
+    for (size_t i = 1; i < dots.size(); ++i)
+        EXPECT_NE(dots[i], dots[i - 1]);
+}
