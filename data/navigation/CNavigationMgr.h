@@ -125,6 +125,8 @@ public:
     // true. A table whose query fails shows a box and ends its own step only.
     bool LoadNavigationData(CLuaBridge& lua);
     CNavi_Map* FindMap(const std::string& name) const;
+    // A box of the loading steps and the route search (280 x 120).
+    static void ShowLoadBox(const std::string& text, const std::string& title);
     int GetMapCount() const { return static_cast<int>(m_maps.size()); }
     CNavi_Map* GetMap(int index) const;
     bool AddMap(CNavi_Map* map);
@@ -298,7 +300,7 @@ private:
     void SyncWaypointMaps();
     // The route target of the restored requested target (a place ends at the last cell).
     void RestoreRouteTarget(int lastX, int lastY);
-    static void ShowBox(const std::string& text, const std::string& title);
+
 
     bool m_active = false;
     bool m_hasTarget = false;

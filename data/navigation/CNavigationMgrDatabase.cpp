@@ -40,7 +40,7 @@ bool Is(const char* text, const char* value)
 
 } // namespace
 
-void CNavigationMgr::ShowBox(const std::string& text, const std::string& title)
+void CNavigationMgr::ShowLoadBox(const std::string& text, const std::string& title)
 {
     g_sessionMgr.Host().ShowMessageBox(text, title, 280, 120);
 }
@@ -164,7 +164,7 @@ void CNavigationMgr::LoadMaps(CLuaBridge& lua)
         int type = 0, width = 0, height = 0;
         if (!lua.CallFunc("queryNavi_MapInfo", "d>ssddd", i, &name, &displayName, &type, &width, &height))
         {
-            ShowBox(Numbered("Map 루아 읽기 실패", i), "Error");
+            ShowLoadBox(Numbered("Map 루아 읽기 실패", i), "Error");
             return;
         }
         if (!name)
@@ -184,7 +184,7 @@ void CNavigationMgr::LoadObjects(CLuaBridge& lua, bool monsters)
         int serial = 0, kind = 100, id = 0, x = 0, y = 0;
         if (!lua.CallFunc(function, "d>sdddssdd", j, &mapName, &serial, &kind, &id, &name, &displayName, &x, &y))
         {
-            ShowBox(Numbered(monsters ? "몬스터 루아 읽기 실패" : "Npc 루아 읽기 실패", j), "Error");
+            ShowLoadBox(Numbered(monsters ? "몬스터 루아 읽기 실패" : "Npc 루아 읽기 실패", j), "Error");
             return;
         }
         if (!mapName)
@@ -214,7 +214,7 @@ void CNavigationMgr::LoadLinks(CLuaBridge& lua)
         if (!lua.CallFunc("queryNavi_LinkInfo", "d>sdddssddsdd", l, &mapName, &serial, &kind, &id, &name,
                           &displayName, &x, &y, &targetName, &tx, &ty))
         {
-            ShowBox(Numbered("Link 루아 읽기 실패", l), "Error");
+            ShowLoadBox(Numbered("Link 루아 읽기 실패", l), "Error");
             return;
         }
         if (!mapName)
@@ -242,7 +242,7 @@ void CNavigationMgr::LoadPickData(CLuaBridge& lua)
         if (!lua.CallFunc("queryNavi_PickNpc", "d>sddddddddddd", m, &mapName, &x, &y, &pick[0], &pick[1], &pick[2],
                           &pick[3], &pick[4], &pick[5], &pick[6], &pick[7], &pick[8]))
         {
-            ShowBox(Numbered("Failed to read Link lua", m), "Error queryNavi_PickNpc ");
+            ShowLoadBox(Numbered("Failed to read Link lua", m), "Error queryNavi_PickNpc ");
             return;
         }
         if (!mapName)
@@ -253,110 +253,105 @@ void CNavigationMgr::LoadPickData(CLuaBridge& lua)
     }
 }
 
-void CNavigationMgr::LoadLinkDistances(CLuaBridge& lua)
+namespace
 {
-    const std::string failure = platform::AcpLiteral("워프 길 정보 읽기 실패");
+
+// What one pass row of a distance table did.
+enum class PassRow
+{
+    Read,   // taken (or skipped)
+    Ended,  // the end mark of the list
+};
+
+// A distance table: rows 1, 4, 7, ... name a map and how many entries it has; each entry
+// names its object by serial and lists its passes until an end mark. A failing map query
+// ends the table; a failing entry or pass query skips that entry or pass. A pass list
+// without an end mark within kMaxPasses rows is reported and ends the table.
+template <class Find, class Pass>
+void ReadDistanceTable(CLuaBridge& lua, const CNavigationMgr& mgr, const char* mapQuery, const char* entryQuery,
+                       const std::string& failure, Find find, Pass pass)
+{
     for (int n = 1; n < kDistanceRows; n += 3)
     {
         const char* mapName = nullptr;
         int count = 0;
-        if (!lua.CallFunc("queryNavi_Distance_Map", "d>sd", n, &mapName, &count))
+        if (!lua.CallFunc(mapQuery, "d>sd", n, &mapName, &count))
         {
-            ShowBox(failure + " " + std::to_string(n), "Error");
+            CNavigationMgr::ShowLoadBox(failure + " " + std::to_string(n), "Error");
             return;
         }
         if (!mapName)
             return;
-        CNavi_Map* map = FindMap(mapName);
+        CNavi_Map* map = mgr.FindMap(mapName);
         if (!map)
             continue;
         for (int c = 1; c <= count; ++c)
         {
             int serial = -1;
-            if (!lua.CallFunc("queryNavi_Distance_Link", "dd>d", n, c, &serial))
+            if (!lua.CallFunc(entryQuery, "dd>d", n, c, &serial))
                 continue;
-            CNavi_Link* link = map->FindLink(serial, true);
-            if (!link)
+            auto* object = find(*map, serial);
+            if (!object)
                 continue;
             bool ended = false;
             for (int p = 1; p <= kMaxPasses && !ended; ++p)
-            {
-                const char* kind = nullptr;
-                int other = -1, distance = 0;
-                if (!lua.CallFunc("queryNavi_Distance_Pass", "ddd>sdd", n, c, p, &kind, &other, &distance))
-                    continue;
-                if (Is(kind, "NULL"))
-                    ended = true;
-                else if (Is(kind, "P"))
-                {
-                    if (CNavi_Link* pass = map->FindLink(other, true))
-                        link->AddPass({pass, distance});
-                }
-                else if (Is(kind, "E"))
-                {
-                    if (CNavi_Link* exit = link->GetTargetMap()->FindLink(other, true))
-                        link->AddExit({exit, distance});
-                }
-            }
+                ended = pass(*map, *object, n, c, p) == PassRow::Ended;
             if (!ended)
             {
-                ShowBox(failure + " " + std::to_string(n), "Error");
+                CNavigationMgr::ShowLoadBox(failure + " " + std::to_string(n), "Error");
                 return;
             }
         }
     }
 }
 
+} // namespace
+
+void CNavigationMgr::LoadLinkDistances(CLuaBridge& lua)
+{
+    ReadDistanceTable(
+        lua, *this, "queryNavi_Distance_Map", "queryNavi_Distance_Link", platform::AcpLiteral("워프 길 정보 읽기 실패"),
+        [](CNavi_Map& map, int serial) { return map.FindLink(serial, true); },
+        [&lua](CNavi_Map& map, CNavi_Link& link, int n, int c, int p) {
+            const char* kind = nullptr;
+            int other = -1, distance = 0;
+            if (!lua.CallFunc("queryNavi_Distance_Pass", "ddd>sdd", n, c, p, &kind, &other, &distance))
+                return PassRow::Read;
+            if (Is(kind, "NULL"))
+                return PassRow::Ended;
+            if (Is(kind, "P"))
+            {
+                if (CNavi_Link* pass = map.FindLink(other, true))
+                    link.AddPass({pass, distance});
+            }
+            else if (Is(kind, "E"))
+            {
+                if (CNavi_Link* exit = link.GetTargetMap()->FindLink(other, true))
+                    link.AddExit({exit, distance});
+            }
+            return PassRow::Read;
+        });
+}
+
 void CNavigationMgr::LoadNpcDistances(CLuaBridge& lua)
 {
-    const std::string failure = platform::AcpLiteral("Npc 워프 길 정보 읽기 실패");
-    for (int n = 1; n < kDistanceRows; n += 3)
-    {
-        const char* mapName = nullptr;
-        int count = 0;
-        if (!lua.CallFunc("queryNavi_NpcDistance_Map", "d>sd", n, &mapName, &count))
-        {
-            ShowBox(failure + " " + std::to_string(n), "Error");
-            return;
-        }
-        if (!mapName)
-            return;
-        CNavi_Map* map = FindMap(mapName);
-        if (!map)
-            continue;
-        for (int c = 1; c <= count; ++c)
-        {
-            int serial = -1;
-            if (!lua.CallFunc("queryNavi_NpcDistance_Link", "dd>d", n, c, &serial))
-                continue;
-            CNavi_Object* npc = map->FindNpc(serial, true);
-            if (!npc)
-                continue;
-            bool ended = false;
-            for (int p = 1; p <= kMaxPasses && !ended; ++p)
-            {
-                const char* linkMap = nullptr;
-                int linkSerial = -1, distance = 0;
-                if (!lua.CallFunc("queryNavi_NpcDistance_Pass", "ddd>sdd", n, c, p, &linkMap, &linkSerial,
-                                  &distance))
-                    continue;
-                if (linkSerial == 0 && distance == 0)
-                {
-                    ended = true;
-                    continue;
-                }
-                CNavi_Map* owner = linkMap ? FindMap(linkMap) : nullptr;
-                CNavi_Link* link = owner ? owner->FindLink(linkSerial, true) : FindScrollLink(linkSerial, true);
-                if (link)
-                    npc->AddPass({link, distance});
-            }
-            if (!ended)
-            {
-                ShowBox(failure + " " + std::to_string(n), "Error");
-                return;
-            }
-        }
-    }
+    ReadDistanceTable(
+        lua, *this, "queryNavi_NpcDistance_Map", "queryNavi_NpcDistance_Link",
+        platform::AcpLiteral("Npc 워프 길 정보 읽기 실패"),
+        [](CNavi_Map& map, int serial) { return map.FindNpc(serial, true); },
+        [this, &lua](CNavi_Map& /*map*/, CNavi_Object& npc, int n, int c, int p) {
+            const char* linkMap = nullptr;
+            int linkSerial = -1, distance = 0;
+            if (!lua.CallFunc("queryNavi_NpcDistance_Pass", "ddd>sdd", n, c, p, &linkMap, &linkSerial, &distance))
+                return PassRow::Read;
+            if (linkSerial == 0 && distance == 0)
+                return PassRow::Ended;
+            CNavi_Map* owner = linkMap ? FindMap(linkMap) : nullptr;
+            CNavi_Link* link = owner ? owner->FindLink(linkSerial, true) : FindScrollLink(linkSerial, true);
+            if (link)
+                npc.AddPass({link, distance});
+            return PassRow::Read;
+        });
 }
 
 void CNavigationMgr::LoadScrolls(CLuaBridge& lua)
@@ -369,7 +364,7 @@ void CNavigationMgr::LoadScrolls(CLuaBridge& lua)
         int serial = 0, id = 0, x = 0, y = 0;
         if (!lua.CallFunc("queryNavi_Scroll", "d>sddsdd", s, &name, &serial, &id, &targetName, &x, &y))
         {
-            ShowBox(failure + " " + std::to_string(s), "Error");
+            ShowLoadBox(failure + " " + std::to_string(s), "Error");
             return;
         }
         if (Is(name, "NULL") && Is(targetName, "NULL"))
@@ -395,7 +390,7 @@ void CNavigationMgr::LoadScrolls(CLuaBridge& lua)
         }
         if (!ended)
         {
-            ShowBox(failure + " " + std::to_string(s), "Error");
+            ShowLoadBox(failure + " " + std::to_string(s), "Error");
             return;
         }
     }

@@ -270,7 +270,7 @@ bool CNavigationMgr::BuildStartList()
     CNavi_Map* current = FindCurrentMap();
     if (!current)
     {
-        ShowBox(MsgStr(2293), platform::AcpLiteral("메시지"));
+        ShowLoadBox(MsgStr(2293), platform::AcpLiteral("메시지"));
         return false;
     }
     int px = 0, py = 0;

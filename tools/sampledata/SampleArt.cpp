@@ -457,6 +457,40 @@ std::vector<SampleData::File> SampleArt::Files()
     for (const char* bar : {"scroll0up", "scroll0mid", "scroll0down", "scroll0bar_up", "scroll0bar_mid",
                             "scroll0bar_down", "scroll1left", "scroll1mid", "scroll1right"})
         addPart(bar, 12, 12);
+    // The route guide's walk on the ground: an arrow per direction (0 toward +y, turning
+    // an eighth at a time toward -x) and the blinking mark at the walk's end.
+    for (int dir = 0; dir < 8; ++dir)
+    {
+        const double angle = dir * 3.14159265358979 / 4;
+        const double dx = -std::sin(angle), dy = std::cos(angle);
+        std::vector<uint32_t> arrow(16 * 16, 0);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+            {
+                // Texture rows run down the picture while cell y grows up the map.
+                const double px = x - 7.5, py = 7.5 - y;
+                const double along = px * dx + py * dy, across = std::fabs(px * dy - py * dx);
+                const bool head = along >= 0 && along <= 6 && across <= (6 - along) * 0.8;
+                const bool shaft = along < 0 && along >= -6 && across <= 1.5;
+                if (head || shaft)
+                    arrow[static_cast<size_t>(y) * 16 + x] = 0xFFFFFFFFu;
+            }
+        files.push_back({ui + "navigation_interface3\\navi_grid1_" + std::to_string(dir) + ".tga",
+                         fixtures::Tga(16, 16, 32, arrow)});
+    }
+    for (int frame = 1; frame <= 4; ++frame)
+    {
+        std::vector<uint32_t> ring(32 * 32, 0);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+            {
+                const double r = std::hypot(x - 15.5, y - 15.5);
+                if (std::fabs(r - (6 + 2 * frame)) <= 1.5 || r <= 3)
+                    ring[static_cast<size_t>(y) * 32 + x] = 0xFFFFFFFFu;
+            }
+        files.push_back({ui + "navigation_interface3\\location" + std::to_string(frame) + ".tga",
+                         fixtures::Tga(32, 32, 32, ring)});
+    }
     // The minimap: the sample map's picture and the player's arrow over it.
     files.push_back({ui + "map\\sampleton.bmp", SampleArtPanel(128, 128, 0xFF6E9A58u, 0xFF3C5A30u)});
     files.push_back({ui + "map\\map_arrow.bmp", SampleArtPanel(7, 7, 0xFFE04040u, 0xFFFFFFFFu)});
