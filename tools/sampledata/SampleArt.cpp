@@ -467,8 +467,8 @@ std::vector<SampleData::File> SampleArt::Files()
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
             {
-                // Texture rows run down the picture while cell y grows up the map.
-                const double px = x - 7.5, py = 7.5 - y;
+                // The ground lays texture rows along growing cell y.
+                const double px = x - 7.5, py = y - 7.5;
                 const double along = px * dx + py * dy, across = std::fabs(px * dy - py * dx);
                 const bool head = along >= 0 && along <= 6 && across <= (6 - along) * 0.8;
                 const bool shaft = along < 0 && along >= -6 && across <= 1.5;
