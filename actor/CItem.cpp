@@ -63,13 +63,19 @@ void CItem::Appear(const GROUND_ITEM_INFO& info)
     if (m_name.empty())
         m_name = m_idText;
 
-    // A repeated record places the item again; its drop effect runs once.
-    const int effectId = info.showDropEffect ? DropEffectId(info.dropEffectKind) : 0;
-    if (effectId && effectId != m_dropEffectShown && g_objectHooks.launchEffect &&
-        g_objectHooks.launchEffect(aid, effectId, position))
-        m_dropEffectShown = effectId;
+    // A repeated record places the item again; its drop effect and its own effect (the
+    // item information names one for some items) run once.
+    LaunchOnce(info.showDropEffect ? DropEffectId(info.dropEffectKind) : 0, m_dropEffectShown);
+    const int itemEffect = g_objectHooks.itemEffectId ? g_objectHooks.itemEffectId(itemId) : 0;
+    LaunchOnce(std::max(itemEffect, 0), m_itemEffectShown);
     if (g_objectHooks.addGroundItemId)
         g_objectHooks.addGroundItemId(aid);
+}
+
+void CItem::LaunchOnce(int effectId, int& shown)
+{
+    if (effectId && effectId != shown && g_objectHooks.launchEffect && g_objectHooks.launchEffect(aid, effectId, position))
+        shown = effectId;
 }
 
 void CItem::StepFall()

@@ -40,6 +40,8 @@ public:
 private:
     void Appear(const GROUND_ITEM_INFO& info);
     void StepFall();
+    // Starts the effect on the item unless it already shows it; 0 starts nothing.
+    void LaunchOnce(int effectId, int& shown);
 
     std::string m_idText;
     std::string m_name;
@@ -49,4 +51,5 @@ private:
     uint32_t m_fallStart = 0;
     float m_groundY = 0.0f;
     int m_dropEffectShown = 0; // the drop effect already started on the item
+    int m_itemEffectShown = 0; // the item's own effect already started on it
 };

@@ -30,6 +30,9 @@ struct ObjectHooks
     // Item data: the name a ground item of the id is shown with; empty or an empty
     // answer: the id text.
     std::function<std::string(int itemId, bool identified)> itemDisplayName;
+    // Item data: the effect a ground item of the id shows while it lies there; -1 or 0
+    // (and empty): none.
+    std::function<int(int itemId)> itemEffectId;
     // Game mode: a ground item came into view; empty: nothing.
     std::function<void(int objectId)> addGroundItemId;
 };

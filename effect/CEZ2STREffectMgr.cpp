@@ -1,5 +1,6 @@
 #include "effect/CEZ2STREffectMgr.h"
 
+#include "foundation/data/BsonNameWalker.h"
 #include "foundation/data/JsonCppLoader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -35,121 +36,6 @@ struct RawEntry
     bool soundLoop = false;
     int64_t quakeDelay = 0;
     int64_t startDelay = 0;
-};
-
-// A bounded walk over one BSON document that lists the names of its elements in file
-// order, so that a name given twice is seen (the parsed document keeps only one).
-class BsonNameWalker
-{
-public:
-    BsonNameWalker(const uint8_t* data, size_t size)
-        : m_data(data)
-        , m_size(size)
-    {
-    }
-
-    // The element names of the sub-document under key of the root; false when the
-    // bytes cannot be walked.
-    bool NamesOf(const char* key, std::vector<std::string>& out)
-    {
-        size_t end = 0;
-        if (!DocumentEnd(0, end))
-            return false;
-        size_t at = 4;
-        while (at < end - 1)
-        {
-            const uint8_t type = m_data[at++];
-            std::string name;
-            if (!CString(at, name))
-                return false;
-            if (name == key && (type == 0x03))
-                return ListNames(at, out);
-            if (!Skip(type, at))
-                return false;
-        }
-        return false;
-    }
-
-private:
-    bool Int32(size_t at, int32_t& out) const
-    {
-        if (at > m_size || m_size - at < 4)
-            return false;
-        out = static_cast<int32_t>(uint32_t{m_data[at]} | uint32_t{m_data[at + 1]} << 8 |
-                                   uint32_t{m_data[at + 2]} << 16 | uint32_t{m_data[at + 3]} << 24);
-        return true;
-    }
-    bool DocumentEnd(size_t at, size_t& end) const
-    {
-        int32_t length = 0;
-        if (!Int32(at, length) || length < 5 || static_cast<size_t>(length) > m_size - at)
-            return false;
-        end = at + static_cast<size_t>(length);
-        return true;
-    }
-    bool CString(size_t& at, std::string& out) const
-    {
-        const void* zero = at < m_size ? std::memchr(m_data + at, 0, m_size - at) : nullptr;
-        if (!zero)
-            return false;
-        const size_t length = static_cast<const uint8_t*>(zero) - (m_data + at);
-        out.assign(reinterpret_cast<const char*>(m_data + at), length);
-        at += length + 1;
-        return true;
-    }
-    bool Advance(size_t& at, size_t count) const
-    {
-        if (at > m_size || m_size - at < count)
-            return false;
-        at += count;
-        return true;
-    }
-    bool Skip(uint8_t type, size_t& at) const
-    {
-        int32_t length = 0;
-        std::string ignored;
-        switch (type)
-        {
-        case 0x01: case 0x09: case 0x11: case 0x12: return Advance(at, 8);
-        case 0x02: case 0x0D: case 0x0E:
-            return Int32(at, length) && length >= 0 && Advance(at, 4 + static_cast<size_t>(length));
-        case 0x03: case 0x04: case 0x0F:
-        {
-            size_t end = 0;
-            if (!DocumentEnd(at, end))
-                return false;
-            at = end;
-            return true;
-        }
-        case 0x05: return Int32(at, length) && length >= 0 && Advance(at, 5 + static_cast<size_t>(length));
-        case 0x06: case 0x0A: case 0x7F: case 0xFF: return true;
-        case 0x07: return Advance(at, 12);
-        case 0x08: return Advance(at, 1);
-        case 0x0B: return CString(at, ignored) && CString(at, ignored);
-        case 0x10: return Advance(at, 4);
-        case 0x13: return Advance(at, 16);
-        default: return false;
-        }
-    }
-    bool ListNames(size_t at, std::vector<std::string>& out) const
-    {
-        size_t end = 0;
-        if (!DocumentEnd(at, end))
-            return false;
-        at += 4;
-        while (at < end - 1)
-        {
-            const uint8_t type = m_data[at++];
-            std::string name;
-            if (!CString(at, name) || !Skip(type, at))
-                return false;
-            out.push_back(std::move(name));
-        }
-        return true;
-    }
-
-    const uint8_t* m_data;
-    size_t m_size;
 };
 
 bool IsNumber(const JsonCppLoader::json& value)

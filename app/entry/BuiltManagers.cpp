@@ -6,7 +6,7 @@
 #include "contents/CAccountLinkedUserDataMgr.h"
 #include "contents/CSaveDisplayLogAsyncWork.h"
 #include "contents/CSaveLogMgr.h"
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "foundation/data/CSelectPackageItemMgr.h"
 #include "foundation/shell/CShellHooks.h"

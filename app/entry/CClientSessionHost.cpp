@@ -7,29 +7,31 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
-#include "data/CPetEvolutionMgr.h"
 #include "data/achievement/CAchievementMgr.h"
 #include "data/airship/CPrivateAirplaneMgr.h"
 #include "data/attendance/CCheckAttendanceMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
+#include "data/hotkey/CUserHotkeyMgr.h"
 #include "data/item/CItemInfoMgr.h"
 #include "data/item/ItemTables.h"
+#include "data/pet/CPetEvolutionMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
 #include "data/social/CPlayerNameDictionary.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/AppGlobals.h"
 #include "game/mode/CSchedule.h"
 #include "game/mode/CShowRankingScheduler.h"
 #include "game/mode/CTimeScheduler.h"
-#include "foundation/lua/CLuaBridge.h"
-#include "foundation/shell/AppGlobals.h"
 #include "resource/CRes.h"
+#include "resource/CResMgr.h"
 #include "session/CPartyBookingMgr.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
-#include "resource/CResMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/CUserHotkeyMgr.h"
 #include "ui/windows/ChatWindows.h"
 
 namespace
@@ -45,6 +47,10 @@ struct SessionDataManager
 constexpr SessionDataManager kSessionDataManagers[] = {
     {"CItemInfoMgr", CItemInfoMgr::CreateInstance, CItemInfoMgr::DestroyInstance},
     {"CUserHotkeyMgr", CUserHotkeyMgr::CreateInstance, CUserHotkeyMgr::DestroyInstance},
+    // The barter lists live for the whole run; the session starts and ends them empty.
+    {"CBarterMarketItemMgr", [] { return g_barterMarketItemMgr.Clear(), true; }, [] { g_barterMarketItemMgr.Clear(); }},
+    {"CExpandedBarterMarketItemMgr", [] { return g_expandedBarterMarketItemMgr.Clear(), true; },
+     [] { g_expandedBarterMarketItemMgr.Clear(); }},
     {"CPetEvolutionMgr", CPetEvolutionMgr::CreateInstance, CPetEvolutionMgr::Destroy},
     {"CAchievementMgr", CAchievementMgr::CreateInstance, CAchievementMgr::DestroyInstance},
     {"CPrivateAirplaneMgr", CPrivateAirplaneMgr::CreateInstance, CPrivateAirplaneMgr::DestroyInstance},

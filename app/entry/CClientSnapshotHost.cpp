@@ -1,6 +1,6 @@
 #include "app/entry/CClientSnapshotHost.h"
 
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "game/handlers/ContentPackets.h"
 
 std::vector<uint8_t> CClientSnapshotHost::WriteQuestSnapshot()

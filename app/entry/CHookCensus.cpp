@@ -67,7 +67,7 @@ static_assert(EntryCount<RenderTargetWindowHooks>() == 2, "count every render-ta
 static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writer hook below");
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
-static_assert(EntryCount<ObjectHooks>() == 8, "count every object hook below");
+static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 33, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
@@ -340,6 +340,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("objectHooks.", g_objectHooks, onUnitRemove),
         VK_HOOK("objectHooks.", g_objectHooks, groundScopeSize),
         VK_HOOK("objectHooks.", g_objectHooks, itemDisplayName),
+        VK_HOOK("objectHooks.", g_objectHooks, itemEffectId),
         VK_HOOK("objectHooks.", g_objectHooks, addGroundItemId),
 
         // What the actors' effects and statuses ask of the levels above.

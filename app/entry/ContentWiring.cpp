@@ -1,9 +1,9 @@
 #include "app/entry/ContentWiring.h"
 
 #include "contents/CRouletteData.h"
-#include "data/CRenewQuestMgr.h"
-#include "foundation/data/CBarterMarketItemMgr.h"
-#include "foundation/data/CExpandedBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"

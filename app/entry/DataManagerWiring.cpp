@@ -6,16 +6,18 @@
 #include "app/ManagerSingletons.h"
 #include "app/login/CLoginMode.h"
 #include "data/enchant/CEnchantMgr.h"
+#include "data/hotkey/CUserHotkeyMgr.h"
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "data/monster/CChampionMonsterMgr.h"
+#include "data/repute/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
+#include "data/social/CWhisperBlockMgr.h"
 #include "data/sprite/CSpriteDataInfoMgr.h"
 #include "effect/CEffectMgr.h"
-#include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/mode/ItemWindowHooks.h"
-#include "ui/windows/CUserHotkeyMgr.h"
+#include "ui/UIWindowMgr.h"
 
 #include <functional>
 #include <string>
@@ -78,6 +80,22 @@ void SetStep(const char* name, std::function<bool()> create, std::function<bool(
 
 } // namespace
 
+void WireReputeWindow()
+{
+    CReputeMgr::s_window.window = [](bool make) {
+        return (make ? g_windowMgr.MakeWindow(CReputeMgr::kWindowId) : g_windowMgr.GetWindow(CReputeMgr::kWindowId)) !=
+               nullptr;
+    };
+    CReputeMgr::s_window.send = [](int msg, const char* text) {
+        if (UIWindow* w = g_windowMgr.GetWindow(CReputeMgr::kWindowId))
+            w->SendMsg(nullptr, msg, reinterpret_cast<intptr_t>(text));
+    };
+    CReputeMgr::s_window.invalidate = [] {
+        if (UIWindow* w = g_windowMgr.GetWindow(CReputeMgr::kWindowId))
+            w->Invalidate();
+    };
+}
+
 void WireDataManagers()
 {
     SetStep("CChampionMonsterMgr", [] { return CChampionMonsterMgr::CreateInstance(); },
@@ -93,6 +111,10 @@ void WireDataManagers()
             [] { return CItemReformMgr::GetInstance()->Init(); }, [] { CItemReformMgr::DestroyInstance(); });
     SetStep("CEnchantMgr", [] { return CEnchantMgr::GetInstance() != nullptr; },
             [] { return CEnchantMgr::GetInstance()->Init(); }, [] { CEnchantMgr::DestroyInstance(); });
+    // The reputation files load once; start-up goes on without them after their box.
+    SetStep("CReputeMgr", [] { return CReputeMgr::GetInstance() != nullptr; },
+            [] { return CReputeMgr::GetInstance()->LoadReputeInfoData(); }, [] { CReputeMgr::DestroyInstance(); });
+    WireReputeWindow();
     // The reform window opens for a tool item that has a list of reforms.
     g_itemWindowHooks.itemReformKnows = [](uint32_t toolItemId) {
         return CItemReformMgr::GetInstance()->HasReformList(static_cast<int>(toolItemId));

@@ -5,3 +5,7 @@
 // list and the player names), connects the champion monsters to the actors and the reform
 // rules to the reform window's packets, and empties the player lists at a new login.
 void WireDataManagers();
+
+// The reputation data's window: made, found, sent messages and redrawn by the window
+// manager (window 346).
+void WireReputeWindow();

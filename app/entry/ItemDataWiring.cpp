@@ -1,6 +1,7 @@
 #include "app/entry/ItemDataWiring.h"
 
 #include "actor/ObjectHooks.h"
+#include "data/item/CItemInfoMgr.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/data/ItemRecordHooks.h"
@@ -48,4 +49,5 @@ void WireItemData()
     g_uiControlHooks.itemName = [](int itemId) { return ItemIdName(itemId, true); };
     g_uiControlHooks.itemSlotCount = [](int itemId) { return static_cast<int>(GetItemDesc(itemId)->slotCount); };
     g_objectHooks.itemDisplayName = ItemIdName;
+    g_objectHooks.itemEffectId = [](int itemId) { return g_itemInfoMgr ? g_itemInfoMgr->GetEffectId(itemId) : -1; };
 }

@@ -1,14 +1,18 @@
 #include "foundation/data/JsonCppLoader.h"
 
+#include "foundation/data/BsonNameWalker.h"
 #include "foundation/file/CFileMgr.h"
 
 #include "platform/fs/DiskFile.h"
 #include "platform/text/CodePage.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <string_view>
 
 namespace
@@ -176,6 +180,7 @@ bool JsonCppLoader::ParseBson(const std::vector<uint8_t>& data)
     {
         json document = json::from_bson(data);
         m_document = std::move(document);
+        m_bson = data;
         m_loaded = true;
         return true;
     }
@@ -192,6 +197,7 @@ bool JsonCppLoader::ParseJson(const char* begin, const char* end)
     {
         json document = json::parse(begin, end);
         m_document = std::move(document);
+        m_bson.clear();
         m_loaded = true;
         return true;
     }
@@ -236,4 +242,100 @@ JsonCppLoader::json JsonCppLoader::GetMember(const std::string& key, const json&
     if (it == object.end() || GetValueKind(*it) != kind)
         return json();
     return *it;
+}
+
+const JsonCppLoader::json* JsonCppLoader::BeginTable(const char* name)
+{
+    if (!m_loaded)
+    {
+        SetError("%s", Cp949("초기화가 되어야 합니다.").c_str());
+        return nullptr;
+    }
+    const auto it = m_document.is_object() ? m_document.find(name) : m_document.end();
+    // A table member that is no object holds no records: the same as none.
+    if (it == m_document.end() || !it->is_object())
+    {
+        SetError(Cp949("키에 해당하는 데이터가 없습니다. (key : %s)").c_str(), name);
+        return nullptr;
+    }
+    return &*it;
+}
+
+std::vector<std::string> JsonCppLoader::TableMemberNames(const char* name, const json& table) const
+{
+    std::vector<std::string> names;
+    if (!m_bson.empty() && BsonNameWalker(m_bson.data(), m_bson.size()).NamesOf(name, names))
+        return names;
+    names.clear();
+    for (const auto& member : table.items())
+        names.push_back(member.key());
+    return names;
+}
+
+void JsonCppLoader::ReadText(const json& record, const char* name, std::string& out)
+{
+    const json value = GetMember(name, record, kString);
+    if (value.is_null())
+        return SetError(Cp949("key 에 해당하는 데이터를 찾지 못했습니다. (keyName : %s)").c_str(), name);
+    out = value.get<std::string>();
+}
+
+namespace
+{
+
+// The low 32 bits of a signed or unsigned integer value.
+int32_t Low32(const JsonCppLoader::json& value)
+{
+    const uint64_t bits = value.is_number_unsigned() ? value.get<uint64_t>()
+                                                     : static_cast<uint64_t>(value.get<int64_t>());
+    return static_cast<int32_t>(static_cast<uint32_t>(bits));
+}
+
+} // namespace
+
+void JsonCppLoader::ReadInteger(const json& record, const char* name, int32_t& out)
+{
+    const json value = GetMember(name, record, kSigned);
+    if (value.is_null())
+        return SetError(Cp949("key 에 해당하는 데이터를 찾지 못했습니다. (keyName : %s)").c_str(), name);
+    out = Low32(value);
+}
+
+void JsonCppLoader::ReadIntegers(const json& record, const char* name, std::vector<int32_t>& out)
+{
+    const json value = GetMember(name, record, kArray);
+    if (value.is_null())
+        return SetError(Cp949("key 에 해당하는 데이터를 찾지 못했습니다. (keyName : %s)").c_str(), name);
+    for (const json& element : value)
+    {
+        if (GetValueKind(element) != kSigned)
+        {
+            SetError(Cp949("잘못된 데이터가 입력되었습니다. intValue 가 입력되어야 합니다. (keyName : %s)").c_str(),
+                     name);
+            return;
+        }
+        out.push_back(Low32(element));
+    }
+}
+
+bool JsonCppLoader::ReadTableKey(const std::string& text, int32_t& key)
+{
+    // Leading blanks and a sign, then digits up to the first other character; a name with
+    // no number, or one outside 32 bits, has no key to file its record under.
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || errno == ERANGE || value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max())
+    {
+        SetError(Cp949("잘못된 키가 입력되었습니다. (key : %s)").c_str(), text.c_str());
+        return false;
+    }
+    key = static_cast<int32_t>(value);
+    return true;
+}
+
+void JsonCppLoader::SetDuplicateKey(const char* format, const std::string& key)
+{
+    SetError(Cp949(format).c_str(), key.c_str());
 }

@@ -14,6 +14,7 @@
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ActWriter.h"
+#include "tests/support/BsonWriter.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/EntryQueueFixture.h"
 #include "tests/support/EotFixture.h"
@@ -31,7 +32,6 @@
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/SprWriter.h"
-#include "tests/support/BsonWriter.h"
 #include "tests/support/StrWriter.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WorkbookFixture.h"
@@ -119,6 +119,22 @@ void SeedDocuments()
     const std::vector<uint8_t> packed = nlohmann::json::to_bson(document);
     bson.insert(bson.end(), packed.begin(), packed.end());
     Seed("json_bson", "object.bson", bson);
+}
+
+// Both reputation tables in one document, so each reading finds its table.
+void SeedRepute()
+{
+    fixtures::BsonDocument info;
+    info.Document("1", fixtures::BsonDocument().String("Name", "Wardens").Int32("MaxPoint_Positive", 30000)
+                           .Int32("MaxPoint_Negative", 5000).String("Invisible", "VISIBLE_TRUE"))
+        .Document("07", fixtures::BsonDocument().String("Name", "Ferry").Int64("MaxPoint_Positive", 1ll << 40)
+                            .Int32("MaxPoint_Negative", 0).String("Invisible", ""));
+    fixtures::BsonDocument groups;
+    groups.Document("2", fixtures::BsonDocument().String("ID", "G2").String("Name", "Meadow").Array(
+                             "ReputeList", fixtures::BsonDocument().Int32("0", 1).Int32("1", 7).Int32("2", 1)));
+    Seed("repute_bson", "both_tables", fixtures::BsonDocument().Document("reputeInfo", info).Document("ReputeGroup", groups).Bytes());
+    Seed("repute_bson", "entries", fixtures::ReputeInfoBytes({{"1", "a"}, {"7", "b", 1, 1, "VISIBLE_FALSE"}, {"07", "c"}}));
+    Seed("repute_bson", "groups", fixtures::ReputeGroupBytes({{"1", "g", {1, 2, 3}}, {"-4", "h", {}}}));
 }
 
 void SeedXml()
@@ -1315,6 +1331,7 @@ int main(int argc, char** argv)
     g_root = argv[1];
     SeedArchives();
     SeedDocuments();
+    SeedRepute();
     SeedXml();
     SeedTextTables();
     SeedTalk();

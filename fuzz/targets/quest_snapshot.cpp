@@ -2,7 +2,7 @@
 // long form), the rest is read as a snapshot into an empty quest manager. What it then
 // holds is written, read into a fresh manager in the long form and written again: both
 // writings must agree, and a writing must be as long as the manager says.
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "game/handlers/NpcShopPackets.h"
 
 #include "app/net/PacketReader.h"
-#include "foundation/data/CBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/GameMsgRequests.h"

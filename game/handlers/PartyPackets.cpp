@@ -7,7 +7,7 @@
 #include "app/CClientConfig.h"
 #include "app/net/PacketReader.h"
 #include "contents/CRouletteData.h"
-#include "data/progress/CReputeMgr.h"
+#include "data/repute/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/data/ITEM_RECORD.h"
@@ -536,25 +536,16 @@ void RecvPacket0B8D(const PacketReader& p)
     const size_t length = HeldLength(p);
     if (length < 5)
         return;
-    CReputeMgr& repute = CReputeMgr::Instance();
+    CReputeMgr* repute = CReputeMgr::GetInstance();
     for (size_t at = 5; at + 16 <= length; at += 16)
-        repute.SetValues(PartyKey64(p, at), p.I32(at + 8), p.I32(at + 12));
-    const int flag = static_cast<int>(p.U8(4));
-    repute.waiting = flag ^ 1;
-    if (flag == 1)
-        PartyToOpenWindow(346, 136);
+        repute->SetPoint(static_cast<int64_t>(PartyKey64(p, at)), static_cast<int64_t>(PartyKey64(p, at + 8)));
+    repute->SetReceived(p.U8(4));
 }
 
 void RecvPacket0B8E(const PacketReader& p)
 {
-    UIWindow* w = g_windowMgr.MakeWindow(346);
-    if (!w)
-        return;
-    CReputeMgr& repute = CReputeMgr::Instance();
-    const uint64_t group = PartyKey64(p, 2);
-    const std::string name = group != 0 ? repute.GroupName(group) : std::string(MsgStr(3829));
-    w->SendMsg(nullptr, 22, reinterpret_cast<intptr_t>(name.c_str()));
-    repute.MarkChanged(PartyKey64(p, 10));
+    CReputeMgr::GetInstance()->NotifyChange(static_cast<int64_t>(PartyKey64(p, 2)),
+                                            static_cast<int64_t>(PartyKey64(p, 10)));
 }
 
 // ---- Equipment swap ----------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The quest packets: quests taken on in two record forms, entered into the quest manager,
 // and the counts of their hunting objectives with the chat lines and the notice balloon.
 #include "app/net/PacketReader.h"
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"

@@ -4,8 +4,8 @@
 
 #include "actor/CGameActor.h"
 #include "app/net/PacketWriter.h"
-#include "foundation/data/CBarterMarketItemMgr.h"
-#include "foundation/data/CExpandedBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
@@ -277,16 +277,20 @@ int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
     return 0;
 }
 
-// Message 308: the barter purchase, each offer with the inventory index of the item it
-// is paid with (0xFFFF when the player holds none).
+// A purchase request goes whole or not at all: at most this many bytes.
+constexpr size_t kPurchaseBuffer = 2048;
+
+// Message 308: the barter purchase of the cart, each row with the inventory index of the
+// item it is paid with (0xFFFF when the player holds none).
 int ShopBuyBarter(CGameMode& mode)
 {
-    const std::vector<BarterMarketItem>& list = g_barterMarketItemMgr.GetItemList();
-    if (list.empty() || list.size() > 145 || mode.m_tradingFlag)
+    const std::vector<BarterMarketItem>& cart = g_barterMarketItemMgr.GetCartList();
+    const size_t rows = static_cast<size_t>(g_barterMarketItemMgr.GetCartSize());
+    if (rows == 0 || 4 + 14 * rows > kPurchaseBuffer || mode.m_tradingFlag)
         return 0;
     PacketWriter p(0x0B0F);
     p.LengthField();
-    for (const BarterMarketItem& e : list)
+    for (const BarterMarketItem& e : cart)
     {
         const ITEM_RECORD pay = g_sessionMgr.FindInventoryItemById(e.payItemId, false);
         const uint32_t payIndex = e.payItemId != 0 && pay.GetItemId() != 0 ? static_cast<uint32_t>(pay.index) : 0xFFFF;
@@ -299,18 +303,20 @@ int ShopBuyBarter(CGameMode& mode)
     return 0;
 }
 
-// Message 321: the expanded barter purchase, each offer with its amount and list value.
+// Message 321: the expanded barter purchase of the cart: each row's item, shop index and
+// amount.
 int ShopBuyExpandedBarter(CGameMode& mode)
 {
-    const std::vector<ExpandedBarterMarketItem>& list = g_expandedBarterMarketItemMgr.GetItemList();
-    if (list.empty() || list.size() > 170 || mode.m_tradingFlag)
+    const std::vector<ExpandedBarterMarketItem>& cart = g_expandedBarterMarketItemMgr.GetCartList();
+    const size_t rows = static_cast<size_t>(g_expandedBarterMarketItemMgr.GetCartSize());
+    if (rows == 0 || 4 + 12 * rows > kPurchaseBuffer || mode.m_tradingFlag)
         return 0;
     PacketWriter p(0x0B57);
     p.LengthField();
-    for (const ExpandedBarterMarketItem& e : list)
+    for (const ExpandedBarterMarketItem& e : cart)
         p.U32(static_cast<uint32_t>(std::atoi(e.itemIdText.c_str())))
-            .U32(static_cast<uint32_t>(e.count))
-            .U32(static_cast<uint32_t>(e.index));
+            .U32(static_cast<uint32_t>(e.index))
+            .U32(static_cast<uint32_t>(e.count));
     SendWholeRequest(p);
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "data/barter/ExpandedBarterMarketItem.h"
 #include "game/mode/SAnnouncement.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/SOngoingQuestInfo.h"

@@ -7,7 +7,7 @@
 #include "actor/CPlayer.h"
 #include "actor/STextInfo.h"
 #include "app/net/PacketReader.h"
-#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "data/barter/ExpandedBarterMarketItem.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgStringTable.h"

@@ -2,8 +2,8 @@
 // record, a shortcut or a barter entry, its end, and the rules the drop targets ask.
 #include "game/mode/CGameMode.h"
 
-#include "foundation/data/BarterMarketItem.h"
-#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "data/barter/BarterMarketItem.h"
+#include "data/barter/ExpandedBarterMarketItem.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"

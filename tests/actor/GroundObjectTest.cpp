@@ -183,6 +183,56 @@ TEST_F(GroundObjectTest, EachDropKindStartsItsEffectOnceOnTheItem)
     }
 }
 
+TEST_F(GroundObjectTest, AnItemShowsTheEffectItsInformationNamesOnceBesideItsDropEffect)
+{
+    // Item 512 names effect 1187; -1 is an item without information, 0 one without effect.
+    for (const int named : {1187, 0, -1})
+    {
+        SCOPED_TRACE(named);
+        calls.launches.clear();
+        std::vector<int> asked;
+        g_objectHooks.itemEffectId = [&](int itemId) {
+            asked.push_back(itemId);
+            return named;
+        };
+        auto* item = new CItem;
+        world.AddItem(item);
+        GROUND_ITEM_INFO info = ItemRecord(8100 + named, 4, 4, 8, 8);
+        info.dropEffectKind = 2;
+        info.showDropEffect = 1;
+        item->SendMsg(nullptr, CItem::kMsgItemAppear, 0, 0, 0, 0, &info);
+        item->SendMsg(nullptr, CItem::kMsgItemAppear, 0, 0, 0, 0, &info);
+        EXPECT_EQ(asked, (std::vector<int>{512, 512}));
+        std::vector<int> launched;
+        for (const auto& l : calls.launches)
+        {
+            launched.push_back(l.effectId);
+            EXPECT_EQ(l.owner, 8100 + named);
+            EXPECT_EQ(l.at.x, item->position.x);
+            EXPECT_EQ(l.at.z, item->position.z);
+        }
+        const std::vector<int> expected = named > 0 ? std::vector<int>{1189, named} : std::vector<int>{1189};
+        EXPECT_EQ(launched, expected);
+    }
+
+    // A refused start is tried again with the next record.
+    calls.launches.clear();
+    g_objectHooks.itemEffectId = [](int) { return 1188; };
+    bool refuse = true;
+    g_objectHooks.launchEffect = [&](int owner, int id, const Vec3f& at) {
+        calls.launches.push_back({owner, id, at});
+        return !refuse;
+    };
+    auto* item = new CItem;
+    world.AddItem(item);
+    GROUND_ITEM_INFO info = ItemRecord(8200, 4, 4, 8, 8);
+    item->SendMsg(nullptr, CItem::kMsgItemAppear, 0, 0, 0, 0, &info);
+    refuse = false;
+    item->SendMsg(nullptr, CItem::kMsgItemAppear, 0, 0, 0, 0, &info);
+    item->SendMsg(nullptr, CItem::kMsgItemAppear, 0, 0, 0, 0, &info);
+    EXPECT_EQ(calls.launches.size(), 2u);
+}
+
 TEST_F(GroundObjectTest, AnIdTextFillingItsFieldIsReadNoFurther)
 {
     auto* item = new CItem;

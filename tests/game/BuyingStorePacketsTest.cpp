@@ -3,7 +3,7 @@
 // byte for byte.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "foundation/data/CBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
 #include "game/handlers/BuyingStorePackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -281,17 +281,29 @@ TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
     EXPECT_EQ(hex(std::vector<uint8_t>(sent[2].begin(), sent[2].begin() + 9)), "11 08 63 00 00 00 00 00 00 ");
     EXPECT_EQ(hex(std::vector<uint8_t>(sent[2].begin() + 89, sent[2].end())), "01 03 00 00 02 00 10 00 00 00 ");
 
-    // The barter purchase names the inventory index of the paying item, 0xFFFF without one.
+    // The barter purchase sends the cart, not the shop list: each row with the inventory
+    // index of the paying item, 0xFFFF without one.
     g_sessionMgr.SetInventoryItem(Item(9, 512, 10), false);
     BarterMarketItem paid, unpaid;
     paid.itemIdText = "801";
-    paid.count = 2;
+    paid.count = 5;
     paid.payItemId = 512;
     paid.index = 3;
     unpaid = paid;
+    unpaid.itemIdText = "802";
     unpaid.payItemId = 513;
-    g_barterMarketItemMgr.AddItem(paid);
-    g_barterMarketItemMgr.AddItem(unpaid);
+    unpaid.index = 4;
+    g_barterMarketItemMgr.Clear();
+    g_barterMarketItemMgr.AppendShopItem(paid);
+    g_barterMarketItemMgr.AppendShopItem(unpaid);
+    map.mode.SendMsg(308); // an empty cart: nothing
+    const auto add = [](BarterMarketItem row, int count) {
+        row.count = count;
+        g_barterMarketItemMgr.AddToCart(row);
+    };
+    add(paid, 2);
+    add(unpaid, 1);
+    add(paid, 1);
     map.mode.SendMsg(308);
     {
         ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
@@ -299,8 +311,24 @@ TEST_F(BuyingStorePackets, ShopRequestsCarryTheIndexedRecordsByteForByte)
     }
     const auto barter = requests.Sent(map.mode);
     ASSERT_EQ(barter.size(), 1u);
-    EXPECT_EQ(hex(barter[0]), "0F 0B 20 00 21 03 00 00 02 00 00 00 09 00 03 00 00 00 "
-                              "21 03 00 00 02 00 00 00 FF FF 03 00 00 00 ");
+    EXPECT_EQ(hex(barter[0]), "0F 0B 20 00 21 03 00 00 03 00 00 00 09 00 03 00 00 00 "
+                              "22 03 00 00 01 00 00 00 FF FF 04 00 00 00 ");
+
+    // 146 rows fill the 2,048 bytes a request may take; a 147th sends nothing.
+    for (int index = 10; g_barterMarketItemMgr.GetCartSize() < 146; ++index)
+    {
+        unpaid.index = index;
+        add(unpaid, 1);
+    }
+    map.mode.SendMsg(308);
+    unpaid.index = 9999;
+    add(unpaid, 1);
+    map.mode.SendMsg(308);
+    const auto full = requests.Sent(map.mode);
+    ASSERT_EQ(full.size(), 1u);
+    EXPECT_EQ(full[0].size(), 2048u);
+    EXPECT_EQ(PacketReader(full[0]).U16(2), 2048u);
+    g_barterMarketItemMgr.Clear();
 }
 
 TEST_F(BuyingStorePackets, TheNewerShopOpeningsStayWithinTheirBuffer)

@@ -1,12 +1,12 @@
 #include "3dlib/ViewGlobals.h"
+#include "data/social/CWhisperBlockMgr.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
-#include "foundation/lua/CLuaBridge.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
-#include "game/chatcmd/CWhisperBlockMgr.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
 #include "platform/ime/KeyboardState.h"
@@ -19,8 +19,8 @@
 #include "ui/UIWindowMgr.h"
 
 #include "tests/game/RecordingChatWnd.h"
-#include "tests/support/ScopedDataFolder.h"
 #include "tests/game/StubbedGameMessages.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 
 #include <gtest/gtest.h>

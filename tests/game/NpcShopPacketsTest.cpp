@@ -3,7 +3,7 @@
 // lists they fill, the windows they make and what those windows are told.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "foundation/data/CBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
 #include "game/handlers/NpcShopPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"

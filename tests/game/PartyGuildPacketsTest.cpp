@@ -5,7 +5,7 @@
 #include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
 #include "contents/CRouletteData.h"
-#include "data/progress/CReputeMgr.h"
+#include "data/repute/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
@@ -1133,28 +1133,39 @@ TEST_F(PartyGuildPackets, RouletteResultsAndCountersRedrawTheWindow)
     EXPECT_EQ(WindowMessages(269).size(), 3u);
 }
 
-TEST_F(PartyGuildPackets, ReputationStoresKnownKeysOnly)
+TEST_F(PartyGuildPackets, ReputationPointsAndChangesReachTheReputationData)
 {
-    CReputeMgr& repute = CReputeMgr::Instance();
-    repute.Clear();
-    repute.AddKey(0x100000002ull);
-    Record(WID_REPUTE, 1);
-    g_windowMgr.MakeWindow(WID_REPUTE);
-    Run(PacketWriter(0x0B8D).LengthField().U8(0).U64(0x100000002ull).U32(5).U32(static_cast<uint32_t>(-6))
-            .U64(7).U32(1).U32(1).Done());
-    ASSERT_NE(repute.Find(0x100000002ull), nullptr);
-    EXPECT_EQ(repute.Find(0x100000002ull)->second, -6);
-    EXPECT_EQ(repute.Find(7), nullptr);
-    EXPECT_EQ(repute.waiting, 1);
-    EXPECT_TRUE(WindowMessages(WID_REPUTE).empty());
-    Run(PacketWriter(0x0B8D).LengthField().U8(1).Done());
-    EXPECT_EQ(repute.waiting, 0);
-    EXPECT_EQ(WindowMessages(WID_REPUTE).size(), 1u);
+    CReputeMgr* repute = CReputeMgr::GetInstance();
+    ScopedRestore<std::map<int64_t, CReputeMgr::lcInfo>> entries{repute->Entries(), {}};
+    ScopedRestore<std::map<int64_t, CReputeMgr::lcGroup>> groups{repute->Groups(), {}};
+    ScopedRestore<CReputeMgr::WindowHooks> hooks{CReputeMgr::s_window};
+    repute->Entries()[0x100000002ll] = {};
+    repute->Entries()[7] = {};
+    repute->Groups()[0x300000004ll].Name = "Towns";
+    std::vector<std::pair<int, std::string>> sent;
+    CReputeMgr::s_window.window = [](bool) { return true; };
+    CReputeMgr::s_window.send = [&](int msg, const char* text) { sent.emplace_back(msg, text ? text : ""); };
 
-    Run(PacketWriter(0x0B8E).U64(0).U64(0x100000002ull).Done());
-    EXPECT_EQ(WindowMessages(WID_REPUTE).back().text, "m3829");
-    EXPECT_TRUE(repute.Find(0x100000002ull)->changed);
-    repute.Clear();
+    // Records of a 64-bit id and a 64-bit point; the flag 0 keeps the list awaited.
+    Run(PacketWriter(0x0B8D).LengthField().U8(0).U64(0x100000002ull).U64(0xFFFFFFFEFFFFFFFAull)
+            .U64(9).U32(1).U32(1).Done());
+    EXPECT_EQ(repute->Entries().at(0x100000002ll).point, -0x100000006ll);
+    EXPECT_EQ(repute->Entries().at(7).point, 0);
+    EXPECT_EQ(repute->waiting, 1);
+    EXPECT_TRUE(sent.empty());
+    Run(PacketWriter(0x0B8D).LengthField().U8(1).U64(7).U64(3).Done());
+    EXPECT_EQ(repute->Entries().at(7).point, 3);
+    EXPECT_EQ(repute->waiting, 0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, 136);
+
+    Run(PacketWriter(0x0B8E).U64(0x300000004ull).U64(0x100000002ull).Done());
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1], (std::pair<int, std::string>{22, "Towns"}));
+    EXPECT_TRUE(repute->Entries().at(0x100000002ll).highlight);
+    Run(PacketWriter(0x0B8E).U64(0).U64(7).Done());
+    EXPECT_EQ(sent.back(), (std::pair<int, std::string>{22, "m3829"}));
+    EXPECT_TRUE(repute->Entries().at(7).highlight);
 }
 
 TEST_F(PartyGuildPackets, SwapListsTakeAtMostTenRecordsAndResultsPrintTheirTexts)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/CBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
 #include "game/mode/ShopSessionValues.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIMessageBox.h"

@@ -3,7 +3,7 @@
 #include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "foundation/data/CExpandedBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
@@ -197,30 +197,47 @@ TEST_F(ShopRequests, AnExchangeRunsBothSides)
     g_sessionMgr.ClearInventoryAndEquipment();
 }
 
-TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsEachOfferWithinItsCapAndNotWhileTrading)
+TEST_F(ShopRequests, TheExpandedBarterPurchaseSendsTheCartWithinItsCapAndNotWhileTrading)
 {
     g_expandedBarterMarketItemMgr.Clear();
-    Msg(321); // no offers: nothing
     ExpandedBarterMarketItem offer;
     offer.itemIdText = "801";
-    offer.count = 2;
+    offer.count = 20;
     offer.index = 7;
-    g_expandedBarterMarketItemMgr.AddItem(offer);
+    g_expandedBarterMarketItemMgr.AppendShopItem(offer);
     offer.itemIdText = "70000";
-    offer.count = 300;
     offer.index = -1; // an offer of the short list form has no list value
-    g_expandedBarterMarketItemMgr.AddItem(offer);
+    g_expandedBarterMarketItemMgr.AppendShopItem(offer);
+    Msg(321); // offers but an empty cart: nothing
+    const auto add = [](ExpandedBarterMarketItem row, int count) {
+        row.count = count;
+        g_expandedBarterMarketItemMgr.AddToCart(row);
+    };
+    offer.itemIdText = "801";
+    offer.index = 7;
+    add(offer, 2);
+    offer.itemIdText = "70000";
+    offer.index = -1;
+    add(offer, 300);
     {
         ScopedRestore<int> trading{map.mode.m_tradingFlag, 1};
         Msg(321);
     }
     Msg(321);
+    // Each row: item id, shop index, amount.
     EXPECT_EQ(requests.Sent(map.mode),
-              (Bytes{{0x57, 0x0B, 28, 0, 0x21, 0x03, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0,
-                      0x70, 0x11, 0x01, 0, 0x2C, 0x01, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}}));
-    // 171 offers are more than the packet may carry: nothing is sent.
-    for (int i = 0; i < 169; ++i)
-        g_expandedBarterMarketItemMgr.AddItem(offer);
+              (Bytes{{0x57, 0x0B, 28, 0, 0x21, 0x03, 0, 0, 7, 0, 0, 0, 2, 0, 0, 0,
+                      0x70, 0x11, 0x01, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x2C, 0x01, 0, 0}}));
+    // 170 rows fill the request; a 171st is more than it may carry: nothing is sent.
+    for (int index = 100; g_expandedBarterMarketItemMgr.GetCartSize() < 170; ++index)
+    {
+        offer.index = index;
+        add(offer, 1);
+    }
+    Msg(321);
+    ASSERT_EQ(requests.Sent(map.mode).size(), 1u);
+    offer.index = 9999;
+    add(offer, 1);
     Msg(321);
     EXPECT_EQ(requests.Sent(map.mode), Bytes{});
     g_expandedBarterMarketItemMgr.Clear();

@@ -65,6 +65,14 @@ BsonDocument& BsonDocument::Document(const std::string& name, const BsonDocument
     return *this;
 }
 
+BsonDocument& BsonDocument::Array(const std::string& name, const BsonDocument& value)
+{
+    Head(0x04, name);
+    const std::vector<uint8_t> bytes = value.Bytes();
+    m_elements.insert(m_elements.end(), bytes.begin(), bytes.end());
+    return *this;
+}
+
 std::vector<uint8_t> BsonDocument::Bytes() const
 {
     std::vector<uint8_t> out;
@@ -89,6 +97,31 @@ BsonDocument StrEffectEntryDocument(const StrEffectEntry& entry)
         .Int32("QuakeDelay", entry.quakeDelay)
         .Int32("StartDelayTime", entry.startDelay);
     return document;
+}
+
+std::vector<uint8_t> ReputeInfoBytes(const std::vector<ReputeInfoRow>& rows)
+{
+    BsonDocument table;
+    for (const ReputeInfoRow& r : rows)
+        table.Document(r.key, BsonDocument()
+                                  .String("Name", r.name)
+                                  .Int32("MaxPoint_Positive", r.maxPositive)
+                                  .Int32("MaxPoint_Negative", r.maxNegative)
+                                  .String("Invisible", r.invisible));
+    return BsonDocument().Document("reputeInfo", table).Bytes();
+}
+
+std::vector<uint8_t> ReputeGroupBytes(const std::vector<ReputeGroupRow>& rows)
+{
+    BsonDocument table;
+    for (const ReputeGroupRow& r : rows)
+    {
+        BsonDocument ids;
+        for (size_t i = 0; i < r.ids.size(); ++i)
+            ids.Int32(std::to_string(i), r.ids[i]);
+        table.Document(r.key, BsonDocument().String("ID", "G" + r.key).String("Name", r.name).Array("ReputeList", ids));
+    }
+    return BsonDocument().Document("ReputeGroup", table).Bytes();
 }
 
 } // namespace fixtures

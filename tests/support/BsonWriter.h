@@ -18,6 +18,8 @@ public:
     BsonDocument& Int64(const std::string& name, int64_t value);
     BsonDocument& Bool(const std::string& name, bool value);
     BsonDocument& Document(const std::string& name, const BsonDocument& value);
+    // An array: a document whose elements the caller named "0", "1", ...
+    BsonDocument& Array(const std::string& name, const BsonDocument& value);
 
     std::vector<uint8_t> Bytes() const;
 
@@ -42,5 +44,24 @@ struct StrEffectEntry
     int32_t startDelay = 0;
 };
 BsonDocument StrEffectEntryDocument(const StrEffectEntry& entry);
+
+// The rows of the two reputation files.
+struct ReputeInfoRow
+{
+    std::string key;
+    std::string name; // UTF-8
+    int32_t maxPositive = 0;
+    int32_t maxNegative = 0;
+    std::string invisible = "VISIBLE_TRUE";
+};
+struct ReputeGroupRow
+{
+    std::string key;
+    std::string name; // UTF-8
+    std::vector<int32_t> ids;
+};
+// The file's document: the table "reputeInfo" or "ReputeGroup" with the rows in order.
+std::vector<uint8_t> ReputeInfoBytes(const std::vector<ReputeInfoRow>& rows);
+std::vector<uint8_t> ReputeGroupBytes(const std::vector<ReputeGroupRow>& rows);
 
 } // namespace fixtures

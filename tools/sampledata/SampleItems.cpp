@@ -1,5 +1,7 @@
 #include "tools/sampledata/SampleItems.h"
 
+#include "tests/support/BsonWriter.h"
+
 #include "platform/text/CodePage.h"
 
 #include <string>
@@ -76,5 +78,12 @@ std::vector<SampleData::File> SampleItems::Files()
         Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList.lub", "-- the groups are made by EnchantList_f\n"),
         Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
                                     "9001\t1\t1\t0\t0\t0\t0\t0\t0\r\n"),
+        // Three reputations in two groups; the ferry folk are listed once a point is earned.
+        {"data\\ContentData\\Repute\\ReputeInfoData.bson",
+         fixtures::ReputeInfoBytes({{"1", "Meadow Wardens", 30000, 5000, "VISIBLE_TRUE"},
+                                    {"2", "Ferry Folk", 20000, 0, "VISIBLE_POINT"},
+                                    {"3", "Guide's Circle", 10000, 10000, "VISIBLE_TRUE"}})},
+        {"data\\ContentData\\Repute\\ReputeGroupData.bson",
+         fixtures::ReputeGroupBytes({{"1", "Sample Meadow", {1, 2}}, {"2", "Guides", {3}}})},
     };
 }

@@ -1,6 +1,6 @@
 #include "ui/windows/CompanionWindows.h"
 
-#include "data/CPetEvolutionMgr.h"
+#include "data/pet/CPetEvolutionMgr.h"
 #include "game/mode/GameModeHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"

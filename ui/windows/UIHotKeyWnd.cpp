@@ -2,6 +2,7 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "data/hotkey/CUserHotkeyMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -14,7 +15,6 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/controls/UITransBalloonText.h"
-#include "ui/windows/CUserHotkeyMgr.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "ui/windows/UIPetInfoWnd.h"
 
-#include "data/CPetEvolutionMgr.h"
+#include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"

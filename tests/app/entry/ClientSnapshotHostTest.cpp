@@ -1,7 +1,7 @@
 // The replay snapshot's quest block as the running client writes and restores it: through
 // the session's tagged block into the quest manager and back.
 #include "app/entry/CClientSnapshotHost.h"
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "session/CSessionMgr.h"
 
 #include "tests/support/ScopeExit.h"

@@ -1,6 +1,6 @@
 // The homunculus, mercenary and pet information windows: their text tables, feeding,
 // renaming, release and the pet's command menu; the egg list.
-#include "data/CPetEvolutionMgr.h"
+#include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/ScopedDataFolder.h"

@@ -1,11 +1,11 @@
 // The hotkey settings window (156) over a small Lua hotkey script: the two columns, key
 // capture into pending changes, clashes and their scope, and the save through Lua.
 #include "ui/windows/UIHotKeyWnd.h"
+#include "data/hotkey/CUserHotkeyMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "tests/ui/windows/ChatWindowsFixture.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/controls/UITransBalloonText.h"
-#include "ui/windows/CUserHotkeyMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The quest manager's descriptions, its saved lists and the replay form of its quests.
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 
 #include "foundation/lua/CLuaBridge.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "data/barter/ExpandedBarterMarketItem.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "foundation/data/BarterMarketItem.h"
+#include "data/barter/BarterMarketItem.h"
 
 ITEM_RECORD BarterMarketItem::ToItemRecord() const
 {

@@ -1,6 +1,6 @@
-#include "foundation/data/CBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
 
-#include "foundation/data/FindRowByIndex.h"
+#include "data/barter/FindRowByIndex.h"
 
 #include <algorithm>
 

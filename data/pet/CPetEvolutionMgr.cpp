@@ -1,4 +1,4 @@
-#include "data/CPetEvolutionMgr.h"
+#include "data/pet/CPetEvolutionMgr.h"
 
 #include "foundation/language/CodePageMessageBox.h"
 #include "foundation/lua/LuaDataScript.h"

@@ -1,4 +1,4 @@
-#include "data/CRenewQuestMgr.h"
+#include "data/quest/CRenewQuestMgr.h"
 
 #include "foundation/file/CFile.h"
 #include "foundation/lua/CLuaBridge.h"

@@ -1,4 +1,4 @@
-#include "ui/windows/CUserHotkeyMgr.h"
+#include "data/hotkey/CUserHotkeyMgr.h"
 
 #include "foundation/file/CFile.h"
 #include "foundation/lua/CLuaBridge.h"

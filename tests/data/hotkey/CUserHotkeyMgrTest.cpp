@@ -1,7 +1,7 @@
 // The user hotkey manager over a small Lua hotkey script: the pages' tabs, the list of
 // reassigned keys, when the account's copy needs writing, the checked bindings and the
 // user key file that reads back as the same data.
-#include "ui/windows/CUserHotkeyMgr.h"
+#include "data/hotkey/CUserHotkeyMgr.h"
 
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSavedLuaData.h"

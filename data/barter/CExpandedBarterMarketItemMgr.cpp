@@ -1,6 +1,6 @@
-#include "foundation/data/CExpandedBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
 
-#include "foundation/data/FindRowByIndex.h"
+#include "data/barter/FindRowByIndex.h"
 
 #include <algorithm>
 

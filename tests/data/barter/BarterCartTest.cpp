@@ -1,7 +1,7 @@
 // The barter markets' carts: stock moving between the shop list and the cart, what the
 // cart costs, the materials it needs and whether the inventory holds them.
-#include "foundation/data/CBarterMarketItemMgr.h"
-#include "foundation/data/CExpandedBarterMarketItemMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The pets' evolution recipes and the list of pets that feed themselves.
-#include "data/CPetEvolutionMgr.h"
+#include "data/pet/CPetEvolutionMgr.h"
 
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"

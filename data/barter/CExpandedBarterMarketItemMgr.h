@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "data/barter/ExpandedBarterMarketItem.h"
 #include "foundation/data/ITEM_RECORD.h"
 
 #include <cstdint>

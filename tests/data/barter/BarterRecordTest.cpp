@@ -1,5 +1,5 @@
-#include "foundation/data/BarterMarketItem.h"
-#include "foundation/data/ExpandedBarterMarketItem.h"
+#include "data/barter/BarterMarketItem.h"
+#include "data/barter/ExpandedBarterMarketItem.h"
 
 #include <gtest/gtest.h>
 

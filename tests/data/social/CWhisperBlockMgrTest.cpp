@@ -1,5 +1,5 @@
 // The whisper block list: its byte order and the changes it counts while tracking.
-#include "game/chatcmd/CWhisperBlockMgr.h"
+#include "data/social/CWhisperBlockMgr.h"
 
 #include <gtest/gtest.h>
 

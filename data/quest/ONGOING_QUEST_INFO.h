@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/QUEST_INFO_TEXTS.h"
+#include "data/quest/QUEST_INFO_TEXTS.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/ONGOING_QUEST_INFO.h"
-#include "data/RECOMMENDED_QUEST_INFO.h"
+#include "data/quest/ONGOING_QUEST_INFO.h"
+#include "data/quest/RECOMMENDED_QUEST_INFO.h"
 
 #include <cstddef>
 #include <cstdint>

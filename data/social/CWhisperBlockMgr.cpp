@@ -1,4 +1,4 @@
-#include "game/chatcmd/CWhisperBlockMgr.h"
+#include "data/social/CWhisperBlockMgr.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/data/BarterMarketItem.h"
+#include "data/barter/BarterMarketItem.h"
 
 #include <cstdint>
 #include <functional>
