@@ -17,6 +17,7 @@
 #include "data/sprite/CSpriteDataInfoMgr.h"
 #include "effect/CEffectMgr.h"
 #include "game/mode/ItemWindowHooks.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 
 #include <functional>

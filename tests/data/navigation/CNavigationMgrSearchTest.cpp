@@ -1,6 +1,7 @@
 // The search text: its command forms and the rows it finds in the navigation database.
 #include "data/navigation/CNavi_Map.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
+#include "platform/text/CodePage.h"
 
 #include <gtest/gtest.h>
 

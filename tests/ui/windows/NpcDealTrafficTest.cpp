@@ -74,6 +74,9 @@ protected:
         NpcDialogWindows::UnregisterWindowClasses();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         ResetShopLists();
+        // The NPC's deal sets the talking state, which holds back every hotkey: the
+        // tests after these must start without it.
+        g_sessionMgr.SetStateFlag({5, 0, 0});
     }
 
     void Arrive(const std::vector<uint8_t>& bytes)

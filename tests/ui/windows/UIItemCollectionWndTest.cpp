@@ -13,6 +13,7 @@
 #include "ui/windows/UIEquipWnd.h"
 #include "ui/windows/UIItemCollectionWnd.h"
 #include "ui/windows/UIItemWnd.h"
+#include "foundation/text/MsgStringTable.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/UIStatusWnd.h"
+#include "foundation/text/MsgStringTable.h"
 
 #include <gtest/gtest.h>
 
