@@ -21,7 +21,8 @@ UIPlaceholderWnd::UIPlaceholderWnd(const UIWindowIdRow& row) : m_name(row.name),
 {
     if (m_className.empty())
         m_className = "UIFrameWnd";
-    // Windows the factory does not show start hidden, as their classes would.
+    // A stand-in for a window the factory does not show starts hidden, so that it does
+    // not cover the screen until its class is built.
     if (row.flags & ROW_HIDDEN)
         m_show = 0;
 }

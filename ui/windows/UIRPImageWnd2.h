@@ -6,7 +6,7 @@
 
 // The picture window (325) beside the login window: a picture from the interface folder
 // drawn at (0, 0) as many times over itself as it has layers, so that a translucent
-// picture grows more opaque with each. The factory makes it hidden.
+// picture grows more opaque with each. It shows behind the login window.
 class UIRPImageWnd2 : public UIFrameWnd
 {
 public:
