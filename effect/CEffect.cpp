@@ -128,16 +128,19 @@ void CEffect::RenderIfVisible()
     const CAbleToMakeEffect* owner = FindEffectOwner(m_ownerGid);
     CWorld* world = environment.GetWorld();
     const bool isLocalPlayer = owner && world && static_cast<const CGameObject*>(owner) == world->GetPlayer();
-    if (owner && !isLocalPlayer && CPc::IsPlayerCharacter(owner) && !IgnoresOwnerHiding())
-    {
-        if (owner->showFlag1 == 0 || owner->showFlag2 == 0)
-            return;
-        if (CSessionMgr::HasOptionBit2(static_cast<uint32_t>(environment.GetOwnerFacts(*owner).stateFlags)))
-            return;
-    }
+    if (owner && !isLocalPlayer && CPc::IsPlayerCharacter(owner) && !IgnoresOwnerHiding() && HidesEffects(*owner))
+        return;
     if (m_culled)
         return;
     Render();
+}
+
+bool CEffect::HidesEffects(const CAbleToMakeEffect& owner)
+{
+    if (owner.showFlag1 == 0 || owner.showFlag2 == 0)
+        return true;
+    return CSessionMgr::HasOptionBit2(
+        static_cast<uint32_t>(CEffectEnvironment::Current().GetOwnerFacts(owner).stateFlags));
 }
 
 void CEffect::AddCue(int kind, const char* soundName, int frame, float param)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CAbleToMakeEffect;
+
 // One cue of an effect: kind 0 plays a sound at the effect's position relative to the
 // player (param is the height), kind 1 shakes the screen; fired when the effect's frame
 // counter reaches frame.
@@ -105,6 +107,8 @@ public:
     bool IsFinished() const { return m_frameCounter >= m_duration; }
     // The effect is nearer to the player than its cull distance.
     bool IsWithinCullDistance() const;
+    // The owner is not shown, or its state hides its effects.
+    static bool HidesEffects(const CAbleToMakeEffect& owner);
     // The one effect drawn on a hidden player character.
     bool IgnoresOwnerHiding() const { return m_effectId == kHiddenOwnerExemptId; }
     void AddCue(int kind, const char* soundName, int frame, float param);

@@ -172,3 +172,10 @@ void FreeParticle(CParticle* particle)
     else
         delete particle;
 }
+
+void FreeParticles(std::vector<CParticle*>& particles)
+{
+    for (CParticle* particle : particles)
+        FreeParticle(particle);
+    particles.clear();
+}

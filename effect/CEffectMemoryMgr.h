@@ -61,3 +61,5 @@ CMultiTexParticle* AllocMultiTexParticle(Vec3f position, int renderFlags);
 // Gives the particle back to the pool its index names; null is ignored. The caller must
 // not touch it afterwards.
 void FreeParticle(CParticle* particle);
+// Gives every particle of the list back and empties it.
+void FreeParticles(std::vector<CParticle*>& particles);

@@ -5,8 +5,16 @@
 #include "effect/CEZ2STREffectEx.h"
 #include "effect/CPlaceholderEffect.h"
 #include "effect/CWarningPlaneEffect.h"
+#include "effect/classes/CCellRangeEffect.h"
+#include "effect/classes/CCherryBlossomEffect.h"
 #include "effect/classes/CEmitterEffect.h"
+#include "effect/classes/CEnergyOrbEffect.h"
 #include "effect/classes/CFriggSongEffect.h"
+#include "effect/classes/CLevel150Effect.h"
+#include "effect/classes/CLevel150SubEffect.h"
+#include "effect/classes/CMagicFloorEffect.h"
+#include "effect/classes/CMapChainEffect.h"
+#include "effect/classes/CSquareRangeEffect.h"
 #include "effect/classes/CStarEmperorEffect.h"
 
 #include <cstring>
@@ -34,6 +42,14 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CEmitterEffect::kClassName, MakeAllocator<CEmitterEffect>},
     {CFriggSongEffect::kClassName, MakeAllocator<CFriggSongEffect>},
     {CStarEmperorEffect::kClassName, MakeAllocator<CStarEmperorEffect>},
+    {CEnergyOrbEffect::kClassName, MakeAllocator<CEnergyOrbEffect>},
+    {CCherryBlossomEffect::kClassName, MakeAllocator<CCherryBlossomEffect>},
+    {CMapChainEffect::kClassName, MakeAllocator<CMapChainEffect>},
+    {CMagicFloorEffect::kClassName, MakeAllocator<CMagicFloorEffect>},
+    {CSquareRangeEffect::kClassName, MakeAllocator<CSquareRangeEffect>},
+    {CCellRangeEffect::kClassName, MakeAllocator<CCellRangeEffect>},
+    {CLevel150SubEffect::kClassName, MakeAllocator<CLevel150SubEffect>},
+    {CLevel150Effect::kClassName, MakeAllocator<CLevel150Effect>},
 };
 
 } // namespace

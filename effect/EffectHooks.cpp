@@ -1,6 +1,7 @@
 #include "effect/EffectHooks.h"
 
 #include "effect/CEffectSkillHost.h"
+#include "effect/EffectClassCalls.h"
 
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
@@ -134,6 +135,7 @@ void InstallEffectHooks()
         if (CEffect* effect = g_effectMgr ? g_effectMgr->FindEffect(ownerId, effectId) : nullptr)
             g_effectMgr->KillEffect(effect, true);
     };
+    g_actorEffectHooks.effectCall = &CallEffectClass;
     g_objectHooks.hasEffects = [](int ownerId) {
         const std::vector<CEffect*>* list = g_effectMgr ? g_effectMgr->GetOwnerList(ownerId) : nullptr;
         return list && !list->empty();

@@ -53,6 +53,9 @@ void RandomPointInDisc(float centreX, float centreZ, int64_t radius, float& x, f
 // screen list; nothing for alpha 0.
 void DrawScreenFill(int x, int y, int width, int height, uint32_t argb);
 
+// A quarter turn about x as the effect formulas write it: a quad turned by it lies flat.
+inline constexpr float kEffectLieFlat = 1.5707915f;
+
 // Degrees to radians with the constant the effect formulas use.
 inline constexpr float kEffectPi = 3.141592f;
 inline float EffectRadians(float degrees)

@@ -499,7 +499,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The effect classes of the actors' statuses, spheres, balls and size (subsystem
         // 21), the champion monster data (subsystem 27) and the skill actions and skill
         // targeting (subsystem 22).
-        {"actorEffects.effectCall", "EF1"},
         {"actorEffects.sizeFactor", "EF3"},
         {"actorEffects.onStatus", "SK1"},
         {"actorEffects.onStatusRestore", "SK1"},

@@ -6,6 +6,7 @@
 #include "resource/CEZeffectRes.h"
 #include "world/CWorld.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -42,7 +43,7 @@ public:
         *z = static_cast<float>(cellY) * 5.0f + 2.5f;
     }
     std::string GetWorldName() override { return worldName; }
-    float GetGroundHeight(float, float) override { return groundHeight; }
+    float GetGroundHeight(float x, float z) override { return heightAt ? heightAt(x, z) : groundHeight; }
     bool GetPlayerPosition(Vec3f& out) override
     {
         out = playerPosition;
@@ -119,6 +120,8 @@ public:
     Matrix viewAtZero;
     std::string worldName = "test.rsw";
     float groundHeight = 0.0f;
+    // The ground height by place, when set; groundHeight everywhere otherwise.
+    std::function<float(float, float)> heightAt;
     bool hasPlayer = false;
     Vec3f playerPosition;
     int shakes = 0;

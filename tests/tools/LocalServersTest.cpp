@@ -80,6 +80,32 @@ TEST(LocalServers, AChatLineEffectNamesTheEffectToShowOnThePlayer)
     EXPECT_EQ(LocalServers::ChatEffectId({0xF3, 0x00, 0x04, 0x00}), -1);
 }
 
+TEST(LocalServers, AChatLineSpheresPutsSpheresOfAKindAroundThePlayer)
+{
+    const struct
+    {
+        std::string line;
+        int kind; // -1: no packet
+        int count;
+    } cases[] = {
+        {"Aster : spheres 305", 3, 5}, {"Aster : spheres 110", 1, 10}, {"Aster : spheres 500", 5, 0},
+        {"Aster : spheres 11", -1, 0}, {"Aster : spheres 311", -1, 0}, {"Aster : spheres 605", -1, 0},
+        {"Aster : spheres", -1, 0},    {"Aster : effect 305", -1, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> packet = LocalServers::ChatSpheresPacket(LocalChatRequest(c.line, 1), 0x01020304);
+        if (c.kind < 0)
+        {
+            EXPECT_TRUE(packet.empty()) << c.line;
+            continue;
+        }
+        const std::vector<uint8_t> expected = {0xCF, 0x08, 0x04, 0x03, 0x02, 0x01, static_cast<uint8_t>(c.kind), 0x00,
+                                               static_cast<uint8_t>(c.count), 0x00};
+        EXPECT_EQ(packet, expected) << c.line;
+    }
+}
+
 TEST(LocalServers, AChatLineCooldownGivesASkillInTheFirstSlotItsCooldownAndATimedStatus)
 {
     const struct

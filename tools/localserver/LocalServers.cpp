@@ -131,6 +131,21 @@ int LocalServers::ChatCooldownSeconds(const std::vector<uint8_t>& request)
     return seconds >= 1 && seconds <= 3600 ? seconds : -1;
 }
 
+std::vector<uint8_t> LocalServers::ChatSpheresPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+{
+    const int value = ChatLineNumber(request, "spheres");
+    const int kind = value / 100;
+    const int count = value % 100;
+    if (value < 0 || kind < 1 || kind > 5 || count > 10)
+        return {};
+    // 0x08CF: the actor, the kind of its spheres and their number.
+    return PacketWriter(0x08CF)
+        .U32(accountId)
+        .U16(static_cast<uint32_t>(kind))
+        .U16(static_cast<uint32_t>(count))
+        .Done();
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::CooldownPackets(uint32_t accountId, int seconds)
 {
     const uint32_t ms = static_cast<uint32_t>(seconds) * 1000;
@@ -413,6 +428,10 @@ void LocalServers::Start()
                        .U32(static_cast<uint32_t>(m_accounts.accountId))
                        .U32(static_cast<uint32_t>(effectId))
                        .Done());
+        if (const std::vector<uint8_t> spheres =
+                ChatSpheresPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
+            !spheres.empty())
+            s.Send(spheres);
         if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))

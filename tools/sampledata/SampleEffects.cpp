@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace
@@ -128,6 +129,151 @@ std::vector<uint8_t> SmokeTexture()
     return fixtures::Bmp24(kSize, kSize, pixels);
 }
 
+// A picture of that size whose every texel is shade(distance from the centre as a share
+// of the half side, x, y) times the colour, on black, and as opaque as it is bright.
+template <typename Shade> std::vector<uint32_t> Shaded(int size, uint32_t rgb, Shade shade)
+{
+    std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
+    const float centre = (static_cast<float>(size) - 1.0f) / 2.0f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            const float d =
+                std::hypot(static_cast<float>(x) - centre, static_cast<float>(y) - centre) / (centre + 0.5f);
+            const float level = std::clamp(shade(d, x, y), 0.0f, 1.0f);
+            uint32_t texel = static_cast<uint32_t>(level * 255.0f) << 24;
+            for (int channel = 0; channel < 3; ++channel)
+            {
+                const auto part =
+                    static_cast<uint32_t>(static_cast<float>((rgb >> (8 * channel)) & 0xFFu) * level);
+                texel |= part << (8 * channel);
+            }
+            pixels[static_cast<size_t>(y * size + x)] = texel;
+        }
+    return pixels;
+}
+
+// A soft round glow of the colour: the orbs, petals and clouds.
+std::vector<uint32_t> Glow(int size, uint32_t rgb)
+{
+    return Shaded(size, rgb, [](float d, int, int) { return 1.0f - d * d; });
+}
+
+// A ring of the colour at that share of the half side.
+std::vector<uint32_t> Ring(int size, uint32_t rgb, float radius, float width)
+{
+    return Shaded(size, rgb,
+                  [radius, width](float d, int, int) { return 1.0f - std::fabs(d - radius) / width; });
+}
+
+// The floor layers of the magic floor: rings with spokes, each layer its own size.
+std::vector<uint32_t> FloorRing(uint32_t rgb, float radius)
+{
+    constexpr int kSize = 64;
+    return Shaded(kSize, rgb,
+                  [radius](float d, int x, int y)
+                  {
+                      const float ring = 1.0f - std::fabs(d - radius) / 0.06f;
+                      const bool spoke =
+                          d < radius && (std::abs(x - y) < 2 || std::abs(x + y - (kSize - 1)) < 2);
+                      return std::max(ring, spoke ? 0.6f : 0.0f);
+                  });
+}
+
+// A band for ribbons and swirls: bright along its middle, soft at its edges.
+std::vector<uint32_t> Band(int size, uint32_t rgb)
+{
+    return Shaded(size, rgb,
+                  [size](float, int, int y)
+                  {
+                      return 1.0f -
+                             std::fabs(static_cast<float>(y) - (static_cast<float>(size) - 1.0f) / 2.0f) /
+                                 (static_cast<float>(size) / 2.0f);
+                  });
+}
+
+// The frames of a ribbon of bubbles: small rings along the band that move with the frame.
+std::vector<uint32_t> Bubbles(int frame)
+{
+    constexpr int kSize = 32;
+    return Shaded(kSize, 0xFFFFFF,
+                  [frame](float, int x, int y)
+                  {
+                      const int cx = (x + frame) % 8;
+                      const float r =
+                          std::hypot(static_cast<float>(cx) - 3.5f, static_cast<float>(y % 8) - 3.5f);
+                      return 1.0f - std::fabs(r - 2.5f);
+                  });
+}
+
+// The caltrop: a four-pointed dark steel star.
+std::vector<uint32_t> Caltrop()
+{
+    return Shaded(32, 0xC0C8D0,
+                  [](float d, int x, int y)
+                  {
+                      const float dx = std::fabs(static_cast<float>(x) - 15.5f),
+                                  dy = std::fabs(static_cast<float>(y) - 15.5f);
+                      return 1.0f - std::min(dx, dy) / 3.0f - d * 0.5f;
+                  });
+}
+
+// A square outline for the range marks.
+std::vector<uint32_t> SquareOutline()
+{
+    return Shaded(32, 0xFFFFFF,
+                  [](float, int x, int y)
+                  {
+                      const int edge = std::min(std::min(x, y), std::min(31 - x, 31 - y));
+                      return edge < 2 ? 1.0f : (edge < 4 ? 0.4f : 0.0f);
+                  });
+}
+
+// A bitmap of the picture whose dim texels are the magenta that the textures leave out:
+// bitmaps have no alpha, and drawn over the scene with its alpha their black would show.
+std::vector<uint8_t> KeyedBmp(int size, std::vector<uint32_t> pixels)
+{
+    for (uint32_t& texel : pixels)
+        if ((texel >> 24) < 64)
+            texel = 0xFFFF00FFu;
+    return fixtures::Bmp24(size, size, pixels);
+}
+
+// The sample's pictures of the orbiting, ground and aura effects.
+std::vector<SampleData::File> AuraAndGroundTextures(const std::string& folder)
+{
+    std::vector<SampleData::File> files = {
+        {folder + "thunder_center.bmp", KeyedBmp(32, Glow(32, 0xFFFFFF))},
+        {folder + "FireOrb.bmp", KeyedBmp(32, Glow(32, 0xFF7020))},
+        {folder + "LightningOrb.bmp", KeyedBmp(32, Glow(32, 0xFFF060))},
+        {folder + "WaterOrb.bmp", KeyedBmp(32, Glow(32, 0x3080FF))},
+        {folder + "StoneOrb.bmp", KeyedBmp(32, Glow(32, 0xA08060))},
+        {folder + "fog1.tga", fixtures::Tga(32, 32, 32, Glow(32, 0x909090))},
+        {folder + "cherry_circle.bmp", KeyedBmp(16, Glow(16, 0xFF80B0))},
+        {folder + "torch_violet08.bmp", KeyedBmp(32, Glow(32, 0xA040FF))},
+        {folder + "makibishi.bmp", KeyedBmp(32, Caltrop())},
+        {folder + "SquareRange.tga", fixtures::Tga(32, 32, 32, SquareOutline())},
+        {folder + "hero_005.tga", fixtures::Tga(32, 32, 32, Band(32, 0xC0C0E0))},
+        {folder + "cloud11.tga", fixtures::Tga(32, 32, 32, Band(32, 0xFFFFFF))},
+        {folder + "emp shock.tga", fixtures::Tga(64, 64, 32, Ring(64, 0xFFFFFF, 0.8f, 0.15f))},
+        {folder + "cir0002.tga", fixtures::Tga(64, 64, 32, Ring(64, 0xFFFFFF, 0.9f, 0.08f))},
+    };
+    const char* layers[] = {"hero_011.tga", "hero_001.tga", "hero_021.tga",
+                            "hero_002.tga", "hero_031.tga", "hero_003.tga"};
+    const uint32_t layerColours[] = {0xFF6060, 0xFFA040, 0xC060FF, 0xFF60C0, 0x8080FF, 0xFFD060};
+    for (int k = 0; k < 6; ++k)
+        files.push_back(
+            {folder + layers[k],
+             fixtures::Tga(64, 64, 32, FloorRing(layerColours[k], 0.95f - 0.12f * static_cast<float>(k)))});
+    for (int frame = 1; frame <= 27; ++frame)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "W_bubble%02d.tga", frame);
+        files.push_back({folder + name, fixtures::Tga(32, 32, 32, Bubbles(frame))});
+    }
+    return files;
+}
+
 // A base key of a quad of half sizes (w, h) over the whole texture at canvas (x, y).
 fixtures::StrKey BaseKey(int frame, float x, float y, float w, float h)
 {
@@ -201,12 +347,15 @@ std::vector<uint8_t> LevelUpClip()
 std::vector<SampleData::File> SampleEffects::Files()
 {
     const std::string folder = "data\\texture\\effect\\";
-    return {{folder + "LevelUP.str", LevelUpClip()},
-            {folder + "levelup_ring.bmp", RingTexture()},
-            {folder + "levelup_star.bmp", StarTexture()},
-            {folder + "ring_yellow.tga", YellowBandTexture()},
-            {folder + "ring_blue.tga", BlueBandTexture()},
-            {folder + "star_emperor\\boom.tga", BoomTexture()},
-            {folder + "star_emperor\\ring_white.tga", WhiteRingTexture()},
-            {"data\\texture\\smoke2.bmp", SmokeTexture()}};
+    std::vector<SampleData::File> files = {{folder + "LevelUP.str", LevelUpClip()},
+                                           {folder + "levelup_ring.bmp", RingTexture()},
+                                           {folder + "levelup_star.bmp", StarTexture()},
+                                           {folder + "ring_yellow.tga", YellowBandTexture()},
+                                           {folder + "ring_blue.tga", BlueBandTexture()},
+                                           {folder + "star_emperor\\boom.tga", BoomTexture()},
+                                           {folder + "star_emperor\\ring_white.tga", WhiteRingTexture()},
+                                           {"data\\texture\\smoke2.bmp", SmokeTexture()}};
+    for (SampleData::File& file : AuraAndGroundTextures(folder))
+        files.push_back(std::move(file));
+    return files;
 }

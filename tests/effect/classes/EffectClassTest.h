@@ -1,0 +1,120 @@
+#pragma once
+
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
+#include "effect/CEffectMemoryMgr.h"
+#include "effect/CEffectMgr.h"
+#include "effect/CParticle.h"
+#include "platform/text/Random.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/effect/EffectTestEnvironment.h"
+#include "tests/support/GoldenFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The stand of the effect class tests: a fake game mode, a renderer drawing into memory,
+// the pools and the manager, every texture name served as a small white picture (so a
+// particle's texture tells its name), and the generator seeded anew.
+class EffectClassTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        env.RunLua("function IsForceRenderEffect(id) return false end\n"
+                   "function GetTableSizeForC(name) return 0 end\n");
+        platform::Random::Seed(1);
+        rig = std::make_unique<RenderRig>(2, 160, 120);
+        ASSERT_EQ(rig->result, 0);
+        ServeTextures([](const std::string&, int, int) { return 0xFFFFFFFFu; });
+        ASSERT_TRUE(CEffectMemoryMgr::CreateInstance());
+        ASSERT_TRUE(CEffectMgr::CreateInstance());
+    }
+    void TearDown() override
+    {
+        CEffectMgr::DestroyInstance();
+        CEffectMemoryMgr::DestroyInstance();
+        g_texMgr.DeleteAll();
+        g_texMgr.SetImageSource({});
+        rig.reset();
+    }
+
+    // Every texture of the effects as a 16 x 16 picture of these texels (by name, x, y).
+    void ServeTextures(std::function<uint32_t(const std::string&, int, int)> texel)
+    {
+        g_texMgr.DeleteAll();
+        g_texMgr.SetImageSource(
+            [texel = std::move(texel)](const char* name, const std::function<void(const TexImage&)>& use)
+            {
+                std::vector<uint32_t> pixels(16 * 16);
+                for (int y = 0; y < 16; ++y)
+                    for (int x = 0; x < 16; ++x)
+                        pixels[static_cast<size_t>(y * 16 + x)] = texel(name, x, y);
+                use(TexImage{16, 16, pixels.data(), false});
+                return true;
+            });
+    }
+
+    template <typename T> T* Launch(int id, int owner = 0, Vec3f position = {})
+    {
+        SEffectLaunchInfo info;
+        info.effectId = id;
+        info.ownerGid = owner;
+        info.x = position.x;
+        info.y = position.y;
+        info.z = position.z;
+        return dynamic_cast<T*>(g_effectMgr->LaunchEffect(info));
+    }
+    static void Tick(int ticks)
+    {
+        for (int i = 0; i < ticks; ++i)
+            g_effectMgr->ProcessAll();
+    }
+    static std::string TextureName(const CParticle& particle)
+    {
+        return particle.texture ? particle.texture->name : std::string();
+    }
+    // The golden of this folder's golden/ directory.
+    static std::string GoldenPath(const char* name)
+    {
+        return (std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / name).string();
+    }
+    // Runs the effects for that many ticks with a frame drawn after each, over a dark
+    // background, seen through the view, and compares the last frame with the golden.
+    void ExpectGolden(const char* golden, int ticks, const Matrix& view)
+    {
+        env.view = view;
+        CRenderer& r = *rig->renderer;
+        for (int frame = 0; frame < ticks; ++frame)
+        {
+            g_effectMgr->ProcessAll();
+            r.SetBackgroundColor(0xFF101820);
+            r.ClearBackground();
+            g_effectMgr->RenderAll();
+            ASSERT_TRUE(r.DrawScene());
+            r.Flip(false);
+        }
+        ExpectMatchesGolden(rig->window, GoldenPath(golden));
+    }
+
+    FakeEffectEnvironment env;
+    std::unique_ptr<RenderRig> rig;
+};
+
+// A view from behind and above the origin, tilted down toward it.
+inline Matrix EffectTestView(float back, float up, float tilt)
+{
+    Matrix turn;
+    turn.MakeRotateX(tilt);
+    Matrix away;
+    away.MakeTranslate(0.0f, up, back);
+    Matrix view;
+    view.Multiply(turn, away);
+    return view;
+}
