@@ -135,6 +135,27 @@ void CEffect::RenderIfVisible()
     Render();
 }
 
+void CEffect::SetScriptField(int code, const std::vector<double>& values)
+{
+    if (!values.empty())
+        SetParamByKey(code, values[0]);
+}
+
+void CEffect::ResetFloorQuad(CParticle& quad) const
+{
+    constexpr int kWordSize = 1, kWordTurn = 2, kWordTurnStep = 3, kWordAlpha = 4;
+    quad.renderFlags = CParticle::kFlagsEffect;
+    quad.position = m_position;
+    quad.size = ParamFloat(kWordSize);
+    quad.angle = static_cast<float>(ParamInt(kWordTurn));
+    quad.iparam1 = static_cast<int>(static_cast<float>(quad.group) * ParamFloat(kWordTurnStep));
+    quad.alpha = ParamInt(kWordAlpha);
+    quad.srcBlend = 5;
+    quad.destBlend = 7;
+    CParticle::SetUnitQuad(quad.corners);
+    quad.age = 0;
+}
+
 bool CEffect::HidesEffects(const CAbleToMakeEffect& owner)
 {
     if (owner.showFlag1 == 0 || owner.showFlag2 == 0)

@@ -79,6 +79,9 @@ public:
     virtual void SetRenderFlags(int /*flags*/) {}
     virtual void SetScale(float /*zoom*/) {}
     virtual void SetAlpha(float /*factor*/) {}
+    // A script's field of the effect (the field code and its numbers): the keyed parameter
+    // words by default; classes with fields of their own take them here.
+    virtual void SetScriptField(int code, const std::vector<double>& values);
     virtual void SetScreenOffset(float /*x*/, float /*y*/, float /*extra*/, bool /*attachToWindow*/,
                                  int /*windowId*/)
     {
@@ -107,6 +110,9 @@ public:
     bool IsFinished() const { return m_frameCounter >= m_duration; }
     // The effect is nearer to the player than its cull distance.
     bool IsWithinCullDistance() const;
+    // A quad lying on the ground takes its size, turn, turn step and alpha from the
+    // parameter words, and is drawn against the inverse source colour.
+    void ResetFloorQuad(CParticle& quad) const;
     // The owner is not shown, or its state hides its effects.
     static bool HidesEffects(const CAbleToMakeEffect& owner);
     // The one effect drawn on a hidden player character.

@@ -5,10 +5,14 @@
 #include "effect/CEZ2STREffectEx.h"
 #include "effect/CPlaceholderEffect.h"
 #include "effect/CWarningPlaneEffect.h"
+#include "effect/classes/CAnimatedEmitterEffect.h"
+#include "effect/classes/CBindTrapEffect.h"
 #include "effect/classes/CCellRangeEffect.h"
 #include "effect/classes/CCherryBlossomEffect.h"
+#include "effect/classes/CCommonFloorEffect.h"
 #include "effect/classes/CEmitterEffect.h"
 #include "effect/classes/CEnergyOrbEffect.h"
+#include "effect/classes/CEvilsPawEffect.h"
 #include "effect/classes/CFriggSongEffect.h"
 #include "effect/classes/CLevel150Effect.h"
 #include "effect/classes/CLevel150SubEffect.h"
@@ -48,6 +52,10 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CMagicFloorEffect::kClassName, MakeAllocator<CMagicFloorEffect>},
     {CSquareRangeEffect::kClassName, MakeAllocator<CSquareRangeEffect>},
     {CCellRangeEffect::kClassName, MakeAllocator<CCellRangeEffect>},
+    {CAnimatedEmitterEffect::kClassName, MakeAllocator<CAnimatedEmitterEffect>},
+    {CEvilsPawEffect::kClassName, MakeAllocator<CEvilsPawEffect>},
+    {CCommonFloorEffect::kClassName, MakeAllocator<CCommonFloorEffect>},
+    {CBindTrapEffect::kClassName, MakeAllocator<CBindTrapEffect>},
     {CLevel150SubEffect::kClassName, MakeAllocator<CLevel150SubEffect>},
     {CLevel150Effect::kClassName, MakeAllocator<CLevel150Effect>},
 };

@@ -195,7 +195,7 @@ void SetEffectToolField(int effectId, int index, int code, const std::vector<dou
     if (code == FIELD_RESTART)
         return effect->Reset();
     if (effectId != kStrFileEffectId)
-        return; // the fields of the other kinds belong to their effect classes
+        return effect->SetScriptField(code, values);
     const double first = values.empty() ? 0.0 : values[0];
     switch (code)
     {

@@ -17,7 +17,7 @@ constexpr const char* kLayerTextures[CMagicFloorEffect::kLayers] = {
 // Degrees a layer turns a tick, by layer.
 constexpr int kLayerTurn[CMagicFloorEffect::kLayers] = {1, 1, 2, 2, -1, -1};
 // The parameter words the floor reads.
-constexpr int kFloorWordRadius = 1, kFloorWordTurn = 2, kFloorWordTiltStep = 3, kFloorWordAlpha = 4;
+constexpr int kFloorWordRadius = 1;
 constexpr int kGlowCycle = 300;
 
 } // namespace
@@ -75,19 +75,7 @@ bool CMagicFloorEffect::Init()
 void CMagicFloorEffect::Reset()
 {
     for (CParticle* particle : m_floorLayers)
-    {
-        particle->renderFlags = CParticle::kFlagsEffect;
-        particle->position = m_position;
-        particle->size = ParamFloat(kFloorWordRadius);
-        particle->angle = static_cast<float>(ParamInt(kFloorWordTurn));
-        particle->iparam1 =
-            static_cast<int>(static_cast<float>(particle->group) * ParamFloat(kFloorWordTiltStep));
-        particle->alpha = ParamInt(kFloorWordAlpha);
-        particle->srcBlend = 5;
-        particle->destBlend = 7;
-        CParticle::SetUnitQuad(particle->corners);
-        particle->age = 0;
-    }
+        ResetFloorQuad(*particle);
 }
 
 void CMagicFloorEffect::Update()

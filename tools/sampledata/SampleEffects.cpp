@@ -265,6 +265,25 @@ std::vector<SampleData::File> AuraAndGroundTextures(const std::string& folder)
         files.push_back(
             {folder + layers[k],
              fixtures::Tga(64, 64, 32, FloorRing(layerColours[k], 0.95f - 0.12f * static_cast<float>(k)))});
+    // The animated emitter's frames: a widening shock ring and a flickering plasma glow.
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        const std::string letter(1, static_cast<char>('a' + frame));
+        files.push_back({"data\\texture\\EFFECT\\shockwave_" + letter + ".bmp",
+                         KeyedBmp(32, Ring(32, 0x80C0FF, 0.3f + 0.15f * static_cast<float>(frame), 0.12f))});
+        if (frame < 3)
+            files.push_back({"data\\texture\\EFFECT\\plazma_" + letter + ".bmp",
+                             KeyedBmp(32, Glow(32, frame == 1 ? 0xFF60FF : 0xC040FF))});
+    }
+    // The paw's twenty pictures (a claw mark growing and fading) and the floor sign.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        char name[32];
+        std::snprintf(name, sizeof(name), "%d-%d.tga", frame / 10 + 1, frame % 10 + 1);
+        const float reach = 0.3f + 0.03f * static_cast<float>(frame % 10);
+        files.push_back({folder + name, fixtures::Tga(32, 32, 32, Ring(32, 0xD04040, reach, 0.1f))});
+    }
+    files.push_back({folder + "ra_unlimit.tga", fixtures::Tga(64, 64, 32, FloorRing(0x60FFC0, 0.8f))});
     for (int frame = 1; frame <= 27; ++frame)
     {
         char name[32];
