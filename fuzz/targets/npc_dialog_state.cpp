@@ -1,18 +1,43 @@
-// The NPC talk and menu windows' replay states (message 123): the same bytes restored
-// into a fresh talk window and a fresh menu window.
+// The replay states (message 123) of the NPC conversation's windows and the yes-or-no
+// prompts: the same bytes restored into a fresh talk window, menu, warp list, deal
+// question, and every prompt.
+#include "ui/windows/UIAllyGuildAcceptWnd.h"
+#include "ui/windows/UIChooseSellBuyWnd.h"
+#include "ui/windows/UIChooseWarpWnd.h"
 #include "ui/windows/UIChooseWnd.h"
+#include "ui/windows/UIExchangeAcceptWnd.h"
 #include "ui/windows/UISayDialogWnd.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace
+{
+
+void Restore(UIWindow& window, int width, int height, const uint8_t* data, size_t size)
+{
+    window.Create(width, height);
+    window.SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(data), static_cast<intptr_t>(size));
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     UISayDialogWnd say;
-    say.Create(280, 180);
-    say.SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(data), static_cast<intptr_t>(size));
+    Restore(say, 280, 180, data, size);
     UIChooseWnd choose;
-    choose.Create(280, 120);
-    choose.SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(data), static_cast<intptr_t>(size));
+    Restore(choose, 280, 120, data, size);
+    UIChooseWarpWnd warp;
+    Restore(warp, 280, 120, data, size);
+    UIChooseSellBuyWnd deal;
+    Restore(deal, 280, 120, data, size);
+    for (int id : UIExchangeAcceptWnd::WindowIds())
+    {
+        UIExchangeAcceptWnd prompt(id);
+        Restore(prompt, 280, 120, data, size);
+    }
+    UIAllyGuildAcceptWnd alliance;
+    Restore(alliance, 280, 120, data, size);
     return 0;
 }

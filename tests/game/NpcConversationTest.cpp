@@ -14,6 +14,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ImageWriters.h"
+#include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/UITagTextViewer.h"
 #include "ui/UIManagerHooks.h"
@@ -276,6 +277,31 @@ TEST_F(NpcConversation, MenuEntriesAreNumberedAsTheServerListsThem)
     EXPECT_EQ(sent.front(), Request(0x00B8, cancel));
     g_windowMgr.ProcessInput();
     EXPECT_EQ(Choose(), nullptr);
+}
+
+TEST_F(NpcConversation, AMessageTableWithoutTheHiddenChoiceMarkerHidesNoEntry)
+{
+    // A table whose fields are all empty, as a data set without the marker's text has it;
+    // the numbered table goes back afterwards.
+    const auto load = [this](const std::string& texts) {
+        ASSERT_TRUE(map.data.Write("data\\msgStringTable.txt", texts));
+        g_serviceType = 1;
+        LoadMsgStringTable();
+        g_serviceType = 0;
+    };
+    ScopeExit numbered([&] {
+        std::string texts;
+        for (int id = 0; id < kMsgStringCount; ++id)
+            texts += "m" + std::to_string(id) + "#";
+        load(texts);
+    });
+    load(std::string(kMsgStringCount, '#'));
+    ASSERT_STREQ(MsgStr(666), "");
+    Run(Talk("Choose"));
+    Run(Menu("Buy:Sell:Leave"));
+    ASSERT_NE(Choose(), nullptr);
+    EXPECT_EQ(Choose()->m_list->m_lines, (std::vector<std::string>{"Buy", "Sell", "Leave"}));
+    EXPECT_EQ(Choose()->m_indexTable, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(NpcConversation, AnItemCodeShowsTheItemsNameAndALongCodeIsNone)

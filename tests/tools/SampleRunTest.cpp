@@ -2,7 +2,8 @@
 // at through the platform layer's message queue as a player would type, logs in to the
 // demo account, picks the server and the first character and enters the sample map, where
 // the NPC and the monster stand and then walk; the frame drawn there is kept as a golden.
-// A click on the ground then walks the player where the map server says.
+// A click on the ground then walks the player where the map server says; the clicks on the
+// map that follow end with a talk to the NPC, whose talk window is kept as a golden too.
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
@@ -536,7 +537,10 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
     if (frame - doneAt < 60)
         return false;
     // The answers as the client took them: the NPC's text in its talk window, the item
-    // gone from the ground and in the inventory.
+    // gone from the ground and in the inventory. The talk window, its line and its next
+    // button, is kept as a picture.
+    if (const UIWindow* talk = g_windowMgr.GetWindow(16))
+        SampleRunSaveCrop(folder + "/talk.png", talk->m_x, talk->m_y, talk->m_width, talk->m_height);
     std::ofstream out(folder + "/answers.txt");
     out << "talk window " << (g_windowMgr.GetWindow(16) ? "open" : "closed") << "\n";
     out << "item on the ground "
@@ -856,6 +860,12 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            {{0, 0, 60, 180}, {180, 0, 60, 180}, {140, 0, 40, 40}}, 40);
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
+    // The guide's talk window as the click on the guide opened it: the guide's line and the
+    // next button in the bottom right corner. The sample's frame pieces leave gaps along the
+    // edges where the map shows through; those bands are left out.
+    ExpectPngMatchesGolden(folder / "talk.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "npc_talk_window.png").string(),
+                           {{0, 0, 280, 10}, {0, 0, 10, 180}, {270, 0, 10, 156}, {0, 150, 234, 30}, {0, 176, 280, 4}});
 }
 
 } // namespace

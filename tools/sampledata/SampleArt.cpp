@@ -446,8 +446,9 @@ std::vector<SampleData::File> SampleArt::Files()
                              SampleArtPanel(140, 150, 0xFFC0D4F0u - static_cast<uint32_t>(frame) * 0x040404u,
                                             0xFF3060A0u)});
     files.push_back({ui + "select_character_ver3\\img_slot2_select.bmp", SampleArtPanel(140, 150, 0xFFC0D4F0u, 0xFF3060A0u)});
-    // The Escape menu's buttons, each in three states.
-    for (const char* button : {"esc_01", "esc_001", "esc_02", "esc_05", "esc_08", "esc_09", "esc_10"})
+    // The Escape menu's buttons and those of the quit and restart menus, each in three
+    // states.
+    for (const char* button : {"esc_01", "esc_001", "esc_02", "esc_03", "esc_04", "esc_05", "esc_08", "esc_09", "esc_10"})
         addStates(button, {"a", "b", "c"}, 222, 20);
     // The world map: its close and search buttons, the menu corners and the scroll bars.
     addStates("basic_interface\\world_close", {"_off", "_on"}, 16, 16);

@@ -8,6 +8,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
     static const std::vector<Text> texts = {
         {0, "Welcome to the sample world. These made-up servers run on this machine only; press OK to go on."},
         {22, "Welcome to the sample world!"},
+        {93, " asks you to trade."},
         {103, "Party"},
         {105, "Status"},
         {106, "Items"},
@@ -113,6 +114,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {1704, "You cannot buy %d or more of the same item at once."},
         // The game settings window, the small icon windows and the warp list.
         {212, "Random place"},
+        {213, "Choose a destination"},
         {218, "Cancel"},
         {278, "Snap"},
         {324, "Sprites"},

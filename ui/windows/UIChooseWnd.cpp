@@ -44,6 +44,8 @@ void UIChooseWnd::OnCreate(int /*cx*/, int /*cy*/)
 
 void UIChooseWnd::OnDraw()
 {
+    // The skin's pieces need not cover every pixel: what a removed button left there goes.
+    ClearDC(kTransparentKey);
     DrawFrameSkin(0, 0, 0, 0);
 }
 
@@ -107,7 +109,10 @@ void UIChooseWnd::AddEntry(const char* text)
     if (!text)
         return;
     ++m_entryCounter;
-    if (std::strstr(text, MsgStr(666)))
+    // An entry carrying the hidden-choice marker keeps its number but shows no line. A
+    // table without a text for the marker hides nothing (every text holds the empty one).
+    const char* marker = MsgStr(666);
+    if (*marker && std::strstr(text, marker))
         return;
     const std::string line = EntryLine(text);
     if (m_list)

@@ -61,6 +61,8 @@ void UISayDialogWnd::OnCreate(int cx, int cy)
 
 void UISayDialogWnd::OnDraw()
 {
+    // The skin's pieces need not cover every pixel: what a removed button left there goes.
+    ClearDC(kTransparentKey);
     DrawFrameSkin(0, 0, 0, 0);
 }
 
