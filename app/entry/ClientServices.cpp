@@ -16,6 +16,7 @@
 #include "app/entry/NavigationWiring.h"
 #include "app/entry/SocialDataWiring.h"
 #include "app/entry/SubsystemHooks.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "app/login/CLoginMode.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
@@ -497,6 +498,7 @@ void WireClientServices()
         // The old file stays whole when the save fails; the player's changes are lost.
         if (!g_sessionMgr.SaveOptions())
             std::fprintf(stderr, "velkaris: the options were not saved to %s\n", CSessionOptions::kOptionFile);
+        g_navigationMgr.SaveViewIconSetting();
     };
 
     WireRenderSystem();

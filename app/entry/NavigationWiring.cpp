@@ -1,10 +1,8 @@
 #include "app/entry/NavigationWiring.h"
 
-#include "3dlib/CTexMgr.h"
 #include "actor/ActorHooks.h"
 #include "app/CModeMgr.h"
 #include "data/navigation/CNavigationMgr.h"
-#include "data/navigation/INavigationGround.h"
 #include "game/mode/CGameMode.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindow.h"
@@ -12,7 +10,9 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIControlHooks.h"
 #include "ui/windows/RouteOverlaySync.h"
+#include "ui/windows/UINavigationV4Wnd.h"
 #include "world/C3dGround.h"
+#include "world/CRouteGroundDrawer.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 
@@ -29,27 +29,6 @@ C3dGround* Ground()
     CGameMode* mode = GameMode();
     return mode && mode->GetWorld() ? mode->GetWorld()->GetGround() : nullptr;
 }
-
-// The world's ground under the view the 3D scene is drawn with.
-class WorldGround : public INavigationGround
-{
-public:
-    WorldGround(const C3dGround& ground, const Matrix& view) : m_ground(ground), m_view(view) {}
-
-    void DrawCellQuad(int cellX, int cellY, uint32_t argb, const std::string& texture) override
-    {
-        m_ground.DrawCellQuad(m_view, cellX, cellY, argb, g_texMgr.GetTexture(texture.c_str(), false, false, true, false));
-    }
-    void DrawTexturedCell(int cellX, int cellY, uint32_t argb, const std::string& texture) override
-    {
-        m_ground.DrawTexturedCell(m_view, cellX, cellY, argb, g_texMgr.GetTexture(texture.c_str()),
-                                  C3dGround::GetStandardCorners());
-    }
-
-private:
-    const C3dGround& m_ground;
-    const Matrix& m_view;
-};
 
 CNavigationMgr::Request MakeRequest(const std::string& text, int kind, int flags, int quiet, int x, int y, int id)
 {
@@ -89,14 +68,26 @@ void WireNavigation()
             SyncRouteMaps(map);
         }
     };
-    navigation.runSearch = [](const std::string& text, int kind, int /*showFlag*/) {
-        return g_navigationMgr.Search(text, kind, g_navigationMgr.searchResults);
+    // A search shown: the navigation window lists it (refilled when open, else opened)
+    // on top, and the open world map marks the maps of its rows.
+    navigation.hooks.showSearch = [] {
+        UIWindow* window = g_windowMgr.GetWindow(WID_NAVIGATION_V4);
+        if (window)
+        {
+            window->SendMsg(nullptr, 6, UINavigationV4Wnd::kLargeLayoutId);
+            if (UIWindow* map = g_windowMgr.GetWindow(WID_VQ_MAP))
+                SyncRoutePoints(map);
+        }
+        else
+            window = g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
+        if (window)
+            g_windowMgr.BringToTop(window);
     };
 
     g_worldHooks.drawRouteOnGround = [](const Matrix& view) {
         if (const C3dGround* ground = Ground())
         {
-            WorldGround drawer(*ground, view);
+            CRouteGroundDrawer drawer(*ground, view);
             g_navigationMgr.DrawRouteOnGround(drawer);
         }
     };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 CNavigationMgr g_navigationMgr;
 int g_navigationLargeLayout = 0;
@@ -29,20 +30,6 @@ CNavigationMgr::~CNavigationMgr() = default;
 CNavigationMgr::CNavigationMgr(CNavigationMgr&&) noexcept = default;
 CNavigationMgr& CNavigationMgr::operator=(CNavigationMgr&&) noexcept = default;
 
-std::string* CNavigationMgr::GetRoutePointMap(std::string* out, int i, int* number) const
-{
-    out->clear();
-    if (number)
-        *number = 0;
-    if (i < 0 || i >= GetRoutePointCount())
-        return out;
-    const RoutePoint& point = routePoints[static_cast<size_t>(i)];
-    *out = point.map;
-    if (number)
-        *number = point.number;
-    return out;
-}
-
 std::string* CNavigationMgr::GetTargetMapName(std::string* out) const
 {
     *out = targetMap;
@@ -54,14 +41,6 @@ const std::string* CNavigationMgr::GetWaypointMap(int i) const
     if (i < 0 || i >= GetWaypointCount() || waypointMaps[static_cast<size_t>(i)].empty())
         return nullptr;
     return &waypointMaps[static_cast<size_t>(i)];
-}
-
-bool CNavigationMgr::SetSearchRequest(const std::string& text, int kind, int showFlag)
-{
-    searchText = text;
-    searchKind = kind;
-    searchShowFlag = showFlag;
-    return runSearch ? runSearch(text, kind, showFlag) : false;
 }
 
 CNavigationMgr& CNavigationMgr::Instance()
@@ -78,7 +57,6 @@ constexpr size_t kRequestRecordSize = 54;
 constexpr size_t kLocationRecordSize = 44;
 constexpr size_t kRouteMapField = 20;
 constexpr size_t kRouteRowHead = 36;
-constexpr int kWholeMap = 1000;
 
 // The records of the saved navigation state.
 enum StateTag : uint16_t
@@ -108,22 +86,6 @@ enum StateTag : uint16_t
     STATE_WAYPOINT = 8022,
     STATE_QUIET = 8023,
 };
-
-// Targets of a map (0, a place on it; 1, the whole map) are kept by their map's name.
-bool IsMapTarget(int type, const std::string& map)
-{
-    return (type == 0 || type == 1) && !map.empty();
-}
-
-void AppendMapTarget(std::vector<uint8_t>& out, uint16_t tag, int type, const std::string& map)
-{
-    std::vector<uint8_t> record(4, 0);
-    const auto u = static_cast<uint32_t>(type);
-    for (size_t i = 0; i < 4; ++i)
-        record[i] = static_cast<uint8_t>(u >> (8 * i));
-    record.insert(record.end(), map.begin(), map.end());
-    AppendTaggedBlock(out, tag, record.data(), record.size());
-}
 
 void PutI32(std::vector<uint8_t>& out, size_t at, int32_t value)
 {
@@ -178,31 +140,11 @@ CNavigationMgr::Request CNavigationMgr::ReadRequestRecord(const PacketReader& re
     return request;
 }
 
-bool CNavigationMgr::ShowLocation(const std::string& map, int x, int y)
-{
-    if (map.empty())
-        return false;
-    if (recordEvent)
-        recordEvent(LocationRecord(map, x, y));
-    Request target;
-    target.targetName = map;
-    const bool wholeMap = x == kWholeMap;
-    target.kind = wholeMap ? 1 : 0;
-    target.coordinates[0] = wholeMap ? -1 : x;
-    target.coordinates[1] = wholeMap ? -1 : y;
-    SetTarget(target);
-    m_active = false;
-    targetMap = map;
-    if (guidanceState != 2)
-        guidanceState = 1;
-    return true;
-}
-
 bool CNavigationMgr::LoadRoutePoints(const PacketReader& block)
 {
     if (block.Size() == 0)
         return false;
-    routePoints.clear();
+    ClearRoutePoints();
     const uint32_t rows = block.U32(0);
     size_t at = 4;
     for (uint32_t row = 0; row < rows && block.Has(at, kRouteRowHead); ++row)
@@ -210,17 +152,45 @@ bool CNavigationMgr::LoadRoutePoints(const PacketReader& block)
         const uint32_t labelLength = block.U32(at + 32);
         if (!block.Has(at + kRouteRowHead, labelLength))
             break;
-        RoutePoint point;
+        NAVI_TARGET point;
         point.type = block.I32(at);
-        point.map = block.Text(at + 4, kRouteMapField);
+        point.map = FindMap(block.Text(at + 4, kRouteMapField));
         point.x = block.I32(at + 24);
         point.y = block.I32(at + 28);
-        point.label = block.Text(at + kRouteRowHead, labelLength);
+        point.text = block.Text(at + kRouteRowHead, labelLength);
         at += kRouteRowHead + labelLength;
-        if (!point.map.empty())
-            routePoints.push_back(std::move(point));
+        if (point.map)
+            m_routePoints.push_back(std::move(point));
     }
     return true;
+}
+
+std::vector<uint8_t> CNavigationMgr::SaveRoutePoints() const
+{
+    std::vector<uint8_t> out;
+    if (m_routePoints.empty())
+        return out;
+    out.resize(4, 0);
+    int32_t written = 0;
+    for (const NAVI_TARGET& point : m_routePoints)
+    {
+        // A row of an NPC or a monster names the map its object stands on.
+        const CNavi_Map* map = point.map ? point.map : point.object ? point.object->GetMap() : nullptr;
+        if (!point.HasObject() || !map)
+            continue;
+        const size_t at = out.size();
+        out.resize(at + kRouteRowHead, 0);
+        PutI32(out, at, point.type);
+        const std::string name = map->GetName();
+        std::copy_n(name.begin(), std::min(name.size(), kRouteMapField), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
+        PutI32(out, at + 24, point.x);
+        PutI32(out, at + 28, point.y);
+        PutI32(out, at + 32, static_cast<int32_t>(point.text.size()));
+        out.insert(out.end(), point.text.begin(), point.text.end());
+        ++written;
+    }
+    PutI32(out, 0, written);
+    return out;
 }
 
 std::vector<uint8_t> CNavigationMgr::SaveState() const
@@ -241,7 +211,7 @@ std::vector<uint8_t> CNavigationMgr::SaveState() const
     AppendTaggedValue(out, STATE_LAYOUT, static_cast<uint8_t>(g_navigationLargeLayout));
     AppendTaggedValue(out, STATE_STARTED, static_cast<int32_t>(m_active || m_requestStarted != 0));
     AppendTaggedValue(out, STATE_SEARCH_KIND, static_cast<int32_t>(searchKind));
-    AppendTaggedValue(out, STATE_PREVIEW_TYPE, int32_t{0});
+    AppendTaggedValue(out, STATE_PREVIEW_TYPE, static_cast<int32_t>(m_previewType));
     AppendTaggedValue(out, STATE_PATH_SHOWN, static_cast<uint8_t>(m_pathShown));
     AppendTaggedValue(out, STATE_DISTANCE, static_cast<int32_t>(m_routeDistance));
     AppendTaggedValue(out, STATE_ROUTE_ACTIVE, static_cast<uint8_t>(m_routeActive));
@@ -250,16 +220,17 @@ std::vector<uint8_t> CNavigationMgr::SaveState() const
     AppendTaggedValue(out, STATE_GUIDANCE, static_cast<int32_t>(guidanceState));
     if (!searchText.empty())
         AppendTaggedBlock(out, STATE_SEARCH_TEXT, searchText.data(), searchText.size());
-    for (const RoutePoint& point : routePoints)
-        if (IsMapTarget(point.type, point.map))
-            AppendMapTarget(out, STATE_ROUTE_POINT, point.type, point.map);
+    for (const NAVI_TARGET& point : m_routePoints)
+    {
+        const std::vector<uint8_t> record = EncodeTarget(point);
+        if (!record.empty())
+            AppendTaggedBlock(out, STATE_ROUTE_POINT, record.data(), record.size());
+    }
     if (m_currentTarget.HasObject() && m_currentTarget.type >= 0 && m_currentTarget.type <= 3)
     {
         const std::vector<uint8_t> record = EncodeTarget(m_currentTarget);
         AppendTaggedBlock(out, STATE_CURRENT_TARGET, record.data(), record.size());
     }
-    else if (m_hasTarget && IsMapTarget(m_current.kind, m_current.targetName))
-        AppendMapTarget(out, STATE_CURRENT_TARGET, m_current.kind, m_current.targetName);
     if (m_requestedTarget.HasObject())
     {
         const std::vector<uint8_t> record = EncodeTarget(m_requestedTarget);
@@ -332,6 +303,10 @@ int CNavigationMgr::RestoreState(const std::vector<uint8_t>& block, bool* showWi
             if (word)
                 searchKind = value.I32(0);
             break;
+        case STATE_PREVIEW_TYPE:
+            if (word)
+                m_previewType = value.I32(0);
+            break;
         case STATE_PATH_SHOWN:
             if (byte)
                 m_pathShown = value.U8(0) != 0;
@@ -374,27 +349,21 @@ int CNavigationMgr::RestoreState(const std::vector<uint8_t>& block, bool* showWi
                 RestoreRouteTarget(value.I32(8), value.I32(12));
             break;
         case STATE_ROUTE_POINT:
+        {
+            NAVI_TARGET decoded = DecodeTarget(bytes, length);
+            if (decoded.HasObject())
+                m_routePoints.push_back(std::move(decoded));
+            break;
+        }
         case STATE_CURRENT_TARGET:
         {
-            if (length < 4)
-                break;
-            const int type = value.I32(0);
-            if (tag == STATE_CURRENT_TARGET)
-            {
-                NAVI_TARGET decoded = DecodeTarget(bytes, length);
-                if (decoded.HasObject())
-                    m_currentTarget = decoded;
-            }
-            const std::string map = value.Text(4, length - 4);
-            if (!IsMapTarget(type, map))
-                break;
-            if (tag == STATE_ROUTE_POINT)
-                routePoints.push_back({map, 0, type, -1, -1, {}});
-            else
+            m_currentTarget = DecodeTarget(bytes, length);
+            // A map's target is also the request the window shows.
+            if ((m_currentTarget.type == 0 || m_currentTarget.type == 1) && m_currentTarget.map)
             {
                 Request target;
-                target.targetName = map;
-                target.kind = type;
+                target.targetName = m_currentTarget.map->GetName();
+                target.kind = m_currentTarget.type;
                 target.coordinates[0] = target.coordinates[1] = -1;
                 target.value = quiet;
                 SetTarget(target);
@@ -404,6 +373,8 @@ int CNavigationMgr::RestoreState(const std::vector<uint8_t>& block, bool* showWi
         case STATE_END:
             *showWindow = guidanceState == 1 || (guidanceState == 2 && quiet == 0);
             SyncWaypointMaps();
+            if (guidanceState == 1)
+                PrepareTargetPreview();
             // A restored route is followed on from where the player stands.
             if (guidanceState == 2 && m_requestedTarget.HasObject())
                 ShowResultMessage(FinishRoute(), 1);
@@ -526,7 +497,11 @@ void CNavigationMgr::Reset(bool clearAll)
     m_hasTarget = false;
     ResetSearch();
     if (clearAll)
-        routePoints.clear();
+    {
+        ClearGroups();
+        selectedGroup = selectedItem = -1;
+        ClearRoutePoints();
+    }
     m_requestedTarget.Reset();
     m_currentTarget.Reset();
     m_routeDistance = 0;
@@ -542,7 +517,15 @@ void CNavigationMgr::Reset(bool clearAll)
     searchKind = 0;
     searchText.clear();
     m_linkPermission = 0;
+    m_previewType = 0;
+    m_previewImage = nullptr;
+    m_previewImageName.clear();
+    m_previewSprite = nullptr;
+    m_previewAction = nullptr;
+    m_previewSpriteName.clear();
+    m_previewImagePos = {-1, -1};
     m_routeDots.clear();
+    ClearPreviewTexts();
 }
 
 void CNavigationMgr::ResetSearch()
@@ -573,21 +556,6 @@ int CNavigationMgr::FlagsFromDigits(int digits)
 namespace CNavigationMgrParts
 {
 
-// One decimal number of 1 to 3 digits from 0 to 500; -1 when it is not one.
-int CellPart(const std::string& text)
-{
-    if (text.empty() || text.size() > 3)
-        return -1;
-    int value = 0;
-    for (char c : text)
-    {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value <= 500 ? value : -1;
-}
-
 int ResultMessageId(int code)
 {
     if (code == 9)
@@ -603,35 +571,42 @@ int ResultMessageId(int code)
 
 } // namespace CNavigationMgrParts
 
-bool CNavigationMgr::ParseTargetCell(int* x, int* y, const std::string& text)
+std::pair<int, int> CNavigationMgr::ParseCellPair(const std::string& text)
 {
-    using namespace CNavigationMgrParts;
-    *x = -1;
-    *y = -1;
     const size_t slash = text.find('/');
-    if (slash == std::string::npos)
-        return false;
-    const int cx = CellPart(text.substr(0, slash));
-    const int cy = CellPart(text.substr(slash + 1));
-    if (cx < 0 || cy < 0)
-        return false;
-    *x = cx;
-    *y = cy;
-    return true;
+    if (slash == std::string::npos || slash == 0 || slash + 1 >= text.size())
+        return {-1, -1};
+    // Each part is read as the C library reads a number: its leading digits.
+    const long x = std::strtol(text.substr(0, slash).c_str(), nullptr, 10);
+    const long y = std::strtol(text.substr(slash + 1).c_str(), nullptr, 10);
+    if (x < 0 || x > 500 || y < 0 || y > 500)
+        return {-1, -1};
+    return {static_cast<int>(x), static_cast<int>(y)};
 }
 
-bool CNavigationMgr::ParseRouteFlags(const std::string& text, bool* f1, bool* f2, bool* f3)
+bool CNavigationMgr::ParseThreeFlags(const std::string& text, bool* f1, bool* f2, bool* f3)
 {
-    if (text.size() != 5 || text[1] != '/' || text[3] != '/')
+    const size_t first = text.find('/');
+    if (first == std::string::npos)
         return false;
-    bool* flags[3] = {f1, f2, f3};
+    const size_t second = text.find('/', first + 1);
+    if (second == std::string::npos)
+        return false;
+    const std::string parts[3] = {text.substr(0, first), text.substr(first + 1, second - first - 1),
+                                  text.substr(second + 1)};
+    bool values[3] = {};
     for (int i = 0; i < 3; ++i)
     {
-        const char c = text[static_cast<size_t>(i) * 2];
-        if (c != '0' && c != '1')
+        if (parts[i].empty())
             return false;
-        *flags[i] = c == '1';
+        const long value = std::strtol(parts[i].c_str(), nullptr, 10);
+        if (value != 0 && value != 1)
+            return false;
+        values[i] = value == 1;
     }
+    *f1 = values[0];
+    *f2 = values[1];
+    *f3 = values[2];
     return true;
 }
 

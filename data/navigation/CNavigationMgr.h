@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 // arrival, a re-plan on every map entry, the path on the ground and as dots on the map
 // image), and keeps the state a replay saves. Map names are the navigation data's,
 // without ".rsw". Main thread only.
+class CActRes;
 class CLuaBridge;
 class CNavi_Link;
 class CNavi_Map;
@@ -24,6 +26,8 @@ class CNavi_Object;
 class CPathFinder;
 class CPathInfo;
 class CPathMap;
+class CSprRes;
+class CTexture;
 class INavigationGround;
 class PacketReader;
 
@@ -57,15 +61,19 @@ public:
     // then the route is computed and its result shown. While a replay is recorded, the
     // request is written into it. True when a route or walk was set up.
     bool StartNavigation(const Request& request);
-    // Shows a place: the whole map for x = 1000, else the cell. It becomes the current
-    // target (not a started request) and the guidance state is at least 1. False for an
-    // empty map name.
+    // Shows a place of a map named exactly so: the whole map for x = 1000, else the cell.
+    // It becomes the current target (not a started request), the guidance state is at
+    // least 1, the preview is prepared and the navigation window shows it. False for a
+    // map the navigation data does not hold.
     bool ShowLocation(const std::string& map, int x, int y);
     // Replaces the route points by the rows of a saved list: int32 count, then per row
     // int32 type, 20 bytes map name, int32 x, int32 y, int32 label length and the label.
-    // Rows without a map name are dropped; reading stops at the first row that runs past
-    // the block. False (and the list kept) for an empty block.
+    // Rows naming no loaded map are dropped; reading stops at the first row that runs
+    // past the block. False (and the list kept) for an empty block.
     bool LoadRoutePoints(const PacketReader& block);
+    // The route points with an object in that layout; a row of an NPC or a monster names
+    // its owning map. Empty for an empty list.
+    std::vector<uint8_t> SaveRoutePoints() const;
 
     // The navigation state a replay keeps (block 24): tagged records from 8000 to 8001
     // with the route options, the waypoints (links by their maps' names), the window's
@@ -108,10 +116,21 @@ public:
     // Back to the state of a new manager, the database and the route search included.
     void Clear() { *this = CNavigationMgr(); }
 
-    // A typed cell "x/y": two decimal numbers from 0 to 500; false (and -1, -1) otherwise.
-    static bool ParseTargetCell(int* x, int* y, const std::string& text);
-    // Three typed flags "f1/f2/f3", each 0 or 1; false otherwise.
-    static bool ParseRouteFlags(const std::string& text, bool* f1, bool* f2, bool* f3);
+    // A cell "x/y": the leading decimal numbers before and after the first "/", each from
+    // 0 to 500; (-1, -1) otherwise, also for an empty part.
+    static std::pair<int, int> ParseCellPair(const std::string& text);
+    // Three flags "a/b/c", each 0 or 1; false (and the flags untouched) otherwise.
+    static bool ParseThreeFlags(const std::string& text, bool* f1, bool* f2, bool* f3);
+    // The same two as the chat commands name them: the cell (false for none) and the flags.
+    static bool ParseTargetCell(int* x, int* y, const std::string& text)
+    {
+        std::tie(*x, *y) = ParseCellPair(text);
+        return *x != -1;
+    }
+    static bool ParseRouteFlags(const std::string& text, bool* f1, bool* f2, bool* f3)
+    {
+        return ParseThreeFlags(text, f1, f2, f3);
+    }
     // The text of a route result code: as a chat line (modes 0 and 1) and in a message
     // box (modes 0 and 2).
     static void ShowResultMessage(int code, int mode);
@@ -165,6 +184,9 @@ public:
         std::function<void()> routeChanged;
         // Whether a world is loaded whose ground the path can be drawn on.
         std::function<bool()> groundReady;
+        // The search results are shown: the navigation window's list is refilled (the
+        // window opens when closed and comes to the top) and the world map marks them.
+        std::function<void()> showSearch;
     };
     Hooks hooks;
 
@@ -209,10 +231,16 @@ public:
     std::vector<std::pair<int, int>> GetShownPath() const;
     const std::vector<std::pair<int, int>>& GetRouteDots() const { return m_routeDots; }
     // Where cell (x, y) of a map of w x h cells lands on an image of s pixels.
-    static std::pair<int, int> MapImagePoint(int w, int h, int s, int x, int y);
+    static std::pair<int, int> MapImagePoint(int w, int h, float s, int x, int y);
     void SetLinkPermission(int permission) { m_linkPermission = permission; }
     int GetIconSet() const { return m_iconSet; }
     void SetViewIconSet(int n);
+    // The icon set of the route on the ground as the settings store keeps it ("ViewIcon"
+    // under the client key's "Navigation" key): read at start-up (a value that is missing,
+    // not a number or names no set leaves it as it is), written at shutdown.
+    static constexpr uint32_t kIconSetCount = 8;
+    void LoadViewIconSetting();
+    void SaveViewIconSetting() const;
     void BuildGridTextureNames();
     const std::string& GridTextureName(int i) const { return m_gridTextures[static_cast<size_t>(i & 7)]; }
 
@@ -231,32 +259,96 @@ public:
     const Request& Previous() const { return m_previous; }
     int BestDistance() const { return m_bestDistance; }
 
-    struct RoutePoint
-    {
-        std::string map; // the point's map (its own, or its object's owning map)
-        int number = 0;  // 10000 for a point of kind 2, the object's number for kind 3
-        int type = 0;
-        int x = -1;
-        int y = -1;
-        std::string label{};
-    };
-
     int GetGuidanceState() const { return guidanceState; }
     const std::string& GetCurrentMapName() const { return currentMap; }
-    int GetRoutePointCount() const { return static_cast<int>(routePoints.size()); }
-    // The map of route point i (empty outside the list) and its number.
-    std::string* GetRoutePointMap(std::string* out, int i, int* number) const;
     std::string* GetTargetMapName(std::string* out) const;
     int GetWaypointCount() const { return static_cast<int>(waypointMaps.size()); }
     // The map that owns waypoint i; null outside the route or for a waypoint without one.
     const std::string* GetWaypointMap(int i) const;
-    // Stores the search and runs it through the route finder; false when nothing ran.
-    bool SetSearchRequest(const std::string& text, int kind, int showFlag);
+
+    // ---- Search results and route points -------------------------------------------
+    // Runs a search for the text (kinds 0 to 4; false above) and, unless quiet, shows
+    // the results in the navigation window and on the world map.
+    bool SetSearchRequest(const std::string& text, int kind, int quiet);
+    // The search of every kind into the route points, sorted and grouped; the group
+    // whose first row is the typed text exactly comes first.
+    bool RunSearch();
+    // The search of the search kind into the route points, in the search's own order;
+    // the groups stay as they were.
+    bool RefreshSearch();
+    // Groups the route points for the list (maps each alone, NPCs and monsters of one
+    // name together, monsters listed under a map with that map); the number of rows.
+    int GroupResults();
+    // One group per route point.
+    int GroupOnePerRow();
+    // The group row i joins, or -1 for a group of its own.
+    int FindGroupFor(int row) const;
+    void ClearGroups() { m_groups.clear(); }
+    int GetGroupCount() const { return static_cast<int>(m_groups.size()); }
+    const std::vector<std::vector<int>>& GetGroups() const { return m_groups; }
+    int GetRoutePointCount() const { return static_cast<int>(m_routePoints.size()); }
+    // A copy of route point index; an empty row outside the list.
+    NAVI_TARGET GetRoutePoint(int index) const;
+    const std::vector<NAVI_TARGET>& GetRoutePoints() const { return m_routePoints; }
+    // The name of the map of route point index (its own map, or its object's owning map)
+    // and its weight for the world map: the monster count for a monster, 10000 for an
+    // NPC, 0 otherwise. Outside the list: empty, and the number is left as it was.
+    std::string GetRoutePointMapName(int index, int* number) const;
+    void ClearRoutePoints() { m_routePoints.clear(); }
+    void AddRoutePoint(const NAVI_TARGET& row) { m_routePoints.push_back(row); }
+    // A route-file line split into words: map, "x/y" and the words of a label. False for
+    // a line that names no loaded map or no valid cell.
+    bool AddRoutePointFromTokens(const std::vector<std::string>& words);
+    // Splits a route-file line at tabs, blanks, commas and line feeds.
+    static std::vector<std::string> SplitRouteLine(const std::string& line);
+    // Reads a route file of the "Navigationdata" folder: every line of at most 1,023
+    // bytes (a longer one is read in parts) that names a place becomes a route point
+    // after the old ones are cleared, one group each; while a replay is recorded the
+    // list is written into it. False when the file cannot be opened.
+    static constexpr const char* kRouteFolder = "Navigationdata";
+    bool LoadRouteFile(const std::string& fileName);
+    int selectedGroup = -1;
+    int selectedItem = -1;
+
+    // ---- Target preview ------------------------------------------------------------
+    struct PreviewText
+    {
+        int page = 0; // 1 the map page, 2 the actor page
+        int x = 0;
+        int y = 0;
+        std::string text;
+        uint32_t colour = 0;
+        uint32_t secondColour = 0;
+    };
+    static constexpr uint32_t kPreviewTextColour = 0xDCDCDC;
+    static constexpr uint32_t kPreviewSecondColour = 0xCB6B54;
+    static constexpr int kPreviewImageSize = 126;
+    // Rebuilds the picture and the text lines of the current target; false without one.
+    bool PrepareTargetPreview();
+    bool BuildPreviewTexts();
+    // "[" + text + "]" cut into lines of 11 characters, 14 pixels apart; the line count.
+    int AddWrappedTitle(int page, int x, int y, const std::string& text);
+    void ClearPreviewTexts() { m_previewTexts.clear(); }
+    // Where a cell of the map (by name, else alias) lands on a square image of that
+    // size; (-1, -1) for a map the data does not hold.
+    std::pair<int, int> MapToImagePos(const std::string& mapName, int x, int y, float size) const;
+    // Route point index becomes the current target; false outside the list or without object.
+    bool SelectRoutePoint(int index);
+    // The selected item of the selected group becomes the current target.
+    bool SelectSearchItem();
+    void ClearCurrentTarget();
+    int GetPreviewType() const { return m_previewType; }
+    CTexture* GetPreviewImage() const { return m_previewImage; }
+    const std::string& GetPreviewImageName() const { return m_previewImageName; }
+    std::pair<int, int> GetPreviewImagePos() const { return m_previewImagePos; }
+    CSprRes* GetPreviewSprite() const { return m_previewSprite; }
+    CActRes* GetPreviewAction() const { return m_previewAction; }
+    const std::string& GetPreviewSpriteName() const { return m_previewSpriteName; }
+    const std::vector<PreviewText>& GetPreviewTexts() const { return m_previewTexts; }
 
     int guidanceState = 0; // 2 while a computed route is followed
     std::string currentMap;
     std::string targetMap;
-    std::vector<RoutePoint> routePoints;
     std::vector<std::string> waypointMaps; // empty: the waypoint has no map
     // The route finder's small layout is shown; the world map shows the search bar.
     uint8_t smallLayout = 0;
@@ -264,11 +356,6 @@ public:
     // The last search request.
     std::string searchText;
     int searchKind = 0;
-    int searchShowFlag = 0;
-    // The rows of the last search request.
-    std::vector<NAVI_TARGET> searchResults;
-    // The route finder's search, filled at start-up; without it a request only is stored.
-    std::function<bool(const std::string& text, int kind, int showFlag)> runSearch;
     // Writes a navigation event record into a replay being recorded; filled at start-up.
     std::function<void(const std::vector<uint8_t>& record)> recordEvent;
 
@@ -341,6 +428,18 @@ private:
     uint32_t m_iconFrameTime = 0;
     int m_iconSet = 1;
     std::vector<std::string> m_gridTextures;
+
+    std::vector<NAVI_TARGET> m_routePoints;
+    std::vector<std::vector<int>> m_groups;
+
+    int m_previewType = 0;
+    CTexture* m_previewImage = nullptr;
+    std::string m_previewImageName;
+    std::pair<int, int> m_previewImagePos{-1, -1};
+    CSprRes* m_previewSprite = nullptr;
+    CActRes* m_previewAction = nullptr;
+    std::string m_previewSpriteName;
+    std::vector<PreviewText> m_previewTexts;
 };
 
 extern CNavigationMgr g_navigationMgr;

@@ -4,7 +4,9 @@
 
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavi_Map.h"
+#include "app/CClientConfig.h"
 #include "data/navigation/INavigationGround.h"
+#include "foundation/file/CRegistryKey.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
@@ -70,6 +72,42 @@ void CNavigationMgr::SetViewIconSet(int n)
     m_iconSet = n;
 }
 
+namespace
+{
+
+std::string NavigationKeyPath()
+{
+    return g_clientConfig.registryKey + "\\Navigation";
+}
+
+} // namespace
+
+void CNavigationMgr::LoadViewIconSetting()
+{
+    CRegistryKey key;
+    if (!key.Open(platform::kHiveLocalMachine, NavigationKeyPath().c_str()))
+        return;
+    uint32_t value = 0;
+    if (!key.QueryTyped("ViewIcon", platform::kRegDword, &value, sizeof value))
+        return;
+    // Only the icon sets there are pictures for; a stored value outside them would
+    // leave the route on the ground without arrows.
+    if (value < 1 || value > kIconSetCount)
+        return;
+    SetViewIconSet(static_cast<int>(value));
+    BuildGridTextureNames();
+}
+
+void CNavigationMgr::SaveViewIconSetting() const
+{
+    CRegistryKey key;
+    const std::string path = NavigationKeyPath();
+    if (!key.Open(platform::kHiveLocalMachine, path.c_str()) && !key.Create(platform::kHiveLocalMachine, path.c_str()))
+        return;
+    const auto value = static_cast<uint32_t>(m_iconSet);
+    key.SetValue("ViewIcon", platform::kRegDword, &value, sizeof value);
+}
+
 void CNavigationMgr::BuildGridTextureNames()
 {
     m_gridTextures.clear();
@@ -119,6 +157,7 @@ void CNavigationMgr::OnMapEntered()
     currentMap = g_sessionMgr.m_currentMapName;
     if (guidanceState == 1)
     {
+        PrepareTargetPreview();
         if (hooks.showWindow)
             hooks.showWindow();
     }
@@ -132,11 +171,11 @@ void CNavigationMgr::OnMapEntered()
     }
 }
 
-std::pair<int, int> CNavigationMgr::MapImagePoint(int w, int h, int s, int x, int y)
+std::pair<int, int> CNavigationMgr::MapImagePoint(int w, int h, float s, int x, int y)
 {
     float scale = 0.0f;
     int offsetX = 0, offsetY = 0;
-    const float size = static_cast<float>(s);
+    const float size = s;
     if (h < w)
     {
         scale = size / static_cast<float>(w);
@@ -164,7 +203,7 @@ void CNavigationMgr::RebuildRouteDots()
         return;
     for (const CPathInfo::lcCell& cell : m_path->GetCells())
     {
-        const auto dot = MapImagePoint(map->GetWidth(), map->GetHeight(), kDotImageSize, cell.x, cell.y);
+        const auto dot = MapImagePoint(map->GetWidth(), map->GetHeight(), static_cast<float>(kDotImageSize), cell.x, cell.y);
         if (std::find(m_routeDots.begin(), m_routeDots.end(), dot) == m_routeDots.end())
             m_routeDots.push_back(dot);
     }

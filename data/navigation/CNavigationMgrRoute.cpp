@@ -126,6 +126,7 @@ int CNavigationMgr::ComputeRoute(int x, int y)
         // No route is set up; the target is previewed (state 1, 0 when quiet) and the
         // answer is the code that says so.
         m_currentTarget = m_requestedTarget;
+        PrepareTargetPreview();
         m_routeActive = m_pathShown = m_onTarget = false;
         guidanceState = m_quiet ? 0 : 1;
         return same;
@@ -444,6 +445,7 @@ int CNavigationMgr::FinishRoute()
             m_currentWaypoint = -1;
             m_routeDistance = std::abs(px - m_routeTargetX) + std::abs(py - m_routeTargetY);
             m_currentTarget = m_requestedTarget;
+            PrepareTargetPreview();
             m_routeActive = m_pathShown = m_onTarget = true;
             if (kind == 0 || kind == 2)
             {

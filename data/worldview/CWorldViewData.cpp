@@ -294,6 +294,8 @@ void CWorldViewData::PrepareView(int screenWidth, int screenHeight)
 
 void CWorldViewData::DrawWorld(int x, int y, int w, int h)
 {
+    if (!m_worlds.empty())
+        m_currentWorld = std::clamp(m_currentWorld, 0, static_cast<int>(m_worlds.size()) - 1);
     const World* world = GetCurrentWorld();
     if (!world)
         return;
@@ -388,13 +390,12 @@ bool CWorldViewData::AddRouteMap(const std::string& rswName)
 
 bool CWorldViewData::AddRoutePoint(const std::string& rswName, int number)
 {
+    if (rswName.empty())
+        return false;
     for (WorldViewMapRef& point : m_routePoints)
         if (point.mapFile == rswName)
         {
-            // An NPC's mark (10000) is merged once; other counts keep the larger one.
-            const int npc = point.number >= 10000 || number >= 10000 ? 10000 : 0;
-            const int count = std::max(point.number % 10000, number % 10000);
-            point.number = npc + count;
+            point.number = MergedRoutePointValue(point.number, number);
             return true;
         }
     WorldViewMapRef ref;
@@ -403,6 +404,20 @@ bool CWorldViewData::AddRoutePoint(const std::string& rswName, int number)
     ref.number = number;
     m_routePoints.push_back(std::move(ref));
     return true;
+}
+
+int CWorldViewData::MergedRoutePointValue(int stored, int added)
+{
+    // 10000 marks an NPC among the results; below it is the monster count.
+    if (added == 0)
+        return stored;
+    if (added == kNpcMark)
+        return stored < kNpcMark ? stored + kNpcMark : stored;
+    if (stored < kNpcMark)
+        return std::max(stored, added);
+    if (stored - kNpcMark < added)
+        return added + kNpcMark;
+    return stored;
 }
 
 bool CWorldViewData::SetTargetMap(const std::string& rswName)
@@ -450,54 +465,52 @@ const CWorldViewData::Rect* CWorldViewData::GetRouteMapRect(int index, bool curr
     return map ? &map->mapRect : nullptr;
 }
 
-int CWorldViewData::SearchMarkKind(int number)
+int CWorldViewData::RoutePointIconLevel(int value)
 {
-    const int count = number % 10000;
-    int kind = 0;
+    const int count = value % kNpcMark;
     if (count >= 100)
-        kind = 5;
-    else if (count >= 50)
-        kind = 4;
-    else if (count >= 20)
-        kind = 3;
-    else if (count >= 5)
-        kind = 2;
-    else if (count >= 1)
-        kind = 1;
-    return (number > 9999 ? 10 : 0) + kind;
+        return 5;
+    if (count >= 50)
+        return 4;
+    if (count >= 20)
+        return 3;
+    if (count >= 5)
+        return 2;
+    return count >= 1 ? 1 : 0;
 }
 
-const CWorldViewData::Rect* CWorldViewData::GetSearchMark(int* kind, int index, bool currentWorldOnly) const
+int CWorldViewData::SearchMarkKind(int number)
 {
-    if (index < 0 || index >= GetSearchMarkCount())
+    int icon = 0;
+    IconIndex(&icon, number);
+    return icon;
+}
+
+void CWorldViewData::IconIndex(int* iconIndex, int value)
+{
+    const int level = RoutePointIconLevel(value);
+    *iconIndex = value >= kNpcMark ? kNpcIcon + level : *iconIndex + level;
+}
+
+const CWorldViewData::Rect* CWorldViewData::GetRoutePointRect(int* iconIndex, int index, bool currentWorldOnly) const
+{
+    if (index < 0 || index >= GetRoutePointCount())
         return nullptr;
     const WorldViewMapRef& point = *std::next(m_routePoints.begin(), index);
     if (currentWorldOnly && point.worldIndex != m_currentWorld)
         return nullptr;
-    if (kind)
-        *kind = SearchMarkKind(point.number);
+    if (iconIndex)
+        IconIndex(iconIndex, point.number);
     return &point.mapRect;
 }
 
 std::string CWorldViewData::RoutePointBitmap(int kind)
 {
-    static const char* const kTails[kRouteMarkKinds] = {"Map.bmp",
-                                                        "Mob1.bmp",
-                                                        "Mob2.bmp",
-                                                        "Mob3.bmp",
-                                                        "Mob4.bmp",
-                                                        "Mob5.bmp",
-                                                        "",
-                                                        "",
-                                                        "",
-                                                        "",
-                                                        "Npc.bmp",
-                                                        "Npc_Mob1.bmp",
-                                                        "Npc_Mob2.bmp",
-                                                        "Npc_Mob3.bmp",
-                                                        "Npc_Mob4.bmp",
-                                                        "Npc_Mob5.bmp"};
-    if (kind < 0 || kind >= kRouteMarkKinds || !*kTails[kind])
+    static const char* const kTails[kRouteMarkKinds] = {
+        "Map.bmp",     "Mob1.bmp",     "Mob2.bmp",     "Mob3.bmp",     "Mob4.bmp",     "Mob5.bmp",
+        "NoImage.bmp", "NoImage.bmp",  "NoImage.bmp",  "NoImage.bmp",  "Npc.bmp",      "Npc_Mob1.bmp",
+        "Npc_Mob2.bmp", "Npc_Mob3.bmp", "Npc_Mob4.bmp", "Npc_Mob5.bmp"};
+    if (kind < 0 || kind >= kRouteMarkKinds)
         return std::string();
     return platform::AcpLiteral("유저인터페이스\\worldview_interface\\wv_Sreach") + kTails[kind];
 }

@@ -104,6 +104,8 @@ public:
     static constexpr int kTitleBarHeight = 17;
     static constexpr int kRouteMarkKinds = 16;
     static constexpr int kMaxScriptRows = 399;
+    static constexpr int kNpcMark = 10000;
+    static constexpr int kNpcIcon = 10;
 
     // The reference to a map of a group of the world of that index.
     static WorldViewMapRef MapRef(int worldIndex, const Group& group, const Item& item);
@@ -155,17 +157,24 @@ public:
     int GetRouteMapCount() const { return static_cast<int>(m_routeMaps.size()); }
     const WorldViewMapRef* GetRouteMap(int index, bool currentWorldOnly) const;
     const Rect* GetRouteMapRect(int index, bool currentWorldOnly) const;
-    int GetSearchMarkCount() const { return static_cast<int>(m_routePoints.size()); }
-    // The rectangle of route point index and its bitmap kind (0..15).
-    const Rect* GetSearchMark(int* kind, int index, bool currentWorldOnly) const;
+    int GetRoutePointCount() const { return static_cast<int>(m_routePoints.size()); }
+    // The rectangle of route point index; *iconIndex becomes the icon of its value: 10
+    // plus its level with an NPC among the results, else the caller's index plus its
+    // level (0 none, 1 to 5 for counts from 1, 5, 20, 50 and 100).
+    const Rect* GetRoutePointRect(int* iconIndex, int index, bool currentWorldOnly) const;
+    // The icon of a value from a caller's index 0.
     static int SearchMarkKind(int number);
-    // The classic skin's route-point bitmap of a kind; empty for the kinds without one.
+    static int RoutePointIconLevel(int value);
+    // A route point's value after another search row on its map adds value added.
+    static int MergedRoutePointValue(int stored, int added);
+    // The classic skin's route-point bitmap of an icon index; empty outside 0..15.
     static std::string RoutePointBitmap(int kind);
 
     // Everything back to the state at start.
     void Reset() { *this = CWorldViewData(); }
 
 private:
+    static void IconIndex(int* iconIndex, int value);
     // The map's reference on the first world that holds it, with the group it is in.
     bool Locate(const std::string& mapFile, WorldViewMapRef* out) const;
     void LoadMapTable(CLuaBridge& lua, World& world, const std::string& table, int worldRow);

@@ -13,6 +13,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
+#include "tests/support/NavigationMaps.h"
 #include "tests/support/ScopeExit.h"
 #include "tests/support/ScopedRestore.h"
 
@@ -52,6 +53,7 @@ protected:
     void Fresh()
     {
         g_navigationMgr.Clear();
+        AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
         g_navigationMgr.recordEvent = [this](const Bytes& record) { recorded.push_back(record); };
     }
 
@@ -142,40 +144,49 @@ TEST_F(ReplayNavigationEvents, AShownPlaceBecomesTheTargetAndOpensTheWindow)
     EXPECT_TRUE(g_navigationMgr.ShowLocation("saltmere", 1, 1));
     EXPECT_EQ(g_navigationMgr.GetGuidanceState(), 2);
 
-    g_navigationMgr.Clear();
-    g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
-    mode.ReplayUIEvent(PacketReader(PacketWriter(0x08AE).U16(912).U16(44).Text("", 30).U32(3).U32(4).Done()));
-    EXPECT_EQ(g_windowMgr.GetWindow(WID_NAVIGATION_V4), nullptr);
-    EXPECT_TRUE(g_navigationMgr.Current().targetName.empty());
+    // A place on a map the navigation data does not hold, or without a map, changes nothing.
+    for (const char* map : {"", "nowhere"})
+    {
+        Fresh();
+        g_windowMgr.DeleteWindow(WID_NAVIGATION_V4);
+        mode.ReplayUIEvent(PacketReader(PacketWriter(0x08AE).U16(912).U16(44).Text(map, 30).U32(3).U32(4).Done()));
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_NAVIGATION_V4), nullptr) << map;
+        EXPECT_TRUE(g_navigationMgr.Current().targetName.empty()) << map;
+    }
 }
 
 // A recorded route-point list replaces the route points, closes the drop-down list and
-// keeps every row that names a map; a row whose label runs past the event ends reading.
+// keeps every row that names a loaded map; a row whose label runs past the event ends
+// reading.
 TEST_F(ReplayNavigationEvents, ARecordedRoutePointListReplacesTheRoutePoints)
 {
-    g_navigationMgr.routePoints.push_back({"oldmap", 0, 0, 0, 0, ""});
+    NAVI_TARGET old;
+    old.type = 1;
+    old.map = g_navigationMgr.FindMap("fernreach");
+    g_navigationMgr.AddRoutePoint(old);
     g_windowMgr.MakeWindow(WID_COMBO_BOX);
     PacketWriter event(0x08AE);
     event.U16(911).LengthField().U32(4);
     Row(event, 0, "saltmere", 12, 34, " gate", 5);
-    Row(event, 0, "", 1, 1, "", 0); // no map: dropped
+    Row(event, 0, "", 1, 1, "", 0);        // no map: dropped
+    Row(event, 0, "nowhere", 1, 1, "", 0); // no loaded map: dropped
     Row(event, 1, "brackwood", 7, 8, "", 0);
     Row(event, 0, "fernreach", 1, 2, "ab", 4000); // claims more than is left
     mode.ReplayUIEvent(PacketReader(event.Done()));
 
     EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr);
-    ASSERT_EQ(g_navigationMgr.routePoints.size(), 2u);
-    const CNavigationMgr::RoutePoint& first = g_navigationMgr.routePoints[0];
-    EXPECT_EQ(first.map, "saltmere");
+    ASSERT_EQ(g_navigationMgr.GetRoutePointCount(), 2);
+    const NAVI_TARGET first = g_navigationMgr.GetRoutePoint(0);
+    EXPECT_EQ(first.map, g_navigationMgr.FindMap("saltmere"));
     EXPECT_EQ(first.x, 12);
     EXPECT_EQ(first.y, 34);
-    EXPECT_EQ(first.label, " gate");
-    EXPECT_EQ(g_navigationMgr.routePoints[1].map, "brackwood");
-    EXPECT_EQ(g_navigationMgr.routePoints[1].type, 1);
+    EXPECT_EQ(first.text, " gate");
+    EXPECT_EQ(g_navigationMgr.GetRoutePoint(1).map, g_navigationMgr.FindMap("brackwood"));
+    EXPECT_EQ(g_navigationMgr.GetRoutePoint(1).type, 1);
 
     // An event with no list leaves the points as they are.
     mode.ReplayUIEvent(PacketReader(PacketWriter(0x08AE).U16(911).U16(6).Done()));
-    EXPECT_EQ(g_navigationMgr.routePoints.size(), 2u);
+    EXPECT_EQ(g_navigationMgr.GetRoutePointCount(), 2);
 }
 
 // Event 907 keeps its text (after the window id and a value) for the two windows it
@@ -195,20 +206,29 @@ TEST_F(ReplayNavigationEvents, AsideTextIsKeptForItsTwoWindowsOnly)
     EXPECT_EQ(aside(41, std::string(300, 'w'), 304), std::string(99, 'w'));
 }
 
-// The saved state comes back as it was: layout, search, guidance, the map targets (a
-// route point of another kind is not kept) and the whole-map target without a cell.
+// The saved state comes back as it was: layout, search, guidance, the route points of
+// maps (without their cells and labels) and the whole-map target without a cell.
 TEST_F(ReplayNavigationEvents, TheNavigationStateComesBackFromItsBlock)
 {
     ScopedRestore<int> layout{g_navigationLargeLayout, 1};
     g_navigationMgr.recordEvent = nullptr;
     ASSERT_TRUE(g_navigationMgr.ShowLocation("saltmere", 1000, 0));
+    EXPECT_EQ(g_navigationLargeLayout, 0) << "a shown place clears the window's layout flag";
+    g_navigationLargeLayout = 1;
     g_navigationMgr.searchText = "brackwood";
     g_navigationMgr.searchKind = 2;
-    g_navigationMgr.routePoints.push_back({"fernreach", 0, 0, 4, 5, " pier"});
-    g_navigationMgr.routePoints.push_back({"fernreach", 10000, 2, 4, 5, ""});
+    NAVI_TARGET pier;
+    pier.type = 0;
+    pier.map = g_navigationMgr.FindMap("fernreach");
+    pier.x = 4;
+    pier.y = 5;
+    pier.text = " pier";
+    g_navigationMgr.AddRoutePoint(pier);
+    g_navigationMgr.AddRoutePoint(NAVI_TARGET{}); // no object: not kept
     const Bytes block = g_navigationMgr.SaveState();
 
     g_navigationMgr.Clear();
+    AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
     g_navigationLargeLayout = 0;
     bool show = false;
     EXPECT_EQ(g_navigationMgr.RestoreState(block, &show), static_cast<int>(block.size()));
@@ -221,9 +241,10 @@ TEST_F(ReplayNavigationEvents, TheNavigationStateComesBackFromItsBlock)
     EXPECT_EQ(g_navigationMgr.Current().targetName, "saltmere");
     EXPECT_EQ(g_navigationMgr.Current().kind, 1);
     EXPECT_EQ(g_navigationMgr.Current().coordinates[0], -1);
-    ASSERT_EQ(g_navigationMgr.routePoints.size(), 1u);
-    EXPECT_EQ(g_navigationMgr.routePoints[0].map, "fernreach");
-    EXPECT_EQ(g_navigationMgr.routePoints[0].x, -1);
+    ASSERT_EQ(g_navigationMgr.GetRoutePointCount(), 1);
+    EXPECT_EQ(g_navigationMgr.GetRoutePoint(0).map, g_navigationMgr.FindMap("fernreach"));
+    EXPECT_EQ(g_navigationMgr.GetRoutePoint(0).x, -1);
+    EXPECT_TRUE(g_navigationMgr.GetRoutePoint(0).text.empty());
 }
 
 // Blocks that are not a saved state, cut short or with records after their end mark:

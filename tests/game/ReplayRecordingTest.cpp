@@ -24,6 +24,7 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
+#include "tests/support/NavigationMaps.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
@@ -587,7 +588,7 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
     DropTarget::s_messages.clear();
     PressBox::s_messages.clear();
     g_navigationMgr.Clear();
-    g_navigationMgr.routePoints.clear();
+    AddNavigationMaps({"saltmere", "brackwood", "fernreach"});
 
     using fixtures::ReplayInterfaceEvent;
     const auto withText = [](Bytes event, size_t at, const std::string& text) {
@@ -651,15 +652,14 @@ TEST(ReplayRecording, EveryEventKindReachesItsPlaceThroughThePoll)
                                                   std::array<intptr_t, 3>{WID_NAVIGATION_V4, 6, 2}})
         EXPECT_NE(std::find(got.begin(), got.end(), message), got.end()) << message[0] << " " << message[1];
     EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM), nullptr);
-    ASSERT_EQ(g_navigationMgr.routePoints.size(), 1u);
-    EXPECT_EQ(g_navigationMgr.routePoints[0].label, " gate");
+    ASSERT_EQ(g_navigationMgr.GetRoutePointCount(), 1);
+    EXPECT_EQ(g_navigationMgr.GetRoutePoint(0).text, " gate");
     EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr);
     EXPECT_EQ(g_navigationMgr.Current().targetName, "fernreach");
     EXPECT_EQ(g_windowMgr.GetWindow(WID_TIPBOX), nullptr);
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.CloseFile();
     g_navigationMgr.Clear();
-    g_navigationMgr.routePoints.clear();
 }
 
 // The client records a map: an actor comes and walks, says a line, the inventory opens,

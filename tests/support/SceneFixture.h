@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace scene
@@ -63,6 +64,8 @@ public:
     SceneImages& operator=(const SceneImages&) = delete;
 
     bool withWater = true;
+    // One more picture of 32 x 32 pixels (row by row) served under the name.
+    void Add(const std::string& name, std::vector<uint32_t> pixels) { m_images[name] = std::move(pixels); }
 
 private:
     std::map<std::string, std::vector<uint32_t>> m_images;

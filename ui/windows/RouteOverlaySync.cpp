@@ -37,9 +37,8 @@ void SyncRoutePoints(UIWindow* wnd)
     const int n = g_navigationMgr.GetRoutePointCount();
     for (int i = 0; i < n; ++i)
     {
-        std::string name;
         int number = 0;
-        g_navigationMgr.GetRoutePointMap(&name, i, &number);
+        const std::string name = g_navigationMgr.GetRoutePointMapName(i, &number);
         if (!name.empty())
             g_worldViewData.AddRoutePoint(name + ".rsw", number);
     }

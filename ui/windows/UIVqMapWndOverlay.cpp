@@ -307,10 +307,10 @@ void UIVqMapWnd::DrawWorldView()
     const CWorldViewData::Settings& settings = g_worldViewData.GetSettings();
     g_worldViewData.DrawWorld(0, CWorldViewData::kTitleBarHeight, m_width,
                               m_height - CWorldViewData::kTitleBarHeight);
-    for (int i = 0; i < g_worldViewData.GetSearchMarkCount(); ++i)
+    for (int i = 0; i < g_worldViewData.GetRoutePointCount(); ++i)
     {
         int kind = 0;
-        const Rect* r = g_worldViewData.GetSearchMark(&kind, i, true);
+        const Rect* r = g_worldViewData.GetRoutePointRect(&kind, i, true);
         if (!r)
             continue;
         DrawRectColour(*r, settings.searchColors[static_cast<size_t>(kind)], 1);

@@ -314,7 +314,9 @@ TEST_F(WorldMapRoutes, RoutePointBitmapsByKindInBothSkins)
     const std::string quil = UIVqMapWnd::QuilRoutePointBitmap(CWorldViewData::SearchMarkKind(10003));
     EXPECT_NE(quil.find("quilMap"), std::string::npos);
     EXPECT_EQ(quil.substr(quil.size() - 12), "Npc_Mob1.bmp");
-    EXPECT_TRUE(map->RoutePointBitmap(7).empty()) << "kinds 6 to 9 have no bitmap";
+    const std::string unused = map->RoutePointBitmap(7);
+    EXPECT_EQ(unused.substr(unused.size() - 11), "NoImage.bmp") << "kinds 6 to 9 are never picked";
+    EXPECT_TRUE(map->RoutePointBitmap(16).empty());
 }
 
 TEST(WorldMapArrows, AStretchArrowRunsFromEdgeToEdgeAndCarriesItsHeadWhileGrowing)

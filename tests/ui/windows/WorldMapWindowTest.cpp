@@ -1,6 +1,9 @@
+#include "data/navigation/CNavi_Map.h"
+#include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
 #include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/NavigationMaps.h"
 #include "tests/ui/windows/PartyBookingFixture.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/controls/UIBitmapButton.h"
@@ -12,6 +15,9 @@
 #include "world/map/CMapInfoMgr.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -109,10 +115,10 @@ TEST_F(WorldViewData, RouteMarksComeFromKnownMapsOnce)
     EXPECT_TRUE(data.AddRoutePoint("brook.rsw", 10000));
     EXPECT_TRUE(data.AddRoutePoint("brook.rsw", 25));
     EXPECT_TRUE(data.AddRoutePoint("brook.rsw", 10000));
-    int kind = -1;
-    ASSERT_NE(data.GetSearchMark(&kind, 0, true), nullptr);
+    int kind = 0;
+    ASSERT_NE(data.GetRoutePointRect(&kind, 0, true), nullptr);
     EXPECT_EQ(kind, 13) << "an NPC point with the larger count, 25";
-    EXPECT_EQ(data.GetSearchMarkCount(), 1);
+    EXPECT_EQ(data.GetRoutePointCount(), 1);
 
     const struct
     {
@@ -121,6 +127,36 @@ TEST_F(WorldViewData, RouteMarksComeFromKnownMapsOnce)
                  {50, 4}, {99, 4}, {100, 5}, {10000, 10}, {10004, 11}, {10150, 15}, {-3, 0}};
     for (const auto& k : kinds)
         EXPECT_EQ(CWorldViewData::SearchMarkKind(k.number), k.kind) << k.number;
+
+    // The values a map collects as search rows land on it, and the icon they give from
+    // the caller's index (0 and 3): an NPC always picks from 10 on.
+    const struct
+    {
+        std::vector<int> added;
+        int value, icon0, icon3;
+    } points[] = {{{7, 10000, 3}, 10007, 12, 12}, {{0, 0}, 0, 0, 3},          {{4, 60}, 60, 4, 7},
+                  {{10000, 10000}, 10000, 10, 10}, {{10002, 30}, 10030, 13, 13}, {{10040, 30}, 10040, 13, 13},
+                  {{20, 10007}, 10007, 12, 12}};
+    for (const auto& p : points)
+    {
+        CWorldViewData fresh;
+        AddTestWorlds(fresh);
+        for (int v : p.added)
+            ASSERT_TRUE(fresh.AddRoutePoint("meadow.rsw", v));
+        ASSERT_EQ(fresh.GetRoutePointCount(), 1);
+        int icon = 0;
+        fresh.GetRoutePointRect(&icon, 0, false);
+        EXPECT_EQ(icon, p.icon0) << p.value;
+        icon = 3;
+        fresh.GetRoutePointRect(&icon, 0, false);
+        EXPECT_EQ(icon, p.icon3) << p.value;
+        int value = p.added.front();
+        for (size_t i = 1; i < p.added.size(); ++i)
+            value = CWorldViewData::MergedRoutePointValue(value, p.added[i]);
+        EXPECT_EQ(value, p.value);
+    }
+    EXPECT_FALSE(data.AddRoutePoint("", 3));
+    EXPECT_FALSE(data.AddRoutePoint("cave_01.rsw", 3)) << "a dungeon's map is no route point";
 
     EXPECT_TRUE(data.SetTargetMap("peak.rsw"));
     EXPECT_EQ(data.GetTarget().worldIndex, 1);
@@ -136,11 +172,8 @@ protected:
         g_worldViewData.Reset();
         AddTestWorlds(g_worldViewData);
         g_navigationMgr.Clear();
-        g_navigationMgr.runSearch = [this](const std::string& text, int kind, int show)
-        {
-            searches.push_back(text + "/" + std::to_string(kind) + "/" + std::to_string(show));
-            return true;
-        };
+        AddNavigationMaps({"meadow", "brook", "peak"});
+        g_navigationMgr.hooks.showSearch = [this] { shownSearches.push_back(g_navigationMgr.searchText); };
         g_sessionMgr.SetCharName("Me");
         g_sessionMgr.m_partyMembers.clear();
     }
@@ -160,7 +193,8 @@ protected:
         m.state = state;
         return m;
     }
-    std::vector<std::string> searches;
+    // The texts of the searches shown in the route finder (quiet ones are not).
+    std::vector<std::string> shownSearches;
 };
 
 TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)
@@ -177,10 +211,14 @@ TEST_F(WorldMapWindow, CoversTheScreenWithTheSearchBarInTheTitle)
     EXPECT_EQ(g_worldViewData.Worlds()[0].groups[0].items[0].rect, (Rect{80, 134, 160, 250}));
 
     map->SendMsg(map->SearchEdit(), 0);
-    EXPECT_TRUE(searches.empty()) << "Enter in an empty search edit sends nothing";
+    EXPECT_TRUE(g_navigationMgr.searchText.empty()) << "Enter in an empty search edit searches nothing";
     map->SearchEdit()->SetText("meadow");
     map->SendMsg(map->SearchEdit(), 0);
-    EXPECT_EQ(searches, std::vector<std::string>{"meadow/0/1"});
+    EXPECT_EQ(g_navigationMgr.searchText, "meadow");
+    EXPECT_TRUE(shownSearches.empty()) << "the bar's search is quiet";
+    ASSERT_EQ(g_navigationMgr.GetRoutePointCount(), 1);
+    EXPECT_EQ(g_navigationMgr.GetRoutePoint(0).map, g_navigationMgr.FindMap("meadow"));
+    EXPECT_EQ(g_worldViewData.GetRoutePointCount(), 1) << "the found map is marked on the world";
 }
 
 TEST_F(WorldMapWindow, HoveringAMapPlacesItsPreviewBesideIt)
@@ -215,18 +253,18 @@ TEST_F(WorldMapWindow, ClickingAFieldMapSearchesItAndADungeonOffersItsMaps)
     UIVqMapWnd* map = Open();
     map->OnMouseMove(100, 200);
     map->OnLBtnUp(100, 200);
-    EXPECT_EQ(searches, std::vector<std::string>{"meadow/0/0"});
+    EXPECT_EQ(shownSearches, std::vector<std::string>{"meadow"});
 
-    searches.clear();
+    shownSearches.clear();
     map->OnMouseMove(600, 420);
     map->OnLBtnUp(600, 420);
     EXPECT_EQ(map->DungeonNames(), (std::vector<std::string>{"Cave 1", "Cave 2"}));
     EXPECT_NE(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr);
-    EXPECT_TRUE(searches.empty());
+    EXPECT_TRUE(shownSearches.empty());
     map->SendMsg(nullptr, UIComboBoxDefWnd::kChoiceMsg, 5);
-    EXPECT_TRUE(searches.empty()) << "a choice outside the list is ignored";
+    EXPECT_TRUE(shownSearches.empty()) << "a choice outside the list is ignored";
     map->SendMsg(nullptr, UIComboBoxDefWnd::kChoiceMsg, 1);
-    EXPECT_EQ(searches, std::vector<std::string>{"cave_02/0/0"});
+    EXPECT_EQ(shownSearches, std::vector<std::string>{"cave_02"});
 
     // The world combo switches the world shown.
     map->SendMsg(map->WorldCombo(), UIComboBoxDefWnd::kChoiceMsg, 1);
@@ -262,9 +300,10 @@ TEST_F(WorldMapWindow, TheListButtonOpensTheRouteFinderLargeAndAPickedMapBecomes
     g_navigationMgr.targetMap = "brook";
     map->OnMouseMove(200, 200);
     map->OnLBtnUp(200, 200);
-    EXPECT_EQ(searches, std::vector<std::string>{"brook/0/0"});
+    EXPECT_EQ(shownSearches, std::vector<std::string>{"brook"});
     EXPECT_EQ(navigation->ShownGroup(), 0);
     EXPECT_EQ(navigation->SelectedResult(), 0);
+    EXPECT_EQ(g_navigationMgr.GetCurrentTarget().map, g_navigationMgr.FindMap("brook")) << "the picked row";
     EXPECT_EQ(g_worldViewData.GetTarget().name, "brook.rsw");
 
     g_navigationMgr.searchBarShown = 1;
@@ -286,7 +325,7 @@ TEST_F(WorldMapWindow, StoppingTheGuidanceTakesItsMarksOffTheWorldView)
     EXPECT_FALSE(g_uiManagerHooks.navigationActive());
     EXPECT_TRUE(g_worldViewData.GetTarget().name.empty());
     EXPECT_EQ(g_worldViewData.GetRouteMapCount(), 0);
-    EXPECT_EQ(g_worldViewData.GetSearchMarkCount(), 0);
+    EXPECT_EQ(g_worldViewData.GetRoutePointCount(), 0);
 }
 
 TEST_F(WorldMapWindow, RouteSyncCopiesTheFollowedRoute)
@@ -302,12 +341,28 @@ TEST_F(WorldMapWindow, RouteSyncCopiesTheFollowedRoute)
     EXPECT_EQ(g_worldViewData.GetRouteMapCount(), 3);
     EXPECT_EQ(g_worldViewData.GetRouteMap(2, false)->mapFile, "peak.rsw");
 
-    g_navigationMgr.routePoints = {{"brook", 7}, {"", 3}, {"meadow", 10000}};
+    // A monster counts by the high word of its id, an NPC by 10000; a row without an
+    // object marks nothing.
+    CNavi_Map* brook = g_navigationMgr.FindMap("brook");
+    CNavi_Map* meadow = g_navigationMgr.FindMap("meadow");
+    auto* moth = new CNavi_Object(300, (7 << 16) | 5, "Moth", "Moth", 10, 0, brook);
+    auto* guide = new CNavi_Object(100, 90, "Guide", "Guide", 10, 10, meadow);
+    brook->AddMonster(moth);
+    meadow->AddNpc(guide);
+    for (const NAVI_TARGET& row : {NAVI_TARGET{3, nullptr, moth, 10, 0, "Moth"}, NAVI_TARGET{},
+                                   NAVI_TARGET{2, nullptr, guide, 10, 10, "Guide"}})
+        g_navigationMgr.AddRoutePoint(row);
     SyncRoutePoints(map);
-    EXPECT_EQ(g_worldViewData.GetSearchMarkCount(), 2);
-    g_navigationMgr.routePoints.clear();
+    ASSERT_EQ(g_worldViewData.GetRoutePointCount(), 2);
+    int kind = 0;
+    g_worldViewData.GetRoutePointRect(&kind, 0, false);
+    EXPECT_EQ(kind, 2) << "7 monsters";
+    kind = 0;
+    g_worldViewData.GetRoutePointRect(&kind, 1, false);
+    EXPECT_EQ(kind, 10) << "an NPC";
+    g_navigationMgr.ClearRoutePoints();
     SyncRoutePoints(map);
-    EXPECT_EQ(g_worldViewData.GetSearchMarkCount(), 0);
+    EXPECT_EQ(g_worldViewData.GetRoutePointCount(), 0);
 
     g_navigationMgr.targetMap = "brook";
     SyncRouteTarget(map);
