@@ -31,9 +31,9 @@ uint32_t DrawWndCharOpaque(uint32_t a1r5g5b5)
 
 FuncDrawWNDChar::FuncDrawWNDChar(UIWindow* window, int x, int y, int sex, int job, int job2, int bodyStyle,
                                  int hairStyle, int headgearLow, int headgearTop, int headgearMid,
-                                 int garment, int flag1, int flag2, int clothesColour, int hairColour,
+                                 int garment, int /*flag1*/, int flag2, int clothesColour, int hairColour,
                                  int action, int frame, uint32_t startTime)
-    : m_window(window), m_x(x), m_y(y), m_displayJob(job2), m_flag1(flag1), m_mounted(flag2 != 0),
+    : m_window(window), m_x(x), m_y(y), m_displayJob(job2), m_mounted(flag2 != 0),
       m_action(action), m_frame(frame), m_startTime(startTime)
 {
     m_look.job = job;

@@ -48,7 +48,6 @@ private:
     int m_y;
     SCharacterLook m_look;
     int m_displayJob;
-    int m_flag1;
     bool m_mounted;
     int m_action;
     int m_frame;

@@ -86,5 +86,4 @@ private:
     std::string m_whisperLine;
     bool m_emotionLock = false;
     uint32_t m_emotionTime = 0;
-    bool m_emotionSent = false;
 };

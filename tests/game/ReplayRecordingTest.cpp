@@ -425,9 +425,10 @@ class FactoryWindows
 public:
     FactoryWindows(std::initializer_list<std::pair<int, std::function<UIWindow*()>>> windows)
     {
-        for (const auto& [id, make] : windows)
+        for (const auto& window : windows)
         {
-            UIWindowFactory::Register(id, [make](const UIWindowIdRow&) { return make(); });
+            const int id = window.first;
+            UIWindowFactory::Register(id, [make = window.second](const UIWindowIdRow&) { return make(); });
             m_ids.push_back(id);
         }
     }
@@ -826,7 +827,7 @@ TEST(ReplayRecording, ARecordedMapPlaysBackFrameByFrameOnItsClock)
         EXPECT_NE(std::find(got.begin(), got.end(), std::array<intptr_t, 3>{WID_PET_TAMING_DECEIVE, 80, 0}),
                   got.end());
         // The bar hears every playing frame, and once that the end has come.
-        const auto count = [&got](int msg) {
+        const auto count = [&](int msg) {
             return std::count_if(got.begin(), got.end(), [msg](const std::array<intptr_t, 3>& m) {
                 return m[0] == WID_REPLAY_CONTROL && m[1] == msg;
             });

@@ -88,8 +88,8 @@ TEST(CSavedLuaData, EndlessOrHugeFilesAreStopped)
         "local s = 'x' while true do s = s .. s end",
         // Few instructions, each copying or comparing half a megabyte: stopped by the clock.
         "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end for i = 1, 1e9 do local t = s .. i end",
-        "local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end local u = s .. 'y' local v = s .. 'z' "
-        "for i = 1, 1e9 do local t = u < v end",
+        ("local s = 'xxxxxxxx' for i = 1, 16 do s = s .. s end local u = s .. 'y' local v = s .. 'z' "
+         "for i = 1, 1e9 do local t = u < v end"),
     };
     for (const char* attempt : attempts)
     {

@@ -171,7 +171,7 @@ protected:
         const int w = this->m_width, h = this->m_height;
         this->ClearDC(Chip(6, 6));
         this->FillRect(1, 1, w - 2, h - 2, Chip(2, 2));
-        const auto corner = [this](const char* name) { return GetUIBitmap(UIPath(name)); };
+        const auto corner = [](const char* name) { return GetUIBitmap(UIPath(name)); };
         DrawCorner(corner("basic_interface\\sysboxs_lu.bmp"), false, false);
         DrawCorner(corner("basic_interface\\sysboxs_ld.bmp"), false, true);
         DrawCorner(corner("basic_interface\\sysboxs_ru.bmp"), true, false);

@@ -116,7 +116,7 @@ TEST(LoopbackServerThreads, QueuedPushesAndKeptPacketsAreBounded)
         many.insert(many.end(), {0x60, 0x03, static_cast<uint8_t>(i), static_cast<uint8_t>(i >> 8), 0, 0});
     ASSERT_TRUE(SendAll(client, many));
     // Wait until the last packet sent was read.
-    const auto isLast = [sent](const LoopbackServer::Packet& p) {
+    const auto isLast = [=](const LoopbackServer::Packet& p) {
         return p.bytes[2] == static_cast<uint8_t>(sent - 1) && p.bytes[3] == static_cast<uint8_t>((sent - 1) >> 8);
     };
     for (int wait = 0; wait < 1000; ++wait)

@@ -11,7 +11,7 @@
 // A launcher effect as far as its primitives see it: it launches primitives into its own
 // list and a world, drops one that tells it it is going, and detaches all of them when it
 // is destroyed itself.
-class FakePrimLauncher : public IPrimLauncher
+class FakePrimLauncher final : public IPrimLauncher
 {
 public:
     explicit FakePrimLauncher(CWorld* world = nullptr) : m_world(world) {}
