@@ -1,11 +1,14 @@
 #include "effect/CEffectEnvironment.h"
 
 #include "actor/ActorHooks.h"
+#include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
 #include "app/CModeMgr.h"
 #include "app/CMode.h"
 #include "app/CSoundMgr.h"
+#include "effect/launcher/CVelEffect.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/mode/GameModeGlobals.h"
 #include "resource/CEZeffectRes.h"
 #include "resource/CResMgr.h"
 #include "session/CEffectDurationTable.h"
@@ -126,6 +129,34 @@ void CEffectEnvironment::SendQuake(int kind)
     constexpr int kMsgShakeScreen = 122;
     if (CMode* mode = g_modeMgr.GetGameMode())
         mode->SendMsg(kMsgShakeScreen, kind);
+}
+
+std::string CEffectEnvironment::GetWorldName()
+{
+    // The world file the game mode was started with; none outside a game mode.
+    return g_modeMgr.GetGameMode() ? std::string(g_modeMgr.GetWorldName()) : std::string();
+}
+
+int CEffectEnvironment::GetMapType()
+{
+    return g_mapType;
+}
+
+bool CEffectEnvironment::LaunchPlayerEffectAt(int effectId, const Vec3f& target)
+{
+    CWorld* world = GetWorld();
+    CGameObject* player = world ? world->GetPlayer() : nullptr;
+    CGameActor* actor = player ? player->AsActor() : nullptr;
+    if (!actor)
+        return false;
+    CVelEffect* effect = actor->LaunchEffect(effectId, 0.0f, 0.0f, 0.0f, 0);
+    if (!effect)
+        return false;
+    CEffectMsgPayload points;
+    points.hasFirst = true;
+    points.first = target;
+    effect->HandleMsgWithPayload(nullptr, CVelEffect::MSG_TARGET_POINTS, 0, 0, 0, &points);
+    return true;
 }
 
 float CEffectEnvironment::GetGroundHeight(float x, float z)

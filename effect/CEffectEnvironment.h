@@ -59,7 +59,9 @@ public:
         *x = 0.0f;
         *z = 0.0f;
     }
-    virtual std::string GetWorldName() { return {}; }
+    virtual std::string GetWorldName();
+    // The map type the map-rule packets set (1: a map where some flashes are softer).
+    virtual int GetMapType();
     // The ground's height at a world point (y grows downward); 0 off the map or without
     // a world.
     virtual float GetGroundHeight(float x, float z);
@@ -69,6 +71,9 @@ public:
     // The game mode's screen quake message (122) with its first argument: 0 the default
     // quake, 1 the short one. The game mode shakes only while the quake option is on.
     virtual void SendQuake(int kind);
+    // Makes the local player's actor launch an effect and sends it a target point
+    // (message 14); false without a player or when no effect comes back.
+    virtual bool LaunchPlayerEffectAt(int effectId, const Vec3f& target);
 
     // The facts of an effect's carrier. The base reads the actor's own facts through its
     // checked actor view and leaves the rest at the defaults until the actors keep them.

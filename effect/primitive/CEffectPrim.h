@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class CGameActor;
 class CTexture;
 class IPrimLauncher;
 
@@ -77,6 +78,10 @@ public:
     bool AdvanceTextureFrame();
     // Overwrites each colour byte for which the launcher has an override.
     void GetColorOverride(uint8_t* red, uint8_t* green, uint8_t* blue) const;
+    // One step of a wandering angle (whole degrees 0..359): the current angle walks toward
+    // its target, up by `up` (at most 359) or down by `down` (at least 0); once it passes
+    // the target a new one is drawn at random on the far side of it.
+    static void WanderAngle(float& current, float& target, float up, float down);
     // Whether the primitive may be drawn this frame (effects switched off, hidden
     // carriers). Launchers also call it IsVisible.
     bool IsDrawable() const;
@@ -412,6 +417,74 @@ private:
     void FaceSpriteToCamera();
     // The steps every sprite-action primitive ends with; the sprite frame's result.
     bool FinishSpriteStep();
+
+    // Drifting particle layers: four particles per layer that fall, rise or spread (29),
+    // or one per layer that lives, fades and comes back around the primitive (33).
+    bool ProcessPrim29();
+    bool ProcessPrim33();
+
+    // Layer pulses and turns: the layers' opacity, size or radius pulse and they turn,
+    // some toward or away from the carrying actor.
+    bool ProcessPrim28();
+    bool ProcessPrim39();
+    bool ProcessPrim48();
+    bool ProcessPrim61();
+    bool ProcessPrim67();
+    bool ProcessPrim74();
+    bool ProcessPrim78();
+    bool ProcessPrim81();
+    bool ProcessPrim88();
+    bool ProcessPrim89();
+    bool ProcessPrim98();
+    bool ProcessPrim104();
+    bool ProcessPrim105();
+    bool ProcessPrim106();
+    bool ProcessPrim112();
+    bool ProcessPrim114();
+    bool ProcessPrim132();
+    // The actor that carries the launcher; null when it has none or lost it.
+    const CGameActor* CarrierActor() const;
+    // A layer turned to the carrier's back: angleStep = its facing + 180, and corner 1 a
+    // step of reach a quarter turn on from there. Nothing without a carrier.
+    void FaceAwayFromCarrier(SPrimSegment& s, float reach);
+
+    // Ring profile animators: bands, rings and domes that turn, fade and shape the heights
+    // of their 21 points.
+    bool ProcessPrim41();
+    bool ProcessPrim57();
+    bool ProcessPrim63();
+    bool ProcessPrim64();
+    bool ProcessPrim90();
+    bool ProcessPrim121();
+
+    // Segment fade and turn steps: each segment counts its frames, fades and turns.
+    bool ProcessPrim26();
+    bool ProcessPrim44();
+    bool ProcessPrim62();
+    bool ProcessPrim69();
+    bool ProcessPrim72();
+    bool ProcessPrim73();
+    bool ProcessPrim75();
+    bool ProcessPrim77();
+    bool ProcessPrim79();
+    bool ProcessPrim91();
+    bool ProcessPrim93();
+    bool ProcessPrim103();
+
+    // After-image projectiles: segment 0 flies, segments 1 to 3 trail it as fading copies.
+    bool ProcessPrim42();
+    bool ProcessPrim53();
+    bool ProcessPrim87();
+    bool ProcessPrim97();
+    bool ProcessPrim116();
+    // Faces the camera, follows the launcher and counts segment 0's frame while it is on;
+    // the new count, or 0 when segment 0 is off.
+    int StartFlight();
+    // The copies take the look of the segment ahead of them (from frame 2, 3 and 4 on);
+    // the first copy is firstLoss dimmer, the others 25.
+    void RefreshAfterImages(int c, int firstLoss);
+    // The fade-in, after-images, spin and first-frame aim of ids 42 and 97.
+    void StartAimedFlight(int c);
 
     // Ring bands: one band of quads per active segment, standing on a circle.
     void RenderPrim23(const Matrix& view);

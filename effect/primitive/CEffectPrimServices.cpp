@@ -4,6 +4,7 @@
 #include "effect/primitive/CEffectPrim.h"
 
 #include "effect/primitive/IPrimLauncher.h"
+#include "platform/text/Random.h"
 #include "resource/CActRes.h"
 
 #include <algorithm>
@@ -129,5 +130,25 @@ void CEffectPrim::GetColorOverride(uint8_t* r, uint8_t* g, uint8_t* b) const
         const int32_t value = masterEffect->GetColorOverride(i);
         if (value != -1)
             *bytes[i] = static_cast<uint8_t>(value & 0xFF);
+    }
+}
+
+void CEffectPrim::WanderAngle(float& current, float& target, float up, float down)
+{
+    if (target > current)
+    {
+        current = std::min(current + up, 359.0f);
+        if (current > target)
+        {
+            const int whole = static_cast<int>(current);
+            target = whole != 0 ? static_cast<float>(platform::Random::Next() % whole) : 0.0f;
+        }
+        return;
+    }
+    current = std::max(current - down, 0.0f);
+    if (target >= current)
+    {
+        const int whole = static_cast<int>(current);
+        target = whole != 0 ? static_cast<float>(359 - platform::Random::Next() % whole) : 359.0f;
     }
 }

@@ -43,6 +43,7 @@ public:
         *z = static_cast<float>(cellY) * 5.0f + 2.5f;
     }
     std::string GetWorldName() override { return worldName; }
+    int GetMapType() override { return mapType; }
     float GetGroundHeight(float x, float z) override { return heightAt ? heightAt(x, z) : groundHeight; }
     bool GetPlayerPosition(Vec3f& out) override
     {
@@ -51,6 +52,11 @@ public:
     }
     void ShakeScreen() override { ++shakes; }
     void SendQuake(int kind) override { quakes.push_back(kind); }
+    bool LaunchPlayerEffectAt(int effectId, const Vec3f& target) override
+    {
+        playerLaunches.push_back({effectId, target});
+        return hasPlayer;
+    }
     bool AreEffectsOn() override { return effectsOn; }
     int GetEffectDuration(int effectId) override
     {
@@ -119,6 +125,7 @@ public:
     Matrix view;
     Matrix viewAtZero;
     std::string worldName = "test.rsw";
+    int mapType = 0;
     float groundHeight = 0.0f;
     // The ground height by place, when set; groundHeight everywhere otherwise.
     std::function<float(float, float)> heightAt;
@@ -126,6 +133,7 @@ public:
     Vec3f playerPosition;
     int shakes = 0;
     std::vector<int> quakes;
+    std::vector<std::pair<int, Vec3f>> playerLaunches;
     bool effectsOn = true;
     bool playerInState3 = false;
     bool minEffect = false;

@@ -31,28 +31,6 @@ float TrailWrappedF(float angle)
     return angle < 0.0f ? angle + 360.0f : angle;
 }
 
-// One wandering angle of the glyphs: a step of 1 toward its target, a new target beyond
-// it once passed.
-void WanderByOne(float& current, float& target)
-{
-    if (current < target)
-    {
-        current = std::min(current + 1.0f, 359.0f);
-        if (current > target)
-        {
-            const int whole = static_cast<int>(current);
-            target = whole != 0 ? static_cast<float>(NextRandom() % whole) : 0.0f;
-        }
-        return;
-    }
-    current = std::max(current - 1.0f, 0.0f);
-    if (current <= target)
-    {
-        const int whole = static_cast<int>(current);
-        target = whole != 0 ? static_cast<float>(359 - NextRandom() % whole) : 359.0f;
-    }
-}
-
 // A trailing layer takes the look of the one before it.
 void TakeLook(SPrimSegment& to, const SPrimSegment& from, int alphaLoss)
 {
@@ -236,9 +214,9 @@ bool CEffectPrim::ProcessPrim32()
         ++s.alpha;
     const int c = s.frameCounter;
     float* e = s.profile;
-    WanderByOne(e[0], e[1]);
-    WanderByOne(e[2], e[3]);
-    WanderByOne(e[4], e[5]);
+    WanderAngle(e[0], e[1], 1.0f, 1.0f);
+    WanderAngle(e[2], e[3], 1.0f, 1.0f);
+    WanderAngle(e[4], e[5], 1.0f, 1.0f);
 
     const int k = s.mode(1);
     if (k == 0 || k >= 20)

@@ -32,29 +32,6 @@ int16_t AdvanceWrapped(int16_t angle, int step)
     return static_cast<int16_t>(value);
 }
 
-// One wander angle of the puff: the current angle moves toward its target (up by 3, at
-// most 359, or down by 2, at least 0); once it passes the target a new target is drawn on
-// the other side of it.
-void Wander(float& current, float& target)
-{
-    if (target > current)
-    {
-        current = std::min(current + 3.0f, 359.0f);
-        if (current > target)
-        {
-            const int whole = static_cast<int>(current);
-            target = whole != 0 ? static_cast<float>(platform::Random::Next() % whole) : 0.0f;
-        }
-        return;
-    }
-    current = std::max(current - 2.0f, 0.0f);
-    if (target >= current)
-    {
-        const int whole = static_cast<int>(current);
-        target = whole != 0 ? static_cast<float>(359 - platform::Random::Next() % whole) : 359.0f;
-    }
-}
-
 } // namespace
 
 void CEffectPrim::FaceSpriteToCamera()
@@ -139,8 +116,8 @@ bool CEffectPrim::ProcessPrim124()
     SPrimSegment& s = segments[0];
     if (s.state == 1)
     {
-        Wander(s.profile[0], s.profile[1]);
-        Wander(s.profile[2], s.profile[3]);
+        WanderAngle(s.profile[0], s.profile[1], 3.0f, 2.0f);
+        WanderAngle(s.profile[2], s.profile[3], 3.0f, 2.0f);
         s.corners[2].y -= s.distance;
         alpha -= 3.0f;
         if (alpha < 3.0f)
