@@ -217,6 +217,9 @@ public:
     SPrimTrailRecord trail[kTrailCapacity]; // segments (of the later launchers)
     SPrimFace faces[kFaceCapacity];
     int32_t carrierValue1 = 0, carrierValue2 = 0; // the carrier's drawValue1 and drawValue2
+    // The target actor's id as an integer (missiles, tethers): launchers also hold it as a
+    // float, which loses the low bits of ids above 2^24; 0 leaves the float to name it.
+    uint32_t targetActorId = 0;
     int64_t screenLift = 0;               // pixels by which a ground sprite is raised
 
 private:
@@ -485,6 +488,28 @@ private:
     void RefreshAfterImages(int c, int firstLoss);
     // The fade-in, after-images, spin and first-frame aim of ids 42 and 97.
     void StartAimedFlight(int c);
+
+    // Heading and homing segments: each segment glides along its heading (angleStep) at
+    // its speed (value2); missiles home on a target actor with a trail of three.
+    bool ProcessPrim45();
+    bool ProcessPrim52();
+    bool ProcessPrim59();
+    bool ProcessPrim86();
+    bool ProcessPrim92();
+    bool ProcessPrim119();
+    bool ProcessPrim120();
+    bool ProcessPrim122();
+    bool ProcessPrim125();
+    bool ProcessPrim126();
+    // The missiles of ids 122 and 125 (the short flight, which gives up once aimed).
+    bool StepMissile(bool shortFlight);
+    // The thrown objects of ids 119 and 126.
+    bool StepThrownObject(int fadeInStep, int fadeInCap, int fadeOutStep);
+    // Segments 1 to 3 take the place, spin and 0.8 of the alpha of the one ahead.
+    void MoveTrailOfThree();
+    // The position of the target actor: targetActorId when the launcher set it, else the
+    // id held as a float; the player by the player's own id. False when none is found.
+    bool FindTargetActorPosition(float floatId, Vec3f& out) const;
 
     // Ring bands: one band of quads per active segment, standing on a circle.
     void RenderPrim23(const Matrix& view);

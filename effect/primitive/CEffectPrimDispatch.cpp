@@ -178,6 +178,16 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 87: return &CEffectPrim::ProcessPrim87;
     case 97: return &CEffectPrim::ProcessPrim97;
     case 116: return &CEffectPrim::ProcessPrim116;
+    case 45: return &CEffectPrim::ProcessPrim45;
+    case 52: return &CEffectPrim::ProcessPrim52;
+    case 59: return &CEffectPrim::ProcessPrim59;
+    case 86: return &CEffectPrim::ProcessPrim86;
+    case 92: return &CEffectPrim::ProcessPrim92;
+    case 119: return &CEffectPrim::ProcessPrim119;
+    case 120: return &CEffectPrim::ProcessPrim120;
+    case 122: return &CEffectPrim::ProcessPrim122;
+    case 125: return &CEffectPrim::ProcessPrim125;
+    case 126: return &CEffectPrim::ProcessPrim126;
     case 17: case 83: return nullptr;
     default:
         if (id < 0 || id > kMaxPrimId)

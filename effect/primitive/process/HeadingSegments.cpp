@@ -1,0 +1,397 @@
+// Heading and homing segments: each segment is a small object at its corner 0 that
+// travels over the ground along its heading (angleStep) at its speed (value2): sparks
+// thrown out in a fan, embers that rise and burst, missiles that curve onto a target actor
+// with a trail of three behind them. The dispatch ignores these results.
+
+#include "actor/CGameActor.h"
+#include "effect/CEffectEnvironment.h"
+#include "effect/primitive/CEffectPrim.h"
+#include "effect/primitive/CalcAngleFromDelta.h"
+#include "foundation/math/DegreeTables.h"
+#include "platform/text/Random.h"
+#include "world/CWorld.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// An angle brought back into 0..359 by adding or subtracting 360 once.
+int16_t HeadingWrap(int angle)
+{
+    if (angle >= 360)
+        angle -= 360;
+    else if (angle < 0)
+        angle += 360;
+    return static_cast<int16_t>(angle);
+}
+
+int16_t HeadingToward(const Vec3f& from, const Vec3f& to)
+{
+    int16_t heading = 0;
+    CalcAngleFromDelta(to.x - from.x, to.z - from.z, &heading);
+    return heading;
+}
+
+// The object moves value2 along its heading.
+void GlideAlongHeading(SPrimSegment& s)
+{
+    s.corners[0].x += s.profile[1] * CosDeg(s.angleStep);
+    s.corners[0].z += s.profile[1] * SinDeg(s.angleStep);
+}
+
+// Whether a heading lies outside aim +/- reach.
+bool OffAim(int heading, int aim, int reach)
+{
+    return heading < aim - reach || heading > aim + reach;
+}
+
+int HeadingRand()
+{
+    return platform::Random::Next();
+}
+
+// A segment that dims below 0 is switched off.
+void DimOrSwitchOff(SPrimSegment& s, int step)
+{
+    s.alpha = static_cast<int16_t>(s.alpha - step);
+    if (s.alpha < 0)
+    {
+        s.alpha = 0;
+        s.state = 0;
+    }
+}
+
+// The flash frames of id 59, later on the earlier segments: the flash runs down them.
+constexpr int kFlashFrame[4] = {36, 29, 22, 15};
+
+} // namespace
+
+bool CEffectPrim::FindTargetActorPosition(float floatId, Vec3f& out) const
+{
+    CWorld* world = CEffectEnvironment::Current().GetWorld();
+    if (!world)
+        return false;
+    // A launcher that knows the actor's id as an integer puts it beside the float, whose
+    // ids above 2^24 have lost their low bits and would name another actor.
+    uint32_t id = targetActorId;
+    if (id == 0)
+    {
+        if (!(floatId > 0.0f) || floatId >= 4294967296.0f)
+            return false;
+        id = static_cast<uint32_t>(floatId);
+    }
+    // The player's own id names the player, who is not in the actor list.
+    const CGameObject* actor = world->GetGameActorByAID(static_cast<int32_t>(id));
+    return actor && actor->GetPosition(out);
+}
+
+void CEffectPrim::MoveTrailOfThree()
+{
+    for (int i = 3; i >= 1; --i)
+    {
+        SPrimSegment& to = segments[i];
+        const SPrimSegment& from = segments[i - 1];
+        to.corners[0] = from.corners[0];
+        to.alpha = static_cast<int16_t>(static_cast<float>(from.alpha) * 0.8f);
+        to.param = from.param;
+    }
+}
+
+bool CEffectPrim::ProcessPrim92()
+{
+    for (SPrimSegment& s : segments)
+    {
+        if (s.state != 1)
+            continue;
+        const int before = s.frameCounter++;
+        if (s.frameCounter <= 0)
+            continue;
+        if (before != 0)
+        {
+            if (before < 10)
+            {
+                s.alpha = static_cast<int16_t>(s.alpha + 10);
+                s.profile[1] *= 1.02f;
+            }
+            else
+            {
+                s.profile[1] *= 1.04f;
+                DimOrSwitchOff(s, 5);
+            }
+        }
+        GlideAlongHeading(s);
+    }
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim86()
+{
+    for (SPrimSegment& s : segments)
+    {
+        if (s.state != 1)
+            continue;
+        const int before = s.frameCounter++;
+        if (s.frameCounter <= 0)
+            continue;
+        if (before == 0)
+        {
+            const int turn = s.mode(2) == 1 ? HeadingRand() % 11 - 5 : HeadingRand() % 31 - 15;
+            s.angleStep = HeadingWrap(HeadingToward(position, bindOffset) + turn);
+        }
+        else if (before < 10)
+        {
+            s.alpha = static_cast<int16_t>(s.alpha + 10);
+            s.profile[1] *= 1.02f;
+        }
+        else
+        {
+            s.profile[1] *= 1.04f;
+            DimOrSwitchOff(s, 5);
+        }
+        GlideAlongHeading(s);
+    }
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim120()
+{
+    for (SPrimSegment& s : segments)
+    {
+        if (s.state != 1)
+            continue;
+        const int c = ++s.frameCounter;
+        if (c <= 0)
+            continue;
+        if (c == 1)
+            s.angleStep = HeadingToward(position, bindOffset);
+        GlideAlongHeading(s);
+    }
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim45()
+{
+    FaceLayersToCamera();
+    StandOnLauncher();
+    for (SPrimSegment& s : segments)
+    {
+        if (s.state != 1)
+            continue;
+        const int before = s.frameCounter++;
+        if (s.frameCounter <= 0)
+            continue;
+        s.angle2 = HeadingWrap(s.angle2 - 5);
+        if (before == 0)
+            s.angleStep = HeadingWrap(HeadingToward(position, bindOffset) + HeadingRand() % 60 - 30);
+        else if (before <= 9)
+            s.alpha = static_cast<int16_t>(s.alpha + 15);
+        else
+            DimOrSwitchOff(s, 3);
+        s.corners[0].y += s.profile[2];
+        GlideAlongHeading(s);
+    }
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim59()
+{
+    FaceLayersToCamera();
+    StandOnLauncher();
+    for (int k = 0; k < kSegmentCount; ++k)
+    {
+        SPrimSegment& s = segments[k];
+        if (s.state != 1)
+            continue;
+        const int c = ++s.frameCounter;
+        if (c <= 0)
+            continue;
+        s.angle2 = HeadingWrap(s.angle2 - 5);
+        if (c == 1)
+            s.angleStep = static_cast<int16_t>(HeadingRand() % 360);
+        else if (c <= 10)
+            s.alpha = static_cast<int16_t>(s.alpha + 15);
+        else
+        {
+            if (s.mode(2) == 1)
+                s.pointDone[0] = c == kFlashFrame[k] - 1 || c == kFlashFrame[k] ? 1 : 0;
+            DimOrSwitchOff(s, 3);
+        }
+        s.corners[0].y -= s.profile[2];
+        GlideAlongHeading(s);
+    }
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim52()
+{
+    FaceLayersToCamera();
+    StandOnLauncher();
+    for (SPrimSegment& s : segments)
+    {
+        if (s.state != 1)
+            continue;
+        const int c = ++s.frameCounter;
+        if (c <= 0)
+            continue;
+        if (c % 3 == 0)
+        {
+            // Three past places, 3, 6 and 9 frames old.
+            s.corners[3] = s.corners[1];
+            s.corners[1] = s.corners[2];
+            s.corners[2] = s.corners[0];
+        }
+        const int flashStart = static_cast<int8_t>(s.pointDone[2]) + 160;
+        uint8_t flash = 0;
+        if (c >= flashStart && c <= flashStart + 20)
+        {
+            const int phase = c % 20;
+            flash = phase == 15 || phase == 19 ? 1 : phase == 17 ? 2 : 0;
+        }
+        s.pointDone[3] = flash;
+        s.angleStep = HeadingWrap(s.angleStep + 5);
+        uint8_t& stage = s.pointDone[1];
+        if (stage == 0)
+        {
+            s.corners[0].y -= 0.25f;
+            if (c > 154)
+            {
+                stage = 1;
+                s.alpha = 250;
+            }
+        }
+        else if (stage == 1)
+        {
+            const float v = s.scale;
+            s.corners[0].y += SinDeg(s.angle2) * v + 0.02f;
+            --s.alpha;
+            const float h = v * CosDeg(s.angle2);
+            s.scale *= 0.98f;
+            s.corners[0].x += h * CosDeg(s.param);
+            s.corners[0].z += h * SinDeg(s.param);
+            if (HeadingRand() % 2 == 0)
+                --s.alpha;
+            s.alpha = std::max<int16_t>(s.alpha, 0);
+        }
+        if (c > 2000)
+        {
+            s.frameCounter = 0;
+            stage = 0;
+            s.param = static_cast<int16_t>(HeadingRand() % 360);
+            s.corners[0] = position;
+            s.corners[0].x -= 15.0f;
+            s.scale = static_cast<float>(HeadingRand() % 100) * 0.004f + 0.4f;
+        }
+    }
+    return true;
+}
+
+bool CEffectPrim::StepMissile(bool shortFlight)
+{
+    SPrimSegment& s = segments[0];
+    if (s.state != 1)
+        return true;
+    const int c = ++s.frameCounter;
+    if (c <= 0)
+        return true;
+    uint8_t& flight = s.pointDone[1]; // mode2: 0 homing, 10 fading, 20 target lost
+    const bool turnsDown = s.mode(3) == 0;
+    Vec3f target;
+    const bool found = FindTargetActorPosition(bindOffset.y, target);
+    if (!found)
+    {
+        if (shortFlight || flight < 10)
+            flight = static_cast<uint8_t>(shortFlight ? 10 : 20);
+        if (c == 1)
+            return true;
+    }
+    s.param = HeadingWrap(s.param + 30);
+    if (c == 1)
+    {
+        const int side = shortFlight ? 25 + HeadingRand() % 21 : 90;
+        if (found)
+            s.angleStep = HeadingWrap(HeadingToward(position, target) + (turnsDown ? side : -side));
+    }
+    else if (c <= 20)
+        s.alpha = static_cast<int16_t>(std::min(s.alpha + (shortFlight ? 8 : 15), std::max<int>(s.alpha, shortFlight ? 120 : 250)));
+    else if (shortFlight || c > 140 || (c > 90 && s.mode(5) == 1))
+        flight = 10;
+    if (c > 5)
+    {
+        const auto homeOn = [&](const Vec3f& aim) {
+            const int16_t w = HeadingToward(s.corners[0], aim);
+            if (OffAim(s.angleStep, w, 3))
+                s.angleStep = HeadingWrap(s.angleStep + (turnsDown ? -5 : 5));
+            else if (shortFlight)
+                flight = 10; // aimed: the short flight gives up
+        };
+        if (flight == 0)
+        {
+            if (found)
+                homeOn(target);
+        }
+        else if (flight == 10)
+        {
+            for (SPrimSegment& each : segments)
+                DimOrSwitchOff(each, 5);
+            s.angleStep = HeadingWrap(s.angleStep + (turnsDown ? -1 : 1));
+        }
+        else if (flight == 20)
+        {
+            homeOn(position);
+            if (c > 50)
+                flight = 10;
+        }
+    }
+    GlideAlongHeading(s);
+    if (c % 3 == 0)
+        MoveTrailOfThree();
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim122()
+{
+    return StepMissile(false);
+}
+
+bool CEffectPrim::ProcessPrim125()
+{
+    return StepMissile(true);
+}
+
+bool CEffectPrim::StepThrownObject(int fadeInStep, int fadeInCap, int fadeOutStep)
+{
+    SPrimSegment& s = segments[0];
+    if (s.state != 1)
+        return true;
+    const int c = ++s.frameCounter;
+    if (c <= 0)
+        return true;
+    s.param = HeadingWrap(s.param + 30);
+    if (c == 1)
+        s.angleStep = HeadingToward(position, bindOffset);
+    else if (c <= 10)
+    {
+        s.alpha = static_cast<int16_t>(std::min(s.alpha + fadeInStep, std::max<int>(s.alpha, fadeInCap)));
+        s.profile[1] *= 1.02f;
+    }
+    else
+    {
+        s.profile[1] *= 1.04f;
+        DimOrSwitchOff(s, fadeOutStep);
+    }
+    GlideAlongHeading(s);
+    if (c % 3 == 0)
+        MoveTrailOfThree();
+    return true;
+}
+
+bool CEffectPrim::ProcessPrim119()
+{
+    return StepThrownObject(25, 250, 5);
+}
+
+bool CEffectPrim::ProcessPrim126()
+{
+    return StepThrownObject(6, 60, 3);
+}
