@@ -5,7 +5,7 @@
 
 #include "effect/CEffectEnvironment.h"
 #include "effect/primitive/CEffectPrim.h"
-#include "effect/primitive/CalcAngleFromDelta.h"
+#include "effect/primitive/process/SegmentSteps.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/Random.h"
 
@@ -20,16 +20,6 @@ constexpr int kTrailEffectId = 416;
 constexpr int kLandSpinLow = 250;
 constexpr int kLandSpinHigh = 280;
 
-// An angle brought back into 0..359 by adding or subtracting 360 once.
-int16_t FlightWrap(int angle)
-{
-    if (angle >= 360)
-        angle -= 360;
-    else if (angle < 0)
-        angle += 360;
-    return static_cast<int16_t>(angle);
-}
-
 // A copy takes the look of the segment ahead of it, dimmer by loss.
 void TakeAfterImage(SPrimSegment& to, const SPrimSegment& from, int loss)
 {
@@ -39,21 +29,6 @@ void TakeAfterImage(SPrimSegment& to, const SPrimSegment& from, int loss)
     to.corners[0] = from.corners[0];
     to.pointDone[0] = from.pointDone[0]; // mode
     to.alpha = static_cast<int16_t>(std::max(from.alpha - loss, 0));
-}
-
-// The heading on the ground from a point toward another.
-int16_t HeadingFrom(const Vec3f& from, float toX, float toZ)
-{
-    int16_t heading = 0;
-    CalcAngleFromDelta(toX - from.x, toZ - from.z, &heading);
-    return heading;
-}
-
-// The object moves value2 along its heading.
-void FlyAlongHeading(SPrimSegment& s)
-{
-    s.corners[0].x += s.profile[1] * CosDeg(s.angleStep);
-    s.corners[0].z += s.profile[1] * SinDeg(s.angleStep);
 }
 
 } // namespace
@@ -91,7 +66,7 @@ bool CEffectPrim::ProcessPrim87()
     const float drop = s.profile[1];
     if (landing == 4)
     {
-        s.angle2 = FlightWrap(s.angle2 - 15);
+        s.angle2 = prim_steps::WrapOnce(s.angle2 - 15);
         s.corners[2].y += drop;
         s.corners[0] = position + s.corners[2];
         if (s.corners[2].y >= -60.0f && s.angle2 >= kLandSpinLow && s.angle2 <= kLandSpinHigh)
@@ -104,7 +79,7 @@ bool CEffectPrim::ProcessPrim87()
     {
         if (landing == 0 || c < 25)
         {
-            s.angle2 = FlightWrap(s.angle2 - 15);
+            s.angle2 = prim_steps::WrapOnce(s.angle2 - 15);
             s.corners[2].y += drop;
         }
         s.corners[0] = position + s.corners[2];
@@ -113,7 +88,7 @@ bool CEffectPrim::ProcessPrim87()
     {
         if (landing == 0 && c == 33)
             CEffectEnvironment::Current().SendQuake(0);
-        s.alpha = static_cast<int16_t>(std::max(s.alpha - 5, 0));
+        prim_steps::StepAlpha(s, -5);
     }
     return true;
 }
@@ -126,12 +101,12 @@ bool CEffectPrim::ProcessPrim116()
     SPrimSegment& s = segments[0];
     if (c % 3 == 0)
         RefreshAfterImages(c, 150);
-    s.angle2 = FlightWrap(s.angle2 - 15);
+    s.angle2 = prim_steps::WrapOnce(s.angle2 - 15);
     if (c < 6)
-        s.alpha = static_cast<int16_t>(std::min(s.alpha + 45, std::max<int>(s.alpha, 255)));
+        prim_steps::RaiseUpTo(s, 45, 255);
     if (c > 14)
-        s.alpha = static_cast<int16_t>(std::max(s.alpha - 10, 0));
-    FlyAlongHeading(s);
+        prim_steps::StepAlpha(s, -10);
+    prim_steps::GlideAlongHeading(s);
     return true;
 }
 
@@ -147,9 +122,9 @@ void CEffectPrim::StartAimedFlight(int c)
     }
     if (fast || c % 3 == 0)
         RefreshAfterImages(c, 150);
-    s.angle2 = FlightWrap(s.angle2 - 15);
+    s.angle2 = prim_steps::WrapOnce(s.angle2 - 15);
     if (c == 1)
-        s.angleStep = HeadingFrom(s.corners[0], bindOffset.x, bindOffset.z);
+        s.angleStep = prim_steps::HeadingToward(s.corners[0], bindOffset.x, bindOffset.z);
 }
 
 bool CEffectPrim::ProcessPrim42()
@@ -174,7 +149,7 @@ bool CEffectPrim::ProcessPrim42()
                 s.profile[1] *= 3.0f;
                 const int turn = platform::Random::Next() % 45;
                 const bool added = platform::Random::Next() % 2 == 0;
-                s.angleStep = FlightWrap(s.angleStep + (added ? turn : -turn));
+                s.angleStep = prim_steps::WrapOnce(s.angleStep + (added ? turn : -turn));
             }
             else
                 flight = 1;
@@ -183,19 +158,19 @@ bool CEffectPrim::ProcessPrim42()
         break;
     case 1:
     {
-        const int16_t home = HeadingFrom(s.corners[0], position.x, position.z);
+        const int16_t home = prim_steps::HeadingToward(s.corners[0], position.x, position.z);
         if (s.angleStep < home - 4 || s.angleStep > home + 4)
-            s.angleStep = FlightWrap(s.angleStep + 5);
+            s.angleStep = prim_steps::WrapOnce(s.angleStep + 5);
         else
             flight = 2;
         break;
     }
     default:
-        s.alpha = static_cast<int16_t>(std::max(s.alpha - 12, 0));
+        prim_steps::StepAlpha(s, -12);
         s.corners[0].y -= rise;
         break;
     }
-    FlyAlongHeading(s);
+    prim_steps::GlideAlongHeading(s);
     return true;
 }
 
@@ -206,7 +181,7 @@ bool CEffectPrim::ProcessPrim97()
         return true;
     StartAimedFlight(c);
     SPrimSegment& s = segments[0];
-    FlyAlongHeading(s);
+    prim_steps::GlideAlongHeading(s);
     if (c % 4 == 0)
         CEffectEnvironment::Current().LaunchPlayerEffectAt(kTrailEffectId, s.corners[0]);
     return true;
@@ -223,9 +198,9 @@ bool CEffectPrim::ProcessPrim53()
     if (c % 2 == 1)
         RefreshAfterImages(c, 150);
     const int arcKind = s.mode(3);
-    s.angle2 = FlightWrap(s.angle2 + (arcKind == 15 ? 45 : 10));
+    s.angle2 = prim_steps::WrapOnce(s.angle2 + (arcKind == 15 ? 45 : 10));
     if (c == 1)
-        s.angleStep = HeadingFrom(s.corners[0], bindOffset.x, bindOffset.z);
+        s.angleStep = prim_steps::HeadingToward(s.corners[0], bindOffset.x, bindOffset.z);
     const auto frames = static_cast<float>(static_cast<int8_t>(s.pointDone[1])); // mode2
     // A flight of 0 frames is over before it starts: the object only fades.
     const float t = frames != 0.0f ? static_cast<float>(c) / frames : 2.0f;
@@ -236,9 +211,9 @@ bool CEffectPrim::ProcessPrim53()
         const float peak = arcKind == 0 ? 10.0f : arcKind == 15 ? 1.0f : 30.0f;
         const float arc = SinDeg(static_cast<int>(180.0f * u)) * peak;
         s.corners[0].y = s.corners[2].y - arc;
-        FlyAlongHeading(s);
+        prim_steps::GlideAlongHeading(s);
     }
     else
-        s.alpha = static_cast<int16_t>(std::max(s.alpha - 20, 0));
+        prim_steps::StepAlpha(s, -20);
     return true;
 }

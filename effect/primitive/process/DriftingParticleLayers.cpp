@@ -39,9 +39,9 @@ struct FieldParticle
 };
 
 constexpr FieldParticle kFieldParticles[4] = {
-    {2, 0, 2, 1.0f, 1.0f, 1},   // A
-    {0, 4, 6, -1.0f, -1.0f, 2}, // B
-    {3, 8, 10, 1.0f, -1.0f, 3}, // C
+    {2, 0, 2, 1.0f, 1.0f, 1},    // A
+    {0, 4, 6, -1.0f, -1.0f, 2},  // B
+    {3, 8, 10, 1.0f, -1.0f, 3},  // C
     {1, 12, 14, -1.0f, 1.0f, 4}, // D
 };
 
@@ -234,8 +234,8 @@ bool CEffectPrim::ProcessPrim33()
                 case 3:
                     p.x = AroundCentre();
                     p.z = AroundCentre();
-                    p.y = env.GetGroundHeight(position.x + p.x, position.z + p.z) - 20.0f
-                          - static_cast<float>(DriftRand() % 5);
+                    p.y = env.GetGroundHeight(position.x + p.x, position.z + p.z) - 20.0f -
+                          static_cast<float>(DriftRand() % 5);
                     break;
                 default:
                 {

@@ -6,7 +6,7 @@
 #include "actor/CGameActor.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/primitive/CEffectPrim.h"
-#include "effect/primitive/CalcAngleFromDelta.h"
+#include "effect/primitive/process/SegmentSteps.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/Random.h"
 #include "world/CWorld.h"
@@ -15,30 +15,6 @@
 
 namespace
 {
-
-// An angle brought back into 0..359 by adding or subtracting 360 once.
-int16_t HeadingWrap(int angle)
-{
-    if (angle >= 360)
-        angle -= 360;
-    else if (angle < 0)
-        angle += 360;
-    return static_cast<int16_t>(angle);
-}
-
-int16_t HeadingToward(const Vec3f& from, const Vec3f& to)
-{
-    int16_t heading = 0;
-    CalcAngleFromDelta(to.x - from.x, to.z - from.z, &heading);
-    return heading;
-}
-
-// The object moves value2 along its heading.
-void GlideAlongHeading(SPrimSegment& s)
-{
-    s.corners[0].x += s.profile[1] * CosDeg(s.angleStep);
-    s.corners[0].z += s.profile[1] * SinDeg(s.angleStep);
-}
 
 // Whether a heading lies outside aim +/- reach.
 bool OffAim(int heading, int aim, int reach)
@@ -49,17 +25,6 @@ bool OffAim(int heading, int aim, int reach)
 int HeadingRand()
 {
     return platform::Random::Next();
-}
-
-// A segment that dims below 0 is switched off.
-void DimOrSwitchOff(SPrimSegment& s, int step)
-{
-    s.alpha = static_cast<int16_t>(s.alpha - step);
-    if (s.alpha < 0)
-    {
-        s.alpha = 0;
-        s.state = 0;
-    }
 }
 
 // The flash frames of id 59, later on the earlier segments: the flash runs down them.
@@ -117,10 +82,10 @@ bool CEffectPrim::ProcessPrim92()
             else
             {
                 s.profile[1] *= 1.04f;
-                DimOrSwitchOff(s, 5);
+                prim_steps::DimOrSwitchOff(s, 5);
             }
         }
-        GlideAlongHeading(s);
+        prim_steps::GlideAlongHeading(s);
     }
     return true;
 }
@@ -137,7 +102,8 @@ bool CEffectPrim::ProcessPrim86()
         if (before == 0)
         {
             const int turn = s.mode(2) == 1 ? HeadingRand() % 11 - 5 : HeadingRand() % 31 - 15;
-            s.angleStep = HeadingWrap(HeadingToward(position, bindOffset) + turn);
+            s.angleStep =
+                prim_steps::WrapOnce(prim_steps::HeadingToward(position, bindOffset.x, bindOffset.z) + turn);
         }
         else if (before < 10)
         {
@@ -147,9 +113,9 @@ bool CEffectPrim::ProcessPrim86()
         else
         {
             s.profile[1] *= 1.04f;
-            DimOrSwitchOff(s, 5);
+            prim_steps::DimOrSwitchOff(s, 5);
         }
-        GlideAlongHeading(s);
+        prim_steps::GlideAlongHeading(s);
     }
     return true;
 }
@@ -164,8 +130,8 @@ bool CEffectPrim::ProcessPrim120()
         if (c <= 0)
             continue;
         if (c == 1)
-            s.angleStep = HeadingToward(position, bindOffset);
-        GlideAlongHeading(s);
+            s.angleStep = prim_steps::HeadingToward(position, bindOffset.x, bindOffset.z);
+        prim_steps::GlideAlongHeading(s);
     }
     return true;
 }
@@ -181,15 +147,16 @@ bool CEffectPrim::ProcessPrim45()
         const int before = s.frameCounter++;
         if (s.frameCounter <= 0)
             continue;
-        s.angle2 = HeadingWrap(s.angle2 - 5);
+        s.angle2 = prim_steps::WrapOnce(s.angle2 - 5);
         if (before == 0)
-            s.angleStep = HeadingWrap(HeadingToward(position, bindOffset) + HeadingRand() % 60 - 30);
+            s.angleStep = prim_steps::WrapOnce(
+                prim_steps::HeadingToward(position, bindOffset.x, bindOffset.z) + HeadingRand() % 60 - 30);
         else if (before <= 9)
             s.alpha = static_cast<int16_t>(s.alpha + 15);
         else
-            DimOrSwitchOff(s, 3);
+            prim_steps::DimOrSwitchOff(s, 3);
         s.corners[0].y += s.profile[2];
-        GlideAlongHeading(s);
+        prim_steps::GlideAlongHeading(s);
     }
     return true;
 }
@@ -206,7 +173,7 @@ bool CEffectPrim::ProcessPrim59()
         const int c = ++s.frameCounter;
         if (c <= 0)
             continue;
-        s.angle2 = HeadingWrap(s.angle2 - 5);
+        s.angle2 = prim_steps::WrapOnce(s.angle2 - 5);
         if (c == 1)
             s.angleStep = static_cast<int16_t>(HeadingRand() % 360);
         else if (c <= 10)
@@ -215,10 +182,10 @@ bool CEffectPrim::ProcessPrim59()
         {
             if (s.mode(2) == 1)
                 s.pointDone[0] = c == kFlashFrame[k] - 1 || c == kFlashFrame[k] ? 1 : 0;
-            DimOrSwitchOff(s, 3);
+            prim_steps::DimOrSwitchOff(s, 3);
         }
         s.corners[0].y -= s.profile[2];
-        GlideAlongHeading(s);
+        prim_steps::GlideAlongHeading(s);
     }
     return true;
 }
@@ -249,7 +216,7 @@ bool CEffectPrim::ProcessPrim52()
             flash = phase == 15 || phase == 19 ? 1 : phase == 17 ? 2 : 0;
         }
         s.pointDone[3] = flash;
-        s.angleStep = HeadingWrap(s.angleStep + 5);
+        s.angleStep = prim_steps::WrapOnce(s.angleStep + 5);
         uint8_t& stage = s.pointDone[1];
         if (stage == 0)
         {
@@ -305,23 +272,25 @@ bool CEffectPrim::StepMissile(bool shortFlight)
         if (c == 1)
             return true;
     }
-    s.param = HeadingWrap(s.param + 30);
+    s.param = prim_steps::WrapOnce(s.param + 30);
     if (c == 1)
     {
         const int side = shortFlight ? 25 + HeadingRand() % 21 : 90;
         if (found)
-            s.angleStep = HeadingWrap(HeadingToward(position, target) + (turnsDown ? side : -side));
+            s.angleStep = prim_steps::WrapOnce(prim_steps::HeadingToward(position, target.x, target.z) +
+                                               (turnsDown ? side : -side));
     }
     else if (c <= 20)
-        s.alpha = static_cast<int16_t>(std::min(s.alpha + (shortFlight ? 8 : 15), std::max<int>(s.alpha, shortFlight ? 120 : 250)));
+        prim_steps::RaiseUpTo(s, shortFlight ? 8 : 15, shortFlight ? 120 : 250);
     else if (shortFlight || c > 140 || (c > 90 && s.mode(5) == 1))
         flight = 10;
     if (c > 5)
     {
-        const auto homeOn = [&](const Vec3f& aim) {
-            const int16_t w = HeadingToward(s.corners[0], aim);
+        const auto homeOn = [&](const Vec3f& aim)
+        {
+            const int16_t w = prim_steps::HeadingToward(s.corners[0], aim.x, aim.z);
             if (OffAim(s.angleStep, w, 3))
-                s.angleStep = HeadingWrap(s.angleStep + (turnsDown ? -5 : 5));
+                s.angleStep = prim_steps::WrapOnce(s.angleStep + (turnsDown ? -5 : 5));
             else if (shortFlight)
                 flight = 10; // aimed: the short flight gives up
         };
@@ -333,8 +302,8 @@ bool CEffectPrim::StepMissile(bool shortFlight)
         else if (flight == 10)
         {
             for (SPrimSegment& each : segments)
-                DimOrSwitchOff(each, 5);
-            s.angleStep = HeadingWrap(s.angleStep + (turnsDown ? -1 : 1));
+                prim_steps::DimOrSwitchOff(each, 5);
+            s.angleStep = prim_steps::WrapOnce(s.angleStep + (turnsDown ? -1 : 1));
         }
         else if (flight == 20)
         {
@@ -343,7 +312,7 @@ bool CEffectPrim::StepMissile(bool shortFlight)
                 flight = 10;
         }
     }
-    GlideAlongHeading(s);
+    prim_steps::GlideAlongHeading(s);
     if (c % 3 == 0)
         MoveTrailOfThree();
     return true;
@@ -367,20 +336,20 @@ bool CEffectPrim::StepThrownObject(int fadeInStep, int fadeInCap, int fadeOutSte
     const int c = ++s.frameCounter;
     if (c <= 0)
         return true;
-    s.param = HeadingWrap(s.param + 30);
+    s.param = prim_steps::WrapOnce(s.param + 30);
     if (c == 1)
-        s.angleStep = HeadingToward(position, bindOffset);
+        s.angleStep = prim_steps::HeadingToward(position, bindOffset.x, bindOffset.z);
     else if (c <= 10)
     {
-        s.alpha = static_cast<int16_t>(std::min(s.alpha + fadeInStep, std::max<int>(s.alpha, fadeInCap)));
+        prim_steps::RaiseUpTo(s, fadeInStep, fadeInCap);
         s.profile[1] *= 1.02f;
     }
     else
     {
         s.profile[1] *= 1.04f;
-        DimOrSwitchOff(s, fadeOutStep);
+        prim_steps::DimOrSwitchOff(s, fadeOutStep);
     }
-    GlideAlongHeading(s);
+    prim_steps::GlideAlongHeading(s);
     if (c % 3 == 0)
         MoveTrailOfThree();
     return true;

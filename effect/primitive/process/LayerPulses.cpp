@@ -7,48 +7,11 @@
 #include "actor/CGameActor.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "effect/primitive/IPrimLauncher.h"
+#include "effect/primitive/process/SegmentSteps.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/Random.h"
 
 #include <algorithm>
-
-namespace
-{
-
-// A whole-degree angle stepped, less 360 once it reaches 360.
-int16_t PulseTurn(int angle, int step)
-{
-    int value = angle + step;
-    if (value >= 360)
-        value -= 360;
-    return static_cast<int16_t>(value);
-}
-
-// Alpha changed by a step and held at 0 or more.
-void PulseFade(SPrimSegment& s, int step)
-{
-    s.alpha = static_cast<int16_t>(std::max(s.alpha + step, 0));
-}
-
-// Alpha raised by a step while it is below the cap.
-void PulseRise(SPrimSegment& s, int step, int cap)
-{
-    if (s.alpha < cap)
-        s.alpha = static_cast<int16_t>(s.alpha + step);
-}
-
-// A state "above 0": the byte read as a signed value, 1 to 127.
-bool PulseStateOn(const SPrimSegment& s)
-{
-    return static_cast<int8_t>(s.state) > 0;
-}
-
-float PulseSine(int degrees)
-{
-    return SinDeg(degrees);
-}
-
-} // namespace
 
 const CGameActor* CEffectPrim::CarrierActor() const
 {
@@ -82,16 +45,16 @@ bool CEffectPrim::ProcessPrim61()
         const int before = s.frameCounter++;
         const int c = s.frameCounter;
         if (before >= 1 && s.mode(1) == 1)
-            s.angleStep = PulseTurn(s.angleStep, 10);
+            s.angleStep = prim_steps::Turn(s.angleStep, 10);
         else if (actor)
-            s.angleStep = PulseTurn(Whole(actor->angle + 270.0f), 0);
+            s.angleStep = prim_steps::Turn(Whole(actor->angle + 270.0f), 0);
         if (c < 10)
-            PulseRise(s, 20, 100);
+            prim_steps::RaiseWhileBelow(s, 20, 100);
         if (c > 26)
         {
             s.profile[0] += 0.1f;
             if (s.alpha > 0)
-                PulseFade(s, -6);
+                prim_steps::StepAlpha(s, -6);
         }
     }
     return true;
@@ -122,9 +85,9 @@ bool CEffectPrim::ProcessPrim106()
             const int line = (45 - c) * 4;
             if (s.alpha >= line)
                 s.alpha = static_cast<int16_t>(line);
-            PulseFade(s, 0);
+            prim_steps::StepAlpha(s, 0);
         }
-        s.param = PulseTurn(s.param, 1);
+        s.param = prim_steps::Turn(s.param, 1);
         FaceAwayFromCarrier(s, 1.0f);
     }
     return true;
@@ -141,9 +104,9 @@ bool CEffectPrim::ProcessPrim105()
         if (++s.frameCounter <= 0)
             continue;
         if (k < 2)
-            s.param = PulseTurn(s.param, 1);
+            s.param = prim_steps::Turn(s.param, 1);
         FaceAwayFromCarrier(s, 5.0f);
-        PulseRise(s, 5, 40);
+        prim_steps::RaiseWhileBelow(s, 5, 40);
     }
     return true;
 }
@@ -158,7 +121,7 @@ bool CEffectPrim::ProcessPrim104()
         const int before = s.frameCounter++;
         FaceAwayFromCarrier(s, 5.0f);
         if (before < 50)
-            PulseRise(s, 5, 120);
+            prim_steps::RaiseWhileBelow(s, 5, 120);
     }
     return true;
 }
@@ -167,8 +130,8 @@ bool CEffectPrim::ProcessPrim28()
 {
     StandOnLauncher();
     // Both layers turn whether or not they are on.
-    segments[0].param = PulseTurn(segments[0].param, 3);
-    segments[1].param = PulseTurn(segments[1].param, 3);
+    segments[0].param = prim_steps::Turn(segments[0].param, 3);
+    segments[1].param = prim_steps::Turn(segments[1].param, 3);
     AdvanceTextureFrame();
     return true;
 }
@@ -177,9 +140,9 @@ bool CEffectPrim::ProcessPrim114()
 {
     StandOnLauncher();
     SPrimSegment& s = segments[0];
-    PulseRise(s, 2, 140);
-    s.param = PulseTurn(s.param, 1);
-    s.angleStep = PulseTurn(s.angleStep, 1);
+    prim_steps::RaiseWhileBelow(s, 2, 140);
+    s.param = prim_steps::Turn(s.param, 1);
+    s.angleStep = prim_steps::Turn(s.angleStep, 1);
     return true;
 }
 
@@ -189,8 +152,8 @@ bool CEffectPrim::ProcessPrim112()
     {
         if (s.state != 1)
             continue;
-        s.angleStep = PulseTurn(s.angleStep, 1);
-        s.distance = 0.5f * PulseSine(s.angleStep) + 1.5f;
+        s.angleStep = prim_steps::Turn(s.angleStep, 1);
+        s.distance = 0.5f * SinDeg(s.angleStep) + 1.5f;
     }
     return true;
 }
@@ -203,8 +166,8 @@ bool CEffectPrim::ProcessPrim48()
         if (s.state != 1)
             continue;
         ++s.frameCounter;
-        s.angle2 = PulseTurn(s.angle2, s.profile[0] == 1.0f ? 4 : 2);
-        s.distance = 10.0f * PulseSine(s.angle2) + 20.0f;
+        s.angle2 = prim_steps::Turn(s.angle2, s.profile[0] == 1.0f ? 4 : 2);
+        s.distance = 10.0f * SinDeg(s.angle2) + 20.0f;
     }
     return true;
 }
@@ -217,7 +180,7 @@ bool CEffectPrim::ProcessPrim74()
         if (s.state != 1)
             continue;
         if (s.frameCounter++ < 10)
-            PulseRise(s, 1, 100);
+            prim_steps::RaiseWhileBelow(s, 1, 100);
     }
     return true;
 }
@@ -228,7 +191,7 @@ bool CEffectPrim::ProcessPrim67()
     SPrimSegment& s = segments[0];
     const int c = ++s.frameCounter;
     if (c > 0 && c % 2 == 1)
-        PulseFade(s, -1);
+        prim_steps::StepAlpha(s, -1);
     return true;
 }
 
@@ -243,7 +206,7 @@ bool CEffectPrim::ProcessPrim98()
     if (c <= 5)
         s.alpha = static_cast<int16_t>(s.alpha + 50);
     else
-        PulseFade(s, -3);
+        prim_steps::StepAlpha(s, -3);
     return true;
 }
 
@@ -252,7 +215,7 @@ bool CEffectPrim::ProcessPrim88()
     StandOnLauncher();
     for (SPrimSegment& s : segments)
     {
-        if (!PulseStateOn(s))
+        if (!prim_steps::IsStateOn(s))
             continue;
         const int c = ++s.frameCounter;
         if (c <= 0)
@@ -263,7 +226,7 @@ bool CEffectPrim::ProcessPrim88()
             s.scale *= 1.07f;
         }
         else
-            PulseFade(s, -1);
+            prim_steps::StepAlpha(s, -1);
     }
     return true;
 }
@@ -273,14 +236,14 @@ bool CEffectPrim::ProcessPrim81()
     StandOnLauncher();
     for (SPrimSegment& s : segments)
     {
-        if (!PulseStateOn(s))
+        if (!prim_steps::IsStateOn(s))
             continue;
         const int c = ++s.frameCounter;
         if (c < 10)
             s.scale *= 1.02f;
         if (c > 500 && s.alpha > 0)
             --s.alpha;
-        s.angle2 = PulseTurn(Whole(static_cast<float>(s.angle2) + s.distance), 0);
+        s.angle2 = prim_steps::Turn(Whole(static_cast<float>(s.angle2) + s.distance), 0);
     }
     return true;
 }
@@ -302,14 +265,14 @@ bool CEffectPrim::ProcessPrim89()
             if (c <= 10)
                 s.alpha = static_cast<int16_t>(s.alpha + (soft ? 6 : 10));
             else if (c >= 12)
-                PulseFade(s, soft ? -1 : -3);
+                prim_steps::StepAlpha(s, soft ? -1 : -3);
             s.scale += 3.0f;
             continue;
         }
         if (c <= 10)
             s.alpha = static_cast<int16_t>(s.alpha + 20);
         else if (c >= 13)
-            PulseFade(s, -15);
+            prim_steps::StepAlpha(s, -15);
         s.scale *= 1.15f;
     }
     return true;
@@ -327,13 +290,13 @@ bool CEffectPrim::ProcessPrim39()
         // Kind 4 turns too; it is kept under 360 as the others are, so that a long
         // effect never runs the angle past its 16 bits.
         if (kind == 4)
-            s.angleStep = PulseTurn(s.angleStep, 6);
+            s.angleStep = prim_steps::Turn(s.angleStep, 6);
         else if (kind >= 10 && kind <= 12)
-            s.angleStep = PulseTurn(s.angleStep, 3);
+            s.angleStep = prim_steps::Turn(s.angleStep, 3);
         switch (kind)
         {
         case 2:
-            s.param = PulseTurn(s.param, 1);
+            s.param = prim_steps::Turn(s.param, 1);
             break;
         case 10:
             s.scale += s.angleStep > 180 ? 0.3f : -0.3f;
@@ -342,7 +305,7 @@ bool CEffectPrim::ProcessPrim39()
         case 12:
             break;
         default:
-            s.param = PulseTurn(s.param, 3);
+            s.param = prim_steps::Turn(s.param, 3);
             break;
         }
     }
@@ -359,7 +322,7 @@ bool CEffectPrim::ProcessPrim132()
         const int c = ++s.frameCounter;
         if (c <= 0)
             continue;
-        s.angle2 = PulseTurn(s.angle2, 1);
+        s.angle2 = prim_steps::Turn(s.angle2, 1);
         s.distance *= 1.02f;
         if (s.distance > 20.0f)
         {
@@ -380,7 +343,7 @@ bool CEffectPrim::ProcessPrim132()
                 }
             }
         }
-        s.profile[2] = std::max(0.9f * s.distance + 0.1f * s.distance * PulseSine(s.angle2), 0.0f);
+        s.profile[2] = std::max(0.9f * s.distance + 0.1f * s.distance * SinDeg(s.angle2), 0.0f);
     }
     return true;
 }
@@ -391,7 +354,7 @@ bool CEffectPrim::ProcessPrim78()
     {
         if (s.state != 1)
             continue;
-        s.param = PulseTurn(s.param, 2);
+        s.param = prim_steps::Turn(s.param, 2);
         ++s.frameCounter;
         Vec3f& petal = s.corners[0];
         petal.y += s.scale;

@@ -6,6 +6,7 @@
 
 #include "effect/primitive/CEffectPrim.h"
 #include "effect/primitive/IPrimLauncher.h"
+#include "effect/primitive/process/SegmentSteps.h"
 #include "foundation/math/DegreeTables.h"
 
 #include <algorithm>
@@ -18,33 +19,6 @@ constexpr int kProfilePoints = SPrimSegment::kProfilePoints;
 constexpr int kRingLoopEnd = 1401;
 // Id 90's counter stops here.
 constexpr int kBandCounterCap = 29000;
-
-float RingSine(int degrees)
-{
-    return SinDeg(degrees);
-}
-
-// Alpha lowered by a step and held at 0 or more.
-void RingDim(SPrimSegment& s, int step)
-{
-    s.alpha = static_cast<int16_t>(std::max(s.alpha - step, 0));
-}
-
-// Alpha raised by a step, at most cap.
-void RingBrighten(SPrimSegment& s, int step, int cap)
-{
-    s.alpha = static_cast<int16_t>(std::min(s.alpha + step, std::max<int>(s.alpha, cap)));
-}
-
-// An angle stepped and brought back under 360.
-int16_t RingTurn(int angle, int step)
-{
-    int value = angle + step;
-    if (value >= 360)
-        value -= 360;
-    return static_cast<int16_t>(value);
-}
-
 void FillProfile(SPrimSegment& s, float height)
 {
     std::fill(std::begin(s.profile), std::end(s.profile), height);
@@ -59,17 +33,17 @@ bool CEffectPrim::ProcessPrim41()
     {
         if (s.state != 1)
             continue;
-        s.angleStep = RingTurn(s.angleStep, 1);
+        s.angleStep = prim_steps::Turn(s.angleStep, 1);
         const int c = ++s.frameCounter;
         if (s.angle == 1 && c > 250)
-            RingDim(s, 1);
+            prim_steps::StepAlpha(s, -1);
         if (c >= 800)
             s.distance = std::max(s.distance - 1.0f, 0.0f);
         float height = s.distance;
         if (c < 200)
             height = 0.0f;
         else if (c <= 290)
-            height = RingSine(c - 200) * s.distance; // an eased rise over 90 frames
+            height = SinDeg(c - 200) * s.distance; // an eased rise over 90 frames
         FillProfile(s, std::max(height, 0.0f));
     }
     return true;
@@ -82,7 +56,7 @@ bool CEffectPrim::ProcessPrim57()
         SPrimSegment& s = segments[k];
         if (s.state != 1)
             continue;
-        s.angleStep = RingTurn(s.angleStep, 5 - k);
+        s.angleStep = prim_steps::Turn(s.angleStep, 5 - k);
         const int c = ++s.frameCounter;
         if (c <= 0)
             continue;
@@ -91,19 +65,19 @@ bool CEffectPrim::ProcessPrim57()
             if (2 * c < 180)
             {
                 if (2 * c > 134)
-                    RingDim(s, 1);
+                    prim_steps::StepAlpha(s, -1);
             }
             else
                 s.pointDone[0] = 1;
-            s.distance = static_cast<float>(static_cast<int8_t>(s.pointDone[1])) * RingSine(2 * c);
+            s.distance = static_cast<float>(static_cast<int8_t>(s.pointDone[1])) * SinDeg(2 * c);
         }
         else
-            RingDim(s, 10);
+            prim_steps::StepAlpha(s, -10);
         static constexpr int kPhaseScale[4] = {1, 1, 3, 3};
         static constexpr int kPhaseShift[4] = {0, 90, 60, 90};
         const int phase = kPhaseScale[k] * (c + kPhaseShift[k]) % 360;
         for (int j = 0; j < kProfilePoints; ++j)
-            s.profile[j] = s.distance * (1.0f + 0.3f * RingSine(9 * j) * RingSine(phase));
+            s.profile[j] = s.distance * (1.0f + 0.3f * SinDeg(9 * j) * SinDeg(phase));
     }
     return true;
 }
@@ -169,19 +143,19 @@ bool CEffectPrim::ProcessPrim63()
         if (m == 3)
         {
             if (c < 20)
-                RingBrighten(s, 12, 240);
+                prim_steps::RaiseUpTo(s, 12, 240);
         }
         else if (c < 10)
         {
             if (m == 4)
-                RingBrighten(s, 4, 40);
+                prim_steps::RaiseUpTo(s, 4, 40);
             else if (m == 5)
-                RingBrighten(s, 24, 120);
+                prim_steps::RaiseUpTo(s, 24, 120);
             else
-                RingBrighten(s, 24, 240);
+                prim_steps::RaiseUpTo(s, 24, 240);
         }
         // The ring rises over ten frames, also after every restart.
-        FillProfile(s, c < 11 ? RingSine(9 * c) * s.distance : s.distance);
+        FillProfile(s, c < 11 ? SinDeg(9 * c) * s.distance : s.distance);
     }
     return true;
 }
@@ -195,13 +169,13 @@ bool CEffectPrim::ProcessPrim64()
         const int c = ++s.frameCounter;
         if (c <= 0)
             continue;
-        s.angle2 = RingTurn(s.angle2, 1);
+        s.angle2 = prim_steps::Turn(s.angle2, 1);
         if (c > s.angle)
-            RingDim(s, 2);
-        float pulse = s.distance * (0.65f + 0.35f * RingSine(s.angle2));
+            prim_steps::StepAlpha(s, -2);
+        float pulse = s.distance * (0.65f + 0.35f * SinDeg(s.angle2));
         if (c < 90)
-            pulse *= RingSine(c);
-        s.profile[2] = pulse; // value3
+            pulse *= SinDeg(c);
+        s.profile[2] = pulse;     // value3
         if (s.profile[3] == 4.0f) // value4: the ping-pong value6 with its direction value7
         {
             float& value6 = s.profile[5];
@@ -267,10 +241,10 @@ bool CEffectPrim::ProcessPrim90()
                 i = 2505 - c;
             else
                 i = 2475 - c;
-            s.profile[2] = RingSine(std::clamp(i, 0, 90)) * s.distance;
+            s.profile[2] = SinDeg(std::clamp(i, 0, 90)) * s.distance;
         }
         else
-            s.profile[2] = c < 90 ? RingSine(c) * s.distance : s.distance;
+            s.profile[2] = c < 90 ? SinDeg(c) * s.distance : s.distance;
     }
     position = master;
     return true;
@@ -283,12 +257,12 @@ bool CEffectPrim::ProcessPrim121()
         SPrimSegment& s = segments[k];
         if (s.state != 1)
             continue;
-        s.angleStep = RingTurn(s.angleStep, k + 3);
+        s.angleStep = prim_steps::Turn(s.angleStep, k + 3);
         const int c = ++s.frameCounter;
         if (c >= duration - 40)
-            RingDim(s, 5);
+            prim_steps::StepAlpha(s, -5);
         else if (c < 40)
-            RingBrighten(s, 5, 180);
+            prim_steps::RaiseUpTo(s, 5, 180);
         if (relPos.x > 50.0f)
         {
             // Clamped before it becomes an integer: a far offset caps at 0.
@@ -299,10 +273,10 @@ bool CEffectPrim::ProcessPrim121()
         {
             if (s.pointDone[j] != 0)
                 continue;
-            const float top = s.distance * RingSine(9 * j);
+            const float top = s.distance * SinDeg(9 * j);
             float& point = s.profile[j];
             if (c <= 90)
-                point = top * RingSine(c);
+                point = top * SinDeg(c);
             if (point > top)
             {
                 point = top;

@@ -5,6 +5,7 @@
 
 #include "effect/CEffectEnvironment.h"
 #include "effect/primitive/CEffectPrim.h"
+#include "effect/primitive/process/SegmentSteps.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/Random.h"
 
@@ -13,32 +14,11 @@
 namespace
 {
 
-// A whole-degree angle that loses 360 once it exceeds 359.
-int16_t StepWrapped(int angle, int step)
-{
-    int value = angle + step;
-    if (value > 359)
-        value -= 360;
-    return static_cast<int16_t>(value);
-}
-
-// Alpha changed by a step and held at 0 or more.
-void StepAlpha(SPrimSegment& s, int step)
-{
-    s.alpha = static_cast<int16_t>(std::max(s.alpha + step, 0));
-}
-
-// A state "above 0": the byte read as a signed value, 1 to 127.
-bool StepStateOn(const SPrimSegment& s)
-{
-    return static_cast<int8_t>(s.state) > 0;
-}
-
 // angleStep turned by the float value2 with the fraction dropped each frame.
 void TurnByValue2(SPrimSegment& s)
 {
     const float turned = std::clamp(static_cast<float>(s.angleStep) + s.profile[1], -32768.0f, 32767.0f);
-    s.angleStep = StepWrapped(static_cast<int>(turned), 0);
+    s.angleStep = prim_steps::Turn(static_cast<int>(turned), 0);
 }
 
 } // namespace
@@ -50,7 +30,7 @@ bool CEffectPrim::ProcessPrim26()
     if (s.profile[4] == 14.0f)
         s.angleStep = static_cast<int16_t>(s.angleStep <= 0 ? 359 : s.angleStep - 1);
     else
-        s.angleStep = StepWrapped(s.angleStep, 1);
+        s.angleStep = prim_steps::Turn(s.angleStep, 1);
     return AdvanceTextureFrame();
 }
 
@@ -67,7 +47,7 @@ bool CEffectPrim::ProcessPrim44()
         if (before >= 10 && before <= 19)
             s.alpha = static_cast<int16_t>(s.alpha + (s.mode(2) == 24 && softMap ? 8 : 15));
         else
-            StepAlpha(s, -5);
+            prim_steps::StepAlpha(s, -5);
     }
     return true;
 }
@@ -82,13 +62,13 @@ bool CEffectPrim::ProcessPrim62()
         if (c <= 0)
             continue;
         const int kind = s.angle;
-        s.angleStep = StepWrapped(s.angleStep, 5);
+        s.angleStep = prim_steps::Turn(s.angleStep, 5);
         s.angle2 = static_cast<int16_t>(s.angle2 + 3);
         if (kind == 2)
         {
             s.angle2 = std::min<int16_t>(s.angle2, 180);
             if (c > 50)
-                StepAlpha(s, -1);
+                prim_steps::StepAlpha(s, -1);
             if (c > 12)
                 s.scale += 0.1f;
         }
@@ -97,18 +77,18 @@ bool CEffectPrim::ProcessPrim62()
             s.angle2 = std::min<int16_t>(s.angle2, 120);
             if (kind == 1 && c > 20)
             {
-                StepAlpha(s, -2);
+                prim_steps::StepAlpha(s, -2);
                 s.scale += 0.1f;
             }
         }
         if (c > 1400)
-            StepAlpha(s, kind == 3 ? 0 : -3);
+            prim_steps::StepAlpha(s, kind == 3 ? 0 : -3);
         if (c < 12)
         {
             if (kind == 2)
                 s.alpha = static_cast<int16_t>(s.alpha + 1);
             else
-                s.alpha = static_cast<int16_t>(std::min(s.alpha + 10, std::max<int>(s.alpha, 250)));
+                prim_steps::RaiseUpTo(s, 10, 250);
         }
     }
     return true;
@@ -118,7 +98,7 @@ bool CEffectPrim::ProcessPrim69()
 {
     for (SPrimSegment& s : segments)
     {
-        if (!StepStateOn(s))
+        if (!prim_steps::IsStateOn(s))
             continue;
         const int before = s.frameCounter++;
         if (s.frameCounter <= 0)
@@ -130,7 +110,7 @@ bool CEffectPrim::ProcessPrim69()
             s.alpha = static_cast<int16_t>(s.alpha + (f == 2.0f ? 2 : 8));
         else
             s.alpha = static_cast<int16_t>(s.alpha - (f == 2.0f ? 1 : 4));
-        StepAlpha(s, 0);
+        prim_steps::StepAlpha(s, 0);
         // The second corner stays scale away from the first, toward angleStep.
         s.corners[1].x = s.corners[0].x + s.scale * CosDeg(s.angleStep);
         s.corners[1].z = s.corners[0].z + s.scale * SinDeg(s.angleStep);
@@ -177,16 +157,10 @@ bool CEffectPrim::ProcessPrim73()
         if (c < 9)
         {
             const bool bright = s.angle == 0;
-            s.alpha = static_cast<int16_t>(
-                std::min(s.alpha + (bright ? 10 : 5), std::max<int>(s.alpha, bright ? 80 : 40)));
+            prim_steps::RaiseUpTo(s, bright ? 10 : 5, bright ? 80 : 40);
             continue;
         }
-        s.alpha = static_cast<int16_t>(s.alpha - 30);
-        if (s.alpha < 0)
-        {
-            s.alpha = 0;
-            s.state = 0;
-        }
+        prim_steps::DimOrSwitchOff(s, 30);
     }
     return true;
 }
@@ -203,12 +177,7 @@ bool CEffectPrim::ProcessPrim75()
         ownFrames += 1.0f;
         if (ownFrames > 10.0f)
         {
-            s.alpha = static_cast<int16_t>(s.alpha - 2);
-            if (s.alpha < 0)
-            {
-                s.alpha = 0;
-                s.state = 0;
-            }
+            prim_steps::DimOrSwitchOff(s, 2);
         }
         const bool small = s.mode(1) == 1;
         s.scale += small ? 1.0f : 2.0f;
@@ -236,7 +205,7 @@ bool CEffectPrim::ProcessPrim77()
 bool CEffectPrim::ProcessPrim79()
 {
     for (SPrimSegment& s : segments)
-        if (StepStateOn(s))
+        if (prim_steps::IsStateOn(s))
             ++s.frameCounter;
     return true;
 }
@@ -255,11 +224,11 @@ bool CEffectPrim::ProcessPrim91()
             s.alpha = static_cast<int16_t>(s.alpha + 2);
         if (c > 70)
             s.alpha = static_cast<int16_t>(s.alpha - 2);
-        StepAlpha(s, 0);
+        prim_steps::StepAlpha(s, 0);
         int turn = 1;
         if (platform::Random::Next() % 2 == 0)
             ++turn;
-        s.param = StepWrapped(s.param, turn);
+        s.param = prim_steps::Turn(s.param, turn);
         s.scale *= 1.01f;
         TurnByValue2(s);
     }
@@ -270,7 +239,7 @@ bool CEffectPrim::ProcessPrim93()
 {
     for (SPrimSegment& s : segments)
     {
-        if (!StepStateOn(s))
+        if (!prim_steps::IsStateOn(s))
             continue;
         const int before = s.frameCounter++;
         if (before < 180)
@@ -284,7 +253,7 @@ bool CEffectPrim::ProcessPrim93()
             ++s.angleStep;
         }
         s.alpha = std::clamp<int16_t>(s.alpha, 0, 250);
-        s.param = StepWrapped(s.param, 0);
+        s.param = prim_steps::Turn(s.param, 0);
     }
     return true;
 }
@@ -298,7 +267,7 @@ bool CEffectPrim::ProcessPrim103()
         const int c = ++s.frameCounter;
         if (c <= 0)
             continue;
-        s.angleStep = StepWrapped(s.angleStep, 3 + platform::Random::Next() % 3);
+        s.angleStep = prim_steps::Turn(s.angleStep, 3 + platform::Random::Next() % 3);
         const int fadeMode = s.pointDone[5]; // mode6
         if (fadeMode == 1)
         {
@@ -309,7 +278,7 @@ bool CEffectPrim::ProcessPrim103()
             --s.alpha;
         if (c <= 40)
             ++s.alpha;
-        StepAlpha(s, 0);
+        prim_steps::StepAlpha(s, 0);
     }
     return true;
 }
