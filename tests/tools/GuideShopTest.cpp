@@ -1,6 +1,7 @@
 // The sample guide's shop as the local map server runs it: the goods and sell lists, a
 // purchase that the money covers or does not, a sale of part of a stack and of all of it,
-// and requests that name nothing sold or held.
+// and requests that name nothing sold or held; the pieces the player wears, put on and
+// taken off, and kept out of every sale.
 #include "tools/localserver/GuideShop.h"
 
 #include "app/net/PacketReader.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -128,6 +130,83 @@ TEST(GuideShop, ASaleTakesWhatIsHeldAndPaysForIt)
     }
     // A stack sold whole is gone from the sell list.
     EXPECT_EQ(shop.SellList().size(), 4u + 10u * 2u);
+}
+
+std::vector<uint8_t> EquipRequest(uint16_t index, uint32_t location)
+{
+    return PacketWriter(0x0998).U16(index).U32(location).Done();
+}
+
+std::vector<uint8_t> UnequipRequest(uint16_t index)
+{
+    return PacketWriter(0x00AB).U16(index).Done();
+}
+
+// An answer as "id index location result": 0x0999 carries a view word before its result.
+std::string Answer(const std::vector<uint8_t>& packet)
+{
+    const PacketReader r(packet);
+    const uint16_t id = IdOf(packet);
+    const uint32_t result = id == 0x0999 ? r.U8(10) : r.U8(8);
+    char text[48];
+    std::snprintf(text, sizeof text, "%04X %u %X %u", id, r.U16(2), r.U32(4), result);
+    return text;
+}
+
+std::vector<std::string> Answers(const std::vector<std::vector<uint8_t>>& packets)
+{
+    std::vector<std::string> out;
+    for (const std::vector<uint8_t>& p : packets)
+        out.push_back(Answer(p));
+    return out;
+}
+
+TEST(GuideShop, ThePlayerWearsAHatAndACoatThatAreNeitherListedNorSold)
+{
+    GuideShop shop;
+    const std::vector<uint8_t> sell = shop.SellList();
+    const PacketReader s(sell);
+    for (size_t at = 4; at + 2 <= sell.size(); at += 10)
+        EXPECT_TRUE(s.U16(at) != 6 && s.U16(at) != 7) << "index " << s.U16(at) << " is worn";
+    const auto answers = shop.Sell(SellRequest({{7, 1}}));
+    EXPECT_EQ(Ids(answers), (std::vector<uint16_t>{0x00B1, 0x00CB}));
+    EXPECT_EQ(HeldAmount(shop, 2301), 1);
+}
+
+TEST(GuideShop, PiecesArePutOnAndTakenOffByIndex)
+{
+    GuideShop shop;
+    // A second knife, bought to index 10, to wear in the hand the first one holds.
+    shop.Buy(BuyRequest({{1, 1201}}));
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> request;
+        std::vector<std::string> answers;
+    } steps[] = {
+        {"the knife into the right hand", EquipRequest(5, 2), {"0999 5 2 0"}},
+        {"the second knife takes its place", EquipRequest(10, 2), {"099A 5 2 0", "0999 10 2 0"}},
+        {"the hat comes off", UnequipRequest(6), {"099A 6 100 0"}},
+        {"a second time: not worn", UnequipRequest(6), {"099A 6 0 1"}},
+        {"and back on", EquipRequest(6, 0x100), {"0999 6 100 0"}},
+        {"a card stack is no equipment", EquipRequest(3, 2), {"0999 3 0 1"}},
+        {"an index not held", EquipRequest(40, 2), {"0999 40 0 1"}},
+        {"a put-on cut short", {0x98, 0x09, 0x05}, {}},
+        {"a take-off cut short", {0xAB, 0x00, 0x07}, {}},
+    };
+    for (const auto& step : steps)
+    {
+        const uint16_t id = IdOf(step.request);
+        EXPECT_EQ(Answers(id == 0x0998 ? shop.Equip(step.request) : shop.Unequip(step.request)), step.answers)
+            << step.what;
+    }
+    // The knife taken off is for sale again; the worn one is not.
+    const std::vector<uint8_t> sell = shop.SellList();
+    const PacketReader s(sell);
+    std::vector<uint32_t> listed;
+    for (size_t at = 4; at + 2 <= sell.size(); at += 10)
+        listed.push_back(s.U16(at));
+    EXPECT_EQ(listed, (std::vector<uint32_t>{3, 4, 5}));
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "ui/windows/UIItemWnd.h"
 #include "ui/windows/UIMenuIcon.h"
 #include "ui/windows/UIMenuIconWnd.h"
+#include "ui/windows/UIStatusWnd.h"
 #include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
@@ -677,6 +678,13 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                     out << " job " << actor->GetJob() << " row " << actor->GetCellY();
                 out << "\n";
             }
+            // What the player wears (slot, item id) and the attack speed the status
+            // window shows from the status values.
+            out << "worn";
+            for (int slot = 0; slot < CSessionMgr::kEquipSlots; ++slot)
+                if (const ITEM_RECORD worn = g_sessionMgr.GetEquipItem(static_cast<unsigned>(slot)); worn.index != 0)
+                    out << " " << slot << ":" << worn.GetItemId();
+            out << "\nattack speed " << UIStatusWnd::AttackSpeed(g_sessionMgr.m_plainParams[53]) << "\n";
             if (const platform::NMemoryPresentTarget* frame = HeadlessFrame())
                 frame->SavePng(folder + "/frame.png");
             std::ofstream(folder + "/framed");
@@ -767,11 +775,20 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     const auto actorLine = [](uint32_t id, int job, int row) {
         return "actor " + std::to_string(id) + " job " + std::to_string(job) + " row " + std::to_string(row) + "\n";
     };
+    // The hat on the head and the coat on the body, as the map server dressed the player.
+    std::string wornLine = "worn";
+    for (const uint32_t location : {GuideShop::kBody, GuideShop::kHeadTop})
+        for (const GuideShop::Held& h : GuideShop::kStartWorn)
+            if (h.worn == location)
+                wornLine += " " + std::to_string(CSessionMgr::GetEquipSlots(static_cast<int>(location)).s2) + ":" +
+                            std::to_string(h.item);
+    wornLine += "\n";
     EXPECT_EQ(SampleRunRead(folder / "onmap.txt"),
               std::string(SampleMap::kName) + " " + std::to_string(LocalServers::kStartX) + " " +
                   std::to_string(LocalServers::kStartY) + " Aster\n" +
                   actorLine(LocalServers::kGuideId, LocalServers::kGuideJob, LocalServers::kStartY - 3) +
-                  actorLine(LocalServers::kPufflingId, LocalServers::kPufflingJob, LocalServers::kStartY + 4))
+                  actorLine(LocalServers::kPufflingId, LocalServers::kPufflingJob, LocalServers::kStartY + 4) +
+                  wornLine + "attack speed 50\n")
         << "steps:\n"
         << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
         << SampleRunRead(folder / "boxes.txt");

@@ -40,6 +40,7 @@ GuideShop::GuideShop()
 {
     m_held.assign(std::begin(kStartStacks), std::end(kStartStacks));
     m_held.push_back(kStartKnife);
+    m_held.insert(m_held.end(), std::begin(kStartWorn), std::end(kStartWorn));
 }
 
 int32_t GuideShop::SellPrice(uint32_t item)
@@ -73,6 +74,8 @@ std::vector<uint8_t> GuideShop::SellList() const
     p.LengthField();
     for (const Held& h : m_held)
     {
+        if (h.worn != 0)
+            continue;
         const auto price = static_cast<uint32_t>(SellPrice(h.item));
         p.U16(h.index).U32(price).U32(price);
     }
@@ -89,8 +92,48 @@ std::vector<uint8_t> GuideShop::Obtained(const Held& stack, int32_t amount)
     // Index, amount, item, identified, damaged, refine, cards, location, type, result.
     PacketWriter p(0x00A0);
     p.U16(stack.index).U16(static_cast<uint32_t>(amount)).U32(stack.item).U8(1).U8(0).U8(0);
-    p.Zero(16).U16(IsStackable(stack.type) ? 0 : 2).U8(stack.type).U8(0);
+    p.Zero(16).U16(stack.location).U8(stack.type).U8(0);
     return p.Done();
+}
+
+std::vector<uint8_t> GuideShop::TakenOff(uint16_t index, uint32_t worn, uint8_t result)
+{
+    return PacketWriter(0x099A).U16(index).U32(worn).U8(result).Done();
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::Equip(const std::vector<uint8_t>& request)
+{
+    const PacketReader r(request);
+    if (request.size() < 8)
+        return {};
+    const auto index = static_cast<uint16_t>(r.U16(2));
+    Held* piece = FindIndex(index);
+    if (!piece || piece->location == 0 || IsStackable(piece->type))
+        return {PacketWriter(0x0999).U16(index).U32(0).U16(0).U8(1).Done()};
+    std::vector<std::vector<uint8_t>> out;
+    if (piece->worn == 0)
+        for (Held& h : m_held)
+            if (&h != piece && (h.worn & piece->location) != 0)
+            {
+                out.push_back(TakenOff(h.index, h.worn, 0));
+                h.worn = 0;
+            }
+    piece->worn = piece->location;
+    out.push_back(PacketWriter(0x0999).U16(index).U32(piece->worn).U16(0).U8(0).Done());
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::Unequip(const std::vector<uint8_t>& request)
+{
+    if (request.size() < 4)
+        return {};
+    const auto index = static_cast<uint16_t>(PacketReader(request).U16(2));
+    Held* piece = FindIndex(index);
+    if (!piece || piece->worn == 0)
+        return {TakenOff(index, 0, 1)};
+    const uint32_t worn = piece->worn;
+    piece->worn = 0;
+    return {TakenOff(index, worn, 0)};
 }
 
 void GuideShop::Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount)
@@ -98,7 +141,7 @@ void GuideShop::Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount
     if (Held* h = FindIndex(index))
         h->amount += amount;
     else
-        m_held.push_back({index, item, type, amount});
+        m_held.push_back({index, item, type, amount, 0, 0});
 }
 
 std::vector<std::vector<uint8_t>> GuideShop::Buy(const std::vector<uint8_t>& request)
@@ -143,7 +186,7 @@ std::vector<std::vector<uint8_t>> GuideShop::Buy(const std::vector<uint8_t>& req
                 uint16_t index = kFirstFreeIndex;
                 while (FindIndex(index))
                     ++index;
-                m_held.push_back({index, w.goods->item, w.goods->type, 0});
+                m_held.push_back({index, w.goods->item, w.goods->type, 0, w.goods->location, 0});
                 stack = &m_held.back();
             }
             stack->amount += each;
@@ -166,7 +209,7 @@ std::vector<std::vector<uint8_t>> GuideShop::Sell(const std::vector<uint8_t>& re
         const size_t at = 4 + 4 * i;
         Held* h = FindIndex(static_cast<uint16_t>(r.U16(at)));
         const auto amount = static_cast<int32_t>(r.U16(at + 2));
-        if (!h || amount <= 0 || amount > h->amount)
+        if (!h || h->worn != 0 || amount <= 0 || amount > h->amount)
             continue;
         h->amount -= amount;
         m_money = std::min<int64_t>(m_money + static_cast<int64_t>(SellPrice(h->item)) * amount,

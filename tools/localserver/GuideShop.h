@@ -10,29 +10,40 @@
 // (0x00CA, 0x00CB; 1 and nothing changed when the money does not reach). Entries naming
 // items the guide does not sell, stacks the player does not hold or more than they hold
 // are left out; a request cut short is read only as far as whole entries go.
+// It keeps what the player wears too: two made-up pieces from the start, put on (0x0998,
+// answered 0x0999) and taken off (0x00AB, answered 0x099A) by index; a worn piece is
+// neither on the sell list nor sold.
 class GuideShop
 {
 public:
-    // One stack the player carries.
+    // One stack the player carries; equipment names the places it may be worn
+    // (location bits) and where it is worn now (0 in the bag).
     struct Held
     {
         uint16_t index;
         uint32_t item;
         uint8_t type;
         int32_t amount;
+        uint32_t location = 0;
+        uint32_t worn = 0;
     };
-    // One of the goods: item id, list price, the guide's price, type code.
+    static constexpr uint32_t kRightHand = 0x02, kBody = 0x10, kHeadTop = 0x100;
+    // One of the goods: item id, list price, the guide's price, type code, location bits.
     struct Goods
     {
         uint32_t item;
         int32_t listPrice;
         int32_t price;
         uint8_t type;
+        uint32_t location;
     };
-    static constexpr Goods kGoods[3] = {{501, 5000, 4500, 0}, {7001, 300, 300, 3}, {1201, 1200, 1200, 5}};
+    static constexpr Goods kGoods[3] = {
+        {501, 5000, 4500, 0, 0}, {7001, 300, 300, 3, 0}, {1201, 1200, 1200, 5, kRightHand}};
     // What the characters carry from the start: two card stacks and a knife.
-    static constexpr Held kStartStacks[2] = {{3, 4001, 6, 1}, {4, 4002, 6, 7}};
-    static constexpr Held kStartKnife = {5, 1201, 5, 1};
+    static constexpr Held kStartStacks[2] = {{3, 4001, 6, 1, 0, 0}, {4, 4002, 6, 7, 0, 0}};
+    static constexpr Held kStartKnife = {5, 1201, 5, 1, kRightHand, 0};
+    // What the characters wear from the start: a hat on the head and a coat.
+    static constexpr Held kStartWorn[2] = {{6, 2201, 4, 1, kHeadTop, kHeadTop}, {7, 2301, 4, 1, kBody, kBody}};
     static constexpr int32_t kStartMoney = 50000;
     // Bought items that stack with nothing held go to indexes from here.
     static constexpr uint16_t kFirstFreeIndex = 10;
@@ -43,6 +54,13 @@ public:
     std::vector<uint8_t> SellList() const;
     std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& request);
     std::vector<std::vector<uint8_t>> Sell(const std::vector<uint8_t>& request);
+    // Puts on the piece a request names (0x0998: index, location): whatever is worn where
+    // it goes comes off first (0x099A each), then 0x0999 with the piece's index and where
+    // it is now worn, result 0; result 1 for an index that holds no equipment.
+    std::vector<std::vector<uint8_t>> Equip(const std::vector<uint8_t>& request);
+    // Takes off the piece a request names (0x00AB: index): 0x099A with where it was worn,
+    // result 0; result 1 when the index is not worn.
+    std::vector<std::vector<uint8_t>> Unequip(const std::vector<uint8_t>& request);
     // An item picked up joins the stacks.
     void Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount);
     // 0x00B1 with the money (kind 20).
@@ -56,6 +74,8 @@ public:
 private:
     // 0x00A0: the amount of a stack gained, at its index.
     static std::vector<uint8_t> Obtained(const Held& stack, int32_t amount);
+    // 0x099A: a piece taken off (index, the place it was worn, result).
+    static std::vector<uint8_t> TakenOff(uint16_t index, uint32_t worn, uint8_t result);
     Held* FindIndex(uint16_t index);
 
     std::vector<Held> m_held;

@@ -264,10 +264,24 @@ void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer
                .Done());
 }
 
+std::vector<uint8_t> LocalServers::StatusValues()
+{
+    // 0x00BD: the free points, each base value with the cost of its next raise, then the
+    // derived values from attack to attack delay.
+    PacketWriter p(0x00BD);
+    p.U16(static_cast<uint32_t>(kStatusPoints));
+    for (const auto& [value, cost] : kBaseValues)
+        p.U8(value).U8(cost);
+    for (const int16_t value : kDerivedValues)
+        p.U16(static_cast<uint16_t>(value));
+    return p.Done();
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::InventoryLists(const std::vector<GuideShop::Held>& held)
 {
     // 0x00A3: the stacks (index, item id, type, identified, amount, worn 0); 0x00A4: the
-    // equipment (index, item id, type, identified, location, worn, damaged, refine, cards).
+    // equipment in the bag and on the player (index, item id, type, identified, location,
+    // where it is worn, damaged, refine, cards).
     PacketWriter normal(0x00A3);
     normal.LengthField();
     PacketWriter equipment(0x00A4);
@@ -275,7 +289,7 @@ std::vector<std::vector<uint8_t>> LocalServers::InventoryLists(const std::vector
     for (const GuideShop::Held& h : held)
     {
         if (h.type == 4 || h.type == 5)
-            equipment.U16(h.index).U32(h.item).U8(h.type).U8(1).U16(2).U16(0).U8(0).U8(0).Zero(16);
+            equipment.U16(h.index).U32(h.item).U8(h.type).U8(1).U16(h.location).U16(h.worn).U8(0).U8(0).Zero(16);
         else
             normal.U16(h.index).U32(h.item).U8(h.type).U8(1).U16(static_cast<uint32_t>(h.amount)).U16(0);
     }
@@ -356,12 +370,20 @@ void LocalServers::Start()
         }
         s.Send(list);
     });
-    for (const uint16_t id : {0x00C8, 0x00C9})
+    // A purchase or a sale, and a piece of equipment put on or taken off: what the shop
+    // keeps of the player's items answers them.
+    for (const uint16_t id : {0x00C8, 0x00C9, 0x0998, 0x00AB})
         m_map.server.On(id, [this](Session& s, const Packet& p) {
             std::vector<std::vector<uint8_t>> answers;
             {
                 std::lock_guard<std::mutex> lock(m_lock);
-                answers = p.id == 0x00C8 ? m_shop.Buy(p.bytes) : m_shop.Sell(p.bytes);
+                switch (p.id)
+                {
+                case 0x00C8: answers = m_shop.Buy(p.bytes); break;
+                case 0x00C9: answers = m_shop.Sell(p.bytes); break;
+                case 0x0998: answers = m_shop.Equip(p.bytes); break;
+                default: answers = m_shop.Unequip(p.bytes); break;
+                }
             }
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
@@ -396,6 +418,7 @@ void LocalServers::Start()
             belongings = InventoryLists(m_shop.Stacks());
             belongings.push_back(m_shop.MoneyPacket());
         }
+        belongings.push_back(StatusValues());
         for (const auto& packet : belongings)
             s.Send(packet);
         // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8).

@@ -23,10 +23,11 @@
 // goods to buy, or the player's items with the prices the NPC pays; a purchase or a sale
 // changes the player's money and items. It answers an attack with the hit, a pick-up with
 // the item in the inventory (the item leaves the ground), a skill on a target with the
-// skill's use, an emotion with the player's emotion and a tick request with its tick. A
-// chat line "effect <id>" shows that effect on the player; "cooldown <seconds>" puts a
-// skill in the first shortcut slot with a cooldown of that long, and a timed status of
-// that long on the player.
+// skill's use, an emotion with the player's emotion and a tick request with its tick. The
+// player enters wearing two made-up pieces of equipment and with status values; a piece
+// put on or taken off is answered as GuideShop keeps it. A chat line "effect <id>" shows
+// that effect on the player; "cooldown <seconds>" puts a skill in the first shortcut slot
+// with a cooldown of that long, and a timed status of that long on the player.
 class LocalServers
 {
 public:
@@ -71,6 +72,14 @@ public:
     static constexpr int kHitDamage = 7;
     // The player's HP and SP on entering the map.
     static constexpr uint32_t kHp = 840, kMaxHp = 1000, kSp = 96, kMaxSp = 120;
+    // The player's status values on entering the map: the free points, the six base values
+    // with the cost of their next raise, and the derived values from attack (parameter 41)
+    // to the attack delay (53, so an attack speed of (2000 - 1500) / 10 = 50) and 54.
+    static constexpr int kStatusPoints = 8;
+    static constexpr std::pair<uint8_t, uint8_t> kBaseValues[6] = {{9, 2}, {7, 2}, {6, 2}, {3, 2}, {8, 2}, {5, 9}};
+    static constexpr int16_t kDerivedValues[14] = {24, 5, 12, 8, 6, 3, 2, 1, 20, 18, 1, 3, 1500, 0};
+    // The status values packet (0x00BD) the map entry sends.
+    static std::vector<uint8_t> StatusValues();
 
     LocalServers();
 

@@ -397,6 +397,43 @@ std::vector<SampleData::File> SampleArt::Files()
     for (const auto& part : itemParts)
         addPart(part.name, part.width, part.height);
     files.push_back({ui + AcpLiteral("item\\사과") + ".bmp", SampleArtPanel(24, 24, 0xFFE0C040u, 0xFF806020u)});
+    // The character windows: the title-bar buttons, the equipment window's backs, slot
+    // highlight and buttons, the status window's backs and its expand and raise buttons,
+    // and the item description's back, card slots and the big picture of an item.
+    const struct
+    {
+        const char* name;
+        int width, height;
+    } characterParts[] = {
+        {"basic_interface\\sys_close_off", 12, 12},      {"basic_interface\\sys_close_on", 12, 12},
+        {"basic_interface\\sys_mini_off", 12, 12},       {"basic_interface\\sys_mini_on", 12, 12},
+        {"basic_interface\\sys_base_off", 12, 12},       {"basic_interface\\sys_base_on", 12, 12},
+        {"basic_interface\\titlebar_fix", 280, 17},      {"basic_interface\\equipwin_bg", 280, 128},
+        {"basic_interface\\equipwin_bg2", 280, 128},     {"basic_interface\\equipwin_special", 280, 128},
+        {"basic_interface\\item_invert", 26, 26},        {"basic_interface\\btn_off", 36, 20},
+        {"basic_interface\\btn_items_off", 28, 20},      {"basic_interface\\btn_items_on", 28, 20},
+        {"basic_interface\\btn_e_change_a", 40, 16},     {"basic_interface\\btn_e_change_b", 40, 16},
+        {"basic_interface\\btn_e_off_a", 40, 16},        {"basic_interface\\btn_e_off_b", 40, 16},
+        {"basic_interface\\btn_e_off_c", 40, 16},        {"basic_interface\\arw_right", 10, 10},
+        {"statuswnd\\w_statwin_bg", 280, 124},           {"statuswnd\\w_ex_statwin_bg", 280, 224},
+        {"statuswnd\\expand_on_normal", 90, 16},         {"statuswnd\\expand_on_press", 90, 16},
+        {"statuswnd\\expand_off_normal", 90, 16},        {"statuswnd\\expand_off_press", 90, 16},
+        {"basic_interface\\collection_bg", 280, 120},    {"empty_card_slot", 24, 24},
+        {"disable_card_slot", 24, 24},                     {"btn_view", 16, 16},
+        {"btn_view_a", 16, 16},                            {"btn_view_b", 16, 16},
+    };
+    for (const auto& part : characterParts)
+        if (part.height > 40)
+            files.push_back({ui + part.name + ".bmp", SampleArtPanel(part.width, part.height, 0xFFE4E8F0u,
+                                                                     0xFFE4E8F0u)});
+        else
+            addPart(part.name, part.width, part.height);
+    files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", SampleArtPanel(75, 100, 0xFFF0E0A0u, 0xFF806020u)});
+    // The book buttons of the item description and the book window: read, read aloud,
+    // bookmark, previous and next page, close.
+    for (const char* button : {"책읽기", "책갈피", "책왼쪽", "책오른쪽", "책닫기"})
+        SampleArtAddSprite(files, AcpLiteral("book\\") + AcpLiteral(button),
+                           SampleArtSprite(1, 1, 16, 16, 0x806040, false, INT32_MIN, 1, 8));
     // The character making window: its buttons in their three states, the race pictures,
     // a picture per hair style of both sexes and the nine colour chips.
     const std::string make = "make_character_ver2\\";

@@ -33,23 +33,30 @@ std::vector<SampleData::File> SampleItems::Files()
     // Every item takes the fallback item picture of the sample art.
     const std::string apple = platform::AcpLiteral("사과");
     std::string resNames;
-    for (const char* id : {"501", "1201", "4001", "4002", "7001", "9001", "9002"})
+    for (const char* id : {"501", "1201", "2201", "2301", "4001", "4002", "7001", "9001", "9002"})
         resNames += std::string(id) + "#" + apple + "#\r\n";
     return {
-        Table("EventIdNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Tin_Knife#\r\n4001#Moth_Card#\r\n"
+        Table("EventIdNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Tin_Knife#\r\n2201#Reed_Hat#\r\n"
+                                                     "2301#Moss_Coat#\r\n4001#Moth_Card#\r\n"
                                                      "4002#Reed_Card#\r\n7001#Field_Notes#\r\n9001#Moss_Egg#\r\n"
                                                      "9002#Fern_Egg#\r\n"),
-        Table("EventNum2ItemDisplayNameTable.txt", "501#Small_Berry#\r\n1201#Knife#\r\n4001#Card#\r\n4002#Card#\r\n"
+        Table("EventNum2ItemDisplayNameTable.txt", "501#Small_Berry#\r\n1201#Knife#\r\n2201#Hat#\r\n2301#Coat#\r\n"
+                                                   "4001#Card#\r\n4002#Card#\r\n"
                                                    "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"),
         ScrambledTable("EventIdNum2itemDescTable.txt", "501#\r\nA dark berry from the sample meadow.\r\nEases a little hunger.\r\n#\r\n"
                                               "1201#\r\nA plain knife of soft metal.\r\n#\r\n"
+                                              "2201#\r\nA wide hat woven from the reeds of the sample pond.\r\n"
+                                              "Keeps the sun and the rain off.\r\nDefence: 2\r\n#\r\n"
+                                              "2301#\r\nA coat of felted moss, soft and warm.\r\nDefence: 5\r\n#\r\n"
                                               "4001#\r\nA card that makes its item flutter.\r\n#\r\n"
                                               "4002#\r\nA card that smells of the riverbank.\r\n#\r\n"),
-        ScrambledTable("EventNum2itemDescTable.txt", "501#\r\nA small berry.\r\n#\r\n1201#\r\nA knife.\r\n#\r\n"),
+        ScrambledTable("EventNum2itemDescTable.txt", "501#\r\nA small berry.\r\n#\r\n1201#\r\nA knife.\r\n#\r\n"
+                                                     "2201#\r\nA hat.\r\n#\r\n2301#\r\nA coat.\r\n#\r\n"),
         Table("EventIdNum2ItemResNameTable.txt", resNames),
         Table("EventNum2ItemResNameTable.txt", resNames),
-        Table("itemSlotTable.txt", "1201#2#\r\n"),
-        Table("itemParamTable.txt", "1201#1#0#\r\n"),
+        // Where each piece of equipment is worn (location bits), and its attack and defence.
+        Table("itemSlotTable.txt", "1201#2#\r\n2201#256#\r\n2301#16#\r\n"),
+        Table("itemParamTable.txt", "1201#1#0#\r\n2201#0#2#\r\n2301#0#5#\r\n"),
         Table("CardItemNameTable.txt", "4001#\r\n4002#\r\n"),
         Table("Num2CardIllustNameTable.txt", "4001#moth#\r\n4002#reed#\r\n"),
         Table("CardPrefixNameTable.txt", "4001#Fluttering#\r\n4002#of_Reeds#\r\n"),
