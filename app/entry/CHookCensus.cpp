@@ -638,12 +638,8 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {326, "SO2"}, // WID_REQUEST_JOIN_PARTY
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
         {333, "HU2"}, // WID_NOTE
-        {334, "TR1"}, // WID_BARTERMARKET
-        {335, "TR1"}, // WID_BARTER_ITEM_PURCHASE
         {338, "PG1"}, // WID_PRIVATE_AIRPLANE
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
-        {341, "TR1"}, // WID_EXPANDED_BARTERMARKET
-        {342, "TR1"}, // WID_EXPANDED_BARTER_ITEM_PURCHASE
         {343, "HU4"}, // WID_GRADE_ENCHANT
         {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE

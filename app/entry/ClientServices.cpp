@@ -74,6 +74,7 @@
 #include "ui/windows/HudWindows.h"
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/ItemWindows.h"
+#include "ui/windows/BarterWindowParts.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/UILoginWindows.h"
@@ -523,6 +524,7 @@ void WireClientServices()
     SmallHudWindows::InstallHooks();
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
+    BarterWindowParts::RegisterWindowClasses();
     EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();

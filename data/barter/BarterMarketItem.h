@@ -2,7 +2,6 @@
 
 #include "foundation/data/ITEM_RECORD.h"
 
-#include <array>
 #include <string>
 
 // One offer of the barter market.
@@ -11,18 +10,14 @@ struct BarterMarketItem
     std::string itemIdText;  // the offered item's id in decimal
     int count = 0;           // -1: no limit
     int typeCode = 0;
-    int price = 0;           // per item; 0 in the market list as received
+    int price = 0;           // vodo per item; barter offers carry none
     int payItemId = 0;       // the item paid with
-    int payAmount = 0;
+    int payAmount = 0;       // how many of it one piece costs
     int weight = 0;
     bool noLimit = false;    // set exactly when count is -1
     int index = -1;          // the offer's index, -1 until set
     int locationBits = 0;
     int viewId = 0;          // a 16-bit value
-    // The newer barter list's entries carry no vodo price (price -1) and six further
-    // values the market windows read.
-    bool noVodoPrice = false;
-    std::array<int, 6> values{};
 
     // A fresh item record for the item windows.
     ITEM_RECORD ToItemRecord() const;

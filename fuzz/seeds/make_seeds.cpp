@@ -1124,6 +1124,21 @@ void SeedMapServerStream()
         actors.insert(actors.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "actors", actors);
 
+    // The barter markets' lists: a plain list ending in a cut record, the newer plain form,
+    // and an expanded list whose counts claim more items and materials than it holds.
+    std::vector<uint8_t> barter = {0, 0};
+    const std::vector<std::vector<uint8_t>> barterLists = {
+        PacketWriter(0x0B0E).LengthField().U32(801).U8(3).U32(0xFFFFFFFF).U32(7001).U32(2).U32(70).U32(1)
+            .Zero(10).Done(),
+        PacketWriter(0x0B78).LengthField().U32(802).U8(5).U32(3).U32(7001).U32(0xFFFFFFFF).U32(500).U32(2)
+            .U16(9).U32(0x10).Done(),
+        PacketWriter(0x0B56).LengthField().U32(2).U32(901).U16(3).U32(5).U32(10).U32(44).U32(1500).U32(2)
+            .U32(7001).U16(7).U32(2).U16(6).Done(),
+    };
+    for (const auto& packet : barterLists)
+        barter.insert(barter.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "barter-lists", barter);
+
     // The guild state, a member list and storage log and a clan whose counts and length
     // fields claim more than the packets hold.
     std::vector<uint8_t> guild = {0, 0};

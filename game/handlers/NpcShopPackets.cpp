@@ -324,8 +324,9 @@ void NpcCashShopResult(const PacketReader& p)
     NpcShowResult(kCash, std::size(kCash), result);
 }
 
-// 0x0B0E (25-byte records) and 0x0B78 (31-byte records, six further values): the barter
-// market's offers.
+// 0x0B0E (25-byte records) and 0x0B78 (31-byte records, with the view number and the
+// equip location): the barter market's offers, each with its stock (-1: no limit), the
+// item it is paid with and how many of it one piece costs.
 void NpcBarterList(const PacketReader& p, bool newer)
 {
     g_barterMarketItemMgr.Clear();
@@ -337,22 +338,16 @@ void NpcBarterList(const PacketReader& p, bool newer)
         BarterMarketItem item;
         item.itemIdText = std::to_string(p.U32(at));
         item.typeCode = static_cast<int>(p.U8(at + 4));
+        item.count = p.I32(at + 5);
+        item.noLimit = item.count == -1;
+        item.payItemId = p.I32(at + 9);
+        item.payAmount = p.I32(at + 13);
+        item.weight = p.I32(at + 17) / 10;
+        item.index = p.I32(at + 21);
         if (newer)
         {
-            item.price = p.I32(at + 5);
-            item.noVodoPrice = item.price == -1;
-            item.values = {p.I32(at + 9), p.I32(at + 13), p.I32(at + 17) / 10, p.I32(at + 21),
-                           static_cast<int>(p.U16(at + 25)), p.I32(at + 27)};
-            item.count = 1;
-        }
-        else
-        {
-            item.count = p.I32(at + 5);
-            item.payItemId = p.I32(at + 9);
-            item.price = p.I32(at + 13);
-            item.weight = p.I32(at + 17) / 10;
-            item.noLimit = item.count == -1;
-            item.index = p.I32(at + 21);
+            item.viewId = static_cast<int>(p.U16(at + 25));
+            item.locationBits = p.I32(at + 27);
         }
         g_barterMarketItemMgr.AddItem(item);
     }

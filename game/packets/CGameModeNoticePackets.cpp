@@ -128,14 +128,16 @@ std::vector<ExpandedBarterMarketItem> ReadBarterItems(const PacketReader& p, con
         ExpandedBarterMarketItem item;
         item.itemIdText = std::to_string(p.U32(at));
         item.typeCode = static_cast<int>(p.U16(at + 4));
-        item.price = static_cast<int>(p.U32(at + 6));
+        // Stock (-1: no limit), weight in tenths, the shop index and the vodo price; the
+        // long form adds the view number and the equip location.
+        item.count = p.I32(at + 6);
         item.weight = static_cast<float>(p.I32(at + 10) / 10);
-        item.count = p.I32(at + 14);
-        item.locationBits = p.I32(at + 18);
+        item.index = p.I32(at + 14);
+        item.price = p.I32(at + 18);
         if (form.hasEF)
         {
             item.viewId = static_cast<int>(p.U16(at + 22));
-            item.index = p.I32(at + 24);
+            item.locationBits = p.I32(at + 24);
         }
         size_t entry = at + form.fixedSize;
         for (int32_t r = 0; r < n; ++r, entry += kRequiredEntrySize)

@@ -208,7 +208,7 @@ TEST_F(BuyingStorePackets, TheDealListTakesTheInventoryItemsOfItsKind)
     EXPECT_EQ(g_sessionMgr.m_npcShopItems.size(), 2u);
 }
 
-TEST_F(BuyingStorePackets, TheNewerBarterListKeepsItsValuesAndMarksOffersWithoutVodo)
+TEST_F(BuyingStorePackets, TheNewerBarterListAddsTheViewAndLocationToEachOffer)
 {
     Run(Packet(0x0B78, true, [](PacketWriter& p) {
         p.U32(801).U8(2).U32(0xFFFFFFFF).U32(11).U32(12).U32(135).U32(14).U16(15).U32(16);
@@ -216,11 +216,16 @@ TEST_F(BuyingStorePackets, TheNewerBarterListKeepsItsValuesAndMarksOffersWithout
     }));
     const auto& items = g_barterMarketItemMgr.GetItemList();
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_TRUE(items[0].noVodoPrice);
-    EXPECT_EQ(items[0].values, (std::array<int, 6>{11, 12, 13, 14, 15, 16}));
-    EXPECT_EQ(items[0].count, 1);
-    EXPECT_FALSE(items[1].noVodoPrice);
-    EXPECT_EQ(items[1].price, 500);
+    EXPECT_TRUE(items[0].noLimit);
+    EXPECT_EQ(items[0].count, -1);
+    EXPECT_EQ(items[0].payItemId, 11);
+    EXPECT_EQ(items[0].payAmount, 12);
+    EXPECT_EQ(items[0].weight, 13);
+    EXPECT_EQ(items[0].index, 14);
+    EXPECT_EQ(items[0].viewId, 15);
+    EXPECT_EQ(items[0].locationBits, 16);
+    EXPECT_FALSE(items[1].noLimit);
+    EXPECT_EQ(items[1].count, 500);
     EXPECT_EQ(windows.Of(334), (Lines{"23(0,0)"}));
 }
 

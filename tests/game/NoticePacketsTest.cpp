@@ -245,13 +245,18 @@ TEST_F(NoticePackets, BarterListsWalkTheirItemsWithinThePacketAndRefreshTheirWin
         EXPECT_EQ(barter.size(), c.kept);
     }
 
-    // The long form carries values E and F.
+    // Stock, weight, shop index and vodo price; the long form adds the view number and
+    // the equip location.
     PacketWriter wide(0x0B79);
-    wide.LengthField().U32(1).U32(900).U16(4).U32(100).U32(30).U32(7).U32(8).U16(33).U32(44).U32(0);
+    wide.LengthField().U32(1).U32(900).U16(4).U32(0xFFFFFFFF).U32(30).U32(7).U32(1500).U16(33).U32(44).U32(0);
     Run(wide.Done());
     ASSERT_EQ(barter.size(), 1u);
+    EXPECT_EQ(barter[0].count, -1);
+    EXPECT_FLOAT_EQ(barter[0].weight, 3.0f);
+    EXPECT_EQ(barter[0].index, 7);
+    EXPECT_EQ(barter[0].price, 1500);
     EXPECT_EQ(barter[0].viewId, 33);
-    EXPECT_EQ(barter[0].index, 44);
+    EXPECT_EQ(barter[0].locationBits, 44);
 }
 
 TEST_F(NoticePackets, TheNewerNpcDialogTakesItsTextAndMarksTheDialogOpen)

@@ -312,7 +312,7 @@ TEST_F(NpcShopPackets, TheBarterListReplacesTheOffersAndRefreshesItsWindows)
     EXPECT_EQ(items[0].count, -1);
     EXPECT_TRUE(items[0].noLimit);
     EXPECT_EQ(items[0].payItemId, 512);
-    EXPECT_EQ(items[0].price, 3);
+    EXPECT_EQ(items[0].payAmount, 3);
     EXPECT_EQ(items[0].weight, 15);
     EXPECT_EQ(items[0].index, 17);
     EXPECT_FALSE(items[1].noLimit);

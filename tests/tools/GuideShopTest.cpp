@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -210,3 +211,34 @@ TEST(GuideShop, PiecesArePutOnAndTakenOffByIndex)
 }
 
 } // namespace
+
+TEST(GuideShop, ABarterPaysWithTheHeldItemsAndGivesTheOffers)
+{
+    GuideShop shop;
+    const auto barter = [&](std::vector<std::array<uint32_t, 3>> entries) {
+        PacketWriter p(0x0B0F);
+        p.LengthField();
+        for (const auto& [item, amount, index] : entries)
+            p.U32(item).U32(amount).U16(4).U32(index);
+        return shop.Barter(p.Done());
+    };
+    // Two berries at two of the seven cards each; the third berry is not paid for.
+    EXPECT_EQ(Ids(barter({{501, 2, 1}})), (std::vector<uint16_t>{0x00AF, 0x00A0}));
+    EXPECT_EQ(HeldAmount(shop, 4002), 3);
+    EXPECT_EQ(HeldAmount(shop, 501), 2);
+    EXPECT_EQ(Ids(barter({{501, 2, 1}, {7001, 1, 9}, {9999, 1, 2}})), std::vector<uint16_t>{});
+    EXPECT_EQ(HeldAmount(shop, 4002), 3);
+    ASSERT_EQ(GuideShop::BarterList().size(), 4u + 25u * std::size(GuideShop::kBarterOffers));
+
+    // The expanded barter: materials and vodo; a refined material is never held here.
+    const auto expanded = [&](uint32_t item, uint32_t index, uint32_t amount) {
+        PacketWriter p(0x0B57);
+        p.LengthField().U32(item).U32(index).U32(amount);
+        return shop.ExpandedBarter(p.Done());
+    };
+    EXPECT_EQ(Ids(expanded(7001, 1, 2)), (std::vector<uint16_t>{0x00AF, 0x00A0, 0x00B1}));
+    EXPECT_EQ(shop.Money(), GuideShop::kStartMoney - 3000);
+    EXPECT_EQ(HeldAmount(shop, 4002), 1);
+    EXPECT_EQ(Ids(expanded(501, 3, 1)), std::vector<uint16_t>{0x00B1});
+    EXPECT_EQ(HeldAmount(shop, 1201), 1);
+}

@@ -171,28 +171,7 @@ std::vector<std::vector<uint8_t>> GuideShop::Buy(const std::vector<uint8_t>& req
     std::vector<std::vector<uint8_t>> out;
     m_money -= cost;
     for (const Wanted& w : wanted)
-    {
-        const int pieces = IsStackable(w.goods->type) ? 1 : w.amount;
-        const int32_t each = IsStackable(w.goods->type) ? w.amount : 1;
-        for (int piece = 0; piece < pieces; ++piece)
-        {
-            Held* stack = nullptr;
-            if (IsStackable(w.goods->type))
-                for (Held& h : m_held)
-                    if (h.item == w.goods->item)
-                        stack = &h;
-            if (!stack)
-            {
-                uint16_t index = kFirstFreeIndex;
-                while (FindIndex(index))
-                    ++index;
-                m_held.push_back({index, w.goods->item, w.goods->type, 0, w.goods->location, 0});
-                stack = &m_held.back();
-            }
-            stack->amount += each;
-            out.push_back(Obtained(*stack, each));
-        }
-    }
+        GainGoods(w.goods->item, w.goods->type, w.amount, out);
     out.push_back(MoneyPacket());
     out.push_back(PacketWriter(0x00CA).U8(0).Done());
     return out;
@@ -220,5 +199,134 @@ std::vector<std::vector<uint8_t>> GuideShop::Sell(const std::vector<uint8_t>& re
     }
     out.push_back(MoneyPacket());
     out.push_back(PacketWriter(0x00CB).U8(0).Done());
+    return out;
+}
+
+GuideShop::Held* GuideShop::FindItem(uint32_t item)
+{
+    for (Held& h : m_held)
+        if (h.item == item)
+            return &h;
+    return nullptr;
+}
+
+void GuideShop::GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vector<std::vector<uint8_t>>& out)
+{
+    const int pieces = IsStackable(type) ? 1 : amount;
+    const int32_t each = IsStackable(type) ? amount : 1;
+    for (int piece = 0; piece < pieces; ++piece)
+    {
+        Held* stack = IsStackable(type) ? FindItem(item) : nullptr;
+        if (!stack)
+        {
+            uint16_t index = kFirstFreeIndex;
+            while (FindIndex(index))
+                ++index;
+            // Equipment keeps where it is worn, so a piece gained can be put on.
+            const Goods* goods = FindGoods(item);
+            m_held.push_back({index, item, type, 0, goods ? goods->location : 0, 0});
+            stack = &m_held.back();
+        }
+        stack->amount += each;
+        out.push_back(Obtained(*stack, each));
+    }
+}
+
+bool GuideShop::GiveUp(uint32_t item, int32_t amount, std::vector<std::vector<uint8_t>>& out)
+{
+    Held* h = FindItem(item);
+    if (!h || h->amount < amount)
+        return false;
+    h->amount -= amount;
+    out.push_back(PacketWriter(0x00AF).U16(h->index).U16(static_cast<uint32_t>(amount)).Done());
+    if (h->amount == 0)
+        m_held.erase(m_held.begin() + (h - m_held.data()));
+    return true;
+}
+
+std::vector<uint8_t> GuideShop::BarterList()
+{
+    PacketWriter p(0x0B0E);
+    p.LengthField();
+    for (const BarterOffer& o : kBarterOffers)
+        p.U32(o.item)
+            .U8(o.type)
+            .U32(static_cast<uint32_t>(o.stock))
+            .U32(o.payItem)
+            .U32(static_cast<uint32_t>(o.payAmount))
+            .U32(static_cast<uint32_t>(o.weight))
+            .U32(static_cast<uint32_t>(o.index));
+    return p.Done();
+}
+
+std::vector<uint8_t> GuideShop::ExpandedBarterList()
+{
+    PacketWriter p(0x0B56);
+    p.LengthField().U32(static_cast<uint32_t>(std::size(kExpandedOffers)));
+    for (const ExpandedOffer& o : kExpandedOffers)
+    {
+        p.U32(o.item).U16(o.type).U32(static_cast<uint32_t>(o.stock)).U32(static_cast<uint32_t>(o.weight));
+        p.U32(static_cast<uint32_t>(o.index)).U32(static_cast<uint32_t>(o.price));
+        p.U32(static_cast<uint32_t>(o.materialCount));
+        for (int k = 0; k < o.materialCount; ++k)
+        {
+            const Material& m = o.materials[k];
+            p.U32(m.item).U16(m.refine).U32(static_cast<uint32_t>(m.count)).U16(m.type);
+        }
+    }
+    return p.Done();
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::Barter(const std::vector<uint8_t>& request)
+{
+    // Entries of {u32 item id, u32 amount, u16 inventory index of the payment, u32 shop index}.
+    const PacketReader r(request);
+    const size_t n = WholeEntries(request, 14);
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const size_t at = 4 + 14 * i;
+        const auto amount = static_cast<int32_t>(r.U32(at + 4));
+        const auto index = static_cast<int32_t>(r.U32(at + 10));
+        for (const BarterOffer& o : kBarterOffers)
+            if (o.index == index && o.item == r.U32(at) && amount > 0 && amount <= 30000 &&
+                GiveUp(o.payItem, o.payAmount * amount, out))
+                GainGoods(o.item, o.type, amount, out);
+    }
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::ExpandedBarter(const std::vector<uint8_t>& request)
+{
+    // Entries of {u32 item id, u32 shop index, u32 amount}. The guide keeps no refine
+    // levels, so offers asking for refined materials are refused.
+    const PacketReader r(request);
+    const size_t n = WholeEntries(request, 12);
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const size_t at = 4 + 12 * i;
+        const auto index = static_cast<int32_t>(r.U32(at + 4));
+        const auto amount = static_cast<int32_t>(r.U32(at + 8));
+        for (const ExpandedOffer& o : kExpandedOffers)
+        {
+            if (o.index != index || o.item != r.U32(at) || amount <= 0 || amount > 30000 ||
+                static_cast<int64_t>(o.price) * amount > m_money)
+                continue;
+            bool held = true;
+            for (int k = 0; k < o.materialCount; ++k)
+            {
+                const Held* h = FindItem(o.materials[k].item);
+                held = held && o.materials[k].refine == 0 && h && h->amount >= o.materials[k].count * amount;
+            }
+            if (!held)
+                continue;
+            for (int k = 0; k < o.materialCount; ++k)
+                GiveUp(o.materials[k].item, o.materials[k].count * amount, out);
+            m_money -= static_cast<int64_t>(o.price) * amount;
+            GainGoods(o.item, static_cast<uint8_t>(o.type), amount, out);
+        }
+    }
+    out.push_back(MoneyPacket());
     return out;
 }

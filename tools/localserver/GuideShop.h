@@ -48,7 +48,54 @@ public:
     // Bought items that stack with nothing held go to indexes from here.
     static constexpr uint16_t kFirstFreeIndex = 10;
 
+    // One offer of the guide's barter market (0x0B0E): item, type, stock (-1: no limit),
+    // the item paid with and how many of it, weight in tenths, shop index.
+    struct BarterOffer
+    {
+        uint32_t item;
+        uint8_t type;
+        int32_t stock;
+        uint32_t payItem;
+        int32_t payAmount;
+        int32_t weight;
+        int32_t index;
+    };
+    static constexpr BarterOffer kBarterOffers[3] = {
+        {501, 0, -1, 4002, 2, 70, 1}, {7001, 3, 20, 4001, 1, 10, 2}, {1201, 5, 3, 4002, 3, 500, 3}};
+    // One material of an expanded offer: item, minimum refine, count, type.
+    struct Material
+    {
+        uint32_t item;
+        uint16_t refine;
+        int32_t count;
+        uint16_t type;
+    };
+    // One offer of the expanded barter market (0x0B56): item, type, stock, weight in
+    // tenths, shop index, vodo price and up to two materials.
+    struct ExpandedOffer
+    {
+        uint32_t item;
+        uint16_t type;
+        int32_t stock;
+        int32_t weight;
+        int32_t index;
+        int32_t price;
+        int materialCount;
+        Material materials[2];
+    };
+    static constexpr ExpandedOffer kExpandedOffers[3] = {
+        {7001, 3, 10, 10, 1, 1500, 1, {{4002, 0, 1, 6}, {}}},
+        {1201, 5, 0, 500, 2, 500, 2, {{4001, 0, 1, 6}, {4002, 0, 2, 6}}},
+        {501, 0, -1, 70, 3, 200, 1, {{1201, 7, 1, 5}, {}}}};
+
     GuideShop();
+
+    // The barter markets' lists and the answers to a barter purchase (0x0B0F) and an
+    // expanded one (0x0B57): the items paid given up, the items gained, the money.
+    static std::vector<uint8_t> BarterList();
+    static std::vector<uint8_t> ExpandedBarterList();
+    std::vector<std::vector<uint8_t>> Barter(const std::vector<uint8_t>& request);
+    std::vector<std::vector<uint8_t>> ExpandedBarter(const std::vector<uint8_t>& request);
 
     std::vector<uint8_t> GoodsList() const;
     std::vector<uint8_t> SellList() const;
@@ -77,6 +124,11 @@ private:
     // 0x099A: a piece taken off (index, the place it was worn, result).
     static std::vector<uint8_t> TakenOff(uint16_t index, uint32_t worn, uint8_t result);
     Held* FindIndex(uint16_t index);
+    Held* FindItem(uint32_t item);
+    // Adds bought pieces to the stacks (equipment one index each) and says so.
+    void GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vector<std::vector<uint8_t>>& out);
+    // Takes pieces of an item the player holds and says so; false when too few are held.
+    bool GiveUp(uint32_t item, int32_t amount, std::vector<std::vector<uint8_t>>& out);
 
     std::vector<Held> m_held;
     int64_t m_money = kStartMoney;

@@ -224,6 +224,10 @@ std::vector<std::vector<uint8_t>> LocalServers::GuideAnswer(const std::vector<ui
         }
         case GUIDE_TRADE:
             return {text(kGuideAsks[3]), npcPacket(0x00B6), npcPacket(0x00C4)};
+        case GUIDE_BARTER:
+            return {text(kGuideAsks[4]), npcPacket(0x00B6), GuideShop::BarterList()};
+        case GUIDE_EXPANDED_BARTER:
+            return {text(kGuideAsks[5]), npcPacket(0x00B6), GuideShop::ExpandedBarterList()};
         default:
             return {};
         }
@@ -370,9 +374,9 @@ void LocalServers::Start()
         }
         s.Send(list);
     });
-    // A purchase or a sale, and a piece of equipment put on or taken off: what the shop
-    // keeps of the player's items answers them.
-    for (const uint16_t id : {0x00C8, 0x00C9, 0x0998, 0x00AB})
+    // A purchase or a sale, a barter, and a piece of equipment put on or taken off: what the
+    // shop keeps of the player's items answers them.
+    for (const uint16_t id : {0x00C8, 0x00C9, 0x0998, 0x00AB, 0x0B0F, 0x0B57})
         m_map.server.On(id, [this](Session& s, const Packet& p) {
             std::vector<std::vector<uint8_t>> answers;
             {
@@ -382,7 +386,9 @@ void LocalServers::Start()
                 case 0x00C8: answers = m_shop.Buy(p.bytes); break;
                 case 0x00C9: answers = m_shop.Sell(p.bytes); break;
                 case 0x0998: answers = m_shop.Equip(p.bytes); break;
-                default: answers = m_shop.Unequip(p.bytes); break;
+                case 0x00AB: answers = m_shop.Unequip(p.bytes); break;
+                case 0x0B0F: answers = m_shop.Barter(p.bytes); break;
+                default: answers = m_shop.ExpandedBarter(p.bytes); break;
                 }
             }
             for (const std::vector<uint8_t>& answer : answers)
@@ -421,8 +427,10 @@ void LocalServers::Start()
         belongings.push_back(StatusValues());
         for (const auto& packet : belongings)
             s.Send(packet);
-        // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8).
-        for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, kHp}, {8, kMaxSp}, {7, kSp}})
+        // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8), and the
+        // carried and greatest weight in tenths (kinds 24 and 25).
+        for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, kHp}, {8, kMaxSp}, {7, kSp},
+                                          {25, kMaxWeight}, {24, kWeight}})
             s.Send(PacketWriter(0x00B0).U16(kind).U32(value).Done());
         // The map is in use: shortcuts, hotkeys and chat input are let go again.
         s.Send(PacketWriter(0x0B1B).Done());

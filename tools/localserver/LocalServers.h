@@ -47,7 +47,7 @@ public:
     // a warp it offers the warp list, asked for a trade the buy-or-sell question.
     static constexpr const char* kGuideText = "[Guide] The sample map is yours to walk.";
     static constexpr const char* kGuideMenu =
-        "Walk the map:Meet the puffling:Leave:Guess my number:Tell me a word:Show me the warps:Trade with me";
+        "Walk the map:Meet the puffling:Leave:Guess my number:Tell me a word:Show me the warps:Trade with me:Barter with me:Barter for materials";
     enum GuideChoice
     {
         GUIDE_WALK = 1,
@@ -57,13 +57,17 @@ public:
         GUIDE_WORD,
         GUIDE_WARPS,
         GUIDE_TRADE,
+        GUIDE_BARTER,
+        GUIDE_EXPANDED_BARTER,
     };
     static constexpr const char* kGuideAnswers[3] = {"[Guide] Click the ground to walk.",
                                                      "[Guide] The puffling hops below us.", "[Guide] Farewell."};
-    static constexpr const char* kGuideAsks[4] = {"[Guide] Type a number and press OK.",
+    static constexpr const char* kGuideAsks[6] = {"[Guide] Type a number and press OK.",
                                                   "[Guide] Type a word and press OK.",
                                                   "[Guide] Pick a destination from the list.",
-                                                  "[Guide] Buy or sell?"};
+                                                  "[Guide] Buy or sell?",
+                                                  "[Guide] Drag what you want into the exchange list.",
+                                                  "[Guide] These cost materials and vodo."};
     // The warp skill the guide's list answers and the destinations it offers (the sample
     // map and a random place).
     static constexpr uint16_t kGuideWarpSkill = 27;
@@ -80,6 +84,8 @@ public:
     static constexpr int16_t kDerivedValues[14] = {24, 5, 12, 8, 6, 3, 2, 1, 20, 18, 1, 3, 1500, 0};
     // The status values packet (0x00BD) the map entry sends.
     static std::vector<uint8_t> StatusValues();
+    // Weight in tenths, as the status packets carry it.
+    static constexpr uint32_t kWeight = 1200, kMaxWeight = 24000;
 
     LocalServers();
 

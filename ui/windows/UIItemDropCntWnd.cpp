@@ -2,6 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "data/barter/CBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -29,6 +31,7 @@ constexpr int kCntMsgCompleteMove = 38;
 constexpr int kCntMsgModeDropAmount = 21;
 constexpr int kCntMsgChatFocus = 54;
 constexpr int kCntNoticeMsg = 1704;
+constexpr int kCntBarterCapMsg = 807;
 constexpr uint32_t kCntRed = 0x0000FF;
 
 // What the last column of a purpose's row does.
@@ -155,6 +158,32 @@ constexpr CutRow kCntCutRows[] = {
      WID_BUYING_STORE_MIRROR_SELL_LIST, 0},
 };
 
+// The barter markets' counts: back to the market, cut to what the cart holds of the
+// entry (nothing when it holds none); into the cart, refused above the most of one item
+// and cut to the market's stock (an unlimited entry counts as the most of one item).
+void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int stock, bool unlimited, int window)
+{
+    if (!intoCart)
+    {
+        if (cartAmount < 1)
+            return;
+        drag.count = std::min(typed, cartAmount);
+    }
+    else
+    {
+        if (typed > UIItemDropCntWnd::kPurchaseCap)
+        {
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kCntBarterCapMsg)), kCntRed, 0, 0);
+            return;
+        }
+        const int most = unlimited ? UIItemDropCntWnd::kPurchaseCap : stock;
+        drag.count = most != 0 ? std::min(typed, most) : typed;
+    }
+    if (drag.count < 1)
+        return;
+    CntTell(window);
+}
+
 } // namespace UIItemDropCntParts
 
 using namespace UIItemDropCntParts;
@@ -246,6 +275,25 @@ void UIItemDropCntWnd::Apply(SDragState& drag, int purpose, int typed)
         else
             g_windowMgr.ErrorMsg(FormatMsgText(MsgStr(kCntNoticeMsg), {std::to_string(kCashShopCap)}).c_str(), 0);
         return;
+    case BARTER_TAKE_BACK:
+    case BARTER_ADD:
+    {
+        const auto [listed, entry] = g_barterMarketItemMgr.GetShopItem(drag.listEntryValue);
+        CntBarter(drag, typed, purpose == BARTER_ADD, g_barterMarketItemMgr.GetCartCount(drag.listEntryValue),
+                  listed ? entry.count : 0, listed && entry.noLimit,
+                  purpose == BARTER_ADD ? WID_BARTER_ITEM_PURCHASE : WID_BARTERMARKET);
+        return;
+    }
+    case EXPANDED_BARTER_TAKE_BACK:
+    case EXPANDED_BARTER_ADD:
+    {
+        const CExpandedBarterMarketItemMgr& mgr = g_expandedBarterMarketItemMgr;
+        const int stock = mgr.GetShopCount(drag.listEntryValue);
+        CntBarter(drag, typed, purpose == EXPANDED_BARTER_ADD, mgr.GetCartCount(drag.listEntryValue), stock,
+                  stock == -1,
+                  purpose == EXPANDED_BARTER_ADD ? WID_EXPANDED_BARTER_ITEM_PURCHASE : WID_EXPANDED_BARTERMARKET);
+        return;
+    }
     case CASH_SHOP2:
     {
         const int n = drag.count;
