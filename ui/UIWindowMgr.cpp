@@ -690,7 +690,10 @@ bool UIWindowMgr::DeleteWindow(int id)
         ClearShownField(LAYOUT_QUEST);
         break;
     case WID_BARTER_ITEM_PURCHASE:
-        SendGameMsg(309);
+        // The end of the barter goes to the server only when a barter list was open: the
+        // shop windows close this id with the others whether it was made or not.
+        if (Dedicated(id))
+            SendGameMsg(309);
         result = CloseDedicated(id);
         break;
     case WID_PRIVATE_AIRPLANE:
@@ -700,7 +703,7 @@ bool UIWindowMgr::DeleteWindow(int id)
     case WID_EXPANDED_BARTERMARKET:
     case WID_EXPANDED_BARTER_ITEM_PURCHASE:
     {
-        if (id == WID_EXPANDED_BARTER_ITEM_PURCHASE)
+        if (id == WID_EXPANDED_BARTER_ITEM_PURCHASE && Dedicated(id))
             SendGameMsg(322);
         result = CloseDedicated(id);
         const int partner =

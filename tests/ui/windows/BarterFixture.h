@@ -5,6 +5,7 @@
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/game/GameModeOnMap.h"
@@ -22,7 +23,8 @@
 
 // The barter windows in the game mode on a small map: the item and barter window classes,
 // numbered message texts (with the conversions the barter texts fill), the barter managers
-// emptied, and the player's money, weight and inventory put back afterwards.
+// emptied, the expanded list's hook wired as at start-up, and the player's money, weight
+// and inventory put back afterwards.
 class BarterFixture : public UIManagerFixture
 {
 protected:
@@ -53,6 +55,13 @@ protected:
     void Arrive(const std::vector<uint8_t>& bytes)
     {
         ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(map.mode, PacketReader(bytes)));
+    }
+    // Closes every window between cases and brings the recording chat window back, as the
+    // running game always has one: lines written with no chat window would be lost.
+    static void CloseAll()
+    {
+        g_windowMgr.Reset();
+        g_windowMgr.MakeWindow(WID_NEW_CHAT);
     }
     template <class W> static W* Window(int id) { return dynamic_cast<W*>(g_windowMgr.GetWindow(id)); }
     static bool Open(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
@@ -89,4 +98,11 @@ protected:
     ScopedRestore<int> money{g_playerParams.money, 100000};
     ScopedRestore<int> weight{g_sessionMgr.m_weight, 0};
     ScopedRestore<int> maxWeight{g_sessionMgr.m_maxWeight, 1000};
+    // The expanded barter list reaches its manager through the hook start-up wires.
+    ScopedRestore<decltype(g_gameModeHooks.setExpandedBarterItems)> expandedList{
+        g_gameModeHooks.setExpandedBarterItems, [](const std::vector<ExpandedBarterMarketItem>& items) {
+            g_expandedBarterMarketItemMgr.Clear();
+            for (const ExpandedBarterMarketItem& item : items)
+                g_expandedBarterMarketItemMgr.AddItem(item);
+        }};
 };

@@ -96,3 +96,30 @@ TEST_F(BarterTraffic, AnExpandedPurchaseSendsItemIndexAndAmountThenEndsTheBarter
                                       {0x58, 0x0B}}));
     EXPECT_FALSE(Open(WID_EXPANDED_BARTERMARKET) || Open(WID_EXPANDED_BARTER_ITEM_PURCHASE));
 }
+
+TEST_F(BarterTraffic, ClosingACartEndsTheBarterOnlyWhenTheCartWasOpen)
+{
+    ASSERT_TRUE(requests.connected);
+    const struct
+    {
+        const char* what;
+        int window;
+        uint16_t purchase, end;
+    } cases[] = {
+        {"barter", WID_BARTER_ITEM_PURCHASE, 0x0B0F, 0x0B12},
+        {"expanded barter", WID_EXPANDED_BARTER_ITEM_PURCHASE, 0x0B57, 0x0B58},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_windowMgr.DeleteWindow(c.window);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(BarterSent(c.purchase, c.end), Requests{}) << "a cart that was never open";
+        ASSERT_NE(g_windowMgr.MakeWindow(c.window), nullptr);
+        g_windowMgr.DeleteWindow(c.window);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(BarterSent(c.purchase, c.end),
+                  (Requests{{static_cast<uint8_t>(c.end & 0xFF), static_cast<uint8_t>(c.end >> 8)}}));
+        CloseAll();
+    }
+}

@@ -176,7 +176,7 @@ TEST_F(BarterWindows, AnAdditionIsRefusedAtItsFirstFailingCheck)
         const int held = g_barterMarketItemMgr.GetCartSize() ? g_barterMarketItemMgr.GetCartList()[0].count : 0;
         EXPECT_EQ(held, c.inCart);
         EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
-        g_windowMgr.Reset();
+        CloseAll();
     }
 }
 
@@ -221,7 +221,7 @@ TEST_F(BarterWindows, TheBuyButtonChecksRoomThenWhatIsPaidThenTheMostHeld)
         EXPECT_EQ(g_barterMarketItemMgr.GetCartSize() == 0, !passed);
         g_windowMgr.ProcessInput();
         EXPECT_EQ(Open(WID_BARTERMARKET), passed);
-        g_windowMgr.Reset();
+        CloseAll();
     }
 }
 
@@ -356,7 +356,7 @@ TEST_F(BarterWindows, ExpandedAdditionsCheckMaterialsTheOfferCapWeightAndVodo)
         const auto& inCart = g_expandedBarterMarketItemMgr.GetCartList();
         EXPECT_EQ(inCart.empty() ? 0 : inCart[0].count, c.inCart);
         EXPECT_EQ(map.mode.m_drag.sourceKind, 0);
-        g_windowMgr.Reset();
+        CloseAll();
     }
 }
 
@@ -415,6 +415,6 @@ TEST_F(BarterWindows, TheExpandedBuyCheckPaysMaterialsFromACopyLowestRefineFirst
                 n += h.second;
             return n;
         }()) << "the inventory itself is not touched";
-        g_windowMgr.Reset();
+        CloseAll();
     }
 }
