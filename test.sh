@@ -18,10 +18,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
 export CCACHE_BASEDIR="$root"
+# The sanitizer builds compile with clang: unoptimised code with the sanitizers costs it
+# about 60% of gcc's processor time. The release build (run.sh) stays with the system's
+# default compiler, so both compilers' warnings are seen.
+compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 # Both builds compile their sources in batches, one compiler run for each (the batch sizes
 # per kind of code are in cmake/Subsystem.cmake).
 unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${unity[@]}" \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
   -DVELKARIS_SANITIZE=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_BENCH=ON >/dev/null
 cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
@@ -41,7 +45,7 @@ done
 # The suites that start threads (names ending in "Threads", tests/README.md) once more
 # under ThreadSanitizer, built with only the subsystems they need.
 tsan="$root/build/tsan"
-cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${unity[@]}" \
+cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
   -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;world" >/dev/null
 cmake --build "$tsan" --target threads_tests

@@ -7,13 +7,13 @@ add_library(velkaris_options INTERFACE)
 target_include_directories(velkaris_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_options(velkaris_options INTERFACE -Wall -Wextra
   $<$<BOOL:${VELKARIS_WERROR}>:-Werror>)
-# The sanitizer builds: the code under test is debuggable but not glacial (-O1; hot loops
-# raise themselves with velkaris_hot_sources). The tests' own code (targets marked
-# VELKARIS_TEST_CODE) is not optimised: it compiles in about half the time, and the
-# sanitizers check it all the same. Their debug information is line tables only (-g1, after
-# the build type's -g): the sanitizers' reports still name the file and line of every frame,
-# and leaving out the types and locals makes each compiler run about a quarter faster.
-set(velkaris_sanitizer_level "$<IF:$<BOOL:$<TARGET_PROPERTY:VELKARIS_TEST_CODE>>,-O0,-O1>")
+# The sanitizer builds: the product code and the tests' own code are not optimised (-O0):
+# they compile in about half the time of -O1, and the sanitizers check them all the same;
+# hot loops raise themselves with velkaris_hot_sources, so the tests that draw and unpack
+# still run at speed. Their debug information is line tables only (-g1, after the build
+# type's -g): the sanitizers' reports still name the file and line of every frame, and
+# leaving out the types and locals makes each compiler run about a quarter faster.
+set(velkaris_sanitizer_level -O0)
 if(VELKARIS_SANITIZE)
   target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g1 -fno-omit-frame-pointer
     -fsanitize=address,undefined -fno-sanitize-recover=undefined)
@@ -114,9 +114,13 @@ endfunction()
 
 # Hot loops (rasteriser, inflate, decoders) stay optimised in every build. The rule
 # only raises the level: Release keeps its -O3 and RelWithDebInfo its -O2, while Debug
-# and the sanitizer builds (-O1) get -O2 (-O3 in a sanitized Release) for these files.
+# and AddressSanitizer builds (-O0) get -O2 (-O3 in a sanitized Release) for these files.
+# Under ThreadSanitizer they get -O1: its instrumentation makes -O2 of the rasteriser cost
+# minutes of compiler time, and the threaded suites draw little.
 function(velkaris_hot_sources)
-  if(VELKARIS_SANITIZE OR VELKARIS_TSAN)
+  if(VELKARIS_TSAN)
+    set(level "$<IF:$<CONFIG:Release>,-O3,-O1>")
+  elseif(VELKARIS_SANITIZE)
     set(level "$<IF:$<CONFIG:Release>,-O3,-O2>")
   else()
     set(level "$<$<CONFIG:Debug>:-O2>")

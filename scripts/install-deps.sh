@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache lld
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config ccache lld
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg-dev liblua5.1-0-dev libjsoncpp-dev libfmt-dev
   libcurl4-openssl-dev libmd-dev nlohmann-json3-dev
