@@ -5,6 +5,8 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CWarningPlaneEffect.h"
 #include "effect/classes/CEmitterEffect.h"
+#include "effect/classes/CRichsCoinEffect.h"
+#include "effect/classes/CSoulCollectEffect.h"
 
 bool CEffectSkillHost::IsRegisteredEffect(int effectId)
 {
@@ -98,6 +100,10 @@ void CEffectSkillHost::SetEffectIntParam(CEffect* effect, int value)
 {
     if (auto* emitter = dynamic_cast<CEmitterEffect*>(effect))
         emitter->m_maxFrames = value;
+    else if (auto* coins = dynamic_cast<CRichsCoinEffect*>(effect))
+        coins->SetCount(value);
+    else if (auto* souls = dynamic_cast<CSoulCollectEffect*>(effect))
+        souls->SetSoulCount(value);
 }
 
 void CEffectSkillHost::SetGroundSmokeRecord(CEffect* effect)

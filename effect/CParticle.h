@@ -81,6 +81,8 @@ public:
     int32_t iparam1 = 0; // free
     int32_t iparam2 = 0; // free
     float fparam[27] = {}; // free
+    uint8_t phaseByte = 0;   // free: a phase or countdown of the owning effect
+    uint8_t variantByte = 0; // free: a variant, such as an atlas cell
     float scalar = 0.0f;   // free
     float angle = 0.0f;    // degrees (sprite particles)
     // Seconds the particle lives; 0 endless, -1 once a sprite or STR particle's play has

@@ -10,16 +10,26 @@
 #include "effect/classes/CCellRangeEffect.h"
 #include "effect/classes/CCherryBlossomEffect.h"
 #include "effect/classes/CCommonFloorEffect.h"
+#include "effect/classes/CCylinderEffect.h"
 #include "effect/classes/CEmitterEffect.h"
 #include "effect/classes/CEnergyOrbEffect.h"
 #include "effect/classes/CEvilsPawEffect.h"
 #include "effect/classes/CFriggSongEffect.h"
+#include "effect/classes/CFullScreenEffect.h"
+#include "effect/classes/CJupitelThunderHit.h"
 #include "effect/classes/CLevel150Effect.h"
 #include "effect/classes/CLevel150SubEffect.h"
 #include "effect/classes/CMagicFloorEffect.h"
 #include "effect/classes/CMapChainEffect.h"
+#include "effect/classes/CNewCloudKillEffect.h"
+#include "effect/classes/CRandomOptEffect.h"
+#include "effect/classes/CRichsCoinEffect.h"
+#include "effect/classes/CSoulCollectEffect.h"
+#include "effect/classes/CSoulUnityEffect.h"
 #include "effect/classes/CSquareRangeEffect.h"
 #include "effect/classes/CStarEmperorEffect.h"
+#include "effect/classes/CSunStanceEffect.h"
+#include "effect/classes/CWindEffect.h"
 
 #include <cstring>
 #include <new>
@@ -46,6 +56,16 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CEmitterEffect::kClassName, MakeAllocator<CEmitterEffect>},
     {CFriggSongEffect::kClassName, MakeAllocator<CFriggSongEffect>},
     {CStarEmperorEffect::kClassName, MakeAllocator<CStarEmperorEffect>},
+    {CCylinderEffect::kClassName, MakeAllocator<CCylinderEffect>},
+    {CFullScreenEffect::kClassName, MakeAllocator<CFullScreenEffect>},
+    {CJupitelThunderHit::kClassName, MakeAllocator<CJupitelThunderHit>},
+    {CNewCloudKillEffect::kClassName, MakeAllocator<CNewCloudKillEffect>},
+    {CRandomOptEffect::kClassName, MakeAllocator<CRandomOptEffect>},
+    {CWindEffect::kClassName, MakeAllocator<CWindEffect>},
+    {CRichsCoinEffect::kClassName, MakeAllocator<CRichsCoinEffect>},
+    {CSoulCollectEffect::kClassName, MakeAllocator<CSoulCollectEffect>},
+    {CSoulUnityEffect::kClassName, MakeAllocator<CSoulUnityEffect>},
+    {CSunStanceEffect::kClassName, MakeAllocator<CSunStanceEffect>},
     {CEnergyOrbEffect::kClassName, MakeAllocator<CEnergyOrbEffect>},
     {CCherryBlossomEffect::kClassName, MakeAllocator<CCherryBlossomEffect>},
     {CMapChainEffect::kClassName, MakeAllocator<CMapChainEffect>},

@@ -1,5 +1,7 @@
 #include "effect/EffectUtility.h"
 
+#include "3dlib/CTexture.h"
+#include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "actor/CGameActor.h"
 #include "effect/CEffectEnvironment.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace
@@ -143,6 +146,28 @@ void RandomPointInDisc(float centreX, float centreZ, int64_t radius, float& x, f
     const double angle = u * 2.0 * 3.141592653589;
     x = static_cast<float>(centreX + std::cos(angle) * d);
     z = static_cast<float>(centreZ + std::sin(angle) * d);
+}
+
+bool GetImageWindow(const CTexture* texture, ImageWindow& window)
+{
+    if (!texture || texture->textureWidth == 0 || texture->textureHeight == 0)
+        return false;
+    const float width = static_cast<float>(texture->textureWidth);
+    const float height = static_cast<float>(texture->textureHeight);
+    window.uLeft = g_texelOffsetU / width;
+    window.uRight = (static_cast<float>(texture->imageWidth) + g_texelOffsetU) / width;
+    window.vTop = g_texelOffsetV / height;
+    window.vBottom = (static_cast<float>(texture->imageHeight) + g_texelOffsetV) / height;
+    return true;
+}
+
+int ScriptValueToInt(double value)
+{
+    const auto narrowed = static_cast<float>(value);
+    if (!(narrowed >= static_cast<float>(std::numeric_limits<int>::min()) &&
+          narrowed < static_cast<float>(std::numeric_limits<int>::max())))
+        return 0;
+    return static_cast<int>(narrowed);
 }
 
 void DrawScreenFill(int x, int y, int width, int height, uint32_t argb)

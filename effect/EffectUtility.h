@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CAbleToMakeEffect;
+class CTexture;
 class Matrix;
 
 // The free functions effects use while they run: their owner and target by id, the
@@ -48,6 +49,19 @@ float RandomInRangeTenths(float low, float high);
 // A random point spread evenly over the disc of that radius around the centre, on the
 // ground plane: (x, z).
 void RandomPointInDisc(float centreX, float centreZ, int64_t radius, float& x, float& z);
+
+// The texture window of a texture's image part, widened by the renderer's texel offsets:
+// u from ou / W to (w + ou) / W and v from ov / H to (h + ov) / H, with W x H the texture
+// and w x h its image. False (nothing to draw) without a texture or its sizes.
+struct ImageWindow
+{
+    float uLeft = 0.0f, uRight = 1.0f, vTop = 0.0f, vBottom = 1.0f;
+};
+bool GetImageWindow(const CTexture* texture, ImageWindow& window);
+
+// A script's number as a whole number (taken through a float, as the scripts' setters
+// store it), 0 when it does not fit.
+int ScriptValueToInt(double value);
 
 // Queues a rectangle of that colour over the screen, blended by its alpha, on the
 // screen list; nothing for alpha 0.

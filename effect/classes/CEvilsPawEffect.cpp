@@ -8,22 +8,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
-
-namespace
-{
-
-// A script's number as a whole number, 0 when it does not fit.
-int ScriptInt(double value)
-{
-    const auto narrowed = static_cast<float>(value);
-    if (!(narrowed >= static_cast<float>(std::numeric_limits<int>::min()) &&
-          narrowed < static_cast<float>(std::numeric_limits<int>::max())))
-        return 0;
-    return static_cast<int>(narrowed);
-}
-
-} // namespace
 
 CEvilsPawEffect::CEvilsPawEffect() : CEffect(kEffectId) {}
 
@@ -80,10 +64,10 @@ void CEvilsPawEffect::SetScriptField(int code, const std::vector<double>& values
     switch (code)
     {
     case kFieldSize:
-        m_quadSize = ScriptInt(values[0]);
+        m_quadSize = ScriptValueToInt(values[0]);
         break;
     case kFieldFrameTicks:
-        m_frameTicks = ScriptInt(values[0]);
+        m_frameTicks = ScriptValueToInt(values[0]);
         break;
     case kFieldOffset:
         if (values.size() >= 3)

@@ -293,6 +293,129 @@ std::vector<SampleData::File> AuraAndGroundTextures(const std::string& folder)
     return files;
 }
 
+// A frost corner: icy white, thickest at the picture's top-right corner (the screen's
+// corner) and clearing toward its bottom-left (the screen's centre).
+std::vector<uint32_t> FrostCorner()
+{
+    constexpr int kSize = 64;
+    return Shaded(kSize, 0xD0F0FF,
+                  [](float, int x, int y)
+                  {
+                      const float toCorner =
+                          std::hypot(static_cast<float>(kSize - 1 - x), static_cast<float>(y)) /
+                          static_cast<float>(kSize);
+                      const float frost = 1.0f - toCorner * 1.4f;
+                      const float crystal = ((x * 7 + y * 13) % 11 == 0) ? 0.3f : 0.0f;
+                      return frost + crystal * (1.0f - toCorner);
+                  });
+}
+
+// An atlas of cells x cells soft puffs, each cell a shade of the colours in turn.
+std::vector<uint32_t> PuffAtlas(int cells, const std::vector<uint32_t>& colours)
+{
+    constexpr int kSize = 64;
+    const int cell = kSize / cells;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int row = 0; row < cells; ++row)
+        for (int column = 0; column < cells; ++column)
+        {
+            const std::vector<uint32_t> puff =
+                Glow(cell, colours[static_cast<size_t>(row * cells + column) % colours.size()]);
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x)
+                    pixels[static_cast<size_t>((row * cell + y) * kSize + column * cell + x)] =
+                        puff[static_cast<size_t>(y * cell + x)];
+        }
+    return pixels;
+}
+
+// Four lightning forks in a 2 x 2 atlas: a jagged bright line down each cell.
+std::vector<uint32_t> LightningAtlas()
+{
+    constexpr int kSize = 64;
+    std::vector<uint32_t> pixels(kSize * kSize, 0u);
+    for (int cell = 0; cell < 4; ++cell)
+    {
+        const int left = (cell % 2) * 32, top = (cell / 2) * 32;
+        int x = 16;
+        for (int y = 0; y < 32; ++y)
+        {
+            x = std::clamp(x + ((y * (cell + 3)) % 5) - 2, 3, 28);
+            for (int dx = -1; dx <= 1; ++dx)
+                pixels[static_cast<size_t>((top + y) * kSize + left + x + dx)] =
+                    dx == 0 ? 0xFFFFFFFFu : 0xC0A0C0FFu;
+        }
+    }
+    return pixels;
+}
+
+// A coin seen from its angle: a gold disc narrowed by the picture's turn.
+std::vector<uint32_t> Coin(int picture)
+{
+    const float narrow = 0.35f + 0.65f * std::fabs(std::cos(static_cast<float>(picture - 1) * 0.6283f));
+    return Shaded(32, 0xFFD040,
+                  [narrow](float, int x, int y)
+                  {
+                      const float dx = (static_cast<float>(x) - 15.5f) / (15.5f * narrow);
+                      const float dy = (static_cast<float>(y) - 15.5f) / 15.5f;
+                      const float r = dx * dx + dy * dy;
+                      return r < 1.0f ? (r > 0.6f ? 1.0f : 0.75f) : 0.0f;
+                  });
+}
+
+// An emblem: a disc with rays (sun), a crescent (moon) or a five-pointed star.
+std::vector<uint32_t> Emblem(int kind, uint32_t rgb)
+{
+    return Shaded(32, rgb,
+                  [kind](float d, int x, int y)
+                  {
+                      const float angle =
+                          std::atan2(static_cast<float>(y) - 15.5f, static_cast<float>(x) - 15.5f);
+                      if (kind == 0)
+                          return d < 0.5f ? 1.0f : (d < 0.95f && std::cos(angle * 8.0f) > 0.6f ? 0.8f : 0.0f);
+                      if (kind == 1)
+                      {
+                          const float off =
+                              std::hypot(static_cast<float>(x) - 21.0f, static_cast<float>(y) - 12.0f);
+                          return d < 0.85f && off > 11.0f ? 1.0f : 0.0f;
+                      }
+                      const float reach = 0.45f + 0.5f * std::max(0.0f, std::cos(angle * 5.0f));
+                      return d < reach ? 1.0f : 0.0f;
+                  });
+}
+
+// The sample's pictures of the cone, frost screen, thunder ball, poison cloud, item
+// pillars and the orbiting sprites.
+std::vector<SampleData::File> QuadEffectTextures(const std::string& folder)
+{
+    std::vector<SampleData::File> files = {
+        {folder + "nipelheim\\nipelheim_cast\\nip_cast.tga", fixtures::Tga(32, 32, 32, Band(32, 0xA060FF))},
+        {folder + "state_effect\\frostbite\\frostbite_screen\\frostbite_screen.tga",
+         fixtures::Tga(64, 64, 32, FrostCorner())},
+        {folder + "new_cloud_kill\\ef_cloud_circle.tga",
+         fixtures::Tga(64, 64, 32, Ring(64, 0x60FF40, 0.8f, 0.15f))},
+        {folder + "new_cloud_kill\\ef_cloud_kill.tga",
+         fixtures::Tga(64, 64, 32, PuffAtlas(4, {0x50C030, 0x40A060, 0x80D040, 0x30A040}))},
+        {folder + "new_cloud_kill\\ef_comm_lightning_cloud.tga", fixtures::Tga(64, 64, 32, LightningAtlas())},
+        {folder + "alpha_down.tga", fixtures::Tga(32, 32, 32, Band(32, 0xFFFFFF))},
+        {folder + "rl_richs_coin_b\\light.bmp", KeyedBmp(32, Glow(32, 0xFFF0A0))},
+        {folder + "soul_collect\\soul_collect.bmp", KeyedBmp(32, Glow(32, 0xFFFFFF))},
+        {folder + "soul_unity\\soul_unity.bmp", KeyedBmp(32, Glow(32, 0x80C0FF))},
+        {folder + "sun_stance\\sun_stance.tga", fixtures::Tga(32, 32, 32, Emblem(0, 0xFFC040))},
+        {folder + "sun_stance\\lunar_stance.tga", fixtures::Tga(32, 32, 32, Emblem(1, 0xC0D0FF))},
+        {folder + "sun_stance\\star_stance.tga", fixtures::Tga(32, 32, 32, Emblem(2, 0xFFFFA0))},
+    };
+    const char* thunder[] = {"thunder_plazma_blast_a.bmp", "thunder_plazma_blast_b.bmp", "thunder_ball_d.bmp",
+                             "thunder_ball_e.bmp", "thunder_ball_f.bmp"};
+    const uint32_t thunderColours[] = {0xFFFFFF, 0xA0C0FF, 0x6090FF, 0x80A0FF, 0xC0E0FF};
+    for (int k = 0; k < 5; ++k)
+        files.push_back({folder + thunder[k], KeyedBmp(32, Glow(32, thunderColours[k]))});
+    for (int picture = 1; picture <= 5; ++picture)
+        files.push_back({folder + "rl_richs_coin_b\\rcoin" + std::to_string(picture) + ".bmp",
+                         KeyedBmp(32, Coin(picture))});
+    return files;
+}
+
 // A base key of a quad of half sizes (w, h) over the whole texture at canvas (x, y).
 fixtures::StrKey BaseKey(int frame, float x, float y, float w, float h)
 {
@@ -375,6 +498,8 @@ std::vector<SampleData::File> SampleEffects::Files()
                                            {folder + "star_emperor\\ring_white.tga", WhiteRingTexture()},
                                            {"data\\texture\\smoke2.bmp", SmokeTexture()}};
     for (SampleData::File& file : AuraAndGroundTextures(folder))
+        files.push_back(std::move(file));
+    for (SampleData::File& file : QuadEffectTextures(folder))
         files.push_back(std::move(file));
     return files;
 }

@@ -5,6 +5,7 @@
 #include "tests/effect/classes/EffectClassTest.h"
 
 #include <set>
+#include <string>
 
 namespace
 {
@@ -215,6 +216,39 @@ TEST_F(EnergyOrbEffectTest, WanderAnglesStayWithinATurn)
                 ASSERT_LT(petal->fparam[word], 360.0f) << tick;
             }
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// A soft round picture: opaque in its middle, fading to clear at its rim.
+uint32_t RoundTexel(uint32_t rgb, int x, int y)
+{
+    const int dx = 2 * x - 15, dy = 2 * y - 15;
+    const int d2 = dx * dx + dy * dy;
+    if (d2 >= 256)
+        return 0;
+    const auto alpha = static_cast<uint32_t>(255 - d2 * 255 / 256);
+    return alpha << 24 | rgb;
+}
+
+TEST_F(EnergyOrbEffectTest, FiveFireOrbsCircleTheirOwnerInTheirGolden)
+{
+    ServeTextures([](const std::string&, int x, int y) { return RoundTexel(0xFF8030u, x, y); });
+    env.world.GetActorByAID(kOwner)->position = {};
+    ASSERT_NE(Launch<CEnergyOrbEffect>(CEnergyOrbEffect::kFireId, kOwner), nullptr);
+    CallEffectClass(kOwner, CEnergyOrbEffect::kFireId, ActorEffectCall::SetOrbCount, 5, 0);
+    ExpectGolden("fire_orbs.png", 40, EffectTestView(70.0f, 12.0f, -0.3f));
+}
+
+TEST_F(EnergyOrbEffectTest, PetalsDriftAroundTheirOwnerInTheirGolden)
+{
+    ServeTextures([](const std::string&, int x, int y) { return RoundTexel(0xFFB0D0u, x, y); });
+    env.world.GetActorByAID(kOwner)->position = {};
+    ASSERT_NE(Launch<CCherryBlossomEffect>(1013, kOwner), nullptr);
+    ExpectGolden("cherry_petals.png", 700, EffectTestView(45.0f, 15.0f, -0.2f));
 }
 
 } // namespace

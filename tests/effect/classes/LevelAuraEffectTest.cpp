@@ -3,6 +3,7 @@
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -203,6 +204,28 @@ TEST_F(LevelAuraEffectTest, ShockRingPairsStartTwentyTicksApartWidenFadeAndStart
     Tick(1);
     EXPECT_EQ(first.alpha, 200);
     EXPECT_FLOAT_EQ(first.fparam[0], 10.0f);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LevelAuraEffectTest, TheBlueAuraAndItsShockRingsMatchTheirGoldens)
+{
+    // Ribbons, bubbles and rings as bands of light that fade toward their edges.
+    ServeTextures(
+        [](const std::string&, int x, int y)
+        {
+            const int edge = std::min(std::min(x, 15 - x), std::min(y, 15 - y));
+            return static_cast<uint32_t>(std::min(255, edge * 40)) << 24 | 0xFFFFFFu;
+        });
+    ASSERT_NE(Launch<CLevel150Effect>(CLevel150Effect::kBlueId), nullptr);
+    ExpectGolden("level_aura_blue.png", 70, EffectTestView(130.0f, 20.0f, -0.5f));
+    g_effectMgr->DeleteAllEffects();
+    g_effectMgr->FlushDeletedEffects();
+    ASSERT_NE(Launch<CLevel150SubEffect>(CLevel150SubEffect::kRedId), nullptr);
+    ExpectGolden("level_shock_red.png", 60, EffectTestView(150.0f, 10.0f, -0.6f));
 }
 
 } // namespace
