@@ -511,6 +511,58 @@ private:
     // id held as a float; the player by the player's own id. False when none is found.
     bool FindTargetActorPosition(float floatId, Vec3f& out) const;
 
+    // Wandering corner particles: the corners of each segment drift as small particles on
+    // wandering angles (circling points, a rising point, a falling flake, points flying
+    // apart, a swaying point, bubbles in a box, twinkling motes).
+    bool ProcessPrim27();
+    bool ProcessPrim40();
+    bool ProcessPrim80();
+    bool ProcessPrim96();
+    bool ProcessPrim111();
+    bool ProcessPrim123();
+    bool ProcessPrim130();
+
+    // Tethers, sparks and hops: a tether to a target actor, petals turned with the player,
+    // a rising glow, hops, a point on a wave and sparks on pitched headings.
+    bool ProcessPrim38();
+    bool ProcessPrim76();
+    bool ProcessPrim85();
+    bool ProcessPrim94();
+    bool ProcessPrim109();
+    bool ProcessPrim115();
+
+    // Segment shape quads: a ring band, a standing diamond, a wall panel, ground rectangles
+    // and bands, a light wedge, a thin ray, a bordered pad, a tilted square, a rising
+    // square and pulsing squares, one or a few quads per segment.
+    void RenderPrim129(const Matrix& view);
+    void RenderPrim98(const Matrix& view);
+    void RenderPrim48(const Matrix& view);
+    void RenderPrim55(const Matrix& view);
+    void RenderPrim56(const Matrix& view);
+    void RenderPrim54(const Matrix& view);
+    void RenderPrim89(const Matrix& view);
+    void RenderPrim71(const Matrix& view);
+    void RenderPrim78(const Matrix& view);
+    void RenderPrim132(const Matrix& view);
+    void RenderPrim32(const Matrix& view);
+
+    // Pulsing scheme quads: glyph quads, colour layers, a sliding quad with followers,
+    // orbiters in three sizes and growing squares, coloured by scheme numbers.
+    void RenderPrim33(const Matrix& view);
+    void RenderPrim82(const Matrix& view);
+    void RenderPrim134(const Matrix& view);
+    void RenderPrim99(const Matrix& view);
+    void RenderPrim68(const Matrix& view);
+
+    // Colour-mode arcs: a ray fan, a spherical band and a widening arc in the colour mode.
+    void RenderPrim74(const Matrix& view);
+    void RenderPrim106(const Matrix& view);
+    void RenderPrim105(const Matrix& view);
+
+    // Jittered tubes: a wavy bolt and an arch of thin tubes shaken every frame.
+    void RenderPrim102(const Matrix& view);
+    void RenderPrim101(const Matrix& view);
+
     // Ring bands: one band of quads per active segment, standing on a circle.
     void RenderPrim23(const Matrix& view);
     void RenderPrim34(const Matrix& view);

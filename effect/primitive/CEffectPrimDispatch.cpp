@@ -188,6 +188,19 @@ CEffectPrim::ProcessRoutine CEffectPrim::ProcessRoutineOf(int32_t id)
     case 122: return &CEffectPrim::ProcessPrim122;
     case 125: return &CEffectPrim::ProcessPrim125;
     case 126: return &CEffectPrim::ProcessPrim126;
+    case 27: return &CEffectPrim::ProcessPrim27;
+    case 40: return &CEffectPrim::ProcessPrim40;
+    case 80: return &CEffectPrim::ProcessPrim80;
+    case 96: return &CEffectPrim::ProcessPrim96;
+    case 111: return &CEffectPrim::ProcessPrim111;
+    case 123: return &CEffectPrim::ProcessPrim123;
+    case 130: return &CEffectPrim::ProcessPrim130;
+    case 38: return &CEffectPrim::ProcessPrim38;
+    case 76: return &CEffectPrim::ProcessPrim76;
+    case 85: return &CEffectPrim::ProcessPrim85;
+    case 94: return &CEffectPrim::ProcessPrim94;
+    case 109: return &CEffectPrim::ProcessPrim109;
+    case 115: return &CEffectPrim::ProcessPrim115;
     case 17: case 83: return nullptr;
     default:
         if (id < 0 || id > kMaxPrimId)
@@ -223,6 +236,29 @@ CEffectPrim::RenderRoutine CEffectPrim::RenderRoutineOf(int32_t id)
         return &CEffectPrim::RenderPrim23;
     case 34: return &CEffectPrim::RenderPrim34;
     case 36: case 110: case 169: return &CEffectPrim::RenderPrim36;
+    case 129: return &CEffectPrim::RenderPrim129;
+    case 98: return &CEffectPrim::RenderPrim98;
+    case 48: return &CEffectPrim::RenderPrim48;
+    case 55: return &CEffectPrim::RenderPrim55;
+    case 56: return &CEffectPrim::RenderPrim56;
+    case 54: return &CEffectPrim::RenderPrim54;
+    case 89: return &CEffectPrim::RenderPrim89;
+    case 71: return &CEffectPrim::RenderPrim71;
+    case 78: return &CEffectPrim::RenderPrim78;
+    case 132: return &CEffectPrim::RenderPrim132;
+    case 32: return &CEffectPrim::RenderPrim32;
+    case 33: case 42: case 45: case 47: case 49: case 53: case 58: case 59: case 87: case 97: case 116: case 123:
+    case 127:
+        return &CEffectPrim::RenderPrim33;
+    case 82: case 95: case 128: case 140: return &CEffectPrim::RenderPrim82;
+    case 134: return &CEffectPrim::RenderPrim134;
+    case 99: return &CEffectPrim::RenderPrim99;
+    case 68: case 147: return &CEffectPrim::RenderPrim68;
+    case 74: return &CEffectPrim::RenderPrim74;
+    case 106: return &CEffectPrim::RenderPrim106;
+    case 105: return &CEffectPrim::RenderPrim105;
+    case 102: return &CEffectPrim::RenderPrim102;
+    case 101: return &CEffectPrim::RenderPrim101;
     case 172: return &CEffectPrim::RenderPrim172;
     default:
         // Ids 17, 18 and 83 draw nothing; the other families draw nothing until built.
