@@ -9,6 +9,7 @@
 #include "effect/launcher/CVelEffect.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeGlobals.h"
+#include "resource/C3dAttr.h"
 #include "resource/CEZeffectRes.h"
 #include "resource/CResMgr.h"
 #include "session/CEffectDurationTable.h"
@@ -16,6 +17,8 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
+
+#include <cmath>
 
 namespace
 {
@@ -157,6 +160,17 @@ bool CEffectEnvironment::LaunchPlayerEffectAt(int effectId, const Vec3f& target)
     points.first = target;
     effect->HandleMsgWithPayload(nullptr, CVelEffect::MSG_TARGET_POINTS, 0, 0, 0, &points);
     return true;
+}
+
+void CEffectEnvironment::WorldToCell(float x, float z, int* cellX, int* cellY)
+{
+    const CWorld* world = GetWorld();
+    const C3dAttr* attr = world ? world->GetAttr() : nullptr;
+    const int width = attr ? attr->GetWidth() : 0;
+    const int height = attr ? attr->GetHeight() : 0;
+    const float size = static_cast<float>(C3dAttr::kCellSize);
+    *cellX = static_cast<int>(std::floor(static_cast<float>(width / 2) + x / size));
+    *cellY = static_cast<int>(std::floor(static_cast<float>(height / 2) + z / size));
 }
 
 float CEffectEnvironment::GetGroundHeight(float x, float z)

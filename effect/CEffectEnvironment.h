@@ -59,6 +59,9 @@ public:
         *x = 0.0f;
         *z = 0.0f;
     }
+    // The map cell of a world point: the base counts cells from the middle of the
+    // world's altitude map, as the game mode does.
+    virtual void WorldToCell(float x, float z, int* cellX, int* cellY);
     virtual std::string GetWorldName();
     // The map type the map-rule packets set (1: a map where some flashes are softer).
     virtual int GetMapType();

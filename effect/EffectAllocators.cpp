@@ -9,10 +9,13 @@
 #include "effect/classes/CBindTrapEffect.h"
 #include "effect/classes/CCellRangeEffect.h"
 #include "effect/classes/CCherryBlossomEffect.h"
+#include "effect/classes/CCloud.h"
+#include "effect/classes/CCloudKillEffect.h"
 #include "effect/classes/CCommonFloorEffect.h"
 #include "effect/classes/CCylinderEffect.h"
 #include "effect/classes/CEmitterEffect.h"
 #include "effect/classes/CEnergyOrbEffect.h"
+#include "effect/classes/CEvilLandEffect.h"
 #include "effect/classes/CEvilsPawEffect.h"
 #include "effect/classes/CFriggSongEffect.h"
 #include "effect/classes/CFullScreenEffect.h"
@@ -21,14 +24,22 @@
 #include "effect/classes/CLevel150SubEffect.h"
 #include "effect/classes/CMagicFloorEffect.h"
 #include "effect/classes/CMapChainEffect.h"
+#include "effect/classes/CMeteorEffect.h"
 #include "effect/classes/CNewCloudKillEffect.h"
+#include "effect/classes/CPowderingEffect.h"
 #include "effect/classes/CRandomOptEffect.h"
+#include "effect/classes/CRectUpEffect.h"
 #include "effect/classes/CRichsCoinEffect.h"
+#include "effect/classes/CRootTwistEffect.h"
 #include "effect/classes/CSoulCollectEffect.h"
 #include "effect/classes/CSoulUnityEffect.h"
+#include "effect/classes/CSpriteMableEffect.h"
 #include "effect/classes/CSquareRangeEffect.h"
 #include "effect/classes/CStarEmperorEffect.h"
+#include "effect/classes/CStemSpearEffect.h"
 #include "effect/classes/CSunStanceEffect.h"
+#include "effect/classes/CSvgSpiritEffect.h"
+#include "effect/classes/CTunaPartyEffect.h"
 #include "effect/classes/CWindEffect.h"
 
 #include <cstring>
@@ -78,6 +89,17 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CBindTrapEffect::kClassName, MakeAllocator<CBindTrapEffect>},
     {CLevel150SubEffect::kClassName, MakeAllocator<CLevel150SubEffect>},
     {CLevel150Effect::kClassName, MakeAllocator<CLevel150Effect>},
+    {CEvilLandEffect::kClassName, MakeAllocator<CEvilLandEffect>},
+    {CCloud::kClassName, MakeAllocator<CCloud>},
+    {CCloudKillEffect::kClassName, MakeAllocator<CCloudKillEffect>},
+    {CRectUpEffect::kClassName, MakeAllocator<CRectUpEffect>},
+    {CPowderingEffect::kClassName, MakeAllocator<CPowderingEffect>},
+    {CMeteorEffect::kClassName, MakeAllocator<CMeteorEffect>},
+    {CSpriteMableEffect::kClassName, MakeAllocator<CSpriteMableEffect>},
+    {CTunaPartyEffect::kClassName, MakeAllocator<CTunaPartyEffect>},
+    {CRootTwistEffect::kClassName, MakeAllocator<CRootTwistEffect>},
+    {CStemSpearEffect::kClassName, MakeAllocator<CStemSpearEffect>},
+    {CSvgSpiritEffect::kClassName, MakeAllocator<CSvgSpiritEffect>},
 };
 
 } // namespace

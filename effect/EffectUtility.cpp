@@ -113,6 +113,12 @@ float GetSnappedScreenAngle(const Vec3f& a, const Vec3f& b)
     return result;
 }
 
+int RandomModulo(int n)
+{
+    const int draw = platform::Random::Next();
+    return n == 0 ? 0 : draw % n;
+}
+
 float RandomRange(float a, float b)
 {
     if (a == b)

@@ -40,6 +40,9 @@ float GetScreenAngle(const Vec3f& a, const Vec3f& b, const Matrix* view);
 // less the camera's longitude and taken into 0..360 upwards.
 float GetSnappedScreenAngle(const Vec3f& a, const Vec3f& b);
 
+// One draw of the C run-time generator taken modulo n (the C remainder, its sign that of
+// the draw); 0 for n 0 (the draw is still taken, so the order of later draws holds).
+int RandomModulo(int n);
 // A random value on a grid of 0.1 from a upward over the width |b - a|: for a above b it
 // lies between a and a + (a - b). a itself when the bounds are equal.
 float RandomRange(float a, float b);

@@ -6,6 +6,7 @@
 #include "resource/CEZeffectRes.h"
 #include "world/CWorld.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,6 +42,12 @@ public:
     {
         *x = static_cast<float>(cellX) * 5.0f + 2.5f;
         *z = static_cast<float>(cellY) * 5.0f + 2.5f;
+    }
+    // The inverse of CellToWorld: 5 units a cell from the origin.
+    void WorldToCell(float x, float z, int* cellX, int* cellY) override
+    {
+        *cellX = static_cast<int>(std::floor(x / 5.0f));
+        *cellY = static_cast<int>(std::floor(z / 5.0f));
     }
     std::string GetWorldName() override { return worldName; }
     int GetMapType() override { return mapType; }

@@ -106,6 +106,36 @@ TEST(LocalServers, AChatLineSpheresPutsSpheresOfAKindAroundThePlayer)
     }
 }
 
+TEST(LocalServers, AChatLineCarrotsRainsCarrotsOnThePlayerAtThatLevel)
+{
+    const struct
+    {
+        std::string line;
+        int level; // -1: no packet
+    } cases[] = {
+        {"Aster : carrots 1", 1}, {"Aster : carrots 5", 5},   {"Aster : carrots 0", -1},
+        {"Aster : carrots 6", -1}, {"Aster : carrots", -1},   {"Aster : effect 3", -1},
+    };
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> packet =
+            LocalServers::ChatCarrotsPacket(LocalChatRequest(c.line, 1), 0x01020304);
+        if (c.level < 0)
+        {
+            EXPECT_TRUE(packet.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(packet.size(), 15u) << c.line;
+        const PacketReader r(packet);
+        EXPECT_EQ(r.U16(0), 0x011Au);
+        EXPECT_EQ(r.U16(2), static_cast<uint32_t>(LocalServers::kCarrotSkill));
+        EXPECT_EQ(r.U16(4), static_cast<uint32_t>(c.level)) << c.line;
+        EXPECT_EQ(r.U32(6), 0x01020304u);  // the target
+        EXPECT_EQ(r.U32(10), 0x01020304u); // the source
+        EXPECT_EQ(r.U8(14), 1u);           // succeeded
+    }
+}
+
 TEST(LocalServers, AChatLineCooldownGivesASkillInTheFirstSlotItsCooldownAndATimedStatus)
 {
     const struct

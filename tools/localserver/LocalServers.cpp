@@ -146,6 +146,21 @@ std::vector<uint8_t> LocalServers::ChatSpheresPacket(const std::vector<uint8_t>&
         .Done();
 }
 
+std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+{
+    const int level = ChatLineNumber(request, "carrots");
+    if (level < 1 || level > 5)
+        return {};
+    // 0x011A: the skill, its level, the target, the source and success.
+    return PacketWriter(0x011A)
+        .U16(kCarrotSkill)
+        .U16(static_cast<uint32_t>(level))
+        .U32(accountId)
+        .U32(accountId)
+        .U8(1)
+        .Done();
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::CooldownPackets(uint32_t accountId, int seconds)
 {
     const uint32_t ms = static_cast<uint32_t>(seconds) * 1000;
@@ -463,6 +478,10 @@ void LocalServers::Start()
                 ChatSpheresPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
             !spheres.empty())
             s.Send(spheres);
+        if (const std::vector<uint8_t> carrots =
+                ChatCarrotsPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
+            !carrots.empty())
+            s.Send(carrots);
         if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))

@@ -123,6 +123,11 @@ public:
     // puts them around the player; empty for any other line.
     static std::vector<uint8_t> ChatSpheresPacket(const std::vector<uint8_t>& request, uint32_t accountId);
     static std::vector<std::vector<uint8_t>> CooldownPackets(uint32_t accountId, int seconds);
+    // The carrot rain of a chat line "carrots <level>" (1..5) as the map server's 0x011A:
+    // the player's carrot skill on the player at that level, succeeded; empty for any
+    // other line.
+    static std::vector<uint8_t> ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId);
+    static constexpr int kCarrotSkill = 5036;
     static constexpr int kCooldownSkill = 28, kCooldownSkillLevel = 3, kCooldownStatus = 37;
 
     // The cell the player last asked to walk to (the start cell before any walk).

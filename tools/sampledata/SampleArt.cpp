@@ -30,7 +30,8 @@ struct SampleSprite
 };
 
 SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc,
-                             int attachY = INT32_MIN, int clipCount = 1, int clipY = INT32_MIN, float delay = 4.0f)
+                             int attachY = INT32_MIN, int clipCount = 1, int clipY = INT32_MIN, float delay = 4.0f,
+                             int stillActions = 8)
 {
     // By default the picture stands on the feet; clipY moves its middle elsewhere.
     if (clipY == INT32_MIN)
@@ -67,10 +68,10 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
     fixtures::ActWriter act;
     for (int a = 0; a < actions; ++a)
     {
-        // The standing actions (the first eight, one per direction) hold still on the
-        // first picture; the others run through all of them.
+        // The standing actions (by default the first eight, one per direction) hold still
+        // on the first picture; the others run through all of them.
         std::vector<fixtures::ActWriter::Motion> motions;
-        const int motionCount = a < 8 ? 1 : count;
+        const int motionCount = a < stillActions ? 1 : count;
         for (int m = 0; m < motionCount; ++m)
         {
             fixtures::ActWriter::Motion motion;
@@ -255,6 +256,31 @@ std::vector<SampleData::File> SampleArt::Files()
     // item is dragged: every sample item is drawn with the client's fallback item sprite,
     // large enough to show around the sample's square mouse cursor.
     SampleArtAddSprite(files, AcpLiteral("아이템\\사과"), SampleArtSprite(1, 8, 26, 22, 0xE0C040, true));
+
+    // The sprites of the effects: one action running through all its pictures (the
+    // companions pick their picture by direction, the missiles and puffs play them).
+    const struct
+    {
+        const char* name;
+        int count, width, height;
+        uint32_t rgb;
+    } effectSprites[] = {
+        {"이팩트\\particle3", 4, 16, 16, 0x70C040},
+        {"이팩트\\particle2", 4, 6, 6, 0xE0FFA0},
+        {"이팩트\\su_lunaticcarrotbeat\\su_lunaticcarrotbeat", 16, 12, 28, 0xF08020},
+        {"이팩트\\su_cn_meteor\\su_cn_meteor", 16, 40, 40, 0xC04020},
+        {"이팩트\\su_spritemable\\su_spritemable_green", 12, 14, 14, 0x40E040},
+        {"이팩트\\su_spritemable\\su_spritemable_red", 12, 14, 14, 0xE04040},
+        {"이팩트\\su_spritemable\\su_spritemable_blue", 12, 14, 14, 0x4060F0},
+        {"이팩트\\su_tunaparty\\su_tunaparty", 8, 30, 14, 0x8090B0},
+        {"이팩트\\su_sv_roottwist\\su_sv_roottwist", 6, 36, 16, 0x806030},
+        {"이팩트\\sv_stemspear\\sv_stemspear", 4, 8, 30, 0x60A040},
+        {"몬스터\\svg_spirit", 4, 20, 20, 0xA0E0FF},
+    };
+    for (const auto& sprite : effectSprites)
+        SampleArtAddSprite(files, AcpLiteral(sprite.name),
+                           SampleArtSprite(sprite.count, 1, sprite.width, sprite.height, sprite.rgb, true, INT32_MIN, 1,
+                                           INT32_MIN, 4.0f, 0));
 
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});

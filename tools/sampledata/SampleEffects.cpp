@@ -129,6 +129,37 @@ std::vector<uint8_t> SmokeTexture()
     return fixtures::Bmp24(kSize, kSize, pixels);
 }
 
+// The cursed ground: dark red veins on a purple ground, a pattern that repeats.
+std::vector<uint32_t> EvilGround()
+{
+    constexpr int kSize = 64;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const bool vein = (x + y / 3) % 16 < 2 || (y + x / 5) % 21 < 2;
+            pixels[static_cast<size_t>(y) * kSize + x] = vein ? 0xFFE02030u : 0xFF401050u;
+        }
+    return pixels;
+}
+
+// The mask over the cursed ground: opaque white in the middle, fading to nothing at the
+// edges of the square.
+std::vector<uint32_t> EvilGroundMask()
+{
+    constexpr int kSize = 64;
+    std::vector<uint32_t> pixels(kSize * kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const float edge = std::min(std::min(static_cast<float>(x), static_cast<float>(kSize - 1 - x)),
+                                        std::min(static_cast<float>(y), static_cast<float>(kSize - 1 - y)));
+            const auto alpha = static_cast<uint32_t>(std::clamp(edge / 12.0f, 0.0f, 1.0f) * 200.0f);
+            pixels[static_cast<size_t>(y) * kSize + x] = alpha << 24 | 0x00FFFFFFu;
+        }
+    return pixels;
+}
+
 // A picture of that size whose every texel is shade(distance from the centre as a share
 // of the half side, x, y) times the colour, on black, and as opaque as it is bright.
 template <typename Shade> std::vector<uint32_t> Shaded(int size, uint32_t rgb, Shade shade)
@@ -497,6 +528,11 @@ std::vector<SampleData::File> SampleEffects::Files()
                                            {folder + "star_emperor\\boom.tga", BoomTexture()},
                                            {folder + "star_emperor\\ring_white.tga", WhiteRingTexture()},
                                            {"data\\texture\\smoke2.bmp", SmokeTexture()}};
+    files.push_back({folder + "EVILLAND\\demonground.tga", fixtures::Tga(64, 64, 32, EvilGround())});
+    files.push_back({folder + "EVILLAND\\demonground_alpha_translucent.tga", fixtures::Tga(64, 64, 32, EvilGroundMask())});
+    for (int cloud = 1; cloud <= 4; ++cloud)
+        files.push_back({folder + "cloud" + std::to_string(cloud) + ".tga",
+                         fixtures::Tga(32, 32, 32, Glow(32, cloud % 2 ? 0xF0F0F8 : 0xE0E8F0))});
     for (SampleData::File& file : AuraAndGroundTextures(folder))
         files.push_back(std::move(file));
     for (SampleData::File& file : QuadEffectTextures(folder))

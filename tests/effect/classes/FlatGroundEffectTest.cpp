@@ -1,10 +1,18 @@
 #include "effect/EffectHooks.h"
 #include "effect/classes/CBindTrapEffect.h"
 #include "effect/classes/CCommonFloorEffect.h"
+#include "effect/CMultiTexParticle.h"
+#include "effect/classes/CEvilLandEffect.h"
 #include "effect/classes/CEvilsPawEffect.h"
+#include "resource/CGndRes.h"
 #include "tests/effect/classes/EffectClassTest.h"
+#include "tests/support/SceneFixture.h"
+#include "world/C3dGround.h"
 
 #include <cmath>
+#include <memory>
+#include <set>
+#include <utility>
 
 namespace
 {
@@ -116,6 +124,131 @@ TEST_F(FlatGroundEffectTest, PawPicturesChangeAfterTheirFrameTimeAndScriptsRetun
     EXPECT_FLOAT_EQ(quad.position.y, -10.0f);
     // It ends only when removed.
     EXPECT_TRUE(paw->IsAlive());
+}
+
+// The cursed ground over a map of 51 x 26 tiles (102 x 52 cells), seen from far back.
+class EvilLandEffectTest : public EffectClassTest
+{
+protected:
+    void SetUp() override
+    {
+        EffectClassTest::SetUp();
+        CGndRes gnd;
+        ASSERT_TRUE(scene::LoadGround(
+            scene::FlatGround(51, 26, [](int gx, int gz) { return static_cast<float>((gx * 7 + gz * 3) % 5); }), gnd));
+        auto ground = std::make_unique<C3dGround>();
+        ASSERT_TRUE(ground->Build(gnd));
+        env.world.SetGround(std::move(ground));
+        env.view.MakeTranslate(0.0f, 0.0f, 2000.0f);
+    }
+    void TearDown() override
+    {
+        // The ground lets its textures go while the texture manager still has them.
+        env.world.SetGround(nullptr);
+        EffectClassTest::TearDown();
+    }
+    CEvilLandEffect* LaunchOnCell(int cellX, int cellY, int cells)
+    {
+        SEffectLaunchInfo info;
+        info.effectId = CEvilLandEffect::kEffectId;
+        float x = 0.0f, z = 0.0f;
+        env.CellToWorld(cellX, cellY, &x, &z);
+        info.x = x;
+        info.z = z;
+        info.colourParam = cells;
+        auto* land = dynamic_cast<CEvilLandEffect*>(g_effectMgr->LaunchEffect(info));
+        // Far from the (absent) player, yet running.
+        if (land)
+            land->m_cullDistance = 1.0e6f;
+        return land;
+    }
+    // The cells the frame's two-texture primitives lie on, found by their first corner.
+    std::set<std::pair<int, int>> DrawnCells()
+    {
+        CRenderer& r = *rig->renderer;
+        r.multiTexList.clear();
+        g_effectMgr->RenderAll();
+        std::set<std::pair<int, int>> cells;
+        for (const LmRenderPrimitive* primitive : r.multiTexList)
+            for (int cy = 0; cy < 52; ++cy)
+                for (int cx = 0; cx < 102; ++cx)
+                {
+                    Vec3f corners[4];
+                    TLVertex v;
+                    if (!env.world.GetGround()->GetCellCorners(cx, cy, corners))
+                        continue;
+                    r.ProjectVertexTL(corners[3], env.view, v);
+                    if (std::fabs(v.x - primitive->vertices[3].x) < 1e-3f &&
+                        std::fabs(v.y - primitive->vertices[3].y) < 1e-3f)
+                        cells.insert({cx, cy});
+                }
+        return cells;
+    }
+};
+
+TEST_F(EvilLandEffectTest, TilesCoverTheCellsAroundTheEffectsCellOrNoneWithoutACount)
+{
+    struct Case
+    {
+        int cellX, cellY, cells;
+        int firstX, firstY, lastX, lastY; // the cells drawn; first > last for none
+    };
+    const Case cases[] = {
+        {100, 50, 3, 99, 49, 101, 51},
+        {100, 50, 4, 98, 48, 101, 51},
+        {100, 50, 1, 100, 50, 100, 50},
+        {100, 50, 0, 1, 1, 0, 0},
+        {100, 50, -1, 1, 1, 0, 0},
+        {100, 50, 16, 1, 1, 0, 0},  // more than a server may ask
+        {0, 0, 3, 0, 0, 1, 1},      // the cells off the map are left out
+        {101, 51, 5, 99, 49, 101, 51},
+    };
+    for (const Case& c : cases)
+    {
+        auto* land = LaunchOnCell(c.cellX, c.cellY, c.cells);
+        ASSERT_NE(land, nullptr) << c.cells;
+        std::set<std::pair<int, int>> expected;
+        for (int y = c.firstY; y <= c.lastY; ++y)
+            for (int x = c.firstX; x <= c.lastX; ++x)
+                expected.insert({x, y});
+        EXPECT_EQ(land->GetTiles().size(), c.cells > 0 && c.cells <= 15 ? static_cast<size_t>(c.cells * c.cells) : 0u)
+            << c.cells;
+        EXPECT_EQ(DrawnCells(), expected) << c.cellX << "," << c.cellY << " by " << c.cells;
+        g_effectMgr->DeleteAllEffects();
+    }
+}
+
+TEST_F(EvilLandEffectTest, EachTileShowsItsShareOfBothPicturesAndOnlyTheGroundDrifts)
+{
+    auto* land = LaunchOnCell(50, 20, 4);
+    ASSERT_NE(land, nullptr);
+    ASSERT_EQ(land->GetTiles().size(), 16u);
+    // Row 2, column 1: the tiles go row by row.
+    const CMultiTexParticle& tile = *land->GetTiles()[2 * 4 + 1];
+    EXPECT_EQ(tile.group, 2);
+    EXPECT_EQ(tile.index, 1);
+    EXPECT_EQ(tile.renderFlags, -1);
+    ASSERT_NE(tile.texture0, nullptr);
+    EXPECT_EQ(std::string(tile.texture0->name), "effect\\EVILLAND\\demonground.tga");
+    ASSERT_NE(tile.texture1, nullptr);
+    EXPECT_EQ(std::string(tile.texture1->name), "effect\\EVILLAND\\demonground_alpha_translucent.tga");
+    const float expectedU[4] = {0.25f, 0.5f, 0.25f, 0.5f};
+    const float expectedV[4] = {0.5f, 0.5f, 0.75f, 0.75f};
+    for (int k = 0; k < 4; ++k)
+    {
+        EXPECT_FLOAT_EQ(tile.uv0[k].u, expectedU[k]) << k;
+        EXPECT_FLOAT_EQ(tile.uv0[k].v, expectedV[k]) << k;
+        EXPECT_FLOAT_EQ(tile.uv1[k].u, expectedU[k]) << k;
+        EXPECT_FLOAT_EQ(tile.uv1[k].v, expectedV[k]) << k;
+    }
+    Tick(250);
+    EXPECT_NEAR(tile.scrollV, 0.25f, 1e-4f);
+    EXPECT_FLOAT_EQ(tile.scrollU, 0.0f);
+    rig->renderer->multiTexList.clear();
+    g_effectMgr->RenderAll();
+    ASSERT_EQ(rig->renderer->multiTexList.size(), 16u);
+    EXPECT_NEAR(tile.primitive.vertices[2].v0, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(tile.primitive.vertices[2].v1, 0.75f);
 }
 
 } // namespace

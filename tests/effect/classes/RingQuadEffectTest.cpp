@@ -4,6 +4,9 @@
 #include "effect/CParticle.h"
 #include "effect/CWarningPlaneEffect.h"
 #include "effect/classes/CFriggSongEffect.h"
+#include "effect/classes/CRectUpEffect.h"
+#include "foundation/math/DegreeTables.h"
+#include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
@@ -181,6 +184,71 @@ TEST_F(RingQuadEffectTest, WarningSquaresPulseTogetherOnlyOnceTheEndTimeIsSet)
     clock.Set(6001);
     Tick(1);
     EXPECT_FALSE(g_effectMgr->HasEffect(0, CWarningPlaneEffect::kEffectId));
+}
+
+TEST_F(RingQuadEffectTest, FireWallsRiseSwayFlickerAndFadeButLastWithTheirOwner)
+{
+    platform::Random::Seed(3);
+    env.AddActor(9, {20.0f, 0.0f, 40.0f});
+    auto* walls = Launch<CRectUpEffect>(CRectUpEffect::kEffectId, 9);
+    ASSERT_NE(walls, nullptr);
+    const auto& particles = walls->GetParticles();
+    ASSERT_EQ(particles.size(), 45u);
+    // The draws: each corner's sway phase, then its blue base.
+    platform::Random::Seed(3);
+    const int firstSway = platform::Random::Next() % 360;
+    const int firstBlue = 100 + platform::Random::Next() % 50;
+    EXPECT_EQ(particles[0]->iparam0, firstSway);
+    EXPECT_EQ(particles[0]->iparam2, firstBlue);
+    // Walls by z, then x; five corners each.
+    EXPECT_FLOAT_EQ(particles[5 * 4 + 2]->offset.x, 0.0f);
+    EXPECT_FLOAT_EQ(particles[5 * 6 + 3]->offset.z, 5.0f);
+    EXPECT_EQ(particles[5 * 6 + 3]->index, 3);
+    ASSERT_EQ(env.sounds.size(), 0u);
+    Tick(1);
+    ASSERT_EQ(env.sounds.size(), 1u);
+    EXPECT_EQ(env.sounds[0].name, "effect\\EF_FireWall.wav");
+
+    const CParticle& corner = *particles[0];
+    EXPECT_FLOAT_EQ(CRectUpEffect::CornerHeight(corner), 0.0f); // out of the ground at first
+    EXPECT_FLOAT_EQ(corner.position.x, 15.0f);
+    EXPECT_FLOAT_EQ(corner.position.z, 35.0f);
+    EXPECT_EQ(corner.blue, static_cast<int16_t>(SinDeg(1) * 100.0f + static_cast<float>(firstBlue)));
+    Tick(99);
+    const int sway = (firstSway + 100) % 360;
+    EXPECT_NEAR(CRectUpEffect::CornerHeight(corner), SinDeg(sway) * 16.0f * 0.35f + 16.0f * 0.65f, 1e-4f);
+
+    // Each wall is the four sides of a square 3.5 from its centre, each side as tall as
+    // its end corner.
+    const CParticle& side = *particles[1];
+    walls->Render();
+    EXPECT_NEAR(side.corners[0].x, 3.5f * CosDeg(45), 1e-5f);
+    EXPECT_NEAR(side.corners[0].y, -CRectUpEffect::CornerHeight(corner), 1e-5f);
+    EXPECT_NEAR(side.corners[1].x, 3.5f * CosDeg(135), 1e-5f);
+    EXPECT_NEAR(side.corners[1].y, -CRectUpEffect::CornerHeight(side), 1e-5f);
+    EXPECT_FLOAT_EQ(side.corners[3].y, 0.0f);
+    EXPECT_NEAR(particles[4]->corners[3].z, 3.5f * SinDeg(45), 1e-5f); // back to 45 at 405
+
+    Tick(1781); // through age 1880: still at full light
+    EXPECT_EQ(corner.alpha, 120);
+    Tick(1);
+    EXPECT_EQ(corner.alpha, 118);
+    Tick(70);
+    EXPECT_EQ(corner.alpha, 0);
+    EXPECT_TRUE(g_effectMgr->HasEffect(9, CRectUpEffect::kEffectId));
+    env.world.DeleteActor(9);
+    Tick(1);
+    EXPECT_FALSE(g_effectMgr->HasEffect(9, CRectUpEffect::kEffectId));
+}
+
+TEST_F(RingQuadEffectTest, AWallEffectOfAnotherIdTakesNothing)
+{
+    CRectUpEffect other;
+    other.m_effectId = 1089;
+    other.Init();
+    other.InitSound();
+    EXPECT_TRUE(other.GetParticles().empty());
+    EXPECT_TRUE(other.m_cues.empty());
 }
 
 } // namespace
