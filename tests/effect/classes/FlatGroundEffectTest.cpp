@@ -9,6 +9,7 @@
 #include "tests/support/SceneFixture.h"
 #include "world/C3dGround.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -133,13 +134,17 @@ protected:
     void SetUp() override
     {
         EffectClassTest::SetUp();
+        BuildGround();
+        env.view.MakeTranslate(0.0f, 0.0f, 2000.0f);
+    }
+    void BuildGround()
+    {
         CGndRes gnd;
         ASSERT_TRUE(scene::LoadGround(
             scene::FlatGround(51, 26, [](int gx, int gz) { return static_cast<float>((gx * 7 + gz * 3) % 5); }), gnd));
         auto ground = std::make_unique<C3dGround>();
         ASSERT_TRUE(ground->Build(gnd));
         env.world.SetGround(std::move(ground));
-        env.view.MakeTranslate(0.0f, 0.0f, 2000.0f);
     }
     void TearDown() override
     {
@@ -249,6 +254,29 @@ TEST_F(EvilLandEffectTest, EachTileShowsItsShareOfBothPicturesAndOnlyTheGroundDr
     ASSERT_EQ(rig->renderer->multiTexList.size(), 16u);
     EXPECT_NEAR(tile.primitive.vertices[2].v0, 1.0f, 1e-4f);
     EXPECT_FLOAT_EQ(tile.primitive.vertices[2].v1, 0.75f);
+}
+
+TEST_F(EvilLandEffectTest, TheCursedGroundMatchesItsGolden)
+{
+    // The ground picture a red and purple checker, the mask darkening toward its edges;
+    // the ground is built again over the new pictures.
+    env.world.SetGround(nullptr);
+    ServeTextures(
+        [](const std::string& name, int x, int y) -> uint32_t
+        {
+            if (name.find("alpha") != std::string::npos)
+            {
+                const int edge = std::min(std::min(x, 15 - x), std::min(y, 15 - y));
+                const uint32_t level = static_cast<uint32_t>(std::min(255, 60 + edge * 40));
+                return 0xFF000000u | level << 16 | level << 8 | level;
+            }
+            return ((x / 4 + y / 4) % 2) != 0 ? 0xFFD03040u : 0xFF502070u;
+        });
+    BuildGround();
+    // The middle cell of the map, five cells a side.
+    auto* land = LaunchOnCell(51, 26, 5);
+    ASSERT_NE(land, nullptr);
+    ExpectGolden("evil_land.png", 30, EffectTestView(85.0f, 0.0f, 0.6f));
 }
 
 } // namespace
