@@ -59,6 +59,10 @@ void WireNavigation()
         else
             g_windowMgr.MakeWindow(WID_NAVIGATION_V4);
     };
+    navigation.hooks.redrawWindow = [] {
+        if (UIWindow* window = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
+            window->Invalidate();
+    };
     // The world map, when open, shows the target, the route points and the route maps.
     navigation.hooks.routeChanged = [] {
         if (UIWindow* map = g_windowMgr.GetWindow(WID_VQ_MAP))

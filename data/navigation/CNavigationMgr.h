@@ -180,6 +180,8 @@ public:
         std::function<bool(int* x, int* y)> playerCell;
         // The navigation window (203) opens, or refreshes when it is open.
         std::function<void()> showWindow;
+        // The navigation window (203) is drawn again when it is open; it does not open.
+        std::function<void()> redrawWindow;
         // The world map shows the target, the route points and the route maps again.
         std::function<void()> routeChanged;
         // Whether a world is loaded whose ground the path can be drawn on.

@@ -148,6 +148,9 @@ void CNavigationMgr::CheckArrival(int x, int y)
 {
     if (guidanceState != 2)
         return;
+    // The window's texts follow the player's steps (the distance left, the waypoint).
+    if (hooks.redrawWindow)
+        hooks.redrawWindow();
     if (m_routeActive && std::abs(m_routeTargetX - x) <= kArrivalCells && std::abs(m_routeTargetY - y) <= kArrivalCells)
         EndNavigation();
 }

@@ -6,6 +6,7 @@
 #include "tools/sampledata/SampleMap.h"
 #include "tools/sampledata/SampleItems.h"
 #include "tools/sampledata/SampleTexts.h"
+#include "tools/sampledata/SampleWorldView.h"
 
 #include "tests/support/DPakFixture.h"
 #include "tests/support/EotFixture.h"
@@ -55,7 +56,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
 {
     std::vector<File> files;
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
-                  &SampleEffects::Files})
+                  &SampleEffects::Files, &SampleWorldView::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

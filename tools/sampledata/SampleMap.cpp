@@ -96,6 +96,20 @@ std::vector<uint8_t> SampleMapAltitude()
     return fixtures::GatBytes(w, h, types);
 }
 
+std::vector<uint8_t> SampleMapFieldGrid()
+{
+    const int w = SampleMap::kWidth * 2, h = SampleMap::kHeight * 2;
+    std::vector<int32_t> types;
+    for (int row = 0; row < h; ++row)
+        for (int col = 0; col < w; ++col)
+        {
+            const int x = col / 2, z = row / 2;
+            const int edge = std::min(std::min(x, SampleMap::kWidth - 1 - x), std::min(z, SampleMap::kHeight - 1 - z));
+            types.push_back(edge < 3 ? 1 : 0);
+        }
+    return fixtures::GatBytes(w, h, types);
+}
+
 // A crate: a box of side 2 * half standing on the ground, every side drawn from both faces.
 fixtures::RsmFile SampleMapCrate(float half, float height)
 {
@@ -171,10 +185,15 @@ std::vector<SampleData::File> SampleMap::Files()
     files.push_back({"data\\" + name + ".rsw", SampleMapWorld()});
     files.push_back({"data\\" + name + ".gnd", fixtures::GndBytes(SampleMapGround())});
     files.push_back({"data\\" + name + ".gat", SampleMapAltitude()});
+    // The walk grid of the field east of the meadow, where the route guide's warp leads:
+    // open ground within the same blocked border. The route guide walks it; the map itself
+    // is not part of the sample.
+    files.push_back({"data\\" + name + "_east.gat", SampleMapFieldGrid()});
     const std::string mapInfo = "// The map properties of the sample map: none beyond the defaults.\r\n";
     files.push_back({"data\\MapInfoTable.scp", std::vector<uint8_t>(mapInfo.begin(), mapInfo.end())});
-    // The name the map name label shows.
-    const std::string displayName = name + ".rsw#Sampleton Meadow#\r\n";
+    // The names the map name label and the world map show: the meadow and the field east
+    // of it, where the route guide's warp leads.
+    const std::string displayName = name + ".rsw#Sampleton Meadow#\r\n" + name + "_east.rsw#Sampleton East Field#\r\n";
     files.push_back({"data\\mapNameTable.txt", std::vector<uint8_t>(displayName.begin(), displayName.end())});
     files.push_back({"data\\model\\sample_crate.rsm", fixtures::RsmBytes(SampleMapCrate(5.0f, 10.0f))});
     files.push_back({"data\\texture\\sample_grass.bmp", SampleMapTexture(0xFF5DA043u, 0xFF4E9138u)});

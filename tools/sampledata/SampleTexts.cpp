@@ -137,6 +137,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {168, "Sell list"},
         {185, "Sell"},
         {186, "Buy"},
+        // The name of a map that has no name of its own (the world map leaves such maps out).
+        {187, "Unknown place"},
         {221, "You cannot carry any more items."},
         {295, "Move whole stacks"},
         {588, "pcs"},

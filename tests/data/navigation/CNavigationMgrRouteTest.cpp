@@ -78,13 +78,21 @@ TEST(NavigationRoute, AnNpcTwoMapsAwayIsGuidedWarpByWarpToArrival)
     EXPECT_TRUE(mgr.GetWaypoints().empty());
     EXPECT_EQ(mgr.GetShownPath().back(), std::make_pair(20, 20));
 
-    // Six cells away on one axis goes on; five on both ends it.
+    // Six cells away on one axis goes on; five on both ends it. Each check while guiding
+    // draws the navigation window again; none once the guidance has ended.
+    int redrawn = 0;
+    mgr.hooks.redrawWindow = [&redrawn] { ++redrawn; };
     mgr.CheckArrival(14, 20);
     EXPECT_EQ(mgr.GetGuidanceState(), 2);
+    EXPECT_EQ(redrawn, 1);
     mgr.CheckArrival(15, 25);
+    EXPECT_EQ(redrawn, 2);
     EXPECT_EQ(world.TakeLines(), (std::vector<std::string>{MsgStr(2309)}));
     EXPECT_EQ(mgr.GetGuidanceState(), 0) << "quiet requests end idle";
     EXPECT_FALSE(mgr.IsRouteActive());
+    mgr.CheckArrival(20, 20);
+    EXPECT_EQ(redrawn, 2);
+    mgr.hooks.redrawWindow = nullptr;
 }
 
 TEST(NavigationRoute, AWalledTargetOnThePlayersMapGoesOutAndBackThroughWarps)
