@@ -36,6 +36,12 @@ bool CRodexMailStore::LowerUnread()
     return m_unreadCount == 0;
 }
 
+void CRodexMailStore::PurgeDeleted()
+{
+    for (Box& box : m_boxes)
+        std::erase_if(box, [](const auto& entry) { return entry.second.confirmed != 0; });
+}
+
 void CRodexMailStore::Clear()
 {
     for (Box& box : m_boxes)
@@ -45,6 +51,7 @@ void CRodexMailStore::Clear()
     m_currentBox = 0;
     m_unreadCount = 0;
     m_listComplete = 0;
+    m_pendingReturnId = 0;
     m_receiverName.clear();
     m_receiverId = m_receiverJob = m_receiverLevel = 0;
 }

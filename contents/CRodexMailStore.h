@@ -52,12 +52,17 @@ public:
     bool LowerUnread();
     // Empties every box and forgets the letter being read.
     void Clear();
+    // Drops the letters the server has confirmed deleted from every box.
+    void PurgeDeleted();
 
     int64_t m_currentMailId = 0;
     int64_t m_currentVodo = 0;
     uint8_t m_currentBox = 0;
     int m_unreadCount = 0;
     uint8_t m_listComplete = 0;
+    // The letter whose return was asked for last: the request carries only its id's low
+    // half, and the answer is matched against the whole id kept here.
+    int64_t m_pendingReturnId = 0;
     // The composer's receiver: the name a compose answer gave, and the character the
     // receiver check found (id 0: none yet).
     std::string m_receiverName;

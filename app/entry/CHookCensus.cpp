@@ -605,7 +605,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {259, "HU3"}, // WID_SECOND_COSTUME
         {261, "HU3"}, // WID_PET_EVOLUTION
-        {263, "TR1"}, // WID_RODEX_INBOX
         {264, "TR1"}, // WID_RODEX_COMPOSE
         {265, "TR1"}, // WID_RODEX_CONTENTS
         {269, "EV1"}, // WID_ROULLETTE

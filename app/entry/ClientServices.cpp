@@ -75,6 +75,7 @@
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/ItemWindows.h"
 #include "ui/windows/BarterWindowParts.h"
+#include "ui/windows/MailWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/UILoginWindows.h"
@@ -525,6 +526,7 @@ void WireClientServices()
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
     BarterWindowParts::RegisterWindowClasses();
+    MailWindows::RegisterWindowClasses();
     EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();

@@ -1205,6 +1205,26 @@ void SeedMapServerStream()
         contents.insert(contents.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "contents", contents);
 
+    // The mailbox's lists and answers: an opening list with a record of no box and a title
+    // longer than the packet, a next page and a refresh whose counts claim more letters than
+    // they hold, a deletion, and a return answered for an id above the 32-bit range.
+    std::vector<uint8_t> mail = {0, 0};
+    const std::vector<std::vector<uint8_t>> mailLists = {
+        PacketWriter(0x0AC2).LengthField().U8(0).U8(0).U64(0x100000005ULL).U8(0).U8(2).Text("Tessaly", 24).U32(600)
+            .U16(4).Text("gift", 4).U8(7).U64(9).U8(1).U8(8).Text("Orwen", 24).U32(60).U16(2).Text("no", 2).Done(),
+        PacketWriter(0x0AC2).LengthField().U8(1).U8(1).U64(11).U8(0).U8(8).Text("Post", 24).U32(86400).U16(200)
+            .Text("cut", 3).Done(),
+        PacketWriter(0x09F0).LengthField().U8(0).U8(9).U8(1).U64(12).U8(0).U8(0).Text("Orwen", 24).Zero(4).U32(1)
+            .U16(1).Text("a", 1).Done(),
+        PacketWriter(0x0A7D).LengthField().U8(2).U8(3).U8(1).U64(13).U8(1).U8(4).Text("Aster", 24).Zero(4).U32(0)
+            .U16(0).Done(),
+        PacketWriter(0x09F6).U8(0).U64(0x100000005ULL).Done(),
+        PacketWriter(0x0B99).U32(5).U32(0).Done(),
+    };
+    for (const auto& packet : mailLists)
+        mail.insert(mail.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "mail-lists", mail);
+
     // The companions: a homunculus whose status gives negative values and the widest
     // numbers, a pet going into its egg and back out, a mercenary value before and after
     // its information.

@@ -283,8 +283,13 @@ void RecvMailDeleteResult(const PacketReader& p)
         return;
     }
     SendToOpen(WID_RODEX_CONTENTS, 6, kCloseButton);
-    // The 4-byte id is taken with its sign.
-    const int64_t mailId = static_cast<int64_t>(p.I32(2));
+    // The answer names the letter by the low half of its id: the whole id is the one of
+    // the return asked for when the halves match, else the 4-byte id taken with its sign.
+    CRodexMailStore& store = *g_rodexMailStore;
+    const int64_t mailId = static_cast<uint32_t>(store.m_pendingReturnId) == p.U32(2) && store.m_pendingReturnId != 0
+                               ? store.m_pendingReturnId
+                               : static_cast<int64_t>(p.I32(2));
+    store.m_pendingReturnId = 0;
     CRodexMailStore::Box* inbox = g_rodexMailStore->GetBox(0);
     const auto it = inbox->find(mailId);
     if (it != inbox->end())

@@ -113,6 +113,8 @@ public:
     // 0x00B1 with the money (kind 20).
     std::vector<uint8_t> MoneyPacket() const;
     int64_t Money() const { return m_money; }
+    // Money the player gains from elsewhere (vodo taken out of a letter).
+    void AddMoney(int64_t amount) { m_money += amount; }
     const std::vector<Held>& Stacks() const { return m_held; }
     // What the guide pays for one piece of an item: half of its list price, 10 for an item
     // it does not sell.

@@ -409,6 +409,24 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
+    // The mailbox: its list, a refresh, a letter read, deleted, emptied of its vodo,
+    // written or returned; vodo taken adds to the player's money.
+    for (const uint16_t id : {0x0AC0, 0x0AC1, 0x09EA, 0x09F5, 0x09F1, 0x0A08, 0x0B98})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                int64_t money = m_shop.Money();
+                answers = m_mailbox.Answer(p.bytes, &money);
+                if (money != m_shop.Money())
+                {
+                    m_shop.AddMoney(money - m_shop.Money());
+                    answers.push_back(m_shop.MoneyPacket());
+                }
+            }
+            for (const std::vector<uint8_t>& answer : answers)
+                s.Send(answer);
+        });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });

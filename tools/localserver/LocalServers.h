@@ -4,6 +4,7 @@
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
 #include "tools/localserver/GuideShop.h"
+#include "tools/localserver/SampleMailbox.h"
 
 #include <atomic>
 #include <chrono>
@@ -27,7 +28,8 @@
 // player enters wearing two made-up pieces of equipment and with status values; a piece
 // put on or taken off is answered as GuideShop keeps it. A chat line "effect <id>" shows
 // that effect on the player; "cooldown <seconds>" puts a skill in the first shortcut slot
-// with a cooldown of that long, and a timed status of that long on the player.
+// with a cooldown of that long, and a timed status of that long on the player. The
+// player's letters (SampleMailbox) answer the mailbox's requests.
 class LocalServers
 {
 public:
@@ -177,6 +179,7 @@ private:
     bool m_inMap = false;     // guarded by m_lock
     bool m_berryTaken = false; // guarded by m_lock
     GuideShop m_shop;          // guarded by m_lock
+    SampleMailbox m_mailbox;   // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

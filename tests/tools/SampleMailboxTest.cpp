@@ -1,0 +1,115 @@
+// The demo player's letters as the local map server answers the mailbox: the opening list
+// as the client's mail store takes it, only newer letters on a second opening, and a
+// letter read, emptied of its vodo (once), deleted and returned.
+#include "tools/localserver/SampleMailbox.h"
+
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "contents/CRodexMailStore.h"
+#include "game/handlers/ContentPackets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> ListRequest(uint16_t id, int64_t general, int64_t returned, int64_t notice)
+{
+    return PacketWriter(id)
+        .U64(static_cast<uint64_t>(general))
+        .U64(static_cast<uint64_t>(returned))
+        .U64(static_cast<uint64_t>(notice))
+        .Done();
+}
+
+std::vector<uint8_t> LetterRequest(uint16_t id, int box, int64_t mailId)
+{
+    return PacketWriter(id).U8(static_cast<uint32_t>(box)).U64(static_cast<uint64_t>(mailId)).Done();
+}
+
+uint16_t MailboxAnswerId(const std::vector<uint8_t>& packet)
+{
+    return static_cast<uint16_t>(PacketReader(packet).U16(0));
+}
+
+struct StoreEmptied
+{
+    StoreEmptied() { g_rodexMailStore->Clear(); }
+    ~StoreEmptied() { g_rodexMailStore->Clear(); }
+};
+
+} // namespace
+
+TEST(SampleMailbox, TheOpeningListFillsTheMailStoreAndASecondOpeningOnlyNewerLetters)
+{
+    StoreEmptied emptied;
+    SampleMailbox mailbox;
+    int64_t money = 0;
+    const auto answers = mailbox.Answer(ListRequest(0x0AC0, 0, 0, 0), &money);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(MailboxAnswerId(answers[0]), 0x0AC2);
+    mail_packets::RecvMailList(PacketReader(answers[0]));
+    EXPECT_EQ(g_rodexMailStore->m_listComplete, 1);
+    size_t held = 0;
+    for (const SampleMailbox::Letter& letter : mailbox.Letters())
+    {
+        const CRodexMailStore::MailEntry* e = g_rodexMailStore->Find(letter.box, letter.id);
+        ASSERT_NE(e, nullptr) << letter.title;
+        EXPECT_EQ(e->title, letter.title);
+        EXPECT_EQ(e->sender, letter.sender);
+        EXPECT_EQ(e->typeFlags, letter.flags);
+        ++held;
+    }
+    EXPECT_EQ(held, 5u);
+    EXPECT_EQ(g_rodexMailStore->m_unreadCount, 3);
+
+    // Holding the newest of each box: the last part comes with no letter.
+    const auto again = mailbox.Answer(ListRequest(0x0AC0, 1003, 1005, 1004), &money);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].size(), 5u);
+    EXPECT_EQ(money, 0);
+}
+
+TEST(SampleMailbox, LettersAreReadTakenDeletedAndReturned)
+{
+    SampleMailbox mailbox;
+    int64_t money = 100;
+    const struct
+    {
+        std::vector<uint8_t> request;
+        std::vector<uint16_t> answers;
+        int64_t money;
+    } steps[] = {
+        {LetterRequest(0x09EA, 0, 1002), {0x0B63}, 100},
+        {PacketWriter(0x09F1).U64(1002).U8(0).Done(), {0x09F2}, 1334},
+        // A second take finds no vodo left: a refusal, no money.
+        {PacketWriter(0x09F1).U64(1002).U8(0).Done(), {0x09F2}, 1334},
+        {LetterRequest(0x09F5, 0, 1001), {0x09F6}, 1334},
+        {LetterRequest(0x09F5, 0, 1001), {}, 1334},
+        {PacketWriter(0x0B98).U32(1003).Done(), {0x0B99}, 1334},
+        {PacketWriter(0x0A08).Text("Orwen", 24).Done(), {0x0A12}, 1334},
+        {PacketWriter(0x0B63).Done(), {}, 1334},
+    };
+    for (const auto& step : steps)
+    {
+        std::vector<uint16_t> ids;
+        for (const std::vector<uint8_t>& answer : mailbox.Answer(step.request, &money))
+            ids.push_back(MailboxAnswerId(answer));
+        EXPECT_EQ(ids, step.answers) << MailboxAnswerId(step.request);
+        EXPECT_EQ(money, step.money) << MailboxAnswerId(step.request);
+    }
+    // The read answer carries the body; the letters left are the gift, the notice and the
+    // returned one.
+    const auto read = mailbox.Answer(LetterRequest(0x09EA, 1, 1004), &money);
+    ASSERT_EQ(read.size(), 1u);
+    const PacketReader r(read[0]);
+    const std::string body(reinterpret_cast<const char*>(read[0].data()) + 24, r.U16(13));
+    EXPECT_EQ(body, "Letters are kept for thirty days.");
+    std::vector<int64_t> left;
+    for (const SampleMailbox::Letter& letter : mailbox.Letters())
+        left.push_back(letter.id);
+    EXPECT_EQ(left, (std::vector<int64_t>{1002, 1004, 1005}));
+}
