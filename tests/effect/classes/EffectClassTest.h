@@ -6,9 +6,13 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CParticle.h"
 #include "platform/text/Random.h"
+#include "resource/CGndRes.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
+#include "tests/support/SceneFixture.h"
+#include "world/C3dGround.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,7 @@ protected:
     }
     void TearDown() override
     {
+        env.world.SetGround(nullptr);
         CEffectMgr::DestroyInstance();
         CEffectMemoryMgr::DestroyInstance();
         g_texMgr.DeleteAll();
@@ -48,8 +53,7 @@ protected:
     // Every texture of the effects as a 16 x 16 picture of these texels (by name, x, y).
     void ServeTextures(std::function<uint32_t(const std::string&, int, int)> texel)
     {
-        g_texMgr.DeleteAll();
-        g_texMgr.SetImageSource(
+        ServeImages(
             [texel = std::move(texel)](const char* name, const std::function<void(const TexImage&)>& use)
             {
                 std::vector<uint32_t> pixels(16 * 16);
@@ -59,6 +63,33 @@ protected:
                 use(TexImage{16, 16, pixels.data(), false});
                 return true;
             });
+    }
+    // The textures of the effects from the source, and the field's grass once it is shown.
+    void ServeImages(CTexMgr::ImageSource source)
+    {
+        g_texMgr.DeleteAll();
+        m_images = std::move(source);
+        g_texMgr.SetImageSource(
+            [this](const char* name, const std::function<void(const TexImage&)>& use)
+            {
+                if (m_field && std::string(name) == "grass.bmp")
+                {
+                    use(TexImage{m_grass.width, m_grass.height, m_grass.pixels.data(), false});
+                    return true;
+                }
+                return m_images && m_images(name, use);
+            });
+    }
+    // A flat field of grass, 40 x 40 tiles at height 0 centred on the origin, in the world
+    // the effects stand in; ExpectGolden draws it under them, lit from above. Shown after
+    // the pictures are served, as serving anew drops every texture.
+    void ShowField()
+    {
+        m_field = true;
+        ASSERT_TRUE(scene::LoadGround(scene::FlatGround(40, 40, [](int, int) { return 0.0f; }), m_fieldFile));
+        auto ground = std::make_unique<C3dGround>();
+        ASSERT_TRUE(ground->Build(m_fieldFile));
+        env.world.SetGround(std::move(ground));
     }
 
     template <typename T> T* Launch(int id, int owner = 0, Vec3f position = {})
@@ -86,7 +117,7 @@ protected:
         return (std::filesystem::path(__FILE__).parent_path().parent_path() / "golden" / name).string();
     }
     // Runs the effects for that many ticks with a frame drawn after each, over a dark
-    // background, seen through the view, and compares the last frame with the golden.
+    // background (and the field when it is shown), seen through the view, and compares the last frame with the golden.
     void ExpectGolden(const char* golden, int ticks, const Matrix& view)
     {
         env.view = view;
@@ -96,15 +127,28 @@ protected:
             g_effectMgr->ProcessAll();
             r.SetBackgroundColor(0xFF101820);
             r.ClearBackground();
+            if (m_field)
+            {
+                r.SetLight({0.5f, 0.7071f, 0.5f}, {1, 1, 1}, {0.3f, 0.3f, 0.3f});
+                r.SetFog(false);
+                env.world.RenderScene(view);
+            }
             g_effectMgr->RenderAll();
             ASSERT_TRUE(r.DrawScene());
             r.Flip(false);
+            env.world.OnFrameFlushed();
         }
         ExpectMatchesGolden(rig->window, GoldenPath(golden));
     }
 
     FakeEffectEnvironment env;
     std::unique_ptr<RenderRig> rig;
+
+private:
+    CTexMgr::ImageSource m_images;
+    bool m_field = false;
+    CGndRes m_fieldFile;
+    effect_pictures::Picture m_grass = effect_pictures::Grass();
 };
 
 // A view from behind and above the origin, tilted down toward it.

@@ -7,6 +7,7 @@
 #include "platform/text/Random.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
 
 #include <gtest/gtest.h>
@@ -279,21 +280,7 @@ TEST_F(EmitterEffectTest, TheGroundSmokeRecordRunsItsFramesAndEndsAfterThem)
 
 TEST_F(EmitterEffectTest, SmokeRisesAsSoftPuffsInItsGolden)
 {
-    // A round puff, bright in the middle and clear at the edge.
-    std::vector<uint32_t> puff(32 * 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-        {
-            const float d = std::hypot(static_cast<float>(x) - 15.5f, static_cast<float>(y) - 15.5f) / 16.0f;
-            const auto a = static_cast<uint32_t>(std::clamp(1.0f - d, 0.0f, 1.0f) * 255.0f);
-            puff[static_cast<size_t>(y) * 32 + static_cast<size_t>(x)] = a << 24 | 0xFFFFFF;
-        }
-    g_texMgr.SetImageSource([&puff](const char* name, const std::function<void(const TexImage&)>& use) {
-        if (std::string(name) != "smoke2.bmp")
-            return false;
-        use(TexImage{32, 32, puff.data(), true});
-        return true;
-    });
+    g_texMgr.SetImageSource(effect_pictures::Serve({{"smoke2.bmp", effect_pictures::SmokePuff()}}));
     {
         RenderRig rig(2, 160, 120);
         ASSERT_EQ(rig.result, 0);

@@ -254,19 +254,7 @@ TEST_F(GroundRangeEffectTest, AChainSegmentStandsOnItsTiltedRing)
 
 TEST_F(GroundRangeEffectTest, TheMagicFloorMatchesItsGolden)
 {
-    // Each layer a ring of its own colour; the swirls a soft white band.
-    ServeTextures(
-        [](const std::string& name, int x, int y) -> uint32_t
-        {
-            if (name.find("cloud11") != std::string::npos)
-                return 0xFFFFFFFFu;
-            uint32_t sum = 0;
-            for (const char c : name)
-                sum += static_cast<uint8_t>(c);
-            const float r = std::hypot(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f);
-            const uint32_t tint = 0xFF000000u | (sum * 37u % 256u) << 16 | (sum * 11u % 256u) << 8 | 0x80u;
-            return r > 3.0f + static_cast<float>(sum % 3) && r < 7.5f ? tint : 0xFF000000u;
-        });
+    ServeTextures(effect_pictures::MagicFloorTexel);
     platform::Random::Seed(7);
     auto* floor = Launch<CMagicFloorEffect>(CMagicFloorEffect::kEffectId);
     ASSERT_NE(floor, nullptr);

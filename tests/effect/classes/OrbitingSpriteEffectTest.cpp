@@ -240,18 +240,7 @@ TEST_F(OrbitingSpriteEffectTest, TheUnitySoulFloatsHigherOverAMount)
 
 TEST_F(OrbitingSpriteEffectTest, CoinsCircleTheirOwnerInTheirGolden)
 {
-    ServeTextures(
-        [](const std::string& name, int x, int y)
-        {
-            const int dx = x - 8, dy = y - 8;
-            if (name.find("light") != std::string::npos)
-                return dx * dx + dy * dy < 49 ? 0xFFFFF0A0u : 0x00000000u;
-            // A coin: a gold disc whose highlight moves with the picture number.
-            const int picture = name[name.size() - 5] - '0';
-            if (dx * dx + dy * dy >= 49)
-                return 0x00000000u;
-            return dx == picture - 3 ? 0xFFFFFFE0u : 0xFFD0A020u;
-        });
+    ServeTextures(effect_pictures::CoinTexel);
     owner->position = {};
     ASSERT_NE(Counted<CRichsCoinEffect>(CRichsCoinEffect::kEffectId, 7), nullptr);
     ExpectGolden("richs_coins.png", 20, EffectTestView(45.0f, 10.0f, -0.3f));

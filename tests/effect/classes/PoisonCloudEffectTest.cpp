@@ -198,19 +198,7 @@ TEST_F(PoisonCloudEffectTest, TheLightningFlashesAtOnceAndAgainAfterItsLife)
 TEST_F(PoisonCloudEffectTest, ThePoisonCloudDrawsItsGroupsOverAFlatPatch)
 {
     platform::ManualClock clock(0);
-    ServeTextures(
-        [](const std::string& name, int x, int y)
-        {
-            if (name.find("circle") != std::string::npos)
-                return ((x - 8) * (x - 8) + (y - 8) * (y - 8) < 56 &&
-                        (x - 8) * (x - 8) + (y - 8) * (y - 8) > 30)
-                           ? 0xFF60C040u
-                           : 0x00000000u;
-            if (name.find("lightning") != std::string::npos)
-                return (x == y || x + 1 == y) ? 0xFFE0E0FFu : 0x00000000u;
-            // Dim round puffs: a hundred of them add up.
-            return (x - 8) * (x - 8) + (y - 8) * (y - 8) < 40 ? 0xFF0C1C08u : 0x00000000u;
-        });
+    ServeTextures(effect_pictures::PoisonCloudTexel);
     ASSERT_NE(LaunchCloud(), nullptr);
     ExpectGolden("poison_cloud.png", 12, EffectTestView(220.0f, -5.0f, -0.25f));
 }

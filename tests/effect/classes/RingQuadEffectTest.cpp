@@ -10,6 +10,7 @@
 #include "platform/time/Clock.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
 
 #include <gtest/gtest.h>
@@ -107,16 +108,7 @@ TEST_F(RingQuadEffectTest, TheRingIsTwentyBandQuadsBetweenTwoCentreQuadsAndEndsA
 
 TEST_F(RingQuadEffectTest, TheRingMatchesItsGolden)
 {
-    std::vector<uint32_t> strip(64 * 16, 0xFFFFFFFF);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 64; ++x)
-            strip[static_cast<size_t>(y * 64 + x)] = (y < 8 ? 0xFFFFFFFFu : 0xFF808080u) ^ (x % 8 < 4 ? 0x00202020u : 0u);
-    g_texMgr.SetImageSource([&strip](const char* name, const std::function<void(const TexImage&)>& use) {
-        if (std::string(name) != "effect\\ring_blue.tga")
-            return false;
-        use(TexImage{64, 16, strip.data(), false});
-        return true;
-    });
+    g_texMgr.SetImageSource(effect_pictures::Serve({{"effect\\ring_blue.tga", effect_pictures::RingBand()}}));
     {
         RenderRig rig(2, 160, 120);
         ASSERT_EQ(rig.result, 0);

@@ -5,6 +5,7 @@
 #include "effect/classes/CStarEmperorEffect.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
+#include "tests/effect/classes/EffectPictures.h"
 #include "tests/support/GoldenFrame.h"
 
 #include <gtest/gtest.h>
@@ -112,21 +113,7 @@ TEST_F(StarEmperorEffectTest, TheSphereCoversThePolesAndTheEffectPlaysItsDuratio
 
 TEST_F(StarEmperorEffectTest, TheGrowingSphereMatchesItsGolden)
 {
-    std::vector<uint32_t> boom(32 * 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            boom[static_cast<size_t>(y * 32 + x)] = ((x / 4 + y / 4) % 2) ? 0xFFFF8020u : 0xFF6030A0u;
-    std::vector<uint32_t> ring(16 * 16, 0xFFFFFFFFu);
-    g_texMgr.SetImageSource([&](const char* name, const std::function<void(const TexImage&)>& use) {
-        const std::string file = name;
-        if (file == "effect\\star_emperor\\boom.tga")
-            use(TexImage{32, 32, boom.data(), false});
-        else if (file == "effect\\star_emperor\\ring_white.tga")
-            use(TexImage{16, 16, ring.data(), false});
-        else
-            return false;
-        return true;
-    });
+    g_texMgr.SetImageSource(effect_pictures::Serve(effect_pictures::StarSphere()));
     {
         RenderRig rig(2, 160, 120);
         ASSERT_EQ(rig.result, 0);
