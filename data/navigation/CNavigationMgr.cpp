@@ -167,10 +167,9 @@ bool CNavigationMgr::LoadRoutePoints(const PacketReader& block)
 
 std::vector<uint8_t> CNavigationMgr::SaveRoutePoints() const
 {
-    std::vector<uint8_t> out;
     if (m_routePoints.empty())
-        return out;
-    out.resize(4, 0);
+        return {};
+    std::vector<uint8_t> out(4, 0);
     int32_t written = 0;
     for (const NAVI_TARGET& point : m_routePoints)
     {
@@ -178,15 +177,16 @@ std::vector<uint8_t> CNavigationMgr::SaveRoutePoints() const
         const CNavi_Map* map = point.map ? point.map : point.object ? point.object->GetMap() : nullptr;
         if (!point.HasObject() || !map)
             continue;
+        // Each row is sized whole before it is filled: head, then the label.
         const size_t at = out.size();
-        out.resize(at + kRouteRowHead, 0);
+        out.resize(at + kRouteRowHead + point.text.size(), 0);
         PutI32(out, at, point.type);
         const std::string name = map->GetName();
         std::copy_n(name.begin(), std::min(name.size(), kRouteMapField), out.begin() + static_cast<std::ptrdiff_t>(at + 4));
         PutI32(out, at + 24, point.x);
         PutI32(out, at + 28, point.y);
         PutI32(out, at + 32, static_cast<int32_t>(point.text.size()));
-        out.insert(out.end(), point.text.begin(), point.text.end());
+        std::copy(point.text.begin(), point.text.end(), out.begin() + static_cast<std::ptrdiff_t>(at + kRouteRowHead));
         ++written;
     }
     PutI32(out, 0, written);

@@ -244,13 +244,14 @@ bool CNavigationMgr::LoadRouteFile(const std::string& fileName)
         const size_t length = kRecordHead + block.size();
         if (length <= 0xFFFF)
         {
-            std::vector<uint8_t> record = {0xAE,
-                                           0x08,
-                                           static_cast<uint8_t>(kRoutePointsEvent & 0xFF),
-                                           static_cast<uint8_t>(kRoutePointsEvent >> 8),
-                                           static_cast<uint8_t>(length & 0xFF),
-                                           static_cast<uint8_t>(length >> 8)};
-            record.insert(record.end(), block.begin(), block.end());
+            std::vector<uint8_t> record(length);
+            record[0] = 0xAE;
+            record[1] = 0x08;
+            record[2] = static_cast<uint8_t>(kRoutePointsEvent & 0xFF);
+            record[3] = static_cast<uint8_t>(kRoutePointsEvent >> 8);
+            record[4] = static_cast<uint8_t>(length & 0xFF);
+            record[5] = static_cast<uint8_t>(length >> 8);
+            std::copy(block.begin(), block.end(), record.begin() + kRecordHead);
             recordEvent(record);
         }
     }

@@ -139,11 +139,11 @@ std::string CGameMode::GetStatusTimeLeftText(int statusId, int* matchedId) const
     std::string text;
     const uint32_t hours = seconds / 3600, minutes = seconds % 3600 / 60, rest = seconds % 60;
     if (hours != 0)
-        text += std::to_string(hours) + " " + MsgStr(kHoursMsg);
+        text.append(std::to_string(hours)).append(" ").append(MsgStr(kHoursMsg));
     if (minutes != 0)
-        text += " " + std::to_string(minutes) + " " + MsgStr(kMinutesMsg);
+        text.append(" ").append(std::to_string(minutes)).append(" ").append(MsgStr(kMinutesMsg));
     if (rest != 0)
-        text += " " + std::to_string(rest) + " " + MsgStr(kSecondsMsg);
+        text.append(" ").append(std::to_string(rest)).append(" ").append(MsgStr(kSecondsMsg));
     return text;
 }
 

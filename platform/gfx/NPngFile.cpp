@@ -55,33 +55,14 @@ bool NPngFile::Save(const std::string& path, const std::vector<uint32_t>& argb, 
     return true;
 }
 
-bool NPngFile::Load(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height)
+namespace
 {
-    argb.clear();
-    width = height = 0;
-    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    std::vector<uint8_t> row;
-    std::vector<uint32_t> pixels;
-    if (!info || setjmp(png_jmpbuf(png)))
-    {
-        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info);
-    png_uint_32 h = png_get_image_height(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384)
-    {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
-    }
+
+// The rows of an image whose header was read, into buffers the caller owns: a libpng error
+// jumps out of here past this frame, which therefore holds nothing that needs destroying.
+[[gnu::noinline]] void ReadRows(png_structp png, png_infop info, png_uint_32 w, png_uint_32 h,
+                                std::vector<uint8_t>& row, std::vector<uint32_t>& pixels)
+{
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -100,7 +81,52 @@ bool NPngFile::Load(const std::string& path, std::vector<uint32_t>& argb, int32_
                                                      (static_cast<uint32_t>(p[1]) << 8) | p[2];
         }
     }
+}
+
+// Decodes the file through libpng, whose errors come back to the setjmp below. Nothing this
+// frame keeps changes after the setjmp (the buffers and sizes are the caller's), so the jump
+// back finds every local as it was and no destructor is skipped or run on stale state.
+[[gnu::noinline]] bool DecodePng(FILE* file, std::vector<uint8_t>& row, std::vector<uint32_t>& pixels,
+                                 png_uint_32& w, png_uint_32& h)
+{
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png)))
+    {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    w = png_get_image_width(png, info);
+    h = png_get_image_height(png, info);
+    if (w == 0 || h == 0 || w > 16384 || h > 16384)
+    {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    ReadRows(png, info, w, h, row, pixels);
     png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+} // namespace
+
+bool NPngFile::Load(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height)
+{
+    argb.clear();
+    width = height = 0;
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return false;
+    std::vector<uint8_t> row;
+    std::vector<uint32_t> pixels;
+    png_uint_32 w = 0;
+    png_uint_32 h = 0;
+    if (!DecodePng(file.get(), row, pixels, w, h))
+        return false;
     argb = std::move(pixels);
     width = static_cast<int32_t>(w);
     height = static_cast<int32_t>(h);
