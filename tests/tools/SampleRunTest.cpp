@@ -16,6 +16,7 @@
 #include "app/login/LoginGlobals.h"
 #include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
+#include "actor/CItem.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -81,6 +82,19 @@ void SampleRunType(const std::string& text)
         queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, vk, 1, 0, 0});
         queue.Post(platform::WindowMsg{platform::WM_CHAR, static_cast<uint8_t>(c), 1, 0, 0});
         queue.Post(platform::WindowMsg{platform::WM_KEYUP, vk, kSampleRunRelease, 0, 0});
+    }
+}
+
+// A click into the chat window's input line, which gives it the keyboard.
+void SampleRunClickChatLine()
+{
+    if (const UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+    {
+        auto& queue = platform::MessageQueue::Instance();
+        const int x = chat->m_x + 60, y = chat->m_y + chat->m_height - 8;
+        queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, x, y});
+        queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, x, y});
+        queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, x, y});
     }
 }
 
@@ -435,13 +449,7 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     if (effectTypedAt < 0)
     {
         // A click into the chat line, which the inventory took the keyboard from.
-        if (const UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
-        {
-            const int x = chat->m_x + 60, y = chat->m_y + chat->m_height - 8;
-            queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, x, y});
-            queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, x, y});
-            queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, x, y});
-        }
+        SampleRunClickChatLine();
         SampleRunType("effect 157");
         SampleRunPress(platform::VK_RETURN);
         log << "effect typed\n";
@@ -483,6 +491,7 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
     static size_t step = 0;
     static int pressedAt = -1, doneAt = -1;
     static int pressX = 0, pressY = 0;
+    static std::string groundName;
     if (frame == 0)
         std::ofstream(folder + "/clicking");
     // First the two pictures, while nothing else is open.
@@ -501,6 +510,9 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
             const CGameActor* actor = world ? world->GetActorByAID(id) : nullptr;
             if (actor && actor->IsWalking())
                 return false;
+            // The item lying on the ground goes by its name from the item tables.
+            if (const auto* item = dynamic_cast<const CItem*>(world ? world->GetItem(id) : nullptr))
+                groundName = item->GetName();
             if (step == 2)
             {
                 // The skill chosen as from the skill list: one used on a target, its level
@@ -538,8 +550,9 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
     if (frame - doneAt < 60)
         return false;
     // The answers as the client took them: the NPC's text in its talk window, the item
-    // gone from the ground and in the inventory. The talk window, its line and its next
-    // button, is kept as a picture.
+    // gone from the ground and in the inventory, and its name while it lay on the ground.
+    // The talk window, its line and its next button, is kept as a
+    // picture.
     if (const UIWindow* talk = g_windowMgr.GetWindow(16))
         SampleRunSaveCrop(folder + "/talk.png", talk->m_x, talk->m_y, talk->m_width, talk->m_height);
     std::ofstream out(folder + "/answers.txt");
@@ -552,6 +565,7 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
                 ? "yes"
                 : "no")
         << "\n";
+    out << "item on the ground named " << groundName << "\n";
     return true;
 }
 
@@ -842,7 +856,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // The tick request of the map entry reached the map server too.
     EXPECT_FALSE(servers.MapRequests(0x0360).empty());
     EXPECT_EQ(SampleRunRead(folder / "answers.txt"),
-              "talk window open\nitem on the ground no\nitem in the inventory yes\n");
+              "talk window open\nitem on the ground no\nitem in the inventory yes\n"
+              "item on the ground named Dewberry\n");
     // The options were saved at exit: the switches the sample module writes and the
     // client's own option lines (the folder's name is matched without case, as the
     // client's file layer does).
