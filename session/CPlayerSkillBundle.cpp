@@ -2,49 +2,112 @@
 
 #include <algorithm>
 
-CSkillInfo* CPlayerSkillBundle::FindLearned(int skillId)
+namespace
 {
-    for (CSkillInfo& info : learned)
-        if (info.id == skillId)
+
+template <typename List>
+auto FindIn(List& list, int skillId) -> decltype(&*list.begin())
+{
+    for (auto& info : list)
+        if (info.skillId == skillId)
             return &info;
     return nullptr;
 }
 
-CSkillInfo* CPlayerSkillBundle::FindInTree(int skillId)
+} // namespace
+
+CSkillInfo CPlayerSkillBundle::GetSkillInfo(int skillId) const
 {
-    for (auto& [tab, list] : treeByTab)
-        for (CSkillInfo& info : list)
-            if (info.id == skillId)
-                return &info;
+    const CSkillInfo* info = FindIn(skillList, skillId);
+    return info ? *info : CSkillInfo(0);
+}
+
+CSkillInfo* CPlayerSkillBundle::FindListedSkill(int skillId)
+{
+    return FindIn(skillList, skillId);
+}
+
+int CPlayerSkillBundle::AppendSkill(const CSkillInfo& record)
+{
+    skillList.push_back(record);
+    return static_cast<int>(skillList.size());
+}
+
+void CPlayerSkillBundle::RemoveSkill(int skillId)
+{
+    const auto it = std::find_if(skillList.begin(), skillList.end(),
+                                 [&](const CSkillInfo& info) { return info.skillId == skillId; });
+    if (it != skillList.end())
+        skillList.erase(it);
+}
+
+CSkillInfo* CPlayerSkillBundle::FindTreeSkill(int skillId)
+{
+    for (auto& [tab, list] : treeTabs)
+        if (CSkillInfo* info = FindIn(list, skillId))
+            return info;
     return nullptr;
 }
 
-CSkillInfo* CPlayerSkillBundle::FindAdded(int skillId)
+const CSkillInfo* CPlayerSkillBundle::FindTreeSkill(int skillId) const
 {
-    for (CSkillInfo& info : added)
-        if (info.id == skillId)
-            return &info;
+    for (const auto& [tab, list] : treeTabs)
+        if (const CSkillInfo* info = FindIn(list, skillId))
+            return info;
     return nullptr;
+}
+
+const std::list<CSkillInfo>& CPlayerSkillBundle::GetTabSkills(int tab) const
+{
+    static const std::list<CSkillInfo> none;
+    const auto it = treeTabs.find(tab);
+    return it == treeTabs.end() ? none : it->second;
+}
+
+int CPlayerSkillBundle::GetTabSkillCount(int tab) const
+{
+    return static_cast<int>(GetTabSkills(tab).size());
+}
+
+int CPlayerSkillBundle::GetTreeSkillLevel(int skillId) const
+{
+    const CSkillInfo* info = FindTreeSkill(skillId);
+    return info ? info->level : 0;
+}
+
+bool CPlayerSkillBundle::IsAboveBaseLevel(int skillId) const
+{
+    const CSkillInfo* info = FindTreeSkill(skillId);
+    return info && info->level > info->baseLevel;
+}
+
+void CPlayerSkillBundle::ForEachTreeSkill(const std::function<bool(const CSkillInfo&)>& visit) const
+{
+    for (const auto& [tab, list] : treeTabs)
+        for (const CSkillInfo& info : list)
+            if (!visit(info))
+                return;
 }
 
 void CPlayerSkillBundle::AddExtraSkill(const CSkillInfo& record)
 {
-    addedIds.push_back(record.id);
+    extraSkillIds.push_back(record.skillId);
     if (extraSkillsChanged)
         extraSkillsChanged();
-    added.push_back(record);
+    extraSkills.push_back(record);
 }
 
 bool CPlayerSkillBundle::RemoveExtraSkill(int skillId)
 {
-    const auto record = std::find_if(added.begin(), added.end(), [&](const CSkillInfo& info) { return info.id == skillId; });
-    if (record == added.end())
+    const auto record = std::find_if(extraSkills.begin(), extraSkills.end(),
+                                     [&](const CSkillInfo& info) { return info.skillId == skillId; });
+    if (record == extraSkills.end())
         return false;
-    added.erase(record);
-    const auto id = std::find(addedIds.begin(), addedIds.end(), skillId);
-    if (id != addedIds.end())
+    extraSkills.erase(record);
+    const auto id = std::find(extraSkillIds.begin(), extraSkillIds.end(), skillId);
+    if (id != extraSkillIds.end())
     {
-        addedIds.erase(id);
+        extraSkillIds.erase(id);
         if (extraSkillsChanged)
             extraSkillsChanged();
     }
@@ -53,81 +116,59 @@ bool CPlayerSkillBundle::RemoveExtraSkill(int skillId)
 
 void CPlayerSkillBundle::ClearExtraSkills()
 {
-    added.clear();
-    addedIds.clear();
+    extraSkills.clear();
+    extraSkillIds.clear();
+}
+
+CSkillInfo* CPlayerSkillBundle::FindSkill(int skillId)
+{
+    return FindIn(extraSkills, skillId);
 }
 
 int CPlayerSkillBundle::NumberExtraSkills()
 {
-    int slot = 0;
-    for (CSkillInfo& info : added)
-        info.treeSlot = slot++;
-    return slot;
+    int pos = 0;
+    for (CSkillInfo& info : extraSkills)
+        info.treePos = pos++;
+    return pos;
 }
 
-int CPlayerSkillBundle::GetUseLevel(int skillId) const
+void CPlayerSkillBundle::SetUseSkillLevel(int skillId, int level)
 {
-    if (skillId < 0 || static_cast<size_t>(skillId) >= useLevels.size())
-        return 0;
-    return useLevels[static_cast<size_t>(skillId)];
-}
-
-void CPlayerSkillBundle::SetUseLevel(int skillId, int level)
-{
-    if (skillId < 0 || static_cast<size_t>(skillId) >= useLevels.size())
+    if (skillId < 1 || skillId > kMaxSkillId || static_cast<size_t>(skillId) >= useLevels.size())
         return;
     useLevels[static_cast<size_t>(skillId)] = level;
 }
 
-CSkillInfo CPlayerSkillBundle::Placeholder()
-{
-    CSkillInfo placeholder;
-    placeholder.id = 0;
-    placeholder.valid = false;
-    placeholder.idName = "Unknown-Skill";
-    return placeholder;
-}
-
-CSkillInfo CPlayerSkillBundle::GetSkillInfo(int skillId) const
-{
-    for (const CSkillInfo& info : learned)
-        if (info.id == skillId)
-            return info;
-    return Placeholder();
-}
-
 bool CPlayerSkillBundle::AddSkill(const CSkillInfo& record)
 {
-    for (CSkillInfo& info : addedSkills)
-        if (info.id == record.id)
-        {
-            info.level = record.level;
-            info.id = record.id;
-            info.spCost = record.spCost;
-            info.upgradable = record.upgradable;
-            info.apCost = record.apCost;
-            return false;
-        }
+    if (CSkillInfo* info = FindIn(addedSkills, record.skillId))
+    {
+        info->level = record.level;
+        info->skillId = record.skillId;
+        info->spCost = record.spCost;
+        info->upgradable = record.upgradable;
+        info->apCost = record.apCost;
+        return false;
+    }
     addedSkills.push_back(record);
     return true;
 }
 
 CSkillInfo CPlayerSkillBundle::GetAddedSkillInfo(int skillId) const
 {
-    for (const CSkillInfo& info : addedSkills)
-        if (info.id == skillId)
-            return info;
-    return Placeholder();
+    const CSkillInfo* info = FindIn(addedSkills, skillId);
+    return info ? *info : CSkillInfo(0);
 }
 
 void CPlayerSkillBundle::RecordLevelChange(const CSkillInfo& received)
 {
     if (received.level == 0)
         return;
-    const CSkillInfo* tree = FindInTree(received.id);
+    const CSkillInfo* tree = FindTreeSkill(received.skillId);
     if (!tree || tree->level >= received.level)
         return;
-    lcEXCInfo& change = levelChanges[received.id];
+    lcEXCInfo& change = levelChanges[received.skillId];
     change.oldLevel = tree->level;
     change.newLevel = received.level;
 }
@@ -140,28 +181,28 @@ std::pair<bool, int> CPlayerSkillBundle::GetLevelBeforeChange(int skillId) const
 
 void CPlayerSkillBundle::UpdateLevelChange(CSkillInfo& received)
 {
-    const auto it = levelChanges.find(received.id);
+    const auto it = levelChanges.find(received.skillId);
     if (it != levelChanges.end())
     {
         lcEXCInfo& change = it->second;
         const int level = received.level;
         if (level == change.oldLevel || level > change.newLevel)
-            pendingChanges.push_back(received.id);
+            retiredChanges.push_back(received.skillId);
         else if (change.oldLevel < level && level < change.newLevel)
         {
             change.oldLevel = level;
             received.level = change.newLevel;
         }
     }
-    for (const int id : pendingChanges)
+    for (const int id : retiredChanges)
         levelChanges.erase(id);
-    pendingChanges.clear();
+    retiredChanges.clear();
 }
 
 void CPlayerSkillBundle::ClearLevelChanges()
 {
     levelChanges.clear();
-    pendingChanges.clear();
+    retiredChanges.clear();
 }
 
 void CPlayerSkillBundle::ResetFirstLevelChange()

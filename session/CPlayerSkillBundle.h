@@ -8,38 +8,56 @@
 #include <utility>
 #include <vector>
 
-// The player's skills: the learned list, the skill tree view by tab, the skills added for
-// the view, the pending level changes and the chosen use level of every skill id.
+// The player's skills, six collections side by side: every record the server reported
+// (`skillList`), the skill tree of the job by tab as the data script builds it, the learned
+// skills the tree does not hold (shown on the skill list window's last tab), the skills an
+// item grants for one use, the levels of raises in flight and the chosen use level of
+// every skill id.
 class CPlayerSkillBundle
 {
 public:
     static constexpr int kMaxSkillId = 6500;
 
     CPlayerSkillBundle() : useLevels(kMaxSkillId + 1, 0) {}
+    CPlayerSkillBundle(const CPlayerSkillBundle&) = default;
+    CPlayerSkillBundle& operator=(const CPlayerSkillBundle&) = default;
+    virtual ~CPlayerSkillBundle() = default;
 
-    CSkillInfo* FindLearned(int skillId);
-    CSkillInfo* FindInTree(int skillId);
-    // Appends a copy to the tree list of the tab, which is made when missing.
-    void AddTreeSkill(int tabKey, const CSkillInfo& record) { treeByTab[tabKey].push_back(record); }
-    CSkillInfo* FindAdded(int skillId);
-    // Learned skills the tree does not hold (`added`, with their ids in `addedIds`): the
-    // skill list window shows them on its last tab, and is told of every change through
-    // extraSkillsChanged (the id goes in before the window hears, the record after).
+    // The skill list. A copy of the first record of the id; the placeholder (not valid,
+    // skill 0, "Unknown-Skill") when the list holds none.
+    CSkillInfo GetSkillInfo(int skillId) const;
+    CSkillInfo* FindListedSkill(int skillId);
+    // Appends a copy; the new count.
+    int AppendSkill(const CSkillInfo& record);
+    // Removes the first record of the id, if any.
+    void RemoveSkill(int skillId);
+
+    // The skill tree. A copy goes to the end of the tab's list, which is made when missing.
+    void AddTreeSkill(int tab, const CSkillInfo& record) { treeTabs[tab].push_back(record); }
+    void ClearTree() { treeTabs.clear(); }
+    // The first record of the id, the tabs searched in ascending order.
+    CSkillInfo* FindTreeSkill(int skillId);
+    const CSkillInfo* FindTreeSkill(int skillId) const;
+    // The tab's list; one shared empty list for a tab the tree does not hold.
+    const std::list<CSkillInfo>& GetTabSkills(int tab) const;
+    int GetTabSkillCount(int tab) const;
+    // The tree record's level, 0 when the tree does not hold the id.
+    int GetTreeSkillLevel(int skillId) const;
+    // Whether the tree record's level is above its base level (raises not yet confirmed).
+    bool IsAboveBaseLevel(int skillId) const;
+    // Visits the tree records in search order until the visitor answers false.
+    void ForEachTreeSkill(const std::function<bool(const CSkillInfo&)>& visit) const;
+
+    // The extra skills (with their ids in `extraSkillIds`). The skill list window is told
+    // of every change through extraSkillsChanged: the id goes in before the window hears,
+    // the record after.
     void AddExtraSkill(const CSkillInfo& record);
+    void ClearExtraSkills();
     // False when no such record is held; the window hears only when the id was listed.
     bool RemoveExtraSkill(int skillId);
-    void ClearExtraSkills();
-    // Numbers the extra skills' tree slots 0, 1, 2 ... in list order; their count.
+    CSkillInfo* FindSkill(int skillId);
+    // Numbers the extra skills' cells 0, 1, 2 ... in list order; their count.
     int NumberExtraSkills();
-    // The chosen use level of a skill id (0 outside 0..6500); the setter ignores ids
-    // outside the vector.
-    int GetUseLevel(int skillId) const;
-    void SetUseLevel(int skillId, int level);
-
-    // The record of a skill id on the learned list; the placeholder (id 0, level 0, id
-    // name "Unknown-Skill", not valid) when the list holds none.
-    CSkillInfo GetSkillInfo(int skillId) const;
-    static CSkillInfo Placeholder();
 
     // Skills an item grants for a single use. A second grant of the same id takes its
     // level, id, SP cost, upgradable flag and AP cost into the first and answers false;
@@ -66,13 +84,16 @@ public:
     // The change of the smallest skill id starts again from 0.
     void ResetFirstLevelChange();
 
-    std::list<CSkillInfo> learned;
-    std::map<int, std::list<CSkillInfo>> treeByTab;
-    std::list<CSkillInfo> added;
-    std::vector<int> addedIds;
+    // The level the player chose to use a skill at, for ids 1..6500; others are ignored.
+    void SetUseSkillLevel(int skillId, int level);
+
+    std::list<CSkillInfo> skillList;
+    std::map<int, std::list<CSkillInfo>> treeTabs;
+    std::list<CSkillInfo> extraSkills;
+    std::vector<int> extraSkillIds;
     std::map<int, lcEXCInfo> levelChanges;
-    std::vector<int> pendingChanges;
-    std::list<CSkillInfo> addedSkills;
+    std::vector<int> retiredChanges;
     std::vector<int> useLevels;
+    std::list<CSkillInfo> addedSkills;
     std::function<void()> extraSkillsChanged;
 };

@@ -152,7 +152,7 @@ void CSessionMgr::ClearTradeAndSocialLists()
     for (ITEM_RECORD& record : m_exchangeOtherItems)
         record.count = 0;
     m_storage.clear();
-    m_playerSkills.learned.clear();
+    m_playerSkills.skillList.clear();
     m_friends.clear();
     DropPartyMarkers();
     m_partyMembers.clear();

@@ -522,7 +522,7 @@ void CSessionMgr::InitSkillTree()
     int n = 0;
     if (!m_sessionLua->CallFunc("GetInheritJob", "d>d", m_jobId, &n) || n == -1)
         return;
-    m_playerSkills.treeByTab.clear();
+    m_playerSkills.ClearTree();
     m_playerSkills.ClearExtraSkills();
     m_playerSkills.ClearLevelChanges();
     for (int k = n; k >= 1; --k)

@@ -791,7 +791,7 @@ bool CSessionMgr::BuildSkillListPacket(std::vector<uint8_t>& out, short packetId
     Append16(out, static_cast<uint16_t>(length));
     for (const CSkillInfo& skill : skills)
     {
-        Append16(out, static_cast<uint16_t>(skill.id));
+        Append16(out, static_cast<uint16_t>(skill.skillId));
         Append32(out, static_cast<uint32_t>(skill.type));
         Append16(out, static_cast<uint16_t>(skill.level));
         Append16(out, static_cast<uint16_t>(skill.spCost));
@@ -809,7 +809,7 @@ std::vector<uint8_t> CSessionMgr::MakeSkillListPacket(short packetId) const
     const std::list<CSkillInfo>* skills = nullptr;
     switch (static_cast<uint16_t>(packetId))
     {
-    case 0x010F: skills = &m_playerSkills.learned; break;
+    case 0x010F: skills = &m_playerSkills.skillList; break;
     case 0x0235: skills = &m_homunSkills; break;
     case 0x029D: skills = &m_mercSkills; break;
     default: return {};

@@ -263,7 +263,7 @@ namespace
 bool MergeSkill(std::list<CSkillInfo>& list, const CSkillInfo& info, bool takeType)
 {
     for (CSkillInfo& s : list)
-        if (s.id == info.id)
+        if (s.skillId == info.skillId)
         {
             if (takeType)
                 s.type = info.type;
@@ -302,21 +302,28 @@ bool CSessionMgr::AddMercSkill(const CSkillInfo& info, bool refresh)
 
 namespace
 {
-// Takes the fields of a skill record, keeping the entry's place in the tree and its
-// pending level.
+// Writes the received values of a skill into a record the session keeps. What the
+// skill-tree script set stays: the cell, the highest level, the raisable value and the
+// prerequisites, and the script's id name when it gave one.
 void TakeSkillFields(CSkillInfo& entry, const CSkillInfo& info)
 {
-    const int slot = entry.treeSlot;
-    const int pending = entry.pendingLevel;
-    entry = info;
-    entry.treeSlot = slot;
-    entry.pendingLevel = pending;
+    entry.valid = info.valid;
+    entry.skillId = info.skillId;
+    entry.type = info.type;
+    entry.level = info.level;
+    entry.spCost = info.spCost;
+    entry.upgradable = info.upgradable;
+    entry.range = info.range;
+    entry.baseLevel = info.baseLevel;
+    entry.apCost = info.apCost;
+    if (entry.idName.empty())
+        entry.idName = info.idName;
 }
 } // namespace
 
 void CSessionMgr::UpdateAddedSkill(const CSkillInfo& info)
 {
-    if (CSkillInfo* tree = m_playerSkills.FindInTree(info.id))
+    if (CSkillInfo* tree = m_playerSkills.FindTreeSkill(info.skillId))
         TakeSkillFields(*tree, info);
     ClampSkillUseLevel(info);
     RefreshSkillWindows();
@@ -324,54 +331,52 @@ void CSessionMgr::UpdateAddedSkill(const CSkillInfo& info)
 
 void CSessionMgr::PlacePlayerSkill(const CSkillInfo& info)
 {
-    if (CSkillInfo* tree = m_playerSkills.FindInTree(info.id))
+    if (CSkillInfo* tree = m_playerSkills.FindTreeSkill(info.skillId))
         TakeSkillFields(*tree, info);
-    else if (CSkillInfo* added = m_playerSkills.FindAdded(info.id))
-        TakeSkillFields(*added, info);
+    else if (!info.valid)
+        return;
+    else if (CSkillInfo* extra = m_playerSkills.FindSkill(info.skillId))
+        TakeSkillFields(*extra, info);
     else
     {
         CSkillInfo copy = info;
-        copy.treeSlot = -1;
-        copy.pendingLevel = 0;
+        copy.treePos = -1;
+        copy.raisable = 0;
         m_playerSkills.AddExtraSkill(copy);
     }
 }
 
 void CSessionMgr::ClampSkillUseLevel(const CSkillInfo& info)
 {
-    if (!m_levelUseTest || !m_levelUseTest(info.id) || info.level == 0)
+    if (!m_levelUseTest || !m_levelUseTest(info.skillId) || info.level == 0)
         return;
-    const int use = m_playerSkills.GetUseLevel(info.id);
+    const int use = GetSkillUseLevel(info.skillId);
     if (use < 1 || use > info.level)
-        m_playerSkills.SetUseLevel(info.id, info.level);
+        m_playerSkills.SetUseSkillLevel(info.skillId, info.level);
 }
 
 void CSessionMgr::UpdatePlayerSkill(const CSkillInfo& info)
 {
-    if (info.id < 0)
-        return;
-    PlacePlayerSkill(info);
-    ClampSkillUseLevel(info);
-    RefreshSkillWindows();
+    AddPlayerSkillEx(info, true, true);
 }
 
 bool CSessionMgr::AddPlayerSkillEx(const CSkillInfo& info, bool refresh, bool takeType)
 {
-    if (info.id < 0)
+    if (info.skillId < 1)
         return false;
     PlacePlayerSkill(info);
     ClampSkillUseLevel(info);
     bool appended = false;
-    if (CSkillInfo* learned = m_playerSkills.FindLearned(info.id))
+    if (CSkillInfo* listed = m_playerSkills.FindListedSkill(info.skillId))
     {
-        const int type = learned->type;
-        *learned = info;
+        const int type = listed->type;
+        *listed = info;
         if (!takeType)
-            learned->type = type;
+            listed->type = type;
     }
     else
     {
-        m_playerSkills.learned.push_back(info);
+        m_playerSkills.AppendSkill(info);
         appended = true;
     }
     if (refresh)
@@ -381,25 +386,20 @@ bool CSessionMgr::AddPlayerSkillEx(const CSkillInfo& info, bool refresh, bool ta
 
 void CSessionMgr::RemoveAddedSkill(int skillId)
 {
-    // A tree skill raised for a while goes back to the level it had before.
-    if (CSkillInfo* tree = m_playerSkills.FindInTree(skillId))
+    // A tree skill raised for a while goes back to the level it had before; any other
+    // skill leaves the skill list and the extra skills.
+    if (CSkillInfo* tree = m_playerSkills.FindTreeSkill(skillId))
     {
         const auto [found, oldLevel] = m_playerSkills.GetLevelBeforeChange(skillId);
         if (found)
-        {
             tree->level = oldLevel;
-            RefreshSkillWindows();
-            return;
-        }
     }
-    if (CSkillInfo* learned = m_playerSkills.FindLearned(skillId))
+    else
     {
-        if (learned->pendingLevel > 0)
-            learned->level = learned->pendingLevel;
-        return;
+        m_playerSkills.RemoveSkill(skillId);
+        m_playerSkills.RemoveExtraSkill(skillId);
     }
-    if (m_playerSkills.RemoveExtraSkill(skillId))
-        RefreshSkillWindows();
+    RefreshSkillWindows();
 }
 
 namespace
@@ -407,9 +407,9 @@ namespace
 CSkillInfo FindSkillIn(const std::list<CSkillInfo>& list, int skillId)
 {
     for (const CSkillInfo& s : list)
-        if (s.id == skillId)
+        if (s.skillId == skillId)
             return s;
-    return CSkillInfo();
+    return CSkillInfo(0);
 }
 } // namespace
 
@@ -421,7 +421,7 @@ CSkillInfo CSessionMgr::GetSkillInfo(int skillId) const
         return FindSkillIn(m_mercSkills, skillId);
     if (skillId >= 10000 && skillId <= 10019)
         return FindSkillIn(m_guildSkills, skillId);
-    return FindSkillIn(m_playerSkills.learned, skillId);
+    return FindSkillIn(m_playerSkills.skillList, skillId);
 }
 
 CSkillInfo CSessionMgr::GetGuildSkillAt(int n) const
@@ -441,7 +441,7 @@ CSkillInfo CSessionMgr::GetMercSkillAt(int n) const
 
 CSkillInfo* CSessionMgr::FindPlayerSkill(int skillId)
 {
-    return m_playerSkills.FindLearned(skillId);
+    return m_playerSkills.FindListedSkill(skillId);
 }
 
 int CSessionMgr::GetAnySkillUseLevel(int skillId) const
@@ -477,7 +477,7 @@ void WriteLevel(std::vector<int>& levels, int skillId, int base, int level)
 int CSessionMgr::GetSkillUseLevel(int skillId) const
 {
     if (skillId >= 1 && skillId <= CPlayerSkillBundle::kMaxSkillId)
-        return m_playerSkills.GetUseLevel(skillId);
+        return ReadLevel(m_playerSkills.useLevels, skillId, 0);
     if (skillId > 10000)
         return ReadLevel(m_guildSkillUseLevels, skillId, 10000);
     if (IsHomunSkill(skillId))

@@ -33,14 +33,16 @@ int AskAmount(const char* function, int skillId, int level)
 
 } // namespace
 
+CSkillInfo::CSkillInfo(int) : valid(0), idName("Unknown-Skill") {}
+
 int CSkillInfo::GetLevelUseSpAmount(int atLevel) const
 {
-    return AskAmount("GetLevelUseSpAmount", id, atLevel);
+    return AskAmount("GetLevelUseSpAmount", skillId, atLevel);
 }
 
 int CSkillInfo::GetLevelUseApAmount(int atLevel) const
 {
-    return AskAmount("GetLevelUseApAmount", id, atLevel);
+    return AskAmount("GetLevelUseApAmount", skillId, atLevel);
 }
 
 std::string CSkillInfo::QuerySkillName(int skillId)

@@ -100,7 +100,7 @@ void UIWindowMgr::LoadSkillUseLevels()
     };
     // Every id of the ranges is written: a missing value sets the level back to 0.
     for (int id = 1; id <= 6500; ++id)
-        g_sessionMgr.m_playerSkills.SetUseLevel(id, levelOf(id));
+        g_sessionMgr.m_playerSkills.SetUseSkillLevel(id, levelOf(id));
     for (int id = 8000; id <= 8060; ++id)
         g_sessionMgr.SetHomunSkillUseLevel(id, levelOf(id));
     for (int id = 8200; id <= 8457; ++id)

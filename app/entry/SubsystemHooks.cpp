@@ -377,19 +377,22 @@ void WireSession()
 
     // The data scripts build the skill tree of the player's job line.
     auto& lua = g_shellHooks.scripts;
-    lua.addTreeSkill = [](int tab, int skillId, const std::string& idName, int a, int b, int c) {
-        CSkillInfo record;
-        record.valid = true;
-        record.id = skillId;
+    lua.addTreeSkill = [](int tab, int skillId, const std::string& idName, int treePos, int maxLevel, int raisable) {
+        // A tree record starts as the placeholder made real: nothing learned yet.
+        CSkillInfo record(0);
+        record.valid = 1;
+        record.skillId = skillId;
         record.idName = idName;
-        record.treeValues = {a, b, c};
+        record.treePos = treePos;
+        record.maxLevel = maxLevel;
+        record.raisable = raisable;
         g_sessionMgr.m_playerSkills.AddTreeSkill(tab, record);
     };
     lua.addNeedSkill = [](int skillId, int needId, int needLevel) {
-        CSkillInfo* record = g_sessionMgr.m_playerSkills.FindInTree(skillId);
-        if (!record || !record->valid)
+        CSkillInfo* record = g_sessionMgr.m_playerSkills.FindTreeSkill(skillId);
+        if (!record)
             return false;
-        record->needs.emplace_back(needId, needLevel);
+        record->needSkills.push_back({needId, needLevel});
         return true;
     };
     // The renderer's battlefield score board shows the session's scores.

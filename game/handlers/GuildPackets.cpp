@@ -147,14 +147,14 @@ void RecvGuildSkills(const PacketReader& p)
     for (size_t at = 6; at + 37 <= length; at += 37)
     {
         CSkillInfo info;
-        info.id = static_cast<int>(p.U16(at));
-        if (info.id < 10000 || info.id > 10019)
+        info.skillId = static_cast<int>(p.U16(at));
+        if (info.skillId < 10000 || info.skillId > 10019)
             continue;
         info.type = p.I32(at + 2);
         info.level = static_cast<int>(p.U16(at + 6));
         info.spCost = static_cast<int>(p.U16(at + 8));
         info.upgradable = static_cast<int>(p.U8(at + 36));
-        info.idName = CSkillInfo::QuerySkillIdName(info.id);
+        info.idName = CSkillInfo::QuerySkillIdName(info.skillId);
         g_sessionMgr.AddGuildSkill(info);
     }
     GuildToOpenWindow(WID_GUILD_SKILL, 23);

@@ -60,7 +60,7 @@ bool SkillIsCompanion(int skillId)
 int SkillOwnLevel(int skillId)
 {
     const CSkillInfo info = g_sessionMgr.GetSkillInfo(skillId);
-    return info.id == skillId ? info.level : 0;
+    return info.skillId == skillId ? info.level : 0;
 }
 
 // A cooling-down skill prints its notice unless the player chose the level.
@@ -223,11 +223,11 @@ int SkillStartTargeting(CGameMode& mode, int targetMode, const CSkillInfo* skill
     mode.m_targeting.mode = targetMode;
     if (!skill)
         return 0;
-    mode.m_targeting.skillId = skill->id;
+    mode.m_targeting.skillId = skill->skillId;
     mode.m_targeting.targetKind = skill->type;
-    mode.m_targeting.skillLevel = g_sessionMgr.IsLevelUseSkill(skill->id) ? level : SkillOwnLevel(skill->id);
+    mode.m_targeting.skillLevel = g_sessionMgr.IsLevelUseSkill(skill->skillId) ? level : SkillOwnLevel(skill->skillId);
     g_skillSession.playerTargetFlag =
-        g_skillActionHooks.isPlayerTargetSkill && g_skillActionHooks.isPlayerTargetSkill(skill->id) ? 1 : 0;
+        g_skillActionHooks.isPlayerTargetSkill && g_skillActionHooks.isPlayerTargetSkill(skill->skillId) ? 1 : 0;
     return 0;
 }
 
@@ -246,10 +246,10 @@ int SkillChoose(CGameMode& mode, const CSkillInfo* skill, intptr_t b, intptr_t c
 {
     if (!skill || UIReplayPlaying())
         return 0;
-    if (c == 0 && SkillLocked() && !SkillIsCompanion(skill->id))
+    if (c == 0 && SkillLocked() && !SkillIsCompanion(skill->skillId))
     {
         SkillNotice(MsgStr(1886));
-        mode.OnSkillUseRefused(skill->id);
+        mode.OnSkillUseRefused(skill->skillId);
         return 0;
     }
     mode.SendMsg(71);
@@ -264,11 +264,11 @@ int SkillChoose(CGameMode& mode, const CSkillInfo* skill, intptr_t b, intptr_t c
     case 4:
     {
         int target = g_sessionMgr.m_accountId;
-        if (CSessionMgr::IsHomunSkill(skill->id))
+        if (CSessionMgr::IsHomunSkill(skill->skillId))
             target = g_sessionMgr.m_homunId;
-        else if (CSessionMgr::IsMercSkill(skill->id))
+        else if (CSessionMgr::IsMercSkill(skill->skillId))
             target = g_sessionMgr.m_mercId;
-        mode.SendMsg(69, skill->id, target, c);
+        mode.SendMsg(69, skill->skillId, target, c);
         mode.SendMsg(72, 0);
         break;
     }

@@ -53,16 +53,21 @@ std::string SkillName(int skillId)
     return g_skillActionHooks.skillName ? g_skillActionHooks.skillName(skillId) : std::string();
 }
 
+// The record of a list or single-skill entry: the packet's values, the base level (the
+// second level value; the older forms send the level only), the id name of the icon files
+// and the AP cost at the level from the skill scripts.
 CSkillInfo SkillRecord(const Entry& e)
 {
     CSkillInfo info;
-    info.id = e.id;
+    info.skillId = e.id;
     info.type = e.type;
     info.level = e.level;
     info.spCost = e.spCost;
-    info.range = e.range;
+    info.range = static_cast<int16_t>(e.range);
     info.upgradable = e.upgradable;
-    info.idName = SkillName(e.id);
+    info.baseLevel = static_cast<int16_t>(e.level2);
+    info.idName = CSkillInfo::QuerySkillIdName(e.id);
+    info.apCost = info.GetLevelUseApAmount(e.level);
     return info;
 }
 
@@ -325,11 +330,12 @@ void SkillReceiveUpdate(uint16_t packetId, const PacketReader& p)
 {
     g_skillSession.skillUpPending = 0;
     CSkillInfo info = g_sessionMgr.GetSkillInfo(static_cast<int>(p.U16(2)));
-    info.id = static_cast<int>(p.U16(2));
+    info.skillId = static_cast<int>(p.U16(2));
     info.level = p.I16(4);
     info.spCost = p.I16(6);
     info.range = p.I16(8);
     info.upgradable = static_cast<int>(p.U8(10));
+    info.apCost = info.GetLevelUseApAmount(info.level);
     if (packetId == 0x0239)
         g_sessionMgr.AddHomunSkill(info, true);
     else if (packetId == 0x029E)
@@ -393,9 +399,9 @@ void InstallSkillListPacketHandlers(CPacketDispatch& d)
         info.level = e.level;
         info.spCost = e.spCost;
         info.upgradable = e.upgradable;
-        info.range = e.range;
+        info.range = static_cast<int16_t>(e.range);
         info.type = e.type;
-        info.id = e.id;
+        info.skillId = e.id;
         if (CSessionMgr::IsHomunSkill(e.id))
             g_sessionMgr.AddHomunSkill(info, true);
         else if (CSessionMgr::IsMercSkill(e.id))

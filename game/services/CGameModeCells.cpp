@@ -186,9 +186,9 @@ int CGameMode::GetSkillAttackRange(int skillId, int level) const
     // The player's record of the skill, else the record added for the skill tree view.
     CSkillInfo record = g_sessionMgr.GetSkillInfo(skillId);
     int levelArg = level;
-    if (record.id != skillId)
+    if (record.skillId != skillId)
     {
-        const CSkillInfo* added = g_sessionMgr.m_playerSkills.FindAdded(skillId);
+        const CSkillInfo* added = g_sessionMgr.m_playerSkills.FindSkill(skillId);
         if (!added)
             return 1;
         record = *added;

@@ -401,15 +401,15 @@ TEST_F(CompanionMessagesTest, SkillResetsStartTheFirstRaiseInFlightFromZero)
         CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
         bundle = CPlayerSkillBundle{};
         CSkillInfo tree;
-        tree.id = 7;
+        tree.skillId = 7;
         tree.level = 3;
         bundle.AddTreeSkill(0, tree);
-        tree.id = 9;
+        tree.skillId = 9;
         bundle.AddTreeSkill(0, tree);
         for (int id : {9, 7})
         {
             CSkillInfo raised;
-            raised.id = id;
+            raised.skillId = id;
             raised.level = 5;
             bundle.RecordLevelChange(raised);
         }

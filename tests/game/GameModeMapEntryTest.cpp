@@ -354,18 +354,18 @@ TEST(GameModeMapEntry, SkillAttackRangesComeFromThePlayersRecordAndTheSkillScrip
     const std::string script = "function GetSkillAttackRange(id, level, recordLevel) return level + 1, recordLevel end";
     ASSERT_TRUE(lua.RunBuffer(script.c_str(), static_cast<int>(script.size())));
     ScopedRestore<CLuaBridge*> bridge(g_sessionMgr.m_sessionLua, &lua);
-    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.learned);
-    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.added);
+    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList);
+    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.extraSkills);
     CSkillInfo bolt;
-    bolt.id = 28;
+    bolt.skillId = 28;
     bolt.level = 5;
     bolt.range = 9;
-    g_sessionMgr.m_playerSkills.learned = {bolt};
+    g_sessionMgr.m_playerSkills.skillList = {bolt};
     CSkillInfo shown;
-    shown.id = 29;
+    shown.skillId = 29;
     shown.level = 2;
     shown.range = 4;
-    g_sessionMgr.m_playerSkills.added = {shown};
+    g_sessionMgr.m_playerSkills.extraSkills = {shown};
 
     CGameMode mode;
     const struct

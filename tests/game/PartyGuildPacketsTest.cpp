@@ -869,7 +869,7 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     ScopedRestore<std::list<CSkillInfo>> skills{g_sessionMgr.m_guildSkills, {}};
     ScopedRestore<int> changed{g_skillSession.skillChangeFlag, 1};
     CSkillInfo stale;
-    stale.id = 10005;
+    stale.skillId = 10005;
     g_sessionMgr.m_guildSkills = {stale};
     Record(WID_GUILD_SKILL);
     g_windowMgr.MakeWindow(WID_GUILD_SKILL);
@@ -885,10 +885,10 @@ TEST_F(PartyGuildPackets, GuildSkillsReplaceTheListAndKeepOnlyGuildSkillIds)
     Run(p.Zero(36).Done());
     ASSERT_EQ(g_sessionMgr.m_guildSkills.size(), 2u);
     const CSkillInfo first = g_sessionMgr.GetGuildSkillAt(0);
-    EXPECT_EQ((std::array<int, 5>{first.id, first.type, first.level, first.spCost, first.upgradable}),
+    EXPECT_EQ((std::array<int, 5>{first.skillId, first.type, first.level, first.spCost, first.upgradable}),
               (std::array<int, 5>{10000, 6, 3, 30, 1}));
     EXPECT_EQ(first.range, 0) << "the range field is not read";
-    EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).id, 10019);
+    EXPECT_EQ(g_sessionMgr.GetGuildSkillAt(1).skillId, 10019);
     EXPECT_EQ(g_skillSession.skillChangeFlag, 0);
     ASSERT_EQ(WindowMessages(WID_GUILD_SKILL).size(), 1u);
     EXPECT_EQ(WindowMessages(WID_GUILD_SKILL)[0].msg, 23);

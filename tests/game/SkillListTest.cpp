@@ -66,7 +66,7 @@ protected:
     static void Learn(int id, int level, int type = 1)
     {
         CSkillInfo info;
-        info.id = id;
+        info.skillId = id;
         info.level = level;
         info.type = type;
         g_sessionMgr.AddPlayerSkill(info, false);
@@ -100,11 +100,11 @@ TEST_F(SkillLists, ListsKeepTheSkillsOfTheirRangesAndRefreshTheirWindows)
     EXPECT_EQ(info.level, 5);
     EXPECT_EQ(info.spCost, 9);
     EXPECT_EQ(info.type, 4);
-    EXPECT_NE(g_sessionMgr.GetSkillInfo(7000).id, 7000);
+    EXPECT_NE(g_sessionMgr.GetSkillInfo(7000).skillId, 7000);
 
     // The homunculus list is emptied first, even by an empty list.
     CSkillInfo homun;
-    homun.id = 8001;
+    homun.skillId = 8001;
     g_sessionMgr.AddHomunSkill(homun, false);
     Run(PacketWriter(0x0235).LengthField().Done());
     EXPECT_TRUE(g_sessionMgr.m_homunSkills.empty());
@@ -320,12 +320,12 @@ private:
 
 TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill)
 {
-    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.learned, {});
-    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.added);
-    ScopedRestore<std::vector<int>> addedIds(g_sessionMgr.m_playerSkills.addedIds);
+    ScopedRestore<std::list<CSkillInfo>> learned(g_sessionMgr.m_playerSkills.skillList, {});
+    ScopedRestore<std::list<CSkillInfo>> added(g_sessionMgr.m_playerSkills.extraSkills, {});
+    ScopedRestore<std::vector<int>> addedIds(g_sessionMgr.m_playerSkills.extraSkillIds, {});
     // A homunculus skill held keeps its type; one not held is added with the values sent.
     CSkillInfo homun;
-    homun.id = 8001;
+    homun.skillId = 8001;
     homun.type = 16;
     homun.level = 1;
     g_sessionMgr.AddHomunSkill(homun, false);
@@ -344,16 +344,19 @@ TEST_F(SkillLists, OneSkillUpdatesTakeThePacketsValuesAndTheSpellListNeedsASkill
     EXPECT_EQ(held.type, 16);
     Run(update(0x0239, 8002, 2, 5, 1, 0));
     EXPECT_EQ(g_sessionMgr.GetSkillInfo(8002).level, 2);
+    // A learned skill outside the tree takes the update into its record.
+    Learn(28, 1);
     Run(update(0x010E, 28, 4, 8, 9, 1));
-    const CSkillInfo* player = g_sessionMgr.m_playerSkills.FindAdded(28);
+    const CSkillInfo* player = g_sessionMgr.m_playerSkills.FindSkill(28);
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->level, 4);
     EXPECT_EQ(player->range, 9);
     // The given skill leaves the list again; one the list does not hold changes nothing.
     Run(PacketWriter(0x0441).U16(29).Done());
-    EXPECT_NE(g_sessionMgr.m_playerSkills.FindAdded(28), nullptr);
+    EXPECT_NE(g_sessionMgr.m_playerSkills.FindSkill(28), nullptr);
     Run(PacketWriter(0x0441).U16(28).Done());
-    EXPECT_EQ(g_sessionMgr.m_playerSkills.FindAdded(28), nullptr);
+    EXPECT_EQ(g_sessionMgr.m_playerSkills.FindSkill(28), nullptr);
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(28).valid, 0) << "off the skill list too";
 
     // The spell list window keeps the asking value and each skill, in packet order.
     std::vector<std::string> spellList;

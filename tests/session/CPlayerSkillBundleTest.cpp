@@ -20,7 +20,7 @@ namespace
 CSkillInfo Skill(int id, int level)
 {
     CSkillInfo info;
-    info.id = id;
+    info.skillId = id;
     info.level = level;
     return info;
 }
@@ -32,13 +32,46 @@ TEST(PlayerSkillBundle, AMissAnswersThePlaceholder)
     CPlayerSkillBundle bundle;
     for (const CSkillInfo& miss : {bundle.GetSkillInfo(5), bundle.GetAddedSkillInfo(5)})
     {
-        EXPECT_FALSE(miss.valid);
-        EXPECT_EQ(miss.id, 0);
+        EXPECT_EQ(miss.valid, 0);
+        EXPECT_EQ(miss.skillId, 0);
         EXPECT_EQ(miss.level, 0);
         EXPECT_EQ(miss.idName, "Unknown-Skill");
     }
-    bundle.learned.push_back(Skill(5, 3));
+    EXPECT_EQ(bundle.AppendSkill(Skill(5, 3)), 1);
     EXPECT_EQ(bundle.GetSkillInfo(5).level, 3);
+    EXPECT_EQ(bundle.GetSkillInfo(5).valid, 1);
+}
+
+TEST(PlayerSkillBundle, TheTreeIsSearchedTabByTabAndTheListsLoseOnlyTheFirstRecordOfAnId)
+{
+    CPlayerSkillBundle bundle;
+    bundle.AddTreeSkill(2, Skill(7, 1));
+    bundle.AddTreeSkill(0, Skill(8, 2));
+    bundle.AddTreeSkill(0, Skill(7, 3));
+    EXPECT_EQ(bundle.GetTreeSkillLevel(7), 3) << "tab 0 comes first";
+    EXPECT_EQ(bundle.GetTreeSkillLevel(9), 0);
+    std::vector<int> visited;
+    bundle.ForEachTreeSkill([&](const CSkillInfo& info) {
+        visited.push_back(info.skillId * 10 + info.level);
+        return info.skillId != 7;
+    });
+    EXPECT_EQ(visited, (std::vector<int>{82, 73})) << "stops at the first false answer";
+    bundle.ClearTree();
+    EXPECT_EQ(bundle.FindTreeSkill(8), nullptr);
+
+    for (const CSkillInfo& info : {Skill(5, 1), Skill(6, 1), Skill(5, 2)})
+        bundle.AppendSkill(info);
+    bundle.RemoveSkill(5);
+    bundle.RemoveSkill(99);
+    ASSERT_EQ(bundle.skillList.size(), 2u);
+    EXPECT_EQ(bundle.GetSkillInfo(5).level, 2);
+
+    // Use levels are kept for skill ids 1..6500 only.
+    for (const int id : {0, 1, 6500, 6501, -1})
+        bundle.SetUseSkillLevel(id, 4);
+    EXPECT_EQ(std::count(bundle.useLevels.begin(), bundle.useLevels.end(), 4), 2);
+    EXPECT_EQ(bundle.useLevels[1], 4);
+    EXPECT_EQ(bundle.useLevels[6500], 4);
 }
 
 TEST(PlayerSkillBundle, ASecondGrantTakesTheNewLevelAndCostsButKeepsTypeRangeAndIdName)
@@ -96,7 +129,7 @@ TEST(PlayerSkillBundle, ALevelChangeFollowsTheLevelsReceived)
         {
             EXPECT_EQ((std::pair{bundle.levelChanges[7].oldLevel, bundle.levelChanges[7].newLevel}), c.change);
         }
-        EXPECT_TRUE(bundle.pendingChanges.empty());
+        EXPECT_TRUE(bundle.retiredChanges.empty());
     }
 
     // No change for a level 0, a skill outside the tree or a level not above the tree's.
@@ -129,12 +162,12 @@ TEST(PlayerSkillBundle, TheSkillListWindowHearsOfEveryChangeOfTheExtraSkills)
     std::vector<std::pair<size_t, size_t>> seen;
     const auto send = bundle.extraSkillsChanged;
     bundle.extraSkillsChanged = [&] {
-        seen.emplace_back(bundle.addedIds.size(), bundle.added.size());
+        seen.emplace_back(bundle.extraSkillIds.size(), bundle.extraSkills.size());
         send();
     };
     session.UpdatePlayerSkill(Skill(41, 2));
     EXPECT_EQ(seen, (std::vector<std::pair<size_t, size_t>>{{2, 1}}));
-    EXPECT_EQ(bundle.addedIds, (std::vector<int>{40, 41}));
+    EXPECT_EQ(bundle.extraSkillIds, (std::vector<int>{40, 41}));
     std::vector<std::string> calls = host.Take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), changed), 1);
 
@@ -143,8 +176,8 @@ TEST(PlayerSkillBundle, TheSkillListWindowHearsOfEveryChangeOfTheExtraSkills)
     session.UpdatePlayerSkill(Skill(41, 3));
     calls = host.Take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), changed), 0);
-    ASSERT_NE(bundle.FindAdded(41), nullptr);
-    EXPECT_EQ(bundle.FindAdded(41)->level, 3);
+    ASSERT_NE(bundle.FindSkill(41), nullptr);
+    EXPECT_EQ(bundle.FindSkill(41)->level, 3);
 
     // The removal packet of an extra skill: the window hears; an unknown id changes nothing.
     session.RemoveAddedSkill(40);
@@ -152,9 +185,9 @@ TEST(PlayerSkillBundle, TheSkillListWindowHearsOfEveryChangeOfTheExtraSkills)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), changed), 1);
     EXPECT_FALSE(bundle.RemoveExtraSkill(999));
     EXPECT_TRUE(host.Take().empty());
-    EXPECT_EQ(bundle.addedIds, (std::vector<int>{41}));
+    EXPECT_EQ(bundle.extraSkillIds, (std::vector<int>{41}));
     EXPECT_EQ(bundle.NumberExtraSkills(), 1);
-    EXPECT_EQ(bundle.FindAdded(41)->treeSlot, 0);
+    EXPECT_EQ(bundle.FindSkill(41)->treePos, 0);
     session.SetHost(nullptr);
 }
 

@@ -200,28 +200,28 @@ TEST_F(SessionLists, SkillListsMergeById)
 {
     CSessionMgr& s = *session;
     CSkillInfo info;
-    info.id = 10001;
+    info.skillId = 10001;
     info.level = 1;
     EXPECT_TRUE(s.AddGuildSkill(info));
     info.level = 3;
     EXPECT_FALSE(s.AddGuildSkill(info));
     EXPECT_EQ(s.GetSkillInfo(10001).level, 3);
-    EXPECT_EQ(s.GetSkillInfo(8001).id, -1);
+    EXPECT_EQ(s.GetSkillInfo(8001).valid, 0) << "a miss is the placeholder";
     CSkillInfo homun;
-    homun.id = 8001;
+    homun.skillId = 8001;
     homun.level = 2;
     s.AddHomunSkill(homun, false);
     EXPECT_EQ(s.GetSkillInfo(8001).level, 2);
     CSkillInfo bash;
-    bash.id = 5;
+    bash.skillId = 5;
     bash.level = 10;
     bash.type = 1;
     EXPECT_TRUE(s.AddPlayerSkill(bash, false));
     bash.type = 9;
     EXPECT_FALSE(s.AddPlayerSkillEx(bash, false, false));
     EXPECT_EQ(s.FindPlayerSkill(5)->type, 1);
-    EXPECT_EQ(s.GetHomunSkillAt(0).id, 8001);
-    EXPECT_EQ(s.GetMercSkillAt(0).id, -1);
+    EXPECT_EQ(s.GetHomunSkillAt(0).skillId, 8001);
+    EXPECT_EQ(s.GetMercSkillAt(0).skillId, 0);
 }
 
 TEST(SessionDisplayCode, DigitsDashAndEmpty)

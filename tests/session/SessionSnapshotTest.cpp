@@ -602,7 +602,7 @@ TEST_F(SessionSnapshot, SkillListPacketsMatchTheServerLayout)
     EXPECT_TRUE(session->MakeSkillListPacket(0x0100).empty());
 
     CSkillInfo skill;
-    skill.id = 0x0102;
+    skill.skillId = 0x0102;
     skill.type = 0x04030201;
     skill.level = 10;
     skill.spCost = 0x0203;

@@ -70,24 +70,24 @@ TEST(SessionSkillTree, InitSkillTreeWalksTheInheritedJobsDownward)
                                "function Calls() return table.concat(calls, ',') end";
     ASSERT_TRUE(lua->RunBuffer(script.c_str(), static_cast<int>(script.size())));
     s.m_sessionLua = lua;
-    s.m_playerSkills.treeByTab[0].push_back(CSkillInfo());
+    s.m_playerSkills.treeTabs[0].push_back(CSkillInfo());
     CSkillInfo learned;
-    learned.id = 5;
-    s.m_playerSkills.learned.push_back(learned);
+    learned.skillId = 5;
+    s.m_playerSkills.skillList.push_back(learned);
     s.InitSkillTree();
     const char* calls = nullptr;
     ASSERT_TRUE(lua->CallFunc("Calls", ">s", &calls));
     EXPECT_STREQ(calls, "4060:0,4054:2");
-    EXPECT_TRUE(s.m_playerSkills.treeByTab.empty());
-    EXPECT_EQ(s.m_playerSkills.learned.size(), 1u);
+    EXPECT_TRUE(s.m_playerSkills.treeTabs.empty());
+    EXPECT_EQ(s.m_playerSkills.skillList.size(), 1u);
 }
 
 TEST(SessionSkillTree, FailedInheritQueryLeavesTheBundle)
 {
     CSessionMgr s;
-    s.m_playerSkills.treeByTab[0].push_back(CSkillInfo());
+    s.m_playerSkills.treeTabs[0].push_back(CSkillInfo());
     s.InitSkillTree();
-    EXPECT_EQ(s.m_playerSkills.treeByTab.size(), 1u);
+    EXPECT_EQ(s.m_playerSkills.treeTabs.size(), 1u);
 }
 
 TEST(SessionSprites, CommonSpritesAreLockedAndMissingOnesSkipped)

@@ -8,11 +8,11 @@
 
 std::string SkillUseText(const std::string& label, const CSkillInfo& skill, int level, bool blankBeforeColon)
 {
-    std::string name = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(skill.id) : std::string();
+    std::string name = g_skillActionHooks.skillName ? g_skillActionHooks.skillName(skill.skillId) : std::string();
     if (name.empty())
         name = skill.idName;
     const std::string prefix = label.empty() ? name : label + " " + name;
-    const bool percent = CSessionMgr::IsSpPercentSkill(skill.id);
+    const bool percent = CSessionMgr::IsSpPercentSkill(skill.skillId);
     const char* ap = blankBeforeColon ? "Ap :" : "Ap:";
     char text[512];
     if (skill.apCost != 0)

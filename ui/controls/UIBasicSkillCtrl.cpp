@@ -19,7 +19,7 @@ bool FindSkill(int id, CSkillInfo* out)
     if (id <= 0)
         return false;
     *out = g_sessionMgr.GetSkillInfo(id);
-    return out->id == id && !out->idName.empty();
+    return out->skillId == id && !out->idName.empty();
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void UIBasicSkillCtrl::OnDrop(int /*x*/, int /*y*/, UIDragInfo* drag)
     CSkillInfo skill;
     if (drag && drag->flag2 != 0 && FindSkill(drag->values[1], &skill))
     {
-        m_skillId = skill.id;
+        m_skillId = skill.skillId;
         m_skillLevel = drag->value;
         if (UIWindow* root = GetRoot())
             root->Invalidate();

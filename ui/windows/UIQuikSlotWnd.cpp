@@ -52,7 +52,7 @@ void UIQuikSlotWnd::Rebuild()
             continue;
         if (stored.isSkill)
         {
-            if (!g_sessionMgr.m_playerSkills.FindLearned(stored.id) && UIShortcutSlots::Cooldowns())
+            if (!g_sessionMgr.m_playerSkills.FindListedSkill(stored.id) && UIShortcutSlots::Cooldowns())
                 UIShortcutSlots::RemoveOverlayAt(UIShortcutSlots::Cooldowns()->FindCooldown(stored.id), true, i);
             const CSkillInfo skill = UIShortcutSlots::FindSkill(stored.id);
             if (UIShortcutSlots::IsFound(skill, stored.id) && skill.level != 0)

@@ -64,7 +64,7 @@ public:
     static void SetQuickSlot(uint8_t isSkill, int id, int count, int slot);
 
     // A skill record the session holds for the id (its lists answer an empty record).
-    static bool IsFound(const CSkillInfo& skill, int id) { return skill.id == id && id != 0; }
+    static bool IsFound(const CSkillInfo& skill, int id) { return skill.skillId == id && id != 0; }
     // The record of a slot's skill, with the companion and guild lists tried after the
     // player's.
     static CSkillInfo FindSkill(int id);

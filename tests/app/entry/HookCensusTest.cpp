@@ -357,13 +357,13 @@ TEST(HookCensus, ScriptsBuildTheSkillTreeAndKeysStopTheToggledSkill)
             const bool ran = lua.RunBuffer(script.data(), static_cast<int>(script.size()));
             if (!ran)
                 out << "the script did not run\n";
-            const CSkillInfo* skill = g_sessionMgr.m_playerSkills.FindInTree(5);
+            const CSkillInfo* skill = g_sessionMgr.m_playerSkills.FindTreeSkill(5);
             if (!skill || !skill->valid || skill->idName != "SK_FIRST" ||
-                skill->treeValues != std::array<int, 3>{1, 2, 3})
+                std::array<int, 3>{skill->treePos, skill->maxLevel, skill->raisable} != std::array<int, 3>{1, 2, 3})
                 out << "skill 5 is not in the tree as the script gave it\n";
-            else if (skill->needs != std::vector<std::pair<int, int>>{{4, 10}})
+            else if (skill->needSkills != std::vector<CSkillInfo::NeedSkill>{{4, 10}})
                 out << "skill 5 lacks its prerequisite\n";
-            if (g_sessionMgr.m_playerSkills.FindInTree(6))
+            if (g_sessionMgr.m_playerSkills.FindTreeSkill(6))
                 out << "a skill without an id name went into the tree\n";
 
             // A key release ends the toggled skill (its request has no connection to go to).

@@ -1,5 +1,9 @@
 #include "app/entry/SubsystemHooks.h"
 #include "app/ClientLuaFunctions.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "game/mode/CGameMode.h"
+#include "game/packets/CPacketDispatch.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 
@@ -39,6 +43,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -235,17 +240,64 @@ TEST_F(SubsystemHooks, TheSkillTreeScriptFillsThePlayersTabs)
     ASSERT_EQ(lua_pcall(L, 0, 0, 0), 0) << lua_tostring(L, -1);
 
     const CPlayerSkillBundle& bundle = g_sessionMgr.m_playerSkills;
-    std::vector<std::string> tabs;
-    for (const auto& [tab, list] : bundle.treeByTab)
-        for (const CSkillInfo& skill : list)
-            tabs.push_back(std::to_string(tab) + " " + std::to_string(skill.id) + " " + skill.idName + " " +
-                           std::to_string(skill.treeValues[0]) + " " + std::to_string(skill.treeValues[1]) + " " +
-                           std::to_string(skill.treeValues[2]) + (skill.valid ? "" : " invalid") +
-                           (skill.level == 0 ? "" : " levelled"));
-    EXPECT_EQ(tabs, (std::vector<std::string>{"0 1 NV_BASIC 0 9 1", "0 2 SM_SWORD 1 10 1", "1 5 SM_BASH 4 10 0"}));
-    CSkillInfo* bash = g_sessionMgr.m_playerSkills.FindInTree(5);
+    const auto treeLines = [&] {
+        std::vector<std::string> tabs;
+        for (const auto& [tab, list] : bundle.treeTabs)
+            for (const CSkillInfo& skill : list)
+                tabs.push_back(std::to_string(tab) + " " + std::to_string(skill.skillId) + " " + skill.idName + " " +
+                               std::to_string(skill.treePos) + " " + std::to_string(skill.maxLevel) + " " +
+                               std::to_string(skill.raisable) + (skill.valid ? "" : " invalid") +
+                               (skill.level == 0 ? "" : " level " + std::to_string(skill.level)));
+        return tabs;
+    };
+    EXPECT_EQ(treeLines(),
+              (std::vector<std::string>{"0 1 NV_BASIC 0 9 1", "0 2 SM_SWORD 1 10 1", "1 5 SM_BASH 4 10 0"}));
+    const CSkillInfo* bash = bundle.FindTreeSkill(5);
     ASSERT_NE(bash, nullptr);
-    EXPECT_EQ(bash->needs, (std::vector<std::pair<int, int>>{{2, 5}}));
+    EXPECT_EQ(bash->needSkills, (std::vector<CSkillInfo::NeedSkill>{{2, 5}}));
+    EXPECT_EQ(bundle.GetTabSkillCount(1), 1);
+    EXPECT_EQ(&bundle.GetTabSkills(3), &bundle.GetTabSkills(4)) << "one shared empty list";
+    EXPECT_TRUE(bundle.GetTabSkills(3).empty());
+
+    // The server's skill list then merges into the tree records: the packet's values go in,
+    // what the script set stays. A learned skill outside the tree is an extra skill.
+    CGameMode mode;
+    const auto run = [&mode](const std::vector<uint8_t>& bytes) {
+        ASSERT_TRUE(CPacketDispatch::Instance().Dispatch(mode, PacketReader(bytes)));
+    };
+    const auto entry = [](PacketWriter& w, int id, int level, int sp) {
+        w.U16(static_cast<uint32_t>(id)).U32(1).U16(static_cast<uint32_t>(level)).U16(static_cast<uint32_t>(sp))
+            .U16(static_cast<uint32_t>(static_cast<uint16_t>(-2))).Text("unused", 24).U8(1);
+    };
+    PacketWriter list(0x010F);
+    list.LengthField();
+    entry(list, 5, 3, 8);
+    entry(list, 40, 2, 6);
+    run(list.Done());
+    EXPECT_EQ(treeLines(),
+              (std::vector<std::string>{"0 1 NV_BASIC 0 9 1", "0 2 SM_SWORD 1 10 1", "1 5 SM_BASH 4 10 0 level 3"}));
+    ASSERT_NE(bash, nullptr);
+    EXPECT_EQ(bash->needSkills, (std::vector<CSkillInfo::NeedSkill>{{2, 5}}));
+    EXPECT_EQ((std::array<int, 5>{bash->spCost, bash->range, bash->upgradable, bash->type, bash->baseLevel}),
+              (std::array<int, 5>{8, -2, 1, 1, 3}));
+    EXPECT_EQ(bundle.extraSkillIds, (std::vector<int>{40}));
+    ASSERT_NE(g_sessionMgr.m_playerSkills.FindSkill(40), nullptr);
+    EXPECT_EQ(g_sessionMgr.m_playerSkills.FindSkill(40)->treePos, -1);
+    EXPECT_EQ(bundle.skillList.size(), 2u);
+
+    // A skill learned above the tree's level is a raise in flight: its removal takes the
+    // tree record back to the level before and keeps it listed. The removal of the skill
+    // outside the tree takes it off the skill list and the extra skills.
+    run(PacketWriter(0x0111).U16(5).U32(1).U16(4).U16(9).U16(1).Text("unused", 24).U8(1).Done());
+    EXPECT_EQ(bundle.GetTreeSkillLevel(5), 4);
+    run(PacketWriter(0x0441).U16(5).Done());
+    EXPECT_EQ(bundle.GetTreeSkillLevel(5), 3);
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(5).skillId, 5);
+    run(PacketWriter(0x0441).U16(40).Done());
+    EXPECT_EQ(g_sessionMgr.GetSkillInfo(40).valid, 0);
+    EXPECT_EQ(g_sessionMgr.m_playerSkills.FindSkill(40), nullptr);
+    EXPECT_TRUE(bundle.extraSkillIds.empty());
+    EXPECT_EQ(bundle.skillList.size(), 1u);
 }
 
 TEST_F(SubsystemHooks, TheBattlefieldScoreBoardShowsTheSessionsScores)

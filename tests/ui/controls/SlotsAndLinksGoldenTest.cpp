@@ -61,11 +61,11 @@ protected:
         item.identified = true;
         g_sessionMgr.AddInventoryItem(item, false);
         CSkillInfo skill;
-        skill.id = 41;
+        skill.skillId = 41;
         skill.level = 10;
         skill.idName = "TS_GLINT";
         skill.spCost = 15;
-        g_sessionMgr.m_playerSkills.learned.push_back(skill);
+        g_sessionMgr.m_playerSkills.skillList.push_back(skill);
 
         auto* panel = new SlotsPanel;
         panel->Create(420, 220);
@@ -99,7 +99,7 @@ protected:
         itemSlot->OnDrop(2, 2, &drag);
         SDragState skillDrag;
         skillDrag.sourceKind = 8;
-        skillDrag.itemNumber = skill.id;
+        skillDrag.itemNumber = skill.skillId;
         skillDrag.shortcutFlag = 1;
         skillDrag.extra = 7;
         skillDrag.ToRecord(&drag);

@@ -33,7 +33,7 @@ protected:
     static void ResetSession()
     {
         g_sessionMgr.ClearInventoryAndEquipment();
-        g_sessionMgr.m_playerSkills.learned.clear();
+        g_sessionMgr.m_playerSkills.skillList.clear();
     }
     static ITEM_RECORD Hold(int index, int itemId, int type, int locationBits)
     {
@@ -51,12 +51,12 @@ protected:
     static CSkillInfo Learn(int id, int spCost, int apCost)
     {
         CSkillInfo skill;
-        skill.id = id;
+        skill.skillId = id;
         skill.level = 10;
         skill.idName = "TSGLINT";
         skill.spCost = spCost;
         skill.apCost = apCost;
-        g_sessionMgr.m_playerSkills.learned.push_back(skill);
+        g_sessionMgr.m_playerSkills.skillList.push_back(skill);
         return skill;
     }
     // A drag record as the game mode writes it.

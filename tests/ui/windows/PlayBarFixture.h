@@ -38,7 +38,7 @@ public:
     {
         sent.push_back({msg, a, b});
         if (msg == 113 && a)
-            usedSkillLevels.push_back(reinterpret_cast<const CSkillInfo*>(a)->id * 100 + static_cast<int>(b));
+            usedSkillLevels.push_back(reinterpret_cast<const CSkillInfo*>(a)->skillId * 100 + static_cast<int>(b));
         return answer ? answer(msg, a, b, c, d) : 0;
     }
     std::vector<int> Messages() const
@@ -106,7 +106,7 @@ protected:
         g_sessionMgr.SetStateFlag({10, 0, 0});
         g_sessionMgr.SetStateFlag({5, 0, 0});
         g_sessionMgr.SetStateFlag({4, 0, 0});
-        g_sessionMgr.m_playerSkills.learned.clear();
+        g_sessionMgr.m_playerSkills.skillList.clear();
         g_sessionMgr.m_playerSkills.useLevels.assign(g_sessionMgr.m_playerSkills.useLevels.size(), 0);
         g_sessionMgr.ClearInventoryAndEquipment();
         g_sessionMgr.SetLevelUseTest(nullptr);
@@ -115,11 +115,11 @@ protected:
     static CSkillInfo Learn(int id, int level, const char* idName = "TS_PULSE")
     {
         CSkillInfo skill;
-        skill.id = id;
+        skill.skillId = id;
         skill.level = level;
         skill.idName = idName;
         skill.spCost = 12;
-        g_sessionMgr.m_playerSkills.learned.push_back(skill);
+        g_sessionMgr.m_playerSkills.skillList.push_back(skill);
         return skill;
     }
     // An identified inventory item of an id, type and wear mask at an inventory index.

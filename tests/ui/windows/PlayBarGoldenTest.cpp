@@ -127,10 +127,10 @@ private:
         for (const GoldenSkill& s : kSkills)
         {
             CSkillInfo skill;
-            skill.id = s.id;
+            skill.skillId = s.id;
             skill.level = s.level;
             skill.idName = s.idName;
-            g_sessionMgr.m_playerSkills.learned.push_back(skill);
+            g_sessionMgr.m_playerSkills.skillList.push_back(skill);
         }
         UIShortcutSlots::Slot* first = UIShortcutSlots::Table(0);
         first[0] = {1, 5, 10};

@@ -173,7 +173,7 @@ TEST_F(ShortcutBar, ALevelUseSkillAtTwoLevelsKeepsBoth)
 {
     Learn(5, 10);
     // A chosen use level keeps the stored levels through the bar's refresh.
-    g_sessionMgr.m_playerSkills.SetUseLevel(5, 3);
+    g_sessionMgr.m_playerSkills.SetUseSkillLevel(5, 3);
     g_sessionMgr.SetLevelUseTest([](int id) { return id == 5; });
     UIShortCutWnd* bar = Bar();
     DropOn(bar, 0, 0, SkillDrag(5, 3, -1));
@@ -335,11 +335,11 @@ TEST_F(ShortcutBar, DoubleClickUsesTheSkillAtItsChosenOrLearnedLevel)
 {
     Learn(5, 10);
     Tab(0)[0] = {1, 5, 7};
-    g_sessionMgr.m_playerSkills.SetUseLevel(5, 7);
+    g_sessionMgr.m_playerSkills.SetUseSkillLevel(5, 7);
     UIShortCutWnd* bar = Bar();
     bar->OnLBtnDblClk(18, 8);
     // Without a chosen level the stored level follows the learned one on refresh.
-    g_sessionMgr.m_playerSkills.SetUseLevel(5, 0);
+    g_sessionMgr.m_playerSkills.SetUseSkillLevel(5, 0);
     bar->SendMsg(nullptr, UIShortCutWnd::kMsgRefresh);
     bar->OnLBtnDblClk(18, 8);
     EXPECT_EQ(mode.usedSkillLevels, (std::vector<int>{507, 510}));
@@ -423,7 +423,7 @@ TEST_F(ShortcutBar, SharedCooldownCoversEverySkillButTheHomunculusAndFollowsRota
     Learn(5, 10);
     Learn(6, 4);
     CSkillInfo homun;
-    homun.id = 8001;
+    homun.skillId = 8001;
     homun.level = 2;
     homun.idName = "TS_HOMUN";
     g_sessionMgr.AddHomunSkill(homun, false);
