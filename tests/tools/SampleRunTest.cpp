@@ -518,7 +518,7 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
                 // The skill chosen as from the skill list: one used on a target, its level
                 // chosen by the player.
                 CSkillInfo skill;
-                skill.id = kAimedSkill;
+                skill.skillId = kAimedSkill;
                 skill.type = 1;
                 mode.SendMsg(113, reinterpret_cast<intptr_t>(&skill), kAimedLevel, kAimedLevel, -1);
             }
@@ -892,12 +892,10 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            {{0, 0, 60, 180}, {180, 0, 60, 180}, {140, 0, 40, 40}}, 40);
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
-    // The guide's talk window as the click on the guide opened it: the guide's line and the
-    // next button in the bottom right corner. The sample's frame pieces leave gaps along the
-    // edges where the map shows through; those bands are left out.
+    // The guide's talk window as the click on the guide opened it: the system-box frame
+    // closed all round, the guide's line and the next button in the bottom right corner.
     ExpectPngMatchesGolden(folder / "talk.png",
-                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "npc_talk_window.png").string(),
-                           {{0, 0, 280, 10}, {0, 0, 10, 180}, {270, 0, 10, 156}, {0, 150, 234, 30}, {0, 176, 280, 4}});
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "npc_talk_window.png").string());
 }
 
 } // namespace

@@ -88,6 +88,41 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
     return {spr.Bytes(), act.Bytes()};
 }
 
+// One of the eight pieces of the system box ("lu", "mu", "ru", "lm", "rm", "ld", "md",
+// "rd"): a 14 x 14 square of the fill with the edge on its outer sides only, so that the
+// pieces tile along the frame's 14-pixel grid into one unbroken line.
+std::vector<uint8_t> SampleArtBoxPiece(const std::string& piece, uint32_t fill, uint32_t edge)
+{
+    constexpr int kSize = 14;
+    constexpr int kEdge = 2;
+    const bool left = piece[0] == 'l', right = piece[0] == 'r';
+    const bool top = piece[1] == 'u', bottom = piece[1] == 'd';
+    std::vector<uint32_t> pixels(static_cast<size_t>(kSize) * kSize, fill);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const bool outerX = (left && x < kEdge) || (right && x >= kSize - kEdge);
+            const bool outerY = (top && y < kEdge) || (bottom && y >= kSize - kEdge);
+            if (outerX || outerY)
+                pixels[static_cast<size_t>(y) * kSize + x] = edge;
+        }
+    return fixtures::Bmp24(kSize, kSize, pixels);
+}
+
+// A piece of a title or button bar: the left end ('l'), the tile ('m') or the right end
+// ('r'), edged along the top and bottom and on its own outer side only, so that the tiles
+// run between the ends without a seam.
+std::vector<uint8_t> SampleArtBarPiece(char side, int width, int height, uint32_t fill, uint32_t edge)
+{
+    constexpr int kEdge = 2;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (y < kEdge || y >= height - kEdge || (side == 'l' && x < kEdge) || (side == 'r' && x >= width - kEdge))
+                pixels[static_cast<size_t>(y) * width + x] = edge;
+    return fixtures::Bmp24(width, height, pixels);
+}
+
 // A window picture: a frame of `edge` around a fill, with a title band.
 std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32_t edge)
 {
@@ -295,9 +330,11 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + "loading01.jpg", SampleArtLoading(1, 800, 600)});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
     files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
-    // The eight pieces of the boxes drawn over actors (name balloons, chat-room titles).
+    // The eight pieces of the system box: the frame of the dialog windows (the NPC talk,
+    // menu, input and warp windows) and of the boxes drawn over actors (chat-room titles),
+    // filled with the colour chip's white so they meet the inside without a seam.
     for (const char* piece : {"lu", "ru", "ld", "rd", "mu", "md", "lm", "rm"})
-        files.push_back({ui + "sysbox_" + piece + ".bmp", SampleArtPanel(4, 4, 0xFFF4F4F4u, 0xFF606060u)});
+        files.push_back({ui + "sysbox_" + piece + ".bmp", SampleArtBoxPiece(piece, 0xFFFFFFFFu, 0xFF606060u)});
     // Dialog buttons, the companion windows' among them.
     for (const char* button : {"btn_ok", "btn_cancel", "btn_get", "login_interface\\btn_exit", "btn_del", "btn_skill",
                                "btn_feed", "btn_rewrite", "btn_fired", "btn_next", "btn_buy", "btn_sell",
@@ -333,7 +370,16 @@ std::vector<SampleData::File> SampleArt::Files()
     // The play bars and the chat window: small buttons, the chat window's grip, the
     // shortcut bar's row frame and the quick slots' back.
     const auto addPart = [&](const char* name, int width, int height) {
-        files.push_back({ui + name + ".bmp", SampleArtPanel(width, height, 0xFFD0DCE8u, 0xFF506880u)});
+        // The ends and tiles of the title and button bars join into one bar.
+        const std::string n = name;
+        char side = 0;
+        if (n.find("titlebar_") != std::string::npos || n.find("btnbar_") != std::string::npos)
+            side = n.find("_left") != std::string::npos    ? 'l'
+                   : n.find("_right") != std::string::npos ? 'r'
+                   : n.find("_mid") != std::string::npos   ? 'm'
+                                                           : 0;
+        files.push_back({ui + name + ".bmp", side ? SampleArtBarPiece(side, width, height, 0xFFD0DCE8u, 0xFF506880u)
+                                                  : SampleArtPanel(width, height, 0xFFD0DCE8u, 0xFF506880u)});
     };
     for (const fixtures::ChatWindowArtPart& part : fixtures::ChatWindowArtParts())
         addPart(part.name, part.width, part.height);
@@ -432,6 +478,7 @@ std::vector<SampleData::File> SampleArt::Files()
         int width, height;
     } characterParts[] = {
         {"basic_interface\\sys_close_off", 12, 12},      {"basic_interface\\sys_close_on", 12, 12},
+        {"basic_interface\\big_sys_close_off", 16, 16},  {"basic_interface\\big_sys_close_on", 16, 16},
         {"basic_interface\\sys_mini_off", 12, 12},       {"basic_interface\\sys_mini_on", 12, 12},
         {"basic_interface\\sys_base_off", 12, 12},       {"basic_interface\\sys_base_on", 12, 12},
         {"basic_interface\\titlebar_fix", 280, 17},      {"basic_interface\\equipwin_bg", 280, 128},

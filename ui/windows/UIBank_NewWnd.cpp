@@ -14,7 +14,6 @@
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIEditCtrl.h"
-#include "ui/windows/UIPlayBarParts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -109,7 +108,7 @@ std::vector<uint8_t> UIBank_NewWnd::MakeRequest(bool deposit, int64_t amount, in
 
 void UIBank_NewWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    UIPlayBarParts::AddCloseButton(this, platform::AcpLiteral("닫기").c_str());
+    AddCloseButton(platform::AcpLiteral("닫기").c_str(), 0);
     const struct
     {
         int id, x, y;
@@ -126,7 +125,7 @@ void UIBank_NewWnd::OnCreate(int /*cx*/, int /*cy*/)
         {kMax, 45, 132, "bank\\btn_max", MsgStr(2778)},
     };
     for (const auto& b : buttons)
-        UIPlayBarParts::AddBitmapButton(this, b.id, b.x, b.y, b.name, b.tooltip.c_str());
+        AddStateButton(b.id, b.x, b.y, b.name, b.tooltip.c_str());
     m_amount = new UIEditCtrl;
     m_amount->Create(99, 17);
     m_amount->Move(78, 90);
@@ -214,7 +213,7 @@ int64_t UIBank_NewWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b
     };
     switch (a)
     {
-    case UIPlayBarParts::kCloseButton: g_windowMgr.DeleteWindow(WID_BANK_NEW); break;
+    case kCloseButtonId: g_windowMgr.DeleteWindow(WID_BANK_NEW); break;
     case kUp: adjust(1); break;
     case kDown: adjust(-1); break;
     case kPlus100k: adjust(100000); break;

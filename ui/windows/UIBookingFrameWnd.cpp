@@ -7,7 +7,6 @@
 #include "ui/controls/UIComboBoxDefWnd.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIStaticText.h"
-#include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
 
@@ -79,12 +78,12 @@ void UIBookingFrameWnd::DrawButtonBar()
 
 UIBitmapButton* UIBookingFrameWnd::AddCloseButton()
 {
-    return UIDialogParts::AddButton(this, kCloseId, m_width - 14, 3, "sys_close", "x");
+    return UIFrameWnd::AddCloseButton("", 0);
 }
 
 UIBitmapButton* UIBookingFrameWnd::AddMiniButton()
 {
-    return UIDialogParts::AddButton(this, kMinimiseId, m_width - 28, 3, "sys_mini", "_");
+    return UIFrameWnd::AddMiniButton("", 0);
 }
 
 bool UIBookingFrameWnd::TakeLayout(intptr_t a)

@@ -10,7 +10,6 @@
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/windows/UIDialogParts.h"
-#include "ui/windows/UIPlayBarParts.h"
 #include "ui/windows/UIShortcutSlots.h"
 
 #include <string>
@@ -100,9 +99,8 @@ void UIEscOptionWnd::OnDraw()
     std::string code;
     CSessionMgr::MakeDisplayCode(&code, g_sessionMgr.m_charId);
     const std::string title = std::string(MsgStr(1483)) + " (" + code + ")";
-    DrawFrameSkin(0, 0, 0, 0);
-    FillRect(0, 0, m_width, m_titleBarHeight, SkinColorChip(0, 0));
-    UIPlayBarParts::DrawTitle(this, title);
+    m_titleBarHeight = DrawTitleBar(true, title.c_str(), 0);
+    DrawBody(m_titleBarHeight, 0, "");
 }
 
 int64_t UIEscOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)

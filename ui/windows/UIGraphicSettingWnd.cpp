@@ -31,7 +31,6 @@
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIDialogParts.h"
-#include "ui/windows/UIPlayBarParts.h"
 #include "ui/windows/UIWindowPackets.h"
 #include "world/map/CWeatherMgr.h"
 
@@ -168,7 +167,7 @@ int UIGraphicSettingWnd::Ask(int msgId)
 
 void UIGraphicSettingWnd::OnCreate(int cx, int cy)
 {
-    UIPlayBarParts::AddCloseButton(this, "Alt+D");
+    AddCloseButton("Alt+D", 0);
     m_apis = ListRenderSystemKinds();
     const int type = CRenderSystem::GetInstance().GetType();
     for (size_t i = 0; i < m_apis.size(); ++i)

@@ -40,7 +40,7 @@ int UIHomunInfoWnd::IntimacyText(int intimacy)
 void UIHomunInfoWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
     const HomunRecord& homun = g_sessionMgr.m_homun;
-    UIPlayBarParts::AddCloseButton(this, "");
+    AddCloseButton("", 0);
     AddNameField(135, 22, g_sessionMgr.m_homunName, homun.job);
     UIPlayBarParts::AddBaseButton(this, kRelease, 187, 44, "btn_del", "Del");
     UIPlayBarParts::AddBaseButton(this, kSkill, 232, 44, "btn_skill", "Skill");

@@ -6,7 +6,6 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/windows/ItemStoreList.h"
 #include "ui/windows/UIItemStoreWnd.h"
-#include "ui/windows/UIPlayBarParts.h"
 
 namespace UIItemStoreFindParts
 {
@@ -16,7 +15,7 @@ constexpr int kTitleMsg = 1095;
 void UIItemStoreFindWnd::OnCreate(int cx, int cy)
 {
     BuildChildren(cx, cy);
-    m_closeButton = UIPlayBarParts::AddCloseButton(this, "", cx);
+    m_closeButton = AddCloseButton("", cx);
     m_closeButton->Move(cx - 16, 3);
     SetTitle(MsgStr(UIItemStoreFindParts::kTitleMsg));
 }

@@ -21,7 +21,6 @@
 #include "ui/windows/ItemStoreList.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UIItemStoreFindWnd.h"
-#include "ui/windows/UIPlayBarParts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -133,7 +132,7 @@ void UIItemStoreWnd::OnCreate(int cx, int cy)
         AddChild(box);
         m_tabBoxes[static_cast<size_t>(i)] = box;
     }
-    UIPlayBarParts::AddCloseButton(this, "", cx);
+    AddCloseButton("", cx);
     m_sortCombo = new UIItemStoreComboBoxWnd;
     m_sortCombo->Create(62, 18);
     m_sortCombo->Move(214, cy - 52);

@@ -28,7 +28,6 @@
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UINoticeMessageBox_LockSellItem.h"
-#include "ui/windows/UIPlayBarParts.h"
 #include "ui/windows/UIWindowPackets.h"
 
 #include <algorithm>
@@ -226,14 +225,9 @@ void UIItemWnd::PlaceBottomRow(int h)
 void UIItemWnd::OnCreate(int cx, int cy)
 {
     AddGripAndScrollBar(cx, cy);
-    m_systemButton = UIPlayBarParts::AddSystemButton(this);
-    m_minimizeButton = new UIBitmapButton;
-    m_minimizeButton->m_caption = "_";
-    const std::string mini = UIPath("sys_mini");
-    UIDialogParts::PlaceButton(this, m_minimizeButton, kMiniId, cx - 28, 3,
-                               {mini + ".bmp", mini + "_a.bmp", mini + "_b.bmp"}, 11, 11);
-    m_minimizeButton->SetToolTip("Ctrl+E");
-    m_closeButton = UIPlayBarParts::AddCloseButton(this, "Alt+E", cx);
+    m_systemButton = AddSystemButton();
+    m_minimizeButton = AddMiniButton("Ctrl+E", cx);
+    m_closeButton = AddCloseButton("Alt+E", cx);
 
     m_expandedHeight = cy;
     SetGridFromSize(cx, cy);

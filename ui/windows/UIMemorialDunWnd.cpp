@@ -9,7 +9,6 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIBasicButton.h"
-#include "ui/windows/UIPlayBarParts.h"
 #include "ui/windows/UIShortcutSlots.h"
 
 #include <cstdio>
@@ -88,8 +87,8 @@ std::string UIMemorialDunWnd::Headline(int phase, const std::string& name)
 
 void UIMemorialDunWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    UIPlayBarParts::AddSystemButton(this);
-    UIPlayBarParts::AddCloseButton(this, "Alt+B");
+    AddSystemButton();
+    AddCloseButton("Alt+B", 0);
     m_command = new UIBasicButton;
     m_command->Create(125, 20);
     m_command->SetText(125, MsgStr(UIMemorialDunWndText::kCommandLabel));
@@ -123,8 +122,7 @@ void UIMemorialDunWnd::OnDraw()
 {
     using namespace UIMemorialDunWndText;
     ClearDC(kTransparentKey);
-    DrawFrameSkin(0, 0, m_width, kTitleHeight);
-    UIPlayBarParts::DrawTitle(this, MsgStr(kTitle));
+    DrawTitleBar(true, MsgStr(kTitle), 0);
     if (m_height == kTitleHeight)
         return;
     FillRect(0, kTitleHeight, m_width, m_height - 19, kWhite);

@@ -42,7 +42,7 @@ std::string UIMerInfoWnd::ContractEndText(uint32_t seconds, const char* format)
 
 void UIMerInfoWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    UIPlayBarParts::AddCloseButton(this, "");
+    AddCloseButton("", 0);
     UIPlayBarParts::AddBaseButton(this, kDismiss, 187, 44, "btn_fired", "Fire");
     UIPlayBarParts::AddBaseButton(this, kSkill, 232, 44, "btn_skill", "Skill");
     const MercRecord& merc = g_sessionMgr.m_merc;

@@ -16,7 +16,6 @@
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIScrollBar.h"
-#include "ui/windows/UIPlayBarParts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +58,7 @@ void UIMerchantItemWnd::OnCreate(int cx, int cy)
     AddGripAndScrollBar(cx, cy);
     if (m_scrollBar)
         m_scrollBar->Move(cx - 15, 14);
-    m_closeButton = UIPlayBarParts::AddCloseButton(this, "Alt+W", cx);
+    m_closeButton = AddCloseButton("Alt+W", cx);
     SetGridFromSize(cx, cy);
     SendMsg(nullptr, kMsgRefresh);
 }

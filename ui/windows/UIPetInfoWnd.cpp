@@ -84,7 +84,7 @@ int UIPetInfoWnd::EggItemId() const
 
 void UIPetInfoWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    UIPlayBarParts::AddCloseButton(this, "");
+    AddCloseButton("", 0);
     AddNameField(135, 24, g_sessionMgr.m_petName, g_sessionMgr.m_petClass);
     UIPlayBarParts::AddBaseButton(this, kRename, 230, 21, "btn_rewrite", "Edit");
     auto* area = new UINoneVisibleButton;

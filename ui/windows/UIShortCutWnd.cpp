@@ -93,7 +93,7 @@ void UIShortCutWnd::SetShow(int show)
 
 void UIShortCutWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    if (UIBitmapButton* close = UIPlayBarParts::AddCloseButton(this, "F12"))
+    if (UIBitmapButton* close = AddCloseButton("F12", 0))
         close->Move(m_width - 10, 0);
     m_tabCheck = new UICheckBox;
     m_tabCheck->Create(10, 26);
@@ -148,7 +148,7 @@ void UIShortCutWnd::Refresh()
         m_slots[static_cast<size_t>(d)] = slot;
         if (!slot->isSkill || slot->id == 0)
             continue;
-        if (!g_sessionMgr.m_playerSkills.FindLearned(slot->id) && UIShortcutSlots::Cooldowns())
+        if (!g_sessionMgr.m_playerSkills.FindListedSkill(slot->id) && UIShortcutSlots::Cooldowns())
             UIShortcutSlots::RemoveOverlayAt(UIShortcutSlots::Cooldowns()->FindCooldown(slot->id), false, d);
         const CSkillInfo skill = UIShortcutSlots::FindSkill(slot->id);
         if (!UIShortcutSlots::IsFound(skill, slot->id))
@@ -523,7 +523,7 @@ int64_t UIShortCutWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b
     case 6:
         switch (a)
         {
-        case UIPlayBarParts::kCloseButton:
+        case kCloseButtonId:
             g_windowMgr.ShowWindow(WID_SHORT_CUT, 0);
             return 0;
         case kPlusButton:
