@@ -25,7 +25,6 @@ namespace GameModeMinimap
 
 constexpr int kMargin = 16;
 constexpr int kPictureKind = -1;
-constexpr int kDotKind = 1;
 constexpr int kSquareKind = 2;
 // The dots of a navigation walk, in the navigation texts' light blue.
 constexpr uint32_t kRouteColour = 0xFF62B0FF;

@@ -34,7 +34,6 @@ constexpr int kEffectMsgTarget = 14; // a launcher effect gets its target
 constexpr int kEffectMsgParam = 44;  // and the caller's parameter
 constexpr int kPairedEffect = 539;   // the effect that brings a second one
 constexpr int kPairedSecond = 980;
-constexpr int kPingEffect = 164;
 constexpr int kNoticeItem = 12563;
 constexpr uint32_t kNoticeColour = 0xFFFF00;
 constexpr int kNoticeKind = 7;

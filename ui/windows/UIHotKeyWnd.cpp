@@ -28,7 +28,6 @@ constexpr int kHotKeyClash = 1489;
 constexpr int kHotKeySaved = 3572;
 constexpr uint32_t kHotKeyWarnColour = 0xFFFF;
 constexpr int kHotKeyEscape = 27;
-constexpr int kHotKeyTab = 9;
 constexpr int kHotKeyShift = 16;
 constexpr int kHotKeyCtrl = 17;
 constexpr int kHotKeyAlt = 18;

@@ -27,7 +27,6 @@ constexpr int kTimeFormat = 1260;
 constexpr int kCommandLabel = 3270;
 constexpr int kLineHeight = 17;
 constexpr int kTitleHeight = 17;
-constexpr uint32_t kCommandValue = 3;
 constexpr uint16_t kCommandPacket = 0x02CF;
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
