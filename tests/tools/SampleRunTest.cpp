@@ -17,6 +17,7 @@
 #include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
+#include "effect/CEffectMgr.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
@@ -33,6 +34,7 @@
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIChatHisBox.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIItemWnd.h"
@@ -441,37 +443,66 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
         return false;
     }
-    // Last, the level-up effect the map server starts on the player when asked on the
-    // chat line: its ring and star over the player some frames after they first show.
-    static int effectTypedAt = -1, effectAt = -1;
+    // Last, two effects the map server starts on the player when asked on the chat line,
+    // each kept some frames after it first shows: the level-up effect, its ring and star
+    // over the player; then the star sphere growing around the player with its ring.
+    static int effectTypedAt = -1, effectAt = -1, sphereTypedAt = -1, sphereAt = -1;
     if (call < pressAt + 8 + kCallsShown + 10)
         return false;
+    const auto typeEffect = [&](const char* line) {
+        // A click into the chat line, which the inventory took the keyboard from; a line
+        // sent before left the keyboard with it.
+        const auto* chat = dynamic_cast<const UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT));
+        if (chat && g_windowMgr.GetFocusEdit() != chat->ChatLine())
+            SampleRunClickChatLine();
+        SampleRunType(line);
+        SampleRunPress(platform::VK_RETURN);
+        log << line << " typed\n";
+    };
+    // True once the effect has shown (seen) for kCallsShown calls, or never showed in 400
+    // calls after it was typed.
+    const auto shown = [&](int& at, int typedAt, bool seen, const char* name) {
+        if (at < 0)
+        {
+            if (seen)
+                at = call;
+            else if (call > typedAt + 400)
+            {
+                log << "no " << name << " shown\n";
+                at = call - kCallsShown + 1;
+            }
+            return false;
+        }
+        return call >= at + kCallsShown;
+    };
     if (effectTypedAt < 0)
     {
-        // A click into the chat line, which the inventory took the keyboard from.
-        SampleRunClickChatLine();
-        SampleRunType("effect 157");
-        SampleRunPress(platform::VK_RETURN);
-        log << "effect typed\n";
+        typeEffect("effect 157");
         effectTypedAt = call;
         return false;
     }
-    if (effectAt < 0)
+    if (sphereTypedAt < 0)
     {
-        if (SampleRunPixels(cx - 150, cy - 150, 300, 200, [](int r, int g, int b) {
-                return r >= 150 && g >= 200 && b <= 140;
-            }) >= 60)
-            effectAt = call;
-        else if (call > effectTypedAt + 400)
-        {
-            log << "no effect shown\n";
-            effectAt = call - kCallsShown + 1;
-        }
+        if (!shown(effectAt, effectTypedAt,
+                   SampleRunPixels(cx - 150, cy - 150, 300, 200,
+                                   [](int r, int g, int b) { return r >= 150 && g >= 200 && b <= 140; }) >= 60,
+                   "effect"))
+            return false;
+        if (call == effectAt + kCallsShown)
+            SampleRunSaveCrop(folder + "/effect157.png", cx - 120, cy - 110, 240, 180);
+        // The level-up effect has ended before the sphere is asked for.
+        if (call < effectAt + kCallsShown + 200)
+            return false;
+        typeEffect("effect 1202");
+        sphereTypedAt = call;
         return false;
     }
-    if (call < effectAt + kCallsShown)
+    // The sphere is timed from the frame its effect started on the player (its first
+    // frames are nearly clear).
+    if (!shown(sphereAt, sphereTypedAt, g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1202),
+               "sphere"))
         return false;
-    SampleRunSaveCrop(folder + "/effect157.png", cx - 120, cy - 110, 240, 180);
+    SampleRunSaveCrop(folder + "/effect1202.png", cx - 120, cy - 110, 240, 180);
     return done();
 }
 
@@ -822,6 +853,9 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     const std::vector<std::string> requests = servers.TakeRequests();
     EXPECT_NE(std::find(requests.begin(), requests.end(), "map: chat Aster : hello"), requests.end())
         << "the chat line did not reach the map server";
+    // The two effect lines reached it as well.
+    for (const char* line : {"map: chat Aster : effect 157", "map: chat Aster : effect 1202"})
+        EXPECT_NE(std::find(requests.begin(), requests.end(), line), requests.end()) << line;
     const std::string chat = SampleRunRead(folder / "chat.txt");
     EXPECT_NE(chat.find("Aster : hello\n"), std::string::npos) << "the chat window shows:\n" << chat;
     // The guide's walk reaches the client: four cells along its row; the player's click
@@ -877,7 +911,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
     // The greeting emotion over the player's head, and an inventory item dragged over the
     // map with its picture at the mouse.
-    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"), "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\neffect typed\n");
+    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"), "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\neffect 157 typed\neffect 1202 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
@@ -890,6 +924,11 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ExpectPngMatchesGolden(folder / "effect157.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_157.png").string(),
                            {{0, 0, 60, 180}, {180, 0, 60, 180}, {140, 0, 40, 40}}, 40);
+    // The star sphere around the player and its ring on the ground, as the server's
+    // "effect 1202" started it, the same number of frames after it first showed.
+    ExpectPngMatchesGolden(folder / "effect1202.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1202.png").string(),
+                           {{0, 0, 40, 180}, {200, 0, 40, 180}}, 40);
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
     // The guide's talk window as the click on the guide opened it: the system-box frame
