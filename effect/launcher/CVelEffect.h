@@ -8,12 +8,15 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <string>
 
 class CAbleToMakeEffect;
 class CEffectPrim;
 class CMsgPayload;
+class CTexture;
+struct SPrimSegment;
 struct SLauncherStep;
 
 // The launcher effect: a world object that a carrier (CAbleToMakeEffect) creates for one
@@ -135,6 +138,182 @@ public:
     // then moves halfway to the master.
     void ProcessEffect1081();
 
+    // ---- Shared launch helpers of the per-effect routines ------------------------------
+    // The frame count a routine that starts over on it finds, and the duration it then
+    // takes: the effect launches again and lives practically without end.
+    static constexpr int kRestartFrame = 99999998;
+    static constexpr int kRestartDuration = 99999999;
+    // The standard launch: a primitive of the id with this effect's duration, the render
+    // flags and textureCount entries of which the listed ones are loaded in order (the
+    // rest stay null and draw nothing). It becomes m_curPrim; null when none was made.
+    CEffectPrim* LaunchPrim(int primId, int textureCount, std::initializer_list<const char*> textures,
+                            int32_t renderFlags = 5);
+    // A texture a routine names (written in UTF-8 here) through the texture manager, in
+    // the code page; null for no name.
+    static CTexture* LoadRoutineTexture(const char* name);
+    // The item-folder icon of a skill's script name, in the code page; empty when the name
+    // is missing, would leave the folder or does not fit.
+    static std::string SkillIconName(int skillId);
+    // The duration becomes frames when it is below.
+    void RaiseDuration(int frames);
+    // On the restart frame: frame 0 again with the endless duration; true when it did.
+    bool TakeRestart();
+    // The player's position; the effect's own when there is no player.
+    Vec3f PlayerPosition() const;
+    // The colour mode the ring walls are drawn in for a colour code.
+    static int RingColourMode(int code);
+
+    // ---- Per-effect routines: rings and pillars ----------------------------------------
+    void ProcessEffect12(int32_t startAlpha, const char* textureName, int8_t colourCode);
+    void ProcessEffect54(const char* textureName, int8_t colourCode);
+    void ProcessEffect367();
+    void ProcessEffect441();
+    void ProcessEffect342(const char* textureName);
+    void ProcessEffect454(int8_t silent);
+
+    // ---- Per-effect routines: ring-segment launches ------------------------------------
+    void ProcessEffect374(const char* textureName, int8_t kind);
+    void ProcessEffect438(const char* textureName);
+    void ProcessEffect437(const char* textureName);
+    void ProcessEffect487(const char* textureName);
+    void ProcessFireWall(const char* textureName, int8_t code);
+    void ProcessEffect222(const char* textureName);
+    void ProcessEffect939(const char* textureName, int8_t colourMode);
+    void ProcessEffect239(const char* textureName, int8_t colourMode);
+
+    // ---- Per-effect routines: slashes, lines and aimed bursts --------------------------
+    void ProcessEffect439(int16_t lineCode);
+    void ProcessEffect303(int16_t side);
+    void ProcessEffect300(int16_t baseAngle);
+    void ProcessEffect416(const char* textureName);
+    void ProcessEffect703(const char* textureName, int8_t value);
+    void ProcessEffect791(int8_t value);
+
+    // ---- Per-effect routines: single launches chosen by a kind -------------------------
+    void ProcessEffect318(const char* textureName, int8_t kind);
+    void ProcessEffect366(const char* textureName, int8_t index, int8_t kind);
+    void ProcessEffect557(int8_t textureIndex, int8_t kind, int8_t textureSet);
+    void ProcessEffect517(const char* textureName);
+    void ProcessEffect242(const char* textureName, int8_t kind);
+    void ProcessEffect280(const char* textureName, int8_t colourMode);
+    void ProcessEffect277(const char* textureName, int8_t kind);
+    void ProcessEffect334(int8_t level);
+
+    // ---- Per-effect routines: letters, icons and floating glyphs -----------------------
+    void ProcessAsura(int8_t variant);
+    void ProcessSoulLink(int32_t unused);
+    void ProcessEffect467(const char* textureName, int16_t launchFrame, int16_t mode);
+    void ProcessEffect726(const char* textureName);
+    void ProcessMelodyA(const char* textureName, int8_t kind);
+    void ProcessEffect283(const char* textureName, int8_t kind);
+    void ProcessEffect418(int8_t count, int8_t value);
+
+    // ---- Per-effect routines: billboards over the carrier and sprite launches ----------
+    void ProcessEffect348(const char* textureName, int8_t kind);
+    void ProcessTorchGreen(int8_t kind);
+    void ProcessEffect267(int8_t kind);
+    void ProcessEffect302();
+
+    // ---- Per-effect routines: ambient fields, sprays, coins and petals -----------------
+    void ProcessStar(int8_t kind);
+    void ProcessEffect757(const char* textureName, int8_t value);
+    void ProcessIncAgility456(int8_t kind);
+    void ProcessRcoin(int8_t kind);
+    void ProcessWedding(const char* textureName, int8_t silent);
+    void ProcessEffect665();
+    void ProcessEffect340(const char* textureName);
+
+    // ---- Per-effect routines: the sprite table -----------------------------------------
+    // The sprite of a selector at the master, launched on frame 0 (selector 30: frame 30).
+    void ProcessHBloodLust(uint8_t selector);
+    // How many selectors the sprite table knows.
+    static int SpriteTableSelectorCount();
+
+    // ---- Per-effect routines: sprite particles, debris and after-images ----------------
+    void ProcessEffect383(int8_t kind);
+    void ProcessEffect378();
+    void ProcessEffect358(int8_t kind);
+    void ProcessEffect618();
+    void ProcessEffect522();
+    void ProcessEffect617();
+    void ProcessEffect752();
+    void ProcessSageMagicRod();
+    // Tints the master and leaves a blur copy of it every `every` frames in that colour.
+    void LeaveBlurCopies(int every, int red, int green, int blue);
+
+    // ---- Per-effect routines: ring columns ---------------------------------------------
+    // A column of rings of the primitive id in the colour mode; its rings are set after.
+    CEffectPrim* LaunchColumn(int primId, const char* textureName, float colourMode);
+    // Four rising sparkles around the launcher: scale and value3 from their bases plus a
+    // random part; plain ones have one texture and do not turn.
+    void LaunchSparkles(float scaleBase, float value3Base, bool plain);
+    void ProcessEffect253(const char* textureName, int8_t kind);
+    void ProcessEffect312(const char* textureName, int8_t kind);
+    void ProcessPortal();
+    void ProcessTeleportation314(const char* textureName);
+    // The glass walls: false once the frame count equals the duration.
+    bool ProcessGlassWall315(const char* textureName);
+    bool ProcessGlassWall754(const char* textureName, int8_t variant);
+    void ProcessEffect343(const char* textureName, float offsetX, float offsetZ);
+    void ProcessEffect200(const char* textureName, int8_t kind);
+    void ProcessEffect650(const char* textureName);
+
+    // ---- Per-effect routines: rings and waves ------------------------------------------
+    void ProcessPermeterAttack(const char* textureName);
+    void ProcessEffect231(const char* textureName, int8_t kind);
+    void ProcessEffect488(const char* textureName, int8_t colourMode, int8_t layout);
+    void ProcessEffect514(const char* textureName);
+    void ProcessEffect226(int8_t black);
+    void ProcessCruGrandCross(int16_t alpha, int8_t black);
+    // A magic circle of four rings turned by the offset.
+    void LaunchMagicCircle(const char* textureName, float colourMode, float distance, int16_t angleOffset);
+    bool ProcessEffect337(int16_t angleOffset);
+    bool ProcessEffect590(int16_t angleOffset);
+
+    // ---- Per-effect routines: clouds, flashes and ice circles --------------------------
+    void ProcessFreezingCircle(int8_t kind);
+    void ProcessEffect307(const char* textureName, int8_t kind);
+    void ProcessEffect227(int8_t kind);
+    void ProcessEffect201(const char* textureName, int8_t kind);
+    void ProcessEffect348B(const char* textureName);
+
+    // ---- Per-effect routines: single-element flat effects ------------------------------
+    void ProcessEffect787(int8_t mode);
+    void ProcessEffect365(const char* textureName, int32_t startFrame, int8_t kind);
+    void ProcessEffect326(const char* textureName, int8_t large);
+    // A two-texture aura of id 61 at the master.
+    void LaunchAura(const char* textureName, const char* second, float distance, uint8_t mode);
+    void ProcessBlackMaximizePowerSwordBic(const char* textureName);
+    void ProcessKyrieGuard(const char* textureName, int8_t kind);
+    void ProcessEffect513();
+    void ProcessPikapika();
+    void ProcessEffect436(const char* textureName);
+    void ProcessEffect650B(const char* textureName, int8_t kind);
+    void ProcessEffect203(int8_t count, int8_t mode);
+
+    // ---- Per-effect routines: electric arcs, sparks and beams --------------------------
+    // The position of the beam's target actor (the player for the own account id); false
+    // without one.
+    bool FindBeamTarget(Vec3f& out) const;
+    void LaunchBeam(const char* textureName, int16_t alpha, float distance, float value5);
+    void ProcessEffect384();
+    void ProcessEffect395();
+    void ProcessEffect232(int8_t kind);
+    // Four arcs of the primitive id from the launcher, in the code's look.
+    CEffectPrim* LaunchArcs(int primId, int8_t code);
+    void ProcessEffect433(int8_t code, int32_t unused);
+    // Arcs fanned from the base angle on four frames from firstFrame on.
+    void LaunchTurningArcs(int firstFrame, int8_t code, int16_t baseAngle, float lift, int16_t angle2);
+    void ProcessEffect781(int8_t code, int16_t baseAngle);
+    void ProcessEffect888(int8_t code, int16_t baseAngle);
+    void ProcessEffect432(int8_t code, int16_t baseAngle);
+    // Four white sparks from the launcher.
+    CEffectPrim* LaunchSparks(int primId, int8_t kind);
+    void ProcessEffect428(int8_t kind);
+    void ProcessEffect429(int8_t kind);
+    void ProcessEffect430(int8_t kind);
+    void ProcessEffect330(int8_t kind);
+
     // The master as a render object, null once it is gone.
     CRenderObject* GetMaster() const { return m_master; }
     // Invalid ids reported so far (each once), for the diagnostics and the tests.
@@ -174,6 +353,7 @@ public:
     int m_tag = 0;
     int64_t m_instanceKey = 0;
     uint32_t m_targetActorId = 0; // the second actor of a linked effect, from message 14
+    int m_blurColour[3] = {};     // the colour of the blur copies the after-image effects leave
 
 private:
     // Runs the id's case; false ends the effect without counting the frame.

@@ -515,6 +515,65 @@ std::vector<uint8_t> LevelUpClip()
     return fixtures::StrBytes(file);
 }
 
+// A casting ring's wall: light of one colour, brightest at the foot of the wall and gone at
+// its top, on black (the walls blend additively), with soft seams across its columns.
+std::vector<uint8_t> CastingRingTexture(uint32_t rgb)
+{
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 32;
+    std::vector<uint32_t> pixels(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const float foot = static_cast<float>(y) / (kHeight - 1);
+            const float seam = 0.75f + 0.25f * std::cos(static_cast<float>(x) * 0.9f);
+            const float light = std::clamp(foot * foot * seam * 1.2f, 0.0f, 1.0f);
+            uint32_t pixel = 0xFF000000u;
+            for (int shift : {16, 8, 0})
+                pixel |= static_cast<uint32_t>(static_cast<float>(rgb >> shift & 0xFF) * light) << shift;
+            pixels[static_cast<size_t>(y) * kWidth + x] = pixel;
+        }
+    return fixtures::Tga(kWidth, kHeight, 32, pixels);
+}
+
+void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// The casting sound: a short rising chime that fades out, 16-bit mono PCM.
+std::vector<uint8_t> CastingChime()
+{
+    constexpr uint32_t kRate = 22050;
+    constexpr int kFrames = static_cast<int>(kRate) * 2 / 5;
+    std::vector<uint8_t> wave;
+    const char* riff = "RIFF";
+    wave.insert(wave.end(), riff, riff + 4);
+    PutLe(wave, 36 + kFrames * 2, 4);
+    const char* format = "WAVEfmt ";
+    wave.insert(wave.end(), format, format + 8);
+    PutLe(wave, 16, 4);
+    PutLe(wave, 1, 2);
+    PutLe(wave, 1, 2);
+    PutLe(wave, kRate, 4);
+    PutLe(wave, kRate * 2, 4);
+    PutLe(wave, 2, 2);
+    PutLe(wave, 16, 2);
+    const char* data = "data";
+    wave.insert(wave.end(), data, data + 4);
+    PutLe(wave, kFrames * 2, 4);
+    double phase = 0.0;
+    for (int i = 0; i < kFrames; ++i)
+    {
+        const double t = static_cast<double>(i) / kFrames;
+        phase += 2.0 * 3.14159265358979 * (660.0 + 660.0 * t) / kRate;
+        const double level = std::sin(phase) * (1.0 - t) * std::min(1.0, t * 40.0) * 9000.0;
+        PutLe(wave, static_cast<uint16_t>(static_cast<int16_t>(level)), 2);
+    }
+    return wave;
+}
+
 } // namespace
 
 std::vector<SampleData::File> SampleEffects::Files()
@@ -533,6 +592,11 @@ std::vector<SampleData::File> SampleEffects::Files()
     for (int cloud = 1; cloud <= 4; ++cloud)
         files.push_back({folder + "cloud" + std::to_string(cloud) + ".tga",
                          fixtures::Tga(32, 32, 32, Glow(32, cloud % 2 ? 0xF0F0F8 : 0xE0E8F0))});
+    // The casting rings and pillars of the launcher effects, and their sound.
+    files.push_back({folder + "ring_white.tga", CastingRingTexture(0xF0F4FF)});
+    files.push_back({folder + "ring_red.tga", CastingRingTexture(0xFF5030)});
+    files.push_back({folder + "ring_black.tga", CastingRingTexture(0x8050C0)});
+    files.push_back({"data\\wav\\effect\\EF_BeginSpell.wav", CastingChime()});
     for (SampleData::File& file : AuraAndGroundTextures(folder))
         files.push_back(std::move(file));
     for (SampleData::File& file : QuadEffectTextures(folder))

@@ -2,23 +2,425 @@
 
 #include "effect/launcher/CVelEffect.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <unordered_map>
 #include <utility>
+
+namespace launcher_routines
+{
+
+using Args = CLauncherRoutines::Args;
+using Handler = bool (*)(CVelEffect&, const Args&);
+
+// The arcs fanned to both sides: the given call, or without arguments (0, 0) and (0, 180).
+template <void (CVelEffect::*Routine)(int8_t, int16_t)> bool ArcPair(CVelEffect& effect, const Args& args)
+{
+    if (!args.Empty())
+        (effect.*Routine)(args.Int8(0), static_cast<int16_t>(args.Int(1)));
+    else
+        for (int16_t base : {0, 180})
+            (effect.*Routine)(0, base);
+    return true;
+}
+
+// The routines built so far by name. A call without arguments is the id's own routine
+// ("ProcessEffect374()" for effect 374): those routines take the arguments that go with
+// the launcher's effect id.
+const std::unordered_map<std::string, Handler>& Table()
+{
+    static const std::unordered_map<std::string, Handler> table = {
+        {"ProcessEffect120", [](CVelEffect& e, const Args&) { e.ProcessEffect120(); return true; }},
+        {"ProcessEffect1081", [](CVelEffect& e, const Args&) { e.ProcessEffect1081(); return true; }},
+        // The shared ring and pillar launchers and the ring bursts.
+        {"ProcessEffect12",
+         [](CVelEffect& e, const Args& a) { e.ProcessEffect12(a.Int(0), a.Text(1), a.Int8(2)); return true; }},
+        {"ProcessEffect54", [](CVelEffect& e, const Args& a) { e.ProcessEffect54(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect367", [](CVelEffect& e, const Args&) { e.ProcessEffect367(); return true; }},
+        {"ProcessEffect441", [](CVelEffect& e, const Args&) { e.ProcessEffect441(); return true; }},
+        {"ProcessEffect342",
+         [](CVelEffect& e, const Args& a) { e.ProcessEffect342(a.Empty() ? "effect\\ring_red.tga" : a.Text(0)); return true; }},
+        {"ProcessEffect454", [](CVelEffect& e, const Args& a) { e.ProcessEffect454(a.Int8(0)); return true; }},
+        // Ring-segment launches.
+        {"ProcessEffect374",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect374(a.Text(0), a.Int8(1));
+             else
+                 for (int kind : {0, 1})
+                     e.ProcessEffect374("effect\\alpha_down.tga", static_cast<int8_t>(kind));
+             return true;
+         }},
+        {"ProcessEffect438",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect438(a.Empty() ? "effect\\cloud11.tga" : a.Text(0));
+             return true;
+         }},
+        {"ProcessEffect437",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect437(a.Empty() ? "effect\\ring_blue.tga" : a.Text(0));
+             return true;
+         }},
+        {"ProcessEffect487", [](CVelEffect& e, const Args& a) { e.ProcessEffect487(a.Text(0)); return true; }},
+        {"ProcessFireWall", [](CVelEffect& e, const Args& a) { e.ProcessFireWall(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect222", [](CVelEffect& e, const Args& a) { e.ProcessEffect222(a.Text(0)); return true; }},
+        {"ProcessEffect939", [](CVelEffect& e, const Args& a) { e.ProcessEffect939(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect239", [](CVelEffect& e, const Args& a) { e.ProcessEffect239(a.Text(0), a.Int8(1)); return true; }},
+        // Slashes, lines and aimed bursts; effect 439 flies four lines to each side, the
+        // slash and the shockwave come in mirrored pairs.
+        {"ProcessEffect439",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect439(static_cast<int16_t>(a.Int(0)));
+             else
+                 for (int i = 0; i < 4; ++i)
+                     for (int16_t side : {0, 1})
+                         e.ProcessEffect439(side);
+             return true;
+         }},
+        {"ProcessEffect303",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect303(static_cast<int16_t>(a.Int(0)));
+             else
+                 for (int16_t side : {0, 1})
+                     e.ProcessEffect303(side);
+             return true;
+         }},
+        {"ProcessEffect300",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect300(static_cast<int16_t>(a.Int(0)));
+             else
+                 for (int16_t angle : {30, 60})
+                     e.ProcessEffect300(angle);
+             return true;
+         }},
+        {"ProcessEffect416", [](CVelEffect& e, const Args& a) { e.ProcessEffect416(a.Text(0)); return true; }},
+        {"ProcessEffect703", [](CVelEffect& e, const Args& a) { e.ProcessEffect703(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect791", [](CVelEffect& e, const Args& a) { e.ProcessEffect791(a.Int8(0)); return true; }},
+        // Single launches chosen by a kind; effect 366 launches five at once.
+        {"ProcessEffect318", [](CVelEffect& e, const Args& a) { e.ProcessEffect318(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect366",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect366(a.Text(0), a.Int8(1), a.Int8(2));
+             else
+                 for (int i = 0; i < 5; ++i)
+                     e.ProcessEffect366("effect\\alpha_center.tga", static_cast<int8_t>(i), 0);
+             return true;
+         }},
+        {"ProcessEffect557",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect557(a.Int8(0), a.Int8(1), a.Int8(2));
+             return true;
+         }},
+        {"ProcessEffect517", [](CVelEffect& e, const Args& a) { e.ProcessEffect517(a.Text(0)); return true; }},
+        {"ProcessEffect242", [](CVelEffect& e, const Args& a) { e.ProcessEffect242(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect280", [](CVelEffect& e, const Args& a) { e.ProcessEffect280(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect277", [](CVelEffect& e, const Args& a) { e.ProcessEffect277(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect334", [](CVelEffect& e, const Args& a) { e.ProcessEffect334(a.Int8(0)); return true; }},
+        // Letters, icons and floating glyphs.
+        {"ProcessAsura", [](CVelEffect& e, const Args& a) { e.ProcessAsura(a.Int8(0)); return true; }},
+        {"ProcessSoulLink", [](CVelEffect& e, const Args& a) { e.ProcessSoulLink(a.Int(0)); return true; }},
+        {"ProcessEffect467",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect467(a.Text(0), static_cast<int16_t>(a.Int(1)), static_cast<int16_t>(a.Int(2)));
+             return true;
+         }},
+        {"ProcessEffect726",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect726(a.Empty() ? "effect\\freeze_a.bmp" : a.Text(0));
+             return true;
+         }},
+        {"ProcessMelodyA", [](CVelEffect& e, const Args& a) { e.ProcessMelodyA(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect283", [](CVelEffect& e, const Args& a) { e.ProcessEffect283(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect418", [](CVelEffect& e, const Args& a) { e.ProcessEffect418(a.Int8(0), a.Int8(1)); return true; }},
+        // Billboards over the carrier and sprite launches.
+        {"ProcessEffect348", [](CVelEffect& e, const Args& a) { e.ProcessEffect348(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessTorchGreen", [](CVelEffect& e, const Args& a) { e.ProcessTorchGreen(a.Int8(0)); return true; }},
+        {"ProcessEffect267", [](CVelEffect& e, const Args& a) { e.ProcessEffect267(a.Int8(0)); return true; }},
+        {"ProcessEffect302", [](CVelEffect& e, const Args&) { e.ProcessEffect302(); return true; }},
+        // Ambient fields, sprays, coins and petals.
+        {"ProcessStar", [](CVelEffect& e, const Args& a) { e.ProcessStar(a.Int8(0)); return true; }},
+        {"ProcessEffect757", [](CVelEffect& e, const Args& a) { e.ProcessEffect757(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessIncAgility456", [](CVelEffect& e, const Args& a) { e.ProcessIncAgility456(a.Int8(0)); return true; }},
+        {"ProcessRcoin", [](CVelEffect& e, const Args& a) { e.ProcessRcoin(a.Int8(0)); return true; }},
+        {"ProcessWedding", [](CVelEffect& e, const Args& a) { e.ProcessWedding(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect665", [](CVelEffect& e, const Args&) { e.ProcessEffect665(); return true; }},
+        {"ProcessHBloodLust",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessHBloodLust(static_cast<uint8_t>(a.Int(0)));
+             return true;
+         }},
+        {"ProcessEffect383", [](CVelEffect& e, const Args& a) { e.ProcessEffect383(a.Int8(0)); return true; }},
+        {"ProcessEffect378", [](CVelEffect& e, const Args&) { e.ProcessEffect378(); return true; }},
+        {"ProcessEffect358", [](CVelEffect& e, const Args& a) { e.ProcessEffect358(a.Int8(0)); return true; }},
+        {"ProcessEffect618", [](CVelEffect& e, const Args&) { e.ProcessEffect618(); return true; }},
+        {"ProcessEffect522", [](CVelEffect& e, const Args&) { e.ProcessEffect522(); return true; }},
+        {"ProcessEffect617", [](CVelEffect& e, const Args&) { e.ProcessEffect617(); return true; }},
+        {"ProcessEffect752", [](CVelEffect& e, const Args&) { e.ProcessEffect752(); return true; }},
+        {"ProcessSageMagicRod", [](CVelEffect& e, const Args&) { e.ProcessSageMagicRod(); return true; }},
+        // Ring columns.
+        {"ProcessEffect253", [](CVelEffect& e, const Args& a) { e.ProcessEffect253(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect312", [](CVelEffect& e, const Args& a) { e.ProcessEffect312(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessPortal", [](CVelEffect& e, const Args&) { e.ProcessPortal(); return true; }},
+        {"ProcessTeleportation314",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessTeleportation314(a.Text(0));
+             return true;
+         }},
+        {"ProcessGlassWall315", [](CVelEffect& e, const Args& a) { return e.ProcessGlassWall315(a.Text(0)); }},
+        {"ProcessGlassWall754", [](CVelEffect& e, const Args& a) { return e.ProcessGlassWall754(a.Text(0), a.Int8(1)); }},
+        {"ProcessEffect343",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect343(a.Text(0), a.Float(1), a.Float(2));
+             return true;
+         }},
+        {"ProcessEffect200", [](CVelEffect& e, const Args& a) { e.ProcessEffect200(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect650", [](CVelEffect& e, const Args& a) { e.ProcessEffect650(a.Text(0)); return true; }},
+        // Rings and waves; effects 488 and 337 launch two at once.
+        {"ProcessPermeterAttack",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessPermeterAttack(a.Text(0));
+             return true;
+         }},
+        {"ProcessEffect231", [](CVelEffect& e, const Args& a) { e.ProcessEffect231(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect488",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect488(a.Text(0), a.Int8(1), a.Int8(2));
+             else
+                 for (int layout : {0, 1})
+                     e.ProcessEffect488("effect\\ring_blue.tga", 4, static_cast<int8_t>(layout));
+             return true;
+         }},
+        {"ProcessEffect514", [](CVelEffect& e, const Args& a) { e.ProcessEffect514(a.Text(0)); return true; }},
+        {"ProcessEffect226", [](CVelEffect& e, const Args& a) { e.ProcessEffect226(a.Int8(0)); return true; }},
+        {"ProcessCruGrandCross",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessCruGrandCross(static_cast<int16_t>(a.Int(0)), a.Int8(1));
+             return true;
+         }},
+        {"ProcessEffect337",
+         [](CVelEffect& e, const Args& a)
+         {
+             // The dispatcher does not use the result.
+             if (!a.Empty())
+                 e.ProcessEffect337(static_cast<int16_t>(a.Int(0)));
+             else
+                 for (int16_t offset : {0, 45})
+                     e.ProcessEffect337(offset);
+             return true;
+         }},
+        {"ProcessEffect590",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect590(static_cast<int16_t>(a.Int(0)));
+             return true;
+         }},
+        // Clouds, flashes and ice circles.
+        {"ProcessFreezingCircle", [](CVelEffect& e, const Args& a) { e.ProcessFreezingCircle(a.Int8(0)); return true; }},
+        {"ProcessEffect307", [](CVelEffect& e, const Args& a) { e.ProcessEffect307(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect227", [](CVelEffect& e, const Args& a) { e.ProcessEffect227(a.Int8(0)); return true; }},
+        {"ProcessEffect201", [](CVelEffect& e, const Args& a) { e.ProcessEffect201(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect348B", [](CVelEffect& e, const Args& a) { e.ProcessEffect348B(a.Text(0)); return true; }},
+        // Single-element flat effects.
+        {"ProcessEffect787", [](CVelEffect& e, const Args& a) { e.ProcessEffect787(a.Int8(0)); return true; }},
+        {"ProcessEffect365",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect365(a.Text(0), a.Int(1), a.Int8(2));
+             return true;
+         }},
+        {"ProcessEffect326", [](CVelEffect& e, const Args& a) { e.ProcessEffect326(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessBlackMaximizePowerSwordBic",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessBlackMaximizePowerSwordBic(a.Text(0));
+             return true;
+         }},
+        {"ProcessKyrieGuard", [](CVelEffect& e, const Args& a) { e.ProcessKyrieGuard(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect513", [](CVelEffect& e, const Args&) { e.ProcessEffect513(); return true; }},
+        {"ProcessPikapika", [](CVelEffect& e, const Args&) { e.ProcessPikapika(); return true; }},
+        {"ProcessEffect436", [](CVelEffect& e, const Args& a) { e.ProcessEffect436(a.Text(0)); return true; }},
+        {"ProcessEffect650B", [](CVelEffect& e, const Args& a) { e.ProcessEffect650B(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect203", [](CVelEffect& e, const Args& a) { e.ProcessEffect203(a.Int8(0), a.Int8(1)); return true; }},
+        // Electric arcs, sparks and beams; the arcs come in pairs of calls.
+        {"ProcessEffect384", [](CVelEffect& e, const Args&) { e.ProcessEffect384(); return true; }},
+        {"ProcessEffect395", [](CVelEffect& e, const Args&) { e.ProcessEffect395(); return true; }},
+        {"ProcessEffect232", [](CVelEffect& e, const Args& a) { e.ProcessEffect232(a.Int8(0)); return true; }},
+        {"ProcessEffect433",
+         [](CVelEffect& e, const Args& a)
+         {
+             if (!a.Empty())
+                 e.ProcessEffect433(a.Int8(0), a.Int(1));
+             else
+                 for (int i = 0; i < 2; ++i)
+                     e.ProcessEffect433(0, 0);
+             return true;
+         }},
+        {"ProcessEffect781", &launcher_routines::ArcPair<&CVelEffect::ProcessEffect781>},
+        {"ProcessEffect888", &launcher_routines::ArcPair<&CVelEffect::ProcessEffect888>},
+        {"ProcessEffect432", &launcher_routines::ArcPair<&CVelEffect::ProcessEffect432>},
+        {"ProcessEffect428", [](CVelEffect& e, const Args& a) { e.ProcessEffect428(a.Int8(0)); return true; }},
+        {"ProcessEffect429",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect429(a.Empty() ? int8_t{3} : a.Int8(0));
+             return true;
+         }},
+        {"ProcessEffect430",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect430(a.Empty() ? int8_t{3} : a.Int8(0));
+             return true;
+         }},
+        {"ProcessEffect330", [](CVelEffect& e, const Args& a) { e.ProcessEffect330(a.Int8(0)); return true; }},
+        {"ProcessEffect340",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect340(a.Empty() ? "effect\\white02.bmp" : a.Text(0));
+             return true;
+         }},
+    };
+    return table;
+}
+
+struct ParsedCall
+{
+    bool valid = false;
+    std::string name;
+    Args args;
+};
+
+// Calls are parsed once: the case rows repeat the same few hundred texts every pass.
+const ParsedCall& Parsed(const std::string& call)
+{
+    static std::unordered_map<std::string, ParsedCall> cache;
+    auto found = cache.find(call);
+    if (found != cache.end())
+        return found->second;
+    ParsedCall parsed;
+    parsed.valid = CLauncherRoutines::ParseCall(call, parsed.name, parsed.args);
+    return cache.emplace(call, std::move(parsed)).first->second;
+}
+
+} // namespace launcher_routines
+
+int32_t CLauncherRoutines::Args::Int(int index) const
+{
+    if (index < 0 || index >= Count() || values[static_cast<size_t>(index)].isText)
+        return 0;
+    const double number = values[static_cast<size_t>(index)].number;
+    if (!(number > static_cast<double>(std::numeric_limits<int32_t>::min()) &&
+          number < static_cast<double>(std::numeric_limits<int32_t>::max())))
+        return 0;
+    return static_cast<int32_t>(number);
+}
+
+float CLauncherRoutines::Args::Float(int index) const
+{
+    if (index < 0 || index >= Count() || values[static_cast<size_t>(index)].isText)
+        return 0.0f;
+    return static_cast<float>(values[static_cast<size_t>(index)].number);
+}
+
+const char* CLauncherRoutines::Args::Text(int index) const
+{
+    if (index < 0 || index >= Count() || !values[static_cast<size_t>(index)].isText)
+        return "";
+    return values[static_cast<size_t>(index)].text.c_str();
+}
+
+bool CLauncherRoutines::ParseCall(const std::string& call, std::string& name, Args& args)
+{
+    name.clear();
+    args.values.clear();
+    const size_t open = call.find('(');
+    if (open == std::string::npos || open == 0 || call.back() != ')')
+        return false;
+    name = call.substr(0, open);
+    size_t at = open + 1;
+    const size_t end = call.size() - 1;
+    auto skipSpace = [&call, &at, end]
+    {
+        while (at < end && std::isspace(static_cast<unsigned char>(call[at])))
+            ++at;
+    };
+    skipSpace();
+    while (at < end)
+    {
+        Args::Value value;
+        if (call[at] == '"')
+        {
+            const size_t close = call.find('"', at + 1);
+            if (close == std::string::npos || close > end)
+                return false;
+            value.isText = true;
+            value.text = call.substr(at + 1, close - at - 1);
+            at = close + 1;
+        }
+        else
+        {
+            const std::string rest = call.substr(at, end - at);
+            char* stop = nullptr;
+            value.number = std::strtod(rest.c_str(), &stop);
+            if (stop == rest.c_str() || !std::isfinite(value.number))
+                return false;
+            at += static_cast<size_t>(stop - rest.c_str());
+        }
+        args.values.push_back(std::move(value));
+        skipSpace();
+        if (at < end)
+        {
+            if (call[at] != ',')
+                return false;
+            ++at;
+            skipSpace();
+            if (at >= end)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool CLauncherRoutines::IsBuilt(const std::string& name)
+{
+    return launcher_routines::Table().count(name) != 0;
+}
 
 bool CLauncherRoutines::Run(CVelEffect& effect, const std::string& call)
 {
     if (const Watcher& watcher = CurrentWatcher())
         watcher(effect, call);
-    // The routines built here; every other does nothing and lets its effect go on.
-    if (call == "ProcessEffect120()")
+    const launcher_routines::ParsedCall& parsed = launcher_routines::Parsed(call);
+    if (parsed.valid)
     {
-        effect.ProcessEffect120();
-        return true;
+        const auto& table = launcher_routines::Table();
+        const auto found = table.find(parsed.name);
+        if (found != table.end())
+            return found->second(effect, parsed.args);
     }
-    if (call == "ProcessEffect1081()")
-    {
-        effect.ProcessEffect1081();
-        return true;
-    }
+    // Every routine not built yet does nothing and lets its effect go on.
     const StubAnswer& answer = CurrentStubAnswer();
     return answer ? answer(effect, call) : true;
 }

@@ -108,7 +108,10 @@ TEST_F(LauncherCaseTableTest, EachRowGivesItsSoundsQuakesCallsAndEnd)
           "f0 call ProcessEffect12(45, \"effect\\ring_yellow.tga\", 1)",
           "f0 call ProcessEffect12(25, \"effect\\ring_yellow.tga\", 1)", "alive"}},
         {172, 2, {"f0 call ProcessEffect54(\"effect\\ring_black.tga\", 3)", "alive"}},
-        {244, 2, {"f0 call ProcessSageMagicRod()", "f1 call ProcessSageMagicRod()", "alive"}},
+        {244,
+         2,
+         {"f0 sound effect\\sage_magic rod.wav 40 0 70", "f0 call ProcessSageMagicRod()",
+          "f1 call ProcessSageMagicRod()", "alive"}},
         {0, 1, {"f0 call ProcessEffect0()", "alive"}},
         {15, 1, {"f0 call ProcessEffect15(0)", "alive"}},
         {451, 1, {"f0 call ProcessEffect15(1)", "alive"}},
@@ -132,7 +135,10 @@ TEST_F(LauncherCaseTableTest, EachRowGivesItsSoundsQuakesCallsAndEnd)
          1,
          {"f0 call ProcessEffect374(\"effect\\alpha_down.tga\", 0)",
           "f0 call ProcessEffect374(\"effect\\alpha_down.tga\", 1)", "alive"}},
-        {226, 1, {"f0 call ProcessCruGrandCross(0, 0)", "f0 call ProcessEffect226(0)", "alive"}},
+        {226,
+         1,
+         {"f0 sound effect\\cru_grand cross.wav 40 0 70", "f0 call ProcessCruGrandCross(0, 0)",
+          "f0 call ProcessEffect226(0)", "alive"}},
         {281, 1, {"f0 call ProcessMelodyA(\"\", 2)", "alive"}},
         {401, 21, {"f20 sound effect\\EF_NapalmBeat.wav 40 0 70", "f20 call ProcessEffect1(0)", "alive"}},
         // The high range's routine rows: shared cases, arguments as written.
@@ -265,6 +271,10 @@ TEST_F(LauncherCaseTableTest, ArrowedRoutinesEndTheEffectAndTheOthersAreIgnored)
 {
     // Every routine not built yet answers false here.
     CLauncherRoutines::SetStubAnswer([](const CVelEffect&, const std::string&) { return false; });
+    // The glass walls are built: they answer false once the frame count reaches the
+    // duration, here at once.
+    rig.env.durations[315] = 0;
+    rig.env.durations[754] = 0;
     for (int id : {315, 754, 756, 920, 2288, 10})
         EXPECT_EQ(Trace(id, 3).back(), "end f0") << id;
     for (int id : {304, 494, 1556, 518, 357})
