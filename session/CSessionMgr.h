@@ -404,6 +404,10 @@ public:
     // Whisper partners whose names are still asked for, by character id: their name
     // answer goes to the whisper windows once.
     std::set<uint32_t> m_pendingWhisperNames;
+    // Characters whose names chat lines wait for (the makers of linked items shown
+    // nameless): their name answer has the chat windows lay their lines out again, once.
+    void AddWantedNameId(int charId) { m_wantedNameIds.insert(charId); }
+    std::set<int> m_wantedNameIds;
     int SetFriendState(int accountId, int charId, uint8_t offline);
     void GreetFriends(const char* text);
     void RefreshMessengerWindow();

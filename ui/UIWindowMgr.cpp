@@ -113,6 +113,7 @@ void UIWindowMgr::InitState()
     m_whisperWndByName.clear();
     m_miniPartyWnds.clear();
     m_miniPartyIdsToRemove.clear();
+    m_miniPartyAreaMgr.reset();
     m_reopenWindows.clear();
     m_pendingChatLines.clear();
     m_hotkeyKey = m_hotkeyModifier = 0;

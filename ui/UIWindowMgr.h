@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/CMiniPartyWndAreaMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowWatch.h"
@@ -267,15 +268,18 @@ public:
     void LoadSkillUseLevels();
 
     // ---- Mini-party windows (301) ----------------------------------------------------
-    // Slots are cells of 156 x 43 counted down the columns of the area.
+    // Slots are cells of the area manager's grid; the area is where new windows may go
+    // and where the sort lays them out.
     UIMiniPartyArea GetMiniPartyArea();
-    int MiniPartySlotCount();
+    // The grid, made with the screen size of its first use.
+    CMiniPartyWndAreaMgr& MiniPartyAreaMgr();
     bool MiniPartySlotPos(int slot, int* x, int* y);
     void AddMiniPartyWnd(UIWindow* window);
     UIWindow* FindMiniPartyWndBySlot(int slot);
     UIWindow* FindMiniPartyWndByAid(int aid);
     bool HasMiniPartyWnd(int aid) { return FindMiniPartyWndByAid(aid) != nullptr; }
-    // The first slot inside the area without a window, -1 when none.
+    // The first slot of the grid's order that lies inside the area and has no window, -1
+    // when none.
     int FindFreeMiniPartySlot();
     void CreateMiniPartyWindows();
     void RebuildMiniPartyWindows();
@@ -406,6 +410,7 @@ public:
     std::vector<UIWindow*> m_nameWaitingWnds;
     UIWindow* m_dragMiniPartyWnd = nullptr;
     std::list<int> m_miniPartyIdsToRemove;
+    std::unique_ptr<CMiniPartyWndAreaMgr> m_miniPartyAreaMgr;
     std::list<int> m_reopenWindows;
     std::vector<UIWindow*> m_msgBoxList;
     // Chat lines that arrived while no chat window existed: text and colour.

@@ -661,6 +661,11 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         }
         return true;
     }
+    case 135:
+        // Pauses the letter keys of the shortcut bar (so that they can be typed), or lets
+        // them act again.
+        m_letterShortcutsPaused = m_letterShortcutsPaused ? 0 : 1;
+        return true;
     case 153:
         if (g_uiManagerHooks.snsCaptureRunning && g_uiManagerHooks.snsCaptureRunning())
             PressButton(WID_CONNECT_TWITTER, 196);

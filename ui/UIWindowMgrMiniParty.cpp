@@ -6,7 +6,9 @@
 #include "session/CSessionMgr.h"
 #include "session/PARTY_MEMBER.h"
 #include "ui/IUIDragMiniPartyWindow.h"
+#include "ui/CMiniPartyWndSortArea.h"
 #include "ui/IUIMiniPartyWindow.h"
+#include "ui/IUIPopupMenu.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowIdTable.h"
@@ -16,8 +18,7 @@
 namespace
 {
 
-constexpr int kCellWidth = 156;
-constexpr int kCellHeight = 43;
+constexpr int kCellHeight = CMiniPartyWndAreaMgr::kCellHeight;
 constexpr int kWindowWidth = 153;
 constexpr int kWindowHeight = 40;
 
@@ -38,6 +39,11 @@ bool MiniPartyEntryAt(int i, PARTY_MEMBER* member, CSessionMgr::MiniPartyEntry* 
     return true;
 }
 
+CMiniPartyWndAreaMgr::Rect Placement(const UIMiniPartyArea& a)
+{
+    return {a.left, a.top, a.right, a.bottom};
+}
+
 IUIDragMiniPartyWindow* Drag(UIWindow* w)
 {
     return dynamic_cast<IUIDragMiniPartyWindow*>(w);
@@ -56,22 +62,21 @@ UIMiniPartyArea UIWindowMgr::GetMiniPartyArea()
     return a;
 }
 
-int UIWindowMgr::MiniPartySlotCount()
+CMiniPartyWndAreaMgr& UIWindowMgr::MiniPartyAreaMgr()
 {
-    const UIMiniPartyArea a = GetMiniPartyArea();
-    const int rows = (a.bottom - a.top) / kCellHeight;
-    const int columns = (a.right - a.left) / kCellWidth;
-    return rows > 0 && columns > 0 ? rows * columns : 0;
+    if (!m_miniPartyAreaMgr)
+    {
+        m_miniPartyAreaMgr = std::make_unique<CMiniPartyWndAreaMgr>(m_screenWidth, m_screenHeight);
+        m_miniPartyAreaMgr->InitCells();
+    }
+    return *m_miniPartyAreaMgr;
 }
 
 bool UIWindowMgr::MiniPartySlotPos(int slot, int* x, int* y)
 {
-    const UIMiniPartyArea a = GetMiniPartyArea();
-    const int rows = (a.bottom - a.top) / kCellHeight;
-    if (rows <= 0 || slot < 0)
+    if (slot < 0)
         return false;
-    *x = a.left + slot / rows * kCellWidth;
-    *y = a.top + slot % rows * kCellHeight;
+    MiniPartyAreaMgr().CellToPos(slot, x, y);
     return true;
 }
 
@@ -93,11 +98,8 @@ UIWindow* UIWindowMgr::FindMiniPartyWndByAid(int aid)
 
 int UIWindowMgr::FindFreeMiniPartySlot()
 {
-    const int count = MiniPartySlotCount();
-    for (int slot = 0; slot < count; ++slot)
-        if (!FindMiniPartyWndBySlot(slot))
-            return slot;
-    return -1;
+    return MiniPartyAreaMgr().FindFreeCell(Placement(GetMiniPartyArea()), m_screenWidth, m_screenHeight,
+                                           [this](int cell) { return FindMiniPartyWndBySlot(cell) != nullptr; });
 }
 
 void UIWindowMgr::RelayoutMiniPartyWindows()
@@ -168,8 +170,19 @@ void UIWindowMgr::RebuildMiniPartyWindows()
         const PARTY_MEMBER member = g_sessionMgr.GetPartyMember(entry.accountId);
         if (member.accountId == 0)
             continue;
-        MakeMiniPartyWnd(member, entry.value);
+        UIWindow* made = MakeMiniPartyWnd(member, entry.value);
         g_sessionMgr.AddMiniPartyEntry(entry.accountId, entry.value);
+        // An open menu of the window this one replaces is opened again for the new
+        // window, where the old menu stood.
+        const IUIPopupMenu* owner = dynamic_cast<IUIPopupMenu*>(GetWindow(WID_MENU));
+        if (owner && owner->MenuOwnerId() == WID_MINI_PARTY && owner->MenuOwnerKey() == entry.value)
+        {
+            UIWindow* menu = GetWindow(WID_MENU);
+            const int x = menu->m_x, y = menu->m_y;
+            made->SendMsg(nullptr, 49);
+            if (UIWindow* reopened = GetWindow(WID_MENU))
+                reopened->Move(x, y);
+        }
     }
     if (IsDraggingMiniParty())
         BringToTop(m_dragMiniPartyWnd);
@@ -179,21 +192,22 @@ void UIWindowMgr::RebuildMiniPartyWindows()
 
 void UIWindowMgr::SortMiniPartyWindows()
 {
-    const int count = MiniPartySlotCount();
-    int slot = 0;
+    const CMiniPartyWndSortArea area(Placement(GetMiniPartyArea()), m_screenWidth, m_screenHeight);
+    const std::vector<int> cells = area.Cells();
+    auto cell = cells.begin();
     for (UIWindow* w : m_miniPartyWnds)
     {
-        if (slot >= count)
+        if (cell == cells.end())
             break;
         IUIMiniPartyWindow* p = Party(w);
         if (!p)
             continue;
         int x = 0, y = 0;
-        MiniPartySlotPos(slot, &x, &y);
+        area.CellToPos(*cell, &x, &y);
         w->Move(x, y);
-        p->SetSlot(slot);
-        g_sessionMgr.SetMiniPartyValue(p->MemberAccountId(), slot);
-        ++slot;
+        p->SetSlot(*cell);
+        g_sessionMgr.SetMiniPartyValue(p->MemberAccountId(), *cell);
+        ++cell;
     }
 }
 

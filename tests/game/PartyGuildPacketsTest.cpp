@@ -27,10 +27,12 @@
 #include "tests/game/RecordingChatWnd.h"
 #include "tests/game/StubbedGameMessages.h"
 #include "tests/support/ScopeExit.h"
+#include "tests/support/ScopedRestore.h"
 
 #include <array>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -1258,4 +1260,30 @@ TEST_F(PartyGuildPackets, AnItemNameWaitingForItsMakerIsDrawnAgainWhenANameArriv
     list->m_dirty = 0;
     Run(PacketWriter(0x0194).U32(77778).Text("Orsk", 24).Done());
     EXPECT_EQ(list->m_dirty, 0) << "listed until one name arrives";
+}
+
+TEST_F(PartyGuildPackets, ChatLinesWaitingForAMakersNameAreToldOnceWhenItArrives)
+{
+    ScopedRestore<std::set<int>> wanted{g_sessionMgr.m_wantedNameIds, {}};
+    RecordingChatWnd::s_namesKnown.clear();
+    g_sessionMgr.AddWantedNameId(77777);
+    g_sessionMgr.AddWantedNameId(77777);
+    EXPECT_EQ(g_sessionMgr.m_wantedNameIds.size(), 1u) << "an id is held once";
+
+    Run(PacketWriter(0x0194).U32(77778).Text("Orsk", 24).Done());
+    EXPECT_TRUE(RecordingChatWnd::s_namesKnown.empty()) << "a name no line waits for";
+    Run(PacketWriter(0x0194).U32(77777).Text("", 24).Done());
+    EXPECT_TRUE(RecordingChatWnd::s_namesKnown.empty()) << "an empty answer is no name";
+    Run(PacketWriter(0x0194).U32(77777).Text("Halvard", 24).Done());
+    EXPECT_EQ(RecordingChatWnd::s_namesKnown, (std::vector<std::string>{"Halvard"}));
+    EXPECT_TRUE(g_sessionMgr.m_wantedNameIds.empty());
+    Run(PacketWriter(0x0194).U32(77777).Text("Halvard", 24).Done());
+    EXPECT_EQ(RecordingChatWnd::s_namesKnown.size(), 1u) << "told once";
+
+    // Without a chat window the id stays wanted for the window to come.
+    g_sessionMgr.AddWantedNameId(77779);
+    g_windowMgr.DeleteWindow(WID_NEW_CHAT);
+    ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), nullptr);
+    Run(PacketWriter(0x0194).U32(77779).Text("Ebb", 24).Done());
+    EXPECT_EQ(g_sessionMgr.m_wantedNameIds.count(77779), 1u);
 }

@@ -656,6 +656,22 @@ TEST_F(UIKeysTest, ThePostingWindowClosesOnlyWhileItsCaptureRuns)
     EXPECT_EQ(Buttons(posting), (std::vector<intptr_t>{196}));
 }
 
+TEST_F(UIKeysTest, ThePauseKeyStopsAndRestartsTheLetterShortcuts)
+{
+    ProbeWindow* bar = Open(WID_SHORT_CUT);
+    const int s = 1 | (0x1F << 16);
+    EXPECT_TRUE(RunBehaviour(lua, 135));
+    EXPECT_EQ(g_windowMgr.m_letterShortcutsPaused, 1);
+    g_windowMgr.UseShortcutByScanCode('S', s);
+    EXPECT_TRUE(bar->messages.empty()) << "paused: the letter is only typed";
+    EXPECT_TRUE(RunBehaviour(lua, 135));
+    EXPECT_EQ(g_windowMgr.m_letterShortcutsPaused, 0);
+    g_windowMgr.UseShortcutByScanCode('S', s);
+    ASSERT_EQ(bar->messages.size(), 1u) << "running again";
+    EXPECT_EQ(bar->messages[0].msg, 41);
+    EXPECT_EQ(g_windowMgr.m_letterShortcuts, 1) << "the shortcuts themselves stay on";
+}
+
 namespace
 {
 

@@ -162,6 +162,7 @@ HotKeyLists = {
     { 86, 18, "Alt+V", "Achievements", 149 },
     { 84, 18, "Alt+T", "Tips", 154 },
     { 13, 0, "Enter", "Chat line", 131 },
+    { 90, 18, "Alt+Z", "Pause letter shortcuts", 135 },
   },
   [3] = {},
   [4] = Slots(),
@@ -251,7 +252,7 @@ end
 
 -- Whether the behaviour opens or closes a window.
 function IsBeHaviorOfWindow(behaviour)
-  return behaviour >= 100 and behaviour < 200 and behaviour ~= 113 and behaviour ~= 116
+  return behaviour >= 100 and behaviour < 200 and behaviour ~= 113 and behaviour ~= 116 and behaviour ~= 135
 end
 
 local ModifierNames = { [9] = "Tab+", [16] = "Shift+", [17] = "Ctrl+", [18] = "Alt+" }

@@ -2,6 +2,7 @@
 
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
+#include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/controls/ItemLinkCode.h"
@@ -487,6 +488,11 @@ std::string UIChatHisBox::BuildItemLinkLine(const std::string& line, std::string
         button->SetToolTip(name.c_str());
         button->SetId(UIItemTagButton::kWindowId);
         button->LimitWidth(GetTextWidth(caption.c_str(), 0, 0, 12, false, false) + 1, button->m_height);
+        // A maker shown nameless: the name is asked for, and its answer lays the box out
+        // again with it.
+        if (caption.find(MsgStr(581)) != std::string::npos)
+            g_sessionMgr.AddWantedNameId(static_cast<int>(static_cast<uint32_t>(hit.item.cards[2]) +
+                                                          (static_cast<uint32_t>(hit.item.cards[3]) << 16)));
         AddChild(button);
         button->linkLine = LineCount();
         button->linkX = (out.empty() ? 0 : GetTextWidth(out.c_str(), 0, 0, 12, false, false)) - m_scrollX;

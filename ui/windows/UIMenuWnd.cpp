@@ -61,7 +61,7 @@ void UIMenuWnd::OnLBtnUp(int x, int y)
     const auto end = m_entries.begin() + std::min(index, static_cast<int>(m_entries.size()) - 1);
     const int separators = static_cast<int>(std::count_if(m_entries.begin(), end, MenuIsSeparator));
     const int item = (index - separators) / 2;
-    UIWindow* owner = m_ownerId == kOwnerKeyed ? g_windowMgr.FindMiniPartyWndByAid(m_ownerKey)
+    UIWindow* owner = m_ownerId == kOwnerKeyed ? g_windowMgr.FindMiniPartyWndBySlot(m_ownerKey)
                                                : g_windowMgr.GetWindow(m_ownerId);
     // The owner may open windows of its own in answer: the menu is already on its way out.
     g_windowMgr.DeleteWindow(WID_MENU);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/IUIPopupMenu.h"
 #include "ui/UIFrameWnd.h"
 
 #include <string>
@@ -12,7 +13,7 @@
 // release on an item hands the item's number (separators not counted) to the owner as
 // message 48, or to the current mode as message 24 when the owner is the mode (10007),
 // and the menu goes. A release on a separator keeps it open.
-class UIMenuWnd : public UIFrameWnd
+class UIMenuWnd : public UIFrameWnd, public IUIPopupMenu
 {
 public:
     static constexpr int kOwnerMode = 10007;
@@ -34,6 +35,9 @@ public:
     const std::vector<std::string>& Entries() const { return m_entries; }
     int HoverIndex() const { return m_hover; }
     int OwnerId() const { return m_ownerId; }
+    int MenuOwnerId() const override { return m_ownerId; }
+    // A mini-party window's slot, for the owner 301.
+    int MenuOwnerKey() const override { return m_ownerKey; }
 
 private:
     int m_ownerId = kOwnerMode;

@@ -751,6 +751,9 @@ int64_t UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
     case 154:
         for (UIChatHisBox* box : m_tabBoxes)
             box->OnPlayerNameKnown(reinterpret_cast<const char*>(a));
+        // The floating windows keep lines of their own.
+        for (const auto& [index, window] : UISubChatHisWnd::OpenWindows())
+            window->SendMsg(this, UISubChatHisWnd::kNameKnownMsg, a);
         return 0;
     case 169:
         ApplySkin();

@@ -438,6 +438,9 @@ int64_t UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
             ClearDCRect(UISubChatHisWndParts::kColourKey,
                         RECT{m_history->m_x, m_history->m_y, m_width - 3, m_height - kBottomMargin});
         return 0;
+    case kNameKnownMsg:
+        m_history->OnPlayerNameKnown(reinterpret_cast<const char*>(a));
+        return 0;
     case 169:
         ApplySkin();
         Invalidate();

@@ -26,6 +26,8 @@ public:
     static constexpr int kFilters = 188;
     static constexpr int kClose = 197;
     static constexpr int kNameChosen = 342;
+    // A player's name arrived: the lines are laid out again (a linked item's maker).
+    static constexpr int kNameKnownMsg = 16;
     static constexpr int kTitleHeight = 16;
     static constexpr int kBottomMargin = 15;
     static constexpr int kMinWidth = 280;

@@ -5,7 +5,10 @@
 #include "ui/controls/UIMemberListBox.h"
 #include "ui/controls/ItemLinkCode.h"
 #include "ui/controls/UIItemTagButton.h"
+#include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
+#include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
 #include "ui/controls/UINaviLinkButton.h"
 #include "ui/controls/UIScrollBar.h"
@@ -13,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <iterator>
 #include <tuple>
 #include <string>
@@ -501,4 +506,48 @@ TEST_F(ChatTest, AWholeMapLinkShowsTheMapNameAloneAndGuidesToTheWholeMap)
     button->OnLBtnDown(1, 1);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], std::make_tuple(std::string("harbour"), 1000, 1000));
+}
+
+TEST_F(ChatTest, AMadeItemsLinkAsksOnceForItsNamelessMakerAndShowsTheNameWhenItComes)
+{
+    KnowKnives();
+    std::map<int, std::string> known;
+    ScopedRestore<ItemRecordHooks> hooks{g_itemRecordHooks, {}};
+    g_itemRecordHooks.itemName = [](int id, bool) { return id == 1201 ? "Knife" : "Unknown Item"; };
+    g_itemRecordHooks.playerName = [&known](int id) { return known.count(id) ? known[id] : std::string(); };
+    ScopedRestore<std::set<int>> wanted{g_sessionMgr.m_wantedNameIds, {}};
+    const std::string nameless = MsgStr(581);
+    ASSERT_FALSE(nameless.empty());
+
+    ITEM_RECORD made;
+    made.SetItemId(1201);
+    made.identified = true;
+    made.cards = {254, 0, 77777 & 0xFFFF, 77777 >> 16};
+    const std::string line = "Look " + ("<ITEML>" + ItemLinkCode::Encode(made, 0) + "</ITEML>");
+    UIChatHisBox* box = MakeChat(800);
+    for (int i = 0; i < 2; ++i)
+    {
+        box->StoreRawLine(line.c_str(), 0, nullptr);
+        box->AddLine(line.c_str(), 0, nullptr);
+    }
+    auto buttons = ItemButtons(box);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_NE(buttons[0]->m_caption.find(nameless), std::string::npos) << buttons[0]->m_caption;
+    EXPECT_EQ(g_sessionMgr.m_wantedNameIds, (std::set<int>{77777})) << "the maker is wanted once";
+
+    // A plain item names no maker and wants nothing.
+    g_sessionMgr.m_wantedNameIds.clear();
+    box->AddLine(("Get " + ItemLink(1201)).c_str(), 0, nullptr);
+    EXPECT_TRUE(g_sessionMgr.m_wantedNameIds.empty());
+
+    known[77777] = "Halvard";
+    box->OnPlayerNameKnown("Halvard");
+    buttons = ItemButtons(box);
+    ASSERT_EQ(buttons.size(), 2u) << "the stored lines laid out again";
+    for (const UIItemTagButton* button : buttons)
+    {
+        EXPECT_NE(button->m_caption.find("Halvard"), std::string::npos) << button->m_caption;
+        EXPECT_EQ(button->m_caption.find(nameless), std::string::npos);
+    }
+    EXPECT_TRUE(g_sessionMgr.m_wantedNameIds.empty()) << "a known maker is not asked for again";
 }

@@ -42,7 +42,7 @@ protected:
     ProbeWindow* parent = nullptr;
 };
 
-using Sends = std::vector<std::tuple<int, intptr_t, intptr_t>>;
+using ButtonSends = std::vector<std::tuple<int, intptr_t, intptr_t>>;
 
 } // namespace
 
@@ -91,7 +91,7 @@ TEST_F(TextButtonTest, LinksReportTheirIdAndLineToTheParent)
     b->OnMouseMove(200, 2);
     EXPECT_EQ(b->m_curColor, 0xFF0000u);
     EXPECT_EQ(b->m_state, 0);
-    EXPECT_EQ(Sent(), (Sends{{98, 432, 5}, {99, 432, 5}}));
+    EXPECT_EQ(Sent(), (ButtonSends{{98, 432, 5}, {99, 432, 5}}));
 
     parent->messages.clear();
     b->m_disabled = true;
@@ -192,7 +192,7 @@ TEST_F(TextButtonTest, TreeAndPictureButtonsReportTheirNodeOrId)
     plain->OnLBtnDown(1, 1);
     plain->OnLBtnUp(1, 1);
     plain->OnRBtnDown(1, 1);
-    EXPECT_EQ(Sent(), (Sends{{107, nodeArg, 0}, {6, text->m_id, text->m_value}, {100, nodeArg, 0}, {101, nodeArg, 0}, {100, 77, 0}, {101, 77, 0}}));
+    EXPECT_EQ(Sent(), (ButtonSends{{107, nodeArg, 0}, {6, text->m_id, text->m_value}, {100, nodeArg, 0}, {101, nodeArg, 0}, {100, 77, 0}, {101, 77, 0}}));
 
     parent->messages.clear();
     for (UIButton* b : std::initializer_list<UIButton*>{text, picture, plain})
@@ -212,7 +212,7 @@ TEST_F(TextButtonTest, ThePictureRadioButtonSendsItsValueAndShowsItsTooltipAbove
     EXPECT_EQ(b->m_id, 210);
     b->m_value = 4;
     b->OnLBtnDown(1, 1);
-    EXPECT_EQ(Sent(), (Sends{{6, 210, 4}}));
+    EXPECT_EQ(Sent(), (ButtonSends{{6, 210, 4}}));
 
     b->m_tooltip = "pick me";
     b->OnMouseHover(1, 1);
@@ -223,7 +223,7 @@ TEST_F(TextButtonTest, ThePictureRadioButtonSendsItsValueAndShowsItsTooltipAbove
     parent->messages.clear();
     b->m_disabled = 1;
     b->OnLBtnDown(1, 1);
-    EXPECT_EQ(Sent(), (Sends{{6, 210, 4}})) << "a disabled radio button still reports its press";
+    EXPECT_EQ(Sent(), (ButtonSends{{6, 210, 4}})) << "a disabled radio button still reports its press";
 }
 
 TEST_F(TextButtonTest, TheMoveInfoLinkAsksTheTooltipOnEveryHoverAndHidesItOnLeaving)

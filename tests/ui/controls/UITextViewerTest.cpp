@@ -5,6 +5,7 @@
 #include "ui/controls/UIAchTV.h"
 #include "ui/controls/UIRPImageWnd.h"
 #include "ui/controls/UIString.h"
+#include "ui/controls/UITagListBox.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/controls/UITextViewEX.h"
 #include "ui/controls/UITextViewer.h"
@@ -391,4 +392,33 @@ TEST_F(UITextViewerTest, SplitTipLinksBecomeOneButtonPerPiece)
     EXPECT_EQ(viewer->m_linkButtons[1]->m_x, 2);
     EXPECT_EQ(viewer->m_linkButtons[1]->m_caption, "gggg hhhh");
     EXPECT_EQ(viewer->m_linkButtons[1]->m_params, (std::vector<std::string>{"7"}));
+}
+
+TEST_F(UITextViewerTest, TheTagListFollowsItsLinksButNoClickOnItsTextPicksALine)
+{
+    std::vector<std::string> targets;
+    g_uiTagTextHooks.startNavigation = [&](const std::string& t, int, int, bool, int, int, int) {
+        targets.push_back(t);
+    };
+    auto* list = Make<UITagListBox>();
+    list->SetId(41);
+    EXPECT_EQ(list->m_lineHeight, 18);
+    Add(list, "Meet at <NAVI>the well<INFO>town,120,80</INFO></NAVI>");
+    Add(list, "^FF0000second line");
+    ASSERT_EQ(list->LineCount(), 2);
+    ASSERT_EQ(list->m_linkButtons.size(), 1u);
+
+    // Single, double and right clicks on either line: no selection and no word to the owner.
+    for (int y : {2, 20})
+    {
+        list->OnLBtnDown(10, y);
+        list->OnLBtnDblClk(10, y);
+        list->OnRBtnDown(10, y);
+        EXPECT_EQ(list->m_selected, -1);
+        EXPECT_EQ(list->GetItemIndexAt(10, y), -1);
+    }
+    EXPECT_TRUE(parent->messages.empty());
+
+    list->SendMsg(list->m_linkButtons[0], UITextViewer::kLinkClickMsg, UITextViewer::kLinkNavigation);
+    EXPECT_EQ(targets, (std::vector<std::string>{"town"}));
 }

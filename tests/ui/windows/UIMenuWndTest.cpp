@@ -6,6 +6,7 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UITestWindows.h"
 #include "tests/ui/windows/LoginWindowsFixture.h"
+#include "ui/IUIMiniPartyWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 
@@ -28,7 +29,7 @@ protected:
     ~UIMenuWndTest() override { UIWindowFactory::Unregister(WID_MENU); }
 
     // A menu of the items with "-" standing for a separator, fitted, owned by the id.
-    UIMenuWnd* Menu(const std::vector<std::string>& items, int owner = UIMenuWnd::kOwnerMode)
+    UIMenuWnd* Menu(const std::vector<std::string>& items, int owner = UIMenuWnd::kOwnerMode, int key = 0)
     {
         auto* menu = dynamic_cast<UIMenuWnd*>(g_windowMgr.MakeWindow(WID_MENU));
         EXPECT_NE(menu, nullptr);
@@ -37,7 +38,7 @@ protected:
                 menu->SendMsg(nullptr, 72);
             else
                 menu->SendMsg(nullptr, 31, reinterpret_cast<intptr_t>(item.c_str()));
-        menu->SendMsg(nullptr, 83, owner);
+        menu->SendMsg(nullptr, 83, owner, key);
         menu->SendMsg(nullptr, 30);
         return menu;
     }
@@ -137,4 +138,38 @@ TEST_F(UIMenuWndTest, TheLoginModesCharacterMenuReachesTheSelectionWindow)
     ASSERT_FALSE(selection->messages.empty());
     EXPECT_EQ(selection->messages.back().msg, 6);
     EXPECT_EQ(selection->messages.back().a, UINewSelectCharWnd::kRename);
+}
+
+namespace
+{
+
+// A party member's small window in a slot of the mini-party grid.
+class SlotCard : public ProbeWindow, public IUIMiniPartyWindow
+{
+public:
+    SlotCard(int aid, int slot) : aid(aid), slot(slot) {}
+    int MemberAccountId() const override { return aid; }
+    int Slot() const override { return slot; }
+    void SetSlot(int s) override { slot = s; }
+    int aid, slot;
+};
+
+} // namespace
+
+TEST_F(UIMenuWndTest, AMenuOfAMiniPartyWindowAnswersTheWindowInItsSlot)
+{
+    // The menu names its owner by slot: member 7 sits in slot 3, member 3 in slot 7.
+    auto* inSlot3 = new SlotCard(7, 3);
+    auto* inSlot7 = new SlotCard(3, 7);
+    g_windowMgr.AddMiniPartyWnd(inSlot3);
+    g_windowMgr.AddMiniPartyWnd(inSlot7);
+    UIMenuWnd* menu = Menu({"Whisper", "Leave"}, UIMenuWnd::kOwnerKeyed, 3);
+    EXPECT_EQ(menu->MenuOwnerId(), UIMenuWnd::kOwnerKeyed);
+    EXPECT_EQ(menu->MenuOwnerKey(), 3);
+    menu->OnLBtnUp(5, 20);
+    ASSERT_EQ(inSlot3->messages.size(), 1u);
+    EXPECT_EQ(inSlot3->messages[0].msg, 48);
+    EXPECT_EQ(inSlot3->messages[0].a, 1);
+    EXPECT_TRUE(inSlot7->messages.empty());
+    g_windowMgr.RemoveAllMiniPartyWnds();
 }

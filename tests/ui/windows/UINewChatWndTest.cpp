@@ -277,6 +277,23 @@ TEST_F(UINewChatWndTest, FloatingWindowsKeepTheirLinesAcrossMapChanges)
     EXPECT_TRUE(g_windowMgr.m_chatAttachedWnds.empty());
 }
 
+TEST_F(UINewChatWndTest, AnArrivedNameLaysOutTheTabsAndTheFloatingWindowsAgain)
+{
+    Open();
+    Line("kept", 0xFFFFFF, 5);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    ASSERT_EQ(UISubChatHisWnd::OpenWindows().size(), 1u);
+    UIChatHisBox* floating = UISubChatHisWnd::OpenWindows().at(0)->History();
+    Line("kept too", 0xFFFFFF, 1);
+    // Lines laid out without being stored show whether a box was laid out again.
+    floating->AddItem("transient");
+    chat->TabBoxes().at(0)->AddItem("transient");
+    const int floatingLines = floating->LineCount(), tabLines = chat->TabBoxes().at(0)->LineCount();
+    chat->SendMsg(nullptr, 154, reinterpret_cast<intptr_t>("Halvard"));
+    EXPECT_EQ(floating->LineCount(), floatingLines - 1);
+    EXPECT_EQ(chat->TabBoxes().at(0)->LineCount(), tabLines - 1);
+}
+
 TEST_F(UINewChatWndTest, DeleteRenumbersAndMovesTheCurrentTabLeft)
 {
     Open({{"One", {1}}, {"Two", {2}}, {"Three", {3}}});
