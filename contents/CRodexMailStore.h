@@ -16,6 +16,13 @@ public:
     static constexpr size_t kItemRecordSize = 60;
     static constexpr size_t kSenderLength = 24;
 
+    // The message the reading window takes with the answer to a take request: a is 1 for
+    // items and 0 for vodo, b the result (0 success).
+    static constexpr int kTakeAnswerMsg = 107;
+    // The message the compose window takes once the receiver check found a character
+    // (the receiver fields below).
+    static constexpr int kReceiverMsg = 108;
+
     // Type flags of a letter.
     static constexpr uint8_t kVodoAttached = 0x2;
     static constexpr uint8_t kItemsAttached = 0x4;

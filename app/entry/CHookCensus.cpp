@@ -507,8 +507,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"actorEffects.keepsFacingOnGround", "SK1"},
         {"actorEffects.showsSkillUseEffect", "SK1"},
         {"actorEffects.onHit", "SK1"},
-        // The mail windows.
-        {"controls.mailFocusOutsideBody", "TR1"},
     };
     return expected;
 }
@@ -605,8 +603,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {259, "HU3"}, // WID_SECOND_COSTUME
         {261, "HU3"}, // WID_PET_EVOLUTION
-        {264, "TR1"}, // WID_RODEX_COMPOSE
-        {265, "TR1"}, // WID_RODEX_CONTENTS
         {269, "EV1"}, // WID_ROULLETTE
         {270, "PG1"}, // WID_ACHIEVEMENT
         {271, "PG1"}, // WID_ACH_TRACING

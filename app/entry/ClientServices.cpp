@@ -527,6 +527,7 @@ void WireClientServices()
     ItemWindows::InstallHooks();
     BarterWindowParts::RegisterWindowClasses();
     MailWindows::RegisterWindowClasses();
+    MailWindows::InstallHooks();
     EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();

@@ -344,7 +344,7 @@ void RecvMailReceiver(int charId, int job, int level, const std::string& name)
     store.m_receiverJob = job;
     store.m_receiverLevel = level;
     store.m_receiverName = name;
-    composer->Invalidate();
+    composer->SendMsg(nullptr, CRodexMailStore::kReceiverMsg);
 }
 
 void RecvMailAttachAdd(const PacketReader& p, bool newForm)
@@ -418,7 +418,9 @@ void RecvMailTakeResult(const PacketReader& p, bool items)
 {
     using namespace MailPackets;
     const int result = static_cast<int>(p.U8(11));
-    InvalidateOpen(WID_RODEX_CONTENTS);
+    // The reading window's receive button comes back on, and goes once the take worked.
+    if (UIWindow* w = g_windowMgr.GetWindow(WID_RODEX_CONTENTS))
+        w->SendMsg(nullptr, CRodexMailStore::kTakeAnswerMsg, items ? 1 : 0, result);
     if (result != 0)
     {
         if (result == 1 || result == 2)

@@ -275,7 +275,8 @@ TEST_F(MailPackets, TakingItemsClearsOnlyTheItemsBitAndRefreshesWithoutTheLetter
     ClearMessages();
     Run(PacketWriter(0x09F4).U64(8).U8(0).U8(0).Done());
     EXPECT_EQ(g_sessionMgr.GetMailAttachItem(0).count, 0);
-    EXPECT_EQ(Of(WID_RODEX_CONTENTS), (std::vector<std::string>{"23(0,0)"}));
+    // The reading window hears the answer first (items, result 0), then refills its slots.
+    EXPECT_EQ(Of(WID_RODEX_CONTENTS), (std::vector<std::string>{"107(1,0)", "23(0,0)"}));
     EXPECT_EQ(Of(WID_RODEX_INBOX), (std::vector<std::string>{"60(0,0)"}));
     Run(PacketWriter(0x09F4).U64(8).U8(0).U8(2).Done());
     Run(PacketWriter(0x09F2).U64(8).U8(0).U8(1).Done());

@@ -113,3 +113,72 @@ TEST(SampleMailbox, LettersAreReadTakenDeletedAndReturned)
         left.push_back(letter.id);
     EXPECT_EQ(left, (std::vector<int64_t>{1002, 1004, 1005}));
 }
+
+TEST(SampleMailbox, TheGiftsItemsAreTakenOnceAndReadIntoTheAttachmentSlots)
+{
+    StoreEmptied emptied;
+    SampleMailbox mailbox;
+    int64_t money = 0;
+    mail_packets::RecvMailList(PacketReader(mailbox.Answer(ListRequest(0x0AC0, 0, 0, 0), &money)[0]));
+    const auto read = mailbox.Answer(LetterRequest(0x09EA, 0, 1002), &money);
+    ASSERT_EQ(read.size(), 1u);
+    mail_packets::RecvMailContents(PacketReader(read[0]));
+    const CRodexMailStore::MailEntry* e = g_rodexMailStore->Find(0, 1002);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->itemCount, 5);
+    EXPECT_EQ(e->vodo, 1234);
+
+    const auto take = [&] {
+        const auto answers = mailbox.Answer(PacketWriter(0x09F3).U64(1002).U8(0).Done(), &money);
+        EXPECT_EQ(answers.size(), 1u);
+        return answers.empty() ? -1 : static_cast<int>(PacketReader(answers[0]).U8(11));
+    };
+    EXPECT_EQ(take(), 0);
+    const std::vector<SampleMailbox::Item> taken = mailbox.TakeTakenItems();
+    EXPECT_EQ(taken.size(), 5u);
+    EXPECT_TRUE(mailbox.TakeTakenItems().empty());
+    EXPECT_EQ(take(), 1);
+    EXPECT_TRUE(mailbox.TakeTakenItems().empty());
+}
+
+TEST(SampleMailbox, ReceiverCheckAndSendingKnowOnlyTheSampleCharacters)
+{
+    SampleMailbox mailbox;
+    int64_t money = 0;
+    const struct
+    {
+        const char* name;
+        int32_t charId;
+    } checks[] = {{"Orwen", 150001}, {"Tessaly", 150002}, {"Nobody", 0}, {"", 0}};
+    for (const auto& c : checks)
+    {
+        const auto answers = mailbox.Answer(PacketWriter(0x0B97).Text(c.name, 24).U8(0).Done(), &money);
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_EQ(answers[0].size(), 34u);
+        EXPECT_EQ(PacketReader(answers[0]).I32(2), c.charId) << c.name;
+    }
+    const auto send = [&](int32_t charId) {
+        PacketWriter p(0x0A6E);
+        p.LengthField().Text("Orwen", 24).Text("Aster", 24).U64(0).U16(6).U16(3).U32(static_cast<uint32_t>(charId));
+        p.Text("Hello", 6).Text("hi", 3);
+        const auto answers = mailbox.Answer(p.Done(), &money);
+        return answers.size() == 1 ? static_cast<int>(PacketReader(answers[0]).U8(2)) : -1;
+    };
+    EXPECT_EQ(send(150001), 0);
+    EXPECT_EQ(send(42), 1);
+}
+
+TEST(SampleMailbox, TheLetterCountGoesAsTheMailStatus)
+{
+    SampleMailbox mailbox;
+    const std::vector<uint8_t> packet = mailbox.CountPacket(2000001);
+    const PacketReader r(packet);
+    EXPECT_EQ(r.U16(0), 0x0983);
+    EXPECT_EQ(r.U16(2), SampleMailbox::kMailCountStatus);
+    EXPECT_EQ(r.U32(4), 2000001u);
+    EXPECT_EQ(r.U8(8), 1u);
+    EXPECT_EQ(r.U32(21), 5u);
+    for (uint16_t id : {0x0AC0, 0x0AC1, 0x09F5, 0x0B98})
+        EXPECT_TRUE(SampleMailbox::ShowsCount(PacketWriter(id).U32(0).Done())) << id;
+    EXPECT_FALSE(SampleMailbox::ShowsCount(PacketWriter(0x09EA).U32(0).Done()));
+}

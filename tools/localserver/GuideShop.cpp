@@ -210,6 +210,14 @@ GuideShop::Held* GuideShop::FindItem(uint32_t item)
     return nullptr;
 }
 
+std::vector<std::vector<uint8_t>> GuideShop::Receive(uint32_t item, uint8_t type, int32_t amount)
+{
+    std::vector<std::vector<uint8_t>> out;
+    if (amount > 0)
+        GainGoods(item, type, amount, out);
+    return out;
+}
+
 void GuideShop::GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vector<std::vector<uint8_t>>& out)
 {
     const int pieces = IsStackable(type) ? 1 : amount;

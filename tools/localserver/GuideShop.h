@@ -108,6 +108,9 @@ public:
     // Takes off the piece a request names (0x00AB: index): 0x099A with where it was worn,
     // result 0; result 1 when the index is not worn.
     std::vector<std::vector<uint8_t>> Unequip(const std::vector<uint8_t>& request);
+    // Items given to the player from elsewhere (taken out of a letter) join the stacks and
+    // are announced as bought goods are.
+    std::vector<std::vector<uint8_t>> Receive(uint32_t item, uint8_t type, int32_t amount);
     // An item picked up joins the stacks.
     void Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount);
     // 0x00B1 with the money (kind 20).

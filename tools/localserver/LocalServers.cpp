@@ -409,9 +409,10 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
-    // The mailbox: its list, a refresh, a letter read, deleted, emptied of its vodo,
-    // written or returned; vodo taken adds to the player's money.
-    for (const uint16_t id : {0x0AC0, 0x0AC1, 0x09EA, 0x09F5, 0x09F1, 0x0A08, 0x0B98})
+    // The mailbox: its list, a refresh, a letter read, deleted, emptied of its vodo or its
+    // items, written, its receiver checked, sent or returned; vodo taken adds to the
+    // player's money and items taken join the bag; the count of letters follows the list.
+    for (const uint16_t id : {0x0AC0, 0x0AC1, 0x09EA, 0x09F5, 0x09F1, 0x09F3, 0x0A08, 0x0B97, 0x0A6E, 0x0B98})
         m_map.server.On(id, [this](Session& s, const Packet& p) {
             std::vector<std::vector<uint8_t>> answers;
             {
@@ -423,6 +424,11 @@ void LocalServers::Start()
                     m_shop.AddMoney(money - m_shop.Money());
                     answers.push_back(m_shop.MoneyPacket());
                 }
+                for (const SampleMailbox::Item& item : m_mailbox.TakeTakenItems())
+                    for (std::vector<uint8_t>& gained : m_shop.Receive(item.item, item.type, item.amount))
+                        answers.push_back(std::move(gained));
+                if (SampleMailbox::ShowsCount(p.bytes))
+                    answers.push_back(m_mailbox.CountPacket(static_cast<uint32_t>(m_accounts.accountId)));
             }
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);

@@ -59,6 +59,27 @@ std::vector<uint8_t> SampleMailBackground()
     return fixtures::Bmp24(w, h, pixels);
 }
 
+// The letter being read (or written, without the attachment bands): a title band, the
+// sender and title lines, the body's place, and below it the attachment and vodo bands and
+// the bottom bar.
+std::vector<uint8_t> SampleMailLetter(int h, bool attachments)
+{
+    constexpr int w = 300;
+    std::vector<uint32_t> pixels = SampleMailCanvas(w, h, kSampleMailPaper);
+    SampleMailRect(pixels, w, 0, 0, w, 17, kSampleMailBand);
+    SampleMailRect(pixels, w, 4, 22, w - 8, 48, 0xFFE8DCC8u);
+    SampleMailRect(pixels, w, 4, 46, w - 8, 1, 0xFFD8C8B0u);
+    SampleMailFrame(pixels, w, 14, 80, 269, 194, 0xFFD8C8B0u);
+    if (attachments)
+    {
+        SampleMailRect(pixels, w, 10, 300, w - 20, 38, 0xFFE8DCC8u);
+        SampleMailRect(pixels, w, 10, 340, w - 20, 24, 0xFFEFE6D6u);
+    }
+    SampleMailRect(pixels, w, 0, h - 28, w, 28, 0xFFE0D2BAu);
+    SampleMailFrame(pixels, w, 0, 0, w, h, kSampleMailInk);
+    return fixtures::Bmp24(w, h, pixels);
+}
+
 // A letter: an envelope, open when read, with a red arrow when it came back.
 std::vector<uint8_t> SampleMailEnvelope(bool read, bool returned)
 {
@@ -108,7 +129,7 @@ std::vector<SampleData::File> SampleMail::Files()
         int width, height;
     } buttons[] = {{"btn_listtab_empty", 66, 24}, {"btn_refresh", 22, 22}, {"btn_write", 24, 24},
                    {"btn_return", 26, 18},        {"btn_prev", 20, 20},    {"btn_next", 20, 20},
-                   {"btn_search", 36, 18}};
+                   {"btn_search", 36, 18},        {"btn_receive", 40, 20}, {"btn_confirm_id_empty", 64, 20}};
     for (const auto& b : buttons)
     {
         files.push_back({folder + b.base + "_out.bmp", SampleMailPlate(b.width, b.height, 0xFFEADBC4u, kSampleMailInk)});
@@ -127,5 +148,18 @@ std::vector<SampleData::File> SampleMail::Files()
     files.push_back({folder + "icon_item.bmp", SampleMailAttachment(false, true)});
     files.push_back({folder + "icon_vodo_n_item.bmp", SampleMailAttachment(true, true)});
     files.push_back({folder + "shadow_item_on.bmp", SampleMailPlate(30, 6, 0xFFD8C8B0u, 0xFFD8C8B0u)});
+    files.push_back({folder + "shadow_item_off.bmp", SampleMailPlate(30, 6, 0xFFEDE3D3u, 0xFFD8C8B0u)});
+    files.push_back({folder + "bg_rodex_read.bmp", SampleMailLetter(400, true)});
+    files.push_back({folder + "bg_rodex_read2.bmp", SampleMailLetter(333, false)});
+    files.push_back({folder + "bg_id_balloon.bmp", SampleMailPlate(132, 48, 0xFFFFF8E8u, kSampleMailBand)});
+    files.push_back({folder + "scrollbar_arrow_upper.bmp", SampleMailPlate(5, 5, 0xFFC0C0C0u, 0xFF909090u)});
+    files.push_back({folder + "scrollbar_arrow_down.bmp", SampleMailPlate(5, 5, 0xFFC0C0C0u, 0xFF909090u)});
+    // The enchant grade marks drawn over an item's icon (grades 1 to 4), which the reading
+    // window shows on an attached item.
+    const std::string grades = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\grade_enchant\\";
+    const uint32_t gradeColours[] = {0xFF80C060u, 0xFF4090E0u, 0xFFB060D0u, 0xFFE0A020u};
+    for (int grade = 1; grade <= 4; ++grade)
+        files.push_back({grades + "grade_icon" + std::to_string(grade) + ".bmp",
+                         SampleMailPlate(8, 8, gradeColours[grade - 1], kSampleMailInk)});
     return files;
 }

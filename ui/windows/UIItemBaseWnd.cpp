@@ -14,6 +14,7 @@
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UIResizer.h"
 #include "ui/controls/UIScrollBar.h"
+#include "ui/windows/UIRodexComposeWnd.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -299,6 +300,10 @@ void UIItemBaseWnd::LinkIntoFocusedEdit(const ITEM_RECORD& item)
     case kBaseChatEditB:
         if (auto* edit = dynamic_cast<UIChatEditCtrl*>(focus))
             edit->InsertItemLink(&item);
+        break;
+    case UIRodexComposeWnd::kBodyId:
+        if (auto* composer = dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.GetWindow(WID_RODEX_COMPOSE)))
+            composer->InsertItemLink(&item);
         break;
     default:
         break;

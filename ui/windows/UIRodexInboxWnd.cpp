@@ -18,6 +18,7 @@
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIRadioBtn.h"
 #include "ui/controls/UITextButton.h"
+#include "ui/windows/MailWindows.h"
 #include "ui/windows/UIWindowPackets.h"
 
 #include <algorithm>
@@ -26,40 +27,11 @@
 namespace UIRodexInboxParts
 {
 
-constexpr const char* kFolder = "basic_interface\\rodexsystem\\renewal\\";
 constexpr int kRowTop = 121;
 constexpr int kRowStep = 44;
 constexpr int kRowTextWidth = 140;
 constexpr int kNoticeBox = 1;
 constexpr int kReturnedBox = 2;
-constexpr int kDeleteModeMsg = 196;
-constexpr int kReadModeMsg = 194;
-constexpr int kComposeModeMsg = 268;
-constexpr int kYes = 182;
-constexpr uint32_t kChatColour = 0x64FFFF;
-constexpr const char* kNoReplyTag = "<NR>";
-
-std::string Picture(const char* name)
-{
-    return UIPath((std::string(kFolder) + name).c_str());
-}
-
-const CBitmapRes* Bitmap(const char* name)
-{
-    return GetUIBitmap(Picture(name));
-}
-
-void SendModeMsg(int msg, intptr_t a = 0, intptr_t b = 0)
-{
-    if (CMode* mode = g_modeMgr.GetGameMode())
-        mode->SendMsg(msg, a, b);
-}
-
-bool ItemBoxOpen()
-{
-    const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
-    return mode && mode->IsItemProcessWndOpen();
-}
 
 void Put64(std::vector<uint8_t>& out, int64_t value)
 {
@@ -77,15 +49,6 @@ int64_t LargestId(int box)
 bool HasAttachment(const CRodexMailStore::MailEntry& e)
 {
     return (e.typeFlags & (CRodexMailStore::kVodoAttached | CRodexMailStore::kItemsAttached)) != 0;
-}
-
-std::string WithoutTag(std::string text, bool* had)
-{
-    const size_t at = text.find(kNoReplyTag);
-    *had = at != std::string::npos;
-    if (*had)
-        text.erase(at, std::char_traits<char>::length(kNoReplyTag));
-    return text;
 }
 
 // Changes a control only when its state differs: every change redraws the window, which
@@ -109,11 +72,6 @@ void ShowCheck(UICheckBox* check, bool on)
         check->SetHide(!on);
 }
 
-std::string Expanded(const std::string& text)
-{
-    return g_tagMgr ? g_tagMgr->ExpandMsgTags(text) : text;
-}
-
 // The box each tab stands for, in tab order (the search tab last).
 constexpr int kTabBoxes[] = {1, 0, 2};
 constexpr int kTabCaptions[] = {3546, 3547, 3548, 3549};
@@ -122,6 +80,7 @@ constexpr int kTabX[] = {19, 87, 155, 223};
 } // namespace UIRodexInboxParts
 
 using namespace UIRodexInboxParts;
+using MW = MailWindows;
 
 UIRodexInboxWnd::UIRodexInboxWnd()
 {
@@ -148,6 +107,14 @@ std::vector<uint8_t> UIRodexInboxWnd::MakeTakeRequest(uint16_t id, int64_t mailI
     return packet;
 }
 
+std::vector<uint8_t> UIRodexInboxWnd::MakeReturnRequest(int64_t mailId)
+{
+    std::vector<uint8_t> packet;
+    UIWindowPackets::Put16(packet, kReturnPacket);
+    UIWindowPackets::Put32(packet, static_cast<int>(static_cast<uint32_t>(mailId)));
+    return packet;
+}
+
 void UIRodexInboxWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
     g_rodexMailStore->PurgeDeleted();
@@ -158,9 +125,9 @@ void UIRodexInboxWnd::OnCreate(int /*cx*/, int /*cy*/)
     {
         auto* tab = new UIBmpRadioBtn;
         tab->Create(1, 1);
-        tab->SetBitmap(Picture("btn_listtab_empty_out.bmp").c_str(), 0);
-        tab->SetBitmap(Picture("btn_listtab_empty_over.bmp").c_str(), 1);
-        tab->SetBitmap(Picture("btn_listtab_empty_press.bmp").c_str(), 2);
+        tab->SetBitmap(MW::Picture("btn_listtab_empty_out.bmp").c_str(), 0);
+        tab->SetBitmap(MW::Picture("btn_listtab_empty_over.bmp").c_str(), 1);
+        tab->SetBitmap(MW::Picture("btn_listtab_empty_press.bmp").c_str(), 2);
         tab->m_caption = MsgStr(kTabCaptions[t]);
         tab->AddCaptionStyle(0, 12, 0xCCB5AD, true, false, UIBmpRadioBtn::kCentred, UIBmpRadioBtn::kCentred);
         tab->AddCaptionStyle(1, 12, 0x9C3E1F, true, false, UIBmpRadioBtn::kCentred, UIBmpRadioBtn::kCentred);
@@ -171,7 +138,7 @@ void UIRodexInboxWnd::OnCreate(int /*cx*/, int /*cy*/)
     }
     m_tabs[std::min<size_t>(g_rodexMailStore->m_currentBox, 2)]->SendMsg(nullptr, UIRadioBtn::kSetStateMsg, 1);
 
-    const std::string folder = std::string(kFolder);
+    const std::string folder = std::string(MW::kFolder);
     m_refreshButton = AddStateButton(kRefreshId, 248, 20, (folder + "btn_refresh").c_str(), MsgStr(2849));
     m_writeButton = AddStateButton(kWriteId, 277, 18, (folder + "btn_write").c_str(), MsgStr(1026));
 
@@ -181,7 +148,7 @@ void UIRodexInboxWnd::OnCreate(int /*cx*/, int /*cy*/)
         Row& row = m_rows[static_cast<size_t>(i)];
         row.check = new UICheckBox;
         row.check->Create(14, 14);
-        row.check->SetBitmaps(Picture("checkbox_on.bmp").c_str(), Picture("checkbox_off.bmp").c_str());
+        row.check->SetBitmaps(MW::Picture("checkbox_on.bmp").c_str(), MW::Picture("checkbox_off.bmp").c_str());
         row.check->Move(17, y + 7);
         AddChild(row.check);
         row.check->SetHide(true);
@@ -227,8 +194,8 @@ void UIRodexInboxWnd::OnCreate(int /*cx*/, int /*cy*/)
     {
         auto* radio = new UIRadioBtn;
         radio->Create(51, 12);
-        radio->m_customOff = Picture("checkbox_search_off.bmp");
-        radio->m_customOn = Picture("checkbox_search_on.bmp");
+        radio->m_customOff = MW::Picture("checkbox_search_off.bmp");
+        radio->m_customOn = MW::Picture("checkbox_search_on.bmp");
         radio->m_labelColor = 0x654939;
         radio->m_value = kSearchId;
         radio->SetText(MsgStr(criteria[c]));
@@ -368,7 +335,7 @@ bool UIRodexInboxWnd::DeleteMail(int box, int64_t mailId)
     const CRodexMailStore::MailEntry* e = g_rodexMailStore->Find(box, mailId);
     if (!e || HasAttachment(*e))
         return false;
-    SendModeMsg(kDeleteModeMsg, static_cast<intptr_t>(mailId), box);
+    MW::SendModeMsg(MW::kDeleteModeMsg, static_cast<intptr_t>(mailId), box);
     g_windowMgr.DeleteWindow(WID_RODEX_CONTENTS);
     return true;
 }
@@ -388,18 +355,18 @@ void UIRodexInboxWnd::DeleteAllInTab()
             ++skipped;
             continue;
         }
-        SendModeMsg(kDeleteModeMsg, static_cast<intptr_t>(ref.mailId), ref.box);
+        MW::SendModeMsg(MW::kDeleteModeMsg, static_cast<intptr_t>(ref.mailId), ref.box);
         deleted = true;
     }
     if (deleted)
         g_windowMgr.DeleteWindow(WID_RODEX_CONTENTS);
     if (skipped > 0)
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(2612)), kChatColour, 0, 0);
+        MW::ChatLine(2612);
 }
 
 void UIRodexInboxWnd::ReceiveAttachments(int box, int64_t mailId)
 {
-    if (ItemBoxOpen())
+    if (MW::ItemBoxOpen())
         return;
     const CRodexMailStore::MailEntry* e = g_rodexMailStore->Find(box, mailId);
     const uint8_t flags = e ? e->typeFlags : 0;
@@ -412,7 +379,7 @@ void UIRodexInboxWnd::ReceiveAttachments(int box, int64_t mailId)
 void UIRodexInboxWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    DrawBitmap(0, 0, Bitmap("bg_rodex_list.bmp"), 0);
+    DrawBitmap(0, 0, MW::Bitmap("bg_rodex_list.bmp"), 0);
     if (g_rodexMailStore->m_listComplete == 0)
     {
         DrawLoading();
@@ -436,7 +403,7 @@ void UIRodexInboxWnd::DrawLoading()
 {
     for (int i = 0; i < kRows; ++i)
         ClearRow(i);
-    DrawBitmap(31, 154, Bitmap("img_notice.bmp"), 0);
+    DrawBitmap(31, 154, MW::Bitmap("img_notice.bmp"), 0);
     uint32_t colour = 0;
     std::list<std::string> lines;
     WrapText(MsgStr(3190), &lines, 248);
@@ -469,15 +436,15 @@ void UIRodexInboxWnd::DrawRowIcons(int row, uint8_t flags, bool read, bool retur
 {
     const int y0 = kRowStep * row;
     DrawBitmap(36, y0 + 124,
-               Bitmap(returned ? "icon_status_mail_returned.bmp"
+               MW::Bitmap(returned ? "icon_status_mail_returned.bmp"
                       : read   ? "icon_status_mail_read.bmp"
                                : "icon_status_mail_received.bmp"),
                0);
     const bool vodo = flags & CRodexMailStore::kVodoAttached, items = flags & CRodexMailStore::kItemsAttached;
     if (!vodo && !items)
         return;
-    DrawBitmap(216, y0 + 139, Bitmap("shadow_item_on.bmp"), 0);
-    DrawBitmap(219, y0 + 127, Bitmap(vodo && items ? "icon_vodo_n_item.bmp" : vodo ? "icon_vodo.bmp" : "icon_item.bmp"),
+    DrawBitmap(216, y0 + 139, MW::Bitmap("shadow_item_on.bmp"), 0);
+    DrawBitmap(219, y0 + 127, MW::Bitmap(vodo && items ? "icon_vodo_n_item.bmp" : vodo ? "icon_vodo.bmp" : "icon_item.bmp"),
                0);
 }
 
@@ -523,10 +490,10 @@ void UIRodexInboxWnd::SetRow(int row, const MailRef& ref)
     r.mail = ref;
     r.filled = true;
     bool noReply = false;
-    const std::string title = Expanded(WithoutTag(e.title, &noReply));
+    const std::string title = MW::Expanded(MW::WithoutNoReplyTag(e.title, &noReply));
     r.sender->m_toolTip = noReply ? "" : MsgStr(2701);
     ShowCheck(r.check, true);
-    const std::string sender = Expanded(e.sender);
+    const std::string sender = MW::Expanded(e.sender);
     if (r.sender->m_caption != sender)
     {
         r.sender->m_caption = sender;
@@ -595,7 +562,7 @@ std::string UIRodexInboxWnd::TabCaption() const
 
 bool UIRodexInboxWnd::Ask(const std::string& text) const
 {
-    return g_windowMgr.ErrorMsg(text.c_str(), 2, 0, 0, 0, nullptr, 280, 120) == kYes;
+    return MW::Ask(text);
 }
 
 void UIRodexInboxWnd::SelectTab(UIWindow* tab)
@@ -660,10 +627,10 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
         {
             bool noReply = true;
             if (e)
-                WithoutTag(e->title, &noReply);
+                MW::WithoutNoReplyTag(e->title, &noReply);
             if (store.m_currentBox == 0 && ref.box == 0 && e && !(e->typeFlags & CRodexMailStore::kKnownSender) &&
                 !e->sender.empty() && !noReply)
-                SendModeMsg(kComposeModeMsg, reinterpret_cast<intptr_t>(e->sender.c_str()));
+                MW::SendModeMsg(MW::kComposeModeMsg, reinterpret_cast<intptr_t>(e->sender.c_str()));
             return 0;
         }
         if (a == kTitleId && e)
@@ -674,7 +641,7 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
                 if (!Ask(MsgStr(3867)))
                     return 0;
             }
-            SendModeMsg(kReadModeMsg, static_cast<intptr_t>(ref.mailId), ref.box);
+            MW::SendModeMsg(MW::kReadModeMsg, static_cast<intptr_t>(ref.mailId), ref.box);
         }
         return 0;
     }
@@ -704,7 +671,7 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
                            WID_EXPANDED_BARTER_ITEM_PURCHASE})
                 if (g_windowMgr.GetWindow(id))
                     return 0;
-            SendModeMsg(kComposeModeMsg, 0);
+            MW::SendModeMsg(MW::kComposeModeMsg, 0);
             return 0;
         case kReturnId: {
             const int row = RowOf(sender);
@@ -713,13 +680,10 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
             const MailRef ref = m_rows[static_cast<size_t>(row)].mail;
             if (store.m_currentBox == 0 && ref.box == 0 && store.Find(0, ref.mailId))
             {
-                std::vector<uint8_t> packet;
-                UIWindowPackets::Put16(packet, kReturnPacket);
-                UIWindowPackets::Put32(packet, static_cast<int>(static_cast<uint32_t>(ref.mailId)));
                 // The request carries the id's low half; the answer is matched on the
                 // whole id kept here.
                 store.m_pendingReturnId = ref.mailId;
-                UIWindowPackets::Send(packet);
+                UIWindowPackets::Send(MakeReturnRequest(ref.mailId));
             }
             return 0;
         }
@@ -759,7 +723,7 @@ int64_t UIRodexInboxWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
             for (const MailRef& ref : checked)
                 refused |= !DeleteMail(ref.box, ref.mailId);
             if (refused)
-                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(2612)), kChatColour, 0, 0);
+                MW::ChatLine(2612);
             return 0;
         }
         case kDeleteAllId:

@@ -93,6 +93,8 @@ public:
     static std::vector<uint8_t> MakeListRequest(uint16_t id);
     // The request for a letter's items or vodo (11 bytes).
     static std::vector<uint8_t> MakeTakeRequest(uint16_t id, int64_t mailId, int box);
+    // The request to send a letter back (6 bytes): it carries the low half of the id.
+    static std::vector<uint8_t> MakeReturnRequest(int64_t mailId);
 
     int Page() const { return m_page; }
     bool SearchMode() const { return m_searchMode; }

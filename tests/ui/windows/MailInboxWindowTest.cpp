@@ -12,6 +12,7 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/ui/windows/MailModeStub.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "ui/controls/UIBitmapButton.h"
@@ -34,35 +35,6 @@ namespace
 
 using Bytes = std::vector<uint8_t>;
 
-// A game mode that keeps the messages the window sends it and answers the boxes that wait
-// in the modal loop.
-class MailModeStub : public CMode
-{
-public:
-    struct Sent
-    {
-        int msg;
-        intptr_t a, b;
-    };
-    void OnUpdate() override
-    {
-        g_windowMgr.OnProcess();
-        if (auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd))
-        {
-            boxes.push_back(box->ShownText());
-            box->SendMsg(nullptr, 6, answer);
-        }
-    }
-    int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t = 0, intptr_t = 0) override
-    {
-        sent.push_back({msg, a, b});
-        return 0;
-    }
-    std::vector<Sent> sent;
-    std::vector<std::string> boxes;
-    int answer = 182;
-};
-
 class MailInbox : public UIManagerFixture
 {
 protected:
@@ -83,8 +55,9 @@ protected:
     }
 
     // A letter put straight into the store.
-    static CRodexMailStore::MailEntry& Letter(int box, int64_t id, int read, int known, const std::string& title,
-                                              uint8_t flags = 0, int64_t secondsLeft = 3 * 86400)
+    static CRodexMailStore::MailEntry& Letter(int box, int64_t id, int read, int known,
+                                              const std::string& title, uint8_t flags = 0,
+                                              int64_t secondsLeft = 3 * 86400)
     {
         CRodexMailStore::MailEntry& e = (*g_rodexMailStore->GetBox(box))[id];
         e.mailId = id;
@@ -126,10 +99,7 @@ protected:
                 out.emplace_back(s.a, s.b);
         return out;
     }
-    static void Check(UIRodexInboxWnd* inbox, int row)
-    {
-        inbox->RowCheck(row)->SetCheck(1);
-    }
+    static void Check(UIRodexInboxWnd* inbox, int row) { inbox->RowCheck(row)->SetCheck(1); }
 
     ScopedDataFolder data;
     NumberedMsgStrings texts{data, {{2852, " %d"}, {3590, " %s"}, {3594, " %s"}}};
