@@ -231,13 +231,15 @@ set(VELKARIS_TEST_PCH <gtest/gtest.h> ${VELKARIS_CODE_PCH} <atomic> <fstream> <t
 
 # Sources per compiler run of a batched build (-DCMAKE_UNITY_BUILD=ON), by kind of code.
 # Every batch reads and instantiates the standard headers and the big managers' headers
-# again, which costs more than most sources themselves. The product code's batches of
-# sixteen spend about a quarter less compiler time than batches of eight; the largest
-# (optimised, with the sanitizers) stays near 600 MB, so two compiler runs at once fit a
-# two-core machine. The tests' own code is not optimised, so reading headers is most of its
-# cost, and its batches are larger still. A larger batch costs an edit more to rebuild.
-set(VELKARIS_CODE_BATCH 16 CACHE STRING "Sources per batch of the product code")
-set(VELKARIS_TEST_BATCH 24 CACHE STRING "Sources per batch of the tests' own code")
+# again, which costs more than most sources themselves. The sanitizer builds compile the
+# product code and the tests unoptimised, where reading headers is most of the cost: the
+# tests' batches of 48 spend about 15% less compiler time than batches of 24, the product
+# code's batches of 32 less than batches of 16. A batch of 48 unoptimised tests with the
+# sanitizers stays under 2 GB, so two compiler runs at once still fit a two-core machine.
+# A larger batch costs an edit more to rebuild, and two sources of one batch must not
+# give the same name to different things in their anonymous namespaces.
+set(VELKARIS_CODE_BATCH 32 CACHE STRING "Sources per batch of the product code")
+set(VELKARIS_TEST_BATCH 48 CACHE STRING "Sources per batch of the tests' own code")
 
 function(velkaris_batch target kind)
   if(kind STREQUAL "code")

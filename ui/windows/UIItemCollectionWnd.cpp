@@ -37,7 +37,7 @@ constexpr int kOptionLineHeight = 15;
 constexpr int kOptionGroupPad = 14;
 constexpr int kCardRowBox = 29;
 constexpr int kAway = -1000;
-constexpr uint32_t kRed = 0x0000FF;
+constexpr uint32_t kCollectionRed = 0x0000FF;
 constexpr int kMakerCardA = 254, kMakerCardB = 255;
 // Location masks whose items can be previewed on the character.
 constexpr int kPreviewLocations[] = {0x1,   0x4,   0x100,  0x101,  0x200,  0x201,  0x300,  0x301,
@@ -437,7 +437,7 @@ void UIItemCollectionWnd::DrawOptionGroups(int top)
         {
             if (line == placeholder)
             {
-                TextOutCentered(0, ly, line.c_str(), m_width, 0, 12, kRed, false);
+                TextOutCentered(0, ly, line.c_str(), m_width, 0, 12, kCollectionRed, false);
                 break;
             }
             TextOutA(12, ly, line.c_str(), static_cast<int>(line.size()), 0, 12, 0, false, false);
@@ -668,7 +668,7 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
             {
                 g_windowMgr.SendMsg(3);
                 const std::string& none = platform::AcpLiteral("책이 없습니다");
-                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(none.c_str()), kRed);
+                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(none.c_str()), kCollectionRed);
             }
             return 0;
         }

@@ -32,7 +32,7 @@ public:
     int64_t answer = 0;
 };
 
-struct Piece
+struct DrawnPiece
 {
     std::string name;
     int x, y, key;
@@ -42,11 +42,11 @@ struct Piece
 template <typename Bar> class RecordingBar : public Bar
 {
 public:
-    std::vector<Piece> pieces;
+    std::vector<DrawnPiece> pieces;
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const Piece& p : pieces)
+        for (const DrawnPiece& p : pieces)
             names.push_back(p.name);
         return names;
     }
