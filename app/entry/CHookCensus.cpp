@@ -516,11 +516,9 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
         {14, "SO1"},  // WID_MINIMAP_ZOOM
-        {21, "EQ1"},  // WID_NOTIFY_LEVEL_UP
         {27, "SO1"},  // WID_CHAT_ROOM_MAKE
         {29, "SO1"},  // WID_PASSWORD
         {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
-        {31, "EQ1"},  // WID_EXCHANGE
         {34, "SO2"},  // WID_MESSENGER_GROUP
         {37, "HU3"},  // WID_NEW_SKILL_LIST
         {38, "SO1"},  // WID_TIP_OF_THE_DAY
@@ -530,12 +528,8 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {44, "IT2"},  // WID_MERCHANT_ITEM_PURCHASE
         {45, "IT2"},  // WID_MERCHANT_ITEM_MY_SHOP
         {46, "SO1"},  // WID_SKILL_DESCRIBE
-        {47, "EQ1"},  // WID_CARD_ITEM_ILLUST
-        {49, "EQ1"},  // WID_NOTIFY_JOB_LEVEL_UP
-        {50, "EQ1"},  // WID_ITEM_PARAM_CHANGE_DISPLAY
         {53, "SO1"},  // WID_PARTY_SETTING
         {55, "SO1"},  // WID_SKILL_NAME_CHANGE
-        {58, "EQ1"},  // WID_NOTIFY_ITEM_OBTAIN
         {60, "SO2"},  // WID_GUILD_INFO_MANAGE
         {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
         {62, "SO2"},  // WID_GUILD_POSITION_MANAGE
@@ -544,8 +538,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {65, "SO2"},  // WID_GUILD_NOTICE
         {66, "SO2"},  // WID_GUILD_TOTAL_INFO
         {68, "SO2"},  // WID_FRIEND_OPTION
-        {73, "EQ1"},  // WID_ITEM_IDENTIFY
-        {74, "EQ1"},  // WID_ITEM_COMPOSITION
         {75, "SO2"},  // WID_GUILD_LEAVE_REASON_DESC
         {76, "SO2"},  // WID_GUILD_BAN_REASON_DESC
         {78, "HU2"},  // WID_ILLUST
@@ -556,18 +548,14 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {86, "HU3"},  // WID_EMOTION
         {87, "HU3"},  // WID_EMOTION_LIST
         {91, "SO1"},  // WID_PET_TAMING_DECEIVE
-        {94, "EQ1"},  // WID_MAKING_ARROW_LIST
         {95, "SO1"},  // WID_SELECT_CART
-        {99, "EQ1"},  // WID_SPELL_LIST
         {101, "SO1"}, // WID_GRAFFI_STRBOX
         {103, "SO1"}, // WID_PROHIBIT_LIST
-        {106, "EQ1"}, // WID_BOOK
         {107, "HU5"}, // WID_ITEM_REPAIR
         {111, "HU5"}, // WID_WEAPON_REFINE
         {112, "SO1"}, // WID_COMMAND_LIST
         {114, "IT2"}, // WID_SKILL_LIST
         {126, "IT2"}, // WID_SKILL_LIST2
-        {143, "EQ1"}, // WID_NOTIFY_QUEST
         {157, "DM3"}, // WID_ENTRY_QUEUE
         {174, "IT2"}, // WID_BUYING_STORE_MAKE
         {175, "IT2"}, // WID_BUYING_STORE_MIRROR_ITEM
@@ -579,7 +567,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {190, "EQ1"}, // WID_N_CASH_CALL
         {199, "SO1"}, // WID_SECOND_PASSWORD_INPUT
         {200, "SO1"}, // WID_SECOND_PASSWORD_EDIT
-        {201, "EQ1"}, // WID_MONSTER_DISPLAY
         {204, "HU2"}, // WID_QUEST_DISPLAY
         {207, "SO1"}, // WID_PARTY_SETTING2
         {208, "SO1"}, // WID_PARTY_INVITATION_TO

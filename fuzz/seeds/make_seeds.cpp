@@ -895,6 +895,39 @@ void SeedItemReplayBlocks()
     Seed("item_replay_blocks", "cart_cut", std::vector<uint8_t>(cart.begin(), cart.end() - 3));
 }
 
+// The item pick lists' replay states: the identify, card and making lists as they write
+// them, and the identify state cut inside its list.
+void SeedItemPickListReplay()
+{
+    auto u16s = [](std::initializer_list<uint16_t> values) {
+        std::vector<uint8_t> out;
+        for (uint16_t v : values)
+        {
+            out.push_back(static_cast<uint8_t>(v));
+            out.push_back(static_cast<uint8_t>(v >> 8));
+        }
+        return out;
+    };
+    std::vector<uint8_t> identify;
+    ItemReplayBlocks::Append(identify, 22300);
+    ItemReplayBlocks::Append(identify, 22303, u16s({0x0177, 8, 4, 2}));
+    ItemReplayBlocks::Append(identify, 22301);
+    Seed("item_pick_list_replay", "identify", identify);
+    Seed("item_pick_list_replay", "identify_cut", std::vector<uint8_t>(identify.begin(), identify.end() - 9));
+    std::vector<uint8_t> composition;
+    ItemReplayBlocks::Append(composition, 22350);
+    ItemReplayBlocks::Append(composition, 22353, u16s({0x017B, 10, 3, 9, 2}));
+    ItemReplayBlocks::Append(composition, 22351);
+    Seed("item_pick_list_replay", "composition", composition);
+    std::vector<uint8_t> making;
+    ItemReplayBlocks::Append(making, 22100);
+    ItemReplayBlocks::Append(making, 22103, u16s({1750, 0}));
+    ItemReplayBlocks::Append(making, 22103, u16s({0x1170, 1}));
+    ItemReplayBlocks::Append(making, 22102, u16s({4}));
+    ItemReplayBlocks::Append(making, 22101);
+    Seed("item_pick_list_replay", "making", making);
+}
+
 // The window manager's replay chunks as its writers make them, and a few that end early.
 void SeedReplayBlocks()
 {
@@ -1391,6 +1424,7 @@ int main(int argc, char** argv)
     SeedNameCards();
     SeedReplayBlocks();
     SeedItemReplayBlocks();
+    SeedItemPickListReplay();
     SeedReplayFiles();
     SeedReplayScene();
     SeedEffects();

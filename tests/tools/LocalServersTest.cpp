@@ -136,6 +136,50 @@ TEST(LocalServers, AChatLineCarrotsRainsCarrotsOnThePlayerAtThatLevel)
     }
 }
 
+TEST(LocalServers, ChatLinesBringUpTheBookTheLevelNoticesAndTheQuestNotice)
+{
+    using Packets = std::vector<std::vector<uint8_t>>;
+    const Packets book = LocalServers::ChatNoticePackets(LocalChatRequest("Aster : book 7001", 1));
+    ASSERT_EQ(book.size(), 1u);
+    EXPECT_EQ(book[0], PacketWriter(0x0294).U32(7001).U32(1).Done());
+
+    const Packets level = LocalServers::ChatNoticePackets(LocalChatRequest("Aster : level 12", 1));
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_EQ(level[0], PacketWriter(0x00B1).U16(11).U32(12).Done());
+    EXPECT_EQ(level[1], PacketWriter(0x00B1).U16(55).U32(12).Done());
+
+    const Packets quest = LocalServers::ChatNoticePackets(LocalChatRequest("Aster : quest 7002", 1));
+    ASSERT_EQ(quest.size(), 1u);
+    ASSERT_EQ(quest[0].size(), LocalServers::kQuestPacketSize) << "the fixed length the client expects";
+    const PacketReader r(quest[0]);
+    EXPECT_EQ(r.U16(0), 0x09F9u);
+    EXPECT_EQ(r.U32(2), 7002u);
+    EXPECT_EQ(r.U8(6), 1u);
+    EXPECT_EQ(r.U16(15), 0u);
+
+    for (const char* line : {"Aster : level 0", "Aster : level 1000", "Aster : book 0", "Aster : book", "Aster : quests 5",
+                             "Aster : effect 3"})
+        EXPECT_TRUE(LocalServers::ChatNoticePackets(LocalChatRequest(line, 1)).empty()) << line;
+}
+
+TEST(LocalServers, AMadeUpPartnerTradesThroughEveryStep)
+{
+    using Packets = std::vector<std::vector<uint8_t>>;
+    const Packets open = LocalServers::TradePackets(LocalChatRequest("Aster : trade 33", 1));
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0], PacketWriter(0x01F5).U8(3).U32(LocalServers::kTradePartnerNumber).U16(33).Done());
+    EXPECT_EQ(LocalServers::TradePackets(PacketWriter(0x00E8).U16(4).U32(2).Done()),
+              (Packets{PacketWriter(0x00EA).U16(4).U8(0).Done()}));
+    EXPECT_EQ(LocalServers::TradePackets(PacketWriter(0x00EB).Done()),
+              (Packets{PacketWriter(0x00EC).U8(0).Done(), PacketWriter(0x00EC).U8(1).Done()}));
+    EXPECT_EQ(LocalServers::TradePackets(PacketWriter(0x00EF).Done()), (Packets{PacketWriter(0x00F0).U8(0).Done()}));
+    EXPECT_EQ(LocalServers::TradePackets(PacketWriter(0x00ED).Done()), (Packets{PacketWriter(0x00EE).Done()}));
+    for (const std::vector<uint8_t>& other :
+         {LocalChatRequest("Aster : trade 0", 1), LocalChatRequest("Aster : hello", 1),
+          PacketWriter(0x00E8).U16(4).Done(), std::vector<uint8_t>{0xE8}})
+        EXPECT_TRUE(LocalServers::TradePackets(other).empty());
+}
+
 TEST(LocalServers, AChatLineCooldownGivesASkillInTheFirstSlotItsCooldownAndATimedStatus)
 {
     const struct

@@ -146,6 +146,51 @@ std::vector<uint8_t> LocalServers::ChatSpheresPacket(const std::vector<uint8_t>&
         .Done();
 }
 
+std::vector<std::vector<uint8_t>> LocalServers::ChatNoticePackets(const std::vector<uint8_t>& request)
+{
+    if (const int item = ChatLineNumber(request, "book"); item > 0)
+        return {PacketWriter(0x0294).U32(static_cast<uint32_t>(item)).U32(1).Done()};
+    if (const int level = ChatLineNumber(request, "level"); level >= 1 && level <= 999)
+        return {PacketWriter(0x00B1).U16(kBaseLevelParam).U32(static_cast<uint32_t>(level)).Done(),
+                PacketWriter(0x00B1).U16(kJobLevelParam).U32(static_cast<uint32_t>(level)).Done()};
+    if (const int quest = ChatLineNumber(request, "quest"); quest > 0)
+    {
+        // The quest, active, no start or end time, no targets; the three target entries
+        // stay empty.
+        PacketWriter p(0x09F9);
+        p.U32(static_cast<uint32_t>(quest)).U8(1).U32(0).U32(0).U16(0);
+        p.Zero(kQuestPacketSize - 17);
+        return {p.Done()};
+    }
+    return {};
+}
+
+std::vector<std::vector<uint8_t>> LocalServers::TradePackets(const std::vector<uint8_t>& request)
+{
+    if (request.size() < 2)
+        return {};
+    const PacketReader r(request);
+    switch (r.U16(0))
+    {
+    case 0x00F3:
+        if (const int level = ChatLineNumber(request, "trade"); level >= 1 && level <= 999)
+            return {PacketWriter(0x01F5).U8(3).U32(kTradePartnerNumber).U16(static_cast<uint32_t>(level)).Done()};
+        return {};
+    case 0x00E8:
+        if (request.size() < 8)
+            return {};
+        return {PacketWriter(0x00EA).U16(r.U16(2)).U8(0).Done()};
+    case 0x00EB:
+        return {PacketWriter(0x00EC).U8(0).Done(), PacketWriter(0x00EC).U8(1).Done()};
+    case 0x00EF:
+        return {PacketWriter(0x00F0).U8(0).Done()};
+    case 0x00ED:
+        return {PacketWriter(0x00EE).Done()};
+    default:
+        return {};
+    }
+}
+
 std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId)
 {
     const int level = ChatLineNumber(request, "carrots");
@@ -506,11 +551,20 @@ void LocalServers::Start()
                 ChatCarrotsPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
             !carrots.empty())
             s.Send(carrots);
+        for (const std::vector<uint8_t>& packet : ChatNoticePackets(p.bytes))
+            s.Send(packet);
+        for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))
+            s.Send(packet);
         if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
                 s.Send(packet);
     });
+    for (uint16_t id : {0x00E8, 0x00EB, 0x00EF, 0x00ED})
+        m_map.server.On(id, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))
+                s.Send(packet);
+        });
     m_map.Start();
     m_chars.mapPort = m_map.Port();
     m_chars.Start();

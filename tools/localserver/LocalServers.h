@@ -130,6 +130,20 @@ public:
     // other line.
     static std::vector<uint8_t> ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId);
     static constexpr int kCarrotSkill = 5036;
+    // What the map server says to the chat lines that bring up the notices: "book <item
+    // id>" opens that item's book at its first page (0x0294); "level <n>" (1..999) sets the
+    // base and the job level to n (0x00B1 for each); "quest <id>" adds that quest, active
+    // and without targets (0x09F9). Nothing for any other line.
+    static std::vector<std::vector<uint8_t>> ChatNoticePackets(const std::vector<uint8_t>& request);
+    // The trade with a made-up partner: the chat line "trade <level>" (1..999) opens it
+    // (0x01F5, accepted, with the partner's number and level); then an offer (0x00E8) is
+    // taken (0x00EA), a lock (0x00EB) is answered by the player's lock and the partner's
+    // (0x00EC twice), a commit (0x00EF) finishes the trade (0x00F0) and a cancel (0x00ED)
+    // ends it (0x00EE). Nothing for other requests.
+    static std::vector<std::vector<uint8_t>> TradePackets(const std::vector<uint8_t>& request);
+    static constexpr uint32_t kTradePartnerNumber = 4321;
+    static constexpr int kBaseLevelParam = 11, kJobLevelParam = 55;
+    static constexpr size_t kQuestPacketSize = 143;
     static constexpr int kCooldownSkill = 28, kCooldownSkillLevel = 3, kCooldownStatus = 37;
 
     // The cell the player last asked to walk to (the start cell before any walk).

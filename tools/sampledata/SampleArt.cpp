@@ -682,6 +682,14 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + menu + "bg_menu_old.tga", fixtures::Tga(220, 188, 32, std::vector<uint32_t>(220 * 188, 0xFF202838u))});
     // The map name label's picture.
     files.push_back({ui + "UIRenewal\\mapname\\bg_fieldname.bmp", SampleArtPanel(125, 25, 0xFF283040u, 0xFF485870u)});
+    // The notices: the level-up button, off and on, and the quest button.
+    files.push_back({ui + "UIRenewal\\lv_up_off.bmp", SampleArtPanel(63, 57, 0xFFF0D060u, 0xFF906010u)});
+    files.push_back({ui + "UIRenewal\\lv_up_on.bmp", SampleArtPanel(63, 57, 0xFFFFE890u, 0xFFB07010u)});
+    files.push_back({ui + "basic_interface\\quest_off.bmp", SampleArtPanel(43, 43, 0xFF90C0F0u, 0xFF305080u)});
+    files.push_back({ui + "basic_interface\\quest_on.bmp", SampleArtPanel(43, 43, 0xFFB0D8FFu, 0xFF406090u)});
+    // The full pictures of the two sample cards.
+    files.push_back({ui + "cardBmp\\moth.bmp", SampleArtPanel(300, 400, 0xFFE8DCC0u, 0xFF8A6A3Au)});
+    files.push_back({ui + "cardBmp\\reed.bmp", SampleArtPanel(300, 400, 0xFFC8DCB0u, 0xFF4A6A3Au)});
     // The icon a shortcut slot shows for a skill without a picture of its own.
     files.push_back({ui + "item\\am_berserkpitcher.bmp", SampleArtPanel(24, 24, 0xFFD08030u, 0xFF704010u)});
     // The sample skill's own icon, which a shortcut slot holding it shows.

@@ -579,7 +579,10 @@ std::vector<uint8_t> CastingChime()
 std::vector<SampleData::File> SampleEffects::Files()
 {
     const std::string folder = "data\\texture\\effect\\";
+    // The job level's effects play the same rising ring and star as the base level's.
     std::vector<SampleData::File> files = {{folder + "LevelUP.str", LevelUpClip()},
+                                           {folder + "angel.str", LevelUpClip()},
+                                           {folder + "JobLvUP.str", LevelUpClip()},
                                            {folder + "levelup_ring.bmp", RingTexture()},
                                            {folder + "levelup_star.bmp", StarTexture()},
                                            {folder + "ring_yellow.tga", YellowBandTexture()},

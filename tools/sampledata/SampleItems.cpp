@@ -26,6 +26,20 @@ SampleData::File ScrambledTable(const char* name, std::string text)
     return Table(name, text);
 }
 
+// The text of the field notes: the page colour code, a heading and 24 numbered notes
+// with a blank line between the two halves.
+std::string FieldNotesBook()
+{
+    std::string text = "%F4ECD8\r\n^0000A0Field Notes of the Sample Meadow^000000\r\n\r\n";
+    for (int i = 1; i <= 24; ++i)
+    {
+        text += "Note " + std::to_string(i) + ": the berries by the pond ripen a day later than the rest.\r\n";
+        if (i == 12)
+            text += "\r\n";
+    }
+    return text;
+}
+
 } // namespace
 
 std::vector<SampleData::File> SampleItems::Files()
@@ -85,6 +99,8 @@ std::vector<SampleData::File> SampleItems::Files()
         Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList.lub", "-- the groups are made by EnchantList_f\n"),
         Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
                                     "9001\t1\t1\t0\t0\t0\t0\t0\t0\r\n"),
+        // The field notes' book: a coloured page, two pages of lines.
+        Table("book\\7001.txt", FieldNotesBook()),
         // Three reputations in two groups; the ferry folk are listed once a point is earned.
         {"data\\ContentData\\Repute\\ReputeInfoData.bson",
          fixtures::ReputeInfoBytes({{"1", "Meadow Wardens", 30000, 5000, "VISIBLE_TRUE"},

@@ -11,6 +11,27 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {93, " asks you to trade."},
         {103, "Party"},
         {105, "Status"},
+        // The item-obtain notice, the attack and defence comparison and the card picture.
+        {696, "  x %d"},
+        {269, "Attack"},
+        {270, "Defence"},
+        {527, "Item name"},
+        // The book's buttons.
+        {1296, "Bookmark"},
+        {1297, "Previous page"},
+        {1298, "Next page"},
+        {1299, "Close"},
+        // The pick lists.
+        {521, "Identify"},
+        {522, "Insert card"},
+        {697, "Spells"},
+        // The trade window.
+        {206, "Trade"},
+        {602, "Type a number."},
+        {1831, "Keep a picture"},
+        {1832, "Trade with %s"},
+        {2467, "At most 1,000,000,000 Vodo can be offered. Offer that much?"},
+        {2600, "%s (%d options)"},
         // The equipment, status and item description windows.
         {104, "Equipment"},
         {170, " is put on."},

@@ -95,7 +95,7 @@ void UISpriteButton::DrawClip(const Loaded& res, const CSprClip& clip, int x, in
 }
 
 void UISpriteButton::DrawSpriteClip(UIWindow& window, const CSprRes& spr, const uint32_t* palette,
-                                    const CSprClip& clip, int x, int y)
+                                    const CSprClip& clip, int x, int y, int boxWidth, int boxHeight)
 {
     if (!window.m_surface)
         return;
@@ -126,7 +126,8 @@ void UISpriteButton::DrawSpriteClip(UIWindow& window, const CSprRes& spr, const 
     const uint32_t argb = static_cast<uint32_t>(clip.color[3]) << 24 |
                           static_cast<uint32_t>(clip.color[0]) << 16 |
                           static_cast<uint32_t>(clip.color[1]) << 8 | clip.color[2];
-    window.m_surface->DrawTexture(0, 0, window.m_width, window.m_height, texture, image->width, image->height,
+    window.m_surface->DrawTexture(0, 0, boxWidth > 0 ? boxWidth : window.m_width,
+                                  boxHeight > 0 ? boxHeight : window.m_height, texture, image->width, image->height,
                            image->halvedWidth ? 2.0f : 1.0f, image->halvedHeight ? 2.0f : 1.0f, argb,
                            (clip.flags & 1) != 0, x, y, srcX, srcY);
 }

@@ -63,9 +63,10 @@ protected:
 
 public:
     // One clip's image (palette images through the renderer's atlas, true-colour images
-    // with their own texture) blitted into a window's surface at (x, y) in the clip's colour.
+    // with their own texture) blitted into a window's surface at (x, y) in the clip's colour,
+    // cut to the box from the window's corner (0: the window's own width or height).
     static void DrawSpriteClip(UIWindow& window, const CSprRes& spr, const uint32_t* palette, const CSprClip& clip,
-                               int x, int y);
+                               int x, int y, int boxWidth = 0, int boxHeight = 0);
 
 protected:
     // Moves the frame on once (action and frame back to 0 past the ends).

@@ -2,9 +2,32 @@
 
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/windows/UIBookWnd.h"
+#include "ui/windows/UICardItemIllustWnd.h"
 #include "ui/windows/UIEquipWnd.h"
+#include "ui/windows/UIExchangeWnd.h"
 #include "ui/windows/UIItemCollectionWnd.h"
+#include "ui/windows/UIItemCompositionWnd.h"
+#include "ui/windows/UIItemIdentifyWnd.h"
+#include "ui/windows/UIItemParamChangeDisplayWnd.h"
+#include "ui/windows/UIMakingArrowListWnd.h"
+#include "ui/windows/UIMonsterDisplayWnd.h"
+#include "ui/windows/UINotifyItemObtainWnd.h"
+#include "ui/windows/UINotifyJobLevelUpWnd.h"
+#include "ui/windows/UINotifyLevelUpWnd.h"
+#include "ui/windows/UINotifyQuestWnd.h"
+#include "ui/windows/UISpellListWnd.h"
 #include "ui/windows/UIStatusWnd.h"
+
+namespace
+{
+
+template <class W> UIWindow* Make(const UIWindowIdRow&)
+{
+    return new W;
+}
+
+} // namespace
 
 void EquipWindows::RegisterWindowClasses()
 {
@@ -13,4 +36,26 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_STATUS, [](const UIWindowIdRow&) -> UIWindow* { return new UIStatusWnd; });
     UIWindowFactory::Register(WID_ITEM_COLLECTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIItemCollectionWnd(WID_ITEM_COLLECTION); });
+    UIWindowFactory::Register(WID_NOTIFY_LEVEL_UP, Make<UINotifyLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_JOB_LEVEL_UP, Make<UINotifyJobLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_QUEST, Make<UINotifyQuestWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_ITEM_OBTAIN, Make<UINotifyItemObtainWnd>);
+    UIWindowFactory::Register(WID_ITEM_PARAM_CHANGE_DISPLAY, Make<UIItemParamChangeDisplayWnd>);
+    UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, Make<UICardItemIllustWnd>);
+    UIWindowFactory::Register(WID_MONSTER_DISPLAY, Make<UIMonsterDisplayWnd>);
+    UIWindowFactory::Register(WID_BOOK, Make<UIBookWnd>);
+    UIWindowFactory::Register(WID_ITEM_IDENTIFY, Make<UIItemIdentifyWnd>);
+    UIWindowFactory::Register(WID_ITEM_COMPOSITION, Make<UIItemCompositionWnd>);
+    UIWindowFactory::Register(WID_MAKING_ARROW_LIST, Make<UIMakingArrowListWnd>);
+    UIWindowFactory::Register(WID_SPELL_LIST, Make<UISpellListWnd>);
+    UIWindowFactory::Register(WID_EXCHANGE, Make<UIExchangeWnd>);
+}
+
+void EquipWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS, WID_ITEM_COLLECTION, WID_NOTIFY_LEVEL_UP, WID_NOTIFY_JOB_LEVEL_UP,
+                   WID_NOTIFY_QUEST, WID_NOTIFY_ITEM_OBTAIN, WID_ITEM_PARAM_CHANGE_DISPLAY, WID_CARD_ITEM_ILLUST,
+                   WID_MONSTER_DISPLAY, WID_BOOK, WID_ITEM_IDENTIFY, WID_ITEM_COMPOSITION, WID_MAKING_ARROW_LIST,
+                   WID_SPELL_LIST, WID_EXCHANGE})
+        UIWindowFactory::Unregister(id);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 // The character windows: equipment (own and another character's), status and the item
-// description, with their classes for the window factory.
+// description, with the windows around them (the level-up, job-level and quest notices,
+// the item-obtain notice, the parameter-change display, the card illustration, the
+// monster display and the book), the item pick lists (identify, card, making and spell
+// lists) and the trade window, with their classes for the window factory.
 class EquipWindows
 {
 public:
     static void RegisterWindowClasses();
+    static void UnregisterWindowClasses();
 };

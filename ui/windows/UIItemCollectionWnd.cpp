@@ -145,6 +145,8 @@ void UIItemCollectionWnd::OnCreate(int cx, int cy)
     m_viewer->m_bgRed = static_cast<int>(chip & 0xFF);
     m_viewer->m_bgGreen = static_cast<int>((chip >> 8) & 0xFF);
     m_viewer->m_bgBlue = static_cast<int>((chip >> 16) & 0xFF);
+    // The viewer paints its text area in its own background colour: the window's.
+    m_viewer->m_bgColor = 0xFF000000u | chip;
     AddChild(m_viewer);
     m_closeButton = AddCloseButton("ESC", cx);
 

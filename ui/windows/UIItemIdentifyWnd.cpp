@@ -1,12 +1,20 @@
 #include "ui/windows/UIItemIdentifyWnd.h"
 
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIRectInfo.h"
 #include "ui/UIReplayHooks.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIScrollBar.h"
+#include "ui/windows/ItemReplayBlocks.h"
 #include "ui/windows/UIDialogParts.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace
 {
@@ -22,15 +30,16 @@ constexpr int kEmptyMsg = 75;
 constexpr int kButtonMsg = 6;
 constexpr int kMaxWheelStep = 3;
 // The replay state: the list as the list packet that fills it, between two empty blocks.
-constexpr uint16_t kStateBegin = 22300;
-constexpr uint16_t kStateEnd = 22301;
-constexpr uint16_t kStateList = 22303;
-constexpr uint16_t kListPacket = 0x0177;
 
 void PutU16(std::vector<uint8_t>& out, uint32_t v)
 {
     out.push_back(static_cast<uint8_t>(v));
     out.push_back(static_cast<uint8_t>(v >> 8));
+}
+
+uint32_t ReadU16(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8;
 }
 
 } // namespace
@@ -101,10 +110,16 @@ bool UIItemIdentifyWnd::GetSelectedItem(ITEM_RECORD& out) const
 
 void UIItemIdentifyWnd::Press(intptr_t button, intptr_t b, intptr_t c, intptr_t d)
 {
-    // The event keeps the entry chosen in the third value; a replay hands it back there.
-    RecordUIEvent(static_cast<int>(button), static_cast<int>(b), m_selection, static_cast<int>(d));
+    // The event keeps the entry chosen in its selection value; a replay hands it back there.
+    const bool fourth = SelectionSlot() == 3;
+    RecordUIEvent(static_cast<int>(button), static_cast<int>(b), fourth ? static_cast<int>(c) : m_selection,
+                  fourth ? m_selection : static_cast<int>(d));
     if (UIReplayPlaying())
-        m_selection = static_cast<int>(c);
+    {
+        m_selection = static_cast<int>(fourth ? d : c);
+        if (fourth)
+            Invalidate();
+    }
     if (button == kOk)
         OnOk(m_selection);
     else if (button == kCancel)
@@ -149,7 +164,17 @@ int64_t UIItemIdentifyWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
     int64_t answer = 0;
     if (HandleListMsg(msg, a, b, c, d, answer))
         return answer;
-    return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
+    switch (msg)
+    {
+    case kMsgLayout:
+        ApplyLayout(a);
+        return 0;
+    case kMsgRestore:
+        RestoreReplayState(reinterpret_cast<const uint8_t*>(a), static_cast<size_t>(b));
+        return 0;
+    default:
+        return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
+    }
 }
 
 void UIItemIdentifyWnd::OnLBtnDown(int x, int y)
@@ -189,22 +214,33 @@ void UIItemIdentifyWnd::OnWheel(int delta)
     SendMsg(m_scrollBar, kScrollMsg, delta < 0 ? step : -step);
 }
 
+void UIItemIdentifyWnd::DrawEntry(size_t position, int y)
+{
+    const ITEM_RECORD& item = m_items[position];
+    DrawItemIcon(8, y, &item, false);
+    DrawItemNameWrapped(40, y, &item, 0, false);
+    if (item.grade >= 1)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, "grade_enchant\\grade_icon%d.bmp", item.grade);
+        DrawBitmap(8, y + 12, GetUIBitmap(UIPath(name)), 1);
+    }
+}
+
 void UIItemIdentifyWnd::OnDraw()
 {
-    DrawFrameSkin(0, 0, 0, 0);
-    TextOutA(18, 3, DrawnTitle().c_str(), -1, 0, 12, 0x000000, false, false);
+    const int bar = DrawTitleBar(false, DrawnTitle().c_str(), 0);
+    DrawBody(bar, 0, nullptr);
+    DrawButtonBar(2, 0, 1);
     int drawn = 0;
     for (size_t n = static_cast<size_t>(m_firstRow) * kColumns; n < m_items.size(); ++n)
     {
         if (drawn >= kVisibleRows * kColumns)
             break;
         const int y = kFirstRowY + kRowHeight * (drawn / kColumns);
-        const ITEM_RECORD& item = m_items[n];
         if (static_cast<int>(n) == m_selection)
             FillRect(5, y - 3, m_width - 24, 30, SkinColorChip(6, 2));
-        DrawItemIcon(8, y, &item, false);
-        const std::string name = CSessionMgr::GetItemDisplayName(item);
-        TextOutA(40, y, name.c_str(), -1, 0, 12, 0x000000, false, false);
+        DrawEntry(n, y);
         ++drawn;
     }
 }
@@ -212,27 +248,121 @@ void UIItemIdentifyWnd::OnDraw()
 std::vector<uint8_t> UIItemIdentifyWnd::MakeTlvRecord(uint16_t tag, const std::vector<uint8_t>& data)
 {
     std::vector<uint8_t> out;
-    PutU16(out, tag);
-    const auto length = static_cast<uint32_t>(data.size());
-    PutU16(out, length & 0xFFFF);
-    PutU16(out, length >> 16);
-    out.insert(out.end(), data.begin(), data.end());
+    ItemReplayBlocks::Append(out, static_cast<int16_t>(tag), data);
     return out;
 }
 
 std::vector<uint8_t> UIItemIdentifyWnd::GetReplayState()
 {
+    const ReplayForm form = Form();
     // A list longer than one packet can say is cut to what the length field holds.
     const size_t count = std::min<size_t>(m_items.size(), (0xFFFF - 4) / 2);
     std::vector<uint8_t> list;
-    PutU16(list, kListPacket);
+    PutU16(list, form.packet);
     PutU16(list, static_cast<uint32_t>(4 + 2 * count));
     for (size_t i = 0; i < count; ++i)
         PutU16(list, static_cast<uint32_t>(m_items[i].index));
-    std::vector<uint8_t> out = MakeTlvRecord(kStateBegin, {});
-    const std::vector<uint8_t> listBlock = MakeTlvRecord(kStateList, list);
+    std::vector<uint8_t> out = MakeTlvRecord(form.begin, {});
+    const std::vector<uint8_t> listBlock = MakeTlvRecord(form.list, list);
     out.insert(out.end(), listBlock.begin(), listBlock.end());
-    const std::vector<uint8_t> end = MakeTlvRecord(kStateEnd, {});
+    const std::vector<uint8_t> end = MakeTlvRecord(form.end, {});
     out.insert(out.end(), end.begin(), end.end());
     return out;
+}
+
+bool UIItemIdentifyWnd::RestoreReplayState(const uint8_t* data, size_t size)
+{
+    const ReplayForm form = Form();
+    std::vector<ItemReplayBlocks::Block> blocks;
+    if (!ItemReplayBlocks::Read(data, size, static_cast<int16_t>(form.begin), &blocks))
+        return false;
+    for (const ItemReplayBlocks::Block& block : blocks)
+    {
+        const auto tag = static_cast<uint16_t>(block.tag);
+        if (tag == form.end)
+            return true;
+        if (!RestoreBlock(tag, data + block.offset, block.length))
+            return false;
+    }
+    return true;
+}
+
+bool UIItemIdentifyWnd::RestoreBlock(uint16_t tag, const uint8_t* data, size_t size)
+{
+    const ReplayForm form = Form();
+    if (tag != form.list)
+        return true;
+    // The list packet: id, length, then 16-bit inventory indexes up to its own length,
+    // which may not run past the block.
+    if (size < 4 || ReadU16(data) != form.packet)
+        return false;
+    const size_t length = ReadU16(data + 2);
+    if (length < 4 || length > size)
+        return false;
+    std::vector<int> indexes;
+    for (size_t at = 4; at + 2 <= length; at += 2)
+        indexes.push_back(static_cast<int16_t>(ReadU16(data + at)));
+    FillFromIndexes(indexes);
+    return true;
+}
+
+void UIItemIdentifyWnd::FillFromIndexes(const std::vector<int>& indexes)
+{
+    SendMsg(this, 75);
+    for (int index : indexes)
+    {
+        const ITEM_RECORD item = g_sessionMgr.GetInventoryItem(index);
+        if (item.index != 0)
+            SendMsg(this, 31, 0, item.index);
+    }
+    SendMsg(this, 60);
+}
+
+void UIItemIdentifyWnd::ApplyLayout(intptr_t record)
+{
+    m_windowInfo = reinterpret_cast<UIRectInfo*>(record);
+    if (!m_windowInfo)
+        return;
+    UIRectInfo& r = *m_windowInfo;
+    const int sw = g_windowMgr.m_screenWidth, sh = g_windowMgr.m_screenHeight;
+    if (r.width != kSize || r.height != kSize || r.x < 0 || r.y < 0 || r.x + r.width > sw || r.y + r.height > sh)
+    {
+        r.x = (sw - 640) / 2 + 200;
+        r.y = sh * 200 / 480;
+        r.width = kSize;
+        r.height = kSize;
+    }
+    Move(r.x, r.y);
+}
+
+void UIItemIdentifyWnd::SaveInfo()
+{
+    if (!m_windowInfo)
+        return;
+    m_windowInfo->x = m_x;
+    m_windowInfo->y = m_y;
+    m_windowInfo->width = m_width;
+    m_windowInfo->height = m_height;
+}
+
+void UIItemIdentifyWnd::Request(int msg, intptr_t a, intptr_t b)
+{
+    if (CMode* game = g_modeMgr.GetGameMode())
+        game->SendMsg(msg, a, b);
+}
+
+void UIItemIdentifyWnd::OnOk(int selection)
+{
+    if (selection < 0)
+        return;
+    ITEM_RECORD item;
+    if (GetItemAt(selection, item))
+        Request(kIdentifyMsg, item.index);
+    g_windowMgr.DeleteWindow(WindowId());
+}
+
+void UIItemIdentifyWnd::OnCancel()
+{
+    Request(kIdentifyMsg, -1);
+    g_windowMgr.DeleteWindow(WindowId());
 }

@@ -109,6 +109,8 @@ TEST_F(ItemDescription, EquipmentGetsTheCardRowAndTheHeightStaysWithinItsLimits)
     EXPECT_EQ(w->m_height, 175);
     // The viewer and the grip follow the height.
     EXPECT_EQ(w->Viewer()->m_height, 175 - 69);
+    // The text area is painted in the window's own colour, not the viewer's default.
+    EXPECT_EQ(w->Viewer()->m_bgColor, 0xFF000000u | UIFrameWnd::SkinColorChip(2, 2));
 
     UIItemCollectionWnd* plain = Show(Item(501));
     ASSERT_NE(plain, nullptr);
