@@ -173,19 +173,33 @@ int ChangeDirectoryOfDatas(lua_State* L)
     return 0;
 }
 
-// Effect setters: key, property, then any number of values.
+// Effect setters: key, property, then any number of values. The values are numbers but for
+// one name (a texture or a clip file), which goes as the text; a second name or any other
+// kind is refused as a bad argument before anything is set.
 int SetEffect(lua_State* L, int effectId, int firstArg)
 {
     const int key = LuaToInt(L, firstArg);
     const int property = LuaToInt(L, firstArg + 1);
     const int top = lua_gettop(L);
+    int textArg = 0;
     for (int i = firstArg + 2; i <= top; ++i)
-        luaL_checknumber(L, i);
+    {
+        if (lua_isnumber(L, i))
+            continue;
+        if (lua_type(L, i) == LUA_TSTRING && textArg == 0)
+            textArg = i;
+        else
+            luaL_checknumber(L, i);
+    }
     std::vector<double> values;
     for (int i = firstArg + 2; i <= top; ++i)
-        values.push_back(lua_tonumber(L, i));
+        if (i != textArg)
+            values.push_back(lua_tonumber(L, i));
+    size_t length = 0;
+    const char* text = textArg ? lua_tolstring(L, textArg, &length) : nullptr;
     if (g_shellHooks.scripts.setEffectInfo)
-        g_shellHooks.scripts.setEffectInfo(effectId, key, property, values);
+        g_shellHooks.scripts.setEffectInfo(effectId, key, property, values,
+                                           text ? std::string(text, length) : std::string());
     return 0;
 }
 

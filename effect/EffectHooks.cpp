@@ -28,9 +28,11 @@ namespace
 {
 
 constexpr int kStrFileEffectId = 1412;
+constexpr int kWindEffectId = 2343;
 enum ToolField
 {
     FIELD_RESTART = 0,
+    FIELD_WIND_TEXTURE = 10,
     FIELD_STR_FILE = 47,
     FIELD_RENDER_FLAGS = 48,
     FIELD_ZOOM = 49,
@@ -140,9 +142,7 @@ void InstallEffectHooks()
         const std::vector<CEffect*>* list = g_effectMgr ? g_effectMgr->GetOwnerList(ownerId) : nullptr;
         return list && !list->empty();
     };
-    g_shellHooks.scripts.setEffectInfo = [](int effectId, int index, int code, const std::vector<double>& values) {
-        SetEffectToolField(effectId, index, code, values, std::string());
-    };
+    g_shellHooks.scripts.setEffectInfo = &SetEffectToolField;
     // The character preview window plays its effect through a handle.
     g_renderTargetWindowHooks.launchEffect = [](int32_t effectId, float x, float y, float z) -> IPreviewEffect* {
         return CPreviewEffectLink::Launch(effectId, x, y, z);
@@ -194,6 +194,13 @@ void SetEffectToolField(int effectId, int index, int code, const std::vector<dou
         return;
     if (code == FIELD_RESTART)
         return effect->Reset();
+    // The wind's ribbons take the new texture when they are built again.
+    if (effectId == kWindEffectId && code == FIELD_WIND_TEXTURE)
+    {
+        if (!text.empty())
+            effect->SetTexture(text);
+        return;
+    }
     if (effectId != kStrFileEffectId)
         return effect->SetScriptField(code, values);
     const double first = values.empty() ? 0.0 : values[0];

@@ -21,6 +21,7 @@ void DestroyEffectDataList();
 
 // An effect-tool setter of the Lua scripts: field code of the index-th tracked effect of
 // the id. Code 0 restarts it; effect 1412 takes 47 a file (text), 48 render flags, 49 a
-// zoom and 50 an alpha factor (clamped to 0..1). Nothing when there is no such effect.
+// zoom and 50 an alpha factor (clamped to 0..1); effect 2343 takes 10 its ribbon texture
+// (text), used from the next rebuild. Nothing when there is no such effect.
 void SetEffectToolField(int effectId, int index, int code, const std::vector<double>& values,
                         const std::string& text);

@@ -145,7 +145,11 @@ struct CShellHooks
         std::function<void(int tab, int skillId, const std::string& idName, int a, int b, int c)> addTreeSkill;
         // Appends a prerequisite; false when the skill is not in the tree or not valid.
         std::function<bool(int skillId, int needId, int needLevel)> addNeedSkill;
-        std::function<void(int effectId, int key, int property, const std::vector<double>& values)> setEffectInfo;
+        // The values after the property; text is the one string among them (a file or
+        // texture name), empty when all are numbers.
+        std::function<void(int effectId, int key, int property, const std::vector<double>& values,
+                           const std::string& text)>
+            setEffectInfo;
         std::function<void(const std::string& map, const std::string& text)> addDavivServiceMap;
         std::function<void(const std::string& map, int x, int y)> addMiniMapException;
         std::function<void(int id, const std::vector<std::string>& texts, const std::vector<int>& numbers)>

@@ -164,7 +164,8 @@ TEST_F(ClientLuaTest, ScriptsFeedTheGameSubsystems)
     g_shellHooks.scripts.addTreeSkill = [&](int tab, int id, const std::string& name, int, int, int) {
         seen.push_back("skill " + std::to_string(tab) + " " + std::to_string(id) + " " + name);
     };
-    g_shellHooks.scripts.setEffectInfo = [&](int effect, int key, int prop, const std::vector<double>& v) {
+    g_shellHooks.scripts.setEffectInfo = [&](int effect, int key, int prop, const std::vector<double>& v,
+                                             const std::string&) {
         seen.push_back("effect " + std::to_string(effect) + " " + std::to_string(key) + " " + std::to_string(prop) +
                        " n" + std::to_string(v.size()));
     };
@@ -184,6 +185,39 @@ TEST_F(ClientLuaTest, ScriptsFeedTheGameSubsystems)
     const std::vector<std::string> expected = {"skill 1 5 SM_BASH", "effect 500 7 2 n1", "effect 2343 3 4 n3",
                                                "window 328 t2 n2", "window 290 t0 n2"};
     EXPECT_EQ(seen, expected);
+}
+
+TEST_F(ClientLuaTest, EffectSettersTakeOneNameAmongTheirNumbers)
+{
+    std::string seen;
+    g_shellHooks.scripts.setEffectInfo = [&](int effect, int key, int prop, const std::vector<double>& v,
+                                             const std::string& text) {
+        seen = std::to_string(effect) + " " + std::to_string(key) + " " + std::to_string(prop) + " [";
+        for (double d : v)
+            seen += std::to_string(static_cast<int>(d)) + " ";
+        seen += "] '" + text + "'";
+    };
+    struct Case
+    {
+        const char* call;
+        const char* seen; // empty: the call is refused and nothing is set
+    };
+    const Case cases[] = {
+        {"SetWindEffectInfo(0, 10, 'effect\\\\leaf.tga')", "2343 0 10 [] 'effect\\leaf.tga'"},
+        {"SetEZ2STRInfo(2, 47, 'glow.str')", "1412 2 47 [] 'glow.str'"},
+        // A number written as text stays a number.
+        {"SetWindEffectInfo(1, 6, 150, '20', 0, 255)", "2343 1 6 [150 20 0 255 ] ''"},
+        {"SetOtherEffectInfo(500, 3, 9, 4, 'a.tga', 5)", "500 3 9 [4 5 ] 'a.tga'"},
+        {"SetWindEffectInfo(0, 10, 'a.tga', 'b.tga')", ""},
+        {"SetWindEffectInfo(0, 10, {})", ""},
+    };
+    for (const Case& c : cases)
+    {
+        seen.clear();
+        const std::string result = Eval(c.call);
+        EXPECT_EQ(seen, c.seen) << c.call;
+        EXPECT_EQ(result.rfind("error:", 0) == 0, *c.seen == 0) << c.call << " gave " << result;
+    }
 }
 
 TEST_F(ClientLuaTest, DataFoldersMoveOnlyBelowTheProgramFolder)

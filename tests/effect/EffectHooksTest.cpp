@@ -162,13 +162,13 @@ TEST_F(EffectHooksTest, TheScriptSettersReachTheTrackedMapEffects)
     CEffect* second = Launch(0, 1412);
     auto* str = dynamic_cast<CEZ2STREffect*>(second);
     ASSERT_NE(str, nullptr);
-    g_shellHooks.scripts.setEffectInfo(1412, 1, 49, {2.5});
+    g_shellHooks.scripts.setEffectInfo(1412, 1, 49, {2.5}, {});
     EXPECT_FLOAT_EQ(str->GetParticle()->zoom, 2.5f);
-    g_shellHooks.scripts.setEffectInfo(1412, 1, 50, {7.0});
+    g_shellHooks.scripts.setEffectInfo(1412, 1, 50, {7.0}, {});
     EXPECT_FLOAT_EQ(str->GetParticle()->alphaFactor, 1.0f);
-    g_shellHooks.scripts.setEffectInfo(1412, 1, 48, {13.0});
+    g_shellHooks.scripts.setEffectInfo(1412, 1, 48, {13.0}, {});
     EXPECT_EQ(str->GetParticle()->renderFlags, 13);
-    g_shellHooks.scripts.setEffectInfo(1412, 2, 49, {9.0}); // no third effect: nothing
+    g_shellHooks.scripts.setEffectInfo(1412, 2, 49, {9.0}, {}); // no third effect: nothing
     SetEffectToolField(1412, 0, 47, {}, "other.str");
     EXPECT_EQ(env.loadedClips.back(), "other.str");
     (void)first;

@@ -180,6 +180,85 @@ TEST(LocalServers, AMadeUpPartnerTradesThroughEveryStep)
         EXPECT_TRUE(LocalServers::TradePackets(other).empty());
 }
 
+TEST(LocalServers, AChatLineCoinsOrSoulsBringsTheCompanionWithThemBesideThePlayer)
+{
+    const struct
+    {
+        std::string line;
+        uint16_t packet; // 0: no packets
+        int job;
+        int count;
+    } cases[] = {
+        {"Aster : coins 7", 0x01D0, LocalServers::kCoinJob, 7},
+        {"Aster : coins 0", 0x01D0, LocalServers::kCoinJob, 0},
+        {"Aster : coins 10", 0x01D0, LocalServers::kCoinJob, 10},
+        {"Aster : souls 4", 0x0B73, LocalServers::kSoulJob, 4},
+        {"Aster : souls 25", 0x0B73, LocalServers::kSoulJob, 25},
+        {"Aster : coins 11", 0, 0, 0},
+        {"Aster : souls 26", 0, 0, 0},
+        {"Aster : souls", 0, 0, 0},
+        {"Aster : effect 7", 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const auto packets = LocalServers::ChatCompanionPackets(LocalChatRequest(c.line, 1), 30, 40);
+        if (c.packet == 0)
+        {
+            EXPECT_TRUE(packets.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(packets.size(), 3u) << c.line;
+        // Out of sight, then in view again with the job of the line, two cells east of the
+        // player, and then its coins or souls.
+        const PacketReader gone(packets[0]);
+        EXPECT_EQ(gone.U16(0), 0x0080u);
+        EXPECT_EQ(gone.U32(2), LocalServers::kCompanionId);
+        const PacketReader entry(packets[1]);
+        EXPECT_EQ(entry.U16(0), 0x0858u);
+        EXPECT_EQ(entry.U16(2), packets[1].size());
+        EXPECT_EQ(entry.U8(4), 0u); // a player
+        EXPECT_EQ(entry.U32(5), LocalServers::kCompanionId);
+        EXPECT_EQ(entry.U16(19), static_cast<uint32_t>(c.job)) << c.line;
+        const uint32_t b0 = entry.U8(59), b1 = entry.U8(60), b2 = entry.U8(61);
+        EXPECT_EQ((b0 << 2) | (b1 >> 6), 32u);
+        EXPECT_EQ(((b1 & 0x3F) << 4) | (b2 >> 4), 40u);
+        ASSERT_EQ(packets[2].size(), 8u);
+        const PacketReader carried(packets[2]);
+        EXPECT_EQ(carried.U16(0), c.packet) << c.line;
+        EXPECT_EQ(carried.U32(2), LocalServers::kCompanionId);
+        EXPECT_EQ(carried.U16(6), static_cast<uint32_t>(c.count)) << c.line;
+    }
+}
+
+TEST(LocalServers, AChatLineCastHasThePlayerCastTheConeSkillThatLong)
+{
+    const struct
+    {
+        std::string line;
+        uint32_t ms; // 0: no packet
+    } cases[] = {{"Aster : cast 3", 3000}, {"Aster : cast 60", 60000}, {"Aster : cast 0", 0},
+                 {"Aster : cast 61", 0},   {"Aster : cast", 0},        {"Aster : coins 3", 0}};
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> packet =
+            LocalServers::ChatCastPacket(LocalChatRequest(c.line, 1), 0x01020304, 30, 40);
+        if (c.ms == 0)
+        {
+            EXPECT_TRUE(packet.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(packet.size(), 24u) << c.line;
+        const PacketReader r(packet);
+        EXPECT_EQ(r.U16(0), 0x013Eu);
+        EXPECT_EQ(r.U32(2), 0x01020304u); // the caster
+        EXPECT_EQ(r.U32(6), 0u);          // on the ground
+        EXPECT_EQ(r.U16(10), 30u);
+        EXPECT_EQ(r.U16(12), 40u);
+        EXPECT_EQ(r.U16(14), static_cast<uint32_t>(LocalServers::kConeSkill));
+        EXPECT_EQ(r.U32(20), c.ms) << c.line;
+    }
+}
+
 TEST(LocalServers, AChatLineCooldownGivesASkillInTheFirstSlotItsCooldownAndATimedStatus)
 {
     const struct

@@ -294,6 +294,10 @@ int SampleRunEmotionPixels(int x, int y, int w, int h)
 // head, typed into the chat line; and an item of the inventory (opened from the menu
 // bar's Items icon) dragged over the map, its picture at the mouse. The drag ends where
 // it began. True once both are saved.
+// The name of the item the player links into chat: the knife the inventory shows, by the
+// item tables of the sample data, with its two card slots.
+constexpr const char* kLinkedItemName = "Tin Knife [2]";
+
 bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
 {
     constexpr int kEmotionBox = 160, kEmotionPixels = 40, kCallsShown = 20, kItemsIcon = 2;
@@ -443,11 +447,78 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
         return false;
     }
-    // Last, two effects the map server starts on the player when asked on the chat line,
-    // each kept some frames after it first shows: the level-up effect, its ring and star
-    // over the player; then the star sphere growing around the player with its ring.
-    static int effectTypedAt = -1, effectAt = -1, sphereTypedAt = -1, sphereAt = -1;
+    // Then the item linked into chat as a player links it: the chat line takes the
+    // keyboard (a click into it), the item is clicked with Shift held, and Enter sends the
+    // line; the map server's echo shows the link by the item's name in the chat window.
+    static int linkFrom = -1, linkSentAt = -1, linkShownAt = -1;
     if (call < pressAt + 8 + kCallsShown + 10)
+        return false;
+    if (linkFrom < 0)
+    {
+        linkFrom = call;
+        const auto* chat = dynamic_cast<const UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT));
+        if (chat && g_windowMgr.GetFocusEdit() != chat->ChatLine())
+            SampleRunClickChatLine();
+        return false;
+    }
+    // Shift goes down, the item is pressed and let go, and Shift comes up, each some calls
+    // apart as a hand does it.
+    if (call == linkFrom + 4)
+    {
+        const auto* chat = dynamic_cast<const UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT));
+        const UIWindow* focus = g_windowMgr.GetFocusEdit();
+        log << "keyboard with " << (chat && focus == chat->ChatLine() ? "the chat line" : focus ? "another edit" : "no edit")
+            << "\n";
+        queue.Post(platform::WindowMsg{platform::WM_KEYDOWN, platform::VK_SHIFT, 1, 0, 0});
+    }
+    if (call == linkFrom + 6)
+    {
+        queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
+        queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, pressX, pressY});
+    }
+    if (call == linkFrom + 10)
+        queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
+    if (call == linkFrom + 12)
+        queue.Post(platform::WindowMsg{platform::WM_KEYUP, platform::VK_SHIFT, kSampleRunRelease, 0, 0});
+    if (call < linkFrom + 16)
+        return false;
+    if (linkSentAt < 0)
+    {
+        const auto* chat = dynamic_cast<const UINewChatWnd*>(g_windowMgr.GetWindow(WID_NEW_CHAT));
+        const std::string typed = chat && chat->ChatLine() ? chat->ChatLine()->GetText() : std::string();
+        log << "chat line holds \"" << typed << "\"\n";
+        SampleRunPress(platform::VK_RETURN);
+        linkSentAt = call;
+        return false;
+    }
+    if (linkShownAt < 0)
+    {
+        if (SampleRunChatLines().find(kLinkedItemName) != std::string::npos)
+            linkShownAt = call;
+        else if (call > linkSentAt + 400)
+        {
+            log << "no link shown\n";
+            linkShownAt = call;
+        }
+        return false;
+    }
+    if (call < linkShownAt + kCallsShown)
+        return false;
+    if (call == linkShownAt + kCallsShown)
+    {
+        // The tabs and the last lines, left of the pond that waves behind the window.
+        if (const UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT))
+            SampleRunSaveCrop(folder + "/itemlink.png", chat->m_x, chat->m_y, 200, 66);
+        std::ofstream(folder + "/linkchat.txt") << SampleRunChatLines();
+        return false;
+    }
+    // Last, three effects the map server starts on the player when asked on the chat line,
+    // each kept some frames after it first shows: the level-up effect, its ring and star
+    // over the player; the star sphere growing around the player with its ring; and the
+    // ring of light rising around the player.
+    static int effectTypedAt = -1, effectAt = -1, sphereTypedAt = -1, sphereAt = -1, ringTypedAt = -1,
+               ringAt = -1;
+    if (call < linkShownAt + kCallsShown + 10)
         return false;
     const auto typeEffect = [&](const char* line) {
         // A click into the chat line, which the inventory took the keyboard from; a line
@@ -499,10 +570,24 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     }
     // The sphere is timed from the frame its effect started on the player (its first
     // frames are nearly clear).
-    if (!shown(sphereAt, sphereTypedAt, g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1202),
-               "sphere"))
+    if (ringTypedAt < 0)
+    {
+        if (!shown(sphereAt, sphereTypedAt, g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1202),
+                   "sphere"))
+            return false;
+        SampleRunSaveCrop(folder + "/effect1202.png", cx - 120, cy - 110, 240, 180);
+        // The sphere (30 ticks) has ended long before the ring is kept.
+        typeEffect("effect 1059");
+        ringTypedAt = call;
         return false;
-    SampleRunSaveCrop(folder + "/effect1202.png", cx - 120, cy - 110, 240, 180);
+    }
+    // The ring rises over its first 110 ticks: it is kept 60 ticks (two calls a tick) after
+    // it started, halfway up.
+    constexpr int kRingCalls = 120;
+    if (!shown(ringAt, ringTypedAt, g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1059), "ring") ||
+        call < ringAt + kRingCalls)
+        return false;
+    SampleRunSaveCrop(folder + "/effect1059.png", cx - 120, cy - 170, 240, 240);
     return done();
 }
 
@@ -803,7 +888,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     });
     int status = 0;
     bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(150);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(400);
     while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!ended)
@@ -854,8 +939,19 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_NE(std::find(requests.begin(), requests.end(), "map: chat Aster : hello"), requests.end())
         << "the chat line did not reach the map server";
     // The two effect lines reached it as well.
-    for (const char* line : {"map: chat Aster : effect 157", "map: chat Aster : effect 1202"})
+    for (const char* line :
+         {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059"})
         EXPECT_NE(std::find(requests.begin(), requests.end(), line), requests.end()) << line;
+    // The item link went out as its code, not as the name the chat line showed.
+    const auto linked = std::find_if(requests.begin(), requests.end(), [](const std::string& r) {
+        return r.rfind("map: chat Aster : <ITEML>", 0) == 0 && r.find("</ITEML>") != std::string::npos;
+    });
+    EXPECT_NE(linked, requests.end()) << "no item link reached the map server";
+    // Its echo shows in the chat window by the item's name.
+    const std::string linkChat = SampleRunRead(folder / "linkchat.txt");
+    EXPECT_NE(linkChat.find(std::string("Aster : <") + kLinkedItemName + ">\n"), std::string::npos)
+        << "the chat window shows:\n"
+        << linkChat;
     const std::string chat = SampleRunRead(folder / "chat.txt");
     EXPECT_NE(chat.find("Aster : hello\n"), std::string::npos) << "the chat window shows:\n" << chat;
     // The guide's walk reaches the client: four cells along its row; the player's click
@@ -911,7 +1007,10 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
     // The greeting emotion over the player's head, and an inventory item dragged over the
     // map with its picture at the mouse.
-    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"), "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\neffect 157 typed\neffect 1202 typed\n");
+    // The chat line took the keyboard and, with Shift and a press on the knife, its link.
+    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"),
+              "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\nkeyboard with the chat line\n"
+              "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
@@ -929,6 +1028,15 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ExpectPngMatchesGolden(folder / "effect1202.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1202.png").string(),
                            {{0, 0, 40, 180}, {200, 0, 40, 180}}, 40);
+    // The ring of light around the player, halfway up, as the server's "effect 1059"
+    // started it; the sides, where the walkers may pass, and the top, where the player's
+    // balloon fades, are left out.
+    ExpectPngMatchesGolden(folder / "effect1059.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1059.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}, {40, 0, 160, 16}}, 40);
+    // The chat window's tabs and last lines, the linked knife by its name on the last.
+    ExpectPngMatchesGolden(folder / "itemlink.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "item_link_chat.png").string());
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
     // The guide's talk window as the click on the guide opened it: the system-box frame

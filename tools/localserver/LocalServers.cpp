@@ -60,7 +60,7 @@ std::vector<uint8_t> LocalServers::MoveField(int fromX, int fromY, int toX, int 
             0x88};
 }
 
-std::vector<uint8_t> LocalServers::StandingEntry(const Walker& w) const
+std::vector<uint8_t> LocalServers::StandingEntry(const Walker& w)
 {
     // 0x0858, the standing entry with an object type and a name, which the client reads
     // for every kind of actor.
@@ -203,6 +203,44 @@ std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>&
         .U32(accountId)
         .U32(accountId)
         .U8(1)
+        .Done();
+}
+
+std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
+                                                                    int cellY)
+{
+    const int coins = ChatLineNumber(request, "coins");
+    const int souls = ChatLineNumber(request, "souls");
+    const bool coinLine = coins >= 0 && coins <= 10;
+    if (!coinLine && (souls < 0 || souls > 25))
+        return {};
+    const auto job = static_cast<int16_t>(coinLine ? kCoinJob : kSoulJob);
+    const Walker companion{kCompanionId, cellX + 2, cellY, cellX + 2, job, 0, "Corin"};
+    // The companion leaves the view first, so that it comes back with the job of this line.
+    std::vector<std::vector<uint8_t>> packets{PacketWriter(0x0080).U32(kCompanionId).U8(0).Done(),
+                                              StandingEntry(companion)};
+    // 0x01D0 and 0x0B73: the actor and its count.
+    const auto count = static_cast<uint32_t>(coinLine ? coins : souls);
+    const auto id = static_cast<uint16_t>(coinLine ? 0x01D0 : 0x0B73);
+    packets.push_back(PacketWriter(id).U32(kCompanionId).U16(count).Done());
+    return packets;
+}
+
+std::vector<uint8_t> LocalServers::ChatCastPacket(const std::vector<uint8_t>& request, uint32_t accountId, int cellX,
+                                                  int cellY)
+{
+    const int seconds = ChatLineNumber(request, "cast");
+    if (seconds < 1 || seconds > 60)
+        return {};
+    // 0x013E: the caster, no target, the cell, the skill, no element, the cast time.
+    return PacketWriter(0x013E)
+        .U32(accountId)
+        .U32(0)
+        .U16(static_cast<uint32_t>(cellX))
+        .U16(static_cast<uint32_t>(cellY))
+        .U16(kConeSkill)
+        .U32(0)
+        .U32(static_cast<uint32_t>(seconds) * 1000)
         .Done();
 }
 
@@ -555,6 +593,13 @@ void LocalServers::Start()
             s.Send(packet);
         for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))
             s.Send(packet);
+        const auto [cellX, cellY] = PlayerCell();
+        for (const std::vector<uint8_t>& packet : ChatCompanionPackets(p.bytes, cellX, cellY))
+            s.Send(packet);
+        if (const std::vector<uint8_t> cast =
+                ChatCastPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId), cellX, cellY);
+            !cast.empty())
+            s.Send(cast);
         if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))

@@ -28,7 +28,9 @@
 // player enters wearing two made-up pieces of equipment and with status values; a piece
 // put on or taken off is answered as GuideShop keeps it. A chat line "effect <id>" shows
 // that effect on the player; "cooldown <seconds>" puts a skill in the first shortcut slot
-// with a cooldown of that long, and a timed status of that long on the player. The
+// with a cooldown of that long, and a timed status of that long on the player; "coins
+// <count>" and "souls <count>" bring a companion beside the player with that many coins or
+// souls around it; "cast <seconds>" has the player cast the cone skill that long. The
 // player's letters (SampleMailbox) answer the mailbox's requests.
 class LocalServers
 {
@@ -144,6 +146,19 @@ public:
     static constexpr uint32_t kTradePartnerNumber = 4321;
     static constexpr int kBaseLevelParam = 11, kJobLevelParam = 55;
     static constexpr size_t kQuestPacketSize = 143;
+    // The companion of a chat line "coins <count>" (0..10) or "souls <count>" (0..25): a
+    // second player who comes into view beside the player (cellX + 2, cellY) with the job
+    // that carries them (0x0080 out of sight first, then 0x0858), and then the coins
+    // around the companion (0x01D0) or its souls (0x0B73). Empty for any other line.
+    static std::vector<std::vector<uint8_t>> ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
+                                                                  int cellY);
+    static constexpr uint32_t kCompanionId = 2000002;
+    static constexpr int kCoinJob = 4215, kSoulJob = 4240;
+    // The cast of a chat line "cast <seconds>" (1..60): the player casting the cone skill
+    // on the player's cell for that long (0x013E); empty for any other line.
+    static std::vector<uint8_t> ChatCastPacket(const std::vector<uint8_t>& request, uint32_t accountId, int cellX,
+                                               int cellY);
+    static constexpr int kConeSkill = 5363;
     static constexpr int kCooldownSkill = 28, kCooldownSkillLevel = 3, kCooldownStatus = 37;
 
     // The cell the player last asked to walk to (the start cell before any walk).
@@ -172,7 +187,7 @@ private:
     };
 
     uint32_t ServerTick() const;
-    std::vector<uint8_t> StandingEntry(const Walker& w) const;
+    static std::vector<uint8_t> StandingEntry(const Walker& w);
     std::vector<uint8_t> BerryOnGround() const;
     // The inventory lists of the items the player carries: stacks and equipment.
     static std::vector<std::vector<uint8_t>> InventoryLists(const std::vector<GuideShop::Held>& held);

@@ -256,15 +256,21 @@ std::vector<SampleData::File> SampleArt::Files()
                        SampleArtSprite(24, 13, 20, 20, 0xFF2828, true, INT32_MIN, 1, -100, 5.0f));
 
     // The players: bodies of the two jobs the sample characters have (the novice and the
-    // swordsman), both sexes, and the head of style 0; all standing and walking in eight
+    // swordsman) and of the two the local server's companion takes (the coin and the soul
+    // carrier), both sexes, and the head of style 0; all standing and walking in eight
     // directions. Bodies in the job's colour, heads light; a head's attach point is its
     // chin, so it sits on the body's top.
     constexpr int kActions = 13 * 8;
+    // The soul carrier's layer offsets go by the wizard's name.
     const struct
     {
         const char* job;
         uint32_t rgb;
-    } bodies[] = {{"초보자", 0x4878C8}, {"검사", 0xC05040}};
+        const char* imf;
+    } bodies[] = {{"초보자", 0x4878C8, "초보자"},
+                  {"검사", 0xC05040, "검사"},
+                  {"rebellion", 0xB0A060, "rebellion"},
+                  {"소울리퍼", 0x7050A0, "위저드"}};
     for (const auto& body : bodies)
         for (const char* sex : {"남", "여"})
             SampleArtAddSprite(files,
@@ -282,7 +288,7 @@ std::vector<SampleData::File> SampleArt::Files()
             entry.priority = 1;
     for (const auto& body : bodies)
         for (const char* sex : {"남", "여"})
-            files.push_back({"data\\imf\\" + AcpLiteral(std::string(body.job) + "_" + sex) + ".imf", imf.Bytes()});
+            files.push_back({"data\\imf\\" + AcpLiteral(std::string(body.imf) + "_" + sex) + ".imf", imf.Bytes()});
     // The NPC and the monster the local servers show (their names come from the job-name
     // table of the Lua data).
     SampleArtAddSprite(files, "NPC\\SAMPLE_GUIDE", SampleArtSprite(4, kActions, 24, 44, 0x40A060, true));

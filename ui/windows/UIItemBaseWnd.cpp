@@ -7,6 +7,7 @@
 #include "game/mode/SDragState.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
+#include "ui/IUIChatWindow.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -30,8 +31,9 @@ constexpr uint32_t kBaseGripColour = 0xFFFF00FF;
 constexpr uint32_t kBaseNoticeRed = 0x0000FF;
 constexpr int kBaseMsgPurpose = 13;
 constexpr int kBaseMsgDescribe = 24;
-// The chat edit controls that take an item link themselves.
-constexpr int kBaseChatEditA = 485, kBaseChatEditB = 489;
+// The chat edit controls that take an item link themselves, and the chat window's own
+// line, which takes it through the chat window.
+constexpr int kBaseChatEditA = 485, kBaseChatEditB = 489, kBaseChatWindowLine = 488;
 // The grip's snapping: widths 248 to 312 (6 to 8 columns), heights of 2 to 6 rows.
 constexpr int kBaseMinWidth = 232, kBaseMaxWidth = 320, kBaseMinHeight = 102, kBaseMaxHeight = 240, kBaseBaseWidth = 280;
 
@@ -304,6 +306,13 @@ void UIItemBaseWnd::LinkIntoFocusedEdit(const ITEM_RECORD& item)
     case UIRodexComposeWnd::kBodyId:
         if (auto* composer = dynamic_cast<UIRodexComposeWnd*>(g_windowMgr.GetWindow(WID_RODEX_COMPOSE)))
             composer->InsertItemLink(&item);
+        break;
+    case kBaseChatWindowLine:
+        // The line the player types chat into: the focused one of the chat window (the
+        // whisper-name box next to it never takes a link).
+        if (auto* chat = dynamic_cast<IUIChatWindow*>(g_windowMgr.GetWindow(WID_NEW_CHAT)))
+            if (auto* edit = dynamic_cast<UIChatEditCtrl*>(chat->InputLine()); edit && edit == focus)
+                edit->InsertItemLink(&item);
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CEffectSkillHost.h"
 #include "effect/classes/CEmitterEffect.h"
+#include "effect/classes/CFriggSongEffect.h"
 #include "effect/classes/CMagicFloorEffect.h"
 #include "effect/classes/CNewCloudKillEffect.h"
 #include "effect/classes/CRichsCoinEffect.h"
@@ -78,6 +79,19 @@ const FieldCase kFieldCases[] = {
          return true;
      },
      40, 420.0f, 20.0f, 0.6f},
+    // The ring of light rising from the grass around its owner, halfway up.
+    {"field_frigg_ring.png",
+     [](EffectFieldGoldenTest& t)
+     {
+         t.ServeImages(effect_pictures::Serve({{"effect\\ring_blue.tga", effect_pictures::RingBand()}}));
+         t.Env().AddActor(EffectFieldGoldenTest::kOwner);
+         auto* ring = t.Launch<CFriggSongEffect>(CFriggSongEffect::kEffectId, EffectFieldGoldenTest::kOwner);
+         if (!ring)
+             return false;
+         ring->m_cullDistance = 1000.0f;
+         return true;
+     },
+     60, 220.0f, 50.0f, 0.2f},
     // The poison cloud: its ring on the grass, the puffs, smoke and lightning over it.
     {"field_poison_cloud.png",
      [](EffectFieldGoldenTest& t)

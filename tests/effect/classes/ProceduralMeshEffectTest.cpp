@@ -137,6 +137,26 @@ TEST_F(ProceduralMeshEffectTest, WindRibbonsPulseToTheirPeakAndScriptsRetuneThem
     EXPECT_NEAR(q.corners[1].y - q.corners[3].y, 2.0f, 1e-4f);
 }
 
+TEST_F(ProceduralMeshEffectTest, AScriptGivesTheWindRibbonsANewTextureWhenTheyAreBuiltAgain)
+{
+    auto* wind = Launch<CWindEffect>(CWindEffect::kEffectId, 0);
+    ASSERT_NE(wind, nullptr);
+    ASSERT_FALSE(wind->GetParticles().empty());
+    EXPECT_EQ(TextureName(*wind->GetParticles()[0]), "effect\\cloud11.tga");
+    // Field 10 takes a name; with no name (or numbers only) the texture stays.
+    SetEffectToolField(CWindEffect::kEffectId, 0, 10, {3.0}, {});
+    SetEffectToolField(CWindEffect::kEffectId, 0, 10, {}, "effect\\leaf_wind.tga");
+    EXPECT_EQ(TextureName(*wind->GetParticles()[0]), "effect\\cloud11.tga");
+    SetEffectToolField(CWindEffect::kEffectId, 0, 0, {}, {});
+    ASSERT_EQ(wind->GetParticles().size(), 84u);
+    for (const CParticle* p : wind->GetParticles())
+        EXPECT_EQ(TextureName(*p), "effect\\leaf_wind.tga");
+    // A name for a wind effect that does not run changes nothing.
+    SetEffectToolField(CWindEffect::kEffectId, 1, 10, {}, "effect\\other.tga");
+    SetEffectToolField(CWindEffect::kEffectId, 0, 0, {}, {});
+    EXPECT_EQ(TextureName(*wind->GetParticles()[0]), "effect\\leaf_wind.tga");
+}
+
 TEST_F(ProceduralMeshEffectTest, WindWithoutPeakStaysClearAndOneRingStandsAtHeightZero)
 {
     auto* wind = Launch<CWindEffect>(CWindEffect::kEffectId, 0);

@@ -8,6 +8,7 @@
 #include "ui/controls/UIChatEditCtrl.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/controls/UIWhisperEditCtrl.h"
+#include "ui/windows/UIItemBaseWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -420,6 +421,33 @@ TEST_F(UINewChatWndTest, OtherWindowsReadItsLinksWrittenOutAndItsEditsIdleWhileT
     EXPECT_FALSE(idle(nullptr));
     g_windowMgr.m_chatMode = 1;
     EXPECT_FALSE(idle(chat->ChatLine()));
+}
+
+TEST_F(UINewChatWndTest, AnItemPressedWithShiftIsLinkedIntoTheChatLineWhileItHasTheKeyboard)
+{
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    g_uiControlHooks.itemName = [](int id) { return id == 1201 ? std::string("Knife") : std::string(); };
+    Open();
+    ASSERT_EQ(g_windowMgr.GetFocusEdit(), chat->ChatLine());
+    ITEM_RECORD knife;
+    knife.name = "Knife";
+    knife.SetItemId(1201);
+    knife.typeCode = 5;
+    knife.index = 3;
+    knife.count = 1;
+    knife.identified = true;
+    UIItemBaseWnd::LinkIntoFocusedEdit(knife);
+    EXPECT_EQ(chat->ChatLine()->GetText(), "<Knife>");
+    // The whisper-name box beside it never takes a link, nor does the chat line take an
+    // unidentified item.
+    chat->ChatLine()->SetText("");
+    g_windowMgr.SetFocusEdit(chat->WhisperField());
+    UIItemBaseWnd::LinkIntoFocusedEdit(knife);
+    EXPECT_EQ(chat->WhisperField()->GetText(), "");
+    g_windowMgr.SetFocusEdit(chat->ChatLine());
+    knife.identified = false;
+    UIItemBaseWnd::LinkIntoFocusedEdit(knife);
+    EXPECT_EQ(chat->ChatLine()->GetText(), "");
 }
 
 TEST_F(UINewChatWndTest, EnterOpensAndClosesTheInputWithTheChatModeSwitch)
