@@ -22,7 +22,7 @@
 namespace
 {
 
-template <class W> UIWindow* Make(const UIWindowIdRow&)
+template <class W> UIWindow* MakeEquipWindow(const UIWindowIdRow&)
 {
     return new W;
 }
@@ -36,19 +36,19 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_STATUS, [](const UIWindowIdRow&) -> UIWindow* { return new UIStatusWnd; });
     UIWindowFactory::Register(WID_ITEM_COLLECTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIItemCollectionWnd(WID_ITEM_COLLECTION); });
-    UIWindowFactory::Register(WID_NOTIFY_LEVEL_UP, Make<UINotifyLevelUpWnd>);
-    UIWindowFactory::Register(WID_NOTIFY_JOB_LEVEL_UP, Make<UINotifyJobLevelUpWnd>);
-    UIWindowFactory::Register(WID_NOTIFY_QUEST, Make<UINotifyQuestWnd>);
-    UIWindowFactory::Register(WID_NOTIFY_ITEM_OBTAIN, Make<UINotifyItemObtainWnd>);
-    UIWindowFactory::Register(WID_ITEM_PARAM_CHANGE_DISPLAY, Make<UIItemParamChangeDisplayWnd>);
-    UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, Make<UICardItemIllustWnd>);
-    UIWindowFactory::Register(WID_MONSTER_DISPLAY, Make<UIMonsterDisplayWnd>);
-    UIWindowFactory::Register(WID_BOOK, Make<UIBookWnd>);
-    UIWindowFactory::Register(WID_ITEM_IDENTIFY, Make<UIItemIdentifyWnd>);
-    UIWindowFactory::Register(WID_ITEM_COMPOSITION, Make<UIItemCompositionWnd>);
-    UIWindowFactory::Register(WID_MAKING_ARROW_LIST, Make<UIMakingArrowListWnd>);
-    UIWindowFactory::Register(WID_SPELL_LIST, Make<UISpellListWnd>);
-    UIWindowFactory::Register(WID_EXCHANGE, Make<UIExchangeWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_LEVEL_UP, MakeEquipWindow<UINotifyLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_JOB_LEVEL_UP, MakeEquipWindow<UINotifyJobLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_QUEST, MakeEquipWindow<UINotifyQuestWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_ITEM_OBTAIN, MakeEquipWindow<UINotifyItemObtainWnd>);
+    UIWindowFactory::Register(WID_ITEM_PARAM_CHANGE_DISPLAY, MakeEquipWindow<UIItemParamChangeDisplayWnd>);
+    UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, MakeEquipWindow<UICardItemIllustWnd>);
+    UIWindowFactory::Register(WID_MONSTER_DISPLAY, MakeEquipWindow<UIMonsterDisplayWnd>);
+    UIWindowFactory::Register(WID_BOOK, MakeEquipWindow<UIBookWnd>);
+    UIWindowFactory::Register(WID_ITEM_IDENTIFY, MakeEquipWindow<UIItemIdentifyWnd>);
+    UIWindowFactory::Register(WID_ITEM_COMPOSITION, MakeEquipWindow<UIItemCompositionWnd>);
+    UIWindowFactory::Register(WID_MAKING_ARROW_LIST, MakeEquipWindow<UIMakingArrowListWnd>);
+    UIWindowFactory::Register(WID_SPELL_LIST, MakeEquipWindow<UISpellListWnd>);
+    UIWindowFactory::Register(WID_EXCHANGE, MakeEquipWindow<UIExchangeWnd>);
 }
 
 void EquipWindows::UnregisterWindowClasses()

@@ -35,7 +35,7 @@ struct ButtonSpec
     const char* name;
     int id, tooltip;
 };
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonSpec kBookButtons[] = {
     {"책갈피", UIBookWnd::kBookmarkId, 1296},
     {"책왼쪽", UIBookWnd::kPreviousId, 1297},
     {"책오른쪽", UIBookWnd::kNextId, 1298},
@@ -76,16 +76,16 @@ void UIBookWnd::OnCreate(int cx, int cy)
     m_viewer->Create(30, 45, cx - 60, cy - 60, 0);
     AddChild(m_viewer);
     const int places[][2] = {{10, 25}, {cx - 57, 25}, {cx - 35, 25}, {cx - 25, cy - 25}};
-    for (size_t i = 0; i < std::size(kButtons); ++i)
+    for (size_t i = 0; i < std::size(kBookButtons); ++i)
     {
         auto* b = new UISpriteButton;
-        const std::string sprite = "book\\" + platform::AcpLiteral(kButtons[i].name);
+        const std::string sprite = "book\\" + platform::AcpLiteral(kBookButtons[i].name);
         b->SetSprite((sprite + ".spr").c_str());
         b->SetActName((sprite + ".act").c_str());
         b->Create(std::max(16, b->GetSpriteWidth(0, 0)), std::max(16, b->GetSpriteHeight(0, 0)));
         b->Move(places[i][0], places[i][1]);
-        b->m_id = kButtons[i].id;
-        b->SetToolTip(MsgStr(kButtons[i].tooltip));
+        b->m_id = kBookButtons[i].id;
+        b->SetToolTip(MsgStr(kBookButtons[i].tooltip));
         AddChild(b);
         m_buttons[i] = b;
     }
