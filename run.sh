@@ -69,8 +69,9 @@ check_data() {
 # compiler cache, which test.sh's builds have often filled already.
 programs=(velkaris sampledata localserver dpak)
 # Processor minutes of a build of those programs from nothing, roughly (the release
-# flags cost about what the test build's libraries do): the wait is this over the cores.
-build_cpu_minutes=30
+# flags cost about what the test build's libraries do; measured: 9 minutes on 2 cores, under
+# 3 on 8): the wait is this over the cores.
+build_cpu_minutes=18
 build_all() {
   [ "${VELKARIS_RUN_NO_BUILD:-0}" = 1 ] && return 0
   "$root/scripts/install-deps.sh"
