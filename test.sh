@@ -47,6 +47,6 @@ done
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
-  -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;world" >/dev/null
+  -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;contents;world" >/dev/null
 cmake --build "$tsan" --target threads_tests
 (cd "$tsan" && ctest --output-on-failure)

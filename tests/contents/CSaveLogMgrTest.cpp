@@ -2,6 +2,7 @@
 #include "contents/CSaveLogMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,29 @@ TEST_F(CSaveLogMgrTest, AReportThatCannotBeQueuedIsNotCountedSoTheTeardownDoesNo
     mgr.SendDisplayLog(Report(800));
     EXPECT_EQ(mgr.GetPendingCount(), 0);
     EXPECT_FALSE(g_asyncWorkMgr->GetRequestQueue()->Pop());
+}
+
+// The same manager with the workers running: the reports run on the async workers while
+// the main thread keeps queueing, and their completions come back on the main thread.
+using CSaveLogMgrThreads = CSaveLogMgrTest;
+
+TEST_F(CSaveLogMgrThreads, ReportsRunOnTheWorkersAndCompleteOnTheMainThread)
+{
+    ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
+    ASSERT_TRUE(g_asyncWorkMgr->Start());
+    CSaveLogMgr& mgr = *CSaveLogMgr::GetInstance();
+    mgr.Init("http://assist.example");
+    constexpr int kReports = 8;
+    for (int i = 0; i < kReports; ++i)
+        mgr.SendDisplayLog(Report(800 + i));
+    EXPECT_EQ(mgr.GetPendingCount(), kReports);
+    // The teardown's wait: completions are taken on this thread until nothing is pending.
+    ASSERT_TRUE(WaitUntil([&] {
+        g_asyncWorkMgr->ProcessResponses(1000);
+        return mgr.GetPendingCount() == 0;
+    }));
+    g_asyncWorkMgr->Stop();
+    EXPECT_EQ(mgr.GetPendingCount(), 0);
 }
 
 } // namespace
