@@ -293,14 +293,19 @@ void WireActors()
         if (auto* bar = dynamic_cast<UIRechargeGage*>(gauge))
             bar->SetValue(current, maximum);
     };
-    // A said line replaces the balloon's lines, all in the line's colour.
+    // A said line replaces the balloon's lines, all in the line's colour. Item and place
+    // links show as the chat window shows them (the item's name in brackets), never as the
+    // codes the line carries.
     g_actorOverlayHooks.setBalloonText = [](UIWindow* window, const std::string& text, uint32_t colour) {
         auto* balloon = dynamic_cast<UITransBalloonText*>(window);
         if (!balloon || text.empty())
             return;
+        const bool linked = g_tagMgr ? g_tagMgr->HasLinkTag(text) : false;
+        const std::string shown =
+            linked && g_uiManagerHooks.expandItemLinks ? g_uiManagerHooks.expandItemLinks(text) : text;
         balloon->m_lineColors.clear();
         balloon->m_textColor = colour;
-        balloon->SetText(text.c_str(), kSayBalloonLineBytes);
+        balloon->SetText(shown.c_str(), kSayBalloonLineBytes);
     };
     // The HUD's switch drops the player's effect 164 and starts it again.
     g_uiManagerHooks.playerHudEffect = [](bool on) {

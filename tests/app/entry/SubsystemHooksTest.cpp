@@ -29,9 +29,11 @@
 #include "ui/controls/UIMonsterGage.h"
 #include "ui/controls/UIPcGage.h"
 #include "ui/controls/UIRechargeGage.h"
+#include "foundation/text/CTagMgr.h"
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIEmblemWnd.h"
 #include "ui/controls/UIWordDisplayWnd.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 #include "world/map/CPathFinder.h"
@@ -426,6 +428,26 @@ TEST_F(SubsystemHooks, ActorSignsAndTheSaidLineBalloonAreTheControlsWindows)
     hooks.setBalloonText(balloon, "", 0xFFFFFF);
     EXPECT_EQ(balloon->m_lines.size(), 2u);
     hooks.setBalloonText(room.get(), "hello", 0xFFFFFF);
+
+    // A line with an item link shows the link as the chat window expands it; a line
+    // without one is never handed to the expansion.
+    ScopedRestore keepUiHooks(g_uiManagerHooks);
+    const bool hadTags = g_tagMgr != nullptr;
+    if (!hadTags)
+        ASSERT_TRUE(CTagMgr::CreateInstance());
+    std::vector<std::string> expanded;
+    g_uiManagerHooks.expandItemLinks = [&expanded](const std::string& text) {
+        expanded.push_back(text);
+        return std::string("Aster : <Tin Knife>");
+    };
+    hooks.setBalloonText(balloon, "Aster : <ITEML>000001</ITEML>", 0xFFFFFF);
+    ASSERT_EQ(balloon->m_lines.size(), 1u);
+    EXPECT_EQ(balloon->GetLine(0), "Aster : <Tin Knife>");
+    hooks.setBalloonText(balloon, "Aster : plain words", 0xFFFFFF);
+    EXPECT_EQ(balloon->GetLine(0), "Aster : plain words");
+    EXPECT_EQ(expanded, std::vector<std::string>{"Aster : <ITEML>000001</ITEML>"});
+    if (!hadTags)
+        CTagMgr::DestroyInstance();
 }
 
 TEST_F(SubsystemHooks, ActorWindowsAndNameBalloonsAreTheControlsWindows)
