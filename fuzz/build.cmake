@@ -19,8 +19,13 @@ if(VELKARIS_FUZZ)
   target_compile_options(velkaris_options INTERFACE -g -fno-omit-frame-pointer
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
   target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
-  add_library(vk_fuzzsupport STATIC ${fuzz_support_sources})
-  target_link_libraries(vk_fuzzsupport PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
+  # The file writers and the loopback server come from the fixtures library the tools
+  # are built of; only the login helpers are the fuzz targets' own.
+  velkaris_fixtures()
+  set(fuzz_own_sources ${fuzz_support_sources})
+  list(REMOVE_ITEM fuzz_own_sources ${VELKARIS_FIXTURE_SOURCES})
+  add_library(vk_fuzzsupport STATIC ${fuzz_own_sources})
+  target_link_libraries(vk_fuzzsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
   foreach(src ${fuzz_target_sources})
     get_filename_component(name ${src} NAME_WE)
     add_executable(fuzz_${name} ${src})

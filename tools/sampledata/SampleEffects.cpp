@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -548,11 +549,14 @@ std::vector<uint8_t> CastingChime()
     constexpr uint32_t kRate = 22050;
     constexpr int kFrames = static_cast<int>(kRate) * 2 / 5;
     std::vector<uint8_t> wave;
-    const char* riff = "RIFF";
-    wave.insert(wave.end(), riff, riff + 4);
+    wave.reserve(44 + static_cast<size_t>(kFrames) * 2);
+    const auto putTag = [&wave](std::string_view tag) {
+        for (const char c : tag)
+            wave.push_back(static_cast<uint8_t>(c));
+    };
+    putTag("RIFF");
     PutLe(wave, 36 + kFrames * 2, 4);
-    const char* format = "WAVEfmt ";
-    wave.insert(wave.end(), format, format + 8);
+    putTag("WAVEfmt ");
     PutLe(wave, 16, 4);
     PutLe(wave, 1, 2);
     PutLe(wave, 1, 2);
@@ -560,8 +564,7 @@ std::vector<uint8_t> CastingChime()
     PutLe(wave, kRate * 2, 4);
     PutLe(wave, 2, 2);
     PutLe(wave, 16, 2);
-    const char* data = "data";
-    wave.insert(wave.end(), data, data + 4);
+    putTag("data");
     PutLe(wave, kFrames * 2, 4);
     double phase = 0.0;
     for (int i = 0; i < kFrames; ++i)

@@ -144,9 +144,9 @@ void CVelEffect::ProcessEffect358(int8_t kind)
     s.distance = 4.0f;
     prim->height = 1.5f;
     prim->alpha = 0.0f;
-    const char* stem = kind == 0 ? "이팩트\\유령" : "이팩트\\박쥐";
-    prim->SetSpr(platform::AcpLiteral(std::string(stem) + ".spr").c_str());
-    prim->SetAct(platform::AcpLiteral(std::string(stem) + ".act").c_str());
+    const bool ghost = kind == 0;
+    prim->SetSpr(platform::AcpLiteral(ghost ? "이팩트\\유령.spr" : "이팩트\\박쥐.spr").c_str());
+    prim->SetAct(platform::AcpLiteral(ghost ? "이팩트\\유령.act" : "이팩트\\박쥐.act").c_str());
     prim->frameInterval = 2;
     prim->renderFlags |= 0x200;
     prim->SetAction(0, 16, 1);
