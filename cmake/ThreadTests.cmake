@@ -41,6 +41,7 @@ function(velkaris_thread_tests)
   # Not batched, so that only the support sources the threaded suites call are linked.
   set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(vk_testsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
+  target_compile_definitions(vk_testsupport PRIVATE VELKARIS_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support")
   velkaris_pch(vk_testsupport support)
 
   add_executable(threads_tests ${threaded})

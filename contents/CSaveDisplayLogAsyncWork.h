@@ -22,10 +22,12 @@ public:
     const CSaveLogMgr::DisplayReport& GetReport() const { return m_report; }
     bool Succeeded() const { return m_succeeded; }
     const std::string& GetResultWord() const { return m_resultWord; }
+    const std::string& GetReply() const { return m_reply; }
 
 private:
     std::string m_url;
     CSaveLogMgr::DisplayReport m_report;
     std::string m_resultWord;
+    std::string m_reply;
     bool m_succeeded = false;
 };

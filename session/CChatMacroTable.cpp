@@ -79,3 +79,12 @@ bool CChatMacroTable::HaveChatMacrosChanged(const std::vector<std::string>& save
     }
     return false;
 }
+
+void CChatMacroTable::SetText(int index, const std::string& text)
+{
+    if (index < 0 || index >= kCount)
+        return;
+    if (m_chatMacroTexts.size() < static_cast<size_t>(kCount))
+        m_chatMacroTexts.resize(kCount);
+    m_chatMacroTexts[static_cast<size_t>(index)] = text;
+}

@@ -20,6 +20,9 @@ public:
     // True when the saved copy is empty or one of its first ten texts differs.
     bool HaveChatMacrosChanged(const std::vector<std::string>& saved) const;
     const std::vector<std::string>& Texts() const { return m_chatMacroTexts; }
+    // Replaces text index (0..9) as the account's stored settings give it; other
+    // indexes change nothing.
+    void SetText(int index, const std::string& text);
 
 private:
     std::vector<std::string> m_chatMacroTexts;

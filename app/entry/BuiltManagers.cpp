@@ -2,8 +2,14 @@
 
 #include "app/CConfigMgr.h"
 #include "app/ManagerSingletons.h"
+#include "app/entry/CAccountLinkedSettings.h"
+#include "app/entry/CCharacterLinkedSettings.h"
 #include "app/net/CReassemblyPacketMgr.h"
-#include "contents/CAccountLinkedUserDataMgr.h"
+#include "app/login/CLoginMode.h"
+#include "app/login/CLoginSession.h"
+#include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
+#include "contents/CCURLMgr.h"
+#include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
 #include "contents/CSaveDisplayLogAsyncWork.h"
 #include "contents/CSaveLogMgr.h"
 #include "data/quest/CRenewQuestMgr.h"
@@ -16,6 +22,7 @@
 #include "resource/CUIResourceMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "session/CWebSignIn.h"
 #include "session/CSessionSpriteNameTables.h"
 #include "ui/windows/CConnectSnsMgr.h"
 #include "world/map/CMapPropertyMgr.h"
@@ -28,13 +35,13 @@
 namespace
 {
 
-// The display report's values: the account, the world, the screen size and interface
-// option as loaded from the option file, and the renderer's full-screen state. The client
-// keeps no web sign-in token, so the report carries none.
+// The display report's values: the account, its web token, the world, the screen size and
+// interface option as loaded from the option file, and the renderer's full-screen state.
 CSaveLogMgr::DisplayReport GatherDisplayReport()
 {
     CSaveLogMgr::DisplayReport report;
     report.accountId = static_cast<uint32_t>(g_sessionMgr.m_accountId);
+    report.authToken = g_webSignIn.Token();
     report.worldName = g_sessionMgr.m_serverName;
     if (const CSessionOptions* options = g_sessionMgr.Options())
     {
@@ -47,25 +54,59 @@ CSaveLogMgr::DisplayReport GatherDisplayReport()
 }
 
 // What leaving the program asks of the web features, and what the teardown waits for: the
-// account's settings are saved, then the display report is sent. The character-linked
-// settings are saved only once their load has been taken and the party board withdraws
-// only an entry it registered; this client has neither yet, so in the game mode nothing
-// more is asked.
+// account's settings are saved, then the display report is sent. The party board
+// withdraws only an entry it registered; this client has none yet.
 void WireLeavingWebRequests()
 {
     static const bool registered = [] {
+        CAccountLinkedUserDataMgr::RegisterWorkClasses();
+        CCharacterLinkedUserDataMgr::RegisterWorkClasses();
         CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<CSaveDisplayLogAsyncWork>(CSaveLogMgr::kPoolName);
         return true;
     }();
     (void)registered;
-    g_shellHooks.web.requestSaveAndClose = [](bool /*inGameMode*/) {
+    // The window's close and the quit message both lead out of the program and both ask;
+    // the service hears the leave once.
+    g_shellHooks.web.requestSaveAndClose = [](bool inGameMode) {
+        static bool asked = false;
+        if (std::exchange(asked, true))
+            return;
         if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
             account->Save();
+        if (CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance(); character && inGameMode)
+            character->Save();
         CSaveLogMgr::GetInstance()->SendDisplayLog(GatherDisplayReport());
+    };
+    // The login server's accept carries the web token and the social sign-in flag; the
+    // session keeps them for the web requests.
+    g_loginServices.webData.tokenReceived = [] {
+        g_webSignIn.Set(g_loginSession.webToken, sizeof g_loginSession.webToken, g_loginSession.socialByte != 0);
+    };
+    // Each time the login window comes back the web features forget the last account and
+    // build their addresses on the web service's base address.
+    g_loginServices.webData.reset = [] {
+        const std::string base = g_sessionMgr.GetAssistAddress();
+        if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
+            account->Reset(base);
+        if (CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance())
+            character->Reset(base);
+    };
+    g_loginServices.webData.accountEntersCharServer = [] {
+        if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
+            account->RequestLoad(g_loginSession.accountId, g_loginSession.selectedServerName);
+    };
+    g_loginServices.webData.characterEntersMapServer = [] {
+        if (CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance())
+        {
+            const uint32_t charId = g_loginSession.charId ? g_loginSession.charId : g_loginSession.character.charId;
+            character->RequestLoad(g_loginSession.accountId, charId, g_loginSession.selectedServerName);
+        }
     };
     g_shellHooks.web.pendingRequests = [] {
         const CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance();
-        return (account ? account->GetPendingSaves() : 0) + CSaveLogMgr::GetInstance()->GetPendingCount();
+        const CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance();
+        return (account ? account->GetPendingSaves() : 0) + (character ? character->GetPendingSaves() : 0) +
+               CSaveLogMgr::GetInstance()->GetPendingCount();
     };
 }
 
@@ -134,8 +175,22 @@ void WireBuiltManagers()
         if (CAsyncWorkMgr::GetInstance())
             CAsyncWorkMgr::GetInstance()->Stop();
     });
-    set("CAccountLinkedUserDataMgr", [] { return CAccountLinkedUserDataMgr::CreateInstance(); }, nullptr,
+    set("CCURLMgr", [] { return CCURLMgr::CreateInstance(); }, nullptr, [] { CCURLMgr::DestroyInstance(); });
+    set("CAccountLinkedUserDataMgr", [] {
+        static CAccountLinkedSettings settings;
+        if (!CAccountLinkedUserDataMgr::CreateInstance())
+            return false;
+        CAccountLinkedUserDataMgr::GetInstance()->SetSettings(&settings);
+        return true;
+    }, nullptr,
         [] { CAccountLinkedUserDataMgr::DestroyInstance(); });
+    set("CCharacterLinkedUserDataMgr", [] {
+        static CCharacterLinkedSettings settings;
+        if (!CCharacterLinkedUserDataMgr::CreateInstance())
+            return false;
+        CCharacterLinkedUserDataMgr::GetInstance()->SetSettings(&settings);
+        return true;
+    }, nullptr, [] { CCharacterLinkedUserDataMgr::DestroyInstance(); });
     set("CSaveLogMgr", [] { return CSaveLogMgr::GetInstance() != nullptr; },
         [] { return CSaveLogMgr::GetInstance()->Init(g_sessionMgr.GetAssistAddress()); },
         [] { CSaveLogMgr::DestroyInstance(); });

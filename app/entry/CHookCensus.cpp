@@ -192,6 +192,10 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, encryptDefaultKey24),
         VK_HOOK("login.", g_loginServices, openUrl),
         VK_HOOK("login.", g_loginServices, processAsyncWork),
+        VK_HOOK("login.webData.", g_loginServices.webData, reset),
+        VK_HOOK("login.webData.", g_loginServices.webData, tokenReceived),
+        VK_HOOK("login.webData.", g_loginServices.webData, accountEntersCharServer),
+        VK_HOOK("login.webData.", g_loginServices.webData, characterEntersMapServer),
         VK_HOOK("login.", g_loginServices, newLoginConnection),
 
         // What the renderers and the render-target window ask above them.

@@ -787,6 +787,8 @@ void CLoginMode::OnChangeState(int state)
             OpenServerList(LOGIN_MSG_SELECT_ACCOUNT_SERVER, "NUMACCOUNT", m_accountServers);
         break;
     case 3:
+        if (g_loginServices.webData.reset)
+            g_loginServices.webData.reset();
         EnterLoginWindow();
         break;
     case 4:
@@ -1071,6 +1073,8 @@ void CLoginMode::EnterCharServer()
     if (!ConnectTo(g_charServerAddr, true, 2))
         return;
     g_expectAccountIdEcho = 1;
+    if (g_loginServices.webData.accountEntersCharServer)
+        g_loginServices.webData.accountEntersCharServer();
     Send(CLoginRequest::CharServerEnter(g_loginSession.accountId, g_loginSession.loginId1, g_loginSession.loginId2,
                                         g_loginSession.accountSex));
     OpenWaitWindow(122);
@@ -1078,6 +1082,8 @@ void CLoginMode::EnterCharServer()
 
 void CLoginMode::EnterMapServer()
 {
+    if (g_loginServices.webData.characterEntersMapServer)
+        g_loginServices.webData.characterEntersMapServer();
     SetWallpaper();
     CVelConnection* conn = Conn();
     if (!ConnectTo(g_zoneServerAddr, true, 1))
@@ -1316,6 +1322,8 @@ void CLoginMode::RecvAcceptLogin(const PacketReader& p, uint16_t id)
     {
         p.CopyTo(47, std::min<size_t>(16, sizeof g_loginSession.webToken), g_loginSession.webToken);
         g_loginSession.socialByte = static_cast<uint8_t>(p.U8(63));
+        if (g_loginServices.webData.tokenReceived)
+            g_loginServices.webData.tokenReceived();
         from = 64;
     }
     if (from && p.Size() >= from)

@@ -45,6 +45,17 @@ struct LoginServices
         std::function<std::string()> start;
     } playback;
     bool pingLog = false;                   // append the map entry to "PingLog.txt"
+    // The web-backed settings: the login window's state forgets the last account's and
+    // rebuilds the request addresses; the login server's accept hands over the web token;
+    // the account's entry to the character server loads its settings and the character's
+    // entry to the map server loads the character's.
+    struct WebData
+    {
+        std::function<void()> reset;
+        std::function<void()> tokenReceived;
+        std::function<void()> accountEntersCharServer;
+        std::function<void()> characterEntersMapServer;
+    } webData;
 };
 
 extern LoginServices g_loginServices;

@@ -2,6 +2,7 @@
 
 #include "app/CClientConfig.h"
 #include "app/net/PacketWriter.h"
+#include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/messages/GameMsgRequests.h"
@@ -82,6 +83,10 @@ void InstallGameDialogMessages(CGameMsgHandlers& handlers)
     handlers.SetHandler(G::kMsgGiveBan,
                         [](CGameMode& m, intptr_t a, intptr_t, intptr_t, intptr_t) { return G::SendChatBan(m, 1, a); });
     handlers.SetHandler(25, [](CGameMode&, intptr_t a, intptr_t, intptr_t, intptr_t) {
+        // Back to character selection: the character's web-kept settings are saved first.
+        if (a == 1)
+            if (CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance())
+                character->Save();
         PacketWriter p(0x00B2);
         p.U8(static_cast<uint32_t>(a));
         SendWholeRequest(p);

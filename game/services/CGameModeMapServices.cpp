@@ -11,7 +11,7 @@
 #include "app/CSoundMgr.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
-#include "contents/CAccountLinkedUserDataMgr.h"
+#include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/file/CByteReader.h"

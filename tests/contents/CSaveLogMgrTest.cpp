@@ -1,10 +1,14 @@
 #include "contents/CSaveDisplayLogAsyncWork.h"
 #include "contents/CSaveLogMgr.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
+#include "contents/CCURLMgr.h"
 #include "foundation/thread/NMessageMgr.h"
+#include "tests/support/FakeWebService.h"
 #include "tests/support/WaitUntil.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -78,7 +82,8 @@ TEST_F(CSaveLogMgrTest, EachReportIsQueuedWithItsValuesAndCountedUntilItComplete
         EXPECT_EQ(report->GetReport().height, 720);
         EXPECT_TRUE(report->GetReport().fullScreen);
         EXPECT_FALSE(report->GetReport().newInterface);
-        // Without an HTTP client the post fails; the completion lowers the count all the same.
+        // Neither address reaches a service, so the post fails; the completion lowers the
+        // count all the same.
         EXPECT_FALSE(report->Run());
         EXPECT_FALSE(report->Succeeded());
         EXPECT_EQ(report->GetResultWord(), "fail");
@@ -109,13 +114,23 @@ using CSaveLogMgrThreads = CSaveLogMgrTest;
 
 TEST_F(CSaveLogMgrThreads, ReportsRunOnTheWorkersAndCompleteOnTheMainThread)
 {
+    FakeWebService service(nlohmann::json::array({FakeWebService::Reply("/log/display", {{"Type", 1}})}));
+    ASSERT_TRUE(service.IsRunning());
+    ASSERT_TRUE(CCURLMgr::CreateInstance());
     ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
     ASSERT_TRUE(g_asyncWorkMgr->Start());
     CSaveLogMgr& mgr = *CSaveLogMgr::GetInstance();
-    mgr.Init("http://assist.example");
+    mgr.Init(service.BaseAddress());
     constexpr int kReports = 8;
     for (int i = 0; i < kReports; ++i)
-        mgr.SendDisplayLog(Report(800 + i));
+    {
+        CSaveLogMgr::DisplayReport report = Report(1024);
+        report.height = 768 + i;
+        report.fullScreen = false;
+        report.newInterface = true;
+        report.authToken = "0123456789abcdef";
+        mgr.SendDisplayLog(report);
+    }
     EXPECT_EQ(mgr.GetPendingCount(), kReports);
     // The teardown's wait: completions are taken on this thread until nothing is pending.
     ASSERT_TRUE(WaitUntil([&] {
@@ -123,7 +138,26 @@ TEST_F(CSaveLogMgrThreads, ReportsRunOnTheWorkersAndCompleteOnTheMainThread)
         return mgr.GetPendingCount() == 0;
     }));
     g_asyncWorkMgr->Stop();
-    EXPECT_EQ(mgr.GetPendingCount(), 0);
+    CCURLMgr::DestroyInstance();
+
+    ASSERT_TRUE(service.WaitForRequests(kReports));
+    std::vector<FakeWebService::Request> seen = service.Requests();
+    ASSERT_EQ(seen.size(), static_cast<size_t>(kReports));
+    std::set<std::string> heights;
+    for (const FakeWebService::Request& request : seen)
+    {
+        EXPECT_EQ(request.path, "/log/display");
+        EXPECT_EQ(request.FieldNames(),
+                  (std::vector<std::string>{"AID", "AuthToken", "WorldName", "Width", "Height", "Full", "UIVer"}));
+        EXPECT_EQ(request.Field("AID"), "4026531841");
+        EXPECT_EQ(request.Field("AuthToken"), "0123456789abcdef");
+        EXPECT_EQ(request.Field("WorldName"), "Orvanne");
+        EXPECT_EQ(request.Field("Width"), "1024");
+        EXPECT_EQ(request.Field("Full"), "0");
+        EXPECT_EQ(request.Field("UIVer"), "1");
+        heights.insert(request.Field("Height"));
+    }
+    EXPECT_EQ(heights.size(), static_cast<size_t>(kReports)); // each report once
 }
 
 } // namespace

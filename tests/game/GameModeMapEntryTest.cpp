@@ -11,7 +11,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "actor/CGameActor.h"
 #include "app/login/LoginGlobals.h"
-#include "contents/CAccountLinkedUserDataMgr.h"
+#include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "app/net/PacketReader.h"

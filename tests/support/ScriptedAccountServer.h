@@ -24,6 +24,9 @@ public:
     std::vector<uint8_t> key = {0x3A, 0x91, 0x07, 0xC4, 0x58, 0x22, 0xEE, 0x10};
     bool passwordFirst = false;
     std::string token = "token-0123456789";
+    // When set, the acceptance is 0x0AC4 carrying this web token (16 bytes) for the web
+    // service; else it is 0x0AC9, without one.
+    std::string webToken;
     std::vector<ServerRecord> servers;
     int refuseCode = -1; // 0 or above: every login gets 0x006A with this code
     // When signInAccount is set, sign-in accepts only that account with that password

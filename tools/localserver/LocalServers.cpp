@@ -19,6 +19,7 @@ LocalServers::LocalServers()
     m_accounts.accountId = 2000001;
     m_accounts.signInAccount = kDemoAccount;
     m_accounts.signInPassword = kDemoPassword;
+    m_accounts.webToken = kWebToken;
     m_chars.accountId = m_accounts.accountId;
     const std::string map = std::string(SampleMap::kName) + ".gat";
     m_chars.mapName = map;

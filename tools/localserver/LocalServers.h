@@ -36,6 +36,8 @@ class LocalServers
 {
 public:
     static constexpr const char* kDemoAccount = "demo";
+    // The web token the account server hands out (16 bytes) and the web service wants.
+    static constexpr const char* kWebToken = "sample-web-0a1b2";
     static constexpr const char* kDemoPassword = "demo1234";
     // Where the characters stand on the sample map (walk-grid cells).
     static constexpr int kStartX = 24, kStartY = 24;

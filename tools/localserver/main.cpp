@@ -6,6 +6,8 @@
 // anew at each start. With VELKARIS_NPCS_STAND=1 in its environment the guide and the
 // monster stay where they first stand, which makes them easy to click by hand.
 #include "tools/localserver/LocalServers.h"
+#include "tools/localserver/SampleWebService.h"
+#include "tools/sampledata/SampleLua.h"
 
 #include <chrono>
 #include <csignal>
@@ -64,13 +66,24 @@ int main(int argc, char** argv)
         std::cerr << "localserver: cannot listen on 127.0.0.1\n";
         return 1;
     }
+    // The web service keeps what the client saves beside the data, for the next run.
+    SampleWebService web(LocalServers::kWebToken, folder / "webservice.json");
+    if (!web.Listening())
+    {
+        std::cerr << "localserver: cannot listen on 127.0.0.1 for the web service\n";
+        return 1;
+    }
     std::signal(SIGTERM, LocalServerOnSignal);
     std::signal(SIGINT, LocalServerOnSignal);
     servers.Start();
+    web.Start();
+    const SampleData::File settings = SampleLua::SettingsWithWebService(web.BaseAddress());
+    std::filesystem::create_directories((folder / settings.name).parent_path());
     const std::filesystem::path ready = folder / "localserver.ready";
     std::filesystem::remove(ready);
     std::ofstream requests(folder / "localserver.requests", std::ios::trunc);
     if (!requests || !LocalServerWrite(folder / "sclientinfo.xml", servers.ClientInfo()) ||
+        !LocalServerWrite(folder / settings.name, std::string(settings.bytes.begin(), settings.bytes.end())) ||
         !LocalServerWrite(ready, servers.SignInAddress() + "\n"))
     {
         std::cerr << "localserver: cannot write into " << folder.string() << "\n";
@@ -86,6 +99,8 @@ int main(int argc, char** argv)
         if (walk)
             servers.Tick();
         for (const std::string& line : servers.TakeRequests())
+            requests << line << "\n";
+        for (const std::string& line : web.TakeRequests())
             requests << line << "\n";
         requests.flush();
     }

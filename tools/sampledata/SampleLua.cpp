@@ -710,3 +710,11 @@ std::vector<SampleData::File> SampleLua::Files()
     }
     return files;
 }
+
+SampleData::File SampleLua::SettingsWithWebService(const std::string& baseAddress)
+{
+    const std::string source =
+        std::string(kSampleLuaSettings) + "\n-- The web service of the local servers.\nAssistAddr = \"" + baseAddress + "\"\n";
+    return {"data/LuaFiles514/Lua Files/service_korea/quil_server/ExternalSettings_kr.lub",
+            std::vector<uint8_t>(source.begin(), source.end())};
+}

@@ -2,6 +2,7 @@
 
 #include "tools/sampledata/SampleData.h"
 
+#include <string>
 #include <vector>
 
 // The Lua data files of the sample data: small plain Lua that defines the tables and the
@@ -11,4 +12,8 @@ class SampleLua
 {
 public:
     static std::vector<SampleData::File> Files();
+    // The server settings script with the web service's base address added: a loose
+    // file the local servers write once their web service listens, read before the
+    // archive's copy (the client takes ".lub" before ".lua").
+    static SampleData::File SettingsWithWebService(const std::string& baseAddress);
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "contents/SAsyncWorkResult.h"
+#include "foundation/thread/NAsyncWork.h"
+
+#include <cstdint>
+#include <string>
+
+// The load of the character's record: posts "AID", "GID", "AuthToken" and "WorldName" to
+// "/charconfig/load" and hands the reply (UTF-8) to the manager on completion.
+class CCharacterLinkedUserDataLoadAsyncWork : public NAsyncWork
+{
+public:
+    CCharacterLinkedUserDataLoadAsyncWork();
+
+    // Wipes the token a pooled work may still hold.
+    void Reset() override;
+    void SetRequest(uint32_t accountId, uint32_t charId, const std::string& worldName, const std::string& url,
+                    const std::string& authToken);
+    bool Run() override;
+    void OnComplete() override;
+
+    const SAsyncWorkResult& GetResult() const { return m_result; }
+    const std::string& GetReply() const { return m_reply; }
+
+private:
+    uint32_t m_accountId = 0;
+    uint32_t m_charId = 0;
+    std::string m_worldName;
+    std::string m_url;
+    std::string m_authToken;
+    std::string m_reply;
+    SAsyncWorkResult m_result;
+};

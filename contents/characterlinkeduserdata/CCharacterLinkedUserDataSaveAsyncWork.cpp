@@ -1,0 +1,45 @@
+#include "contents/characterlinkeduserdata/CCharacterLinkedUserDataSaveAsyncWork.h"
+
+#include "contents/CCURLMgr.h"
+#include "contents/CCURLPostHander.h"
+#include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
+#include "platform/time/Clock.h"
+
+CCharacterLinkedUserDataSaveAsyncWork::CCharacterLinkedUserDataSaveAsyncWork()
+    : NAsyncWork(CCharacterLinkedUserDataMgr::kSavePool)
+{
+}
+
+void CCharacterLinkedUserDataSaveAsyncWork::Reset() { CCURLMgr::WipeSecret(m_authToken); }
+
+void CCharacterLinkedUserDataSaveAsyncWork::SetRequest(uint32_t accountId, uint32_t charId,
+                                                       const std::string& worldName, const std::string& url,
+                                                       const std::string& authToken, const std::string& dataUtf8)
+{
+    m_accountId = accountId;
+    m_charId = charId;
+    m_worldName = worldName;
+    m_url = url;
+    m_authToken = authToken;
+    m_data = dataUtf8;
+    SetKey(static_cast<int32_t>(platform::Clock::Milliseconds()), 0);
+    m_result = SAsyncWorkResult::Unknown();
+}
+
+bool CCharacterLinkedUserDataSaveAsyncWork::Run()
+{
+    const int result = CCURLPostHander::Post(m_url, {{"AID", CCURLMgr::IdText(m_accountId)},
+                                                     {"GID", CCURLMgr::IdText(m_charId)},
+                                                     {"AuthToken", m_authToken},
+                                                     {"WorldName", CCURLMgr::ToUtf8(m_worldName)},
+                                                     {"data", m_data}});
+    CCURLMgr::WipeSecret(m_authToken);
+    m_result = result == 0 ? SAsyncWorkResult::Good() : SAsyncWorkResult::Fail();
+    return false;
+}
+
+void CCharacterLinkedUserDataSaveAsyncWork::OnComplete()
+{
+    if (CCharacterLinkedUserDataMgr* mgr = CCharacterLinkedUserDataMgr::GetInstance())
+        mgr->OnSaveComplete();
+}

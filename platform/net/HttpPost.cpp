@@ -1,0 +1,163 @@
+#include "platform/net/HttpPost.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cctype>
+
+namespace platform
+{
+
+namespace
+{
+
+std::atomic<bool> g_failNextInit{false};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* body = static_cast<std::string*>(user);
+    if (!body)
+        return 0;
+    const size_t bytes = size * count;
+    body->append(data, bytes);
+    return bytes;
+}
+
+// "127.a.b.c" with four decimal parts of at most three digits.
+bool IsLoopbackV4(const std::string& host)
+{
+    if (host.rfind("127.", 0) != 0)
+        return false;
+    int parts = 1;
+    int digits = 0;
+    for (char c : host)
+    {
+        if (c == '.')
+        {
+            if (digits == 0)
+                return false;
+            ++parts;
+            digits = 0;
+        }
+        else if (std::isdigit(static_cast<unsigned char>(c)) && digits < 3)
+            ++digits;
+        else
+            return false;
+    }
+    return parts == 4 && digits > 0;
+}
+
+std::string UrlPart(CURLU* url, CURLUPart part)
+{
+    char* text = nullptr;
+    if (curl_url_get(url, part, &text, 0) != CURLUE_OK || !text)
+        return std::string();
+    std::string copy(text);
+    curl_free(text);
+    for (char& c : copy)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return copy;
+}
+
+} // namespace
+
+bool HttpPost::GlobalInit()
+{
+    if (g_failNextInit.exchange(false))
+        return false;
+    return curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+}
+
+void HttpPost::GlobalCleanup() { curl_global_cleanup(); }
+
+void HttpPost::FailNextGlobalInitForTest() { g_failNextInit = true; }
+
+HttpPost::HttpPost(const std::string& url) : m_url(url)
+{
+    CURL* easy = curl_easy_init();
+    if (!easy)
+        return;
+    m_easy = easy;
+    m_mime = curl_mime_init(easy);
+    curl_slist* headers = nullptr;
+    for (const char* line : {"Content-Type: multipart/form-data", "Expect: 100-continue", "Connection: keep-alive"})
+    {
+        curl_slist* next = curl_slist_append(headers, line);
+        if (!next)
+            break;
+        headers = next;
+    }
+    m_headers = headers;
+}
+
+HttpPost::~HttpPost()
+{
+    if (m_easy)
+        curl_easy_cleanup(static_cast<CURL*>(m_easy));
+    if (m_mime)
+        curl_mime_free(static_cast<curl_mime*>(m_mime));
+    if (m_headers)
+        curl_slist_free_all(static_cast<curl_slist*>(m_headers));
+}
+
+int HttpPost::AddFormField(const std::string& name, const std::string& value, bool isFile)
+{
+    if (!m_mime)
+        return CURL_FORMADD_MEMORY;
+    curl_mimepart* part = curl_mime_addpart(static_cast<curl_mime*>(m_mime));
+    if (!part)
+        return CURL_FORMADD_MEMORY;
+    curl_mime_name(part, name.c_str());
+    const CURLcode code = isFile ? curl_mime_filedata(part, value.c_str())
+                                 : curl_mime_data(part, value.data(), value.size());
+    return code == CURLE_OK ? 0 : CURL_FORMADD_MEMORY;
+}
+
+bool HttpPost::IsSecretSafeUrl(const std::string& url)
+{
+    CURLU* parsed = curl_url();
+    if (!parsed)
+        return false;
+    bool safe = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK)
+    {
+        const std::string scheme = UrlPart(parsed, CURLUPART_SCHEME);
+        const std::string host = UrlPart(parsed, CURLUPART_HOST);
+        const bool loopback = host == "localhost" || host == "[::1]" || IsLoopbackV4(host);
+        safe = scheme == "https" || (scheme == "http" && loopback);
+    }
+    curl_url_cleanup(parsed);
+    return safe;
+}
+
+int HttpPost::Perform()
+{
+    if (!m_easy)
+        return kFailedInit;
+    if (m_carriesSecret && !IsSecretSafeUrl(m_url))
+        return kUnsupportedProtocol;
+    CURL* easy = static_cast<CURL*>(m_easy);
+    curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(m_headers));
+    curl_easy_setopt(easy, CURLOPT_MIMEPOST, static_cast<curl_mime*>(m_mime));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_body);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 3L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 3L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    return static_cast<int>(curl_easy_perform(easy));
+}
+
+long HttpPost::ResponseCode() const
+{
+    long status = 0;
+    if (m_easy)
+        curl_easy_getinfo(static_cast<CURL*>(m_easy), CURLINFO_RESPONSE_CODE, &status);
+    return status;
+}
+
+} // namespace platform

@@ -1,0 +1,276 @@
+#include "tools/localserver/SampleWebService.h"
+
+#include "platform/net/TcpSocket.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+
+namespace
+{
+
+using json = nlohmann::json;
+
+std::string FieldOf(const SampleWebService::Fields& fields, const char* name)
+{
+    for (const auto& [key, value] : fields)
+        if (key == name)
+            return value;
+    return std::string();
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The value of a header in the head of a request; empty when missing.
+std::string HeaderOf(const std::string& head, const std::string& name)
+{
+    std::istringstream lines(head);
+    std::string line;
+    const std::string wanted = Lower(name) + ":";
+    while (std::getline(lines, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (Lower(line.substr(0, wanted.size())) == wanted)
+        {
+            std::string value = line.substr(wanted.size());
+            value.erase(0, value.find_first_not_of(' '));
+            return value;
+        }
+    }
+    return std::string();
+}
+
+bool SendAll(int sock, const std::string& bytes)
+{
+    size_t sent = 0;
+    while (sent < bytes.size())
+    {
+        const int n = platform::TcpSocket::Send(sock, bytes.data() + sent, static_cast<int>(bytes.size() - sent));
+        if (n <= 0)
+            return false;
+        sent += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Merges the members of a saved "data" object over what is stored: a saved section
+// replaces the stored one.
+void Merge(json& stored, const json& saved)
+{
+    if (!stored.is_object())
+        stored = json::object();
+    if (saved.is_object())
+        for (auto it = saved.begin(); it != saved.end(); ++it)
+            stored[it.key()] = it.value();
+}
+
+} // namespace
+
+SampleWebService::SampleWebService(std::string token, std::filesystem::path store)
+    : m_token(std::move(token)), m_storePath(std::move(store))
+{
+    std::ifstream in(m_storePath);
+    if (in)
+        m_store = json::parse(in, nullptr, false);
+    if (!m_store.is_object())
+        m_store = json::object();
+    m_listener.Listen(0);
+}
+
+SampleWebService::~SampleWebService()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+std::string SampleWebService::BaseAddress() const { return "http://127.0.0.1:" + std::to_string(Port()); }
+
+void SampleWebService::Start()
+{
+    if (Listening() && !m_thread.joinable())
+        m_thread = std::thread([this] { Serve(); });
+}
+
+void SampleWebService::Serve()
+{
+    while (!m_stop)
+    {
+        const int sock = m_listener.Accept(100);
+        if (sock < 0)
+            continue;
+        ServeConnection(sock);
+        platform::TcpSocket::Close(sock);
+    }
+}
+
+void SampleWebService::ServeConnection(int sock)
+{
+    // One request per connection: the client makes a new connection for every post.
+    constexpr size_t kMaxRequest = 1 << 20;
+    std::string bytes;
+    size_t headEnd = std::string::npos;
+    bool continued = false;
+    char buffer[4096];
+    while (bytes.size() < kMaxRequest)
+    {
+        if (headEnd == std::string::npos)
+            headEnd = bytes.find("\r\n\r\n");
+        if (headEnd != std::string::npos)
+        {
+            const std::string head = bytes.substr(0, headEnd);
+            const size_t length = std::strtoul(HeaderOf(head, "Content-Length").c_str(), nullptr, 10);
+            if (!continued && Lower(HeaderOf(head, "Expect")) == "100-continue")
+            {
+                continued = true;
+                if (!SendAll(sock, "HTTP/1.1 100 Continue\r\n\r\n"))
+                    return;
+            }
+            if (bytes.size() >= headEnd + 4 + length)
+            {
+                const std::string body = bytes.substr(headEnd + 4, length);
+                std::istringstream requestLine(head);
+                std::string method, path;
+                requestLine >> method >> path;
+                // The base address may end in a slash: "//" counts as "/".
+                for (size_t at; (at = path.find("//")) != std::string::npos;)
+                    path.erase(at, 1);
+                const json reply = method == "POST" ? Answer(path, ParseForm(HeaderOf(head, "Content-Type"), body))
+                                                    : json{{"Type", 0}};
+                const std::string text = reply.dump(-1, ' ', false, json::error_handler_t::replace);
+                SendAll(sock, "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+                                  std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text);
+                return;
+            }
+        }
+        if (platform::TcpListener::WaitReadable(sock, 3000) <= 0)
+            return;
+        const int n = platform::TcpSocket::Recv(sock, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+SampleWebService::Fields SampleWebService::ParseForm(const std::string& contentType, const std::string& body)
+{
+    Fields fields;
+    const size_t at = Lower(contentType).find("boundary=");
+    if (at == std::string::npos)
+        return fields;
+    std::string boundary = contentType.substr(at + 9);
+    boundary = boundary.substr(0, boundary.find(';'));
+    if (boundary.size() >= 2 && boundary.front() == '"' && boundary.back() == '"')
+        boundary = boundary.substr(1, boundary.size() - 2);
+    const std::string marker = "--" + boundary;
+    size_t pos = body.find(marker);
+    while (pos != std::string::npos)
+    {
+        pos += marker.size();
+        if (body.compare(pos, 2, "--") == 0)
+            break;
+        const size_t headEnd = body.find("\r\n\r\n", pos);
+        if (headEnd == std::string::npos)
+            break;
+        const size_t next = body.find("\r\n" + marker, headEnd + 4);
+        if (next == std::string::npos)
+            break;
+        const std::string head = body.substr(pos, headEnd - pos);
+        const std::string disposition = HeaderOf(head, "Content-Disposition");
+        const size_t nameAt = disposition.find("name=\"");
+        if (nameAt != std::string::npos)
+        {
+            const size_t nameEnd = disposition.find('"', nameAt + 6);
+            fields.emplace_back(disposition.substr(nameAt + 6, nameEnd - nameAt - 6),
+                                body.substr(headEnd + 4, next - headEnd - 4));
+        }
+        pos = next + 2;
+    }
+    return fields;
+}
+
+json SampleWebService::Answer(const std::string& path, const Fields& fields)
+{
+    const std::string aid = FieldOf(fields, "AID");
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_lines.push_back("web: " + path + " AID " + aid);
+    if (FieldOf(fields, "AuthToken") != m_token)
+        return {{"Type", 0}};
+    const std::string world = FieldOf(fields, "WorldName");
+    const std::string account = aid + "@" + world;
+    const std::string character = aid + "/" + FieldOf(fields, "GID") + "@" + world;
+    const json saved = json::parse(FieldOf(fields, "data"), nullptr, false);
+    const json savedData = saved.is_object() && saved.contains("data") ? saved["data"] : json();
+
+    if (path == "/userconfig/load")
+    {
+        const json& accounts = m_store["accounts"];
+        if (accounts.is_object() && accounts.contains(account))
+            return {{"Type", 1}, {"data", accounts[account]}};
+        return {{"Type", 2}};
+    }
+    if (path == "/userconfig/save")
+    {
+        Merge(m_store["accounts"][account], savedData);
+        SaveStore();
+        return {{"Type", 1}};
+    }
+    if (path == "/charconfig/load")
+    {
+        const json& characters = m_store["characters"];
+        if (characters.is_object() && characters.contains(character))
+            return {{"Type", 1}, {"data", characters[character]}};
+        return {{"Type", 4}};
+    }
+    if (path == "/charconfig/save")
+    {
+        Merge(m_store["characters"][character], savedData);
+        SaveStore();
+        return {{"Type", 1}};
+    }
+    const std::string shop = character + "#" + FieldOf(fields, "Type");
+    if (path == "/MerchantStore/load")
+    {
+        const json& shops = m_store["shops"];
+        if (shops.is_object() && shops.contains(shop))
+            return {{"Type", 1}, {"data", shops[shop]}};
+        return {{"Type", 4}};
+    }
+    if (path == "/MerchantStore/save")
+    {
+        m_store["shops"][shop] = savedData;
+        SaveStore();
+        return {{"Type", 1}};
+    }
+    if (path == "/log/display")
+        return {{"Type", 1}};
+    return {{"Type", 0}};
+}
+
+std::vector<std::string> SampleWebService::TakeRequests()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return std::exchange(m_lines, {});
+}
+
+void SampleWebService::SaveStore()
+{
+    if (m_storePath.empty())
+        return;
+    const std::filesystem::path temp = m_storePath.string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << m_store.dump(2, ' ', false, json::error_handler_t::replace);
+        if (!out.flush())
+            return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, m_storePath, ec);
+}

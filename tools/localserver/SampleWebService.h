@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/net/TcpListener.h"
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// The web service of the sample servers, on 127.0.0.1 at a free port: the multipart
+// POSTs of the client's web requests, answered as the real service answers them. It
+// keeps each account's settings, each character's record and each merchant store list
+// in a JSON file of the data folder, so that what one run saves the next one loads.
+// Every request needs the web token the account server handed out; one without it is
+// refused with {"Type": 0}.
+class SampleWebService
+{
+public:
+    // The form of one request.
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+
+    SampleWebService(std::string token, std::filesystem::path store);
+    ~SampleWebService();
+    SampleWebService(const SampleWebService&) = delete;
+    SampleWebService& operator=(const SampleWebService&) = delete;
+
+    bool Listening() const { return m_listener.IsOpen(); }
+    uint16_t Port() const { return m_listener.Port(); }
+    std::string BaseAddress() const;
+    void Start();
+
+    // The reply to one request (status 200 with this JSON body).
+    nlohmann::json Answer(const std::string& path, const Fields& fields);
+    // "web: <path> AID <n>" per request since the last call.
+    std::vector<std::string> TakeRequests();
+
+    // The form fields of a multipart body, in order; empty when it is not one.
+    static Fields ParseForm(const std::string& contentType, const std::string& body);
+
+private:
+    void Serve();
+    void ServeConnection(int sock);
+    void SaveStore();
+
+    std::string m_token;
+    std::filesystem::path m_storePath;
+    platform::TcpListener m_listener;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_lock;
+    nlohmann::json m_store;           // guarded by m_lock
+    std::vector<std::string> m_lines; // guarded by m_lock
+};
