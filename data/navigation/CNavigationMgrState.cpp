@@ -17,8 +17,10 @@ namespace
 void PutI32(std::vector<uint8_t>& out, int32_t value)
 {
     const auto u = static_cast<uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(u >> (8 * i)));
+    const size_t at = out.size();
+    out.resize(at + 4);
+    for (size_t i = 0; i < 4; ++i)
+        out[at + i] = static_cast<uint8_t>(u >> (8 * i));
 }
 
 void PutText(std::vector<uint8_t>& out, const std::string& text)

@@ -67,20 +67,33 @@ std::string ItemLinkCode::Encode(const ITEM_RECORD& item, int slotCount)
     code += item.IsEquipType() ? '1' : '0';
     code += Base62(item.GetItemId());
     if (item.refineLevel != 0)
-        code += "%" + Base62(item.refineLevel);
-    code += "&" + Base62(item.viewId);
-    code += "'" + Base62(item.grade);
+    {
+        code += '%';
+        code += Base62(item.refineLevel);
+    }
+    code += '&';
+    code += Base62(item.viewId);
+    code += '\'';
+    code += Base62(item.grade);
     const bool anyCard = std::any_of(item.cards.begin(), item.cards.end(), [](int card) { return card != 0; });
     const int cards = anyCard || slotCount <= 0 ? ITEM_RECORD::kCardSlots : std::min(slotCount, 255);
     for (int i = 0; i < cards; ++i)
-        code += ")" + Base62(i < ITEM_RECORD::kCardSlots ? item.cards[static_cast<size_t>(i)] : 0);
+    {
+        code += ')';
+        code += Base62(i < ITEM_RECORD::kCardSlots ? item.cards[static_cast<size_t>(i)] : 0);
+    }
     // Option ids and values are written as their 16-bit patterns, which the decoder reads
     // back as the same signed values.
     const int options = std::clamp(item.randomOptionCount, 0, ITEM_RECORD::kRandomOptions);
     for (int i = 0; i < options; ++i)
     {
         const ITEM_RECORD::RandomOption& o = item.randomOptions[static_cast<size_t>(i)];
-        code += "+" + Base62(o.id) + "," + Base62(o.parameter) + "-" + Base62(static_cast<uint16_t>(o.value));
+        code += '+';
+        code += Base62(o.id);
+        code += ',';
+        code += Base62(o.parameter);
+        code += '-';
+        code += Base62(static_cast<uint16_t>(o.value));
     }
     return code;
 }

@@ -61,7 +61,10 @@ std::string UIItemTagCtrl::CutName(const std::string& name)
 
 std::string UIItemTagCtrl::Caption(const std::string& name)
 {
-    return "<" + CutName(name) + ">";
+    std::string caption = "<";
+    caption += CutName(name);
+    caption += '>';
+    return caption;
 }
 
 std::string UIItemTagCtrl::AppendTagCaption(const std::string& name)

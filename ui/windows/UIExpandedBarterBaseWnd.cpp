@@ -176,7 +176,8 @@ void UIExpandedBarterBaseWnd::DrawEntry(const ExpandedBarterMarketItem& entry, i
             DrawItemIconWithCount(x, y + 28, &material, true, false);
         if (m.refineLevel > 0)
         {
-            const std::string plus = "+" + std::to_string(m.refineLevel);
+            std::string plus = "+";
+            plus += std::to_string(m.refineLevel);
             TextOutWithOutline(x + 8, y + 28, plus.c_str(), static_cast<int>(plus.size()), kXbWhite, kXbRefineOutline, 0,
                                kXbFontHeight, true, false);
         }
