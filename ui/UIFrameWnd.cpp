@@ -141,7 +141,8 @@ void UIFrameWnd::ShowItemInformation(ITEM_RECORD* item, bool noComparison)
     UIWindow* info = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
     if (!info)
         return;
-    info->SendMsg(nullptr, 24, reinterpret_cast<intptr_t>(item));
+    // The description compares on its own unless the caller asks for no comparison.
+    info->SendMsg(nullptr, 24, reinterpret_cast<intptr_t>(item), 0, 0, noComparison ? 1 : 0);
     if (!g_sessionMgr.m_itemCompare || noComparison)
         return;
     CSessionMgr::SlotDescriptor where;

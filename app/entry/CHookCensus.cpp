@@ -548,7 +548,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {79, "HU5"},  // WID_MAKE_TARGET_LIST
         {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
-        {82, "EQ1"},  // WID_COMBINED_CARD_ITEM_COLLECTION
         {86, "HU3"},  // WID_EMOTION
         {87, "HU3"},  // WID_EMOTION_LIST
         {91, "SO1"},  // WID_PET_TAMING_DECEIVE
@@ -583,9 +582,7 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {215, "SO2"}, // WID_CREATE_GUILD2
         {227, "HU5"}, // WID_MERGE_ITEM
         {230, "IT2"}, // WID_MERCHANT_ITEM_PURCHASE_MSG
-        {234, "EQ1"}, // WID_ITEM_COLLECTION_COMPARISON
         {237, "SO2"}, // WID_CLAN_INFO_MANAGE
-        {250, "EQ1"}, // WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON
         {253, "HU5"}, // WID_GUILD_STORAGE_LOG
         {254, "HU5"}, // WID_PARA_ITEM_SHOP
         {255, "HU5"}, // WID_PARA_ITEM_PURCHASE

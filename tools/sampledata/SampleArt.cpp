@@ -123,6 +123,26 @@ std::vector<uint8_t> SampleArtBarPiece(char side, int width, int height, uint32_
     return fixtures::Bmp24(width, height, pixels);
 }
 
+// The skin's colour chips, 32 x 16 like every skin's: the windows read single pixels of it
+// (a white body at (2, 2) that meets the system box, a pale blue selection at (6, 2), the
+// viewers' grey at (18, 2), a grey frame at (22, 2), the title strip at (0, 0) and (1, 1),
+// the inventory grid at (0, 8), the menus at (6, 6) and (14, 6), the trade panes at
+// (10, 6), the chat room's divider at (20, 6) and the comparison viewer at (30, 6)).
+std::vector<uint8_t> SampleArtColorChips()
+{
+    std::vector<uint32_t> pixels(32 * 16, 0xFFFFFFFFu);
+    const struct
+    {
+        int x, y;
+        uint32_t rgb;
+    } chips[] = {{0, 0, 0xFFA8B8D0u},  {1, 1, 0xFF7890A8u},  {6, 2, 0xFFD6E4F4u},  {18, 2, 0xFFF0F0F0u},
+                 {22, 2, 0xFF8E8E8Eu}, {0, 8, 0xFFF4F4F4u},  {6, 6, 0xFFF8F8F8u},  {14, 6, 0xFFC8C8C8u},
+                 {10, 6, 0xFFF2F5F8u}, {20, 6, 0xFFB0B0B0u}, {30, 6, 0xFFF7F0E4u}};
+    for (const auto& c : chips)
+        pixels[static_cast<size_t>(c.y * 32 + c.x)] = c.rgb;
+    return fixtures::Bmp24(32, 16, pixels);
+}
+
 // A window picture: a frame of `edge` around a fill, with a title band.
 std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32_t edge)
 {
@@ -335,7 +355,7 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + "loading00.jpg", SampleArtLoading(0, 800, 600)});
     files.push_back({ui + "loading01.jpg", SampleArtLoading(1, 800, 600)});
     files.push_back({ui + "win_msgbox.bmp", SampleArtPanel(280, 120, 0xFFEAEFF4u, 0xFF7890A8u)});
-    files.push_back({ui + "colorchip.bmp", SampleArtPanel(8, 8, 0xFFFFFFFFu, 0xFFFFFFFFu)});
+    files.push_back({ui + "colorchip.bmp", SampleArtColorChips()});
     // The eight pieces of the system box: the frame of the dialog windows (the NPC talk,
     // menu, input and warp windows) and of the boxes drawn over actors (chat-room titles),
     // filled with the colour chip's white so they meet the inside without a seam.
@@ -508,6 +528,24 @@ std::vector<SampleData::File> SampleArt::Files()
         else
             addPart(part.name, part.width, part.height);
     files.push_back({ui + AcpLiteral("collection\\사과") + ".bmp", SampleArtPanel(75, 100, 0xFFF0E0A0u, 0xFF806020u)});
+    // The equipment window's damage-display tab: its back, a skin's cell plain, chosen and
+    // applied, the five skins' icons and the check boxes of where the numbers rise.
+    files.push_back({ui + "ShowDamage\\bg_damage.bmp", SampleArtPanel(280, 119, 0xFFF4F0E8u, 0xFFB0A890u)});
+    const struct
+    {
+        const char* name;
+        uint32_t fill, edge;
+    } damageCells[] = {{"btn_damage", 0xFFE8E8E8u, 0xFF909090u},
+                       {"btn_damage_press", 0xFFD6E4F4u, 0xFF4070B0u},
+                       {"btn_damage_pick", 0xFFF8E8B0u, 0xFFC09020u}};
+    for (const auto& cell : damageCells)
+        files.push_back({ui + "showdamage\\" + cell.name + ".bmp", SampleArtPanel(64, 92, cell.fill, cell.edge)});
+    const uint32_t skinColours[] = {0xFFFFFFFFu, 0xFFE05050u, 0xFF50A0E0u, 0xFF60C060u, 0xFFC080E0u};
+    for (size_t i = 0; i < std::size(skinColours); ++i)
+        files.push_back({ui + "showdamage\\skin_icon_" + std::to_string(i) + ".bmp",
+                         SampleArtPanel(36, 36, skinColours[i], 0xFF404040u)});
+    files.push_back({ui + "tipbox\\checkBox.bmp", SampleArtPanel(10, 10, 0xFFFFFFFFu, 0xFF606060u)});
+    files.push_back({ui + "tipbox\\checkBox_check.bmp", SampleArtPanel(10, 10, 0xFF4070B0u, 0xFF606060u)});
     // The book buttons of the item description and the book window: read, read aloud,
     // bookmark, previous and next page, close.
     for (const char* button : {"책읽기", "책갈피", "책왼쪽", "책오른쪽", "책닫기"})

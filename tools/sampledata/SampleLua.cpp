@@ -327,9 +327,16 @@ function querytransparentiteminfo(index)
 end
 )";
 
-constexpr const char* kSampleLuaDamageSkin = R"(-- One damage skin: the client's own numbers.
+constexpr const char* kSampleLuaDamageSkin = R"(-- Five damage skins to choose from in the equipment window; the first is the client's
+-- own numbers and all of them use its number pictures.
+local skins = { "Plain", "Ember", "Frost", "Leaf", "Dusk" }
+
 function GetDamageSkinSize()
-  return 1
+  return #skins
+end
+
+function GetDamageSkinName(skin)
+  return skins[skin + 1], "showdamage\\skin_icon_" .. skin
 end
 
 function GetDamageResourceName(skin)
@@ -338,6 +345,14 @@ end
 
 function GetDamageMillionUnit(skin)
   return 0
+end
+)";
+
+constexpr const char* kSampleLuaTitles = R"(-- The titles a character may earn, by title id.
+local titles = { [1] = "Pond Walker", [2] = "Reed Weaver" }
+
+function GetTitleString(id)
+  return titles[id] or ""
 end
 )";
 
@@ -690,6 +705,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"HotKey", kSampleLuaHotKey},
     {"transparentItem\\transparentItem_f", kSampleLuaTransparent},
     {"DamageSkin\\DamageSkinInfo_F", kSampleLuaDamageSkin},
+    {"DataInfo\\TitleTable", kSampleLuaTitles},
     {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},

@@ -17,7 +17,7 @@ void ShowItemInformation(const ITEM_RECORD* item, intptr_t noCompare)
     if (!item)
         return;
     if (UIWindow* info = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION))
-        info->SendMsg(nullptr, kShowItemMsg, reinterpret_cast<intptr_t>(item), 0, 0, 0);
+        info->SendMsg(nullptr, kShowItemMsg, reinterpret_cast<intptr_t>(item), 0, 0, noCompare != 0 ? 1 : 0);
     if (!g_windowMgr.GetWindow(WID_ITEM_COLLECTION))
         return;
     CSessionMgr::SlotDescriptor where;

@@ -4,9 +4,12 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIBookWnd.h"
 #include "ui/windows/UICardItemIllustWnd.h"
+#include "ui/windows/UICombinedCardItemCollectionWnd.h"
+#include "ui/windows/UICombinedCardItemCollection_ComparisonWnd.h"
 #include "ui/windows/UIEquipWnd.h"
 #include "ui/windows/UIExchangeWnd.h"
 #include "ui/windows/UIItemCollectionWnd.h"
+#include "ui/windows/UIItemCollection_ComparisonWnd.h"
 #include "ui/windows/UIItemCompositionWnd.h"
 #include "ui/windows/UIItemIdentifyWnd.h"
 #include "ui/windows/UIItemParamChangeDisplayWnd.h"
@@ -49,6 +52,10 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_MAKING_ARROW_LIST, MakeEquipWindow<UIMakingArrowListWnd>);
     UIWindowFactory::Register(WID_SPELL_LIST, MakeEquipWindow<UISpellListWnd>);
     UIWindowFactory::Register(WID_EXCHANGE, MakeEquipWindow<UIExchangeWnd>);
+    UIWindowFactory::Register(WID_ITEM_COLLECTION_COMPARISON, MakeEquipWindow<UIItemCollection_ComparisonWnd>);
+    UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION, MakeEquipWindow<UICombinedCardItemCollectionWnd>);
+    UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON,
+                              MakeEquipWindow<UICombinedCardItemCollection_ComparisonWnd>);
 }
 
 void EquipWindows::UnregisterWindowClasses()
@@ -56,6 +63,7 @@ void EquipWindows::UnregisterWindowClasses()
     for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS, WID_ITEM_COLLECTION, WID_NOTIFY_LEVEL_UP, WID_NOTIFY_JOB_LEVEL_UP,
                    WID_NOTIFY_QUEST, WID_NOTIFY_ITEM_OBTAIN, WID_ITEM_PARAM_CHANGE_DISPLAY, WID_CARD_ITEM_ILLUST,
                    WID_MONSTER_DISPLAY, WID_BOOK, WID_ITEM_IDENTIFY, WID_ITEM_COMPOSITION, WID_MAKING_ARROW_LIST,
-                   WID_SPELL_LIST, WID_EXCHANGE})
+                   WID_SPELL_LIST, WID_EXCHANGE, WID_ITEM_COLLECTION_COMPARISON, WID_COMBINED_CARD_ITEM_COLLECTION,
+                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON})
         UIWindowFactory::Unregister(id);
 }

@@ -3,6 +3,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CMouse.h"
+#include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -15,6 +16,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/CSnapMgr.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIRectInfo.h"
@@ -25,6 +27,8 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIListBoxTitle.h"
+#include "ui/controls/UIRadioBtn.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UIItemBaseWnd.h"
@@ -101,6 +105,15 @@ using namespace UIEquipWndParts;
 
 UIEquipWnd::UIEquipWnd(bool otherView) : m_otherView(otherView), m_creationTime(platform::Clock::Milliseconds())
 {
+    m_selectedSkin = AppliedSkin();
+    if (const CSessionOptions* options = g_sessionMgr.Options())
+        m_selectedPosition = options->damageDir;
+}
+
+int UIEquipWnd::AppliedSkin()
+{
+    const CSessionOptions* options = g_sessionMgr.Options();
+    return options ? options->damageSkin : 0;
 }
 
 UIEquipWnd::~UIEquipWnd() = default;
@@ -195,7 +208,10 @@ void UIEquipWnd::OnCreate(int /*cx*/, int cy)
     m_tabControl->AddTab(MsgStr(1805), MsgStr(3158));
     m_tabControl->AddTab(MsgStr(2419), MsgStr(3159));
     if (!m_otherView)
+    {
         m_tabControl->AddTab(MsgStr(2685), MsgStr(3160));
+        m_tabControl->AddTab(MsgStr(3989), MsgStr(3990));
+    }
     m_tabControl->UpdateTabSizes();
 
     m_titleList = new UIListBoxTitle;
@@ -213,6 +229,161 @@ void UIEquipWnd::OnCreate(int /*cx*/, int cy)
     m_unequipAllButton->SetBitmapName(BasicPath("btn_e_off_c.bmp").c_str(), UIBitmapButton::DISABLED, false);
     m_unequipAllButton->SetToolTip(MsgStr(3955));
     SendMsg(this, kMsgButtonState, kUnequipAllId);
+    if (!m_otherView)
+        CreateDamageTab(280);
+}
+
+void UIEquipWnd::CreateDamageTab(int cx)
+{
+    m_applyButton = StateButton(this, kApplyId, 160, 167, UIPath("btn_apply.bmp"), UIPath("btn_apply_a.bmp"),
+                                UIPath("btn_apply_b.bmp"));
+    m_applyButton->SetActive(false);
+    m_damageCloseButton = StateButton(this, kCloseButtonId, 220, 167, UIPath("btn_close.bmp"),
+                                      UIPath("btn_close_a.bmp"), UIPath("btn_close_b.bmp"));
+    m_damageCloseButton->SetActive(false);
+
+    // A skin the script cannot name is left out; the lists' own sizes count the skins.
+    const CSessionOptions* options = g_sessionMgr.Options();
+    const int count = options ? options->damageSkinCount : 0;
+    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
+    m_skinNames.reserve(static_cast<size_t>(std::max(count, 0)));
+    m_skinIcons.reserve(static_cast<size_t>(std::max(count, 0)));
+    for (int i = 0; lua && lua->IsOpen() && i < count; ++i)
+    {
+        const char* name = nullptr;
+        const char* icon = nullptr;
+        if (!lua->CallFunc("GetDamageSkinName", "d>ss", i, &name, &icon) || !name || !icon)
+            continue;
+        m_skinNames.emplace_back(name);
+        m_skinIcons.emplace_back(icon);
+    }
+    const int skins = static_cast<int>(m_skinNames.size());
+
+    m_skinScrollBar = new UIScrollBar;
+    m_skinScrollBar->Create(1, 153, UIScrollBar::HORIZONTAL, cx);
+    AddChild(m_skinScrollBar);
+    m_skinScrollBar->SetRange(std::max(skins - kSkinsShown, 0), kSkinsShown, skins);
+    m_skinScrollBar->SetShow(0);
+
+    const int xs[4] = {8, 88, 148, 208};
+    const int labels[4] = {3994, 3993, 3992, 3991};
+    for (size_t i = 0; i < m_positionButtons.size(); ++i)
+    {
+        auto* radio = new UIRadioBtn;
+        radio->Create(60, 12);
+        radio->Move(xs[i], kContentTop + 20);
+        radio->m_id = kRadioId;
+        radio->SetText(MsgStr(labels[i]));
+        radio->m_customOn = UIPath("tipbox\\checkBox_check.bmp");
+        radio->m_customOff = UIPath("tipbox\\checkBox.bmp");
+        AddChild(radio);
+        radio->SendMsg(this, UIRadioBtn::kSetStateMsg, static_cast<int>(i) == m_selectedPosition ? 1 : 0);
+        radio->SetShow(0);
+        m_positionButtons[i] = radio;
+    }
+}
+
+void UIEquipWnd::DrawDamageSkinTab()
+{
+    DrawBitmap(0, kContentTop + 14, GetUIBitmap(UIPath("ShowDamage\\bg_damage.bmp")), 0);
+    const int skins = static_cast<int>(m_skinNames.size());
+    const int applied = AppliedSkin();
+    for (int n = 0; n < kSkinsShown; ++n)
+    {
+        const int skin = m_skinScroll + n;
+        if (skin >= skins)
+            break;
+        const int x = 6 + 68 * n;
+        const char* cell = skin == applied          ? "showdamage\\btn_damage_pick.bmp"
+                           : skin == m_selectedSkin ? "showdamage\\btn_damage_press.bmp"
+                                                    : "showdamage\\btn_damage.bmp";
+        DrawBitmap(x, 58, GetUIBitmap(UIPath(cell)), 1);
+        const std::string& name = m_skinNames[static_cast<size_t>(skin)];
+        const bool bold = skin == applied;
+        const int height = bold ? 14 : 12;
+        TextOutCentered(x + 1, 69, name.c_str(), 64, 0, height, 0xBABABA, bold);
+        TextOutCentered(x, 68, name.c_str(), 64, 0, height, 0x323232, bold);
+        const std::string icon = m_skinIcons[static_cast<size_t>(skin)] + ".bmp";
+        DrawBitmap(x + 14, 90, GetUIBitmap(UIPath(icon.c_str())), 1);
+    }
+}
+
+int UIEquipWnd::ScrollSkins(int step)
+{
+    if (step == 0)
+        return 0;
+    const int before = m_skinScroll;
+    const int last = std::max(static_cast<int>(m_skinNames.size()) - kSkinsShown, 0);
+    m_skinScroll = std::clamp(m_skinScroll + step, 0, last);
+    if (m_skinScrollBar)
+    {
+        m_skinScrollBar->SetPos(m_skinScroll);
+        m_skinScrollBar->Invalidate();
+    }
+    Invalidate();
+    return m_skinScroll - before;
+}
+
+void UIEquipWnd::ChoosePosition(UIWindow* button)
+{
+    for (size_t i = 0; i < m_positionButtons.size(); ++i)
+    {
+        UIRadioBtn* radio = m_positionButtons[i];
+        if (!radio)
+            continue;
+        const bool chosen = radio == button;
+        if (chosen)
+            m_selectedPosition = static_cast<int>(i);
+        radio->SendMsg(this, UIRadioBtn::kSetStateMsg, chosen ? 1 : 0);
+    }
+}
+
+void UIEquipWnd::ApplySkin()
+{
+    CSessionOptions* options = g_sessionMgr.Options();
+    if (!options)
+        return;
+    if (m_selectedSkin >= 0)
+        options->damageSkin = m_selectedSkin;
+    options->damageDir = m_selectedPosition;
+    CLuaBridge* lua = g_sessionMgr.m_sessionLua;
+    if (lua && lua->IsOpen())
+    {
+        const char* names[3] = {nullptr, nullptr, nullptr};
+        if (lua->CallFunc("GetDamageResourceName", "d>sss", m_selectedSkin, &names[0], &names[1], &names[2]))
+            for (size_t i = 0; i < 3; ++i)
+                options->damageResourceNames[i] = names[i] ? names[i] : "";
+        int unit = options->damageMillionUnit;
+        if (lua->CallFunc("GetDamageMillionUnit", "d>d", m_selectedSkin, &unit))
+            options->damageMillionUnit = unit;
+    }
+    Invalidate();
+}
+
+void UIEquipWnd::OnLBtnUp(int x, int y)
+{
+    UIFrameWnd::OnLBtnUp(x, y);
+    if (m_currentTab != kDamageTab || y <= 57 || y > 150)
+        return;
+    for (int n = 0; n < kSkinsShown; ++n)
+    {
+        const int left = 6 + 68 * n;
+        if (x < left || x > left + 64)
+            continue;
+        const int skin = m_skinScroll + n;
+        if (skin < static_cast<int>(m_skinNames.size()) && skin != m_selectedSkin)
+        {
+            m_selectedSkin = skin;
+            Invalidate();
+        }
+        return;
+    }
+}
+
+void UIEquipWnd::OnWheel(int delta)
+{
+    if (m_currentTab == kDamageTab && static_cast<int>(m_skinNames.size()) > kSkinsShown)
+        SendMsg(this, kMsgScroll, delta < 0 ? 1 : -1);
 }
 
 void UIEquipWnd::SaveInfo()
@@ -383,8 +554,10 @@ void UIEquipWnd::OnDraw()
     if (m_height == kRolledHeight)
         return;
     DrawBitmap(0, kContentTop + 17, GetUIBitmap(BasicPath(m_otherView ? "equipwin_bg.bmp" : "equipwin_bg2.bmp")), 0);
-    if (m_currentTab == 2)
+    if (m_currentTab == kTitleTab)
         DrawTitleTab();
+    else if (m_currentTab == kDamageTab)
+        DrawDamageSkinTab();
     else if (m_currentTab == 0 || m_currentTab == 1)
     {
         const CBitmapRes* invert = GetUIBitmap(BasicPath("item_invert.bmp"));
@@ -664,6 +837,15 @@ void UIEquipWnd::ChangeTab(int tab)
     }
     if (m_setButton)
         m_setButton->SetShow(tab == 0 || tab == 1 ? 1 : 0);
+    const bool damage = tab == kDamageTab;
+    for (UIBitmapButton* b : {m_applyButton, m_damageCloseButton})
+        if (b)
+            b->SetActive(damage);
+    for (UIRadioBtn* radio : m_positionButtons)
+        if (radio)
+            radio->SetShow(damage ? 1 : 0);
+    if (m_skinScrollBar)
+        m_skinScrollBar->SetShow(damage && static_cast<int>(m_skinNames.size()) > kSkinsShown ? 1 : 0);
     m_highlight = {-1, -1, -1};
     InvalidateAll();
 }
@@ -735,6 +917,12 @@ int64_t UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
             }
             return 0;
         }
+        case kRadioId:
+            ChoosePosition(sender);
+            return 0;
+        case kApplyId:
+            ApplySkin();
+            return 0;
         case kTitleListId:
         {
             std::vector<uint8_t> packet;
@@ -749,6 +937,8 @@ int64_t UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
     case kMsgTab:
         ChangeTab(static_cast<int>(a));
         return 0;
+    case kMsgScroll:
+        return ScrollSkins(static_cast<int>(a));
     case kMsgLayout:
         ApplyLayout(a);
         return 0;

@@ -5,19 +5,26 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class UIBitmapButton;
 class UICheckBox;
 class UIListBoxTitle;
+class UIRadioBtn;
+class UIScrollBar;
 class UITabControl;
 struct UIRectInfo;
 
 // The equipment window: window 10 shows what the player wears and changes it, window 139
 // (the other view) shows another character's equipment as the server sent it. Ten slots
 // in two columns around the character's figure, the ammunition box in the middle, a tab
-// strip (equipment, special equipment, and in the own view the titles), the show-equipment
-// check box, the mount and cart buttons and the unequip-all button. Every change of
-// equipment is a request to the game mode; the window redraws when the session changes.
+// strip (equipment, special equipment, and in the own view the titles and the damage
+// display), the show-equipment check box, the mount and cart buttons and the unequip-all
+// button. Every change of equipment is a request to the game mode; the window redraws when
+// the session changes. The damage-display tab lists the damage-number skins a data script
+// names, four to a row, and where the numbers rise; applying keeps the choice in the
+// session's options.
 class UIEquipWnd : public UIFrameWnd
 {
 public:
@@ -32,7 +39,13 @@ public:
     static constexpr int kTitleListId = 475;
     static constexpr int kSetButtonId = 503;
     static constexpr int kUnequipAllId = 570;
+    static constexpr int kApplyId = 266;
+    static constexpr int kRadioId = 210;
+    static constexpr int kTitleTab = 2;
+    static constexpr int kDamageTab = 3;
+    static constexpr int kSkinsShown = 4;
     static constexpr int kMsgControl = 6;
+    static constexpr int kMsgScroll = 8;
     static constexpr int kMsgTab = 22;
     static constexpr int kMsgLayout = 34;
     static constexpr int kMsgMountChoice = 48;
@@ -69,6 +82,8 @@ public:
     void OnMouseMove(int x, int y) override;
     void OnMouseHover(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
+    void OnLBtnUp(int x, int y) override;
+    void OnWheel(int delta) override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
@@ -102,6 +117,16 @@ public:
     UIBitmapButton* UnequipAllButton() const { return m_unequipAllButton; }
     UIBitmapButton* MountButton() const { return m_mountButton; }
     UIBitmapButton* CartButton() const { return m_cartButton; }
+    // The damage-display tab: the skins the data script named, the first shown, the
+    // chosen and the applied skin, and the chosen place of the numbers (0..3).
+    const std::vector<std::string>& SkinNames() const { return m_skinNames; }
+    int SkinScroll() const { return m_skinScroll; }
+    int SelectedSkin() const { return m_selectedSkin; }
+    int SelectedPosition() const { return m_selectedPosition; }
+    static int AppliedSkin();
+    UIScrollBar* SkinScrollBar() const { return m_skinScrollBar; }
+    UIRadioBtn* PositionButton(int i) const { return m_positionButtons[static_cast<size_t>(i)]; }
+    UIBitmapButton* ApplyButton() const { return m_applyButton; }
 
     // The look the last draw handed to the figure.
     struct Look
@@ -122,6 +147,11 @@ private:
     void ChangeTab(int tab);
     void UpdateUnequipAll();
     void DrawTitleText();
+    void CreateDamageTab(int cx);
+    void DrawDamageSkinTab();
+    int ScrollSkins(int step);
+    void ChoosePosition(UIWindow* button);
+    void ApplySkin();
 
     bool m_otherView = false;
     std::array<int, 3> m_highlight{-1, -1, -1};
@@ -138,4 +168,13 @@ private:
     UIListBoxTitle* m_titleList = nullptr;
     UIBitmapButton* m_setButton = nullptr;
     UIBitmapButton* m_unequipAllButton = nullptr;
+    int m_skinScroll = 0;
+    int m_selectedSkin = 0;
+    int m_selectedPosition = 0;
+    std::vector<std::string> m_skinNames;
+    std::vector<std::string> m_skinIcons;
+    UIScrollBar* m_skinScrollBar = nullptr;
+    UIBitmapButton* m_applyButton = nullptr;
+    UIBitmapButton* m_damageCloseButton = nullptr;
+    std::array<UIRadioBtn*, 4> m_positionButtons{};
 };

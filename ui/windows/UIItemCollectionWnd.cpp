@@ -67,6 +67,9 @@ UIItemCollectionWnd::UIItemCollectionWnd(int kind) : m_kind(kind) {}
 UIItemCollectionWnd::~UIItemCollectionWnd()
 {
     g_windowMgr.DeleteWindow(WID_ROUND_BOX_TOOLTIP);
+    // The comparison has no close button of its own: it goes with the description.
+    if (m_kind == WID_ITEM_COLLECTION)
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
 }
 
 std::string UIItemCollectionWnd::FormatOptionText(const char* format, int value, int parameter)
@@ -562,6 +565,11 @@ void UIItemCollectionWnd::OnMouseHover(int x, int y)
 
 void UIItemCollectionWnd::OnRBtnDown(int x, int y)
 {
+    OpenCardWindow(x, y, true);
+}
+
+void UIItemCollectionWnd::OpenCardWindow(int x, int y, bool compare)
+{
     int bx = 0, by = 0;
     const int slot = GetCardSlotAt(x, y, &bx, &by);
     if (slot < 0)
@@ -573,6 +581,26 @@ void UIItemCollectionWnd::OnRBtnDown(int x, int y)
     card.SetItemId(m_item.cards[static_cast<size_t>(slot)]);
     if (UIWindow* cardWindow = g_windowMgr.MakeWindow(WID_COMBINED_CARD_ITEM_COLLECTION))
         cardWindow->SendMsg(this, kMsgShow, reinterpret_cast<intptr_t>(&card), slot >= slots ? 1 : 0);
+    if (!compare || !g_windowMgr.GetWindow(WID_COMBINED_CARD_ITEM_COLLECTION))
+        return;
+    const auto* compared = dynamic_cast<UIItemCollectionWnd*>(g_windowMgr.GetWindow(WID_ITEM_COLLECTION_COMPARISON));
+    if (!compared)
+        return;
+    const int other = compared->Item().cards[static_cast<size_t>(slot)];
+    if (other == 0 || other == kMakerCardA || other == kMakerCardB)
+        return;
+    ITEM_RECORD otherCard;
+    otherCard.typeCode = 6;
+    otherCard.identified = true;
+    otherCard.SetItemId(other);
+    if (UIWindow* cardComparison = g_windowMgr.MakeWindow(WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON))
+        cardComparison->SendMsg(this, kMsgShow, reinterpret_cast<intptr_t>(&otherCard), 1);
+}
+
+void UIItemCollectionWnd::PlaceBeside(int ownerId)
+{
+    if (const UIWindow* owner = g_windowMgr.GetWindow(ownerId))
+        UIFrameWnd::Move(owner->m_x - m_width, owner->m_y);
 }
 
 void UIItemCollectionWnd::CopyDragTo(int partnerId)
@@ -594,14 +622,17 @@ void UIItemCollectionWnd::OnLBtnDown(int x, int y)
 void UIItemCollectionWnd::OnLBtnUp(int x, int y)
 {
     UIFrameWnd::OnLBtnUp(x, y);
+    CopyDragTo(m_kind == WID_ITEM_COLLECTION ? WID_ITEM_COLLECTION_COMPARISON
+                                             : WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON);
 }
 
 void UIItemCollectionWnd::Move(int x, int y)
 {
     UIFrameWnd::Move(x, y);
+    // The comparison does not move on its own: its place message puts it beside this one.
     if (m_kind == WID_ITEM_COLLECTION)
         if (UIWindow* comparison = g_windowMgr.GetWindow(WID_ITEM_COLLECTION_COMPARISON))
-            comparison->Move(x - comparison->m_width, y);
+            comparison->SendMsg(this, kMsgLayout, 0);
 }
 
 void UIItemCollectionWnd::SaveInfo()
@@ -639,7 +670,7 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
         else
         {
             r.x = 280;
-            r.y = 126;
+            r.y = m_kind == WID_COMBINED_CARD_ITEM_COLLECTION ? 278 : 126;
             r.width = kWidth;
             r.height = kHeight;
             // The default place scales with the screen's height.

@@ -78,6 +78,7 @@ public:
     int OptionAreaHeight() const { return m_optionHeight; }
     const std::map<int, std::vector<std::string>>& OptionGroups() const { return m_optionGroups; }
     UIBitmapButton* ViewButton() const { return m_viewButton; }
+    UIBitmapButton* CloseButton() const { return m_closeButton; }
     UISpriteButton* BookButton(int i) const { return m_bookButtons[i]; }
     UIBasicButton* PreviewButton() const { return m_previewButton; }
     bool IsMoveRestricted() const;
@@ -103,6 +104,13 @@ protected:
     void DrawCardRow(int top);
     // Copies the title-strip drag into the partner window so that it follows.
     void CopyDragTo(int partnerId);
+    // Stands at the left side of the owner window when it is open.
+    void PlaceBeside(int ownerId);
+    // A right click's card: the card window describes the card of the slot under the
+    // point (refreshed, not toggled, for a slot beyond the item's slot count); with
+    // compare, the card in the same slot of the item the comparison window shows goes to
+    // the card comparison window.
+    void OpenCardWindow(int x, int y, bool compare);
 
     int m_kind;
     ITEM_RECORD m_item;

@@ -2,20 +2,26 @@
 // tests, a two-slot headgear, the drops, double clicks and buttons that become game-mode
 // requests or packets, the title list, the hover highlight of a dragged item and the
 // saved record.
+#include "foundation/lua/CLuaBridge.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/WindowSessionValues.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "session/CSessionOptions.h"
 #include "tests/ui/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIListBoxTitle.h"
+#include "ui/controls/UIRadioBtn.h"
+#include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/UIEquipWnd.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +35,7 @@ protected:
     ~EquipWindow() override
     {
         g_windowMgr.Reset();
-        for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS})
-            UIWindowFactory::Unregister(id);
+        EquipWindows::UnregisterWindowClasses();
         g_sessionMgr.m_titleIds.clear();
         g_sessionMgr.m_viewedLook = ViewedCharacterLook();
         g_sessionMgr.ClearViewedEquipment();
@@ -66,7 +71,7 @@ TEST_F(EquipWindow, OwnViewOpensWithRoomForItsButtonsAndItsTitleOtherViewNamesTh
     EXPECT_EQ(own->m_height, 187);
     EXPECT_TRUE(own->IsItemView());
     ASSERT_NE(own->TabControl(), nullptr);
-    EXPECT_EQ(own->TabControl()->GetTabCount(), 3);
+    EXPECT_EQ(own->TabControl()->GetTabCount(), 4);
     text.draws.clear();
     own->OnDraw();
     const std::string title = MsgStr(UIEquipWnd::kTitleMsg);
@@ -327,6 +332,168 @@ TEST_F(EquipWindow, AWindowClosedMinimisedComesBackMinimisedAndABadRecordTakesTh
     EXPECT_EQ(w->m_x, 185);
     EXPECT_EQ(w->m_y, 300);
     EXPECT_EQ(w->m_height, 187);
+}
+
+// The damage skins a data script names, in session options of their own while it lives.
+class DamageSkins
+{
+public:
+    explicit DamageSkins(const char* script, int count, int applied = 0, int position = 0)
+        : m_savedOptions(std::move(g_sessionMgr.m_options)), m_savedLua(g_sessionMgr.m_sessionLua)
+    {
+        m_lua.Open();
+        m_lua.RunBuffer(script, static_cast<int>(std::strlen(script)));
+        g_sessionMgr.m_sessionLua = &m_lua;
+        g_sessionMgr.m_options = std::make_unique<CSessionOptions>(m_lua);
+        options().damageSkinCount = count;
+        options().damageSkin = applied;
+        options().damageDir = position;
+    }
+    ~DamageSkins()
+    {
+        g_windowMgr.Reset();
+        g_sessionMgr.m_options = std::move(m_savedOptions);
+        g_sessionMgr.m_sessionLua = m_savedLua;
+    }
+    DamageSkins(const DamageSkins&) = delete;
+    DamageSkins& operator=(const DamageSkins&) = delete;
+    static CSessionOptions& options() { return *g_sessionMgr.Options(); }
+
+private:
+    CLuaBridge m_lua;
+    std::unique_ptr<CSessionOptions> m_savedOptions;
+    CLuaBridge* m_savedLua;
+};
+
+constexpr const char* kSixSkins = R"(
+function GetDamageSkinName(i) return "Skin" .. i, "icon" .. i end
+function GetDamageResourceName(i) return "num" .. i, "crit" .. i, "miss" .. i end
+function GetDamageMillionUnit(i) return 1000 + i end
+)";
+
+TEST_F(EquipWindow, TheDamageTabScrollsItsSkinsOnlyWhenMoreThanFourAndTheWheelStepsOneAtATime)
+{
+    const struct
+    {
+        int count;
+        bool bar;
+        std::vector<int> wheel;   // wheel deltas in order
+        std::vector<int> scrolls; // the first skin shown after each
+    } cases[] = {
+        {3, false, {-120, 120}, {0, 0}},
+        {4, false, {-120}, {0}},
+        {6, true, {-120, -120, -120, 120, 120, 120}, {1, 2, 2, 1, 0, 0}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.count);
+        DamageSkins skins(kSixSkins, c.count);
+        UIEquipWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(static_cast<int>(w->SkinNames().size()), c.count);
+        ASSERT_NE(w->SkinScrollBar(), nullptr);
+        EXPECT_EQ(w->SkinScrollBar()->m_show, 0);
+        // The wheel does nothing off the tab.
+        w->OnWheel(-120);
+        EXPECT_EQ(w->SkinScroll(), 0);
+        w->SendMsg(nullptr, UIEquipWnd::kMsgTab, UIEquipWnd::kDamageTab);
+        EXPECT_EQ(w->SkinScrollBar()->m_show, c.bar ? 1 : 0);
+        for (size_t i = 0; i < c.wheel.size(); ++i)
+        {
+            w->OnWheel(c.wheel[i]);
+            EXPECT_EQ(w->SkinScroll(), c.scrolls[i]) << i;
+            EXPECT_EQ(w->SkinScrollBar()->m_pos, c.scrolls[i]) << i;
+        }
+        // The scroll message answers how far it really went.
+        EXPECT_EQ(w->SendMsg(nullptr, UIEquipWnd::kMsgScroll, 5), c.count > 4 ? c.count - 4 : 0);
+        // Leaving the tab hides its controls again.
+        w->SendMsg(nullptr, UIEquipWnd::kMsgTab, 0);
+        EXPECT_EQ(w->SkinScrollBar()->m_show, 0);
+        EXPECT_EQ(w->PositionButton(0)->m_show, 0);
+        EXPECT_EQ(w->ApplyButton()->m_show, 0);
+        g_windowMgr.Reset();
+    }
+}
+
+TEST_F(EquipWindow, ACellClickChoosesASkinAndApplyKeepsItWithThePlaceAndTheScriptsResources)
+{
+    DamageSkins skins(kSixSkins, 6, 1, 2);
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    // The window starts from the applied skin and place.
+    EXPECT_EQ(w->SelectedSkin(), 1);
+    EXPECT_EQ(w->SelectedPosition(), 2);
+    EXPECT_EQ(w->PositionButton(2)->m_state, 1);
+    EXPECT_EQ(w->PositionButton(0)->m_state, 0);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgTab, UIEquipWnd::kDamageTab);
+    EXPECT_EQ(w->ApplyButton()->m_show, 1);
+    EXPECT_EQ(w->PositionButton(3)->m_show, 1);
+
+    const struct
+    {
+        int x, y;
+        int selected;
+    } clicks[] = {
+        {6 + 68 * 3 + 10, 100, 3},   // the fourth cell
+        {6 + 68 * 3 + 10, 57, 3},    // above the cells
+        {6 + 68 * 3 + 10, 151, 3},   // below them
+        {6 + 68 * 1 + 65, 100, 3},   // in the gap after the second cell
+        {6, 58, 0},                  // the first cell's corner
+    };
+    for (const auto& c : clicks)
+    {
+        w->OnLBtnUp(c.x, c.y);
+        EXPECT_EQ(w->SelectedSkin(), c.selected) << c.x << "," << c.y;
+    }
+    // Scrolled by two, the first cell is the third skin.
+    w->SendMsg(nullptr, UIEquipWnd::kMsgScroll, 2);
+    w->OnLBtnUp(10, 100);
+    EXPECT_EQ(w->SelectedSkin(), 2);
+
+    w->PositionButton(0)->OnLBtnDown(2, 2);
+    EXPECT_EQ(w->SelectedPosition(), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w->PositionButton(i)->m_state, i == 0 ? 1 : 0) << i;
+    // Nothing changes in the session before Apply, and Apply sends nothing.
+    EXPECT_EQ(DamageSkins::options().damageSkin, 1);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgControl, UIEquipWnd::kApplyId);
+    EXPECT_EQ(DamageSkins::options().damageSkin, 2);
+    EXPECT_EQ(DamageSkins::options().damageDir, 0);
+    EXPECT_EQ(DamageSkins::options().damageResourceNames[0], "num2");
+    EXPECT_EQ(DamageSkins::options().damageResourceNames[2], "miss2");
+    EXPECT_EQ(DamageSkins::options().damageMillionUnit, 1002);
+    EXPECT_EQ(UIEquipWnd::AppliedSkin(), 2);
+    EXPECT_TRUE(packets.empty());
+
+    // The tab's close button closes the window as the frame's does.
+    w->SendMsg(nullptr, UIEquipWnd::kMsgControl, UIFrameWnd::kCloseButtonId);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_EQUIP), nullptr);
+}
+
+TEST_F(EquipWindow, SkinsTheScriptCannotNameAreLeftOutAndTheRestAreCountedByTheList)
+{
+    // The count says five, the script names only the even ones.
+    DamageSkins skins(R"(
+function GetDamageSkinName(i) if i % 2 == 1 then error("no skin") end return "Skin" .. i, "icon" .. i end
+)",
+                      5);
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->SkinNames(), (std::vector<std::string>{"Skin0", "Skin2", "Skin4"}));
+    w->SendMsg(nullptr, UIEquipWnd::kMsgTab, UIEquipWnd::kDamageTab);
+    EXPECT_EQ(w->SkinScrollBar()->m_show, 0);
+    // A click on the fourth cell (no skin there) keeps the choice; drawing stops at the list's end.
+    w->OnLBtnUp(6 + 68 * 3 + 10, 100);
+    EXPECT_EQ(w->SelectedSkin(), 0);
+    w->OnLBtnUp(6 + 68 * 2 + 10, 100);
+    EXPECT_EQ(w->SelectedSkin(), 2);
+    text.draws.clear();
+    w->OnDraw();
+    int names = 0;
+    for (const auto& d : text.draws)
+        names += d.text.rfind("Skin", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(names, 6); // three names, each with its shadow
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // and the window opened from the inventory and the equipment window by a right click.
 #include "data/item/ItemTables.h"
 #include "platform/text/CodePage.h"
-#include "tests/ui/windows/ItemWindowFixture.h"
+#include "tests/ui/windows/EquipSideWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UISpriteButton.h"
@@ -30,8 +30,7 @@ protected:
     ~ItemDescription() override
     {
         g_windowMgr.Reset();
-        for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS, WID_ITEM_COLLECTION})
-            UIWindowFactory::Unregister(id);
+        EquipWindows::UnregisterWindowClasses();
     }
     static ITEM_RECORD Item(int itemId, int type = 3, bool identified = true)
     {
@@ -43,17 +42,7 @@ protected:
         item.identified = identified;
         return item;
     }
-    UIItemCollectionWnd* Show(const ITEM_RECORD& item, int refresh = 0)
-    {
-        // A closed window goes at the next frame, as in the client.
-        g_windowMgr.ProcessInput();
-        UIWindow* w = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
-        if (!w)
-            return nullptr;
-        ITEM_RECORD copy = item;
-        w->SendMsg(nullptr, UIItemCollectionWnd::kMsgShow, reinterpret_cast<intptr_t>(&copy), refresh);
-        return dynamic_cast<UIItemCollectionWnd*>(g_windowMgr.GetWindow(WID_ITEM_COLLECTION));
-    }
+    UIItemCollectionWnd* Show(const ITEM_RECORD& item, int refresh = 0) { return ShowItemDescription(item, refresh); }
 };
 
 TEST(ItemOptionText, OnlyPlainIntegerFormatsAreFilledAndEverythingElseShowsAsText)

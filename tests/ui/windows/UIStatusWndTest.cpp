@@ -25,8 +25,7 @@ protected:
     ~StatusWindow() override
     {
         g_windowMgr.Reset();
-        for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS})
-            UIWindowFactory::Unregister(id);
+        EquipWindows::UnregisterWindowClasses();
     }
     UIStatusWnd* Open() { return dynamic_cast<UIStatusWnd*>(g_windowMgr.MakeWindow(WID_STATUS)); }
     bool Drawn(const std::string& s) const
