@@ -8,6 +8,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/CodePage.h"
+#include "platform/text/Random.h"
 #include "session/COptionGlobals.h"
 #include "session/CSavedLuaData.h"
 #include "session/CSessionHost.h"
@@ -124,6 +125,8 @@ bool CSessionMgr::Init()
     if (!m_host->LoadTipBox())
         ShowCodePageMessageBox("TipBox file Init", "Error");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // The tip box picks its tips with the platform's generator.
+    platform::Random::Seed(static_cast<uint32_t>(std::time(nullptr)));
     RerollRandomValues();
     LoadTables();
     LogLoad("MapInfo");

@@ -29,6 +29,7 @@
 #include "session/CPartyBookingMgr.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
+#include "ui/CTipBoxMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -55,6 +56,8 @@ constexpr SessionDataManager kSessionDataManagers[] = {
     {"CAchievementMgr", CAchievementMgr::CreateInstance, CAchievementMgr::DestroyInstance},
     {"CPrivateAirplaneMgr", CPrivateAirplaneMgr::CreateInstance, CPrivateAirplaneMgr::DestroyInstance},
     {"CCheckAttendanceMgr", CCheckAttendanceMgr::CreateInstance, CCheckAttendanceMgr::DestroyInstance},
+    // The tips are made and loaded by LoadTipBox; the session only releases them by name.
+    {"CTipBoxHolder", CTipBoxMgr::CreateInstance, CTipBoxMgr::DestroyInstance},
 };
 
 } // namespace
@@ -92,6 +95,12 @@ void CClientSessionHost::ReleaseEmbeddedFonts()
 bool CClientSessionHost::LoadItemInfo()
 {
     return g_itemInfoMgr && g_itemInfoMgr->Load();
+}
+
+bool CClientSessionHost::LoadTipBox()
+{
+    CTipBoxMgr::CreateInstance();
+    return g_tipBoxMgr && g_tipBoxMgr->LoadTipBox();
 }
 
 void CClientSessionHost::LoadItemTextTables()

@@ -20,6 +20,8 @@ public:
     // party booking's places and the world map's worlds, read at their places in the
     // start-up order.
     bool LoadItemInfo() override;
+    // The tip box's tips from their script on the disk.
+    bool LoadTipBox() override;
     void LoadItemTextTables() override;
     bool GetItemResNames(int itemId, std::string* identified, std::string* unidentified) override;
     int GetItemWeaponClass(int itemId) override;

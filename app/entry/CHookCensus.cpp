@@ -524,7 +524,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {29, "SO1"},  // WID_PASSWORD
         {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
         {34, "SO2"},  // WID_MESSENGER_GROUP
-        {37, "HU3"},  // WID_NEW_SKILL_LIST
         {38, "SO1"},  // WID_TIP_OF_THE_DAY
         {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
         {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
@@ -548,8 +547,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {79, "HU5"},  // WID_MAKE_TARGET_LIST
         {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
-        {86, "HU3"},  // WID_EMOTION
-        {87, "HU3"},  // WID_EMOTION_LIST
         {91, "SO1"},  // WID_PET_TAMING_DECEIVE
         {95, "SO1"},  // WID_SELECT_CART
         {101, "SO1"}, // WID_GRAFFI_STRBOX
@@ -590,7 +587,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {257, "HU5"}, // WID_MERCHANT_ITEM_LOG
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {259, "HU3"}, // WID_SECOND_COSTUME
-        {261, "HU3"}, // WID_PET_EVOLUTION
         {269, "EV1"}, // WID_ROULLETTE
         {270, "PG1"}, // WID_ACHIEVEMENT
         {271, "PG1"}, // WID_ACH_TRACING
@@ -608,7 +604,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {294, "HU4"}, // WID_PREVIEW_EQUIP
         {295, "HU4"}, // WID_REFINING
         {302, "TR1"}, // WID_VORIZA_UPGRADE_BOX
-        {303, "HU3"}, // WID_HOTKEY_GUIDE
         {304, "HU3"}, // WID_VIDEO
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {314, "PG1"}, // WID_NAVIGATION_RUIDE

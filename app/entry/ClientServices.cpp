@@ -76,6 +76,8 @@
 #include "ui/windows/ItemWindows.h"
 #include "ui/windows/BarterWindowParts.h"
 #include "ui/windows/MailWindows.h"
+#include "ui/windows/EmotionWindows.h"
+#include "ui/windows/SkillWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/UILoginWindows.h"
@@ -528,6 +530,8 @@ void WireClientServices()
     BarterWindowParts::RegisterWindowClasses();
     MailWindows::RegisterWindowClasses();
     MailWindows::InstallHooks();
+    SkillWindows::RegisterWindowClasses();
+    EmotionWindows::RegisterWindowClasses();
     EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();

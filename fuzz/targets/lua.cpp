@@ -5,6 +5,7 @@
 // would run forever or eat all memory ends with a Lua error instead of a timeout. The
 // time bound catches loops of few instructions whose library calls each copy megabytes.
 #include "foundation/lua/CLuaBridge.h"
+#include "fuzz/LuaBudget.h"
 
 #include <lua.hpp>
 
@@ -18,46 +19,6 @@ namespace
 {
 
 constexpr size_t kMaxInput = 16 * 1024;
-constexpr size_t kMemoryBudget = 16u << 20;
-constexpr int kHookEvery = 1000;
-constexpr int kMaxHookCalls = 2000;
-constexpr std::clock_t kMaxTicks = CLOCKS_PER_SEC / 2;
-
-struct Budget
-{
-    lua_Alloc original = nullptr;
-    void* originalData = nullptr;
-    size_t used = 0;
-    int hookCalls = 0;
-    std::clock_t deadline = 0;
-
-    void Restart()
-    {
-        hookCalls = 0;
-        deadline = std::clock() + kMaxTicks;
-    }
-};
-
-Budget g_budget;
-
-void* BoundedAlloc(void* ud, void* block, size_t oldSize, size_t newSize)
-{
-    Budget* budget = static_cast<Budget*>(ud);
-    if (newSize > oldSize && budget->used + (newSize - oldSize) > kMemoryBudget)
-        return nullptr;
-    void* result = budget->original(budget->originalData, block, oldSize, newSize);
-    if (result || newSize == 0)
-        budget->used = budget->used - oldSize + newSize;
-    return result;
-}
-
-void CountHook(lua_State* L, lua_Debug*)
-{
-    if (++g_budget.hookCalls > kMaxHookCalls)
-        luaL_error(L, "instruction budget spent");
-    if (std::clock() > g_budget.deadline)
-        luaL_error(L, "time budget spent");
-}
 
 const char kPrelude[] = "local rep = string.rep\n"
                         "string.rep = function(s, n, ...)\n"
@@ -76,17 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lua_State* L = bridge.GetState();
     if (!L)
         return 0;
-    g_budget = Budget();
-    g_budget.original = lua_getallocf(L, &g_budget.originalData);
-    lua_setallocf(L, BoundedAlloc, &g_budget);
+    LuaFuzzBudget budget;
     if (!bridge.RunBuffer(kPrelude, static_cast<int>(sizeof kPrelude - 1)))
         std::abort();
-    g_budget.Restart();
-    lua_sethook(L, CountHook, LUA_MASKCOUNT, kHookEvery);
+    budget.Install(L);
 
     (void)bridge.RunBuffer(reinterpret_cast<const char*>(data), static_cast<int>(size));
     // The questions get a fresh budget of their own.
-    g_budget.Restart();
+    budget.Restart();
 
     std::string text;
     (void)bridge.GetGlobalNumber("value");

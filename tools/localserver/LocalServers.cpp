@@ -517,6 +517,16 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
+    // A skill raised with a skill point: its new record and the points left.
+    m_map.server.On(0x0112, [this](Session& s, const Packet& p) {
+        std::vector<std::vector<uint8_t>> answers;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answers = m_skills.Raise(p.bytes);
+        }
+        for (const std::vector<uint8_t>& answer : answers)
+            s.Send(answer);
+    });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
@@ -548,6 +558,11 @@ void LocalServers::Start()
             belongings.push_back(m_shop.MoneyPacket());
         }
         belongings.push_back(StatusValues());
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            for (std::vector<uint8_t>& packet : m_skills.EnterMap())
+                belongings.push_back(std::move(packet));
+        }
         for (const auto& packet : belongings)
             s.Send(packet);
         // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8), and the

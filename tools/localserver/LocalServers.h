@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedMapServer.h"
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/SampleMailbox.h"
+#include "tools/localserver/SampleSkills.h"
 
 #include <atomic>
 #include <chrono>
@@ -31,7 +32,8 @@
 // with a cooldown of that long, and a timed status of that long on the player; "coins
 // <count>" and "souls <count>" bring a companion beside the player with that many coins or
 // souls around it; "cast <seconds>" has the player cast the cone skill that long. The
-// player's letters (SampleMailbox) answer the mailbox's requests.
+// player's letters (SampleMailbox) answer the mailbox's requests; the player's skills and
+// skill points (SampleSkills) come with the map and answer raise requests.
 class LocalServers
 {
 public:
@@ -211,6 +213,7 @@ private:
     bool m_berryTaken = false; // guarded by m_lock
     GuideShop m_shop;          // guarded by m_lock
     SampleMailbox m_mailbox;   // guarded by m_lock
+    SampleSkills m_skills;     // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

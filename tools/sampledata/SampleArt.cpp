@@ -317,6 +317,10 @@ std::vector<SampleData::File> SampleArt::Files()
     // item is dragged: every sample item is drawn with the client's fallback item sprite,
     // large enough to show around the sample's square mouse cursor.
     SampleArtAddSprite(files, AcpLiteral("아이템\\사과"), SampleArtSprite(1, 8, 26, 22, 0xE0C040, true));
+    // The made-up skills' pictures, which a skill dragged to the shortcut bar shows.
+    for (const char* skill : {"SAMPLE_FIRST_STEP", "SAMPLE_QUICK_HANDS", "SAMPLE_STONE_SKIN", "SAMPLE_OLD_LORE",
+                              "SAMPLE_SPARK", "SAMPLE_CANDLE", "SAMPLE_LANTERN", "SAMPLE_EMBER_RING"})
+        SampleArtAddSprite(files, AcpLiteral("아이템\\") + skill, SampleArtSprite(1, 8, 24, 24, 0x70B060, true));
 
     // The sprites of the effects: one action running through all its pictures (the
     // companions pick their picture by direction, the missiles and puffs play them).
@@ -399,7 +403,8 @@ std::vector<SampleData::File> SampleArt::Files()
         // The ends and tiles of the title and button bars join into one bar.
         const std::string n = name;
         char side = 0;
-        if (n.find("titlebar_") != std::string::npos || n.find("btnbar_") != std::string::npos)
+        if (n.find("titlebar_") != std::string::npos || n.find("btnbar_") != std::string::npos ||
+            n.find("upbar_") != std::string::npos || n.find("botbar_") != std::string::npos)
             side = n.find("_left") != std::string::npos    ? 'l'
                    : n.find("_right") != std::string::npos ? 'r'
                    : n.find("_mid") != std::string::npos   ? 'm'
@@ -494,6 +499,47 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& part : itemParts)
         addPart(part.name, part.width, part.height);
+    // The skill window: its title and bottom bars, the skill-up button, the empty cell,
+    // the mark of levels an item grants, and the made-up skills' icons.
+    const struct
+    {
+        const char* name;
+        int width, height;
+    } skillParts[] = {
+        {"basic_interface\\skill_upbar_left", 12, 20},  {"basic_interface\\skill_upbar_mid", 5, 20},
+        {"basic_interface\\skill_upbar_right", 12, 20}, {"basic_interface\\skill_botbar_left", 12, 32},
+        {"basic_interface\\skill_botbar_mid", 5, 32},   {"basic_interface\\skill_botbar_right", 12, 32},
+        {"basic_interface\\skill_up_a", 14, 14},        {"basic_interface\\skill_up_b", 14, 14},
+        {"basic_interface\\skill_up_c", 14, 14},        {"basic_interface\\no_skill", 24, 24},
+        {"basic_interface\\item_skill", 8, 8},
+    };
+    for (const auto& part : skillParts)
+        addPart(part.name, part.width, part.height);
+    // The hotkey guide's keyboard and key caps, the pet evolution window's buttons and arrow.
+    const struct
+    {
+        const char* name;
+        int width, height;
+    } guideParts[] = {
+        {"hotkey_guide\\bg_shortcuts", 934, 498},        {"hotkey_guide\\bt_keyboard", 36, 36},
+        {"hotkey_guide\\bt_enter2", 36, 75},             {"hotkey_guide\\bt_left", 6, 36},
+        {"hotkey_guide\\bt_mid", 6, 36},                 {"hotkey_guide\\bt_right", 6, 36},
+        {"hotkey_guide\\bt_keysettings_normal", 150, 24}, {"hotkey_guide\\bt_keysettings_over", 150, 24},
+        {"hotkey_guide\\bt_keysettings_press", 150, 24},  {"btn_big_ok", 60, 22},
+        {"btn_big_ok_a", 60, 22},                         {"btn_big_ok_b", 60, 22},
+        {"btn_big_cancel", 60, 22},                       {"btn_big_cancel_a", 60, 22},
+        {"btn_big_cancel_b", 60, 22},                     {"img_next", 24, 24},
+    };
+    for (const auto& part : guideParts)
+        addPart(part.name, part.width, part.height);
+    uint32_t skillShade = 0;
+    for (const char* icon : {"SAMPLE_FIRST_STEP", "SAMPLE_QUICK_HANDS", "SAMPLE_STONE_SKIN", "SAMPLE_SPARK",
+                             "SAMPLE_EMBER_RING", "SAMPLE_OLD_LORE", "SAMPLE_CANDLE", "SAMPLE_LANTERN"})
+    {
+        files.push_back({ui + "item\\" + icon + ".bmp",
+                         SampleArtPanel(24, 24, 0xFF70B060u + skillShade, 0xFF305020u)});
+        skillShade += 0x100818u;
+    }
     files.push_back({ui + AcpLiteral("item\\사과") + ".bmp", SampleArtPanel(24, 24, 0xFFE0C040u, 0xFF806020u)});
     // The character windows: the title-bar buttons, the equipment window's backs, slot
     // highlight and buttons, the status window's backs and its expand and raise buttons,

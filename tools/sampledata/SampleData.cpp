@@ -134,6 +134,19 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
                                    "InsertCheckAttendanceReward(3, '1201', 1)\n"
                                    "function main() return true, \"good\" end\n";
     files.push_back({"System/CheckAttendance.lub", std::vector<uint8_t>(attendance.begin(), attendance.end())});
+    // The tip box's tips: two listed tips with pages and a picture, and one only opened by
+    // its id.
+    const std::string tips = "AddTip(1, 'Walking#move ground', 1, 'SAMPLE_GUIDE')\n"
+                             "AddPage(1, 'Click the ground\\nto walk there.')\n"
+                             "AddPage(1, 'Hold the button to keep walking.')\n"
+                             "AddImgcoord(1, 5, 100)\n"
+                             "AddPageEx(1, 1, 1, 40, 60, 160, 60, 2)\n"
+                             "AddTip(2, 'Skills#points tree', 1, '')\n"
+                             "AddPage(2, 'Alt+S opens the skill window.')\n"
+                             "AddTip(1001, 'Welcome', 0, '')\n"
+                             "AddPage(1001, 'Welcome to the sample meadow.')\n"
+                             "function main() return true, 'good' end\n";
+    files.push_back({"System/tipbox.lua", std::vector<uint8_t>(tips.begin(), tips.end())});
     const std::vector<uint8_t> font = SampleFontBytes();
     if (!font.empty())
         for (const char* name : kSampleFontNames)

@@ -163,6 +163,8 @@ HotKeyLists = {
     { 84, 18, "Alt+T", "Tips", 154 },
     { 13, 0, "Enter", "Chat line", 131 },
     { 90, 18, "Alt+Z", "Pause letter shortcuts", 135 },
+    { 83, 18, "Alt+S", "Skill list", 102 },
+    { 75, 18, "Alt+K", "Emotion shortcuts", 114 },
   },
   [3] = {},
   [4] = Slots(),
@@ -319,6 +321,29 @@ function ReqEmotionByMsgStr(word)
   end
   return c_ReqEmotion(emotion)
 end
+
+-- The emotion list window: the five emotions in this order, their icons and chat words.
+EmotionOrder = { 0, 1, 10, 28, 29 }
+EmotionOrderWords = { [0] = "/!", [1] = "/?", [10] = "/...", [28] = "/ok", [29] = "/hi" }
+
+function GetEmotionOrderListSize()
+  return #EmotionOrder
+end
+
+function GetEmotionActionByWndIdx(index)
+  return EmotionActions[EmotionOrder[index + 1]] or -1
+end
+
+function GetEmotionMsg(index)
+  return EmotionOrderWords[EmotionOrder[index + 1]] or ""
+end
+
+function ReqEmotionByIndex(index)
+  local emotion = EmotionOrder[index + 1]
+  if emotion ~= nil then
+    c_ReqEmotion(emotion)
+  end
+end
 )lua";
 
 constexpr const char* kSampleLuaTransparent = R"(-- No item is drawn see-through.
@@ -389,9 +414,65 @@ function ReqJobName(job)
 end
 )";
 
-constexpr const char* kSampleLuaSkillTree = R"(-- The sample jobs inherit no skill tree.
+constexpr const char* kSampleLuaSkillTree = R"(-- The first sample job's line is the job itself; its tree has two tabs.
+JobInheritTable = { [1] = 0 }
+JOB_INHERIT_LIST2 = { [0] = -1 }
+
 function GetInheritJob(job)
+  if job == 0 then
+    return 1
+  end
   return -1
+end
+
+-- tab, skill, id name, cell, highest level, learnable; then the prerequisites.
+function InitSkillTreeView(job, kind)
+  if job ~= 0 then
+    return
+  end
+  c_AddSkillList(0, 1, "SAMPLE_FIRST_STEP", 0, 9, 1)
+  c_AddSkillList(0, 2, "SAMPLE_QUICK_HANDS", 1, 5, 1)
+  c_AddSkillList(0, 28, "Mending Light", 2, 10, 1)
+  c_AddSkillList(0, 3, "SAMPLE_STONE_SKIN", 7, 10, 1)
+  c_AddSkillList(0, 4, "SAMPLE_OLD_LORE", 9, 1, 0)
+  c_AddSkillList(0, 5, "SAMPLE_SPARK", 16, 10, 1)
+  c_AddSkillList(1, 60, "SAMPLE_CANDLE", 0, 5, 1)
+  c_AddSkillList(1, 61, "SAMPLE_LANTERN", 1, 5, 1)
+  c_AddSkillList(1, 62, "SAMPLE_EMBER_RING", 8, 3, 1)
+  c_AddNeedSkillList(2, 1, 3)
+  c_AddNeedSkillList(28, 2, 2)
+  c_AddNeedSkillList(3, 1, 1)
+  c_AddNeedSkillList(5, 4, 1)
+  c_AddNeedSkillList(5, 3, 2)
+  c_AddNeedSkillList(61, 60, 2)
+  c_AddNeedSkillList(61, 1, 5)
+  c_AddNeedSkillList(62, 61, 1)
+end
+
+TabNames = { [0] = { "Basics", "Crafts", "", "" } }
+
+function JobSkillTab_GetTabName(job)
+  local names = TabNames[job] or TabNames[0]
+  return names[1], names[2], names[3], names[4]
+end
+
+SkillIdNames = {
+  [1] = "SAMPLE_FIRST_STEP", [2] = "SAMPLE_QUICK_HANDS", [3] = "SAMPLE_STONE_SKIN", [4] = "SAMPLE_OLD_LORE",
+  [5] = "SAMPLE_SPARK", [28] = "Mending Light", [60] = "SAMPLE_CANDLE", [61] = "SAMPLE_LANTERN",
+  [62] = "SAMPLE_EMBER_RING",
+}
+
+function GetSkillIdName(skill)
+  return SkillIdNames[skill] or "Zero Skill"
+end
+
+-- Each level of a skill costs two SP more than the one before; no skill costs AP.
+function GetLevelUseSpAmount(skill, level)
+  return 4 + 2 * level
+end
+
+function GetLevelUseApAmount(skill, level)
+  return 0
 end
 
 -- Every skill is used at the level the player chooses.
@@ -401,7 +482,8 @@ end
 
 -- The names the chat and the skill windows show for the skills.
 SkillNames = {
-  [28] = "Mending Light",
+  [1] = "First Step", [2] = "Quick Hands", [3] = "Stone Skin", [4] = "Old Lore", [5] = "Spark",
+  [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Ember Ring",
 }
 
 function GetSkillName(skill)

@@ -7,6 +7,7 @@
 #include "ui/windows/UIHomunInfoWnd.h"
 #include "ui/windows/UIMerInfoWnd.h"
 #include "ui/windows/UIPetEggListWnd.h"
+#include "ui/windows/UIPetEvolutionWnd.h"
 #include "ui/windows/UIPetInfoWnd.h"
 
 void CompanionWindows::RegisterWindowClasses()
@@ -15,6 +16,8 @@ void CompanionWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_MER_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIMerInfoWnd; });
     UIWindowFactory::Register(WID_PET_INFO, [](const UIWindowIdRow&) -> UIWindow* { return new UIPetInfoWnd; });
     UIWindowFactory::Register(WID_PET_EGG_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UIPetEggListWnd; });
+    UIWindowFactory::Register(WID_PET_EVOLUTION,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIPetEvolutionWnd; });
 }
 
 void CompanionWindows::InstallHooks()
