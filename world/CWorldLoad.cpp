@@ -195,7 +195,10 @@ bool CWorld::LoadMapFiles(const std::string& rswName)
     SetGround(std::move(ground));
     SetAttr(m_heldAttr);
     m_boxTree = m_worldRes->TakeBoxTree();
-    SetVideoList(std::make_unique<CVideoTextureList>());
+    auto videos = std::make_unique<CVideoTextureList>();
+    // The map videos' sound follows the local player.
+    videos->SetListenerSource([this](Vec3f& at) { return m_player && m_player->GetPosition(at); });
+    SetVideoList(std::move(videos));
     return true;
 }
 

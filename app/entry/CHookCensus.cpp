@@ -604,7 +604,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {294, "HU4"}, // WID_PREVIEW_EQUIP
         {295, "HU4"}, // WID_REFINING
         {302, "TR1"}, // WID_VORIZA_UPGRADE_BOX
-        {304, "HU3"}, // WID_VIDEO
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
         {315, "SO1"}, // WID_TIPBOX

@@ -78,6 +78,7 @@
 #include "ui/windows/MailWindows.h"
 #include "ui/windows/EmotionWindows.h"
 #include "ui/windows/SkillWindows.h"
+#include "ui/windows/UIVideoWnd.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/UILoginWindows.h"
@@ -375,13 +376,20 @@ void WireWindowManager()
     w.setScreenSize = [](int width, int height) { g_windowMgr.SetScreenSize(width, height); };
     w.loadWindowInfo = [] { g_windowMgr.LoadWindowInfo(); };
     w.textInputActive = [] { return g_windowMgr.GetFocusEdit() != nullptr; };
-    w.passCharToEdit = [] { return g_windowMgr.m_passCharToEdit != 0; };
+    // The video window keeps typed characters from the rest of the interface.
+    w.passCharToEdit = [] { return g_windowMgr.m_passCharToEdit != 0 && !g_windowMgr.GetWindow(WID_VIDEO); };
     // A key press with no text field to take it empties the chat line it was meant for.
     w.resetChatInput = [] { g_windowMgr.ClearChatInput(); };
     // The tips of the day follow the interface language the player chose.
     CTipList::SetArabicInterfaceTest(+[] { return g_windowMgr.m_arabicInterface; });
     // Every key press: the typed-text-or-hotkey rule, then the shortcut bar's letter keys.
+    // While the video window is open it takes every key press.
     w.onKeyDown = [](int vk, uint32_t lParam, bool firstPress) {
+        if (UIWindow* video = g_windowMgr.GetWindow(WID_VIDEO))
+        {
+            video->SendMsg(nullptr, 0, vk, 0, 0, 0);
+            return true;
+        }
         const bool handled = g_windowMgr.OnKeyDown(vk, static_cast<int>(lParam), firstPress);
         if (firstPress)
             g_windowMgr.OnShortcutKey(vk, static_cast<int>(lParam));
@@ -531,6 +539,7 @@ void WireClientServices()
     MailWindows::RegisterWindowClasses();
     MailWindows::InstallHooks();
     SkillWindows::RegisterWindowClasses();
+    UIVideoWnd::RegisterWindowClass();
     EmotionWindows::RegisterWindowClasses();
     EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();

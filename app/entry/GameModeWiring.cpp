@@ -1,6 +1,7 @@
 #include "app/entry/GameModeWiring.h"
 #include "app/entry/ReplayWiring.h"
 
+#include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "actor/ActorHooks.h"
 #include "actor/CDummyEffectLauncher.h"
@@ -34,6 +35,7 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "ui/CBinkPlayer.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UITagTextHooks.h"
@@ -44,6 +46,8 @@
 #include "ui/windows/UIPlayerHpSpGage.h"
 #include "ui/windows/UIStatusIconTooltip.h"
 #include "ui/windows/UIWaitWnd.h"
+#include "world/CVideoTexture.h"
+#include "world/CVideoTextureList.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
@@ -51,6 +55,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -249,6 +254,24 @@ void WireGameMode()
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
         RefreshPlayerStatusPanel(mode ? mode->GetWorld() : nullptr);
     };
+
+    // A texture named for a video is made at the video's size once the world's video list
+    // opens it (main thread only: the list belongs to the world's thread).
+    g_texMgr.SetVideoSource([mainThread = std::this_thread::get_id()](const char* name, int32_t& width,
+                                                                      int32_t& height) {
+        if (std::this_thread::get_id() != mainThread || !name)
+            return false;
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        CWorld* world = mode ? mode->GetWorld() : nullptr;
+        auto* videos = world ? dynamic_cast<CVideoTextureList*>(world->GetVideoList()) : nullptr;
+        CVideoTexture* video = videos ? videos->GetOrCreate(name, 1) : nullptr;
+        const IVideoStream* stream = video && video->GetPlayer() ? video->GetPlayer()->GetHandle() : nullptr;
+        if (!stream)
+            return false;
+        width = stream->Width();
+        height = stream->Height();
+        return true;
+    });
 
     // Actors read the frame's ticks, the game mode's world and its camera's turn.
     g_actorHooks.elapsedTicks = [] { return g_frameTickCount; };

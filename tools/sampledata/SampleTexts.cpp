@@ -81,6 +81,9 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {265, "Options"},
         {283, "Skills"},
         {482, "[New] "},
+        // The tips "/help" may end with.
+        {760, "Tip: type /navi and a map name to be guided there."},
+        {789, "Tip: Alt+K opens the emotion shortcuts."},
         {921, "Tip: hold Ctrl and press ` to open the world map."},
         {922, "Tip: press Enter to type a chat line, Escape for the menu."},
         {1091, "Equipment"},
@@ -217,6 +220,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3183, "Full screen"},
         {3184, "Mouse"},
         {3195, "More settings"},
+        // The video window's question before Escape stops the video.
+        {3142, "Stop the video?"},
         // The inventory's check boxes and buttons.
         {2842, "Compare with what is worn"},
         {2843, "Lock dropping items"},

@@ -334,8 +334,12 @@ int64_t UILoginWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
             Join();
             break;
         case kIntroButton:
+            // The opening video, with the music silenced while it plays.
             if (UIWindow* video = g_windowMgr.MakeWindow(304))
+            {
                 video->SendMsg(nullptr, 150, reinterpret_cast<intptr_t>("openning.bik"));
+                video->SendMsg(nullptr, 159, g_soundMgr ? g_soundMgr->GetStreamVolumeLimit() : 0, 0);
+            }
             break;
         default:
             break;
