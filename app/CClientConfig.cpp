@@ -222,6 +222,17 @@ void CClientConfig::ReadConnectionElement(XmlNode* element)
         version = ConfigToInt(n->GetText());
     if (XmlNode* n = element->FindChild("langtype"))
         g_serviceType = ConfigToInt(n->GetText());
+    if (XmlNode* keypad = element->FindChild("keypad"))
+    {
+        XmlNode* multiplier = keypad->FindChild("multiplier");
+        XmlNode* addend = keypad->FindChild("addend");
+        keypadConstants = multiplier && addend;
+        if (keypadConstants)
+        {
+            keypadMultiplier = static_cast<uint32_t>(std::strtoul(multiplier->GetText().c_str(), nullptr, 10));
+            keypadAddend = static_cast<uint32_t>(std::strtoul(addend->GetText().c_str(), nullptr, 10));
+        }
+    }
     adminAids = ReadIdList(element->FindChild("aid"));
     XmlNode* yellow = element->FindChild("yellow");
     yellowAids = yellow ? ReadIdList(yellow) : adminAids;

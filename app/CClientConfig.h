@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,12 @@ public:
     std::string address, port, domain, registrationWeb;
     int version = 0;
     std::vector<int> adminAids, yellowAids;
+    // The second-password keypad's generator constants, which the account's server shares
+    // ("keypad" of the connection: "multiplier" and "addend"); without them the keypad
+    // keeps the digits in order.
+    bool keypadConstants = false;
+    uint32_t keypadMultiplier = 0;
+    uint32_t keypadAddend = 0;
     std::string agencyAddress;
     bool hideAccountList = false;
     bool passwordEncrypt = false;

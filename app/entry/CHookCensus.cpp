@@ -461,8 +461,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"skillAction.castOnGround", "SK1"},
         {"skillAction.isPlayerTargetSkill", "SK1"},
         {"skillAction.hasEfstAction", "SK1"},
-        // The tip, airplane and captcha preview windows stay placeholders.
-        {"windowPackets.showTip", "SO1"},
+        // The airplane and captcha preview windows stay placeholders.
         {"windowPackets.setAirplaneToolTip", "PG1"},
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
@@ -485,7 +484,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.clearListBoxTitleMarks", "EQ1"},
         {"uiManager.drawRouletteExtra", "EV1"},
         // Item names come from the item data and tips from the tip window.
-        {"uiTagText.showTip", "SO1"},
         {"scripts.addToWindow", "TR1"},
         {"actorHooks.makeRollingCutterVelEffect", "EF2"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
@@ -520,19 +518,12 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
         {14, "SO1"},  // WID_MINIMAP_ZOOM
-        {27, "SO1"},  // WID_CHAT_ROOM_MAKE
-        {29, "SO1"},  // WID_PASSWORD
-        {30, "SO1"},  // WID_CHAT_ROOM_CHANGE
         {34, "SO2"},  // WID_MESSENGER_GROUP
-        {38, "SO1"},  // WID_TIP_OF_THE_DAY
         {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
         {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
         {43, "IT2"},  // WID_MERCHANT_ITEM_SHOP
         {44, "IT2"},  // WID_MERCHANT_ITEM_PURCHASE
         {45, "IT2"},  // WID_MERCHANT_ITEM_MY_SHOP
-        {46, "SO1"},  // WID_SKILL_DESCRIBE
-        {53, "SO1"},  // WID_PARTY_SETTING
-        {55, "SO1"},  // WID_SKILL_NAME_CHANGE
         {60, "SO2"},  // WID_GUILD_INFO_MANAGE
         {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
         {62, "SO2"},  // WID_GUILD_POSITION_MANAGE
@@ -548,12 +539,9 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
         {91, "SO1"},  // WID_PET_TAMING_DECEIVE
-        {95, "SO1"},  // WID_SELECT_CART
-        {101, "SO1"}, // WID_GRAFFI_STRBOX
         {103, "SO1"}, // WID_PROHIBIT_LIST
         {107, "HU5"}, // WID_ITEM_REPAIR
         {111, "HU5"}, // WID_WEAPON_REFINE
-        {112, "SO1"}, // WID_COMMAND_LIST
         {114, "IT2"}, // WID_SKILL_LIST
         {126, "IT2"}, // WID_SKILL_LIST2
         {157, "DM3"}, // WID_ENTRY_QUEUE
@@ -565,11 +553,7 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {179, "IT2"}, // WID_BUYING_STORE_MIRROR_SELL_LIST
         {184, "EQ1"}, // WID_N_CASH
         {190, "EQ1"}, // WID_N_CASH_CALL
-        {199, "SO1"}, // WID_SECOND_PASSWORD_INPUT
-        {200, "SO1"}, // WID_SECOND_PASSWORD_EDIT
         {204, "HU2"}, // WID_QUEST_DISPLAY
-        {207, "SO1"}, // WID_PARTY_SETTING2
-        {208, "SO1"}, // WID_PARTY_INVITATION_TO
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
         {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
@@ -606,7 +590,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {302, "TR1"}, // WID_VORIZA_UPGRADE_BOX
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
-        {315, "SO1"}, // WID_TIPBOX
         {318, "TR1"}, // WID_CASH_SHOP
         {321, "PG1"}, // WID_RENEW_QUEST
         {322, "PG1"}, // WID_RENEW_DETAIL_QUEST_INFO

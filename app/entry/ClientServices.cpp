@@ -81,6 +81,7 @@
 #include "ui/windows/UIVideoWnd.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
+#include "ui/windows/SocialDialogWindows.h"
 #include "ui/windows/UILoginWindows.h"
 #include "ui/windows/WorldMapWindows.h"
 #include "ui/windows/UIMenuWnd.h"
@@ -548,6 +549,8 @@ void WireClientServices()
     WorldMapWindows::RegisterWindowClasses();
     CompanionWindows::RegisterWindowClasses();
     CompanionWindows::InstallHooks();
+    SocialDialogWindows::RegisterWindowClasses();
+    SocialDialogWindows::InstallHooks();
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };

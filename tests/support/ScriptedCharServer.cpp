@@ -42,6 +42,8 @@ void ScriptedCharServer::Start()
             if (n != 3)
                 break;
         }
+        for (const std::vector<uint8_t>& packet : afterList)
+            s.Send(packet);
     });
     server.On(0x0066, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         const uint32_t slot = PacketReader(p.bytes).U8(2);

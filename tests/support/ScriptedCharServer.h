@@ -21,6 +21,8 @@ public:
     std::string mapName = "varnholt.gat";
     uint16_t mapPort = 0;
     bool withHost = true;
+    // Sent after the character list (a second-password request, for one).
+    std::vector<std::vector<uint8_t>> afterList;
 
     void Start();
     uint16_t Port() const { return server.Port(); }

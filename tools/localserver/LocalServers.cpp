@@ -1,5 +1,6 @@
 #include "tools/localserver/LocalServers.h"
 
+#include "app/login/CSecondPwdRandom.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
@@ -12,8 +13,8 @@
 #include <string>
 #include <utility>
 
-LocalServers::LocalServers()
-    : m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
+LocalServers::LocalServers(std::string keypadCode)
+    : m_keypadCode(std::move(keypadCode)), m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
                 {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"}}
 {
     m_accounts.accountId = 2000001;
@@ -164,6 +165,20 @@ std::vector<std::vector<uint8_t>> LocalServers::ChatNoticePackets(const std::vec
         return {p.Done()};
     }
     return {};
+}
+
+std::vector<uint8_t> LocalServers::KeypadAnswer(const std::vector<uint8_t>& request, const std::string& code,
+                                                uint32_t seed, uint32_t accountId)
+{
+    const auto order =
+        CSecondPwdRandom::ShuffleDigits(seed, SampleData::kKeypadMultiplier, SampleData::kKeypadAddend);
+    bool right = request.size() >= 10 && code.size() == 4;
+    for (size_t i = 0; right && i < 4; ++i)
+    {
+        const int slot = request[6 + i] - '0';
+        right = slot >= 0 && slot <= 9 && order[static_cast<size_t>(slot)] == code[i] - '0';
+    }
+    return PacketWriter(0x08B9).U32(seed).U32(accountId).U16(right ? 0 : 8).Done();
 }
 
 std::vector<std::vector<uint8_t>> LocalServers::TradePackets(const std::vector<uint8_t>& request)
@@ -530,6 +545,22 @@ void LocalServers::Start()
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
+    // A whisper is taken (0x09DF, result 0) and answered with the same words from the same
+    // name (0x0097), so the whisper window opens in a run alone.
+    m_map.server.On(0x0096, [](Session& s, const Packet& p) {
+        if (p.bytes.size() < 28)
+            return;
+        std::string name(p.bytes.begin() + 4, p.bytes.begin() + 28);
+        name.resize(std::min(name.size(), name.find('\0')));
+        std::string text(p.bytes.begin() + 28, p.bytes.end());
+        text.resize(std::min(text.size(), text.find('\0')));
+        if (name.empty())
+            return;
+        s.Send(PacketWriter(0x09DF).U8(0).U32(kWhisperPartnerNumber).Done());
+        PacketWriter answer(0x0097);
+        answer.LengthField().Text(name, 24).U32(0).Text(text, text.size() + 1);
+        s.Send(answer.Done());
+    });
     // The player's emotion goes back to everyone in sight, the player included (0x00C0).
     m_map.server.On(0x00BF, [this](Session& s, const Packet& p) {
         const uint32_t emotion = PacketReader(p.bytes).U8(2);
@@ -628,6 +659,15 @@ void LocalServers::Start()
         });
     m_map.Start();
     m_chars.mapPort = m_map.Port();
+    if (m_keypadCode.size() == 4)
+    {
+        const auto account = static_cast<uint32_t>(m_accounts.accountId);
+        // 0x08B9: the seed, the account number and state 1 (enter the code).
+        m_chars.afterList.push_back(PacketWriter(0x08B9).U32(kKeypadSeed).U32(account).U16(1).Done());
+        m_chars.server.On(0x08B8, [this, account](Session& s, const Packet& p) {
+            s.Send(KeypadAnswer(p.bytes, m_keypadCode, kKeypadSeed, account));
+        });
+    }
     m_chars.Start();
     m_accounts.servers = {ScriptedAccountServer::LocalRecord("Sample", m_chars.Port())};
     m_accounts.Start();

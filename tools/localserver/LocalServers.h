@@ -95,7 +95,14 @@ public:
     // Weight in tenths, as the status packets carry it.
     static constexpr uint32_t kWeight = 1200, kMaxWeight = 24000;
 
-    LocalServers();
+    // keypadCode: four digits the character server asks for as the second password
+    // before a character is chosen; empty asks for none.
+    explicit LocalServers(std::string keypadCode = "");
+    // The second-password answer (0x08B9) to an entered code (0x08B8): state 0 when the
+    // slots, read through the keypad order of the seed, give the code, else 8.
+    static std::vector<uint8_t> KeypadAnswer(const std::vector<uint8_t>& request, const std::string& code,
+                                             uint32_t seed, uint32_t accountId);
+    static constexpr uint32_t kKeypadSeed = 0x2F1A5C37u;
 
     bool Listening() const;
     void Start();
@@ -148,6 +155,8 @@ public:
     // ends it (0x00EE). Nothing for other requests.
     static std::vector<std::vector<uint8_t>> TradePackets(const std::vector<uint8_t>& request);
     static constexpr uint32_t kTradePartnerNumber = 4321;
+    // The character number the whisper partner answers under.
+    static constexpr uint32_t kWhisperPartnerNumber = 4322;
     static constexpr int kBaseLevelParam = 11, kJobLevelParam = 55;
     static constexpr size_t kQuestPacketSize = 143;
     // The companion of a chat line "coins <count>" (0..10) or "souls <count>" (0..25): a
@@ -203,6 +212,7 @@ private:
 
     ScriptedAccountServer m_accounts;
     ScriptedCharServer m_chars;
+    std::string m_keypadCode;
     ScriptedMapServer m_map;
     std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
     std::mutex m_lock;

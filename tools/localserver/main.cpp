@@ -60,7 +60,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
-    LocalServers servers;
+    // VELKARIS_KEYPAD_CODE (four digits) makes the character server ask for it as the
+    // second password.
+    const char* keypad = std::getenv("VELKARIS_KEYPAD_CODE");
+    LocalServers servers(keypad ? keypad : "");
     if (!servers.Listening())
     {
         std::cerr << "localserver: cannot listen on 127.0.0.1\n";

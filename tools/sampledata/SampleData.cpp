@@ -81,6 +81,9 @@ std::string SampleData::ClientInfo(uint16_t accountPort)
            "</port>\n"
            "    <version>1</version>\n"
            "    <langtype>0</langtype>\n"
+           "    <keypad><multiplier>" +
+           std::to_string(kKeypadMultiplier) + "</multiplier><addend>" + std::to_string(kKeypadAddend) +
+           "</addend></keypad>\n"
            "  </connection>\n"
            "</clientinfo>\n";
 }

@@ -26,6 +26,10 @@ public:
 
     static std::vector<File> ArchiveFiles();
     static std::vector<File> LooseFiles(uint16_t accountPort = kDefaultPort);
+    // The second-password keypad's generator constants the local servers share with the
+    // client through its client-info file (made up here).
+    static constexpr uint32_t kKeypadMultiplier = 2891336453u;
+    static constexpr uint32_t kKeypadAddend = 1234567u;
     // The client-info file naming one local account server at 127.0.0.1 and the port.
     static std::string ClientInfo(uint16_t accountPort);
 

@@ -29,7 +29,11 @@ std::string ChatLogFiles::CleanName(const std::string& name)
 std::string ChatLogFiles::WriteNew(const std::string& prefix, const std::string& name,
                                    const std::string& text, const char* separator) const
 {
-    const std::string clean = CleanName(name);
+    std::string clean = CleanName(name);
+    // Without a prefix the name starts the file name: leading dots would hide the file.
+    if (prefix.empty())
+        for (size_t i = 0; i < clean.size() && clean[i] == '.'; ++i)
+            clean[i] = '_';
     if (!m_ready || clean.empty())
         return "";
     const std::string stem = m_folderHost + "/" + prefix + clean;

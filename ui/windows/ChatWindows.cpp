@@ -13,6 +13,7 @@
 #include "ui/windows/UINewChatWnd.h"
 #include "ui/windows/UISubChatHisWnd.h"
 #include "ui/windows/UISubChatMiniWnd.h"
+#include "ui/windows/UIWhisperWnd.h"
 
 void ChatWindows::RegisterWindowClasses()
 {
@@ -29,12 +30,13 @@ void ChatWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_HOT_KEY, [](const UIWindowIdRow&) -> UIWindow* { return new UIHotKeyWnd; });
     UIWindowFactory::Register(WID_BATTLE_MSG_OPTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIBattleMsgOptionWnd; });
+    UIWindowFactory::Register(WID_WHISPER, [](const UIWindowIdRow&) -> UIWindow* { return new UIWhisperWnd; });
 }
 
 void ChatWindows::UnregisterWindowClasses()
 {
     for (int id : {WID_NEW_CHAT, WID_SUB_CHAT_HIS1, WID_SUB_CHAT_HIS2, WID_BATTLE_MSG_OPTION, WID_CHAT_ROOM,
-                   WID_HOT_KEY, WID_SUB_CHAT_MINI})
+                   WID_HOT_KEY, WID_SUB_CHAT_MINI, WID_WHISPER})
         UIWindowFactory::Unregister(id);
     g_uiManagerHooks.newSubChatHistory = nullptr;
 }

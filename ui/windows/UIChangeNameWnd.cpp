@@ -45,18 +45,27 @@ bool ChangeNameIsReserved(const std::string& name)
 
 } // namespace
 
-bool UIChangeNameWnd::IsNameWidthValid(const std::string& name, int limit)
+bool UIChangeNameWnd::IsNameWidthBelow(const std::string& name, int limit)
 {
+    // Columns of code page 949: a single-byte character takes one, a double-byte character
+    // two (counted at its trail byte); a lead byte without a valid trail byte after it, the
+    // last byte of the name among them, takes none.
+    const auto isTrail = [](uint8_t b)
+    { return (b >= 0x41 && b <= 0x5A) || (b >= 0x61 && b <= 0x7A) || (b >= 0x81 && b <= 0xFE); };
     int width = 0;
     for (size_t i = 0; i < name.size(); ++i)
     {
-        if (platform::CodePage::IsLeadByte(static_cast<uint8_t>(name[i]), 949) && i + 1 < name.size())
+        const auto b = static_cast<uint8_t>(name[i]);
+        if (!platform::CodePage::IsLeadByte(b, 949))
+        {
+            ++width;
+            continue;
+        }
+        if (i + 1 < name.size() && isTrail(static_cast<uint8_t>(name[i + 1])))
         {
             width += 2;
             ++i;
         }
-        else
-            ++width;
     }
     return width < limit;
 }
@@ -79,7 +88,8 @@ void UIChangeNameWnd::OnCreate(int /*cx*/, int /*cy*/)
 void UIChangeNameWnd::OnDraw()
 {
     ClearDC(kTransparentKey);
-    if (!DrawBitmap(0, 0, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\login_interface\\change_name.bmp")), 0))
+    if (!DrawBitmap(0, 0,
+                    GetUIBitmap(platform::AcpLiteral("유저인터페이스\\login_interface\\change_name.bmp")), 0))
         DrawFrameSkin(0, 0, 0, 0);
 }
 
@@ -87,7 +97,8 @@ void UIChangeNameWnd::Request()
 {
     const std::string name = m_name->GetText();
     // A refusal named by its message; some also empty the field.
-    auto refuse = [this](int msgId, bool clear) {
+    auto refuse = [this](int msgId, bool clear)
+    {
         ChangeNameBox(msgId);
         if (clear)
             m_name->SetText("");
@@ -109,7 +120,7 @@ void UIChangeNameWnd::Request()
     }
     if (ChangeNameIsSpaced(name))
         return refuse(199, false);
-    if (name.size() >= kNameBytes || !IsNameWidthValid(name, kNameBytes))
+    if (name.size() >= kNameBytes || !IsNameWidthBelow(name, kNameBytes))
         return refuse(531, true);
     if (!m_hasCharacter || ChangeNameIsReserved(name))
         return;

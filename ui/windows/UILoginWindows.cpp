@@ -24,6 +24,8 @@
 #include "ui/windows/UINoticeConfirmWnd.h"
 #include "ui/windows/UINoticeWnd.h"
 #include "ui/windows/UIRPImageWnd2.h"
+#include "ui/windows/UISecondPasswordEditWnd.h"
+#include "ui/windows/UISecondPasswordInputWnd.h"
 #include "ui/windows/UISelCharForUServerWnd.h"
 #include "ui/windows/UIWaitWnd.h"
 
@@ -48,6 +50,10 @@ void UILoginWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_RP_IMAGE2, [](const UIWindowIdRow&) -> UIWindow* { return new UIRPImageWnd2; });
     UIWindowFactory::Register(WID_SEL_CHAR_FOR_U_SERVER,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UISelCharForUServerWnd; });
+    UIWindowFactory::Register(WID_SECOND_PASSWORD_INPUT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISecondPasswordInputWnd; });
+    UIWindowFactory::Register(WID_SECOND_PASSWORD_EDIT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UISecondPasswordEditWnd; });
     UIWindowFactory::RegisterPicture(
         [](const std::string& picture, int repeat) -> UIWindow* { return new UIRPImageWnd(picture, repeat); });
 }

@@ -16,7 +16,7 @@ void UITalkboxTrapInputWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_text = new UIEditCtrl;
     m_text->Create(240, 16);
     m_text->Move(22, 50);
-    m_text->m_maxLength = 78;
+    m_text->m_maxLength = TextBytes();
     m_text->SetBackColor(242, 242, 242);
     AddChild(m_text);
     g_windowMgr.SetFocusEdit(m_text);

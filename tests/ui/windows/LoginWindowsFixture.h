@@ -79,7 +79,7 @@ protected:
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         for (int id : {WID_LOGIN, WID_NOTICE_CONFIRM, WID_WAIT, WID_SELECT_SERVER, WID_LOGIN_OTP, WID_NEW_SELECT_CHAR,
                        WID_NEW_MAKE_CHAR, WID_NOTICE, WID_CHANGE_NAME, WID_MAKE_CHAR, WID_RP_IMAGE2,
-                       WID_SEL_CHAR_FOR_U_SERVER})
+                       WID_SEL_CHAR_FOR_U_SERVER, WID_SECOND_PASSWORD_INPUT, WID_SECOND_PASSWORD_EDIT})
             UIWindowFactory::Unregister(id);
         UIWindowFactory::RegisterPicture(nullptr);
         g_language = savedLanguage;

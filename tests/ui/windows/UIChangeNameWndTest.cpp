@@ -183,7 +183,10 @@ TEST_F(UIChangeNameWndTest, WidthCountsDoubleBytesTwice)
              return s;
          }(),
          false},
+        // A lone lead byte at the end takes no column: 23 letters and it still pass.
+        {std::string(23, 'a') + "\xB0", true},
+        {std::string(22, 'a') + two, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UIChangeNameWnd::IsNameWidthValid(c.name, 24), c.valid) << c.name.size();
+        EXPECT_EQ(UIChangeNameWnd::IsNameWidthBelow(c.name, 24), c.valid) << c.name.size();
 }

@@ -1,0 +1,66 @@
+#include "ui/windows/SocialDialogWindows.h"
+
+#include "game/mode/WindowPacketHooks.h"
+#include "ui/UITagTextHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/UIChatRoomChangeWnd.h"
+#include "ui/windows/UIChatRoomMakeWnd.h"
+#include "ui/windows/UICommandListWnd.h"
+#include "ui/windows/UIGraffiStrboxWnd.h"
+#include "ui/windows/UIPartyInvitationToWnd.h"
+#include "ui/windows/UIPartySettingWnd.h"
+#include "ui/windows/UIPasswordWnd.h"
+#include "ui/windows/UISelectCartWnd.h"
+#include "ui/windows/UISkillDescribeWnd.h"
+#include "ui/windows/UISkillNameChangeWnd.h"
+#include "ui/windows/UITipOfTheDayWnd.h"
+#include "ui/windows/UITipboxWnd.h"
+
+namespace
+{
+
+template <class T> void SocialRegister(int id)
+{
+    UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new T; });
+}
+
+constexpr int kSocialWindowIds[] = {WID_CHAT_ROOM_MAKE, WID_CHAT_ROOM_CHANGE, WID_PASSWORD,
+                                    WID_PARTY_SETTING,  WID_PARTY_SETTING2,   WID_PARTY_INVITATION_TO,
+                                    WID_TIP_OF_THE_DAY, WID_TIPBOX,           WID_COMMAND_LIST};
+
+} // namespace
+
+void SocialDialogWindows::RegisterWindowClasses()
+{
+    SocialRegister<UIChatRoomMakeWnd>(WID_CHAT_ROOM_MAKE);
+    SocialRegister<UIChatRoomChangeWnd>(WID_CHAT_ROOM_CHANGE);
+    SocialRegister<UIPasswordWnd>(WID_PASSWORD);
+    SocialRegister<UIPartySettingWnd>(WID_PARTY_SETTING);
+    SocialRegister<UIPartySettingWnd>(WID_PARTY_SETTING2);
+    SocialRegister<UIPartyInvitationToWnd>(WID_PARTY_INVITATION_TO);
+    SocialRegister<UITipOfTheDayWnd>(WID_TIP_OF_THE_DAY);
+    SocialRegister<UITipboxWnd>(WID_TIPBOX);
+    SocialRegister<UICommandListWnd>(WID_COMMAND_LIST);
+    SocialRegister<UIGraffiStrboxWnd>(WID_GRAFFI_STRBOX);
+    SocialRegister<UISelectCartWnd>(WID_SELECT_CART);
+    SocialRegister<UISkillDescribeWnd>(WID_SKILL_DESCRIBE);
+    SocialRegister<UISkillNameChangeWnd>(WID_SKILL_NAME_CHANGE);
+}
+
+void SocialDialogWindows::UnregisterWindowClasses()
+{
+    for (int id : kSocialWindowIds)
+        UIWindowFactory::Unregister(id);
+}
+
+void SocialDialogWindows::InstallHooks()
+{
+    const auto showTip = [](UIWindow* window, int tipId)
+    {
+        if (auto* tips = dynamic_cast<UITipboxWnd*>(window))
+            tips->ShowTip(tipId);
+    };
+    g_windowPacketHooks.showTip = showTip;
+    g_uiTagTextHooks.showTip = showTip;
+}
