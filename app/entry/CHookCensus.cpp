@@ -316,6 +316,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("itemWindows.", g_itemWindowHooks, openEnchant),
         VK_HOOK("itemWindows.", g_itemWindowHooks, showEnchantResult),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setRandomBoxValue),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, endRandomBoxWait),
         VK_HOOK("itemWindows.", g_itemWindowHooks, itemReformKnows),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearRefiningItem),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearGradeEnchantItem),
@@ -476,7 +477,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.setRefineList", "HU4"},
         {"itemWindows.openEnchant", "HU4"},
         {"itemWindows.showEnchantResult", "HU4"},
-        {"itemWindows.setRandomBoxValue", "HU5"},
         {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
         // The effect launcher and the item, storage, equipment and roulette windows; the
@@ -484,7 +484,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"uiManager.clearListBoxTitleMarks", "EQ1"},
         {"uiManager.drawRouletteExtra", "EV1"},
         // Item names come from the item data and tips from the tip window.
-        {"scripts.addToWindow", "TR1"},
         {"actorHooks.makeRollingCutterVelEffect", "EF2"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", "DM3"},
@@ -583,14 +582,11 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
-        {290, "TR1"}, // WID_VORIZA_BOX
         {293, "HU4"}, // WID_RENDER_TARGET
         {294, "HU4"}, // WID_PREVIEW_EQUIP
         {295, "HU4"}, // WID_REFINING
-        {302, "TR1"}, // WID_VORIZA_UPGRADE_BOX
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
-        {318, "TR1"}, // WID_CASH_SHOP
         {321, "PG1"}, // WID_RENEW_QUEST
         {322, "PG1"}, // WID_RENEW_DETAIL_QUEST_INFO
         {323, "SO2"}, // WID_REGISTER_PARTY

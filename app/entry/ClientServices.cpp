@@ -75,6 +75,9 @@
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/ItemWindows.h"
 #include "ui/windows/BarterWindowParts.h"
+#include "ui/windows/CashShopWindows.h"
+#include "ui/windows/ScriptFedWindows.h"
+#include "ui/windows/VorizaWindows.h"
 #include "ui/windows/MailWindows.h"
 #include "ui/windows/EmotionWindows.h"
 #include "ui/windows/SkillWindows.h"
@@ -542,6 +545,10 @@ void WireClientServices()
     SkillWindows::RegisterWindowClasses();
     UIVideoWnd::RegisterWindowClass();
     EmotionWindows::RegisterWindowClasses();
+    CashShopWindows::RegisterWindowClasses();
+    VorizaWindows::RegisterWindowClasses();
+    VorizaWindows::InstallHooks();
+    ScriptFedWindows::InstallHooks();
     EquipWindows::RegisterWindowClasses();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();

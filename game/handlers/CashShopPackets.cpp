@@ -5,6 +5,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
@@ -34,8 +35,12 @@ void Box(const char* text, const char* title = kMessageTitle)
 // A box window shows that it waits no more: the player may act again.
 void EndWaiting(int windowId)
 {
-    if (UIWindow* w = g_windowMgr.GetWindow(windowId))
-        w->Invalidate();
+    UIWindow* w = g_windowMgr.GetWindow(windowId);
+    if (!w)
+        return;
+    if (g_itemWindowHooks.endRandomBoxWait)
+        g_itemWindowHooks.endRandomBoxWait(w);
+    w->Invalidate();
 }
 
 void DeleteOpen(int windowId)
@@ -70,6 +75,8 @@ void RecvCashShopList2(const PacketReader& p)
         item.SetItemId(static_cast<int>(p.U32(at)));
         item.identified = true;
         item.kind = 8;
+        // Entries of this list are bought under category 8.
+        item.extraValue = 8;
         item.count = p.I32(at + 4);
         item.price = p.I32(at + 12);
         // The shop window's three values: the list price field and the two extra values.
@@ -95,7 +102,8 @@ void RecvRandomBoxOpen(int value)
 void RecvRandomBoxResult(int result)
 {
     using namespace CashShopPackets;
-    EndWaiting(WID_VORIZA_BOX);
+    if (result != 0)
+        EndWaiting(WID_VORIZA_BOX);
     if (result == 0)
         DeleteOpen(WID_VORIZA_BOX);
     else if (result == 5 || result == 7)

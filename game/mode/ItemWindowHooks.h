@@ -46,6 +46,8 @@ struct ItemWindowHooks
     std::function<void(UIWindow* window, uint32_t first, uint32_t second)> showEnchantResult;
     // The random box window takes the box's value.
     std::function<void(UIWindow* window, uint32_t value)> setRandomBoxValue;
+    // A random box window stops waiting for the answer to its make request.
+    std::function<void(UIWindow* window)> endRandomBoxWait;
     // The item reform data knows the value as a reform entry.
     std::function<bool(uint32_t value)> itemReformKnows;
     // The refining or grade enchant window empties its item slot (the item it worked on,

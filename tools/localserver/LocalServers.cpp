@@ -222,6 +222,17 @@ std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>&
         .Done();
 }
 
+std::vector<uint8_t> LocalServers::ChatBoxPacket(const std::vector<uint8_t>& request)
+{
+    // 0x0A4E opens the Voriza box, 0x0AB4 the upgrade box, each with its box item.
+    switch (ChatLineNumber(request, "box"))
+    {
+    case 1: return PacketWriter(0x0A4E).U32(kVorizaBoxItem).Done();
+    case 2: return PacketWriter(0x0AB4).U32(kVorizaUpgradeBoxItem).Done();
+    default: return {};
+    }
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
                                                                     int cellY)
 {
@@ -542,6 +553,24 @@ void LocalServers::Start()
         for (const std::vector<uint8_t>& answer : answers)
             s.Send(answer);
     });
+    // The cash shop: its tab lists, opening it at a tab, the account-limited list and a
+    // purchase, whose goods join the bag.
+    for (const uint16_t id : {0x08C9, 0x0B6D, 0x0B4C, 0x0848})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answers = m_cashShop.Answer(p.bytes);
+                for (const SampleCashShop::Bought& bought : m_cashShop.TakeBought())
+                    for (std::vector<uint8_t>& gained : m_shop.Receive(bought.item, bought.type, bought.amount))
+                        answers.push_back(std::move(gained));
+            }
+            for (const std::vector<uint8_t>& answer : answers)
+                s.Send(answer);
+        });
+    // The Voriza boxes make what they are asked to (0x0A50 and 0x0AB7: result 0).
+    m_map.server.On(0x0A4F, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0A50).U16(0).Done()); });
+    m_map.server.On(0x0AB6, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0AB7).U16(0).Done()); });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
@@ -640,6 +669,8 @@ void LocalServers::Start()
             s.Send(packet);
         for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))
             s.Send(packet);
+        if (const std::vector<uint8_t> box = ChatBoxPacket(p.bytes); !box.empty())
+            s.Send(box);
         const auto [cellX, cellY] = PlayerCell();
         for (const std::vector<uint8_t>& packet : ChatCompanionPackets(p.bytes, cellX, cellY))
             s.Send(packet);

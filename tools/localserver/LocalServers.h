@@ -4,6 +4,7 @@
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
 #include "tools/localserver/GuideShop.h"
+#include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
 #include "tools/localserver/SampleSkills.h"
 
@@ -33,7 +34,8 @@
 // <count>" and "souls <count>" bring a companion beside the player with that many coins or
 // souls around it; "cast <seconds>" has the player cast the cone skill that long. The
 // player's letters (SampleMailbox) answer the mailbox's requests; the player's skills and
-// skill points (SampleSkills) come with the map and answer raise requests.
+// skill points (SampleSkills) come with the map and answer raise requests; the account's cash
+// shop (SampleCashShop) answers the cash shop's; "box 1" and "box 2" open the Voriza boxes.
 class LocalServers
 {
 public:
@@ -169,6 +171,10 @@ public:
     static constexpr int kCoinJob = 4215, kSoulJob = 4240;
     // The cast of a chat line "cast <seconds>" (1..60): the player casting the cone skill
     // on the player's cell for that long (0x013E); empty for any other line.
+    // The chat line "box 1" opens the Voriza box, "box 2" the upgrade box.
+    static std::vector<uint8_t> ChatBoxPacket(const std::vector<uint8_t>& request);
+    static constexpr uint32_t kVorizaBoxItem = 12007;
+    static constexpr uint32_t kVorizaUpgradeBoxItem = 12008;
     static std::vector<uint8_t> ChatCastPacket(const std::vector<uint8_t>& request, uint32_t accountId, int cellX,
                                                int cellY);
     static constexpr int kConeSkill = 5363;
@@ -224,6 +230,7 @@ private:
     GuideShop m_shop;          // guarded by m_lock
     SampleMailbox m_mailbox;   // guarded by m_lock
     SampleSkills m_skills;     // guarded by m_lock
+    SampleCashShop m_cashShop; // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

@@ -3,6 +3,7 @@
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
+#include "tools/sampledata/SampleShopArt.h"
 #include "tools/sampledata/SampleMail.h"
 #include "tools/sampledata/SampleMap.h"
 #include "tools/sampledata/SampleItems.h"
@@ -58,7 +59,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
     std::vector<File> files;
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
                   &SampleEffects::Files, &SampleWorldView::Files,
-                  &SampleMail::Files})
+                  &SampleMail::Files, &SampleShopArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

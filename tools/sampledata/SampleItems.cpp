@@ -47,16 +47,24 @@ std::vector<SampleData::File> SampleItems::Files()
     // Every item takes the fallback item picture of the sample art.
     const std::string apple = platform::AcpLiteral("사과");
     std::string resNames;
-    for (const char* id : {"501", "1201", "2201", "2301", "4001", "4002", "7001", "9001", "9002"})
+    for (const char* id : {"501", "1201", "2201", "2301", "4001", "4002", "7001", "9001", "9002", "12001", "12002",
+                           "12003", "12004", "12005", "12006", "12007", "12008"})
         resNames += std::string(id) + "#" + apple + "#\r\n";
     return {
         Table("EventIdNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Tin_Knife#\r\n2201#Reed_Hat#\r\n"
                                                      "2301#Moss_Coat#\r\n4001#Moth_Card#\r\n"
                                                      "4002#Reed_Card#\r\n7001#Field_Notes#\r\n9001#Moss_Egg#\r\n"
-                                                     "9002#Fern_Egg#\r\n"),
+                                                     "9002#Fern_Egg#\r\n12001#Lantern_Tonic#\r\n"
+                                                     "12002#Meadow_Scroll#\r\n12003#Sunny_Charm#\r\n"
+                                                     "12004#Wind_Feather#\r\n12005#Star_Pouch#\r\n"
+                                                     "12006#Moonlit_Hood#\r\n12007#Voriza_Box#\r\n"
+                                                     "12008#Voriza_Upgrade_Box#\r\n"),
         Table("EventNum2ItemDisplayNameTable.txt", "501#Small_Berry#\r\n1201#Knife#\r\n2201#Hat#\r\n2301#Coat#\r\n"
                                                    "4001#Card#\r\n4002#Card#\r\n"
-                                                   "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"),
+                                                   "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"
+                                                   "12001#Tonic#\r\n12002#Scroll#\r\n12003#Charm#\r\n"
+                                                   "12004#Feather#\r\n12005#Pouch#\r\n12006#Hood#\r\n"
+                                                   "12007#Box#\r\n12008#Box#\r\n"),
         ScrambledTable("EventIdNum2itemDescTable.txt", "501#\r\nA dark berry from the sample meadow.\r\nEases a little hunger.\r\n#\r\n"
                                               "1201#\r\nA plain knife of soft metal.\r\n#\r\n"
                                               "2201#\r\nA wide hat woven from the reeds of the sample pond.\r\n"

@@ -165,6 +165,7 @@ HotKeyLists = {
     { 90, 18, "Alt+Z", "Pause letter shortcuts", 135 },
     { 83, 18, "Alt+S", "Skill list", 102 },
     { 75, 18, "Alt+K", "Emotion shortcuts", 114 },
+    { 67, 18, "Alt+C", "Cash shop", 137 },
   },
   [3] = {},
   [4] = Slots(),
@@ -499,6 +500,36 @@ end
 constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra windows, on a screen of 1024 x 768.
 function GetWindowInfo(id)
   return 280, 200, 372, 284
+end
+
+-- The Voriza boxes: the box takes reed cards two at a time and moth cards one at a time,
+-- four portions; the upgrade box takes the knife, the hat or a meadow scroll.
+tblVorizaDdukddakBox = {
+  set_resource_item_list = function(box)
+    add_ingredient(4002, 2)
+    add_ingredient(4001, 1)
+  end,
+  get_min_need_refine = function(box) return 0 end,
+  get_max_need_refine = function(box) return 10 end,
+  get_need_item_count = function(box) return 4 end,
+  get_need_source_string = function(box) return "Reed and moth cards" end,
+}
+tblVorizaUpgradeBox = {
+  set_resource_item_list = function(box)
+    add_ingredient_voriza_upgrade_box(1201)
+    add_ingredient_voriza_upgrade_box(2201)
+    add_ingredient_voriza_upgrade_box(12002)
+  end,
+  get_min_need_refine = function(box) return 0 end,
+  get_max_need_refine = function(box) return 10 end,
+  get_min_need_option_num = function(box) return 0 end,
+  get_need_source_string = function(box) return "A knife, a hat or a scroll" end,
+}
+
+-- The cash shop's banner strip: two made-up banners and the page each one opens.
+function set_cashshop_banner()
+  add_cashshop_banner("img_banner_meadow.bmp", "https://example.com/velkaris/meadow")
+  add_cashshop_banner("img_banner_lantern.bmp", "https://example.com/velkaris/lantern")
 end
 )";
 

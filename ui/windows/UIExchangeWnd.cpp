@@ -30,7 +30,7 @@ constexpr int kButtonX[3] = {3, 260, 510};
 constexpr const char* kButtonNames[3] = {"ok", "exchange", "cancel"};
 constexpr int kButtonIds[3] = {UIExchangeWnd::kOkId, UIExchangeWnd::kExchangeId, UIExchangeWnd::kCancelId};
 constexpr int kNotNumericMsg = 602, kTooMuchMsg = 2467, kScreenshotMsg = 1832, kScreenshotLabelMsg = 1831,
-              kTitleMsg = 206;
+              kExchangeTitleMsg = 206;
 constexpr int kYesAnswer = 182;
 constexpr int kDescriptionWindowMsg = 24;
 constexpr int kChatFocusMsg = 54;
@@ -266,7 +266,7 @@ void UIExchangeWnd::OnDraw()
     const char* label = MsgStr(kScreenshotLabelMsg);
     TextOutWithOutline(123, m_height - 20, label, static_cast<int>(std::strlen(label)), 0x0000FF, 0xFFFFFF, 0, 12,
                        true, false);
-    const std::string title = FormatMsgText("%s : ", {MsgStr(kTitleMsg)});
+    const std::string title = FormatMsgText("%s : ", {MsgStr(kExchangeTitleMsg)});
     TextOutA(13, 4, title.c_str(), static_cast<int>(title.size()), 0, 12, 0xFFFFFF, false, false);
     TextOutA(12, 3, title.c_str(), static_cast<int>(title.size()), 0, 12, 0, false, false);
     const std::string partner = PartnerLabel();

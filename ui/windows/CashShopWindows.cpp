@@ -1,0 +1,108 @@
+#include "ui/windows/CashShopWindows.h"
+
+#include "app/CModeMgr.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "resource/CBitmapRes.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "ui/controls/ControlBitmaps.h"
+#include "ui/controls/ControlMode.h"
+#include "ui/windows/UICashShopWnd.h"
+
+#include <cstdio>
+
+namespace
+{
+constexpr int kCashShopCountPurposeMsg = 13;
+constexpr int kCashShopDescribeMsg = 24;
+} // namespace
+
+void CashShopWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_CASH_SHOP, [](const UIWindowIdRow&) -> UIWindow* { return new UICashShopWnd; });
+}
+
+void CashShopWindows::UnregisterWindowClasses()
+{
+    UIWindowFactory::Unregister(WID_CASH_SHOP);
+}
+
+std::string CashShopWindows::Picture(const char* name)
+{
+    return UIPath((std::string(kFolder) + name).c_str());
+}
+
+const CBitmapRes* CashShopWindows::Bitmap(const char* name)
+{
+    return GetUIBitmap(Picture(name));
+}
+
+const CBitmapRes* CashShopWindows::Icon(const ITEM_RECORD& item)
+{
+    const char* resource = g_sessionMgr.GetItemResName(item.itemIdText.c_str(), true);
+    if (!resource || !*resource)
+        return nullptr;
+    return GetUIBitmap(UIPath((std::string("collection\\") + resource + ".bmp").c_str()));
+}
+
+void CashShopWindows::Box(const std::string& text)
+{
+    g_windowMgr.ErrorMsg(text.c_str(), 0, 0, 0, 0, nullptr, 280, 120);
+}
+
+bool CashShopWindows::Ask(const std::string& text)
+{
+    return g_windowMgr.ErrorMsg(text.c_str(), 2, 0, 0, 0, nullptr, 280, 120) == kYes;
+}
+
+std::string CashShopWindows::WithNumber(int msgId, int64_t number)
+{
+    std::string text = MsgStr(msgId);
+    const size_t at = text.find("%d");
+    if (at != std::string::npos)
+        text.replace(at, 2, std::to_string(number));
+    return text;
+}
+
+CGameMode* CashShopWindows::GameMode()
+{
+    return dynamic_cast<CGameMode*>(g_modeMgr.GetCurMode());
+}
+
+SDragState* CashShopWindows::Drag()
+{
+    CGameMode* mode = GameMode();
+    return mode ? &mode->m_drag : nullptr;
+}
+
+void CashShopWindows::CancelDrag()
+{
+    if (CMode* mode = g_modeMgr.GetCurMode())
+        mode->SendMsg(CGameMode::MSG_CANCEL_DRAG);
+}
+
+void CashShopWindows::AskCount(int purpose, int count)
+{
+    UIWindow* window = g_windowMgr.MakeWindow(WID_ITEM_DROP_CNT);
+    g_windowMgr.ShowWindow(WID_ITEM_DROP_CNT, 1);
+    if (window)
+        window->SendMsg(nullptr, kCashShopCountPurposeMsg, purpose, count);
+}
+
+void CashShopWindows::Describe(const ITEM_RECORD& item)
+{
+    UIWindow* description = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION);
+    if (!description)
+        return;
+    g_windowMgr.BringToTop(description);
+    ITEM_RECORD copy = item;
+    description->SendMsg(nullptr, kCashShopDescribeMsg, reinterpret_cast<intptr_t>(&copy), 0);
+}
+
+void CashShopWindows::Balloon(const UIWindow& window, int dx, int dy, const std::string& text)
+{
+    ShowModeBalloonAt(window, dx, dy, text, 0xFFFFFFFF);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/data/ITEM_RECORD.h"
+#include "ui/UIFrameWnd.h"
+
+#include <string>
+
+// One row of the Voriza box's ingredient list: an inventory stack the box accepts, with
+// what remains of it outside the box. A grey row cannot give a portion now; a double click
+// on it says why.
+class UIIngredientInfoWnd : public UIFrameWnd
+{
+public:
+    static constexpr int kWidth = 136;
+    static constexpr int kHeight = 30;
+
+    void OnDraw() override;
+    void OnLBtnDown(int x, int y) override;
+    void OnLBtnUp(int x, int y) override;
+    void OnLBtnDblClk(int x, int y) override;
+    void OnMouseHover(int x, int y) override;
+    // The row never moves with the mouse.
+    void OnMouseMove(int /*x*/, int /*y*/) override {}
+    void OnRBtnDown(int x, int y) override;
+    void OnWheel(int delta) override;
+    void OnDrop(int x, int y, UIDragInfo* drag) override;
+
+    ITEM_RECORD m_item;
+    bool m_selected = false;
+    bool m_disabled = false;
+    std::string m_toolTip;
+    int m_portionSize = 0;
+};
