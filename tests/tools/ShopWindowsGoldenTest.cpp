@@ -15,6 +15,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/CashShopWindows.h"
 #include "ui/windows/UICashShopWnd.h"
+#include "ui/windows/UICashShopWnd_Banner.h"
 #include "ui/windows/UICashShopWnd_Cart.h"
 #include "ui/windows/UIVorizaBoxWnd.h"
 #include "ui/windows/UIVorizaBox_IngredientListWnd.h"
@@ -76,6 +77,7 @@ protected:
             shop->Cart()->SendMsg(shop, UICashShopWnd_Cart::kAddMsg, reinterpret_cast<intptr_t>(&first), 2);
             shop->Cart()->SendMsg(shop, UICashShopWnd_Cart::kAddMsg, reinterpret_cast<intptr_t>(&second), 1);
             shop->Move(38, 30);
+            HideBanner(shop);
         }
     }
     void PlaceScene(int scene) override
@@ -87,6 +89,7 @@ protected:
                 shop->SendMsg(nullptr, UICashShopWnd::kOpenBalancesMsg, 12000, 500);
                 shop->SendMsg(nullptr, UICashShopWnd::kSelectTabMsg, 9);
                 shop->Move(38, 30);
+                HideBanner(shop);
             }
             return;
         }
@@ -121,6 +124,13 @@ protected:
     }
 
 private:
+    // The banner strip changes every five seconds of the wall clock, which the pictures
+    // cannot hold still (its rotation has its own test on a fake clock): it is left out.
+    static void HideBanner(UICashShopWnd* shop)
+    {
+        if (UICashShopWnd_Banner* banner = shop->Banner())
+            banner->SetShow(0);
+    }
     static UIWindow* Show(int id)
     {
         UIWindow* shown = g_windowMgr.MakeWindow(id);

@@ -56,7 +56,6 @@ private:
     UITab* m_tab = nullptr;
     UIScrollBar* m_scrollBar = nullptr;
     int m_hover = -1;
-    int m_columns = kColumns;
     int m_rows = 8;
     int m_scrollActive = 0;
     int m_firstRow = 0;
