@@ -170,6 +170,11 @@ public:
     void SetValue4(int value) override;
     void SetValue4AndBits(int value, uint32_t bits) override;
 
+    // The footprint spawner's step counter and where it left the last footprint (both
+    // cleared with a new character).
+    int32_t footprintCounter = 0;
+    Vec3f footprintLastPos;
+
 protected:
     void ApplyLook(const SActorAppearance& appearance) override;
     // A transformation changes the sprite job: the look follows.

@@ -14,6 +14,7 @@
 #include "resource/CResMgr.h"
 #include "session/CEffectDurationTable.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIReplayHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
@@ -99,6 +100,17 @@ bool CEffectEnvironment::IsPlayerInState3()
 CLuaBridge* CEffectEnvironment::GetLua()
 {
     return g_sessionMgr.m_sessionLua;
+}
+
+void CEffectEnvironment::SendGameModeMsg(int msg, int a)
+{
+    if (CMode* mode = g_modeMgr.GetGameMode())
+        mode->SendMsg(msg, a, 0, 0, 0);
+}
+
+bool CEffectEnvironment::IsReplayPlaying()
+{
+    return UIReplayPlaying();
 }
 
 bool CEffectEnvironment::IsMinEffect()

@@ -107,6 +107,10 @@ public:
 
     // An effect sound at a position relative to the listener, through the sound manager.
     virtual void PlayWave(const char* name, float x, float y, float z);
+    // A message to the game mode (the mode manager's game mode); nothing without one.
+    virtual void SendGameModeMsg(int msg, int a);
+    // Whether a replay plays back now.
+    virtual bool IsReplayPlaying();
     // The screen position of a window of the window manager; false when it is not open.
     virtual bool GetWindowPosition(int windowId, float& x, float& y);
 

@@ -488,8 +488,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", "DM3"},
         {"controls.emblemFileName", "DM3"},
-        // The effect launcher's footprints behind player characters (subsystem 19).
-        {"actorHooks.spawnFootprints", "LR2"},
         // The game mode's list of ground items.
         // The effect classes (subsystem 21), the skill actions (subsystem 22) and the item
         // data (subsystem 26).

@@ -7,6 +7,7 @@
 #include "actor/CDummyEffectLauncher.h"
 #include "actor/CGameActor.h"
 #include "actor/CMousePointer.h"
+#include "actor/CPc.h"
 #include "actor/ObjectHooks.h"
 #include "actor/VelEffectViewHooks.h"
 #include "app/CModeMgr.h"
@@ -17,6 +18,7 @@
 #include "data/social/CWhisperBlockMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/launcher/CVelEffect.h"
+#include "effect/launcher/routines/CFootprintSpawner.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
@@ -286,6 +288,18 @@ void WireGameMode()
         return VelEffectMade{effect, effect};
     };
     g_velEffectViewHooks.carrierView = [](CVelEffect* effect) -> IVelEffect* { return effect; };
+    // A player character that leaves footprints leaves them in the game mode's world, on
+    // carriers of their own, on the frames with a tick.
+    g_actorHooks.spawnFootprints = [](CGameActor& actor, int kind) {
+        auto* pc = dynamic_cast<CPc*>(&actor);
+        auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());
+        if (!pc || !mode)
+            return;
+        CFootprintSpawner::Spawn(*pc, kind, g_frameTickCount,
+                                 [mode](const Vec3f& at, int effectId, int lifeFrames, int direction) {
+                                     CFootprintSpawner::PlaceInMode(*mode, at, effectId, lifeFrames, direction);
+                                 });
+    };
     // The renderer's battlefield board and the windows' map rules ask the running map.
     g_frameOverlayHooks.isBattlefieldMap = [] {
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());

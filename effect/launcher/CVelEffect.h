@@ -314,6 +314,77 @@ public:
     void ProcessEffect430(int8_t kind);
     void ProcessEffect330(int8_t kind);
 
+    // ---- Per-effect routines: random segment bursts -----------------------------------
+    void ProcessEffect651(const char* textureName, int8_t step, int8_t kind);
+    void ProcessEffect310();
+    void ProcessThunderBall(const char* textureName, int8_t kind);
+    // Sparkles every 4th frame: frames 0 to 80, or 40 to 120 for kind 2.
+    void ProcessEffect543(const char* textureName, int8_t kind);
+    void ProcessEffect518(const char* textureName, int32_t unused);
+    void ProcessEffect411(const char* textureName, int16_t baseAngle, int16_t launchCode);
+    void ProcessEffect411B(const char* textureName, int8_t kind);
+    void ProcessEffect297();
+    void ProcessEffect503(const char* textureName);
+    void ProcessEffect506(const char* textureName, int8_t kind);
+    void ProcessEffect573(int8_t kind);
+    void ProcessEffect349B(int8_t swap, int8_t narrow);
+    void ProcessEffect713(int8_t kind);
+
+    // ---- Per-effect routines: rings, circles and layered discs ------------------------
+    // A magic circle on frame 0, rising rings on frame 1, cloud discs on frame 2.
+    void ProcessEffect317(int8_t kind);
+    void ProcessEffect561(int8_t kind);
+    void ProcessEffect389(int8_t kind);
+    void ProcessEffect650C(const char* textureName);
+    void ProcessEffect248(const char* textureName, int8_t stop);
+    void ProcessEffect410(const char* textureName, int32_t unused);
+    void ProcessReadyPortal();
+    void ProcessEffect754();
+    void ProcessEffect444(int16_t baseAngle);
+    void ProcessTeleportation304(const char* textureName, int16_t step);
+    void ProcessEffect261(const char* textureName, int8_t code);
+    void ProcessEffect223(const char* textureName, int8_t kind);
+    void ProcessEffect224();
+    void ProcessWBubble880(int16_t baseAlpha, const char* unused, int8_t code);
+    // Three open rings bound to the target and the source; angle below 0 leaves the
+    // rings' angle as it was.
+    void LaunchBoundRings(const char* textureName, int16_t angle, bool writeProfile);
+    void ProcessEffect552(const char* textureName);
+    void ProcessEffect1205();
+
+    // ---- Per-effect routines: wind, slashes, ivy, storm, waterfall and counters -------
+    // The standard launch at height 0 bound to the target, the primitive at the launcher.
+    CEffectPrim* LaunchWind(int primId, int textureCount, std::initializer_list<const char*> textures);
+    // Gusts on each of frames 0 to 4, shifted each a step aside.
+    void ProcessEffect624(const char* textureName);
+    void ProcessEffect547(const char* textureName);
+    void ProcessEffect553(const char* textureName, int8_t kind);
+    void ProcessEffect621(const char* textureName, int8_t kind);
+    void ProcessEffect551(int8_t code);
+    void ProcessSonicWave(int8_t kind);
+    void ProcessEffect409(int16_t angle);
+    // A fan of four tendrils from the base angle: the fire ivy grows in late, the blue at once.
+    void LaunchIvy(int primId, const char* textureName, float height, int16_t baseAngle, bool blue);
+    void ProcessEffect408(const char* textureName, int16_t baseAngle, int32_t unused);
+    void ProcessEffect346(const char* textureName, int16_t baseAngle, int8_t kind);
+    void ProcessEffect435(const char* textureName, int8_t kind);
+    void ProcessEffect345(const char* textureName);
+    void ProcessEffect349(const char* unused, int8_t mode, int8_t narrow, int8_t set);
+    void ProcessEffect758(const char* textureName, int16_t style, int32_t unused);
+
+    // ---- Per-effect routines: small ones ----------------------------------------------
+    // On frame 0 or the restart frame: one segment of the primitive over the whole view
+    // with one texture, the launcher raised by 9; null on the other frames.
+    CEffectPrim* LaunchOverlay(int primId, const char* textureName);
+    void ProcessPoisonF(int8_t texture);
+    void ProcessEffect669(int8_t mode, uint8_t blue, uint8_t green, uint8_t red);
+    // The fireworks sound on frame 300; the frame count loops from above 2300 to 299.
+    void ProcessEffect301();
+    // False once the animation is done (the effect then ends).
+    bool ProcessEffect246();
+    // The local player shouts a line of a performance file (kind 0 or 1).
+    void ProcessEffect295(int8_t kind);
+
     // The master as a render object, null once it is gone.
     CRenderObject* GetMaster() const { return m_master; }
     // Invalid ids reported so far (each once), for the diagnostics and the tests.

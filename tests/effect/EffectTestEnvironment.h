@@ -71,6 +71,8 @@ public:
         return found == durations.end() ? 0 : found->second;
     }
     void PlayWave(const char* name, float x, float y, float z) override { sounds.push_back({name, x, y, z}); }
+    void SendGameModeMsg(int msg, int a) override { modeMessages.push_back({msg, a}); }
+    bool IsReplayPlaying() override { return replayPlaying; }
     bool GetWindowPosition(int windowId, float& x, float& y) override
     {
         const auto found = windows.find(windowId);
@@ -140,6 +142,8 @@ public:
     Vec3f playerPosition;
     int shakes = 0;
     std::vector<int> quakes;
+    std::vector<std::pair<int, int>> modeMessages; // (message, first argument)
+    bool replayPlaying = false;
     std::vector<std::pair<int, Vec3f>> playerLaunches;
     bool effectsOn = true;
     bool playerInState3 = false;

@@ -14,6 +14,7 @@
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
 #include "app/login/LoginGlobals.h"
+#include "actor/CAbleToMakeEffect.h"
 #include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
@@ -584,10 +585,42 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     // The ring rises over its first 110 ticks: it is kept 60 ticks (two calls a tick) after
     // it started, halfway up.
     constexpr int kRingCalls = 120;
-    if (!shown(ringAt, ringTypedAt, g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1059), "ring") ||
-        call < ringAt + kRingCalls)
+    static int castTypedAt = -1, castAt = -1;
+    if (castTypedAt < 0)
+    {
+        if (!shown(ringAt, ringTypedAt, g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1059), "ring") ||
+            call < ringAt + kRingCalls)
+            return false;
+        if (call == ringAt + kRingCalls)
+            SampleRunSaveCrop(folder + "/effect1059.png", cx - 120, cy - 170, 240, 240);
+        // The ring of light has ended before the casting column and rings are asked for:
+        // both lines go at once, so that both effects run on the player together.
+        if (g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1059) && call < ringAt + 2000)
+            return false;
+        typeEffect("effect 54");
+        typeEffect("effect 12");
+        castTypedAt = call;
         return false;
-    SampleRunSaveCrop(folder + "/effect1059.png", cx - 120, cy - 170, 240, 240);
+    }
+    // The casting column and its rings: launcher effects, which the player holds among its
+    // own, kept 40 ticks after the rings started, when all four of their walls are up.
+    const auto* self = dynamic_cast<const CAbleToMakeEffect*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr);
+    const bool casting = self && self->FindEffect(54) && self->FindEffect(12);
+    static int burstTypedAt = -1, burstAt = -1;
+    if (burstTypedAt < 0)
+    {
+        if (!shown(castAt, castTypedAt, casting, "casting rings") || call < castAt + 80)
+            return false;
+        SampleRunSaveCrop(folder + "/effect54_12.png", cx - 120, cy - 170, 240, 240);
+        typeEffect("effect 546");
+        burstTypedAt = call;
+        return false;
+    }
+    // The sparkle bursts around the player, which begin on the effect's 40th tick, kept
+    // 60 ticks after it started (the casting column and rings have ended by then).
+    if (!shown(burstAt, burstTypedAt, self && self->FindEffect(546), "bursts") || call < burstAt + 120)
+        return false;
+    SampleRunSaveCrop(folder + "/effect546.png", cx - 120, cy - 170, 240, 240);
     return done();
 }
 
@@ -938,9 +971,10 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     const std::vector<std::string> requests = servers.TakeRequests();
     EXPECT_NE(std::find(requests.begin(), requests.end(), "map: chat Aster : hello"), requests.end())
         << "the chat line did not reach the map server";
-    // The two effect lines reached it as well.
+    // The effect lines reached it as well.
     for (const char* line :
-         {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059"})
+         {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059",
+          "map: chat Aster : effect 54", "map: chat Aster : effect 12", "map: chat Aster : effect 546"})
         EXPECT_NE(std::find(requests.begin(), requests.end(), line), requests.end()) << line;
     // The item link went out as its code, not as the name the chat line showed.
     const auto linked = std::find_if(requests.begin(), requests.end(), [](const std::string& r) {
@@ -1010,7 +1044,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // The chat line took the keyboard and, with Shift and a press on the knife, its link.
     EXPECT_EQ(SampleRunRead(folder / "pictures.txt"),
               "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\nkeyboard with the chat line\n"
-              "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n");
+              "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
+              "effect 54 typed\neffect 12 typed\neffect 546 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
@@ -1034,6 +1069,16 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ExpectPngMatchesGolden(folder / "effect1059.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1059.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}, {40, 0, 160, 16}}, 40);
+    // The casting column and the two casting rings around the player, as the server's
+    // "effect 54" and "effect 12" started them; the sides, where the walkers may pass, are
+    // left out.
+    ExpectPngMatchesGolden(folder / "effect54_12.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_54_12.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    // The sparkle bursts of "effect 546" around the player, 60 ticks after they started.
+    ExpectPngMatchesGolden(folder / "effect546.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_546.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The chat window's tabs and last lines, the linked knife by its name on the last.
     ExpectPngMatchesGolden(folder / "itemlink.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "item_link_chat.png").string());

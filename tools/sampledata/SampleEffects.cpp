@@ -271,6 +271,25 @@ std::vector<uint8_t> KeyedBmp(int size, std::vector<uint32_t> pixels)
     return fixtures::Bmp24(size, size, pixels);
 }
 
+// A sandy footprint of a sole and a row of toes at the top; the right foot mirrors the left.
+std::vector<uint32_t> Footprint(bool left)
+{
+    constexpr int kSize = 32;
+    return Shaded(kSize, 0xF0E0B8,
+                  [left](float, int x, int y)
+                  {
+                      const float fx = static_cast<float>(left ? x : kSize - 1 - x);
+                      const float fy = static_cast<float>(y);
+                      const float sole = std::hypot((fx - 15.0f) / 6.0f, (fy - 19.0f) / 10.0f);
+                      float toes = 2.0f;
+                      for (int toe = 0; toe < 4; ++toe)
+                          toes = std::min(toes, std::hypot(fx - 10.0f - 3.5f * static_cast<float>(toe),
+                                                           fy - 6.0f + (toe == 0 ? 1.0f : 0.0f)) /
+                                                    2.0f);
+                      return 3.0f * (1.0f - std::min(sole, toes));
+                  });
+}
+
 // The sample's pictures of the orbiting, ground and aura effects.
 std::vector<SampleData::File> AuraAndGroundTextures(const std::string& folder)
 {
@@ -603,6 +622,15 @@ std::vector<SampleData::File> SampleEffects::Files()
     files.push_back({folder + "ring_red.tga", CastingRingTexture(0xFF5030)});
     files.push_back({folder + "ring_black.tga", CastingRingTexture(0x8050C0)});
     files.push_back({"data\\wav\\effect\\EF_BeginSpell.wav", CastingChime()});
+    // The sparkle bursts and the footprints behind a walking player.
+    files.push_back({folder + "pok1.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFE890))});
+    files.push_back({folder + "pok2.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xC0E0FF))});
+    files.push_back({folder + "pok3.tga", fixtures::Tga(32, 32, 32, Ring(32, 0xFFFFFF, 0.5f, 0.3f))});
+    files.push_back({folder + "white02.bmp", KeyedBmp(32, Glow(32, 0xFFFFFF))});
+    files.push_back({folder + "foot_l_b.tga", fixtures::Tga(32, 32, 32, Footprint(true))});
+    files.push_back({folder + "foot_r_b.tga", fixtures::Tga(32, 32, 32, Footprint(false))});
+    files.push_back({folder + "foot_l2.tga", fixtures::Tga(32, 32, 32, Footprint(true))});
+    files.push_back({folder + "foot_r2.tga", fixtures::Tga(32, 32, 32, Footprint(false))});
     for (SampleData::File& file : AuraAndGroundTextures(folder))
         files.push_back(std::move(file));
     for (SampleData::File& file : QuadEffectTextures(folder))

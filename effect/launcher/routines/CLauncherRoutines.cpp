@@ -2,6 +2,7 @@
 
 #include "effect/launcher/CVelEffect.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -301,6 +302,109 @@ const std::unordered_map<std::string, Handler>& Table()
              e.ProcessEffect340(a.Empty() ? "effect\\white02.bmp" : a.Text(0));
              return true;
          }},
+        // Random segment bursts.
+        {"ProcessEffect651",
+         [](CVelEffect& e, const Args& a) { e.ProcessEffect651(a.Text(0), a.Int8(1), a.Int8(2)); return true; }},
+        {"ProcessEffect310", [](CVelEffect& e, const Args&) { e.ProcessEffect310(); return true; }},
+        {"ProcessThunderBall", [](CVelEffect& e, const Args& a) { e.ProcessThunderBall(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect543", [](CVelEffect& e, const Args& a) { e.ProcessEffect543(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect518", [](CVelEffect& e, const Args& a) { e.ProcessEffect518(a.Text(0), a.Int(1)); return true; }},
+        {"ProcessEffect411",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect411(a.Text(0), static_cast<int16_t>(a.Int(1)), static_cast<int16_t>(a.Int(2)));
+             return true;
+         }},
+        {"ProcessEffect411B", [](CVelEffect& e, const Args& a) { e.ProcessEffect411B(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect297", [](CVelEffect& e, const Args&) { e.ProcessEffect297(); return true; }},
+        {"ProcessEffect503", [](CVelEffect& e, const Args& a) { e.ProcessEffect503(a.Text(0)); return true; }},
+        {"ProcessEffect506", [](CVelEffect& e, const Args& a) { e.ProcessEffect506(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect573", [](CVelEffect& e, const Args& a) { e.ProcessEffect573(a.Int8(0)); return true; }},
+        {"ProcessEffect349B", [](CVelEffect& e, const Args& a) { e.ProcessEffect349B(a.Int8(0), a.Int8(1)); return true; }},
+        {"ProcessEffect713", [](CVelEffect& e, const Args& a) { e.ProcessEffect713(a.Int8(0)); return true; }},
+        // Rings, circles and layered discs; effect 444 lays two crosses.
+        {"ProcessEffect317", [](CVelEffect& e, const Args& a) { e.ProcessEffect317(a.Int8(0)); return true; }},
+        {"ProcessEffect561", [](CVelEffect& e, const Args& a) { e.ProcessEffect561(a.Int8(0)); return true; }},
+        {"ProcessEffect389", [](CVelEffect& e, const Args& a) { e.ProcessEffect389(a.Int8(0)); return true; }},
+        {"ProcessEffect650C", [](CVelEffect& e, const Args& a) { e.ProcessEffect650C(a.Text(0)); return true; }},
+        {"ProcessEffect248", [](CVelEffect& e, const Args& a) { e.ProcessEffect248(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect410", [](CVelEffect& e, const Args& a) { e.ProcessEffect410(a.Text(0), a.Int(1)); return true; }},
+        {"ProcessReadyPortal", [](CVelEffect& e, const Args&) { e.ProcessReadyPortal(); return true; }},
+        {"ProcessEffect754", [](CVelEffect& e, const Args&) { e.ProcessEffect754(); return true; }},
+        {"ProcessEffect444",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect444(static_cast<int16_t>(a.Int(0)));
+             return true;
+         }},
+        {"ProcessTeleportation304",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessTeleportation304(a.Text(0), static_cast<int16_t>(a.Int(1)));
+             return true;
+         }},
+        {"ProcessEffect261", [](CVelEffect& e, const Args& a) { e.ProcessEffect261(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect223", [](CVelEffect& e, const Args& a) { e.ProcessEffect223(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect224", [](CVelEffect& e, const Args&) { e.ProcessEffect224(); return true; }},
+        {"ProcessWBubble880",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessWBubble880(static_cast<int16_t>(a.Int(0)), a.Text(1), a.Int8(2));
+             return true;
+         }},
+        {"ProcessEffect552", [](CVelEffect& e, const Args& a) { e.ProcessEffect552(a.Text(0)); return true; }},
+        {"ProcessEffect1205", [](CVelEffect& e, const Args&) { e.ProcessEffect1205(); return true; }},
+        // Wind, slashes, ivy, storm, waterfall and counters.
+        {"ProcessEffect624", [](CVelEffect& e, const Args& a) { e.ProcessEffect624(a.Text(0)); return true; }},
+        {"ProcessEffect547", [](CVelEffect& e, const Args& a) { e.ProcessEffect547(a.Text(0)); return true; }},
+        {"ProcessEffect553", [](CVelEffect& e, const Args& a) { e.ProcessEffect553(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect621", [](CVelEffect& e, const Args& a) { e.ProcessEffect621(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect551", [](CVelEffect& e, const Args& a) { e.ProcessEffect551(a.Int8(0)); return true; }},
+        {"ProcessSonicWave", [](CVelEffect& e, const Args& a) { e.ProcessSonicWave(a.Int8(0)); return true; }},
+        {"ProcessEffect409",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect409(static_cast<int16_t>(a.Int(0)));
+             return true;
+         }},
+        {"ProcessEffect408",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect408(a.Text(0), static_cast<int16_t>(a.Int(1)), a.Int(2));
+             return true;
+         }},
+        {"ProcessEffect346",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect346(a.Text(0), static_cast<int16_t>(a.Int(1)), a.Int8(2));
+             return true;
+         }},
+        {"ProcessEffect435", [](CVelEffect& e, const Args& a) { e.ProcessEffect435(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect345", [](CVelEffect& e, const Args& a) { e.ProcessEffect345(a.Text(0)); return true; }},
+        {"ProcessEffect349",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect349(a.Text(0), a.Int8(1), a.Int8(2), a.Int8(3));
+             return true;
+         }},
+        {"ProcessEffect758",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect758(a.Text(0), static_cast<int16_t>(a.Int(1)), a.Int(2));
+             return true;
+         }},
+        // Small routines.
+        {"ProcessPoisonF", [](CVelEffect& e, const Args& a) { e.ProcessPoisonF(a.Int8(0)); return true; }},
+        {"ProcessEffect669",
+         [](CVelEffect& e, const Args& a)
+         {
+             const auto byte = [&a](int i) { return static_cast<uint8_t>(std::clamp(a.Int(i), 0, 255)); };
+             e.ProcessEffect669(a.Int8(0), byte(1), byte(2), byte(3));
+             return true;
+         }},
+        {"ProcessEffect301", [](CVelEffect& e, const Args&) { e.ProcessEffect301(); return true; }},
+        {"ProcessEffect246", [](CVelEffect& e, const Args&) { return e.ProcessEffect246(); }},
+        {"ProcessEffect295", [](CVelEffect& e, const Args& a) { e.ProcessEffect295(a.Int8(0)); return true; }},
     };
     return table;
 }

@@ -35,6 +35,12 @@ inline SPrimSegment& On(CEffectPrim& prim, int k)
     return s;
 }
 
+// A segment's mode byte by its number: mode is 1, mode2 is 2, ...
+inline uint8_t& Mode(SPrimSegment& s, int n)
+{
+    return s.pointDone[n - 1];
+}
+
 // A segment's value by its number: value1..value8 are profile elements 0..7, element 8
 // is the size, value9..value20 are elements 9..20.
 inline float& Value(SPrimSegment& s, int n)

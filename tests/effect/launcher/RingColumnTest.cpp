@@ -94,10 +94,11 @@ TEST_F(RingColumnTest, HealingColumnsRaiseTheirSparklesOnTheirFrames)
 TEST_F(RingColumnTest, GlassWallsEndOnTheirDurationAndTheVariantPicksItsColumns)
 {
     CVelEffect* wall = Start(754, 100);
-    const std::map<int, std::vector<int>> want754 = {{0, {60}}, {30, {60}}, {60, {60}}};
+    // The rising ring layers of the same case come first on frame 0.
+    const std::map<int, std::vector<int>> want754 = {{0, {63, 60}}, {30, {60}}, {60, {60}}};
     EXPECT_EQ(LaunchFrames(wall, 70), want754);
-    EXPECT_FLOAT_EQ(Prims(wall)[1]->segments[0].distance, 34.0f);
-    EXPECT_EQ(Prims(wall)[0]->segments[3].state, 0);
+    EXPECT_FLOAT_EQ(Prims(wall)[2]->segments[0].distance, 34.0f);
+    EXPECT_EQ(Prims(wall)[1]->segments[3].state, 0);
     Reset();
     CVelEffect* small = Start(883, 100);
     const std::map<int, std::vector<int>> want883 = {{0, {60}}, {30, {60}}};
