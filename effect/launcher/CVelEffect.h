@@ -372,6 +372,78 @@ public:
     void ProcessEffect349(const char* unused, int8_t mode, int8_t narrow, int8_t set);
     void ProcessEffect758(const char* textureName, int16_t style, int32_t unused);
 
+    // ---- Per-effect routines: sprites of the later routines ---------------------------
+    // An angel figure on frame 0 (its wings again every third frame to 18); the angels add
+    // two crossed ring stars on frames 65 and 66.
+    void ProcessEffect338(int8_t figure);
+    // A falling leaf or blossom every second frame below lastFrame.
+    void LaunchFallingSprite(int lastFrame, bool blossom);
+    void ProcessEffect333();
+    void ProcessEffect163();
+    void ProcessEffect453(int8_t kind);
+    void ProcessVallentine(int8_t figure);
+
+    // ---- Per-effect routines: thrown objects, icons and shots toward the target --------
+    // The ground distance from the launcher to its target.
+    float GroundDistanceToTarget() const;
+    // Throws toward the target; a target straight above or below flies one frame at no speed.
+    void ProcessEffect298(const char* textureName, int8_t kind);
+    // A tossed object toward the target at 2 a frame: first segment on, the others clear.
+    CEffectPrim* LaunchToss(int primId, const char* textureName, int32_t startDelay, float scale, int16_t alpha,
+                            uint8_t style);
+    void ProcessCruShieldBoomerang249(const char* textureName);
+    void ProcessBlueIvy412();
+    void ProcessBlueIvy265();
+    void ProcessCruShieldBoomerang520(const char* textureName);
+    void ProcessEffect365B(const char* textureName, int8_t kind);
+    // Four icons at the target on frame 0, the launcher lowered by 12 first.
+    void LaunchIconSpray(const char* textureName, float spin, float speed, uint8_t mode);
+    void ProcessEffect495(const char* textureName, float speed, int8_t kind);
+    void ProcessEffect274(const char* textureName);
+    // Four flecks around the launcher on frame 0, which then drops by 9; the late ones
+    // follow the master only then.
+    void LaunchLensFlecks(const char* textureName, int8_t kind, bool late);
+    void ProcessEffect262(const char* textureName, int8_t kind);
+    void ProcessEffect276(const char* textureName, int8_t kind);
+    void ProcessEffect264();
+    // How a bundle of streaks toward the target looks: start delays, spread around the
+    // launcher, speed, length and reach.
+    struct StreakLook
+    {
+        int delayBase;
+        int delayRange;
+        float spread;
+        float distanceBase;
+        float distanceStep;
+        float lengthBase;
+        float lengthStep;
+        bool reachFromDistance;
+        float reachBase;
+        float reachStep;
+        float value5;
+    };
+    void LaunchStreaks(const char* textureName, const StreakLook& look);
+    void ProcessEffect388();
+    void ProcessEffect393();
+    void ProcessEffect329();
+    // Notes toward the target on frames 0, 10 and 20, kept out of the last-primitive slot.
+    void ProcessEffect969(const char* textureName, int8_t kind);
+
+    // ---- Per-effect routines: layered rings ------------------------------------------
+    // A launch with the render flags and the launcher's duration.
+    CEffectPrim* LaunchLayers(int primId, int32_t renderFlags = 5);
+    void ProcessWBubble830(int32_t startAlpha, const char* unused, int8_t kind);
+    void ProcessYBfire(int32_t startAlpha, const char* unused, int8_t kind);
+    void ProcessMusic(int32_t startAlpha, const char* unused, int8_t kind, float scale);
+    void ProcessEffect805(int32_t startAlpha, const char* textureName, int8_t kind);
+    void ProcessEffect884(const char* textureName);
+    void ProcessEffect2338(const char* textureName);
+    void ProcessEffect911();
+    // A fan of four layers opening toward the target.
+    CEffectPrim* LaunchFan(float distance, float scale);
+    void ProcessEffect832(const char* textureName, int8_t offset);
+    void ProcessEffect1678(const char* textureName, int8_t large);
+
     // ---- Per-effect routines: small ones ----------------------------------------------
     // On frame 0 or the restart frame: one segment of the primitive over the whole view
     // with one texture, the launcher raised by 9; null on the other frames.

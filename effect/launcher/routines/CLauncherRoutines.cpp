@@ -393,6 +393,68 @@ const std::unordered_map<std::string, Handler>& Table()
              e.ProcessEffect758(a.Text(0), static_cast<int16_t>(a.Int(1)), a.Int(2));
              return true;
          }},
+        // Sprites of the later routines.
+        {"ProcessEffect338", [](CVelEffect& e, const Args& a) { e.ProcessEffect338(a.Int8(0)); return true; }},
+        {"ProcessEffect333", [](CVelEffect& e, const Args&) { e.ProcessEffect333(); return true; }},
+        {"ProcessEffect163", [](CVelEffect& e, const Args&) { e.ProcessEffect163(); return true; }},
+        {"ProcessEffect453", [](CVelEffect& e, const Args& a) { e.ProcessEffect453(a.Int8(0)); return true; }},
+        {"ProcessVallentine", [](CVelEffect& e, const Args& a) { e.ProcessVallentine(a.Int8(0)); return true; }},
+        // Thrown objects, icons and shots toward the target.
+        {"ProcessEffect298", [](CVelEffect& e, const Args& a) { e.ProcessEffect298(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessCruShieldBoomerang249",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessCruShieldBoomerang249(a.Text(0));
+             return true;
+         }},
+        {"ProcessBlueIvy412", [](CVelEffect& e, const Args&) { e.ProcessBlueIvy412(); return true; }},
+        {"ProcessBlueIvy265", [](CVelEffect& e, const Args&) { e.ProcessBlueIvy265(); return true; }},
+        {"ProcessCruShieldBoomerang520",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessCruShieldBoomerang520(a.Text(0));
+             return true;
+         }},
+        {"ProcessEffect365B", [](CVelEffect& e, const Args& a) { e.ProcessEffect365B(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect495",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect495(a.Text(0), a.Float(1), a.Int8(2));
+             return true;
+         }},
+        {"ProcessEffect274", [](CVelEffect& e, const Args& a) { e.ProcessEffect274(a.Text(0)); return true; }},
+        {"ProcessEffect262", [](CVelEffect& e, const Args& a) { e.ProcessEffect262(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect276", [](CVelEffect& e, const Args& a) { e.ProcessEffect276(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect264", [](CVelEffect& e, const Args&) { e.ProcessEffect264(); return true; }},
+        {"ProcessEffect388", [](CVelEffect& e, const Args&) { e.ProcessEffect388(); return true; }},
+        {"ProcessEffect393", [](CVelEffect& e, const Args&) { e.ProcessEffect393(); return true; }},
+        {"ProcessEffect329", [](CVelEffect& e, const Args&) { e.ProcessEffect329(); return true; }},
+        {"ProcessEffect969", [](CVelEffect& e, const Args& a) { e.ProcessEffect969(a.Text(0), a.Int8(1)); return true; }},
+        // Layered rings.
+        {"ProcessWBubble830",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessWBubble830(a.Int(0), a.Text(1), a.Int8(2));
+             return true;
+         }},
+        {"ProcessYBfire", [](CVelEffect& e, const Args& a) { e.ProcessYBfire(a.Int(0), a.Text(1), a.Int8(2)); return true; }},
+        {"ProcessMusic",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessMusic(a.Int(0), a.Text(1), a.Int8(2), a.Float(3));
+             return true;
+         }},
+        {"ProcessEffect805",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect805(a.Int(0), a.Text(1), a.Int8(2));
+             return true;
+         }},
+        {"ProcessEffect884", [](CVelEffect& e, const Args& a) { e.ProcessEffect884(a.Text(0)); return true; }},
+        {"ProcessEffect2338", [](CVelEffect& e, const Args& a) { e.ProcessEffect2338(a.Text(0)); return true; }},
+        {"ProcessEffect911", [](CVelEffect& e, const Args&) { e.ProcessEffect911(); return true; }},
+        {"ProcessEffect832", [](CVelEffect& e, const Args& a) { e.ProcessEffect832(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect1678", [](CVelEffect& e, const Args& a) { e.ProcessEffect1678(a.Text(0), a.Int8(1)); return true; }},
         // Small routines.
         {"ProcessPoisonF", [](CVelEffect& e, const Args& a) { e.ProcessPoisonF(a.Int8(0)); return true; }},
         {"ProcessEffect669",

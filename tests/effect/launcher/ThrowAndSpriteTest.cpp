@@ -1,0 +1,241 @@
+#include "tests/effect/launcher/RoutineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+namespace
+{
+
+using ThrowAndSpriteTest = RoutineTest;
+
+TEST_F(ThrowAndSpriteTest, ThrowsFlyAtTheirKindsSpeedForTheFramesTheDistanceTakes)
+{
+    struct Case
+    {
+        int kind;
+        float distance;   // ground distance to the target
+        float speed;
+        int frames;       // mode2, the flight length
+        int style;        // mode3
+    };
+    const Case cases[] = {
+        {0, 100.0f, 4.0f, 26, 8},
+        {2, 100.0f, 2.0f, 51, 0},
+        {3, 30.0f, 3.0f, 11, 15},
+        {1, 50.0f, 2.0f, 26, 9},
+        // Straight above: no speed, one frame.
+        {0, 0.0f, 0.0f, 1, 8},
+        {2, 0.0f, 0.0f, 1, 0},
+        // Too far for 99 steps: the flight length stays unwritten.
+        {2, 250.0f, 2.0f, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.kind << " " << c.distance);
+        Reset();
+        rig.master->position = Vec3f{40.0f, -10.0f, 70.0f};
+        CVelEffect* effect = Start(298, 100);
+        effect->SetTargetPos(Vec3f{40.0f + c.distance, -30.0f, 70.0f});
+        effect->ProcessEffect298("effect\\stone.bmp", static_cast<int8_t>(c.kind));
+        ASSERT_NE(effect->m_curPrim, nullptr);
+        const SPrimSegment& s = effect->m_curPrim->segments[0];
+        EXPECT_NEAR(s.distance, c.distance, 1e-3f);
+        EXPECT_NEAR(s.profile[1], c.speed, 1e-4f);
+        EXPECT_EQ(s.pointDone[1], c.frames);
+        EXPECT_EQ(s.pointDone[2], c.style);
+        EXPECT_TRUE(std::isfinite(s.profile[2]));
+        if (c.distance > 0.0f)
+            EXPECT_NEAR(s.profile[2], c.speed / c.distance * -20.0f, 1e-4f);
+        else
+            EXPECT_FLOAT_EQ(s.profile[2], 0.0f);
+        EXPECT_EQ(effect->m_curPrim->segments[3].state, 1);
+        EXPECT_EQ(effect->m_curPrim->segments[3].alpha, 0);
+    }
+    // Effect 539 throws its two bottles on frames 5 and 10.
+    Reset();
+    CVelEffect* pair = Start(539, 100);
+    std::vector<int> frames;
+    for (int f = 0; f < 20; ++f)
+    {
+        const size_t before = Prims(pair).size();
+        ASSERT_TRUE(Run(pair));
+        if (Prims(pair).size() > before)
+            frames.push_back(f);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{5, 10}));
+}
+
+TEST_F(ThrowAndSpriteTest, IconsCoinsAndFlecksComeInTheirNumbersOnFrameZero)
+{
+    struct Case
+    {
+        int id;
+        int primId;
+        size_t count;
+    };
+    for (const Case& c : {Case{274, 43, 30}, Case{262, 44, 20}, Case{266, 44, 24}, Case{276, 44, 20},
+                          Case{264, 45, 5}, Case{275, 45, 20}, Case{495, 43, 8}})
+    {
+        SCOPED_TRACE(c.id);
+        Reset();
+        CVelEffect* effect = Start(c.id, 100);
+        ASSERT_TRUE(Run(effect, 3));
+        size_t count = 0;
+        for (const CEffectPrim* prim : Prims(effect))
+            count += prim->primId == c.primId;
+        EXPECT_EQ(count, c.count);
+    }
+    // All icons of one frame lie at one height: the launcher is lowered by 12 per call.
+    Reset();
+    rig.master->position = Vec3f{40.0f, -10.0f, 70.0f};
+    CVelEffect* icons = Start(495, 100);
+    ASSERT_TRUE(Run(icons));
+    EXPECT_FLOAT_EQ(icons->position.y, -22.0f);
+}
+
+TEST_F(ThrowAndSpriteTest, StreaksAndNotesHeadForTheTarget)
+{
+    std::map<int, std::vector<int>> frames;
+    for (int id : {388, 393, 329})
+    {
+        Reset();
+        CVelEffect* effect = Start(id, 100);
+        effect->SetTargetPos(Vec3f{140.0f, 0.0f, 70.0f});
+        for (int f = 0; f < 15; ++f)
+        {
+            const size_t before = Prims(effect).size();
+            ASSERT_TRUE(Run(effect));
+            for (size_t i = before; i < Prims(effect).size(); ++i)
+                if (Prims(effect)[i]->primId == 69)
+                {
+                    frames[id].push_back(f);
+                    EXPECT_EQ(Prims(effect)[i]->segments[2].angleStep, 0);
+                }
+        }
+    }
+    EXPECT_EQ(frames[388], (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(frames[393], (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(frames[329], (std::vector<int>{0, 1}));
+    // The notes: four per launch frame, none of them the launcher's last primitive.
+    Reset();
+    CVelEffect* notes = Start(969, 100);
+    ASSERT_TRUE(Run(notes, 25));
+    int count = 0;
+    for (const CEffectPrim* prim : Prims(notes))
+        if (prim->primId == 170)
+        {
+            ++count;
+            EXPECT_NE(notes->m_curPrim, prim);
+            for (const SPrimSegment& s : prim->segments)
+                for (int n = 0; n < 10; ++n)
+                {
+                    EXPECT_GE(s.profile[n], 0.0f);
+                    EXPECT_LT(s.profile[n], 360.0f);
+                }
+        }
+    EXPECT_EQ(count, 12);
+}
+
+TEST_F(ThrowAndSpriteTest, AngelsLaunchTheirFiguresWingsAndCrossedRings)
+{
+    CVelEffect* effect = Start(338, 100);
+    std::map<int, std::vector<int>> byFrame; // frame -> the figure (mode) of each sprite, or -75 for a ring
+    for (int f = 0; f < 70; ++f)
+    {
+        const size_t before = Prims(effect).size();
+        ASSERT_TRUE(Run(effect));
+        for (size_t i = before; i < Prims(effect).size(); ++i)
+        {
+            const CEffectPrim* prim = Prims(effect)[i];
+            byFrame[f].push_back(prim->primId == 85 ? prim->segments[0].pointDone[0] : -prim->primId);
+        }
+    }
+    const std::map<int, std::vector<int>> expected = {
+        {0, {0, 1, 2, 3}}, {3, {1}}, {6, {1}}, {9, {1}}, {12, {1}}, {15, {1}}, {18, {1}}, {65, {-75}}, {66, {-75}},
+    };
+    EXPECT_EQ(byFrame, expected);
+    const std::vector<CEffectPrim*> prims = Prims(effect);
+    EXPECT_EQ(prims.back()->segments[1].angleStep, 135);
+    EXPECT_EQ(prims[prims.size() - 2]->segments[1].angleStep, 90);
+    // The wings relaunched on frame 9 carry the frame.
+    EXPECT_EQ(prims[6]->segments[0].pointDone[1], 9);
+}
+
+TEST_F(ThrowAndSpriteTest, LeavesAndBlossomsFallEveryOtherFrameAndStartOver)
+{
+    for (const auto& [id, count] : std::vector<std::pair<int, size_t>>{{333, 100}, {163, 150}})
+    {
+        SCOPED_TRACE(id);
+        Reset();
+        CVelEffect* effect = Start(id, 400);
+        ASSERT_TRUE(Run(effect, 350));
+        EXPECT_EQ(Prims(effect).size(), count);
+        effect->m_frame = CVelEffect::kRestartFrame;
+        ASSERT_TRUE(Run(effect, 4));
+        EXPECT_EQ(Prims(effect).size(), count + 2);
+        EXPECT_EQ(effect->m_duration, CVelEffect::kRestartDuration);
+    }
+}
+
+TEST_F(ThrowAndSpriteTest, LayeredRingsKeepTheirFloorsDelaysAndFans)
+{
+    // Bubbles last at least 100 frames, both primitives with them.
+    CVelEffect* bubbles = Start(830, 30);
+    ASSERT_TRUE(Run(bubbles, 99));
+    EXPECT_FALSE(Run(bubbles, 2));
+    Reset();
+    bubbles = Start(830, 30);
+    ASSERT_TRUE(Run(bubbles));
+    ASSERT_EQ(Prims(bubbles).size(), 2u);
+    EXPECT_EQ(Prims(bubbles)[0]->duration, 100);
+    EXPECT_EQ(Prims(bubbles)[1]->duration, 100);
+    EXPECT_FLOAT_EQ(Prims(bubbles)[0]->height, 4.0f);
+    EXPECT_EQ(Prims(bubbles)[0]->textureCount, 27);
+    // The white layers come up one after another in a short effect, at once in a longer.
+    for (const auto& [duration, staggered] : std::vector<std::pair<int, bool>>{{58, true}, {61, false}})
+    {
+        SCOPED_TRACE(duration);
+        Reset();
+        CVelEffect* layers = Start(805, duration);
+        ASSERT_TRUE(Run(layers));
+        const CEffectPrim* first = Prims(layers)[0];
+        EXPECT_EQ(first->primId, 139);
+        EXPECT_FLOAT_EQ(first->height, 4.0f);
+        for (int k = 0; k < 4; ++k)
+        {
+            EXPECT_EQ(first->segments[k].frameCounter, staggered ? -5 * k : 0);
+            EXPECT_EQ(first->segments[k].alpha, staggered ? 0 : 25 + 135 - 45 * k);
+        }
+    }
+    // Fans open toward the target, turned by 195.
+    for (const auto& [target, step] : std::vector<std::pair<Vec3f, int>>{{Vec3f{140.0f, 0.0f, 70.0f}, 195}})
+    {
+        Reset();
+        CVelEffect* fan = Start(832, 50);
+        fan->SetTargetPos(target);
+        ASSERT_TRUE(Run(fan));
+        ASSERT_EQ(Prims(fan).size(), 1u);
+        EXPECT_EQ(Prims(fan)[0]->segments[2].angleStep, step);
+        EXPECT_EQ(Prims(fan)[0]->segments[2].frameCounter, -16);
+        EXPECT_EQ(Prims(fan)[0]->textureCount, 13);
+        EXPECT_EQ(TextureName(Prims(fan)[0], 12), "effect\\W_bubble26.tga");
+    }
+    Reset();
+    CVelEffect* waves = Start(1678, 60);
+    ASSERT_TRUE(Run(waves, 50));
+    EXPECT_EQ(Prims(waves).size(), 6u);
+    Reset();
+    CVelEffect* music = Start(1286, 50);
+    ASSERT_TRUE(Run(music));
+    int notes = 0;
+    for (const CEffectPrim* prim : Prims(music))
+        notes += prim->primId == 173;
+    EXPECT_EQ(notes, 4);
+    EXPECT_EQ(music->m_duration, 120);
+}
+
+} // namespace
