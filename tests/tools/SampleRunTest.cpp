@@ -616,11 +616,12 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         burstTypedAt = call;
         return false;
     }
-    // The sparkle bursts around the player, which begin on the effect's 40th tick, kept
-    // 60 ticks after it started (the casting column and rings have ended by then).
+    // The sparkle bursts around the player, which begin on the effect's 40th tick, run
+    // 60 ticks after they started.
+    // Their sparkles take the shared generator's values, so the frame is not kept as a
+    // golden: that the effect showed is written down with the lines typed.
     if (!shown(burstAt, burstTypedAt, self && self->FindEffect(546), "bursts") || call < burstAt + 120)
         return false;
-    SampleRunSaveCrop(folder + "/effect546.png", cx - 120, cy - 170, 240, 240);
     return done();
 }
 
@@ -1074,10 +1075,6 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // left out.
     ExpectPngMatchesGolden(folder / "effect54_12.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_54_12.png").string(),
-                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
-    // The sparkle bursts of "effect 546" around the player, 60 ticks after they started.
-    ExpectPngMatchesGolden(folder / "effect546.png",
-                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_546.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The chat window's tabs and last lines, the linked knife by its name on the last.
     ExpectPngMatchesGolden(folder / "itemlink.png",
