@@ -102,15 +102,19 @@ HttpPost::~HttpPost()
 
 int HttpPost::AddFormField(const std::string& name, const std::string& value, bool isFile)
 {
+    // The form answers in the codes of libcurl's older form calls: 0, or 1 when a part could
+    // not be made (the value of its memory failure, named here because the name itself is
+    // deprecated and warns).
+    constexpr int kFormAddMemory = 1;
     if (!m_mime)
-        return CURL_FORMADD_MEMORY;
+        return kFormAddMemory;
     curl_mimepart* part = curl_mime_addpart(static_cast<curl_mime*>(m_mime));
     if (!part)
-        return CURL_FORMADD_MEMORY;
+        return kFormAddMemory;
     curl_mime_name(part, name.c_str());
     const CURLcode code = isFile ? curl_mime_filedata(part, value.c_str())
                                  : curl_mime_data(part, value.data(), value.size());
-    return code == CURLE_OK ? 0 : CURL_FORMADD_MEMORY;
+    return code == CURLE_OK ? 0 : kFormAddMemory;
 }
 
 bool HttpPost::IsSecretSafeUrl(const std::string& url)
