@@ -44,11 +44,22 @@ int ElapsedTicks()
 // The text of a routine call as the routines know it.
 std::string CallText(const SLauncherStep& step, int effectId)
 {
-    std::string text = step.text ? step.text : "ProcessEffect" + std::to_string(effectId);
+    std::string text;
+    if (step.text)
+        text = step.text;
+    else
+    {
+        text = "ProcessEffect";
+        text += std::to_string(effectId);
+    }
     if (text.find('(') != std::string::npos)
         return text;
     const int argument = static_cast<int>(step.a);
-    return text + (argument < 0 ? "()" : "(" + std::to_string(argument) + ")");
+    text += '(';
+    if (argument >= 0)
+        text += std::to_string(argument);
+    text += ')';
+    return text;
 }
 
 } // namespace vel_effect_dispatch

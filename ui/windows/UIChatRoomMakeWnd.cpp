@@ -36,7 +36,7 @@ UIBitmapButton* RoomListButton(UIWindow* parent, int id, int x, int y)
                                 UIPath("basic_interface\\txtbox_btn_b.bmp"),
                                 UIPath("basic_interface\\txtbox_btn_c.bmp")},
                                13, 13);
-    button->m_caption = "v";
+    button->m_caption = std::string(1, 'v');
     return button;
 }
 

@@ -176,7 +176,8 @@ void UITipboxWnd::UpdatePageNumber()
     const int index = g_tipboxSource ? g_tipboxSource->PageIndex() : 0;
     const int count = g_tipboxSource ? g_tipboxSource->PageCount() : 0;
     const std::string number = std::to_string(index < 0 ? 1 : index + 1);
-    const std::string total = "/" + std::to_string(count);
+    std::string total = "/";
+    total += std::to_string(count);
     m_pageNumber->SetText(number.c_str(), 0);
     m_pageTotal->SetText(total.c_str(), 0);
     const int wn = GetTextWidth(number.c_str(), -1, 0, 12, true, false);
