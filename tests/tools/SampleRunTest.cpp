@@ -1037,9 +1037,12 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_NE(options.find("CmdOnOffValues = {"), std::string::npos) << options;
     EXPECT_NE(options.find("OptionInfoList[\"WIDTH\"]"), std::string::npos) << options;
     // What the player sees then: the sample map around the player, the NPC, the monster
-    // and the pond in the bottom right corner at a known water tick.
+    // and the pond in the bottom right corner at a known water tick. The chat window's
+    // scroll bar is left out: its thumb stands by how many lines the servers' answers have
+    // added by then, which their timing decides.
     ExpectPngMatchesGolden(folder / "frame.png",
-                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string());
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string(),
+                           {GoldenSkip{578, 800, 22, 70}});
     // The greeting emotion over the player's head, and an inventory item dragged over the
     // map with its picture at the mouse.
     // The chat line took the keyboard and, with Shift and a press on the knife, its link.
