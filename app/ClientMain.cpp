@@ -27,6 +27,7 @@
 #include "platform/system/Process.h"
 #include "platform/system/Shell.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/DisplayLoss.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <sha2.h>
@@ -148,6 +149,21 @@ void Shutdown()
     for (const int id : MsgStringsAskedWithoutText())
         TraceStep(("message " + std::to_string(id) + " had no text").c_str());
     TraceStep("exit");
+}
+
+// The display went away in the middle of a frame: nothing can be drawn or closed any
+// more, so only what the user would miss is written (window places, options, settings),
+// and the program ends without its teardown (platform::DisplayLoss).
+void SaveOnDisplayLoss()
+{
+    TraceStep("display lost");
+    const auto& win = g_shellHooks.windows;
+    if (win.saveWindowInfo)
+        win.saveWindowInfo();
+    if (g_shellHooks.session.saveOptions)
+        g_shellHooks.session.saveOptions();
+    platform::Registry::Instance().Flush();
+    TraceStep("saved after display loss");
 }
 
 } // namespace
@@ -401,6 +417,7 @@ int ClientMain(int argc, char** argv)
         g_shellHooks.resources.loadNameTable("resNameTable.txt");
 
     LoadWindowOptions();
+    platform::DisplayLoss::SetHandler(SaveOnDisplayLoss);
     if (!CreateMainWindow(g_clientConfig.windowTitle.c_str()))
         return 1;
     TraceStep(("window " + std::to_string(g_mainWindow.ClientWidth()) + "x" +

@@ -12,6 +12,8 @@ pkg_check_modules(LUA51 REQUIRED IMPORTED_TARGET lua5.1)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(LIBMD REQUIRED IMPORTED_TARGET libmd)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# The X connection SDL2 opens is watched for a break (platform/ui/DisplayLoss).
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
@@ -27,4 +29,4 @@ target_link_libraries(velkaris_deps INTERFACE
 # Libraries only the platform layer may call.
 add_library(velkaris_platform_deps INTERFACE)
 target_link_libraries(velkaris_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF JPEG::JPEG PNG::PNG)
+  PkgConfig::SDL2 PkgConfig::X11 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF JPEG::JPEG PNG::PNG)

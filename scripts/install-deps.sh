@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg-dev liblua5.1-0-dev libjsoncpp-dev libfmt-dev
   libcurl4-openssl-dev libmd-dev nlohmann-json3-dev
-  libsdl2-dev libfreetype-dev libfontconfig-dev libmpg123-dev libgsf-1-dev
+  libsdl2-dev libx11-dev libfreetype-dev libfontconfig-dev libmpg123-dev libgsf-1-dev
   fonts-nanum fonts-dejavu-core fonts-liberation
   xvfb xdotool python3-xlib
   python3-xlrd python3-xlwt python3-olefile

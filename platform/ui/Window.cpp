@@ -1,5 +1,7 @@
 #include "platform/ui/Window.h"
 
+#include "platform/ui/DisplayLoss.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -157,6 +159,7 @@ bool Window::Create(const Desc& desc)
         }
         // Typed text flows only while a text field has the focus.
         SDL_StopTextInput();
+        DisplayLoss::Watch();
     }
     m_textInput = false;
     m_created = true;

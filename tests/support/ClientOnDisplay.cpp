@@ -79,8 +79,16 @@ bool ClientOnDisplay::Running()
 {
     if (m_pid <= 0 || m_reaped)
         return false;
-    m_reaped = waitpid(m_pid, nullptr, WNOHANG) == m_pid;
+    m_reaped = waitpid(m_pid, &m_status, WNOHANG) == m_pid;
     return !m_reaped;
+}
+
+bool ClientOnDisplay::WaitEnded(int seconds, int& status)
+{
+    for (int i = 0; i < seconds * 10 && Running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    status = m_status;
+    return m_pid > 0 && m_reaped;
 }
 
 ClientOnDisplay::~ClientOnDisplay()

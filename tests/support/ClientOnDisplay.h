@@ -30,6 +30,8 @@ public:
     bool Started() const { return m_pid > 0; }
     // False once the child has ended.
     bool Running();
+    // Waits up to the given time for the child to end; its wait status is kept in status.
+    bool WaitEnded(int seconds, int& status);
     // The start-up steps the client traced.
     std::string Trace() const;
     const ScopedTempFolder& Folder() const { return m_folder; }
@@ -38,4 +40,5 @@ private:
     ScopedTempFolder m_folder;
     pid_t m_pid = -1;
     bool m_reaped = false;
+    int m_status = 0;
 };

@@ -93,13 +93,19 @@ std::string VirtualDisplay::Report()
     return out;
 }
 
-VirtualDisplay::~VirtualDisplay()
+void VirtualDisplay::Stop()
 {
     if (m_pid > 0 && !m_reaped)
     {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+    m_reaped = true;
+}
+
+VirtualDisplay::~VirtualDisplay()
+{
+    Stop();
     if (m_numberPipe >= 0)
         close(m_numberPipe);
 }

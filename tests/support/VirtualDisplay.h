@@ -21,6 +21,8 @@ public:
     // What a failed look at the screen should tell: whether the server still runs, what
     // its frame-buffer folder holds and the server's own messages.
     std::string Report();
+    // Ends the server now, as a closed session would, under whatever client runs on it.
+    void Stop();
 
 private:
     pid_t m_pid = -1;

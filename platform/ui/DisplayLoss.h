@@ -1,0 +1,26 @@
+#pragma once
+
+namespace platform
+{
+
+// What the program does when its connection to the X display breaks (the server ended,
+// the session closed). X calls exit() from inside whatever call saw the break, and the
+// program's exit-time teardown then runs over managers still in the middle of a frame.
+// Instead, the handler set here saves what the user would miss, and the program ends at
+// once with kExitCode, without the exit-time teardown.
+class DisplayLoss
+{
+public:
+    static constexpr int kExitCode = 3;
+
+    // onLost runs once, on the thread that saw the break, before the program ends; it
+    // must not draw or touch the window.
+    static void SetHandler(void (*onLost)());
+    // Watches the display the video system has open (a no-op on other drivers). Called
+    // by the window once it is shown on a display.
+    static void Watch();
+    // True once the break was seen (for a handler that wants to tell).
+    static bool Lost();
+};
+
+} // namespace platform

@@ -1,0 +1,62 @@
+// The client whose X display goes away under it (the server ended, the session closed):
+// it writes what the user would miss and ends with its own exit code, rather than running
+// its teardown from inside the X library's exit over managers still in a frame.
+#include "platform/ui/DisplayLoss.h"
+#include "tests/support/ClientOnDisplay.h"
+#include "tests/support/DPakFixture.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+
+namespace
+{
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+} // namespace
+
+TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDisplayEnds)
+{
+    ScopedTempFolder fb;
+    VirtualDisplay display(fb.Path(), 800, 600);
+    if (display.Name().empty())
+        GTEST_SKIP() << "no virtual X server here";
+
+    DPakFixture pak;
+    ClientOnDisplay::AddClientInfo(pak);
+    ClientOnDisplay client(display, pak, 800, 600);
+    ASSERT_TRUE(client.Started());
+
+    // Frames are running once the mode loop has begun.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (client.Trace().find("mode loop") == std::string::npos &&
+           std::chrono::steady_clock::now() < deadline && client.Running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(client.Trace().find("mode loop"), std::string::npos) << client.Trace();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The window places are written to the settings only when the client ends.
+    const std::string settings = client.Folder() / "registry.json";
+    ASSERT_EQ(ReadAll(settings).find("M_CHATWNDHEIGHT"), std::string::npos);
+
+    display.Stop();
+    int status = 0;
+    ASSERT_TRUE(client.WaitEnded(60, status)) << client.Trace();
+    const std::string trace = client.Trace();
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << trace;
+    EXPECT_EQ(WEXITSTATUS(status), platform::DisplayLoss::kExitCode) << trace;
+    EXPECT_NE(trace.find("saved after display loss"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("shutdown"), std::string::npos) << "the teardown ran\n" << trace;
+    EXPECT_NE(ReadAll(settings).find("M_CHATWNDHEIGHT"), std::string::npos) << "the window places were not saved";
+}
