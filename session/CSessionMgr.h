@@ -343,6 +343,10 @@ public:
     void RemoveMyShopItem(const ITEM_RECORD& item);
     void RemoveMyShopItemById(ITEM_RECORD& item);
     ITEM_RECORD GetMyShopItemById(int itemId) const;
+    // The entries of the player's open shop as the server listed them; an empty record
+    // past the end.
+    int GetMyShopItemCount() const { return static_cast<int>(m_myShopItems.size()); }
+    ITEM_RECORD GetMyShopItemAt(int position) const;
     void AddShopPurchaseItem(const ITEM_RECORD& item);
     void RemoveShopPurchaseItem(const ITEM_RECORD& item);
     ITEM_RECORD GetShopPurchaseItemById(const char* idText) const;
@@ -363,6 +367,14 @@ public:
     void BuildShopMirrorList();
     void BuildShopMirrorListAll();
     std::pair<bool, ITEM_RECORD> FindMirrorItem(const ITEM_RECORD& item) const;
+    // The first mirror entry equal to the wanted item in id text, cards, identified flag,
+    // refine and grade levels and random options (all five may be set); found false and an
+    // empty record when none is.
+    std::pair<bool, ITEM_RECORD> FindShopMirrorItem(const ITEM_RECORD& wanted) const;
+    // The mirror entry with the item's inventory index: a selling shop (type 0) takes the
+    // item's amount from it and drops it below 1, any other type drops it. False when no
+    // entry has that index.
+    bool TakeShopMirrorItem(const ITEM_RECORD& item, int shopType, bool refresh);
 
     void ClearCashShopList(int tab);
     void ClearCashShopLists();

@@ -383,6 +383,11 @@ ITEM_RECORD CSessionMgr::GetMyShopItemById(int itemId) const
     return CopyBy(m_myShopItems, ByNumericId(itemId));
 }
 
+ITEM_RECORD CSessionMgr::GetMyShopItemAt(int position) const
+{
+    return ShopsCopyAt(m_myShopItems, position);
+}
+
 void CSessionMgr::AddShopPurchaseItem(const ITEM_RECORD& item)
 {
     AddTo(m_shopPurchaseList, item, ByIndex(item.index));
@@ -576,6 +581,47 @@ std::pair<bool, ITEM_RECORD> CSessionMgr::FindMirrorItem(const ITEM_RECORD& item
             return {true, e};
     }
     return {false, ITEM_RECORD()};
+}
+
+std::pair<bool, ITEM_RECORD> CSessionMgr::FindShopMirrorItem(const ITEM_RECORD& wanted) const
+{
+    const int options = wanted.randomOptionCount;
+    if (options < 0 || options > ITEM_RECORD::kRandomOptions)
+        return {false, ITEM_RECORD()};
+    for (const ITEM_RECORD& e : m_mirrorItems)
+    {
+        if (e.itemIdText != wanted.itemIdText || e.cards != wanted.cards || e.identified != wanted.identified ||
+            e.refineLevel != wanted.refineLevel || e.grade != wanted.grade || e.randomOptionCount != options)
+            continue;
+        const bool sameOptions =
+            std::equal(e.randomOptions.begin(), e.randomOptions.begin() + options, wanted.randomOptions.begin(),
+                       [](const ITEM_RECORD::RandomOption& a, const ITEM_RECORD::RandomOption& b) {
+                           return a.id == b.id && a.value == b.value && a.parameter == b.parameter;
+                       });
+        if (sameOptions)
+            return {true, e};
+    }
+    return {false, ITEM_RECORD()};
+}
+
+bool CSessionMgr::TakeShopMirrorItem(const ITEM_RECORD& item, int shopType, bool refresh)
+{
+    auto it = std::find_if(m_mirrorItems.begin(), m_mirrorItems.end(), ByIndex(item.index));
+    if (it == m_mirrorItems.end())
+        return false;
+    if (shopType == 0)
+    {
+        it->count -= item.count;
+        if (it->count < 1)
+            m_mirrorItems.erase(it);
+    }
+    else
+    {
+        m_mirrorItems.erase(it);
+    }
+    if (refresh)
+        RefreshWindow(MirrorWindow(shopType));
+    return true;
 }
 
 // ---- Cash shop -------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "contents/CCURLMgr.h"
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
+#include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
+#include "contents/mcstorebackupdata/IMCStoreSetupWindow.h"
 #include "contents/CSaveDisplayLogAsyncWork.h"
 #include "contents/CSaveLogMgr.h"
 #include "data/quest/CRenewQuestMgr.h"
@@ -24,6 +26,8 @@
 #include "session/CSessionOptions.h"
 #include "session/CWebSignIn.h"
 #include "session/CSessionSpriteNameTables.h"
+#include "ui/UIWindow.h"
+#include "ui/UIWindowMgr.h"
 #include "ui/windows/CConnectSnsMgr.h"
 #include "world/map/CMapPropertyMgr.h"
 #include "world/map/CMapSkyMgr.h"
@@ -61,6 +65,7 @@ void WireLeavingWebRequests()
     static const bool registered = [] {
         CAccountLinkedUserDataMgr::RegisterWorkClasses();
         CCharacterLinkedUserDataMgr::RegisterWorkClasses();
+        CMCStoreInfoBackup::RegisterWorkClasses();
         CAsyncWorkRecycleObjectPoolMgr::RegisterWorkClass<CSaveDisplayLogAsyncWork>(CSaveLogMgr::kPoolName);
         return true;
     }();
@@ -90,6 +95,8 @@ void WireLeavingWebRequests()
             account->Reset(base);
         if (CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance())
             character->Reset(base);
+        if (CMCStoreInfoBackup* backup = CMCStoreInfoBackup::GetInstance())
+            backup->Reset(base);
     };
     g_loginServices.webData.accountEntersCharServer = [] {
         if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
@@ -105,8 +112,9 @@ void WireLeavingWebRequests()
     g_shellHooks.web.pendingRequests = [] {
         const CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance();
         const CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance();
+        const CMCStoreInfoBackup* backup = CMCStoreInfoBackup::GetInstance();
         return (account ? account->GetPendingSaves() : 0) + (character ? character->GetPendingSaves() : 0) +
-               CSaveLogMgr::GetInstance()->GetPendingCount();
+               (backup ? backup->GetPendingSaves() : 0) + CSaveLogMgr::GetInstance()->GetPendingCount();
     };
 }
 
@@ -189,8 +197,21 @@ void WireBuiltManagers()
         if (!CCharacterLinkedUserDataMgr::CreateInstance())
             return false;
         CCharacterLinkedUserDataMgr::GetInstance()->SetSettings(&settings);
+        // The shop backup is the character's too and lives as long as its record. A loaded
+        // backup goes to the open selling set-up window (41), else the buying one (174).
+        if (!CMCStoreInfoBackup::CreateInstance())
+            return false;
+        CMCStoreInfoBackup::GetInstance()->SetSetupWindowFinder([]() -> IMCStoreSetupWindow* {
+            for (int id : {41, 174})
+                if (auto* window = dynamic_cast<IMCStoreSetupWindow*>(g_windowMgr.GetWindow(id)))
+                    return window;
+            return nullptr;
+        });
         return true;
-    }, nullptr, [] { CCharacterLinkedUserDataMgr::DestroyInstance(); });
+    }, nullptr, [] {
+        CMCStoreInfoBackup::DestroyInstance();
+        CCharacterLinkedUserDataMgr::DestroyInstance();
+    });
     set("CSaveLogMgr", [] { return CSaveLogMgr::GetInstance() != nullptr; },
         [] { return CSaveLogMgr::GetInstance()->Init(g_sessionMgr.GetAssistAddress()); },
         [] { CSaveLogMgr::DestroyInstance(); });

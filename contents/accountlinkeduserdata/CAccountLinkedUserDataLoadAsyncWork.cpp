@@ -10,7 +10,15 @@ CAccountLinkedUserDataLoadAsyncWork::CAccountLinkedUserDataLoadAsyncWork()
 {
 }
 
-void CAccountLinkedUserDataLoadAsyncWork::Reset() { CCURLMgr::WipeSecret(m_authToken); }
+void CAccountLinkedUserDataLoadAsyncWork::Reset()
+{
+    CCURLMgr::WipeSecret(m_authToken);
+    m_accountId = 0;
+    m_worldName.clear();
+    m_url.clear();
+    m_reply.clear();
+    m_result = SAsyncWorkResult::Unknown();
+}
 
 void CAccountLinkedUserDataLoadAsyncWork::SetRequest(uint32_t accountId, const std::string& worldName,
                                                      const std::string& url, const std::string& authToken)

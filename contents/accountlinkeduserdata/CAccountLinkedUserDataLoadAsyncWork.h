@@ -13,7 +13,7 @@ class CAccountLinkedUserDataLoadAsyncWork : public NAsyncWork
 public:
     CAccountLinkedUserDataLoadAsyncWork();
 
-    // Wipes the token a pooled work may still hold.
+    // Forgets the last request, its reply or document and its token.
     void Reset() override;
     void SetRequest(uint32_t accountId, const std::string& worldName, const std::string& url,
                     const std::string& authToken);

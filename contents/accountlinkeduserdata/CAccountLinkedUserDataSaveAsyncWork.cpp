@@ -10,7 +10,15 @@ CAccountLinkedUserDataSaveAsyncWork::CAccountLinkedUserDataSaveAsyncWork()
 {
 }
 
-void CAccountLinkedUserDataSaveAsyncWork::Reset() { CCURLMgr::WipeSecret(m_authToken); }
+void CAccountLinkedUserDataSaveAsyncWork::Reset()
+{
+    CCURLMgr::WipeSecret(m_authToken);
+    m_accountId = 0;
+    m_worldName.clear();
+    m_url.clear();
+    m_data.clear();
+    m_result = SAsyncWorkResult::Unknown();
+}
 
 void CAccountLinkedUserDataSaveAsyncWork::SetRequest(uint32_t accountId, const std::string& worldName,
                                                      const std::string& url, const std::string& authToken,

@@ -13,7 +13,7 @@ class CCharacterLinkedUserDataLoadAsyncWork : public NAsyncWork
 public:
     CCharacterLinkedUserDataLoadAsyncWork();
 
-    // Wipes the token a pooled work may still hold.
+    // Forgets the last request, its reply or document and its token.
     void Reset() override;
     void SetRequest(uint32_t accountId, uint32_t charId, const std::string& worldName, const std::string& url,
                     const std::string& authToken);

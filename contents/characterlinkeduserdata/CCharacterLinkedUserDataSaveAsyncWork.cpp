@@ -10,7 +10,16 @@ CCharacterLinkedUserDataSaveAsyncWork::CCharacterLinkedUserDataSaveAsyncWork()
 {
 }
 
-void CCharacterLinkedUserDataSaveAsyncWork::Reset() { CCURLMgr::WipeSecret(m_authToken); }
+void CCharacterLinkedUserDataSaveAsyncWork::Reset()
+{
+    CCURLMgr::WipeSecret(m_authToken);
+    m_accountId = 0;
+    m_charId = 0;
+    m_worldName.clear();
+    m_url.clear();
+    m_data.clear();
+    m_result = SAsyncWorkResult::Unknown();
+}
 
 void CCharacterLinkedUserDataSaveAsyncWork::SetRequest(uint32_t accountId, uint32_t charId,
                                                        const std::string& worldName, const std::string& url,

@@ -14,7 +14,7 @@ class CCharacterLinkedUserDataSaveAsyncWork : public NAsyncWork
 public:
     CCharacterLinkedUserDataSaveAsyncWork();
 
-    // Wipes the token a pooled work may still hold.
+    // Forgets the last request, its reply or document and its token.
     void Reset() override;
     void SetRequest(uint32_t accountId, uint32_t charId, const std::string& worldName, const std::string& url,
                     const std::string& authToken, const std::string& dataUtf8);

@@ -1258,6 +1258,32 @@ void SeedMapServerStream()
         mail.insert(mail.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "mail-lists", mail);
 
+    // The cash shop: tab lists whose counts claim more goods than they hold, of a kind past
+    // the last tab and of a negative kind; the shop opening with a balance beyond the
+    // signed range; the limited list cut inside a record and refused by its flag; new
+    // balances; purchase results known and unknown; and the Voriza results.
+    std::vector<uint8_t> cash = {0, 0};
+    const std::vector<std::vector<uint8_t>> cashTraffic = {
+        PacketWriter(0x08CA).U16(24).U16(9).U16(0).U32(12001).U32(300).U32(501).U32(20).Done(),
+        PacketWriter(0x08CA).U16(16).U16(1).U16(11).U32(12002).U32(150).Done(),
+        PacketWriter(0x08CA).U16(16).U16(1).U16(0xFFFF).U32(12003).U32(0xFFFFFFFF).Done(),
+        PacketWriter(0x0845).U32(0xFFFFFFFF).U32(2000000000).Done(),
+        PacketWriter(0x0B4D).U16(42).U16(0).U32(12005).U32(5).U32(3).U32(500).U32(0).U32(0x7FFFFFFF)
+            .U32(12006).U32(0).U32(0xFFFFFFFF).Done(),
+        PacketWriter(0x0B4D).U16(30).U16(1).U32(12001).U32(1).U32(1).U32(1).U32(1).U32(1).Done(),
+        PacketWriter(0x08D3).U32(0x80000000).U32(5).Done(),
+        PacketWriter(0x0849).U32(0).U16(0).U32(900).U32(0).Done(),
+        PacketWriter(0x0849).U32(0).U16(9).U32(0).U32(0).Done(),
+        PacketWriter(0x0849).U32(0).U16(303).U32(0).U32(0).Done(),
+        PacketWriter(0x0849).U32(0).U16(0x7FFF).U32(0).U32(0).Done(),
+        PacketWriter(0x0A50).U16(5).Done(),
+        PacketWriter(0x0A50).U16(0).Done(),
+        PacketWriter(0x0845).U32(0).U32(0).Done(),
+    };
+    for (const auto& packet : cashTraffic)
+        cash.insert(cash.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "cash-shop", cash);
+
     // The companions: a homunculus whose status gives negative values and the widest
     // numbers, a pet going into its egg and back out, a mercenary value before and after
     // its information.

@@ -1,11 +1,14 @@
-// The web service's replies as the account-linked and character-linked settings take
-// them: any bytes as the reply of a completed load. A reply is taken or refused, never
-// thrown on; what it applies stays within the ten emotion texts and the hotkey tabs.
+// The web service's replies as the account-linked and character-linked settings and the
+// shop backup take them: any bytes as the reply of a completed load or save. A reply is
+// taken or refused, never thrown on; what it applies stays within the ten emotion texts,
+// the hotkey tabs and the five random options of an item.
 #include "contents/SAsyncWorkResult.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
 #include "contents/characterlinkeduserdata/ICharacterLinkedSettings.h"
+#include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
+#include "foundation/data/ITEM_RECORD.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -63,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         CCharacterLinkedUserDataMgr::CreateInstance();
         CAccountLinkedUserDataMgr::GetInstance()->SetSettings(&accountSettings);
         CCharacterLinkedUserDataMgr::GetInstance()->SetSettings(&characterSettings);
+        CMCStoreInfoBackup::CreateInstance();
         return true;
     }();
     (void)made;
@@ -77,5 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     character.OnLoadComplete(SAsyncWorkResult::Good(), 7, 9, "World", reply);
     if (character.IsLoaded() && character.BuildSaveData().empty())
         __builtin_trap(); // both sections are marked: a save always has something
+    CMCStoreInfoBackup& backup = *CMCStoreInfoBackup::GetInstance();
+    backup.Reset("");
+    backup.OnLoadComplete(SAsyncWorkResult::Good(), 7, 9, "World", reply);
+    for (const ITEM_RECORD& item : backup.GetItems())
+        if (item.randomOptionCount < 0 || item.randomOptionCount > ITEM_RECORD::kRandomOptions)
+            __builtin_trap();
+    backup.RestoreIntoShopList(false, 5);
+    backup.OnSaveComplete(SAsyncWorkResult::Good(), reply);
     return 0;
 }

@@ -210,6 +210,49 @@ TEST(GuideShop, PiecesArePutOnAndTakenOffByIndex)
     EXPECT_EQ(listed, (std::vector<uint32_t>{3, 4, 5}));
 }
 
+// A Voriza make gives up the portions it names from the bag: all of them or, when one is
+// not held (worn, missing, or more than the stack), none.
+TEST(GuideShop, AVorizaMakeUsesUpItsPortionsOrNothing)
+{
+    const auto make = [](std::vector<std::pair<uint16_t, uint16_t>> portions, size_t cut = 0) {
+        PacketWriter p(0x0A4F);
+        p.LengthField().U32(12007);
+        for (const auto& [index, count] : portions)
+            p.U16(index).U16(count);
+        std::vector<uint8_t> bytes = p.Done();
+        bytes.resize(bytes.size() - cut);
+        return bytes;
+    };
+    const auto result = [](const std::vector<std::vector<uint8_t>>& out) {
+        return out.empty() || IdOf(out.back()) != 0x0A50 ? -1 : static_cast<int>(PacketReader(out.back()).U16(2));
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> request;
+        int result;
+        std::vector<uint16_t> ids;
+        int cards4001, cards4002; // held afterwards
+    } cases[] = {
+        {"part of a stack", make({{4, 3}}), 0, {0x00AF, 0x0A50}, 1, 4},
+        {"two whole stacks", make({{3, 1}, {4, 7}}), 0, {0x00AF, 0x00AF, 0x0A50}, 0, 0},
+        {"one stack named twice beyond its amount", make({{4, 5}, {4, 5}}), 5, {0x0A50}, 1, 7},
+        {"a worn piece", make({{6, 1}}), 5, {0x0A50}, 1, 7},
+        {"an index not held", make({{4, 1}, {9, 1}}), 5, {0x0A50}, 1, 7},
+        {"no portion", make({}), 5, {0x0A50}, 1, 7},
+        {"a portion cut short is not read", make({{3, 1}, {4, 7}}, 2), 0, {0x00AF, 0x0A50}, 0, 7},
+    };
+    for (const auto& c : cases)
+    {
+        GuideShop shop;
+        const std::vector<std::vector<uint8_t>> out = shop.MakeVoriza(c.request);
+        EXPECT_EQ(result(out), c.result) << c.what;
+        EXPECT_EQ(Ids(out), c.ids) << c.what;
+        EXPECT_EQ(HeldAmount(shop, 4001), c.cards4001) << c.what;
+        EXPECT_EQ(HeldAmount(shop, 4002), c.cards4002) << c.what;
+    }
+}
+
 } // namespace
 
 TEST(GuideShop, ABarterPaysWithTheHeldItemsAndGivesTheOffers)

@@ -59,6 +59,45 @@ GuideShop::Held* GuideShop::FindIndex(uint16_t index)
     return nullptr;
 }
 
+std::vector<std::vector<uint8_t>> GuideShop::MakeVoriza(const std::vector<uint8_t>& request)
+{
+    constexpr size_t kHead = 8; // id, length, box item
+    const PacketReader r(request);
+    const size_t length = request.size() < 4 ? 0 : std::min<size_t>(r.U16(2), request.size());
+    const size_t n = length > kHead ? (length - kHead) / 4 : 0;
+    std::vector<std::pair<uint16_t, int32_t>> portions; // index, count (summed per index)
+    for (size_t i = 0; i < n; ++i)
+    {
+        const auto index = static_cast<uint16_t>(r.U16(kHead + 4 * i));
+        const auto count = static_cast<int32_t>(r.U16(kHead + 4 * i + 2));
+        auto same = std::find_if(portions.begin(), portions.end(), [index](const auto& p) { return p.first == index; });
+        if (same == portions.end())
+            portions.emplace_back(index, count);
+        else
+            same->second += count;
+    }
+    const auto result = [](uint16_t code) { return PacketWriter(0x0A50).U16(code).Done(); };
+    bool held = !portions.empty();
+    for (const auto& [index, count] : portions)
+    {
+        const Held* h = FindIndex(index);
+        held = held && count > 0 && h && h->worn == 0 && h->amount >= count;
+    }
+    if (!held)
+        return {result(5)};
+    std::vector<std::vector<uint8_t>> out;
+    for (const auto& [index, count] : portions)
+    {
+        Held* h = FindIndex(index);
+        h->amount -= count;
+        out.push_back(PacketWriter(0x00AF).U16(index).U16(static_cast<uint32_t>(count)).Done());
+        if (h->amount == 0)
+            m_held.erase(m_held.begin() + (h - m_held.data()));
+    }
+    out.push_back(result(0));
+    return out;
+}
+
 std::vector<uint8_t> GuideShop::GoodsList() const
 {
     PacketWriter p(0x00C6);

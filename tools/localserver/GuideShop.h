@@ -97,6 +97,12 @@ public:
     std::vector<std::vector<uint8_t>> Barter(const std::vector<uint8_t>& request);
     std::vector<std::vector<uint8_t>> ExpandedBarter(const std::vector<uint8_t>& request);
 
+    // Makes what a Voriza box asks for (0x0A4F: the box item, then the inventory index and
+    // count of each portion): when every portion is held in the bag, in all no more of a
+    // stack than it holds, each is given up (0x00AF) and the make succeeds (0x0A50, result
+    // 0); otherwise nothing changes and the answer is 5, too few ingredients.
+    std::vector<std::vector<uint8_t>> MakeVoriza(const std::vector<uint8_t>& request);
+
     std::vector<uint8_t> GoodsList() const;
     std::vector<uint8_t> SellList() const;
     std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& request);

@@ -568,8 +568,17 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
-    // The Voriza boxes make what they are asked to (0x0A50 and 0x0AB7: result 0).
-    m_map.server.On(0x0A4F, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0A50).U16(0).Done()); });
+    // The Voriza box makes from the portions it is given, which leave the bag (0x0A50:
+    // result 0, or 5 for portions not held); the upgrade box makes what it is asked to.
+    m_map.server.On(0x0A4F, [this](Session& s, const Packet& p) {
+        std::vector<std::vector<uint8_t>> answers;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answers = m_shop.MakeVoriza(p.bytes);
+        }
+        for (const std::vector<uint8_t>& answer : answers)
+            s.Send(answer);
+    });
     m_map.server.On(0x0AB6, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0AB7).U16(0).Done()); });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });

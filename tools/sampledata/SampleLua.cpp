@@ -502,8 +502,8 @@ function GetWindowInfo(id)
   return 280, 200, 372, 284
 end
 
--- The Voriza boxes: the box takes reed cards two at a time and moth cards one at a time,
--- four portions; the upgrade box takes the knife, the hat or a meadow scroll.
+-- The Voriza boxes: the box takes a portion of two reed cards and one of a moth card,
+-- one portion a stack; the upgrade box takes the knife, the hat or a meadow scroll.
 tblVorizaDdukddakBox = {
   set_resource_item_list = function(box)
     add_ingredient(4002, 2)
@@ -511,7 +511,7 @@ tblVorizaDdukddakBox = {
   end,
   get_min_need_refine = function(box) return 0 end,
   get_max_need_refine = function(box) return 10 end,
-  get_need_item_count = function(box) return 4 end,
+  get_need_item_count = function(box) return 2 end,
   get_need_source_string = function(box) return "Reed and moth cards" end,
 }
 tblVorizaUpgradeBox = {

@@ -1,6 +1,8 @@
 #include "ui/windows/CashShopWindows.h"
 
 #include "app/CModeMgr.h"
+#include "data/item/ITEM_DESC.h"
+#include "data/item/ItemTables.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "resource/CBitmapRes.h"
@@ -40,12 +42,21 @@ const CBitmapRes* CashShopWindows::Bitmap(const char* name)
     return GetUIBitmap(Picture(name));
 }
 
+std::string CashShopWindows::IconPath(const ITEM_RECORD& item)
+{
+    // The bare resource name of the item's description: the collection folder holds the
+    // pictures by that name alone, without the sprite folder the session's name carries.
+    const ITEM_DESC* desc = GetItemDesc(item.GetItemId());
+    const char* resource = item.identified ? desc->identifiedResourceName : desc->unidentifiedResourceName;
+    if (!resource || !*resource)
+        return std::string();
+    return UIPath((std::string("collection\\") + resource + ".bmp").c_str());
+}
+
 const CBitmapRes* CashShopWindows::Icon(const ITEM_RECORD& item)
 {
-    const char* resource = g_sessionMgr.GetItemResName(item.itemIdText.c_str(), true);
-    if (!resource || !*resource)
-        return nullptr;
-    return GetUIBitmap(UIPath((std::string("collection\\") + resource + ".bmp").c_str()));
+    const std::string path = IconPath(item);
+    return path.empty() ? nullptr : GetUIBitmap(path);
 }
 
 void CashShopWindows::Box(const std::string& text)

@@ -38,7 +38,9 @@ public:
     // A picture of the cash shop folder through the interface path, and the picture.
     static std::string Picture(const char* name);
     static const CBitmapRes* Bitmap(const char* name);
-    // The item's large picture of the collection folder (by its resource name), or null.
+    // The item's large picture of the collection folder (by its bare resource name), or
+    // null; the path is empty for an item whose description names no resource.
+    static std::string IconPath(const ITEM_RECORD& item);
     static const CBitmapRes* Icon(const ITEM_RECORD& item);
 
     static bool IsLimited(const ITEM_RECORD& entry) { return entry.kind == kLimitedKind; }

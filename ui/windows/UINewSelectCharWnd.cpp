@@ -9,6 +9,7 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "foundation/math/CTime32.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -621,6 +622,10 @@ void UINewSelectCharWnd::Delete()
 
 void UINewSelectCharWnd::Close()
 {
+    // Leaving character selection keeps the account's changed settings on the web service
+    // before the player is asked where to go.
+    if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
+        account->Save();
     if (g_loginSession.loginWindowShown)
     {
         if (SelectCharAsk(3432, 1) == 182)

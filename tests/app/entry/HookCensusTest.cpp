@@ -17,6 +17,7 @@
 #include "actor/ActorHooks.h"
 #include "actor/CRenderObject.h"
 #include "app/ManagerSingletons.h"
+#include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
 #include "data/sprite/CSpriteDataInfoMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
@@ -461,6 +462,37 @@ TEST(HookCensus, LeavingQueuesTheDisplayReportAndCountsItUntilItCompletes)
             if (web.pendingRequests() != 0)
                 out << "the report is still pending after its completion\n";
             report.Release();
+            CAsyncWorkMgr::DestroyInstance();
+            NMessageMgr::DestroyInstance();
+            return out.str();
+        });
+    EXPECT_EQ(problems, "");
+}
+
+// Start-up registers the web works' pools by their exact names before the async work
+// manager is made, and the teardown's count includes the shop backup's saves.
+TEST(HookCensus, TheWebPoolsAreRegisteredByNameAndTheShopBackupsSavesAreCounted)
+{
+    const std::string problems = InWiredChild(
+        []
+        {
+            std::ostringstream out;
+            if (!NMessageMgr::CreateInstance() || !CAsyncWorkMgr::CreateInstance(2))
+                return std::string("the async work manager was not made");
+            for (const char* name : {"AccountLinkedUserData_Load", "AccountLinkedUserData_Save",
+                                     "CharacterLinkedUserData_Load", "CharacterLinkedUserData_Save",
+                                     "MerchantStoreInformation_Load", "MerchantStoreInformation_Save",
+                                     "Save DisplayLog"})
+                if (!g_asyncWorkMgr->MakeWork(name))
+                    out << "no pool " << name << "\n";
+            if (g_asyncWorkMgr->MakeWork("Save_DisplayLog"))
+                out << "a pool answers a name it does not have\n";
+            if (!CMCStoreInfoBackup::CreateInstance())
+                return std::string("the shop backup was not made");
+            CMCStoreInfoBackup::GetInstance()->Save(CMCStoreInfoBackup::kSellingShop);
+            if (g_shellHooks.web.pendingRequests() != 1)
+                out << "the shop backup's save is not pending: " << g_shellHooks.web.pendingRequests() << "\n";
+            CMCStoreInfoBackup::DestroyInstance();
             CAsyncWorkMgr::DestroyInstance();
             NMessageMgr::DestroyInstance();
             return out.str();

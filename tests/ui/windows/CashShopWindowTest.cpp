@@ -3,15 +3,19 @@
 // the cart, and the banner strip's rotation and the script's banners.
 #include "app/CModeMgr.h"
 #include "app/net/PacketReader.h"
+#include "data/item/ITEM_DESC.h"
+#include "data/item/ItemTables.h"
 #include "platform/system/Shell.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/ui/UIManagerFixture.h"
+#include "tests/ui/windows/ItemWindowFixture.h"
 #include "tests/ui/windows/MailModeStub.h"
 #include "ui/UIWindowId.h"
 #include "ui/controls/UIBmpRadioBtn.h"
+#include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIEditCtrl_Custom.h"
@@ -24,6 +28,7 @@
 #include "ui/windows/UICashShopWnd_Cart.h"
 #include "ui/windows/UICashShopWnd_CartItem.h"
 #include "ui/windows/UICashShopWnd_Item.h"
+#include "ui/windows/UIItemDropCntWnd.h"
 #include "ui/windows/UIWindowPackets.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +123,163 @@ protected:
     MailModeStub mode;
     std::vector<Bytes> packets;
 };
+
+// A cell's picture is the collection folder's picture of the item's bare resource name,
+// identified or not as the entry says; the sprite folder's name would name no file there.
+TEST_F(CashShop, CellPicturesAreNamedByTheBareResourceNameInTheCollectionFolder)
+{
+    ITEM_DESC& desc = ItemDescEntry(12001);
+    desc.identifiedResourceName = "lantern";
+    desc.unidentifiedResourceName = "jar";
+    ITEM_RECORD entry = ShopEntry(12001, 10, "Tonic", 0);
+    EXPECT_EQ(CashShopWindows::IconPath(entry), UIPath("collection\\lantern.bmp"));
+    entry.identified = false;
+    EXPECT_EQ(CashShopWindows::IconPath(entry), UIPath("collection\\jar.bmp"));
+    desc.unidentifiedResourceName = "";
+    EXPECT_EQ(CashShopWindows::IconPath(entry), "");
+    ClearItemTables();
+}
+
+// The drags between the page and the cart run through the game mode's drag record: the
+// drop-count window asks how many and the shop's message 38 ends every drag.
+class DragGameMode : public ItemWindowGameMode
+{
+public:
+    void OnUpdate() override
+    {
+        if (auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd))
+            boxes.push_back(box->ShownText());
+        g_windowMgr.m_modalResult = 182;
+    }
+    std::vector<std::string> boxes;
+};
+
+class CashShopDrags : public CashShop
+{
+protected:
+    CashShopDrags() { g_modeMgr.SetCurMode(&game, CModeMgr::MODE_GAME); }
+    ~CashShopDrags() override
+    {
+        g_windowMgr.Reset();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+    }
+    void Drag(int kind, int id, int count)
+    {
+        game.m_drag = SDragState();
+        game.m_drag.sourceKind = kind;
+        game.m_drag.idText = std::to_string(id);
+        game.m_drag.count = count;
+    }
+    // Types the amount into the open drop-count window and confirms it.
+    void Confirm(const char* typed)
+    {
+        auto* count = dynamic_cast<UIItemDropCntWnd*>(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT));
+        ASSERT_NE(count, nullptr);
+        count->AmountEdit()->SetText(typed);
+        count->SendMsg(nullptr, 6, UIItemDropCntWnd::kOkId);
+    }
+
+    ItemWindowClasses classes;
+    DragGameMode game;
+};
+
+TEST_F(CashShopDrags, ACartEntryDraggedOutLosesTheDraggedCountOrLeavesTheCart)
+{
+    const struct
+    {
+        const char* what;
+        int id;
+        int dragged;
+        std::vector<std::pair<int, int>> lines;
+    } cases[] = {
+        {"part of a line", 1, 2, {{1, 3}, {2, 1}}},
+        {"the whole line", 1, 5, {{2, 1}}},
+        {"more than the line holds", 1, 9, {{2, 1}}},
+        {"an item the cart does not hold", 7, 1, {{1, 5}, {2, 1}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        UICashShopWnd* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        AddToCart(shop, ShopEntry(1, 10, "Goods", 0), 5);
+        AddToCart(shop, ShopEntry(2, 10, "Goods", 0), 1);
+        Drag(CashShopWindows::kCartItemDrag, c.id, c.dragged);
+        shop->SendMsg(nullptr, UICashShopWnd::kDragEndMsg);
+        EXPECT_EQ(CartLines(shop), c.lines);
+        EXPECT_EQ(game.m_drag.sourceKind, 0) << "the drag ends";
+        g_windowMgr.DeleteWindow(WID_CASH_SHOP);
+    }
+}
+
+TEST_F(CashShopDrags, DroppingACartRowOnTheShopTakesOneAtOnceAndAsksForMore)
+{
+    UICashShopWnd* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    AddToCart(shop, ShopEntry(1, 10, "Goods", 0), 5);
+    AddToCart(shop, ShopEntry(2, 10, "Goods", 0), 1);
+    UIDragInfo record;
+
+    Drag(CashShopWindows::kCartItemDrag, 2, 1);
+    game.m_drag.ToRecord(&record);
+    shop->OnDrop(300, 300, &record);
+    EXPECT_EQ(CartLines(shop), (std::vector<std::pair<int, int>>{{1, 5}}));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT), nullptr);
+
+    Drag(CashShopWindows::kCartItemDrag, 1, 5);
+    game.m_drag.ToRecord(&record);
+    shop->OnDrop(300, 300, &record);
+    Confirm("2");
+    EXPECT_EQ(CartLines(shop), (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(game.m_drag.sourceKind, 0);
+
+    // A page item dropped on the body is not taken.
+    Drag(CashShopWindows::kPageItemDrag, 1, 1);
+    game.m_drag.ToRecord(&record);
+    shop->OnDrop(300, 300, &record);
+    EXPECT_EQ(CartLines(shop), (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(game.m_drag.sourceKind, 0);
+}
+
+TEST_F(CashShopDrags, APageItemDraggedIntoTheCartAddsTheAskedCountWithinTheLimit)
+{
+    List(0, {ShopEntry(1, 10, "Goods", 0)});
+    List(9, {LimitedEntry(50, 7, 5, 3), LimitedEntry(51, 7, 5, 0)});
+    const struct
+    {
+        const char* what;
+        int tab;
+        int id;
+        int inCartBefore; // of the dragged item, 0: none
+        const char* typed;
+        std::vector<std::pair<int, int>> lines;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"an ordinary tab takes what is typed", 0, 1, 0, "4", {{1, 4}}, {}},
+        {"an item not on the page is not added", 0, 2, 0, "4", {}, {}},
+        {"a limited item up to what is left", 9, 50, 2, "4", {{50, 3}}, {}},
+        {"a limited item with nothing left", 9, 51, 0, "1", {}, {"m3664"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        game.boxes.clear();
+        UICashShopWnd* shop = Open();
+        ASSERT_NE(shop, nullptr);
+        shop->SendMsg(nullptr, UICashShopWnd::kSelectTabMsg, c.tab);
+        if (c.inCartBefore)
+            AddToCart(shop, LimitedEntry(c.id, 7, 5, 3), c.inCartBefore);
+        Drag(CashShopWindows::kPageItemDrag, c.id, 0);
+        UIDragInfo record;
+        game.m_drag.ToRecord(&record);
+        shop->Cart()->OnDrop(600, 300, &record);
+        Confirm(c.typed);
+        EXPECT_EQ(CartLines(shop), c.lines);
+        EXPECT_EQ(game.boxes, c.boxes);
+        EXPECT_EQ(game.m_drag.sourceKind, 0) << "the drag ends";
+        g_windowMgr.DeleteWindow(WID_CASH_SHOP);
+    }
+}
 
 } // namespace
 

@@ -4,6 +4,11 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "contents/SAsyncWorkResult.h"
+#include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
+#include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
+#include "foundation/thread/CAsyncWorkMgr.h"
+#include "foundation/thread/NMessageMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
 #include "tests/support/LoopbackServer.h"
@@ -265,6 +270,64 @@ TEST_F(UINewSelectCharWndTest, StartGoesToTheModeAndAnEmptyCreatableSlotOpensCre
     EXPECT_NE(g_windowMgr.GetWindow(WID_NEW_MAKE_CHAR), nullptr);
     EXPECT_TRUE(Closed(WID_NEW_SELECT_CHAR));
     EXPECT_EQ(g_workCharInfo.slot, 5);
+}
+
+// Settings with one changed emotion text, so that every save finds something to send.
+class ChangedAccountSettings : public IAccountLinkedSettings
+{
+public:
+    void ResetWhisperBlocks() override {}
+    void AddWhisperBlock(const std::string&) override {}
+    void SetWhisperTracking(bool) override {}
+    uint64_t WhisperChangeCount() const override { return 0; }
+    std::vector<std::string> WhisperBlocks() const override { return {}; }
+    std::vector<std::string> EmotionTexts() const override { return {"Hail"}; }
+    void SetEmotionText(int, const std::string&) override {}
+    void ResetUserHotkeys() override {}
+    void ApplyUserHotkeys(const std::vector<UserHotkey>&) override {}
+    bool HasUserHotkeys() const override { return false; }
+    std::vector<UserHotkey> ReloadUserHotkeys() override { return {}; }
+    void ClearUserHotkeys() override {}
+};
+
+// The exit button saves the account's settings before it asks whether to leave, and
+// saves them whatever the answer.
+TEST_F(UINewSelectCharWndTest, TheExitButtonSavesTheAccountSettingsBeforeAsking)
+{
+    CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
+    CAccountLinkedUserDataMgr::RegisterWorkClasses();
+    ASSERT_TRUE(NMessageMgr::CreateInstance());
+    ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
+    ASSERT_TRUE(CAccountLinkedUserDataMgr::CreateInstance());
+    ChangedAccountSettings settings;
+    CAccountLinkedUserDataMgr& account = *CAccountLinkedUserDataMgr::GetInstance();
+    account.SetSettings(&settings);
+    account.Reset("http://127.0.0.1:9");
+    account.OnLoadComplete(SAsyncWorkResult::Good(), 2000001, "Orvanne", R"({"Type": 2})");
+    ASSERT_TRUE(account.IsLoaded());
+
+    Slots(9, 0, 0, 9, 9);
+    Character(0, "Brisa");
+    UINewSelectCharWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    std::vector<int> pendingWhenAsked;
+    mode.step = [&](int) {
+        if (UIMessageBox* box = Box())
+        {
+            pendingWhenAsked.push_back(account.GetPendingSaves());
+            box->SendMsg(nullptr, 6, 183); // no
+        }
+    };
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kClose);
+    w->SendMsg(nullptr, 6, UINewSelectCharWnd::kClose);
+    EXPECT_EQ(pendingWhenAsked, (std::vector<int>{1, 2}));
+    EXPECT_EQ(g_asyncWorkMgr->GetRequestQueue()->GetQueuedCount(), 2u);
+    EXPECT_TRUE(mode.sent.empty()) << "the player stayed";
+
+    CAccountLinkedUserDataMgr::DestroyInstance();
+    CAsyncWorkMgr::DestroyInstance();
+    NMessageMgr::DestroyInstance();
+    CAsyncWorkRecycleObjectPoolMgr::ClearRegistrations();
 }
 
 TEST_F(UINewSelectCharWndTest, TheSlotMenuOffersMovesAndRenamesAndAConfirmedMoveIsSent)
