@@ -2,7 +2,7 @@
 // at 800 x 600 with the sample data's pictures and texts: the shop at (38, 30) on tab 0
 // (tabs 3 to 7 disabled, nine cells and a cart of two), the shop on its account-limited
 // tab (six taller cells with their limits and sale periods), and the Voriza box with
-// three portions held beside a list of grey and usable rows; each is compared with a
+// two portions held beside a list of grey and usable rows; each is compared with a
 // golden picture. Skipped where no virtual X server can be started.
 #include "tools/sampledata/SampleData.h"
 
