@@ -376,6 +376,10 @@ public:
     UIWindow* OpenSubChatHistory(int key, int x, int y, int width, int height);
     void CloseAttachedWindow(int key);
     bool PressDefaultButtonOf(int id);
+    // A button's picture put straight on the back buffer at (x, y), whole and opaque: the
+    // button paints itself and its canvas is copied into one of the button's size, which
+    // stays until the next call since the frame's quads draw from it. Nothing for null.
+    void DrawButtonImage(int x, int y, UIWindow* button);
 
     // ---- The factory ---------------------------------------------------------------
     UIWindow* MakeWindow(int windowId);

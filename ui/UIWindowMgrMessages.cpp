@@ -1,6 +1,7 @@
 // The manager's message entry: chat lines and the messages that go on to one window.
 #include "ui/UIWindowMgr.h"
 
+#include "3dlib/CDCBitmap.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
 #include "app/CMode.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -524,6 +526,28 @@ bool UIWindowMgr::PressDefaultButtonOf(int id)
     default:
         return false;
     }
+}
+
+void UIWindowMgr::DrawButtonImage(int x, int y, UIWindow* button)
+{
+    static std::unique_ptr<CDCBitmap> image;
+    if (!button || button->m_width <= 0 || button->m_height <= 0)
+        return;
+    button->OnDraw();
+    const CDCBitmap* painted = button->m_surface;
+    if (!painted || !painted->bits)
+        return;
+    image.reset(CreateDCBitmap(button->m_width, button->m_height, false));
+    if (!image || !image->bits)
+        return;
+    image->CopyRect(0, 0, 0, 0, button->m_width, button->m_height, painted);
+    // No transparent key: every pixel covers the screen, so the copy goes up as one
+    // opaque 32-bit picture (the 16-bit tiles would leave the key colour out).
+    for (size_t i = 0; i < static_cast<size_t>(image->width) * image->height; ++i)
+        image->bits[i] |= 0xFF000000u;
+    image->usesAlpha = 1;
+    image->dirty = 1;
+    image->BltToBackBuffer(x, y, button->m_width, button->m_height, 0xFFFFFFFF);
 }
 
 // ---- Input-method windows ------------------------------------------------------------

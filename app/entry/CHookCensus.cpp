@@ -192,6 +192,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("login.", g_loginServices, encryptDefaultKey24),
         VK_HOOK("login.", g_loginServices, openUrl),
         VK_HOOK("login.", g_loginServices, processAsyncWork),
+        VK_HOOK("login.", g_loginServices, startOpeningVideo),
         VK_HOOK("login.webData.", g_loginServices.webData, reset),
         VK_HOOK("login.webData.", g_loginServices.webData, tokenReceived),
         VK_HOOK("login.webData.", g_loginServices.webData, accountEntersCharServer),
@@ -567,7 +568,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {256, "HU5"}, // WID_PARA_RESULT
         {257, "HU5"}, // WID_MERCHANT_ITEM_LOG
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
-        {259, "HU3"}, // WID_SECOND_COSTUME
         {269, "EV1"}, // WID_ROULLETTE
         {270, "PG1"}, // WID_ACHIEVEMENT
         {271, "PG1"}, // WID_ACH_TRACING

@@ -66,6 +66,7 @@
 #include "ui/CSnapMgr.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UITagTextHooks.h"
+#include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITextButton.h"
 #include "ui/UIWindowMgr.h"
@@ -314,24 +315,24 @@ void WireRenderSystem()
     };
 }
 
-// A picture put straight on the back buffer (the logo of the fade out). Its canvas stays
-// until the next picture, since the queued quads draw from it when the frame is drawn.
+// A picture put straight on the back buffer (the logo of the fade out), drawn as the image
+// of a button that holds it.
 void DrawBitmapOnScreen(const std::string& name, int x, int y)
 {
-    static std::unique_ptr<CDCBitmap> canvas;
-    static std::string canvasName;
-    if (!canvas || canvasName != name)
+    // Kept to the end of the run: the window manager may be gone before statics are.
+    static UIBitmapButton* button = nullptr;
+    static std::string buttonName;
+    if (!button || buttonName != name)
     {
-        CResMgr* res = CResMgr::GetInstance();
-        const auto* bitmap = res ? dynamic_cast<const CBitmapRes*>(res->GetStr(name)) : nullptr;
-        if (!bitmap || !bitmap->GetPixels())
+        auto made = std::make_unique<UIBitmapButton>();
+        if (!made->SetBitmapName(name.c_str(), UIBitmapButton::NORMAL, true))
             return;
-        canvas.reset(CreateDCBitmap(bitmap->GetWidth(), bitmap->GetHeight(), false));
-        canvas->DrawPixels(0, 0, bitmap->GetWidth(), bitmap->GetHeight(), bitmap->GetPixels(), false);
-        canvasName = name;
+        made->Create(made->m_bitmapWidth, made->m_bitmapHeight);
+        delete button;
+        button = made.release();
+        buttonName = name;
     }
-    canvas->BltToBackBuffer(x, y, static_cast<int32_t>(canvas->width), static_cast<int32_t>(canvas->height),
-                            0xFFFFFFFF);
+    g_windowMgr.DrawButtonImage(x, y, button);
 }
 
 // Tagged texts make their link buttons and their viewers' bars from the common controls.
@@ -562,6 +563,10 @@ void WireClientServices()
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };
     g_loginServices.openUrl = [](const std::string& url) { platform::Shell::OpenUrl(url); };
+    g_loginServices.startOpeningVideo = [] {
+        if (CSessionOptions* options = g_sessionMgr.Options())
+            UIVideoWnd::PlayOpeningIfAsked(options->showVideo);
+    };
     g_loginServices.processAsyncWork = [] {
         if (CAsyncWorkMgr::GetInstance())
             CAsyncWorkMgr::GetInstance()->ProcessResponses(1000);

@@ -262,6 +262,7 @@ void CLoginMode::OnInit(const char* /*worldName*/)
     m_charCount = 0;
     m_replyReceived = m_codeRequested = m_codeTimedOut = false;
     m_restrictionSeconds = 0;
+    m_openingVideoPending = true;
 }
 
 int CLoginMode::OnRun()
@@ -291,6 +292,12 @@ void CLoginMode::OnUpdate()
 {
     if (g_loginServices.windows)
         g_loginServices.windows->Frame();
+    if (m_openingVideoPending)
+    {
+        m_openingVideoPending = false;
+        if (g_loginServices.startOpeningVideo)
+            g_loginServices.startOpeningVideo();
+    }
     PollNetwork();
     KeepAlive();
     if (m_runFlag)

@@ -34,6 +34,8 @@ struct LoginServices
     std::function<void()> processAsyncWork; // completes finished web requests
     // A new login connection opened: what was learned of the last server's players goes.
     std::function<void()> newLoginConnection;
+    // The login has just started: the opening video, when the options ask for it.
+    std::function<void()> startOpeningVideo;
     bool replay = false;                    // started to play a replay: no network
     // Replay playback chosen at the login: the files to choose from, opening the chosen
     // one (false when it can't be opened or was made for another server) and starting
@@ -262,6 +264,9 @@ private:
     bool m_codeRequested = false;
     bool m_codeTimedOut = false;
     int m_restrictionSeconds = 0;
+    // Asked for once the login's first frame is up, so that the video window is made over
+    // a running screen.
+    bool m_openingVideoPending = false;
     bool m_stopPolling = false;
     bool m_connectClearsEcho = false; // of the last ConnectTo, for a connect that fails later
 };

@@ -117,9 +117,14 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
 {
     EXPECT_EQ(Run({"1vel1"}), 0);
     // Between the start of the mode loop and the first frame the login mode loads the
-    // common sprites, which this program folder lacks.
+    // common sprites, which this program folder lacks. The options ask for the opening
+    // video unless told otherwise: after the first frame it starts, and this build, which
+    // has no video decoder, says so.
     const std::vector<std::string> tail = {
-        "first frame",      "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
+        "first frame",
+        "window 304 made at 0,0 800x600",
+        "box Error: This build plays no videos: it has no video decoder.",
+        "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
         "remove windows",   "save options",     "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
         "exit"};

@@ -224,11 +224,13 @@ std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>&
 
 std::vector<uint8_t> LocalServers::ChatBoxPacket(const std::vector<uint8_t>& request)
 {
-    // 0x0A4E opens the Voriza box, 0x0AB4 the upgrade box, each with its box item.
+    // 0x0A4E opens the Voriza box, 0x0AB4 the upgrade box, each with its box item; 0x0A02
+    // the dress room.
     switch (ChatLineNumber(request, "box"))
     {
     case 1: return PacketWriter(0x0A4E).U32(kVorizaBoxItem).Done();
     case 2: return PacketWriter(0x0AB4).U32(kVorizaUpgradeBoxItem).Done();
+    case 3: return PacketWriter(0x0A02).U16(0).Done();
     default: return {};
     }
 }

@@ -35,7 +35,8 @@
 // souls around it; "cast <seconds>" has the player cast the cone skill that long. The
 // player's letters (SampleMailbox) answer the mailbox's requests; the player's skills and
 // skill points (SampleSkills) come with the map and answer raise requests; the account's cash
-// shop (SampleCashShop) answers the cash shop's; "box 1" and "box 2" open the Voriza boxes.
+// shop (SampleCashShop) answers the cash shop's; "box 1" and "box 2" open the Voriza boxes,
+// "box 3" the dress room.
 class LocalServers
 {
 public:
@@ -171,7 +172,8 @@ public:
     static constexpr int kCoinJob = 4215, kSoulJob = 4240;
     // The cast of a chat line "cast <seconds>" (1..60): the player casting the cone skill
     // on the player's cell for that long (0x013E); empty for any other line.
-    // The chat line "box 1" opens the Voriza box, "box 2" the upgrade box.
+    // The chat line "box 1" opens the Voriza box, "box 2" the upgrade box, "box 3" the
+    // dress room.
     static std::vector<uint8_t> ChatBoxPacket(const std::vector<uint8_t>& request);
     static constexpr uint32_t kVorizaBoxItem = 12007;
     static constexpr uint32_t kVorizaUpgradeBoxItem = 12008;

@@ -296,9 +296,22 @@ std::vector<SampleData::File> SampleArt::Files()
             SampleArtAddSprite(files,
                                AcpLiteral(std::string("인간족\\몸통\\") + sex + "\\" + body.job + "_" + sex),
                                SampleArtSprite(4, kActions, 22, 40, body.rgb, true));
+    // The novice's festival coat, the clothes style the dress room offers beside the plain one.
+    for (const char* sex : {"남", "여"})
+        SampleArtAddSprite(files,
+                           AcpLiteral(std::string("인간족\\몸통\\") + sex + "\\costume_1\\초보자_" + sex + "_1"),
+                           SampleArtSprite(4, kActions, 22, 40, 0xE08830, true));
     for (const char* sex : {"남", "여"})
         SampleArtAddSprite(files, AcpLiteral(std::string("인간족\\머리통\\") + sex + "\\2_" + sex),
                            SampleArtSprite(4, kActions, 18, 18, 0xF0D0B0, true, -2, 2));
+    // Two more heads the dress room's hair styles 3 and 6 show: a wide one and a tall one.
+    for (const char* sex : {"남", "여"})
+    {
+        SampleArtAddSprite(files, AcpLiteral(std::string("인간족\\머리통\\") + sex + "\\7_" + sex),
+                           SampleArtSprite(4, kActions, 24, 18, 0x906040, true, -2, 2));
+        SampleArtAddSprite(files, AcpLiteral(std::string("인간족\\머리통\\") + sex + "\\3_" + sex),
+                           SampleArtSprite(4, kActions, 16, 24, 0x503020, true, -2, 2));
+    }
     // Their layer offsets: the body behind the head in every pose, at the attach points.
     fixtures::ImfWriter imf;
     imf.layers.assign(2, std::vector<std::vector<fixtures::ImfWriter::Entry>>(
@@ -428,6 +441,8 @@ std::vector<SampleData::File> SampleArt::Files()
         {"Shortcut\\btn_plus_press", 10, 10},        {"Shortcut\\btn_plus_disable", 10, 10},
         // The companion windows: the homunculus and mercenary background, the pet's
         // command button, the check box and the corners.
+        // The dress room's back behind the figure and its arrows.
+        {"basic_interface\\dressroomback", 200, 180},
         {"basic_interface\\homuninfo_bg", 280, 208}, {"basic_interface\\txtbox_btn_a", 16, 18},
         {"basic_interface\\txtbox_btn_b", 16, 18},   {"basic_interface\\txtbox_btn_c", 16, 18},
         {"checkbox_1", 12, 12},                       {"checkbox_0", 12, 12},

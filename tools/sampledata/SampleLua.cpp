@@ -90,9 +90,11 @@ CmdOnOffWords = {
   "/lightmap", "/quickspell", "/loginout", "/monsterhp", "/notalkmsg",
 }
 
--- The defaults this data gives in place of the client's own: none, so the client's own
--- newer interface look is on until the player chooses the classic one.
-OptionDefaults = {}
+-- The defaults this data gives in place of the client's own: the sample has no opening
+-- video, so the client starts without it (a saved OptionInfoList["bShowVideo"] = 1 asks
+-- for it); the client's own newer interface look is on until the player chooses the
+-- classic one.
+OptionDefaults = { bShowVideo = 0 }
 
 function l_GetDefaultOptionValue(key)
   local v = OptionDefaults[key]
@@ -533,6 +535,38 @@ function set_cashshop_banner()
 end
 )";
 
+constexpr const char* kSampleLuaDressRoom = R"(-- The dress room's lists: hair colours, hair styles and clothes colours for either sex,
+-- clothes styles by job. Each answers the i-th entry's name and id, and nil past the end.
+-- Each entry is { name, id }.
+DressHairColours = { { "Natural", 0 }, { "Chestnut", 2 }, { "Ash", 3 }, { "Wheat", 4 } }
+DressHairStyles = { { "Plain", 1 }, { "Wide crop", 3 }, { "Tied high", 6 } }
+DressClothesColours = { { "Everyday", 0 }, { "Meadow green", 2 }, { "Dusk blue", 3 } }
+DressClothes = { [0] = { { "Traveller", 0 }, { "Festival coat", 1 } } }
+
+local function Entry(list, i)
+  if list == nil or list[i] == nil then
+    return nil
+  end
+  return list[i][1], list[i][2]
+end
+
+function _get_DressHeadPaletteList(sex, i)
+  return Entry(DressHairColours, i)
+end
+
+function _get_Headstylelist(sex, i)
+  return Entry(DressHairStyles, i)
+end
+
+function _get_DressBodyPaletteList(sex, i)
+  return Entry(DressClothesColours, i)
+end
+
+function _get_dresslist(sex, job, i)
+  return Entry(DressClothes[job], i)
+end
+)";
+
 // Two quests the sample servers may hand out; the rest of the answer is left plain.
 constexpr const char* kSampleLuaQuests = R"(-- The quest descriptions of the sample data.
 QuestDescriptions = {
@@ -819,6 +853,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"transparentItem\\transparentItem_f", kSampleLuaTransparent},
     {"DamageSkin\\DamageSkinInfo_F", kSampleLuaDamageSkin},
     {"DataInfo\\TitleTable", kSampleLuaTitles},
+    {"DressRoom\\Dress_f", kSampleLuaDressRoom},
     {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},

@@ -19,6 +19,7 @@
 #include "ui/windows/UINotifyJobLevelUpWnd.h"
 #include "ui/windows/UINotifyLevelUpWnd.h"
 #include "ui/windows/UINotifyQuestWnd.h"
+#include "ui/windows/UISecondCostumeWnd.h"
 #include "ui/windows/UISpellListWnd.h"
 #include "ui/windows/UIStatusWnd.h"
 
@@ -47,6 +48,7 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, MakeEquipWindow<UICardItemIllustWnd>);
     UIWindowFactory::Register(WID_MONSTER_DISPLAY, MakeEquipWindow<UIMonsterDisplayWnd>);
     UIWindowFactory::Register(WID_BOOK, MakeEquipWindow<UIBookWnd>);
+    UIWindowFactory::Register(WID_SECOND_COSTUME, MakeEquipWindow<UISecondCostumeWnd>);
     UIWindowFactory::Register(WID_ITEM_IDENTIFY, MakeEquipWindow<UIItemIdentifyWnd>);
     UIWindowFactory::Register(WID_ITEM_COMPOSITION, MakeEquipWindow<UIItemCompositionWnd>);
     UIWindowFactory::Register(WID_MAKING_ARROW_LIST, MakeEquipWindow<UIMakingArrowListWnd>);
@@ -64,6 +66,6 @@ void EquipWindows::UnregisterWindowClasses()
                    WID_NOTIFY_QUEST, WID_NOTIFY_ITEM_OBTAIN, WID_ITEM_PARAM_CHANGE_DISPLAY, WID_CARD_ITEM_ILLUST,
                    WID_MONSTER_DISPLAY, WID_BOOK, WID_ITEM_IDENTIFY, WID_ITEM_COMPOSITION, WID_MAKING_ARROW_LIST,
                    WID_SPELL_LIST, WID_EXCHANGE, WID_ITEM_COLLECTION_COMPARISON, WID_COMBINED_CARD_ITEM_COLLECTION,
-                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON})
+                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON, WID_SECOND_COSTUME})
         UIWindowFactory::Unregister(id);
 }

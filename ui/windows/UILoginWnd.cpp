@@ -21,6 +21,7 @@
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UIRPImageWnd2.h"
+#include "ui/windows/UIVideoWnd.h"
 
 #include <cstring>
 #include <string>
@@ -334,12 +335,7 @@ int64_t UILoginWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
             Join();
             break;
         case kIntroButton:
-            // The opening video, with the music silenced while it plays.
-            if (UIWindow* video = g_windowMgr.MakeWindow(304))
-            {
-                video->SendMsg(nullptr, 150, reinterpret_cast<intptr_t>("openning.bik"));
-                video->SendMsg(nullptr, 159, g_soundMgr ? g_soundMgr->GetStreamVolumeLimit() : 0, 0);
-            }
+            UIVideoWnd::PlayOpening();
             break;
         default:
             break;

@@ -22,6 +22,24 @@ void UIVideoWnd::UnregisterWindowClass()
     UIWindowFactory::Unregister(kWindowId);
 }
 
+UIVideoWnd* UIVideoWnd::PlayOpening()
+{
+    auto* video = dynamic_cast<UIVideoWnd*>(g_windowMgr.MakeWindow(kWindowId));
+    if (!video)
+        return nullptr;
+    video->SendMsg(nullptr, kOpenMsg, reinterpret_cast<intptr_t>(kOpeningVideo));
+    video->SendMsg(nullptr, kVolumeMsg, g_soundMgr ? g_soundMgr->GetStreamVolumeLimit() : 0, 0);
+    return video;
+}
+
+bool UIVideoWnd::PlayOpeningIfAsked(uint8_t& showVideo)
+{
+    if (showVideo != 1)
+        return false;
+    showVideo = 0;
+    return PlayOpening() != nullptr;
+}
+
 UIVideoWnd::UIVideoWnd() : UIWindow(true), m_player(std::make_unique<CBinkPlayer>())
 {
 }

@@ -25,10 +25,18 @@ public:
     static constexpr int kVolumeMsg = 159;
     static constexpr int kStopQuestion = 3142;
     static constexpr int kYes = 182;
+    static constexpr const char* kOpeningVideo = "openning.bik";
 
     // The window class given to the window factory at start-up, and taken back.
     static void RegisterWindowClass();
     static void UnregisterWindowClass();
+
+    // The opening video in a new window, the music silenced at its set volume while it
+    // plays; null when the window cannot be made.
+    static UIVideoWnd* PlayOpening();
+    // At the start of the login: the opening video once, when the option asks for it; the
+    // option is cleared so that later starts go without it. True when it was started.
+    static bool PlayOpeningIfAsked(uint8_t& showVideo);
 
     UIVideoWnd();
     ~UIVideoWnd() override;

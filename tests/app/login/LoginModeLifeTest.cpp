@@ -57,11 +57,24 @@ TEST_F(LoginModeLifeThreads, StartingPlaysTheLoginMusicAndResetsForANewLogin)
 {
     g_soundMgr->PlayStream("bgm\\30.mp3", 0); // the map's music, still named as playing
     g_firstMapEntry = false;
+    // The opening video is asked for once, on the first frame, with the login music
+    // already playing for it to silence.
+    std::string musicAtVideo;
+    g_loginServices.startOpeningVideo = [this, &musicAtVideo]
+    {
+        steps.emplace_back("opening video");
+        musicAtVideo = g_soundMgr->PlayingMusic();
+    };
     CLoginMode mode;
     mode.OnInit("login.rsw");
     EXPECT_EQ(g_soundMgr->PlayingMusic(), "bgm\\01.mp3");
     EXPECT_TRUE(g_firstMapEntry);
     EXPECT_EQ(steps, (std::vector<std::string>{"session", "guild", "entry queue"}));
+    mode.OnUpdate();
+    mode.OnUpdate();
+    g_loginServices.startOpeningVideo = nullptr;
+    EXPECT_EQ(steps, (std::vector<std::string>{"session", "guild", "entry queue", "opening video"}));
+    EXPECT_EQ(musicAtVideo, "bgm\\01.mp3");
 }
 
 TEST_F(LoginModeLifeThreads, WithTheMusicSwitchedOffTheMapMusicStopsAndNothingPlays)

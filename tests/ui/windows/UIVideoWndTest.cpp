@@ -175,3 +175,27 @@ TEST_F(VideoWindow, AVolumeWithoutSilencingLeavesTheMusicAlone)
 }
 
 } // namespace
+
+TEST_F(VideoWindow, TheLoginStartPlaysTheOpeningVideoOnlyWhileTheOptionAsksForIt)
+{
+    g_soundMgr->SetStreamVolumeLimit(90);
+    g_soundMgr->SetStreamVolume(60);
+    uint8_t showVideo = 0;
+    EXPECT_FALSE(UIVideoWnd::PlayOpeningIfAsked(showVideo));
+    EXPECT_EQ(g_windowMgr.GetWindow(UIVideoWnd::kWindowId), nullptr);
+    EXPECT_TRUE(library.opened.empty());
+
+    showVideo = 1;
+    EXPECT_TRUE(UIVideoWnd::PlayOpeningIfAsked(showVideo));
+    EXPECT_EQ(showVideo, 0) << "cleared, so the next start goes without it";
+    auto* w = dynamic_cast<UIVideoWnd*>(g_windowMgr.GetWindow(UIVideoWnd::kWindowId));
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(library.opened.size(), 1u);
+    EXPECT_EQ(library.opened[0]->opened, "openning.bik");
+    EXPECT_EQ(library.opened[0]->volumes, (std::vector<int>{90 * 256})) << "the set music volume";
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 0);
+    EXPECT_EQ(w->GetSavedMusicVolume(), 60);
+
+    EXPECT_FALSE(UIVideoWnd::PlayOpeningIfAsked(showVideo));
+    EXPECT_EQ(library.opened.size(), 1u);
+}
