@@ -4,13 +4,26 @@
 #include "resource/CSprClip.h"
 #include "resource/CSprRes.h"
 #include "resource/SprImg.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+namespace
+{
+
+const std::string& PlainNumberSprite()
+{
+    static const std::string name = platform::AcpLiteral("이팩트\\숫자.spr");
+    return name;
+}
+
+} // namespace
+
 CNumEffect::CNumEffect()
 {
-    SetSpr(platform::AcpLiteral("이팩트\\숫자.spr").c_str());
+    SetSpr(PlainNumberSprite().c_str());
 }
 
 void CNumEffect::Start(const Vec3f& at, int value, uint32_t argb, int kind)
@@ -21,6 +34,18 @@ void CNumEffect::Start(const Vec3f& at, int value, uint32_t argb, int kind)
     m_kind = kind;
     // The magnitude only: the colour tells a loss from a gain.
     m_digits = std::to_string(std::llabs(static_cast<long long>(value)));
+    m_slant = 0;
+    const CSessionOptions* options = g_sessionMgr.Options();
+    if (kind == kDamageKind && options)
+    {
+        // The skin's first resource names its number sprite; a skin without one, or whose
+        // sprite does not load, keeps the plain numbers.
+        const std::string& skin = options->damageResourceNames[0];
+        SetSpr(skin.empty() ? PlainNumberSprite().c_str() : (skin + ".spr").c_str());
+        if (!GetSpr())
+            SetSpr(PlainNumberSprite().c_str());
+        m_slant = options->damageDir == kRiseRight ? 1 : options->damageDir == kRiseLeft ? -1 : 0;
+    }
     Restart();
     SetArgb(CurrentAlpha(), static_cast<int>(argb >> 16 & 0xFF), static_cast<int>(argb >> 8 & 0xFF),
             static_cast<int>(argb & 0xFF));
@@ -50,6 +75,11 @@ float CNumEffect::CurrentLift() const
     return kRisePixels * static_cast<float>(age) / static_cast<float>(kLifeMs);
 }
 
+float CNumEffect::CurrentDrift() const
+{
+    return CurrentLift() * static_cast<float>(m_slant);
+}
+
 bool CNumEffect::OnProcess()
 {
     if (Age() >= kLifeMs)
@@ -68,7 +98,7 @@ void CNumEffect::Render(const Matrix& view)
     if (!spr)
         return;
     // Centred on the point, one digit space apart.
-    const float first = -kDigitPixels * static_cast<float>(m_digits.size() - 1) / 2.0f;
+    const float first = -kDigitPixels * static_cast<float>(m_digits.size() - 1) / 2.0f + CurrentDrift();
     int index = 0;
     for (size_t i = 0; i < m_digits.size(); ++i)
     {

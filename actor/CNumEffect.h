@@ -7,7 +7,9 @@
 
 // A number that floats up over the place it was shown at and fades out within a second
 // (message 88 of an actor: a damage, a heal, a level). Its digits are images 0..9 of
-// the number sprite.
+// the number sprite. A damage number (kind 0) draws as the damage skin the player applied
+// in the equipment window: the skin's number sprite in place of the plain one, rising
+// straight up or slanting right or left as its text position says.
 class CNumEffect : public CAttachedEffect
 {
 public:
@@ -16,6 +18,10 @@ public:
     // How far it rises over its life, in screen pixels, and the space of one digit.
     static constexpr float kRisePixels = 40.0f;
     static constexpr float kDigitPixels = 16.0f;
+    static constexpr int kDamageKind = 0;
+    // The damage text positions that slant: up and right, up and left.
+    static constexpr int kRiseRight = 1;
+    static constexpr int kRiseLeft = 3;
 
     CNumEffect();
 
@@ -34,10 +40,15 @@ public:
     // Alpha and lift of the moment.
     int CurrentAlpha() const;
     float CurrentLift() const;
+    // Pixels the number has moved sideways (right positive) by now.
+    float CurrentDrift() const;
+    // -1, 0 or 1: which way the number slants as it rises.
+    int GetSlant() const { return m_slant; }
 
 private:
     int32_t m_value = 0;
     int32_t m_kind = 0;
+    int32_t m_slant = 0;
     uint32_t m_argb = 0xFFFFFFFFu;
     std::string m_digits = "0";
 };

@@ -480,9 +480,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.showEnchantResult", "HU4"},
         {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
-        // The effect launcher and the item, storage, equipment and roulette windows; the
-        // list-box title marks are the equipment window's title list's.
-        {"uiManager.clearListBoxTitleMarks", "EQ1"},
+        // The effect launcher and the item, storage, equipment and roulette windows.
         {"uiManager.drawRouletteExtra", "EV1"},
         // Item names come from the item data and tips from the tip window.
         {"actorHooks.makeRollingCutterVelEffect", "EF2"},
@@ -549,8 +547,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {177, "IT2"}, // WID_BUYING_STORE_ITEM_SHOP
         {178, "IT2"}, // WID_BUYING_STORE_ITEM_SELL
         {179, "IT2"}, // WID_BUYING_STORE_MIRROR_SELL_LIST
-        {184, "EQ1"}, // WID_N_CASH
-        {190, "EQ1"}, // WID_N_CASH_CALL
         {204, "HU2"}, // WID_QUEST_DISPLAY
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST

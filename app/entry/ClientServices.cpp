@@ -551,6 +551,7 @@ void WireClientServices()
     VorizaWindows::InstallHooks();
     ScriptFedWindows::InstallHooks();
     EquipWindows::RegisterWindowClasses();
+    EquipWindows::InstallHooks();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();

@@ -37,8 +37,10 @@
 #include "tests/support/WorkbookFixture.h"
 #include "tests/support/WorldFixtures.h"
 #include "tests/support/ZipFixture.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/EquipWindows.h"
 #include "ui/windows/ItemReplayBlocks.h"
 
 #include <nlohmann/json.hpp>
@@ -928,6 +930,37 @@ void SeedItemPickListReplay()
     Seed("item_pick_list_replay", "making", making);
 }
 
+// The trade window's and the item pick lists' states as the windows write them, each after
+// the byte that picks its window (31, 73, 74, 94, 99 in that order), and the identify
+// list's state cut inside its list.
+void SeedTradeAndPickListRestore()
+{
+    g_windowMgr.SetScreenSize(1024, 768);
+    g_windowMgr.Reset();
+    EquipWindows::RegisterWindowClasses();
+    const int windows[] = {31, 73, 74, 94, 99};
+    for (uint8_t pick = 0; pick < 5; ++pick)
+    {
+        UIWindow* w = g_windowMgr.MakeWindow(windows[pick]);
+        std::vector<uint8_t> bytes{pick};
+        if (w)
+        {
+            const std::vector<uint8_t> state = w->GetReplayState();
+            bytes.insert(bytes.end(), state.begin(), state.end());
+        }
+        Seed("trade_and_pick_list_restore", "window_" + std::to_string(windows[pick]), bytes);
+    }
+    for (const char* name : {"identify", "identify_cut"})
+    {
+        std::vector<uint8_t> bytes{1};
+        const std::vector<uint8_t> state = ReadHostFile((g_root / "corpus" / "item_pick_list_replay" / name).string());
+        bytes.insert(bytes.end(), state.begin(), state.end());
+        Seed("trade_and_pick_list_restore", name, bytes);
+    }
+    g_windowMgr.Reset();
+    EquipWindows::UnregisterWindowClasses();
+}
+
 // The window manager's replay chunks as its writers make them, and a few that end early.
 void SeedReplayBlocks()
 {
@@ -1451,6 +1484,7 @@ int main(int argc, char** argv)
     SeedReplayBlocks();
     SeedItemReplayBlocks();
     SeedItemPickListReplay();
+    SeedTradeAndPickListRestore();
     SeedReplayFiles();
     SeedReplayScene();
     SeedEffects();

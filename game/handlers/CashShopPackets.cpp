@@ -6,6 +6,7 @@
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemWindowHooks.h"
+#include "game/mode/ShopSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "session/CSessionMgr.h"
@@ -49,10 +50,23 @@ void DeleteOpen(int windowId)
         g_windowMgr.DeleteWindow(windowId);
 }
 
+// The session keeps the balances it last heard, for the older catalogue opened on the
+// client's own.
+void KeepBalances(int first, int second)
+{
+    g_shopSession.cashPoints = static_cast<uint32_t>(first);
+    g_shopSession.freePoints = static_cast<uint32_t>(second);
+}
+
+// The open cash shop hears of new balances: the newer shop, or the older catalogue,
+// which takes them with the same message.
 void SendBalances(int msg, int first, int second)
 {
+    KeepBalances(first, second);
     if (UIWindow* w = g_windowMgr.GetWindow(WID_CASH_SHOP))
         w->SendMsg(nullptr, msg, first, second);
+    else if (UIWindow* older = g_windowMgr.GetWindow(WID_N_CASH))
+        older->SendMsg(nullptr, msg, first, second);
 }
 
 } // namespace CashShopPackets
@@ -142,6 +156,7 @@ void RecvAttendanceResult(int result, int value)
 void RecvCashShopOpen(int first, int second)
 {
     using namespace CashShopPackets;
+    KeepBalances(first, second);
     if (g_windowMgr.GetWindow(WID_CASH_SHOP) && g_windowMgr.DeleteWindow(WID_CASH_SHOP))
         return;
     if (UIWindow* w = g_windowMgr.MakeWindow(WID_CASH_SHOP))

@@ -38,6 +38,7 @@ constexpr int kShopMakeWindow = 41;
 constexpr int kOwnShopWindow = 45;
 constexpr int kCashShopWindow = 318;
 constexpr int kOldCashShopWindow = 184;
+constexpr int kCashCallWindow = 190;
 // The NPC menu's buffer holds this many bytes and a terminator.
 constexpr size_t kNpcMenuBytes = 2047;
 constexpr uint32_t kNpcRed = 0x0000FF;
@@ -275,6 +276,10 @@ void NpcCashShopKind(const PacketReader& p)
         if (kind >= 0 && kind < CSessionMgr::kCashShopTabs)
             g_sessionMgr.m_cashShopTabs[static_cast<size_t>(kind)].push_back(r);
     }
+    // A server that lists cash-shop goods has a cash shop: its call button shows.
+    g_windowMgr.m_cashButtonShown = 1;
+    if (!g_windowMgr.GetWindow(kCashCallWindow))
+        g_windowMgr.MakeWindow(kCashCallWindow);
 }
 
 // 0x0287: the cash shop's items as an NPC shop list, with the point balances.

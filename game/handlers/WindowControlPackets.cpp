@@ -10,6 +10,7 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ShopSessionValues.h"
 #include "game/mode/WindowPacketHooks.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
@@ -292,6 +293,9 @@ void RecvChatRoomEntry(CGameMode& mode, const PacketReader& p)
 // 0x0B6E: the cash shop opens, or closes when it was open.
 void RecvCashShopState(CGameMode& mode, uint32_t first, uint32_t second, uint32_t third)
 {
+    // The balances are kept for the older catalogue, which the client opens on its own.
+    g_shopSession.cashPoints = first;
+    g_shopSession.freePoints = second;
     if (g_windowMgr.GetWindow(318))
     {
         g_windowMgr.DeleteWindow(318);

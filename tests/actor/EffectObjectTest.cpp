@@ -5,12 +5,17 @@
 #include "actor/CMsgEffect.h"
 #include "actor/CNumEffect.h"
 #include "actor/SEffectObjectInfo.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/ActorWorldFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace
 {
@@ -71,6 +76,56 @@ TEST_F(EffectObjectTest, ANumberShowsOverItsSenderRisesFadesAndIsGoneAfterOneSec
 
     const int gone = MsUntilGone(number, 2000);
     EXPECT_NEAR(gone, 500, 16) << "within a tick of its second";
+}
+
+TEST_F(EffectObjectTest, ADamageNumberDrawsAsTheAppliedDamageSkinAndSlantsAsItsTextPositionSays)
+{
+    const std::string skin = files.Write("skinnumbers", {1});
+    CLuaBridge lua;
+    struct RestoreOptions
+    {
+        std::unique_ptr<CSessionOptions> saved;
+        ~RestoreOptions() { g_sessionMgr.m_options = std::move(saved); }
+    } restore{std::move(g_sessionMgr.m_options)};
+    g_sessionMgr.m_options = std::make_unique<CSessionOptions>(lua);
+    CSessionOptions& options = *g_sessionMgr.m_options;
+    CNumEffect reference;
+    reference.SetSpr((skin + ".spr").c_str());
+    ASSERT_NE(reference.GetSpr(), nullptr);
+    CNumEffect plain;
+
+    struct Case
+    {
+        int kind;
+        std::string resource;
+        int position;
+        bool skinned;
+        int slant;
+    };
+    const Case cases[] = {
+        {0, skin, 0, true, 0},         {0, skin, 1, true, 1},   {0, skin, 2, true, 0}, {0, skin, 3, true, -1},
+        {114, skin, 1, false, 0},      // a recovery keeps the plain numbers and rises straight
+        {0, "", 3, false, -1},         // the plain skin
+        {0, skin + "_gone", 0, false, 0}, // a skin whose sprite is missing
+    };
+    CGameActor* target = Spawn(7, 1002, 5, 5);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.resource);
+        SCOPED_TRACE(c.position);
+        options.damageResourceNames[0] = c.resource;
+        options.damageDir = c.position;
+        auto* number = new CNumEffect;
+        world.AddGameObject(number);
+        number->SendMsg(target, CNumEffect::kMsgShowNumber, 321, 0xFFFFFFFF, c.kind, 0);
+        EXPECT_EQ(number->GetSpr(), c.skinned ? reference.GetSpr() : plain.GetSpr());
+        EXPECT_EQ(number->GetSlant(), c.slant);
+        clock.Advance(500);
+        world.ProcessGameObjects();
+        EXPECT_FLOAT_EQ(number->CurrentDrift(), static_cast<float>(c.slant) * CNumEffect::kRisePixels / 2);
+        MsUntilGone(number, 2000);
+    }
 }
 
 TEST_F(EffectObjectTest, AMessageEffectFollowsItsOwnerAndLoopsOnlyForFollowersAndClouds)

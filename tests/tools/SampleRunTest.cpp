@@ -289,12 +289,13 @@ int SampleRunEmotionPixels(int x, int y, int w, int h)
     return SampleRunPixels(x, y, w, h, [](int r, int g, int b) { return r >= 160 && g <= 90 && b <= 90 && r >= g + 110; });
 }
 
-// Before the clicks, two pictures kept as goldens, each made from a fixed number of frames
+// Before the clicks, pictures kept as goldens, each made from a fixed number of frames
 // after what starts it, with one tick and 16 ms of the clock a frame so that their
 // animations stand where they stood in every run: the greeting emotion over the player's
-// head, typed into the chat line; and an item of the inventory (opened from the menu
-// bar's Items icon) dragged over the map, its picture at the mouse. The drag ends where
-// it began. True once both are saved.
+// head, typed into the chat line; an item of the inventory (opened from the menu bar's
+// Items icon) dragged over the map, its picture at the mouse (the drag ends where it
+// began); and that item's description window, opened with a right click. True once all
+// are saved.
 // The name of the item the player links into chat: the knife the inventory shows, by the
 // item tables of the sample data, with its two card slots.
 constexpr const char* kLinkedItemName = "Tin Knife [2]";
@@ -448,11 +449,37 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, pressX, pressY});
         return false;
     }
+    // Then a right click on the same item opens its description (window 12), which is
+    // kept once it has stood for some calls, and closed again.
+    const int describeAt = pressAt + 8 + kCallsShown + 10;
+    if (call < describeAt)
+        return false;
+    if (call == describeAt)
+    {
+        queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
+        queue.Post(platform::WindowMsg{platform::WM_RBUTTONDOWN, 2, 0, pressX, pressY});
+        queue.Post(platform::WindowMsg{platform::WM_RBUTTONUP, 0, 0, pressX, pressY});
+        return false;
+    }
+    if (call < describeAt + kCallsShown)
+        return false;
+    if (call == describeAt + kCallsShown)
+    {
+        const UIWindow* description = g_windowMgr.GetWindow(WID_ITEM_COLLECTION);
+        log << "description " << (description && description->m_show ? "open" : "closed") << "\n";
+        if (description)
+        {
+            SampleRunSaveCrop(folder + "/description.png", description->m_x, description->m_y, description->m_width,
+                              description->m_height);
+            g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+        }
+        return false;
+    }
     // Then the item linked into chat as a player links it: the chat line takes the
     // keyboard (a click into it), the item is clicked with Shift held, and Enter sends the
     // line; the map server's echo shows the link by the item's name in the chat window.
     static int linkFrom = -1, linkSentAt = -1, linkShownAt = -1;
-    if (call < pressAt + 8 + kCallsShown + 10)
+    if (call < describeAt + kCallsShown + 10)
         return false;
     if (linkFrom < 0)
     {
@@ -1047,7 +1074,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // map with its picture at the mouse.
     // The chat line took the keyboard and, with Shift and a press on the knife, its link.
     EXPECT_EQ(SampleRunRead(folder / "pictures.txt"),
-              "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\nkeyboard with the chat line\n"
+              "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\ndescription open\n"
+              "keyboard with the chat line\n"
               "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
               "effect 54 typed\neffect 12 typed\neffect 546 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
@@ -1084,6 +1112,9 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "item_link_chat.png").string());
     ExpectPngMatchesGolden(folder / "dragged.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
+    // The item's description, opened from the inventory with a right click.
+    ExpectPngMatchesGolden(folder / "description.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_item_description.png").string());
     // The guide's talk window as the click on the guide opened it: the system-box frame
     // closed all round, the guide's line and the next button in the bottom right corner.
     ExpectPngMatchesGolden(folder / "talk.png",

@@ -269,6 +269,15 @@ std::vector<SampleData::File> SampleArt::Files()
     SampleArtAddSprite(files, "cursors", SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false));
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
+    // The damage numbers of the four coloured damage skins (the first skin uses the
+    // plain numbers above), larger and in the colours of the skins' icons.
+    const struct
+    {
+        const char* name;
+        uint32_t rgb;
+    } skinNumbers[] = {{"ember", 0xE05050}, {"frost", 0x50A0E0}, {"leaf", 0x60C060}, {"dusk", 0xC080E0}};
+    for (const auto& skin : skinNumbers)
+        SampleArtAddSprite(files, std::string("damageskin\\") + skin.name, SampleArtSprite(10, 1, 10, 15, skin.rgb, false));
     // The emotions shown over a head, in a red nothing else on the sample map has:
     // actions 8 to 12 (those of the sample's emotions) run through 24 pictures above the
     // head for about three seconds, and are gone.
@@ -605,6 +614,26 @@ std::vector<SampleData::File> SampleArt::Files()
     for (size_t i = 0; i < std::size(skinColours); ++i)
         files.push_back({ui + "showdamage\\skin_icon_" + std::to_string(i) + ".bmp",
                          SampleArtPanel(36, 36, skinColours[i], 0xFF404040u)});
+    // The older cash-shop catalogue: its back with the page's two columns and the cart, a
+    // plain and a chosen plate per category, the page arrows, the buy button, the find
+    // button and the cash shop's call button.
+    files.push_back({ui + "basic_interface\\ncash_bg.bmp", SampleArtPanel(640, 540, 0xFFF4EEE2u, 0xFF8A6A50u)});
+    for (const char* category : {"신규", "인기", "한정", "임대장비", "영구장비", "버프", "회복", "기타", "특가", "검색"})
+    {
+        const std::string base = ui + "basic_interface\\" + AcpLiteral(category);
+        files.push_back({base + "b.bmp", SampleArtPanel(56, 40, 0xFFE6D4B8u, 0xFF8A6A50u)});
+        files.push_back({base + "a.bmp", SampleArtPanel(56, 40, 0xFFFFF4DEu, 0xFFB0402Au)});
+    }
+    for (const char* arrow : {"ncash_first", "ncash_prev", "ncash_next", "ncash_last"})
+        files.push_back({ui + "basic_interface\\" + arrow + ".bmp", SampleArtPanel(12, 12, 0xFFD9C6A8u, 0xFF8A6A50u)});
+    for (const char* state : {"", "_a", "_b"})
+    {
+        files.push_back({ui + "basic_interface\\btn_buy" + state + ".bmp",
+                         SampleArtPanel(42, 20, *state ? 0xFFE07A5Au : 0xFFC05A3Au, 0xFF6A2A1Au)});
+        files.push_back({ui + "btn_find" + state + ".bmp", SampleArtPanel(32, 18, 0xFFD0DCE8u, 0xFF506880u)});
+        files.push_back({ui + "btn_refresh" + state + ".bmp", SampleArtPanel(42, 20, 0xFFD0DCE8u, 0xFF506880u)});
+    }
+    files.push_back({ui + "basic_interface\\ncash_call.bmp", SampleArtPanel(43, 43, 0xFFE0A040u, 0xFF8A5A20u)});
     files.push_back({ui + "tipbox\\checkBox.bmp", SampleArtPanel(10, 10, 0xFFFFFFFFu, 0xFF606060u)});
     files.push_back({ui + "tipbox\\checkBox_check.bmp", SampleArtPanel(10, 10, 0xFF4070B0u, 0xFF606060u)});
     // The book buttons of the item description and the book window: read, read aloud,

@@ -356,8 +356,9 @@ end
 )";
 
 constexpr const char* kSampleLuaDamageSkin = R"(-- Five damage skins to choose from in the equipment window; the first is the client's
--- own numbers and all of them use its number pictures.
+-- own numbers, the others draw damage with number pictures of their own colour.
 local skins = { "Plain", "Ember", "Frost", "Leaf", "Dusk" }
+local numbers = { "", "damageskin\\ember", "damageskin\\frost", "damageskin\\leaf", "damageskin\\dusk" }
 
 function GetDamageSkinSize()
   return #skins
@@ -368,7 +369,7 @@ function GetDamageSkinName(skin)
 end
 
 function GetDamageResourceName(skin)
-  return "", "", ""
+  return numbers[skin + 1] or "", "", ""
 end
 
 function GetDamageMillionUnit(skin)

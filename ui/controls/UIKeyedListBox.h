@@ -40,7 +40,7 @@ public:
             if (it == m_entries.end())
                 continue;
             const int row = i - m_firstLine;
-            if (i == m_selected)
+            if (i == m_selected || IsMarked(it->second))
                 FillRect(0, row * m_lineHeight, m_width, m_lineHeight - 1, SelectionColour());
             StartLineColour(it->second, colour);
             TextOutWithColorCodes(3 - m_scrollX, row * m_lineHeight, it->second.text.c_str(), 0, &colour, 0, 12,
@@ -118,6 +118,8 @@ protected:
     }
     // The colour a line starts in: the running colour of the pass unless the kind sets it.
     virtual void StartLineColour(const Entry& /*entry*/, uint32_t& /*colour*/) const {}
+    // A line drawn highlighted whether or not it is selected.
+    virtual bool IsMarked(const Entry& /*entry*/) const { return false; }
     // What a double click reports for a line.
     virtual int NotifyValue(int index, const Entry& /*entry*/) const { return index; }
     virtual bool DrawsTransparent() const { return m_transparent != 0; }

@@ -13,6 +13,8 @@
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/ControlMode.h"
 #include "ui/windows/UICashShopWnd.h"
+#include "ui/windows/UInCashWnd.h"
+#include "ui/windows/UInCash_CallWnd.h"
 
 #include <cstdio>
 
@@ -25,11 +27,15 @@ constexpr int kCashShopDescribeMsg = 24;
 void CashShopWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_CASH_SHOP, [](const UIWindowIdRow&) -> UIWindow* { return new UICashShopWnd; });
+    UIWindowFactory::Register(WID_N_CASH, [](const UIWindowIdRow&) -> UIWindow* { return new UInCashWnd; });
+    UIWindowFactory::Register(WID_N_CASH_CALL, [](const UIWindowIdRow&) -> UIWindow* { return new UInCash_CallWnd; });
 }
 
 void CashShopWindows::UnregisterWindowClasses()
 {
     UIWindowFactory::Unregister(WID_CASH_SHOP);
+    UIWindowFactory::Unregister(WID_N_CASH);
+    UIWindowFactory::Unregister(WID_N_CASH_CALL);
 }
 
 std::string CashShopWindows::Picture(const char* name)

@@ -1,7 +1,9 @@
 #include "ui/windows/EquipWindows.h"
 
+#include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/controls/UIListBoxTitle.h"
 #include "ui/windows/UIBookWnd.h"
 #include "ui/windows/UICardItemIllustWnd.h"
 #include "ui/windows/UICombinedCardItemCollectionWnd.h"
@@ -68,4 +70,9 @@ void EquipWindows::UnregisterWindowClasses()
                    WID_SPELL_LIST, WID_EXCHANGE, WID_ITEM_COLLECTION_COMPARISON, WID_COMBINED_CARD_ITEM_COLLECTION,
                    WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON, WID_SECOND_COSTUME})
         UIWindowFactory::Unregister(id);
+}
+
+void EquipWindows::InstallHooks()
+{
+    g_uiManagerHooks.clearListBoxTitleMarks = [] { UIListBoxTitle::ClearMarks(); };
 }

@@ -53,6 +53,13 @@ void CntTell(int windowId, intptr_t flag = 0)
         w->SendMsg(nullptr, kCntMsgCompleteMove, flag);
 }
 
+// The cash shop that asked: the newer one when it is open, else the older catalogue
+// (both take the answer the same way; they are never open together).
+int CntCashShop()
+{
+    return g_windowMgr.GetWindow(WID_CASH_SHOP) ? WID_CASH_SHOP : WID_N_CASH;
+}
+
 void CntPurchaseCapNotice()
 {
     g_windowMgr.SendMsg(3, 0, 0, 0, 0);
@@ -271,7 +278,7 @@ void UIItemDropCntWnd::Apply(SDragState& drag, int purpose, int typed)
         }
         drag.count = std::min(typed, kCashShopCap);
         if (typed < kCashShopCap)
-            CntTell(WID_CASH_SHOP);
+            CntTell(CntCashShop());
         else
             g_windowMgr.ErrorMsg(FormatMsgText(MsgStr(kCntNoticeMsg), {std::to_string(kCashShopCap)}).c_str(), 0);
         return;
@@ -304,7 +311,7 @@ void UIItemDropCntWnd::Apply(SDragState& drag, int purpose, int typed)
         }
         if (n != 0)
             drag.count = std::min(typed, n);
-        CntTell(WID_CASH_SHOP);
+        CntTell(CntCashShop());
         return;
     }
     default:

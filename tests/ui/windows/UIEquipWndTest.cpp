@@ -8,7 +8,9 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionOptions.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/ui/windows/ItemWindowFixture.h"
+#include "ui/UIManagerHooks.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIListBoxTitle.h"
@@ -20,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +228,35 @@ TEST_F(EquipWindow, ADoubleClickTakesOffAWornItemAndAPressStartsItsDrag)
     EXPECT_EQ(w->m_height, 187);
 }
 
+TEST_F(EquipWindow, AChosenTitleStaysMarkedUntilTheEquipmentWindowCloses)
+{
+    ScopedRestore<std::function<void()>> hook{g_uiManagerHooks.clearListBoxTitleMarks, nullptr};
+    EquipWindows::InstallHooks();
+    g_sessionMgr.m_titleIds = {1001, 1002};
+    UIEquipWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgTab, 2);
+    UIListBoxTitle* list = w->TitleList();
+    ASSERT_NE(list, nullptr);
+    // A double click on the third line chooses title 1002 and marks it.
+    list->OnLBtnDown(10, 2 * 15 + 3);
+    packets.clear();
+    list->OnLBtnDblClk(10, 2 * 15 + 3);
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(packets[0][2], 1002 & 0xFF);
+    EXPECT_EQ(UIListBoxTitle::Marks(), (std::vector<int32_t>{1002}));
+    // The mark outlives the list's refill; a new choice replaces it.
+    w->SendMsg(nullptr, UIEquipWnd::kMsgTab, 0);
+    w->SendMsg(nullptr, UIEquipWnd::kMsgTab, 2);
+    EXPECT_EQ(UIListBoxTitle::Marks(), (std::vector<int32_t>{1002}));
+    list->OnLBtnDown(10, 3);
+    list->OnLBtnDblClk(10, 3);
+    EXPECT_EQ(UIListBoxTitle::Marks(), (std::vector<int32_t>{0}));
+    // Closing the equipment window clears the marks.
+    g_windowMgr.DeleteWindow(WID_EQUIP);
+    EXPECT_TRUE(UIListBoxTitle::Marks().empty());
+}
+
 TEST_F(EquipWindow, ATitleChoiceAndUnequipAllSendTheirPackets)
 {
     Wear(41, 2301, 0x10);
@@ -363,6 +396,8 @@ private:
     CLuaBridge m_lua;
     std::unique_ptr<CSessionOptions> m_savedOptions;
     CLuaBridge* m_savedLua;
+    ScopedRestore<int> m_skinNumber{g_damageSkinNumber, 0};
+    ScopedRestore<std::array<std::string, 3>> m_skinNames{g_damageSkinNames, {}};
 };
 
 constexpr const char* kSixSkins = R"(
@@ -462,6 +497,10 @@ TEST_F(EquipWindow, ACellClickChoosesASkinAndApplyKeepsItWithThePlaceAndTheScrip
     EXPECT_EQ(DamageSkins::options().damageResourceNames[0], "num2");
     EXPECT_EQ(DamageSkins::options().damageResourceNames[2], "miss2");
     EXPECT_EQ(DamageSkins::options().damageMillionUnit, 1002);
+    // The skin numbers over actors follow the applied skin.
+    EXPECT_EQ(g_damageSkinNumber, 2);
+    EXPECT_EQ(g_damageSkinNames[0], "num2");
+    EXPECT_EQ(g_damageSkinNames[1], "crit2");
     EXPECT_EQ(UIEquipWnd::AppliedSkin(), 2);
     EXPECT_TRUE(packets.empty());
 
