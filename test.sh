@@ -43,10 +43,10 @@ for bench in bench_RenderSceneBench bench_PacketFramingBench; do
 done
 
 # The suites that start threads (names ending in "Threads", tests/README.md) once more
-# under ThreadSanitizer, built with only the subsystems they need.
+# under ThreadSanitizer. Every library is built (about six processor-minutes): the whole
+# way into a map and the local servers run there with all their threads.
 tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
-  -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON \
-  -DVELKARIS_SUBSYSTEMS="platform;foundation;3dlib;resource;app;session;contents;world" >/dev/null
+  -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_SUBSYSTEMS="" >/dev/null
 cmake --build "$tsan" --target threads_tests
 (cd "$tsan" && ctest --output-on-failure)

@@ -138,9 +138,14 @@ protected:
     GameEntryMap map;
 };
 
+// The whole way in runs every thread of the client at once (the connection's resolver,
+// the scripted servers, the sound device, the async works, the model loader, the
+// rasteriser's workers), so it runs under ThreadSanitizer too.
+using GameEntryFlowThreads = GameEntryFlow;
+
 } // namespace
 
-TEST_F(GameEntryFlow, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
+TEST_F(GameEntryFlowThreads, TheLoginEntersTheGameModeWhichRunsItsFramesOnTheLoadedMap)
 {
     ScriptedMapServer mapServer;
     mapServer.Start();

@@ -6,7 +6,7 @@
 
 using platform::Random;
 
-TEST(RandomTest, StartsWithTheRunTimeSequenceOfSeedOne)
+TEST(RandomThreads, ANewThreadStartsWithTheRunTimeSequenceOfSeedOne)
 {
     std::thread(
         []

@@ -41,7 +41,7 @@ std::string WorldLoadGoldenPath(const char* name)
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
 }
 
-std::string Bytes(const std::vector<uint8_t>& bytes)
+std::string WorldLoadBytes(const std::vector<uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());
 }
@@ -83,15 +83,15 @@ struct MapFiles
 {
     explicit MapFiles(const fixtures::RswFile& rsw = MapRsw(), int attrWidth = 8, int attrHeight = 8)
     {
-        data.Write("data\\loadtest.rsw", Bytes(fixtures::RswBytes(rsw)));
-        data.Write("data\\loadtest.gnd", Bytes(fixtures::GndBytes(scene::SmallMapGround())));
+        data.Write("data\\loadtest.rsw", WorldLoadBytes(fixtures::RswBytes(rsw)));
+        data.Write("data\\loadtest.gnd", WorldLoadBytes(fixtures::GndBytes(scene::SmallMapGround())));
         data.Write("data\\loadtest.gat",
-                   Bytes(fixtures::GatBytes(attrWidth, attrHeight,
+                   WorldLoadBytes(fixtures::GatBytes(attrWidth, attrHeight,
                                             std::vector<int32_t>(static_cast<size_t>(attrWidth * attrHeight), 0))));
-        data.Write("data\\model\\box.rsm", Bytes(fixtures::RsmBytes(scene::BoxModel(3.0f, 7.0f))));
+        data.Write("data\\model\\box.rsm", WorldLoadBytes(fixtures::RsmBytes(scene::BoxModel(3.0f, 7.0f))));
         fixtures::RsmFile tall = scene::BoxModel(2.0f, 20.0f);
         tall.textures = {"screen.bik"};
-        data.Write("data\\model\\tall.rsm", Bytes(fixtures::RsmBytes(tall)));
+        data.Write("data\\model\\tall.rsm", WorldLoadBytes(fixtures::RsmBytes(tall)));
     }
     ~MapFiles() { CResMgr::GetInstance()->UnloadAll(); }
 
