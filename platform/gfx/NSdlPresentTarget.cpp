@@ -41,7 +41,10 @@ bool NSdlPresentTarget::Show(const NRasterSurface& frame, const NRect& source)
         return false;
     if (!m_renderer)
     {
-        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+        // The frame is drawn in memory; SDL's software renderer puts it on the window through
+        // the X library alone, so a display that goes away reaches the X library's handler
+        // (platform::DisplayLoss). A GL driver faults on its own instead.
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
         if (!m_renderer)
             return false;
     }

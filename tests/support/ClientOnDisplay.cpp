@@ -1,6 +1,7 @@
 #include "tests/support/ClientOnDisplay.h"
 
 #include "app/ClientMain.h"
+#include "app/login/CLoginMode.h"
 #include "app/entry/ClientServices.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -66,6 +67,9 @@ ClientOnDisplay::ClientOnDisplay(const VirtualDisplay& display, const DPakFixtur
     // A box window on the display would wait for a click.
     platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });
     WireClientServices();
+    // A first start's options ask for the intro video, which would cover the login screen
+    // these tests look at.
+    g_loginServices.startOpeningVideo = nullptr;
     if (prepare)
         prepare();
     std::string name = "velkaris", token = "1vel1";

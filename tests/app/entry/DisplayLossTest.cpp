@@ -39,12 +39,12 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
     ClientOnDisplay client(display, pak, 800, 600);
     ASSERT_TRUE(client.Started());
 
-    // Frames are running once the mode loop has begun.
+    // Frames reach the display once the first one has.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (client.Trace().find("mode loop") == std::string::npos &&
+    while (client.Trace().find("first frame") == std::string::npos &&
            std::chrono::steady_clock::now() < deadline && client.Running())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_NE(client.Trace().find("mode loop"), std::string::npos) << client.Trace();
+    ASSERT_NE(client.Trace().find("first frame"), std::string::npos) << client.Trace();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // The window places are written to the settings only when the client ends.
     const std::string settings = client.Folder() / "registry.json";
