@@ -154,6 +154,9 @@ public:
     // The item-folder icon of a skill's script name, in the code page; empty when the name
     // is missing, would leave the folder or does not fit.
     static std::string SkillIconName(int skillId);
+    // A wave of freezing shards: four segments 20 frames apart at random turns, with the
+    // opacity and the value the wave's primitive takes its tint from.
+    CEffectPrim* LaunchShardWave(const char* textureName, int16_t alpha, int8_t value);
     // The duration becomes frames when it is below.
     void RaiseDuration(int frames);
     // On the restart frame: frame 0 again with the endless duration; true when it did.
@@ -382,6 +385,9 @@ public:
     void ProcessEffect163();
     void ProcessEffect453(int8_t kind);
     void ProcessVallentine(int8_t figure);
+    // A glow disc on frame 0, two ring primitives on frames 1 and 2 and sparkle particles
+    // every tenth frame; the restart value only sets the frame count back.
+    void ProcessEffect321(const char* textureName, int8_t colour);
 
     // ---- Per-effect routines: thrown objects, icons and shots toward the target --------
     // The ground distance from the launcher to its target.
@@ -457,6 +463,72 @@ public:
     // The local player shouts a line of a performance file (kind 0 or 1).
     void ProcessEffect295(int8_t kind);
 
+    // ---- Per-effect routines: pulses, shockwaves and bursts ---------------------------
+    // A ring burst on frame 0: four quarter-turn rings, each with its own ground direction
+    // and speed; 804's rings also carry the vector to the target.
+    void LaunchRingBurst(const char* textureName, int8_t kind, bool towardTarget);
+    void ProcessEffect718(const char* textureName, int8_t kind);
+    void ProcessEffect804(const char* textureName, int8_t kind);
+    // A shockwave of four segments a frame over its first frames, `step` degrees apart.
+    CEffectPrim* LaunchShockwave(int primId, const char* textureName, int frames, int step);
+    void ProcessEffect895(const char* textureName, int32_t unused1, int32_t unused2);
+    void ProcessEffect896(const char* textureName, int32_t unused1, int32_t unused2);
+    void ProcessEffect897(const char* textureName, int32_t unused1, int32_t unused2);
+    void ProcessEffect898(const char* textureName, int32_t unused1, int32_t unused2);
+    void ProcessEffect900(const char* textureName, int32_t unused1, int32_t unused2);
+    // A ring pulse every 100 frames at the height given, its last segment's angle as given.
+    void LaunchRingPulse(float height, int16_t lastAngle);
+    void ProcessEffect822(int8_t kind);
+    void ProcessEffect1569(int8_t kind);
+    void ProcessEffect861(const char* textureName, int8_t colour);
+    // Up to five balls orbiting the master, counted by the target's x.
+    void ProcessEffect833(int32_t unused);
+    void ProcessEffect882(const char* textureName, int8_t colour, int32_t unused);
+
+    // ---- Per-effect routines: ground, column and standing effects ---------------------
+    // Fills textures first.. of the primitive with the pattern's names for n = from..to.
+    static void LoadNumberedTextures(CEffectPrim& prim, int first, const char* pattern, int from, int to);
+    // Four meteors aimed at the target, 25 frames apart, with their sounds.
+    void ProcessWizardMeteo(int8_t kind);
+    void ProcessEffect883(const char* textureName, int8_t kind);
+    void ProcessEffect811(const char* textureName, int8_t value);
+    void ProcessEffect796(const char* textureName, int32_t unused);
+    void ProcessEffect849(const char* textureName, int8_t subKind);
+    void ProcessEffect831(const char* textureName, int8_t kind);
+    void ProcessEffect839(const char* firstName, const char* secondName, int32_t unused);
+    void ProcessTorchRed(const char* unused, int8_t kind, int16_t angle);
+    void ProcessWCWater(int32_t unused);
+
+    // ---- Per-effect routines: sprays and scatters --------------------------------------
+    // Ice or water shards on frame 0 in a box sized by the first parameter (at least 10),
+    // turned by the second and coloured by the six digits of the third.
+    void ProcessEffect846(int32_t unused1, int32_t unused2);
+    // Dust clouds set out from the master toward the target on frames 0 and 1: near and
+    // small (892) or spread wide and large (1030).
+    void LaunchDust(bool wide);
+    void ProcessEffect892();
+    void ProcessEffect1030();
+    // A cloud of drifting points (two textures) at the launcher's position.
+    CEffectPrim* LaunchPoints(const char* first, const char* second);
+    // Healing or draining particles around the master every fourth frame to 20.
+    void ProcessEffect331(const char* textureName, int8_t kind);
+    // Snow around the master every eighth frame to 96.
+    void ProcessEffect726B(const char* unused, int8_t kind);
+
+    // ---- Per-effect routines: screen sparkles and the master ---------------------------
+    // The master's projected screen point into the launcher's screen position.
+    void StoreMasterScreenPoint();
+    // A sparkle flat on the screen around the master, every even frame: white or grey
+    // channels (813) or tinted by the kind (847).
+    void ProcessEffect813(int32_t unused);
+    void ProcessEffect847(int8_t kind);
+    // The status icon over the master on frame 0 and sparkles every even frame: raised
+    // (kind 1) or lowered (kind 0); false when a texture comes back null.
+    bool ProcessIncAgility2288(int8_t kind, const char* textureName);
+    // The master drawn dark and nearly clear for as long as the effect lives.
+    void ProcessAssasinCloaking();
+    // Whether the launcher's own animation, raised by 80 over the master, still runs.
+    bool ProcessEffect920();
     // The master as a render object, null once it is gone.
     CRenderObject* GetMaster() const { return m_master; }
     // Invalid ids reported so far (each once), for the diagnostics and the tests.

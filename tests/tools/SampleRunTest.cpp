@@ -19,12 +19,14 @@
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
 #include "effect/CEffectMgr.h"
+#include "effect/launcher/CVelEffect.h"
 #include "game/mode/CFramePacer.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/gfx/NPngFile.h"
 #include "platform/registry/Registry.h"
+#include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
@@ -638,16 +640,35 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     {
         if (!shown(castAt, castTypedAt, casting, "casting rings") || call < castAt + 80)
             return false;
-        SampleRunSaveCrop(folder + "/effect54_12.png", cx - 120, cy - 170, 240, 240);
+        if (call == castAt + 80)
+            SampleRunSaveCrop(folder + "/effect54_12.png", cx - 120, cy - 170, 240, 240);
+        // The casting column and rings have ended before the bursts are asked for, so that
+        // the bursts' frame shows them alone.
+        if (self && (self->FindEffect(54) || self->FindEffect(12)) && call < castAt + 2000)
+            return false;
         typeEffect("effect 546");
         burstTypedAt = call;
         return false;
     }
-    // The sparkle bursts around the player, which begin on the effect's 40th tick, run
-    // 60 ticks after they started.
-    // Their sparkles take the shared generator's values, so the frame is not kept as a
-    // golden: that the effect showed is written down with the lines typed.
-    if (!shown(burstAt, burstTypedAt, self && self->FindEffect(546), "bursts") || call < burstAt + 120)
+    // The sparkle bursts around the player, which begin on the effect's 40th frame. Their
+    // sparkles take the shared generator's values: it is seeded on the effect's 10th frame,
+    // before the first of them, and the frame is kept on its 100th, so that they stand where
+    // they stood in every run.
+    constexpr int kBurstSeedFrame = 10, kBurstKeptFrame = 100;
+    constexpr uint32_t kBurstSeed = 546;
+    static bool burstSeeded = false, burstKept = false;
+    const auto* burst = self ? dynamic_cast<const CVelEffect*>(self->FindEffect(546)) : nullptr;
+    if (burst && !burstSeeded && burst->GetFrameCounter() == kBurstSeedFrame)
+    {
+        platform::Random::Seed(kBurstSeed);
+        burstSeeded = true;
+    }
+    if (burst && burstSeeded && !burstKept && burst->GetFrameCounter() == kBurstKeptFrame)
+    {
+        SampleRunSaveCrop(folder + "/effect546.png", cx - 120, cy - 170, 240, 240);
+        burstKept = true;
+    }
+    if (!shown(burstAt, burstTypedAt, burst != nullptr, "bursts") || (burst && !burstKept))
         return false;
     return done();
 }
@@ -1106,6 +1127,10 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // left out.
     ExpectPngMatchesGolden(folder / "effect54_12.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_54_12.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    // The sparkle bursts of "effect 546" around the player on the effect's 100th frame.
+    ExpectPngMatchesGolden(folder / "effect546.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_546.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The chat window's tabs and last lines, the linked knife by its name on the last.
     ExpectPngMatchesGolden(folder / "itemlink.png",

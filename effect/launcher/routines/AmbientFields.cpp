@@ -153,9 +153,14 @@ void CVelEffect::ProcessEffect757(const char* textureName, int8_t value)
     }
     else if (m_frame != 0 && m_frame != 10)
         return;
-    CEffectPrim* prim = LaunchPrim(132, 1, {textureName}, 0 | 1 | 5);
+    LaunchShardWave(textureName, 200, value);
+}
+
+CEffectPrim* CVelEffect::LaunchShardWave(const char* textureName, int16_t alpha, int8_t value)
+{
+    CEffectPrim* prim = LaunchPrim(132, 1, {textureName});
     if (!prim)
-        return;
+        return nullptr;
     prim->height = 1.0f;
     for (int k = 0; k < CEffectPrim::kSegmentCount; ++k)
     {
@@ -165,9 +170,10 @@ void CVelEffect::ProcessEffect757(const char* textureName, int8_t value)
         s.angle2 = static_cast<int16_t>(R(360));
         s.distance = 10.0f;
         s.angleStep = static_cast<int16_t>(R(360));
-        s.alpha = 200;
+        s.alpha = alpha;
         Value(s, 5) = 10.0f;
         Value(s, 4) = static_cast<float>(k);
         Value(s, 6) = static_cast<float>(value);
     }
+    return prim;
 }

@@ -27,6 +27,14 @@ template <void (CVelEffect::*Routine)(int8_t, int16_t)> bool ArcPair(CVelEffect&
     return true;
 }
 
+// The shockwaves: a texture and two values they do not use.
+template <void (CVelEffect::*Routine)(const char*, int32_t, int32_t)>
+bool Shockwave(CVelEffect& effect, const Args& args)
+{
+    (effect.*Routine)(args.Text(0), args.Int(1), args.Int(2));
+    return true;
+}
+
 // The routines built so far by name. A call without arguments is the id's own routine
 // ("ProcessEffect374()" for effect 374): those routines take the arguments that go with
 // the launcher's effect id.
@@ -399,6 +407,7 @@ const std::unordered_map<std::string, Handler>& Table()
         {"ProcessEffect163", [](CVelEffect& e, const Args&) { e.ProcessEffect163(); return true; }},
         {"ProcessEffect453", [](CVelEffect& e, const Args& a) { e.ProcessEffect453(a.Int8(0)); return true; }},
         {"ProcessVallentine", [](CVelEffect& e, const Args& a) { e.ProcessVallentine(a.Int8(0)); return true; }},
+        {"ProcessEffect321", [](CVelEffect& e, const Args& a) { e.ProcessEffect321(a.Text(0), a.Int8(1)); return true; }},
         // Thrown objects, icons and shots toward the target.
         {"ProcessEffect298", [](CVelEffect& e, const Args& a) { e.ProcessEffect298(a.Text(0), a.Int8(1)); return true; }},
         {"ProcessCruShieldBoomerang249",
@@ -467,6 +476,58 @@ const std::unordered_map<std::string, Handler>& Table()
         {"ProcessEffect301", [](CVelEffect& e, const Args&) { e.ProcessEffect301(); return true; }},
         {"ProcessEffect246", [](CVelEffect& e, const Args&) { return e.ProcessEffect246(); }},
         {"ProcessEffect295", [](CVelEffect& e, const Args& a) { e.ProcessEffect295(a.Int8(0)); return true; }},
+        // Pulses, shockwaves and bursts.
+        {"ProcessEffect718", [](CVelEffect& e, const Args& a) { e.ProcessEffect718(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect804", [](CVelEffect& e, const Args& a) { e.ProcessEffect804(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect895", &launcher_routines::Shockwave<&CVelEffect::ProcessEffect895>},
+        {"ProcessEffect896", &launcher_routines::Shockwave<&CVelEffect::ProcessEffect896>},
+        {"ProcessEffect897", &launcher_routines::Shockwave<&CVelEffect::ProcessEffect897>},
+        {"ProcessEffect898", &launcher_routines::Shockwave<&CVelEffect::ProcessEffect898>},
+        {"ProcessEffect900", &launcher_routines::Shockwave<&CVelEffect::ProcessEffect900>},
+        {"ProcessEffect822", [](CVelEffect& e, const Args& a) { e.ProcessEffect822(a.Int8(0)); return true; }},
+        {"ProcessEffect1569", [](CVelEffect& e, const Args& a) { e.ProcessEffect1569(a.Int8(0)); return true; }},
+        {"ProcessEffect861", [](CVelEffect& e, const Args& a) { e.ProcessEffect861(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect833", [](CVelEffect& e, const Args& a) { e.ProcessEffect833(a.Int(0)); return true; }},
+        {"ProcessEffect882",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect882(a.Text(0), a.Int8(1), a.Int(2));
+             return true;
+         }},
+        // Ground, column and standing effects.
+        {"ProcessWizardMeteo", [](CVelEffect& e, const Args& a) { e.ProcessWizardMeteo(a.Int8(0)); return true; }},
+        {"ProcessEffect883", [](CVelEffect& e, const Args& a) { e.ProcessEffect883(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect811", [](CVelEffect& e, const Args& a) { e.ProcessEffect811(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect796", [](CVelEffect& e, const Args& a) { e.ProcessEffect796(a.Text(0), a.Int(1)); return true; }},
+        {"ProcessEffect849", [](CVelEffect& e, const Args& a) { e.ProcessEffect849(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect831", [](CVelEffect& e, const Args& a) { e.ProcessEffect831(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect839",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect839(a.Text(0), a.Text(1), a.Int(2));
+             return true;
+         }},
+        {"ProcessTorchRed",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessTorchRed(a.Text(0), a.Int8(1), static_cast<int16_t>(a.Int(2)));
+             return true;
+         }},
+        {"ProcessWCWater", [](CVelEffect& e, const Args& a) { e.ProcessWCWater(a.Int(0)); return true; }},
+        // Sprays and scatters.
+        {"ProcessEffect846", [](CVelEffect& e, const Args& a) { e.ProcessEffect846(a.Int(0), a.Int(1)); return true; }},
+        {"ProcessEffect892", [](CVelEffect& e, const Args&) { e.ProcessEffect892(); return true; }},
+        {"ProcessEffect1030", [](CVelEffect& e, const Args&) { e.ProcessEffect1030(); return true; }},
+        {"ProcessEffect331", [](CVelEffect& e, const Args& a) { e.ProcessEffect331(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect726B", [](CVelEffect& e, const Args& a) { e.ProcessEffect726B(a.Text(0), a.Int8(1)); return true; }},
+        // Screen sparkles, the status icons and what acts on the master; the icons and 920
+        // end their effect with a false result.
+        {"ProcessEffect813", [](CVelEffect& e, const Args& a) { e.ProcessEffect813(a.Int(0)); return true; }},
+        {"ProcessEffect847", [](CVelEffect& e, const Args& a) { e.ProcessEffect847(a.Int8(0)); return true; }},
+        {"ProcessIncAgility2288",
+         [](CVelEffect& e, const Args& a) { return e.ProcessIncAgility2288(a.Int8(0), a.Text(1)); }},
+        {"ProcessAssasinCloaking", [](CVelEffect& e, const Args&) { e.ProcessAssasinCloaking(); return true; }},
+        {"ProcessEffect920", [](CVelEffect& e, const Args&) { return e.ProcessEffect920(); }},
     };
     return table;
 }

@@ -1,10 +1,11 @@
 // Animated sprites of the later routines: the angels with their wings and feathers,
-// falling maple leaves and cherry blossoms, the confinement and stop marks and the
-// valentine figures. The primitive plays the sprite; the routine picks the sprite, its
-// action, where it starts and how it is timed.
+// falling maple leaves and cherry blossoms, the confinement and stop marks, the
+// valentine figures and the portal's rings, glow disc and sparkles. The primitive plays
+// the sprite; the routine picks the sprite, its action, where it starts and how it is timed.
 
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/RoutineSteps.h"
+#include "foundation/math/DegreeTables.h"
 #include "platform/text/CodePage.h"
 
 #include <string>
@@ -248,4 +249,81 @@ void CVelEffect::ProcessVallentine(int8_t figure)
         break;
     }
     prim->ResetSegments();
+}
+
+void CVelEffect::ProcessEffect321(const char* textureName, int8_t colour)
+{
+    // The restart value only sets the count back; the next call is frame 1.
+    if (m_frame == kRestartFrame)
+    {
+        m_frame = 0;
+        return;
+    }
+    // Two ring primitives of four tilted walls, the second a little wider and turned.
+    using routine_steps::Wall;
+    if (m_frame == 1 || m_frame == 2)
+    {
+        FollowMaster();
+        CEffectPrim* ring = LaunchPrim(65, 1, {textureName});
+        if (ring)
+        {
+            static constexpr Wall kFirst[4] = {{360, 2.5f, 270, 0, 2.5f, 53},
+                                               {360, 5.0f, 0, 0, 5.0f, 60},
+                                               {360, 7.5f, 90, 0, 7.5f, 55},
+                                               {360, 10.0f, 180, 0, 10.0f, 50}};
+            static constexpr Wall kSecond[4] = {{360, 2.7f, 271, 0, 2.7f, 52},
+                                                {360, 5.2f, 1, 0, 5.2f, 59},
+                                                {360, 7.7f, 91, 0, 7.7f, 54},
+                                                {360, 10.2f, 181, 0, 10.2f, 49}};
+            const bool first = m_frame == 1;
+            ring->height = colour == 0 ? (first ? 11.0f : 4.0f) : 18.0f;
+            routine_steps::SetWalls(*ring, first ? kFirst : kSecond);
+        }
+    }
+    // The glow disc under the master, for as long as the effect lives.
+    if (m_frame == 0)
+    {
+        CEffectPrim* glow = LaunchEffectPrim(12, 0.0f, 0.0f, 0.0f);
+        m_curPrim = glow;
+        if (glow)
+        {
+            glow->duration = kRestartDuration;
+            glow->flags |= 1;
+            glow->radius = 15.0f;
+            glow->relPos.y -= 1.5f;
+            glow->tilt = 90.0f;
+            glow->alpha = 0.0f;
+            glow->maxAlpha = 128.0f;
+            glow->alphaSpeed = glow->maxAlpha / 10.0f;
+            glow->fadeOutFrame = glow->duration - 10;
+            glow->ResetSegments();
+            glow->AllocTextures(1);
+            glow->textures[0] = LoadRoutineTexture("effect\\alpha_down.tga");
+        }
+    }
+    // A sparkle particle every tenth frame, circling out and rising.
+    if (m_frame % 10 != 0)
+        return;
+    CEffectPrim* spark = LaunchEffectPrim(7, 0.0f, 0.0f, 0.0f);
+    m_curPrim = spark;
+    if (!spark)
+        return;
+    spark->radius = 4.5f + 0.75f * static_cast<float>(R(200) / 100);
+    spark->radiusSpeed = 0.0005f;
+    spark->duration = 70;
+    spark->angle = static_cast<float>(R(360));
+    if (R(2) == 0)
+        spark->angleSpeed = 2.5f - 0.1f * static_cast<float>(R(11));
+    else
+        spark->angleSpeed = 0.1f * static_cast<float>(R(11)) - 2.5f;
+    spark->riseSpeed = -0.3f;
+    spark->riseAccel = (spark->riseSpeed / static_cast<float>(spark->duration)) / -1.5f;
+    spark->transform.MakeRotateY(DegToRad(static_cast<int>(spark->angle)));
+    TransformPoint(&spark->relPos, Vec3f{0.0f, 0.0f, spark->radius}, spark->transform);
+    // One value is drawn here that the height does not use.
+    R(10);
+    spark->height = 0.7f;
+    spark->fadeOutFrame = spark->duration - spark->duration / 3;
+    later_sprites::SetSprite(*spark, "이팩트\\particle1");
+    spark->ResetSegments();
 }

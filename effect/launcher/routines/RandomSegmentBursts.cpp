@@ -180,11 +180,9 @@ void CVelEffect::ProcessEffect543(const char* /*textureName*/, int8_t kind)
     FollowMaster();
     if (!segment_bursts::SparkleFrame(m_frame, kind))
         return;
-    CEffectPrim* prim = LaunchPrim(59, 2, {"effect\\pok1.tga", "effect\\pok3.tga"});
+    CEffectPrim* prim = LaunchPoints("effect\\pok1.tga", "effect\\pok3.tga");
     if (!prim)
         return;
-    prim->height = 0.0f;
-    prim->position = position;
     for (SPrimSegment& s : prim->segments)
     {
         s.state = 1;
@@ -195,14 +193,8 @@ void CVelEffect::ProcessEffect543(const char* /*textureName*/, int8_t kind)
         const auto x = static_cast<float>(R(11) - 5);
         const auto z = static_cast<float>(R(11) - 5);
         s.corners[0] = Vec3f{position.x + x, position.y - 6.0f, position.z + z};
-        s.angleStep = 0;
-        Value(s, 2) = 0.0f;
-        Value(s, 3) = 0.1f + 0.01f * static_cast<float>(R(20));
-        s.angle2 = 0;
-        Mode(s, 1) = 0;
-        Mode(s, 2) = 1;
+        routine_steps::DriftTail(s, 0.1f, 0);
         Mode(s, 3) = kind == 3 ? 13 : 1;
-        Value(s, 8) = 0.0f;
     }
 }
 

@@ -19,6 +19,28 @@ inline int R(int n)
     return platform::Random::Next() % n;
 }
 
+// The whole count a float carries, clamped into the int range first; NaN and values of
+// 0 or less count as none.
+inline int WholeCount(float value)
+{
+    if (!(value > 0.0f))
+        return 0;
+    return static_cast<int>(std::min(value, 2147483520.0f));
+}
+
+// The tail a drifting point takes: no turn, a rise of base to base + 0.19 (one draw), the
+// spread angle, mode 0 and mode2 1; its mode3 is the caller's.
+inline void DriftTail(SPrimSegment& s, float riseBase, int16_t spread)
+{
+    s.angleStep = 0;
+    s.profile[1] = 0.0f;
+    s.profile[2] = static_cast<float>(R(20)) * 0.01f + riseBase;
+    s.angle2 = spread;
+    s.pointDone[0] = 0;
+    s.pointDone[1] = 1;
+    s.profile[7] = 0.0f;
+}
+
 // Every segment off.
 inline void SegmentsOff(CEffectPrim& prim)
 {

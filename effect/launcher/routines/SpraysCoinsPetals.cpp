@@ -2,9 +2,6 @@
 // flakes, a ring of coins or spheres counted by the target vector, falling petals, a
 // thunder-storm column and a late flash.
 
-#include "3dlib/renderer/CRenderer.h"
-#include "3dlib/renderer/RenderPrimitive.h"
-#include "effect/CEffectEnvironment.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/RoutineSteps.h"
 #include "foundation/math/DegreeTables.h"
@@ -25,14 +22,6 @@ constexpr int kFlakeFade = 20;
 constexpr float kFlakeAlpha = 60.0f;
 constexpr int kMaxCoins = 5;
 constexpr int kLateFlashFrame = 100;
-
-// The whole count of a float, clamped into the int range first; NaN counts as none.
-int WholeCount(float value)
-{
-    if (!(value > 0.0f))
-        return 0;
-    return static_cast<int>(std::min(value, 2147483520.0f));
-}
 
 const char* CoinTexture(int kind)
 {
@@ -57,14 +46,7 @@ const char* CoinTexture(int kind)
 
 void CVelEffect::ProcessIncAgility456(int8_t kind)
 {
-    if (m_master && g_renderer)
-    {
-        TLVertex projected{};
-        g_renderer->ProjectVertexTL(m_master->position, CEffectEnvironment::Current().GetViewMatrix(),
-                                    projected);
-        m_screenPos.x = projected.x;
-        m_screenPos.y = projected.y;
-    }
+    StoreMasterScreenPoint();
     FollowMaster();
     if (m_frame == 0)
         PlayEffectSound(kind == 3 ? "effect\\소울 체인지.wav" : "effect\\EF_IncAgility.wav");
@@ -103,7 +85,7 @@ void CVelEffect::ProcessRcoin(int8_t kind)
     if (m_frame != 0)
         return;
     const float d = m_targetPos.x;
-    const int n = std::min(sprays_coins_petals::WholeCount(d), sprays_coins_petals::kMaxCoins);
+    const int n = std::min(routine_steps::WholeCount(d), sprays_coins_petals::kMaxCoins);
     for (int i = 0; i < n; ++i)
     {
         CEffectPrim* prim = LaunchPrim(32, 1, {sprays_coins_petals::CoinTexture(kind)});
@@ -202,7 +184,7 @@ void CVelEffect::ProcessEffect665()
     s.angle2 = static_cast<int16_t>(R(360));
     s.pointDone[0] = 0;
     s.pointDone[2] = 2;
-    s.pointDone[4] = static_cast<uint8_t>(sprays_coins_petals::WholeCount(h) & 0xFF);
+    s.pointDone[4] = static_cast<uint8_t>(routine_steps::WholeCount(h) & 0xFF);
     for (int k = 1; k < CEffectPrim::kSegmentCount; ++k)
     {
         prim->segments[k].state = 1;

@@ -158,10 +158,11 @@ TEST_F(LauncherCaseTableTest, EachRowGivesItsSoundsQuakesCallsAndEnd)
           "f0 call ProcessEffect12(45, \"effect\\ring_blue.tga\", 20)",
           "f0 call ProcessEffect12(25, \"effect\\ring_blue.tga\", 21)", "alive"}},
         {605, 2, {"alive"}},
-        {2289, 1, {"f0 call ProcessIncAgility2288(0, \"effect\\status_effect\\C_rate_Down.bmp\")", "alive"}},
+        // Without a render device the status icons come back null and end their effect.
+        {2289, 1, {"f0 call ProcessIncAgility2288(0, \"effect\\status_effect\\C_rate_Down.bmp\")", "end f0"}},
         {2300,
          1,
-         {"f0 call ProcessIncAgility2288(1, \"effect\\status_effect\\P_atk_S_matk_Up.bmp\")", "alive"}},
+         {"f0 call ProcessIncAgility2288(1, \"effect\\status_effect\\P_atk_S_matk_Up.bmp\")", "end f0"}},
         {511, 3, {"alive"}},
         {2374, 3, {"alive"}},
         {491, 70, {"alive"}},
@@ -275,8 +276,11 @@ TEST_F(LauncherCaseTableTest, ArrowedRoutinesEndTheEffectAndTheOthersAreIgnored)
     // duration, here at once.
     rig.env.durations[315] = 0;
     rig.env.durations[754] = 0;
-    for (int id : {315, 754, 756, 920, 2288, 10})
+    for (int id : {315, 754, 756, 2288, 10})
         EXPECT_EQ(Trace(id, 3).back(), "end f0") << id;
+    // 920 lives as long as its own animation.
+    EXPECT_EQ(Trace(920, 3).back(), "alive");
+    EXPECT_EQ(Trace(920, 400).back(), "end f60");
     for (int id : {304, 494, 1556, 518, 357})
         EXPECT_EQ(Trace(id, 3).back(), "alive") << id;
 }
