@@ -463,6 +463,31 @@ public:
     // The local player shouts a line of a performance file (kind 0 or 1).
     void ProcessEffect295(int8_t kind);
 
+    // ---- Per-effect routines: streaks and lines ----------------------------------------
+    // How a bundle of four lines toward the target is drawn.
+    struct LineBundle
+    {
+        int32_t renderFlags;
+        const char* texture;
+        bool spreads; // the four random spreads are written
+        int distanceSteps; // distance 0.x from r%distanceSteps
+        float distanceBase;
+        int lengthBase;   // value3 = r%31 + lengthBase
+        int modeBase;     // mode = modeBase + r%3
+        int widthSteps;   // value4 = (r%widthSteps) x 0.1 + widthBase
+        float widthBase;
+    };
+    // A primitive of four lines aimed along the direction to the target on frame 0.
+    void LaunchLineBundle(int16_t kind, const LineBundle& look);
+    void ProcessEffect836(int16_t kind, const char* textureName);
+    void ProcessEffect893(int16_t kind);
+    void ProcessEffect1409(int16_t kind);
+    void ProcessEffect854(int8_t subKind, const char* textureName);
+    void ProcessEffect854B(const char* textureName, int8_t subKind);
+    void ProcessEffect856(const char* textureName, int8_t subKind);
+    void ProcessEffect857(const char* textureName, int32_t unused);
+    void ProcessEffect794(int32_t unused, int16_t segmentAngle);
+
     // ---- Per-effect routines: pulses, shockwaves and bursts ---------------------------
     // A ring burst on frame 0: four quarter-turn rings, each with its own ground direction
     // and speed; 804's rings also carry the vector to the target.

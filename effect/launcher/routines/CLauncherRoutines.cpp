@@ -476,6 +476,35 @@ const std::unordered_map<std::string, Handler>& Table()
         {"ProcessEffect301", [](CVelEffect& e, const Args&) { e.ProcessEffect301(); return true; }},
         {"ProcessEffect246", [](CVelEffect& e, const Args&) { return e.ProcessEffect246(); }},
         {"ProcessEffect295", [](CVelEffect& e, const Args& a) { e.ProcessEffect295(a.Int8(0)); return true; }},
+        // Streaks and lines.
+        {"ProcessEffect836",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect836(static_cast<int16_t>(a.Int(0)), a.Text(1));
+             return true;
+         }},
+        {"ProcessEffect893",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect893(static_cast<int16_t>(a.Int(0)));
+             return true;
+         }},
+        {"ProcessEffect1409",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect1409(static_cast<int16_t>(a.Int(0)));
+             return true;
+         }},
+        {"ProcessEffect854", [](CVelEffect& e, const Args& a) { e.ProcessEffect854(a.Int8(0), a.Text(1)); return true; }},
+        {"ProcessEffect854B", [](CVelEffect& e, const Args& a) { e.ProcessEffect854B(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect856", [](CVelEffect& e, const Args& a) { e.ProcessEffect856(a.Text(0), a.Int8(1)); return true; }},
+        {"ProcessEffect857", [](CVelEffect& e, const Args& a) { e.ProcessEffect857(a.Text(0), a.Int(1)); return true; }},
+        {"ProcessEffect794",
+         [](CVelEffect& e, const Args& a)
+         {
+             e.ProcessEffect794(a.Int(0), static_cast<int16_t>(a.Int(1)));
+             return true;
+         }},
         // Pulses, shockwaves and bursts.
         {"ProcessEffect718", [](CVelEffect& e, const Args& a) { e.ProcessEffect718(a.Text(0), a.Int8(1)); return true; }},
         {"ProcessEffect804", [](CVelEffect& e, const Args& a) { e.ProcessEffect804(a.Text(0), a.Int8(1)); return true; }},
