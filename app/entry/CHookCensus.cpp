@@ -513,7 +513,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {14, "SO1"},  // WID_MINIMAP_ZOOM
         {34, "SO2"},  // WID_MESSENGER_GROUP
         {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
         {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
@@ -534,8 +533,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {79, "HU5"},  // WID_MAKE_TARGET_LIST
         {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
-        {91, "SO1"},  // WID_PET_TAMING_DECEIVE
-        {103, "SO1"}, // WID_PROHIBIT_LIST
         {107, "HU5"}, // WID_ITEM_REPAIR
         {111, "HU5"}, // WID_WEAPON_REFINE
         {114, "IT2"}, // WID_SKILL_LIST

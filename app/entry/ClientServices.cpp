@@ -86,6 +86,8 @@
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/SocialDialogWindows.h"
+#include "ui/windows/CTipBoxMgrSource.h"
+#include "ui/windows/UITipboxWnd.h"
 #include "ui/windows/UILoginWindows.h"
 #include "ui/windows/WorldMapWindows.h"
 #include "ui/windows/UIMenuWnd.h"
@@ -102,6 +104,8 @@ namespace
 {
 
 UILoginWindows g_shellLoginWindows;
+// The tip box reads the session's tip manager (loaded at the session's start-up).
+CTipBoxMgrSource g_shellTipSource;
 
 // Where the render system presents: the main window, or memory when it has no display.
 // It outlives the render system, which only borrows it.
@@ -560,6 +564,7 @@ void WireClientServices()
     CompanionWindows::InstallHooks();
     SocialDialogWindows::RegisterWindowClasses();
     SocialDialogWindows::InstallHooks();
+    UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;
     g_loginServices.msgStr = [](int id) { return std::string(MsgStr(id)); };

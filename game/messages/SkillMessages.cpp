@@ -106,9 +106,9 @@ int SkillUse(CGameMode& mode, int skill, int target, int level)
     {
     case 10000:
     {
-        CWorld* world = mode.GetWorld();
-        const CGameActor* actor = world ? world->GetActorByAID(target) : nullptr;
-        if (target != g_sessionMgr.m_petId && (!actor || actor->captureRefused))
+        // Any target but the own pet gets the slot machine; the server decides whether
+        // the taming succeeds.
+        if (target != g_sessionMgr.m_petId)
             if (UIWindow* w = g_windowMgr.MakeWindow(91))
                 w->SendMsg(nullptr, 80, 0, target, 0, 0);
         return 0;

@@ -390,6 +390,9 @@ public:
     // outside it an icon is pulled to the edge it crossed (with clamp) or skipped.
     void DrawMinimapIcon(int cellX, int cellY, int kind, const std::string& picture, int size, uint32_t colour,
                          bool clamp);
+    // Where a cell falls in the minimap square on the screen; false when it lies outside
+    // the part shown (or off the map).
+    bool MinimapCellToScreen(int cellX, int cellY, int* screenX, int* screenY) const;
     void RemoveMinimapMarker(int number) { m_minimapMarkers.erase(number); }
     // The part of the picture (0..1) shown around the player's share (u, v) at the zoom,
     // shifted back inside the picture.

@@ -41,6 +41,10 @@ constexpr int kMsgPictureIcon = 476;
 constexpr int kMsgArrow = 477;
 constexpr int kMsgMember = 478;
 constexpr int kMsgMemberCount = 479;
+// What the strip over the minimap is told of each facility: its button placed on the
+// screen or hidden.
+constexpr int kMsgPlaceFacility = 448;
+constexpr int kMsgHideFacility = 450;
 constexpr uint32_t kPartyColour = 0xFFFF8080;
 constexpr uint32_t kGuildColour = 0xFFFFA6D2;
 constexpr uint32_t kQuilCountdownColour = 0xFFFF0000;
@@ -189,8 +193,36 @@ void CGameMode::DrawTownFacilities()
         if (facility.icon.empty() || std::find(std::begin(kLastFacilityTypes), std::end(kLastFacilityTypes),
                                                facility.type) != std::end(kLastFacilityTypes))
             break;
-        DrawMinimapIcon(facility.x, facility.y, kBossKind, CTownInfoMgr::IconFolder() + facility.icon, 0, 0, true);
+        DrawMinimapIcon(facility.x, facility.y, kBossKind, facility.icon, 0, 0, true);
+        // The strip over the minimap puts the facility's button over its icon while the
+        // icon is inside the part shown.
+        int x = 0, y = 0;
+        if (UIWindow* strip = g_windowMgr.GetWindow(WID_MINIMAP_ZOOM))
+        {
+            if (MinimapCellToScreen(facility.x, facility.y, &x, &y))
+                strip->SendMsg(nullptr, 6, kMsgPlaceFacility, index, x, y);
+            else
+                strip->SendMsg(nullptr, 6, kMsgHideFacility, index);
+        }
     }
+}
+
+bool CGameMode::MinimapCellToScreen(int cellX, int cellY, int* screenX, int* screenY) const
+{
+    using namespace GameModeMinimap;
+    const int width = GetMapWidth(), height = GetMapHeight();
+    if (cellX < 0 || cellY < 0 || width <= 0 || height <= 0)
+        return false;
+    const float scale = static_cast<float>(kMinimapSize) / static_cast<float>(std::max(width, height));
+    const float sx = (static_cast<float>(cellX) * scale + (kMinimapSize - width * scale) / 2) / kMinimapSize;
+    const float sy = (static_cast<float>(height - cellY) * scale + (kMinimapSize - height * scale) / 2) / kMinimapSize;
+    const SMinimapDraw& shown = m_minimapWindow;
+    const float spanU = std::max(shown.u1 - shown.u0, 1e-6f), spanV = std::max(shown.v1 - shown.v0, 1e-6f);
+    const int x = static_cast<int>((sx - shown.u0) / spanU * kMinimapSize);
+    const int y = static_cast<int>((sy - shown.v0) / spanV * kMinimapSize);
+    *screenX = shown.x + x;
+    *screenY = shown.y + y;
+    return x >= 0 && x < kMinimapSize && y >= 0 && y < kMinimapSize;
 }
 
 void CGameMode::DrawMinimapMembers(bool quil)

@@ -12,6 +12,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIMessageBox.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -417,5 +418,25 @@ TEST_F(CompanionMessagesTest, SkillResetsStartTheFirstRaiseInFlightFromZero)
         EXPECT_EQ(requests.Sent(map.mode), One(c.bytes));
         EXPECT_EQ(bundle.GetLevelBeforeChange(7), (std::pair{true, c.oldLevel}));
         EXPECT_EQ(bundle.GetLevelBeforeChange(9), (std::pair{true, 3})) << "only the smallest skill id";
+    }
+}
+
+TEST_F(CompanionMessagesTest, ATamingAttemptShowsTheSlotMachineForAnyTargetButTheOwnPet)
+{
+    ScopedRestore<int> pet{g_sessionMgr.m_petId, 3301};
+    // A monster in view: the server, not the client, decides whether it can be tamed.
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(new RecordingActor(3302, 1002)));
+    const struct
+    {
+        int target;
+        bool shown;
+    } cases[] = {{3302, true}, {3303, true}, {3301, false}};
+    for (const auto& c : cases)
+    {
+        g_windowMgr.DeleteWindow(WID_PET_TAMING_DECEIVE);
+        g_windowMgr.OnProcess();
+        Msg(69, 10000, c.target, 1);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_PET_TAMING_DECEIVE) != nullptr, c.shown) << c.target;
+        EXPECT_EQ(requests.Sent(map.mode), Sent{}) << "the click sends the request, not the choice";
     }
 }

@@ -230,6 +230,28 @@ TEST(LocalServers, AChatLineCoinsOrSoulsBringsTheCompanionWithThemBesideThePlaye
     }
 }
 
+TEST(LocalServers, AChatLineTameChoosesTheResultOfTheNextTaming)
+{
+    const struct
+    {
+        const char* line;
+        int result;
+    } cases[] = {{"Aster : tame 1", 1}, {"Aster : tame 2", 0}, {"Aster : tame 3", -1}, {"Aster : tame", -1},
+                 {"Aster : tamed 1", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LocalServers::ChatTameResult(LocalChatRequest(c.line, 1)), c.result) << c.line;
+}
+
+TEST(LocalServers, TheAdminClientInfoListsTheAccountOnTheAdminList)
+{
+    LocalServers servers;
+    EXPECT_EQ(servers.ClientInfo().find("<aid>"), std::string::npos);
+    const std::string admin = servers.ClientInfo(true);
+    const size_t aid = admin.find("<aid><admin>2000001</admin></aid>");
+    ASSERT_NE(aid, std::string::npos);
+    EXPECT_LT(aid, admin.find("</connection>"));
+}
+
 TEST(LocalServers, AChatLineCastHasThePlayerCastTheConeSkillThatLong)
 {
     const struct

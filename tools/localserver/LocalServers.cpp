@@ -235,6 +235,16 @@ std::vector<uint8_t> LocalServers::ChatBoxPacket(const std::vector<uint8_t>& req
     }
 }
 
+int LocalServers::ChatTameResult(const std::vector<uint8_t>& request)
+{
+    switch (ChatLineNumber(request, "tame"))
+    {
+    case 1: return 1;
+    case 2: return 0;
+    default: return -1;
+    }
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
                                                                     int cellY)
 {
@@ -682,6 +692,14 @@ void LocalServers::Start()
             s.Send(packet);
         if (const std::vector<uint8_t> box = ChatBoxPacket(p.bytes); !box.empty())
             s.Send(box);
+        if (const int tame = ChatTameResult(p.bytes); tame >= 0)
+        {
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                m_tameResult = tame;
+            }
+            s.Send(PacketWriter(0x019E).Done());
+        }
         const auto [cellX, cellY] = PlayerCell();
         for (const std::vector<uint8_t>& packet : ChatCompanionPackets(p.bytes, cellX, cellY))
             s.Send(packet);
@@ -693,6 +711,15 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
                 s.Send(packet);
+    });
+    // The taming request gets the result the last "tame" line chose.
+    m_map.server.On(0x019F, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+        int result = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            result = m_tameResult;
+        }
+        s.Send(PacketWriter(0x01A0).U8(static_cast<uint32_t>(result)).Done());
     });
     for (uint16_t id : {0x00E8, 0x00EB, 0x00EF, 0x00ED})
         m_map.server.On(id, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
@@ -758,9 +785,13 @@ std::pair<int, int> LocalServers::PlayerCell()
     return {m_playerX, m_playerY};
 }
 
-std::string LocalServers::ClientInfo() const
+std::string LocalServers::ClientInfo(bool admin) const
 {
-    return SampleData::ClientInfo(AccountPort());
+    std::string info = SampleData::ClientInfo(AccountPort());
+    const size_t end = info.find("  </connection>");
+    if (admin && end != std::string::npos)
+        info.insert(end, "    <aid><admin>" + std::to_string(m_accounts.accountId) + "</admin></aid>\n");
+    return info;
 }
 
 std::string LocalServers::SignInAddress() const

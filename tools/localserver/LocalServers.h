@@ -175,6 +175,10 @@ public:
     // The chat line "box 1" opens the Voriza box, "box 2" the upgrade box, "box 3" the
     // dress room.
     static std::vector<uint8_t> ChatBoxPacket(const std::vector<uint8_t>& request);
+    // The chat line "tame 1" (a taming that will succeed) or "tame 2" (one that will
+    // fail) asks the player to pick the monster to tame (0x019E); the result byte the
+    // taming request (0x019F) is then answered with (0x01A0), -1 for any other line.
+    static int ChatTameResult(const std::vector<uint8_t>& request);
     static constexpr uint32_t kVorizaBoxItem = 12007;
     static constexpr uint32_t kVorizaUpgradeBoxItem = 12008;
     static std::vector<uint8_t> ChatCastPacket(const std::vector<uint8_t>& request, uint32_t accountId, int cellX,
@@ -193,7 +197,9 @@ public:
     uint16_t AccountPort() const { return m_accounts.AccountPort(); }
 
     // The client-info file for these servers, and the line naming the sign-in server.
-    std::string ClientInfo() const;
+    // With admin, the client-info file puts the player's account on both admin lists
+    // (what the client offers an administrator; the servers grant nothing for it).
+    std::string ClientInfo(bool admin = false) const;
     std::string SignInAddress() const;
 
 private:
@@ -229,6 +235,7 @@ private:
     int m_playerY = kStartY;  // guarded by m_lock
     bool m_inMap = false;     // guarded by m_lock
     bool m_berryTaken = false; // guarded by m_lock
+    int m_tameResult = 0;      // guarded by m_lock
     GuideShop m_shop;          // guarded by m_lock
     SampleMailbox m_mailbox;   // guarded by m_lock
     SampleSkills m_skills;     // guarded by m_lock

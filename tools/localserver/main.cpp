@@ -50,6 +50,14 @@ bool LocalServerNpcsWalk()
     return !stand || std::strcmp(stand, "1") != 0;
 }
 
+// VELKARIS_ADMIN "1" lists the player's account as an administrator in the client-info
+// file, so that the client offers its administrator menus (the chat-ban log).
+bool LocalServerAdmin()
+{
+    const char* admin = std::getenv("VELKARIS_ADMIN");
+    return admin && std::strcmp(admin, "1") == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -85,7 +93,7 @@ int main(int argc, char** argv)
     const std::filesystem::path ready = folder / "localserver.ready";
     std::filesystem::remove(ready);
     std::ofstream requests(folder / "localserver.requests", std::ios::trunc);
-    if (!requests || !LocalServerWrite(folder / "sclientinfo.xml", servers.ClientInfo()) ||
+    if (!requests || !LocalServerWrite(folder / "sclientinfo.xml", servers.ClientInfo(LocalServerAdmin())) ||
         !LocalServerWrite(folder / settings.name, std::string(settings.bytes.begin(), settings.bytes.end())) ||
         !LocalServerWrite(ready, servers.SignInAddress() + "\n"))
     {

@@ -636,6 +636,54 @@ std::vector<SampleData::File> SampleArt::Files()
     files.push_back({ui + "basic_interface\\ncash_call.bmp", SampleArtPanel(43, 43, 0xFFE0A040u, 0xFF8A5A20u)});
     files.push_back({ui + "tipbox\\checkBox.bmp", SampleArtPanel(10, 10, 0xFFFFFFFFu, 0xFF606060u)});
     files.push_back({ui + "tipbox\\checkBox_check.bmp", SampleArtPanel(10, 10, 0xFF4070B0u, 0xFF606060u)});
+    // The tip box: its back, the text panel's frame, the bottom bar, the pictures of the
+    // search and of a tip without one, its buttons in their states, the travelling icon
+    // and the dots of its paths.
+    const struct
+    {
+        const char* name;
+        int width, height;
+        uint32_t fill;
+    } tipParts[] = {
+        {"TipboxBG", 480, 348, 0xFFE8ECF2u},          {"bg_tipbox", 238, 320, 0xFFF4F6FAu},
+        {"btnbar_bottom", 480, 28, 0xFFD0DCE8u},      {"img_loading", 238, 318, 0xFFDCE6F0u},
+        {"img_NoSearchResults", 238, 318, 0xFFE6DCDCu}, {"img_noImage", 238, 318, 0xFFDCDCDCu},
+        {"btn_searchbar_normal", 24, 15, 0xFFD0DCE8u}, {"btn_searchbar_over", 24, 15, 0xFFFFFFFFu},
+        {"btn_searchbar_press", 24, 15, 0xFFB0C4DEu},  {"btn_close_normal", 60, 20, 0xFFD0DCE8u},
+        {"btn_close_over", 60, 20, 0xFFFFFFFFu},       {"btn_close_press", 60, 20, 0xFFB0C4DEu},
+        {"bt_arrowL_on", 12, 14, 0xFF8CA8D0u},         {"bt_arrowL_off", 12, 14, 0xFFD8D8D8u},
+        {"bt_arrowR_on", 12, 14, 0xFF8CA8D0u},         {"bt_arrowR_off", 12, 14, 0xFFD8D8D8u},
+    };
+    for (const auto& part : tipParts)
+        files.push_back(
+            {ui + "tipbox\\" + part.name + ".bmp", SampleArtPanel(part.width, part.height, part.fill, 0xFF506880u)});
+    files.push_back({ui + "tipbox\\ico_effect1.bmp", SampleArtPanel(12, 12, 0xFFF0C040u, 0xFF806020u)});
+    files.push_back({ui + "tipbox\\ico_effect6.bmp", SampleArtPanel(4, 4, 0xFF2060F0u, 0xFF2060F0u)});
+    // The minimap strip's five tool buttons in their three states, and the sample map's
+    // facility icon.
+    for (const char* tool : {"object", "plus", "minus", "mini", "viewon"})
+        for (int state = 1; state <= 3; ++state)
+            files.push_back({ui + "minimap\\i_" + tool + "_" + std::to_string(state) + ".bmp",
+                             SampleArtPanel(12, 12, state == 1 ? 0xFFE8ECF2u : state == 2 ? 0xFFFFFFFFu : 0xFFB0C4DEu,
+                                            0xFF506880u)});
+    files.push_back({ui + "Information\\shop.bmp", SampleArtPanel(9, 9, 0xFFF0A030u, 0xFF603010u)});
+    // The second-password keypad: its back under the title bar, the ten digit keys and
+    // the reset key in their three states, and the next and change buttons.
+    files.push_back({ui + "basic_interface\\2ndpassword_bg.bmp", SampleArtPanel(540, 327, 0xFFE8ECF2u, 0xFF506880u)});
+    for (int digit = 0; digit <= 10; ++digit)
+        for (const char* state : {"-a", "-b", "-c"})
+        {
+            const std::string key = digit == 10 ? "reset" : std::to_string(digit);
+            files.push_back({ui + "basic_interface\\" + key + state + ".bmp",
+                             SampleArtPanel(digit == 10 ? 116 : 56, 56, state[1] == 'a' ? 0xFFD6E0F0u : 0xFFB8CCE8u,
+                                            0xFF506880u)});
+        }
+    for (const char* big : {"btn_big_next", "btn_big_next_a", "btn_big_next_b", "btn_big_change", "btn_big_change_a",
+                            "btn_big_change_b", "btn_big_change_c"})
+        files.push_back({ui + big + ".bmp", SampleArtPanel(60, 22, 0xFFD0DCE8u, 0xFF506880u)});
+    // The pet taming slot machine: a spinning reel of ten pictures, the same after the click.
+    SampleArtAddSprite(files, "SlotMachine", SampleArtSprite(10, 2, 96, 96, 0xC08030, false, INT32_MIN, 1,
+                                                             0, 4.0f, 0));
     // The book buttons of the item description and the book window: read, read aloud,
     // bookmark, previous and next page, close.
     for (const char* button : {"책읽기", "책갈피", "책왼쪽", "책오른쪽", "책닫기"})

@@ -140,11 +140,12 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
     files.push_back({"System/CheckAttendance.lub", std::vector<uint8_t>(attendance.begin(), attendance.end())});
     // The tip box's tips: two listed tips with pages and a picture, and one only opened by
     // its id.
-    const std::string tips = "AddTip(1, 'Walking#move ground', 1, 'SAMPLE_GUIDE')\n"
+    const std::string tips = "AddTip(1, 'Walking#move ground', 1, 'NPC\\\\SAMPLE_GUIDE')\n"
                              "AddPage(1, 'Click the ground\\nto walk there.')\n"
                              "AddPage(1, 'Hold the button to keep walking.')\n"
                              "AddImgcoord(1, 5, 100)\n"
                              "AddPageEx(1, 1, 1, 40, 60, 160, 60, 2)\n"
+                             "AddPageEx(1, 6, 0, 40, 280, 200, 280, 8)\n"
                              "AddTip(2, 'Skills#points tree', 1, '')\n"
                              "AddPage(2, 'Alt+S opens the skill window.')\n"
                              "AddTip(1001, 'Welcome', 0, '')\n"

@@ -393,8 +393,12 @@ constexpr const char* kSampleLuaNewLayers = R"(-- The layer tables of the new sp
 New2DLayerTable = {}
 )";
 
-constexpr const char* kSampleLuaTowns = R"(-- The sample map has no town guide entries.
-TownInfo = {}
+constexpr const char* kSampleLuaTowns = R"(-- The sample map's one facility: a stall in the meadow's north-east.
+TownInfo = {
+    sampleton = {
+        { name = "Meadow Stall", X = 18, Y = 18, TYPE = 1, icon = "shop.bmp" },
+    },
+}
 )";
 
 constexpr const char* kSampleLuaPackages = R"(-- No item is a package of items to choose from.

@@ -17,8 +17,9 @@ struct TipboxMarker
     float value = 0.0f;
 };
 
-// What the tip's picture is: 0 a bitmap or texture named by path in the rectangle, 1 a
-// sprite (path without extension) at (x, y), 2 none.
+// What the tip's picture is: 0 a bitmap (its whole resource path, with ".bmp") drawn
+// into the rectangle with clipX and clipY of its pixels cut off at the left and top, 1 a
+// sprite (path without extension) fitted into the rectangle at (x, y), 2 none.
 struct TipboxPicture
 {
     int kind = 2;
@@ -27,6 +28,8 @@ struct TipboxPicture
     int y = 0;
     int width = 0;
     int height = 0;
+    int clipX = 0;
+    int clipY = 0;
 };
 
 // The tips the tip box shows, as the tip manager keeps them: the current tip, its pages
@@ -35,6 +38,8 @@ class ITipboxSource
 {
 public:
     virtual ~ITipboxSource() = default;
+    // A random listed tip becomes current (what the box shows when it opens).
+    virtual void PickRandomTip() = 0;
     virtual void SelectTip(int id) = 0;
     // A tip's whole caption ("#" and what follows included).
     virtual std::string TipTitle(int id) const = 0;

@@ -8,9 +8,12 @@
 #include "ui/windows/UIChatRoomMakeWnd.h"
 #include "ui/windows/UICommandListWnd.h"
 #include "ui/windows/UIGraffiStrboxWnd.h"
+#include "ui/windows/UIMinimapZoomWnd.h"
 #include "ui/windows/UIPartyInvitationToWnd.h"
 #include "ui/windows/UIPartySettingWnd.h"
 #include "ui/windows/UIPasswordWnd.h"
+#include "ui/windows/UIPetTamingDeceiveWnd.h"
+#include "ui/windows/UIProhibitListWnd.h"
 #include "ui/windows/UISelectCartWnd.h"
 #include "ui/windows/UISkillDescribeWnd.h"
 #include "ui/windows/UISkillNameChangeWnd.h"
@@ -25,9 +28,12 @@ template <class T> void SocialRegister(int id)
     UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new T; });
 }
 
-constexpr int kSocialWindowIds[] = {WID_CHAT_ROOM_MAKE, WID_CHAT_ROOM_CHANGE, WID_PASSWORD,
-                                    WID_PARTY_SETTING,  WID_PARTY_SETTING2,   WID_PARTY_INVITATION_TO,
-                                    WID_TIP_OF_THE_DAY, WID_TIPBOX,           WID_COMMAND_LIST};
+constexpr int kSocialWindowIds[] = {WID_CHAT_ROOM_MAKE,     WID_CHAT_ROOM_CHANGE,  WID_PASSWORD,
+                                    WID_PARTY_SETTING,      WID_PARTY_SETTING2,    WID_PARTY_INVITATION_TO,
+                                    WID_TIP_OF_THE_DAY,     WID_TIPBOX,            WID_COMMAND_LIST,
+                                    WID_GRAFFI_STRBOX,      WID_SELECT_CART,       WID_SKILL_DESCRIBE,
+                                    WID_SKILL_NAME_CHANGE,  WID_PROHIBIT_LIST,     WID_PET_TAMING_DECEIVE,
+                                    WID_MINIMAP_ZOOM};
 
 } // namespace
 
@@ -46,6 +52,9 @@ void SocialDialogWindows::RegisterWindowClasses()
     SocialRegister<UISelectCartWnd>(WID_SELECT_CART);
     SocialRegister<UISkillDescribeWnd>(WID_SKILL_DESCRIBE);
     SocialRegister<UISkillNameChangeWnd>(WID_SKILL_NAME_CHANGE);
+    SocialRegister<UIProhibitListWnd>(WID_PROHIBIT_LIST);
+    SocialRegister<UIPetTamingDeceiveWnd>(WID_PET_TAMING_DECEIVE);
+    SocialRegister<UIMinimapZoomWnd>(WID_MINIMAP_ZOOM);
 }
 
 void SocialDialogWindows::UnregisterWindowClasses()

@@ -139,6 +139,12 @@ void UITipboxWnd::OnCreate(int cx, int /*cy*/)
         close->Move(cx - 15, 3);
     m_defaultButtonId = kSearch;
     m_lastFrame = m_lastDotStep = platform::Clock::Milliseconds();
+    // The box opens at a random tip; a link or packet that asks for one shows it next.
+    if (g_tipboxSource)
+    {
+        g_tipboxSource->PickRandomTip();
+        SendMsg(this, 6, kShowSelected);
+    }
 }
 
 void UITipboxWnd::SetArrow(UIBitmapButton* arrow, bool enabled)
@@ -385,9 +391,17 @@ void UITipboxWnd::OnDraw()
             picture("img_noImage.bmp");
         else if (p.kind == 0)
         {
-            if (const CBitmapRes* b = GetUIBitmap(UIPath(p.path.c_str())))
-                DrawBitmapScaled(p.x, p.y, p.width > 0 ? p.width : b->GetWidth(),
-                                 p.height > 0 ? p.height : b->GetHeight(), b, 0);
+            if (const CBitmapRes* b = GetUIBitmap(p.path))
+            {
+                const int w = p.width > 0 ? p.width : b->GetWidth();
+                const int h = p.height > 0 ? p.height : b->GetHeight();
+                // At its own size the part cut off at the panel's left and top edges is
+                // left out; a scaled picture is drawn whole into its rectangle.
+                if (w == b->GetWidth() && h == b->GetHeight())
+                    DrawBitmapPart(p.x, p.y, b, 0, false, p.clipX, p.clipY, w - p.clipX, h - p.clipY);
+                else
+                    DrawBitmapScaled(p.x, p.y, w, h, b, 0);
+            }
         }
         else if (p.kind == 1)
         {

@@ -46,6 +46,11 @@ DPakFixture SocialArt()
         {"tipbox\\bt_arrowL_off", 12, 12},    {"tipbox\\bt_arrowR_off", 12, 12},
         {"tipbox\\btn_searchbar_normal", 24, 15}, {"tipbox\\img_noImage", 238, 318},
         {"tipbox\\ico_effect1", 10, 10}, {"tipbox\\ico_effect6", 6, 6},
+        // The frames: title bar, button bar and the keypad's back.
+        {"basic_interface\\titlebar_left", 8, 17},  {"basic_interface\\titlebar_mid", 16, 17},
+        {"basic_interface\\titlebar_right", 8, 17}, {"basic_interface\\btnbar_left2", 8, 21},
+        {"basic_interface\\btnbar_mid2", 16, 21},   {"basic_interface\\btnbar_right2", 8, 21},
+        {"basic_interface\\2ndpassword_bg", 540, 327},
     };
     for (const fixtures::ChatWindowArtPart& part : more)
         pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, 0xFFD0DCE8u), 0);
@@ -75,6 +80,7 @@ DPakFixture SocialArt()
 class GoldenTipSource : public ITipboxSource
 {
 public:
+    void PickRandomTip() override {}
     void SelectTip(int /*id*/) override {}
     std::string TipTitle(int /*id*/) const override { return "Reading the map#map"; }
     std::string CurrentTitle() const override { return TipTitle(1); }

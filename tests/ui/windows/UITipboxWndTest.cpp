@@ -27,6 +27,7 @@ public:
         std::vector<std::string> pages;
         std::vector<TipboxMarker> markers;
     };
+    void PickRandomTip() override { SelectTip(tips.empty() ? 0 : tips.begin()->first); }
     void SelectTip(int id) override
     {
         current = id;
