@@ -33,7 +33,9 @@ if(VELKARIS_FUZZ)
     velkaris_link_stack(fuzz_${name})
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   endforeach()
-elseif(VELKARIS_TESTS AND NOT VELKARIS_SUBSYSTEMS)
+# The ThreadSanitizer build runs only the threaded suites: the seed replays run in the
+# sanitizer build.
+elseif(VELKARIS_TESTS AND NOT VELKARIS_SUBSYSTEMS AND NOT VELKARIS_TSAN)
   set(table "${CMAKE_CURRENT_BINARY_DIR}/fuzz_targets_table.cpp")
   set(text "#include \"fuzz/FuzzTargets.h\"\n#include <cstring>\n")
   set(entries "")
