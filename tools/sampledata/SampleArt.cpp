@@ -18,6 +18,22 @@
 namespace
 {
 
+// A 256-entry palette (four bytes an entry, index 0 clear): entry i is the colour darkened
+// towards i = 1. The sample sprites paint with entries 200 and 255, so a palette file of
+// another colour recolours them.
+std::vector<uint8_t> SampleArtGradientPalette(uint32_t rgb)
+{
+    std::vector<uint8_t> palette(1024, 0);
+    const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    for (uint32_t i = 1; i < 256; ++i)
+    {
+        palette[i * 4 + 0] = static_cast<uint8_t>(r * i / 255);
+        palette[i * 4 + 1] = static_cast<uint8_t>(g * i / 255);
+        palette[i * 4 + 2] = static_cast<uint8_t>(b * i / 255);
+    }
+    return palette;
+}
+
 // A sprite sheet of `count` palette images, each a filled disc (or square) of one palette
 // colour on a clear background, and an action file with `actions` actions of eight
 // directions, each showing image (action % count). The attach point (where a head sits on
@@ -39,15 +55,7 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
     if (attachY == INT32_MIN)
         attachY = -height;
     fixtures::SprWriter spr;
-    spr.palette.assign(1024, 0);
-    for (int i = 1; i < 256; ++i)
-    {
-        // Entry i: the colour darkened towards i = 1.
-        const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-        spr.palette[static_cast<size_t>(i) * 4 + 0] = static_cast<uint8_t>(r * static_cast<uint32_t>(i) / 255);
-        spr.palette[static_cast<size_t>(i) * 4 + 1] = static_cast<uint8_t>(g * static_cast<uint32_t>(i) / 255);
-        spr.palette[static_cast<size_t>(i) * 4 + 2] = static_cast<uint8_t>(b * static_cast<uint32_t>(i) / 255);
-    }
+    spr.palette = SampleArtGradientPalette(rgb);
     for (int n = 0; n < count; ++n)
     {
         fixtures::SprWriter::PaletteImage image;
@@ -321,6 +329,30 @@ std::vector<SampleData::File> SampleArt::Files()
         SampleArtAddSprite(files, AcpLiteral(std::string("인간족\\머리통\\") + sex + "\\3_" + sex),
                            SampleArtSprite(4, kActions, 16, 24, 0x503020, true, -2, 2));
     }
+    // The dress room's hair colours (2 to 4) for every sample head, and its clothes colours
+    // (2 and 3) for the novice, plain and in the festival coat.
+    const struct
+    {
+        int number;
+        uint32_t hair;
+        uint32_t clothes;
+    } colours[] = {{2, 0x8A4B2A, 0x4E9A48}, {3, 0xA8A8A0, 0x3C4C8C}, {4, 0xE0C070, 0}};
+    for (const char* sex : {"남", "여"})
+        for (const auto& colour : colours)
+        {
+            for (const char* head : {"2", "7", "3"})
+                files.push_back({"data\\palette\\" + AcpLiteral(std::string("머리\\머리") + head + "_" + sex + "_") +
+                                     std::to_string(colour.number) + ".pal",
+                                 SampleArtGradientPalette(colour.hair)});
+            if (colour.clothes == 0)
+                continue;
+            const std::string n = std::to_string(colour.number);
+            files.push_back({"data\\palette\\" + AcpLiteral(std::string("몸\\초보자_") + sex + "_") + n + ".pal",
+                             SampleArtGradientPalette(colour.clothes)});
+            files.push_back({"data\\palette\\" + AcpLiteral(std::string("몸\\costume_1\\초보자_") + sex + "_") + n +
+                                 "_1.pal",
+                             SampleArtGradientPalette(colour.clothes)});
+        }
     // Their layer offsets: the body behind the head in every pose, at the attach points.
     fixtures::ImfWriter imf;
     imf.layers.assign(2, std::vector<std::vector<fixtures::ImfWriter::Entry>>(
