@@ -162,6 +162,30 @@ std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32
     return fixtures::Bmp24(width, height, pixels);
 }
 
+// A square key of `size` pixels with its digit drawn in the middle, four pixels to a dot
+// of a 3 x 5 dot font, so a shuffled keypad can be read.
+std::vector<uint8_t> SampleArtDigitKey(int digit, int size, uint32_t fill, uint32_t edge, uint32_t ink)
+{
+    // Each row of a digit: three bits, the leftmost dot highest.
+    static const uint8_t kFont[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
+                                         {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 1, 1},
+                                         {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+    constexpr int kDot = 4;
+    std::vector<uint32_t> pixels(static_cast<size_t>(size) * size, fill);
+    const int left = (size - 3 * kDot) / 2, top = (size - 5 * kDot) / 2;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            uint32_t& pixel = pixels[static_cast<size_t>(y) * size + x];
+            if (x < 2 || y < 2 || x >= size - 2 || y >= size - 2)
+                pixel = edge;
+            const int col = (x - left) / kDot, row = (y - top) / kDot;
+            if (x >= left && y >= top && col < 3 && row < 5 && (kFont[digit][row] >> (2 - col) & 1))
+                pixel = ink;
+        }
+    return fixtures::Bmp24(size, size, pixels);
+}
+
 // The login wallpaper: a sky fading into hills.
 std::vector<uint8_t> SampleArtWallpaper(int width, int height)
 {
@@ -705,13 +729,14 @@ std::vector<SampleData::File> SampleArt::Files()
     for (int digit = 0; digit <= 10; ++digit)
         for (const char* state : {"-a", "-b", "-c"})
         {
+            const uint32_t fill = state[1] == 'a' ? 0xFFD6E0F0u : 0xFFB8CCE8u;
             const std::string key = digit == 10 ? "reset" : std::to_string(digit);
             files.push_back({ui + "basic_interface\\" + key + state + ".bmp",
-                             SampleArtPanel(digit == 10 ? 116 : 56, 56, state[1] == 'a' ? 0xFFD6E0F0u : 0xFFB8CCE8u,
-                                            0xFF506880u)});
+                             digit == 10 ? SampleArtPanel(116, 56, fill, 0xFF506880u)
+                                         : SampleArtDigitKey(digit, 56, fill, 0xFF506880u, 0xFF203048u)});
         }
     for (const char* big : {"btn_big_next", "btn_big_next_a", "btn_big_next_b", "btn_big_change", "btn_big_change_a",
-                            "btn_big_change_b", "btn_big_change_c"})
+                            "btn_big_change_b", "btn_big_change_c", "btn_big_unused"})
         files.push_back({ui + big + ".bmp", SampleArtPanel(60, 22, 0xFFD0DCE8u, 0xFF506880u)});
     // The pet taming slot machine: a spinning reel of ten pictures, the same after the click.
     SampleArtAddSprite(files, "SlotMachine", SampleArtSprite(10, 2, 96, 96, 0xC08030, false, INT32_MIN, 1,

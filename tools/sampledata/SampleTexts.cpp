@@ -27,6 +27,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {1014, "Again"},
         {1905, "Click the digits of your code"},
         {2566, "Four digits"},
+        {1906, "The keys change places each time"},
+        {1887, "The code has four digits"},
         {93, " asks you to trade."},
         {103, "Party"},
         {105, "Status"},
