@@ -221,6 +221,9 @@ public:
     // float, which loses the low bits of ids above 2^24; 0 leaves the float to name it.
     uint32_t targetActorId = 0;
     int64_t screenLift = 0;               // pixels by which a ground sprite is raised
+    // The lightning arc's last drawn tube edge per segment, which its echoes reach back to.
+    static constexpr int kArcPoints = 20;
+    Vec3f arcEdges[kArcPoints][2];
 
 private:
     using ProcessRoutine = bool (CEffectPrim::*)();
@@ -569,5 +572,107 @@ private:
     void RenderPrim36(const Matrix& view);
     // The band of RenderPrim23 (quads 20) and RenderPrim36 (quads 10).
     void DrawRingBand(int* faceCount, SPrimSegment& s, int quads, bool markers, const Vec3f& offset,
-                      const Matrix& view);
+                      const Matrix& view, int8_t textureIndex = 0);
+    // A quad over the whole texture with its alpha held within 0..255 (an alpha past 255
+    // would wrap in the packed colour).
+    void PushWholeQuad(int* faceCount, int quadAlpha, const Vec3f (&c)[4], const Matrix& view, int16_t blendKind,
+                       int textureIndex, bool worldSpace, uint8_t r, uint8_t g, uint8_t b, uint8_t depthMode = 0);
+
+    // Ground squares: a cross-fade of two textures (148), an animated square that may
+    // spin and breathe (143).
+    bool ProcessPrim143();
+    bool ProcessPrim148();
+    void RenderPrim143(const Matrix& view);
+    void RenderPrim148(const Matrix& view);
+    // The breathing square of an element, stored in its corners.
+    static void LayGroundSquare(SPrimSegment& s);
+
+    // Wobbling profile rings: a flame crown (149), a bursting band (144) and the band of
+    // changing colour (139, drawn by RenderPrim23).
+    bool ProcessPrim139();
+    bool ProcessPrim144();
+    bool ProcessPrim149();
+    void RenderPrim144(const Matrix& view);
+    void RenderPrim149(const Matrix& view);
+    // The burst of ids 139 and 144: tilt falls, length grows, alpha pulses and restarts.
+    void StepBurstingBand(SPrimSegment& s, int fadeIn, int16_t restartTilt);
+    // The breathing profile of element k: each point swings by amplitude of the radius.
+    static void BreatheProfile(SPrimSegment& s, int k, float amplitude = 0.3f);
+
+    // Rising columns (137) and travelling, leaning ring waves (146).
+    bool ProcessPrim137();
+    bool ProcessPrim146();
+    void RenderPrim137(const Matrix& view);
+    void RenderPrim146(const Matrix& view);
+
+    // Facing helices (136), sliding plates (141), a picture sequence (140, drawn by
+    // RenderPrim82) and ring pulses (147, drawn by RenderPrim68).
+    bool ProcessPrim136();
+    bool ProcessPrim140();
+    bool ProcessPrim141();
+    bool ProcessPrim147();
+    void RenderPrim136(const Matrix& view);
+    void RenderPrim141(const Matrix& view);
+    // The spiral of 36 camera-facing plates of element k, sized by scale.
+    void PushHelix(const Matrix& view, int* faceCount, float helixScale, int k, int16_t blendKind, uint8_t r,
+                   uint8_t g, uint8_t b);
+
+    // Wandering orbs (145) and rising bubbles (150).
+    bool ProcessPrim145();
+    bool ProcessPrim150();
+    void RenderPrim145(const Matrix& view);
+    void RenderPrim150(const Matrix& view);
+
+    // The water column (142): four animated panels.
+    bool ProcessPrim142();
+    void RenderPrim142(const Matrix& view);
+
+    // Lightning arcs (135): a jittered three-sided tube along a half-circle profile, with
+    // three echoes that hang red curtains back to it.
+    bool ProcessPrim135();
+    void RenderPrim135(const Matrix& view);
+
+    // Flared rings: bubble rings that open and start again (158), a turning cylinder of
+    // notes (173), both drawn by RenderPrim158; and two spinning elements that fade (161).
+    bool ProcessPrim158();
+    bool ProcessPrim161();
+    bool ProcessPrim173();
+    void RenderPrim158(const Matrix& view);
+
+    // Blades and kite chains: fan blades (154), a wedge (162), a tapered blade (163), a
+    // chain of kites (164), two chains along a bending path (165) and a flowing band (166).
+    bool ProcessPrim154();
+    bool ProcessPrim162();
+    bool ProcessPrim163();
+    bool ProcessPrim164();
+    bool ProcessPrim165();
+    bool ProcessPrim166();
+    void RenderPrim154(const Matrix& view);
+    void RenderPrim162(const Matrix& view);
+    void RenderPrim163(const Matrix& view);
+    void RenderPrim164(const Matrix& view);
+    void RenderPrim165(const Matrix& view);
+    void RenderPrim166(const Matrix& view);
+    // The texture frame counter in profile[1] steps on and wraps at textureCount.
+    void StepTextureCounter(SPrimSegment& s) const;
+
+    // Camera-facing flashes: a flickering square (156), falling squares with a halo (157)
+    // and a pulsing square or rectangle (160).
+    bool ProcessPrim156();
+    bool ProcessPrim157();
+    bool ProcessPrim160();
+    void RenderPrim156(const Matrix& view);
+    void RenderPrim157(const Matrix& view);
+    void RenderPrim160(const Matrix& view);
+
+    // Sparks: pairs of sparks on wandering headings (155 within 45 degrees of a base, 170
+    // anywhere), drawn by RenderPrim155, and needles that fly in, swirl and drift (159).
+    bool ProcessPrim155();
+    bool ProcessPrim159();
+    bool ProcessPrim170();
+    void RenderPrim155(const Matrix& view);
+    void RenderPrim159(const Matrix& view);
+    // The shared step of ids 155 and 170: new headings within 45 degrees of their base, or
+    // anywhere.
+    void StepSparkPairs(bool anyHeading);
 };

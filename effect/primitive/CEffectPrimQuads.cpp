@@ -7,6 +7,7 @@
 #include "effect/primitive/IPrimLauncher.h"
 #include "foundation/math/DegreeTables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -272,4 +273,15 @@ void CEffectPrim::RenderPrim172(const Matrix& view)
     int count = 0;
     AddQuad(&count, segments[0].alpha, c1, c2, c3, c4, view, 1, 0, false, lowest, second, third, 0.0f, 1.0f, 0.0f,
             1.0f, 0);
+}
+
+void CEffectPrim::PushWholeQuad(int* faceCount, int quadAlpha, const Vec3f (&c)[4], const Matrix& view,
+                                int16_t blendKind, int textureIndex, bool worldSpace, uint8_t r, uint8_t g, uint8_t b,
+                                uint8_t depthMode)
+{
+    const auto held = static_cast<int16_t>(std::clamp(quadAlpha, 0, 255));
+    // A slot that does not fit the signed byte the quad takes shows no texture.
+    const int8_t slot = textureIndex >= 0 && textureIndex <= 127 ? static_cast<int8_t>(textureIndex) : int8_t{-1};
+    AddQuad(faceCount, held, c[0], c[1], c[2], c[3], view, blendKind, slot, worldSpace, r, g, b, 0.0f, 1.0f, 0.0f,
+            1.0f, depthMode);
 }

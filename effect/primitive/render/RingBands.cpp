@@ -34,7 +34,7 @@ int WrapDegrees(int a)
 } // namespace
 
 void CEffectPrim::DrawRingBand(int* faceCount, SPrimSegment& s, int quads, bool markers, const Vec3f& offset,
-                               const Matrix& view)
+                               const Matrix& view, int8_t textureIndex)
 {
     const int span = s.angle2;
     if (span < 0)
@@ -53,6 +53,8 @@ void CEffectPrim::DrawRingBand(int* faceCount, SPrimSegment& s, int quads, bool 
         y0 = -1.0f;
         lift = 1.0f;
     }
+    // An alpha past 255 would wrap in the packed colour.
+    const auto alpha = static_cast<int16_t>(std::clamp<int>(s.alpha, 0, 255));
     const float r = s.scale;
     const float cosT = CosDeg(s.param);
     const float sinT = SinDeg(s.param);
@@ -70,7 +72,7 @@ void CEffectPrim::DrawRingBand(int* faceCount, SPrimSegment& s, int quads, bool 
         const Vec3f base = Vec3f{r * c, y0, r * sn} + offset;
         const Vec3f top = Vec3f{r * c + hc * c, -hs, r * sn + hc * sn} + offset;
         if (j > 0)
-            AddQuadByColorMode(faceCount, j - 1, s.alpha, s.alpha, prevBase, base, top, prevTop, view, 0);
+            AddQuadByColorMode(faceCount, j - 1, alpha, alpha, prevBase, base, top, prevTop, view, textureIndex);
         prevBase = base;
         prevTop = top;
         j = std::min(j + 1, quads);

@@ -93,5 +93,5 @@ protected:
     Matrix view = PrimViewAt(200.0f);
 
 private:
-    char m_textureTags[8] = {};
+    char m_textureTags[128] = {};
 };
