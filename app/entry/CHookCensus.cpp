@@ -482,8 +482,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.clearGradeEnchantItem", "HU4"},
         // The effect launcher and the item, storage, equipment and roulette windows.
         {"uiManager.drawRouletteExtra", "EV1"},
-        // Item names come from the item data and tips from the tip window.
-        {"actorHooks.makeRollingCutterVelEffect", "EF2"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", "DM3"},
         {"controls.emblemFileName", "DM3"},

@@ -17,6 +17,7 @@
 #include "data/social/CClanInfo.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "effect/CEffectMgr.h"
+#include "effect/launcher/CRollingCutterVelEffect.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/CFootprintSpawner.h"
 #include "foundation/shell/CShellHooks.h"
@@ -285,6 +286,10 @@ void WireGameMode()
     // launcher effect itself, which its carrier sees through its effect interface.
     g_actorHooks.makeVelEffect = [] {
         auto* effect = new CVelEffect;
+        return VelEffectMade{effect, effect};
+    };
+    g_actorHooks.makeRollingCutterVelEffect = [] {
+        auto* effect = new CRollingCutterVelEffect;
         return VelEffectMade{effect, effect};
     };
     g_velEffectViewHooks.carrierView = [](CVelEffect* effect) -> IVelEffect* { return effect; };
