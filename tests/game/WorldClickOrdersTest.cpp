@@ -13,6 +13,8 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
@@ -228,4 +230,28 @@ TEST_F(WorldClickOrdersTest, AnAimedSkillClickedOnADrawnActorSendsItsLevelSkillA
     for (const auto& packet : Sent(0))
         EXPECT_FALSE(packet.size() >= 2 && packet[0] == 0x38 && packet[1] == 0x04);
     Mode().m_targeting = {};
+}
+
+TEST_F(WorldClickOrdersTest, ATamingAimClickedOnADrawnMonsterOpensTheSlotMachineAndEndsTheAim)
+{
+    AddActor(3201, 1002, 5, 5);
+    int x = 0, y = 0;
+    ASSERT_TRUE(DrawnAt(3201, &x, &y));
+    g_windowMgr.DeleteWindow(WID_PET_TAMING_DECEIVE);
+    g_windowMgr.OnProcess();
+    // As the server's request to choose a taming target leaves it.
+    Mode().m_targeting = {2, 10000, 5};
+    Click(x, y);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_PET_TAMING_DECEIVE), nullptr);
+    EXPECT_EQ(Mode().m_targeting.mode, 0);
+    // The choice walks nowhere and attacks nothing: the slot machine's click asks the server.
+    for (const auto& packet : Sent(0))
+    {
+        ASSERT_GE(packet.size(), 2u);
+        const int id = packet[0] | packet[1] << 8;
+        EXPECT_NE(id, 0x0437);
+        EXPECT_NE(id, 0x035F);
+    }
+    g_windowMgr.DeleteWindow(WID_PET_TAMING_DECEIVE);
+    g_windowMgr.OnProcess();
 }

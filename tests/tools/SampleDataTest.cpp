@@ -1,6 +1,7 @@
 // The sample data folder: written the same twice, readable by the client's own readers,
 // and its Lua data answering the calls the client makes at start-up.
 #include "tools/sampledata/SampleData.h"
+#include "tools/sampledata/SampleTexts.h"
 
 #include "foundation/file/CDPak.h"
 #include "foundation/file/CHashName.h"
@@ -297,3 +298,33 @@ TEST(SampleData, TheClientInfoNamesTheLocalAccountServer)
 }
 
 } // namespace
+
+TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
+{
+    // The message table as the sample writes it: one '#'-ended field per id.
+    const std::vector<SampleData::File> files = SampleTexts::Files();
+    ASSERT_EQ(files.size(), 1u);
+    std::vector<std::string> fields;
+    std::string field;
+    for (const uint8_t byte : files[0].bytes)
+        if (byte == '#')
+        {
+            fields.push_back(field);
+            field.clear();
+        }
+        else if (byte != '\r' && byte != '\n')
+            field += static_cast<char>(byte);
+    const struct
+    {
+        int id;
+        const char* when;
+    } cases[] = {
+        {1, "the server list left open until the server gives up, or a server that does not answer"},
+        {49, "the same chat line a third time in a row (\"tame 1\" again), which is not sent"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_LT(static_cast<size_t>(c.id), fields.size()) << c.when;
+        EXPECT_FALSE(fields[static_cast<size_t>(c.id)].empty()) << c.id << ": " << c.when;
+    }
+}

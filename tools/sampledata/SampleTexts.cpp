@@ -8,6 +8,10 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
     static const std::vector<Text> texts = {
         {0, "Welcome to the sample world. These made-up servers run on this machine only; press OK to go on."},
         {22, "Welcome to the sample world!"},
+        // A server that does not answer in time (the server list left open too long among
+        // them), and the third identical chat line in a row, which is not sent.
+        {1, "The connection to the server failed or timed out."},
+        {49, "The same line three times in a row is not sent: say something else."},
         // The tip box, the minimap strip's zoom buttons, the chat-ban log and its commands,
         // and the second-password keypad.
         {3238, "Tips"},
@@ -19,6 +23,16 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {719, "Ban from chat"},
         {720, "Lift the ban and clear the log"},
         {721, "Shorten the ban (log kept)"},
+        // The player menu of another character: the entries everyone sees and those
+        // offered to administrators (the chat-ban count opens the chat-ban log).
+        {458, "Disconnect %s"},
+        {1360, "Look at %s's equipment"},
+        {391, "Ask %s to trade"},
+        {358, "Add as a friend"},
+        {3820, "Refuse this name's whispers"},
+        {3819, "Take this name's whispers again"},
+        {1590, "Look up the account"},
+        {713, "Chat bans given: %d"},
         {389, "Shorten the chat ban (minutes)"},
         {390, "Ban from chat (minutes)"},
         {1899, "Second password"},

@@ -19,6 +19,13 @@ public:
         m_list->Create(0, 0, cx, cy, 1);
         AddChild(m_list);
     }
+    // The list fills the window at every size: openers size the pop-up after filling it.
+    void Resize(int cx, int cy) override
+    {
+        UIWindow::Resize(cx, cy);
+        if (m_list)
+            m_list->Resize(cx, cy);
+    }
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override
     {

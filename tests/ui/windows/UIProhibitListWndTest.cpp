@@ -7,6 +7,8 @@
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/UICntWnd.h"
+#include "ui/windows/UIComboBoxWnd.h"
+#include "ui/UIWindowFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -153,3 +155,32 @@ TEST_F(UIProhibitListWndTest, ANewLogEntryRedrawsTheWindow)
 }
 
 } // namespace
+
+TEST_F(UIProhibitListWndTest, TheCommandMenuShowsItsThreeLinesAndAReleaseOnOneRunsIt)
+{
+    UIProhibitListWnd* w = Open(500);
+    ASSERT_NE(w, nullptr);
+    g_clientConfig.adminAids = {77};
+    // The pop-up as start-up registers it.
+    UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+    struct Unregister
+    {
+        ~Unregister() { UIWindowFactory::Unregister(WID_COMBO_BOX); }
+    } unregister;
+    w->SendMsg(nullptr, 6, UIProhibitListWnd::kCommandButton);
+    auto* menu = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(UIProhibitListWnd::kMenuWindow));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->m_list, nullptr);
+    // The list fills the 130 x 48 pop-up, so its lines can be seen and clicked.
+    EXPECT_EQ(menu->m_width, 130);
+    EXPECT_EQ(menu->m_height, 48);
+    EXPECT_EQ(menu->m_list->m_width, 130);
+    EXPECT_EQ(menu->m_list->m_height, 48);
+    ASSERT_GT(menu->m_list->m_lineHeight, 0);
+    // A release on the second line (lift the ban) reaches the log window.
+    social.requests.clear();
+    menu->m_list->OnLBtnUp(10, menu->m_list->m_lineHeight + 1);
+    ASSERT_EQ(social.requests.size(), 1u);
+    EXPECT_EQ(social.requests[0].msg, 151);
+    EXPECT_EQ(social.requests[0].a, 30000);
+}
