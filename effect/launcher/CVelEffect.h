@@ -389,6 +389,26 @@ public:
     // every tenth frame; the restart value only sets the frame count back.
     void ProcessEffect321(const char* textureName, int8_t colour);
 
+    // ---- Per-effect routines: sprite primitive effects -----------------------------------
+    // A primitive of the id at the launcher, kept as m_curPrim (null when none was made).
+    CEffectPrim* LaunchSpritePrim(int primId);
+    // The flight toward the target of a primitive just launched (m_curPrim): it faces the
+    // target, turned by `turn` degrees, and covers the way in 20 frames; a fireball's
+    // facing is mirrored.
+    void LaunchFlight(int turn, bool fireball);
+    // Twelve fireballs in three volleys, tinted by each volley's red and green.
+    void ProcessFireBallVolleys(const int (&reds)[3]);
+    void ProcessFireBall891();
+    void ProcessFireBall913();
+    // Four rocket punches two frames apart, plain or green.
+    void ProcessRocketPunches(bool green);
+    void ProcessEffect806();
+    void ProcessEffect935();
+    void ProcessEffect901(int8_t kind);
+    void ProcessEffect1240(int32_t effectId);
+    void ProcessEffect851(int8_t subKind);
+    void ProcessEffect853(int8_t kind);
+
     // ---- Per-effect routines: thrown objects, icons and shots toward the target --------
     // The ground distance from the launcher to its target.
     float GroundDistanceToTarget() const;

@@ -425,6 +425,41 @@ std::vector<SampleData::File> SampleArt::Files()
                            SampleArtSprite(sprite.count, 1, sprite.width, sprite.height, sprite.rgb, true, INT32_MIN, 1,
                                            INT32_MIN, 4.0f, 0));
 
+    // The sprites the flying, ringing and looping sprite effects play: fireballs, rocket
+    // punches (an action per quarter of the flight), the four-segment marks, the looping
+    // space, and the creatures the rings set around their master, with 64 actions each
+    // so that every action those effects pick is there.
+    const struct
+    {
+        const char* name;
+        int count, actions, width, height;
+        uint32_t rgb;
+    } actionSprites[] = {
+        {"이팩트\\fireball", 4, 8, 14, 14, 0x5060FF},
+        {"이팩트\\남_로켓트펀치", 4, 8, 18, 12, 0xC0C0D0},
+        {"이팩트\\m_ef03", 4, 1, 24, 24, 0xE0A040},
+        {"이팩트\\m_ef05", 4, 1, 24, 24, 0xA040E0},
+        {"이팩트\\digital_space\\digital_space", 6, 1, 48, 48, 0x40E0C0},
+        {"몬스터\\mavka", 4, 64, 18, 26, 0x60A060},
+        {"몬스터\\워그", 4, 64, 26, 18, 0x806050},
+        {"몬스터\\violy", 4, 64, 16, 26, 0xD09060},
+        {"몬스터\\succubus", 4, 64, 16, 28, 0xB04080},
+        {"몬스터\\mineral", 4, 64, 20, 20, 0x90A0B0},
+        {"몬스터\\ktullanux", 4, 64, 30, 30, 0xA0D0F0},
+        {"몬스터\\garm", 4, 64, 28, 22, 0xD0E0F0},
+        {"몬스터\\miyabi_ningyo", 4, 64, 14, 24, 0xF0B0C0},
+        {"몬스터\\garden_keeper", 4, 64, 18, 24, 0x70A040},
+        {"몬스터\\ginseng_bullet", 4, 64, 10, 10, 0xE0C080},
+        {"몬스터\\nepenthes2_bullet", 4, 64, 10, 10, 0x80C060},
+        {"몬스터\\imp", 4, 64, 14, 18, 0xE06030},
+        {"몬스터\\ifrit", 4, 64, 26, 34, 0xF05020},
+        {"몬스터\\geographer", 4, 64, 16, 22, 0xF0E070},
+    };
+    for (const auto& sprite : actionSprites)
+        SampleArtAddSprite(files, AcpLiteral(sprite.name),
+                           SampleArtSprite(sprite.count, sprite.actions, sprite.width, sprite.height, sprite.rgb, true,
+                                           INT32_MIN, 1, INT32_MIN, 4.0f, 0));
+
     const std::string ui = "data\\texture\\" + AcpLiteral("유저인터페이스") + "\\";
     files.push_back({ui + "login_interface\\warning.bmp", SampleArtWallpaper(800, 600)});
     // The wallpaper behind the notice before a replay plays.

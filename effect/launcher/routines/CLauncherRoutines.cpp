@@ -408,6 +408,15 @@ const std::unordered_map<std::string, Handler>& Table()
         {"ProcessEffect453", [](CVelEffect& e, const Args& a) { e.ProcessEffect453(a.Int8(0)); return true; }},
         {"ProcessVallentine", [](CVelEffect& e, const Args& a) { e.ProcessVallentine(a.Int8(0)); return true; }},
         {"ProcessEffect321", [](CVelEffect& e, const Args& a) { e.ProcessEffect321(a.Text(0), a.Int8(1)); return true; }},
+        // Sprite primitive effects.
+        {"ProcessFireBall891", [](CVelEffect& e, const Args&) { e.ProcessFireBall891(); return true; }},
+        {"ProcessFireBall913", [](CVelEffect& e, const Args&) { e.ProcessFireBall913(); return true; }},
+        {"ProcessEffect806", [](CVelEffect& e, const Args&) { e.ProcessEffect806(); return true; }},
+        {"ProcessEffect935", [](CVelEffect& e, const Args&) { e.ProcessEffect935(); return true; }},
+        {"ProcessEffect901", [](CVelEffect& e, const Args& a) { e.ProcessEffect901(a.Int8(0)); return true; }},
+        {"ProcessEffect1240", [](CVelEffect& e, const Args& a) { e.ProcessEffect1240(a.Int(0)); return true; }},
+        {"ProcessEffect851", [](CVelEffect& e, const Args& a) { e.ProcessEffect851(a.Int8(0)); return true; }},
+        {"ProcessEffect853", [](CVelEffect& e, const Args& a) { e.ProcessEffect853(a.Int8(0)); return true; }},
         // Thrown objects, icons and shots toward the target.
         {"ProcessEffect298", [](CVelEffect& e, const Args& a) { e.ProcessEffect298(a.Text(0), a.Int8(1)); return true; }},
         {"ProcessCruShieldBoomerang249",

@@ -40,20 +40,6 @@ const Figure* FindFigure(int figure)
     return nullptr;
 }
 
-// Sets the sprite and the action file of a stem, in the code page.
-void SetSprite(CEffectPrim& prim, const char* stem, bool actFirst = false)
-{
-    const std::string name = platform::AcpLiteral(stem);
-    if (actFirst)
-    {
-        prim.SetAct((name + ".act").c_str());
-        prim.SetSpr((name + ".spr").c_str());
-        return;
-    }
-    prim.SetSpr((name + ".spr").c_str());
-    prim.SetAct((name + ".act").c_str());
-}
-
 } // namespace later_sprites
 
 void CVelEffect::ProcessEffect338(int8_t figure)
@@ -75,7 +61,7 @@ void CVelEffect::ProcessEffect338(int8_t figure)
             Mode(s, 1) = static_cast<uint8_t>(figure);
             Mode(s, 2) = static_cast<uint8_t>(m_frame & 0xFF);
             prim->alpha = 0.0f;
-            later_sprites::SetSprite(*prim, look->stem);
+            routine_steps::SetSprite(*prim, look->stem);
             prim->renderFlags = look->renderFlags;
             prim->SetAction(0, 16, 1);
             prim->ResetSegments();
@@ -136,7 +122,7 @@ void CVelEffect::LaunchFallingSprite(int lastFrame, bool blossom)
         s.corners[2] = Vec3f{position.x + x, position.y - 200.0f, position.z + z};
         Mode(s, 1) = 0;
         prim->alpha = 200.0f;
-        later_sprites::SetSprite(*prim, "이팩트\\sakura01");
+        routine_steps::SetSprite(*prim, "이팩트\\sakura01");
         prim->SetAction(R(3), 36, 0);
     }
     else
@@ -152,7 +138,7 @@ void CVelEffect::LaunchFallingSprite(int lastFrame, bool blossom)
         s.corners[2].z = position.z + static_cast<float>(R(300) - 150);
         Mode(s, 1) = 1;
         prim->alpha = 200.0f;
-        later_sprites::SetSprite(*prim, "이팩트\\단풍", true);
+        routine_steps::SetSprite(*prim, "이팩트\\단풍", true);
         prim->SetAction(0, 36, 0);
     }
     prim->ResetSegments();
@@ -193,7 +179,7 @@ void CVelEffect::ProcessEffect453(int8_t kind)
     if (kind == 2)
     {
         prim->alpha = 100.0f;
-        later_sprites::SetSprite(*prim, "이팩트\\cconfine");
+        routine_steps::SetSprite(*prim, "이팩트\\cconfine");
         prim->frameInterval = 12;
         prim->loopFrames = 0;
         // The confinement holds on its last motion.
@@ -202,7 +188,7 @@ void CVelEffect::ProcessEffect453(int8_t kind)
     else if (kind == 0)
     {
         prim->alpha = 200.0f;
-        later_sprites::SetSprite(*prim, "이팩트\\스톱");
+        routine_steps::SetSprite(*prim, "이팩트\\스톱");
         prim->frameInterval = 4;
         prim->SetAction(0, 16, 0);
     }
@@ -229,22 +215,22 @@ void CVelEffect::ProcessVallentine(int8_t figure)
     switch (figure)
     {
     case 2:
-        later_sprites::SetSprite(*prim, "이팩트\\05vallentine");
+        routine_steps::SetSprite(*prim, "이팩트\\05vallentine");
         prim->SetAction(0, 16, 1);
         break;
     case 3:
-        later_sprites::SetSprite(*prim, "이팩트\\fast");
+        routine_steps::SetSprite(*prim, "이팩트\\fast");
         prim->frameInterval = 4;
         prim->SetAction(0, 16, 1);
         break;
     case 4:
         prim->renderFlags |= 0x200;
-        later_sprites::SetSprite(*prim, "이팩트\\vq2effect");
+        routine_steps::SetSprite(*prim, "이팩트\\vq2effect");
         prim->frameInterval = 4;
         prim->SetAction(0, 16, 1);
         break;
     default:
-        later_sprites::SetSprite(*prim, "이팩트\\vallentine");
+        routine_steps::SetSprite(*prim, "이팩트\\vallentine");
         prim->SetAction(figure, 16, 1);
         break;
     }
@@ -324,6 +310,6 @@ void CVelEffect::ProcessEffect321(const char* textureName, int8_t colour)
     R(10);
     spark->height = 0.7f;
     spark->fadeOutFrame = spark->duration - spark->duration / 3;
-    later_sprites::SetSprite(*spark, "이팩트\\particle1");
+    routine_steps::SetSprite(*spark, "이팩트\\particle1");
     spark->ResetSegments();
 }

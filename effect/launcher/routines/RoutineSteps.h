@@ -2,11 +2,13 @@
 
 #include "effect/primitive/CEffectPrim.h"
 #include "effect/primitive/CalcAngleFromDelta.h"
+#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 // The small steps the per-effect routines share: fresh random values, segments switched
 // off or on, and the ground direction from one point to another.
@@ -149,6 +151,30 @@ inline void SetWalls(CEffectPrim& prim, const Wall (&walls)[CEffectPrim::kSegmen
         s.corners[0].y = 0.0f;
         Clear(s);
     }
+}
+
+// An angle brought into 0..360 by one turn at most.
+inline float WithinTurn(float degrees)
+{
+    if (degrees < 0.0f)
+        return degrees + 360.0f;
+    if (degrees >= 360.0f)
+        return degrees - 360.0f;
+    return degrees;
+}
+
+// Sets the sprite and the action file of a stem (".spr" and ".act" added), in the code page.
+inline void SetSprite(CEffectPrim& prim, const char* stem, bool actFirst = false)
+{
+    const std::string name = platform::AcpLiteral(stem);
+    if (actFirst)
+    {
+        prim.SetAct((name + ".act").c_str());
+        prim.SetSpr((name + ".spr").c_str());
+        return;
+    }
+    prim.SetSpr((name + ".spr").c_str());
+    prim.SetAct((name + ".act").c_str());
 }
 
 } // namespace routine_steps

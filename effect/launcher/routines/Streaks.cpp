@@ -14,16 +14,6 @@ using routine_steps::Value;
 namespace streaks
 {
 
-// An angle brought into 0..360 by one turn at most.
-float WithinTurn(float degrees)
-{
-    if (degrees < 0.0f)
-        return degrees + 360.0f;
-    if (degrees >= 360.0f)
-        return degrees - 360.0f;
-    return degrees;
-}
-
 // An angle up to 45 degrees either side of t.
 float Fanned(int t)
 {
@@ -133,7 +123,7 @@ void CVelEffect::ProcessEffect854B(const char* textureName, int8_t subKind)
     Value(s, 9) = 180.0f;
     // value1 to value8, the size and value9 are the first ten values.
     for (int n = 0; n < 10; ++n)
-        s.profile[n] = streaks::WithinTurn(s.profile[n]);
+        s.profile[n] = routine_steps::WithinTurn(s.profile[n]);
     Value(s, 13) = 0.0f;
     Mode(s, 1) = static_cast<uint8_t>(subKind);
 }
