@@ -817,7 +817,9 @@ UIWindow* UIWindowMgr::MakeCraftingWindow(int id)
         w->Create(row.width, row.height);
         w->Move(x, y);
         AddWindow(w);
-        w->SetShow(0);
+        // A stand-in stays hidden until its class is built.
+        if (UIWindowFactory::IsPlaceholder(id))
+            w->SetShow(0);
     }
     if (id == WID_ENCHANT)
         closeMailAndBank();

@@ -314,6 +314,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("itemWindows.", g_itemWindowHooks, setGradeEnchantState),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setGradeEnchantInfo),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setRefineList),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, setRefiningStage),
         VK_HOOK("itemWindows.", g_itemWindowHooks, openEnchant),
         VK_HOOK("itemWindows.", g_itemWindowHooks, showEnchantResult),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setRandomBoxValue),
@@ -475,10 +476,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.setShopOpenTime", "IT2"},
         {"itemWindows.setGradeEnchantState", "HU4"},
         {"itemWindows.setGradeEnchantInfo", "HU4"},
-        {"itemWindows.setRefineList", "HU4"},
         {"itemWindows.openEnchant", "HU4"},
         {"itemWindows.showEnchantResult", "HU4"},
-        {"itemWindows.clearRefiningItem", "HU4"},
         {"itemWindows.clearGradeEnchantItem", "HU4"},
         // The effect launcher and the item, storage, equipment and roulette windows.
         {"uiManager.drawRouletteExtra", "EV1"},
@@ -573,7 +572,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
         {294, "HU4"}, // WID_PREVIEW_EQUIP
-        {295, "HU4"}, // WID_REFINING
         {306, "PG1"}, // WID_NAVIGATIONROADICON
         {314, "PG1"}, // WID_NAVIGATION_RUIDE
         {321, "PG1"}, // WID_RENEW_QUEST

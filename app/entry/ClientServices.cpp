@@ -86,6 +86,7 @@
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/SocialDialogWindows.h"
+#include "ui/windows/ItemImproveWindows.h"
 #include "ui/windows/CTipBoxMgrSource.h"
 #include "ui/windows/UITipboxWnd.h"
 #include "ui/windows/UILoginWindows.h"
@@ -556,6 +557,8 @@ void WireClientServices()
     ScriptFedWindows::InstallHooks();
     EquipWindows::RegisterWindowClasses();
     EquipWindows::InstallHooks();
+    ItemImproveWindows::RegisterWindowClasses();
+    ItemImproveWindows::InstallHooks();
     HudWindows::RegisterWindowClasses();
     EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();

@@ -256,7 +256,7 @@ void RefineList(const PacketReader& p)
     if (!w || !g_itemWindowHooks.setRefineList)
         return;
     const int n = static_cast<int>(RecordCount(p, 7, 9));
-    g_itemWindowHooks.setRefineList(w, static_cast<int>(p.U16(4)), n, n ? p.Data() + 7 : nullptr,
+    g_itemWindowHooks.setRefineList(w, static_cast<int>(p.I16(4)), n, n ? p.Data() + 7 : nullptr,
                                     static_cast<int>(p.U8(6)));
 }
 

@@ -41,6 +41,8 @@ struct ItemWindowHooks
     std::function<void(UIWindow* window, const GradeEnchantInfo& info)> setGradeEnchantInfo;
     // The refining window's list: the first value, the 9-byte records and the second value.
     std::function<void(UIWindow* window, int first, int count, const uint8_t* records, int second)> setRefineList;
+    // The refining window plays a refine result: stage 2 with the result's stage (3 to 6).
+    std::function<void(UIWindow* window, int stage, int result)> setRefiningStage;
     // The enchant window opens with two values, or shows a result of two values.
     std::function<void(UIWindow* window, uint32_t first, uint32_t second)> openEnchant;
     std::function<void(UIWindow* window, uint32_t first, uint32_t second)> showEnchantResult;

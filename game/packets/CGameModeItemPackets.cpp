@@ -3,6 +3,7 @@
 // the bank and the storage lock, the guild storage log and another character's
 // equipment.
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemWindowHooks.h"
 
 #include "actor/CItem.h"
 #include "actor/GROUND_ITEM_INFO.h"
@@ -694,9 +695,13 @@ void ItemRefineResult(CGameMode& mode, int result, int index, int level)
         r.refineLevel = level;
         g_sessionMgr.SetInventoryItem(r, true);
     }
-    // The refining window shows the result itself (its states are not built yet).
-    if (g_windowMgr.GetWindow(kRefiningWindow))
+    // The refining window plays the result itself; a code it has no stage for is dropped.
+    if (UIWindow* refining = g_windowMgr.GetWindow(kRefiningWindow))
+    {
+        if (result >= 0 && result <= 3 && g_itemWindowHooks.setRefiningStage)
+            g_itemWindowHooks.setRefiningStage(refining, 2, result + 3);
         return;
+    }
     static constexpr struct
     {
         int effectId, msgId;

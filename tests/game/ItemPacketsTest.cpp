@@ -13,6 +13,7 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/ItemRecordForms.h"
 #include "platform/time/Clock.h"
@@ -975,8 +976,18 @@ TEST_F(ItemPackets, UseCardRefineAndOtherResultsChangeTheInventoryAndWriteTheirL
     Run(refine(7, 4));
     ItemWindowRecorder refining{295};
     g_windowMgr.MakeWindow(295);
+    // The open window plays the result as stage 2 with its result stage; a code without a
+    // stage only sets the level.
+    std::vector<std::pair<int, int>> stages;
+    g_itemWindowHooks.setRefiningStage = [&stages](UIWindow*, int stage, int result) {
+        stages.emplace_back(stage, result);
+    };
     Run(refine(1, 3));
-    EXPECT_EQ(g_sessionMgr.GetInventoryItem(41).refineLevel, 3);
+    Run(refine(3, 3));
+    Run(refine(4, 2));
+    g_itemWindowHooks.setRefiningStage = nullptr;
+    EXPECT_EQ(stages, (std::vector<std::pair<int, int>>{{2, 4}, {2, 6}}));
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(41).refineLevel, 2);
 
     for (uint32_t result : {0u, 1u, 2u})
         Run(PacketWriter(0x01FE).U16(0).U8(result).Done());

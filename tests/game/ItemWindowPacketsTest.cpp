@@ -286,6 +286,9 @@ TEST_F(ItemWindowPackets, RepairAndRefineListsRefillAFreshWindowOrShowTheEmptyLi
     g_windowMgr.MakeWindow(295);
     Run(List(0x0AA2, [](PacketWriter& p) { p.U16(8).U8(2).U8(5).Zero(8).U8(6).Zero(3); }));
     EXPECT_EQ(calls, (Lines{"refine 8 1 5 2"}));
+    // The server's refusal carries index -1.
+    Run(List(0x0AA2, [](PacketWriter& p) { p.U16(0xFFFF).U8(0); }));
+    EXPECT_EQ(calls.back(), "refine -1 0 - 0");
 }
 
 TEST_F(ItemWindowPackets, ArrowListsFillTheOpenOrANewWindowWithTheirKindBeforeOrAfterTheEntries)

@@ -125,6 +125,11 @@ public:
     // Money the player gains from elsewhere (vodo taken out of a letter).
     void AddMoney(int64_t amount) { m_money += amount; }
     const std::vector<Held>& Stacks() const { return m_held; }
+    // Pieces of an item used up by a service (0x00AF); false when too few are held.
+    bool UseUp(uint32_t item, int32_t amount, std::vector<std::vector<uint8_t>>& out)
+    {
+        return GiveUp(item, amount, out);
+    }
     // What the guide pays for one piece of an item: half of its list price, 10 for an item
     // it does not sell.
     static int32_t SellPrice(uint32_t item);

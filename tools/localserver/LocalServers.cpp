@@ -245,6 +245,11 @@ int LocalServers::ChatTameResult(const std::vector<uint8_t>& request)
     }
 }
 
+bool LocalServers::ChatRefineLine(const std::vector<uint8_t>& request)
+{
+    return ChatLineNumber(request, "refine") == 1;
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
                                                                     int cellY)
 {
@@ -700,6 +705,16 @@ void LocalServers::Start()
             }
             s.Send(PacketWriter(0x019E).Done());
         }
+        if (ChatRefineLine(p.bytes))
+        {
+            std::vector<std::vector<uint8_t>> opening;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                opening = m_refinery.Open(m_shop);
+            }
+            for (const std::vector<uint8_t>& packet : opening)
+                s.Send(packet);
+        }
         const auto [cellX, cellY] = PlayerCell();
         for (const std::vector<uint8_t>& packet : ChatCompanionPackets(p.bytes, cellX, cellY))
             s.Send(packet);
@@ -711,6 +726,24 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
                 s.Send(packet);
+    });
+    // The refining window's item asks for its list; a refine answers with its result.
+    m_map.server.On(0x0AA1, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<uint8_t> list;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            list = m_refinery.List(m_shop, p.bytes);
+        }
+        s.Send(list);
+    });
+    m_map.server.On(0x0AA3, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<std::vector<uint8_t>> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_refinery.Refine(m_shop, p.bytes);
+        }
+        for (const std::vector<uint8_t>& packet : answer)
+            s.Send(packet);
     });
     // The taming request gets the result the last "tame" line chose.
     m_map.server.On(0x019F, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {

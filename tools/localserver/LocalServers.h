@@ -6,6 +6,7 @@
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
+#include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleSkills.h"
 
 #include <atomic>
@@ -179,6 +180,8 @@ public:
     // fail) asks the player to pick the monster to tame (0x019E); the result byte the
     // taming request (0x019F) is then answered with (0x01A0), -1 for any other line.
     static int ChatTameResult(const std::vector<uint8_t>& request);
+    // The chat line "refine 1" opens the refining window (see SampleRefinery).
+    static bool ChatRefineLine(const std::vector<uint8_t>& request);
     static constexpr uint32_t kVorizaBoxItem = 12007;
     static constexpr uint32_t kVorizaUpgradeBoxItem = 12008;
     static std::vector<uint8_t> ChatCastPacket(const std::vector<uint8_t>& request, uint32_t accountId, int cellX,
@@ -240,6 +243,7 @@ private:
     SampleMailbox m_mailbox;   // guarded by m_lock
     SampleSkills m_skills;     // guarded by m_lock
     SampleCashShop m_cashShop; // guarded by m_lock
+    SampleRefinery m_refinery; // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

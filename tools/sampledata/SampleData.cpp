@@ -3,6 +3,7 @@
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
+#include "tools/sampledata/SampleRefineArt.h"
 #include "tools/sampledata/SampleShopArt.h"
 #include "tools/sampledata/SampleMail.h"
 #include "tools/sampledata/SampleMap.h"
@@ -59,7 +60,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
     std::vector<File> files;
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
                   &SampleEffects::Files, &SampleWorldView::Files,
-                  &SampleMail::Files, &SampleShopArt::Files})
+                  &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

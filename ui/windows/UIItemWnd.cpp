@@ -28,6 +28,7 @@
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UINoticeMessageBox_LockSellItem.h"
+#include "ui/windows/UIRefiningWnd.h"
 #include "ui/windows/UIWindowPackets.h"
 
 #include <algorithm>
@@ -594,6 +595,11 @@ void UIItemWnd::OnDrop(int x, int y, UIDragInfo* record)
     case SOURCE_CRAFT_MATERIAL:
         if (UIWindow* craft = g_windowMgr.GetWindow(WID_MAKE_TARGET_PROCESS))
             craft->SendMsg(this, kInvMsgCraftMaterial, reinterpret_cast<intptr_t>(drag->idText.c_str()));
+        break;
+    case SOURCE_REFINING:
+        // The refining window's item is taken back out of its slot.
+        if (auto* refining = dynamic_cast<UIRefiningWnd*>(g_windowMgr.GetWindow(WID_REFINING)))
+            refining->Reset();
         break;
     default:
         break;

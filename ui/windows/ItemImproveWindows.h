@@ -1,0 +1,12 @@
+#pragma once
+
+// The windows that improve an item (refining): their classes for the window factory and
+// the hooks the item packets reach them through.
+class ItemImproveWindows
+{
+public:
+    static void RegisterWindowClasses();
+    static void UnregisterWindowClasses();
+    static void InstallHooks();
+    static void RemoveHooks();
+};
