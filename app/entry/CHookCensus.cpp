@@ -474,11 +474,8 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"itemWindows.setShopMakeWaitState", "IT2"},
         {"itemWindows.setMyShopOpenLayout", "IT2"},
         {"itemWindows.setShopOpenTime", "IT2"},
-        {"itemWindows.setGradeEnchantState", "HU4"},
-        {"itemWindows.setGradeEnchantInfo", "HU4"},
         {"itemWindows.openEnchant", "HU4"},
         {"itemWindows.showEnchantResult", "HU4"},
-        {"itemWindows.clearGradeEnchantItem", "HU4"},
         // The effect launcher and the item, storage, equipment and roulette windows.
         {"uiManager.drawRouletteExtra", "EV1"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
@@ -583,7 +580,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {333, "HU2"}, // WID_NOTE
         {338, "PG1"}, // WID_PRIVATE_AIRPLANE
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
-        {343, "HU4"}, // WID_GRADE_ENCHANT
         {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE
         {347, "HU4"}, // WID_ENCHANT

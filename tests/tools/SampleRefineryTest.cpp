@@ -83,3 +83,33 @@ TEST(SampleRefinery, ARefineUsesUpItsMaterialAndGoesRoundTheResults)
     EXPECT_TRUE(refinery.Refine(shop, RefineRequest(kKnifeIndex, 501, false)).empty()) << "not a material";
     EXPECT_TRUE(refinery.Refine(shop, {0xA3, 0x0A, 5}).empty()) << "cut short";
 }
+
+TEST(SampleRefinery, TheGradeServiceOpensListsAndAlternatesItsResults)
+{
+    GuideShop shop;
+    SampleRefinery refinery;
+    const auto opening = refinery.OpenGrade(shop);
+    ASSERT_EQ(RefineryIds(opening), (std::vector<uint16_t>{0x00A0, 0x00A0, 0x00A0, 0x0AE2}));
+    EXPECT_EQ(PacketReader(opening.back()).U8(2), 8u);
+
+    const std::vector<uint8_t> info = refinery.GradeInfo(shop, PacketWriter(0x0B59).U16(kKnifeIndex).Done());
+    ASSERT_EQ(info.size(), 34u + 2 * 17);
+    EXPECT_EQ(PacketReader(info).U16(2), info.size());
+    EXPECT_EQ(PacketReader(info).U32(10), SampleRefinery::kCatalyst);
+    const std::vector<uint8_t> refused = refinery.GradeInfo(shop, PacketWriter(0x0B59).U16(3).Done());
+    ASSERT_EQ(refused.size(), 34u);
+    EXPECT_EQ(PacketReader(refused).I16(4), -1);
+
+    const auto start = [](uint32_t set, uint32_t steps)
+    { return PacketWriter(0x0B5B).U16(kKnifeIndex).U32(set).U8(steps ? 1 : 0).U32(steps).U8(0).Done(); };
+    const int64_t money = shop.Money();
+    const auto first = refinery.GradeEnchant(shop, start(0, 1));
+    ASSERT_EQ(RefineryIds(first), (std::vector<uint16_t>{0x00AF, 0x00AF, 0x00B1, 0x0B5D}));
+    EXPECT_EQ(PacketReader(first.back()).I16(4), 1);
+    EXPECT_EQ(PacketReader(first.back()).U32(6), 0u);
+    const auto second = refinery.GradeEnchant(shop, start(1, 0));
+    ASSERT_EQ(RefineryIds(second), (std::vector<uint16_t>{0x00AF, 0x00B1, 0x0B5D}));
+    EXPECT_EQ(PacketReader(second.back()).U32(6), 1u);
+    EXPECT_EQ(shop.Money(), money - SampleRefinery::kShardCost - SampleRefinery::kPowderCost);
+    EXPECT_TRUE(refinery.GradeEnchant(shop, start(2, 0)).empty()) << "no third set";
+}

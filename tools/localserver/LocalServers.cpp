@@ -245,9 +245,11 @@ int LocalServers::ChatTameResult(const std::vector<uint8_t>& request)
     }
 }
 
-bool LocalServers::ChatRefineLine(const std::vector<uint8_t>& request)
+int LocalServers::ChatRefineLine(const std::vector<uint8_t>& request)
 {
-    return ChatLineNumber(request, "refine") == 1;
+    if (ChatLineNumber(request, "refine") == 1)
+        return 1;
+    return ChatLineNumber(request, "grade") == 1 ? 2 : 0;
 }
 
 std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
@@ -705,12 +707,12 @@ void LocalServers::Start()
             }
             s.Send(PacketWriter(0x019E).Done());
         }
-        if (ChatRefineLine(p.bytes))
+        if (const int service = ChatRefineLine(p.bytes); service != 0)
         {
             std::vector<std::vector<uint8_t>> opening;
             {
                 std::lock_guard<std::mutex> lock(m_lock);
-                opening = m_refinery.Open(m_shop);
+                opening = service == 1 ? m_refinery.Open(m_shop) : m_refinery.OpenGrade(m_shop);
             }
             for (const std::vector<uint8_t>& packet : opening)
                 s.Send(packet);
@@ -741,6 +743,24 @@ void LocalServers::Start()
         {
             std::lock_guard<std::mutex> lock(m_lock);
             answer = m_refinery.Refine(m_shop, p.bytes);
+        }
+        for (const std::vector<uint8_t>& packet : answer)
+            s.Send(packet);
+    });
+    // The grade enchant window's item asks for its data; a start answers with its result.
+    m_map.server.On(0x0B59, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<uint8_t> info;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            info = m_refinery.GradeInfo(m_shop, p.bytes);
+        }
+        s.Send(info);
+    });
+    m_map.server.On(0x0B5B, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<std::vector<uint8_t>> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_refinery.GradeEnchant(m_shop, p.bytes);
         }
         for (const std::vector<uint8_t>& packet : answer)
             s.Send(packet);

@@ -180,8 +180,9 @@ public:
     // fail) asks the player to pick the monster to tame (0x019E); the result byte the
     // taming request (0x019F) is then answered with (0x01A0), -1 for any other line.
     static int ChatTameResult(const std::vector<uint8_t>& request);
-    // The chat line "refine 1" opens the refining window (see SampleRefinery).
-    static bool ChatRefineLine(const std::vector<uint8_t>& request);
+    // The chat line "refine 1" opens the refining window (1), "grade 1" the grade enchant
+    // window (2), see SampleRefinery; 0 for any other line.
+    static int ChatRefineLine(const std::vector<uint8_t>& request);
     static constexpr uint32_t kVorizaBoxItem = 12007;
     static constexpr uint32_t kVorizaUpgradeBoxItem = 12008;
     static std::vector<uint8_t> ChatCastPacket(const std::vector<uint8_t>& request, uint32_t accountId, int cellX,

@@ -79,6 +79,46 @@ std::vector<uint8_t> RefineBackground(uint32_t accent, int frame, int frames, bo
                           {0xEEF2F8u, 0x5A6C8Cu, 0xDDE5F2u, 0xC8D2E4u, accent, glow, 0xD4DEEEu}, 7);
 }
 
+// The grade enchant window: a title band, the item's panel on the left with the chance
+// plate, and the bottom bar with the cost field.
+std::vector<uint8_t> GradeBackground()
+{
+    std::vector<uint32_t> pixels(400u * 330u, 0xFFEEF0F6u);
+    auto rect = [&pixels](int x, int y, int w, int h, uint32_t colour)
+    {
+        for (int row = y; row < y + h && row < 330; ++row)
+            for (int col = x; col < x + w && col < 400; ++col)
+                pixels[static_cast<size_t>(row) * 400 + static_cast<size_t>(col)] = colour;
+    };
+    rect(0, 0, 400, 38, 0xFF5A6C8Cu);
+    rect(12, 44, 126, 240, 0xFFDDE3EEu);
+    rect(39, 84, 74, 34, 0xFF8A6A3Au);
+    rect(0, 286, 400, 44, 0xFFD4DCEAu);
+    rect(230, 298, 84, 22, 0xFFFFFFFFu);
+    return fixtures::Bmp24(400, 330, pixels);
+}
+
+// The grade wheel: a ring whose bright mark stands a third further round in each frame.
+std::vector<uint8_t> GradeWheel(int frame)
+{
+    constexpr int kSize = 48;
+    std::vector<uint32_t> pixels(kSize * kSize, 0xFFFF00FFu);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const int dx = x - kSize / 2, dy = y - kSize / 2;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 > 23 * 23 || d2 < 14 * 14)
+                continue;
+            const int sector = dy < 0 ? (dx < 0 ? 0 : 1) : (dx < 0 ? 2 : 1);
+            const bool mark =
+                (sector == 0 && frame == 1) || (sector == 1 && frame == 2) || (sector == 2 && frame == 3);
+            pixels[static_cast<size_t>(y) * kSize + static_cast<size_t>(x)] =
+                mark ? 0xFFF0C040u : 0xFF6A7EA8u;
+        }
+    return fixtures::Bmp24(kSize, kSize, pixels);
+}
+
 std::string Numbered(const char* format, const char* look, int frame)
 {
     char name[96];
@@ -158,5 +198,34 @@ std::vector<SampleData::File> SampleRefineArt::Files()
         }
     }
     add("ico_notice.bmp", fixtures::FramedBmp(14, 14, 0xFFF0C040u, 0xFF806020u));
+
+    const std::string grade =
+        "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\grade_enchant\\";
+    auto addGrade = [&](const std::string& name, std::vector<uint8_t> bytes) {
+        files.push_back({grade + name, std::move(bytes)});
+    };
+    addGrade("bg_grade_enchant.bmp", GradeBackground());
+    addGrade("btn_material.bmp", fixtures::FramedBmp(236, 38, 0xFFF2F4F8u, 0xFF8090A8u));
+    addGrade("btn_material_over.bmp", fixtures::FramedBmp(236, 38, 0xFFE4ECF8u, 0xFF5070A8u));
+    addGrade("btn_material_pick.bmp", fixtures::FramedBmp(236, 38, 0xFFD4E2F8u, 0xFF2A5AC8u));
+    addGrade("btn_start.bmp", fixtures::FramedBmp(96, 30, 0xFFE0B050u, 0xFF705020u));
+    addGrade("btn_start_over.bmp", fixtures::FramedBmp(96, 30, 0xFFF0C870u, 0xFF705020u));
+    addGrade("btn_start_press.bmp", fixtures::FramedBmp(96, 30, 0xFFC89838u, 0xFF705020u));
+    addGrade("btn_start_disable.bmp", fixtures::FramedBmp(96, 30, 0xFFD0D0D0u, 0xFF909090u));
+    for (const char* way : {"up", "down"})
+    {
+        const std::string base = std::string("btn_chance_") + way;
+        addGrade(base + ".bmp", fixtures::FramedBmp(14, 14, 0xFFC8D8F0u, 0xFF506880u));
+        addGrade(base + "_over.bmp", fixtures::FramedBmp(14, 14, 0xFFE8F0FFu, 0xFF506880u));
+        addGrade(base + "_pick.bmp", fixtures::FramedBmp(14, 14, 0xFFA8C0E8u, 0xFF506880u));
+    }
+    addGrade("caution.bmp", fixtures::FramedBmp(12, 12, 0xFFF0C040u, 0xFF806020u));
+    addGrade("btn_unbroken.bmp", fixtures::FramedBmp(28, 28, 0xFFF4F4F4u, 0xFF8090A8u));
+    for (int frame = 1; frame <= 5; ++frame)
+        addGrade("bg_gradeitem" + std::to_string(frame) + ".bmp",
+                 fixtures::FramedBmp(100, 90, 0xFFF8E8B0u - 0x080800u * static_cast<uint32_t>(frame),
+                                     0xFFB08830u));
+    for (int frame = 1; frame <= 3; ++frame)
+        addGrade("gradewheel" + std::to_string(frame) + ".bmp", GradeWheel(frame));
     return files;
 }

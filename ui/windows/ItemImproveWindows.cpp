@@ -3,17 +3,21 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/windows/UIGradeEnchantWnd.h"
 #include "ui/windows/UIRefiningWnd.h"
 
 void ItemImproveWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_REFINING,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRefiningWnd; });
+    UIWindowFactory::Register(WID_GRADE_ENCHANT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIGradeEnchantWnd; });
 }
 
 void ItemImproveWindows::UnregisterWindowClasses()
 {
     UIWindowFactory::Unregister(WID_REFINING);
+    UIWindowFactory::Unregister(WID_GRADE_ENCHANT);
 }
 
 void ItemImproveWindows::InstallHooks()
@@ -34,6 +38,21 @@ void ItemImproveWindows::InstallHooks()
         if (auto* refining = dynamic_cast<UIRefiningWnd*>(w))
             refining->Reset();
     };
+    g_itemWindowHooks.setGradeEnchantInfo = [](UIWindow* w, const GradeEnchantInfo& info)
+    {
+        if (auto* grade = dynamic_cast<UIGradeEnchantWnd*>(w))
+            grade->SetItemAndMaterials(info);
+    };
+    g_itemWindowHooks.setGradeEnchantState = [](UIWindow* w, int stage, int result)
+    {
+        if (auto* grade = dynamic_cast<UIGradeEnchantWnd*>(w))
+            grade->SetStage(stage, result);
+    };
+    g_itemWindowHooks.clearGradeEnchantItem = [](UIWindow* w)
+    {
+        if (auto* grade = dynamic_cast<UIGradeEnchantWnd*>(w))
+            grade->Reset();
+    };
 }
 
 void ItemImproveWindows::RemoveHooks()
@@ -41,4 +60,7 @@ void ItemImproveWindows::RemoveHooks()
     g_itemWindowHooks.setRefineList = nullptr;
     g_itemWindowHooks.setRefiningStage = nullptr;
     g_itemWindowHooks.clearRefiningItem = nullptr;
+    g_itemWindowHooks.setGradeEnchantInfo = nullptr;
+    g_itemWindowHooks.setGradeEnchantState = nullptr;
+    g_itemWindowHooks.clearGradeEnchantItem = nullptr;
 }

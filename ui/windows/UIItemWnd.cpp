@@ -27,6 +27,7 @@
 #include "ui/controls/UIScrollBar.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIDialogParts.h"
+#include "ui/windows/UIGradeEnchantWnd.h"
 #include "ui/windows/UINoticeMessageBox_LockSellItem.h"
 #include "ui/windows/UIRefiningWnd.h"
 #include "ui/windows/UIWindowPackets.h"
@@ -597,9 +598,13 @@ void UIItemWnd::OnDrop(int x, int y, UIDragInfo* record)
             craft->SendMsg(this, kInvMsgCraftMaterial, reinterpret_cast<intptr_t>(drag->idText.c_str()));
         break;
     case SOURCE_REFINING:
-        // The refining window's item is taken back out of its slot.
+        // The refining or grade enchant window's item is taken back out of its slot.
         if (auto* refining = dynamic_cast<UIRefiningWnd*>(g_windowMgr.GetWindow(WID_REFINING)))
             refining->Reset();
+        break;
+    case SOURCE_GRADE_ENCHANT:
+        if (auto* grade = dynamic_cast<UIGradeEnchantWnd*>(g_windowMgr.GetWindow(WID_GRADE_ENCHANT)))
+            grade->Reset();
         break;
     default:
         break;
