@@ -93,6 +93,11 @@ UIWindow* UIWindowMgr::MakeWindow(int windowId)
                   .c_str());
     if (windowId == WID_MINI_MAP && g_uiManagerHooks.minimapMade)
         g_uiManagerHooks.minimapMade();
+    // A shop set-up window stands with the list it takes its items from.
+    if (windowId == WID_MERCHANT_SHOP_MAKE)
+        MakeWindow(WID_MERCHANT_MIRROR_ITEM);
+    else if (windowId == WID_BUYING_STORE_MAKE)
+        MakeWindow(WID_BUYING_STORE_MIRROR_ITEM);
     return w;
 }
 

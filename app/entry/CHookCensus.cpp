@@ -309,6 +309,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, printShopList),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setMyShopOpenLayout),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopOpenTime),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setGradeEnchantState),
@@ -468,12 +469,7 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.setAirplaneToolTip", "PG1"},
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
-        // The shop set-up, own and browsed shop, grade enchant, refining, enchant and
-        // random box windows stay placeholders.
-        {"itemWindows.setUpShopMake", "IT2"},
-        {"itemWindows.setShopMakeWaitState", "IT2"},
-        {"itemWindows.setMyShopOpenLayout", "IT2"},
-        {"itemWindows.setShopOpenTime", "IT2"},
+        // The enchant window stays a placeholder.
         {"itemWindows.openEnchant", "HU4"},
         {"itemWindows.showEnchantResult", "HU4"},
         // The effect launcher and the item, storage, equipment and roulette windows.
@@ -508,11 +504,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
         {34, "SO2"},  // WID_MESSENGER_GROUP
-        {41, "IT2"},  // WID_MERCHANT_SHOP_MAKE
-        {42, "IT2"},  // WID_MERCHANT_MIRROR_ITEM
-        {43, "IT2"},  // WID_MERCHANT_ITEM_SHOP
-        {44, "IT2"},  // WID_MERCHANT_ITEM_PURCHASE
-        {45, "IT2"},  // WID_MERCHANT_ITEM_MY_SHOP
         {60, "SO2"},  // WID_GUILD_INFO_MANAGE
         {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
         {62, "SO2"},  // WID_GUILD_POSITION_MANAGE
@@ -529,15 +520,7 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
         {107, "HU5"}, // WID_ITEM_REPAIR
         {111, "HU5"}, // WID_WEAPON_REFINE
-        {114, "IT2"}, // WID_SKILL_LIST
-        {126, "IT2"}, // WID_SKILL_LIST2
         {157, "DM3"}, // WID_ENTRY_QUEUE
-        {174, "IT2"}, // WID_BUYING_STORE_MAKE
-        {175, "IT2"}, // WID_BUYING_STORE_MIRROR_ITEM
-        {176, "IT2"}, // WID_BUYING_STORE_ITEM_MY_SHOP
-        {177, "IT2"}, // WID_BUYING_STORE_ITEM_SHOP
-        {178, "IT2"}, // WID_BUYING_STORE_ITEM_SELL
-        {179, "IT2"}, // WID_BUYING_STORE_MIRROR_SELL_LIST
         {204, "HU2"}, // WID_QUEST_DISPLAY
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
@@ -547,7 +530,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {214, "SO2"}, // WID_GUILD_TIP
         {215, "SO2"}, // WID_CREATE_GUILD2
         {227, "HU5"}, // WID_MERGE_ITEM
-        {230, "IT2"}, // WID_MERCHANT_ITEM_PURCHASE_MSG
         {237, "SO2"}, // WID_CLAN_INFO_MANAGE
         {253, "HU5"}, // WID_GUILD_STORAGE_LOG
         {254, "HU5"}, // WID_PARA_ITEM_SHOP

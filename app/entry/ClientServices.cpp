@@ -75,6 +75,7 @@
 #include "ui/windows/HudWindows.h"
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/ItemWindows.h"
+#include "ui/windows/ShopWindows.h"
 #include "ui/windows/BarterWindowParts.h"
 #include "ui/windows/CashShopWindows.h"
 #include "ui/windows/ScriptFedWindows.h"
@@ -545,6 +546,8 @@ void WireClientServices()
     SmallHudWindows::InstallHooks();
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
+    ShopWindows::RegisterWindowClasses();
+    ShopWindows::InstallHooks();
     BarterWindowParts::RegisterWindowClasses();
     MailWindows::RegisterWindowClasses();
     MailWindows::InstallHooks();

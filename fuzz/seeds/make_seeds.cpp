@@ -897,6 +897,22 @@ void SeedItemReplayBlocks()
     Seed("item_replay_blocks", "cart_cut", std::vector<uint8_t>(cart.begin(), cart.end() - 3));
 }
 
+// The shop windows' replay states: the set-up's two blocks, a buying store with its limit
+// block, and that limit cut short.
+void SeedVendingReplayBlocks()
+{
+    std::vector<uint8_t> setUp;
+    ItemReplayBlocks::Append(setUp, 21300);
+    ItemReplayBlocks::Append(setUp, 21301);
+    Seed("vending_replay_blocks", "shop_make", setUp);
+    std::vector<uint8_t> store;
+    ItemReplayBlocks::Append(store, 21250);
+    ItemReplayBlocks::Append(store, 21253, {0x40, 0x42, 0x0F, 0x00});
+    ItemReplayBlocks::Append(store, 21251);
+    Seed("vending_replay_blocks", "buying_store", store);
+    Seed("vending_replay_blocks", "buying_store_cut", std::vector<uint8_t>(store.begin(), store.begin() + 10));
+}
+
 // The item pick lists' replay states: the identify, card and making lists as they write
 // them, and the identify state cut inside its list.
 void SeedItemPickListReplay()
@@ -1483,6 +1499,7 @@ int main(int argc, char** argv)
     SeedNameCards();
     SeedReplayBlocks();
     SeedItemReplayBlocks();
+    SeedVendingReplayBlocks();
     SeedItemPickListReplay();
     SeedTradeAndPickListRestore();
     SeedReplayFiles();

@@ -9,8 +9,10 @@
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "game/mode/ShopSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
+#include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -59,6 +61,10 @@ size_t StoreRecordCount(const PacketReader& p, size_t head, size_t size)
 // 0x0813: the player's buying store is open with the items it buys.
 void StoreOpened(CGameMode& mode, const PacketReader& p)
 {
+    // The set-up window prints the buy list before it goes.
+    UIWindow* make = g_windowMgr.GetWindow(kStoreMakeWindow);
+    if (make && !g_replayPlaying && g_itemWindowHooks.printShopList)
+        g_itemWindowHooks.printShopList(make);
     g_sessionMgr.m_shopMakeItems.clear();
     g_windowMgr.DeleteWindow(kStoreMakeWindow);
     g_windowMgr.DeleteWindow(kStoreMakeMirrorWindow);

@@ -9,6 +9,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "game/mode/ShopSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
@@ -366,8 +367,10 @@ void NpcOwnShopResult(CGameMode& mode, int result)
     if (result == 0)
     {
         NpcWindowMsg(g_windowMgr.MakeWindow(kOwnShopWindow), 23);
-        // The set-up window's sale list is headed in the chat; its lines are the window's.
-        WriteChatLine("======================  SALE LIST  ======================", 0x96FFFF, 0);
+        // The set-up window prints its sale list; without one only the heading shows.
+        UIWindow* make = g_windowMgr.GetWindow(kShopMakeWindow);
+        if (!make || !g_itemWindowHooks.printShopList || !g_itemWindowHooks.printShopList(make))
+            WriteChatLine("======================  SALE LIST  ======================", 0x96FFFF, 0);
         g_windowMgr.DeleteWindow(kShopMakeWindow);
         mode.m_npcDialogActive = 1;
         return;

@@ -49,6 +49,10 @@ struct ItemSessionValues
     uint32_t swapCooldownTime = 0;
     // The title of the last shop the player opened (not while a replay plays).
     std::string lastShopTitle;
+    // The shop set-up asks again before a price of ten million or more is taken (its
+    // check box), and the own shop sounds each sale.
+    int highPriceConfirm = 1;
+    int saleSound = 1;
     // The value message 195 keeps for its request.
     uint16_t requestValue = 0;
     // The item-count limits of the inventory, cart and storage the server last gave, and

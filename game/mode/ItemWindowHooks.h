@@ -32,6 +32,9 @@ struct ItemWindowHooks
     // 1 disables the set-up window and its partner list with the waiting notice; 0
     // enables both and clears the two selections.
     std::function<void(UIWindow* window, int flag)> setShopMakeWaitState;
+    // The set-up window prints its sale (buy) list into the chat as the shop opens; false
+    // when the window is no set-up window.
+    std::function<bool(UIWindow* window)> printShopList;
     // The player's own shop window switches to its open layout.
     std::function<void(UIWindow* window)> setMyShopOpenLayout;
     // An own or browsed shop window keeps the current tick count with the time value.

@@ -724,6 +724,23 @@ void LocalServers::Start()
                 ChatCastPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId), cellX, cellY);
             !cast.empty())
             s.Send(cast);
+        // "market 1": the vendor comes to stand beside the player with its shop sign.
+        if (ChatLineNumber(p.bytes, "market") == 1)
+        {
+            s.Send(StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,
+                                  SampleVendor::kName}));
+            s.Send(SampleVendor::TitlePacket(SampleVendor::kVendorId, SampleVendor::kTitle));
+        }
+        if (const int slots = ChatLineNumber(p.bytes, "vend"); slots >= 0)
+        {
+            std::vector<std::vector<uint8_t>> offer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                offer = m_vendor.OfferSetup(slots);
+            }
+            for (const std::vector<uint8_t>& packet : offer)
+                s.Send(packet);
+        }
         if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
@@ -774,6 +791,42 @@ void LocalServers::Start()
         }
         s.Send(PacketWriter(0x01A0).U8(static_cast<uint32_t>(result)).Done());
     });
+    // The shops: the vendor's goods and a purchase from them, the player's own shop opened
+    // and closed.
+    for (uint16_t id : {0x0130, 0x0801, 0x01B2, 0x012E})
+        m_map.server.On(id, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                const PacketReader r(p.bytes);
+                if (p.id == 0x0130 && p.bytes.size() >= 6 && r.U32(2) == SampleVendor::kVendorId)
+                    answers.push_back(m_vendor.GoodsList());
+                else if (p.id == 0x01B2)
+                    answers = m_vendor.Open(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
+                else if (p.id == 0x012E)
+                {
+                    // The shop closes and its sign comes down.
+                    m_vendor.Close();
+                    answers.push_back(PacketWriter(0x0132).U32(static_cast<uint32_t>(m_accounts.accountId)).Done());
+                }
+                else if (p.id == 0x0801)
+                {
+                    int64_t money = m_shop.Money();
+                    std::vector<SampleVendor::Goods> bought;
+                    answers = m_vendor.Buy(p.bytes, &money, &bought);
+                    if (money != m_shop.Money())
+                    {
+                        m_shop.AddMoney(money - m_shop.Money());
+                        answers.push_back(m_shop.MoneyPacket());
+                    }
+                    for (const SampleVendor::Goods& g : bought)
+                        for (std::vector<uint8_t>& gained : m_shop.Receive(g.item, g.type, g.amount))
+                            answers.push_back(std::move(gained));
+                }
+            }
+            for (const std::vector<uint8_t>& answer : answers)
+                s.Send(answer);
+        });
     for (uint16_t id : {0x00E8, 0x00EB, 0x00EF, 0x00ED})
         m_map.server.On(id, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
             for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))

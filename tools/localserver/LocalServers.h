@@ -8,6 +8,7 @@
 #include "tools/localserver/SampleMailbox.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleSkills.h"
+#include "tools/localserver/SampleVendor.h"
 
 #include <atomic>
 #include <chrono>
@@ -242,6 +243,7 @@ private:
     int m_tameResult = 0;      // guarded by m_lock
     GuideShop m_shop;          // guarded by m_lock
     SampleMailbox m_mailbox;   // guarded by m_lock
+    SampleVendor m_vendor;     // guarded by m_lock
     SampleSkills m_skills;     // guarded by m_lock
     SampleCashShop m_cashShop; // guarded by m_lock
     SampleRefinery m_refinery; // guarded by m_lock

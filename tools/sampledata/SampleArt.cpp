@@ -600,6 +600,9 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\itemwin_mid", 32, 32},      {"basic_interface\\btnbar_left", 8, 21},
         {"basic_interface\\btnbar_mid", 16, 21},       {"basic_interface\\btnbar_right", 8, 21},
         {"basic_interface\\new_item", 8, 8},           {"btn_resize", 16, 16},
+        {"basic_interface\\bt_shopinfo", 16, 16},
+        // The mark on the signs of vending shops and buying stores.
+        {"shop", 16, 16},                              {"buyingshop", 16, 16},
         {"sys_base", 12, 12},                          {"sys_base_a", 12, 12},
         {"sys_base_b", 12, 12},                        {"UIRenewal\\itemui\\bg_vodo", 120, 18},
         {"inventory\\bt_itemDeal_lock_off", 16, 16},   {"inventory\\bt_itemDeal_lock_over", 16, 16},

@@ -9,6 +9,7 @@
 #include "ui/windows/UIPetEggListWnd.h"
 #include "ui/windows/UIPetEvolutionWnd.h"
 #include "ui/windows/UIPetInfoWnd.h"
+#include "ui/windows/UISkillListWnd.h"
 
 void CompanionWindows::RegisterWindowClasses()
 {
@@ -18,6 +19,16 @@ void CompanionWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_PET_EGG_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UIPetEggListWnd; });
     UIWindowFactory::Register(WID_PET_EVOLUTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIPetEvolutionWnd; });
+    // One skill list class for both companions: the homunculus's (114) and the mercenary's.
+    UIWindowFactory::Register(WID_SKILL_LIST, [](const UIWindowIdRow&) -> UIWindow* { return new UISkillListWnd(0); });
+    UIWindowFactory::Register(WID_SKILL_LIST2, [](const UIWindowIdRow&) -> UIWindow* { return new UISkillListWnd(1); });
+}
+
+void CompanionWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_HOMUN_INFO, WID_MER_INFO, WID_PET_INFO, WID_PET_EGG_LIST, WID_PET_EVOLUTION, WID_SKILL_LIST,
+                   WID_SKILL_LIST2})
+        UIWindowFactory::Unregister(id);
 }
 
 void CompanionWindows::InstallHooks()

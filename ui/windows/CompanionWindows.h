@@ -1,12 +1,13 @@
 #pragma once
 
-// The information windows of the player's homunculus, mercenary and pet, and the pet egg
-// list: their window classes for the window factory and the hooks the game mode asks of
+// The information windows of the player's homunculus, mercenary and pet, the pet egg
+// list and the companions' skill lists: their window classes for the window factory and the hooks the game mode asks of
 // the pet data.
 class CompanionWindows
 {
 public:
     static void RegisterWindowClasses();
+    static void UnregisterWindowClasses();
     static void InstallHooks();
     // Whether the pet of an egg feeds itself; true (the option is left as it is) while no
     // evolution data is loaded.

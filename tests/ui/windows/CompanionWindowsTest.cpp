@@ -102,6 +102,7 @@ protected:
     ~CompanionWindowTest() override
     {
         g_windowMgr.Reset();
+        CompanionWindows::UnregisterWindowClasses();
         g_windowMgr.m_pendingChatLines.clear();
         g_textFilter.Clear();
         g_sessionMgr.m_homunId = g_sessionMgr.m_mercId = g_sessionMgr.m_petId = -1;

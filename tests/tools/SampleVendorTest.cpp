@@ -1,0 +1,85 @@
+// The sample map's shops on the local server: the vendor's goods, a purchase that the
+// money reaches and one it does not, and the player's own shop opened from the cart.
+#include "tools/localserver/SampleVendor.h"
+
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+std::vector<uint8_t> Purchase(uint32_t owner, std::initializer_list<std::pair<int, int>> amountAndIndex)
+{
+    PacketWriter p(0x0801);
+    p.LengthField().U32(owner).U32(SampleVendor::kStoreId);
+    for (const auto& [amount, index] : amountAndIndex)
+        p.U16(static_cast<uint32_t>(amount)).U16(static_cast<uint32_t>(index));
+    return p.Done();
+}
+
+TEST(SampleVendor, APurchaseTakesTheMoneyAndTheGoodsOrNothing)
+{
+    SampleVendor vendor;
+    const std::vector<uint8_t> list = vendor.GoodsList();
+    ASSERT_EQ(list.size(), 12u + 63u * 3u);
+    EXPECT_EQ(PacketReader(list).U32(4), SampleVendor::kVendorId);
+
+    int64_t money = 5000;
+    std::vector<SampleVendor::Goods> bought;
+    EXPECT_TRUE(vendor.Buy(Purchase(SampleVendor::kVendorId, {{3, 1}}), &money, &bought).empty());
+    EXPECT_EQ(money, 5000 - 3 * 800);
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].item, 501u);
+    EXPECT_EQ(vendor.Stock()[0].amount, 17);
+
+    // The card at 53,000 is more than is left: result 1 and nothing changes.
+    const auto refused = vendor.Buy(Purchase(SampleVendor::kVendorId, {{1, 2}}), &money, &bought);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(PacketReader(refused[0]).U8(6), 1u);
+    EXPECT_EQ(money, 2600);
+    // Another owner, an index not sold, more than the stock and a cut request buy nothing.
+    EXPECT_TRUE(vendor.Buy(Purchase(123, {{1, 1}}), &money, &bought).empty());
+    EXPECT_TRUE(vendor.Buy(Purchase(SampleVendor::kVendorId, {{1, 9}, {99, 3}}), &money, &bought).empty());
+    std::vector<uint8_t> cut = Purchase(SampleVendor::kVendorId, {{1, 1}});
+    cut.resize(14);
+    EXPECT_TRUE(vendor.Buy(cut, &money, &bought).empty());
+    EXPECT_EQ(bought.size(), 1u);
+}
+
+TEST(SampleVendor, TheOwnShopOpensWithWhatTheCartHolds)
+{
+    SampleVendor vendor;
+    const auto offer = vendor.OfferSetup(5);
+    ASSERT_EQ(offer.size(), 5u);
+    EXPECT_EQ(PacketReader(offer.back()).U16(0), 0x012D);
+    EXPECT_EQ(PacketReader(offer.back()).U16(2), 5u);
+
+    PacketWriter open(0x01B2);
+    open.LengthField().Text("Aster's stall", 80).U8(1);
+    open.U16(2).U16(10).U32(700);   // 10 of the 40 berries
+    open.U16(9).U16(1).U32(5);      // not in the cart
+    const auto answers = vendor.Open(open.Done(), 150001);
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0].size(), 8u + 57u);
+    EXPECT_EQ(PacketReader(answers[1]).U16(0), 0x0A28);
+    EXPECT_EQ(PacketReader(answers[1]).U8(2), 0u);
+    EXPECT_EQ(PacketReader(answers[2]).Text(6, 80), "Aster's stall");
+    ASSERT_EQ(vendor.OwnShop().size(), 1u);
+    EXPECT_EQ(vendor.OwnShop()[0].price, 700);
+
+    // Giving up sends nothing; closing empties the shop.
+    PacketWriter giveUp(0x01B2);
+    giveUp.LengthField().Text("", 80).U8(0);
+    EXPECT_TRUE(vendor.Open(giveUp.Done(), 150001).empty());
+    vendor.Close();
+    EXPECT_TRUE(vendor.OwnShop().empty());
+}
+
+} // namespace

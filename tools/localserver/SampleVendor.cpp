@@ -1,0 +1,120 @@
+#include "tools/localserver/SampleVendor.h"
+
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The first 57 bytes of a shop entry: price, amount, index, type, item, identified,
+// damaged, refine, cards and options (all empty here).
+void WriteEntry(PacketWriter& p, const SampleVendor::Goods& g)
+{
+    p.U32(static_cast<uint32_t>(g.price)).U16(static_cast<uint32_t>(g.amount)).U16(g.index).U8(g.type).U32(g.item);
+    p.U8(1).U8(0).U8(0).Zero(16).Zero(25);
+}
+
+} // namespace
+
+SampleVendor::SampleVendor() : m_goods(std::begin(kStartGoods), std::end(kStartGoods)) {}
+
+std::vector<uint8_t> SampleVendor::TitlePacket(uint32_t ownerId, const std::string& title)
+{
+    return PacketWriter(0x0131).U32(ownerId).Text(title, 80).Done();
+}
+
+std::vector<uint8_t> SampleVendor::GoodsList() const
+{
+    PacketWriter p(0x0133);
+    p.LengthField().U32(kVendorId).U32(kStoreId);
+    for (const Goods& g : m_goods)
+    {
+        WriteEntry(p, g);
+        p.U32(0).U16(0); // location bits, view
+    }
+    return p.Done();
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::Buy(const std::vector<uint8_t>& request, int64_t* money,
+                                                    std::vector<Goods>* bought)
+{
+    const PacketReader r(request);
+    if (request.size() < 12 || r.U32(4) != kVendorId)
+        return {};
+    const size_t length = std::min<size_t>(r.U16(2), request.size());
+    std::vector<std::pair<Goods*, int32_t>> wanted;
+    int64_t cost = 0;
+    for (size_t at = 12; at + 4 <= length; at += 4)
+    {
+        const auto amount = static_cast<int32_t>(r.U16(at));
+        const uint16_t index = static_cast<uint16_t>(r.U16(at + 2));
+        auto it = std::find_if(m_goods.begin(), m_goods.end(), [index](const Goods& g) { return g.index == index; });
+        if (it == m_goods.end() || amount < 1 || amount > it->amount)
+            continue;
+        wanted.emplace_back(&*it, amount);
+        cost += static_cast<int64_t>(it->price) * amount;
+    }
+    if (wanted.empty())
+        return {};
+    if (cost > *money)
+        return {PacketWriter(0x0135).U16(wanted.front().first->index).U16(
+                    static_cast<uint32_t>(wanted.front().second)).U8(1).Done()};
+    *money -= cost;
+    for (auto& [goods, amount] : wanted)
+    {
+        goods->amount -= amount;
+        bought->push_back({goods->index, goods->item, goods->type, amount, goods->price});
+    }
+    m_goods.erase(std::remove_if(m_goods.begin(), m_goods.end(), [](const Goods& g) { return g.amount < 1; }),
+                  m_goods.end());
+    return {};
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::OfferSetup(int slots)
+{
+    std::vector<std::vector<uint8_t>> out;
+    m_cart.assign(std::begin(kCartStacks), std::end(kCartStacks));
+    out.push_back(PacketWriter(0x012B).Done());
+    for (const Goods& g : m_cart)
+        out.push_back(PacketWriter(0x0124)
+                          .U16(g.index)
+                          .U32(static_cast<uint32_t>(g.amount))
+                          .U32(g.item)
+                          .U8(1)
+                          .U8(0)
+                          .U8(0)
+                          .Zero(16)
+                          .Done());
+    out.push_back(PacketWriter(0x012D).U16(static_cast<uint32_t>(slots)).Done());
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::Open(const std::vector<uint8_t>& request, uint32_t playerId)
+{
+    const PacketReader r(request);
+    if (request.size() < 85 || r.U8(84) != 1)
+        return {};
+    const size_t length = std::min<size_t>(r.U16(2), request.size());
+    std::string title(request.begin() + 4, request.begin() + 84);
+    title.resize(std::min(title.size(), title.find('\0')));
+    m_ownShop.clear();
+    for (size_t at = 85; at + 8 <= length; at += 8)
+    {
+        const uint16_t index = static_cast<uint16_t>(r.U16(at));
+        const auto amount = static_cast<int32_t>(r.U16(at + 2));
+        const auto price = static_cast<int32_t>(r.U32(at + 4));
+        auto it = std::find_if(m_cart.begin(), m_cart.end(), [index](const Goods& g) { return g.index == index; });
+        if (it == m_cart.end() || amount < 1 || amount > it->amount)
+            continue;
+        m_ownShop.push_back({index, it->item, it->type, amount, price});
+    }
+    if (m_ownShop.empty())
+        return {PacketWriter(0x0A28).U8(1).Done()};
+    PacketWriter list(0x0136);
+    list.LengthField().U32(playerId);
+    for (const Goods& g : m_ownShop)
+        WriteEntry(list, g);
+    return {list.Done(), PacketWriter(0x0A28).U8(0).Done(), TitlePacket(playerId, title)};
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The shops of the sample map: a made-up vendor that a chat line "market 1" brings beside
+// the player with a shop sign,
+// whose goods the player can browse (0x0130, answered 0x0133) and buy (0x0801: the goods
+// change hands, or 0x0135 says why not), and the player's own vending shop:
+// a chat line "vend 5" fills the cart with sample stacks (0x0124) and offers the set-up
+// (0x012D); the opening request (0x01B2) is answered with the shop's list (0x0136), the
+// opening result (0x0A28) and the sign over the player (0x0131); closing (0x012E) empties
+// the shop.
+class SampleVendor
+{
+public:
+    static constexpr uint32_t kVendorId = 110000004;
+    static constexpr uint32_t kStoreId = 7001;
+    static constexpr int kJob = 55;
+    static constexpr const char* kName = "Merrow";
+    static constexpr const char* kTitle = "Merrow's berries and cards";
+
+    struct Goods
+    {
+        uint16_t index;
+        uint32_t item;
+        uint8_t type;
+        int32_t amount;
+        int32_t price;
+    };
+    // What the vendor sells: index in its stall, item, type, amount, price.
+    static constexpr Goods kStartGoods[3] = {
+        {1, 501, 0, 20, 800}, {2, 4001, 6, 2, 53000}, {3, 7001, 3, 50, 120}};
+    // What the "vend" line puts in the player's cart.
+    static constexpr Goods kCartStacks[3] = {{2, 501, 0, 40, 0}, {3, 4002, 6, 3, 0}, {4, 7001, 3, 25000, 0}};
+
+    SampleVendor();
+
+    // The sign over the vendor (0x0131) and over the player's own shop.
+    static std::vector<uint8_t> TitlePacket(uint32_t ownerId, const std::string& title);
+    // The goods list of the vendor (0x0133).
+    std::vector<uint8_t> GoodsList() const;
+    // A purchase request (0x0801: length, owner, store, then amount and index pairs): the
+    // pieces bought, the cost taken from money. Items bought are returned as (item, type,
+    // amount) for the caller to hand over with the money; the only answer is a 0x0135
+    // with result 1 when the money does not reach (nothing changes then).
+    std::vector<std::vector<uint8_t>> Buy(const std::vector<uint8_t>& request, int64_t* money,
+                                          std::vector<Goods>* bought);
+
+    // The chat line "vend <slots>": the cart emptied (0x012B) and filled with the sample
+    // stacks (0x0124 each), and the set-up offer with the slots (0x012D).
+    std::vector<std::vector<uint8_t>> OfferSetup(int slots);
+    // The opening request (0x01B2): the own list of the entries the cart holds, the result
+    // 0 and the sign over the player; nothing for a request that gives up.
+    std::vector<std::vector<uint8_t>> Open(const std::vector<uint8_t>& request, uint32_t playerId);
+    // 0x012E: the own shop closes.
+    void Close() { m_ownShop.clear(); }
+    const std::vector<Goods>& OwnShop() const { return m_ownShop; }
+    const std::vector<Goods>& Stock() const { return m_goods; }
+
+private:
+    std::vector<Goods> m_goods;
+    std::vector<Goods> m_cart;
+    std::vector<Goods> m_ownShop;
+};
