@@ -452,7 +452,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        {"gameMode.showIllustration", "HU2"},
         // The party board's web service is not built yet.
         {"gameMode.stopPartyRecruiting", "WB2"},
         {"gameMode.deletePartyBoardEntry", "WB2"},
@@ -514,14 +513,12 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {68, "SO2"},  // WID_FRIEND_OPTION
         {75, "SO2"},  // WID_GUILD_LEAVE_REASON_DESC
         {76, "SO2"},  // WID_GUILD_BAN_REASON_DESC
-        {78, "HU2"},  // WID_ILLUST
         {79, "HU5"},  // WID_MAKE_TARGET_LIST
         {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
         {107, "HU5"}, // WID_ITEM_REPAIR
         {111, "HU5"}, // WID_WEAPON_REFINE
         {157, "DM3"}, // WID_ENTRY_QUEUE
-        {204, "HU2"}, // WID_QUEST_DISPLAY
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
         {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
@@ -540,8 +537,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {269, "EV1"}, // WID_ROULLETTE
         {270, "PG1"}, // WID_ACHIEVEMENT
         {271, "PG1"}, // WID_ACH_TRACING
-        {273, "HU2"}, // WID_MINI_MAP
-        {274, "HU2"}, // WID_EDITCTRL
         {276, "HU2"}, // WID_ROUND_BOX_TOOLTIP
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER
@@ -559,14 +554,12 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
         {326, "SO2"}, // WID_REQUEST_JOIN_PARTY
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
-        {333, "HU2"}, // WID_NOTE
         {338, "PG1"}, // WID_PRIVATE_AIRPLANE
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
         {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE
         {347, "HU4"}, // WID_ENCHANT
         {348, "DM3"}, // WID_ITEM_REFORM
-        {351, "HU2"}, // WID_QUIL_NEW_DIALOG
         {355, "PG1"}, // WID_RENEW_QUEST_HELP
         {357, "HU5"}, // WID_CHOICE_PACKAGE_ITEM_BOX
     };

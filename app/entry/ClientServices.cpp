@@ -85,6 +85,7 @@
 #include "ui/windows/SkillWindows.h"
 #include "ui/windows/UIVideoWnd.h"
 #include "ui/windows/PlayBarWindows.h"
+#include "ui/windows/MapAndQuestWindows.h"
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/SocialDialogWindows.h"
 #include "ui/windows/ItemImproveWindows.h"
@@ -543,6 +544,7 @@ void WireClientServices()
     PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
     SmallHudWindows::RegisterWindowClasses();
+    MapAndQuestWindows::RegisterWindowClasses();
     SmallHudWindows::InstallHooks();
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();

@@ -39,6 +39,7 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/CBinkPlayer.h"
+#include "ui/windows/UIIllustWnd.h"
 #include "ui/CCooltimerMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UITagTextHooks.h"
@@ -191,6 +192,10 @@ void WireGameMode()
     };
     g.processInput = [](CGameMode& mode) { mode.ProcessInput(); };
     g.drawMinimap = PaintMinimapDraw;
+    g.showIllustration = [](UIWindow* window, const std::string& picture, int code) {
+        if (auto* illust = dynamic_cast<UIIllustWnd*>(window))
+            illust->ShowForCode(picture, code, g_windowMgr.m_screenWidth, g_windowMgr.m_screenHeight);
+    };
     // Typed chat goes by the chat window's mode: guild, party or clan chat while the
     // player has one, otherwise normal chat.
     g_uiManagerHooks.chatMessage = [] {

@@ -335,10 +335,11 @@ int ShopView(CGameMode& mode, intptr_t a, int window, uint16_t id)
 }
 
 // A picture the server names is a plain file name in the illustration folder: a name
-// with a folder, a drive or a parent part shows no picture.
+// with a folder, a drive, a parent part or a control byte shows no picture.
 bool ShopIsPlainPictureName(const std::string& name)
 {
-    return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;
+    return name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos &&
+           std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 int ShopSetIllustration(CGameMode& mode, intptr_t a, intptr_t b)

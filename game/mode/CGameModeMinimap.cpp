@@ -35,10 +35,10 @@ constexpr int kArrowKind = 5;
 constexpr int kQuilMemberKind = 0;
 constexpr int kBossKind = 6;
 constexpr uint32_t kBlinkOnMs = 500;
-// What the minimap window is told: a picture icon and the arrow drawn, a member's cell and
-// the member counts.
-constexpr int kMsgPictureIcon = 476;
-constexpr int kMsgArrow = 477;
+// What the minimap window is told: the player's cell (where the arrow is drawn), the boss's
+// cell, a member's cell and the member counts.
+constexpr int kMsgPlayerCell = 476;
+constexpr int kMsgBossCell = 477;
 constexpr int kMsgMember = 478;
 constexpr int kMsgMemberCount = 479;
 // What the strip over the minimap is told of each facility: its button placed on the
@@ -144,6 +144,7 @@ void CGameMode::DrawMinimap()
         return;
     }
     DrawMinimapIcon(px, py, kArrowKind, UiPicture("유저인터페이스\\map\\map_arrow.bmp"), 0, 0, true);
+    TellWindow(kMsgPlayerCell, px, py);
     for (auto it = g_countdownMarkers.begin(); it != g_countdownMarkers.end();)
     {
         DrawMinimapIcon(it->second.x, it->second.y, kSquareKind, std::string(), 4, 0xFFFF0000, true);
@@ -153,7 +154,10 @@ void CGameMode::DrawMinimap()
             ++it;
     }
     if (m_bossShown)
+    {
         DrawMinimapIcon(m_bossX, m_bossY, kBossKind, UiPicture("유저인터페이스\\map\\bossmonster.bmp"), 0, 0, true);
+        TellWindow(kMsgBossCell, m_bossX, m_bossY);
+    }
     DrawTownFacilities();
     DrawMinimapMembers(false);
     DrawMinimapMarkers();
@@ -166,6 +170,7 @@ void CGameMode::DrawQuilMinimap(int playerX, int playerY)
     DrawMinimapMembers(true);
     DrawMinimapIcon(playerX, playerY, kArrowKind, UiPicture("유저인터페이스\\quilminimap\\map_arrow.tga"), 0, 0,
                     true);
+    TellWindow(kMsgPlayerCell, playerX, playerY);
     for (auto it = g_countdownMarkers.begin(); it != g_countdownMarkers.end();)
     {
         DrawMinimapIcon(it->second.x, it->second.y, kSquareKind, std::string(), 4, kQuilCountdownColour, true);
@@ -176,8 +181,11 @@ void CGameMode::DrawQuilMinimap(int playerX, int playerY)
     }
     DrawMinimapMarkers();
     if (m_bossShown)
+    {
         DrawMinimapIcon(m_bossX, m_bossY, kBossKind, UiPicture("유저인터페이스\\quilminimap\\bossmonster.bmp"), 0, 0,
                         true);
+        TellWindow(kMsgBossCell, m_bossX, m_bossY);
+    }
 }
 
 void CGameMode::DrawTownFacilities()
@@ -326,10 +334,6 @@ void CGameMode::DrawMinimapIcon(int cellX, int cellY, int kind, const std::strin
     draw.edge = edge;
     draw.x = shown.x + x;
     draw.y = shown.y + y;
-    if (kind == kPictureIconKind)
-        TellWindow(kMsgPictureIcon, cellX, cellY);
-    else if (kind == kArrowKind)
-        TellWindow(kMsgArrow, cellX, cellY);
     if (edge && kind != kArrowKind)
     {
         char name[128] = {};

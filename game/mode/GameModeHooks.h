@@ -67,8 +67,9 @@ struct GameModeHooks
     std::function<void(const SMinimapDraw& draw)> drawMinimap;
     // The wait window (made when missing) shows a message string by number.
     std::function<void(int msgId)> showWaitMessage;
-    // The illustration window shows a picture.
-    std::function<void(UIWindow* window, const std::string& picture)> showIllustration;
+    // The illustration window shows a picture at the place (and with the title and close
+    // button) of the server's position code.
+    std::function<void(UIWindow* window, const std::string& picture, int code)> showIllustration;
     // The status effects an actor's option and effect-state bits call for.
     std::function<void(CGameActor& actor, int option, int effectBits)> updateActorEffects;
     // The chat log takes a line said near the player.

@@ -196,7 +196,7 @@ void CGameMode::ShowIllustration()
     if (!window)
         return;
     if (g_gameModeHooks.showIllustration)
-        g_gameModeHooks.showIllustration(window, m_illustrationName);
+        g_gameModeHooks.showIllustration(window, m_illustrationName, m_illustrationId);
     m_shownIllustrationId = m_illustrationId;
     m_shownIllustrationName = m_illustrationName;
 }

@@ -158,6 +158,10 @@ const NFont::Glyph& NFont::GlyphOf(char32_t ch)
         return found->second;
 
     Glyph g;
+    // Line feeds and the other control characters that split lines keep draw nothing and
+    // take no room (the font's missing-glyph box would show otherwise).
+    if (ch < 0x20)
+        return m_glyphs.emplace(ch, std::move(g)).first->second;
     FT_Face f = m_face->face;
     const FT_UInt index = FT_Get_Char_Index(f, ch);
     if (FT_Load_Glyph(f, index, FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP) == 0)

@@ -325,8 +325,9 @@ TEST(GameModeMapEntry, NameLookUpsCardsAndTheIllustration)
     // The illustration: shown when a picture is set, not again while the same one is up,
     // closed by id -1.
     std::vector<std::string> pictures;
-    ScopedRestore<std::function<void(UIWindow*, const std::string&)>> hook(
-        g_gameModeHooks.showIllustration, [&](UIWindow* window, const std::string& picture) {
+    ScopedRestore<std::function<void(UIWindow*, const std::string&, int)>> hook(
+        g_gameModeHooks.showIllustration, [&](UIWindow* window, const std::string& picture, int code) {
+            EXPECT_EQ(code, 3);
             EXPECT_EQ(window, g_windowMgr.GetWindow(CGameMode::kIllustrationWindow));
             pictures.push_back(picture);
         });

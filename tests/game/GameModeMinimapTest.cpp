@@ -199,16 +199,23 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
     ScopedRestore<int> facilities{g_minimapFacilitiesShown, 1};
     map.mode.m_partyMemberCells = {{3001, {2, 2}}, {3002, {5, 5}}};
     map.mode.m_guildMemberCells = {{3002, {5, 5}}, {3003, {6, 1}}};
+    map.mode.m_bossShown = 1;
+    map.mode.m_bossX = 4;
+    map.mode.m_bossY = 3;
 
     map.mode.DrawMinimap();
     std::vector<std::string> facilityIcons;
     for (const SMinimapDraw& d : Icons(6))
         facilityIcons.push_back(d.picture.substr(d.picture.rfind('\\') + 1));
-    EXPECT_EQ(facilityIcons, (std::vector<std::string>{"shop.bmp", "inn.bmp"}));
+    // The boss is drawn first (here past the edge of the part shown), then the facilities.
+    ASSERT_EQ(facilityIcons.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(facilityIcons.begin() + 1, facilityIcons.end()),
+              (std::vector<std::string>{"shop.bmp", "inn.bmp"}));
     // Three members drawn: the one in both lists once.
     EXPECT_EQ(Icons(2).size(), 3u);
     const Told want = {
-        {477, 1, 1, 0, 0},                            // the arrow at the player's cell
+        {476, 1, 1, 0, 0},                            // the player's cell, where the arrow is
+        {477, 4, 3, 0, 0},                            // the boss's cell
         {479, 0, 2, 0, 0}, {479, 1, 1, 0, 0},         // party and guild counts
         {478, 0, 0, 2, 2}, {478, 0, 1, 5, 5}, {478, 1, 0, 6, 1},
     };
@@ -216,6 +223,7 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
 
     // Off, the facilities are not asked for.
     draws.clear();
+    map.mode.m_bossShown = 0;
     g_minimapFacilitiesShown = 0;
     map.mode.DrawMinimap();
     EXPECT_TRUE(Icons(6).empty());
@@ -225,6 +233,7 @@ TEST_F(GameModeMinimapTest, FacilitiesAndMembersAreDrawnAndToldToTheMinimapWindo
     UIWindowFactory::Unregister(WID_MINI_MAP);
     map.mode.m_partyMemberCells.clear();
     map.mode.m_guildMemberCells.clear();
+    map.mode.m_bossShown = 0;
 }
 
 TEST_F(GameModeMinimapTest, QuestMarksWithAnIconAndThePickedShopAreDrawnAsShadowedPictures)

@@ -347,6 +347,8 @@ TEST(LocalServers, TheGuideTalksOffersItsMenuAndAnswersAChoiceWithClose)
         {"a talk", request(0x0090, guide, {1}), {"180 " + std::string(LocalServers::kGuideText), "181"}},
         {"next", request(0x00B9, guide, {}), {"183 " + std::string(LocalServers::kGuideMenu)}},
         {"the third choice", request(0x00B8, guide, {3}), {"180 " + std::string(LocalServers::kGuideAnswers[2]), "182"}},
+        {"the puffling", request(0x00B8, guide, {LocalServers::GUIDE_PUFFLING}),
+         {"180 " + std::string(LocalServers::kGuideAnswers[1]), "182", "435 "}},
         {"cancel", request(0x00B8, guide, {0xFF}), {}},
         {"a number", request(0x00B8, guide, {LocalServers::GUIDE_NUMBER}),
          {"180 " + std::string(LocalServers::kGuideAsks[0]), "322"}},

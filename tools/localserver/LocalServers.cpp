@@ -349,6 +349,13 @@ std::vector<std::vector<uint8_t>> LocalServers::GuideAnswer(const std::vector<ui
     {
         // A cancel (0xFF) ends the talk on the client's side alone.
         const uint32_t choice = request.size() >= 7 ? r.U8(6) : 0;
+        // The puffling's answer shows the guide's picture 200 pixels left of the right edge.
+        if (choice == GUIDE_PUFFLING)
+        {
+            PacketWriter picture(0x01B3);
+            picture.Text(kGuidePicture, 64).U8(2);
+            return {text(kGuideAnswers[choice - 1]), npcPacket(0x00B6), picture.Done()};
+        }
         if (choice >= GUIDE_WALK && choice <= GUIDE_LEAVE)
             return {text(kGuideAnswers[choice - 1]), npcPacket(0x00B6)};
         switch (choice)

@@ -73,6 +73,8 @@ public:
         GUIDE_BARTER,
         GUIDE_EXPANDED_BARTER,
     };
+    // The picture the guide shows with the puffling (an illustration of the sample data).
+    static constexpr const char* kGuidePicture = "guide";
     static constexpr const char* kGuideAnswers[3] = {"[Guide] Click the ground to walk.",
                                                      "[Guide] The puffling hops below us.", "[Guide] Farewell."};
     static constexpr const char* kGuideAsks[6] = {"[Guide] Type a number and press OK.",

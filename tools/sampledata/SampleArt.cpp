@@ -552,6 +552,8 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\titlebar_left", 8, 17},  {"basic_interface\\titlebar_mid", 16, 17},
         {"basic_interface\\titlebar_right", 8, 17}, {"basic_interface\\btnbar_left2", 8, 21},
         {"basic_interface\\btnbar_mid2", 16, 21},   {"basic_interface\\btnbar_right2", 8, 21},
+        {"basic_interface\\btnbar_left1", 8, 21},  {"basic_interface\\btnbar_mid1", 16, 21},
+        {"basic_interface\\btnbar_right1", 8, 21},
         // The back of the chat line, drawn once Enter opens it.
         {"basic_interface\\dialog_bg", 600, 24},
         // The classic look's basic information window: its gauge back, the blue gauge's
@@ -882,6 +884,39 @@ std::vector<SampleData::File> SampleArt::Files()
     // The minimap: the sample map's picture and the player's arrow over it.
     files.push_back({ui + "map\\sampleton.bmp", SampleArtPanel(128, 128, 0xFF6E9A58u, 0xFF3C5A30u)});
     files.push_back({ui + "map\\map_arrow.bmp", SampleArtPanel(7, 7, 0xFFE04040u, 0xFFFFFFFFu)});
+    // The large minimap: its memo, save and boss buttons, the notes' points, the warp,
+    // guild and party marks, in the classic and the renewal folders, and the facility icon
+    // of the renewal style.
+    for (const char* folder : {"minimap\\", "quilminimap_l\\"})
+    {
+        for (int state = 1; state <= 3; ++state)
+        {
+            const std::string n = "_" + std::to_string(state) + ".bmp";
+            const uint32_t shade = state == 1 ? 0xFFE8ECF2u : state == 2 ? 0xFFFFFFFFu : 0xFFB0C4DEu;
+            files.push_back({ui + folder + "memo_ready" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
+            files.push_back({ui + folder + "memo_ok" + n, SampleArtPanel(40, 16, shade, 0xFF506880u)});
+            files.push_back({ui + folder + "memopoint" + n, SampleArtPanel(14, 14, 0xFFF0E070u, 0xFF806010u)});
+            files.push_back({ui + folder + "boss" + n, SampleArtPanel(24, 24, 0xFFC02020u, 0xFF400000u)});
+        }
+        files.push_back({ui + folder + "warp.bmp", SampleArtPanel(12, 12, 0xFF40C0F0u, 0xFF104060u)});
+        files.push_back({ui + folder + "guild.bmp", SampleArtPanel(12, 12, 0xFFFFA6D2u, 0xFF603050u)});
+        files.push_back({ui + folder + "Party.bmp", SampleArtPanel(12, 12, 0xFFFF8080u, 0xFF603030u)});
+    }
+    files.push_back({ui + "quilminimap_l\\shop.bmp", SampleArtPanel(20, 20, 0xFFF0A030u, 0xFF603010u)});
+    // The renewal NPC dialog: the bar's and the box's backs (the bar's right end meets the
+    // screen's right edge) and its next, close and OK buttons in their four states; the
+    // quest tracker's hint.
+    files.push_back({ui + "UIRenewal\\dialog\\mainquest_1.tga",
+                     fixtures::Tga(1920, 242, 32, std::vector<uint32_t>(1920 * 242, 0xB0182030u))});
+    files.push_back({ui + "UIRenewal\\dialog\\mainquest_2.tga",
+                     fixtures::Tga(696, 250, 32, std::vector<uint32_t>(696 * 250, 0xC0182030u))});
+    for (const char* button : {"btn_next_a", "btn_close_a", "btn_ok_a"})
+        for (const char* state : {"_normal", "_mouseon", "_pressed", "_disabled"})
+            files.push_back({ui + "UIRenewal\\dialog\\" + button + state + ".bmp",
+                             SampleArtPanel(71, 34, state[1] == 'n' ? 0xFF3A5A8Au : 0xFF5A7AAAu, 0xFFD0DCE8u)});
+    files.push_back({ui + "UIRenewal\\questui_mini\\mouseR.bmp", SampleArtPanel(24, 16, 0xFFFFFFFFu, 0xFF506880u)});
+    // The illustrations the guide can show.
+    files.push_back({ui + "Illust\\guide.bmp", SampleArtPanel(160, 200, 0xFFE8D8B8u, 0xFF7A5A2Au)});
     for (const char* box : {"checkbox_on", "checkbox_off"})
         files.push_back({ui + "login_interface\\" + box + ".bmp",
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});

@@ -168,6 +168,7 @@ HotKeyLists = {
     { 83, 18, "Alt+S", "Skill list", 102 },
     { 75, 18, "Alt+K", "Emotion shortcuts", 114 },
     { 67, 18, "Alt+C", "Cash shop", 137 },
+    { 78, 18, "Alt+N", "Minimap", 150 },
   },
   [3] = {},
   [4] = Slots(),

@@ -13,7 +13,7 @@ int64_t UIColoringTextViewer::SendMsg(UIWindow* sender, int msg, intptr_t a, int
         return UIListBox::SendMsg(sender, msg, a, b, c, d);
     const char* text = reinterpret_cast<const char*>(a);
     std::vector<std::string> lines;
-    SplitColorTextByLength(text ? text : "", &lines, kWrapBytes, b != 0);
+    SplitTaggedTextByLength(text ? text : "", &lines, kWrapBytes, b != 0);
     for (const std::string& line : lines)
         AddItem(line.c_str());
     Invalidate();

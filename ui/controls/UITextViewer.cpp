@@ -180,7 +180,7 @@ int UITextViewer::AddWrapped(const std::string& text, int wrapBytes, bool c, boo
     else
     {
         std::vector<std::string> lines;
-        SplitColorTextByLength(text, &lines, wrapBytes, c);
+        SplitTaggedTextByLength(text, &lines, wrapBytes, c);
         for (const std::string& line : lines)
             AddItem(line.c_str());
     }

@@ -101,7 +101,7 @@ void UITransBalloonText::SetText(const char* text, int maxBytes)
         return;
     m_lines.clear();
     if (m_colorCodes)
-        SplitColorTextByLength(text, &m_lines, maxBytes, false);
+        SplitTaggedTextByLength(text, &m_lines, maxBytes, false);
     else
         SplitTextByLength(text, &m_lines, maxBytes);
     if (!m_lines.empty())

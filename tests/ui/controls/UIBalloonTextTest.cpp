@@ -101,8 +101,8 @@ TEST_F(BalloonTest, SplittingNeverCutsADoubleByteCharacter)
     const std::string wide = "\xB0\xA1";
     const Case cases[] = {
         {"one two three", 8, {"one two ", "three"}},
-        {"abc" + wide + "d", 4, {"abc", wide + "d"}},
-        {"line\nnext", 72, {"line", "next"}},
+        {"abc" + wide + "d", 4, {"abc" + wide, "d"}},
+        {"line\nnext", 72, {"line", "\nnext"}},
         {"abcdefgh", 3, {"abc", "def", "gh"}},
         {wide, 1, {wide}},
     };
@@ -113,13 +113,13 @@ TEST_F(BalloonTest, SplittingNeverCutsADoubleByteCharacter)
         EXPECT_EQ(lines, c.lines) << c.text;
     }
     std::vector<std::string> coloured;
-    SplitColorTextByLength("^FF0000abc^00FF00de", &coloured, 4, false);
-    EXPECT_EQ(coloured, (std::vector<std::string>{"^FF0000abc^00FF00d", "e"}));
+    SplitTaggedTextByLength("^FF0000abc^00FF00de", &coloured, 4, false);
+    EXPECT_EQ(coloured, (std::vector<std::string>{"^FF0000abc^00FF00", "de"}));
 
     g_uiControlHooks.itemName = [](int id) { return id == 501 ? std::string("Tonic") : std::string(); };
     std::vector<std::string> named;
-    SplitColorTextByLength("a ^n501^ b ^n9^", &named, 72, false);
-    EXPECT_EQ(named, (std::vector<std::string>{"a Tonic b ^n9^"}));
+    SplitTaggedTextByLength("a ^nItemID^501 b ^nItemID^9", &named, 72, false);
+    EXPECT_EQ(named, (std::vector<std::string>{"a ", "Tonic", " b ", " "}));
 }
 
 TEST_F(BalloonTest, TheAchievementBannerCentresItsBoldLines)

@@ -1,0 +1,20 @@
+// The minimap's memo file: any bytes read as the notes of a 516 x 559 window. Every note
+// must lie inside the window, at most twenty of them.
+#include "ui/windows/MinimapMemoFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const auto notes = MinimapMemoFile::Parse(bytes, 516, 559);
+    if (notes.size() > static_cast<size_t>(MinimapMemoFile::kMaxNotes))
+        std::abort();
+    for (const auto& note : notes)
+        if (note.x <= 0 || note.x > 516 || note.y <= 0 || note.y > 559)
+            std::abort();
+    return 0;
+}

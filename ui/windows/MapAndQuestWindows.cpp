@@ -1,0 +1,23 @@
+#include "ui/windows/MapAndQuestWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowIdTable.h"
+#include "ui/windows/UIEditctrlWnd.h"
+#include "ui/windows/UIIllustWnd.h"
+#include "ui/windows/UIMiniMapWnd.h"
+#include "ui/windows/UINoteWnd.h"
+#include "ui/windows/UIQuestDisplay.h"
+#include "ui/windows/UIQuilNew_DialogWnd.h"
+
+void MapAndQuestWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_ILLUST, [](const UIWindowIdRow&) -> UIWindow* { return new UIIllustWnd; });
+    UIWindowFactory::Register(WID_MINI_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new UIMiniMapWnd; });
+    UIWindowFactory::Register(WID_EDITCTRL, [](const UIWindowIdRow&) -> UIWindow* { return new UIEditctrlWnd; });
+    UIWindowFactory::Register(WID_QUEST_DISPLAY,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIQuestDisplay; });
+    UIWindowFactory::Register(WID_QUIL_NEW_DIALOG,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIQuilNew_DialogWnd; });
+    UIWindowFactory::Register(WID_NOTE, [](const UIWindowIdRow&) -> UIWindow* { return new UINoteWnd; });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The note, the minimap with its memo points, the quest tracker and quest pane, the
+// renewal NPC dialog, the colouring tooltip and the illustration window, for the window
+// factory.
+class MapAndQuestWindows
+{
+public:
+    static void RegisterWindowClasses();
+};
