@@ -675,4 +675,33 @@ private:
     // The shared step of ids 155 and 170: new headings within 45 degrees of their base, or
     // anywhere.
     void StepSparkPairs(bool anyHeading);
+
+    // Flat squares and light rays: a square laid on the ground coloured by its slot (119,
+    // 122, 125), a green square standing upright (126) and two crossed blades of light
+    // reaching out to a pulsing tip (81).
+    void RenderPrim119(const Matrix& view);
+    void RenderPrim126(const Matrix& view);
+    void RenderPrim81(const Matrix& view);
+
+    // Ground plates, blades and plate stacks: a ground square under an anchor (86, 92), a
+    // fan of three upright blades (75), an oriented bar (44) and a stack of shrinking,
+    // turning plates (103).
+    void RenderPrim86(const Matrix& view);
+    void RenderPrim75(const Matrix& view);
+    void RenderPrim44(const Matrix& view);
+    void RenderPrim103(const Matrix& view);
+
+    // Camera-facing square plates: sparks (94, 96), ground-bound plates (27), a glow over
+    // a grey under-layer (171), a plate with its echo (52), rings of squares (131) and a
+    // wall of tiles (72).
+    void RenderPrim94(const Matrix& view);
+    void RenderPrim96(const Matrix& view);
+    void RenderPrim27(const Matrix& view);
+    void RenderPrim171(const Matrix& view);
+    void RenderPrim52(const Matrix& view);
+    void RenderPrim131(const Matrix& view);
+    void RenderPrim72(const Matrix& view);
+    // The square of half-diagonal r with its corners at start, start + 90, + 180 and
+    // + 270 degrees, turned to face the camera.
+    void FacingSquare(Vec3f (&out)[4], float r, int start = 45) const;
 };

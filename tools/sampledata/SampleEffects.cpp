@@ -596,6 +596,35 @@ std::vector<uint8_t> CastingChime()
     return wave;
 }
 
+// The primitive pictures of the lightning, orb, bubble, helix, plate and water effects:
+// a bright band for the arc, icy rings and glows, picture sequences of coloured rings
+// and three sheets of running water stripes.
+void AddPrimitiveTextures(std::vector<SampleData::File>& files, const std::string& folder)
+{
+    files.push_back({folder + "elec1.tga", fixtures::Tga(32, 32, 32, Band(32, 0xE8F0FF))});
+    files.push_back({folder + "freeze_a.bmp", KeyedBmp(32, Ring(32, 0xC0E0FF, 0.6f, 0.25f))});
+    files.push_back({folder + "freeze_a_small.bmp", KeyedBmp(16, Glow(16, 0xC0E0FF))});
+    files.push_back({folder + "waterp1.tga", fixtures::Tga(16, 16, 32, Ring(16, 0x80C0FF, 0.6f, 0.3f))});
+    files.push_back({folder + "white01.bmp", KeyedBmp(16, Glow(16, 0xFFFFFF))});
+    files.push_back({folder + "freezing_stick.bmp", KeyedBmp(32, Band(32, 0xC0E0FF))});
+    files.push_back({folder + "W_Comp_00.tga", fixtures::Tga(64, 64, 32, FloorRing(0x60C0FF, 0.85f))});
+    files.push_back({folder + "W_Comp_24.tga", fixtures::Tga(64, 64, 32, FloorRing(0xA0F0FF, 0.6f))});
+    for (int picture = 1; picture <= 8; ++picture)
+        files.push_back({folder + "tv-" + std::to_string(picture) + ".bmp",
+                         KeyedBmp(32, Ring(32, 0x80FF80, 0.15f + 0.09f * static_cast<float>(picture), 0.15f))});
+    const char* sheets[] = {"W_C_water_", "W_B_water_", "W_A_water_"};
+    for (const char* sheet : sheets)
+        for (int frame = 0; frame < 30; ++frame)
+        {
+            char name[32];
+            std::snprintf(name, sizeof(name), "%s%02d.tga", sheet, frame);
+            files.push_back({folder + name, fixtures::Tga(16, 16, 32,
+                                                          Shaded(16, 0x80C0FF, [frame](float, int, int y) {
+                                                              return (y + frame) % 6 < 3 ? 0.9f : 0.5f;
+                                                          }))});
+        }
+}
+
 } // namespace
 
 std::vector<SampleData::File> SampleEffects::Files()
@@ -622,6 +651,7 @@ std::vector<SampleData::File> SampleEffects::Files()
     files.push_back({folder + "ring_red.tga", CastingRingTexture(0xFF5030)});
     files.push_back({folder + "ring_black.tga", CastingRingTexture(0x8050C0)});
     files.push_back({"data\\wav\\effect\\EF_BeginSpell.wav", CastingChime()});
+    AddPrimitiveTextures(files, folder);
     // The sparkle bursts and the footprints behind a walking player.
     files.push_back({folder + "pok1.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFE890))});
     files.push_back({folder + "pok2.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xC0E0FF))});

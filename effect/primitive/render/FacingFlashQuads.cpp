@@ -62,15 +62,13 @@ void CEffectPrim::RenderPrim156(const Matrix& view)
 
 void CEffectPrim::RenderPrim157(const Matrix& view)
 {
-    static const int kSquare[4] = {45, 135, 225, 315};
     int count = 0;
     for (SPrimSegment& s : segments)
     {
         if (s.state != 1)
             continue;
         Vec3f c[4];
-        CircleCorners(c, kSquare, s.scale);
-        RotateCorners(&c[0], &c[1], &c[2], &c[3], segments[0].angle, segments[1].angle);
+        FacingSquare(c, s.scale);
         const int alpha = std::max<int>(s.alpha, 0);
         const uint8_t code = s.pointDone[0];
         if (code <= 2)

@@ -22,9 +22,7 @@ void CEffectPrim::RenderPrim145(const Matrix& view)
     {
         const float s = pulse + sizes[layer];
         Vec3f quad[4];
-        for (int i = 0; i < 4; ++i)
-            quad[i] = {CosDeg(90 * i) * s, 0.0f, SinDeg(90 * i) * s};
-        RotateCorners(&quad[0], &quad[1], &quad[2], &quad[3], segments[0].angle, segments[1].angle);
+        FacingSquare(quad, s, 0);
         for (Vec3f& p : quad)
             p += centre;
         PushWholeQuad(&count, orb.alpha, quad, view, 0, 0, false, reds[layer], greens[layer], 255);
@@ -62,9 +60,7 @@ void CEffectPrim::RenderPrim150(const Matrix& view)
         const auto green = static_cast<uint8_t>(static_cast<float>(s.pointDone[11]) * 2.57f);
         const auto blue = static_cast<uint8_t>(static_cast<float>(s.pointDone[12]) * 2.57f);
         Vec3f plate[4];
-        for (int i = 0; i < 4; ++i)
-            plate[i] = {CosDeg(45 + 90 * i) * s.scale, 0.0f, SinDeg(45 + 90 * i) * s.scale};
-        RotateCorners(&plate[0], &plate[1], &plate[2], &plate[3], segments[0].angle, segments[1].angle);
+        FacingSquare(plate, s.scale);
         for (int corner : kBubbleOrder)
         {
             const Vec3f at = s.corners[corner];

@@ -16,9 +16,7 @@ void CEffectPrim::RenderPrim155(const Matrix& view)
             continue;
         const uint8_t code = s.pointDone[0];
         Vec3f c[4];
-        for (int i = 0; i < 4; ++i)
-            c[i] = {s.scale * CosDeg(45 + 90 * i), 0.0f, s.scale * SinDeg(45 + 90 * i)};
-        RotateCorners(&c[0], &c[1], &c[2], &c[3], segments[0].angle, segments[1].angle);
+        FacingSquare(c, s.scale);
         // Spark A sits at corners[2], spark B at corners[0]; code 3 has only spark A.
         const int sparks = code == 3 ? 1 : 2;
         for (int k = 0; k < sparks; ++k)

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace
 {
 
@@ -13,7 +12,8 @@ class RollingCutterTest : public ::testing::Test
 protected:
     RollingCutterTest()
     {
-        g_actorHooks.makeRollingCutterVelEffect = [] {
+        g_actorHooks.makeRollingCutterVelEffect = []
+        {
             auto* effect = new CRollingCutterVelEffect;
             return VelEffectMade{effect, effect};
         };
