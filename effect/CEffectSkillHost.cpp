@@ -5,7 +5,9 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CWarningPlaneEffect.h"
 #include "effect/classes/CEmitterEffect.h"
+#include "effect/classes/CFromTheAbyssEffect.h"
 #include "effect/classes/CRichsCoinEffect.h"
+#include "effect/classes/CServantWeaponEffect.h"
 #include "effect/classes/CSoulCollectEffect.h"
 
 bool CEffectSkillHost::IsRegisteredEffect(int effectId)
@@ -104,6 +106,8 @@ void CEffectSkillHost::SetEffectIntParam(CEffect* effect, int value)
         coins->SetCount(value);
     else if (auto* souls = dynamic_cast<CSoulCollectEffect*>(effect))
         souls->SetSoulCount(value);
+    else if (auto* abyss = dynamic_cast<CFromTheAbyssEffect*>(effect))
+        abyss->SetBallCount(value);
 }
 
 void CEffectSkillHost::SetGroundSmokeRecord(CEffect* effect)
@@ -130,6 +134,39 @@ void CEffectSkillHost::SetGroundSmokeRecord(CEffect* effect)
     emitter->SetSpeedScale(3.0f);
     emitter->SetParticleCount(30);
     emitter->SetTextureName("smoke2.bmp");
+}
+
+int CEffectSkillHost::GetServantWeaponCount(CEffect* effect)
+{
+    auto* weapons = dynamic_cast<CServantWeaponEffect*>(effect);
+    return weapons ? weapons->GetWeaponCount() : 0;
+}
+
+void CEffectSkillHost::AddServantWeapon(CEffect* effect)
+{
+    if (auto* weapons = dynamic_cast<CServantWeaponEffect*>(effect))
+        weapons->AddWeapon();
+}
+
+void CEffectSkillHost::UseServantWeapon(CEffect* effect, int skillId)
+{
+    if (auto* weapons = dynamic_cast<CServantWeaponEffect*>(effect))
+        weapons->FireWeapon(skillId);
+}
+
+void CEffectSkillHost::UseServantWeapons(int ownerGid, int skillId)
+{
+    auto* weapons =
+        dynamic_cast<CServantWeaponEffect*>(FindManagedEffect(ownerGid, CServantWeaponEffect::kEffectId));
+    if (!weapons)
+        return;
+    for (int held = weapons->GetWeaponCount(); held > 0; --held)
+        weapons->FireWeapon(skillId);
+}
+
+void CEffectSkillHost::HandEffectSkill(CEffect* effect, int skillId)
+{
+    UseServantWeapon(effect, skillId);
 }
 
 void CEffectSkillHost::PlayWave(const char* fileName, const Vec3f& position, int audibleRange, int fullVolumeRadius,

@@ -25,9 +25,16 @@ public:
     void SetEffectPlayTime(CEffect* effect, int ms) override;
     void SetEffectFrameDuration(CEffect* effect, int frames) override;
     void RestartEffect(CEffect* effect) override;
-    // An emitter's frame limit; other effects keep no number yet.
+    // An emitter's frame limit, the number of coins, souls or shadow balls.
     void SetEffectIntParam(CEffect* effect, int value) override;
     void SetGroundSmokeRecord(CEffect* effect) override;
+    // The servant weapons' effect: its weapons, one more summoned, one fired for a skill,
+    // every held one fired for a skill, and the skill the caster's cast hands it.
+    int GetServantWeaponCount(CEffect* effect) override;
+    void AddServantWeapon(CEffect* effect) override;
+    void UseServantWeapon(CEffect* effect, int skillId) override;
+    void UseServantWeapons(int ownerGid, int skillId) override;
+    void HandEffectSkill(CEffect* effect, int skillId) override;
     // Points and end time reach the area warnings; other effects keep neither.
     void AddEffectPoint(CEffect* effect, const Vec3f& point) override;
     void SetEffectEndTime(CEffect* effect, uint32_t tick) override;

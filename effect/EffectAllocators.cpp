@@ -5,32 +5,63 @@
 #include "effect/CEZ2STREffectEx.h"
 #include "effect/CPlaceholderEffect.h"
 #include "effect/CWarningPlaneEffect.h"
+#include "effect/classes/CAMachineEffect.h"
+#include "effect/classes/CAcidifiedThrow.h"
 #include "effect/classes/CAnimatedEmitterEffect.h"
+#include "effect/classes/CAstralStrikeEffect.h"
+#include "effect/classes/CAxeBoomerang.h"
 #include "effect/classes/CBindTrapEffect.h"
+#include "effect/classes/CBlastForge.h"
+#include "effect/classes/CBrisingamenEffect.h"
+#include "effect/classes/CCaneOfEvilEyeEffect.h"
+#include "effect/classes/CCartCannon.h"
 #include "effect/classes/CCellRangeEffect.h"
+#include "effect/classes/CChangeSizeEffect.h"
+#include "effect/classes/CChargingPierceEffect.h"
 #include "effect/classes/CCherryBlossomEffect.h"
+#include "effect/classes/CClimaxEffect.h"
 #include "effect/classes/CCloud.h"
 #include "effect/classes/CCloudKillEffect.h"
 #include "effect/classes/CCommonFloorEffect.h"
+#include "effect/classes/CCompetentia.h"
+#include "effect/classes/CCresciveBolt.h"
+#include "effect/classes/CCrimsonArrowEffect.h"
+#include "effect/classes/CCurseOfCubeEffect.h"
 #include "effect/classes/CCylinderEffect.h"
+#include "effect/classes/CDancingKnifeEffect.h"
 #include "effect/classes/CEmitterEffect.h"
 #include "effect/classes/CEnergyOrbEffect.h"
+#include "effect/classes/CEternalSlashAttackEffect.h"
+#include "effect/classes/CEternalSlashCountEffect.h"
 #include "effect/classes/CEvilLandEffect.h"
 #include "effect/classes/CEvilsPawEffect.h"
+#include "effect/classes/CFloralFlareRoad.h"
 #include "effect/classes/CFriggSongEffect.h"
+#include "effect/classes/CFromTheAbyssEffect.h"
 #include "effect/classes/CFullScreenEffect.h"
+#include "effect/classes/CFuumaShouakuEffect.h"
 #include "effect/classes/CJupitelThunderHit.h"
+#include "effect/classes/CJupitelThunderStormEffect.h"
 #include "effect/classes/CLevel150Effect.h"
 #include "effect/classes/CLevel150SubEffect.h"
 #include "effect/classes/CMagicFloorEffect.h"
 #include "effect/classes/CMapChainEffect.h"
 #include "effect/classes/CMeteorEffect.h"
 #include "effect/classes/CNewCloudKillEffect.h"
+#include "effect/classes/CNyanggrassEffect.h"
+#include "effect/classes/COrbanetControlEffect.h"
+#include "effect/classes/CPetitioEffect.h"
+#include "effect/classes/CPneumaticusProcellaEffect.h"
 #include "effect/classes/CPowderingEffect.h"
+#include "effect/classes/CRandomHitEffect.h"
 #include "effect/classes/CRandomOptEffect.h"
 #include "effect/classes/CRectUpEffect.h"
 #include "effect/classes/CRichsCoinEffect.h"
 #include "effect/classes/CRootTwistEffect.h"
+#include "effect/classes/CSavageImpactEffect.h"
+#include "effect/classes/CServantWeaponEffect.h"
+#include "effect/classes/CSevereRainStorm.h"
+#include "effect/classes/CShowEffect.h"
 #include "effect/classes/CSoulCollectEffect.h"
 #include "effect/classes/CSoulUnityEffect.h"
 #include "effect/classes/CSpriteMableEffect.h"
@@ -39,7 +70,10 @@
 #include "effect/classes/CStemSpearEffect.h"
 #include "effect/classes/CSunStanceEffect.h"
 #include "effect/classes/CSvgSpiritEffect.h"
+#include "effect/classes/CTalismanMarkEffect.h"
+#include "effect/classes/CTetraBallEffect.h"
 #include "effect/classes/CTunaPartyEffect.h"
+#include "effect/classes/CViolentQuakeEffect.h"
 #include "effect/classes/CWindEffect.h"
 
 #include <cstring>
@@ -100,6 +134,40 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CRootTwistEffect::kClassName, MakeAllocator<CRootTwistEffect>},
     {CStemSpearEffect::kClassName, MakeAllocator<CStemSpearEffect>},
     {CSvgSpiritEffect::kClassName, MakeAllocator<CSvgSpiritEffect>},
+    {CAcidifiedThrow::kClassName, MakeAllocator<CAcidifiedThrow>},
+    {CAxeBoomerang::kClassName, MakeAllocator<CAxeBoomerang>},
+    {CCartCannon::kClassName, MakeAllocator<CCartCannon>},
+    {CAstralStrikeEffect::kClassName, MakeAllocator<CAstralStrikeEffect>},
+    {CAMachineEffect::kClassName, MakeAllocator<CAMachineEffect>},
+    {CBlastForge::kClassName, MakeAllocator<CBlastForge>},
+    {CBrisingamenEffect::kClassName, MakeAllocator<CBrisingamenEffect>},
+    {CClimaxEffect::kClassName, MakeAllocator<CClimaxEffect>},
+    {CNyanggrassEffect::kClassName, MakeAllocator<CNyanggrassEffect>},
+    {CCompetentia::kClassName, MakeAllocator<CCompetentia>},
+    {CCurseOfCubeEffect::kClassName, MakeAllocator<CCurseOfCubeEffect>},
+    {CChangeSizeEffect::kClassName, MakeAllocator<CChangeSizeEffect>},
+    {CPetitioEffect::kClassName, MakeAllocator<CPetitioEffect>},
+    {CPneumaticusProcellaEffect::kClassName, MakeAllocator<CPneumaticusProcellaEffect>},
+    {CRandomHitEffect::kClassName, MakeAllocator<CRandomHitEffect>},
+    {CSavageImpactEffect::kClassName, MakeAllocator<CSavageImpactEffect>},
+    {CViolentQuakeEffect::kClassName, MakeAllocator<CViolentQuakeEffect>},
+    {CSevereRainStorm::kClassName, MakeAllocator<CSevereRainStorm>},
+    {CDancingKnifeEffect::kClassName, MakeAllocator<CDancingKnifeEffect>},
+    {CEternalSlashAttackEffect::kClassName, MakeAllocator<CEternalSlashAttackEffect>},
+    {CEternalSlashCountEffect::kClassName, MakeAllocator<CEternalSlashCountEffect>},
+    {CFloralFlareRoad::kClassName, MakeAllocator<CFloralFlareRoad>},
+    {COrbanetControlEffect::kClassName, MakeAllocator<COrbanetControlEffect>},
+    {CChargingPierceEffect::kClassName, MakeAllocator<CChargingPierceEffect>},
+    {CFuumaShouakuEffect::kClassName, MakeAllocator<CFuumaShouakuEffect>},
+    {CJupitelThunderStormEffect::kClassName, MakeAllocator<CJupitelThunderStormEffect>},
+    {CCresciveBolt::kClassName, MakeAllocator<CCresciveBolt>},
+    {CCrimsonArrowEffect::kClassName, MakeAllocator<CCrimsonArrowEffect>},
+    {CFromTheAbyssEffect::kClassName, MakeAllocator<CFromTheAbyssEffect>},
+    {CCaneOfEvilEyeEffect::kClassName, MakeAllocator<CCaneOfEvilEyeEffect>},
+    {CServantWeaponEffect::kClassName, MakeAllocator<CServantWeaponEffect>},
+    {CTetraBallEffect::kClassName, MakeAllocator<CTetraBallEffect>},
+    {CTalismanMarkEffect::kClassName, MakeAllocator<CTalismanMarkEffect>},
+    {CShowEffect::kClassName, MakeAllocator<CShowEffect>},
 };
 
 } // namespace

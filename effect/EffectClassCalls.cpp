@@ -2,9 +2,13 @@
 
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
+#include "effect/classes/CChargingPierceEffect.h"
+#include "effect/classes/CCurseOfCubeEffect.h"
 #include "effect/classes/CEnergyOrbEffect.h"
+#include "effect/classes/CFromTheAbyssEffect.h"
+#include "effect/classes/CTetraBallEffect.h"
 
-int CallEffectClass(int ownerId, int effectId, ActorEffectCall call, int a, int /*b*/)
+int CallEffectClass(int ownerId, int effectId, ActorEffectCall call, int a, int b)
 {
     CEffect* effect = g_effectMgr ? g_effectMgr->FindEffect(ownerId, effectId) : nullptr;
     if (!effect)
@@ -14,6 +18,35 @@ int CallEffectClass(int ownerId, int effectId, ActorEffectCall call, int a, int 
     case ActorEffectCall::SetOrbCount:
         if (auto* orbs = dynamic_cast<CEnergyOrbEffect*>(effect))
             orbs->SetOrbCount(a);
+        return 0;
+    case ActorEffectCall::SetChargeCount:
+        // A negative status value reads as a count far too large: refused.
+        if (auto* charges = dynamic_cast<CChargingPierceEffect*>(effect))
+            return charges->SetChargeCount(static_cast<uint64_t>(static_cast<int64_t>(a)));
+        return 0;
+    case ActorEffectCall::Shock:
+        if (auto* cube = dynamic_cast<CCurseOfCubeEffect*>(effect))
+            cube->Shock();
+        return 0;
+    case ActorEffectCall::SetBallCount:
+        if (auto* abyss = dynamic_cast<CFromTheAbyssEffect*>(effect))
+            abyss->SetBallCount(a);
+        return 0;
+    case ActorEffectCall::AddBall:
+        if (auto* balls = dynamic_cast<CTetraBallEffect*>(effect))
+            balls->AddBall(a, b);
+        return 0;
+    case ActorEffectCall::RemoveBall:
+        if (auto* balls = dynamic_cast<CTetraBallEffect*>(effect))
+            balls->RemoveBall(a);
+        return 0;
+    case ActorEffectCall::GetBallCount:
+        if (auto* balls = dynamic_cast<CTetraBallEffect*>(effect))
+            return balls->GetBallCount();
+        return 0;
+    case ActorEffectCall::MoveToSlot:
+        if (auto* balls = dynamic_cast<CTetraBallEffect*>(effect))
+            balls->MoveToSlot(a);
         return 0;
     default:
         return 0;

@@ -16,6 +16,8 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CPreviewEffectLink.h"
 #include "effect/ICloudEffect.h"
+#include "effect/classes/CCaneOfEvilEyeEffect.h"
+#include "effect/classes/CChangeSizeEffect.h"
 #include "resource/CEZeffectRes.h"
 #include "foundation/math/Vec3f.h"
 #include "world/CWorld.h"
@@ -138,6 +140,10 @@ void InstallEffectHooks()
             g_effectMgr->KillEffect(effect, true);
     };
     g_actorEffectHooks.effectCall = &CallEffectClass;
+    // The size-change status draws its owner larger by the offset its effect holds.
+    g_actorEffectHooks.sizeFactor = &CChangeSizeEffect::SizeOffsetOf;
+    // The evil-eye skill unit ends its eyes and beams when it leaves.
+    g_objectHooks.finishCaneEffect = &CCaneOfEvilEyeEffect::FinishOf;
     g_objectHooks.hasEffects = [](int ownerId) {
         const std::vector<CEffect*>* list = g_effectMgr ? g_effectMgr->GetOwnerList(ownerId) : nullptr;
         return list && !list->empty();

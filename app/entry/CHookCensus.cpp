@@ -479,14 +479,12 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The game mode's list of ground items.
         // The effect classes (subsystem 21), the skill actions (subsystem 22) and the item
         // data (subsystem 26).
-        {"objectHooks.finishCaneEffect", "EF3"},
         {"objectHooks.onUnitAppear", "SK1"},
         {"objectHooks.onUnitRemove", "SK1"},
         {"objectHooks.groundScopeSize", "SK1"},
         // The effect classes of the actors' statuses, spheres, balls and size (subsystem
         // 21), the champion monster data (subsystem 27) and the skill actions and skill
         // targeting (subsystem 22).
-        {"actorEffects.sizeFactor", "EF3"},
         {"actorEffects.onStatus", "SK1"},
         {"actorEffects.onStatusRestore", "SK1"},
         {"actorEffects.keepsUserState", "SK1"},

@@ -535,6 +535,88 @@ std::vector<uint8_t> LevelUpClip()
     return fixtures::StrBytes(file);
 }
 
+// A one-picture clip of the STR effect classes: a quad of half sizes (w, h) at canvas
+// (320, y) that grows, turns and fades over `frames` frames; the texture sits in the
+// clip's folder. Layer 0 only holds the pass open to the end.
+std::vector<uint8_t> ShapeClip(int frames, const char* texture, float w, float h, float y, float grow,
+                               float turn, float fade)
+{
+    fixtures::StrFile file;
+    file.fps = 60;
+    file.frames = frames;
+    fixtures::StrLayer timing;
+    timing.keys = {BaseKey(0, 320.0f, 240.0f, 1.0f, 1.0f), BaseKey(frames, 320.0f, 240.0f, 1.0f, 1.0f)};
+    timing.textures = {texture};
+    fixtures::StrLayer shape;
+    shape.textures = {texture};
+    shape.keys = {BaseKey(0, 320.0f, y, w, h), ChangeKey(0, 0.0f, grow, grow * h / w, turn, fade),
+                  BaseKey(frames, 320.0f, y, w, h)};
+    shape.keys[2].alpha = 0.0f;
+    file.layers = {timing, shape};
+    return fixtures::StrBytes(file);
+}
+
+// The clips of the strike zone (1768), the climax aura (1800), the guardian marks
+// (2355), the servant weapons (1694) and the knife dance (1829), each with its picture
+// in the clip's folder.
+std::vector<SampleData::File> StrClassClips(const std::string& folder)
+{
+    struct Clip
+    {
+        const char* path; // folder\name.str
+        int frames;
+        float w, h, y, grow, turn, fade;
+        uint32_t rgb;
+        bool ring;
+    };
+    const Clip clips[] = {
+        {"astralstrike\\astralstrike_bottom\\astralstrike_bottom.str", 50, 40, 14, 250, 1.2f, 0, 4, 0x8060FF,
+         true},
+        {"astralstrike\\astralstrike\\astralstrike.str", 50, 14, 60, 190, 0.3f, 0, 4, 0xC0A0FF, false},
+        {"astralstrike\\astralstrike_sub_1_bottom\\astralstrike_sub_1_bottom.str", 30, 14, 5, 250, 0.8f, 0, 7,
+         0x8060FF, true},
+        {"astralstrike\\astralstrike_sub_1\\astralstrike_sub_1.str", 30, 6, 30, 215, 0.2f, 0, 7, 0xE0C0FF,
+         false},
+        {"astralstrike\\astralstrike_sub_2_bottom\\astralstrike_sub_2_bottom.str", 30, 14, 5, 250, 0.8f, 0, 7,
+         0x60A0FF, true},
+        {"astralstrike\\astralstrike_sub_2\\astralstrike_sub_2.str", 30, 6, 30, 215, 0.2f, 0, 7, 0xC0E0FF,
+         false},
+        {"astralstrike\\astralstrike_sub_3_bottom\\astralstrike_sub_3_bottom.str", 30, 14, 5, 250, 0.8f, 0, 7,
+         0xA060FF, true},
+        {"astralstrike\\astralstrike_sub_3\\astralstrike_sub_3.str", 30, 6, 30, 215, 0.2f, 0, 7, 0xFFC0FF,
+         false},
+        {"climax\\climax\\climax.str", 60, 24, 24, 200, 0.0f, 6, 0, 0xFFD040, true},
+        {"climax\\climax_bottom\\climax_bottom_1.str", 60, 36, 12, 250, 0.0f, 0, 0, 0xFF9020, true},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\blue_dragon_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0x4080FF, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\white_tiger_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0xF0F0F0, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\red_phoenix_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0xFF4020, false},
+        {"SOUL_ASCETIC\\EFST_T_XXXX_GOD\\black_tortoise_loop.str", 40, 8, 8, 240, 0.0f, 9, 0, 0x60C080,
+         false},
+        {"servantweapon\\servantweapon_cast\\servantweapon_cast.str", 30, 3, 12, 240, 0.2f, 0, 0, 0x80FFFF,
+         false},
+        {"servantweapon\\servantweapon\\servantweapon.str", 40, 3, 12, 240, 0.0f, 0, 0, 0x80C0FF, false},
+        {"dancing_knife\\dancing_knife_bottom\\dancing_knife_skill_bottom_01.str", 40, 30, 10, 250, 0.4f, 0, 5, 0xE04060, true},
+        {"dancing_knife\\dancing_knife\\dancing_knife_skill_01.str", 40, 4, 22, 220, 0.0f, 18, 0, 0xFFC0D0, false},
+        {"dancing_knife\\dancing_knife_bottom\\dancing_knife_skill_bottom_02.str", 60, 26, 9, 250, 0.0f, 3, 0, 0xC03050, true},
+        {"dancing_knife\\dancing_knife\\dancing_knife_skill_02.str", 60, 3, 18, 220, 0.0f, 12, 0, 0xFFE0E8, false},
+    };
+    std::vector<SampleData::File> files;
+    for (const Clip& clip : clips)
+    {
+        const std::string path = clip.path;
+        const std::string dir = path.substr(0, path.rfind('\\') + 1);
+        // Each clip its own picture, named after the clip.
+        const std::string stem = path.substr(dir.size(), path.size() - dir.size() - 4);
+        const std::string texture = stem + ".tga";
+        files.push_back({folder + path, ShapeClip(clip.frames, texture.c_str(), clip.w, clip.h, clip.y,
+                                                  clip.grow, clip.turn, clip.fade)});
+        files.push_back(
+            {folder + dir + texture,
+             fixtures::Tga(32, 32, 32, clip.ring ? Ring(32, clip.rgb, 0.7f, 0.25f) : Glow(32, clip.rgb))});
+    }
+    return files;
+}
+
 // A casting ring's wall: light of one colour, brightest at the foot of the wall and gone at
 // its top, on black (the walls blend additively), with soft seams across its columns.
 std::vector<uint8_t> CastingRingTexture(uint32_t rgb)
@@ -664,6 +746,8 @@ std::vector<SampleData::File> SampleEffects::Files()
     for (SampleData::File& file : AuraAndGroundTextures(folder))
         files.push_back(std::move(file));
     for (SampleData::File& file : QuadEffectTextures(folder))
+        files.push_back(std::move(file));
+    for (SampleData::File& file : StrClassClips(folder))
         files.push_back(std::move(file));
     return files;
 }

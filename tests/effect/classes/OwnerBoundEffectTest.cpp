@@ -1,0 +1,151 @@
+#include "effect/classes/CDancingKnifeEffect.h"
+#include "effect/classes/CEternalSlashAttackEffect.h"
+#include "effect/classes/CEternalSlashCountEffect.h"
+#include "effect/classes/CFloralFlareRoad.h"
+#include "effect/classes/COrbanetControlEffect.h"
+#include "platform/text/CodePage.h"
+#include "tests/effect/classes/StrEffectClassTest.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+class OwnerBoundEffectTest : public StrEffectClassTest
+{
+protected:
+    static constexpr int kOwner = 1000;
+    void SetUp() override
+    {
+        StrEffectClassTest::SetUp();
+        owner = env.AddActor(kOwner, {4.0f, 0.0f, 6.0f});
+    }
+    template <typename T> T* Start(int id, int colour = -1)
+    {
+        return StartOn<T>(kOwner, id, {4.0f, 0.0f, 6.0f}, colour);
+    }
+    CGameActor* owner = nullptr;
+};
+
+TEST_F(OwnerBoundEffectTest, TheKnifeDancePlaysItsFirstPairOnceThenLoopsTheSecond)
+{
+    AddStrClips({"dancing_knife\\dancing_knife_bottom\\dancing_knife_skill_bottom_01.str",
+                 "dancing_knife\\dancing_knife\\dancing_knife_skill_01.str"},
+                3);
+    AddStrClips({"dancing_knife\\dancing_knife_bottom\\dancing_knife_skill_bottom_02.str",
+                 "dancing_knife\\dancing_knife\\dancing_knife_skill_02.str"},
+                2);
+    auto* dance = Start<CDancingKnifeEffect>(1829);
+    ASSERT_NE(dance, nullptr);
+    ASSERT_EQ(dance->GetFirstPair().size(), 2u);
+    EXPECT_EQ(dance->GetFirstPair()[0]->renderFlags, 13);
+    Tick(1);
+    ASSERT_EQ(env.sounds.size(), 1u);
+    EXPECT_EQ(env.sounds[0].name, "effect\\SHC_DANCING_KNIFE.wav");
+    EXPECT_EQ(dance->GetFirstPair()[1]->position, (Vec3f{4.0f, -12.0f, 6.0f}));
+    Tick(3);
+    EXPECT_TRUE(dance->GetLoopPair().empty());
+    // Given back on the 5th tick, which starts the loop pair.
+    Tick(1);
+    EXPECT_TRUE(dance->GetFirstPair().empty());
+    ASSERT_EQ(dance->GetLoopPair().size(), 2u);
+    const CEZ2STRParticle* looping = dance->GetLoopPair()[1];
+    EXPECT_TRUE(looping->loop);
+    Tick(30);
+    EXPECT_EQ(dance->GetLoopPair()[1], looping);
+    EXPECT_TRUE(dance->IsAlive());
+}
+
+TEST_F(OwnerBoundEffectTest, TheSlashCountShowsCountsOneToFiveAndEndsOtherwise)
+{
+    for (int count = 1; count <= 5; ++count)
+    {
+        char name[96];
+        std::snprintf(name, sizeof(name), "eternal_slash\\eternal_slash_count\\eternal_slash_count_%02d.str",
+                      count);
+        AddStrClip(name, 4);
+    }
+    for (int count : {0, 1, 3, 5, 6})
+    {
+        auto* shown = Start<CEternalSlashCountEffect>(1913, count);
+        ASSERT_NE(shown, nullptr);
+        const bool known = count >= 1 && count <= 5;
+        EXPECT_EQ(shown->IsAlive(), known) << count;
+        if (known)
+        {
+            EXPECT_EQ(ClipName(shown->GetParticle()),
+                      "eternal_slash\\eternal_slash_count\\eternal_slash_count_0" + std::to_string(count) +
+                          ".str");
+            Tick(1);
+            EXPECT_EQ(shown->GetParticle()->position, (Vec3f{4.0f, -25.0f, 6.0f}));
+        }
+        StopOn(kOwner, 1913);
+    }
+}
+
+TEST_F(OwnerBoundEffectTest, TheSlashEndsWhenBothLayersHavePlayed)
+{
+    AddStrClip("eternal_slash\\eternal_slash_bottom\\eternal_slash_bottom.str", 3);
+    AddStrClip("eternal_slash\\eternal_slash\\eternal_slash.str", 5);
+    auto* slash = Start<CEternalSlashAttackEffect>(1912);
+    ASSERT_NE(slash, nullptr);
+    Tick(1);
+    EXPECT_EQ(slash->GetParticles()[0]->position, (Vec3f{4.0f, -13.0f, 6.0f}));
+    Tick(4);
+    EXPECT_TRUE(slash->IsAlive());
+    Tick(1);
+    EXPECT_FALSE(slash->IsAlive());
+}
+
+TEST_F(OwnerBoundEffectTest, FifteenFlowerBurstsEvery300MsEachWithItsSound)
+{
+    AddStrClip("froral_flareroad\\froral_flareroad\\froral_flareroad.str", 5);
+    auto* road = Start<CFloralFlareRoad>(1804);
+    ASSERT_NE(road, nullptr);
+    ASSERT_EQ(road->GetBursts().size(), 15u);
+    ASSERT_EQ(road->m_cues.size(), 15u);
+    const int frames[15] = {0, 18, 37, 56, 75, 93, 112, 131, 150, 168, 187, 206, 225, 243, 262};
+    for (int i = 0; i < 15; ++i)
+    {
+        EXPECT_EQ(road->m_cues[static_cast<size_t>(i)].frame, frames[i]);
+        const CEZ2STRParticle* burst = road->GetBursts()[static_cast<size_t>(i)];
+        EXPECT_EQ(burst->startDelay, 300 * i);
+        EXPECT_LT(std::fabs(burst->position.x - 4.0f), 20.0f);
+        EXPECT_LT(std::fabs(burst->position.z - 6.0f), 20.0f);
+    }
+    // The sounds come at their frames whatever the bursts' lengths; the bursts go as they
+    // end, the road stays with its unit.
+    Tick(262);
+    EXPECT_EQ(env.sounds.size(), 14u);
+    Tick(1);
+    EXPECT_EQ(env.sounds.size(), 15u);
+    // The last waits 263 updates and plays 5.
+    Tick(7);
+    EXPECT_TRUE(road->GetBursts().empty());
+    EXPECT_TRUE(road->IsAlive());
+}
+
+TEST_F(OwnerBoundEffectTest, TelekinesisLiftsTheOwnerTwentyUnitsAndLandsItOnRelease)
+{
+    env.heightAt = [](float x, float) { return x * 0.5f; };
+    auto* hold = Start<COrbanetControlEffect>(1201);
+    ASSERT_NE(hold, nullptr);
+    Tick(1);
+    EXPECT_FLOAT_EQ(owner->position.y, 2.0f - 0.5f);
+    Tick(39);
+    EXPECT_FLOAT_EQ(owner->position.y, 2.0f - 20.0f);
+    Tick(10);
+    EXPECT_FLOAT_EQ(owner->position.y, 2.0f - 20.0f);
+    // The ground is read every tick.
+    owner->position.x = 10.0f;
+    Tick(1);
+    EXPECT_FLOAT_EQ(owner->position.y, 5.0f - 20.0f);
+    StopOn(kOwner, 1201);
+    EXPECT_FLOAT_EQ(owner->position.y, 5.0f);
+    ASSERT_EQ(env.sounds.size(), 1u);
+    EXPECT_EQ(env.sounds[0].name, platform::AcpLiteral("effect\\t_공격력.wav"));
+}
+
+} // namespace
