@@ -193,6 +193,15 @@ bool CClientSessionHost::LockResource(const std::string& name)
     return true;
 }
 
+CSessionHost::ActorInfo CClientSessionHost::GetActorInfo(int accountId)
+{
+    ActorInfo info = CActorSessionHost::GetActorInfo(accountId);
+    if (info.found)
+        if (const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode()))
+            mode->GetNameCardName(info.nameCardName, accountId);
+    return info;
+}
+
 bool CClientSessionHost::IsGameMode()
 {
     return g_modeMgr.GetGameMode() != nullptr;

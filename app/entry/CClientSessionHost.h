@@ -34,6 +34,8 @@ public:
     // Requests go out through the one connection.
     void SendPacket(const std::vector<uint8_t>& bytes) override;
     bool ResourceExists(const std::string& name) override;
+    // An actor of the game mode's world, with the name its name card holds.
+    ActorInfo GetActorInfo(int accountId) override;
     // The game mode while it runs: its messages and the time scheduler's schedules.
     bool IsGameMode() override;
     void RefreshGameStatus() override;

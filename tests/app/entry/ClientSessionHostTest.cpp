@@ -1,4 +1,8 @@
 #include "app/entry/CClientSessionHost.h"
+#include "actor/ActorHooks.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/RecordingActor.h"
+#include "world/CWorld.h"
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
@@ -175,6 +179,26 @@ TEST(ClientSessionHostWhisper, GreetingsReachTheGameModeAsWhispersToEveryFriend)
     g_sessionMgr.ClearFriends();
     g_sessionMgr.SetHost(nullptr);
     g_windowMgr.m_lastChatText.clear();
+}
+
+TEST(ClientSessionHostActors, AChatBanRecordTakesTheBannedActorsNameCardName)
+{
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    ScopedRestore<std::function<CWorld*()>> world{g_actorHooks.currentWorld, [&map] { return map.mode.GetWorld(); }};
+    CClientSessionHost host;
+    g_sessionMgr.SetHost(&host);
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    auto* actor = new RecordingActor(6200);
+    ASSERT_TRUE(map.mode.GetWorld()->AddActor(actor));
+    map.mode.GetNameCards().SetName(6200, "Brannoc");
+
+    const CSessionHost::ActorInfo info = host.GetActorInfo(6200);
+    EXPECT_TRUE(info.found);
+    EXPECT_EQ(info.nameCardName, "Brannoc");
+    EXPECT_FALSE(host.GetActorInfo(6201).found);
+
+    g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+    g_sessionMgr.SetHost(nullptr);
 }
 
 } // namespace
