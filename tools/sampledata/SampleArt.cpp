@@ -410,6 +410,7 @@ std::vector<SampleData::File> SampleArt::Files()
     } effectSprites[] = {
         {"이팩트\\particle3", 4, 16, 16, 0x70C040},
         {"이팩트\\particle2", 4, 6, 6, 0xE0FFA0},
+        {"이팩트\\particle1", 4, 8, 8, 0xFFF0B0},
         {"이팩트\\su_lunaticcarrotbeat\\su_lunaticcarrotbeat", 16, 12, 28, 0xF08020},
         {"이팩트\\su_cn_meteor\\su_cn_meteor", 16, 40, 40, 0xC04020},
         {"이팩트\\su_spritemable\\su_spritemable_green", 12, 14, 14, 0x40E040},

@@ -734,6 +734,17 @@ std::vector<SampleData::File> SampleEffects::Files()
     files.push_back({folder + "ring_black.tga", CastingRingTexture(0x8050C0)});
     files.push_back({"data\\wav\\effect\\EF_BeginSpell.wav", CastingChime()});
     AddPrimitiveTextures(files, folder);
+    // The screen sparkles' glow, and the icons the status raise and lower effects show
+    // over their carrier: a green mark for a raise, a red one for a fall.
+    files.push_back({folder + "ac_center2.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFF4C0))});
+    for (const char* stat : {"C_rate", "H_plus", "Mres", "P_atk", "Res", "S_matk", "P_atk_S_matk"})
+        for (const bool up : {true, false})
+        {
+            if (!up && std::string_view(stat) == "P_atk_S_matk")
+                continue;
+            files.push_back({folder + "status_effect\\" + stat + (up ? "_Up.bmp" : "_Down.bmp"),
+                             fixtures::FramedBmp(24, 24, up ? 0xFF40C060u : 0xFFD04040u)});
+        }
     // The sparkle bursts and the footprints behind a walking player.
     files.push_back({folder + "pok1.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFE890))});
     files.push_back({folder + "pok2.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xC0E0FF))});
