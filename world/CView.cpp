@@ -2,6 +2,7 @@
 
 #include "3dlib/renderer/CRenderer.h"
 #include "resource/C3dAttr.h"
+#include "world/C3dGround.h"
 #include "world/CActorPickNode.h"
 #include "world/CGameObject.h"
 #include "world/CPickTree.h"
@@ -306,4 +307,7 @@ void CView::OnRender()
         g_worldHooks.renderEffects(m_viewMatrix);
     if (g_worldHooks.drawRouteOnGround)
         g_worldHooks.drawRouteOnGround(m_viewMatrix);
+    if (m_markedCellX >= 0 && m_markedCellY >= 0)
+        if (const C3dGround* ground = m_world->GetGround())
+            ground->DrawCellQuad(m_viewMatrix, m_markedCellX, m_markedCellY, m_markedCellColour, nullptr);
 }

@@ -114,6 +114,20 @@ public:
     void MarkPlayerOccluders();
     void SetGroundOccluders(bool on) { m_groundOccluders = on; }
     bool GetGroundOccluders() const { return m_groundOccluders; }
+    // One ground cell drawn over the scene in that colour, after the route (the cell a
+    // stall is set on); a negative cell draws none.
+    void SetMarkedCell(int cellX, int cellY, uint32_t argb)
+    {
+        m_markedCellX = cellX;
+        m_markedCellY = cellY;
+        m_markedCellColour = argb;
+    }
+    bool GetMarkedCell(int* cellX, int* cellY) const
+    {
+        *cellX = m_markedCellX;
+        *cellY = m_markedCellY;
+        return m_markedCellX >= 0 && m_markedCellY >= 0;
+    }
 
 private:
     // The camera at a longitude: eye, axes as rows and the view matrix.
@@ -144,4 +158,7 @@ private:
     std::minstd_rand m_shakeRandom{0x5EEDu};
 
     bool m_groundOccluders = false;
+    int m_markedCellX = -1;
+    int m_markedCellY = -1;
+    uint32_t m_markedCellColour = 0;
 };

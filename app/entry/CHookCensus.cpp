@@ -309,6 +309,10 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopMakeWaitState),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, isChoosingStallCell),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, chosenStallCell),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, chooseStallCell),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, answerStallCell),
         VK_HOOK("itemWindows.", g_itemWindowHooks, printShopList),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setMyShopOpenLayout),
         VK_HOOK("itemWindows.", g_itemWindowHooks, setShopOpenTime),

@@ -13,6 +13,7 @@
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemSessionValues.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIReplayHooks.h"
@@ -247,11 +248,15 @@ int ShopOpenBuyingStore(intptr_t a, intptr_t b, intptr_t c)
     return 0;
 }
 
-// Messages 296 (0x0A7F, window 41) and 298 (0x0A92, window 174): the newer shop
-// openings, held to the 2,048 bytes their buffer has; the set-up windows' two values are
-// not read from the windows, which keep none yet, and go as 0.
+// Messages 296 (0x0A7F, window 41) and 298 (0x0A92, window 174): the openings of a stall
+// placed on a cell, held to the 2,048 bytes their buffer has, with the cell the set-up
+// window chose.
 int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
 {
+    int cellX = 0, cellY = 0;
+    UIWindow* make = g_windowMgr.GetWindow(second ? 174 : 41);
+    if (!make || !g_itemWindowHooks.chosenStallCell || !g_itemWindowHooks.chosenStallCell(make, &cellX, &cellY))
+        cellX = cellY = 0;
     constexpr size_t kShopBuffer = 2048;
     const std::vector<ITEM_RECORD> list = ShopMakeList();
     const std::string title = ShopTitle(a);
@@ -259,7 +264,7 @@ int ShopOpenNewerShop(intptr_t a, intptr_t b, bool second)
     p.LengthField();
     if (second)
         p.U32(static_cast<uint32_t>(b)).U32(0);
-    p.Text(title, 80).U16(0).U16(0);
+    p.Text(title, 80).U16(static_cast<uint32_t>(cellX)).U16(static_cast<uint32_t>(cellY));
     const size_t head = second ? 96 : 88, size = second ? 10 : 8;
     const size_t fit = std::min(list.size(), (kShopBuffer - head) / size);
     for (size_t i = 0; i < fit; ++i)

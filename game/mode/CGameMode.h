@@ -476,6 +476,11 @@ public:
     int HandleWorldClick(int f, const CActorPickNode::lcPick* picked);
     int HandlePickedObject(int f, const CActorPickNode::lcPick& picked);
     int HandleGroundClick(int a);
+    // The cell of a stall placed on the ground, while a set-up window (41, else 174) is
+    // open: the cell under the mouse (or the chosen one) is marked, a click on the ground
+    // chooses it and asks whether the stall stands there. True when the frame's world
+    // click went to the choice.
+    bool HandleStallCellChoice(int f);
     void UpdateFollow(const CActorPickNode::lcPick* picked);
     void ProcessRightButton();
     // The player attacks the target once (single) or until told otherwise, or uses the

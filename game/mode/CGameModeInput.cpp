@@ -10,11 +10,13 @@
 #include "app/net/CVelConnection.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -61,6 +63,9 @@ constexpr int kCaptureSkillB = 40000;
 constexpr int kOverweightPercent = 90;
 constexpr int kOverweightMsg = 307;
 constexpr uint32_t kOverweightColour = 0x0000FF;
+// The stall cell under the mouse or chosen, and the question asked on a click.
+constexpr uint32_t kStallCellColour = 0x66FF0000;
+constexpr int kStallCellQuestion = 2915;
 // The camera: the rotation's reach around the map's default angle, the double-click
 // values, the latitude's reach above and below -45.
 constexpr float kRotationReach = 20.0f;
@@ -188,6 +193,8 @@ void CGameMode::ProcessInput()
         if (left == CMouse::BUTTON_PRESSED && picked && f == 0)
             SetMouseOverObject(picked->objectId);
     }
+    else if (HandleStallCellChoice(f))
+        f = 1;
     else if (f == 0 && HandleCompanionClick(picked))
         f = 1;
     else
@@ -400,6 +407,49 @@ bool CGameMode::CheckOverweight()
     g_windowMgr.SendMsg(3);
     const std::string line = MsgStr(kOverweightMsg);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kOverweightColour, 0, 0);
+    return true;
+}
+
+bool CGameMode::HandleStallCellChoice(int f)
+{
+    using namespace GameModeInput;
+    const ItemWindowHooks& hooks = g_itemWindowHooks;
+    UIWindow* make = g_windowMgr.GetWindow(WID_MERCHANT_SHOP_MAKE);
+    if (!make)
+        make = g_windowMgr.GetWindow(WID_BUYING_STORE_MAKE);
+    if (!m_view)
+        return false;
+    if (!make || !hooks.isChoosingStallCell || !hooks.chosenStallCell)
+    {
+        m_view->SetMarkedCell(-1, -1, 0);
+        return false;
+    }
+    int cellX = -1, cellY = -1;
+    if (!hooks.isChoosingStallCell(make))
+    {
+        if (!hooks.chosenStallCell(make, &cellX, &cellY))
+            cellX = cellY = -1;
+        m_view->SetMarkedCell(cellX, cellY, kStallCellColour);
+        return false;
+    }
+    // Choosing: the world's clicks choose the cell and nothing else.
+    if (f != 0 || !PickCellUnderCursor(&cellX, &cellY))
+    {
+        m_view->SetMarkedCell(-1, -1, 0);
+        return true;
+    }
+    m_view->SetMarkedCell(cellX, cellY, kStallCellColour);
+    if (g_mouse.GetLBtn() != CMouse::BUTTON_PRESSED || !hooks.chooseStallCell || !hooks.answerStallCell)
+        return true;
+    m_input.pressUsed = 1;
+    hooks.chooseStallCell(make, cellX, cellY);
+    const int answer = g_windowMgr.ErrorMsg(MsgStr(kStallCellQuestion), 2, 1, 0, 0, nullptr, 280, 120);
+    // The box ran frames of its own: the window may have gone meanwhile.
+    make = g_windowMgr.GetWindow(WID_MERCHANT_SHOP_MAKE);
+    if (!make)
+        make = g_windowMgr.GetWindow(WID_BUYING_STORE_MAKE);
+    if (make)
+        hooks.answerStallCell(make, answer == UIMessageBox::kYes);
     return true;
 }
 

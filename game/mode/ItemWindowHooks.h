@@ -35,6 +35,14 @@ struct ItemWindowHooks
     // The set-up window prints its sale (buy) list into the chat as the shop opens; false
     // when the window is no set-up window.
     std::function<bool(UIWindow* window)> printShopList;
+    // The set-up window of a stall placed on a cell, which the game mode's world clicks
+    // serve: whether it waits for a click on the ground; the cell it has chosen (false
+    // when none); a click chose a cell (the window stops waiting and keeps it); the answer
+    // to the question about the cell (yes opens the shop there, else it waits again).
+    std::function<bool(UIWindow* window)> isChoosingStallCell;
+    std::function<bool(UIWindow* window, int* cellX, int* cellY)> chosenStallCell;
+    std::function<void(UIWindow* window, int cellX, int cellY)> chooseStallCell;
+    std::function<void(UIWindow* window, bool yes)> answerStallCell;
     // The player's own shop window switches to its open layout.
     std::function<void(UIWindow* window)> setMyShopOpenLayout;
     // An own or browsed shop window keeps the current tick count with the time value.

@@ -7,12 +7,18 @@
 #include "actor/CItem.h"
 #include "actor/CPlayer.h"
 #include "actor/GROUND_ITEM_INFO.h"
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
 #include "app/CMouse.h"
+#include "app/net/PacketReader.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
+#include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CActorPickNode.h"
@@ -31,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,4 +261,127 @@ TEST_F(WorldClickOrdersTest, ATamingAimClickedOnADrawnMonsterOpensTheSlotMachine
     }
     g_windowMgr.DeleteWindow(WID_PET_TAMING_DECEIVE);
     g_windowMgr.OnProcess();
+}
+
+namespace
+{
+
+// A mode whose frames answer the open box Yes (or No) at the second frame.
+class AnsweringMode : public CMode
+{
+public:
+    void OnUpdate() override
+    {
+        g_windowMgr.OnProcess();
+        if (++frames == 2 && g_windowMgr.m_modalWnd)
+        {
+            if (const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_modalWnd))
+                question = box->Text();
+            g_windowMgr.m_modalWnd->SendMsg(nullptr, 6, answer);
+        }
+    }
+    int answer = UIMessageBox::kYes;
+    int frames = 0;
+    std::string question;
+};
+
+} // namespace
+
+TEST_F(WorldClickOrdersTest, AStallCellIsMarkedChosenWithAClickAndAskedAbout)
+{
+    // The set-up window of a stall placed on a cell, as far as the world clicks see it.
+    struct Stall
+    {
+        bool choosing = true;
+        int x = -1, y = -1;
+        std::vector<bool> answers;
+    } stall;
+    ScopedRestore choosing{g_itemWindowHooks.isChoosingStallCell,
+                           std::function<bool(UIWindow*)>([&](UIWindow*) { return stall.choosing; })};
+    ScopedRestore chosen{g_itemWindowHooks.chosenStallCell, std::function<bool(UIWindow*, int*, int*)>(
+                                                                [&](UIWindow*, int* x, int* y) {
+                                                                    *x = stall.x;
+                                                                    *y = stall.y;
+                                                                    return stall.x >= 0;
+                                                                })};
+    ScopedRestore choose{g_itemWindowHooks.chooseStallCell,
+                         std::function<void(UIWindow*, int, int)>([&](UIWindow*, int x, int y) {
+                             stall.choosing = false;
+                             stall.x = x;
+                             stall.y = y;
+                         })};
+    ScopedRestore answer{g_itemWindowHooks.answerStallCell,
+                         std::function<void(UIWindow*, bool)>([&](UIWindow*, bool yes) {
+                             stall.answers.push_back(yes);
+                             if (!yes)
+                             {
+                                 stall.choosing = true;
+                                 stall.x = stall.y = -1;
+                             }
+                         })};
+    AnsweringMode answering;
+    g_modeMgr.SetCurMode(&answering, CModeMgr::MODE_GAME);
+    struct ModeGuard
+    {
+        ~ModeGuard() { g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN); }
+    } modeGuard;
+
+    CView& view = *Mode().GetView();
+    int cellX = -1, cellY = -1;
+    // Without a set-up window nothing is marked.
+    view.OnUpdate();
+    view.OnRender();
+    g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 320, 300);
+    Mode().ProcessInput();
+    EXPECT_FALSE(view.GetMarkedCell(&cellX, &cellY));
+
+    // The window hides while it waits for the click, as the set-up window does.
+    UIWindow* make = g_windowMgr.MakeWindow(WID_MERCHANT_SHOP_MAKE);
+    ASSERT_NE(make, nullptr);
+    make->SetShow(0);
+    int pickedX = -1, pickedY = -1;
+    ASSERT_TRUE(Mode().PickCellUnderCursor(&pickedX, &pickedY));
+    Mode().ProcessInput();
+    ASSERT_TRUE(view.GetMarkedCell(&cellX, &cellY)) << "the cell under the mouse is marked while choosing";
+    EXPECT_EQ(cellX, pickedX);
+    EXPECT_EQ(cellY, pickedY);
+
+    // No: the choice starts again and nothing reached the server.
+    answering.answer = UIMessageBox::kNo;
+    Click(320, 300);
+    ASSERT_EQ(stall.answers, std::vector<bool>{false});
+    EXPECT_NE(answering.question.find(MsgStr(2915)), std::string::npos) << answering.question;
+    EXPECT_TRUE(stall.choosing);
+
+    // Yes: the window keeps the cell, which stays marked once the choice has ended.
+    answering.answer = UIMessageBox::kYes;
+    answering.frames = 0;
+    Click(320, 300);
+    ASSERT_EQ(stall.answers, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(stall.choosing);
+    EXPECT_EQ(stall.x, pickedX);
+    EXPECT_EQ(stall.y, pickedY);
+    g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, 10, 10);
+    Mode().ProcessInput();
+    ASSERT_TRUE(view.GetMarkedCell(&cellX, &cellY));
+    EXPECT_EQ(cellX, pickedX);
+    EXPECT_EQ(cellY, pickedY);
+    // The clicks chose the cell only: the player walked nowhere.
+    for (const auto& packet : Sent(0))
+        EXPECT_FALSE(packet.size() >= 2 && packet[0] == 0x5F && packet[1] == 0x03);
+
+    // The opening request carries the chosen cell after its title.
+    g_sessionMgr.m_shopMakeItems.clear();
+    Mode().SendMsg(296, reinterpret_cast<intptr_t>("stall"));
+    const auto sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 88u);
+    EXPECT_EQ(PacketReader(sent[0]).U16(84), static_cast<uint32_t>(pickedX));
+    EXPECT_EQ(PacketReader(sent[0]).U16(86), static_cast<uint32_t>(pickedY));
+
+    // The window gone, the mark goes with it.
+    g_windowMgr.DeleteWindow(WID_MERCHANT_SHOP_MAKE);
+    g_windowMgr.OnProcess();
+    Mode().ProcessInput();
+    EXPECT_FALSE(view.GetMarkedCell(&cellX, &cellY));
 }

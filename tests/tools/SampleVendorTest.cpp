@@ -82,4 +82,43 @@ TEST(SampleVendor, TheOwnShopOpensWithWhatTheCartHolds)
     EXPECT_TRUE(vendor.OwnShop().empty());
 }
 
+TEST(SampleVendor, AStallPlacedOnACellSellsFromTheBagAndIsWithdrawn)
+{
+    SampleVendor vendor;
+    const std::vector<uint8_t> offer = vendor.OfferPlacedStall(3, {{2, 501, 0, 40}, {5, 4002, 6, 1}});
+    EXPECT_EQ(offer.size(), 9u);
+    EXPECT_EQ(PacketReader(offer).U16(0), 0x0A7E);
+    EXPECT_EQ(PacketReader(offer).U8(4), 3u);
+    EXPECT_EQ(PacketReader(offer).U16(7), 5u);
+
+    const auto request = [](const char* title, std::initializer_list<std::pair<int, int>> indexAndAmount) {
+        PacketWriter p(0x0A7F);
+        p.LengthField().Text(title, 80).U16(30).U16(21);
+        for (const auto& [index, amount] : indexAndAmount)
+            p.U16(static_cast<uint32_t>(index)).U16(static_cast<uint32_t>(amount)).U32(900);
+        return p.Done();
+    };
+    // Nothing the bag holds: refused with the set-up left open, and no stall stands.
+    const SampleVendor::PlacedStall refused = vendor.OpenPlacedStall(request("mine", {{9, 1}, {2, 41}}), 150001);
+    ASSERT_EQ(refused.answers.size(), 1u);
+    EXPECT_EQ(PacketReader(refused.answers[0]).U8(3), 1u);
+    EXPECT_EQ(refused.cellX, -1);
+    EXPECT_TRUE(vendor.WithdrawPlacedStall().empty());
+
+    const SampleVendor::PlacedStall stall = vendor.OpenPlacedStall(request("mine", {{2, 10}}), 150001);
+    ASSERT_EQ(stall.answers.size(), 2u);
+    EXPECT_EQ(PacketReader(stall.answers[0]).U8(3), 0u);
+    const PacketReader list(stall.answers[1]);
+    EXPECT_EQ(list.U16(0), 0x0A8D);
+    EXPECT_EQ(stall.answers[1].size(), 17u + 63u);
+    EXPECT_EQ(list.U8(12), 1u) << "the player's own list";
+    EXPECT_EQ(list.U32(17), 900u);
+    EXPECT_EQ(stall.cellX, 30);
+    EXPECT_EQ(stall.cellY, 21);
+    EXPECT_EQ(stall.title, "mine");
+    const std::vector<uint8_t> gone = vendor.WithdrawPlacedStall();
+    EXPECT_EQ(PacketReader(gone).U32(2), SampleVendor::kStallId);
+    EXPECT_TRUE(vendor.OwnShop().empty());
+}
+
 } // namespace

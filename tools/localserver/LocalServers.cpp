@@ -748,6 +748,20 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet : offer)
                 s.Send(packet);
         }
+        // "stall 5": a stall placed on a cell, selling from the bag.
+        if (const int slots = ChatLineNumber(p.bytes, "stall"); slots >= 0)
+        {
+            std::vector<uint8_t> offer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                std::vector<SampleVendor::Stack> bag;
+                for (const GuideShop::Held& h : m_shop.Stacks())
+                    if (h.worn == 0)
+                        bag.push_back({h.index, h.item, h.type, h.amount});
+                offer = m_vendor.OfferPlacedStall(slots, bag);
+            }
+            s.Send(offer);
+        }
         if (const int seconds = ChatCooldownSeconds(p.bytes); seconds > 0)
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
@@ -797,6 +811,32 @@ void LocalServers::Start()
             result = m_tameResult;
         }
         s.Send(PacketWriter(0x01A0).U8(static_cast<uint32_t>(result)).Done());
+    });
+    // The stall placed on a cell: it stands there with its sign under the player's name
+    // once opened, and goes when withdrawn.
+    m_map.server.On(0x0A7F, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        SampleVendor::PlacedStall stall;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            stall = m_vendor.OpenPlacedStall(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
+        }
+        for (const std::vector<uint8_t>& packet : stall.answers)
+            s.Send(packet);
+        if (stall.cellX >= 0)
+        {
+            s.Send(StandingEntry({SampleVendor::kStallId, stall.cellX, stall.cellY, stall.cellX, SampleVendor::kJob, 6,
+                                  SampleVendor::kStallName}));
+            s.Send(SampleVendor::TitlePacket(SampleVendor::kStallId, stall.title));
+        }
+    });
+    m_map.server.On(0x0A80, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+        std::vector<uint8_t> gone;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            gone = m_vendor.WithdrawPlacedStall();
+        }
+        if (!gone.empty())
+            s.Send(gone);
     });
     // The shops: the vendor's goods and a purchase from them, the player's own shop opened
     // and closed.

@@ -118,3 +118,66 @@ std::vector<std::vector<uint8_t>> SampleVendor::Open(const std::vector<uint8_t>&
         WriteEntry(list, g);
     return {list.Done(), PacketWriter(0x0A28).U8(0).Done(), TitlePacket(playerId, title)};
 }
+
+std::vector<uint8_t> SampleVendor::OfferPlacedStall(int slots, const std::vector<Stack>& bag)
+{
+    m_stallBag = bag;
+    PacketWriter p(0x0A7E);
+    p.LengthField().U8(static_cast<uint32_t>(slots));
+    for (const Stack& s : m_stallBag)
+        p.U16(s.index);
+    return p.Done();
+}
+
+SampleVendor::PlacedStall SampleVendor::OpenPlacedStall(const std::vector<uint8_t>& request, uint32_t playerId)
+{
+    PlacedStall stall;
+    const PacketReader r(request);
+    if (request.size() < 88)
+        return stall;
+    const size_t length = std::min<size_t>(r.U16(2), request.size());
+    std::string title(request.begin() + 4, request.begin() + 84);
+    title.resize(std::min(title.size(), title.find('\0')));
+    m_ownShop.clear();
+    for (size_t at = 88; at + 8 <= length; at += 8)
+    {
+        const uint16_t index = static_cast<uint16_t>(r.U16(at));
+        const auto amount = static_cast<int32_t>(r.U16(at + 2));
+        const auto price = static_cast<int32_t>(r.U32(at + 4));
+        auto it = std::find_if(m_stallBag.begin(), m_stallBag.end(), [index](const Stack& s) { return s.index == index; });
+        if (it == m_stallBag.end() || amount < 1 || amount > it->amount)
+            continue;
+        m_ownShop.push_back({index, it->item, it->type, amount, price});
+    }
+    // Result 1 leaves the set-up open for another try.
+    if (m_ownShop.empty() || title.empty())
+    {
+        stall.answers.push_back(PacketWriter(0x0A81).U8(100).U8(1).Done());
+        return stall;
+    }
+    stall.cellX = static_cast<int>(r.U16(84));
+    stall.cellY = static_cast<int>(r.U16(86));
+    stall.title = title;
+    m_stallStands = true;
+    // The own list: stall id, owner, own-list flag, a day's time left, 63-byte entries.
+    constexpr uint32_t kDayMs = 24u * 60u * 60u * 1000u;
+    PacketWriter list(0x0A8D);
+    list.LengthField().U32(kStallId).U32(playerId).U8(1).U32(kDayMs);
+    for (const Goods& g : m_ownShop)
+    {
+        WriteEntry(list, g);
+        list.U32(0).U16(0); // location bits, view
+    }
+    stall.answers.push_back(PacketWriter(0x0A81).U8(100).U8(0).Done());
+    stall.answers.push_back(list.Done());
+    return stall;
+}
+
+std::vector<uint8_t> SampleVendor::WithdrawPlacedStall()
+{
+    if (!m_stallStands)
+        return {};
+    m_stallStands = false;
+    m_ownShop.clear();
+    return PacketWriter(0x0080).U32(kStallId).U8(0).Done();
+}

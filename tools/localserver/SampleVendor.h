@@ -11,7 +11,10 @@
 // a chat line "vend 5" fills the cart with sample stacks (0x0124) and offers the set-up
 // (0x012D); the opening request (0x01B2) is answered with the shop's list (0x0136), the
 // opening result (0x0A28) and the sign over the player (0x0131); closing (0x012E) empties
-// the shop.
+// the shop. A chat line "stall 5" offers a stall placed on a cell instead (0x0A7E with the
+// bag's inventory indexes); its opening request on the chosen cell (0x0A7F) is answered
+// with the result (0x0A81), the own list (0x0A8D) and the stall standing there with its
+// sign; the withdrawal (0x0A80) takes the stall away.
 class SampleVendor
 {
 public:
@@ -54,6 +57,29 @@ public:
     // The opening request (0x01B2): the own list of the entries the cart holds, the result
     // 0 and the sign over the player; nothing for a request that gives up.
     std::vector<std::vector<uint8_t>> Open(const std::vector<uint8_t>& request, uint32_t playerId);
+    // The chat line "stall <slots>": the placement offer (0x0A7E) of the bag's stacks.
+    struct Stack
+    {
+        uint16_t index;
+        uint32_t item;
+        uint8_t type;
+        int32_t amount;
+    };
+    std::vector<uint8_t> OfferPlacedStall(int slots, const std::vector<Stack>& bag);
+    // The opening request of the placed stall (0x0A7F): the result, the own list and the
+    // stall on its cell under the player's name (the standing entry comes from the
+    // caller, which knows the map's packets); nothing but a refusal for an empty list.
+    struct PlacedStall
+    {
+        std::vector<std::vector<uint8_t>> answers;
+        int cellX = -1, cellY = -1;
+        std::string title;
+    };
+    PlacedStall OpenPlacedStall(const std::vector<uint8_t>& request, uint32_t playerId);
+    // 0x0A80: the stall goes (its vanishing), when one stands.
+    std::vector<uint8_t> WithdrawPlacedStall();
+    static constexpr uint32_t kStallId = 110000005;
+    static constexpr const char* kStallName = "Stall";
     // 0x012E: the own shop closes.
     void Close() { m_ownShop.clear(); }
     const std::vector<Goods>& OwnShop() const { return m_ownShop; }
@@ -63,4 +89,6 @@ private:
     std::vector<Goods> m_goods;
     std::vector<Goods> m_cart;
     std::vector<Goods> m_ownShop;
+    std::vector<Stack> m_stallBag;
+    bool m_stallStands = false;
 };

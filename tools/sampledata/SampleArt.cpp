@@ -554,7 +554,8 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\titlebar_right", 8, 17}, {"basic_interface\\btnbar_left2", 8, 21},
         {"basic_interface\\btnbar_mid2", 16, 21},   {"basic_interface\\btnbar_right2", 8, 21},
         {"basic_interface\\btnbar_left1", 8, 21},  {"basic_interface\\btnbar_mid1", 16, 21},
-        {"basic_interface\\btnbar_right1", 8, 21},
+        {"basic_interface\\btnbar_right1", 8, 21}, {"basic_interface\\btnbar_left3", 8, 21},
+        {"basic_interface\\btnbar_mid3", 16, 21},   {"basic_interface\\btnbar_right3", 8, 21},
         // The back of the chat line, drawn once Enter opens it.
         {"basic_interface\\dialog_bg", 600, 24},
         // The classic look's basic information window: its gauge back, the blue gauge's

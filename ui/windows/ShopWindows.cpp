@@ -70,6 +70,39 @@ void ShopWindows::InstallHooks()
         if (auto* make = dynamic_cast<UIMerchantShopMakeWnd*>(window))
             make->SetChoosingCell(flag != 0);
     };
+    // The cell of a stall placed on the ground, chosen with a click on the map.
+    g_itemWindowHooks.isChoosingStallCell = [](UIWindow* window) {
+        const auto* make = dynamic_cast<UIMerchantShopMakeWnd*>(window);
+        return make && make->IsChoosingCell();
+    };
+    g_itemWindowHooks.chosenStallCell = [](UIWindow* window, int* cellX, int* cellY) {
+        const auto* make = dynamic_cast<UIMerchantShopMakeWnd*>(window);
+        if (!make || !make->HasChosenCell())
+            return false;
+        *cellX = make->ChosenCellX();
+        *cellY = make->ChosenCellY();
+        return true;
+    };
+    g_itemWindowHooks.chooseStallCell = [](UIWindow* window, int cellX, int cellY) {
+        if (auto* make = dynamic_cast<UIMerchantShopMakeWnd*>(window))
+        {
+            make->SetChoosingCell(false);
+            make->SetChosenCell(cellX, cellY);
+        }
+    };
+    g_itemWindowHooks.answerStallCell = [](UIWindow* window, bool yes) {
+        auto* make = dynamic_cast<UIMerchantShopMakeWnd*>(window);
+        if (!make)
+            return;
+        if (yes)
+            make->SendOpenAfterPlacement();
+        else
+        {
+            // The cell refused is no longer chosen; the next click chooses again.
+            make->SetChosenCell(-1, -1);
+            make->SetChoosingCell(true);
+        }
+    };
     // The list of a stall placed on a cell: the own shop gets its withdraw button.
     g_itemWindowHooks.setMyShopOpenLayout = [](UIWindow* window) {
         if (auto* own = dynamic_cast<UIMerchantItemMyShopWnd*>(window))

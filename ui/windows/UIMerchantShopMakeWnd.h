@@ -65,6 +65,8 @@ public:
     void PrintSaleList();
     void PrintBuyList();
     bool HasChosenCell() const { return m_cellX >= 0 && m_cellY >= 0; }
+    int ChosenCellX() const { return m_cellX; }
+    int ChosenCellY() const { return m_cellY; }
     void SetChosenCell(int x, int y);
     void SendOpenAfterPlacement();
     // The shop will stand on a cell the player picks; the vending partner list holds the

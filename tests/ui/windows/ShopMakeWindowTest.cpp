@@ -355,6 +355,25 @@ TEST_F(ShopMakeWindow, APlacedStallHidesBothWindowsWhileTheCellIsChosen)
     EXPECT_EQ(Mirror()->m_show, 0);
     EXPECT_TRUE(mode.Requests().empty());
 
+    // A click on the ground chooses the cell: the windows show again while the question is
+    // asked; No lets the player choose again, Yes asks for the shop on that cell.
+    ASSERT_TRUE(g_itemWindowHooks.isChoosingStallCell(make));
+    int cellX = 0, cellY = 0;
+    EXPECT_FALSE(g_itemWindowHooks.chosenStallCell(make, &cellX, &cellY));
+    g_itemWindowHooks.chooseStallCell(make, 12, 34);
+    EXPECT_FALSE(g_itemWindowHooks.isChoosingStallCell(make));
+    ASSERT_TRUE(g_itemWindowHooks.chosenStallCell(make, &cellX, &cellY));
+    EXPECT_EQ(cellX, 12);
+    EXPECT_EQ(cellY, 34);
+    g_itemWindowHooks.answerStallCell(make, false);
+    EXPECT_TRUE(make->IsChoosingCell());
+    EXPECT_FALSE(make->HasChosenCell());
+    EXPECT_TRUE(mode.Requests().empty());
+    g_itemWindowHooks.chooseStallCell(make, 12, 34);
+    g_itemWindowHooks.answerStallCell(make, true);
+    EXPECT_EQ(ModeMsgs(), std::vector<int>{296});
+    mode.sent.clear();
+
     // The server's refusal shows them again with the cell cleared.
     make->SetChosenCell(4, 5);
     g_itemWindowHooks.setShopMakeWaitState(make, 0);
