@@ -198,14 +198,12 @@ void WireBuiltManagers()
             return false;
         CCharacterLinkedUserDataMgr::GetInstance()->SetSettings(&settings);
         // The shop backup is the character's too and lives as long as its record. A loaded
-        // backup goes to the open selling set-up window (41), else the buying one (174).
+        // backup goes to the open set-up window of its shop type: selling 41, buying 174.
         if (!CMCStoreInfoBackup::CreateInstance())
             return false;
-        CMCStoreInfoBackup::GetInstance()->SetSetupWindowFinder([]() -> IMCStoreSetupWindow* {
-            for (int id : {41, 174})
-                if (auto* window = dynamic_cast<IMCStoreSetupWindow*>(g_windowMgr.GetWindow(id)))
-                    return window;
-            return nullptr;
+        CMCStoreInfoBackup::GetInstance()->SetSetupWindowFinder([](int shopType) -> IMCStoreSetupWindow* {
+            const int id = shopType == CMCStoreInfoBackup::kBuyingShop ? 174 : 41;
+            return dynamic_cast<IMCStoreSetupWindow*>(g_windowMgr.GetWindow(id));
         });
         return true;
     }, nullptr, [] {

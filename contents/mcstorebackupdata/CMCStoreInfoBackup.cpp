@@ -165,8 +165,9 @@ void CMCStoreInfoBackup::RequestLoad(uint32_t accountId, uint32_t charId, const 
 {
     if (accountId == 0 || charId == 0)
         return;
-    QueueWebWork<CMCStoreInfoBackupLoadAsyncWork>(kLoadPool, m_loadUrl, accountId, charId, worldName,
-                                                  g_webSignIn.Token(), shopType);
+    if (QueueWebWork<CMCStoreInfoBackupLoadAsyncWork>(kLoadPool, m_loadUrl, accountId, charId, worldName,
+                                                      g_webSignIn.Token(), shopType))
+        m_pendingLoad = {true, accountId, charId, shopType};
 }
 
 void CMCStoreInfoBackup::Save(int shopType)
@@ -179,9 +180,14 @@ void CMCStoreInfoBackup::Save(int shopType)
         ++m_pendingSaves;
 }
 
-void CMCStoreInfoBackup::OnLoadComplete(const SAsyncWorkResult& result, uint32_t, uint32_t, const std::string&,
-                                        const std::string& replyUtf8)
+void CMCStoreInfoBackup::OnLoadComplete(const SAsyncWorkResult& result, uint32_t accountId, uint32_t charId,
+                                        int shopType, const std::string&, const std::string& replyUtf8)
 {
+    // Only the reply to the pending request counts; it ends the wait whatever it says.
+    const PendingLoad& p = m_pendingLoad;
+    if (!p.active || p.accountId != accountId || p.charId != charId || p.shopType != shopType)
+        return;
+    m_pendingLoad = {};
     if (!result.succeeded)
         return;
     const json root = json::parse(replyUtf8, nullptr, false);
@@ -189,7 +195,10 @@ void CMCStoreInfoBackup::OnLoadComplete(const SAsyncWorkResult& result, uint32_t
     if (type != 1)
         return;
     const auto data = root.find("data");
-    ApplyLoadedData(data == root.end() ? json() : *data);
+    // A reply whose set-up window has closed meanwhile has nothing to fill.
+    if (!m_findSetupWindow || !m_findSetupWindow(shopType))
+        return;
+    ApplyLoadedData(data == root.end() ? json() : *data, shopType);
 }
 
 void CMCStoreInfoBackup::OnSaveComplete(const SAsyncWorkResult& result, const std::string& replyUtf8)
@@ -208,7 +217,7 @@ void CMCStoreInfoBackup::OnSaveComplete(const SAsyncWorkResult& result, const st
     g_shellHooks.windows.sendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kSavedColour, 0);
 }
 
-bool CMCStoreInfoBackup::ApplyLoadedData(const json& data)
+bool CMCStoreInfoBackup::ApplyLoadedData(const json& data, int shopType)
 {
     if (!data.is_null() && !data.is_object())
         return false;
@@ -242,7 +251,7 @@ bool CMCStoreInfoBackup::ApplyLoadedData(const json& data)
     m_items = std::move(items);
     if (noList && m_title.empty())
         return true;
-    if (IMCStoreSetupWindow* window = m_findSetupWindow ? m_findSetupWindow() : nullptr)
+    if (IMCStoreSetupWindow* window = m_findSetupWindow ? m_findSetupWindow(shopType) : nullptr)
         window->ApplyStoreBackup(*this);
     return true;
 }

@@ -29,9 +29,9 @@ public:
     static constexpr int kBuyingSavedMsg = 3686;
     static constexpr uint32_t kSavedColour = 0xFFFF;
 
-    // The open set-up window to tell of a loaded backup (selling first, then buying); null
-    // when neither is open.
-    using SetupWindowFinder = std::function<IMCStoreSetupWindow*()>;
+    // The open set-up window of a shop type to tell of a loaded backup; null when it is not
+    // open.
+    using SetupWindowFinder = std::function<IMCStoreSetupWindow*(int shopType)>;
 
     static bool CreateInstance();
     static void DestroyInstance();
@@ -43,17 +43,20 @@ public:
     // Empties title and items and builds the addresses on the base address; an empty base
     // keeps the earlier addresses.
     void Reset(const std::string& baseAddress);
-    // Nothing for account or character 0.
+    // Nothing for account or character 0. The request becomes the one pending load: a reply
+    // is applied only when it answers that request and its shop type's window is open.
     void RequestLoad(uint32_t accountId, uint32_t charId, const std::string& worldName, int shopType);
     // Queues a save of the player's open shop (the session's own-shop list and the title).
     void Save(int shopType);
-    void OnLoadComplete(const SAsyncWorkResult& result, uint32_t accountId, uint32_t charId,
+    void OnLoadComplete(const SAsyncWorkResult& result, uint32_t accountId, uint32_t charId, int shopType,
                         const std::string& worldName, const std::string& replyUtf8);
+    bool HasPendingLoad() const { return m_pendingLoad.active; }
     void OnSaveComplete(const SAsyncWorkResult& result, const std::string& replyUtf8);
 
-    // Reads a loaded "data" object into title and items and tells the open set-up window.
+    // Reads a loaded "data" object into title and items and tells the open set-up window of
+    // the shop type.
     // False, with the backup as it was, when a member is of a kind that cannot be read.
-    bool ApplyLoadedData(const nlohmann::json& data);
+    bool ApplyLoadedData(const nlohmann::json& data, int shopType = kSellingShop);
     // The "data" object of a save: the title (UTF-8) and the own shop's items.
     nlohmann::json BuildSaveData() const;
     // Moves the backed-up items still found in the shop mirror list into the set-up list,
@@ -73,7 +76,17 @@ public:
 private:
     CMCStoreInfoBackup() = default;
 
+    // The load whose reply is awaited.
+    struct PendingLoad
+    {
+        bool active = false;
+        uint32_t accountId = 0;
+        uint32_t charId = 0;
+        int shopType = 0;
+    };
+
     SetupWindowFinder m_findSetupWindow;
+    PendingLoad m_pendingLoad;
     std::string m_saveUrl;
     std::string m_loadUrl;
     std::string m_title; // client code page

@@ -54,5 +54,5 @@ bool CMCStoreInfoBackupLoadAsyncWork::Run()
 void CMCStoreInfoBackupLoadAsyncWork::OnComplete()
 {
     if (CMCStoreInfoBackup* backup = CMCStoreInfoBackup::GetInstance())
-        backup->OnLoadComplete(m_result, m_accountId, m_charId, m_worldName, m_reply);
+        backup->OnLoadComplete(m_result, m_accountId, m_charId, m_shopType, m_worldName, m_reply);
 }

@@ -10,6 +10,8 @@
 #include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
 #include "foundation/data/ITEM_RECORD.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -83,7 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap(); // both sections are marked: a save always has something
     CMCStoreInfoBackup& backup = *CMCStoreInfoBackup::GetInstance();
     backup.Reset("");
-    backup.OnLoadComplete(SAsyncWorkResult::Good(), 7, 9, "World", reply);
+    // No load is pending here, so the reply is ignored; its data is read as a matched reply
+    // would have it read.
+    backup.OnLoadComplete(SAsyncWorkResult::Good(), 7, 9, CMCStoreInfoBackup::kSellingShop, "World", reply);
+    if (const nlohmann::json root = nlohmann::json::parse(reply, nullptr, false); root.is_object())
+        if (const auto found = root.find("data"); found != root.end())
+            backup.ApplyLoadedData(*found, CMCStoreInfoBackup::kSellingShop);
     for (const ITEM_RECORD& item : backup.GetItems())
         if (item.randomOptionCount < 0 || item.randomOptionCount > ITEM_RECORD::kRandomOptions)
             __builtin_trap();

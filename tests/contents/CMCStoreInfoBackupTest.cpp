@@ -29,6 +29,8 @@ class FakeSetupWindow : public IMCStoreSetupWindow
 {
 public:
     bool buying = false;
+    // A passive window only counts the call and leaves the backup's items to be read.
+    bool passive = false;
     int told = 0;
     std::string title;
     std::vector<int> prices;
@@ -36,6 +38,8 @@ public:
     void ApplyStoreBackup(CMCStoreInfoBackup& backup) override
     {
         ++told;
+        if (passive)
+            return;
         title = backup.GetTitle();
         backup.RestoreIntoShopList(buying, 5);
         prices.clear();
@@ -67,7 +71,9 @@ protected:
         ASSERT_TRUE(CAsyncWorkMgr::CreateInstance(2));
         ASSERT_TRUE(CMCStoreInfoBackup::CreateInstance());
         backup = CMCStoreInfoBackup::GetInstance();
-        backup->SetSetupWindowFinder([this]() -> IMCStoreSetupWindow* { return windowOpen ? &window : nullptr; });
+        backup->SetSetupWindowFinder([this](int shopType) -> IMCStoreSetupWindow* {
+            return windowOpen && shopType == windowShopType ? &window : nullptr;
+        });
         backup->Reset("http://127.0.0.1:9");
         const unsigned char token[16] = {'s', 'h', 'o', 'p', '-', 't', 'o', 'k', 'e', 'n', '-', '0', '1', '2', '3', '4'};
         g_webSignIn.Set(token, sizeof token, false);
@@ -104,10 +110,17 @@ protected:
         return works;
     }
 
+    // The reply to a load of the selling shop's backup asked for just before.
     void Load(const json& data)
     {
-        backup->OnLoadComplete(SAsyncWorkResult::Good(), 2000001, 150001, "Orvanne",
-                               json{{"Type", 1}, {"data", data}}.dump());
+        Complete(SAsyncWorkResult::Good(), json{{"Type", 1}, {"data", data}}.dump());
+    }
+    void Complete(const SAsyncWorkResult& result, const std::string& reply,
+                  int shopType = CMCStoreInfoBackup::kSellingShop)
+    {
+        backup->RequestLoad(2000001, 150001, "Orvanne", shopType);
+        TakeQueued();
+        backup->OnLoadComplete(result, 2000001, 150001, shopType, "Orvanne", reply);
     }
 
     struct Sent
@@ -120,6 +133,7 @@ protected:
     CMCStoreInfoBackup* backup = nullptr;
     FakeSetupWindow window;
     bool windowOpen = true;
+    int windowShopType = CMCStoreInfoBackup::kSellingShop;
     std::vector<Sent> sent;
 };
 
@@ -166,16 +180,14 @@ TEST_F(CMCStoreInfoBackupTest, LoadedBackupsFillTheItemsAndTellTheOpenSetupWindo
     for (const auto& c : cases)
     {
         window = FakeSetupWindow();
-        windowOpen = false; // the window keeps the items so the test can read them
+        window.passive = true; // the items stay for the test to read
         Load(c.data);
         EXPECT_EQ(backup->GetItems().size(), c.items) << c.what;
         if (!backup->GetItems().empty())
             EXPECT_EQ(backup->GetItems()[0].randomOptionCount, c.optionCount) << c.what;
-        windowOpen = true;
-        Load(c.data);
         EXPECT_EQ(window.told, c.tellsWindow ? 1 : 0) << c.what;
     }
-    windowOpen = false;
+    window.passive = true;
     Load({{"Item", {{{"ID", 1201}, {"Count", 4}, {"Identified", true}, {"RefiningLevel", 7}, {"GradeLevel", 2},
                      {"Slot_1", 4001}, {"Slot_4", 4004}, {"Price", 1500}, {"RandomOptionCount", 1},
                      {"RandomOptionList", {{{"OptIndex", -3}, {"Value", -200}, {"Parm1", 255}}}}}}}});
@@ -195,7 +207,7 @@ TEST_F(CMCStoreInfoBackupTest, LoadedBackupsFillTheItemsAndTellTheOpenSetupWindo
 
 TEST_F(CMCStoreInfoBackupTest, RepliesThatCannotBeReadWholeChangeNothing)
 {
-    windowOpen = false;
+    window.passive = true;
     Load({{"Title", "Kept"}, {"Item", {{{"ID", 1201}}}}});
     const struct
     {
@@ -215,12 +227,59 @@ TEST_F(CMCStoreInfoBackupTest, RepliesThatCannotBeReadWholeChangeNothing)
     };
     for (const auto& c : cases)
     {
-        backup->OnLoadComplete(SAsyncWorkResult::Good(), 2000001, 150001, "Orvanne", c.reply);
+        Complete(SAsyncWorkResult::Good(), c.reply);
         EXPECT_EQ(backup->GetTitle(), "Kept") << c.what;
         EXPECT_EQ(backup->GetItems().size(), 1u) << c.what;
     }
-    backup->OnLoadComplete(SAsyncWorkResult::Unknown(), 2000001, 150001, "Orvanne", R"({"Type": 1, "data": {}})");
+    Complete(SAsyncWorkResult::Unknown(), R"({"Type": 1, "data": {}})");
     EXPECT_EQ(backup->GetTitle(), "Kept");
+}
+
+TEST_F(CMCStoreInfoBackupTest, OnlyTheReplyToThePendingLoadFillsItsOpenWindow)
+{
+    window.passive = true;
+    const std::string reply = json{{"Type", 1}, {"data", {{"Title", "Mine"}}}}.dump();
+    const auto arrive = [&](uint32_t account, uint32_t character, int shopType) {
+        backup->OnLoadComplete(SAsyncWorkResult::Good(), account, character, shopType, "Orvanne", reply);
+    };
+    // Nothing asked for: a reply is ignored.
+    arrive(2000001, 150001, CMCStoreInfoBackup::kSellingShop);
+    EXPECT_EQ(window.told, 0);
+    EXPECT_EQ(backup->GetTitle(), "");
+
+    // A reply for another character or the other shop type is not the pending one.
+    backup->RequestLoad(2000001, 150001, "Orvanne", CMCStoreInfoBackup::kSellingShop);
+    TakeQueued();
+    ASSERT_TRUE(backup->HasPendingLoad());
+    arrive(2000001, 150002, CMCStoreInfoBackup::kSellingShop);
+    arrive(2000001, 150001, CMCStoreInfoBackup::kBuyingShop);
+    EXPECT_EQ(window.told, 0);
+    ASSERT_TRUE(backup->HasPendingLoad());
+    // The pending one fills the window, once.
+    arrive(2000001, 150001, CMCStoreInfoBackup::kSellingShop);
+    EXPECT_EQ(window.told, 1);
+    EXPECT_EQ(backup->GetTitle(), "Mine");
+    EXPECT_FALSE(backup->HasPendingLoad());
+    arrive(2000001, 150001, CMCStoreInfoBackup::kSellingShop);
+    EXPECT_EQ(window.told, 1);
+
+    // The window closed before its reply came: nothing is taken.
+    backup->SetTitle("");
+    backup->RequestLoad(2000001, 150001, "Orvanne", CMCStoreInfoBackup::kSellingShop);
+    TakeQueued();
+    windowOpen = false;
+    arrive(2000001, 150001, CMCStoreInfoBackup::kSellingShop);
+    EXPECT_EQ(window.told, 1);
+    EXPECT_EQ(backup->GetTitle(), "");
+    EXPECT_FALSE(backup->HasPendingLoad());
+
+    // A buying shop's reply goes to the buying window only.
+    windowOpen = true;
+    windowShopType = CMCStoreInfoBackup::kBuyingShop;
+    backup->RequestLoad(2000001, 150001, "Orvanne", CMCStoreInfoBackup::kBuyingShop);
+    TakeQueued();
+    arrive(2000001, 150001, CMCStoreInfoBackup::kBuyingShop);
+    EXPECT_EQ(window.told, 2);
 }
 
 TEST_F(CMCStoreInfoBackupTest, RestoreMovesFoundItemsIntoTheSetupListAndDropsTheGoneOnes)
@@ -252,7 +311,7 @@ TEST_F(CMCStoreInfoBackupTest, RestoreMovesFoundItemsIntoTheSetupListAndDropsThe
     {
         ResetShopLists();
         g_sessionMgr.m_mirrorItems.assign(c.mirror.begin(), c.mirror.end());
-        windowOpen = false;
+        window.passive = true;
         json items = json::array();
         for (const ITEM_RECORD& item : c.backedUp)
             items.push_back({{"ID", item.GetItemId()}, {"Count", item.count}, {"Identified", true},
@@ -285,7 +344,7 @@ TEST_F(CMCStoreInfoBackupTest, ItemsWithFiveRandomOptionsAreRestoredToo)
         options.push_back({{"OptIndex", 10 + i}, {"Value", i}, {"Parm1", 1}});
     }
     g_sessionMgr.m_mirrorItems = {held};
-    windowOpen = false;
+    window.passive = true;
     Load({{"Item", {{{"ID", 1201}, {"Count", 1}, {"Identified", true}, {"RandomOptionCount", 5},
                      {"RandomOptionList", options}}}}});
     backup->RestoreIntoShopList(false, 5);

@@ -1,8 +1,8 @@
 // The windows of the shops players run as the running client draws them on a virtual X
 // display at 800 x 600 with the sample data's pictures and texts: the vending set-up with
 // its cart list beside it and a priced entry, the buying-store set-up with two wanted
-// items and their limit, the player's own shop, another player's shop and the purchase
-// confirmation; each is compared with a golden picture.
+// items and their limit, the player's own shop, another player's shop, the purchase
+// confirmation and the homunculus's skill list; each is compared with a golden picture.
 // Skipped where no virtual X server can be started.
 #include "tools/sampledata/SampleData.h"
 
@@ -48,7 +48,7 @@ ITEM_RECORD PlayerShopItem(int index, int itemId, int type, int count, int price
 class PlayerShopWindowsGoldenMode : public GoldenScreenMode
 {
 public:
-    PlayerShopWindowsGoldenMode() : GoldenScreenMode(kPlayerShopsReady, 5) {}
+    PlayerShopWindowsGoldenMode() : GoldenScreenMode(kPlayerShopsReady, 6) {}
 
 protected:
     // The vending set-up of five slots: 40 berries priced 12,345,678 and the cart's other
@@ -85,7 +85,8 @@ protected:
         case 1: BuyingStore(); break;
         case 2: OwnShop(); break;
         case 3: OtherShop(); break;
-        default: Confirmation(); break;
+        case 4: Confirmation(); break;
+        default: CompanionSkills(); break;
         }
     }
 
@@ -143,6 +144,29 @@ private:
         if (auto* confirm = dynamic_cast<UIMerchantItemPurchaseMSGWnd*>(Show({WID_MERCHANT_ITEM_PURCHASE_MSG})))
             confirm->SetupConfirmation(2000001, 77);
     }
+    // Two points to spend on a skill at level 2 and one not yet learned, and a skill at its
+    // top level.
+    static void CompanionSkills()
+    {
+        const auto skill = [](int id, int level, int upgradable, const char* icon) {
+            CSkillInfo s;
+            s.skillId = id;
+            s.level = level;
+            s.upgradable = upgradable;
+            s.spCost = 12;
+            s.type = 1;
+            s.idName = icon;
+            return s;
+        };
+        g_sessionMgr.m_homunSkills = {skill(8001, 2, 1, "SAMPLE_SPARK"), skill(8002, 5, 0, "SAMPLE_STONE_SKIN"),
+                                       skill(8003, 0, 1, "SAMPLE_CANDLE")};
+        g_sessionMgr.m_homun.skillPoints = 2;
+        if (UIWindow* list = Show({WID_SKILL_LIST}))
+        {
+            list->SendMsg(nullptr, 23);
+            list->Move(200, 150);
+        }
+    }
     // The windows made and shown (the first returned); every other window is hidden.
     static UIWindow* Show(std::initializer_list<int> ids)
     {
@@ -165,7 +189,7 @@ std::string PlayerShopGolden(const char* name)
 
 } // namespace
 
-TEST(PlayerShopWindowsGolden, SetUpOwnOtherShopAndConfirmationMatchTheGoldenPictures)
+TEST(PlayerShopWindowsGolden, SetUpOwnOtherShopConfirmationAndSkillListMatchTheGoldenPictures)
 {
     DPakFixture pak;
     for (const SampleData::File& file : SampleData::ArchiveFiles())
@@ -174,5 +198,5 @@ TEST(PlayerShopWindowsGolden, SetUpOwnOtherShopAndConfirmationMatchTheGoldenPict
         800, 600, pak, []() -> CMode* { return new PlayerShopWindowsGoldenMode; }, kPlayerShopsReady,
         {PlayerShopGolden("shop_make.png"), PlayerShopGolden("buying_store_make.png"),
          PlayerShopGolden("own_shop.png"), PlayerShopGolden("other_shop.png"),
-         PlayerShopGolden("purchase_confirmation.png")});
+         PlayerShopGolden("purchase_confirmation.png"), PlayerShopGolden("companion_skill_list.png")});
 }

@@ -682,6 +682,7 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\btn_e_change_a", 40, 16},     {"basic_interface\\btn_e_change_b", 40, 16},
         {"basic_interface\\btn_e_off_a", 40, 16},        {"basic_interface\\btn_e_off_b", 40, 16},
         {"basic_interface\\btn_e_off_c", 40, 16},        {"basic_interface\\arw_right", 10, 10},
+        {"basic_interface\\arw_left", 10, 10},
         {"statuswnd\\w_statwin_bg", 280, 124},           {"statuswnd\\w_ex_statwin_bg", 280, 224},
         {"statuswnd\\expand_on_normal", 90, 16},         {"statuswnd\\expand_on_press", 90, 16},
         {"statuswnd\\expand_off_normal", 90, 16},        {"statuswnd\\expand_off_press", 90, 16},

@@ -493,6 +493,7 @@ end
 SkillNames = {
   [1] = "First Step", [2] = "Quick Hands", [3] = "Stone Skin", [4] = "Old Lore", [5] = "Spark",
   [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Ember Ring",
+  [8001] = "Soft Paw", [8002] = "Burrow", [8003] = "Pounce",
 }
 
 function GetSkillName(skill)

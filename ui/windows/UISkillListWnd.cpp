@@ -504,6 +504,12 @@ void UISkillListWnd::OnDraw()
     }
     DrawButtonBar(2, 0, 1);
     const int rows = inner / 32;
+    // The background left of the cells and below the last full row, as the item grids have it.
+    if (inner > 0)
+    {
+        FillRect(20, 17, (m_width - 60) % 32, inner, SkinColorChip(2, 2));
+        FillRect(20, 17 + 32 * rows, m_width - 24, inner % 32, SkinColorChip(2, 2));
+    }
     for (int r = 0; r < rows; ++r)
         DrawItemWinMid(40, 17 + 32 * r);
     FillRect(72, 17, 32 * ((m_width - 40) / 32) - 32, 32 * rows, SkinColorChip(2, 2));
