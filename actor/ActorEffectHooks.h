@@ -12,7 +12,7 @@ enum class ActorEffectCall
 {
     SetChargeCount, // (count): the charging-pierce orbs
     Shock,          // (): a cube curse ends with its shock
-    SetPosition,    // (x, y): where the fallen angel's effect points
+    SetPosition,    // (cell x, cell y): the cell the fallen angel's feather moves to
     SetBallCount,   // (count): the abyss balls
     SetOrbCount,    // (count): the sphere effects
     AddBall,        // (ball effect id, slot): one elemental ball into a slot

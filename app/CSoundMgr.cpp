@@ -141,7 +141,12 @@ std::shared_ptr<const platform::PcmSound> CSoundMgr::LoadWave(const std::string&
     if (it != m_waves.end())
         return it->second;
     std::string bytes;
-    if (!LoadBytes("data\\wav\\" + name, bytes) && !LoadBytes(name, bytes))
+    // Names are relative to the sound folder; a few callers name the folder themselves
+    // ("wav\..."), which then resolves under the data folder too.
+    const bool namesFolder = name.size() > 4 && (name[0] | 0x20) == 'w' && (name[1] | 0x20) == 'a' &&
+                             (name[2] | 0x20) == 'v' && name[3] == '\\';
+    if (!LoadBytes("data\\wav\\" + name, bytes) && !(namesFolder && LoadBytes("data\\" + name, bytes)) &&
+        !LoadBytes(name, bytes))
         return nullptr;
     auto sound = std::make_shared<platform::PcmSound>();
     if (!m_driver->DecodeWave(bytes.data(), bytes.size(), *sound))

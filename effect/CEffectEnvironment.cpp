@@ -8,6 +8,7 @@
 #include "app/CSoundMgr.h"
 #include "effect/launcher/CVelEffect.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "resource/C3dAttr.h"
 #include "resource/CEZeffectRes.h"
@@ -17,6 +18,7 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "world/CView.h"
 #include "world/CWorld.h"
 
 #include <cmath>
@@ -48,6 +50,21 @@ void CEffectEnvironment::BuildViewMatrixAtLongitude(Matrix* out, float longitude
 {
     if (!g_actorHooks.viewMatrixAtLongitude || !g_actorHooks.viewMatrixAtLongitude(longitude, *out))
         *out = GetViewMatrix();
+}
+
+void CEffectEnvironment::CellToWorld(int cellX, int cellY, float* x, float* z)
+{
+    *x = 0.0f;
+    *z = 0.0f;
+    if (const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode()))
+        mode->CellToWorld(cellX, cellY, x, z);
+}
+
+float CEffectEnvironment::GetCameraDistance()
+{
+    const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
+    const CView* view = mode ? mode->GetView() : nullptr;
+    return view ? view->GetDistance() : CView::kDefaultDistance;
 }
 
 EffectOwnerFacts CEffectEnvironment::GetOwnerFacts(const CAbleToMakeEffect& owner)

@@ -51,14 +51,13 @@ public:
     virtual const Matrix& GetViewMatrix();
     // The base asks the game mode's camera; without one it answers the frame's matrix.
     virtual void BuildViewMatrixAtLongitude(Matrix* out, float longitude);
+    // The camera's current zoom distance; the default 300 without a game mode.
+    virtual float GetCameraDistance();
 
     // The game mode: the world x and z of a cell's centre, the current world file name
     // (with its ".rsw"), and the screen shake of the "/quake" option.
-    virtual void CellToWorld(int /*cellX*/, int /*cellY*/, float* x, float* z)
-    {
-        *x = 0.0f;
-        *z = 0.0f;
-    }
+    // (0, 0) without a game mode.
+    virtual void CellToWorld(int cellX, int cellY, float* x, float* z);
     // The map cell of a world point: the base counts cells from the middle of the
     // world's altitude map, as the game mode does.
     virtual void WorldToCell(float x, float z, int* cellX, int* cellY);

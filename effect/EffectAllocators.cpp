@@ -35,8 +35,12 @@
 #include "effect/classes/CEternalSlashCountEffect.h"
 #include "effect/classes/CEvilLandEffect.h"
 #include "effect/classes/CEvilsPawEffect.h"
+#include "effect/classes/CFallenAngelEffect.h"
 #include "effect/classes/CFloralFlareRoad.h"
 #include "effect/classes/CFriggSongEffect.h"
+#include "effect/classes/CGaleStorm.h"
+#include "effect/classes/CHawkVumerangEffect.h"
+#include "effect/classes/CItemDropEffect.h"
 #include "effect/classes/CFromTheAbyssEffect.h"
 #include "effect/classes/CFullScreenEffect.h"
 #include "effect/classes/CFuumaShouakuEffect.h"
@@ -61,6 +65,7 @@
 #include "effect/classes/CSavageImpactEffect.h"
 #include "effect/classes/CServantWeaponEffect.h"
 #include "effect/classes/CSevereRainStorm.h"
+#include "effect/classes/CShadowExceed.h"
 #include "effect/classes/CShowEffect.h"
 #include "effect/classes/CSoulCollectEffect.h"
 #include "effect/classes/CSoulUnityEffect.h"
@@ -68,10 +73,12 @@
 #include "effect/classes/CSquareRangeEffect.h"
 #include "effect/classes/CStarEmperorEffect.h"
 #include "effect/classes/CStemSpearEffect.h"
+#include "effect/classes/CStormCannonEffect.h"
 #include "effect/classes/CSunStanceEffect.h"
 #include "effect/classes/CSvgSpiritEffect.h"
 #include "effect/classes/CTalismanMarkEffect.h"
 #include "effect/classes/CTetraBallEffect.h"
+#include "effect/classes/CTriangleShotArrow.h"
 #include "effect/classes/CTunaPartyEffect.h"
 #include "effect/classes/CViolentQuakeEffect.h"
 #include "effect/classes/CWindEffect.h"
@@ -157,6 +164,13 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CEternalSlashCountEffect::kClassName, MakeAllocator<CEternalSlashCountEffect>},
     {CFloralFlareRoad::kClassName, MakeAllocator<CFloralFlareRoad>},
     {COrbanetControlEffect::kClassName, MakeAllocator<COrbanetControlEffect>},
+    {CFallenAngelEffect::kClassName, MakeAllocator<CFallenAngelEffect>},
+    {CGaleStorm::kClassName, MakeAllocator<CGaleStorm>},
+    {CHawkVumerangEffect::kClassName, MakeAllocator<CHawkVumerangEffect>},
+    {CItemDropEffect::kClassName, MakeAllocator<CItemDropEffect>},
+    {CStormCannonEffect::kClassName, MakeAllocator<CStormCannonEffect>},
+    {CTriangleShotArrow::kClassName, MakeAllocator<CTriangleShotArrow>},
+    {CShadowExceed::kClassName, MakeAllocator<CShadowExceed>},
     {CChargingPierceEffect::kClassName, MakeAllocator<CChargingPierceEffect>},
     {CFuumaShouakuEffect::kClassName, MakeAllocator<CFuumaShouakuEffect>},
     {CJupitelThunderStormEffect::kClassName, MakeAllocator<CJupitelThunderStormEffect>},

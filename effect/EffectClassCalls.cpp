@@ -1,10 +1,12 @@
 #include "effect/EffectClassCalls.h"
 
 #include "effect/CEffect.h"
+#include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMgr.h"
 #include "effect/classes/CChargingPierceEffect.h"
 #include "effect/classes/CCurseOfCubeEffect.h"
 #include "effect/classes/CEnergyOrbEffect.h"
+#include "effect/classes/CFallenAngelEffect.h"
 #include "effect/classes/CFromTheAbyssEffect.h"
 #include "effect/classes/CTetraBallEffect.h"
 
@@ -27,6 +29,17 @@ int CallEffectClass(int ownerId, int effectId, ActorEffectCall call, int a, int 
     case ActorEffectCall::Shock:
         if (auto* cube = dynamic_cast<CCurseOfCubeEffect*>(effect))
             cube->Shock();
+        return 0;
+    case ActorEffectCall::SetPosition:
+        // The message names a cell: the feather goes to its centre on the ground.
+        if (auto* feather = dynamic_cast<CFallenAngelEffect*>(effect))
+        {
+            CEffectEnvironment& environment = CEffectEnvironment::Current();
+            float x = 0.0f;
+            float z = 0.0f;
+            environment.CellToWorld(a, b, &x, &z);
+            feather->SetPosition(x, environment.GetGroundHeight(x, z), z);
+        }
         return 0;
     case ActorEffectCall::SetBallCount:
         if (auto* abyss = dynamic_cast<CFromTheAbyssEffect*>(effect))

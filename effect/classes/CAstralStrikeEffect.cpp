@@ -92,9 +92,7 @@ void CAstralStrikeEffect::SpawnSubStrike()
         m_subParticles.push_back(bottom);
     if (CEZ2STRParticle* strike = str_steps::Take(point, str_steps::kUpper, files.strike, true, false))
         m_subParticles.push_back(strike);
-    // Fired sounds go, so the list does not grow with every strike of a long zone.
-    std::erase_if(m_cues, [this](const SEffectCue& cue) { return cue.frame < m_frameCounter; });
-    AddCue(kCueSound, kAstralSubSound, m_frameCounter + 1, 0.0f);
+    str_steps::CueNextTick(*this, kAstralSubSound);
 }
 
 void CAstralStrikeEffect::Render()

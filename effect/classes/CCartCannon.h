@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effect/CEffect.h"
+#include "effect/classes/StrSteps.h"
 
 class CEZ2STRParticle;
 
@@ -14,6 +15,7 @@ public:
     static constexpr const char* kClassName = "CCartCannon";
     static constexpr float kLift = 10.0f;
     static constexpr float kStartAhead = 4.0f;
+    static constexpr int kSteps = 10;
 
     CCartCannon();
 
@@ -21,21 +23,16 @@ public:
     void Update() override;
     void Render() override;
     void Release() override;
-    bool IsAlive() override { return static_cast<float>(m_tick) <= 10.0f / m_speedFactor; }
-    void SetStartDelay(int ms) override { m_startDelay = ms; }
+    bool IsAlive() override { return m_flight.IsFlying(kSteps); }
+    void SetStartDelay(int ms) override { m_flight.startDelay = ms; }
     const char* GetClassName() const override { return kClassName; }
 
     CEZ2STRParticle* GetParticle() const { return m_particle; }
-    int GetTick() const { return m_tick; }
-    float GetSpeedFactor() const { return m_speedFactor; }
-    const Vec3f& GetStep() const { return m_step; }
+    int GetTick() const { return m_flight.tick; }
+    float GetSpeedFactor() const { return m_flight.speedFactor; }
+    const Vec3f& GetStep() const { return m_flight.step; }
 
 private:
     CEZ2STRParticle* m_particle = nullptr;
-    int32_t m_tick = 0;
-    int32_t m_startDelay = 0;
-    float m_speedFactor = 1.0f;
-    Vec3f m_current;
-    Vec3f m_step;
-    Vec3f m_base;
+    str_steps::StraightFlight m_flight;
 };

@@ -107,9 +107,7 @@ CEZ2STRParticle* CSevereRainStorm::Add(const Vec3f& at, int kind, const char* fi
 
 void CSevereRainStorm::AddSoundCue(const char* sound)
 {
-    // Fired sounds go, so a long storm's cue list holds only what is still to come.
-    std::erase_if(m_cues, [this](const SEffectCue& cue) { return cue.frame < m_frameCounter; });
-    AddCue(kCueSound, sound, m_frameCounter + 1, 0.0f);
+    str_steps::CueNextTick(*this, sound);
 }
 
 void CSevereRainStorm::Spawn()

@@ -4,6 +4,7 @@
 
 #include "3dlib/renderer/CRenderer.h"
 #include "effect/CEZ2STRParticle.h"
+#include "effect/CEffect.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/EffectUtility.h"
@@ -44,10 +45,17 @@ void Draw(CEZ2STRParticle* particle)
 
 void StepList(std::vector<CEZ2STRParticle*>& particles)
 {
+    StepList(particles, {});
+}
+
+void StepList(std::vector<CEZ2STRParticle*>& particles, const std::function<void(CEZ2STRParticle&)>& place)
+{
     for (size_t i = 0; i < particles.size();)
     {
         if (IsRunning(particles[i]))
         {
+            if (place)
+                place(*particles[i]);
             Step(particles[i]);
             ++i;
             continue;
@@ -90,6 +98,47 @@ CEZ2STRParticle* Take(const Vec3f& position, int kind, const char* file, bool mi
     }
     particle->loop = loop;
     return particle;
+}
+
+void StraightFlight::Aim(const Vec3f& from, const Vec3f& to, int steps, float shortWay, float ahead)
+{
+    tick = 0;
+    startDelay = 0;
+    speedFactor = 1.0f;
+    const Vec3f way = to - from;
+    step = way * (1.0f / static_cast<float>(steps));
+    const float distance = way.Length();
+    if (distance > 0.0f && distance < shortWay)
+    {
+        speedFactor = shortWay / distance;
+        step *= speedFactor;
+    }
+    base = distance > 0.0f ? from + way * (ahead / distance) : from;
+    current = base;
+}
+
+void StraightFlight::Advance(CEZ2STRParticle* particle, Vec3f& effectPosition)
+{
+    if (startDelay > 0)
+    {
+        startDelay -= CEZ2STRParticle::kUpdateMs;
+        return;
+    }
+    if (particle)
+    {
+        current = step * static_cast<float>(tick) + base;
+        effectPosition = current;
+        particle->position = current;
+        Step(particle);
+    }
+    ++tick;
+}
+
+void CueNextTick(CEffect& effect, const char* sound)
+{
+    const int now = effect.m_frameCounter;
+    std::erase_if(effect.m_cues, [now](const SEffectCue& cue) { return cue.frame < now; });
+    effect.AddCue(CEffect::kCueSound, sound, now + 1, 0.0f);
 }
 
 CAbleToMakeEffect* FindThrower(int ownerGid, int targetGid, Vec3f& targetPosition)

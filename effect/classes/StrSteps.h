@@ -2,9 +2,12 @@
 
 #include "foundation/math/Vec3f.h"
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 class CAbleToMakeEffect;
+class CEffect;
 class CEZ2STRParticle;
 
 // The steps the STR-animated effect classes share: taking, stepping, drawing and giving
@@ -30,6 +33,8 @@ void Draw(CEZ2STRParticle* particle);
 // Every entry in order: a running particle is stepped, any other is given back and
 // erased (the entries behind it move up).
 void StepList(std::vector<CEZ2STRParticle*>& particles);
+// As StepList, each running particle placed first.
+void StepList(std::vector<CEZ2STRParticle*>& particles, const std::function<void(CEZ2STRParticle&)>& place);
 void DrawList(const std::vector<CEZ2STRParticle*>& particles);
 // Gives back every particle of the list (null entries skipped) and empties it.
 void FreeList(std::vector<CEZ2STRParticle*>& particles);
@@ -40,6 +45,35 @@ void Free(CEZ2STRParticle*& particle);
 // (LoadStr, with the minimal-effect variant, when minRule; else the path unchanged) and
 // the loop flag; null when the pool gives none (nothing is loaded then).
 CEZ2STRParticle* Take(const Vec3f& position, int kind, const char* file, bool minRule, bool loop);
+
+// A shot flown straight in a fixed number of steps after an optional start delay.
+struct StraightFlight
+{
+    int32_t tick = 0;
+    int32_t startDelay = 0;
+    float speedFactor = 1.0f;
+    Vec3f current;
+    Vec3f step;
+    Vec3f base;
+
+    // From `from` toward `to` in `steps` steps, or the length `shortWay` in as many when
+    // the way is shorter; the first point `ahead` units along the way. A way of no length
+    // keeps the shot at `from`. The delay and the tick start at 0.
+    void Aim(const Vec3f& from, const Vec3f& to, int steps, float shortWay, float ahead);
+    // One tick: a start delay left waits 16 ms of it out; otherwise the particle (when
+    // there is one) and the effect's position go to the tick's point and the particle is
+    // stepped, and the tick counts.
+    void Advance(CEZ2STRParticle* particle, Vec3f& effectPosition);
+    // Still on its way after `steps` ticks at speed 1.
+    bool IsFlying(int steps) const
+    {
+        return static_cast<float>(tick) <= static_cast<float>(steps) / speedFactor;
+    }
+};
+
+// The sound cued for the effect's next tick. Fired sounds leave the list first, so an
+// effect that cues one per spawn keeps only what is still to come.
+void CueNextTick(CEffect& effect, const char* sound);
 
 // The point moved by the offset in the camera's view space: through the view matrix,
 // the offset added there, back through its inverse. The point unchanged when the view

@@ -109,6 +109,20 @@ TEST_F(SoundMgrThreads, PlayWaveStartsASampleUnlessSwitchedOffOrTooFar)
     EXPECT_EQ(driver->ActiveSampleCount(), 0);
 }
 
+TEST_F(SoundMgrThreads, NamesInTheSoundFolderOrNamingItBothResolve)
+{
+    files["data\\wav\\effect\\drop_blue.wav"] = files["data\\wav\\hit.wav"];
+    ASSERT_TRUE(CSoundMgr::CreateInstance());
+    platform::AudioDriver* driver = g_soundMgr->Driver();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_NE(g_soundMgr->PlayWave("effect\\drop_blue.wav", 0, 0, 0), 0);
+    EXPECT_NE(g_soundMgr->PlayWave("wav\\effect\\drop_blue.wav", 0, 0, 0), 0);
+    EXPECT_EQ(driver->ActiveSampleCount(), 2);
+    // Only the sound folder is named so: other folders stay under it.
+    EXPECT_EQ(g_soundMgr->PlayWave("wave\\effect\\drop_blue.wav", 0, 0, 0), 0);
+    EXPECT_EQ(g_soundMgr->PlayWave("wav\\effect\\missing.wav", 0, 0, 0), 0);
+}
+
 TEST_F(SoundMgrThreads, SamplesRunOutAndModeZeroPlaysNothing)
 {
     g_soundSettings.numSampleType = 2;

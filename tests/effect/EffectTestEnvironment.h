@@ -38,6 +38,7 @@ public:
     float GetCameraLongitude() override { return longitude; }
     const Matrix& GetViewMatrix() override { return view; }
     void BuildViewMatrixAtLongitude(Matrix* out, float) override { *out = viewAtZero; }
+    float GetCameraDistance() override { return cameraDistance; }
     void CellToWorld(int cellX, int cellY, float* x, float* z) override
     {
         *x = static_cast<float>(cellX) * 5.0f + 2.5f;
@@ -131,6 +132,7 @@ public:
     bool luaOn = true;
     float latitude = 0.0f;
     float longitude = 0.0f;
+    float cameraDistance = 300.0f;
     Matrix view;
     Matrix viewAtZero;
     std::string worldName = "test.rsw";

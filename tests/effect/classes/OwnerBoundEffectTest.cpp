@@ -1,8 +1,10 @@
 #include "effect/classes/CDancingKnifeEffect.h"
 #include "effect/classes/CEternalSlashAttackEffect.h"
 #include "effect/classes/CEternalSlashCountEffect.h"
+#include "effect/classes/CFallenAngelEffect.h"
 #include "effect/classes/CFloralFlareRoad.h"
 #include "effect/classes/COrbanetControlEffect.h"
+#include "effect/EffectClassCalls.h"
 #include "platform/text/CodePage.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
@@ -146,6 +148,73 @@ TEST_F(OwnerBoundEffectTest, TelekinesisLiftsTheOwnerTwentyUnitsAndLandsItOnRele
     EXPECT_FLOAT_EQ(owner->position.y, 5.0f);
     ASSERT_EQ(env.sounds.size(), 1u);
     EXPECT_EQ(env.sounds[0].name, platform::AcpLiteral("effect\\t_공격력.wav"));
+}
+
+TEST_F(OwnerBoundEffectTest, TheFeatherDriftsFromItsOwnerTowardTheStartUntilItHasPlayed)
+{
+    AddStrClip("RL_fallen_angel\\Penne.str", 10);
+    auto* feather = Start<CFallenAngelEffect>(1140);
+    ASSERT_NE(feather, nullptr);
+    CEZ2STRParticle* particle = feather->GetParticle();
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(particle->renderFlags, 5);
+    EXPECT_EQ(feather->GetStartPoint(), (Vec3f{4.0f, 0.0f, 6.0f}));
+    // The owner on the start point gives no direction: the feather stays.
+    Tick(2);
+    EXPECT_EQ(particle->position, (Vec3f{4.0f, 0.0f, 6.0f}));
+    // The owner steps 3 along x and 4 along z: the feather goes the other way, 0.09 a tick.
+    owner->position = {7.0f, 0.0f, 10.0f};
+    Tick(5);
+    EXPECT_NEAR(particle->position.x, 4.0f - 5 * 0.09f * 0.6f, 1e-5f);
+    EXPECT_NEAR(particle->position.z, 6.0f - 5 * 0.09f * 0.8f, 1e-5f);
+    EXPECT_FLOAT_EQ(particle->position.y, 0.0f);
+    // A new cast rewinds the same feather and starts from where the owner is now.
+    feather->Init();
+    EXPECT_EQ(feather->GetParticle(), particle);
+    EXPECT_EQ(particle->frame, 0);
+    EXPECT_EQ(feather->GetStartPoint(), (Vec3f{7.0f, 0.0f, 10.0f}));
+    Tick(10);
+    EXPECT_TRUE(feather->IsAlive());
+    Tick(1);
+    EXPECT_FALSE(feather->IsAlive());
+}
+
+TEST_F(OwnerBoundEffectTest, AnEndedFeatherRewoundBeforeItsRemovalPlaysAgain)
+{
+    AddStrClip("RL_fallen_angel\\Penne.str", 3);
+    auto* feather = Start<CFallenAngelEffect>(1140);
+    ASSERT_NE(feather, nullptr);
+    for (int i = 0; i < 4; ++i)
+        feather->Update();
+    ASSERT_FALSE(feather->IsAlive());
+    feather->Init();
+    EXPECT_TRUE(feather->IsAlive());
+}
+
+TEST_F(OwnerBoundEffectTest, MovingTheFeatherRaisesItByTheCameraZoom)
+{
+    AddStrClip("RL_fallen_angel\\Penne.str", 100);
+    auto* feather = Start<CFallenAngelEffect>(1140);
+    ASSERT_NE(feather, nullptr);
+    env.groundHeight = -3.0f;
+    struct Case
+    {
+        float zoom;
+        float rise;
+    };
+    for (const Case& c : {Case{230.0f, 10.0f}, Case{300.0f, 14.375f}, Case{400.0f, 20.625f}})
+    {
+        env.cameraDistance = c.zoom;
+        // Cell (2, 3) of the stand's map: its centre at (12.5, 17.5).
+        CallEffectClass(kOwner, 1140, ActorEffectCall::SetPosition, 2, 3);
+        EXPECT_EQ(feather->GetParticle()->position, (Vec3f{12.5f, -3.0f + c.rise, 17.5f})) << c.zoom;
+        EXPECT_EQ(feather->m_position, feather->GetParticle()->position) << c.zoom;
+    }
+    // The next tick takes the effect back to its owner; the feather keeps its place
+    // (the owner is away from the start point no longer, so it does not drift).
+    Tick(1);
+    EXPECT_EQ(feather->m_position, (Vec3f{4.0f, 0.0f, 6.0f}));
+    EXPECT_EQ(feather->GetParticle()->position, (Vec3f{12.5f, 17.625f, 17.5f}));
 }
 
 } // namespace
