@@ -1,6 +1,7 @@
 #include "3dlib/CTexMgr.h"
 #include "effect/classes/CAcidifiedThrow.h"
 #include "effect/classes/CAstralStrikeEffect.h"
+#include "effect/classes/CFromTheAbyssEffect.h"
 #include "resource/CEZeffectRes.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
@@ -27,6 +28,8 @@ protected:
                     return d2 > 120 && d2 < 225 ? 0xFF9060FFu : 0x00000000u;
                 if (name.find("water") != std::string::npos)
                     return d2 < 200 ? 0xFF40C0FFu : 0x00000000u;
+                if (name.find("abyss") != std::string::npos)
+                    return d2 < 225 ? 0xFFC070FFu - static_cast<uint32_t>(d2 / 2) * 0x010001u : 0x00000000u;
                 return d2 < 225 ? 0xFFFFE080u - static_cast<uint32_t>(d2 / 2) * 0x010100u : 0x00000000u;
             });
         CEZeffectRes::SetTextureLoader(
@@ -75,6 +78,18 @@ TEST_F(StrEffectGoldenTest, TheFlaskLandsAndItsZonePlaysOnTheTarget)
     info.x = -20.0f;
     ASSERT_NE(g_effectMgr->LaunchEffect(info), nullptr);
     ExpectGolden("acid_zone_fire.png", 18, EffectTestView(150.0f, 10.0f, -0.5f));
+}
+
+TEST_F(StrEffectGoldenTest, FiveShadowBallsStandAroundTheirOwner)
+{
+    AddStrClip("from_the_abyss\\from_the_abyss_shadowball_create\\from_the_abyss_shadowball_create.str", 4);
+    AddStrClip("from_the_abyss\\from_the_abyss_shadowball\\from_the_abyss_shadowball.str", 12);
+    env.AddActor(9, {});
+    auto* abyss = Launch<CFromTheAbyssEffect>(2109, 9);
+    ASSERT_NE(abyss, nullptr);
+    abyss->SetBallCount(5);
+    ExpectGolden("shadow_balls.png", 10, EffectTestView(45.0f, 11.0f, 0.0f));
+    EXPECT_EQ(abyss->GetBallCount(), 5);
 }
 
 } // namespace
