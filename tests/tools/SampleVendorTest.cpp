@@ -121,4 +121,37 @@ TEST(SampleVendor, AStallPlacedOnACellSellsFromTheBagAndIsWithdrawn)
     EXPECT_TRUE(vendor.OwnShop().empty());
 }
 
+TEST(SampleVendor, ABuyingStoreOpensWithItsWantedItemsAndCloses)
+{
+    SampleVendor vendor;
+    EXPECT_EQ(SampleVendor::OfferBuyingStore(3), (std::vector<uint8_t>{0x93, 0x0A, 3}));
+    const auto open = [](int flag, std::initializer_list<std::pair<int, int>> itemAndAmount) {
+        PacketWriter p(0x0811);
+        p.LengthField().U32(50000).U8(static_cast<uint32_t>(flag)).Text("Wanted", 80);
+        for (const auto& [item, amount] : itemAndAmount)
+            p.U32(static_cast<uint32_t>(item)).U16(static_cast<uint32_t>(amount)).U32(250);
+        return p.Done();
+    };
+    EXPECT_TRUE(vendor.OpenBuyingStore(open(0, {{501, 4}}), 150001).empty()) << "given up";
+    EXPECT_TRUE(vendor.CloseBuyingStore(150001).empty()) << "none open";
+    const auto refused = vendor.OpenBuyingStore(open(1, {{501, 0}}), 150001);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(PacketReader(refused[0]).U16(0), 0x0812);
+
+    const auto answers = vendor.OpenBuyingStore(open(1, {{501, 4}, {7001, 2}}), 150001);
+    ASSERT_EQ(answers.size(), 2u);
+    const PacketReader list(answers[0]);
+    EXPECT_EQ(list.U16(0), 0x0813);
+    EXPECT_EQ(answers[0].size(), 12u + 2u * 11u);
+    EXPECT_EQ(list.U32(8), 50000u);
+    EXPECT_EQ(list.U32(12), 250u);
+    EXPECT_EQ(list.U16(16), 4u);
+    EXPECT_EQ(list.U32(19), 501u);
+    EXPECT_EQ(answers[1].size(), 86u);
+    EXPECT_EQ(PacketReader(answers[1]).Text(6, 80), "Wanted");
+    const auto closed = vendor.CloseBuyingStore(150001);
+    ASSERT_EQ(closed.size(), 2u);
+    EXPECT_EQ(PacketReader(closed[0]).U16(0), 0x081A);
+}
+
 } // namespace

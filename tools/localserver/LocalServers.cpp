@@ -748,6 +748,9 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet : offer)
                 s.Send(packet);
         }
+        // "buy 3": a buying store's set-up.
+        if (const int slots = ChatLineNumber(p.bytes, "buy"); slots >= 0)
+            s.Send(SampleVendor::OfferBuyingStore(slots));
         // "stall 5": a stall placed on a cell, selling from the bag.
         if (const int slots = ChatLineNumber(p.bytes, "stall"); slots >= 0)
         {
@@ -838,6 +841,18 @@ void LocalServers::Start()
         if (!gone.empty())
             s.Send(gone);
     });
+    // The player's buying store opened and closed.
+    for (uint16_t id : {0x0811, 0x0815})
+        m_map.server.On(id, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                const auto player = static_cast<uint32_t>(m_accounts.accountId);
+                answers = p.id == 0x0811 ? m_vendor.OpenBuyingStore(p.bytes, player) : m_vendor.CloseBuyingStore(player);
+            }
+            for (const std::vector<uint8_t>& packet : answers)
+                s.Send(packet);
+        });
     // The shops: the vendor's goods and a purchase from them, the player's own shop opened
     // and closed.
     for (uint16_t id : {0x0130, 0x0801, 0x01B2, 0x012E})

@@ -181,3 +181,45 @@ std::vector<uint8_t> SampleVendor::WithdrawPlacedStall()
     m_ownShop.clear();
     return PacketWriter(0x0080).U32(kStallId).U8(0).Done();
 }
+
+std::vector<uint8_t> SampleVendor::OfferBuyingStore(int slots)
+{
+    return PacketWriter(0x0A93).U8(static_cast<uint32_t>(slots)).Done();
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::OpenBuyingStore(const std::vector<uint8_t>& request, uint32_t playerId)
+{
+    const PacketReader r(request);
+    if (request.size() < 89 || r.U8(8) != 1)
+        return {};
+    const size_t length = std::min<size_t>(r.U16(2), request.size());
+    const uint32_t limit = r.U32(4);
+    std::string title(request.begin() + 9, request.begin() + 89);
+    title.resize(std::min(title.size(), title.find('\0')));
+    // Wanted entries: item, amount, price; the store's list: price, amount, type, item.
+    PacketWriter list(0x0813);
+    list.LengthField().U32(playerId).U32(limit);
+    size_t wanted = 0;
+    for (size_t at = 89; at + 10 <= length; at += 10)
+    {
+        const uint32_t item = r.U32(at);
+        const uint32_t amount = r.U16(at + 4);
+        const uint32_t price = r.U32(at + 6);
+        if (item == 0 || amount == 0)
+            continue;
+        list.U32(price).U16(amount).U8(0).U32(item);
+        ++wanted;
+    }
+    if (wanted == 0)
+        return {PacketWriter(0x0812).U16(1).U32(0).Done()};
+    m_buyingStoreOpen = true;
+    return {list.Done(), PacketWriter(0x0814).U32(playerId).Text(title, 80).Done()};
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::CloseBuyingStore(uint32_t playerId)
+{
+    if (!m_buyingStoreOpen)
+        return {};
+    m_buyingStoreOpen = false;
+    return {PacketWriter(0x081A).U16(0).Done(), PacketWriter(0x0816).U32(playerId).Done()};
+}

@@ -14,7 +14,10 @@
 // the shop. A chat line "stall 5" offers a stall placed on a cell instead (0x0A7E with the
 // bag's inventory indexes); its opening request on the chosen cell (0x0A7F) is answered
 // with the result (0x0A81), the own list (0x0A8D) and the stall standing there with its
-// sign; the withdrawal (0x0A80) takes the stall away.
+// sign; the withdrawal (0x0A80) takes the stall away. A chat line "buy 3" offers a buying
+// store's set-up (0x0A93); its opening (0x0811) is answered with the store's list (0x0813)
+// and the sign over the player (0x0814), its closing (0x0815) with the closed store
+// (0x081A) and the sign taken down (0x0816).
 class SampleVendor
 {
 public:
@@ -78,6 +81,13 @@ public:
     PlacedStall OpenPlacedStall(const std::vector<uint8_t>& request, uint32_t playerId);
     // 0x0A80: the stall goes (its vanishing), when one stands.
     std::vector<uint8_t> WithdrawPlacedStall();
+    // The chat line "buy <slots>": the buying store's set-up offer.
+    static std::vector<uint8_t> OfferBuyingStore(int slots);
+    // The buying store's opening request (0x0811): its list, limit and sign; nothing for a
+    // request that gives up or lists nothing.
+    std::vector<std::vector<uint8_t>> OpenBuyingStore(const std::vector<uint8_t>& request, uint32_t playerId);
+    // 0x0815: the buying store closes.
+    std::vector<std::vector<uint8_t>> CloseBuyingStore(uint32_t playerId);
     static constexpr uint32_t kStallId = 110000005;
     static constexpr const char* kStallName = "Stall";
     // 0x012E: the own shop closes.
@@ -91,4 +101,5 @@ private:
     std::vector<Goods> m_ownShop;
     std::vector<Stack> m_stallBag;
     bool m_stallStands = false;
+    bool m_buyingStoreOpen = false;
 };
