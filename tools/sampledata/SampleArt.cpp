@@ -576,7 +576,9 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\btn_out_right", 6, 20},  {"basic_interface\\btn_over_left", 6, 20},
         {"basic_interface\\btn_over_mid", 6, 20},   {"basic_interface\\btn_over_right", 6, 20},
         {"basic_interface\\btn_press_left", 6, 20}, {"basic_interface\\btn_press_mid", 6, 20},
-        {"basic_interface\\btn_press_right", 6, 20}, {"scroll1bar_left", 4, 12},
+        {"basic_interface\\btn_press_right", 6, 20}, {"basic_interface\\btn_disable_left", 6, 20},
+        {"basic_interface\\btn_disable_mid", 6, 20}, {"basic_interface\\btn_disable_right", 6, 20},
+        {"scroll1bar_left", 4, 12},
         {"scroll1bar_mid", 4, 12},                    {"scroll1bar_right", 4, 12},
     };
     for (const auto& part : playParts)
