@@ -539,7 +539,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {269, "EV1"}, // WID_ROULLETTE
         {270, "PG1"}, // WID_ACHIEVEMENT
         {271, "PG1"}, // WID_ACH_TRACING
-        {276, "HU2"}, // WID_ROUND_BOX_TOOLTIP
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER
         {284, "EV1"}, // WID_CAPTCHA_REGISTER

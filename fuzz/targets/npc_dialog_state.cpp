@@ -1,11 +1,12 @@
 // The replay states (message 123) of the NPC conversation's windows and the yes-or-no
 // prompts: the same bytes restored into a fresh talk window, menu, warp list, deal
-// question, and every prompt.
+// question, every prompt and the renewal dialog.
 #include "ui/windows/UIAllyGuildAcceptWnd.h"
 #include "ui/windows/UIChooseSellBuyWnd.h"
 #include "ui/windows/UIChooseWarpWnd.h"
 #include "ui/windows/UIChooseWnd.h"
 #include "ui/windows/UIExchangeAcceptWnd.h"
+#include "ui/windows/UIQuilNew_DialogWnd.h"
 #include "ui/windows/UISayDialogWnd.h"
 
 #include <cstddef>
@@ -39,5 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     UIAllyGuildAcceptWnd alliance;
     Restore(alliance, 280, 120, data, size);
+    UIQuilNew_DialogWnd renewal;
+    Restore(renewal, 1024, UIQuilNew_DialogWnd::kBarHeight, data, size);
     return 0;
 }

@@ -64,6 +64,10 @@ void RecvBookOpen(uint32_t bookId, uint32_t page)
 // 0x0BA7: the newer NPC dialog with its tokens (empty ones skipped).
 void RecvTokenDialog(CGameMode& mode, const PacketReader& p)
 {
+    // A packet shorter than its head (id, length, NPC id) names no NPC: no dialog.
+    const size_t length = party_packets::HeldLength(p);
+    if (length < 8)
+        return;
     mode.m_npcDialogActive = 1;
     UIWindow* dialog = g_windowMgr.MakeWindow(kNewerDialogWindow);
     if (!dialog)
@@ -71,7 +75,6 @@ void RecvTokenDialog(CGameMode& mode, const PacketReader& p)
     dialog->SendMsg(nullptr, 170, 2);
     mode.m_npcDialogId = p.U32(4);
     dialog->SendMsg(nullptr, 75);
-    const size_t length = party_packets::HeldLength(p);
     const std::string text = length > 8 ? p.Text(8, length - 8) : std::string();
     size_t start = 0;
     while (start <= text.size())

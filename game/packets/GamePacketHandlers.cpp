@@ -36,6 +36,7 @@
 #include "session/CSessionMgr.h"
 
 #include <string>
+#include <utility>
 
 void InstallGamePacketHandlers(CPacketDispatch& d)
 {
@@ -120,9 +121,15 @@ void InstallGamePacketHandlers(CPacketDispatch& d)
     d.SetHandler(0x0A02, [](CGameMode& m, P) { m.RecvSecondCostume(); });
     for (const auto& e : entries)
         d.SetHandler(e.id, [h = e.handler](CGameMode& m, P p) { (m.*h)(p); });
-    // The newer NPC dialog's text: 0x0BA6 of kind 0, 0x0BA9 of kind 1.
-    d.SetHandler(0x0BA6, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 0, p.Text(8, p.Size())); });
-    d.SetHandler(0x0BA9, [](CGameMode& m, P p) { m.RecvPacket0BA6(p.U32(4), 1, p.Text(8, p.Size())); });
+    // The newer NPC dialog's text: 0x0BA6 of kind 0, 0x0BA9 of kind 1. The text fills the
+    // packet after the NPC id up to its stated length; a packet shorter than that 8-byte
+    // head names no NPC and says nothing, so it opens no dialog.
+    for (const auto& [id, kind] : {std::pair<uint16_t, int>{0x0BA6, 0}, {0x0BA9, 1}})
+        d.SetHandler(id, [kind = kind](CGameMode& m, P p) {
+            const size_t length = party_packets::HeldLength(p);
+            if (length >= 8)
+                m.RecvPacket0BA6(p.U32(4), kind, p.Text(8, length - 8));
+        });
     InstallActorPacketCases(d);
     InstallActorEffectPackets(d);
     InstallActorNoticePackets(d);

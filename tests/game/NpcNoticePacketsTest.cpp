@@ -105,3 +105,23 @@ TEST_F(NpcNoticePacketsTest, ResultsStatesAndColouredLines)
     EXPECT_FALSE(g_windowSession.statusNames.hasDate);
     EXPECT_EQ(windows.Of(11), (NoticeLog{"35(0,0)"}));
 }
+
+TEST_F(NpcNoticePacketsTest, NewerDialogPacketsShorterThanTheirHeadOpenNothingAndTextsStayInTheirPacket)
+{
+    // A stated length below 8 cuts the NPC id: whatever bytes follow, no dialog opens.
+    for (const uint16_t id : {0x0BA6, 0x0BA9, 0x0BA7})
+        for (const uint32_t stated : {4u, 6u, 7u})
+        {
+            std::vector<uint8_t> bytes = PacketWriter(id).U16(stated).U32(77).Text("Hello", 5).Done();
+            Run(bytes);
+            EXPECT_EQ(map.mode.m_npcDialogActive, 0) << id << " " << stated;
+            EXPECT_FALSE(g_windowMgr.GetWindow(351)) << id << " " << stated;
+        }
+    // A head alone is an empty text; bytes past the stated length are not read.
+    Run(PacketWriter(0x0BA6).LengthField().U32(77).Done());
+    std::vector<uint8_t> bytes = PacketWriter(0x0BA9).LengthField().U32(78).Text("Hi", 2).Done();
+    bytes.push_back('x');
+    Run(bytes);
+    EXPECT_EQ(map.mode.m_npcDialogId, 78u);
+    EXPECT_EQ(windows.Of(351), (NoticeLog{"170(0,0)", "26(,77)", "170(1,0)", "26(Hi,78)"}));
+}

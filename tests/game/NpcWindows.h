@@ -12,7 +12,7 @@
 #include <vector>
 
 // Windows that keep every message as "msg(a,b)", a menu item's text in place of its
-// pointer, and the records a message 34 or a message 23 with a record hands them.
+// pointer (a newer dialog text's too), and the records a message 34 or a message 23 with a record hands them.
 class NpcWindows
 {
 public:
@@ -55,7 +55,8 @@ private:
         int64_t SendMsg(UIWindow*, int msg, intptr_t a, intptr_t b, intptr_t, intptr_t) override
         {
             std::string first = std::to_string(a);
-            if (msg == 27 && a)
+            // The texts of the newer dialog's text (26) and menu item (27) messages.
+            if ((msg == 26 || msg == 27) && a)
                 first = reinterpret_cast<const char*>(a);
             const auto listed = [this](const std::vector<int>& ids) {
                 return std::find(ids.begin(), ids.end(), m_id) != ids.end();

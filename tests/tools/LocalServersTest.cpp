@@ -383,3 +383,20 @@ TEST(LocalServers, TheGuideTalksOffersItsMenuAndAnswersAChoiceWithClose)
     EXPECT_EQ((std::vector<std::string>{field(0), field(1), field(2), field(3)}),
               (std::vector<std::string>{"sampleton.gat", "Random", "", ""}));
 }
+
+TEST(LocalServers, TheMapEntryHandsOutTheSampleQuestWithItsHuntHalfDone)
+{
+    const std::vector<uint8_t> list = LocalServers::QuestList();
+    const PacketReader r(list);
+    // Head (8), one quest record (15) and one narrow objective (44).
+    ASSERT_EQ(list.size(), 8u + 15u + 44u);
+    EXPECT_EQ(r.U16(0), 0x09F8);
+    EXPECT_EQ(r.U16(2), list.size());
+    EXPECT_EQ(r.U32(4), 1u);
+    EXPECT_EQ(r.U32(8), LocalServers::kSampleQuest);
+    EXPECT_EQ(r.U8(12), 1u) << "active";
+    EXPECT_EQ(r.U16(21), 1u) << "one objective";
+    EXPECT_EQ(r.U32(31), static_cast<uint32_t>(LocalServers::kPufflingJob));
+    EXPECT_EQ((std::vector<uint32_t>{r.U16(39), r.U16(41)}), (std::vector<uint32_t>{3, 5}));
+    EXPECT_EQ(r.Text(43, 24), "Puffling");
+}

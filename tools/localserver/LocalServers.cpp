@@ -310,6 +310,18 @@ std::vector<std::vector<uint8_t>> LocalServers::CooldownPackets(uint32_t account
     return {skills.Done(), bar.Done(), cooldown.Done(), status.Done()};
 }
 
+std::vector<uint8_t> LocalServers::QuestList()
+{
+    // 0x09F8: one quest, active, no start or end time, one objective (id, no conditions,
+    // the monster, no level bounds, the counts and the monster's name).
+    PacketWriter p(0x09F8);
+    p.LengthField().U32(1);
+    p.U32(kSampleQuest).U8(1).U32(0).U32(0).U16(1);
+    p.U32(kSampleQuestObjective).U32(0).U32(static_cast<uint32_t>(kPufflingJob)).U16(0).U16(0);
+    p.U16(kSampleQuestDone).U16(kSampleQuestGoal).Text(kSampleQuestTarget, 24);
+    return p.Done();
+}
+
 std::vector<uint8_t> LocalServers::BerryOnGround() const
 {
     // 0x0ADD: an identified item of one on the middle of its cell, no drop effect.
@@ -507,9 +519,16 @@ void LocalServers::Start()
     using Packet = LoopbackServer::Packet;
     // The guide's talk: its line and next, its menu, the answer to a choice and close,
     // and what it was told in its number and text inputs.
-    for (const uint16_t id : {0x0090, 0x00B9, 0x00B8, 0x0143, 0x01D5})
-        m_map.server.On(id, [](Session& s, const Packet& p) {
-            for (const std::vector<uint8_t>& answer : GuideAnswer(p.bytes))
+    // After the chat line "talk 2" the guide talks in the renewal dialog instead
+    // (SampleRenewalTalk), until "talk 1".
+    for (const uint16_t id : {0x0090, 0x00B9, 0x00B8, 0x0143, 0x01D5, 0x0BA8, 0x0146})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answers = m_renewalTalkOn ? m_renewalTalk.Answer(p.bytes) : GuideAnswer(p.bytes);
+            }
+            for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
     // The guide's shop: the buy-or-sell answer (0x00C5: 0 buy, 1 sell) opens the goods or
@@ -653,6 +672,7 @@ void LocalServers::Start()
             belongings.push_back(m_shop.MoneyPacket());
         }
         belongings.push_back(StatusValues());
+        belongings.push_back(QuestList());
         {
             std::lock_guard<std::mutex> lock(m_lock);
             for (std::vector<uint8_t>& packet : m_skills.EnterMap())
@@ -706,6 +726,11 @@ void LocalServers::Start()
             s.Send(packet);
         if (const std::vector<uint8_t> box = ChatBoxPacket(p.bytes); !box.empty())
             s.Send(box);
+        if (const int talk = ChatLineNumber(p.bytes, "talk"); talk == 1 || talk == 2)
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            m_renewalTalkOn = talk == 2;
+        }
         if (const int tame = ChatTameResult(p.bytes); tame >= 0)
         {
             {

@@ -7,6 +7,7 @@
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
 #include "tools/localserver/SampleRefinery.h"
+#include "tools/localserver/SampleRenewalTalk.h"
 #include "tools/localserver/SampleSkills.h"
 #include "tools/localserver/SampleVendor.h"
 
@@ -38,7 +39,8 @@
 // player's letters (SampleMailbox) answer the mailbox's requests; the player's skills and
 // skill points (SampleSkills) come with the map and answer raise requests; the account's cash
 // shop (SampleCashShop) answers the cash shop's; "box 1" and "box 2" open the Voriza boxes,
-// "box 3" the dress room.
+// "box 3" the dress room; "talk 2" has the guide talk in the renewal dialog
+// (SampleRenewalTalk), "talk 1" in the classic one again.
 class LocalServers
 {
 public:
@@ -99,6 +101,12 @@ public:
     static constexpr int16_t kDerivedValues[14] = {24, 5, 12, 8, 6, 3, 2, 1, 20, 18, 1, 3, 1500, 0};
     // The status values packet (0x00BD) the map entry sends.
     static std::vector<uint8_t> StatusValues();
+    // The player's quest the map entry sends (0x09F8): the sample data's puffling census, with
+    // three of five pufflings hunted, so the quest tracker shows it.
+    static std::vector<uint8_t> QuestList();
+    static constexpr uint32_t kSampleQuest = 7003, kSampleQuestObjective = 700301;
+    static constexpr uint32_t kSampleQuestDone = 3, kSampleQuestGoal = 5;
+    static constexpr const char* kSampleQuestTarget = "Puffling";
     // Weight in tenths, as the status packets carry it.
     static constexpr uint32_t kWeight = 1200, kMaxWeight = 24000;
 
@@ -249,6 +257,8 @@ private:
     SampleSkills m_skills;     // guarded by m_lock
     SampleCashShop m_cashShop; // guarded by m_lock
     SampleRefinery m_refinery; // guarded by m_lock
+    SampleRenewalTalk m_renewalTalk{kGuideId}; // guarded by m_lock
+    bool m_renewalTalkOn = false;              // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

@@ -912,9 +912,9 @@ std::vector<SampleData::File> SampleArt::Files()
     // screen's right edge) and its next, close and OK buttons in their four states; the
     // quest tracker's hint.
     files.push_back({ui + "UIRenewal\\dialog\\mainquest_1.tga",
-                     fixtures::Tga(1920, 242, 32, std::vector<uint32_t>(1920 * 242, 0xB0182030u))});
+                     fixtures::Tga(1920, 242, 32, std::vector<uint32_t>(1920 * 242, 0xFF182030u))});
     files.push_back({ui + "UIRenewal\\dialog\\mainquest_2.tga",
-                     fixtures::Tga(696, 250, 32, std::vector<uint32_t>(696 * 250, 0xC0182030u))});
+                     fixtures::Tga(696, 250, 32, std::vector<uint32_t>(696 * 250, 0xFF22304Au))});
     for (const char* button : {"btn_next_a", "btn_close_a", "btn_ok_a"})
         for (const char* state : {"_normal", "_mouseon", "_pressed", "_disabled"})
             files.push_back({ui + "UIRenewal\\dialog\\" + button + state + ".bmp",

@@ -113,6 +113,7 @@ std::vector<SampleData::File> SampleItems::Files()
               "  return true, 'good'\nend\n"),
         Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList.lub", "-- the groups are made by EnchantList_f\n"),
         Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"
+                                    "7001\t1\t1\t0\t0\t0\t1\t0\t0\r\n"
                                     "9001\t1\t1\t0\t0\t0\t0\t0\t0\r\n"),
         // The field notes' book: a coloured page, two pages of lines.
         Table("book\\7001.txt", FieldNotesBook()),

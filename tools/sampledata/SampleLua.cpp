@@ -574,7 +574,8 @@ function _get_dresslist(sex, job, i)
 end
 )";
 
-// Two quests the sample servers may hand out; the rest of the answer is left plain.
+// The quests the sample servers may hand out (the map entry hands out 7003); the rest of
+// the answer is left plain.
 constexpr const char* kSampleLuaQuests = R"(-- The quest descriptions of the sample data.
 QuestDescriptions = {
   [7001] = { title = "Lanterns for the Mill", icon = "ico_ep", summary = "Bring three lanterns to the mill keeper.",
@@ -582,6 +583,9 @@ QuestDescriptions = {
              rewards = { { 501, 3 } } },
   [7002] = { title = "Thistle Count", icon = "ico_dq", summary = "Clear the thistle beasts from the lower field.",
              lines = { "The lower field is overgrown." }, rewards = {} },
+  [7003] = { title = "Puffling Census", icon = "ico_ep", summary = "Count the pufflings hopping below the guide.",
+             lines = { "The guide wants to know how many pufflings live on the meadow." },
+             rewards = { { 501, 2 } }, exp = "300", jobExp = "120" },
 }
 
 -- The quests the game suggests.
@@ -608,7 +612,8 @@ function GetOngoingQuestInfoByID(id)
   if q == nil then
     return true
   end
-  return not Listed(OngoingSimpleViewList, id), q.title, q.icon, q.summary, "", "", "", "", 0, 0, 0
+  return not Listed(OngoingSimpleViewList, id), q.title, q.icon, q.summary, "", "", q.exp or "", q.jobExp or "",
+    0, 0, 0
 end
 
 function GetOngoingDescription(id)

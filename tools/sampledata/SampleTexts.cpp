@@ -490,6 +490,14 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {1294, "Read"},
         {1295, "Read aloud"},
         {2796, "This item may not be moved freely."},
+        // The move-restriction tooltip's lines.
+        {2788, "Cannot be dropped"},
+        {2789, "Cannot be put in storage"},
+        {2790, "Cannot be put in the cart"},
+        {2791, "Cannot be mailed"},
+        {2792, "Cannot be traded"},
+        {2794, "Cannot be put in the guild storage"},
+        {2795, "Cannot be sold to a shop"},
         // The older cash-shop catalogue.
         {1842, "Empty the cart"},
         {1843, "Close"},

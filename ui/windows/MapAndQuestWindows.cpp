@@ -9,6 +9,7 @@
 #include "ui/windows/UINoteWnd.h"
 #include "ui/windows/UIQuestDisplay.h"
 #include "ui/windows/UIQuilNew_DialogWnd.h"
+#include "ui/windows/UIRoundBoxTooltipWnd.h"
 
 void MapAndQuestWindows::RegisterWindowClasses()
 {
@@ -19,5 +20,7 @@ void MapAndQuestWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIQuestDisplay; });
     UIWindowFactory::Register(WID_QUIL_NEW_DIALOG,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIQuilNew_DialogWnd; });
+    UIWindowFactory::Register(WID_ROUND_BOX_TOOLTIP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIRoundBoxTooltipWnd; });
     UIWindowFactory::Register(WID_NOTE, [](const UIWindowIdRow&) -> UIWindow* { return new UINoteWnd; });
 }

@@ -8,6 +8,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIManagerHooks.h"
+#include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
@@ -72,6 +73,23 @@ int UIQuestDisplay::EntryHeight(const ONGOING_QUEST_INFO& quest)
     return 40;
 }
 
+std::string UIQuestDisplay::ObjectiveLabel(const ONGOING_QUEST_INFO::Objective& o)
+{
+    if (o.targetId == ONGOING_QUEST_INFO::kConditionTarget)
+        return g_renewQuestMgr.MakeConditionText(o.conditionFlags, o.minLevel, o.maxLevel);
+    const char* name = o.targetName.c_str();
+    char buffer[256];
+    if (o.minLevel < 0 || o.maxLevel < 0 || (o.minLevel == 0 && o.maxLevel == 0))
+        return name;
+    if (o.minLevel == 0)
+        std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.maxLevel, kTrackerDownArrow);
+    else if (o.maxLevel == 0)
+        std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.minLevel, kTrackerUpArrow);
+    else
+        std::snprintf(buffer, sizeof buffer, "%s Lv.%d~Lv.%d", name, o.minLevel, o.maxLevel);
+    return buffer;
+}
+
 std::string UIQuestDisplay::ObjectiveLine(const ONGOING_QUEST_INFO& quest, int slot)
 {
     if (slot < 0 || slot >= ONGOING_QUEST_INFO::kObjectiveSlots)
@@ -79,24 +97,9 @@ std::string UIQuestDisplay::ObjectiveLine(const ONGOING_QUEST_INFO& quest, int s
     const ONGOING_QUEST_INFO::Objective& o = quest.objectives[static_cast<size_t>(slot)];
     if (o.requiredCount <= 0)
         return {};
-    std::string label;
-    char buffer[256];
-    if (o.targetId == ONGOING_QUEST_INFO::kConditionTarget)
-        label = g_renewQuestMgr.MakeConditionText(o.conditionFlags, o.minLevel, o.maxLevel);
-    else
-    {
-        const char* name = o.targetName.c_str();
-        if (o.minLevel < 0 || o.maxLevel < 0 || (o.minLevel == 0 && o.maxLevel == 0))
-            label = name;
-        else if (o.minLevel == 0)
-            std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.maxLevel, kTrackerDownArrow), label = buffer;
-        else if (o.maxLevel == 0)
-            std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.minLevel, kTrackerUpArrow), label = buffer;
-        else
-            std::snprintf(buffer, sizeof buffer, "%s Lv.%d~Lv.%d", name, o.minLevel, o.maxLevel), label = buffer;
-    }
     std::string plain;
-    UIWindow::StripColorCodes(plain, label.c_str());
+    UIWindow::StripColorCodes(plain, ObjectiveLabel(o).c_str());
+    char buffer[256];
     if (o.currentCount == o.requiredCount)
         std::snprintf(buffer, sizeof buffer, "%s ( %s )", plain.c_str(), MsgStr(kCompleteMsg));
     else
@@ -224,7 +227,12 @@ int64_t UIQuestDisplay::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     switch (msg)
     {
     case 34:
-        m_savedShow = reinterpret_cast<int*>(a);
+        // The window manager hands its layout record, whose first extra is the saved
+        // "QUESTDISPLAY" switch; any other address is the switch itself.
+        if (UIRectInfo* record = g_windowMgr.LayoutAt(a))
+            m_savedShow = &record->extras[0];
+        else
+            m_savedShow = reinterpret_cast<int*>(a);
         if (m_savedShow)
         {
             SetShow(*m_savedShow);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "data/quest/ONGOING_QUEST_INFO.h"
 #include "ui/UIWindow.h"
 
 #include <string>
 #include <vector>
-
-struct ONGOING_QUEST_INFO;
 
 // The quest tracker at the right edge of the game screen: for up to five active quests
 // marked for tracking, the title, a one-line summary and up to three objectives with
@@ -34,6 +33,8 @@ public:
     int HitTestQuest(int y) const;
     // The line of one objective: "" when its required count is 0 or less.
     static std::string ObjectiveLine(const ONGOING_QUEST_INFO& quest, int slot);
+    // An objective's target: the condition text, or the name with its level bounds.
+    static std::string ObjectiveLabel(const ONGOING_QUEST_INFO::Objective& o);
     // The height an entry takes: 50 with one objective, 80 with two or three, else 40.
     static int EntryHeight(const ONGOING_QUEST_INFO& quest);
 

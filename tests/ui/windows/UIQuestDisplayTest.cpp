@@ -2,6 +2,7 @@
 
 #include "data/quest/CRenewQuestMgr.h"
 #include "ui/InterfaceStyle.h"
+#include "ui/UIRectInfo.h"
 #include "tests/ui/windows/MapAndQuestFixture.h"
 
 #include <gtest/gtest.h>
@@ -144,3 +145,21 @@ TEST_F(UIQuestDisplayTest, RightClickBandsAndTheMenuActOnTheQuestClicked)
 }
 
 } // namespace
+
+TEST_F(UIQuestDisplayTest, ItsShownStateIsTheSavedSwitchOfItsLayoutRecord)
+{
+    // The saved switch on (its default): the tracker made on a map start shows.
+    UIRectInfo& record = g_windowMgr.Layout(LAYOUT_QUEST_DISPLAY);
+    record.x = 0;
+    record.extras[0] = 1;
+    UIQuestDisplay* display = Display();
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->m_show, 1);
+    display->SetShow(0);
+    display->SaveInfo();
+    EXPECT_EQ(record.extras[0], 0) << "the switch follows the window";
+    EXPECT_EQ(record.x, 0) << "the record's place is left alone";
+    g_windowMgr.Reset();
+    record.extras[0] = 0;
+    EXPECT_EQ(Display()->m_show, 0) << "a switch saved off keeps it hidden";
+}
