@@ -19,6 +19,9 @@ struct UIManagerHooks
     std::function<void()> clearListBoxTitleMarks;
     // Closing the world map resizes the navigation window.
     std::function<void(UIWindow* navigation)> navigationChangeSize;
+    // Whether a walk click collapses the navigation window: it is large, shown and its
+    // auto-minimise box is ticked.
+    std::function<bool(UIWindow* navigation)> navigationAutoCollapse;
     // Closing the memorial dungeon window forgets the remembered dungeon state.
     std::function<void()> resetMemorialDungeonState;
     // Closing the roulette window clears the roulette state.

@@ -370,6 +370,8 @@ public:
     void ShowShopTitles(int flag);
     void FocusChatInput();
     void HideChatWindow();
+    // A walk click: the navigation window that asks for it is minimised (its button 197).
+    void CollapseNavigationWindow();
     // The floating chat-history window of a key, made when the key has none (placed and
     // sized as the chat layout asks, within the screen), then shown. These windows stay
     // across map changes with the chat window. Null while no class is hooked to make them.

@@ -464,6 +464,13 @@ void UIWindowMgr::HideChatWindow()
         chat->SetShow(0);
 }
 
+void UIWindowMgr::CollapseNavigationWindow()
+{
+    UIWindow* navigation = GetWindow(WID_NAVIGATION_V4);
+    if (navigation && g_uiManagerHooks.navigationAutoCollapse && g_uiManagerHooks.navigationAutoCollapse(navigation))
+        navigation->SendMsg(nullptr, 6, 197);
+}
+
 UIWindow* UIWindowMgr::OpenSubChatHistory(int key, int x, int y, int width, int height)
 {
     const int W = m_screenWidth, H = m_screenHeight;

@@ -77,7 +77,7 @@ static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay h
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
-static_assert(EntryCount<UIManagerHooks>() == 23, "count every window manager hook below");
+static_assert(EntryCount<UIManagerHooks>() == 24, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
 static_assert(EntryCount<UITagTextHooks>() == 10, "count every tagged text hook below");
@@ -376,6 +376,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("uiManager.", g_uiManagerHooks, uncheckStorageSubWindow),
         VK_HOOK("uiManager.", g_uiManagerHooks, clearListBoxTitleMarks),
         VK_HOOK("uiManager.", g_uiManagerHooks, navigationChangeSize),
+        VK_HOOK("uiManager.", g_uiManagerHooks, navigationAutoCollapse),
         VK_HOOK("uiManager.", g_uiManagerHooks, resetMemorialDungeonState),
         VK_HOOK("uiManager.", g_uiManagerHooks, resetRouletteState),
         VK_HOOK("uiManager.", g_uiManagerHooks, minimapZoomOn),
@@ -547,8 +548,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
         {294, "HU4"}, // WID_PREVIEW_EQUIP
-        {306, "PG1"}, // WID_NAVIGATIONROADICON
-        {314, "PG1"}, // WID_NAVIGATION_RUIDE
         {321, "PG1"}, // WID_RENEW_QUEST
         {322, "PG1"}, // WID_RENEW_DETAIL_QUEST_INFO
         {323, "SO2"}, // WID_REGISTER_PARTY

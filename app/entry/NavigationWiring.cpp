@@ -88,6 +88,11 @@ void WireNavigation()
             g_windowMgr.BringToTop(window);
     };
 
+    navigation.hooks.resultsReplaced = [] {
+        if (auto* window = dynamic_cast<UINavigationV4Wnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_V4)))
+            window->FillSearchList();
+    };
+
     g_worldHooks.drawRouteOnGround = [](const Matrix& view) {
         if (const C3dGround* ground = Ground())
         {

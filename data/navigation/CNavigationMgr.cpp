@@ -57,6 +57,7 @@ constexpr size_t kRequestRecordSize = 54;
 constexpr size_t kLocationRecordSize = 44;
 constexpr size_t kRouteMapField = 20;
 constexpr size_t kRouteRowHead = 36;
+constexpr int kRouteCellMax = 500;
 
 // The records of the saved navigation state.
 enum StateTag : uint16_t
@@ -159,6 +160,16 @@ bool CNavigationMgr::LoadRoutePoints(const PacketReader& block)
         point.y = block.I32(at + 28);
         point.text = block.Text(at + kRouteRowHead, labelLength);
         at += kRouteRowHead + labelLength;
+        // The block comes from a file: a row holds only a map, so it is a place on it
+        // (with a cell the route files allow) or the whole map; rows of other kinds would
+        // name an NPC or monster they do not carry.
+        if (point.type == 0 && (point.x < 0 || point.x > kRouteCellMax || point.y < 0 || point.y > kRouteCellMax))
+            continue;
+        if (point.type != 0)
+        {
+            point.type = 1;
+            point.x = point.y = -1;
+        }
         if (point.map)
             m_routePoints.push_back(std::move(point));
     }

@@ -189,6 +189,8 @@ public:
         // The search results are shown: the navigation window's list is refilled (the
         // window opens when closed and comes to the top) and the world map marks them.
         std::function<void()> showSearch;
+        // The results were replaced from a replay: the open navigation window lists them.
+        std::function<void()> resultsReplaced;
     };
     Hooks hooks;
 
@@ -355,9 +357,30 @@ public:
     // The route finder's small layout is shown; the world map shows the search bar.
     uint8_t smallLayout = 0;
     uint8_t searchBarShown = 0;
-    // The last search request.
+    // The last search request; the kind is also the route finder's kind filter (0 all,
+    // 1 maps, 2 NPCs, 3 monsters).
     std::string searchText;
     int searchKind = 0;
+
+    // ---- The route finder window's state -------------------------------------------
+    // The large layout's content: 0 the search lists, 1 the route map, 2 the share view.
+    int viewState = 0;
+    // The route options the route finder's own guide button searches with.
+    uint8_t useService = 1;
+    uint8_t useScroll = 0;
+    uint8_t usePlane = 1;
+    // The current target becomes the target the route is computed to: 0, -97 without a
+    // target, -92 for a waypoint target (a waypoint is no place to go to).
+    int SaveTarget();
+    // The route to the saved target with the window's options (the result code); a route
+    // found is followed (state 2) like a started request.
+    int ComputeGuideRoute();
+    // Waypoint index becomes the current target; false outside the route.
+    bool TargetWaypoint(int index);
+    // Drops the guided route, its waypoints and dots; the state becomes 1.
+    void EndGuide();
+    // The route's goal cell; (-1, -1) for a goal without a cell.
+    std::pair<int, int> GetGoalCell() const;
     // Writes a navigation event record into a replay being recorded; filled at start-up.
     std::function<void(const std::vector<uint8_t>& record)> recordEvent;
 

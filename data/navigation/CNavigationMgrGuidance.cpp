@@ -350,3 +350,69 @@ bool CNavigationMgr::GetTargetSummary(char* buffer, int length) const
     std::memcpy(buffer, text.data(), text.size());
     return true;
 }
+
+int CNavigationMgr::SaveTarget()
+{
+    if (!m_currentTarget.HasObject() || m_currentTarget.type < 0)
+        return -97;
+    if (m_currentTarget.type == 6)
+        return -92;
+    m_requestedTarget = m_currentTarget;
+    return 0;
+}
+
+int CNavigationMgr::ComputeGuideRoute()
+{
+    // The route finder's own guide: the window's options, a request that shows the window.
+    m_firstLinkOption = useService != 0;
+    m_useScrolls = useScroll != 0;
+    m_secondLinkOption = usePlane != 0;
+    m_quiet = false;
+    m_active = true;
+    m_bestDistance = kSearchStartDistance;
+    currentMap = g_sessionMgr.m_currentMapName;
+    const NAVI_TARGET& target = m_requestedTarget;
+    const int code = ComputeRoute(target.x, target.y);
+    if (code >= 0)
+    {
+        m_requestStarted = 1;
+        if (m_routeTargetMap)
+            targetMap = m_routeTargetMap->GetName();
+    }
+    return code;
+}
+
+bool CNavigationMgr::TargetWaypoint(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_waypoints.size()))
+        return false;
+    SetWaypointTarget(index);
+    PrepareTargetPreview();
+    return true;
+}
+
+void CNavigationMgr::EndGuide()
+{
+    m_requestedTarget.Reset();
+    m_routeDistance = 0;
+    m_waypoints.clear();
+    waypointMaps.clear();
+    m_routeActive = false;
+    m_active = false;
+    m_currentWaypoint = -1;
+    if (m_path)
+        m_path->Clear();
+    m_pathShown = false;
+    m_groundBound = false;
+    m_routeDots.clear();
+    m_routeTargetMap = nullptr;
+    m_routeTargetX = m_routeTargetY = 0;
+    guidanceState = 1;
+}
+
+std::pair<int, int> CNavigationMgr::GetGoalCell() const
+{
+    if (!m_routeTargetMap || m_routeTargetX < 1)
+        return {-1, -1};
+    return {m_routeTargetX, m_routeTargetY};
+}

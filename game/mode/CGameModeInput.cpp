@@ -507,6 +507,8 @@ int CGameMode::HandleGroundClick(int a)
     }
     if (g_windowMgr.GetWindow(kMenuWindow))
         g_windowMgr.DeleteWindow(kMenuWindow);
+    if (pressWalk)
+        g_windowMgr.CollapseNavigationWindow();
     player->SendMsg(nullptr, kActorWalkToCell, cellX, cellY);
     return a;
 }

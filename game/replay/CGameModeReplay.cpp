@@ -583,8 +583,13 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
         break;
     case CNavigationMgr::kRoutePointsEvent:
         g_windowMgr.DeleteWindow(WID_COMBO_BOX);
-        if (length > 6)
-            CNavigationMgr::Instance().LoadRoutePoints(PacketReader(event.Data() + 6, length - 6));
+        if (length > 6 && CNavigationMgr::Instance().LoadRoutePoints(PacketReader(event.Data() + 6, length - 6)))
+        {
+            // One group per row, as a route file gives them, listed in the route finder.
+            CNavigationMgr::Instance().GroupOnePerRow();
+            if (CNavigationMgr::Instance().hooks.resultsReplaced)
+                CNavigationMgr::Instance().hooks.resultsReplaced();
+        }
         if (UIWindow* navigation = g_windowMgr.GetWindow(WID_NAVIGATION_V4))
             navigation->Invalidate();
         break;

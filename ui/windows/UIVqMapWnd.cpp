@@ -271,8 +271,8 @@ void UIVqMapWnd::SearchMap(const std::string& mapFile)
     g_navigationMgr.SetSearchRequest(MapBaseName(mapFile), 0, 0);
     if (auto* navigation = dynamic_cast<UINavigationV4Wnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_V4)))
     {
-        navigation->ShowSearchResults(0);
-        navigation->SelectSearchResult(0);
+        navigation->FillRoadList(0);
+        navigation->SelectRoadItem(0);
     }
     PlaceSearchControls();
 }

@@ -10,7 +10,9 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UIJobListWnd.h"
 #include "ui/windows/UINavigationHelpWnd.h"
+#include "ui/windows/UINavigationRuideWnd.h"
 #include "ui/windows/UINavigationV4Wnd.h"
+#include "ui/windows/UINavigationroadiconWnd.h"
 #include "ui/windows/UIPartyBookingHelpWnd.h"
 #include "ui/windows/UISeekPartyListWnd.h"
 #include "ui/windows/UISeekPartyMBWnd.h"
@@ -28,7 +30,8 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
 
 constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY,         WID_SEEK_PARTY_MB,     WID_SEEK_PARTY_LIST,
                                       WID_JOB_LIST,           WID_SERACH_STORE_INFO, WID_VQ_MAP,
-                                      WID_PARTY_BOOKING_HELP, WID_NAVIGATION_HELP,   WID_NAVIGATION_V4};
+                                      WID_PARTY_BOOKING_HELP, WID_NAVIGATION_HELP,   WID_NAVIGATION_V4,
+                                      WID_NAVIGATION_RUIDE,   WID_NAVIGATIONROADICON};
 
 } // namespace
 
@@ -49,6 +52,10 @@ void WorldMapWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_VQ_MAP, [](const UIWindowIdRow&) -> UIWindow* { return new UIVqMapWnd; });
     UIWindowFactory::Register(WID_NAVIGATION_V4,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationV4Wnd; });
+    UIWindowFactory::Register(WID_NAVIGATION_RUIDE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationRuideWnd; });
+    UIWindowFactory::Register(WID_NAVIGATIONROADICON,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationroadiconWnd; });
     g_uiManagerHooks.drawWorldMapOverlay = [](UIWindow* window)
     {
         if (auto* map = dynamic_cast<UIVqMapWnd*>(window))
@@ -57,8 +64,15 @@ void WorldMapWindows::RegisterWindowClasses()
     // Closing the world map sends the route finder back to its large layout.
     g_uiManagerHooks.navigationChangeSize = [](UIWindow* window)
     {
+        g_navigationMgr.searchBarShown = 0;
         if (auto* navigation = dynamic_cast<UINavigationV4Wnd*>(window))
             navigation->ChangeSize();
+    };
+    g_uiManagerHooks.navigationAutoCollapse = [](UIWindow* window)
+    {
+        const auto* navigation = dynamic_cast<UINavigationV4Wnd*>(window);
+        return navigation && !g_navigationMgr.searchBarShown && !g_navigationMgr.smallLayout &&
+               navigation->IsAutoSimpleChecked();
     };
     // Route guidance as far as the map windows keep it: Escape may stop it, and a link in a
     // text starts a search in the route finder.
@@ -102,6 +116,7 @@ void WorldMapWindows::UnregisterWindowClasses()
     g_partyBookingMgr.hooks = CPartyBookingMgr::Hooks();
     g_uiManagerHooks.drawWorldMapOverlay = nullptr;
     g_uiManagerHooks.navigationChangeSize = nullptr;
+    g_uiManagerHooks.navigationAutoCollapse = nullptr;
     g_uiManagerHooks.navigationActive = nullptr;
     g_uiManagerHooks.stopNavigation = nullptr;
     g_uiTagTextHooks.setSearchRequest = nullptr;

@@ -235,7 +235,8 @@ TEST(NavigationResults, TheRoutePointBlockNamesEachRowsMapAndCountsWhatItWrites)
 
     mgr.ClearRoutePoints();
     ASSERT_TRUE(mgr.LoadRoutePoints(reader));
-    EXPECT_EQ(ResultPoints(mgr), (std::vector<std::string>{"2 Elder Rowan @gamma", "0  Pier @delta"}));
+    // A row read back holds only its map: the NPC row becomes a row of its map.
+    EXPECT_EQ(ResultPoints(mgr), (std::vector<std::string>{"1 Elder Rowan @gamma", "0  Pier @delta"}));
 
     // A count promising more rows than the block holds stops at its end; an empty block
     // leaves the list alone.
@@ -245,4 +246,49 @@ TEST(NavigationResults, TheRoutePointBlockNamesEachRowsMapAndCountsWhatItWrites)
     EXPECT_EQ(mgr.GetRoutePointCount(), 2);
     EXPECT_FALSE(mgr.LoadRoutePoints(PacketReader(std::vector<uint8_t>{})));
     EXPECT_EQ(mgr.GetRoutePointCount(), 2);
+}
+
+// A saved result list comes back from a replay file: rows naming no known map, places with
+// cells no route file allows and the kinds a bare map cannot stand for are not taken as
+// they are, and a label longer than the block ends the reading.
+TEST(NavigationResults, ASavedListFromAFileKeepsOnlyRowsItCanStandFor)
+{
+    World world;
+    CNavigationMgr& mgr = world.mgr;
+    struct Row
+    {
+        int32_t type;
+        const char* map;
+        int32_t x, y;
+        std::string label;
+    };
+    const Row rows[] = {{0, "gamma", 10, 12, " Old Well"}, {0, "gamma", 501, 3, ""}, {0, "beta", 3, -1, ""},
+                        {3, "delta", 7, 7, "Tide Drake"},  {0, "nowhere", 1, 1, ""}, {6, "beta", 4, 4, ""}};
+    std::vector<uint8_t> block;
+    const auto put = [&block](int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            block.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    put(static_cast<int32_t>(std::size(rows)));
+    for (const Row& r : rows)
+    {
+        put(r.type);
+        std::string name(r.map);
+        name.resize(20, '\0');
+        block.insert(block.end(), name.begin(), name.end());
+        put(r.x);
+        put(r.y);
+        put(static_cast<int32_t>(r.label.size()));
+        block.insert(block.end(), r.label.begin(), r.label.end());
+    }
+    ASSERT_TRUE(mgr.LoadRoutePoints(PacketReader(block)));
+    EXPECT_EQ(ResultPoints(mgr), (std::vector<std::string>{"0  Old Well @gamma", "1 Tide Drake @delta", "1  @beta"}));
+    EXPECT_EQ(mgr.GetRoutePoint(1).x, -1) << "a whole map has no cell";
+
+    // A label length running past the block stops the reading there.
+    std::vector<uint8_t> cut(block.begin(), block.begin() + 4 + 36 + 9);
+    cut[4 + 32] = 0xFF;
+    cut[4 + 35] = 0x7F;
+    ASSERT_TRUE(mgr.LoadRoutePoints(PacketReader(cut)));
+    EXPECT_EQ(mgr.GetRoutePointCount(), 0);
 }

@@ -135,3 +135,61 @@ TEST_F(LabelTest, ShadowAndOutlineAreDrawnUnderTheText)
     EXPECT_EQ(text.draws[4].colour, 0x0000FFu);
     EXPECT_EQ(text.draws[4].x, 0);
 }
+
+// The auto-sized label only ever shrinks to its text: a later, longer text that no
+// longer fits is cut, even one that would have fitted the first width; the outline needs
+// two pixels more; an empty text leaves nothing but that outline room.
+TEST_F(LabelTest, AutoSizedLabelShrinksToItsTextAndCutsLaterLongerOnes)
+{
+    struct Case
+    {
+        const char* text;
+        int outline;
+        int widthAfter;
+        const char* shown;
+        int truncated;
+    };
+    // Six pixels per character in the fake font.
+    const Case steps[] = {
+        {"abcdefgh", 0, 48, "abcdefgh", 0}, // 48 < 100: resized
+        {"abcd", 1, 24 + 2, "abcd", 0},     // outlined: 2 more
+        {"abcdef", 0, 26, "a...", 1},       // 36 > 26: cut, width kept
+        {"", 0, 0, "", 0},                  // empty: width 0
+    };
+    auto* label = MakeLabel<UIStaticText2>(100);
+    for (const Case& c : steps)
+    {
+        label->SetTextAutoSize(c.text, c.outline);
+        EXPECT_EQ(label->m_width, c.widthAfter) << c.text;
+        EXPECT_EQ(label->m_shownText, c.shown) << c.text;
+        EXPECT_EQ(label->m_fullText, c.text) << c.text;
+        EXPECT_EQ(label->m_truncated, c.truncated) << c.text;
+        EXPECT_EQ(label->m_outline, c.outline) << c.text;
+        EXPECT_EQ(label->m_height, 14) << "the height stays";
+    }
+    auto* outlinedEmpty = MakeLabel<UIStaticText2>(100);
+    outlinedEmpty->SetTextAutoSize("", 1);
+    EXPECT_EQ(outlinedEmpty->m_width, 2);
+}
+
+// Every pass one pixel further in than the plain label: shadow at (2, 2), the outline at
+// four sides around (1, 1) and the text at (1, 1), each in the label's bold font.
+TEST_F(LabelTest, AutoSizedLabelDrawsItsPassesOnePixelIn)
+{
+    auto* label = MakeLabel<UIStaticText2>(100);
+    label->SetTextAutoSize("hi", 1);
+    label->m_shadow = 1;
+    label->m_bold = 1;
+    text.draws.clear();
+    label->OnDraw();
+    ASSERT_EQ(text.draws.size(), 6u);
+    const std::pair<int, int> at[] = {{2, 2}, {0, 1}, {1, 0}, {2, 1}, {1, 2}, {1, 1}};
+    const uint32_t colours[] = {0xFFFFFF, 0x969696, 0x969696, 0x969696, 0x969696, 0x000000};
+    for (size_t i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(text.draws[i].x, at[i].first) << i;
+        EXPECT_EQ(text.draws[i].y, at[i].second) << i;
+        EXPECT_EQ(text.draws[i].colour, colours[i]) << i;
+        EXPECT_TRUE(text.draws[i].bold) << i;
+    }
+}

@@ -9,6 +9,7 @@
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UIComboBoxDefWnd.h"
 #include "ui/controls/UIEditCtrl.h"
+#include "ui/controls/UIListBox_NaviSearch.h"
 #include "ui/windows/RouteOverlaySync.h"
 #include "ui/windows/UINavigationV4Wnd.h"
 #include "ui/windows/UIVqMapWnd.h"
@@ -301,15 +302,17 @@ TEST_F(WorldMapWindow, TheListButtonOpensTheRouteFinderLargeAndAPickedMapBecomes
     map->OnMouseMove(200, 200);
     map->OnLBtnUp(200, 200);
     EXPECT_EQ(shownSearches, std::vector<std::string>{"brook"});
-    EXPECT_EQ(navigation->ShownGroup(), 0);
-    EXPECT_EQ(navigation->SelectedResult(), 0);
+    EXPECT_EQ(g_navigationMgr.selectedGroup, 0);
+    EXPECT_EQ(g_navigationMgr.selectedItem, 0);
+    EXPECT_EQ(navigation->RoadList()->m_selected, 0);
     EXPECT_EQ(g_navigationMgr.GetCurrentTarget().map, g_navigationMgr.FindMap("brook")) << "the picked row";
     EXPECT_EQ(g_worldViewData.GetTarget().name, "brook.rsw");
 
-    g_navigationMgr.searchBarShown = 1;
     navigation->SendMsg(nullptr, 6, UINavigationV4Wnd::kCloseId);
     g_windowMgr.OnProcess();
-    EXPECT_EQ(g_navigationMgr.searchBarShown, 0) << "closing the finder takes the flag with it";
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_NAVIGATION_V4), nullptr);
+    EXPECT_NE(map->SearchEdit()->m_x, -100) << "the finder closed, the search bar is back in the title";
+    EXPECT_EQ(g_navigationMgr.smallLayout, 0);
 }
 
 TEST_F(WorldMapWindow, StoppingTheGuidanceTakesItsMarksOffTheWorldView)
