@@ -16,6 +16,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIComboBox_BmpWnd.h"
 #include "ui/controls/UIListBox_NaviSearch.h"
+#include "ui/controls/UIStaticBitmap.h"
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/UINavigationRuideWnd.h"
 #include "ui/windows/UINavigationroadiconWnd.h"
