@@ -191,6 +191,42 @@ bool CEffectEnvironment::LaunchPlayerEffectAt(int effectId, const Vec3f& target)
     return true;
 }
 
+bool CEffectEnvironment::LaunchEffectWithPoints(const EffectLaunchOrder& order)
+{
+    CWorld* world = GetWorld();
+    if (!world)
+        return false;
+    CGameActor* actor = nullptr;
+    if (order.onPlayer)
+    {
+        CGameObject* player = world->GetPlayer();
+        actor = player ? player->AsActor() : nullptr;
+    }
+    else if (order.aid != 0)
+        actor = world->GetGameActorByAID(static_cast<int>(order.aid));
+    if (!actor)
+        return false;
+    CVelEffect* effect = actor->LaunchEffect(order.effectId, 0.0f, 0.0f, 0.0f, 0);
+    if (!effect)
+        return false;
+    CEffectMsgPayload points;
+    points.hasFirst = true;
+    points.first = order.first;
+    points.hasSecond = order.hasSecond;
+    points.second = order.second;
+    effect->HandleMsgWithPayload(nullptr, CVelEffect::MSG_TARGET_POINTS, 0, 0, 0, &points);
+    return true;
+}
+
+void CEffectEnvironment::DrawGroundCell(const Matrix& view, int cellX, int cellZ, uint32_t argb, CTexture* texture,
+                                        const C3dGround::lcUV (&uv)[4])
+{
+    const CWorld* world = GetWorld();
+    const C3dGround* ground = world ? world->GetGround() : nullptr;
+    if (ground)
+        ground->DrawTexturedCellNoBias(view, cellX, cellZ, argb, texture, uv);
+}
+
 void CEffectEnvironment::WorldToCell(float x, float z, int* cellX, int* cellY)
 {
     const CWorld* world = GetWorld();

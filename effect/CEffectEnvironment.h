@@ -1,14 +1,29 @@
 #pragma once
 
 #include "foundation/math/Matrix.h"
+#include "world/C3dGround.h"
 
+#include <cstdint>
 #include <string>
 
 class CAbleToMakeEffect;
 class CEZeffectRes;
 class CGameActor;
 class CLuaBridge;
+class CTexture;
 class CWorld;
+
+// An effect to start on an actor, with the points its launcher learns by message 14: the
+// first becomes its target point, the second, when given, its second target point.
+struct EffectLaunchOrder
+{
+    bool onPlayer = false; // on the local player; else on the actor of aid
+    uint32_t aid = 0;      // the account id (the local player's own id names the player)
+    int effectId = 0;
+    Vec3f first;
+    bool hasSecond = false;
+    Vec3f second;
+};
 
 // What the effects read of the object that carries them. An object that is no actor
 // reads as these defaults: unmounted, body scale 1, no head offset, its own look,
@@ -76,6 +91,14 @@ public:
     // Makes the local player's actor launch an effect and sends it a target point
     // (message 14); false without a player or when no effect comes back.
     virtual bool LaunchPlayerEffectAt(int effectId, const Vec3f& target);
+    // Starts the effect of the order on its actor and hands it the points; false without
+    // a world, without the actor or when no effect comes back.
+    virtual bool LaunchEffectWithPoints(const EffectLaunchOrder& order);
+    // Paints a texture on one ground cell of the current world, the quad following the
+    // terrain, with the texture coordinates of the cell's corners (x, z), (x + 1, z),
+    // (x, z + 1), (x + 1, z + 1); nothing without a world or off the map.
+    virtual void DrawGroundCell(const Matrix& view, int cellX, int cellZ, uint32_t argb, CTexture* texture,
+                                const C3dGround::lcUV (&uv)[4]);
 
     // The facts of an effect's carrier. The base reads the actor's own facts through its
     // checked actor view and leaves the rest at the defaults until the actors keep them.

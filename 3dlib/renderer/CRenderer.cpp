@@ -22,6 +22,7 @@
 #include <memory>
 
 CRenderer* g_renderer = nullptr;
+float g_spriteDepthSlope = 0.16f;
 
 namespace
 {
@@ -251,6 +252,15 @@ void CRenderer::ProjectVertexTL(const Vec3f& point, const Matrix& matrix, TLVert
 void CRenderer::ProjectVertexTL(const float point[3], const Matrix& matrix, TLVertex& out) const
 {
     ProjectVertexTL(Vec3f{point[0], point[1], point[2]}, matrix, out);
+}
+
+void CRenderer::ProjectPoint(const Vec3f& point, const Matrix& matrix, TLVertex& out) const
+{
+    const Vec3f v = ToView(point, matrix);
+    out.rhw = 1.0f / v.z;
+    out.x = v.x * out.rhw * focalX + static_cast<float>(halfWidth);
+    out.y = v.y * out.rhw * focalY + static_cast<float>(halfHeight);
+    out.z = (v.z - 10.0f) * kDepthScale / v.z;
 }
 
 void CRenderer::ScreenToRay(int32_t sx, int32_t sy, const Vec3f& origin, const Matrix& r, Ray& out) const

@@ -73,6 +73,9 @@ public:
                                int32_t width, int32_t height) const;
     void ProjectVertexTL(const Vec3f& point, const Matrix& matrix, TLVertex& out) const;
     void ProjectVertexTL(const float point[3], const Matrix& matrix, TLVertex& out) const;
+    // The projection of ProjectVertexTL with the depth-buffer value taken from the view
+    // depth w itself: (w - 10) scaled to the 10..1500 range, over w.
+    void ProjectPoint(const Vec3f& point, const Matrix& matrix, TLVertex& out) const;
     void ScreenToRay(int32_t sx, int32_t sy, const Vec3f& origin, const Matrix& rotation, Ray& out) const;
     float GetSpriteScale(float rhw) const { return rhw * focalX / 7.0f; }
     float GetScreenXFactor() const { return xFactor; }
@@ -221,6 +224,10 @@ bool CRenderer::DrawListsInScene(const char* file, Begin begin, End end)
 }
 
 extern CRenderer* g_renderer;
+
+// View depth per screen pixel: a sprite quad's depth grows by this much for every pixel a
+// corner lies below its anchor, so the quad stands upright in the depth buffer.
+extern float g_spriteDepthSlope;
 
 float CalcZFromRhw(float rhw);
 uint32_t FogFactor(float rhw);

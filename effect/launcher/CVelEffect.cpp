@@ -37,7 +37,7 @@ CVelEffect::~CVelEffect()
     std::list<CEffectPrim*> prims;
     prims.swap(m_prims);
     for (CEffectPrim* prim : prims)
-        prim->HandleMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
+        prim->OnMasterMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
     m_curPrim = nullptr;
     if (m_master)
     {
@@ -130,7 +130,7 @@ void CVelEffect::HandleMsgWithPayload(CGameObject* sender, int msg, int64_t a, i
             std::list<CEffectPrim*> prims;
             prims.swap(m_prims);
             for (CEffectPrim* prim : prims)
-                prim->HandleMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
+                prim->OnMasterMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
             m_curPrim = nullptr;
         }
         return;

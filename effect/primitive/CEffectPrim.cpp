@@ -18,7 +18,7 @@ CEffectPrim::CEffectPrim()
     for (SPrimFace& face : faces)
     {
         for (SPrimVertex& v : face.vertices)
-            v = SPrimVertex{0.0f, 0.0f, 0.0f, 0.0f, 0u, 0xFF000000u, 0.0f, 0.0f};
+            v = kClearVertex;
         face.texture = nullptr;
         face.srcBlend = 5;
         face.destBlend = 6;
@@ -33,9 +33,9 @@ CEffectPrim::~CEffectPrim()
         masterEffect->HandleMsg(this, IPrimLauncher::kMsgPrimGone, 0, 0, 0);
 }
 
-void CEffectPrim::HandleMsg(CGameObject* /*sender*/, int64_t msg, int64_t /*a*/, int64_t /*b*/, int64_t /*c*/)
+void CEffectPrim::OnMasterMsg(CGameObject* /*sender*/, int64_t msg, int64_t a, int64_t /*b*/, int64_t /*c*/)
 {
-    if (msg == IPrimLauncher::kMsgDetach)
+    if (msg == IPrimLauncher::kMsgDetach && a == 0)
         masterEffect = nullptr;
 }
 

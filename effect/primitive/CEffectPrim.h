@@ -11,7 +11,10 @@
 #include <vector>
 
 class CGameActor;
+class CSprRes;
 class CTexture;
+struct CSprClip;
+struct SprImg;
 class IPrimLauncher;
 
 // One drawable primitive of a launcher effect: a ring, a band, a billboard, a sprite, a
@@ -40,6 +43,8 @@ public:
     // also moves on frames without a tick.
     static constexpr uint8_t kRunStatusIcon = 98;
     static constexpr uint8_t kRunAlways = 99;
+    // A screen vertex before projection: everything 0 but the specular colour.
+    static constexpr SPrimVertex kClearVertex{0.0f, 0.0f, 0.0f, 0.0f, 0u, 0xFF000000u, 0.0f, 0.0f};
 
     CEffectPrim();
     ~CEffectPrim() override;
@@ -48,9 +53,10 @@ public:
     bool OnProcess() override;
     // Draws the primitive with the frame's view matrix.
     void Render(const Matrix& view) override;
-    // The launcher's messages; IPrimLauncher::kMsgDetach makes the primitive forget its
-    // launcher, so that it ends at its next step. Every other message is ignored.
-    virtual void HandleMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
+    // The launcher's messages; IPrimLauncher::kMsgDetach with parameter 0 makes the
+    // primitive forget its launcher, so that it ends at its next step. Every other message
+    // is ignored.
+    virtual void OnMasterMsg(CGameObject* sender, int64_t msg, int64_t a, int64_t b, int64_t c);
 
     // Binds the primitive to its launcher: adds offset to bindOffset, sets the id, and
     // puts basePos and the position at the launcher's position. variant goes back to 0.
@@ -104,6 +110,15 @@ public:
         AddQuad(faceCount, alpha, p1, p2, p3, p4, view, blendKind, textureIndex, worldSpace, red, green, blue,
                 vFirst, vSecond, uLeft, uRight, depthMode);
     }
+    // A quad in the given colour showing frame `frame` of a column of 21 frames of texture
+    // slot 0 (v from frame / 21 at p1 and p4 to (frame + 1) / 21 at p2 and p3, u 1 at p1
+    // and p2, 0 at p3 and p4); alpha-blended or additive. Points are relative to the
+    // position.
+    void PushColoredFrameQuad(int* faceCount, int32_t frame, int16_t alpha, Vec3f p1, Vec3f p2, Vec3f p3, Vec3f p4,
+                              const Matrix& view, bool alphaBlend, uint8_t red, uint8_t green, uint8_t blue);
+    // Clears a screen vertex (specular 0xff000000), projects the point into it with the
+    // matrix and returns it.
+    static SPrimVertex& MakeScreenVertex(SPrimVertex& out, const Matrix& view, const Vec3f& point);
     // The same, coloured by the colour mode `height` (its whole part) and showing column
     // frameIndex of a texture of 21 columns; the points are relative to the position.
     void AddQuadByColorMode(int* faceCount, int32_t frameIndex, int16_t alpha, int32_t ignored, Vec3f p1,
@@ -313,6 +328,117 @@ private:
     void RenderPrim22(const Matrix& view);
     // The sprite's current motion at every live trail record.
     void RenderPrim5(const Matrix& view);
+
+    // ---- Sprite pieces: the pictures of the sprite primitives stand upright on screen --
+    // A projected anchor point of a sprite: screen point, rhw, view depth and zoom.
+    struct SpriteAnchor
+    {
+        float x, y, rhw, depth, zoom;
+    };
+    // The screen rectangle of one piece; left lies right of right for a mirrored piece.
+    struct PieceRect
+    {
+        float left, top, right, bottom;
+    };
+    SpriteAnchor ProjectSpriteAnchor(const Vec3f& point, const Matrix& view) const;
+    // The rectangle of a piece drawn at scale (the zoom times the drawing's own factor)
+    // around the anchor; mirrored pieces swap their edges.
+    static PieceRect SpritePieceRect(const CSprClip& clip, const SprImg& image, const SpriteAnchor& a,
+                                     float pieceScale);
+    // Whether any of a rectangle lies on the screen.
+    static bool PieceOnScreen(const PieceRect& r);
+    // Queues a piece's rectangle grown by grow pixels on every side as an upright quad:
+    // each edge's depth is the anchor's plus slope per pixel below the anchor, its rhw
+    // gains rhwBias; the quad turns by angleDegrees about its centre.
+    struct UprightLook
+    {
+        uint32_t colour;
+        float angleDegrees;
+        float grow;
+        float rhwBias;
+        float slope;
+        int renderFlags;
+    };
+    // A piece colour with its alpha held within 0..255 (past 255 it would wrap).
+    static uint32_t PieceArgb(int alphaByte, int red, int green, int blue);
+    void QueueUprightPiece(const PieceRect& rect, const SpriteAnchor& a, const SprImg& image, const CSprRes& spr,
+                           const UprightLook& look);
+    // The inner and outer point of a preset band at an angle and point index.
+    using BandPlace = void (*)(const SPrimSegment& s, int angle, int index, Vec3f& inner, Vec3f& outer);
+    // Walks a band of preset quads around an element: points at offsets 0, step, ... up to
+    // its sweep (angle2; the sweep itself included when endIncluded), the point index
+    // stopping at 20 and the point of index 20 of a full circle back at the start angle.
+    // Each point goes into corners 0 and 1; from the second on, the quad from the last
+    // point (corners 2 and 3) shows column index - 1 of the texture.
+    void SweepPresetBand(int* faceCount, SPrimSegment& s, const Matrix& view, int step, bool endIncluded,
+                         BandPlace place);
+    // Oriented plates: a chain of growing plates toward a point (133), four sprites
+    // circling the primitive (35) and a coloured plate at a spherical offset (43).
+    void RenderPrim133(const Matrix& view);
+    void RenderPrim35(const Matrix& view);
+    void RenderPrim43(const Matrix& view);
+    // Swept bands: a pentagonal band (66), a ring sector in the colour preset (73), a
+    // rainbow arch (93) and a ribbon of changing width (121).
+    void RenderPrim66(const Matrix& view);
+    void RenderPrim73(const Matrix& view);
+    void RenderPrim93(const Matrix& view);
+    void RenderPrim121(const Matrix& view);
+    // Calls draw (clip, image, sprite, anchor, rectangle) for every piece of the current
+    // motion at a world point that names an image and lies on the screen, its rectangle at
+    // pieceSize times the zoom (defined in render/SpritePieceWalk.h).
+    template <typename Draw>
+    void ForEachShownPiece(const Matrix& view, const Vec3f& at, float pieceSize, Draw&& draw);
+    // Spheres, scales and wings: sphere bands (104), scales in three layers on a patch of
+    // a sphere (61) and two wings of ten feathers (76).
+    void RenderPrim104(const Matrix& view);
+    void RenderPrim61(const Matrix& view);
+    void RenderPrim76(const Matrix& view);
+    // Tubes along paths: an arc (100), a bouncing path (70) and a growing beam (38).
+    void RenderPrim100(const Matrix& view);
+    void RenderPrim70(const Matrix& view);
+    void RenderPrim38(const Matrix& view);
+    // Boxes and walls: an enclosure with a floor (37), coloured walls (64), a spinning cube
+    // (114) and a fence with a running piece (90).
+    void RenderPrim37(const Matrix& view);
+    void RenderPrim64(const Matrix& view);
+    void RenderPrim114(const Matrix& view);
+    void RenderPrim90(const Matrix& view);
+    // Tilted bands, tubes and strips: a lifted profile band (62), a ring band in a tilted
+    // plane (77, 91), a tube between two points (69) and a scrolling strip (79).
+    void RenderPrim62(const Matrix& view);
+    void RenderPrim77(const Matrix& view);
+    void RenderPrim69(const Matrix& view);
+    void RenderPrim79(const Matrix& view);
+    // The ground target grid (112), the effect spawners (120, 151, 109) and the facing
+    // sparks (111, 115, 130).
+    void RenderPrim112(const Matrix& view);
+    void RenderPrim120(const Matrix& view);
+    bool ProcessPrim151();
+    void RenderPrim151(const Matrix& view);
+    void RenderPrim109(const Matrix& view);
+    void RenderPrim111(const Matrix& view);
+    void RenderPrim130(const Matrix& view);
+    // Whether the drawing may start effects now: once per game tick at most.
+    bool TakeSpawnTurn();
+    // The actor a spawner starts its effects on: the launcher's integer id when it has
+    // one, else the id the element holds as a float.
+    uint32_t SpawnActorId(float floatId) const;
+    // The frame count at which the drawing last started effects.
+    int32_t m_spawnedAtFrame = -1;
+    // The ground target grid's picture, asked for at its first drawing.
+    CTexture* m_targetPicture = nullptr;
+    bool m_targetPictureAsked = false;
+    // The ghosts of id 152 and the haloed picture of id 153 at every live trail record.
+    void RenderPrim152(const Matrix& view);
+    void RenderPrim153(const Matrix& view);
+    // The four spreading copies of id 167, each with a glow, at every trail record.
+    void RenderPrim167(const Matrix& view);
+    // The ground sprite of id 168.
+    void RenderPrim168(const Matrix& view);
+    bool ProcessPrim152();
+    bool ProcessPrim153();
+    bool ProcessPrim167();
+    bool ProcessPrim168();
 
     // Layered rings and domes: each of the four segments is a layer whose 21-point
     // profile rises or ripples while the layer turns and fades.

@@ -115,15 +115,20 @@ void CEffectPrim::ApplyDepthMode(SPrimFace& face, uint8_t depthMode, bool second
     }
 }
 
+SPrimVertex& CEffectPrim::MakeScreenVertex(SPrimVertex& out, const Matrix& view, const Vec3f& point)
+{
+    out = kClearVertex;
+    if (g_renderer)
+        g_renderer->ProjectVertexTL(point, view, out);
+    return out;
+}
+
 void CEffectPrim::ProjectFace(SPrimFace& face, const Vec3f (&points)[3], const float (&uv)[3][2], uint32_t colour,
                               CTexture* texture, const Matrix& view)
 {
     for (int k = 0; k < 3; ++k)
     {
-        SPrimVertex& v = face.vertices[k];
-        v = SPrimVertex{0.0f, 0.0f, 0.0f, 0.0f, 0u, 0xFF000000u, 0.0f, 0.0f};
-        if (g_renderer)
-            g_renderer->ProjectVertexTL(points[k], view, v);
+        SPrimVertex& v = MakeScreenVertex(face.vertices[k], view, points[k]);
         v.diffuse = colour;
         v.u = uv[k][0];
         v.v = uv[k][1];
@@ -236,6 +241,26 @@ void CEffectPrim::AddQuadByColorMode(int* faceCount, int32_t frameIndex, int16_t
     }
     const Vec3f points[4] = {p1 + position, p2 + position, p3 + position, p4 + position};
     const float uv[4][2] = {{u0, topV}, {u1, topV}, {u1, 0.0f}, {u0, 0.0f}};
+    PushQuadFaces(faceCount, points, uv, view, look);
+}
+
+void CEffectPrim::PushColoredFrameQuad(int* faceCount, int32_t frame, int16_t quadAlpha, Vec3f p1, Vec3f p2, Vec3f p3,
+                                       Vec3f p4, const Matrix& view, bool alphaBlend, uint8_t quadRed,
+                                       uint8_t quadGreen, uint8_t quadBlue)
+{
+    if (*faceCount >= kQuadFaceLimit)
+        return;
+    GetColorOverride(&quadRed, &quadGreen, &quadBlue);
+    QuadLook look{};
+    look.colour = PackQuadColour(quadAlpha, quadRed, quadGreen, quadBlue);
+    look.texture = TextureAt(0);
+    look.srcBlend = 5;
+    look.destBlend = ResolveDestBlend(alphaBlend ? 6u : 2u);
+    look.depthMode = 0;
+    const float v0 = static_cast<float>(frame) / 21.0f;
+    const float v1 = static_cast<float>(frame + 1) / 21.0f;
+    const Vec3f points[4] = {p1 + position, p2 + position, p3 + position, p4 + position};
+    const float uv[4][2] = {{1.0f, v0}, {1.0f, v1}, {0.0f, v1}, {0.0f, v0}};
     PushQuadFaces(faceCount, points, uv, view, look);
 }
 

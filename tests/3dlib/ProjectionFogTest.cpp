@@ -50,6 +50,25 @@ TEST(Projection, PointsProjectAroundTheCentreWithReciprocalDepth)
     EXPECT_NEAR(v.z, 1.0f, 1e-5f);
     EXPECT_FLOAT_EQ(v.x, 320.0f);
 
+    // The screen vertex of the same point: the depth value from the view depth itself, 0 at
+    // the near plane (10), 1 at the far plane (1500) and the same as CalcZFromRhw between.
+    const struct
+    {
+        float depth, z;
+    } depths[] = {{10.0f, 0.0f}, {1500.0f, 1.0f}, {100.0f, 90.0f * 1.0067114f / 100.0f}};
+    for (const auto& d : depths)
+    {
+        TLVertex p;
+        r.ProjectPoint(Vec3f{10, -5, d.depth}, m, p);
+        EXPECT_NEAR(p.z, d.z, 1e-5f) << d.depth;
+        EXPECT_NEAR(p.z, CalcZFromRhw(1.0f / d.depth), 1e-5f) << d.depth;
+        EXPECT_FLOAT_EQ(p.rhw, 1.0f / d.depth);
+        r.ProjectVertexTL(Vec3f{10, -5, d.depth}, m, v);
+        EXPECT_FLOAT_EQ(p.x, v.x);
+        EXPECT_FLOAT_EQ(p.y, v.y);
+    }
+    EXPECT_FLOAT_EQ(g_spriteDepthSlope, 0.16f);
+
     Ray ray;
     Matrix rot;
     rot.MakeRotateY(0.3f);

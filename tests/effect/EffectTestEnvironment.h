@@ -65,6 +65,23 @@ public:
         playerLaunches.push_back({effectId, target});
         return hasPlayer;
     }
+    bool LaunchEffectWithPoints(const EffectLaunchOrder& order) override
+    {
+        launchOrders.push_back(order);
+        return true;
+    }
+    struct GroundCell
+    {
+        int x, z;
+        uint32_t argb;
+        CTexture* texture;
+        C3dGround::lcUV uv[4];
+    };
+    void DrawGroundCell(const Matrix&, int cellX, int cellZ, uint32_t argb, CTexture* texture,
+                        const C3dGround::lcUV (&uv)[4]) override
+    {
+        groundCells.push_back({cellX, cellZ, argb, texture, {uv[0], uv[1], uv[2], uv[3]}});
+    }
     bool AreEffectsOn() override { return effectsOn; }
     int GetEffectDuration(int effectId) override
     {
@@ -147,6 +164,8 @@ public:
     std::vector<std::pair<int, int>> modeMessages; // (message, first argument)
     bool replayPlaying = false;
     std::vector<std::pair<int, Vec3f>> playerLaunches;
+    std::vector<EffectLaunchOrder> launchOrders;
+    std::vector<GroundCell> groundCells;
     bool effectsOn = true;
     bool playerInState3 = false;
     bool minEffect = false;

@@ -750,6 +750,8 @@ std::vector<SampleData::File> SampleEffects::Files()
     files.push_back({folder + "pok2.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xC0E0FF))});
     files.push_back({folder + "pok3.tga", fixtures::Tga(32, 32, 32, Ring(32, 0xFFFFFF, 0.5f, 0.3f))});
     files.push_back({folder + "white02.bmp", KeyedBmp(32, Glow(32, 0xFFFFFF))});
+    // The ground target grid's picture: a ring the grid spreads over 7 x 7 cells.
+    files.push_back({folder + "magic_target.tga", CastingRingTexture(0xFFB070)});
     files.push_back({folder + "foot_l_b.tga", fixtures::Tga(32, 32, 32, Footprint(true))});
     files.push_back({folder + "foot_r_b.tga", fixtures::Tga(32, 32, 32, Footprint(false))});
     files.push_back({folder + "foot_l2.tga", fixtures::Tga(32, 32, 32, Footprint(true))});

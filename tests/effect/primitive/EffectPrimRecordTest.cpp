@@ -94,7 +94,7 @@ TEST(EffectPrimRecord, TwoBindsSumTheirOffsetsAndStandAtTheLastLauncherPosition)
         EXPECT_FLOAT_EQ(prim.position.x, 10.0f);
         EXPECT_FLOAT_EQ(prim.basePos.y, -5.0f);
         EXPECT_FLOAT_EQ(prim.position.z, 7.0f);
-        prim.HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+        prim.OnMasterMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
     }
     EXPECT_EQ(second.messages, 0); // detached: nothing sent from the destructor
 }
@@ -313,7 +313,7 @@ TEST(EffectPrimDispatch, EffectsSwitchedOffHideAllButAlwaysDrawnLaunchers)
     launcher.alwaysDrawn = true;
     EXPECT_TRUE(prim->IsDrawable());
     launcher.alwaysDrawn = false;
-    prim->HandleMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
+    prim->OnMasterMsg(nullptr, IPrimLauncher::kMsgDetach, 0, 0, 0);
     launcher.primList.clear();
     EXPECT_TRUE(prim->IsDrawable()); // without a launcher it shows until its next step
 }
