@@ -157,8 +157,18 @@ TEST(LocalServers, ChatLinesBringUpTheBookTheLevelNoticesAndTheQuestNotice)
     EXPECT_EQ(r.U8(6), 1u);
     EXPECT_EQ(r.U16(15), 0u);
 
+    // An item falls near the start cell with the drop effect of the kind.
+    const Packets drop = LocalServers::ChatNoticePackets(LocalChatRequest("Aster : drop 3", 1));
+    ASSERT_EQ(drop.size(), 1u);
+    const PacketReader d(drop[0]);
+    EXPECT_EQ(d.U16(0), 0x0ADDu);
+    EXPECT_EQ(d.U32(2), LocalServers::kDroppedId);
+    EXPECT_EQ(d.U16(13), static_cast<uint32_t>(LocalServers::kDroppedX));
+    EXPECT_EQ(d.U8(21), 1u) << "shown with its drop effect";
+    EXPECT_EQ(d.U16(22), 3u);
+
     for (const char* line : {"Aster : level 0", "Aster : level 1000", "Aster : book 0", "Aster : book", "Aster : quests 5",
-                             "Aster : effect 3"})
+                             "Aster : effect 3", "Aster : drop 10"})
         EXPECT_TRUE(LocalServers::ChatNoticePackets(LocalChatRequest(line, 1)).empty()) << line;
 }
 

@@ -155,6 +155,16 @@ std::vector<std::vector<uint8_t>> LocalServers::ChatNoticePackets(const std::vec
     if (const int level = ChatLineNumber(request, "level"); level >= 1 && level <= 999)
         return {PacketWriter(0x00B1).U16(kBaseLevelParam).U32(static_cast<uint32_t>(level)).Done(),
                 PacketWriter(0x00B1).U16(kJobLevelParam).U32(static_cast<uint32_t>(level)).Done()};
+    if (const int kind = ChatLineNumber(request, "drop"); kind >= 0 && kind <= 9)
+    {
+        // 0x0ADD: one berry two cells left of the start cell, shown with the drop effect of
+        // the kind (1..5 a coloured glow; any other none).
+        PacketWriter p(0x0ADD);
+        p.U32(kDroppedId).U32(kBerryItem).U16(0).U8(1);
+        p.U16(static_cast<uint32_t>(kDroppedX)).U16(static_cast<uint32_t>(kDroppedY)).U8(8).U8(8);
+        p.U16(1).U8(1).U16(static_cast<uint32_t>(kind));
+        return {p.Done()};
+    }
     if (const int quest = ChatLineNumber(request, "quest"); quest > 0)
     {
         // The quest, active, no start or end time, no targets; the three target entries

@@ -56,6 +56,9 @@ public:
     // The item lying near the start cell: its ground object id, item id and cell.
     static constexpr uint32_t kBerryId = 110000003, kBerryItem = 501;
     static constexpr int kBerryX = kStartX + 2, kBerryY = kStartY + 2;
+    // The item "drop <kind>" lets fall two cells left of the start cell with that drop effect.
+    static constexpr uint32_t kDroppedId = 110000006;
+    static constexpr int kDroppedX = kStartX - 2, kDroppedY = kStartY;
     // What the NPC says when talked to; after next it offers its menu and answers a
     // choice with the line of that choice and its close button. Asked for a number or a
     // word it opens the client's input for it and says back what it was told; asked for
@@ -161,7 +164,8 @@ public:
     // What the map server says to the chat lines that bring up the notices: "book <item
     // id>" opens that item's book at its first page (0x0294); "level <n>" (1..999) sets the
     // base and the job level to n (0x00B1 for each); "quest <id>" adds that quest, active
-    // and without targets (0x09F9). Nothing for any other line.
+    // and without targets (0x09F9); "drop <kind>" (0..9) lets a berry fall near the start
+    // cell with that drop effect (0x0ADD). Nothing for any other line.
     static std::vector<std::vector<uint8_t>> ChatNoticePackets(const std::vector<uint8_t>& request);
     // The trade with a made-up partner: the chat line "trade <level>" (1..999) opens it
     // (0x01F5, accepted, with the partner's number and level); then an offer (0x00E8) is

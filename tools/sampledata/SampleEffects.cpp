@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -557,8 +558,10 @@ std::vector<uint8_t> ShapeClip(int frames, const char* texture, float w, float h
 }
 
 // The clips of the strike zone (1768), the climax aura (1800), the guardian marks
-// (2355), the servant weapons (1694) and the knife dance (1829), each with its picture
-// in the clip's folder.
+// (2355), the servant weapons (1694), the knife dance (1829), the feather (1140), the gale
+// storm (1973), the hawk boomerang (1968), the storm cannon (1755), the triangle shot
+// (1324), the shadow exceed (1867), the shadow balls (2109) and the dropped items' glows,
+// each with its picture in the clip's folder.
 std::vector<SampleData::File> StrClassClips(const std::string& folder)
 {
     struct Clip
@@ -599,9 +602,53 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
         {"dancing_knife\\dancing_knife\\dancing_knife_skill_01.str", 40, 4, 22, 220, 0.0f, 18, 0, 0xFFC0D0, false},
         {"dancing_knife\\dancing_knife_bottom\\dancing_knife_skill_bottom_02.str", 60, 26, 9, 250, 0.0f, 3, 0, 0xC03050, true},
         {"dancing_knife\\dancing_knife\\dancing_knife_skill_02.str", 60, 3, 18, 220, 0.0f, 12, 0, 0xFFE0E8, false},
+        {"RL_fallen_angel\\Penne.str", 90, 10, 16, 205, 0.0f, 3, 2, 0xFFFFFF, false},
+        {"galestorm\\galestorm\\galestorm.str", 40, 16, 30, 200, 0.3f, 8, 5, 0xA0FFC0, false},
+        {"galestorm\\galestorm_arrow\\galestorm_arrow.str", 24, 3, 26, 215, 0.0f, 0, 8, 0xE0FFE0, false},
+        {"hawkvumerang\\hawkvumerang\\hawkvumerang.str", 30, 14, 8, 230, 0.0f, 0, 0, 0xFFD080, false},
+        {"stormcannon\\stormcannon_bottom\\stormcannon_bottom.str", 30, 20, 8, 250, 0.0f, 6, 0, 0x60C0FF, true},
+        {"stormcannon\\stormcannon\\stormcannon.str", 30, 10, 10, 225, 0.0f, 10, 0, 0xA0E0FF, false},
+        {"new_triangleshot\\new_triangleshot_arrow\\new_triangleshot_arrow.str", 20, 12, 3, 230, 0.0f, 0, 0,
+         0xFFE080, false},
+        {"shadow_exceed\\shadow_exceed\\shadow_exceed_f_shadow.str", 50, 14, 28, 215, 0.2f, 0, 4, 0xC080FF, false},
+        {"shadow_exceed\\shadow_exceed\\shadow_exceed_f_shadow_bottom.str", 50, 24, 9, 250, 0.4f, 0, 4, 0xA060F0,
+         true},
+        {"shadow_exceed\\shadow_exceed\\shadow_exceed_b_shadow.str", 50, 14, 28, 215, 0.2f, 0, 4, 0xC080FF, false},
+        {"shadow_exceed\\shadow_exceed\\shadow_exceed_b_shadow_bottom.str", 50, 24, 9, 250, 0.4f, 0, 4, 0xA060F0,
+         true},
+        {"from_the_abyss\\from_the_abyss_shadowball_create\\from_the_abyss_shadowball_create.str", 20, 6, 6, 240,
+         0.3f, 0, 0, 0x9040E0, false},
+        {"from_the_abyss\\from_the_abyss_shadowball\\from_the_abyss_shadowball.str", 40, 6, 6, 240, 0.0f, 6, 0,
+         0x9040E0, false},
+        {"from_the_abyss\\from_the_abyss_shadowball_die\\from_the_abyss_shadowball_die.str", 20, 6, 6, 240, 0.5f, 0,
+         6, 0x9040E0, false},
     };
+    // The dropped items' glow and ground ring, one pair per colour.
+    struct DropColour
+    {
+        const char* name;
+        uint32_t rgb;
+    };
+    const DropColour dropColours[] = {{"blue", 0x4080FF}, {"green", 0x40E060}, {"red", 0xFF4040},
+                                      {"yellow", 0xFFE040}, {"purple", 0xB050FF}, {"pink", 0xFF80C0}};
+    std::vector<std::string> dropPaths;
+    std::vector<Clip> all(std::begin(clips), std::end(clips));
+    for (const DropColour& colour : dropColours)
+    {
+        const std::string stem = std::string("new_dropitem\\dropitem_") + colour.name + "\\dropitem_" + colour.name;
+        dropPaths.push_back(stem + "\\dropitem_" + colour.name + ".str");
+        dropPaths.push_back(stem + "_bottom\\dropitem_" + colour.name + "_bottom.str");
+    }
+    for (size_t i = 0; i < dropPaths.size(); ++i)
+    {
+        const uint32_t rgb = dropColours[i / 2].rgb;
+        if (i % 2 == 0)
+            all.push_back({dropPaths[i].c_str(), 60, 6, 14, 232, 0.0f, 0, 0, rgb, false});
+        else
+            all.push_back({dropPaths[i].c_str(), 60, 14, 5, 250, 0.0f, 4, 0, rgb, true});
+    }
     std::vector<SampleData::File> files;
-    for (const Clip& clip : clips)
+    for (const Clip& clip : all)
     {
         const std::string path = clip.path;
         const std::string dir = path.substr(0, path.rfind('\\') + 1);
@@ -733,6 +780,9 @@ std::vector<SampleData::File> SampleEffects::Files()
     files.push_back({folder + "ring_red.tga", CastingRingTexture(0xFF5030)});
     files.push_back({folder + "ring_black.tga", CastingRingTexture(0x8050C0)});
     files.push_back({"data\\wav\\effect\\EF_BeginSpell.wav", CastingChime()});
+    // The dropped items' sounds, which the glows name with the sound folder.
+    for (const char* colour : {"blue", "green", "red", "yellow", "purple", "pink"})
+        files.push_back({std::string("data\\wav\\effect\\drop_") + colour + ".wav", CastingChime()});
     AddPrimitiveTextures(files, folder);
     // The screen sparkles' glow, and the icons the status raise and lower effects show
     // over their carrier: a green mark for a raise, a red one for a fall.
