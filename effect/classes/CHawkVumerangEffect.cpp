@@ -28,7 +28,7 @@ bool CHawkVumerangEffect::Init()
 {
     m_startTime = platform::Clock::Milliseconds();
     m_startPoint = m_position;
-    m_endPoint = m_attachPosition;
+    m_endPoint = str_steps::AimPoint(*this);
     m_centre = {(m_startPoint.x + m_endPoint.x) / 2.0f, (m_startPoint.y + m_endPoint.y) / 2.0f,
                 (m_startPoint.z + m_endPoint.z) / 2.0f};
     const double dx = m_endPoint.x - m_startPoint.x;

@@ -54,7 +54,9 @@ bool CItemDropEffect::Init()
     m_particles[0]->LoadStrFile(folder + "\\dropitem_" + colour + ".str");
     m_particles[1]->LoadStrFile(folder + "_bottom\\dropitem_" + colour + "_bottom.str");
     m_soundFile = "drop_" + colour + ".wav";
+    // On the ground under the item, which may still be falling when it starts.
     m_itemPosition = m_position;
+    m_itemPosition.y = CEffectEnvironment::Current().GetGroundHeight(m_position.x, m_position.z);
     for (CEZ2STRParticle* particle : m_particles)
         particle->position = m_itemPosition;
     return true;

@@ -24,10 +24,11 @@ bool CStormCannonEffect::Init()
     if (CEZ2STRParticle* upper =
             str_steps::Take(m_position, str_steps::kUpper, "stormcannon\\stormcannon\\stormcannon.str", true, true))
         m_particles.push_back(upper);
-    const Vec3f way = m_attachPosition - m_position;
+    const Vec3f way = str_steps::AimPoint(*this) - m_position;
     // A target on the start point gives no way to fly: the shot stays and fades.
     m_direction = way.Normalized();
     m_start = m_position;
+    m_current = m_position;
     m_speed = 1.7;
     m_range = way.Length();
     m_alpha = 255;
@@ -37,8 +38,9 @@ bool CStormCannonEffect::Init()
 
 void CStormCannonEffect::Update()
 {
-    m_position = m_position + m_direction * static_cast<float>(m_speed);
-    const double travelled = (m_position - m_start).Length();
+    m_current = m_current + m_direction * static_cast<float>(m_speed);
+    m_position = m_current;
+    const double travelled = (m_current - m_start).Length();
     // Past the target it fades; a shot with no way to fly fades from the first tick.
     if (m_range <= 0.0 || travelled > m_range)
         m_alpha = std::max(m_alpha - kCannonFadeStep, 0);

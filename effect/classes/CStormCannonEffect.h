@@ -32,6 +32,9 @@ private:
     std::vector<CEZ2STRParticle*> m_particles;
     Vec3f m_direction;
     Vec3f m_start;
+    // Where the shot is: kept here as well, so that an owner the launch gave it cannot
+    // pull it back each tick.
+    Vec3f m_current;
     double m_speed = 1.7;
     double m_range = 0.0;
     int m_alpha = 255;

@@ -28,7 +28,8 @@ bool CTriangleShotArrow::Init()
     m_particle = str_steps::Take(m_position, str_steps::kUpper, file, true, true);
 
     const Vec3f from{m_position.x, m_position.y - kArrowLift, m_position.z};
-    const Vec3f target{m_attachPosition.x, m_attachPosition.y - kArrowLift, m_attachPosition.z};
+    const Vec3f aim = str_steps::AimPoint(*this);
+    const Vec3f target{aim.x, aim.y - kArrowLift, aim.z};
     // A target on the start point leaves the arrow in place for its eight steps.
     m_flight.Aim(from, target, kSteps, kNearReach, kArrowLead);
     m_position = m_flight.base;

@@ -134,6 +134,11 @@ void StraightFlight::Advance(CEZ2STRParticle* particle, Vec3f& effectPosition)
     ++tick;
 }
 
+Vec3f AimPoint(const CEffect& effect)
+{
+    return FindEffectOwner(effect.m_targetGid) ? effect.m_attachPosition : effect.m_position;
+}
+
 void CueNextTick(CEffect& effect, const char* sound)
 {
     const int now = effect.m_frameCounter;

@@ -71,6 +71,10 @@ struct StraightFlight
     }
 };
 
+// Where a directed effect aims: its target's place when the target was found at launch,
+// otherwise its own place (rather than the world's origin).
+Vec3f AimPoint(const CEffect& effect);
+
 // The sound cued for the effect's next tick. Fired sounds leave the list first, so an
 // effect that cues one per spawn keeps only what is still to come.
 void CueNextTick(CEffect& effect, const char* sound);

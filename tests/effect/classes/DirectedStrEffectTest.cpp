@@ -84,6 +84,24 @@ TEST_F(DirectedStrEffectTest, ACannonShotAimedAtItsOwnPlaceStaysAndFadesAtOnce)
     EXPECT_FALSE(shot->IsAlive());
 }
 
+TEST_F(DirectedStrEffectTest, AnOwnedShotWithoutATargetStaysAndEndsAndAnOwnedAimedShotFlies)
+{
+    CGameActor* caster = env.AddActor(kCaster, {40.0f, 0.0f, 40.0f});
+    // No target: not toward the world's origin, but fading where it is.
+    auto* still = StartOn<CStormCannonEffect>(kCaster, 1755, caster->position);
+    ASSERT_NE(still, nullptr);
+    Tick(25);
+    EXPECT_EQ(still->GetAlpha(), 5);
+    EXPECT_EQ(still->m_position, (Vec3f{40.0f, 0.0f, 40.0f}));
+    StopOn(kCaster, 1755);
+    // Aimed: its owner does not pull it back.
+    auto* shot = Aim<CStormCannonEffect>(1755, caster->position, {40.0f, 0.0f, 70.0f}, kCaster);
+    ASSERT_NE(shot, nullptr);
+    Tick(10);
+    EXPECT_NEAR(shot->m_position.z, 57.0f, 1e-3f);
+    EXPECT_EQ(shot->GetAlpha(), 255);
+}
+
 // ---- Triangle shot arrow ---------------------------------------------------------------------
 
 TEST_F(DirectedStrEffectTest, TheArrowFliesToItsTargetInEightStepsTurnedWithTheCamera)
@@ -124,6 +142,11 @@ TEST_F(DirectedStrEffectTest, ANearTargetIsFlownFiveUnitsATickAndEndsSooner)
     EXPECT_EQ(still->GetStep(), (Vec3f{}));
     EXPECT_EQ(still->m_position, (Vec3f{50.0f, -10.0f, 0.0f}));
     EXPECT_FLOAT_EQ(still->GetSpeedFactor(), 1.0f);
+    // So does an arrow without a target.
+    auto* aimless = StartOn<CTriangleShotArrow>(0, 1324, {70.0f, 0.0f, 30.0f});
+    ASSERT_NE(aimless, nullptr);
+    EXPECT_EQ(aimless->GetStep(), (Vec3f{}));
+    EXPECT_EQ(aimless->m_position, (Vec3f{70.0f, -10.0f, 30.0f}));
 }
 
 TEST_F(DirectedStrEffectTest, TheStartDelayHoldsTheArrowSixteenMillisecondsATick)

@@ -258,7 +258,7 @@ TEST_F(HawkFlightTest, OnceRoundOneHawkLeavesPerTickUntilNoneIsLeft)
     EXPECT_EQ(hawk->GetRetired().size(), 10u);
 }
 
-TEST_F(HawkFlightTest, ATargetOnTheOwnersSpotKeepsTheTrailAboveIt)
+TEST_F(HawkFlightTest, ATargetOnTheOwnersSpotOrNoneKeepsTheTrailAboveTheOwner)
 {
     env.world.GetActorByAID(kTarget)->position = {0.0f, 0.0f, 0.0f};
     auto* hawk = Start();
@@ -268,6 +268,13 @@ TEST_F(HawkFlightTest, ATargetOnTheOwnersSpotKeepsTheTrailAboveIt)
     clock.Advance(40);
     Tick(1);
     EXPECT_EQ(hawk->GetTrail().front()->position, (Vec3f{0.0f, -17.0f, 0.0f}));
+    StopOn(kOwner, 1968);
+
+    // Launched without a target it does not fly round the world's origin.
+    env.world.GetActorByAID(kOwner)->position = {300.0f, 0.0f, 200.0f};
+    hawk = StartOn<CHawkVumerangEffect>(kOwner, 1968, {300.0f, 0.0f, 200.0f});
+    ASSERT_NE(hawk, nullptr);
+    EXPECT_DOUBLE_EQ(hawk->GetRadius(), 0.0);
 }
 
 // ---- Item drop -------------------------------------------------------------------------------
@@ -303,11 +310,12 @@ TEST_F(ItemDropTest, EachIdGlowsInItsColourAndPlaysItsDropSoundOnce)
         ASSERT_EQ(drop->GetParticles().size(), 2u);
         EXPECT_EQ(drop->GetParticles()[0]->filePath, folder + "\\dropitem_" + colour + ".str");
         EXPECT_EQ(drop->GetParticles()[1]->filePath, folder + "_bottom\\dropitem_" + colour + "_bottom.str");
+        // On the ground under the item, which is still falling 1 unit above it.
         for (const CEZ2STRParticle* p : drop->GetParticles())
         {
             EXPECT_TRUE(p->loop);
             EXPECT_EQ(p->renderFlags, 13);
-            EXPECT_EQ(p->position, (Vec3f{8.0f, -1.0f, 9.0f}));
+            EXPECT_EQ(p->position, (Vec3f{8.0f, 0.0f, 9.0f}));
         }
         env.sounds.clear();
         Tick(3);
