@@ -473,9 +473,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.setAirplaneToolTip", "PG1"},
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
-        // The enchant window stays a placeholder.
-        {"itemWindows.openEnchant", "HU4"},
-        {"itemWindows.showEnchantResult", "HU4"},
         // The effect launcher and the item, storage, equipment and roulette windows.
         {"uiManager.drawRouletteExtra", "EV1"},
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
@@ -558,7 +555,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
         {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE
-        {347, "HU4"}, // WID_ENCHANT
         {348, "DM3"}, // WID_ITEM_REFORM
         {355, "PG1"}, // WID_RENEW_QUEST_HELP
         {357, "HU5"}, // WID_CHOICE_PACKAGE_ITEM_BOX

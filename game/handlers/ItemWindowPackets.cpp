@@ -260,8 +260,9 @@ void RefineList(const PacketReader& p)
                                     static_cast<int>(p.U8(6)));
 }
 
-// 0x0B9A: an enchant result, unless the player now carries 70 % of the weight limit.
-void EnchantResult(const PacketReader& p)
+// 0x0B9A: the enchant window opens on the server's enchant list, unless the player now
+// carries 70 % of the weight limit.
+void EnchantOpen(const PacketReader& p)
 {
     if (p.U8(2) != 10)
         return;
@@ -273,8 +274,8 @@ void EnchantResult(const PacketReader& p)
         return;
     }
     UIWindow* w = g_windowMgr.MakeWindow(kEnchantWindow);
-    if (w && g_itemWindowHooks.showEnchantResult)
-        g_itemWindowHooks.showEnchantResult(w, p.U32(3), p.U32(7));
+    if (w && g_itemWindowHooks.openEnchant)
+        g_itemWindowHooks.openEnchant(w, p.U32(3), p.U32(7));
 }
 
 // 0x0AA7: the item-count limits; the inventory, cart and storage windows look again.
@@ -366,12 +367,13 @@ void InstallItemWindowPackets(CPacketDispatch& d)
     d.SetHandler(0x0AA0, [](CGameMode&, P) { g_windowMgr.MakeWindow(kRefiningWindow); });
     d.SetHandler(0x01AD, [](CGameMode&, P p) { ArrowList(p, 4, 2, false); });
     d.SetHandler(0x025A, [](CGameMode&, P p) { ArrowList(p, 6, static_cast<int>(p.U16(4)), true); });
+    // 0x0B9F: the result of an enchant request (message id, value) for an open window.
     d.SetHandler(0x0B9F, [](CGameMode&, P p) {
         UIWindow* w = g_windowMgr.GetWindow(kEnchantWindow);
-        if (w && g_itemWindowHooks.openEnchant)
-            g_itemWindowHooks.openEnchant(w, p.U32(2), p.U32(6));
+        if (w && g_itemWindowHooks.showEnchantResult)
+            g_itemWindowHooks.showEnchantResult(w, p.U32(2), p.U32(6));
     });
-    d.SetHandler(0x0B9A, [](CGameMode&, P p) { EnchantResult(p); });
+    d.SetHandler(0x0B9A, [](CGameMode&, P p) { EnchantOpen(p); });
     d.SetHandler(0x0A4E, [](CGameMode&, P p) {
         if (g_windowMgr.GetWindow(kRandomBoxWindow))
             return;

@@ -54,7 +54,8 @@ struct ItemWindowHooks
     std::function<void(UIWindow* window, int first, int count, const uint8_t* records, int second)> setRefineList;
     // The refining window plays a refine result: stage 2 with the result's stage (3 to 6).
     std::function<void(UIWindow* window, int stage, int result)> setRefiningStage;
-    // The enchant window opens with two values, or shows a result of two values.
+    // The enchant window opens on an enchant list (its id's low and high halves), or shows
+    // the result of its request (message id, value).
     std::function<void(UIWindow* window, uint32_t first, uint32_t second)> openEnchant;
     std::function<void(UIWindow* window, uint32_t first, uint32_t second)> showEnchantResult;
     // The random box window takes the box's value.

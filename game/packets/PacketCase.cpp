@@ -796,7 +796,7 @@ const PacketCase kPacketCases[] = {
     {0x0B96, PacketCase::UNPACKED, nullptr},
     {0x0B99, PacketCase::HANDLER, "CGameMode::RecvMenuIconState (32-bit values at offsets 2 and 6)"},
     {0x0B9A, PacketCase::UNPACKED, nullptr},
-    {0x0B9F, PacketCase::HANDLER, "CGameMode::RecvEnchantOpen (32-bit values at offsets 2 and 6)"},
+    {0x0B9F, PacketCase::HANDLER, "CGameMode::RecvEnchantResult (32-bit values at offsets 2 and 6)"},
     {0x0BA1, PacketCase::HANDLER, "CGameMode::RecvNpcDialogUpdate (byte at offset 2)"},
     {0x0BA4, PacketCase::HANDLER, "CGameMode::RecvPacket0BA4"},
     {0x0BA5, PacketCase::HANDLER, "CGameMode::RecvPacket0BA5"},

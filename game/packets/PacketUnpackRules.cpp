@@ -73,7 +73,7 @@ const PacketUnpackRule kPacketUnpackRules[] = {
     {0x0B94, "CGameMode::RecvGraphicSetting", "u32:2 u32:6 u32:10"},
     {0x0B95, "CGameMode::RecvPacket0B95", "count:4:8 addr:4"},
     {0x0B96, "CGameMode::RecvPacket0B96", "text:2"},
-    {0x0B9A, "CGameMode::RecvEnchantResult", "u8:2 u32:3 u32:7"},
+    {0x0B9A, "CGameMode::RecvEnchantOpen", "u8:2 u32:3 u32:7"},
     {0x0BA6, "CGameMode::RecvPacket0BA6", "u32:4 k:0 textrest:8"},
     {0x0BA9, "CGameMode::RecvPacket0BA6", "u32:4 k:1 textrest:8"},
     {0x0BAA, "CGameMode::RecvPacket0BAA", "u32:2 u32:6 u32:10 u32:14 u32:18"},

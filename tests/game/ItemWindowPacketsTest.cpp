@@ -124,8 +124,11 @@ protected:
             calls.push_back("refine " + std::to_string(first) + " " + std::to_string(count) + " " +
                             (records ? std::to_string(records[0]) : "-") + " " + std::to_string(second));
         };
-        g_itemWindowHooks.showEnchantResult = [this](UIWindow*, uint32_t a, uint32_t b) {
+        g_itemWindowHooks.openEnchant = [this](UIWindow*, uint32_t a, uint32_t b) {
             calls.push_back("enchant " + std::to_string(a) + " " + std::to_string(b));
+        };
+        g_itemWindowHooks.showEnchantResult = [this](UIWindow*, uint32_t a, uint32_t b) {
+            calls.push_back("enchant result " + std::to_string(a) + " " + std::to_string(b));
         };
         g_itemWindowHooks.setRandomBoxValue = [this](UIWindow*, uint32_t v) { calls.push_back("box " + std::to_string(v)); };
     }
@@ -311,7 +314,7 @@ TEST_F(ItemWindowPackets, TheRefiningPacketOpensTheRefiningWindow)
     EXPECT_TRUE(Open(295));
 }
 
-TEST_F(ItemWindowPackets, AnEnchantResultShowsOnlyBelowSeventyPercentOfTheWeightLimit)
+TEST_F(ItemWindowPackets, TheEnchantWindowOpensOnlyBelowSeventyPercentOfTheWeightLimit)
 {
     struct Case
     {
@@ -337,6 +340,13 @@ TEST_F(ItemWindowPackets, AnEnchantResultShowsOnlyBelowSeventyPercentOfTheWeight
         EXPECT_EQ(calls, c.calls) << c.weight << "/" << c.maxWeight;
         g_windowMgr.DeleteWindow(347);
     }
+    // A result reaches only an open window, with its message id and value.
+    calls.clear();
+    Run(PacketWriter(0x0B9F).U32(3857).U32(4001).Done());
+    g_windowMgr.MakeWindow(347);
+    Run(PacketWriter(0x0B9F).U32(3858).U32(0).Done());
+    EXPECT_EQ(calls, (Lines{"enchant result 3858 0"}));
+    g_windowMgr.DeleteWindow(347);
 }
 
 TEST_F(ItemWindowPackets, BoxesLimitsAndTheNpcNumberInput)

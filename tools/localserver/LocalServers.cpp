@@ -259,7 +259,9 @@ int LocalServers::ChatRefineLine(const std::vector<uint8_t>& request)
 {
     if (ChatLineNumber(request, "refine") == 1)
         return 1;
-    return ChatLineNumber(request, "grade") == 1 ? 2 : 0;
+    if (ChatLineNumber(request, "grade") == 1)
+        return 2;
+    return ChatLineNumber(request, "enchant") == 1 ? 3 : 0;
 }
 
 std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
@@ -754,7 +756,9 @@ void LocalServers::Start()
             std::vector<std::vector<uint8_t>> opening;
             {
                 std::lock_guard<std::mutex> lock(m_lock);
-                opening = service == 1 ? m_refinery.Open(m_shop) : m_refinery.OpenGrade(m_shop);
+                opening = service == 1   ? m_refinery.Open(m_shop)
+                          : service == 2 ? m_refinery.OpenGrade(m_shop)
+                                         : m_enchanter.Open(m_shop);
             }
             for (const std::vector<uint8_t>& packet : opening)
                 s.Send(packet);
@@ -841,6 +845,17 @@ void LocalServers::Start()
         for (const std::vector<uint8_t>& packet : answer)
             s.Send(packet);
     });
+    // The enchant window's requests answer with their results.
+    for (uint16_t request : {0x0B9B, 0x0B9C, 0x0B9D, 0x0B9E})
+        m_map.server.On(request, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answer = m_enchanter.Enchant(m_shop, p.bytes);
+            }
+            for (const std::vector<uint8_t>& packet : answer)
+                s.Send(packet);
+        });
     // The taming request gets the result the last "tame" line chose.
     m_map.server.On(0x019F, [this](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
         int result = 0;

@@ -6,6 +6,7 @@
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
+#include "tools/localserver/SampleEnchanter.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
 #include "tools/localserver/SampleSkills.h"
@@ -196,7 +197,8 @@ public:
     // taming request (0x019F) is then answered with (0x01A0), -1 for any other line.
     static int ChatTameResult(const std::vector<uint8_t>& request);
     // The chat line "refine 1" opens the refining window (1), "grade 1" the grade enchant
-    // window (2), see SampleRefinery; 0 for any other line.
+    // window (2), see SampleRefinery, and "enchant 1" the enchant window (3), see
+    // SampleEnchanter; 0 for any other line.
     static int ChatRefineLine(const std::vector<uint8_t>& request);
     static constexpr uint32_t kVorizaBoxItem = 12007;
     static constexpr uint32_t kVorizaUpgradeBoxItem = 12008;
@@ -263,6 +265,7 @@ private:
     SampleRefinery m_refinery; // guarded by m_lock
     SampleRenewalTalk m_renewalTalk{kGuideId}; // guarded by m_lock
     bool m_renewalTalkOn = false;              // guarded by m_lock
+    SampleEnchanter m_enchanter; // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

@@ -3,6 +3,7 @@
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
+#include "tools/sampledata/SampleEnchantArt.h"
 #include "tools/sampledata/SampleRefineArt.h"
 #include "tools/sampledata/SampleNavigationArt.h"
 #include "tools/sampledata/SampleShopArt.h"
@@ -61,7 +62,8 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
     std::vector<File> files;
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
                   &SampleEffects::Files, &SampleWorldView::Files,
-                  &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files})
+                  &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
+                  &SampleEnchantArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

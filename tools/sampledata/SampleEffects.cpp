@@ -560,8 +560,9 @@ std::vector<uint8_t> ShapeClip(int frames, const char* texture, float w, float h
 // The clips of the strike zone (1768), the climax aura (1800), the guardian marks
 // (2355), the servant weapons (1694), the knife dance (1829), the feather (1140), the gale
 // storm (1973), the hawk boomerang (1968), the storm cannon (1755), the triangle shot
-// (1324), the shadow exceed (1867), the shadow balls (2109) and the dropped items' glows,
-// each with its picture in the clip's folder.
+// (1324), the shadow exceed (1867), the shadow balls (2109), the grade enchant (1607 to
+// 1609), the enchant window's results (2311 to 2319) and the dropped items' glows, each
+// with its picture in the clip's folder.
 std::vector<SampleData::File> StrClassClips(const std::string& folder)
 {
     struct Clip
@@ -622,6 +623,20 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
          0x9040E0, false},
         {"from_the_abyss\\from_the_abyss_shadowball_die\\from_the_abyss_shadowball_die.str", 20, 6, 6, 240, 0.5f, 0,
          6, 0x9040E0, false},
+        // The grade enchant's start, success and failure, and the enchant window's start,
+        // success and failure of each kind (general, growth, reset), on the player.
+        {"grade_enchant\\new_intro\\new_intro.str", 60, 24, 24, 220, 0.4f, 6, 0, 0xFFD060, true},
+        {"grade_enchant\\new_success\\new_success.str", 60, 10, 30, 190, 0.6f, 0, 4, 0x60FF80, false},
+        {"grade_enchant\\new_failed\\new_failed.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF5050, false},
+        {"ui_enchant\\ui_intro_yellow\\ui_intro_yellow.str", 60, 24, 24, 220, 0.4f, 6, 0, 0xFFE040, true},
+        {"ui_enchant\\ui_intro_blue\\ui_intro_blue.str", 60, 24, 24, 220, 0.4f, 6, 0, 0x60A0FF, true},
+        {"ui_enchant\\ui_intro_green\\ui_intro_green.str", 60, 24, 24, 220, 0.4f, 6, 0, 0x60FF90, true},
+        {"ui_enchant\\ui_enchant_success\\ui_enchant_success.str", 60, 10, 30, 190, 0.6f, 0, 4, 0xFFF080, false},
+        {"ui_enchant\\ui_levelup_success\\ui_levelup_success.str", 60, 10, 30, 190, 0.6f, 0, 4, 0x80C0FF, false},
+        {"ui_enchant\\ui_reset_success\\ui_reset_success.str", 60, 10, 30, 190, 0.6f, 0, 4, 0x90FFB0, false},
+        {"ui_enchant\\ui_fail\\ui_enchant_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF6040, false},
+        {"ui_enchant\\ui_fail\\ui_levelup_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF4060, false},
+        {"ui_enchant\\ui_fail\\ui_reset_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF4040, false},
     };
     // The dropped items' glow and ground ring, one pair per colour.
     struct DropColour

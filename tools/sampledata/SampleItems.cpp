@@ -103,13 +103,21 @@ std::vector<SampleData::File> SampleItems::Files()
               "  ChangeRefineValue = 1, RandomOptionCode = '', PreserveSocketItem = true, PreserveGrade = true,\n"
               "  InformationString = { 'A keener edge.' } } }\n"
               "ReformItemList = { Field_Notes = { 1 } }\n"),
-        // One enchant group: the tin knife's first slot takes a moth card for berries.
+        // One enchant group: the tin knife's last slot, then the one before it, take moth and
+        // reed cards for berries; a confirmed card, a moth card's growth into a reed card and
+        // the reset cost more.
         Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList_f.lub",
               "function CheckFile() return true, 'good' end\n"
               "function LoadAllData()\n"
-              "  C_AddTargetItem(1, 'Tin_Knife')\n  C_SetSlotOrder(1, { 0 })\n  C_SetCondition(1, 0, 0)\n"
-              "  C_SetRequire(1, 0, 500, { Dewberry = 2 })\n  C_SetEnchant(1, 0, 0, { Moth_Card = 1 })\n"
-              "  C_SetCaution(1, 'The card stays in the knife.')\n"
+              "  C_AddTargetItem(1, 'Tin_Knife')\n  C_SetSlotOrder(1, { 3, 2 })\n  C_SetCondition(1, 0, 0)\n"
+              "  C_SetRequire(1, 3, 500, { Dewberry = 2 })\n  C_SetRequire(1, 2, 800, { Dewberry = 3 })\n"
+              "  C_SetEnchant(1, 3, 0, { Moth_Card = 1, Reed_Card = 1 })\n  C_SetEnchant(1, 2, 0, { Reed_Card = 1 })\n"
+              "  C_AddPerfectEnchant(1, 3, 'Reed_Card', 2000, { Dewberry = 1 })\n"
+              "  C_AddPerfectEnchant(1, 2, 'Moth_Card', 2000, { Dewberry = 1 })\n"
+              "  C_AddUpgradeEnchant(1, 3, 'Moth_Card', 'Reed_Card', 3000, { Dewberry = 2 })\n"
+              "  C_AddUpgradeEnchant(1, 2, 'Moth_Card', 'Reed_Card', 3000, { Dewberry = 2 })\n"
+              "  C_SetReset(1, true, 100, 1000, { Dewberry = 1 })\n"
+              "  C_SetCaution(1, 'The cards stay in the knife until a reset takes them out.')\n"
               "  return true, 'good'\nend\n"),
         Table("LuaFiles514\\Lua Files\\Enchant\\EnchantList.lub", "-- the groups are made by EnchantList_f\n"),
         Table("ItemMoveInfoV5.txt", "// id, then eight move restrictions\r\n501\t0\t0\t0\t0\t0\t0\t0\t0\r\n"

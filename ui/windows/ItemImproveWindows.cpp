@@ -3,6 +3,7 @@
 #include "game/mode/ItemWindowHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/windows/UIEnchantWnd.h"
 #include "ui/windows/UIGradeEnchantWnd.h"
 #include "ui/windows/UIRefiningWnd.h"
 
@@ -12,12 +13,14 @@ void ItemImproveWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRefiningWnd; });
     UIWindowFactory::Register(WID_GRADE_ENCHANT,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIGradeEnchantWnd; });
+    UIWindowFactory::Register(WID_ENCHANT, [](const UIWindowIdRow&) -> UIWindow* { return new UIEnchantWnd; });
 }
 
 void ItemImproveWindows::UnregisterWindowClasses()
 {
     UIWindowFactory::Unregister(WID_REFINING);
     UIWindowFactory::Unregister(WID_GRADE_ENCHANT);
+    UIWindowFactory::Unregister(WID_ENCHANT);
 }
 
 void ItemImproveWindows::InstallHooks()
@@ -53,6 +56,16 @@ void ItemImproveWindows::InstallHooks()
         if (auto* grade = dynamic_cast<UIGradeEnchantWnd*>(w))
             grade->Reset();
     };
+    g_itemWindowHooks.openEnchant = [](UIWindow* w, uint32_t low, uint32_t high)
+    {
+        if (auto* enchant = dynamic_cast<UIEnchantWnd*>(w))
+            enchant->Open(low, high);
+    };
+    g_itemWindowHooks.showEnchantResult = [](UIWindow* w, uint32_t msgId, uint32_t value)
+    {
+        if (auto* enchant = dynamic_cast<UIEnchantWnd*>(w))
+            enchant->OnEnchantResult(static_cast<int>(msgId), static_cast<int>(value));
+    };
 }
 
 void ItemImproveWindows::RemoveHooks()
@@ -63,4 +76,6 @@ void ItemImproveWindows::RemoveHooks()
     g_itemWindowHooks.setGradeEnchantInfo = nullptr;
     g_itemWindowHooks.setGradeEnchantState = nullptr;
     g_itemWindowHooks.clearGradeEnchantItem = nullptr;
+    g_itemWindowHooks.openEnchant = nullptr;
+    g_itemWindowHooks.showEnchantResult = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows that improve an item (refining, grade enchant): their classes for the window factory and
+// The windows that improve an item (refining, grade enchant, enchant): their classes for the window factory and
 // the hooks the item packets reach them through.
 class ItemImproveWindows
 {

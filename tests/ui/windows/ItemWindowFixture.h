@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/CModeMgr.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/MsgStringTable.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/ItemSessionValues.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIDragInfo.h"
@@ -14,6 +17,7 @@
 #include "ui/windows/UIWindowPackets.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The game mode of the item-window tests: it keeps every message the windows send it and
@@ -52,6 +56,20 @@ public:
     std::vector<Sent> sent;
     int modalAnswer = 0;
 };
+
+// Every message text "m<id>" from the data folder's table, loaded as the Korean service
+// reads it; the window tests compare texts by their ids that way.
+inline void LoadNumberedMessages(ScopedDataFolder& data)
+{
+    std::string texts;
+    for (int id = 0; id < kMsgStringCount; ++id)
+        texts += "m" + std::to_string(id) + "#";
+    data.Write("data\\msgStringTable.txt", texts);
+    const int service = g_serviceType;
+    g_serviceType = 1;
+    LoadMsgStringTable();
+    g_serviceType = service;
+}
 
 // An identified inventory item's record.
 inline ITEM_RECORD HeldItemRecord(int index, int itemId, int type, int count)

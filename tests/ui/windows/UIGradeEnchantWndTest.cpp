@@ -44,14 +44,7 @@ class GradeEnchantWindow : public ItemWindowFixture
 protected:
     GradeEnchantWindow() : clock(70000)
     {
-        std::string texts;
-        for (int id = 0; id < kMsgStringCount; ++id)
-            texts += "m" + std::to_string(id) + "#";
-        data.Write("data\\msgStringTable.txt", texts);
-        const int service = g_serviceType;
-        g_serviceType = 1;
-        LoadMsgStringTable();
-        g_serviceType = service;
+        LoadNumberedMessages(data);
         ItemImproveWindows::RegisterWindowClasses();
         ItemImproveWindows::InstallHooks();
         g_playerParams.money = 100000;
