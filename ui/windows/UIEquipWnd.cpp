@@ -32,6 +32,7 @@
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/UIDialogParts.h"
 #include "ui/windows/UIItemBaseWnd.h"
+#include "ui/windows/UISwapEquipmentWnd.h"
 #include "ui/windows/UIWindowPackets.h"
 #include "world/FuncDrawWNDChar.h"
 
@@ -43,6 +44,8 @@
 namespace UIEquipWndParts
 {
 constexpr int kCreatedHeight = 167;
+// The height below the own extra while the swap panel shows.
+constexpr int kSwapOpenHeight = 325;
 constexpr int kDefaultX = 185, kDefaultY = 300;
 // The slots' icon and name places below the content top, by slot (-1: no slot).
 struct SlotPlace
@@ -231,6 +234,9 @@ void UIEquipWnd::OnCreate(int /*cx*/, int cy)
     SendMsg(this, kMsgButtonState, kUnequipAllId);
     if (!m_otherView)
         CreateDamageTab(280);
+    // A swap panel left open comes back with the window.
+    if (!m_otherView && g_itemSession.swapSwitch)
+        ToggleSwapPanel();
 }
 
 void UIEquipWnd::CreateDamageTab(int cx)
@@ -756,6 +762,31 @@ void UIEquipWnd::RollUp()
     Invalidate();
 }
 
+void UIEquipWnd::ToggleSwapPanel()
+{
+    const bool opening = !m_swapPanel || m_swapPanel->m_x < 0;
+    if (!m_swapPanel)
+    {
+        m_swapPanel = new UISwapEquipmentWnd;
+        m_swapPanel->m_mode = m_currentTab == 1 ? 2 : 1;
+        m_swapPanel->Create(UISwapEquipmentWnd::kWidth, UISwapEquipmentWnd::kHeight);
+        AddChild(m_swapPanel);
+    }
+    m_swapPanel->m_state = opening ? 1 : 0;
+    g_itemSession.swapSwitch = opening ? 1 : 0;
+    if (opening)
+    {
+        m_swapPanel->Move(0, UIEquipWndParts::kCreatedHeight);
+        Resize(m_width, m_extraHeight + UIEquipWndParts::kSwapOpenHeight);
+    }
+    else
+    {
+        m_swapPanel->Move(-1000, -1000);
+        Resize(m_width, m_extraHeight + UIEquipWndParts::kCreatedHeight);
+    }
+    Invalidate();
+}
+
 void UIEquipWnd::PlaceMountAndCart()
 {
     if (m_mountButton)
@@ -898,6 +929,10 @@ int64_t UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, i
             return 0;
         case kMiniButtonId:
             RollUp();
+            return 0;
+        case kSetButtonId:
+            if (!m_otherView)
+                ToggleSwapPanel();
             return 0;
         case kShowEquipId:
             if (!m_otherView)

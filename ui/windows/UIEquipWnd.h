@@ -14,6 +14,7 @@ class UIListBoxTitle;
 class UIRadioBtn;
 class UIScrollBar;
 class UITabControl;
+class UISwapEquipmentWnd;
 struct UIRectInfo;
 
 // The equipment window: window 10 shows what the player wears and changes it, window 139
@@ -136,6 +137,11 @@ public:
     };
     const Look& GetLook() const { return m_look; }
 
+    // The swap panel below the slots: made on the first press of the swap button, then
+    // shown and put away in turn; the window grows and shrinks with it.
+    void ToggleSwapPanel();
+    UISwapEquipmentWnd* SwapPanel() const { return m_swapPanel; }
+
 private:
     void DrawSlotItems();
     void DrawTitleTab();
@@ -167,6 +173,7 @@ private:
     Look m_look;
     UIListBoxTitle* m_titleList = nullptr;
     UIBitmapButton* m_setButton = nullptr;
+    UISwapEquipmentWnd* m_swapPanel = nullptr;
     UIBitmapButton* m_unequipAllButton = nullptr;
     int m_skinScroll = 0;
     int m_selectedSkin = 0;
