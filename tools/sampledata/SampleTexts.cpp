@@ -133,6 +133,9 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3871, "Cards, options and enchantments stay."},
         {3872, "On failure the refine level stays."},
         {3976, "Each use takes %d"},
+        // The equipment swap panel.
+        {3110, "Equipment swap"},
+        {3111, "CHANGE"},
         // The enchant window.
         {3833, "General"},
         {3834, "Confirmed"},
