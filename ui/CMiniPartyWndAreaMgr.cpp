@@ -29,6 +29,12 @@ CMiniPartyWndAreaMgr::CMiniPartyWndAreaMgr(int screenWidth, int screenHeight)
     };
 }
 
+CMiniPartyWndAreaMgr::Rect CMiniPartyWndAreaMgr::PlacementRect(int screenWidth, int screenHeight, int menuHeight)
+{
+    const int top = menuHeight >= 0 ? menuHeight : screenHeight * 30 / 100;
+    return {0, top, screenWidth, screenHeight - 3 * kCellHeight};
+}
+
 void CMiniPartyWndAreaMgr::InitCells()
 {
     m_cells.clear();
@@ -69,10 +75,9 @@ int CMiniPartyWndAreaMgr::CellAt(int x, int y) const
     return std::binary_search(m_cells.begin(), m_cells.end(), index) ? index : -1;
 }
 
-int CMiniPartyWndAreaMgr::FindFreeCell(const Rect& placement, int screenWidth, int screenHeight,
-                                       const std::function<bool(int)>& occupied) const
+int CMiniPartyWndAreaMgr::FindFreeCell(const Rect& placement, const std::function<bool(int)>& occupied) const
 {
-    const std::vector<int> inside = CMiniPartyWndSortArea(placement, screenWidth, screenHeight).Cells();
+    const std::vector<int> inside = CMiniPartyWndSortArea(*this, placement).Cells();
     for (int index : m_cells)
         if (std::binary_search(inside.begin(), inside.end(), index) && !occupied(index))
             return index;

@@ -4,19 +4,19 @@
 
 #include <vector>
 
-// A grid of mini-party cells over the whole screen that keeps, ascending, the indexes of
-// the cells lying wholly inside a placement rectangle: the order in which the windows are
-// sorted and the cells a new window may take. Its indexes are plain numbers that the area
-// manager's grid reads as its own.
+// The usable cells of the mini-party grid that lie wholly inside a placement rectangle,
+// ascending: the order in which the windows are sorted and the cells a new window may
+// take. Its cells and positions are the grid's own, so a number it hands out means the
+// same cell everywhere.
 class CMiniPartyWndSortArea
 {
 public:
-    CMiniPartyWndSortArea(const CMiniPartyWndAreaMgr::Rect& placement, int screenWidth, int screenHeight);
+    CMiniPartyWndSortArea(const CMiniPartyWndAreaMgr& grid, const CMiniPartyWndAreaMgr::Rect& placement);
 
     std::vector<int> Cells() const { return m_cells; }
-    void CellToPos(int index, int* x, int* y) const;
+    void CellToPos(int index, int* x, int* y) const { m_grid.CellToPos(index, x, y); }
 
 private:
-    int m_rows = 0;
+    const CMiniPartyWndAreaMgr& m_grid;
     std::vector<int> m_cells;
 };

@@ -285,6 +285,13 @@ public:
     void RebuildMiniPartyWindows();
     void RelayoutMiniPartyWindows();
     void SortMiniPartyWindows();
+    // A window for the member in the first free cell, which the session records; null
+    // when the member has one already.
+    UIWindow* AddMiniPartyCard(const PARTY_MEMBER& member);
+    // The card released with its corner at (x, y) takes the cell nearest to it; a card
+    // already there takes the released card's old cell. Both reach the session. False
+    // when no usable cell is near (nothing changes).
+    bool DropMiniPartyCard(UIWindow* card, int x, int y);
     // The member's window goes at the next input pass.
     void QueueMiniPartyRemoval(int aid);
     void UpdateMiniPartyMember(const PARTY_MEMBER* member);

@@ -18,10 +18,6 @@
 namespace
 {
 
-constexpr int kCellHeight = CMiniPartyWndAreaMgr::kCellHeight;
-constexpr int kWindowWidth = 153;
-constexpr int kWindowHeight = 40;
-
 IUIMiniPartyWindow* Party(UIWindow* w)
 {
     return dynamic_cast<IUIMiniPartyWindow*>(w);
@@ -53,13 +49,10 @@ IUIDragMiniPartyWindow* Drag(UIWindow* w)
 
 UIMiniPartyArea UIWindowMgr::GetMiniPartyArea()
 {
-    UIMiniPartyArea a;
-    a.left = 0;
     const UIWindow* menu = GetWindow(WID_MENU_ICON);
-    a.top = menu ? menu->m_height : m_screenHeight * 30 / 100;
-    a.right = m_screenWidth;
-    a.bottom = m_screenHeight - 3 * kCellHeight;
-    return a;
+    const CMiniPartyWndAreaMgr::Rect r =
+        CMiniPartyWndAreaMgr::PlacementRect(m_screenWidth, m_screenHeight, menu ? menu->m_height : -1);
+    return {r.left, r.top, r.right, r.bottom};
 }
 
 CMiniPartyWndAreaMgr& UIWindowMgr::MiniPartyAreaMgr()
@@ -98,7 +91,7 @@ UIWindow* UIWindowMgr::FindMiniPartyWndByAid(int aid)
 
 int UIWindowMgr::FindFreeMiniPartySlot()
 {
-    return MiniPartyAreaMgr().FindFreeCell(Placement(GetMiniPartyArea()), m_screenWidth, m_screenHeight,
+    return MiniPartyAreaMgr().FindFreeCell(Placement(GetMiniPartyArea()),
                                            [this](int cell) { return FindMiniPartyWndBySlot(cell) != nullptr; });
 }
 
@@ -128,7 +121,7 @@ UIWindow* UIWindowMgr::MakeMiniPartyWnd(const PARTY_MEMBER& member, int slot)
     row.constructorArg = -1;
     row.layout = LAYOUT_NONE;
     UIWindow* w = UIWindowFactory::Construct(row);
-    w->Create(kWindowWidth, kWindowHeight);
+    w->Create(CMiniPartyWndAreaMgr::kCardWidth, CMiniPartyWndAreaMgr::kCardHeight);
     w->SetId(WID_MINI_PARTY);
     if (IUIMiniPartyWindow* p = Party(w))
         p->SetSlot(slot);
@@ -137,14 +130,46 @@ UIWindow* UIWindowMgr::MakeMiniPartyWnd(const PARTY_MEMBER& member, int slot)
     return w;
 }
 
+UIWindow* UIWindowMgr::AddMiniPartyCard(const PARTY_MEMBER& member)
+{
+    if (member.accountId == 0 || HasMiniPartyWnd(member.accountId))
+        return nullptr;
+    const int slot = FindFreeMiniPartySlot();
+    UIWindow* w = MakeMiniPartyWnd(member, slot);
+    g_sessionMgr.AddMiniPartyEntry(member.accountId, slot);
+    return w;
+}
+
+bool UIWindowMgr::DropMiniPartyCard(UIWindow* card, int x, int y)
+{
+    IUIMiniPartyWindow* moved = Party(card);
+    if (!moved)
+        return false;
+    const int cell = MiniPartyAreaMgr().CellAt(x, y);
+    if (cell < 0)
+        return false;
+    const int old = moved->Slot();
+    UIWindow* other = FindMiniPartyWndBySlot(cell);
+    if (other && other != card)
+    {
+        IUIMiniPartyWindow* swapped = Party(other);
+        swapped->SetSlot(old);
+        g_sessionMgr.SetMiniPartyValue(swapped->MemberAccountId(), old);
+    }
+    moved->SetSlot(cell);
+    g_sessionMgr.SetMiniPartyValue(moved->MemberAccountId(), cell);
+    return true;
+}
+
 void UIWindowMgr::CreateMiniPartyWindows()
 {
-    const auto n = static_cast<int>(g_sessionMgr.m_miniPartyInfo.size());
-    for (int i = 0; i < n; ++i)
+    // Only the members the session keeps an entry for get a window, in their cells.
+    const int members = g_sessionMgr.GetPartyMemberCount();
+    for (int i = 0; i < members; ++i)
     {
         PARTY_MEMBER member;
         CSessionMgr::MiniPartyEntry entry;
-        if (MiniPartyEntryAt(i, &member, &entry))
+        if (MiniPartyEntryAt(i, &member, &entry) && entry.flag != 0 && !HasMiniPartyWnd(member.accountId))
             MakeMiniPartyWnd(member, entry.value);
     }
 }
@@ -192,7 +217,7 @@ void UIWindowMgr::RebuildMiniPartyWindows()
 
 void UIWindowMgr::SortMiniPartyWindows()
 {
-    const CMiniPartyWndSortArea area(Placement(GetMiniPartyArea()), m_screenWidth, m_screenHeight);
+    const CMiniPartyWndSortArea area(MiniPartyAreaMgr(), Placement(GetMiniPartyArea()));
     const std::vector<int> cells = area.Cells();
     auto cell = cells.begin();
     for (UIWindow* w : m_miniPartyWnds)

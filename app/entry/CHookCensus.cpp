@@ -502,7 +502,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {34, "SO2"},  // WID_MESSENGER_GROUP
         {60, "SO2"},  // WID_GUILD_INFO_MANAGE
         {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
         {62, "SO2"},  // WID_GUILD_POSITION_MANAGE
@@ -510,7 +509,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {64, "SO2"},  // WID_GUILD_BANISHED_MEMBER
         {65, "SO2"},  // WID_GUILD_NOTICE
         {66, "SO2"},  // WID_GUILD_TOTAL_INFO
-        {68, "SO2"},  // WID_FRIEND_OPTION
         {75, "SO2"},  // WID_GUILD_LEAVE_REASON_DESC
         {76, "SO2"},  // WID_GUILD_BAN_REASON_DESC
         {79, "HU5"},  // WID_MAKE_TARGET_LIST
@@ -549,7 +547,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {322, "PG1"}, // WID_RENEW_DETAIL_QUEST_INFO
         {323, "SO2"}, // WID_REGISTER_PARTY
         {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
-        {326, "SO2"}, // WID_REQUEST_JOIN_PARTY
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
         {338, "PG1"}, // WID_PRIVATE_AIRPLANE
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL

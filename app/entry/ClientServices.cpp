@@ -84,6 +84,7 @@
 #include "ui/windows/EmotionWindows.h"
 #include "ui/windows/SkillWindows.h"
 #include "ui/windows/UIVideoWnd.h"
+#include "ui/windows/MessengerWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/MapAndQuestWindows.h"
 #include "ui/windows/SmallHudWindows.h"
@@ -572,6 +573,7 @@ void WireClientServices()
     CompanionWindows::InstallHooks();
     SocialDialogWindows::RegisterWindowClasses();
     SocialDialogWindows::InstallHooks();
+    MessengerWindows::RegisterWindowClasses();
     UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

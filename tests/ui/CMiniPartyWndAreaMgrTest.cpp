@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 TEST(CMiniPartyWndAreaMgrTest, TheGridRunsDownItsColumnsFromItsCorner)
@@ -57,19 +58,64 @@ TEST(CMiniPartyWndAreaMgrTest, AScreenTooSmallForOneCellHasNone)
     grid.InitCells();
     EXPECT_TRUE(grid.Cells().empty());
     EXPECT_EQ(grid.CellAt(10, 10), -1);
-    EXPECT_EQ(grid.FindFreeCell({0, 0, 200, 200}, 200, 200, [](int) { return false; }), -1);
+    EXPECT_EQ(grid.FindFreeCell({0, 0, 200, 200}, [](int) { return false; }), -1);
 }
 
-TEST(CMiniPartyWndAreaMgrTest, TheSortAreaKeepsTheWholeCellsInsideThePlacement)
+TEST(CMiniPartyWndAreaMgrTest, TheSortAreaKeepsTheGridsWholeCellsInsideThePlacement)
 {
-    // Over the screen's own grid of 43-pixel rows (17 on 768 pixels): rows 6 to 13 of each
-    // column lie inside (0, 230, 1024, 639).
-    const CMiniPartyWndSortArea area({0, 230, 1024, 639}, 1024, 768);
+    // The grid's rows start at 164 and are 43 high: rows 2 (250) to 10 (594 to 637) of
+    // each column lie inside (0, 230, 1024, 639); row 1 (207) starts above it and row 11
+    // (637 to 680) ends below it.
+    CMiniPartyWndAreaMgr grid(1024, 768);
+    grid.InitCells();
+    const CMiniPartyWndSortArea area(grid, {0, 230, 1024, 639});
     const std::vector<int> cells = area.Cells();
-    ASSERT_EQ(cells.size(), 6u * 8u);
-    EXPECT_EQ(std::vector<int>(cells.begin(), cells.begin() + 9), (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 23}));
+    ASSERT_EQ(cells.size(), 5u * 9u);
+    EXPECT_EQ(std::vector<int>(cells.begin(), cells.begin() + 10),
+              (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 14}));
+    // Its positions are the grid's: one number, one place.
+    for (int cell : {2, 14, 58})
+    {
+        int ax = 0, ay = 0, gx = 0, gy = 0;
+        area.CellToPos(cell, &ax, &ay);
+        grid.CellToPos(cell, &gx, &gy);
+        EXPECT_EQ(ax, gx) << "cell " << cell;
+        EXPECT_EQ(ay, gy) << "cell " << cell;
+    }
     int x = 0, y = 0;
-    area.CellToPos(23, &x, &y);
-    EXPECT_EQ(x, 156);
-    EXPECT_EQ(y, 6 * 43);
+    area.CellToPos(14, &x, &y);
+    EXPECT_EQ(x, 160);
+    EXPECT_EQ(y, 250);
+}
+
+TEST(CMiniPartyWndAreaMgrTest, TheFreeCellIsTheFirstUntakenGridCellInsideThePlacement)
+{
+    CMiniPartyWndAreaMgr grid(1024, 768);
+    grid.InitCells();
+    const CMiniPartyWndAreaMgr::Rect placement = CMiniPartyWndAreaMgr::PlacementRect(1024, 768, -1);
+    EXPECT_EQ(placement.top, 230) << "30 % of the height without a menu icon window";
+    EXPECT_EQ(placement.bottom, 768 - 3 * 43);
+    struct Case
+    {
+        std::vector<int> taken;
+        int free;
+    } cases[] = {
+        {{}, 2},
+        {{2, 3}, 4},
+        {{0, 1, 2}, 3},                      // cells above the placement do not count
+        {{2, 3, 4, 5, 6, 7, 8, 9, 10}, 14},  // the column is full: the next one's first inside
+    };
+    for (const Case& c : cases)
+    {
+        const int found = grid.FindFreeCell(placement, [&c](int cell) {
+            return std::find(c.taken.begin(), c.taken.end(), cell) != c.taken.end();
+        });
+        EXPECT_EQ(found, c.free);
+    }
+    // A menu icon window 100 high lets the placement start above the grid's first row.
+    EXPECT_EQ(grid.FindFreeCell(CMiniPartyWndAreaMgr::PlacementRect(1024, 768, 100), [](int) { return false; }), 0);
+    // A free cell always comes back where CellAt finds it again.
+    int x = 0, y = 0;
+    grid.CellToPos(14, &x, &y);
+    EXPECT_EQ(grid.CellAt(x, y), 14);
 }

@@ -100,11 +100,10 @@ protected:
 
 TEST_F(UIWindowMgrMiniPartyTest, ANewWindowTakesTheFirstFreeCellOfTheGridInsideTheArea)
 {
-    // Without the menu icon window the area starts at 30 % of the height (230). The area
-    // counts cells on a grid of its own (17 rows on 768 pixels), where 0 to 5 lie above it
-    // and 14 to 22 below it or at the top of the next column: 6 comes first, and after 13
-    // the next is 23. The windows stand at the manager's positions of those numbers.
-    EXPECT_EQ(g_windowMgr.FindFreeMiniPartySlot(), 6);
+    // Without the menu icon window the area starts at 30 % of the height (230). The grid's
+    // rows start at 164, 43 apart: rows 0 and 1 begin above the area and rows 11 on end
+    // below it, so 2 comes first, and after 10 the next is 14 at the top of column 1.
+    EXPECT_EQ(g_windowMgr.FindFreeMiniPartySlot(), 2);
     // One window at a time: each takes the next free cell.
     std::vector<int> taken;
     for (int aid = 1; aid <= 9; ++aid)
@@ -116,18 +115,18 @@ TEST_F(UIWindowMgrMiniPartyTest, ANewWindowTakesTheFirstFreeCellOfTheGridInsideT
         g_windowMgr.AddMiniPartyWnd(card);
         taken.push_back(card->slot);
     }
-    EXPECT_EQ(taken, (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13, 23}));
+    EXPECT_EQ(taken, (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
     // The windows stand at the grid's positions of their cells.
     const UIWindow* first = g_windowMgr.m_miniPartyWnds.front();
     EXPECT_EQ(first->m_x, 4);
-    EXPECT_EQ(first->m_y, 164 + 6 * 43);
+    EXPECT_EQ(first->m_y, 164 + 2 * 43);
     EXPECT_EQ(first->m_width, 153);
     EXPECT_EQ(first->m_height, 40);
 
     // A taller menu icon window moves the area's top and so the first cell.
     g_windowMgr.Reset();
     Open(WID_MENU_ICON, 0, 0, 300, 100);
-    EXPECT_EQ(g_windowMgr.FindFreeMiniPartySlot(), 3);
+    EXPECT_EQ(g_windowMgr.FindFreeMiniPartySlot(), 0);
 }
 
 TEST_F(UIWindowMgrMiniPartyTest, AScreenTooSmallForOneCellHasNoFreeSlot)
@@ -148,13 +147,17 @@ TEST_F(UIWindowMgrMiniPartyTest, SortingLaysTheWindowsOutInListOrderAndTellsTheS
     g_windowMgr.CreateMiniPartyWindows();
     ASSERT_EQ(Cards(), (std::vector<std::pair<int, int>>{{7, 40}, {3, 12}, {5, 25}}));
     g_windowMgr.SortMiniPartyWindows();
-    EXPECT_EQ(Cards(), (std::vector<std::pair<int, int>>{{7, 6}, {3, 7}, {5, 8}}));
-    for (auto [aid, slot] : {std::pair{7, 6}, std::pair{3, 7}, std::pair{5, 8}})
+    EXPECT_EQ(Cards(), (std::vector<std::pair<int, int>>{{7, 2}, {3, 3}, {5, 4}}));
+    for (auto [aid, slot] : {std::pair{7, 2}, std::pair{3, 3}, std::pair{5, 4}})
         EXPECT_EQ(SessionSlot(aid), slot) << "member " << aid;
-    // The sort places them on its own screen grid, one row of 43 pixels apart.
-    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[0]->m_x, 0);
-    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[0]->m_y, 6 * 43);
-    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[2]->m_y, 8 * 43);
+    // The sort places them at the grid's positions of those cells, one row apart, and a
+    // later placement keeps them there.
+    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[0]->m_x, 4);
+    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[0]->m_y, 164 + 2 * 43);
+    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[2]->m_y, 164 + 4 * 43);
+    g_windowMgr.RelayoutMiniPartyWindows();
+    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[0]->m_x, 4);
+    EXPECT_EQ(g_windowMgr.m_miniPartyWnds[2]->m_y, 164 + 4 * 43);
 }
 
 TEST_F(UIWindowMgrMiniPartyTest, ARebuildDropsWhoLeftKeepsTheOthersSlotsAndTheMenuFollowsItsOwner)

@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
+#include "tools/localserver/SampleParty.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
 
@@ -697,6 +698,13 @@ void LocalServers::Start()
         for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, kHp}, {8, kMaxSp}, {7, kSp},
                                           {25, kMaxWeight}, {24, kWeight}})
             s.Send(PacketWriter(0x00B0).U16(kind).U32(value).Done());
+        // The party the demo character leads and its friends, for the messenger.
+        const CHARACTER_INFO2& player = m_chars.characters.front();
+        for (const auto& packet :
+             SampleParty::EnterMap(static_cast<uint32_t>(m_accounts.accountId), player.charId,
+                                   std::string(player.name, strnlen(player.name, sizeof player.name)), player.job,
+                                   player.baseLevel, m_chars.mapName))
+            s.Send(packet);
         // The map is in use: shortcuts, hotkeys and chat input are let go again.
         s.Send(PacketWriter(0x0B1B).Done());
     });
@@ -738,6 +746,8 @@ void LocalServers::Start()
             s.Send(packet);
         if (const std::vector<uint8_t> box = ChatBoxPacket(p.bytes); !box.empty())
             s.Send(box);
+        if (const int join = ChatLineNumber(p.bytes, "join"); join >= 0)
+            s.Send(SampleParty::JoinRequest(join));
         if (const int talk = ChatLineNumber(p.bytes, "talk"); talk == 1 || talk == 2)
         {
             std::lock_guard<std::mutex> lock(m_lock);
