@@ -49,6 +49,9 @@ std::vector<SampleData::File> SampleMessengerArt::Files()
     files.push_back({basic + "mesbtn_mid.bmp", fixtures::FramedBmp(7, 40, 0xFFDCE4EEu, 0xFFDCE4EEu)});
     files.push_back({basic + "mesbtn_right.bmp", MessengerPanel(7, 40, 0xFFDCE4EEu, 0xFF8090A0u)});
     files.push_back({basic + "grp_online.bmp", MessengerPanel(14, 14, 0xFF40B050u, 0xFF207030u)});
+    // The messenger's two tabs.
+    files.push_back({ui + "radiobtn_on.bmp", MessengerPanel(12, 12, 0xFF4070C0u, 0xFF304870u)});
+    files.push_back({ui + "radiobtn_off.bmp", MessengerPanel(12, 12, 0xFFFFFFFFu, 0xFF506880u)});
     // The party marks and the messenger's full-size button.
     files.push_back({party + "ico_partyCrown.bmp", MessengerPanel(21, 10, 0xFFF0C030u, 0xFF906010u)});
     files.push_back({party + "bg_partymember.bmp", MessengerPanel(40, 16, 0xFF405870u, 0xFF203040u)});

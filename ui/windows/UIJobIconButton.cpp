@@ -18,8 +18,10 @@ void UIJobIconButton::OnDraw()
     const CBitmapRes* picture = GetUIBitmap(name);
     if (!picture)
         return;
+    // The grey copy is made anew for every draw: one left from an earlier draw is not
+    // drawn again.
     if (m_inactive)
-        DrawBitmapTinted(1, 0, 0, const_cast<CBitmapRes*>(picture), 0, false);
+        DrawBitmapTinted(1, 0, 0, const_cast<CBitmapRes*>(picture), 0, true);
     else
         DrawBitmap(0, 0, picture, 0);
 }
@@ -40,4 +42,10 @@ void UIJobIconButton::OnRBtnDown(int x, int y)
 {
     if (m_parent)
         m_parent->OnRBtnDown(x + m_x, y + m_y);
+}
+
+void UIJobIconButton::OnRBtnUp(int x, int y)
+{
+    if (m_parent)
+        m_parent->OnRBtnUp(x + m_x, y + m_y);
 }

@@ -12,6 +12,7 @@ public:
     void OnLBtnDown(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
+    void OnRBtnUp(int x, int y) override;
 
     // Every state shows the one picture (a full name).
     void SetPicture(const std::string& name);

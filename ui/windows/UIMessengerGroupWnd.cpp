@@ -1007,9 +1007,15 @@ void UIMessengerGroupWnd::OnLBtnDblClk(int x, int y)
 
 void UIMessengerGroupWnd::OnRBtnDown(int x, int y)
 {
-    if (MessengerCommands::Locked())
+    m_menuOnRelease = !MessengerCommands::Locked() && HitRow(x, y) >= 0;
+}
+
+void UIMessengerGroupWnd::OnRBtnUp(int /*x*/, int /*y*/)
+{
+    if (!m_menuOnRelease)
         return;
-    if (HitRow(x, y) >= 0)
+    m_menuOnRelease = false;
+    if (!MessengerCommands::Locked())
         SendMsg(this, 49);
 }
 

@@ -60,7 +60,10 @@ public:
     void OnLBtnDblClk(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
     void OnMouseMove(int x, int y) override;
+    // A right press picks the row; the menu opens on the release, after the game has
+    // taken its own right press (which closes any open menu).
     void OnRBtnDown(int x, int y) override;
+    void OnRBtnUp(int x, int y) override;
     void OnWheel(int delta) override;
     void SaveInfo() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
@@ -128,6 +131,7 @@ private:
     int m_rowHeight = 34;
     bool m_titleDrag = false;
     bool m_dragOut = false;
+    bool m_menuOnRelease = false;
     std::array<UIPcGage*, kMaxRows> m_gauges{};
     std::array<UIJobIconButton*, kMaxRows> m_icons{};
     UIStaticBitmap* m_crown = nullptr;

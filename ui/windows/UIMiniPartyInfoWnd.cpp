@@ -71,7 +71,7 @@ void UIMiniPartyInfoWnd::OnDraw()
     if (const CBitmapRes* icon = GetBitmapByName(m.JobIconPath("mini")))
     {
         if (offline)
-            DrawBitmapTinted(1, 0, 2, const_cast<CBitmapRes*>(icon), 0, false);
+            DrawBitmapTinted(1, 0, 2, const_cast<CBitmapRes*>(icon), 0, true);
         else
             DrawBitmap(0, 2, icon, 0);
     }
@@ -79,7 +79,7 @@ void UIMiniPartyInfoWnd::OnDraw()
         if (const CBitmapRes* crown = GetUIBitmap(UIPath("renewalparty\\ico_partyCrown.bmp")))
         {
             if (offline)
-                DrawBitmapTinted(1, 9, 0, const_cast<CBitmapRes*>(crown), 0, false);
+                DrawBitmapTinted(1, 9, 0, const_cast<CBitmapRes*>(crown), 0, true);
             else
                 DrawBitmap(9, 0, crown, 0);
         }
@@ -125,6 +125,14 @@ void UIMiniPartyInfoWnd::OnLBtnUp(int x, int y)
 
 void UIMiniPartyInfoWnd::OnRBtnDown(int /*x*/, int /*y*/)
 {
+    m_menuOnRelease = !MessengerCommands::Locked();
+}
+
+void UIMiniPartyInfoWnd::OnRBtnUp(int /*x*/, int /*y*/)
+{
+    if (!m_menuOnRelease)
+        return;
+    m_menuOnRelease = false;
     if (!MessengerCommands::Locked())
         SendMsg(this, 49);
 }

@@ -26,7 +26,10 @@ public:
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
+    // The menu opens on the release of the right button, after the game has taken its
+    // own right press (which closes any open menu).
     void OnRBtnDown(int x, int y) override;
+    void OnRBtnUp(int x, int y) override;
     void OnMouseHover(int x, int y) override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
@@ -44,5 +47,6 @@ private:
 
     UIMiniPartyWnd* m_card;
     UIPcGage* m_gauge = nullptr;
+    bool m_menuOnRelease = false;
     std::vector<MessengerCommands::Entry> m_entries;
 };

@@ -120,6 +120,7 @@ protected:
         if (!messenger)
             return;
         messenger->OnRBtnDown(40, 17 + 34 + 5);
+        messenger->OnRBtnUp(40, 17 + 34 + 5);
         const auto& entries = messenger->MenuEntries();
         for (size_t i = 0; i < entries.size(); ++i)
             if (entries[i].action == MessengerCommands::ACTION_ADD_CARD)

@@ -43,6 +43,12 @@ protected:
     }
     // A press and release on the row's middle, as the mouse gives them.
     static int RowY(const UIMessengerGroupWnd* w, int row) { return 17 + row * w->RowHeight() + 5; }
+    // A right press and release: the menu opens on the release.
+    static void RightClick(UIMessengerGroupWnd* w, int x, int y)
+    {
+        w->OnRBtnDown(x, y);
+        w->OnRBtnUp(x, y);
+    }
     static std::vector<int> ButtonXs(const UIMessengerGroupWnd* w)
     {
         std::vector<int> xs;
@@ -135,6 +141,13 @@ TEST_F(MessengerTest, TheMenuOffersWhatTheMemberAndThePlayerAllow)
     Friend(3000002, 402, "Brannoc", 0);
     Friend(3000003, 403, "Pell", 1);
     UIMessengerGroupWnd* w = OpenMessenger();
+    // The press picks the row; the menu waits for the release, after the game has taken
+    // its own right press, which closes menus.
+    w->OnRBtnDown(40, RowY(w, 1));
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MENU), nullptr);
+    EXPECT_EQ(w->Selected(), 1);
+    w->OnRBtnUp(40, RowY(w, 1));
+    EXPECT_NE(g_windowMgr.GetWindow(WID_MENU), nullptr);
     const struct
     {
         int tab;
@@ -155,7 +168,7 @@ TEST_F(MessengerTest, TheMenuOffersWhatTheMemberAndThePlayerAllow)
     {
         party_packets::g_partyState.leader = c.leader ? 1 : 0;
         w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kControlTab, c.tab);
-        w->OnRBtnDown(40, RowY(w, c.row));
+        RightClick(w, 40, RowY(w, c.row));
         EXPECT_EQ(Actions(w->MenuEntries()), c.actions) << "tab " << c.tab << " row " << c.row;
         EXPECT_NE(g_windowMgr.GetWindow(WID_MENU), nullptr);
     }
@@ -166,7 +179,7 @@ TEST_F(MessengerTest, TheLockStopsMemberCommandsButNotTheLockItself)
     FourMembers();
     UIMessengerGroupWnd* w = OpenMessenger();
     C::SetLocked(true);
-    w->OnRBtnDown(40, RowY(w, 1));
+    RightClick(w, 40, RowY(w, 1));
     EXPECT_EQ(g_windowMgr.GetWindow(WID_MENU), nullptr) << "no menu";
     w->OnLBtnDblClk(40, RowY(w, 1));
     EXPECT_EQ(g_windowMgr.GetWindow(WID_WHISPER), nullptr) << "no whisper";
@@ -207,7 +220,7 @@ TEST_F(MessengerTest, ConfirmedCommandsReachTheGameAndThePlayerIsNeverExpelled)
     w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kControlLeave);
     // A friend goes by account and character id.
     w->SendMsg(nullptr, 6, UIMessengerGroupWnd::kControlTab, 1);
-    w->OnRBtnDown(40, 17 + 5);
+    RightClick(w, 40, 17 + 5);
     w->SendMsg(nullptr, 48, 2); // "delete"
     ASSERT_EQ(messenger.Msgs(), (std::vector<int>{61, 176}));
     EXPECT_EQ(messenger.requests[1].a, 3000001);
@@ -220,7 +233,7 @@ TEST_F(MessengerTest, AMenuCardTakesTheFirstFreeCellOnce)
     UIMessengerGroupWnd* w = OpenMessenger();
     for (int round = 0; round < 2; ++round)
     {
-        w->OnRBtnDown(40, RowY(w, 1));
+        RightClick(w, 40, RowY(w, 1));
         const auto& entries = w->MenuEntries();
         const auto add = std::find_if(entries.begin(), entries.end(),
                                       [](const C::Entry& e) { return e.action == C::ACTION_ADD_CARD; });
@@ -281,7 +294,7 @@ TEST_F(MessengerTest, JobIconsAndGaugesFollowTheVisibleRowsOfALongList)
     }
     EXPECT_EQ(w->JobIcon(w->VisibleRows())->m_x, -100) << "pairs past the rows in view wait aside";
     // A click on a row still selects the member drawn there.
-    w->OnRBtnDown(40, RowY(w, 3));
+    RightClick(w, 40, RowY(w, 3));
     EXPECT_EQ(w->Selected(), last + 3);
 }
 
