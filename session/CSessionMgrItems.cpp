@@ -402,6 +402,8 @@ void CSessionMgr::ClearSwapEquipment()
 {
     for (ITEM_RECORD& e : m_swapEquipment)
         e.Clear();
+    // A swap list without records only empties the sets: the panel shows that too.
+    m_host->RefreshSwapWindow();
     m_host->RefreshItemWindows();
 }
 
@@ -409,6 +411,8 @@ void CSessionMgr::ClearSwapCostume()
 {
     for (ITEM_RECORD& e : m_swapCostume)
         e.Clear();
+    // A swap list without records only empties the sets: the panel shows that too.
+    m_host->RefreshSwapWindow();
     m_host->RefreshItemWindows();
 }
 

@@ -157,7 +157,9 @@ void UIWindow::DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int 
         return;
     if (rebuild)
         bitmap->FreeTintedCopy();
-    if (!bitmap->MakeTintedCopy(tint) || !bitmap->GetTintedCopy())
+    // The copy is built once; a later draw uses the one already there.
+    bitmap->MakeTintedCopy(tint);
+    if (!bitmap->GetTintedCopy())
         return;
     const int w = bitmap->GetWidth(), h = bitmap->GetHeight();
     m_surface->DrawPixelsRect(x, y, 0, 0, w, h, bitmap->GetTintedCopy(), w, h, !bitmap->HasAlpha(),

@@ -359,29 +359,9 @@ int ItemUseEx(CGameMode& mode, intptr_t a, intptr_t b, intptr_t c)
     return 0;
 }
 
-// The refusals the swap-set requests share, with their notices; true when refused.
-bool ItemSwapRefused(const CGameMode& mode)
-{
-    int notice = 0;
-    const CGameActor* player = ItemPlayer(mode);
-    if (ItemWindowOpen(kExchangeWindow))
-        notice = 3001;
-    else if (mode.m_tradingFlag)
-        notice = 2999;
-    else if (ItemWindowOpen(45) || ItemWindowOpen(44) || ItemWindowOpen(41))
-        notice = 3002;
-    else if (player && player->shopState != 0)
-        notice = 3000;
-    else if (ItemWindowOpen(16) || ItemWindowOpen(17))
-        notice = 3003;
-    if (notice)
-        ItemMsgNotice(notice);
-    return notice != 0;
-}
-
 int ItemSwapAdd(CGameMode& mode, intptr_t a, intptr_t b)
 {
-    if (mode.IsItemProcessWndOpen() || ItemSwapRefused(mode))
+    if (mode.IsItemProcessWndOpen() || RefuseSwapRequest(mode))
         return 0;
     const int index = static_cast<int>(a), location = static_cast<int>(b);
     // The item the request would add: the inventory's, or a worn one.
@@ -416,7 +396,7 @@ int ItemSwapAdd(CGameMode& mode, intptr_t a, intptr_t b)
 
 int ItemSwapRemove(CGameMode& mode, intptr_t a, intptr_t b)
 {
-    if (ItemSwapRefused(mode))
+    if (RefuseSwapRequest(mode))
         return 0;
     const unsigned slot = static_cast<unsigned>(a);
     const ITEM_RECORD r = b ? g_sessionMgr.GetSwapCostumeItem(slot) : g_sessionMgr.GetSwapEquipItem(slot);
@@ -441,6 +421,26 @@ bool ItemSwapCoolingDown()
 }
 
 } // namespace ItemMessages
+
+bool RefuseSwapRequest(const CGameMode& mode)
+{
+    using namespace ItemMessages;
+    int notice = 0;
+    const CGameActor* player = ItemPlayer(mode);
+    if (ItemWindowOpen(kExchangeWindow))
+        notice = 3001;
+    else if (mode.m_tradingFlag)
+        notice = 2999;
+    else if (ItemWindowOpen(45) || ItemWindowOpen(44) || ItemWindowOpen(41))
+        notice = 3002;
+    else if (player && player->shopState != 0)
+        notice = 3000;
+    else if (ItemWindowOpen(16) || ItemWindowOpen(17))
+        notice = 3003;
+    if (notice)
+        ItemMsgNotice(notice);
+    return notice != 0;
+}
 
 void InstallItemMessages(CGameMsgHandlers& h)
 {

@@ -479,3 +479,18 @@ TEST_F(SessionNames, PrivilegesComeFromConfigurationOnly)
 }
 
 } // namespace
+
+TEST_F(SessionLists, EmptyingTheSwapSetsRedrawsTheSwapPanel)
+{
+    // A swap list of no records only empties the sets: the panel must not keep showing them.
+    CSessionMgr& s = *session;
+    ITEM_RECORD hat = ListsItem(30, 2201, 1);
+    hat.locationBits = 0x100;
+    s.SetSwapEquipItem(hat);
+    host.Take();
+    s.ClearSwapEquipment();
+    EXPECT_FALSE(s.IsInSwapEquipment(30));
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"swap", "items"}));
+    s.ClearSwapCostume();
+    EXPECT_EQ(host.Take(), (std::vector<std::string>{"swap", "items"}));
+}

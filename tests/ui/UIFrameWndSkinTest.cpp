@@ -164,6 +164,10 @@ TEST_F(UIFrameWndSkinTest, AmountsStandRightOfTheIconUntilTheyAreLongAndAreOutli
     const uint32_t grey = SurfacePixel(frame, 33, 3);
     EXPECT_EQ(grey & 0xFF, (grey >> 8) & 0xFF) << "grey, from the unidentified red picture";
     EXPECT_NE(grey, 0u);
+    // The grey copy is made once and drawn again on every later drawing.
+    frame.ClearDC(0x000000);
+    frame.DrawItemIconTintedWithCount(1, 30, 0, &item, false, true);
+    EXPECT_EQ(SurfacePixel(frame, 33, 3), grey);
 
     // A missing picture draws nothing.
     frame.ClearDC(0x000000);

@@ -386,8 +386,11 @@ function GetTitleString(id)
 end
 )";
 
-constexpr const char* kSampleLuaHatEffects = R"(-- No headgear has an effect.
+constexpr const char* kSampleLuaHatEffects = R"(-- No headgear has an effect, so each can be tried on in the equipment preview.
 hatEffectTable = {}
+function IsEffectHatItem(itemId)
+    return hatEffectTable[itemId] ~= nil
+end
 )";
 
 constexpr const char* kSampleLuaNewLayers = R"(-- The layer tables of the new sprite sets: the sample sprites need none.

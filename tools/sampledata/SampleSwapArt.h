@@ -4,8 +4,9 @@
 
 #include <vector>
 
-// The pictures of the equipment swap panel: its backs for the equipment and the costume
-// set and its CHANGE button in its states.
+// The pictures of the equipment swap panel (its backs for the equipment and the costume
+// set and its CHANGE button in its states) and of the equipment preview (its back and its
+// turn buttons).
 class SampleSwapArt
 {
 public:

@@ -136,6 +136,9 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         // The equipment swap panel.
         {3110, "Equipment swap"},
         {3111, "CHANGE"},
+        // The equipment preview.
+        {2960, "Equip"},
+        {2975, "As it was"},
         // The enchant window.
         {3833, "General"},
         {3834, "Confirmed"},

@@ -5,6 +5,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIEnchantWnd.h"
 #include "ui/windows/UIGradeEnchantWnd.h"
+#include "ui/windows/UIPreviewEquipWnd.h"
 #include "ui/windows/UIRefiningWnd.h"
 
 void ItemImproveWindows::RegisterWindowClasses()
@@ -14,6 +15,8 @@ void ItemImproveWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_GRADE_ENCHANT,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIGradeEnchantWnd; });
     UIWindowFactory::Register(WID_ENCHANT, [](const UIWindowIdRow&) -> UIWindow* { return new UIEnchantWnd; });
+    UIWindowFactory::Register(WID_PREVIEW_EQUIP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIPreviewEquipWnd; });
 }
 
 void ItemImproveWindows::UnregisterWindowClasses()
@@ -21,6 +24,7 @@ void ItemImproveWindows::UnregisterWindowClasses()
     UIWindowFactory::Unregister(WID_REFINING);
     UIWindowFactory::Unregister(WID_GRADE_ENCHANT);
     UIWindowFactory::Unregister(WID_ENCHANT);
+    UIWindowFactory::Unregister(WID_PREVIEW_EQUIP);
 }
 
 void ItemImproveWindows::InstallHooks()

@@ -1,7 +1,7 @@
 #pragma once
 
-// The windows that improve an item (refining, grade enchant, enchant): their classes for the window factory and
-// the hooks the item packets reach them through.
+// The windows that improve an item (refining, grade enchant, enchant) and the equipment preview: their classes
+// for the window factory and the hooks the item packets reach them through.
 class ItemImproveWindows
 {
 public:

@@ -4,6 +4,7 @@
 #include "app/CModeMgr.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "game/messages/ItemMessages.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
@@ -206,17 +207,9 @@ void UISwapEquipmentWnd::OnDraw()
 void UISwapEquipmentWnd::PressChange()
 {
     // The same refusals as the other swap requests, in their order.
-    int notice = 0;
     const CGameMode* mode = SwapGameMode();
-    if (g_windowMgr.GetWindow(WID_EXCHANGE))
-        notice = 3001;
-    else if (mode && mode->m_tradingFlag)
-        notice = 2999;
-    if (notice)
-    {
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(notice)), TextColour(0xFF0000), 0, 0);
+    if (mode && RefuseSwapRequest(*mode))
         return;
-    }
     SwapModeMsg(kExchangeMsg);
 }
 
@@ -248,6 +241,10 @@ void UISwapEquipmentWnd::OnLBtnDown(int x, int y)
         UIFrameWnd::OnLBtnDown(x, y);
         return;
     }
+    // The link goes first: starting a drag may make the hidden drop-count window, whose
+    // edit box would take the focus from the line the player is typing in.
+    if (platform::KeyboardState::IsDown(platform::VK_SHIFT))
+        UIItemBaseWnd::LinkIntoFocusedEdit(item);
     if (CGameMode* mode = SwapGameMode())
         mode->StartItemDrag(m_mode == 2 ? 18 : UIItemBaseWnd::SOURCE_SWAP_EQUIPMENT, item, item.count,
                             LowestSlot(item.locationBits));

@@ -1,12 +1,21 @@
 #include "ui/windows/UISwapEquipmentWnd.h"
 
+#include "actor/CPc.h"
 #include "game/mode/ItemSessionValues.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/ui/windows/ItemWindowFixture.h"
+#include "ui/controls/UIChatEditCtrl.h"
 #include "ui/windows/EquipWindows.h"
 #include "ui/windows/UIEquipWnd.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -162,4 +171,77 @@ TEST_F(SwapPanel, ChangeAsksForTheExchangeUnlessTrading)
     EXPECT_TRUE(ModeMessages().empty());
     EXPECT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u);
     mode.m_tradingFlag = 0;
+}
+
+TEST_F(SwapPanel, ChangeIsRefusedInTheOrderOfTheSwapRequestsRefusals)
+{
+    ScopedDataFolder data;
+    LoadNumberedMessages(data);
+    mode.CreateWorld();
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPc; }};
+    auto* player = dynamic_cast<CPc*>(mode.GetWorld()->CreatePlayer());
+    ASSERT_NE(player, nullptr);
+    UISwapEquipmentWnd* panel = Opened();
+    // Each case adds one more busy state: the earliest of them names the refusal.
+    const struct
+    {
+        const char* what;
+        std::function<void()> busy;
+        const char* notice;
+    } cases[] = {
+        {"talking to an NPC", [this] { UIManagerFixture::Open(WID_SAY_DIALOG); }, "m3003"},
+        {"casting", [player] { player->shopState = 1; }, "m3000"},
+        {"setting up a vending shop", [this] { UIManagerFixture::Open(41); }, "m3002"},
+        {"dead", [this] { mode.m_tradingFlag = 1; }, "m2999"},
+        {"trading", [this] { UIManagerFixture::Open(WID_EXCHANGE); }, "m3001"},
+    };
+    for (const auto& c : cases)
+    {
+        c.busy();
+        mode.sent.clear();
+        g_windowMgr.m_pendingChatLines.clear();
+        panel->SendMsg(nullptr, 6, UISwapEquipmentWnd::kChangeId);
+        EXPECT_TRUE(ModeMessages().empty()) << c.what;
+        ASSERT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u) << c.what;
+        EXPECT_EQ(g_windowMgr.m_pendingChatLines.front().first, c.notice) << c.what;
+    }
+    mode.m_tradingFlag = 0;
+}
+
+TEST_F(SwapPanel, ShiftPressOnASwapItemLinksItIntoTheFocusedChatLine)
+{
+    Hold(30, 5201, 4);
+    g_sessionMgr.SetSwapEquipItem(Piece(30, 5201, kSwapHeadTop, false));
+    UISwapEquipmentWnd* panel = Opened();
+    auto* chat = new UIChatEditCtrl;
+    chat->Create(240, 20);
+    chat->m_id = 485;
+    UIWindow* host = UIManagerFixture::Open(WID_NEW_CHAT, 0, 500, 300, 40);
+    host->AddChild(chat);
+    g_windowMgr.SetFocusEdit(chat);
+    const int y = 22 + 2; // slot 8, the upper headgear's row
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+    panel->OnLBtnDown(10, y);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, false);
+    const std::string name = CSessionMgr::GetItemDisplayName(g_sessionMgr.GetSwapEquipItem(8));
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(chat->GetText().find(name), std::string::npos) << chat->GetText();
+    // Without Shift only the drag starts.
+    chat->SetText("");
+    g_windowMgr.SetFocusEdit(chat);
+    panel->OnLBtnDown(10, y);
+    EXPECT_TRUE(chat->GetText().empty()) << chat->GetText();
+    g_windowMgr.SetFocusEdit(nullptr);
+}
+
+TEST_F(SwapPanel, MessageSixtyRedrawsThePanelAndItsButtons)
+{
+    UISwapEquipmentWnd* panel = Opened();
+    panel->m_dirty = 0;
+    for (UIWindow* child : panel->m_children)
+        child->m_dirty = 0;
+    panel->SendMsg(nullptr, UISwapEquipmentWnd::kRedrawMsg);
+    EXPECT_EQ(panel->m_dirty, 1);
+    for (const UIWindow* child : panel->m_children)
+        EXPECT_EQ(child->m_dirty, 1) << child->m_id;
 }
