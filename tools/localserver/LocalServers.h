@@ -223,6 +223,9 @@ public:
     std::string ClientInfo(bool admin = false) const;
     std::string SignInAddress() const;
 
+    // The inventory lists of the items the player carries: stacks and equipment.
+    static std::vector<std::vector<uint8_t>> InventoryLists(const std::vector<GuideShop::Held>& held);
+
 private:
     struct Walker
     {
@@ -237,8 +240,6 @@ private:
     uint32_t ServerTick() const;
     static std::vector<uint8_t> StandingEntry(const Walker& w);
     std::vector<uint8_t> BerryOnGround() const;
-    // The inventory lists of the items the player carries: stacks and equipment.
-    static std::vector<std::vector<uint8_t>> InventoryLists(const std::vector<GuideShop::Held>& held);
     // The answers to the player's requests.
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
