@@ -110,7 +110,9 @@ CEZ2STRParticle::~CEZ2STRParticle()
 
 void CEZ2STRParticle::ReleaseClip()
 {
-    if (clip)
+    // At shutdown every resource is freed before the effects go: the clip is then gone
+    // and not unlocked.
+    if (clip && clipGeneration == CEffectEnvironment::Current().ResourceGeneration())
         clip->Unlock();
     clip = nullptr;
 }
@@ -178,6 +180,7 @@ void CEZ2STRParticle::LoadStrFile(const std::string& path)
     // One lock per loaded clip, however many passes it plays.
     ReleaseClip();
     clip = CEffectEnvironment::Current().GetStrClip(path);
+    clipGeneration = CEffectEnvironment::Current().ResourceGeneration();
     if (clip)
         clip->Lock();
     filePath = path;

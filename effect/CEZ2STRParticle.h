@@ -90,6 +90,8 @@ private:
     void DrawLayer(int layer, const Matrix& view);
 
     CEZeffectRes* clip = nullptr;
+    // The resource generation the clip was locked in (see ResourceGeneration).
+    uint32_t clipGeneration = 0;
     LayerState layerState[kMaxLayers] = {};
     uint8_t layerDrawn[kMaxLayers] = {};
     int32_t keyIndex[kMaxLayers] = {};

@@ -150,6 +150,11 @@ CEZeffectRes* CEffectEnvironment::GetStrClip(const std::string& name)
     return name.empty() ? nullptr : dynamic_cast<CEZeffectRes*>(CResMgr::GetInstance()->GetStr(name));
 }
 
+uint32_t CEffectEnvironment::ResourceGeneration()
+{
+    return CResMgr::GetInstance()->UnloadAllCount();
+}
+
 bool CEffectEnvironment::AreEffectsOn()
 {
     constexpr int kEffectSwitchCommand = 8;

@@ -115,6 +115,9 @@ public:
     virtual bool ResourceExists(const std::string& name);
     // The STR clip of that name from the resource manager; null when it does not load.
     virtual CEZeffectRes* GetStrClip(const std::string& name);
+    // Changes whenever the resource manager frees every resource, locked ones too: a clip
+    // locked before a change is gone and must not be unlocked.
+    virtual uint32_t ResourceGeneration();
 
     // Sends the actor the removal of each of its job effects (actor message 109): the
     // level aura and its orbs and the level-150 effects.

@@ -452,6 +452,7 @@ void CResMgr::UnloadAll()
     std::vector<CRes*> doomed;
     {
         NSyncObject sync(m_section);
+        ++m_unloadAllCount;
         m_animated.clear();
         for (LoadedMap& map : m_loaded)
         {

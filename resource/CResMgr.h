@@ -4,6 +4,7 @@
 #include "foundation/thread/NCriticalSection.h"
 #include "resource/myResouceGetErrorMessageOutput.h"
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -62,6 +63,10 @@ public:
     void UnloadUnlocked();
     void PurgeUnused();
     void UnloadAll();
+    // How many times UnloadAll has run: it frees locked resources too (the client does it
+    // once, at shutdown), so a holder that locked a resource before a later count must not
+    // touch it again.
+    uint32_t UnloadAllCount() const { return m_unloadAllCount.load(); }
     // Steps the animated resources and shows the failure reports other threads queued.
     void UpdateAnimated();
 
@@ -106,6 +111,7 @@ private:
     std::vector<LoadedMap> m_loaded;
     std::map<std::string, std::string> m_aliases;
     std::vector<CRes*> m_animated;
+    std::atomic<uint32_t> m_unloadAllCount{0};
     mutable NCriticalSection m_section;
     myResouceGetErrorMessageOutput m_reporter;
 };

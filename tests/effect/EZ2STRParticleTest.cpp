@@ -191,6 +191,24 @@ TEST_F(EZ2STRParticleTest, ALoopNeverEndsAndKeepsOneLockOnItsClip)
     EXPECT_EQ(particle.filePath, "clip.str"); // kept by the reset
 }
 
+TEST_F(EZ2STRParticleTest, AClipFreedWithEveryResourceIsNotTouchedAgain)
+{
+    Play({Layer({Key(0, 0), Key(2, 0)})});
+    CEZeffectRes* clip = particle.GetClip();
+    ASSERT_NE(clip, nullptr);
+    // The manager freed every resource (at shutdown): the particle lets go of the clip
+    // without unlocking what is no longer there.
+    ++env.resourceGeneration;
+    particle.Reset();
+    EXPECT_EQ(clip->GetLockCount(), 1);
+    EXPECT_EQ(particle.GetClip(), nullptr);
+    // A clip locked after that is unlocked as before.
+    particle.LoadStrFile("clip.str");
+    EXPECT_EQ(clip->GetLockCount(), 2);
+    particle.Reset();
+    EXPECT_EQ(clip->GetLockCount(), 1);
+}
+
 TEST_F(EZ2STRParticleTest, AStartDelayWaitsSixteenMillisecondsPerUpdate)
 {
     Play({Layer({Key(0, 0), Key(5, 0)})});

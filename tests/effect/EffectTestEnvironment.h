@@ -111,6 +111,7 @@ public:
     void ClearJobEffects(CGameActor& actor) override { clearedJobEffects.push_back(actor.aid); }
     bool IsScreenWaveHeld() override { return screenWave; }
     bool ResourceExists(const std::string& name) override { return existing.count(name) != 0 || clips.count(name); }
+    uint32_t ResourceGeneration() override { return resourceGeneration; }
     CEZeffectRes* GetStrClip(const std::string& name) override
     {
         loadedClips.push_back(name);
@@ -169,6 +170,8 @@ public:
     bool effectsOn = true;
     bool playerInState3 = false;
     bool minEffect = false;
+    // Bumped by a test to stand for the resource manager freeing every resource.
+    uint32_t resourceGeneration = 0;
     std::map<int, int> durations;
     std::vector<Sound> sounds;
     std::map<int, std::pair<float, float>> windows;

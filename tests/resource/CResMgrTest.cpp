@@ -255,7 +255,10 @@ TEST_F(ResMgrTest, UnloadOperationsRespectLocksExceptUnloadAndUnloadAll)
     (void)c;
     mgr.Unload(b);
     EXPECT_EQ(mgr.GetLoadedCount(2), 0u);
+    // Only UnloadAll frees the locked ones, and it counts itself so that their holders know.
+    EXPECT_EQ(mgr.UnloadAllCount(), 0u);
     mgr.UnloadAll();
+    EXPECT_EQ(mgr.UnloadAllCount(), 1u);
     EXPECT_EQ(mgr.GetLoadedCount(0), 0u);
     EXPECT_EQ(log.resets.load(), 3);
     EXPECT_EQ(log.destroyed.load(), 3);

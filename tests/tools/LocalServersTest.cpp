@@ -136,6 +136,36 @@ TEST(LocalServers, AChatLineCarrotsRainsCarrotsOnThePlayerAtThatLevel)
     }
 }
 
+TEST(LocalServers, AChatLineSkillHasThePlayerUseThatSkillOnItself)
+{
+    const struct
+    {
+        std::string line;
+        int skill; // -1: no packet
+    } cases[] = {
+        {"Aster : skill 2054", 2054}, {"Aster : skill 1", 1},   {"Aster : skill 65535", 65535},
+        {"Aster : skill 0", -1},      {"Aster : skill 70000", -1}, {"Aster : skill", -1},
+        {"Aster : effect 2054", -1},
+    };
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> packet = LocalServers::ChatSkillPacket(LocalChatRequest(c.line, 1), 0x01020304);
+        if (c.skill < 0)
+        {
+            EXPECT_TRUE(packet.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(packet.size(), 15u) << c.line;
+        const PacketReader r(packet);
+        EXPECT_EQ(r.U16(0), 0x011Au);
+        EXPECT_EQ(r.U16(2), static_cast<uint32_t>(c.skill)) << c.line;
+        EXPECT_EQ(r.U16(4), 1u);
+        EXPECT_EQ(r.U32(6), 0x01020304u);
+        EXPECT_EQ(r.U32(10), 0x01020304u);
+        EXPECT_EQ(r.U8(14), 1u);
+    }
+}
+
 TEST(LocalServers, ChatLinesBringUpTheBookTheLevelNoticesAndTheQuestNotice)
 {
     using Packets = std::vector<std::vector<uint8_t>>;

@@ -670,6 +670,74 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     }
     if (!shown(burstAt, burstTypedAt, burst != nullptr, "bursts") || (burst && !burstKept))
         return false;
+    // Then, each alone once the one before has ended: the lightning arcs of "effect 794",
+    // the orbs that skill 2054 ("skill 2054") starts on its target, here the player, and
+    // the two animations of "effect 1768" (the strike zone) and "effect 1829" (the knife
+    // dance). The arcs shake and the orbs start at random places: the shared generator is
+    // seeded on a frame of theirs before the kept one. The animations stand by their
+    // frames, kept a fixed number of calls after they first showed.
+    struct Kept
+    {
+        const char* line;
+        int id;
+        int seedFrame, keptFrame; // frames of a launcher effect; keptFrame calls otherwise
+        const char* file;
+        int typedAt = -1, at = -1, keptAt = -1;
+        bool seeded = false, kept = false;
+    };
+    static Kept kept[] = {{"effect 794", 794, 2, 20, "effect794.png"},
+                          {"skill 2054", 833, 2, 40, "effect833.png"},
+                          {"effect 1768", 1768, -1, 30, "effect1768.png"},
+                          {"effect 1829", 1829, -1, 30, "effect1829.png"}};
+    const auto running = [&](int id) {
+        return (self && self->FindEffect(id)) || (g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, id));
+    };
+    // The one before is waited for at most 300 calls after it was kept.
+    int before = 546, beforeKeptAt = burstAt + kCallsShown;
+    for (Kept& k : kept)
+    {
+        if (k.typedAt < 0)
+        {
+            if (running(before) && call < beforeKeptAt + 300)
+                return false;
+            typeEffect(k.line);
+            k.typedAt = call;
+            return false;
+        }
+        if (!k.kept)
+        {
+            const auto* launcher = self ? dynamic_cast<const CVelEffect*>(self->FindEffect(k.id)) : nullptr;
+            if (k.seedFrame >= 0)
+            {
+                if (launcher && !k.seeded && launcher->GetFrameCounter() == k.seedFrame)
+                {
+                    platform::Random::Seed(static_cast<uint32_t>(k.id));
+                    k.seeded = true;
+                }
+                if (launcher && k.seeded && launcher->GetFrameCounter() == k.keptFrame)
+                {
+                    SampleRunSaveCrop(folder + "/" + k.file, cx - 120, cy - 170, 240, 240);
+                    k.kept = true;
+                    k.keptAt = call;
+                }
+                if (!shown(k.at, k.typedAt, launcher != nullptr, k.file) || (launcher && !k.kept))
+                    return false;
+                k.kept = true;
+                k.keptAt = std::max(k.keptAt, k.at);
+            }
+            else
+            {
+                if (!shown(k.at, k.typedAt, running(k.id), k.file) || call < k.at + k.keptFrame)
+                    return false;
+                SampleRunSaveCrop(folder + "/" + k.file, cx - 120, cy - 170, 240, 240);
+                k.kept = true;
+                k.keptAt = call;
+            }
+            return false;
+        }
+        before = k.id;
+        beforeKeptAt = k.keptAt;
+    }
     return done();
 }
 
@@ -970,7 +1038,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     });
     int status = 0;
     bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(400);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
     while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!ended)
@@ -1023,7 +1091,9 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // The effect lines reached it as well.
     for (const char* line :
          {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059",
-          "map: chat Aster : effect 54", "map: chat Aster : effect 12", "map: chat Aster : effect 546"})
+          "map: chat Aster : effect 54", "map: chat Aster : effect 12", "map: chat Aster : effect 546",
+          "map: chat Aster : effect 794", "map: chat Aster : skill 2054", "map: chat Aster : effect 1768",
+          "map: chat Aster : effect 1829"})
         EXPECT_NE(std::find(requests.begin(), requests.end(), line), requests.end()) << line;
     // The item link went out as its code, not as the name the chat line showed.
     const auto linked = std::find_if(requests.begin(), requests.end(), [](const std::string& r) {
@@ -1098,7 +1168,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
               "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\ndescription open\n"
               "keyboard with the chat line\n"
               "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
-              "effect 54 typed\neffect 12 typed\neffect 546 typed\n");
+              "effect 54 typed\neffect 12 typed\neffect 546 typed\neffect 794 typed\nskill 2054 typed\n"
+              "effect 1768 typed\neffect 1829 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
@@ -1132,6 +1203,13 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     ExpectPngMatchesGolden(folder / "effect546.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_546.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    // The lightning arcs, the orbs and the two animations, each alone around the player.
+    for (const char* name : {"794", "833", "1768", "1829"})
+        ExpectPngMatchesGolden(folder / (std::string("effect") + name + ".png"),
+                               (std::filesystem::path(__FILE__).parent_path() / "golden" /
+                                (std::string("effect_") + name + ".png"))
+                                   .string(),
+                               {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The chat window's tabs and last lines, the linked knife by its name on the last.
     ExpectPngMatchesGolden(folder / "itemlink.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "item_link_chat.png").string());

@@ -218,19 +218,38 @@ std::vector<std::vector<uint8_t>> LocalServers::TradePackets(const std::vector<u
     }
 }
 
-std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+namespace
 {
-    const int level = ChatLineNumber(request, "carrots");
-    if (level < 1 || level > 5)
-        return {};
-    // 0x011A: the skill, its level, the target, the source and success.
+
+// 0x011A: the skill, its level, the target, the source and success; the player uses the
+// skill on itself.
+std::vector<uint8_t> SelfSkillPacket(int skill, int level, uint32_t accountId)
+{
     return PacketWriter(0x011A)
-        .U16(kCarrotSkill)
+        .U16(static_cast<uint32_t>(skill))
         .U16(static_cast<uint32_t>(level))
         .U32(accountId)
         .U32(accountId)
         .U8(1)
         .Done();
+}
+
+} // namespace
+
+std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+{
+    const int level = ChatLineNumber(request, "carrots");
+    if (level < 1 || level > 5)
+        return {};
+    return SelfSkillPacket(kCarrotSkill, level, accountId);
+}
+
+std::vector<uint8_t> LocalServers::ChatSkillPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+{
+    const int skill = ChatLineNumber(request, "skill");
+    if (skill < 1 || skill > 0xFFFF)
+        return {};
+    return SelfSkillPacket(skill, 1, accountId);
 }
 
 std::vector<uint8_t> LocalServers::ChatBoxPacket(const std::vector<uint8_t>& request)
@@ -740,6 +759,9 @@ void LocalServers::Start()
                 ChatCarrotsPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
             !carrots.empty())
             s.Send(carrots);
+        if (const std::vector<uint8_t> skill = ChatSkillPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
+            !skill.empty())
+            s.Send(skill);
         for (const std::vector<uint8_t>& packet : ChatNoticePackets(p.bytes))
             s.Send(packet);
         for (const std::vector<uint8_t>& packet : TradePackets(p.bytes))

@@ -188,6 +188,17 @@ void UIItemCollectionWnd::OnCreate(int cx, int cy)
     AddChild(m_moveButton);
 }
 
+void UIItemCollectionWnd::PlaceMoveButton(bool shown)
+{
+    if (!m_moveButton || !m_viewer)
+        return;
+    const int noCards = m_cardRow ? 0 : 1;
+    if (shown)
+        m_moveButton->Move(m_viewer->m_x, m_viewer->m_y + m_viewer->m_height + 29 * noCards - 29);
+    else
+        m_moveButton->Move(kAway, kAway);
+}
+
 bool UIItemCollectionWnd::IsMoveRestricted() const
 {
     return GetItemMoveInfo(m_item.GetItemId())->flags[0];
@@ -226,13 +237,7 @@ void UIItemCollectionWnd::FitHeight(int h)
         m_viewer->Resize(m_width - 98, h + 29 * noCards - m_optionHeight - 69);
     if (m_grip)
         m_grip->Move(m_width - 17, 29 * noCards + m_height - m_optionHeight - 46);
-    if (m_moveButton && m_viewer)
-    {
-        if (restricted)
-            m_moveButton->Move(m_viewer->m_x, m_viewer->m_y + m_viewer->m_height + 29 * noCards - 29);
-        else
-            m_moveButton->Move(kAway, kAway);
-    }
+    PlaceMoveButton(restricted);
     if (m_viewer)
         m_viewer->SendMsg(this, 7);
 }
@@ -384,6 +389,10 @@ void UIItemCollectionWnd::ShowItem(const ITEM_RECORD& item, bool refresh, bool n
         else
             FitHeight(m_height + grow);
     }
+    // The restriction link shows below the text for a restricted item whatever sizing
+    // step ran (a short description grows the window for it without placing it), and goes
+    // away for any other item, also when the height stayed.
+    PlaceMoveButton(restricted);
 
     if (m_previewButton)
     {

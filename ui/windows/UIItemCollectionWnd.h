@@ -62,6 +62,8 @@ public:
     // Sizes the window for the text: at least 175 with the card row (else 120) plus the
     // option area, at most 450; a move-restricted item adds its button's line.
     void FitHeight(int h);
+    // The restriction link below the text, or out of sight.
+    void PlaceMoveButton(bool shown);
     // An option's text from a data-script format: at most two integer conversions are
     // filled (the value, then the parameter); any other conversion, or more of them, and
     // the format is shown as plain text.
@@ -80,6 +82,7 @@ public:
     UIBitmapButton* ViewButton() const { return m_viewButton; }
     UIBitmapButton* CloseButton() const { return m_closeButton; }
     UISpriteButton* BookButton(int i) const { return m_bookButtons[i]; }
+    UIItemMoveInfo* MoveButton() const { return m_moveButton; }
     UIBasicButton* PreviewButton() const { return m_previewButton; }
     bool IsMoveRestricted() const;
     // The viewer's lines, in order.

@@ -4,9 +4,11 @@
 // and the window opened from the inventory and the equipment window by a right click.
 #include "data/item/ItemTables.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/ScopedDataFolder.h"
 #include "tests/ui/windows/EquipSideWindowFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/controls/UIBitmapButton.h"
+#include "ui/controls/UIItemMoveInfo.h"
 #include "ui/controls/UISpriteButton.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/windows/EquipWindows.h"
@@ -108,6 +110,27 @@ TEST_F(ItemDescription, EquipmentGetsTheCardRowAndTheHeightStaysWithinItsLimits)
     // Unidentified equipment and the reserved ids have no card row.
     EXPECT_FALSE(Show(Item(1202, 4, false))->HasCardRow());
     EXPECT_FALSE(Show(Item(9100, 4))->HasCardRow());
+}
+
+TEST_F(ItemDescription, TheRestrictionLinkShowsBelowTheTextOnlyForARestrictedItem)
+{
+    ScopedDataFolder data;
+    data.Write("data\\ItemMoveInfoV5.txt", "7001 1 1 0 0 0 1 0 0\r\n");
+    LoadItemTables();
+    // A short description: the window grows by the link's height and the link stands in it.
+    UIItemCollectionWnd* w = Show(Item(7001));
+    ASSERT_NE(w, nullptr);
+    UIItemMoveInfo* link = w->MoveButton();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(w->m_height, 123 + link->m_height);
+    EXPECT_EQ(link->m_itemId, 7001);
+    EXPECT_GE(link->m_y, 0);
+    EXPECT_LE(link->m_y + link->m_height, w->m_height);
+    // The next item shown has no restriction: the link goes away.
+    w = Show(Item(501));
+    ASSERT_NE(w, nullptr);
+    EXPECT_LT(w->MoveButton()->m_y, 0);
+    ClearItemTables();
 }
 
 TEST_F(ItemDescription, BookButtonsShowOnlyForAHeldItemAndAPetEggNamesItsIntimacy)
