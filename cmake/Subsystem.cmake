@@ -180,7 +180,7 @@ endfunction()
 # test support both link. It is built with the tools, also when the tests are not.
 set(VELKARIS_FIXTURE_SOURCES ActWriter BsonWriter ChatWindowArt DPakFixture EotFixture GndWriter ImageWriters ImfWriter
   LoopbackServer LuaChunkWriter PngWriter RsmWriter RswWriter ScriptedAccountServer
-  ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture)
+  ScriptedCharServer ScriptedMapServer SprWriter StrWriter WorldFixtures WorldMapFixture AchievementFixture)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/tests/support/)
 list(TRANSFORM VELKARIS_FIXTURE_SOURCES APPEND .cpp)
 # Counts the threads each test starts (in each test program itself, not in a library:

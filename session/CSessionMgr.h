@@ -784,7 +784,8 @@ public:
     };
     struct ACHIEVE_TRACING_INFO
     {
-        uint8_t reserved = 0;
+        // 1 while the tracing window shows the entry's lines.
+        uint8_t expanded = 0;
         uint8_t completed = 0;
         int id = 0;
         std::string name;
@@ -796,6 +797,10 @@ public:
     bool ToggleAchievementTracking(int achievementId);
     bool HasTracingAchievements() const { return !m_tracingAchievements.empty(); }
     bool IsTracingAchievement(int achievementId) const;
+    // The pinned achievements in pin order (at most three), as the tracing window shows them.
+    const std::vector<ACHIEVE_TRACING_INFO>& TracingAchievements() const { return m_tracingAchievements; }
+    // Folds or unfolds the lines of a pinned achievement; false when it is not pinned.
+    bool ToggleTracingExpanded(int achievementId);
     void UpdateTracingAchievement(int achievementId);
     int AddRewardTitle(int achievementId);
     void AddNewTitle(int titleId);

@@ -152,6 +152,17 @@ bool CSessionMgr::IsTracingAchievement(int achievementId) const
     return false;
 }
 
+bool CSessionMgr::ToggleTracingExpanded(int achievementId)
+{
+    for (ACHIEVE_TRACING_INFO& t : m_tracingAchievements)
+        if (t.id == achievementId)
+        {
+            t.expanded = t.expanded ? 0 : 1;
+            return true;
+        }
+    return false;
+}
+
 void CSessionMgr::UpdateTracingAchievement(int achievementId)
 {
     for (ACHIEVE_TRACING_INFO& t : m_tracingAchievements)

@@ -130,12 +130,13 @@ bool CClientSessionHost::GetAchieveInfo(int achievementId, AchieveInfo* out)
         return false;
     if (out)
     {
-        // A progress entry's first value is its kind (0: done once, 1: counted), the
-        // second the count it needs.
+        // A condition's first value is the count it needs (its second links another
+        // achievement); the achievement's display kind says how its lines read (0: done
+        // once, 1: counted).
         out->name = info.title;
         out->objectives.clear();
         for (const ACHIEVE_RESOURCE& r : info.resources)
-            out->objectives.push_back({r.name, r.value2, r.value1});
+            out->objectives.push_back({r.name, r.value1, info.uiType});
     }
     return true;
 }

@@ -533,8 +533,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {257, "HU5"}, // WID_MERCHANT_ITEM_LOG
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {269, "EV1"}, // WID_ROULLETTE
-        {270, "PG1"}, // WID_ACHIEVEMENT
-        {271, "PG1"}, // WID_ACH_TRACING
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER
         {284, "EV1"}, // WID_CAPTCHA_REGISTER

@@ -90,6 +90,7 @@
 #include "ui/windows/SmallHudWindows.h"
 #include "ui/windows/SocialDialogWindows.h"
 #include "ui/windows/ItemImproveWindows.h"
+#include "ui/windows/AchievementWindows.h"
 #include "ui/windows/CTipBoxMgrSource.h"
 #include "ui/windows/UITipboxWnd.h"
 #include "ui/windows/UILoginWindows.h"
@@ -559,6 +560,7 @@ void WireClientServices()
     EmotionWindows::RegisterWindowClasses();
     CashShopWindows::RegisterWindowClasses();
     VorizaWindows::RegisterWindowClasses();
+    AchievementWindows::RegisterWindowClasses();
     VorizaWindows::InstallHooks();
     ScriptFedWindows::InstallHooks();
     EquipWindows::RegisterWindowClasses();

@@ -681,6 +681,26 @@ void LocalServers::Start()
         const uint32_t emotion = PacketReader(p.bytes).U8(2);
         s.Send(PacketWriter(0x00C0).U32(static_cast<uint32_t>(m_accounts.accountId)).U8(emotion).Done());
     });
+    // A reward claim (0x0A25): a completed achievement whose reward waits is marked claimed
+    // (0x0A24) and the claim answered (0x0A26: 0 given, 1 refused).
+    m_map.server.On(0x0A25, [this](Session& s, const Packet& p) {
+        const int32_t id = PacketReader(p.bytes).I32(2);
+        std::vector<std::vector<uint8_t>> answers;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            uint8_t result = 1;
+            for (fixtures::AchievementState& state : m_achievements)
+                if (state.id == id && state.completed == 1 && state.rewarded == 0)
+                {
+                    state.rewarded = 1;
+                    answers.push_back(fixtures::AchievementChangePacket(state));
+                    result = 0;
+                }
+            answers.push_back(PacketWriter(0x0A26).U8(result).U32(static_cast<uint32_t>(id)).Done());
+        }
+        for (const std::vector<uint8_t>& answer : answers)
+            s.Send(answer);
+    });
     // A tick request is answered with the server's tick (0x007F).
     m_map.server.On(0x0360, [this](Session& s, const Packet&) {
         s.Send(PacketWriter(0x007F).U32(ServerTick()).Done());
@@ -705,6 +725,10 @@ void LocalServers::Start()
         }
         belongings.push_back(StatusValues());
         belongings.push_back(QuestList());
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            belongings.push_back(fixtures::AchievementListPacket(m_achievements));
+        }
         {
             std::lock_guard<std::mutex> lock(m_lock);
             for (std::vector<uint8_t>& packet : m_skills.EnterMap())

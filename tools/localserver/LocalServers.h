@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/AchievementFixture.h"
 #include "tests/support/ScriptedAccountServer.h"
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
@@ -260,6 +261,8 @@ private:
     int m_playerY = kStartY;  // guarded by m_lock
     bool m_inMap = false;     // guarded by m_lock
     bool m_berryTaken = false; // guarded by m_lock
+    // The player's achievements; a claimed reward stays claimed. Guarded by m_lock.
+    std::vector<fixtures::AchievementState> m_achievements = fixtures::AchievementStates();
     int m_tameResult = 0;      // guarded by m_lock
     GuideShop m_shop;          // guarded by m_lock
     SampleMailbox m_mailbox;   // guarded by m_lock

@@ -15,6 +15,7 @@
 #include "tools/sampledata/SampleTexts.h"
 #include "tools/sampledata/SampleWorldView.h"
 
+#include "tests/support/AchievementFixture.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/EotFixture.h"
 #include "foundation/file/DPakFormat.h"
@@ -57,6 +58,15 @@ bool SampleWriteFile(const std::filesystem::path& path, const std::vector<uint8_
     return !ec;
 }
 
+// The achievement book's pictures and the achievements' icons.
+std::vector<SampleData::File> AchievementArt()
+{
+    std::vector<SampleData::File> files;
+    for (auto& [name, bytes] : fixtures::AchievementFiles())
+        files.push_back({name, std::move(bytes)});
+    return files;
+}
+
 } // namespace
 
 std::vector<SampleData::File> SampleData::ArchiveFiles()
@@ -65,7 +75,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
                   &SampleEffects::Files, &SampleWorldView::Files,
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
-                  &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files})
+                  &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &AchievementArt})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -119,14 +129,8 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
     const std::string champions = "AddItem(1003, 0.25)\n"
                                   "function main() return true, \"good\" end\n";
     files.push_back({"System/monster_size_effect_ziv_new.lub", std::vector<uint8_t>(champions.begin(), champions.end())});
-    // The achievements: one walk on the sample map, in the first tab.
-    const std::string achievements = "InsertAchieveInfo(1001, 'First Steps', 'Walk on the sample meadow.', "
-                                     "'Take a first walk.', 10)\n"
-                                     "InsertAchieveResource(1001, 'Walk a little', 0, 1)\n"
-                                     "InsertAchieveRewardItem(1001, 501)\n"
-                                     "InsertAchieveUIType(1001, 0, 'walk')\n"
-                                     "SetAchieveIDByTab(1001, 1, 0)\n"
-                                     "function main() return true, \"good\" end\n";
+    // The achievement book's table.
+    const std::string achievements = fixtures::AchievementScript();
     files.push_back({"system/Achievement_list.lub", std::vector<uint8_t>(achievements.begin(), achievements.end())});
     // The private airship: boarded and flown to on the sample map, paid with berries or
     // knives, and a free pass of a day.

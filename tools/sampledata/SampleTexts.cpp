@@ -1,5 +1,7 @@
 #include "tools/sampledata/SampleTexts.h"
 
+#include "tests/support/AchievementFixture.h"
+
 #include <algorithm>
 #include <string>
 
@@ -605,7 +607,12 @@ std::vector<SampleData::File> SampleTexts::Files()
     int last = -1;
     for (const Text& t : Texts())
         last = std::max(last, t.id);
+    for (const auto& [id, text] : fixtures::AchievementTexts())
+        last = std::max(last, id);
     std::vector<std::string> fields(static_cast<size_t>(last + 1));
+    // The achievement book's texts, shared with its screen test.
+    for (const auto& [id, text] : fixtures::AchievementTexts())
+        fields[static_cast<size_t>(id)] = text;
     for (const Text& t : Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     std::string table;

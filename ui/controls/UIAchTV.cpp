@@ -18,8 +18,9 @@ void UIAchTV::OnDraw()
         else
             TextOutA(3, y, line.c_str(), 0, 0, 12, m_achTextColor, false, false);
         if (m_underlined == 1)
+            // The text colour is a COLORREF; the surface fills take opaque ARGB.
             FillRect(2, k * m_lineHeight + 10, GetTextWidth(line.c_str(), 0, 0, 12, false, false) + 1, 1,
-                     m_achTextColor);
+                     0xFF000000u | TextColour(m_achTextColor & 0xFFFFFFu));
     }
 }
 

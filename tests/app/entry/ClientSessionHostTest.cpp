@@ -1,4 +1,5 @@
 #include "app/entry/CClientSessionHost.h"
+#include "data/achievement/CAchievementMgr.h"
 #include "actor/ActorHooks.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingActor.h"
@@ -202,3 +203,27 @@ TEST(ClientSessionHostActors, AChatBanRecordTakesTheBannedActorsNameCardName)
 }
 
 } // namespace
+
+TEST(ClientSessionHostAchievements, TracingLinesTakeTheCountNeededAndTheAchievementsKind)
+{
+    // A condition's first value is the count it needs, its second a linked achievement;
+    // how the line reads follows the achievement's display kind.
+    CAchievementMgr table;
+    ASSERT_EQ(table.LoadScript("InsertAchieveInfo(7, 'Seven', 's', 'd', 1)\n"
+                               "InsertAchieveResource(7, 'Hunt', 10, 8)\n"
+                               "InsertAchieveUIType(7, 1, 'icon')\n"
+                               "function main() return true, \"good\" end\n"),
+              "");
+    CAchievementMgr* const kept = g_achievementMgr;
+    g_achievementMgr = &table;
+    CClientSessionHost host;
+    CSessionHost::AchieveInfo info;
+    const bool known = host.GetAchieveInfo(7, &info);
+    g_achievementMgr = kept;
+    ASSERT_TRUE(known);
+    EXPECT_EQ(info.name, "Seven");
+    ASSERT_EQ(info.objectives.size(), 1u);
+    EXPECT_EQ(info.objectives[0].text, "Hunt");
+    EXPECT_EQ(info.objectives[0].target, 10);
+    EXPECT_EQ(info.objectives[0].kind, 1);
+}

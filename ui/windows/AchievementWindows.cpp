@@ -1,0 +1,20 @@
+#include "ui/windows/AchievementWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/UIAchTracingWnd.h"
+#include "ui/windows/UIAchievementWnd.h"
+
+void AchievementWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_ACHIEVEMENT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIAchievementWnd; });
+    UIWindowFactory::Register(WID_ACH_TRACING,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIAchTracingWnd; });
+}
+
+void AchievementWindows::UnregisterWindowClasses()
+{
+    UIWindowFactory::Unregister(WID_ACHIEVEMENT);
+    UIWindowFactory::Unregister(WID_ACH_TRACING);
+}
