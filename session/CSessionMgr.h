@@ -891,6 +891,12 @@ public:
     // The image of a status in a display group: the Lua data first, then the built-in
     // table; null when the status shows nothing in that group.
     const char* GetEFSTImgFileName(int statusId, int group) const;
+    static std::array<int, 100> MakeNoShownStatusIcons()
+    {
+        std::array<int, 100> ids{};
+        ids.fill(-1);
+        return ids;
+    }
     bool HasPlayerStatus(int statusId) const;
     bool HasPlayerStatus2(int statusId) const { return HasPlayerStatus(statusId); }
     bool HasPlayerStatus107() const { return HasPlayerStatus(107); }
@@ -1226,6 +1232,10 @@ public:
 
     // -- The player's active statuses (kept by the status-change packets)
     std::vector<PlayerStatus> m_playerStatusList;
+    // The status ids the status icon panel shows, in the order it placed them; -1 past the
+    // last. The panel refills it at each build and records at most 99 ids.
+    static constexpr int kShownStatusIcons = 100;
+    std::array<int, kShownStatusIcons> m_shownStatusIcons = MakeNoShownStatusIcons();
 
     // -- Achievements
     std::map<int, ACHIEVE_STATE> m_achievements;

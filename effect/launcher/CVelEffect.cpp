@@ -39,6 +39,8 @@ CVelEffect::~CVelEffect()
     for (CEffectPrim* prim : prims)
         prim->OnMasterMsg(this, IPrimLauncher::kMsgDetach, 0, 0, 0);
     m_curPrim = nullptr;
+    // A fury aura that ends before its own last frame takes its tint off the master.
+    ClearMasterTint();
     if (m_master)
     {
         CRenderObject* master = m_master;

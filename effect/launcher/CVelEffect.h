@@ -579,6 +579,136 @@ public:
     // Invalid ids reported so far (each once), for the diagnostics and the tests.
     static int InvalidIdReports();
 
+    // ---- Recipe launches of the hit, aura, particle and copy routines -----------------
+    // A primitive of the kind at the offset, kept as m_curPrim (null when none was made).
+    CEffectPrim* LaunchKind(int kind, float x = 0.0f, float y = 0.0f, float z = 0.0f);
+    // The master's facing subtracted from 180, whole, brought into 0..359.
+    int MasterBackAngle() const;
+
+    // ---- Per-effect routines: hits and bursts -----------------------------------------
+    void ProcessEffect0();
+    void ProcessEffect1(int8_t variant);
+    void ProcessEffect2();
+    void ProcessEffect3();
+    void ProcessEffect4();
+    void ProcessEffect5();
+    void ProcessEffect51();
+    void ProcessEffect16();
+    void ProcessEffect99();
+    void ProcessEffect98();
+    void ProcessEffect11();
+    void ProcessEffect38();
+    void ProcessEffect50();
+
+    // ---- Per-effect routines: auras, bands and sparkles -------------------------------
+    void ProcessEffect42();
+    void ProcessEffect73();
+    // The animation runs to frame 299; from frame 300 on false.
+    bool ProcessEffect170();
+    void ProcessEffect21();
+    void ProcessEffect493();
+    void ProcessEffect20(int8_t variant);
+    void ProcessEffect9();
+    void ProcessEffect6();
+    void ProcessEffect7();
+    void ProcessEffect14();
+    void ProcessEffect138(int8_t variant);
+    void ProcessEffect63();
+
+    // ---- Per-effect routines: sprite particles and projectiles ------------------------
+    void ProcessEffect39();
+    bool ProcessEffect86();
+    void ProcessEffect71();
+    void ProcessEffect165();
+    // Falcon strikes: ten streaks on frame 0, then a strike every third frame from frame
+    // 36 while the strikes of all such effects since the last frame 0 are below the level.
+    void ProcessEffect115();
+    // The strikes counted for all falcon-strike effects; the tests start it over.
+    static void ResetStrikeCount();
+    static int StrikeCount();
+    // Coins on frame 20; false from frame 100 on.
+    bool ProcessEffect10();
+    void ProcessEffect212();
+    void ProcessEffect373();
+    void ProcessEffect45();
+    // Fire bolts falling onto the master, as many as the level was before frame 12, with
+    // sparks where the last one is and a ring at the master when one lands.
+    void ProcessEffect31();
+    void ProcessEffect24();
+    void ProcessEffect751();
+    void ProcessEffect216(int8_t count);
+    void ProcessEffect217();
+    // Sparks spiralling along the line to the target: red ones turned against the target's
+    // bearing, or blue ones (mirrored) turned with it.
+    void LaunchSpiralSparks(int count, bool mirrored);
+
+    // ---- Per-effect routines: spikes and panels ---------------------------------------
+    void ProcessEffect79(int8_t variant);
+    void ProcessEffect732();
+    void ProcessEffect28();
+    void ProcessEffect27(int8_t variant);
+    void ProcessEffect123();
+    // A line of spikes walking from the master to the target point, ice (27) or stone
+    // (123, every third frame); it stops for good once a spike stands within 2.5 of it.
+    void WalkSpikeLine(bool stones, int8_t variant);
+    void ProcessEffect132();
+    void ProcessEffect142();
+    void ProcessEffect137();
+    void ProcessEffect114();
+    // The glass walls: false once the frame count equals the duration.
+    bool ProcessEffect13();
+    void ProcessEffect196();
+    void ProcessEffect118();
+    void ProcessEffect119(int8_t variant);
+
+    // ---- Per-effect routines: columns and streak auras --------------------------------
+    // A band that grows upward from the master at the height speed for life frames.
+    CEffectPrim* LaunchColumn(float heightSpeed, int life);
+    bool ProcessEffect218();
+    bool ProcessEffect219();
+    // The fury auras: the master tinted from frame 0, streaks in their colour, the tint
+    // taken off and false on the first frame above 150.
+    bool ProcessEffect756();
+    bool ProcessEffect220();
+    bool RunFury(int tintRed, int tintGreen, int tintBlue, int red, int green, int blue, bool sound);
+    // Takes off the tint this effect gave its master, when it gave one.
+    void ClearMasterTint();
+    void ProcessEffect43();
+    void ProcessEffect37();
+    void RunAgilityGlow(const char* sound, const char* glowTexture, uint8_t runMode);
+
+    // ---- Per-effect routines: on the screen, and the status icon panel ----------------
+    void ProcessEffect32();
+    void ProcessEffect46();
+    void ProcessEffect128();
+    void ProcessEffect121();
+    void ProcessEffect40();
+    void ProcessEffect215();
+    void ProcessEffect82();
+    // The player's status icons, built on frame 0 and again on each rebuild request (a
+    // level from message 44), which ends the icons of the build before.
+    void ProcessEffect164();
+    // One icon per status of the session's list that has a picture, laid out for a screen
+    // of that size; the shown ids go to the session's list of shown icons.
+    void BuildStatusPanel(int width, int height);
+
+    // ---- Per-effect routines: on the ground, spikes and glows -------------------------
+    // The effect's height 2 units above the ground under it.
+    void SnapToGround();
+    void ProcessEffect74();
+    bool ProcessEffect89();
+    void ProcessEffect60();
+    void ProcessEffect160();
+    void ProcessEffect159();
+    int ProcessEffect48();
+    bool ProcessEffect1051();
+
+    // ---- Per-effect routines: copies of the master ------------------------------------
+    void ProcessEffect166();
+    void ProcessEffect824();
+    void ProcessEffect925();
+    void ProcessEffect792();
+
     // ---- Fields, in declaration order ---------------------------------------------------
     // (Other launcher code knows some of them by other names: m_frame is the frame
     // counter, m_targetPos2 the source position, m_prims the primitive list, m_curPrim the
@@ -614,6 +744,7 @@ public:
     int64_t m_instanceKey = 0;
     uint32_t m_targetActorId = 0; // the second actor of a linked effect, from message 14
     int m_blurColour[3] = {};     // the colour of the blur copies the after-image effects leave
+    bool m_masterTinted = false;  // a fury aura tinted the master and has not taken it off
 
 private:
     // Runs the id's case; false ends the effect without counting the frame.

@@ -39,9 +39,25 @@ constexpr int kSecondsMsg = 1808;
 constexpr int kMaxDescriptionLines = 64;
 const std::string kBlank = " ";
 
-// The status id shown in an icon slot: the icon list in display order; -1 for an empty slot.
+// The icons the status panel placed, in its order; 0 before it built any.
+int ShownIconCount()
+{
+    int count = 0;
+    for (int id : g_sessionMgr.m_shownStatusIcons)
+    {
+        if (id == -1)
+            break;
+        ++count;
+    }
+    return count;
+}
+
+// The status id shown in an icon slot: the panel's icons in the order it placed them, or,
+// before it built any, the status list in display order; -1 for an empty slot.
 int StatusIdAtSlot(int slot)
 {
+    if (const int shown = ShownIconCount(); shown > 0)
+        return slot >= 0 && slot < shown ? g_sessionMgr.m_shownStatusIcons[static_cast<size_t>(slot)] : -1;
     const auto& list = g_sessionMgr.m_playerStatusList;
     return slot >= 0 && slot < static_cast<int>(list.size()) ? list[static_cast<size_t>(slot)].statusId : -1;
 }
@@ -163,7 +179,8 @@ void CGameMode::OnMouseOverStatusIcons(int x, int y)
 {
     if (IStatusTooltip* tooltip = LiveStatusTooltip())
         tooltip->Window().SetShow(0);
-    const int count = static_cast<int>(g_sessionMgr.m_playerStatusList.size());
+    const int shown = GameModeStatusTooltip::ShownIconCount();
+    const int count = shown > 0 ? shown : static_cast<int>(g_sessionMgr.m_playerStatusList.size());
     if (count == 0)
         return;
     int iconX = 0, iconY = 0;

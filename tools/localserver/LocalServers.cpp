@@ -128,6 +128,15 @@ int LocalServers::ChatEffectId(const std::vector<uint8_t>& request)
     return id <= 60000 ? id : -1;
 }
 
+std::vector<uint8_t> LocalServers::ChatStatusPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+{
+    const int id = ChatLineNumber(request, "status");
+    if (id < 1 || id > 32767)
+        return {};
+    // 0x0196: the status, the player, on.
+    return PacketWriter(0x0196).U16(static_cast<uint32_t>(id)).U32(accountId).U8(1).Done();
+}
+
 int LocalServers::ChatCooldownSeconds(const std::vector<uint8_t>& request)
 {
     const int seconds = ChatLineNumber(request, "cooldown");
@@ -864,6 +873,9 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
                 s.Send(packet);
+        if (std::vector<uint8_t> status = ChatStatusPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
+            !status.empty())
+            s.Send(status);
     });
     // The refining window's item asks for its list; a refine answers with its result.
     m_map.server.On(0x0AA1, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {

@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleEffects.h"
 
+#include "platform/text/CodePage.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/StrWriter.h"
 
@@ -637,6 +638,8 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
         {"ui_enchant\\ui_fail\\ui_enchant_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF6040, false},
         {"ui_enchant\\ui_fail\\ui_levelup_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF4060, false},
         {"ui_enchant\\ui_fail\\ui_reset_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF4040, false},
+        // The storm's cold ring on the ground, which the storm spikes stand in.
+        {"StormGust.str", 150, 44, 14, 250, 0.2f, 4, 1, 0xC0E8FF, true},
     };
     // The dropped items' glow and ground ring, one pair per colour.
     struct DropColour
@@ -740,6 +743,25 @@ std::vector<uint8_t> CastingChime()
     return wave;
 }
 
+// The pictures and sounds of the hit sparks, the heal aura, the pond and the storm
+// spikes, and the status icons the local server's timed statuses show.
+std::vector<SampleData::File> HitAuraPondTextures(const std::string& folder)
+{
+    std::vector<SampleData::File> files = {
+        {folder + "lens1.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFF0C0))},
+        {folder + "lens2.tga", fixtures::Tga(32, 32, 32, Ring(32, 0xFFE0A0, 0.6f, 0.3f))},
+        {folder + "alpha_center.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFFFFF))},
+        {folder + "ice.tga", fixtures::Tga(32, 32, 32, Band(32, 0xC0E8FF))},
+        {folder + "pond_water.bmp",
+         KeyedBmp(32, Shaded(32, 0x4080E0, [](float, int, int y) { return y % 8 < 4 ? 0.9f : 0.6f; }))},
+        {"data\\wav\\_heal_effect.wav", CastingChime()},
+        {"data\\wav\\effect\\wizard_stormgust.wav", CastingChime()},
+        {folder + platform::AcpLiteral("공속물약.tga"), fixtures::Tga(32, 32, 32, Ring(32, 0xE0A040, 0.75f, 0.5f))},
+        {folder + platform::AcpLiteral("민첩성증가.tga"), fixtures::Tga(32, 32, 32, Ring(32, 0x40C0E0, 0.75f, 0.5f))},
+    };
+    return files;
+}
+
 // The primitive pictures of the lightning, orb, bubble, helix, plate and water effects:
 // a bright band for the arc, icy rings and glows, picture sequences of coloured rings
 // and three sheets of running water stripes.
@@ -826,6 +848,8 @@ std::vector<SampleData::File> SampleEffects::Files()
     for (SampleData::File& file : QuadEffectTextures(folder))
         files.push_back(std::move(file));
     for (SampleData::File& file : StrClassClips(folder))
+        files.push_back(std::move(file));
+    for (SampleData::File& file : HitAuraPondTextures(folder))
         files.push_back(std::move(file));
     return files;
 }

@@ -35,6 +35,24 @@ bool Shockwave(CVelEffect& effect, const Args& args)
     return true;
 }
 
+// The routines without arguments, or with one small int, that their case's result does
+// not read.
+template <void (CVelEffect::*Routine)()> bool Plain(CVelEffect& effect, const Args&)
+{
+    (effect.*Routine)();
+    return true;
+}
+template <void (CVelEffect::*Routine)(int8_t)> bool Variant(CVelEffect& effect, const Args& args)
+{
+    (effect.*Routine)(args.Int8(0));
+    return true;
+}
+// The routines whose result ends their effect where the case reads it.
+template <bool (CVelEffect::*Routine)()> bool Result(CVelEffect& effect, const Args&)
+{
+    return (effect.*Routine)();
+}
+
 // The routines built so far by name. A call without arguments is the id's own routine
 // ("ProcessEffect374()" for effect 374): those routines take the arguments that go with
 // the launcher's effect id.
@@ -566,6 +584,92 @@ const std::unordered_map<std::string, Handler>& Table()
          [](CVelEffect& e, const Args& a) { return e.ProcessIncAgility2288(a.Int8(0), a.Text(1)); }},
         {"ProcessAssasinCloaking", [](CVelEffect& e, const Args&) { e.ProcessAssasinCloaking(); return true; }},
         {"ProcessEffect920", [](CVelEffect& e, const Args&) { return e.ProcessEffect920(); }},
+        // Hits and bursts.
+        {"ProcessEffect0", Plain<&CVelEffect::ProcessEffect0>},
+        {"ProcessEffect1", Variant<&CVelEffect::ProcessEffect1>},
+        {"ProcessEffect2", Plain<&CVelEffect::ProcessEffect2>},
+        {"ProcessEffect3", Plain<&CVelEffect::ProcessEffect3>},
+        {"ProcessEffect4", Plain<&CVelEffect::ProcessEffect4>},
+        {"ProcessEffect5", Plain<&CVelEffect::ProcessEffect5>},
+        {"ProcessEffect51", Plain<&CVelEffect::ProcessEffect51>},
+        {"ProcessEffect16", Plain<&CVelEffect::ProcessEffect16>},
+        {"ProcessEffect99", Plain<&CVelEffect::ProcessEffect99>},
+        {"ProcessEffect98", Plain<&CVelEffect::ProcessEffect98>},
+        {"ProcessEffect11", Plain<&CVelEffect::ProcessEffect11>},
+        {"ProcessEffect38", Plain<&CVelEffect::ProcessEffect38>},
+        {"ProcessEffect50", Plain<&CVelEffect::ProcessEffect50>},
+        // Auras, bands and sparkles.
+        {"ProcessEffect42", Plain<&CVelEffect::ProcessEffect42>},
+        {"ProcessEffect73", Plain<&CVelEffect::ProcessEffect73>},
+        {"ProcessEffect170", Result<&CVelEffect::ProcessEffect170>},
+        {"ProcessEffect21", Plain<&CVelEffect::ProcessEffect21>},
+        {"ProcessEffect493", Plain<&CVelEffect::ProcessEffect493>},
+        {"ProcessEffect20", Variant<&CVelEffect::ProcessEffect20>},
+        {"ProcessEffect9", Plain<&CVelEffect::ProcessEffect9>},
+        {"ProcessEffect6", Plain<&CVelEffect::ProcessEffect6>},
+        {"ProcessEffect7", Plain<&CVelEffect::ProcessEffect7>},
+        {"ProcessEffect14", Plain<&CVelEffect::ProcessEffect14>},
+        {"ProcessEffect138", Variant<&CVelEffect::ProcessEffect138>},
+        {"ProcessEffect63", Plain<&CVelEffect::ProcessEffect63>},
+        // Sprite particles and projectiles.
+        {"ProcessEffect39", Plain<&CVelEffect::ProcessEffect39>},
+        {"ProcessEffect86", Result<&CVelEffect::ProcessEffect86>},
+        {"ProcessEffect71", Plain<&CVelEffect::ProcessEffect71>},
+        {"ProcessEffect165", Plain<&CVelEffect::ProcessEffect165>},
+        {"ProcessEffect115", Plain<&CVelEffect::ProcessEffect115>},
+        {"ProcessEffect10", Result<&CVelEffect::ProcessEffect10>},
+        {"ProcessEffect212", Plain<&CVelEffect::ProcessEffect212>},
+        {"ProcessEffect373", Plain<&CVelEffect::ProcessEffect373>},
+        {"ProcessEffect45", Plain<&CVelEffect::ProcessEffect45>},
+        {"ProcessEffect31", Plain<&CVelEffect::ProcessEffect31>},
+        {"ProcessEffect24", Plain<&CVelEffect::ProcessEffect24>},
+        {"ProcessEffect751", Plain<&CVelEffect::ProcessEffect751>},
+        {"ProcessEffect216", Variant<&CVelEffect::ProcessEffect216>},
+        {"ProcessEffect217", Plain<&CVelEffect::ProcessEffect217>},
+        // Spikes and panels.
+        {"ProcessEffect79", Variant<&CVelEffect::ProcessEffect79>},
+        {"ProcessEffect732", Plain<&CVelEffect::ProcessEffect732>},
+        {"ProcessEffect28", Plain<&CVelEffect::ProcessEffect28>},
+        {"ProcessEffect27", Variant<&CVelEffect::ProcessEffect27>},
+        {"ProcessEffect123", Plain<&CVelEffect::ProcessEffect123>},
+        {"ProcessEffect132", Plain<&CVelEffect::ProcessEffect132>},
+        {"ProcessEffect142", Plain<&CVelEffect::ProcessEffect142>},
+        {"ProcessEffect137", Plain<&CVelEffect::ProcessEffect137>},
+        {"ProcessEffect114", Plain<&CVelEffect::ProcessEffect114>},
+        {"ProcessEffect13", Result<&CVelEffect::ProcessEffect13>},
+        {"ProcessEffect196", Plain<&CVelEffect::ProcessEffect196>},
+        {"ProcessEffect118", Plain<&CVelEffect::ProcessEffect118>},
+        {"ProcessEffect119", Variant<&CVelEffect::ProcessEffect119>},
+        // Columns and streak auras.
+        {"LaunchColumn", [](CVelEffect& e, const Args& a) { e.LaunchColumn(a.Float(0), a.Int(1)); return true; }},
+        {"ProcessEffect218", Result<&CVelEffect::ProcessEffect218>},
+        {"ProcessEffect219", Result<&CVelEffect::ProcessEffect219>},
+        {"ProcessEffect756", Result<&CVelEffect::ProcessEffect756>},
+        {"ProcessEffect220", Result<&CVelEffect::ProcessEffect220>},
+        {"ProcessEffect43", Plain<&CVelEffect::ProcessEffect43>},
+        {"ProcessEffect37", Plain<&CVelEffect::ProcessEffect37>},
+        // On the screen, and the status icon panel.
+        {"ProcessEffect32", Plain<&CVelEffect::ProcessEffect32>},
+        {"ProcessEffect46", Plain<&CVelEffect::ProcessEffect46>},
+        {"ProcessEffect128", Plain<&CVelEffect::ProcessEffect128>},
+        {"ProcessEffect121", Plain<&CVelEffect::ProcessEffect121>},
+        {"ProcessEffect40", Plain<&CVelEffect::ProcessEffect40>},
+        {"ProcessEffect215", Plain<&CVelEffect::ProcessEffect215>},
+        {"ProcessEffect82", Plain<&CVelEffect::ProcessEffect82>},
+        {"ProcessEffect164", Plain<&CVelEffect::ProcessEffect164>},
+        // On the ground, spikes and glows.
+        {"ProcessEffect74", Plain<&CVelEffect::ProcessEffect74>},
+        {"ProcessEffect89", Result<&CVelEffect::ProcessEffect89>},
+        {"ProcessEffect60", Plain<&CVelEffect::ProcessEffect60>},
+        {"ProcessEffect160", Plain<&CVelEffect::ProcessEffect160>},
+        {"ProcessEffect159", Plain<&CVelEffect::ProcessEffect159>},
+        {"ProcessEffect48", [](CVelEffect& e, const Args&) { e.ProcessEffect48(); return true; }},
+        {"ProcessEffect1051", Result<&CVelEffect::ProcessEffect1051>},
+        // Copies of the master.
+        {"ProcessEffect166", Plain<&CVelEffect::ProcessEffect166>},
+        {"ProcessEffect824", Plain<&CVelEffect::ProcessEffect824>},
+        {"ProcessEffect925", Plain<&CVelEffect::ProcessEffect925>},
+        {"ProcessEffect792", Plain<&CVelEffect::ProcessEffect792>},
     };
     return table;
 }

@@ -96,7 +96,10 @@ TEST_F(LauncherCaseTableTest, EachRowGivesItsSoundsQuakesCallsAndEnd)
           "f47 sound effect\\black_maximize_power_sword.wav 40 0 70", "alive"}},
         {102, 40, {"f30 sound effect\\wizard_fire_pillar_b.wav 40 0 70", "f35 quake 0", "alive"}},
         {75, 2, {"f0 sound effect\\priest_gloria.wav 40 1 70", "alive"}},
-        {183, 12, {"f0 call ProcessEffect1(1)", "f3 quake 1", "f7 quake 1", "f9 quake 1", "alive"}},
+        {183,
+         12,
+         {"f0 sound effect\\EF_hit2.wav 40 0 70", "f0 call ProcessEffect1(1)", "f3 quake 1", "f7 quake 1",
+          "f9 quake 1", "alive"}},
         {204, 2, {"f0 sound _heal_effect.wav 40 -80 70", "alive"}},
         {245, 2, {"f0 sound effect\\cru_holy cross.wav 0 0 0", "alive"}},
         {255, 12, {"f10 sound _enemy_hit_wind1.wav 40 -150 70", "alive"}},
@@ -276,8 +279,12 @@ TEST_F(LauncherCaseTableTest, ArrowedRoutinesEndTheEffectAndTheOthersAreIgnored)
     // duration, here at once.
     rig.env.durations[315] = 0;
     rig.env.durations[754] = 0;
-    for (int id : {315, 754, 756, 2288, 10})
+    for (int id : {315, 754, 2288})
         EXPECT_EQ(Trace(id, 3).back(), "end f0") << id;
+    // Built routines end by their own rules: the fury aura on its frame 151, the coins on
+    // their frame 100.
+    EXPECT_EQ(Trace(756, 3).back(), "alive");
+    EXPECT_EQ(Trace(10, 200).back(), "end f100");
     // 920 lives as long as its own animation.
     EXPECT_EQ(Trace(920, 3).back(), "alive");
     EXPECT_EQ(Trace(920, 400).back(), "end f60");
