@@ -677,6 +677,49 @@ public:
     void ProcessEffect37();
     void RunAgilityGlow(const char* sound, const char* glowTexture, uint8_t runMode);
 
+    // ---- Per-effect routines: sparks and particles ------------------------------------
+    void ProcessEffect180();
+    void ProcessEffect81();
+    void ProcessEffect18();
+    void ProcessEffect100();
+    void ProcessEffect72();
+    void ProcessEffect171();
+    void ProcessEffect44();
+    // A puff of smoke drifting up from the offset for the effect's duration.
+    CEffectPrim* LaunchSmokePuff(float x, float y, float z);
+    // Snow around the player while more than 160 frames of the effect remain; nothing
+    // without a player.
+    void ProcessEffect162();
+
+    // ---- Per-effect routines: sights and sprites --------------------------------------
+    void ProcessEffect33();
+    void ProcessEffect601();
+    void ProcessEffect22();
+    // Sights laid down every second frame on a circle around the master, with shadows.
+    void LayCirclingSights(float alpha, bool shadows);
+    void ProcessEffect62();
+    void ProcessEffect53();
+    void ProcessEffect622();
+    void ProcessEffect47();
+
+    // ---- Per-effect routines: projectiles and billboards ------------------------------
+    // Turns the primitive toward the target point (its yaw the facing negated) and
+    // answers the ground distance to it.
+    float AimAtTarget(CEffectPrim& prim);
+    // A bolt spiralling along the line to the target, arriving at the end of its life.
+    void LaunchSpiralBolt(const char* sprite, float roll, float size, bool spriteFirst);
+    // Bolts falling onto the master one every 10 frames from frame 12, as many as the
+    // level was before; fire bolts leave sparks where the last one is. A landing bolt
+    // leaves a ring.
+    void RunBoltVolley(bool fire);
+    void ProcessEffect26();
+    void ProcessEffect15(int8_t variant);
+    void ProcessEffect117();
+    void ProcessEffect80();
+    void ProcessEffect93(int8_t variant);
+    void ProcessEffect94(int8_t variant);
+    void ProcessEffect116();
+
     // ---- Per-effect routines: on the screen, and the status icon panel ----------------
     void ProcessEffect32();
     void ProcessEffect46();

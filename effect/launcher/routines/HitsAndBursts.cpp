@@ -14,89 +14,6 @@ namespace hits_and_bursts
 using recipe::F;
 using recipe::R;
 
-constexpr const char* kSparkSprite = "이팩트\\particle1";
-
-// The band of the hit routines: lying on its side, facing away from the master.
-struct HitBand
-{
-    int duration;
-    int fadePart; // the fade leaves duration div fadePart frames
-    const char* texture;
-    float top, bottom;
-    float height; // below 0: not set
-    float heightSpeed, heightAccel;
-};
-
-void LaunchHitBand(CVelEffect& effect, int back, const HitBand& look)
-{
-    CEffectPrim* p = effect.LaunchKind(13);
-    if (!p)
-        return;
-    p->duration = look.duration;
-    p->angle = F(back);
-    p->tilt = -90.0f;
-    recipe::TiltedTurned(*p, -90.0f, F(back));
-    p->relPos = Vec3f{0.0f, -10.0f, 0.0f};
-    p->scale = 0.7f;
-    p->scaleSpeed = -0.5f * p->scale / recipe::DivisorF(p->duration);
-    p->extentY = look.top;
-    p->extentX = look.bottom;
-    if (look.height >= 0.0f)
-        p->size = look.height;
-    p->sizeSpeed = look.heightSpeed;
-    p->sizeAccel = look.heightAccel;
-    p->fadeOutFrame = recipe::FadeLast(*p, look.fadePart);
-    recipe::Textures(*p, {look.texture});
-}
-
-// A spark flying out from the master's front: speed base + random range, in hundredths;
-// shrinking sparks lose their size over their life.
-void LaunchHitSpark(CVelEffect& effect, int back, int speedRange, int speedBase, bool shrinks)
-{
-    CEffectPrim* p = effect.LaunchKind(5);
-    if (!p)
-        return;
-    p->angle = F(back - 40 + R(80));
-    p->tilt = F(R(100) - 50);
-    recipe::TurnedTilted(*p, p->angle, p->tilt);
-    const int d = R(4) + 4;
-    p->relPos = recipe::M(*p, 0.0f, 0.0f, F(d)) + Vec3f{0.0f, -10.0f, 0.0f};
-    p->scale = F(R(speedRange) + speedBase) / 100.0f;
-    p->duration = R(24) + 6;
-    p->scaleSpeed = -0.5f * p->scale / F(p->duration);
-    p->height = F(R(100) + 60) / 100.0f;
-    if (shrinks)
-        p->heightSpeed = -(p->height / F(p->duration));
-    p->fadeOutFrame = 0;
-    recipe::Sprite(*p, kSparkSprite);
-    p->trailLength = 3;
-    p->ResetSegments();
-}
-
-// A spark that falls and bounces behind the master.
-void LaunchBouncingSpark(CVelEffect& effect, int back)
-{
-    CEffectPrim* p = effect.LaunchKind(6);
-    if (!p)
-        return;
-    p->angle = F(back + 140 + R(80));
-    p->tilt = F(R(100) - 50);
-    recipe::TurnedTilted(*p, p->angle, p->tilt);
-    const int d = R(4) + 4;
-    p->relPos = recipe::M(*p, 0.0f, 0.0f, F(d)) + Vec3f{0.0f, -10.0f, 0.0f};
-    recipe::Turned(*p, p->angle);
-    p->duration = R(24) + 6;
-    p->scale = F(R(90) + 60) / 100.0f;
-    p->scaleSpeed = -0.5f * p->scale / F(p->duration);
-    p->riseSpeed = F(R(90) + 30) / -100.0f;
-    p->riseAccel = -(p->riseSpeed / F(p->duration) * 2.0f);
-    p->height = F(R(100) + 60) / 100.0f;
-    p->fadeOutFrame = 0;
-    recipe::Sprite(*p, kSparkSprite);
-    p->trailLength = 3;
-    p->ResetSegments();
-}
-
 // Two crossed streaks turning at the master (the heavier hits).
 void LaunchCrossedStreaks(CVelEffect& effect, int widthBase, int heightRange, int heightBase, float heightSpeed)
 {
@@ -153,12 +70,12 @@ void CVelEffect::ProcessEffect0()
     if (m_frame != 0)
         return;
     const int b = MasterBackAngle();
-    LaunchHitBand(*this, b, HitBand{10, 2, "effect\\ring_blue.tga", 10.0f, 5.0f, 3.5f, 0.0f, 0.0f});
+    recipe::LaunchHitBand(*this, b, recipe::HitBand{10, 2, "effect\\ring_blue.tga", 10.0f, 5.0f, 3.5f, 0.0f, 0.0f});
     if (!CEffectEnvironment::Current().IsMinEffect())
         for (int i = 0; i < 2; ++i)
-            LaunchHitSpark(*this, b, 90, 60, false);
+            recipe::LaunchHitSpark(*this, b, recipe::HitSparkLook{90, 60, false, false});
     for (int i = 0; i < 2; ++i)
-        LaunchBouncingSpark(*this, b);
+        recipe::LaunchBouncingSpark(*this, b, recipe::HitSparkLook{90, 60, false, false});
 }
 
 void CVelEffect::ProcessEffect1(int8_t variant)
@@ -205,10 +122,10 @@ void CVelEffect::ProcessEffect2()
         return;
     PlayEffectSound("effect\\EF_hit3.wav");
     const int b = MasterBackAngle();
-    LaunchHitBand(*this, b, HitBand{15, 3, "effect\\lens2.tga", 1.5f, 1.5f, -1.0f, 0.5f, 0.2f});
-    LaunchHitBand(*this, b, HitBand{15, 3, "effect\\lens2.tga", 4.0f, 1.5f, -1.0f, 0.25f, 0.2f});
+    recipe::LaunchHitBand(*this, b, recipe::HitBand{15, 3, "effect\\lens2.tga", 1.5f, 1.5f, -1.0f, 0.5f, 0.2f});
+    recipe::LaunchHitBand(*this, b, recipe::HitBand{15, 3, "effect\\lens2.tga", 4.0f, 1.5f, -1.0f, 0.25f, 0.2f});
     for (int i = 0; i < 8; ++i)
-        LaunchHitSpark(*this, b, 120, 80, true);
+        recipe::LaunchHitSpark(*this, b, recipe::HitSparkLook{120, 80, true, false});
 }
 
 void CVelEffect::ProcessEffect3()
@@ -219,9 +136,9 @@ void CVelEffect::ProcessEffect3()
         return;
     PlayEffectSound("effect\\EF_hit4.wav");
     const int b = MasterBackAngle();
-    LaunchHitBand(*this, b, HitBand{15, 3, "effect\\lens2.tga", 4.0f, 0.5f, -1.0f, 0.25f, 0.15f});
+    recipe::LaunchHitBand(*this, b, recipe::HitBand{15, 3, "effect\\lens2.tga", 4.0f, 0.5f, -1.0f, 0.25f, 0.15f});
     for (int i = 0; i < 5; ++i)
-        LaunchHitSpark(*this, b, 90, 60, true);
+        recipe::LaunchHitSpark(*this, b, recipe::HitSparkLook{90, 60, true, false});
 }
 
 void CVelEffect::ProcessEffect4()
@@ -366,7 +283,7 @@ void CVelEffect::ProcessEffect98()
         p->height = 1.2f;
         recipe::Turned(*p, recipe::F(a));
         p->fadeOutFrame = recipe::FadeLast(*p, 10);
-        recipe::Sprite(*p, hits_and_bursts::kSparkSprite);
+        recipe::Sprite(*p, recipe::kSparkSprite);
         p->ResetSegments();
     }
 }

@@ -199,4 +199,104 @@ inline void LaunchBashDisc(CVelEffect& effect, bool fadeLastThird)
     Textures(*p, {"effect\\alpha_down.tga"});
 }
 
+constexpr const char* kSparkSprite = "이팩트\\particle1";
+
+// The band of the hit routines: lying on its side, facing away from the master.
+struct HitBand
+{
+    int duration;
+    int fadePart; // the fade leaves duration div fadePart frames
+    const char* texture;
+    float top, bottom;
+    float height; // below 0: not set
+    float heightSpeed, heightAccel;
+};
+
+inline void LaunchHitBand(CVelEffect& effect, int back, const HitBand& look)
+{
+    CEffectPrim* p = effect.LaunchKind(13);
+    if (!p)
+        return;
+    p->duration = look.duration;
+    p->angle = F(back);
+    p->tilt = -90.0f;
+    TiltedTurned(*p, -90.0f, F(back));
+    p->relPos = Vec3f{0.0f, -10.0f, 0.0f};
+    p->scale = 0.7f;
+    p->scaleSpeed = -0.5f * p->scale / DivisorF(p->duration);
+    p->extentY = look.top;
+    p->extentX = look.bottom;
+    if (look.height >= 0.0f)
+        p->size = look.height;
+    p->sizeSpeed = look.heightSpeed;
+    p->sizeAccel = look.heightAccel;
+    p->fadeOutFrame = FadeLast(*p, look.fadePart);
+    Textures(*p, {look.texture});
+}
+
+// How the sparks of a hit look: the flying spark's speed is (random range + base) / 100;
+// shrinking sparks lose their size over their life; dark ones are drawn in 20, 20, 20.
+struct HitSparkLook
+{
+    int speedRange;
+    int speedBase;
+    bool shrinks;
+    bool dark;
+};
+
+// The size of a hit spark, with its shrink and colour.
+inline void HitSparkSize(CEffectPrim& p, const HitSparkLook& look)
+{
+    p.height = F(R(100) + 60) / 100.0f;
+    if (look.shrinks)
+        p.heightSpeed = -(p.height / F(p.duration));
+    if (look.dark)
+        Colour(p, 20, 20, 20);
+}
+
+// A spark flying out from the master's front.
+inline void LaunchHitSpark(CVelEffect& effect, int back, const HitSparkLook& look)
+{
+    CEffectPrim* p = effect.LaunchKind(5);
+    if (!p)
+        return;
+    p->angle = F(back - 40 + R(80));
+    p->tilt = F(R(100) - 50);
+    TurnedTilted(*p, p->angle, p->tilt);
+    const int d = R(4) + 4;
+    p->relPos = M(*p, 0.0f, 0.0f, F(d)) + Vec3f{0.0f, -10.0f, 0.0f};
+    p->scale = F(R(look.speedRange) + look.speedBase) / 100.0f;
+    p->duration = R(24) + 6;
+    p->scaleSpeed = -0.5f * p->scale / F(p->duration);
+    HitSparkSize(*p, look);
+    p->fadeOutFrame = 0;
+    Sprite(*p, kSparkSprite);
+    p->trailLength = 3;
+    p->ResetSegments();
+}
+
+// A spark that falls and bounces behind the master.
+inline void LaunchBouncingSpark(CVelEffect& effect, int back, const HitSparkLook& look)
+{
+    CEffectPrim* p = effect.LaunchKind(6);
+    if (!p)
+        return;
+    p->angle = F(back + 140 + R(80));
+    p->tilt = F(R(100) - 50);
+    TurnedTilted(*p, p->angle, p->tilt);
+    const int d = R(4) + 4;
+    p->relPos = M(*p, 0.0f, 0.0f, F(d)) + Vec3f{0.0f, -10.0f, 0.0f};
+    Turned(*p, p->angle);
+    p->duration = R(24) + 6;
+    p->scale = F(R(90) + 60) / 100.0f;
+    p->scaleSpeed = -0.5f * p->scale / F(p->duration);
+    p->riseSpeed = F(R(90) + 30) / -100.0f;
+    p->riseAccel = -(p->riseSpeed / F(p->duration) * 2.0f);
+    HitSparkSize(*p, look);
+    p->fadeOutFrame = 0;
+    Sprite(*p, kSparkSprite);
+    p->trailLength = 3;
+    p->ResetSegments();
+}
+
 } // namespace recipe

@@ -274,25 +274,9 @@ void CVelEffect::ProcessEffect212()
 
 void CVelEffect::ProcessEffect373()
 {
-    using recipe::F;
-    using recipe::R;
     FollowMaster();
-    if (m_frame != 0)
-        return;
-    CEffectPrim* p = LaunchKind(5, m_targetPos.x, m_targetPos.y, m_targetPos.z);
-    if (!p)
-        return;
-    p->duration = m_duration;
-    p->spinSpeed = 0.75f;
-    const int pitch = R(30) + 75;
-    const int yaw = R(360);
-    recipe::TiltedTurned(*p, F(pitch), F(yaw));
-    p->relPos.y = -9.0f;
-    p->scale = F(R(3) + 3) / 10.0f;
-    p->height = 1.5f;
-    p->fadeOutFrame = recipe::FadeLast(*p, 3);
-    recipe::Sprite(*p, "이팩트\\굴뚝연기");
-    p->ResetSegments();
+    if (m_frame == 0)
+        LaunchSmokePuff(m_targetPos.x, m_targetPos.y, m_targetPos.z);
 }
 
 void CVelEffect::ProcessEffect45()
@@ -324,13 +308,19 @@ void CVelEffect::ProcessEffect45()
 
 void CVelEffect::ProcessEffect31()
 {
+    RunBoltVolley(true);
+}
+
+void CVelEffect::RunBoltVolley(bool fire)
+{
     using recipe::F;
     using recipe::R;
     FollowMaster();
     if (m_frame == 12)
     {
         char sound[64];
-        std::snprintf(sound, sizeof(sound), "effect\\EF_FireArrow%d.wav", R(3) + 1);
+        std::snprintf(sound, sizeof(sound), fire ? "effect\\EF_FireArrow%d.wav" : "effect\\EF_IceArrow%d.wav",
+                      R(3) + 1);
         PlayEffectSound(sound);
         m_level *= 10;
     }
@@ -353,17 +343,22 @@ void CVelEffect::ProcessEffect31()
             m_pitch = p->tilt;
             recipe::TiltedTurned(*p, p->tilt, p->angle);
             p->scale = -2.75f;
-            p->width = 14.0f;
-            p->size = 3.5f;
+            p->width = fire ? 14.0f : 11.5f;
+            p->size = fire ? 3.5f : 3.8f;
             p->fadeOutFrame = p->duration - 20;
-            p->textureCount = 6;
-            p->frameInterval = 1;
-            recipe::Textures(*p, {"effect\\불화살1.tga", "effect\\불화살2.tga", "effect\\불화살3.tga",
-                                  "effect\\불화살4.tga", "effect\\불화살5.tga", "effect\\불화살6.tga"});
+            if (fire)
+            {
+                p->textureCount = 6;
+                p->frameInterval = 1;
+                recipe::Textures(*p, {"effect\\불화살1.tga", "effect\\불화살2.tga", "effect\\불화살3.tga",
+                                      "effect\\불화살4.tga", "effect\\불화살5.tga", "effect\\불화살6.tga"});
+            }
+            else
+                recipe::Textures(*p, {"effect\\icearrow.tga"});
             p->segments[0].state = 0;
         }
     }
-    if (m_frame > 0 && m_frame % 4 == 0)
+    if (fire && m_frame > 0 && m_frame % 4 == 0)
         if (CEffectPrim* p = LaunchKind(5))
         {
             p->duration = R(24) + 6;
@@ -394,7 +389,7 @@ void CVelEffect::ProcessEffect31()
     p->alphaSpeed = p->maxAlpha / 10.0f;
     p->fadeOutFrame = p->duration - 10;
     p->ResetSegments();
-    recipe::Textures(*p, {"effect\\ring_yellow.tga"});
+    recipe::Textures(*p, {fire ? "effect\\ring_yellow.tga" : "effect\\ring_blue.tga"});
 }
 
 void CVelEffect::ProcessEffect24()
