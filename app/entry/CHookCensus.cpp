@@ -470,7 +470,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"skillAction.isPlayerTargetSkill", "SK1"},
         {"skillAction.hasEfstAction", "SK1"},
         // The airplane and captcha preview windows stay placeholders.
-        {"windowPackets.setAirplaneToolTip", "PG1"},
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
         // The effect launcher and the item, storage, equipment and roulette windows.
@@ -545,12 +544,10 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {323, "SO2"}, // WID_REGISTER_PARTY
         {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
-        {338, "PG1"}, // WID_PRIVATE_AIRPLANE
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
         {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE
         {348, "DM3"}, // WID_ITEM_REFORM
-        {355, "PG1"}, // WID_RENEW_QUEST_HELP
         {357, "HU5"}, // WID_CHOICE_PACKAGE_ITEM_BOX
     };
     return expected;

@@ -9,6 +9,7 @@
 #include "ui/windows/UINoteWnd.h"
 #include "ui/windows/UIQuestDisplay.h"
 #include "ui/windows/UIQuilNew_DialogWnd.h"
+#include "ui/windows/UIRenewQuestHelpWnd.h"
 #include "ui/windows/UIRoundBoxTooltipWnd.h"
 
 void MapAndQuestWindows::RegisterWindowClasses()
@@ -23,4 +24,13 @@ void MapAndQuestWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_ROUND_BOX_TOOLTIP,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRoundBoxTooltipWnd; });
     UIWindowFactory::Register(WID_NOTE, [](const UIWindowIdRow&) -> UIWindow* { return new UINoteWnd; });
+    UIWindowFactory::Register(WID_RENEW_QUEST_HELP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIRenewQuestHelpWnd; });
+}
+
+void MapAndQuestWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_ILLUST, WID_MINI_MAP, WID_EDITCTRL, WID_QUEST_DISPLAY, WID_QUIL_NEW_DIALOG, WID_ROUND_BOX_TOOLTIP,
+                   WID_NOTE, WID_RENEW_QUEST_HELP, WID_RENEW_QUEST, WID_RENEW_DETAIL_QUEST_INFO})
+        UIWindowFactory::Unregister(id);
 }

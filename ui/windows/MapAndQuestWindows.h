@@ -1,10 +1,12 @@
 #pragma once
 
-// The note, the minimap with its memo points, the quest tracker and quest pane, the
-// renewal NPC dialog, the colouring tooltip and the illustration window, for the window
-// factory.
+// The note, the minimap with its memo points, the quest tracker, the quest window with its
+// detail and help windows, the renewal NPC dialog, the colouring tooltip and the
+// illustration window, for the window factory.
 class MapAndQuestWindows
 {
 public:
     static void RegisterWindowClasses();
+    // Every id above back to its placeholder.
+    static void UnregisterWindowClasses();
 };

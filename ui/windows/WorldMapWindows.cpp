@@ -1,6 +1,7 @@
 #include "ui/windows/WorldMapWindows.h"
 
 #include "foundation/shell/CShellHooks.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CPartyBookingMgr.h"
 #include "data/worldview/CWorldViewData.h"
@@ -14,6 +15,7 @@
 #include "ui/windows/UINavigationV4Wnd.h"
 #include "ui/windows/UINavigationroadiconWnd.h"
 #include "ui/windows/UIPartyBookingHelpWnd.h"
+#include "ui/windows/UIPrivateAirplaneWnd.h"
 #include "ui/windows/UISeekPartyListWnd.h"
 #include "ui/windows/UISeekPartyMBWnd.h"
 #include "ui/windows/UISeekPartyWnd.h"
@@ -31,7 +33,7 @@ UISeekPartyListWnd* WorldMapWindowsBookingList()
 constexpr int kWorldMapWindowIds[] = {WID_SEEK_PARTY,         WID_SEEK_PARTY_MB,     WID_SEEK_PARTY_LIST,
                                       WID_JOB_LIST,           WID_SERACH_STORE_INFO, WID_VQ_MAP,
                                       WID_PARTY_BOOKING_HELP, WID_NAVIGATION_HELP,   WID_NAVIGATION_V4,
-                                      WID_NAVIGATION_RUIDE,   WID_NAVIGATIONROADICON};
+                                      WID_NAVIGATION_RUIDE,   WID_NAVIGATIONROADICON, WID_PRIVATE_AIRPLANE};
 
 } // namespace
 
@@ -56,6 +58,14 @@ void WorldMapWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationRuideWnd; });
     UIWindowFactory::Register(WID_NAVIGATIONROADICON,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UINavigationroadiconWnd; });
+    UIWindowFactory::Register(WID_PRIVATE_AIRPLANE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIPrivateAirplaneWnd; });
+    // A free pass bought: the airship's free-pass button says it is in use.
+    g_windowPacketHooks.setAirplaneToolTip = [](UIWindow* window, const std::string& text)
+    {
+        if (auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(window))
+            airship->SetFreePassToolTip(text);
+    };
     g_uiManagerHooks.drawWorldMapOverlay = [](UIWindow* window)
     {
         if (auto* map = dynamic_cast<UIVqMapWnd*>(window))
@@ -117,6 +127,7 @@ void WorldMapWindows::UnregisterWindowClasses()
     g_uiManagerHooks.drawWorldMapOverlay = nullptr;
     g_uiManagerHooks.navigationChangeSize = nullptr;
     g_uiManagerHooks.navigationAutoCollapse = nullptr;
+    g_windowPacketHooks.setAirplaneToolTip = nullptr;
     g_uiManagerHooks.navigationActive = nullptr;
     g_uiManagerHooks.stopNavigation = nullptr;
     g_uiTagTextHooks.setSearchRequest = nullptr;

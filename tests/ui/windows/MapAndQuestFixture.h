@@ -72,9 +72,7 @@ protected:
         g_windowMgr.Reset();
         g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
         UIWindowPackets::SetSinkForTest(nullptr);
-        for (int id : {WID_NOTE, WID_ILLUST, WID_MINI_MAP, WID_EDITCTRL, WID_QUEST_DISPLAY, WID_QUIL_NEW_DIALOG,
-                       WID_ROUND_BOX_TOOLTIP})
-            UIWindowFactory::Unregister(id);
+        MapAndQuestWindows::UnregisterWindowClasses();
         LoadMsgStringTable();
         CResMgr::GetInstance()->UnloadAll();
     }
