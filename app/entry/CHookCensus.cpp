@@ -539,8 +539,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
-        {321, "PG1"}, // WID_RENEW_QUEST
-        {322, "PG1"}, // WID_RENEW_DETAIL_QUEST_INFO
         {323, "SO2"}, // WID_REGISTER_PARTY
         {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
         {328, "EV1"}, // WID_CHECK_ATTENDANCE

@@ -9,7 +9,9 @@
 #include "ui/windows/UINoteWnd.h"
 #include "ui/windows/UIQuestDisplay.h"
 #include "ui/windows/UIQuilNew_DialogWnd.h"
+#include "ui/windows/UIRenewDetailQuestInfoWnd.h"
 #include "ui/windows/UIRenewQuestHelpWnd.h"
+#include "ui/windows/UIRenewQuestWnd.h"
 #include "ui/windows/UIRoundBoxTooltipWnd.h"
 
 void MapAndQuestWindows::RegisterWindowClasses()
@@ -26,6 +28,9 @@ void MapAndQuestWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_NOTE, [](const UIWindowIdRow&) -> UIWindow* { return new UINoteWnd; });
     UIWindowFactory::Register(WID_RENEW_QUEST_HELP,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRenewQuestHelpWnd; });
+    UIWindowFactory::Register(WID_RENEW_QUEST, [](const UIWindowIdRow&) -> UIWindow* { return new UIRenewQuestWnd; });
+    UIWindowFactory::Register(WID_RENEW_DETAIL_QUEST_INFO,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIRenewDetailQuestInfoWnd; });
 }
 
 void MapAndQuestWindows::UnregisterWindowClasses()
