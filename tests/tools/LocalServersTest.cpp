@@ -428,15 +428,40 @@ TEST(LocalServers, TheMapEntryHandsOutTheSampleQuestWithItsHuntHalfDone)
 {
     const std::vector<uint8_t> list = LocalServers::QuestList();
     const PacketReader r(list);
-    // Head (8), one quest record (15) and one narrow objective (44).
-    ASSERT_EQ(list.size(), 8u + 15u + 44u);
+    // Head (8), one quest record (15) with one narrow objective (44), two bare records.
+    ASSERT_EQ(list.size(), 8u + 15u + 44u + 15u + 15u);
     EXPECT_EQ(r.U16(0), 0x09F8);
     EXPECT_EQ(r.U16(2), list.size());
-    EXPECT_EQ(r.U32(4), 1u);
+    EXPECT_EQ(r.U32(4), 3u);
     EXPECT_EQ(r.U32(8), LocalServers::kSampleQuest);
     EXPECT_EQ(r.U8(12), 1u) << "active";
     EXPECT_EQ(r.U16(21), 1u) << "one objective";
     EXPECT_EQ(r.U32(31), static_cast<uint32_t>(LocalServers::kPufflingJob));
     EXPECT_EQ((std::vector<uint32_t>{r.U16(39), r.U16(41)}), (std::vector<uint32_t>{3, 5}));
     EXPECT_EQ(r.Text(43, 24), "Puffling");
+    for (size_t i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(r.U32(67 + 15 * i), LocalServers::kSampleInactiveQuests[i]);
+        EXPECT_EQ(r.U8(71 + 15 * i), 0u) << "inactive";
+        EXPECT_EQ(r.U16(80 + 15 * i), 0u) << "no objectives";
+    }
+}
+
+TEST(LocalServers, AQuestSwitchedIsAnsweredWithItsNewState)
+{
+    const std::vector<uint8_t> answer =
+        LocalServers::QuestStateAnswer({0xB6, 0x02, 0x59, 0x1B, 0x00, 0x00, 0x01});
+    EXPECT_EQ(answer, (std::vector<uint8_t>{0xB7, 0x02, 0x59, 0x1B, 0x00, 0x00, 0x01}));
+    EXPECT_TRUE(LocalServers::QuestStateAnswer({0xB6, 0x02, 0x59}).empty());
+}
+
+TEST(LocalServers, TheAirshipRefusesFlightsAndSellsFreePasses)
+{
+    const std::vector<uint8_t> flight(22, 0);
+    std::vector<uint8_t> request = flight;
+    request[0] = 0x49;
+    request[1] = 0x0A;
+    EXPECT_EQ(LocalServers::AirshipAnswer(request), (std::vector<uint8_t>{0x4A, 0x0A, 2, 0, 0, 0}));
+    EXPECT_EQ(LocalServers::AirshipAnswer({0x23, 0x0B, 0x59, 0x1B, 0, 0}),
+              (std::vector<uint8_t>{0x4A, 0x0A, 6, 0, 0, 0}));
 }

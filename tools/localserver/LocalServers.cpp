@@ -353,14 +353,33 @@ std::vector<std::vector<uint8_t>> LocalServers::CooldownPackets(uint32_t account
 
 std::vector<uint8_t> LocalServers::QuestList()
 {
-    // 0x09F8: one quest, active, no start or end time, one objective (id, no conditions,
-    // the monster, no level bounds, the counts and the monster's name).
+    // 0x09F8: the census, active, no start or end time, one objective (id, no conditions,
+    // the monster, no level bounds, the counts and the monster's name); then the two
+    // quests put aside, inactive and without objectives.
     PacketWriter p(0x09F8);
-    p.LengthField().U32(1);
+    p.LengthField().U32(1 + static_cast<uint32_t>(std::size(kSampleInactiveQuests)));
     p.U32(kSampleQuest).U8(1).U32(0).U32(0).U16(1);
     p.U32(kSampleQuestObjective).U32(0).U32(static_cast<uint32_t>(kPufflingJob)).U16(0).U16(0);
     p.U16(kSampleQuestDone).U16(kSampleQuestGoal).Text(kSampleQuestTarget, 24);
+    for (const uint32_t quest : kSampleInactiveQuests)
+        p.U32(quest).U8(0).U32(0).U32(0).U16(0);
     return p.Done();
+}
+
+std::vector<uint8_t> LocalServers::QuestStateAnswer(const std::vector<uint8_t>& request)
+{
+    if (request.size() < 7)
+        return {};
+    const PacketReader r(request);
+    return PacketWriter(0x02B7).U32(r.U32(2)).U8(r.U8(6) != 0 ? 1 : 0).Done();
+}
+
+std::vector<uint8_t> LocalServers::AirshipAnswer(const std::vector<uint8_t>& request)
+{
+    if (request.size() < 2)
+        return {};
+    const uint16_t id = static_cast<uint16_t>(request[0] | request[1] << 8);
+    return PacketWriter(0x0A4A).U32(id == 0x0B23 ? 6 : 2).Done();
 }
 
 std::vector<uint8_t> LocalServers::BerryOnGround() const
@@ -666,6 +685,12 @@ void LocalServers::Start()
             s.Send(answer);
     });
     m_map.server.On(0x0AB6, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0AB7).U16(0).Done()); });
+    for (const uint16_t id : {0x0A49, 0x0B23})
+        m_map.server.On(id, [](Session& s, const Packet& p) { s.Send(AirshipAnswer(p.bytes)); });
+    m_map.server.On(0x02B6, [](Session& s, const Packet& p) {
+        if (std::vector<uint8_t> answer = QuestStateAnswer(p.bytes); !answer.empty())
+            s.Send(answer);
+    });
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });

@@ -106,10 +106,17 @@ public:
     static constexpr int16_t kDerivedValues[14] = {24, 5, 12, 8, 6, 3, 2, 1, 20, 18, 1, 3, 1500, 0};
     // The status values packet (0x00BD) the map entry sends.
     static std::vector<uint8_t> StatusValues();
-    // The player's quest the map entry sends (0x09F8): the sample data's puffling census, with
-    // three of five pufflings hunted, so the quest tracker shows it.
+    // The player's quests the map entry sends (0x09F8): the sample data's puffling census,
+    // with three of five pufflings hunted, so the quest tracker shows it, and two quests the
+    // player has put aside (inactive).
     static std::vector<uint8_t> QuestList();
     static constexpr uint32_t kSampleQuest = 7003, kSampleQuestObjective = 700301;
+    static constexpr uint32_t kSampleInactiveQuests[] = {7001, 7002};
+    // A quest switched active or inactive (0x02B6) is answered with its new state (0x02B7).
+    static std::vector<uint8_t> QuestStateAnswer(const std::vector<uint8_t>& request);
+    // The private airship's answers (0x0A4A): the sample servers fly no airship, so a
+    // flight (0x0A49) is refused for want of items (2); a free pass (0x0B23) is sold (6).
+    static std::vector<uint8_t> AirshipAnswer(const std::vector<uint8_t>& request);
     static constexpr uint32_t kSampleQuestDone = 3, kSampleQuestGoal = 5;
     static constexpr const char* kSampleQuestTarget = "Puffling";
     // Weight in tenths, as the status packets carry it.

@@ -6,6 +6,7 @@
 #include "tools/sampledata/SampleEnchantArt.h"
 #include "tools/sampledata/SampleRefineArt.h"
 #include "tools/sampledata/SampleNavigationArt.h"
+#include "tools/sampledata/SampleQuestArt.h"
 #include "tools/sampledata/SampleShopArt.h"
 #include "tools/sampledata/SampleMessengerArt.h"
 #include "tools/sampledata/SampleSwapArt.h"
@@ -75,7 +76,8 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
                   &SampleEffects::Files, &SampleWorldView::Files,
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
-                  &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &AchievementArt})
+                  &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &AchievementArt,
+                  &SampleQuestArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

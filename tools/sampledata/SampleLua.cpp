@@ -169,6 +169,7 @@ HotKeyLists = {
     { 75, 18, "Alt+K", "Emotion shortcuts", 114 },
     { 67, 18, "Alt+C", "Cash shop", 137 },
     { 78, 18, "Alt+N", "Minimap", 150 },
+    { 85, 18, "Alt+U", "Quests", 103 },
   },
   [3] = {},
   [4] = Slots(),
@@ -581,20 +582,20 @@ end
 // the answer is left plain.
 constexpr const char* kSampleLuaQuests = R"(-- The quest descriptions of the sample data.
 QuestDescriptions = {
-  [7001] = { title = "Lanterns for the Mill", icon = "ico_ep", summary = "Bring three lanterns to the mill keeper.",
+  [7001] = { title = "Lanterns for the Mill", icon = "ico_ep.bmp", summary = "Bring three lanterns to the mill keeper.",
              lines = { "The mill keeper waits by the wheel.", "Three lanterns light the way home." },
              rewards = { { 501, 3 } } },
-  [7002] = { title = "Thistle Count", icon = "ico_dq", summary = "Clear the thistle beasts from the lower field.",
+  [7002] = { title = "Thistle Count", icon = "ico_dq.bmp", summary = "Clear the thistle beasts from the lower field.",
              lines = { "The lower field is overgrown." }, rewards = {} },
-  [7003] = { title = "Puffling Census", icon = "ico_ep", summary = "Count the pufflings hopping below the guide.",
+  [7003] = { title = "Puffling Census", icon = "ico_ep.bmp", summary = "Count the pufflings hopping below the guide.",
              lines = { "The guide wants to know how many pufflings live on the meadow." },
              rewards = { { 501, 2 } }, exp = "300", jobExp = "120" },
 }
 
 -- The quests the game suggests.
 RecommendedQuests = {
-  { id = 7101, title = "Reed Gathering", icon = "ico_gq", summary = "Gather reeds by the pond.",
-    extra = "Any level", lines = { "Reeds grow at the pond's edge." } },
+  { id = 7101, title = "Reed Gathering", icon = "ico_gq.bmp", summary = "Gather reeds by the pond.",
+    extra = "news_reeds.bmp", lines = { "Reeds grow at the pond's edge." } },
 }
 
 -- The saved lists may be missing: no quest is then off the display, none inactive.
