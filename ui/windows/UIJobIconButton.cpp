@@ -13,7 +13,8 @@ void UIJobIconButton::SetPicture(const std::string& name)
 void UIJobIconButton::OnDraw()
 {
     ClearDC(kTransparentKey);
-    const size_t which = m_disabled ? DISABLED : static_cast<size_t>(m_state >= 0 && m_state <= 2 ? m_state : 0);
+    const size_t which =
+        m_disabled ? static_cast<size_t>(DISABLED) : static_cast<size_t>(m_state >= 0 && m_state <= 2 ? m_state : 0);
     const std::string& name = m_bitmapNames[which].empty() ? m_bitmapNames[NORMAL] : m_bitmapNames[which];
     const CBitmapRes* picture = GetUIBitmap(name);
     if (!picture)
