@@ -661,6 +661,18 @@ public:
     void ProcessEffect118();
     void ProcessEffect119(int8_t variant);
 
+    // ---- Per-effect routines: rings, bands and domes ----------------------------------
+    void ProcessEffect17();
+    void ProcessEffect942();
+    void ProcessEffect36();
+    void ProcessEffect35();
+    void ProcessEffect140();
+    void ProcessEffect34();
+    void ProcessEffect122();
+    void ProcessEffect8();
+    // Loops every 145 frames: its frame count goes back to 0 and it never ends by itself.
+    void ProcessEffect61();
+
     // ---- Per-effect routines: columns and streak auras --------------------------------
     // A band that grows upward from the master at the height speed for life frames.
     CEffectPrim* LaunchColumn(float heightSpeed, int life);

@@ -640,6 +640,16 @@ const std::unordered_map<std::string, Handler>& Table()
         {"ProcessEffect196", Plain<&CVelEffect::ProcessEffect196>},
         {"ProcessEffect118", Plain<&CVelEffect::ProcessEffect118>},
         {"ProcessEffect119", Variant<&CVelEffect::ProcessEffect119>},
+        // Rings, bands and domes.
+        {"ProcessEffect17", Plain<&CVelEffect::ProcessEffect17>},
+        {"ProcessEffect942", Plain<&CVelEffect::ProcessEffect942>},
+        {"ProcessEffect36", Plain<&CVelEffect::ProcessEffect36>},
+        {"ProcessEffect35", Plain<&CVelEffect::ProcessEffect35>},
+        {"ProcessEffect140", Plain<&CVelEffect::ProcessEffect140>},
+        {"ProcessEffect34", Plain<&CVelEffect::ProcessEffect34>},
+        {"ProcessEffect122", Plain<&CVelEffect::ProcessEffect122>},
+        {"ProcessEffect8", Plain<&CVelEffect::ProcessEffect8>},
+        {"ProcessEffect61", Plain<&CVelEffect::ProcessEffect61>},
         // Columns and streak auras.
         {"LaunchColumn", [](CVelEffect& e, const Args& a) { e.LaunchColumn(a.Float(0), a.Int(1)); return true; }},
         {"ProcessEffect218", Result<&CVelEffect::ProcessEffect218>},
