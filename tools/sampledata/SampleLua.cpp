@@ -802,7 +802,7 @@ Navi_Map = {
 
 constexpr const char* kSampleLuaNaviNpcs = R"(
 Navi_Npc = {
-  { "sampleton", 1, 100, 110000001, "Guide", "Guide", 27, 21 },
+  { "sampleton", 1, 100, 55, "Guide", "Guide", 27, 21 },
 }
 )";
 
