@@ -501,15 +501,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {60, "SO2"},  // WID_GUILD_INFO_MANAGE
-        {61, "SO2"},  // WID_GUILD_MEMBER_MANAGE
-        {62, "SO2"},  // WID_GUILD_POSITION_MANAGE
-        {63, "SO2"},  // WID_GUILD_SKILL
-        {64, "SO2"},  // WID_GUILD_BANISHED_MEMBER
-        {65, "SO2"},  // WID_GUILD_NOTICE
-        {66, "SO2"},  // WID_GUILD_TOTAL_INFO
-        {75, "SO2"},  // WID_GUILD_LEAVE_REASON_DESC
-        {76, "SO2"},  // WID_GUILD_BAN_REASON_DESC
         {79, "HU5"},  // WID_MAKE_TARGET_LIST
         {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
         {81, "HU5"},  // WID_MAKE_TARGET_RESULT
@@ -519,12 +510,7 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
         {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
-        {212, "SO2"}, // WID_GUILD_HELPER
-        {213, "SO2"}, // WID_CREATE_GUILD
-        {214, "SO2"}, // WID_GUILD_TIP
-        {215, "SO2"}, // WID_CREATE_GUILD2
         {227, "HU5"}, // WID_MERGE_ITEM
-        {237, "SO2"}, // WID_CLAN_INFO_MANAGE
         {253, "HU5"}, // WID_GUILD_STORAGE_LOG
         {254, "HU5"}, // WID_PARA_ITEM_SHOP
         {255, "HU5"}, // WID_PARA_ITEM_PURCHASE

@@ -84,6 +84,7 @@
 #include "ui/windows/EmotionWindows.h"
 #include "ui/windows/SkillWindows.h"
 #include "ui/windows/UIVideoWnd.h"
+#include "ui/windows/GuildWindows.h"
 #include "ui/windows/MessengerWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/MapAndQuestWindows.h"
@@ -576,6 +577,7 @@ void WireClientServices()
     SocialDialogWindows::RegisterWindowClasses();
     SocialDialogWindows::InstallHooks();
     MessengerWindows::RegisterWindowClasses();
+    GuildWindows::RegisterWindowClasses();
     UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

@@ -1,6 +1,7 @@
 #include "app/entry/SocialDataWiring.h"
 
 #include "actor/CGameActor.h"
+#include "app/entry/GuildEmblemPacketUploader.h"
 #include "app/CModeMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
@@ -12,6 +13,8 @@
 
 void WireSocialData()
 {
+    static GuildEmblemPacketUploader emblemUploader;
+    IGuildEmblemUploader::Install(&emblemUploader);
     g_guildInfo.hooks.refreshWindows = [] { g_windowMgr.RefreshGuildWindows(); };
     g_guildInfo.hooks.setActorGuild = [](int actorId, int guildId) {
         auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode());

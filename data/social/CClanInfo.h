@@ -26,6 +26,8 @@ public:
     int thirdCounter = 0;
     std::string mapName;
     int clanId = 0;
+    // The clan's level; the clan window sets it to 1 while the player is in a clan.
+    int level = 0;
     uint8_t hasClan = 0;
     std::vector<Relation> relations;
 };

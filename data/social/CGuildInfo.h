@@ -66,6 +66,15 @@ public:
         uint32_t expShare = 0;
         std::string title;
     };
+    // One guild of the list of all guilds (no packet fills it).
+    struct GuildSummary
+    {
+        std::string name;
+        int level = 0;
+        int members = 0;
+        int maxMembers = 0;
+        int ranking = 0;
+    };
     struct Relation
     {
         int guildId = 0;
@@ -135,12 +144,17 @@ public:
     int permissionMask = -1;
     // Set when the position window asked for the position data.
     int positionDataFlag = 0;
+    // One flag a kind of guild data (0x014F types 0 to 5), set by the tab that asks.
+    std::array<int, 6> requestFlags{};
+    // The guild's points for raising its skills.
+    int skillPoints = 0;
     std::vector<Member> members;
     std::vector<Expelled> expelled;
     std::vector<int> numbers;
     std::map<int, std::string> positionNames;
     std::vector<PositionSetting> positionSettings;
     std::vector<Relation> relations;
+    std::vector<GuildSummary> allGuilds;
     std::vector<PendingMemberPosition> pendingMemberPositions;
     std::vector<PendingPositionTitle> pendingPositionTitles;
     std::string noticeTitle;

@@ -138,11 +138,13 @@ void RecvGuildInfo(const PacketReader& p, int form)
     g.Refresh();
 }
 
-// 0x0162: the guild's skills in 37-byte records; only the guild skill ids are kept.
+// 0x0162: the guild's skill points and its skills in 37-byte records; only the guild
+// skill ids are kept.
 void RecvGuildSkills(const PacketReader& p)
 {
     g_skillSession.skillChangeFlag = 0;
     g_sessionMgr.m_guildSkills.clear();
+    g_guildInfo.skillPoints = static_cast<int>(p.U16(4));
     const size_t length = party_packets::HeldLength(p);
     for (size_t at = 6; at + 37 <= length; at += 37)
     {

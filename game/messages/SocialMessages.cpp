@@ -218,34 +218,44 @@ void UploadEmblem(intptr_t a, intptr_t b)
     SendWholeRequest(p);
 }
 
+// More changes than one packet holds go out in several packets.
 void SendMemberPositions()
 {
     auto& pending = g_guildInfo.pendingMemberPositions;
-    if (!g_guildInfo.playerIsMaster || pending.size() > kMaxMemberPositions)
+    if (!g_guildInfo.playerIsMaster)
         return;
-    PacketWriter p(0x0155);
-    p.LengthField();
-    for (const auto& change : pending)
-        p.U32(change.accountId).U32(change.charId).U32(change.positionId);
-    SendWholeRequest(p);
+    for (size_t first = 0; first < pending.size(); first += kMaxMemberPositions)
+    {
+        PacketWriter p(0x0155);
+        p.LengthField();
+        const size_t end = std::min(pending.size(), first + kMaxMemberPositions);
+        for (size_t i = first; i < end; ++i)
+            p.U32(pending[i].accountId).U32(pending[i].charId).U32(pending[i].positionId);
+        SendWholeRequest(p);
+    }
     pending.clear();
 }
 
 void SendPositionTitles()
 {
     auto& pending = g_guildInfo.pendingPositionTitles;
-    if (!g_guildInfo.playerIsMaster || pending.size() > kMaxPositionTitles)
+    if (!g_guildInfo.playerIsMaster)
         return;
-    PacketWriter p(0x0161);
-    p.LengthField();
-    for (const auto& change : pending)
+    for (size_t first = 0; first < pending.size(); first += kMaxPositionTitles)
     {
-        const uint32_t rights = (change.mayInvite ? 0x01u : 0u) | (change.mayExpel ? 0x10u : 0u) |
-                                (change.mayUseStorage ? 0x100u : 0u);
-        p.U32(change.positionId).U32(rights).U32(change.secondValue).U32(change.expShare);
-        p.Text(CutTextAtChar(change.title, kNameField - 1), kNameField);
+        PacketWriter p(0x0161);
+        p.LengthField();
+        const size_t end = std::min(pending.size(), first + kMaxPositionTitles);
+        for (size_t i = first; i < end; ++i)
+        {
+            const auto& change = pending[i];
+            const uint32_t rights = (change.mayInvite ? 0x01u : 0u) | (change.mayExpel ? 0x10u : 0u) |
+                                    (change.mayUseStorage ? 0x100u : 0u);
+            p.U32(change.positionId).U32(rights).U32(change.secondValue).U32(change.expShare);
+            p.Text(CutTextAtChar(change.title, kNameField - 1), kNameField);
+        }
+        SendWholeRequest(p);
     }
-    SendWholeRequest(p);
     pending.clear();
 }
 

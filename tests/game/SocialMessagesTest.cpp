@@ -289,11 +289,15 @@ TEST_F(SocialMessagesTest, GuildMasterRequestsAndTheirLimits)
     Msg(106, Str("Lanternward"));
     EXPECT_EQ(requests.Sent(map.mode), (SocialSent{TextFieldPacket({0x5D, 0x01}, "Lanternward", 40)}));
 
-    // 171 position changes are neither sent nor dropped; 170 are.
+    // 171 position changes go out as 170 and 1; 170 fill one request.
     g_guildInfo.pendingMemberPositions.assign(171, CGuildInfo::PendingMemberPosition{1, 2, 3});
     Msg(103);
-    EXPECT_EQ(requests.Sent(map.mode), SocialSent{});
-    g_guildInfo.pendingMemberPositions.resize(170);
+    const SocialSent split = requests.Sent(map.mode);
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_EQ(split[0].size(), 4u + 12u * 170u);
+    EXPECT_EQ(split[1].size(), 4u + 12u);
+    EXPECT_TRUE(g_guildInfo.pendingMemberPositions.empty());
+    g_guildInfo.pendingMemberPositions.assign(170, CGuildInfo::PendingMemberPosition{1, 2, 3});
     Msg(103);
     const SocialSent positions = requests.Sent(map.mode);
     ASSERT_EQ(positions.size(), 1u);

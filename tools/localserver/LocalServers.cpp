@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
+#include "tools/localserver/SampleGuild.h"
 #include "tools/localserver/SampleParty.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
@@ -648,6 +649,17 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
+    // The guild window's requests: the tab mask, the guild's pages, and the master's
+    // position changes, position settings and notice.
+    for (const uint16_t id : {0x014D, 0x014F, 0x0155, 0x0161, 0x016E})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            const CHARACTER_INFO2& player = m_chars.characters.front();
+            for (const std::vector<uint8_t>& answer :
+                 SampleGuild::Answer(p.bytes, static_cast<uint32_t>(m_accounts.accountId), player.charId,
+                                     std::string(player.name, strnlen(player.name, sizeof player.name)), player.job,
+                                     player.baseLevel))
+                s.Send(answer);
+        });
     // A skill raised with a skill point: its new record and the points left.
     m_map.server.On(0x0112, [this](Session& s, const Packet& p) {
         std::vector<std::vector<uint8_t>> answers;
@@ -781,6 +793,9 @@ void LocalServers::Start()
              SampleParty::EnterMap(static_cast<uint32_t>(m_accounts.accountId), player.charId,
                                    std::string(player.name, strnlen(player.name, sizeof player.name)), player.job,
                                    player.baseLevel, m_chars.mapName))
+            s.Send(packet);
+        // The guild the demo character leads, with its notice.
+        for (const auto& packet : SampleGuild::EnterMap(std::string(player.name, strnlen(player.name, sizeof player.name))))
             s.Send(packet);
         // The map is in use: shortcuts, hotkeys and chat input are let go again.
         s.Send(PacketWriter(0x0B1B).Done());

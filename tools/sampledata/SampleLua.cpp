@@ -170,6 +170,8 @@ HotKeyLists = {
     { 67, 18, "Alt+C", "Cash shop", 137 },
     { 78, 18, "Alt+N", "Minimap", 150 },
     { 85, 18, "Alt+U", "Quests", 103 },
+    { 71, 18, "Alt+G", "Guild", 110 },
+    { 71, 17, "Ctrl+G", "Clan", 144 },
   },
   [3] = {},
   [4] = Slots(),
@@ -473,6 +475,8 @@ SkillIdNames = {
   [1] = "SAMPLE_FIRST_STEP", [2] = "SAMPLE_QUICK_HANDS", [3] = "SAMPLE_STONE_SKIN", [4] = "SAMPLE_OLD_LORE",
   [5] = "SAMPLE_SPARK", [28] = "Mending Light", [60] = "SAMPLE_CANDLE", [61] = "SAMPLE_LANTERN",
   [62] = "SAMPLE_EMBER_RING",
+  [10000] = "SAMPLE_GUILD_BANNER", [10001] = "SAMPLE_GUILD_HEARTH", [10004] = "SAMPLE_GUILD_WATCH",
+  [10010] = "SAMPLE_GUILD_RALLY",
 }
 
 function GetSkillIdName(skill)
@@ -498,6 +502,7 @@ SkillNames = {
   [1] = "First Step", [2] = "Quick Hands", [3] = "Stone Skin", [4] = "Old Lore", [5] = "Spark",
   [28] = "Mending Light", [60] = "Candle", [61] = "Lantern", [62] = "Ember Ring",
   [8001] = "Soft Paw", [8002] = "Burrow", [8003] = "Pounce",
+  [10000] = "Guild Banner", [10001] = "Guild Hearth", [10004] = "Night Watch", [10010] = "Rally Call",
 }
 
 function GetSkillName(skill)

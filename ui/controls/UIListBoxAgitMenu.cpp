@@ -47,3 +47,12 @@ void UIListBoxAgitMenu::OnLBtnDown(int x, int y)
     if (m_parent)
         m_parent->SendMsg(this, kHideMenuMsg, 0, 0, 0, 0);
 }
+
+int64_t UIListBoxAgitMenu::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    if (msg != kActionMsg)
+        return UIListBox::SendMsg(sender, msg, a, b, c, d);
+    if (m_onAction)
+        m_onAction(static_cast<int>(a));
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "ui/windows/GuildWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowIdTable.h"
+#include "ui/windows/UIClanInfoManageWnd.h"
+#include "ui/windows/UICreateGuildWnd.h"
+#include "ui/windows/UIGuildBanReasonDescWnd.h"
+#include "ui/windows/UIGuildBanishedMemberWnd.h"
+#include "ui/windows/UIGuildHelperWnd.h"
+#include "ui/windows/UIGuildInfoManageWnd.h"
+#include "ui/windows/UIGuildLeaveReasonDescWnd.h"
+#include "ui/windows/UIGuildMemberManageWnd.h"
+#include "ui/windows/UIGuildNoticeWnd.h"
+#include "ui/windows/UIGuildPositionManageWnd.h"
+#include "ui/windows/UIGuildSkillWnd.h"
+#include "ui/windows/UIGuildTipWnd.h"
+#include "ui/windows/UIGuildTotalInfoWnd.h"
+
+namespace
+{
+
+template <class T> void GuildRegister(int id)
+{
+    UIWindowFactory::Register(id, [](const UIWindowIdRow&) -> UIWindow* { return new T; });
+}
+
+constexpr int kGuildWindowIds[] = {
+    WID_GUILD_INFO_MANAGE, WID_GUILD_MEMBER_MANAGE, WID_GUILD_POSITION_MANAGE,   WID_GUILD_SKILL,
+    WID_GUILD_BANISHED_MEMBER, WID_GUILD_NOTICE,    WID_GUILD_TOTAL_INFO,        WID_GUILD_LEAVE_REASON_DESC,
+    WID_GUILD_BAN_REASON_DESC, WID_GUILD_HELPER, WID_CREATE_GUILD, WID_GUILD_TIP, WID_CREATE_GUILD2, WID_CLAN_INFO_MANAGE,
+};
+
+} // namespace
+
+void GuildWindows::RegisterWindowClasses()
+{
+    GuildRegister<UIGuildInfoManageWnd>(WID_GUILD_INFO_MANAGE);
+    GuildRegister<UIGuildMemberManageWnd>(WID_GUILD_MEMBER_MANAGE);
+    GuildRegister<UIGuildPositionManageWnd>(WID_GUILD_POSITION_MANAGE);
+    GuildRegister<UIGuildSkillWnd>(WID_GUILD_SKILL);
+    GuildRegister<UIGuildBanishedMemberWnd>(WID_GUILD_BANISHED_MEMBER);
+    GuildRegister<UIGuildNoticeWnd>(WID_GUILD_NOTICE);
+    GuildRegister<UIGuildTotalInfoWnd>(WID_GUILD_TOTAL_INFO);
+    GuildRegister<UIGuildLeaveReasonDescWnd>(WID_GUILD_LEAVE_REASON_DESC);
+    GuildRegister<UIGuildBanReasonDescWnd>(WID_GUILD_BAN_REASON_DESC);
+    GuildRegister<UIGuildHelperWnd>(WID_GUILD_HELPER);
+    GuildRegister<UIGuildTipWnd>(WID_GUILD_TIP);
+    // One class for the create (mode 0) and disband (mode 1) dialogs.
+    for (int id : {WID_CREATE_GUILD, WID_CREATE_GUILD2})
+        UIWindowFactory::Register(id, [](const UIWindowIdRow& row) -> UIWindow* {
+            return new UICreateGuildWnd(row.constructorArg == 1 ? 1 : 0);
+        });
+    GuildRegister<UIClanInfoManageWnd>(WID_CLAN_INFO_MANAGE);
+}
+
+void GuildWindows::UnregisterWindowClasses()
+{
+    for (int id : kGuildWindowIds)
+        UIWindowFactory::Unregister(id);
+}
