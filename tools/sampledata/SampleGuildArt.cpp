@@ -41,10 +41,7 @@ std::vector<SampleData::File> SampleGuildArt::Files()
     GuildButton(files, ui + "btn_use", 42, 20, 0xFFD0DCE8u);
     GuildButton(files, ui + "btn_send", 42, 20, 0xFFD0DCE8u);
     files.push_back({ui + "btn_ok_dis.bmp", fixtures::FramedBmp(42, 20, 0xFFD8D8D8u, 0xFF909090u)});
-    const std::string basic = ui + "basic_interface\\";
-    files.push_back({basic + "txtbox_btn_a.bmp", fixtures::FramedBmp(13, 13, 0xFFD0DCE8u, 0xFF506880u)});
-    files.push_back({basic + "txtbox_btn_b.bmp", fixtures::FramedBmp(13, 13, 0xFFE0ECF8u, 0xFF506880u)});
-    files.push_back({basic + "txtbox_btn_c.bmp", fixtures::FramedBmp(13, 13, 0xFFB0BCC8u, 0xFF304860u)});
+    // The member tab's position drop-down uses the common text-box button pictures.
     files.push_back({ui + "guild\\guild_arrow_up.bmp", GuildArrow(true)});
     files.push_back({ui + "guild\\guild_arrow_down.bmp", GuildArrow(false)});
     // The icons of the sample guild's skills.

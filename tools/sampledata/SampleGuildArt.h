@@ -5,8 +5,9 @@
 #include <vector>
 
 // The pictures of the guild and clan windows: the information tab's edit and disband
-// buttons, the member tab's position drop-down and sort arrows, the use, send and greyed
-// OK buttons, the guidance window's three buttons and the clan's mark and illustration.
+// buttons, the member tab's sort arrows, the use, send and greyed OK buttons, the sample
+// guild's skill icons, the guidance window's three buttons and the clan's mark and
+// illustration.
 class SampleGuildArt
 {
 public:

@@ -2,9 +2,12 @@
 // without a guild: which pictures of the client's emblem folder are refused (size, bytes)
 // with which message box, what reaches the uploader, and the guild-name dialog docked
 // at the guidance window and faded while it is dragged.
+#include "data/social/CClanInfo.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
+#include "tests/game/RecordingChatWnd.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -12,10 +15,14 @@
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBitmapButton.h"
+#include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIListBoxAgit.h"
 #include "ui/controls/UIListBoxAgitMenu.h"
 #include "ui/windows/UIAgitMessageBox.h"
+#include "ui/windows/UIClanInfoManageWnd.h"
+#include "ui/windows/UICreateGuildWnd.h"
 #include "ui/windows/GuildWindows.h"
 #include "ui/windows/IGuildEmblemUploader.h"
 #include "ui/windows/UIGuildHelperWnd.h"
@@ -222,4 +229,56 @@ TEST_F(GuildInfoTabTest, ANamelessCastleLeavesNoRowAndTheMenuActsOnTheClickedRow
     EXPECT_FALSE(tab->CastleMenu()->m_show);
     EXPECT_EQ(tab->CastleMenu()->m_castleIndex, -1);
     g_sessionMgr.m_sessionLua = nullptr;
+}
+
+TEST_F(GuildInfoTabTest, TheClanWindowFallsBackToTheFirstEmblemAndShowsNoneOutsideAClan)
+{
+    const std::string clan = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\clan_system\\";
+    data.Write(clan + "clan_emblem01.bmp", EmblemFile(24, 24, 0));
+    data.Write(clan + "clan_emblem04.bmp", EmblemFile(24, 24, 0));
+    struct Case
+    {
+        uint8_t inClan;
+        int clanId;
+        const char* emblem; // null: none
+    };
+    const Case cases[] = {{1, 4, "clan_emblem04.bmp"}, {1, 6, "clan_emblem01.bmp"}, {0, 4, nullptr}};
+    for (const Case& c : cases)
+    {
+        g_clanInfo.Reset();
+        g_clanInfo.hasClan = c.inClan;
+        g_clanInfo.clanId = c.clanId;
+        auto* w = dynamic_cast<UIClanInfoManageWnd*>(g_windowMgr.MakeWindow(WID_CLAN_INFO_MANAGE));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->m_width, 400);
+        EXPECT_EQ(w->m_height, 317);
+        const CBitmapRes* expected =
+            c.emblem ? GetUIBitmap(UIPath((std::string("clan_system\\") + c.emblem).c_str())) : nullptr;
+        EXPECT_EQ(w->Emblem(), expected) << "clan " << c.clanId;
+        EXPECT_EQ(g_clanInfo.level, c.inClan ? 1 : 0);
+        g_windowMgr.DeleteWindow(WID_CLAN_INFO_MANAGE);
+        g_windowMgr.ProcessInput();
+    }
+    g_clanInfo.Reset();
+}
+
+TEST_F(GuildInfoTabTest, TheGuildNameDialogRefusesAnEmptyNameAndAnItemLink)
+{
+    auto* create = dynamic_cast<UICreateGuildWnd*>(g_windowMgr.MakeWindow(WID_CREATE_GUILD));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->Mode(), 0);
+    auto* disband = dynamic_cast<UICreateGuildWnd*>(g_windowMgr.MakeWindow(WID_CREATE_GUILD2));
+    ASSERT_NE(disband, nullptr);
+    EXPECT_EQ(disband->Mode(), 1);
+    const std::pair<const char*, const char*> cases[] = {{"", "m2080"}, {"<ITEML>x</ITEML>", "m2812"}};
+    for (const auto& [name, line] : cases)
+    {
+        RecordingChatWnd::s_lines.clear();
+        create->NameBox()->SetText(name);
+        create->SendMsg(nullptr, 6, UICreateGuildWnd::kOkId);
+        ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u) << name;
+        EXPECT_EQ(RecordingChatWnd::s_lines[0].first, line);
+        EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x0000FFu);
+    }
+    EXPECT_NE(g_windowMgr.GetWindow(WID_CREATE_GUILD), nullptr) << "the dialog stays for another name";
 }

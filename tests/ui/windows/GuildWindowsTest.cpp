@@ -497,3 +497,34 @@ TEST_F(GuildWindowsTest, TheMasterRaisesAGuildSkillWhilePointsRemain)
     EXPECT_TRUE(WithId(Sent(), 0x0112).empty());
     g_sessionMgr.m_guildSkills.clear();
 }
+
+TEST_F(GuildWindowsTest, AnActiveGuildSkillIsDraggedAsAShortcutButNotDuringAReplay)
+{
+    CSkillInfo active;
+    active.skillId = 10010, active.type = 16, active.level = 1, active.idName = "GUILD_RALLY";
+    CSkillInfo passive;
+    passive.skillId = 10000, passive.type = 0, passive.level = 1, passive.idName = "GUILD_BANNER";
+    g_sessionMgr.m_guildSkills = {active, passive};
+    auto* tab = dynamic_cast<UIGuildSkillWnd*>(g_windowMgr.MakeWindow(WID_GUILD_SKILL));
+    ASSERT_NE(tab, nullptr);
+    struct Case
+    {
+        bool replay;
+        int row;
+        int dragKind;
+    };
+    const Case cases[] = {{false, 0, UIGuildSkillWnd::kSkillDragKind}, {false, 1, 0}, {true, 0, 0}};
+    for (const Case& c : cases)
+    {
+        map.mode.m_drag = {};
+        g_uiReplayHooks.isPlaying = [&c] { return c.replay; };
+        tab->OnLBtnDown(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
+        EXPECT_EQ(tab->Selected(), c.row) << "a click selects in every case";
+        EXPECT_EQ(map.mode.m_drag.sourceKind, c.dragKind) << "replay " << c.replay << " row " << c.row;
+        if (c.dragKind != 0)
+            EXPECT_EQ(map.mode.m_drag.itemNumber, 10010);
+        tab->OnLBtnUp(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
+    }
+    g_uiReplayHooks = UIReplayHooks{};
+    g_sessionMgr.m_guildSkills.clear();
+}
