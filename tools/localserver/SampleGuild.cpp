@@ -40,7 +40,8 @@ constexpr SampleGuildPosition kGuildPositions[] = {
 std::vector<uint8_t> GuildState(bool master)
 {
     PacketWriter p(0x016C);
-    p.U32(SampleGuild::kGuildId).U32(1).U32(0x11).U8(master ? 1 : 0);
+    // No emblem: the guild has none to show on the actors.
+    p.U32(SampleGuild::kGuildId).U32(0).U32(0x11).U8(master ? 1 : 0);
     p.Zero(43 - 15);
     return p.Done();
 }
