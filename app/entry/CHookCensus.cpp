@@ -327,6 +327,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("itemWindows.", g_itemWindowHooks, itemReformKnows),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearRefiningItem),
         VK_HOOK("itemWindows.", g_itemWindowHooks, clearGradeEnchantItem),
+        VK_HOOK("itemWindows.", g_itemWindowHooks, addParaResultItem),
         VK_HOOK("actorHooks.", g_actorHooks, championApplyEffects),
         VK_HOOK("actorHooks.", g_actorHooks, makeWindow),
         VK_HOOK("actorHooks.", g_actorHooks, checkArrival),
@@ -501,20 +502,11 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {79, "HU5"},  // WID_MAKE_TARGET_LIST
-        {80, "HU5"},  // WID_MAKE_TARGET_PROCESS
-        {81, "HU5"},  // WID_MAKE_TARGET_RESULT
-        {107, "HU5"}, // WID_ITEM_REPAIR
-        {111, "HU5"}, // WID_WEAPON_REFINE
         {157, "DM3"}, // WID_ENTRY_QUEUE
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
         {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
-        {227, "HU5"}, // WID_MERGE_ITEM
         {253, "HU5"}, // WID_GUILD_STORAGE_LOG
-        {254, "HU5"}, // WID_PARA_ITEM_SHOP
-        {255, "HU5"}, // WID_PARA_ITEM_PURCHASE
-        {256, "HU5"}, // WID_PARA_RESULT
         {257, "HU5"}, // WID_MERCHANT_ITEM_LOG
         {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {269, "EV1"}, // WID_ROULLETTE
@@ -532,7 +524,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE
         {348, "DM3"}, // WID_ITEM_REFORM
-        {357, "HU5"}, // WID_CHOICE_PACKAGE_ITEM_BOX
     };
     return expected;
 }

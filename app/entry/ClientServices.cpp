@@ -74,6 +74,7 @@
 #include "ui/windows/EventWindows.h"
 #include "ui/windows/HudWindows.h"
 #include "ui/windows/EquipWindows.h"
+#include "ui/windows/ItemOfferWindows.h"
 #include "ui/windows/ItemWindows.h"
 #include "ui/windows/ShopWindows.h"
 #include "ui/windows/BarterWindowParts.h"
@@ -551,6 +552,8 @@ void WireClientServices()
     SmallHudWindows::InstallHooks();
     ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
+    ItemOfferWindows::RegisterWindowClasses();
+    ItemOfferWindows::InstallHooks();
     ShopWindows::RegisterWindowClasses();
     ShopWindows::InstallHooks();
     BarterWindowParts::RegisterWindowClasses();

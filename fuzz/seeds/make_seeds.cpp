@@ -805,6 +805,15 @@ void SeedScripts()
               "name = table.concat(t, \",\")\nvalue = #name\n"
               "local ok, err = pcall(function() error(\"x\") end)\n"
               "setmetatable(_G, { __index = function(_, k) return k end })\n"));
+    // A package table of two boxes: a box of two sets and a box whose item row names a set
+    // it never listed, with a time-limited and a random-option item.
+    Seed("package_script", "two-boxes",
+         Text("local boxes = { {12500, 31, \"Set of Berries\"}, {12500, 32, \"Set of Knives\"}, {12501, 40, \"Odd\"} }\n"
+              "local items = { {12500, 31, 501, 5, 0, 0, 0}, {12500, 32, 1201, 1, 3600, 4, 1}, {12501, 41, 501, 1, 0, 0, 0} }\n"
+              "function querypackageitemboxname(i) local b = boxes[i] if not b then return 0, 0, \"\" end "
+              "return b[1], b[2], b[3] end\n"
+              "function querychoicepackageitemlist(i) local t = items[i] if not t then return 0, 0, 0, 0, 0, 0, 0 end "
+              "return t[1], t[2], t[3], t[4], t[5], t[6], t[7] end\n"));
 }
 
 // Commands of the actor message target: a head byte (command in the low four bits, actor
@@ -1268,6 +1277,22 @@ void SeedMapServerStream()
     for (const auto& packet : itemTraffic)
         items.insert(items.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "items", items);
+    // The item offers: repair lists of 23- and 24-byte records (the last cut short), a
+    // refine list, a manufacture list, merge stacks with an odd byte, a merge result for a
+    // stack not held and a market result with more records than its length holds.
+    std::vector<uint8_t> offers = {0, 0};
+    const std::vector<std::vector<uint8_t>> offerTraffic = {
+        PacketWriter(0x01FC).LengthField().U16(5).U32(1201).Zero(17).U16(6).U32(2201).Zero(10).Done(),
+        PacketWriter(0x0B65).LengthField().U16(5).U32(1201).Zero(18).U16(0xFFFF).U32(1).Zero(18).Done(),
+        PacketWriter(0x0221).LengthField().U16(5).U32(1201).Zero(17).Done(),
+        PacketWriter(0x018D).LengthField().U32(1201).Zero(12).U32(994).Zero(12).Done(),
+        PacketWriter(0x096D).LengthField().U16(2).U16(3).U16(0xFFFF).U8(7).Done(),
+        PacketWriter(0x096F).U16(9).U16(40000).U8(0).Done(),
+        PacketWriter(0x0B4E).LengthField().U16(0).U32(501).U16(3).U32(400).U32(1201).U16(1).Done(),
+    };
+    for (const auto& packet : offerTraffic)
+        offers.insert(offers.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "item-offers", offers);
     // Letters, achievements, prizes and quests whose counts and lengths lie: a list record
     // cut short, a body longer than its letter, an achievement count past the records, a
     // prize table of three entries and a quest with five objectives of which two are cut.

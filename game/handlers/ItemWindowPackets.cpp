@@ -18,6 +18,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
+#include <cstring>
 #include <vector>
 
 namespace ItemWindowPackets
@@ -203,8 +204,14 @@ void RepairList(const PacketReader& p, size_t size)
         return;
     }
     UIWindow* w = FreshWindow(kRepairWindow);
+    // The window keeps 24-byte entries: a 23-byte record is copied with its last byte 0,
+    // so nothing is read past the record.
     for (size_t i = 0; i < n; ++i)
-        Msg(w, 31, reinterpret_cast<intptr_t>(p.Data() + 4 + i * size));
+    {
+        uint8_t entry[24] = {};
+        std::memcpy(entry, p.Data() + 4 + i * size, size);
+        Msg(w, 31, reinterpret_cast<intptr_t>(entry));
+    }
 }
 
 // 0x01AD (kind 2 after the list) and 0x025A (the kind before it): the arrows the player
@@ -337,7 +344,8 @@ void ParaResult(const PacketReader& p)
             r.cards[c] = static_cast<int>(p.U32(at + 11 + c * 4));
         r.index = static_cast<int>(p.U16(at + 27));
         r.identified = true;
-        Msg(w, 34, reinterpret_cast<intptr_t>(&r), r.price);
+        if (g_itemWindowHooks.addParaResultItem)
+            g_itemWindowHooks.addParaResultItem(w, r, r.price);
     }
     Msg(w, 36, n >= 3 ? static_cast<intptr_t>(120 + 32 * n) : 120);
     Msg(w, 23);

@@ -251,7 +251,8 @@ void NpcMarketResult(CGameMode& mode, const PacketReader& p)
         r.SetItemId(static_cast<int>(p.U32(at)));
         r.count = static_cast<int>(p.U16(at + 4));
         r.basePrice = r.price = p.I32(at + 6);
-        NpcWindowMsg(w, 34, reinterpret_cast<intptr_t>(&r), r.price);
+        if (w && g_itemWindowHooks.addParaResultItem)
+            g_itemWindowHooks.addParaResultItem(w, r, r.price);
     }
     NpcWindowMsg(w, 36, n >= 3 ? static_cast<intptr_t>((n - 2) * 32 + 120) : 120);
     NpcWindowMsg(w, 23);

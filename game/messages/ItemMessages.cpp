@@ -5,6 +5,7 @@
 
 #include "actor/CGameActor.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/CChoicePackageMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/CGameMsgHandlers.h"
@@ -33,6 +34,8 @@ constexpr int kExchangeWindow = 31;
 constexpr int kDropCountWindow = 15;
 constexpr int kRefiningWindow = 295;
 constexpr int kGradeEnchantWindow = 343;
+constexpr int kChoicePackageWindow = 357;
+constexpr int kChoicePackageTakeMsg = 171;
 constexpr uint32_t kSwapCooldown = 10000;
 
 void ItemMsgNotice(int msgId, uint32_t colour = 0x0000FF, int kind = 0)
@@ -323,6 +326,14 @@ int ItemUse(CGameMode& mode, intptr_t a)
     if (mode.IsItemProcessWndOpen() || s.itemUsePending || s.dropPending || a == 0 || mode.m_tradingFlag)
         return 0;
     const ITEM_RECORD item = g_sessionMgr.GetInventoryItem(static_cast<int>(a));
+    // A package box opens the choice of its sets; the choice is sent with message 325.
+    if (const CChoicePackageMgr::Sets* sets = CChoicePackageMgr::GetSets(item.GetItemId()); sets && item.index != 0)
+    {
+        g_windowMgr.DeleteWindow(kChoicePackageWindow);
+        if (UIWindow* w = g_windowMgr.MakeWindow(kChoicePackageWindow))
+            w->SendMsg(nullptr, kChoicePackageTakeMsg, reinterpret_cast<intptr_t>(sets), item.GetItemId(), a);
+        return 0;
+    }
     if (ItemUseRefusedByPlayer(mode, item, false))
         return 0;
     mode.m_items.itemUsePending = 1;

@@ -321,8 +321,10 @@ void InstallModeViewMessages(CGameMsgHandlers& h)
         PacketWriter p(0x0B66);
         if (a == -1)
             p.U8(0xFF).U8(0xFF).Zero(22);
+        else if (a)
+            p.Bytes(reinterpret_cast<const uint8_t*>(a), 24); // the entry's raw bytes, zeros and all
         else
-            p.Text(a ? std::string(reinterpret_cast<const char*>(a)) : std::string(), 24);
+            p.Zero(24);
         SendFixedRequest(p);
         return 0;
     });

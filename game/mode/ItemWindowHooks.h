@@ -6,6 +6,7 @@
 #include <vector>
 
 class UIWindow;
+struct ITEM_RECORD;
 
 // The grade enchant window's information: the item's inventory index, the packet's values
 // in order and its 17-byte material records (bytes of the packet, valid for the call).
@@ -68,6 +69,8 @@ struct ItemWindowHooks
     // its place and its lists): that item was dragged out and dropped on the world.
     std::function<void(UIWindow* window)> clearRefiningItem;
     std::function<void(UIWindow* window)> clearGradeEnchantItem;
+    // The para shop's result window appends a bought item at its price.
+    std::function<void(UIWindow* window, const ITEM_RECORD& item, int price)> addParaResultItem;
 };
 
 extern ItemWindowHooks g_itemWindowHooks;

@@ -75,7 +75,7 @@ private:
             if (msg == 34 && b == 0 && m_id != 94)
                 return 0;
             std::string first = std::to_string(a);
-            if (msg == 24 || (msg == 34 && m_id == 256))
+            if (msg == 24)
             {
                 const auto* r = reinterpret_cast<const ITEM_RECORD*>(a);
                 first = r->itemIdText + "#" + std::to_string(r->index) + "x" + std::to_string(r->count);
@@ -131,6 +131,10 @@ protected:
             calls.push_back("enchant result " + std::to_string(a) + " " + std::to_string(b));
         };
         g_itemWindowHooks.setRandomBoxValue = [this](UIWindow*, uint32_t v) { calls.push_back("box " + std::to_string(v)); };
+        g_itemWindowHooks.addParaResultItem = [this](UIWindow* w, const ITEM_RECORD& r, int price) {
+            windows.log.push_back(std::to_string(w->m_id) + ":add(" + r.itemIdText + "#" + std::to_string(r.index) +
+                                  "x" + std::to_string(r.count) + "," + std::to_string(price) + ")");
+        };
     }
     void TearDown() override
     {
@@ -408,7 +412,7 @@ TEST_F(ItemWindowPackets, ThePaidShopListKeepsWhatIsInStockAndTheResultWindowGro
     EXPECT_TRUE(windows.Take().empty()) << "nothing without the result window";
     g_windowMgr.MakeWindow(256);
     Run(result(2, 1));
-    EXPECT_EQ(windows.Take(), (Lines{"256:34(701#1x1,50)", "256:34(702#2x1,50)", "256:36(120,0)", "256:23(0,0)"}));
+    EXPECT_EQ(windows.Take(), (Lines{"256:add(701#1x1,50)", "256:add(702#2x1,50)", "256:36(120,0)", "256:23(0,0)"}));
     NumberedMsgStrings::TakeLines();
     Run(result(4, 0));
     const Lines shown = windows.Take();

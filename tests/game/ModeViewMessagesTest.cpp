@@ -123,8 +123,11 @@ TEST_F(ModeViewMessagesTest, MenuEntriesRunOnlyInsideTheListAndNotBesideTheStora
 TEST_F(ModeViewMessagesTest, SmallRequestsAndTheirGuards)
 {
     const uint32_t first = 7, second = 9;
+    // The repair answer carries the chosen 24-byte entry as it is, zero bytes included.
+    uint8_t entry[24] = {5, 0, 0xB1, 0x04, 0, 0};
+    entry[23] = 0x7A;
     Msg(174, -1);
-    Msg(174, reinterpret_cast<intptr_t>("Vesk"));
+    Msg(174, reinterpret_cast<intptr_t>(entry));
     Msg(265, reinterpret_cast<intptr_t>(&second), reinterpret_cast<intptr_t>(&first));
     Msg(323, 11);
     Msg(323, 4);
@@ -133,8 +136,8 @@ TEST_F(ModeViewMessagesTest, SmallRequestsAndTheirGuards)
     g_windowMgr.DeleteWindow(22);
     std::vector<uint8_t> unnamed = {0x66, 0x0B, 0xFF, 0xFF};
     unnamed.resize(26, 0);
-    std::vector<uint8_t> named = {0x66, 0x0B, 'V', 'e', 's', 'k'};
-    named.resize(26, 0);
+    std::vector<uint8_t> named = {0x66, 0x0B};
+    named.insert(named.end(), entry, entry + 24);
     EXPECT_EQ(requests.Sent(map.mode), (ViewSent{unnamed,
                                                   named,
                                                   {0xE6, 0x0A, 7, 0, 0, 0, 9, 0, 0, 0},

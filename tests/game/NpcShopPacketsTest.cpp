@@ -229,7 +229,7 @@ TEST_F(NpcShopPackets, AMarketResultFillsTheResultWindowSizedByItsRecords)
     };
     Run(result(0, 2));
     EXPECT_EQ(NumberedMsgStrings::TakeLines(), (Lines{"m54"}));
-    EXPECT_EQ(windows.Of(256), (Lines{"34(rec,55)", "34(rec,55)", "36(120,0)", "23(0,0)"}));
+    EXPECT_EQ(windows.Of(256), (Lines{"add(rec,55)", "add(rec,55)", "36(120,0)", "23(0,0)"}));
     ASSERT_EQ(windows.records.size(), 2u);
     EXPECT_EQ(windows.records[1].itemIdText, "701");
     EXPECT_EQ(windows.records[1].count, 2);

@@ -1,23 +1,30 @@
 #pragma once
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "game/mode/ItemWindowHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
 // Windows that keep every message as "msg(a,b)", a menu item's text in place of its
-// pointer (a newer dialog text's too), and the records a message 34 or a message 23 with a record hands them.
+// pointer (a newer dialog text's too), and the records a message 34 or a message 23 with
+// a record hands them; an item the market's result list is given shows as "add(rec,price)".
 class NpcWindows
 {
 public:
-    explicit NpcWindows(std::initializer_list<int> ids) : m_ids(ids)
+    explicit NpcWindows(std::initializer_list<int> ids) : m_ids(ids), m_savedAdd(g_itemWindowHooks.addParaResultItem)
     {
+        g_itemWindowHooks.addParaResultItem = [this](UIWindow* w, const ITEM_RECORD& item, int price) {
+            records.push_back(item);
+            m_lines.emplace_back(w ? w->m_id : 0, "add(rec," + std::to_string(price) + ")");
+        };
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
@@ -26,6 +33,7 @@ public:
     }
     ~NpcWindows()
     {
+        g_itemWindowHooks.addParaResultItem = m_savedAdd;
         for (int id : m_ids)
         {
             g_windowMgr.DeleteWindow(id);
@@ -43,9 +51,9 @@ public:
     void Clear() { m_lines.clear(); }
     std::vector<ITEM_RECORD> records;
     // The windows whose message 23 hands a record (the trade logs), and those whose
-    // message 34 does (the market's result list).
+    // message 34 does.
     std::vector<int> recordOn23;
-    std::vector<int> recordOn34{256};
+    std::vector<int> recordOn34;
 
 private:
     class Wnd : public UIWindow
@@ -80,6 +88,7 @@ private:
     };
 
     std::vector<int> m_ids;
+    std::function<void(UIWindow*, const ITEM_RECORD&, int)> m_savedAdd;
     std::vector<std::pair<int, std::string>> m_lines;
 };
 

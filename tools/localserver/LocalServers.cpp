@@ -875,6 +875,16 @@ void LocalServers::Start()
                 ChatCastPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId), cellX, cellY);
             !cast.empty())
             s.Send(cast);
+        {
+            std::vector<std::vector<uint8_t>> offer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                offer = SampleOffers::ChatOffer(
+                    [&p](const char* word) { return ChatLineNumber(p.bytes, word); }, m_shop);
+            }
+            for (const std::vector<uint8_t>& packet : offer)
+                s.Send(packet);
+        }
         // "market 1": the vendor comes to stand beside the player with its shop sign.
         if (ChatLineNumber(p.bytes, "market") == 1)
         {
@@ -916,6 +926,10 @@ void LocalServers::Start()
         if (std::vector<uint8_t> status = ChatStatusPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
             !status.empty())
             s.Send(status);
+    });
+    // A para market purchase is answered with what it bought.
+    m_map.server.On(0x09D6, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        s.Send(SampleOffers::MarketBought(p.bytes));
     });
     // The refining window's item asks for its list; a refine answers with its result.
     m_map.server.On(0x0AA1, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {

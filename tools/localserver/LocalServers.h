@@ -8,6 +8,7 @@
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
 #include "tools/localserver/SampleEnchanter.h"
+#include "tools/localserver/SampleOffers.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
 #include "tools/localserver/SampleSkills.h"

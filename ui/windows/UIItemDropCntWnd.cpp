@@ -95,6 +95,7 @@ int CntSourceAmount(const SDragState& drag, int purpose)
     case UIItemDropCntWnd::NPC_SHOP2_FROM_SELL:
         return g_sessionMgr.GetSellListAmount(index);
     case UIItemDropCntWnd::NPC_SHOP:
+    case UIItemDropCntWnd::PARA_SHOP_TAKE_BACK:
         return g_sessionMgr.GetBuyListAmount(drag.idText.c_str());
     case UIItemDropCntWnd::TRADE:
     case UIItemDropCntWnd::MAIL_ATTACHMENT:
@@ -150,6 +151,7 @@ constexpr CutRow kCntCutRows[] = {
     {UIItemDropCntWnd::NPC_SELL, Short::EndGoOn, CutRow::EmptyEnds, WID_ITEM_SELL, 0},
     {UIItemDropCntWnd::NPC_SELL2, Short::EndGoOn, CutRow::EmptyEnds, WID_ITEM_SELL2, 0},
     {UIItemDropCntWnd::NPC_SHOP, Short::EndGoOn, CutRow::EmptyEnds, WID_ITEM_SHOP, 0},
+    {UIItemDropCntWnd::PARA_SHOP_TAKE_BACK, Short::EndGoOn, CutRow::EmptyEnds, WID_PARA_ITEM_SHOP, 0},
     {UIItemDropCntWnd::NPC_SHOP_FROM_SELL, Short::EndGoOn, CutRow::EmptyEnds, WID_ITEM_SHOP, 1},
     {UIItemDropCntWnd::NPC_SHOP2_FROM_SELL, Short::EndGoOn, CutRow::EmptyEnds, WID_ITEM_SHOP2, 1},
     {UIItemDropCntWnd::TRADE, Short::EndGoOn, CutRow::EmptyKeeps, WID_EXCHANGE, 0},

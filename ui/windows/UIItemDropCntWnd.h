@@ -46,6 +46,7 @@ public:
         CASH_SHOP = 19,
         CASH_SHOP2 = 20,
         PARA_SHOP_PURCHASE = 21,
+        PARA_SHOP_TAKE_BACK = 22,
         BARTER_TAKE_BACK = 23,
         BARTER_ADD = 24,
         EXPANDED_BARTER_TAKE_BACK = 25,

@@ -42,7 +42,7 @@ public:
     // Restores a recorded state; false for bytes that break the block rules.
     bool RestoreState(const uint8_t* data, size_t size);
 
-private:
+protected:
     void SetCashMode(int mode);
     void Rebuild();
     void AddDragged();
@@ -50,12 +50,14 @@ private:
     void CashBuy();
     // The free-cash input's number, limited to 0 .. most and written back.
     int64_t TakeFreeCash(int64_t most);
-    void ResizeDeal(int width, int height);
     void PlaceFreeCash();
 
     UIStaticText* m_total = nullptr;
     UIRectInfo* m_savedInfo = nullptr;
     int m_selected = -1;
     int m_cashMode = 0;
+
+private:
+    void ResizeDeal(int width, int height);
     UIEditCtrl* m_freeCash = nullptr;
 };

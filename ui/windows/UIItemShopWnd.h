@@ -43,19 +43,21 @@ protected:
     // Set by the conversion list: sell mode only, no prices, partner 161.
     bool m_conversion = false;
 
+    void Rebuild();
+    int ListHeight(int height) const;
+
+    UIStaticText* m_title = nullptr;
+    int m_sellMode = 0;
+    UIRectInfo* m_savedInfo = nullptr;
+    int m_selected = -1;
+    int m_cashShop = 0;
+
 private:
     int PartnerSellWindow() const;
     void SetMode(int mode, int cashShop);
     void ResizeDeal(int width, int height);
-    void Rebuild();
     void TakeBack(intptr_t from);
-    int ListHeight(int height) const;
 
-    UIStaticText* m_title = nullptr;
     UICheckBox* m_skipBox = nullptr;
-    int m_sellMode = 0;
-    UIRectInfo* m_savedInfo = nullptr;
-    int m_selected = -1;
     int m_extraStrip = 0;
-    int m_cashShop = 0;
 };

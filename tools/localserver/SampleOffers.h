@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tools/localserver/GuideShop.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The sample server's item offers, each opened by a chat line: "para 1" the para market's
+// goods (0x0B7A), whose purchase (0x09D6) is answered with what it bought (0x0B4E);
+// "repair 1" the equipment the player carries as the repair list (0x01FC); "make 1" a
+// manufacture list (0x018D); "weapon 1" the weapons as the refine list (0x0221).
+class SampleOffers
+{
+public:
+    struct MarketGoods
+    {
+        uint32_t item;
+        uint8_t type;
+        uint32_t price;
+        int32_t stock;
+        uint16_t weight;
+    };
+    static constexpr MarketGoods kMarket[3] = {
+        {501, 0, 41, 50000, 10}, {7001, 3, 300, 40, 20}, {1201, 5, 1200, 3, 500}};
+    static constexpr uint32_t kProducts[2] = {1201, 501};
+
+    // The number a chat line gives after a word, -1 when the line is not that word's.
+    using LineNumber = std::function<int(const char* word)>;
+    // The packets of a chat line's offer; none for any other line.
+    static std::vector<std::vector<uint8_t>> ChatOffer(const LineNumber& lineNumber, const GuideShop& shop);
+    // 0x0B4E for a market purchase: each whole entry of the market's goods at its price.
+    static std::vector<uint8_t> MarketBought(const std::vector<uint8_t>& request);
+};

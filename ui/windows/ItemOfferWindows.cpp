@@ -1,0 +1,61 @@
+#include "ui/windows/ItemOfferWindows.h"
+
+#include "foundation/data/ITEM_RECORD.h"
+#include "game/mode/ItemWindowHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/windows/CChoicePackageItemBoxWnd.h"
+#include "ui/windows/CMergeItemWnd.h"
+#include "ui/windows/UIItemRepairWnd.h"
+#include "ui/windows/UIMakeTargetListWnd.h"
+#include "ui/windows/UIMakeTargetProcessWnd.h"
+#include "ui/windows/UIMakeTargetResultWnd.h"
+#include "ui/windows/UIParaItemPurchaseWnd.h"
+#include "ui/windows/UIParaItemShopWnd.h"
+#include "ui/windows/UIParaResultWnd.h"
+#include "ui/windows/UIWeaponRefineWnd.h"
+
+#include <initializer_list>
+
+namespace ItemOfferWindowsParts
+{
+constexpr std::initializer_list<int> kOfferWindowIds = {
+    WID_PARA_ITEM_SHOP,      WID_PARA_ITEM_PURCHASE,  WID_PARA_RESULT,         WID_ITEM_REPAIR,
+    WID_MAKE_TARGET_LIST,    WID_MAKE_TARGET_PROCESS, WID_MAKE_TARGET_RESULT,  WID_WEAPON_REFINE,
+    WID_CHOICE_PACKAGE_ITEM_BOX, WID_MERGE_ITEM};
+} // namespace ItemOfferWindowsParts
+
+void ItemOfferWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_PARA_ITEM_SHOP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIParaItemShopWnd; });
+    UIWindowFactory::Register(WID_PARA_ITEM_PURCHASE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIParaItemPurchaseWnd; });
+    UIWindowFactory::Register(WID_PARA_RESULT, [](const UIWindowIdRow&) -> UIWindow* { return new UIParaResultWnd; });
+    UIWindowFactory::Register(WID_ITEM_REPAIR, [](const UIWindowIdRow&) -> UIWindow* { return new UIItemRepairWnd; });
+    UIWindowFactory::Register(WID_MAKE_TARGET_LIST,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMakeTargetListWnd; });
+    UIWindowFactory::Register(WID_MAKE_TARGET_PROCESS,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMakeTargetProcessWnd; });
+    UIWindowFactory::Register(WID_MAKE_TARGET_RESULT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMakeTargetResultWnd; });
+    UIWindowFactory::Register(WID_WEAPON_REFINE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIWeaponRefineWnd; });
+    UIWindowFactory::Register(WID_CHOICE_PACKAGE_ITEM_BOX,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new CChoicePackageItemBoxWnd; });
+    UIWindowFactory::Register(WID_MERGE_ITEM, [](const UIWindowIdRow&) -> UIWindow* { return new CMergeItemWnd; });
+}
+
+void ItemOfferWindows::UnregisterWindowClasses()
+{
+    for (int id : ItemOfferWindowsParts::kOfferWindowIds)
+        UIWindowFactory::Unregister(id);
+}
+
+void ItemOfferWindows::InstallHooks()
+{
+    g_itemWindowHooks.addParaResultItem = [](UIWindow* window, const ITEM_RECORD& item, int price) {
+        if (auto* result = dynamic_cast<UIParaResultWnd*>(window))
+            result->AddItem(item, price);
+    };
+}

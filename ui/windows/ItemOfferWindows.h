@@ -1,0 +1,13 @@
+#pragma once
+
+// The windows of the server's item offers: the para shop, repair, manufacture and weapon
+// refine lists, the package box choice, the item merge and the trade logs; their classes
+// for the window factory and the hooks the packets reach them through.
+class ItemOfferWindows
+{
+public:
+    static void RegisterWindowClasses();
+    static void InstallHooks();
+    // Takes the classes off the factory again (tests).
+    static void UnregisterWindowClasses();
+};
