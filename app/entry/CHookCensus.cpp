@@ -506,9 +506,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
         {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
         {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
-        {253, "HU5"}, // WID_GUILD_STORAGE_LOG
-        {257, "HU5"}, // WID_MERCHANT_ITEM_LOG
-        {258, "HU5"}, // WID_MERCHANT_ITEM_LOG2
         {269, "EV1"}, // WID_ROULLETTE
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER

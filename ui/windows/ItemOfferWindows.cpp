@@ -6,10 +6,12 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/CChoicePackageItemBoxWnd.h"
 #include "ui/windows/CMergeItemWnd.h"
+#include "ui/windows/UIGuild_Storage_Log.h"
 #include "ui/windows/UIItemRepairWnd.h"
 #include "ui/windows/UIMakeTargetListWnd.h"
 #include "ui/windows/UIMakeTargetProcessWnd.h"
 #include "ui/windows/UIMakeTargetResultWnd.h"
+#include "ui/windows/UIMerchantItemLogWnd.h"
 #include "ui/windows/UIParaItemPurchaseWnd.h"
 #include "ui/windows/UIParaItemShopWnd.h"
 #include "ui/windows/UIParaResultWnd.h"
@@ -22,7 +24,7 @@ namespace ItemOfferWindowsParts
 constexpr std::initializer_list<int> kOfferWindowIds = {
     WID_PARA_ITEM_SHOP,      WID_PARA_ITEM_PURCHASE,  WID_PARA_RESULT,         WID_ITEM_REPAIR,
     WID_MAKE_TARGET_LIST,    WID_MAKE_TARGET_PROCESS, WID_MAKE_TARGET_RESULT,  WID_WEAPON_REFINE,
-    WID_CHOICE_PACKAGE_ITEM_BOX, WID_MERGE_ITEM};
+    WID_CHOICE_PACKAGE_ITEM_BOX, WID_MERGE_ITEM, WID_GUILD_STORAGE_LOG, WID_MERCHANT_ITEM_LOG, WID_MERCHANT_ITEM_LOG2};
 } // namespace ItemOfferWindowsParts
 
 void ItemOfferWindows::RegisterWindowClasses()
@@ -44,6 +46,12 @@ void ItemOfferWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_CHOICE_PACKAGE_ITEM_BOX,
                               [](const UIWindowIdRow&) -> UIWindow* { return new CChoicePackageItemBoxWnd; });
     UIWindowFactory::Register(WID_MERGE_ITEM, [](const UIWindowIdRow&) -> UIWindow* { return new CMergeItemWnd; });
+    UIWindowFactory::Register(WID_GUILD_STORAGE_LOG,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIGuild_Storage_Log; });
+    UIWindowFactory::Register(WID_MERCHANT_ITEM_LOG,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemLogWnd(0); });
+    UIWindowFactory::Register(WID_MERCHANT_ITEM_LOG2,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemLogWnd(1); });
 }
 
 void ItemOfferWindows::UnregisterWindowClasses()
