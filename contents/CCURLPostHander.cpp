@@ -1,12 +1,20 @@
 #include "contents/CCURLPostHander.h"
 
+#include <algorithm>
+
 CCURLPostHander::CCURLPostHander(const std::string& address) : m_post(address) {}
 
 int CCURLPostHander::AddFormField(const std::string& name, const std::string& value, int valueOption)
 {
     if (name == "AuthToken")
         m_post.SetCarriesSecret(true);
-    return m_post.AddFormField(name, value, valueOption == kFile);
+    if (valueOption != kFile)
+        return m_post.AddFormField(name, value, false);
+    // The client names its files with backslashes ("emblem\guild.bmp"); the system opens
+    // them by the same path with slashes.
+    std::string path = value;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return m_post.AddFormField(name, path, true);
 }
 
 int CCURLPostHander::Perform() { return m_post.Perform(); }

@@ -18,7 +18,7 @@ class CCURLPostHander
 {
 public:
     static constexpr int kCopyContents = 4; // a text field, its value copied
-    static constexpr int kFile = 10;        // a file part, its value the local path
+    static constexpr int kFile = 10;        // a file part, its value the local path (\ or /)
 
     explicit CCURLPostHander(const std::string& address);
 

@@ -14,6 +14,8 @@ public:
 
     const std::string& Token() const { return m_token; }
     bool SocialSignIn() const { return m_socialSignIn; }
+    // The browser's sign-in to the social network ended (or a new one began).
+    void SetSocialSignIn(bool signedIn) { m_socialSignIn = signedIn; }
 
 private:
     std::string m_token;

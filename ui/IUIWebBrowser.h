@@ -20,4 +20,7 @@ public:
     virtual void Navigate(const std::string& url) = 0;
     virtual void Update() = 0;
     virtual void Close() = 0;
+    // The address bar above the page, where the window has one.
+    virtual void ShowAddressBar(bool) {}
+    virtual bool IsAddressBarShown() const { return false; }
 };

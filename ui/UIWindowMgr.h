@@ -328,6 +328,8 @@ public:
     void UpdateWebBrowsers();
     void CloseAllWebBrowsers();
     size_t WebBrowserCount() const { return m_webBrowsers.size(); }
+    // The page window made or handed out last and still kept; null when none.
+    IUIWebBrowser* GetActiveWebBrowser() const { return m_activeWebBrowser; }
 
     // ---- Input-method windows ---------------------------------------------------------
     // After each input-method message: the candidate list shows the page of candidates
@@ -516,6 +518,7 @@ private:
     void CloseQueuedWebBrowsers();
     std::map<intptr_t, std::unique_ptr<IUIWebBrowser>> m_webBrowsers;
     IUIWebBrowser* m_webBrowser = nullptr;
+    IUIWebBrowser* m_activeWebBrowser = nullptr;
     // The shared page window while its native window could not be made.
     std::unique_ptr<IUIWebBrowser> m_unlistedWebBrowser;
     std::vector<intptr_t> m_browsersToClose;

@@ -40,17 +40,19 @@ IUIWebBrowser* UIWindowMgr::CreateWebBrowser(int width, int height)
         return nullptr;
     IUIWebBrowser* made = browser.get();
     m_webBrowsers[made->Handle()] = std::move(browser);
+    m_activeWebBrowser = made;
     return made;
 }
 
 IUIWebBrowser* UIWindowMgr::GetDedicatedWebBrowser(int width, int height)
 {
     if (m_webBrowser)
-        return m_webBrowser;
+        return m_activeWebBrowser = m_webBrowser;
     std::unique_ptr<IUIWebBrowser> browser = NewWebBrowser();
     if (!browser)
         return nullptr;
     m_webBrowser = browser.get();
+    m_activeWebBrowser = m_webBrowser;
     // Entered by its handle only when its window was made; otherwise it is kept as it is
     // and handed out again next time.
     if (browser->Create(width, height))
@@ -67,6 +69,7 @@ bool UIWindowMgr::RegisterWebBrowser(intptr_t handle, std::unique_ptr<IUIWebBrow
     auto it = m_webBrowsers.find(handle);
     if (it != m_webBrowsers.end() && it->second)
         return false;
+    m_activeWebBrowser = browser.get();
     m_webBrowsers[handle] = std::move(browser);
     return true;
 }
@@ -96,12 +99,16 @@ void UIWindowMgr::DeleteNativeWindow(intptr_t handle)
         {
             if (browser.get() == m_webBrowser)
                 m_webBrowser = nullptr;
+            if (browser.get() == m_activeWebBrowser)
+                m_activeWebBrowser = nullptr;
             browser->Close();
         }
         return;
     }
     if (m_webBrowser && m_webBrowser->Handle() == handle)
     {
+        if (m_webBrowser == m_activeWebBrowser)
+            m_activeWebBrowser = nullptr;
         m_webBrowser->Close();
         m_webBrowser = nullptr;
         m_unlistedWebBrowser.reset();
@@ -148,5 +155,6 @@ void UIWindowMgr::CloseAllWebBrowsers()
         m_unlistedWebBrowser->Close();
     m_unlistedWebBrowser.reset();
     m_webBrowser = nullptr;
+    m_activeWebBrowser = nullptr;
     m_browsersToClose.clear();
 }

@@ -4,6 +4,7 @@
 #include "app/ManagerSingletons.h"
 #include "app/entry/CAccountLinkedSettings.h"
 #include "app/entry/CCharacterLinkedSettings.h"
+#include "app/entry/WebFeatureWiring.h"
 #include "app/net/CReassemblyPacketMgr.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
@@ -58,8 +59,8 @@ CSaveLogMgr::DisplayReport GatherDisplayReport()
 }
 
 // What leaving the program asks of the web features, and what the teardown waits for: the
-// account's settings are saved, then the display report is sent. The party board
-// withdraws only an entry it registered; this client has none yet.
+// account's settings are saved, the party board withdraws the entry it registered (in the
+// game only), then the display report is sent.
 void WireLeavingWebRequests()
 {
     static const bool registered = [] {
@@ -80,6 +81,8 @@ void WireLeavingWebRequests()
             account->Save();
         if (CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance(); character && inGameMode)
             character->Save();
+        if (inGameMode)
+            StopWebPartyRecruiting();
         CSaveLogMgr::GetInstance()->SendDisplayLog(GatherDisplayReport());
     };
     // The login server's accept carries the web token and the social sign-in flag; the
@@ -97,6 +100,7 @@ void WireLeavingWebRequests()
             character->Reset(base);
         if (CMCStoreInfoBackup* backup = CMCStoreInfoBackup::GetInstance())
             backup->Reset(base);
+        SetWebFeatureAddresses(base);
     };
     g_loginServices.webData.accountEntersCharServer = [] {
         if (CAccountLinkedUserDataMgr* account = CAccountLinkedUserDataMgr::GetInstance())
@@ -114,7 +118,8 @@ void WireLeavingWebRequests()
         const CCharacterLinkedUserDataMgr* character = CCharacterLinkedUserDataMgr::GetInstance();
         const CMCStoreInfoBackup* backup = CMCStoreInfoBackup::GetInstance();
         return (account ? account->GetPendingSaves() : 0) + (character ? character->GetPendingSaves() : 0) +
-               (backup ? backup->GetPendingSaves() : 0) + CSaveLogMgr::GetInstance()->GetPendingCount();
+               (backup ? backup->GetPendingSaves() : 0) + CSaveLogMgr::GetInstance()->GetPendingCount() +
+               WebFeaturePendingRequests();
     };
 }
 
@@ -223,6 +228,7 @@ void WireBuiltManagers()
         },
         [] { CSelectPackageItemMgr::DestroyInstance(); });
     WireLeavingWebRequests();
+    WireWebFeatures();
     if (!g_shellHooks.web.processResponses)
         g_shellHooks.web.processResponses = [](int max) {
             if (CAsyncWorkMgr::GetInstance())

@@ -458,9 +458,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        // The party board's web service is not built yet.
-        {"gameMode.stopPartyRecruiting", "WB2"},
-        {"gameMode.deletePartyBoardEntry", "WB2"},
         // The skill actions and their skill tables.
         {"skillAction.onSkillUsed", "SK1"},
         {"skillAction.onGroundSkillUsed", "SK1"},

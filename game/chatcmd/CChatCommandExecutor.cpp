@@ -1,6 +1,7 @@
 #include "game/chatcmd/CChatCommandExecutor.h"
 
 #include "3dlib/ViewGlobals.h"
+#include "3dlib/renderer/CRenderer.h"
 #include "actor/CGameActor.h"
 #include "app/CClientConfig.h"
 #include "app/CSoundMgr.h"
@@ -17,13 +18,13 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowSessionValues.h"
 #include "platform/ime/KeyboardState.h"
-#include "platform/system/Shell.h"
 #include "platform/text/Random.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/CCooltimerMgr.h"
+#include "ui/IUIWebBrowser.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CGameObject.h"
@@ -774,8 +775,9 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
         return true;
     }
     case 203:
-        // The address box belongs to an embedded browser; pages open in the user's own
-        // browser here, so there is none to show or hide.
+        // Shows or hides the address bar of the page window in use, if there is one.
+        if (IUIWebBrowser* browser = g_windowMgr.GetActiveWebBrowser())
+            browser->ShowAddressBar(!browser->IsAddressBarShown());
         return true;
     case 207:
     case 208: {
@@ -802,11 +804,15 @@ bool CChatCommandExecutor::RunPlayerCommand(int command, const ChatCommandArgs& 
         CNavigationMgr::Instance().StartNavigation(request);
         return true;
     }
-    case 206:
-        // Only web addresses are opened, by the desktop's opener with the address as its
-        // one argument.
-        platform::Shell::OpenUrl(args.first);
+    case 206: {
+        // The shared page window at the screen's size shows the address (where pages open
+        // in the user's own browser, only web addresses are handed to the desktop).
+        const int width = g_renderer && g_renderer->GetWidth() > 0 ? g_renderer->GetWidth() : 1024;
+        const int height = g_renderer && g_renderer->GetHeight() > 0 ? g_renderer->GetHeight() : 768;
+        if (IUIWebBrowser* browser = g_windowMgr.GetDedicatedWebBrowser(width, height))
+            browser->Navigate(args.first);
         return true;
+    }
     case 226: {
         const CView* view = m_mode.GetView();
         if (!view)

@@ -7,9 +7,11 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
+#include "tests/support/FakeWebPage.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/IUIWebBrowser.h"
+#include "ui/UIWebBrowserWindow.h"
 #include "ui/UICandidateWnd.h"
 #include "ui/UICompositionWnd.h"
 
@@ -312,4 +314,64 @@ TEST_F(UIWebBrowserTest, ABrowserWhoseWindowFailsIsNotListed)
     ASSERT_NE(shared, nullptr) << "kept and handed out again";
     EXPECT_EQ(g_windowMgr.GetDedicatedWebBrowser(300, 200), shared);
     EXPECT_EQ(g_windowMgr.WebBrowserCount(), 0u);
+}
+
+namespace
+{
+
+// Browser windows over pages whose locations the test feeds, with their sign-in check.
+class UISignInBrowserTest : public UIManagerFixture
+{
+protected:
+    UISignInBrowserTest()
+    {
+        g_windowMgr.SetWebBrowserMaker([this] {
+            CWebBrowser::Hooks hooks;
+            hooks.queueDelete = [](intptr_t handle) { g_windowMgr.QueueWebBrowserClose(handle); };
+            hooks.setSocialSignIn = [this](bool signedIn) { socialSignIn = signedIn; };
+            pages.push_back(std::make_unique<FakeWebPage::State>());
+            return std::make_unique<UIWebBrowserWindow>(
+                std::make_unique<FakeWebPage>(*pages.back(), static_cast<intptr_t>(200 + pages.size())),
+                std::move(hooks));
+        });
+    }
+    ~UISignInBrowserTest() override
+    {
+        g_windowMgr.Reset();
+        g_windowMgr.SetWebBrowserMaker({});
+    }
+    std::vector<std::unique_ptr<FakeWebPage::State>> pages;
+    bool socialSignIn = false;
+};
+
+} // namespace
+
+TEST_F(UISignInBrowserTest, TheSuccessPageClosesItsWindowAtTheNextInputPassOnly)
+{
+    IUIWebBrowser* browser = g_windowMgr.CreateWebBrowser(620, 850);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(g_windowMgr.GetActiveWebBrowser(), browser);
+    browser->Navigate("http://h:3000/twitter/user-auth");
+    pages[0]->location = "http://h:3000/success";
+    g_windowMgr.UpdateWebBrowsers();
+    EXPECT_TRUE(socialSignIn);
+    EXPECT_FALSE(pages[0]->closed) << "deleted through the queue";
+    g_windowMgr.UpdateWebBrowsers(); // acts once
+    g_windowMgr.ProcessInput();
+    EXPECT_TRUE(pages[0]->closed);
+    EXPECT_EQ(g_windowMgr.WebBrowserCount(), 0u);
+    EXPECT_EQ(g_windowMgr.GetActiveWebBrowser(), nullptr);
+}
+
+TEST_F(UISignInBrowserTest, TheAddressBarBelongsToTheActiveWindow)
+{
+    IUIWebBrowser* first = g_windowMgr.CreateWebBrowser(300, 200);
+    IUIWebBrowser* second = g_windowMgr.CreateWebBrowser(300, 200);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(g_windowMgr.GetActiveWebBrowser(), second);
+    second->ShowAddressBar(!second->IsAddressBarShown());
+    EXPECT_TRUE(pages[1]->addressBar);
+    EXPECT_FALSE(pages[0]->addressBar);
+    g_windowMgr.DeleteNativeWindow(second->Handle());
+    EXPECT_EQ(g_windowMgr.GetActiveWebBrowser(), nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -251,7 +252,93 @@ json SampleWebService::Answer(const std::string& path, const Fields& fields)
     }
     if (path == "/log/display")
         return {{"Type", 1}};
+    if (path.rfind("/party/", 0) == 0)
+        return AnswerPartyBoard(path, fields);
+    if (path == "/emblem/upload")
+    {
+        // Every accepted image is the guild's next emblem version.
+        json& version = m_store["emblems"][FieldOf(fields, "GDID") + "@" + world];
+        version = version.is_number_integer() ? version.get<int>() + 1 : 1;
+        SaveStore();
+        return {{"Type", 1}, {"version", version}};
+    }
+    if (path == "/twitter/upload")
+        return {{"Type", 1}};
     return {{"Type", 0}};
+}
+
+json SampleWebService::AnswerPartyBoard(const std::string& path, const Fields& fields)
+{
+    constexpr size_t kPageRows = 10;
+    const std::string aid = FieldOf(fields, "AID");
+    json& board = m_store["party"][FieldOf(fields, "WorldName")];
+    if (!board.is_object())
+        board = json::object();
+    auto number = [&](const char* name, int fallback) {
+        const std::string text = FieldOf(fields, name);
+        return text.empty() ? fallback : std::atoi(text.c_str());
+    };
+    if (path == "/party/add")
+    {
+        board[aid] = {{"CharName", FieldOf(fields, "CharName")}, {"AID", std::stoul("0" + aid)},
+                      {"GID", std::stoul("0" + FieldOf(fields, "GID"))}, {"Tanker", number("Tanker", 0)},
+                      {"Healer", number("Healer", 0)}, {"Dealer", number("Dealer", 0)},
+                      {"Assist", number("Assist", 0)}, {"MinLV", number("MinLV", 0)},
+                      {"MaxLV", number("MaxLV", 999)}, {"Type", number("Type", 0)}, {"Memo", FieldOf(fields, "Memo")}};
+        SaveStore();
+        return {{"Type", 1}};
+    }
+    if (path == "/party/del")
+    {
+        // Only the owner withdraws an entry.
+        if (FieldOf(fields, "MasterAID") != aid || !board.contains(aid))
+            return {{"Type", 2}};
+        board.erase(aid);
+        SaveStore();
+        return {{"Type", 1}};
+    }
+    if (path == "/party/get")
+        return {{"Type", 1}, {"data", board.contains(aid) ? board[aid] : json()}};
+    if (path == "/party/info")
+    {
+        const std::string query = FieldOf(fields, "QueryAID");
+        json data = json::array();
+        if (board.contains(query))
+            data.push_back(board[query]);
+        return {{"Type", 1}, {"data", data}};
+    }
+    if (path == "/party/change")
+        return {{"Type", 1}};
+    if (path != "/party/list" && path != "/party/search")
+        return {{"Type", 0}};
+    const bool search = path == "/party/search";
+    std::vector<json> rows;
+    for (const auto& [owner, entry] : board.items())
+    {
+        if (search)
+        {
+            const int minLevel = number("MinLV", 0);
+            const int maxLevel = number("MaxLV", 999);
+            if (entry.value("MaxLV", 999) < minLevel || entry.value("MinLV", 0) > maxLevel)
+                continue;
+            bool roleMissing = false;
+            for (const char* role : {"Tanker", "Healer", "Dealer", "Assist"})
+                if (number(role, 0) != 0 && entry.value(role, 0) == 0)
+                    roleMissing = true;
+            if (roleMissing || (number("Type", 0) != 0 && entry.value("Type", 0) != number("Type", 0)))
+                continue;
+            const std::string memo = FieldOf(fields, "Memo");
+            if (!memo.empty() && entry.value("Memo", std::string()).find(memo) == std::string::npos)
+                continue;
+        }
+        rows.push_back(entry);
+    }
+    const size_t pages = std::max<size_t>(1, (rows.size() + kPageRows - 1) / kPageRows);
+    const size_t page = static_cast<size_t>(std::clamp(number("page", 1), 1, static_cast<int>(pages)));
+    json data = json::array();
+    for (size_t i = (page - 1) * kPageRows; i < rows.size() && i < page * kPageRows; ++i)
+        data.push_back(rows[i]);
+    return {{"Type", 1}, {"totalPage", pages}, {"data", data}};
 }
 
 std::vector<std::string> SampleWebService::TakeRequests()

@@ -47,6 +47,8 @@ private:
     void Serve();
     void ServeConnection(int sock);
     void SaveStore();
+    // The party board: entries per world keyed by their master's account id; m_lock held.
+    nlohmann::json AnswerPartyBoard(const std::string& path, const Fields& fields);
 
     std::string m_token;
     std::filesystem::path m_storePath;

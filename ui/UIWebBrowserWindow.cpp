@@ -1,0 +1,6 @@
+#include "ui/UIWebBrowserWindow.h"
+
+UIWebBrowserWindow::UIWebBrowserWindow(std::unique_ptr<IWebPage> page, CWebBrowser::Hooks hooks)
+    : m_browser(std::move(page), std::move(hooks))
+{
+}
