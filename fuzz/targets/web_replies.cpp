@@ -1,12 +1,18 @@
-// The web service's replies as the account-linked and character-linked settings and the
-// shop backup take them: any bytes as the reply of a completed load or save. A reply is
-// taken or refused, never thrown on; what it applies stays within the ten emotion texts,
-// the hotkey tabs and the five random options of an item.
+// The web service's replies as the account-linked and character-linked settings, the shop
+// backup, the party board and the guild emblems take them: any bytes as the reply of a
+// completed load or save. A reply is taken or refused, never thrown on; what it applies
+// stays within the ten emotion texts, the hotkey tabs and the five random options of an
+// item; an emblem becomes well-formed emblem-data packets holding exactly its bytes, and
+// an upload reply sends at most one ten-byte version packet.
 #include "contents/SAsyncWorkResult.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
+#include "contents/adventureragency/CAdventurerAgencyMgr.h"
+#include "contents/adventureragency/IAdvenPartyBoard.h"
+#include "contents/adventureragency/IApplyForPartyWnd.h"
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
 #include "contents/characterlinkeduserdata/ICharacterLinkedSettings.h"
+#include "contents/emblem/CEmblemDataMgr.h"
 #include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
 #include "foundation/data/ITEM_RECORD.h"
 
@@ -57,6 +63,97 @@ public:
     void ImportStoredUseLevels() override {}
 };
 
+class FuzzBoard : public IAdvenPartyBoard, public IApplyForPartyWnd
+{
+public:
+    void SetTotalPage(int totalPage) override
+    {
+        if (totalPage == 0)
+            __builtin_trap(); // 0 keeps the board's count
+    }
+    void RedrawPartyList() override {}
+    void Refresh() override {}
+    void SetMyPartyInfo(const CAdvenPartyInfo&) override {}
+    void UpdateMyPartyControls(bool) override {}
+    void DisableStopRecruiting() override {}
+    void SetPartyInfo(const CAdvenPartyInfo&) override {}
+};
+
+void TakePartyBoardReply(const std::string& reply)
+{
+    static FuzzBoard board;
+    static const bool made = [] {
+        CAdventurerAgencyMgr::CreateInstance();
+        CAdventurerAgencyMgr::Hooks hooks;
+        hooks.board = [](bool) -> IAdvenPartyBoard* { return &board; };
+        hooks.applyWindow = []() -> IApplyForPartyWnd* { return &board; };
+        CAdventurerAgencyMgr::GetInstance()->SetHooks(std::move(hooks));
+        return true;
+    }();
+    (void)made;
+    CAdventurerAgencyMgr& mgr = *CAdventurerAgencyMgr::GetInstance();
+    const SAsyncWorkResult success{"success", true};
+    mgr.OnLoadPartyList(success, reply);
+    mgr.OnLoadMyParty(success, reply);
+    mgr.OnLoadPartyInfo(success, reply);
+    mgr.OnRegisterParty(success, reply);
+    mgr.OnStopRecruiting(success, reply, 0);
+    mgr.OnChangePartyMaster(success, reply);
+    if (mgr.GetPendingCount() != 0)
+        __builtin_trap();
+}
+
+void TakeEmblemReply(const std::string& reply)
+{
+    static std::string assembled;
+    static int versionPackets = 0;
+    static const bool made = [] {
+        CEmblemDataMgr::CreateInstance();
+        CEmblemDataMgr::Hooks hooks;
+        hooks.pushFrontRecv = [](const std::vector<uint8_t>& packets) {
+            // Walk the run as the packet reader frames it: begin, data, end.
+            assembled.clear();
+            size_t at = 0;
+            int index = 0;
+            while (at < packets.size())
+            {
+                if (packets.size() - at < 14)
+                    __builtin_trap();
+                const size_t length = packets[at + 2] | size_t(packets[at + 3]) << 8;
+                const int kind = packets[at + 4] | packets[at + 5] << 8;
+                if (length < 14 || length > 1024 || length > packets.size() - at || packets[at] != 0x36 ||
+                    packets[at + 1] != 0x0B)
+                    __builtin_trap();
+                const bool last = at + length == packets.size();
+                if (kind != (index == 0 ? 0 : last ? 2 : 1) || (kind != 1 && length != 14) ||
+                    (kind == 1 && length == 14))
+                    __builtin_trap();
+                assembled.append(packets.begin() + static_cast<std::ptrdiff_t>(at + 14),
+                                 packets.begin() + static_cast<std::ptrdiff_t>(at + length));
+                at += length;
+                ++index;
+            }
+        };
+        hooks.sendPacket = [](std::vector<uint8_t>& packet) {
+            if (packet.size() != 10)
+                __builtin_trap();
+            ++versionPackets;
+        };
+        CEmblemDataMgr::GetInstance()->SetHooks(std::move(hooks));
+        return true;
+    }();
+    (void)made;
+    CEmblemDataMgr& mgr = *CEmblemDataMgr::GetInstance();
+    assembled = "untouched";
+    mgr.OnDownloadComplete(SAsyncWorkResult::Good(), 200, reply, 42, 7);
+    if (reply.size() <= CEmblemDataMgr::kMaxEmblemBytes ? assembled != reply : assembled != "untouched")
+        __builtin_trap();
+    versionPackets = 0;
+    mgr.OnUploadComplete(SAsyncWorkResult::Good(), reply, 42);
+    if (versionPackets > 1 || mgr.IsUploadPending())
+        __builtin_trap();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -96,5 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     backup.RestoreIntoShopList(false, 5);
     backup.OnSaveComplete(SAsyncWorkResult::Good(), reply);
+    TakePartyBoardReply(reply);
+    TakeEmblemReply(reply);
     return 0;
 }
