@@ -58,6 +58,9 @@ struct ActorEffectHooks
     // Skill actions: a skill hit is drawn on the target; true when an action of the skill
     // showed it, so the hit's own effects stay off. Empty: false.
     std::function<bool(CGameActor* attacker, CGameActor& target, int skillId)> onHit;
+    // Skill actions: the cast and use motions of the action registered for a skill; false
+    // (and nothing written) when none is. Empty: false.
+    std::function<bool(int skillId, int* castMotion, int* useMotion)> skillActionMotions;
 
     // Sounds: a sound file played at a world position; empty: silence.
     std::function<void(const char* fileName, const Vec3f& position)> playSound;

@@ -1,5 +1,6 @@
 #include "actor/CActorSkillEffectHost.h"
 
+#include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/CEffectMsgPayload.h"
 #include "actor/CGameActor.h"
@@ -61,4 +62,10 @@ void CActorSkillEffectHost::SendEffectMessage(CVelEffect* effect, int msg, int a
     record.hasFirst = true;
     record.first = point;
     view->HandleMsgWithPayload(nullptr, msg, a, b, 0, &record);
+}
+
+bool CActorSkillEffectHost::GetSkillActionMotions(int skillId, int* castMotion, int* useMotion)
+{
+    const auto& motions = g_actorEffectHooks.skillActionMotions;
+    return motions && motions(skillId, castMotion, useMotion);
 }

@@ -22,6 +22,8 @@ public:
     // start-up's conversion (VelEffectViewHooks). The aim is message 14 with values 0.
     void SendEffectAim(CVelEffect* effect, const Vec3f& position) override;
     void SendEffectMessage(CVelEffect* effect, int msg, int a, int b, const Vec3f& point) override;
+    // The skill actions' motions, through the actor effect hooks.
+    bool GetSkillActionMotions(int skillId, int* castMotion, int* useMotion) override;
 
     static constexpr int kEffectMsgAim = 14;
 };

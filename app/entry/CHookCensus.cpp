@@ -68,7 +68,7 @@ static_assert(EntryCount<RegistryValueWriter>() == 3, "count every registry writ
 static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
-static_assert(EntryCount<ActorEffectHooks>() == 14, "count every actor effect hook below");
+static_assert(EntryCount<ActorEffectHooks>() == 15, "count every actor effect hook below");
 static_assert(EntryCount<GameModeHooks>() == 33, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
@@ -370,6 +370,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("actorEffects.", g_actorEffectHooks, keepsFacingOnGround),
         VK_HOOK("actorEffects.", g_actorEffectHooks, showsSkillUseEffect),
         VK_HOOK("actorEffects.", g_actorEffectHooks, onHit),
+        VK_HOOK("actorEffects.", g_actorEffectHooks, skillActionMotions),
         VK_HOOK("actorEffects.", g_actorEffectHooks, playSound),
 
         // What the window manager asks of the windows, the snapping and the replays.
@@ -458,15 +459,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        // The skill actions and their skill tables.
-        {"skillAction.onSkillUsed", "SK1"},
-        {"skillAction.onGroundSkillUsed", "SK1"},
-        {"skillAction.onSkillEffect", "SK1"},
-        {"skillAction.startCast", "SK1"},
-        {"skillAction.playCastVisual", "SK1"},
-        {"skillAction.castOnGround", "SK1"},
-        {"skillAction.isPlayerTargetSkill", "SK1"},
-        {"skillAction.hasEfstAction", "SK1"},
         // The airplane and captcha preview windows stay placeholders.
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
@@ -475,22 +467,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The guild manager's emblems and the champion monster data (subsystems 26, 27).
         {"actorHooks.requestGuildEmblem", "DM3"},
         {"controls.emblemFileName", "DM3"},
-        // The game mode's list of ground items.
-        // The effect classes (subsystem 21), the skill actions (subsystem 22) and the item
-        // data (subsystem 26).
-        {"objectHooks.onUnitAppear", "SK1"},
-        {"objectHooks.onUnitRemove", "SK1"},
-        {"objectHooks.groundScopeSize", "SK1"},
-        // The effect classes of the actors' statuses, spheres, balls and size (subsystem
-        // 21), the champion monster data (subsystem 27) and the skill actions and skill
-        // targeting (subsystem 22).
-        {"actorEffects.onStatus", "SK1"},
-        {"actorEffects.onStatusRestore", "SK1"},
-        {"actorEffects.keepsUserState", "SK1"},
-        {"actorEffects.keepsMotionSpeed", "SK1"},
-        {"actorEffects.keepsFacingOnGround", "SK1"},
-        {"actorEffects.showsSkillUseEffect", "SK1"},
-        {"actorEffects.onHit", "SK1"},
     };
     return expected;
 }

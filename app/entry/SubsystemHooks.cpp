@@ -1,5 +1,6 @@
 #include "app/entry/SubsystemHooks.h"
 #include "app/entry/CClientSnapshotHost.h"
+#include "app/entry/SkillActionWiring.h"
 #include "app/entry/SkillInfoWiring.h"
 #include "app/ClientMain.h"
 #include "foundation/shell/CShellHooks.h"
@@ -436,4 +437,5 @@ void WireSubsystemHooks()
     WireSession();
     WireEffects();
     WireSkillInfo();
+    WireSkillActions();
 }

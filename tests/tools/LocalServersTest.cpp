@@ -59,25 +59,32 @@ TEST(LocalServers, AChatLineEffectNamesTheEffectToShowOnThePlayer)
     const struct
     {
         std::string line;
-        int effectId; // -1: none
+        std::vector<int> effectIds; // empty: none
     } cases[] = {
-        {"Aster : effect 157", 157},
-        {"Aster : effect 0", 0},
-        {"Aster : effect 60000", 60000},
-        {"Aster : effect 60001", -1},
-        {"Aster : effect 999999", -1},
-        {"Aster : effect", -1},
-        {"Aster : effect ", -1},
-        {"Aster : effect 15x", -1},
-        {"Aster : effect -3", -1},
-        {"Aster : effects 157", -1},
-        {"Aster : hello effect 157", -1},
-        {"effect : hello", -1},
-        {"effect 30", 30}, // a line without a speaker
+        {"Aster : effect 157", {157}},
+        {"Aster : effect 0", {0}},
+        {"Aster : effect 60000", {60000}},
+        {"Aster : effect 60001", {}},
+        {"Aster : effect 999999", {}},
+        {"Aster : effect", {}},
+        {"Aster : effect ", {}},
+        {"Aster : effect 15x", {}},
+        {"Aster : effect -3", {}},
+        {"Aster : effects 157", {}},
+        {"Aster : hello effect 157", {}},
+        {"effect : hello", {}},
+        {"effect 30", {30}}, // a line without a speaker
+        // Several effects started together, at most four, all of them valid.
+        {"Aster : effect 54 12", {54, 12}},
+        {"Aster : effect 1 2 3 4", {1, 2, 3, 4}},
+        {"Aster : effect 1 2 3 4 5", {}},
+        {"Aster : effect 54  12", {}},
+        {"Aster : effect 54 12 ", {}},
+        {"Aster : effect 54 60001", {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(LocalServers::ChatEffectId(LocalChatRequest(c.line, 1)), c.effectId) << c.line;
-    EXPECT_EQ(LocalServers::ChatEffectId({0xF3, 0x00, 0x04, 0x00}), -1);
+        EXPECT_EQ(LocalServers::ChatEffectIds(LocalChatRequest(c.line, 1)), c.effectIds) << c.line;
+    EXPECT_TRUE(LocalServers::ChatEffectIds({0xF3, 0x00, 0x04, 0x00}).empty());
 }
 
 TEST(LocalServers, AChatLineSpheresPutsSpheresOfAKindAroundThePlayer)
@@ -334,7 +341,7 @@ TEST(LocalServers, AChatLineCooldownGivesASkillInTheFirstSlotItsCooldownAndATime
     };
     for (const auto& c : cases)
         EXPECT_EQ(LocalServers::ChatCooldownSeconds(LocalChatRequest(c.line, 1)), c.seconds) << c.line;
-    EXPECT_EQ(LocalServers::ChatEffectId(LocalChatRequest("Aster : cooldown 90", 1)), -1);
+    EXPECT_TRUE(LocalServers::ChatEffectIds(LocalChatRequest("Aster : cooldown 90", 1)).empty());
 
     const std::vector<std::vector<uint8_t>> packets = LocalServers::CooldownPackets(0x01020304, 90);
     ASSERT_EQ(packets.size(), 4u);

@@ -623,11 +623,11 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         if (call == ringAt + kRingCalls)
             SampleRunSaveCrop(folder + "/effect1059.png", cx - 120, cy - 170, 240, 240);
         // The ring of light has ended before the casting column and rings are asked for:
-        // both lines go at once, so that both effects run on the player together.
+        // one line asks for both, which the server sends together, so that both effects
+        // start on the player on the same tick in every run.
         if (g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1059) && call < ringAt + 2000)
             return false;
-        typeEffect("effect 54");
-        typeEffect("effect 12");
+        typeEffect("effect 54 12");
         castTypedAt = call;
         return false;
     }
@@ -1091,7 +1091,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     // The effect lines reached it as well.
     for (const char* line :
          {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059",
-          "map: chat Aster : effect 54", "map: chat Aster : effect 12", "map: chat Aster : effect 546",
+          "map: chat Aster : effect 54 12", "map: chat Aster : effect 546",
           "map: chat Aster : effect 794", "map: chat Aster : skill 2054", "map: chat Aster : effect 1768",
           "map: chat Aster : effect 1829"})
         EXPECT_NE(std::find(requests.begin(), requests.end(), line), requests.end()) << line;
@@ -1168,7 +1168,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
               "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\ndescription open\n"
               "keyboard with the chat line\n"
               "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
-              "effect 54 typed\neffect 12 typed\neffect 546 typed\neffect 794 typed\nskill 2054 typed\n"
+              "effect 54 12 typed\neffect 546 typed\neffect 794 typed\nskill 2054 typed\n"
               "effect 1768 typed\neffect 1829 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
@@ -1194,7 +1194,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1059.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}, {40, 0, 160, 16}}, 40);
     // The casting column and the two casting rings around the player, as the server's
-    // "effect 54" and "effect 12" started them; the sides, where the walkers may pass, are
+    // "effect 54 12" started them together; the sides, where the walkers may pass, are
     // left out.
     ExpectPngMatchesGolden(folder / "effect54_12.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_54_12.png").string(),

@@ -101,17 +101,23 @@ std::vector<uint8_t> LocalServers::ChatEcho(const std::vector<uint8_t>& request)
 namespace
 {
 
+// The line of a chat request: the client sends "name : line", and the line is what follows
+// the last separator.
+std::string ChatLineText(const std::vector<uint8_t>& request)
+{
+    if (request.size() <= 4)
+        return {};
+    std::string text(request.begin() + 4, request.end());
+    text = text.substr(0, text.find('\0'));
+    const size_t said = text.rfind(" : ");
+    return said == std::string::npos ? text : text.substr(said + 3);
+}
+
 // The number of a chat line "<word> <number>" (after the speaker's "name : "), at most
 // five digits; -1 for any other line.
 int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
 {
-    if (request.size() <= 4)
-        return -1;
-    std::string text(request.begin() + 4, request.end());
-    text = text.substr(0, text.find('\0'));
-    // The client sends "name : line"; the line is what follows the last separator.
-    const size_t said = text.rfind(" : ");
-    const std::string line = said == std::string::npos ? text : text.substr(said + 3);
+    const std::string line = ChatLineText(request);
     const std::string prefix = word + " ";
     if (line.compare(0, prefix.size(), prefix) != 0)
         return -1;
@@ -123,10 +129,29 @@ int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
 
 } // namespace
 
-int LocalServers::ChatEffectId(const std::vector<uint8_t>& request)
+std::vector<int> LocalServers::ChatEffectIds(const std::vector<uint8_t>& request)
 {
-    const int id = ChatLineNumber(request, "effect");
-    return id <= 60000 ? id : -1;
+    constexpr size_t kMaxIds = 4;
+    const std::string line = ChatLineText(request);
+    const std::string prefix = "effect ";
+    if (line.compare(0, prefix.size(), prefix) != 0)
+        return {};
+    std::vector<int> ids;
+    size_t at = prefix.size();
+    while (at <= line.size())
+    {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        const std::string digits = line.substr(at, end - at);
+        if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
+            ids.size() == kMaxIds)
+            return {};
+        const int id = std::stoi(digits);
+        if (id > 60000)
+            return {};
+        ids.push_back(id);
+        at = end + 1;
+    }
+    return ids;
 }
 
 std::vector<uint8_t> LocalServers::ChatStatusPacket(const std::vector<uint8_t>& request, uint32_t accountId)
@@ -819,11 +844,19 @@ void LocalServers::Start()
     m_map.server.On(0x00F3, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         if (const std::vector<uint8_t> echo = ChatEcho(p.bytes); !echo.empty())
             s.Send(echo);
-        if (const int effectId = ChatEffectId(p.bytes); effectId >= 0)
-            s.Send(PacketWriter(0x01F3)
-                       .U32(static_cast<uint32_t>(m_accounts.accountId))
-                       .U32(static_cast<uint32_t>(effectId))
-                       .Done());
+        if (const std::vector<int> effectIds = ChatEffectIds(p.bytes); !effectIds.empty())
+        {
+            std::vector<uint8_t> effects;
+            for (const int effectId : effectIds)
+            {
+                const std::vector<uint8_t> one = PacketWriter(0x01F3)
+                                                     .U32(static_cast<uint32_t>(m_accounts.accountId))
+                                                     .U32(static_cast<uint32_t>(effectId))
+                                                     .Done();
+                effects.insert(effects.end(), one.begin(), one.end());
+            }
+            s.Send(effects);
+        }
         if (const std::vector<uint8_t> spheres =
                 ChatSpheresPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
             !spheres.empty())

@@ -152,10 +152,11 @@ public:
     // none for another NPC, a cancel or a request cut short.
     static std::vector<std::vector<uint8_t>> GuideAnswer(const std::vector<uint8_t>& request);
     static constexpr size_t kChatEchoLimit = 361;
-    // The effect id of a chat line "effect <id>" (after the speaker's "name : "), which the
-    // map server shows on the player (0x01F3) as it shows a level's or a skill's effect;
-    // -1 for any other line or an id outside 0..60000.
-    static int ChatEffectId(const std::vector<uint8_t>& request);
+    // The effect ids of a chat line "effect <id> [<id> ...]" (after the speaker's
+    // "name : "; at most four ids), which the map server shows on the player (0x01F3) as it
+    // shows a level's or a skill's effect, all in one send so that the client starts them on
+    // one tick; none for any other line or when an id is outside 0..60000.
+    static std::vector<int> ChatEffectIds(const std::vector<uint8_t>& request);
     // The seconds of a chat line "cooldown <seconds>" (1..3600), -1 for any other line;
     // and what the map server answers it with: the skill learned (0x0B32), the skill in
     // the first slot of shortcut bar 0 (0x0B20), its cooldown (0x0A3A) and the timed
