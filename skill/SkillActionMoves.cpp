@@ -80,6 +80,18 @@ void LaunchCastEffect(int effectId, int castTimeMs, CGameActor& caster)
     caster.LaunchEffectWithParam(effectId, castTimeMs / 16);
 }
 
+void CastEffectOn(CGameActor* caster, int effectId, int castTimeMs)
+{
+    if (caster)
+        LaunchCastEffect(effectId, castTimeMs, *caster);
+}
+
+void NamedEffectOn(CGameActor* actor, const char* name)
+{
+    if (actor)
+        LaunchNamedEffect(name, *actor);
+}
+
 std::vector<int> MakeShuffledIndices(int count)
 {
     std::vector<int> indices;

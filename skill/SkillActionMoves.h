@@ -36,6 +36,9 @@ std::vector<int> MakeShuffledIndices(int count);
 // The i-th offset pair of a jittered 2 x 2 grid of spacing s: each axis's base offset
 // pulled back by a fresh random 0..s-1.
 std::pair<int, int> ScatterPattern(int i, int s);
+// The null-safe forms the scripts use: nothing for a missing actor.
+void CastEffectOn(CGameActor* caster, int effectId, int castTimeMs);
+void NamedEffectOn(CGameActor* actor, const char* name);
 // True while effects are to be thinned out.
 bool IsMinEffect();
 // The on-screen direction from one world point to another, in degrees.

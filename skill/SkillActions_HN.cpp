@@ -39,18 +39,10 @@ const Registered<CSkillAction_MT_MIGHTY_SMASH> kMightySmash(6004);
 const Registered<CSkillAction_BO_EXPLOSIVE_POWDER> kExplosivePowder(6005);
 const Registered<CSkillAction_BO_MAYHEMIC_THORNS> kMayhemicThorns(6006);
 
-void CastEffect(int effectId, int castTimeMs, CGameActor* caster)
-{
-    if (caster)
-        LaunchCastEffect(effectId, castTimeMs, *caster);
-}
-
 void NamedOn(CGameActor* actor, std::initializer_list<const char*> names)
 {
-    if (!actor)
-        return;
     for (const char* name : names)
-        LaunchNamedEffect(name, *actor);
+        NamedEffectOn(actor, name);
 }
 
 // A numbered effect on the caster that plays as long as the cast.
@@ -66,7 +58,7 @@ void CastLongEffect(int effectId, int castTimeMs, CGameActor* caster)
 
 void CSkillAction_HN_DOUBLEBOWLINGBASH::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(12, castTimeMs, caster);
+    CastEffectOn(caster, 12, castTimeMs);
 }
 
 void CSkillAction_HN_DOUBLEBOWLINGBASH::OnSkillEffect(int, CGameActor* source, CGameActor*)
@@ -90,7 +82,7 @@ void CSkillAction_HN_MEGA_SONIC_BLOW::OnSkillEffect(int, CGameActor* source, CGa
 
 void CSkillAction_HN_SHIELD_CHAIN_RUSH::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(58, castTimeMs, caster);
+    CastEffectOn(caster, 58, castTimeMs);
 }
 
 void CSkillAction_HN_SHIELD_CHAIN_RUSH::OnSkillEffect(int, CGameActor*, CGameActor* target)
@@ -100,7 +92,7 @@ void CSkillAction_HN_SHIELD_CHAIN_RUSH::OnSkillEffect(int, CGameActor*, CGameAct
 
 void CSkillAction_HN_SPIRAL_PIERCE_MAX::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(502, castTimeMs, caster);
+    CastEffectOn(caster, 502, castTimeMs);
 }
 
 void CSkillAction_HN_SPIRAL_PIERCE_MAX::OnSkillEffect(int, CGameActor* source, CGameActor* target)
@@ -117,7 +109,7 @@ void CSkillAction_HN_SPIRAL_PIERCE_MAX::OnSkillEffect(int, CGameActor* source, C
 
 void CSkillAction_HN_METEOR_STORM_BUSTER::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(55, castTimeMs, caster);
+    CastEffectOn(caster, 55, castTimeMs);
 }
 
 void CSkillAction_HN_METEOR_STORM_BUSTER::OnGroundSkill(Vec3f position, int, CGameActor*)
@@ -129,7 +121,7 @@ void CSkillAction_HN_METEOR_STORM_BUSTER::OnGroundSkill(Vec3f position, int, CGa
 
 void CSkillAction_HN_JUPITEL_THUNDER_STORM::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(57, castTimeMs, caster);
+    CastEffectOn(caster, 57, castTimeMs);
 }
 
 void CSkillAction_HN_JUPITEL_THUNDER_STORM::OnSkillEffect(int level, CGameActor* source, CGameActor* target)
@@ -157,7 +149,7 @@ void CSkillAction_HN_JACK_FROST_NOVA::OnCastAt(int castTimeMs, CGameActor*, Vec3
 
 void CSkillAction_HN_HELLS_DRIVE::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(1709, castTimeMs, caster);
+    CastEffectOn(caster, 1709, castTimeMs);
 }
 
 void CSkillAction_HN_HELLS_DRIVE::OnSkillEffect(int level, CGameActor* source, CGameActor*)
@@ -193,13 +185,13 @@ void CSkillAction_HN_HELLS_DRIVE::OnSkillEffect(int level, CGameActor* source, C
 
 void CSkillAction_HN_GROUND_GRAVITATION::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(9, castTimeMs, caster);
-    CastEffect(12, castTimeMs, caster);
+    CastEffectOn(caster, 9, castTimeMs);
+    CastEffectOn(caster, 12, castTimeMs);
 }
 
 void CSkillAction_HN_NAPALM_VULCAN_STRIKE::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(58, castTimeMs, caster);
+    CastEffectOn(caster, 58, castTimeMs);
 }
 
 void CSkillAction_HN_NAPALM_VULCAN_STRIKE::OnSkillUse(CGameActor*, CGameActor* target, CSkill*)
@@ -209,7 +201,7 @@ void CSkillAction_HN_NAPALM_VULCAN_STRIKE::OnSkillUse(CGameActor*, CGameActor* t
 
 void CSkillAction_HN_BREAKINGLIMIT::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(2369, castTimeMs, caster);
+    CastEffectOn(caster, 2369, castTimeMs);
 }
 
 void CSkillAction_HN_BREAKINGLIMIT::OnSkillEffect(int, CGameActor* source, CGameActor*)
@@ -219,7 +211,7 @@ void CSkillAction_HN_BREAKINGLIMIT::OnSkillEffect(int, CGameActor* source, CGame
 
 void CSkillAction_HN_RULEBREAK::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(2369, castTimeMs, caster);
+    CastEffectOn(caster, 2369, castTimeMs);
 }
 
 void CSkillAction_HN_RULEBREAK::OnSkillEffect(int, CGameActor* source, CGameActor*)
@@ -229,7 +221,7 @@ void CSkillAction_HN_RULEBREAK::OnSkillEffect(int, CGameActor* source, CGameActo
 
 void CSkillAction_DK_DRAGONIC_BREATH::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(12, castTimeMs, caster);
+    CastEffectOn(caster, 12, castTimeMs);
 }
 
 void CSkillAction_DK_DRAGONIC_BREATH::OnSkillEffect(int, CGameActor*, CGameActor* target)
@@ -254,7 +246,7 @@ void CSkillAction_DK_DRAGONIC_BREATH::OnSkillUse(CGameActor*, CGameActor* target
 
 void CSkillAction_MT_SPARK_BLASTER::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(1938, castTimeMs, caster);
+    CastEffectOn(caster, 1938, castTimeMs);
 }
 
 void CSkillAction_MT_SPARK_BLASTER::OnSkillEffect(int, CGameActor*, CGameActor* target)
@@ -264,7 +256,7 @@ void CSkillAction_MT_SPARK_BLASTER::OnSkillEffect(int, CGameActor*, CGameActor* 
 
 void CSkillAction_MT_TRIPLE_LASER::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastEffect(1938, castTimeMs, caster);
+    CastEffectOn(caster, 1938, castTimeMs);
 }
 
 void CSkillAction_MT_TRIPLE_LASER::OnSkillUse(CGameActor*, CGameActor* target, CSkill*)

@@ -1,89 +1,26 @@
-#include "effect/CEZ2STREffectEx.h"
-#include "effect/CEZ2STREffectMgr.h"
 #include "effect/CEZ2STRParticle.h"
-#include "effect/CEffectMemoryMgr.h"
-#include "effect/CEffectMgr.h"
-#include "foundation/data/JsonCppLoader.h"
-#include "platform/text/Random.h"
-#include "skill/CSkillActionMgr.h"
-#include "tests/effect/EffectTestEnvironment.h"
-#include "tests/support/BsonWriter.h"
-#include "tests/support/StrWriter.h"
-
-#include <gtest/gtest.h>
+#include "tests/skill/NamedEffectFixture.h"
 
 #include <algorithm>
 #include <set>
-#include <string>
-#include <vector>
 
 namespace
 {
 
-constexpr int kSource = 7;
-constexpr int kTarget = 8;
-
-// The skill actions of the HN_, BO_, DK_ and MT_ skills against a made-up effect table
-// whose names play a short clip, with a real effect manager.
-class SkillActionsHNTest : public ::testing::Test
+// The skill actions of the HN_, BO_, DK_ and MT_ skills.
+class SkillActionsHNTest : public NamedEffectFixture
 {
 protected:
-    void SetUp() override
+    std::vector<std::string> Names() const override
     {
-        env.RunLua("function IsForceRenderEffect(id) return false end\nfunction GetTableSizeForC(n) return 0 end\n");
-        fixtures::BsonDocument list;
-        for (const char* name : {"hells_drive_bottom", "hells_drive_00", "hells_drive_01", "hells_drive_02",
-                                 "dragonic_breath_hit", "triple_laser", "dragonic_breath", "dragonic_breath_bottom"})
-        {
-            fixtures::StrEffectEntry entry;
-            entry.filePath = std::string(name) + ".str";
-            list.Document(name, fixtures::StrEffectEntryDocument(entry));
-            env.AddClip(entry.filePath, Clip());
-        }
-        JsonCppLoader loader;
-        ASSERT_TRUE(CEZ2STREffectMgr::GetInstance()->LoadBsonBytes(
-            fixtures::BsonDocument().Document("EZ2STREffect", list).Bytes(), loader));
-        ASSERT_TRUE(CEffectMemoryMgr::CreateInstance());
-        ASSERT_TRUE(CEffectMgr::CreateInstance());
-        source = env.AddActor(kSource, Vec3f{100.0f, 3.0f, 200.0f});
-        target = env.AddActor(kTarget, Vec3f{50.0f, 1.0f, 60.0f});
-        platform::Random::Seed(5458);
-    }
-    void TearDown() override
-    {
-        CEffectMgr::DestroyInstance();
-        CEffectMemoryMgr::DestroyInstance();
-        CEZ2STREffectMgr::DestroyInstance();
-    }
-    static std::vector<uint8_t> Clip()
-    {
-        fixtures::StrLayer layer;
-        layer.keys = {fixtures::StrKey{}, fixtures::StrKey{20, 0}};
-        fixtures::StrFile file;
-        file.layers = {layer};
-        return fixtures::StrBytes(file);
-    }
-    // The effects of a name that an owner holds.
-    std::vector<CEZ2STREffectEx*> Named(const char* name, int owner) const
-    {
-        const int id = CEZ2STREffectMgr::GetInstance()->GetEffectId(name);
-        std::vector<CEZ2STREffectEx*> found;
-        if (const std::vector<CEffect*>* list = g_effectMgr->GetOwnerList(owner))
-            for (CEffect* e : *list)
-                if (e->m_effectId == id)
-                    found.push_back(dynamic_cast<CEZ2STREffectEx*>(e));
-        return found;
+        return {"hells_drive_bottom", "hells_drive_00",  "hells_drive_01",  "hells_drive_02",
+                "dragonic_breath_hit", "triple_laser", "dragonic_breath", "dragonic_breath_bottom"};
     }
     int Bursts(int owner) const
     {
         return static_cast<int>(Named("hells_drive_00", owner).size() + Named("hells_drive_01", owner).size() +
                                 Named("hells_drive_02", owner).size());
     }
-
-    FakeEffectEnvironment env;
-    CSkillActionMgr& mgr = *CSkillActionMgr::GetInstance();
-    CGameActor* source = nullptr;
-    CGameActor* target = nullptr;
 };
 
 TEST_F(SkillActionsHNTest, EveryClassOfTheFamilyIsRegisteredWithItsUseState)
