@@ -120,3 +120,29 @@ float ScreenAngle(const Vec3f& from, const Vec3f& to)
 }
 
 } // namespace SkillActionMoves
+
+namespace SkillActionMoves
+{
+
+float QuarterTurnAngle(const Vec3f& from, const Vec3f& to)
+{
+    return GetSnappedScreenAngle(from, to);
+}
+
+CEffect* PlaceTurnedEffect(const char* name, const Vec3f& at, float angle)
+{
+    CEffect* e = PlaceNamedEffect(name, at);
+    if (e)
+        e->SetAngle(angle);
+    return e;
+}
+
+void CastLongEffectOn(CGameActor* caster, int effectId, int castTimeMs)
+{
+    if (!caster)
+        return;
+    if (CEffect* e = LaunchActorEffect(effectId, *caster))
+        e->SetPlayTime(castTimeMs);
+}
+
+} // namespace SkillActionMoves

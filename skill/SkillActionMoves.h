@@ -43,5 +43,11 @@ void NamedEffectOn(CGameActor* actor, const char* name);
 bool IsMinEffect();
 // The on-screen direction from one world point to another, in degrees.
 float ScreenAngle(const Vec3f& from, const Vec3f& to);
+// The same rounded to quarter turns and corrected by the camera's longitude.
+float QuarterTurnAngle(const Vec3f& from, const Vec3f& to);
+// A named effect placed at one position and turned by an angle; null when refused.
+CEffect* PlaceTurnedEffect(const char* name, const Vec3f& at, float angle);
+// A numbered effect on the caster that plays as long as the cast.
+void CastLongEffectOn(CGameActor* caster, int effectId, int castTimeMs);
 
 } // namespace SkillActionMoves

@@ -45,15 +45,6 @@ void NamedOn(CGameActor* actor, std::initializer_list<const char*> names)
         NamedEffectOn(actor, name);
 }
 
-// A numbered effect on the caster that plays as long as the cast.
-void CastLongEffect(int effectId, int castTimeMs, CGameActor* caster)
-{
-    if (!caster)
-        return;
-    if (CEffect* e = LaunchActorEffect(effectId, *caster))
-        e->SetPlayTime(castTimeMs);
-}
-
 } // namespace
 
 void CSkillAction_HN_DOUBLEBOWLINGBASH::OnCastBegin(int castTimeMs, CGameActor* caster)
@@ -137,7 +128,7 @@ void CSkillAction_HN_JACK_FROST_NOVA::OnCastBegin(int castTimeMs, CGameActor* ca
     if (!caster)
         return;
     LaunchCastEffect(1449, castTimeMs, *caster);
-    CastLongEffect(IsMinEffect() ? 1543 : 1446, castTimeMs, caster);
+    CastLongEffectOn(caster, IsMinEffect() ? 1543 : 1446, castTimeMs);
 }
 
 void CSkillAction_HN_JACK_FROST_NOVA::OnCastAt(int castTimeMs, CGameActor*, Vec3f position)
@@ -276,8 +267,8 @@ void CSkillAction_BO_EXPLOSIVE_POWDER::OnSkillEffect(int, CGameActor* source, CG
 
 void CSkillAction_BO_MAYHEMIC_THORNS::OnCastBegin(int castTimeMs, CGameActor* caster)
 {
-    CastLongEffect(2228, castTimeMs, caster);
-    CastLongEffect(2229, castTimeMs, caster);
+    CastLongEffectOn(caster, 2228, castTimeMs);
+    CastLongEffectOn(caster, 2229, castTimeMs);
 }
 
 void CSkillAction_BO_MAYHEMIC_THORNS::OnSkillEffect(int, CGameActor*, CGameActor* target)
