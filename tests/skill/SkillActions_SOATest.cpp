@@ -1,0 +1,75 @@
+#include "tests/skill/NamedEffectFixture.h"
+
+#include <cmath>
+
+namespace
+{
+
+// The skill actions of the SOA_, SH_ and SKE_ skills.
+class SkillActionsSoulTest : public NamedEffectFixture
+{
+protected:
+    std::vector<std::string> Names() const override
+    {
+        return {"talisman_of_soul_stealing", "talisman_of_magician",     "chul_ho_sonic_claw",
+                "chul_ho_sonic_claw_wave_3", "colors_of_hyun_rok_water", "sunset_blast",
+                "sunset_blast_small"};
+    }
+};
+
+TEST_F(SkillActionsSoulTest, FiveSoulSkillsAndOneBlessingAreAimedAtPlayers)
+{
+    int aimed = 0;
+    for (int id = 5418; id <= 5432; ++id)
+        aimed += mgr.IsPlayerTargetSkill(id) ? 1 : 0;
+    EXPECT_EQ(aimed, 5);
+    for (int id : {5418, 5419, 5420, 5423, 5432, 5448})
+        EXPECT_TRUE(mgr.IsPlayerTargetSkill(id)) << id;
+}
+
+TEST_F(SkillActionsSoulTest, SoulStealingWithoutATargetShowsOnlyTheSourcesTalisman)
+{
+    EXPECT_TRUE(mgr.OnSkillEffect(5424, 30, source, nullptr));
+    EXPECT_EQ(g_effectMgr->GetOwnerList(kSource), nullptr);
+    mgr.OnSkillUse(5424, source, nullptr, nullptr);
+    EXPECT_EQ(Named("talisman_of_soul_stealing", kSource).size(), 1u);
+    mgr.OnSkillUse(5424, nullptr, target, nullptr);
+    EXPECT_EQ(Named("talisman_of_magician", kTarget).size(), 1u);
+}
+
+TEST_F(SkillActionsSoulTest, TheSonicClawSendsTheWaveOfTheTargetsSector)
+{
+    // Without a camera every target stands at screen angle 0: sector 3, wave 3.
+    mgr.OnSkillEffect(5435, 1, source, target);
+    EXPECT_EQ(Named("chul_ho_sonic_claw", kSource).size(), 1u);
+    EXPECT_EQ(Named("chul_ho_sonic_claw_wave_3", kSource).size(), 1u);
+    g_effectMgr->DeleteAllEffects();
+    mgr.OnSkillEffect(5435, 1, source, nullptr);
+    EXPECT_EQ(Named("chul_ho_sonic_claw", kSource).size(), 1u);
+    EXPECT_TRUE(Named("chul_ho_sonic_claw_wave_3", kSource).empty());
+    // The element colours by level; other levels show nothing.
+    for (int level : {0, 8})
+        mgr.OnSkillEffect(5444, level, target, nullptr);
+    EXPECT_EQ(g_effectMgr->GetOwnerList(kTarget), nullptr);
+    mgr.OnSkillEffect(5444, 1, target, nullptr);
+    EXPECT_EQ(Named("colors_of_hyun_rok_water", kTarget).size(), 1u);
+}
+
+TEST_F(SkillActionsSoulTest, TheSunsetBlastScattersSixSmallBlastsAroundTheTarget)
+{
+    mgr.OnSkillEffect(5467, 1, source, target);
+    EXPECT_EQ(Named("sunset_blast", kTarget).size(), 1u);
+    const std::vector<CEZ2STREffectEx*> small = Named("sunset_blast_small", 0);
+    ASSERT_EQ(small.size(), 6u);
+    for (CEZ2STREffectEx* e : small)
+    {
+        const float dx = e->m_position.x - 50.0f, dz = e->m_position.z - 60.0f;
+        EXPECT_GE(dx, -14.0f);
+        EXPECT_LE(dx, 15.0f);
+        EXPECT_GE(dz, -14.0f);
+        EXPECT_LE(dz, 15.0f);
+        EXPECT_EQ(e->m_position.y, 1.0f);
+    }
+}
+
+} // namespace
