@@ -110,3 +110,7 @@ struct SkillActionRegistration
         });
     }
 };
+
+// The registration of a skill action class under its skill id.
+template <typename Action>
+using RegisteredSkillAction = SkillActionRegistration<CSkillAction, Action>;

@@ -17,27 +17,24 @@ using namespace SkillActionMoves;
 namespace
 {
 
-template <typename Action>
-using Registered = SkillActionRegistration<CSkillAction, Action>;
-
-const Registered<CSkillAction_HN_DOUBLEBOWLINGBASH> kDoubleBowlingBash(5451);
-const Registered<CSkillAction_HN_MEGA_SONIC_BLOW> kMegaSonicBlow(5452);
-const Registered<CSkillAction_HN_SHIELD_CHAIN_RUSH> kShieldChainRush(5453);
-const Registered<CSkillAction_HN_SPIRAL_PIERCE_MAX> kSpiralPierceMax(5454);
-const Registered<CSkillAction_HN_METEOR_STORM_BUSTER> kMeteorStormBuster(5455);
-const Registered<CSkillAction_HN_JUPITEL_THUNDER_STORM> kJupitelThunderStorm(5456);
-const Registered<CSkillAction_HN_JACK_FROST_NOVA> kJackFrostNova(5457);
-const Registered<CSkillAction_HN_HELLS_DRIVE> kHellsDrive(5458);
-const Registered<CSkillAction_HN_GROUND_GRAVITATION> kGroundGravitation(5459);
-const Registered<CSkillAction_HN_NAPALM_VULCAN_STRIKE> kNapalmVulcanStrike(5460);
-const Registered<CSkillAction_HN_BREAKINGLIMIT> kBreakingLimit(5461);
-const Registered<CSkillAction_HN_RULEBREAK> kRuleBreak(5462);
-const Registered<CSkillAction_DK_DRAGONIC_BREATH> kDragonicBreath(6001);
-const Registered<CSkillAction_MT_SPARK_BLASTER> kSparkBlaster(6002);
-const Registered<CSkillAction_MT_TRIPLE_LASER> kTripleLaser(6003);
-const Registered<CSkillAction_MT_MIGHTY_SMASH> kMightySmash(6004);
-const Registered<CSkillAction_BO_EXPLOSIVE_POWDER> kExplosivePowder(6005);
-const Registered<CSkillAction_BO_MAYHEMIC_THORNS> kMayhemicThorns(6006);
+const RegisteredSkillAction<CSkillAction_HN_DOUBLEBOWLINGBASH> kDoubleBowlingBash(5451);
+const RegisteredSkillAction<CSkillAction_HN_MEGA_SONIC_BLOW> kMegaSonicBlow(5452);
+const RegisteredSkillAction<CSkillAction_HN_SHIELD_CHAIN_RUSH> kShieldChainRush(5453);
+const RegisteredSkillAction<CSkillAction_HN_SPIRAL_PIERCE_MAX> kSpiralPierceMax(5454);
+const RegisteredSkillAction<CSkillAction_HN_METEOR_STORM_BUSTER> kMeteorStormBuster(5455);
+const RegisteredSkillAction<CSkillAction_HN_JUPITEL_THUNDER_STORM> kJupitelThunderStorm(5456);
+const RegisteredSkillAction<CSkillAction_HN_JACK_FROST_NOVA> kJackFrostNova(5457);
+const RegisteredSkillAction<CSkillAction_HN_HELLS_DRIVE> kHellsDrive(5458);
+const RegisteredSkillAction<CSkillAction_HN_GROUND_GRAVITATION> kGroundGravitation(5459);
+const RegisteredSkillAction<CSkillAction_HN_NAPALM_VULCAN_STRIKE> kNapalmVulcanStrike(5460);
+const RegisteredSkillAction<CSkillAction_HN_BREAKINGLIMIT> kBreakingLimit(5461);
+const RegisteredSkillAction<CSkillAction_HN_RULEBREAK> kRuleBreak(5462);
+const RegisteredSkillAction<CSkillAction_DK_DRAGONIC_BREATH> kDragonicBreath(6001);
+const RegisteredSkillAction<CSkillAction_MT_SPARK_BLASTER> kSparkBlaster(6002);
+const RegisteredSkillAction<CSkillAction_MT_TRIPLE_LASER> kTripleLaser(6003);
+const RegisteredSkillAction<CSkillAction_MT_MIGHTY_SMASH> kMightySmash(6004);
+const RegisteredSkillAction<CSkillAction_BO_EXPLOSIVE_POWDER> kExplosivePowder(6005);
+const RegisteredSkillAction<CSkillAction_BO_MAYHEMIC_THORNS> kMayhemicThorns(6006);
 
 void NamedOn(CGameActor* actor, std::initializer_list<const char*> names)
 {

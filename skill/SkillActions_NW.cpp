@@ -13,24 +13,21 @@ using namespace SkillActionMoves;
 namespace
 {
 
-template <typename Action>
-using Registered = SkillActionRegistration<CSkillAction, Action>;
-
-const Registered<CSkillAction_NW_INTENSIVE_AIM> kIntensiveAim(5403);
-const Registered<CSkillAction_NW_GRENADE_FRAGMENT> kGrenadeFragment(5404);
-const Registered<CSkillAction_NW_THE_VIGILANTE_AT_NIGHT> kVigilante(5405);
-const Registered<CSkillAction_NW_ONLY_ONE_BULLET> kOnlyOneBullet(5406);
-const Registered<CSkillAction_NW_SPIRAL_SHOOTING> kSpiralShooting(5407);
-const Registered<CSkillAction_NW_MAGAZINE_FOR_ONE> kMagazineForOne(5408);
-const Registered<CSkillAction_NW_WILD_FIRE> kWildFire(5409);
-const Registered<CSkillAction_NW_BASIC_GRENADE> kBasicGrenade(5410);
-const Registered<CSkillAction_NW_HASTY_FIRE_IN_THE_HOLE> kHastyFire(5411);
-const Registered<CSkillAction_NW_GRENADES_DROPPING> kGrenadesDropping(5412);
-const Registered<CSkillAction_NW_AUTO_FIRING_LAUNCHER> kAutoFiringLauncher(5413);
-const Registered<CSkillAction_NW_HIDDEN_CARD> kHiddenCard(5414);
-const Registered<CSkillAction_NW_MISSION_BOMBARD> kMissionBombard(5415);
-const Registered<CSkillAction_NW_THE_VIGILANTE_AT_NIGHT_GUN_GATLING> kGatling(5496);
-const Registered<CSkillAction_NW_THE_VIGILANTE_AT_NIGHT_GUN_SHOTGUN> kShotgun(5497);
+const RegisteredSkillAction<CSkillAction_NW_INTENSIVE_AIM> kIntensiveAim(5403);
+const RegisteredSkillAction<CSkillAction_NW_GRENADE_FRAGMENT> kGrenadeFragment(5404);
+const RegisteredSkillAction<CSkillAction_NW_THE_VIGILANTE_AT_NIGHT> kVigilante(5405);
+const RegisteredSkillAction<CSkillAction_NW_ONLY_ONE_BULLET> kOnlyOneBullet(5406);
+const RegisteredSkillAction<CSkillAction_NW_SPIRAL_SHOOTING> kSpiralShooting(5407);
+const RegisteredSkillAction<CSkillAction_NW_MAGAZINE_FOR_ONE> kMagazineForOne(5408);
+const RegisteredSkillAction<CSkillAction_NW_WILD_FIRE> kWildFire(5409);
+const RegisteredSkillAction<CSkillAction_NW_BASIC_GRENADE> kBasicGrenade(5410);
+const RegisteredSkillAction<CSkillAction_NW_HASTY_FIRE_IN_THE_HOLE> kHastyFire(5411);
+const RegisteredSkillAction<CSkillAction_NW_GRENADES_DROPPING> kGrenadesDropping(5412);
+const RegisteredSkillAction<CSkillAction_NW_AUTO_FIRING_LAUNCHER> kAutoFiringLauncher(5413);
+const RegisteredSkillAction<CSkillAction_NW_HIDDEN_CARD> kHiddenCard(5414);
+const RegisteredSkillAction<CSkillAction_NW_MISSION_BOMBARD> kMissionBombard(5415);
+const RegisteredSkillAction<CSkillAction_NW_THE_VIGILANTE_AT_NIGHT_GUN_GATLING> kGatling(5496);
+const RegisteredSkillAction<CSkillAction_NW_THE_VIGILANTE_AT_NIGHT_GUN_SHOTGUN> kShotgun(5497);
 
 // The gun's flash under the source and a series of cracks scattered around the target,
 // each 32 ms after the last and of a random size from minPercent to 100 %.

@@ -11,21 +11,18 @@ using namespace SkillActionMoves;
 namespace
 {
 
-template <typename Action>
-using Registered = SkillActionRegistration<CSkillAction, Action>;
-
-const Registered<CSkillAction_SH_CHUL_HO_SONIC_CLAW> kChulHoSonicClaw(5435);
-const Registered<CSkillAction_SH_HOWLING_OF_CHUL_HO> kHowlingOfChulHo(5436);
-const Registered<CSkillAction_SH_HOGOGONG_STRIKE> kHogogongStrike(5437);
-const Registered<CSkillAction_SH_KI_SUL_WATER_SPRAYING> kKiSulWaterSpraying(5439);
-const Registered<CSkillAction_SH_MARINE_FESTIVAL_OF_KI_SUL> kMarineFestivalOfKiSul(5440);
-const Registered<CSkillAction_SH_SANDY_FESTIVAL_OF_KI_SUL> kSandyFestivalOfKiSul(5441);
-const Registered<CSkillAction_SH_KI_SUL_RAMPAGE> kKiSulRampage(5442);
-const Registered<CSkillAction_SH_COLORS_OF_HYUN_ROK> kColorsOfHyunRok(5444);
-const Registered<CSkillAction_SH_HYUN_ROKS_BREEZE> kHyunRoksBreeze(5445);
-const Registered<CSkillAction_SH_HYUN_ROK_CANNON> kHyunRokCannon(5446);
-const Registered<CSkillAction_SH_TEMPORARY_COMMUNION> kTemporaryCommunion(5447);
-const Registered<CSkillAction_SH_BLESSING_OF_MYSTICAL_CREATURES> kBlessingOfMysticalCreatures(5448);
+const RegisteredSkillAction<CSkillAction_SH_CHUL_HO_SONIC_CLAW> kChulHoSonicClaw(5435);
+const RegisteredSkillAction<CSkillAction_SH_HOWLING_OF_CHUL_HO> kHowlingOfChulHo(5436);
+const RegisteredSkillAction<CSkillAction_SH_HOGOGONG_STRIKE> kHogogongStrike(5437);
+const RegisteredSkillAction<CSkillAction_SH_KI_SUL_WATER_SPRAYING> kKiSulWaterSpraying(5439);
+const RegisteredSkillAction<CSkillAction_SH_MARINE_FESTIVAL_OF_KI_SUL> kMarineFestivalOfKiSul(5440);
+const RegisteredSkillAction<CSkillAction_SH_SANDY_FESTIVAL_OF_KI_SUL> kSandyFestivalOfKiSul(5441);
+const RegisteredSkillAction<CSkillAction_SH_KI_SUL_RAMPAGE> kKiSulRampage(5442);
+const RegisteredSkillAction<CSkillAction_SH_COLORS_OF_HYUN_ROK> kColorsOfHyunRok(5444);
+const RegisteredSkillAction<CSkillAction_SH_HYUN_ROKS_BREEZE> kHyunRoksBreeze(5445);
+const RegisteredSkillAction<CSkillAction_SH_HYUN_ROK_CANNON> kHyunRokCannon(5446);
+const RegisteredSkillAction<CSkillAction_SH_TEMPORARY_COMMUNION> kTemporaryCommunion(5447);
+const RegisteredSkillAction<CSkillAction_SH_BLESSING_OF_MYSTICAL_CREATURES> kBlessingOfMysticalCreatures(5448);
 
 } // namespace
 

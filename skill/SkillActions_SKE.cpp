@@ -11,20 +11,17 @@ using namespace SkillActionMoves;
 namespace
 {
 
-template <typename Action>
-using Registered = SkillActionRegistration<CSkillAction, Action>;
-
-const Registered<CSkillAction_SKE_RISING_SUN> kRisingSun(5465);
-const Registered<CSkillAction_SKE_NOON_BLAST> kNoonBlast(5466);
-const Registered<CSkillAction_SKE_SUNSET_BLAST> kSunsetBlast(5467);
-const Registered<CSkillAction_SKE_RISING_MOON> kRisingMoon(5468);
-const Registered<CSkillAction_SKE_MIDNIGHT_KICK> kMidnightKick(5469);
-const Registered<CSkillAction_SKE_DAWN_BREAK> kDawnBreak(5470);
-const Registered<CSkillAction_SKE_TWINKLING_GALAXY> kTwinklingGalaxy(5471);
-const Registered<CSkillAction_SKE_STAR_BURST> kStarBurst(5472);
-const Registered<CSkillAction_SKE_STAR_CANNON> kStarCannon(5473);
-const Registered<CSkillAction_SKE_ALL_IN_THE_SKY> kAllInTheSky(5474);
-const Registered<CSkillAction_SKE_ENCHANTING_SKY> kEnchantingSky(5475);
+const RegisteredSkillAction<CSkillAction_SKE_RISING_SUN> kRisingSun(5465);
+const RegisteredSkillAction<CSkillAction_SKE_NOON_BLAST> kNoonBlast(5466);
+const RegisteredSkillAction<CSkillAction_SKE_SUNSET_BLAST> kSunsetBlast(5467);
+const RegisteredSkillAction<CSkillAction_SKE_RISING_MOON> kRisingMoon(5468);
+const RegisteredSkillAction<CSkillAction_SKE_MIDNIGHT_KICK> kMidnightKick(5469);
+const RegisteredSkillAction<CSkillAction_SKE_DAWN_BREAK> kDawnBreak(5470);
+const RegisteredSkillAction<CSkillAction_SKE_TWINKLING_GALAXY> kTwinklingGalaxy(5471);
+const RegisteredSkillAction<CSkillAction_SKE_STAR_BURST> kStarBurst(5472);
+const RegisteredSkillAction<CSkillAction_SKE_STAR_CANNON> kStarCannon(5473);
+const RegisteredSkillAction<CSkillAction_SKE_ALL_IN_THE_SKY> kAllInTheSky(5474);
+const RegisteredSkillAction<CSkillAction_SKE_ENCHANTING_SKY> kEnchantingSky(5475);
 
 } // namespace
 

@@ -9,24 +9,21 @@ using namespace SkillActionMoves;
 namespace
 {
 
-template <typename Action>
-using Registered = SkillActionRegistration<CSkillAction, Action>;
-
-const Registered<CSkillAction_SOA_TALISMAN_OF_PROTECTION> kTalismanOfProtection(5418);
-const Registered<CSkillAction_SOA_TALISMAN_OF_WARRIOR> kTalismanOfWarrior(5419);
-const Registered<CSkillAction_SOA_TALISMAN_OF_MAGICIAN> kTalismanOfMagician(5420);
-const Registered<CSkillAction_SOA_SOUL_GATHERING> kSoulGathering(5421);
-const Registered<CSkillAction_SOA_TOTEM_OF_TUTELARY> kTotemOfTutelary(5422);
-const Registered<CSkillAction_SOA_TALISMAN_OF_FIVE_ELEMENTS> kTalismanOfFiveElements(5423);
-const Registered<CSkillAction_SOA_TALISMAN_OF_SOUL_STEALING> kTalismanOfSoulStealing(5424);
-const Registered<CSkillAction_SOA_EXORCISM_OF_MALICIOUS_SOUL> kExorcismOfMaliciousSoul(5425);
-const Registered<CSkillAction_SOA_TALISMAN_OF_BLUE_DRAGON> kTalismanOfBlueDragon(5426);
-const Registered<CSkillAction_SOA_TALISMAN_OF_WHITE_TIGER> kTalismanOfWhiteTiger(5427);
-const Registered<CSkillAction_SOA_TALISMAN_OF_RED_PHOENIX> kTalismanOfRedPhoenix(5428);
-const Registered<CSkillAction_SOA_TALISMAN_OF_BLACK_TORTOISE> kTalismanOfBlackTortoise(5429);
-const Registered<CSkillAction_SOA_TALISMAN_OF_FOUR_BEARING_GOD> kTalismanOfFourBearingGod(5430);
-const Registered<CSkillAction_SOA_CIRCLE_OF_DIRECTIONS_AND_ELEMENTALS> kCircleOfDirectionsAndElementals(5431);
-const Registered<CSkillAction_SOA_SOUL_OF_HEAVEN_AND_EARTH> kSoulOfHeavenAndEarth(5432);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_PROTECTION> kTalismanOfProtection(5418);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_WARRIOR> kTalismanOfWarrior(5419);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_MAGICIAN> kTalismanOfMagician(5420);
+const RegisteredSkillAction<CSkillAction_SOA_SOUL_GATHERING> kSoulGathering(5421);
+const RegisteredSkillAction<CSkillAction_SOA_TOTEM_OF_TUTELARY> kTotemOfTutelary(5422);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_FIVE_ELEMENTS> kTalismanOfFiveElements(5423);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_SOUL_STEALING> kTalismanOfSoulStealing(5424);
+const RegisteredSkillAction<CSkillAction_SOA_EXORCISM_OF_MALICIOUS_SOUL> kExorcismOfMaliciousSoul(5425);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_BLUE_DRAGON> kTalismanOfBlueDragon(5426);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_WHITE_TIGER> kTalismanOfWhiteTiger(5427);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_RED_PHOENIX> kTalismanOfRedPhoenix(5428);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_BLACK_TORTOISE> kTalismanOfBlackTortoise(5429);
+const RegisteredSkillAction<CSkillAction_SOA_TALISMAN_OF_FOUR_BEARING_GOD> kTalismanOfFourBearingGod(5430);
+const RegisteredSkillAction<CSkillAction_SOA_CIRCLE_OF_DIRECTIONS_AND_ELEMENTALS> kCircleOfDirectionsAndElementals(5431);
+const RegisteredSkillAction<CSkillAction_SOA_SOUL_OF_HEAVEN_AND_EARTH> kSoulOfHeavenAndEarth(5432);
 
 } // namespace
 

@@ -15,29 +15,26 @@ using namespace SkillActionMoves;
 namespace
 {
 
-template <typename Action>
-using Registered = SkillActionRegistration<CSkillAction, Action>;
-
-const Registered<CSkillAction_SS_TOKEDASU> kTokedasu(5476);
-const Registered<CSkillAction_SS_AKUMUKESU> kAkumukesu(5478);
-const Registered<CSkillAction_SS_SHINKIROU> kShinkirou(5479);
-const Registered<CSkillAction_SS_KAGEGARI> kKagegari(5480);
-const Registered<CSkillAction_SS_KAGENOMAI> kKagenomai(5481);
-const Registered<CSkillAction_SS_KAGEGISSEN> kKagegissen(5482);
-const Registered<CSkillAction_SS_FUUMASHOUAKU> kFuumashouaku(5483);
-const Registered<CSkillAction_SS_FUUMAKOUCHIKU> kFuumakouchiku(5484);
-const Registered<CSkillAction_SS_FUUMASHOUAKU_HIT> kFuumashouakuHit(5498);
-const Registered<CSkillAction_SS_KUNAIWAIKYOKU> kKunaiwaikyoku(5485);
-const Registered<CSkillAction_SS_KUNAIKAITEN> kKunaikaiten(5486);
-const Registered<CSkillAction_SS_KUNAIKUSSETSU> kKunaikussetsu(5487);
-const Registered<CSkillAction_SS_SEKIENHOU> kSekienhou(5488);
-const Registered<CSkillAction_SS_REIKETSUHOU> kReiketsuhou(5489);
-const Registered<CSkillAction_SS_RAIDENPOU> kRaidenpou(5490);
-const Registered<CSkillAction_SS_KINRYUUHOU> kKinryuuhou(5491);
-const Registered<CSkillAction_SS_ANTENPOU> kAntenpou(5492);
-const Registered<CSkillAction_SS_KAGEAKUMU> kKageakumu(5493);
-const Registered<CSkillAction_SS_HITOUAKUMU> kHitouakumu(5494);
-const Registered<CSkillAction_SS_ANKOKURYUUAKUMU> kAnkokuryuuakumu(5495);
+const RegisteredSkillAction<CSkillAction_SS_TOKEDASU> kTokedasu(5476);
+const RegisteredSkillAction<CSkillAction_SS_AKUMUKESU> kAkumukesu(5478);
+const RegisteredSkillAction<CSkillAction_SS_SHINKIROU> kShinkirou(5479);
+const RegisteredSkillAction<CSkillAction_SS_KAGEGARI> kKagegari(5480);
+const RegisteredSkillAction<CSkillAction_SS_KAGENOMAI> kKagenomai(5481);
+const RegisteredSkillAction<CSkillAction_SS_KAGEGISSEN> kKagegissen(5482);
+const RegisteredSkillAction<CSkillAction_SS_FUUMASHOUAKU> kFuumashouaku(5483);
+const RegisteredSkillAction<CSkillAction_SS_FUUMAKOUCHIKU> kFuumakouchiku(5484);
+const RegisteredSkillAction<CSkillAction_SS_FUUMASHOUAKU_HIT> kFuumashouakuHit(5498);
+const RegisteredSkillAction<CSkillAction_SS_KUNAIWAIKYOKU> kKunaiwaikyoku(5485);
+const RegisteredSkillAction<CSkillAction_SS_KUNAIKAITEN> kKunaikaiten(5486);
+const RegisteredSkillAction<CSkillAction_SS_KUNAIKUSSETSU> kKunaikussetsu(5487);
+const RegisteredSkillAction<CSkillAction_SS_SEKIENHOU> kSekienhou(5488);
+const RegisteredSkillAction<CSkillAction_SS_REIKETSUHOU> kReiketsuhou(5489);
+const RegisteredSkillAction<CSkillAction_SS_RAIDENPOU> kRaidenpou(5490);
+const RegisteredSkillAction<CSkillAction_SS_KINRYUUHOU> kKinryuuhou(5491);
+const RegisteredSkillAction<CSkillAction_SS_ANTENPOU> kAntenpou(5492);
+const RegisteredSkillAction<CSkillAction_SS_KAGEAKUMU> kKageakumu(5493);
+const RegisteredSkillAction<CSkillAction_SS_HITOUAKUMU> kHitouakumu(5494);
+const RegisteredSkillAction<CSkillAction_SS_ANKOKURYUUAKUMU> kAnkokuryuuakumu(5495);
 // The shadow-step cast: the caster's smoke, then the cast effect.
 void ShadowCast(CGameActor* caster, int castTimeMs)
 {
