@@ -149,10 +149,12 @@ TEST(LocalServers, AChatLineSkillHasThePlayerUseThatSkillOnItself)
     {
         std::string line;
         int skill; // -1: no packet
+        int level = 1;
     } cases[] = {
-        {"Aster : skill 2054", 2054}, {"Aster : skill 1", 1},   {"Aster : skill 65535", 65535},
-        {"Aster : skill 0", -1},      {"Aster : skill 70000", -1}, {"Aster : skill", -1},
-        {"Aster : effect 2054", -1},
+        {"Aster : skill 2054", 2054},     {"Aster : skill 1", 1},       {"Aster : skill 65535", 65535},
+        {"Aster : skill 0", -1},          {"Aster : skill 70000", -1},  {"Aster : skill", -1},
+        {"Aster : effect 2054", -1},      {"Aster : skill 5458 10", 5458, 10},
+        {"Aster : skill 5458 0", -1},     {"Aster : skill 5458 10 3", -1},
     };
     for (const auto& c : cases)
     {
@@ -166,7 +168,7 @@ TEST(LocalServers, AChatLineSkillHasThePlayerUseThatSkillOnItself)
         const PacketReader r(packet);
         EXPECT_EQ(r.U16(0), 0x011Au);
         EXPECT_EQ(r.U16(2), static_cast<uint32_t>(c.skill)) << c.line;
-        EXPECT_EQ(r.U16(4), 1u);
+        EXPECT_EQ(r.U16(4), static_cast<uint32_t>(c.level)) << c.line;
         EXPECT_EQ(r.U32(6), 0x01020304u);
         EXPECT_EQ(r.U32(10), 0x01020304u);
         EXPECT_EQ(r.U8(14), 1u);

@@ -127,33 +127,39 @@ int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
     return std::stoi(digits);
 }
 
-} // namespace
-
-std::vector<int> LocalServers::ChatEffectIds(const std::vector<uint8_t>& request)
+// The numbers of a chat line "<word> <n> [<n> ...]", each at most five digits and one
+// space apart, at most maxCount of them; none for any other line.
+std::vector<int> ChatLineNumbers(const std::vector<uint8_t>& request, const std::string& word, size_t maxCount)
 {
-    constexpr size_t kMaxIds = 4;
     const std::string line = ChatLineText(request);
-    const std::string prefix = "effect ";
+    const std::string prefix = word + " ";
     if (line.compare(0, prefix.size(), prefix) != 0)
         return {};
-    std::vector<int> ids;
+    std::vector<int> numbers;
     size_t at = prefix.size();
     while (at <= line.size())
     {
         const size_t end = std::min(line.find(' ', at), line.size());
         const std::string digits = line.substr(at, end - at);
         if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos ||
-            ids.size() == kMaxIds)
+            numbers.size() == maxCount)
             return {};
-        const int id = std::stoi(digits);
-        if (id > 60000)
-            return {};
-        ids.push_back(id);
+        numbers.push_back(std::stoi(digits));
         at = end + 1;
     }
-    return ids;
+    return numbers;
 }
 
+} // namespace
+
+std::vector<int> LocalServers::ChatEffectIds(const std::vector<uint8_t>& request)
+{
+    std::vector<int> ids = ChatLineNumbers(request, "effect", 4);
+    for (const int id : ids)
+        if (id > 60000)
+            return {};
+    return ids;
+}
 std::vector<uint8_t> LocalServers::ChatStatusPacket(const std::vector<uint8_t>& request, uint32_t accountId)
 {
     const int id = ChatLineNumber(request, "status");
@@ -281,10 +287,14 @@ std::vector<uint8_t> LocalServers::ChatCarrotsPacket(const std::vector<uint8_t>&
 
 std::vector<uint8_t> LocalServers::ChatSkillPacket(const std::vector<uint8_t>& request, uint32_t accountId)
 {
-    const int skill = ChatLineNumber(request, "skill");
-    if (skill < 1 || skill > 0xFFFF)
+    const std::vector<int> numbers = ChatLineNumbers(request, "skill", 2);
+    if (numbers.empty())
         return {};
-    return SelfSkillPacket(skill, 1, accountId);
+    const int skill = numbers[0];
+    const int level = numbers.size() > 1 ? numbers[1] : 1;
+    if (skill < 1 || skill > 0xFFFF || level < 1 || level > 0xFFFF)
+        return {};
+    return SelfSkillPacket(skill, level, accountId);
 }
 
 std::vector<uint8_t> LocalServers::ChatBoxPacket(const std::vector<uint8_t>& request)

@@ -173,8 +173,8 @@ public:
     // the player's carrot skill on the player at that level, succeeded; empty for any
     // other line.
     static std::vector<uint8_t> ChatCarrotsPacket(const std::vector<uint8_t>& request, uint32_t accountId);
-    // The chat line "skill N": the player uses skill N at level 1 on itself (0x011A), so that
-    // the skill's effects play on the player.
+    // The chat line "skill N [L]": the player uses skill N at level L (1 when not given) on
+    // itself (0x011A), so that the skill's effects play on the player.
     static std::vector<uint8_t> ChatSkillPacket(const std::vector<uint8_t>& request, uint32_t accountId);
     static constexpr int kCarrotSkill = 5036;
     // What the map server says to the chat lines that bring up the notices: "book <item

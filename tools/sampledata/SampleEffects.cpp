@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleEffects.h"
 
 #include "platform/text/CodePage.h"
+#include "tests/support/BsonWriter.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/StrWriter.h"
 
@@ -638,6 +639,12 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
         {"ui_enchant\\ui_fail\\ui_enchant_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF6040, false},
         {"ui_enchant\\ui_fail\\ui_levelup_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF4060, false},
         {"ui_enchant\\ui_fail\\ui_reset_fail.str", 50, 10, 30, 190, 0.2f, 0, 4, 0xFF4040, false},
+        // Hells Drive's scattered bursts (the data-driven effect table's names): a burning
+        // ring on the ground under three kinds of rising flame.
+        {"hells_drive\\hells_drive_bottom.str", 45, 18, 6, 250, 0.6f, 5, 4, 0xFF6020, true},
+        {"hells_drive\\hells_drive_00.str", 45, 6, 26, 215, 0.3f, 0, 4, 0xFF4010, false},
+        {"hells_drive\\hells_drive_01.str", 45, 5, 30, 210, 0.3f, 0, 4, 0xFF9020, false},
+        {"hells_drive\\hells_drive_02.str", 45, 7, 22, 220, 0.3f, 0, 4, 0xFFD040, false},
         // The storm's cold ring on the ground, which the storm spikes stand in.
         {"StormGust.str", 150, 44, 14, 250, 0.2f, 4, 1, 0xC0E8FF, true},
     };
@@ -680,6 +687,20 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
              fixtures::Tga(32, 32, 32, clip.ring ? Ring(32, clip.rgb, 0.7f, 0.25f) : Glow(32, clip.rgb))});
     }
     return files;
+}
+
+// The data-driven effect table: the names the skill actions launch, each a clip above.
+std::vector<uint8_t> DataDrivenEffectTable()
+{
+    fixtures::BsonDocument list;
+    for (const char* name : {"hells_drive_bottom", "hells_drive_00", "hells_drive_01", "hells_drive_02"})
+    {
+        fixtures::StrEffectEntry entry;
+        entry.filePath = std::string("hells_drive\\") + name + ".str";
+        entry.floor = std::string_view(name).ends_with("_bottom");
+        list.Document(name, fixtures::StrEffectEntryDocument(entry));
+    }
+    return fixtures::BsonDocument().Document("EZ2STREffect", list).Bytes();
 }
 
 // A casting ring's wall: light of one colour, brightest at the foot of the wall and gone at
@@ -851,5 +872,6 @@ std::vector<SampleData::File> SampleEffects::Files()
         files.push_back(std::move(file));
     for (SampleData::File& file : HitAuraPondTextures(folder))
         files.push_back(std::move(file));
+    files.push_back({"data\\ContentData\\EffectData\\EZ2STREffect.bson", DataDrivenEffectTable()});
     return files;
 }
