@@ -4,6 +4,7 @@
 #include "effect/CEZ2STREffectMgr.h"
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
+#include "effect/CEffectSkillHost.h"
 #include "effect/EffectUtility.h"
 #include "session/CSessionMgr.h"
 
@@ -17,17 +18,7 @@ namespace
 
 CEffect* Launch(int ownerId, int effectId, const Vec3f& position, int targetId, int colourParam)
 {
-    if (!g_effectMgr)
-        return nullptr;
-    SEffectLaunchInfo info;
-    info.ownerGid = ownerId;
-    info.effectId = effectId;
-    info.x = position.x;
-    info.y = position.y;
-    info.z = position.z;
-    info.targetGid = targetId;
-    info.colourParam = colourParam;
-    return g_effectMgr->LaunchEffect(info);
+    return CEffectSkillHost::LaunchInManager(ownerId, effectId, position, targetId, colourParam, false, 0);
 }
 
 } // namespace
