@@ -1,7 +1,7 @@
 #include "app/entry/SocialDataWiring.h"
 
 #include "actor/CGameActor.h"
-#include "app/entry/GuildEmblemPacketUploader.h"
+#include "app/entry/GuildEmblemWebUploader.h"
 #include "app/CModeMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
@@ -13,7 +13,7 @@
 
 void WireSocialData()
 {
-    static GuildEmblemPacketUploader emblemUploader;
+    static GuildEmblemWebUploader emblemUploader;
     IGuildEmblemUploader::Install(&emblemUploader);
     g_guildInfo.hooks.refreshWindows = [] { g_windowMgr.RefreshGuildWindows(); };
     g_guildInfo.hooks.setActorGuild = [](int actorId, int guildId) {
