@@ -48,6 +48,9 @@ public:
     }
     ~GameModeOnMap()
     {
+        // Entering the map held the shortcuts and hotkeys until the server lets them go; a
+        // test after this one starts with them free.
+        g_sessionMgr.SetStateFlag({5, 0, 0});
         mode.OnExit();
         CTimeScheduler::DestroyInstance();
         g_windowMgr.RemoveAllWindows();
