@@ -113,20 +113,6 @@ std::string ChatLineText(const std::vector<uint8_t>& request)
     return said == std::string::npos ? text : text.substr(said + 3);
 }
 
-// The number of a chat line "<word> <number>" (after the speaker's "name : "), at most
-// five digits; -1 for any other line.
-int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
-{
-    const std::string line = ChatLineText(request);
-    const std::string prefix = word + " ";
-    if (line.compare(0, prefix.size(), prefix) != 0)
-        return -1;
-    const std::string digits = line.substr(prefix.size());
-    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos)
-        return -1;
-    return std::stoi(digits);
-}
-
 // The numbers of a chat line "<word> <n> [<n> ...]", each at most five digits and one
 // space apart, at most maxCount of them; none for any other line.
 std::vector<int> ChatLineNumbers(const std::vector<uint8_t>& request, const std::string& word, size_t maxCount)
@@ -148,6 +134,14 @@ std::vector<int> ChatLineNumbers(const std::vector<uint8_t>& request, const std:
         at = end + 1;
     }
     return numbers;
+}
+
+// The number of a chat line "<word> <number>" (after the speaker's "name : "), at most
+// five digits; -1 for any other line.
+int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
+{
+    const std::vector<int> numbers = ChatLineNumbers(request, word, 1);
+    return numbers.empty() ? -1 : numbers[0];
 }
 
 } // namespace
