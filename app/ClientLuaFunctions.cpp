@@ -3,9 +3,11 @@
 #include "app/CModeMgr.h"
 #include "foundation/shell/CShellHooks.h"
 
+#include "foundation/lua/EffectToolCommands.h"
 #include "foundation/lua/LuaNumberToInt.h"
 #include "foundation/text/FolderUtil.h"
 #include "foundation/text/MsgStringTable.h"
+#include "foundation/text/RelativeName.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/Random.h"
 #include "platform/ui/MessageBox.h"
@@ -13,6 +15,7 @@
 #include <lua.hpp>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 // Every function reads all of its arguments with the checking reads first and only
@@ -138,30 +141,12 @@ int Rgb(lua_State* L)
     return 1;
 }
 
-// Only plain relative names below the program folder.
-bool SafeRelative(const char* path)
-{
-    if (!path || !*path || path[0] == '\\' || path[0] == '/' || std::strchr(path, ':'))
-        return false;
-    const char* p = path;
-    while (*p)
-    {
-        const char* end = p;
-        while (*end && *end != '\\' && *end != '/')
-            ++end;
-        if (end - p == 2 && p[0] == '.' && p[1] == '.')
-            return false;
-        p = *end ? end + 1 : end;
-    }
-    return true;
-}
-
 int ChangeDirectoryOfDatas(lua_State* L)
 {
     const char* name = luaL_checkstring(L, 1);
     const char* oldFolder = luaL_checkstring(L, 2);
     const char* newFolder = luaL_checkstring(L, 3);
-    if (!SafeRelative(name) || !SafeRelative(oldFolder) || !SafeRelative(newFolder))
+    if (!IsPlainRelativeName(name) || !IsPlainRelativeName(oldFolder) || !IsPlainRelativeName(newFolder))
         return 0;
     const std::string to = std::string(newFolder) + "\\" + name;
     const std::string from = std::string(oldFolder) + "\\" + name;
@@ -173,43 +158,56 @@ int ChangeDirectoryOfDatas(lua_State* L)
     return 0;
 }
 
-// Effect setters: key, property, then any number of values. The values are numbers but for
-// one name (a texture or a clip file), which goes as the text; a second name or any other
-// kind is refused as a bad argument before anything is set.
-int SetEffect(lua_State* L, int effectId, int firstArg)
+// Hands a setter's command with the values read to the effects. Called once every
+// argument is read: no Lua error can unwind through the objects made here.
+void ApplyEffectTool(int effectId, int index, int command, const double* numbers, int count, const char* name,
+                     size_t nameLength)
 {
-    const int key = LuaToInt(L, firstArg);
-    const int property = LuaToInt(L, firstArg + 1);
-    const int top = lua_gettop(L);
-    int textArg = 0;
-    for (int i = firstArg + 2; i <= top; ++i)
-    {
-        if (lua_isnumber(L, i))
-            continue;
-        if (lua_type(L, i) == LUA_TSTRING && textArg == 0)
-            textArg = i;
-        else
-            luaL_checknumber(L, i);
-    }
-    std::vector<double> values;
-    for (int i = firstArg + 2; i <= top; ++i)
-        if (i != textArg)
-            values.push_back(lua_tonumber(L, i));
-    size_t length = 0;
-    const char* text = textArg ? lua_tolstring(L, textArg, &length) : nullptr;
     if (g_shellHooks.scripts.setEffectInfo)
-        g_shellHooks.scripts.setEffectInfo(effectId, key, property, values,
-                                           text ? std::string(text, length) : std::string());
+        g_shellHooks.scripts.setEffectInfo(effectId, index, command, std::vector<double>(numbers, numbers + count),
+                                           name ? std::string(name, nameLength) : std::string());
+}
+
+// The setter of a tracked effect: index, command, then exactly the values the command
+// takes, all read before anything is written; a command the setter does not know reads
+// nothing more and does nothing.
+int SetTrackedEffect(lua_State* L, int effectId)
+{
+    const int index = LuaToInt(L, 1);
+    const int command = LuaToInt(L, 2);
+    EffectToolArgs args;
+    if (!FindEffectToolCommand(effectId, command, args))
+        return 0;
+    double numbers[kEffectToolMaxNumbers] = {};
+    for (int i = 0; i < args.numbers; ++i)
+        numbers[i] = luaL_checknumber(L, 3 + i);
+    size_t nameLength = 0;
+    const char* name = args.name ? luaL_checklstring(L, 3, &nameLength) : nullptr;
+    ApplyEffectTool(effectId, index, command, numbers, args.numbers, name, nameLength);
     return 0;
 }
 
-int SetEmitterInfo(lua_State* L) { return SetEffect(L, 974, 1); }
-int SetMagicFloorInfo(lua_State* L) { return SetEffect(L, 1025, 1); }
-int SetEvilsPawInfo(lua_State* L) { return SetEffect(L, 1039, 1); }
-int SetAnimatedEmitterInfo(lua_State* L) { return SetEffect(L, 1073, 1); }
-int SetEZ2STRInfo(lua_State* L) { return SetEffect(L, 1412, 1); }
-int SetWindEffectInfo(lua_State* L) { return SetEffect(L, 2343, 1); }
-int SetOtherEffectInfo(lua_State* L) { return SetEffect(L, LuaToInt(L, 1), 2); }
+int SetEmitterInfo(lua_State* L) { return SetTrackedEffect(L, 974); }
+int SetMagicFloorInfo(lua_State* L) { return SetTrackedEffect(L, 1025); }
+int SetEvilsPawInfo(lua_State* L) { return SetTrackedEffect(L, 1039); }
+int SetAnimatedEmitterInfo(lua_State* L) { return SetTrackedEffect(L, 1073); }
+int SetEZ2STRInfo(lua_State* L) { return SetTrackedEffect(L, 1412); }
+int SetWindEffectInfo(lua_State* L) { return SetTrackedEffect(L, 2343); }
+
+// A tool parameter word (or the reset) of the tracked effect of any id.
+int SetOtherEffectInfo(lua_State* L)
+{
+    const int effectId = LuaToInt(L, 1);
+    const int index = LuaToInt(L, 2);
+    const int command = LuaToInt(L, 3);
+    EffectToolArgs args;
+    if (!FindEffectToolWordCommand(command, args))
+        return 0;
+    const double value = args.numbers > 0 ? luaL_checknumber(L, 4) : 0.0;
+    if (g_shellHooks.scripts.setEffectWord)
+        g_shellHooks.scripts.setEffectWord(effectId, index, command, value);
+    return 0;
+}
 
 int AddDavivServiceMap(lua_State* L)
 {

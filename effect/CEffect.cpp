@@ -5,6 +5,7 @@
 #include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMgr.h"
 #include "effect/EffectUtility.h"
+#include "foundation/lua/LuaNumberToInt.h"
 #include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
@@ -48,12 +49,13 @@ bool CEffect::SetParamByKey(int key, double value)
     const int word = ParamWordOfKey(key);
     if (word < 0)
         return false;
+    // Script numbers beyond the int range hold at its ends.
     if (IsIntParamKey(key))
-        SetParamInt(word, static_cast<int32_t>(value));
+        SetParamInt(word, LuaNumberToInt(value));
     else if (key == 16 || key == 42)
         SetParamFloat(word, static_cast<float>(value));
     else
-        SetParamFloat(word, static_cast<float>(static_cast<int32_t>(value)));
+        SetParamFloat(word, static_cast<float>(LuaNumberToInt(value)));
     return true;
 }
 

@@ -18,6 +18,9 @@
 #include "effect/ICloudEffect.h"
 #include "effect/classes/CCaneOfEvilEyeEffect.h"
 #include "effect/classes/CChangeSizeEffect.h"
+#include "effect/classes/CEmitterEffect.h"
+#include "foundation/lua/EffectToolCommands.h"
+#include "foundation/text/RelativeName.h"
 #include "resource/CEZeffectRes.h"
 #include "foundation/math/Vec3f.h"
 #include "world/CWorld.h"
@@ -29,12 +32,14 @@
 namespace
 {
 
+constexpr int kEmitterEffectId = 974;
+constexpr int kAnimatedEmitterEffectId = 1073;
+constexpr int kMagicFloorEffectId = 1025;
 constexpr int kStrFileEffectId = 1412;
-constexpr int kWindEffectId = 2343;
 enum ToolField
 {
-    FIELD_RESTART = 0,
-    FIELD_WIND_TEXTURE = 10,
+    FIELD_RESET = 0,
+    FIELD_TEXTURE = 10,
     FIELD_STR_FILE = 47,
     FIELD_RENDER_FLAGS = 48,
     FIELD_ZOOM = 49,
@@ -58,6 +63,37 @@ int ValueAsInt(double value)
 bool EffectHooksLaunch(int ownerId, int effectId, const Vec3f& position, int targetId, int colourParam)
 {
     return CEffectSkillHost::LaunchInManager(ownerId, effectId, position, targetId, colourParam) != nullptr;
+}
+
+// The index-th live effect of a tracked id; null for a negative index.
+CEffect* FindToolEffect(int effectId, int index)
+{
+    if (!g_effectMgr || index < 0)
+        return nullptr;
+    return g_effectMgr->FindTrackedEffect(effectId, static_cast<unsigned>(index));
+}
+
+// The STR clip's commands: its file, render flags, zoom and alpha factor (held to 0..1).
+void SetStrField(CEffect& effect, int code, const std::vector<double>& values, const std::string& text)
+{
+    switch (code)
+    {
+    case FIELD_STR_FILE:
+        effect.SetStrFile(text.c_str());
+        break;
+    case FIELD_RENDER_FLAGS:
+        effect.SetRenderFlags(ValueAsInt(values[0]));
+        break;
+    case FIELD_ZOOM:
+        effect.SetScale(static_cast<float>(values[0]));
+        break;
+    case FIELD_ALPHA:
+        // NaN is no factor at all.
+        effect.SetAlpha(values[0] >= 0.0 ? static_cast<float>(std::min(values[0], 1.0)) : 0.0f);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -149,6 +185,7 @@ void InstallEffectHooks()
         return list && !list->empty();
     };
     g_shellHooks.scripts.setEffectInfo = &SetEffectToolField;
+    g_shellHooks.scripts.setEffectWord = &SetEffectToolWord;
     // The character preview window plays its effect through a handle.
     g_renderTargetWindowHooks.launchEffect = [](int32_t effectId, float x, float y, float z) -> IPreviewEffect* {
         return CPreviewEffectLink::Launch(effectId, x, y, z);
@@ -193,39 +230,51 @@ void DestroyEffectDataList()
 void SetEffectToolField(int effectId, int index, int code, const std::vector<double>& values,
                         const std::string& text)
 {
-    if (!g_effectMgr || index < 0)
+    EffectToolArgs args;
+    if (!FindEffectToolCommand(effectId, code, args) || static_cast<int>(values.size()) < args.numbers)
         return;
-    CEffect* effect = g_effectMgr->FindTrackedEffect(effectId, static_cast<unsigned>(index));
+    // Names come from scripts: only plain names below the client's folder.
+    if (args.name && !IsPlainRelativeName(text.c_str()))
+        return;
+    CEffect* effect = FindToolEffect(effectId, index);
     if (!effect)
         return;
-    if (code == FIELD_RESTART)
+    if (code == FIELD_RESET)
         return effect->Reset();
-    // The wind's ribbons take the new texture when they are built again.
-    if (effectId == kWindEffectId && code == FIELD_WIND_TEXTURE)
+    switch (effectId)
     {
-        if (!text.empty())
-            effect->SetTexture(text);
+    case kStrFileEffectId:
+        return SetStrField(*effect, code, values, text);
+    case kMagicFloorEffectId:
+        effect->SetParamByKey(code, values[0]);
         return;
-    }
-    if (effectId != kStrFileEffectId)
+    case kEmitterEffectId:
+    case kAnimatedEmitterEffectId:
+        if (code == FIELD_TEXTURE)
+        {
+            if (auto* emitter = dynamic_cast<CEmitterEffect*>(effect))
+                emitter->SetTextureName(text);
+            return;
+        }
         return effect->SetScriptField(code, values);
-    const double first = values.empty() ? 0.0 : values[0];
-    switch (code)
-    {
-    case FIELD_STR_FILE:
-        if (!text.empty())
-            effect->SetStrFile(text.c_str());
-        break;
-    case FIELD_RENDER_FLAGS:
-        effect->SetRenderFlags(ValueAsInt(first));
-        break;
-    case FIELD_ZOOM:
-        effect->SetScale(static_cast<float>(first));
-        break;
-    case FIELD_ALPHA:
-        effect->SetAlpha(static_cast<float>(std::clamp(first, 0.0, 1.0)));
-        break;
     default:
-        break;
+        // The wind's ribbons take the new texture when they are built again.
+        if (code == FIELD_TEXTURE)
+            return effect->SetTexture(text);
+        return effect->SetScriptField(code, values);
     }
+}
+
+void SetEffectToolWord(int effectId, int index, int code, double value)
+{
+    EffectToolArgs args;
+    if (!FindEffectToolWordCommand(code, args))
+        return;
+    CEffect* effect = FindToolEffect(effectId, index);
+    if (!effect)
+        return;
+    if (code == FIELD_RESET)
+        effect->Reset();
+    else
+        effect->SetParamByKey(code, value);
 }

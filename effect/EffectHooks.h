@@ -19,9 +19,13 @@ void DestroyEffectManager();
 void DestroyEffectPools();
 void DestroyEffectDataList();
 
-// An effect-tool setter of the Lua scripts: field code of the index-th tracked effect of
-// the id. Code 0 restarts it; effect 1412 takes 47 a file (text), 48 render flags, 49 a
-// zoom and 50 an alpha factor (clamped to 0..1); effect 2343 takes 10 its ribbon texture
-// (text), used from the next rebuild. Nothing when there is no such effect.
+// The effect tool's setter of a tracked id (974, 1073, 1412, 1039, 1025, 2343): the
+// command of the index-th live effect of the id with the values the command takes
+// (foundation/lua/EffectToolCommands.h). Code 0 resets it. Nothing when there is no such
+// effect, the command is not the setter's, a value is missing or a name is not a plain
+// relative name.
 void SetEffectToolField(int effectId, int index, int code, const std::vector<double>& values,
                         const std::string& text);
+// Code 0 resets the index-th tracked effect of any id; codes 16..42 write its tool
+// parameter word of that key. Nothing for other codes or without such an effect.
+void SetEffectToolWord(int effectId, int index, int code, double value);

@@ -58,7 +58,7 @@ static_assert(EntryCount<CShellHooks::Data>() == 2, "count every data hook below
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
 static_assert(EntryCount<CShellHooks::Language>() == 4, "count every language hook below");
 static_assert(EntryCount<CShellHooks::World>() == 1, "count every world hook below");
-static_assert(EntryCount<CShellHooks::Scripts>() == 9, "count every script hook below");
+static_assert(EntryCount<CShellHooks::Scripts>() == 10, "count every script hook below");
 static_assert(EntryCount<CShellHooks::Web>() == 3, "count every web hook below");
 static_assert(EntryCount<RendererHooks>() == 4, "count every renderer hook below");
 static_assert(EntryCount<FrameOverlayHooks>() == 4, "count every frame overlay hook below");
@@ -175,6 +175,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("scripts.", h.scripts, addTreeSkill),
         VK_HOOK("scripts.", h.scripts, addNeedSkill),
         VK_HOOK("scripts.", h.scripts, setEffectInfo),
+        VK_HOOK("scripts.", h.scripts, setEffectWord),
         VK_HOOK("scripts.", h.scripts, addDavivServiceMap),
         VK_HOOK("scripts.", h.scripts, addMiniMapException),
         VK_HOOK("scripts.", h.scripts, addEntryQueue),

@@ -5,6 +5,7 @@
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CParticle.h"
 #include "effect/EffectUtility.h"
+#include "foundation/lua/LuaNumberToInt.h"
 
 #include <algorithm>
 
@@ -208,6 +209,82 @@ void CEmitterEffect::Reset()
     }
     for (CParticle* particle : m_particles)
         InitParticle(particle);
+}
+
+void CEmitterEffect::SetScriptField(int code, const std::vector<double>& values)
+{
+    // The values each command takes, read in one place so a short list writes nothing.
+    auto need = [&values](size_t count) { return values.size() >= count; };
+    auto number = [&values](size_t i) { return static_cast<float>(values[i]); };
+    auto whole = [&values](size_t i) { return LuaNumberToInt(values[i]); };
+    auto colour = [&](size_t i) { return std::clamp(whole(i), 0, 255); };
+    switch (code)
+    {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 46:
+    {
+        if (!need(3))
+            return;
+        Vec3f* const target[] = {&m_velocityMin, &m_velocityMax, &m_acceleration, &m_position, &m_spread};
+        *(code == 46 ? &m_rotation : target[code - 1]) = Vec3f{number(0), number(1), number(2)};
+        break;
+    }
+    case 6:
+        if (!need(4))
+            return;
+        m_red = colour(0);
+        m_green = colour(1);
+        m_blue = colour(2);
+        m_alpha = colour(3);
+        break;
+    case 7:
+    case 8:
+    case 9:
+    case 52:
+    {
+        if (!need(2))
+            return;
+        float* const low[] = {&m_rateMin, &m_sizeMin, &m_lifeMin};
+        float* const high[] = {&m_rateMax, &m_sizeMax, &m_lifeMax};
+        *(code == 52 ? &m_scaleX : low[code - 7]) = number(0);
+        *(code == 52 ? &m_scaleY : high[code - 7]) = number(1);
+        break;
+    }
+    default:
+        if (!need(1))
+            return;
+        switch (code)
+        {
+        case 11:
+            SetSpeedScale(number(0));
+            break;
+        case 12:
+            m_srcBlend = whole(0);
+            break;
+        case 13:
+            m_destBlend = whole(0);
+            break;
+        case 14:
+            SetParticleCount(std::clamp(whole(0), 0, kMaxParticleCount));
+            break;
+        case 43:
+            m_depthTest = whole(0) != 0;
+            break;
+        case 45:
+            m_fixedRotation = whole(0) != 0;
+            break;
+        case 51:
+            m_persistentParticles = whole(0) == 1;
+            break;
+        default:
+            break;
+        }
+        break;
+    }
 }
 
 void CEmitterEffect::SetParticleCount(int count)

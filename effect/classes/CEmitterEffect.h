@@ -30,7 +30,15 @@ public:
     void Release() override;
     bool IsAlive() override;
     void Reset() override;
+    // The effect tool's commands: 1..3 velocity bounds and acceleration, 4 the position,
+    // 5 the spread, 6 the colour and alpha (each held to 0..255), 7..9 rate, size and life
+    // bounds, 11 the weight, 12 and 13 the blends, 14 the count (held to 0..1,000),
+    // 43 fog, 45 world orientation, 46 the rotation, 51 persistence, 52 the scale. Every
+    // value a command takes must be there, else nothing is written.
+    void SetScriptField(int code, const std::vector<double>& values) override;
     const char* GetClassName() const override { return kClassName; }
+
+    static constexpr int kMaxParticleCount = 1000;
 
     // Starts one particle at the emitter, and moves one particle for a tick.
     virtual void InitParticle(CParticle* particle);

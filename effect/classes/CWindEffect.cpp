@@ -6,12 +6,15 @@
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/Random.h"
 
+#include <algorithm>
+
 namespace
 {
 
+// A colour or alpha from a script, held to 0..255: -5 is black, not nearly white.
 uint8_t WindScriptByte(double value)
 {
-    return static_cast<uint8_t>(ScriptValueToInt(value));
+    return static_cast<uint8_t>(std::clamp(ScriptValueToInt(value), 0, 255));
 }
 
 } // namespace
@@ -125,7 +128,7 @@ void CWindEffect::SetScriptField(int code, const std::vector<double>& values)
     switch (code)
     {
     case kFieldRingCount:
-        m_ringCount = static_cast<uint16_t>(ScriptValueToInt(first));
+        m_ringCount = static_cast<uint16_t>(std::clamp(ScriptValueToInt(first), 0, kMaxRings));
         break;
     case kFieldColour:
         m_peakAlpha = WindScriptByte(first);

@@ -30,6 +30,8 @@ public:
     static constexpr int kFieldHeight = 21;
     static constexpr int kFieldTilt = 46;
     static constexpr int kFieldRingCount = 53;
+    // Scripts build at most this many rings.
+    static constexpr int kMaxRings = 64;
 
     CWindEffect() : CEffect(kEffectId) {}
 

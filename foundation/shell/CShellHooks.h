@@ -145,11 +145,15 @@ struct CShellHooks
         std::function<void(int tab, int skillId, const std::string& idName, int a, int b, int c)> addTreeSkill;
         // Appends a prerequisite; false when the skill is not in the tree or not valid.
         std::function<bool(int skillId, int needId, int needLevel)> addNeedSkill;
-        // The values after the property; text is the one string among them (a file or
-        // texture name), empty when all are numbers.
-        std::function<void(int effectId, int key, int property, const std::vector<double>& values,
+        // The effect tool's setter of a tracked effect id: the index-th effect of the id,
+        // the command and the values it takes (EffectToolCommands.h); text is the name of
+        // the commands that take one, else empty.
+        std::function<void(int effectId, int index, int command, const std::vector<double>& values,
                            const std::string& text)>
             setEffectInfo;
+        // A tool parameter word (command 16..42) or the reset (0) of the index-th tracked
+        // effect of any id.
+        std::function<void(int effectId, int index, int command, double value)> setEffectWord;
         std::function<void(const std::string& map, const std::string& text)> addDavivServiceMap;
         std::function<void(const std::string& map, int x, int y)> addMiniMapException;
         std::function<void(int id, const std::vector<std::string>& texts, const std::vector<int>& numbers)>

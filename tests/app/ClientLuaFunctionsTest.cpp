@@ -178,16 +178,21 @@ TEST_F(ClientLuaTest, ScriptsFeedTheGameSubsystems)
     EXPECT_EQ(Eval("c_AddSkillList(1, 5, 'SM_BASH', 1, 2, 3)"), "3");
     Eval("c_AddSkillList(1, 6, '', 1, 2, 3)");
     Eval("c_AddSkillList(1, 7, 'X', -1, 2, 3)");
-    Eval("SetOtherEffectInfo(500, 7, 2, 1.5)");
+    g_shellHooks.scripts.setEffectWord = [&](int effect, int index, int command, double value) {
+        seen.push_back("word " + std::to_string(effect) + " " + std::to_string(index) + " " +
+                       std::to_string(command) + " " + std::to_string(value));
+    };
+    Eval("SetOtherEffectInfo(500, 7, 20, 1.5)");
+    Eval("SetOtherEffectInfo(500, 7, 2, 1.5)"); // no word command
     Eval("SetWindEffectInfo(3, 4, 1, 2, 3)");
     Eval("add_checkAttendance_banner('a', 'b', 1, 2)");
     Eval("add_ingredient(501, 3)");
-    const std::vector<std::string> expected = {"skill 1 5 SM_BASH", "effect 500 7 2 n1", "effect 2343 3 4 n3",
+    const std::vector<std::string> expected = {"skill 1 5 SM_BASH", "word 500 7 20 1.500000", "effect 2343 3 4 n3",
                                                "window 328 t2 n2", "window 290 t0 n2"};
     EXPECT_EQ(seen, expected);
 }
 
-TEST_F(ClientLuaTest, EffectSettersTakeOneNameAmongTheirNumbers)
+TEST_F(ClientLuaTest, EffectSettersReadExactlyTheValuesOfTheirCommand)
 {
     std::string seen;
     g_shellHooks.scripts.setEffectInfo = [&](int effect, int key, int prop, const std::vector<double>& v,
@@ -200,23 +205,38 @@ TEST_F(ClientLuaTest, EffectSettersTakeOneNameAmongTheirNumbers)
     struct Case
     {
         const char* call;
-        const char* seen; // empty: the call is refused and nothing is set
+        const char* seen;   // empty: nothing is set
+        bool refused;       // a Lua argument error
     };
     const Case cases[] = {
-        {"SetWindEffectInfo(0, 10, 'effect\\\\leaf.tga')", "2343 0 10 [] 'effect\\leaf.tga'"},
-        {"SetEZ2STRInfo(2, 47, 'glow.str')", "1412 2 47 [] 'glow.str'"},
+        {"SetWindEffectInfo(0, 10, 'effect\\\\leaf.tga')", "2343 0 10 [] 'effect\\leaf.tga'", false},
+        {"SetEZ2STRInfo(2, 47, 'glow.str')", "1412 2 47 [] 'glow.str'", false},
         // A number written as text stays a number.
-        {"SetWindEffectInfo(1, 6, 150, '20', 0, 255)", "2343 1 6 [150 20 0 255 ] ''"},
-        {"SetOtherEffectInfo(500, 3, 9, 4, 'a.tga', 5)", "500 3 9 [4 5 ] 'a.tga'"},
-        {"SetWindEffectInfo(0, 10, 'a.tga', 'b.tga')", ""},
-        {"SetWindEffectInfo(0, 10, {})", ""},
+        {"SetWindEffectInfo(1, 6, 150, '20', 0, 255)", "2343 1 6 [150 20 0 255 ] ''", false},
+        // Values past those of the command are not read.
+        {"SetWindEffectInfo(0, 10, 'a.tga', 'b.tga')", "2343 0 10 [] 'a.tga'", false},
+        {"SetEmitterInfo(0, 7, 1, 2, 3)", "974 0 7 [1 2 ] ''", false},
+        {"SetEmitterInfo(0, 0)", "974 0 0 [] ''", false},
+        {"SetMagicFloorInfo(1, 42, 9)", "1025 1 42 [9 ] ''", false},
+        // A command the setter does not know reads nothing and sets nothing.
+        {"SetEZ2STRInfo(0, 99)", "", false},
+        {"SetEZ2STRInfo(0, 0)", "", false},
+        {"SetAnimatedEmitterInfo(0, 45, 1)", "", false},
+        {"SetMagicFloorInfo(0, 15, 1)", "", false},
+        // A missing value or one of the wrong kind: refused before anything is set.
+        {"SetWindEffectInfo(1, 6, 150, 0, 255)", "", true},
+        {"SetEmitterInfo(0, 6, 1, 2, 'x', 4)", "", true},
+        {"SetEZ2STRInfo(0, 50)", "", true},
+        {"SetWindEffectInfo(0, 10)", "", true},
+        {"SetWindEffectInfo(0, 10, {})", "", true},
+        {"SetEmitterInfo('a', 1, 1, 2, 3)", "", true},
     };
     for (const Case& c : cases)
     {
         seen.clear();
         const std::string result = Eval(c.call);
         EXPECT_EQ(seen, c.seen) << c.call;
-        EXPECT_EQ(result.rfind("error:", 0) == 0, *c.seen == 0) << c.call << " gave " << result;
+        EXPECT_EQ(result.rfind("error:", 0) == 0, c.refused) << c.call << " gave " << result;
     }
 }
 
