@@ -40,6 +40,12 @@ float GetScreenAngle(const Vec3f& a, const Vec3f& b, const Matrix* view);
 // less the camera's longitude and taken into 0..360 upwards.
 float GetSnappedScreenAngle(const Vec3f& a, const Vec3f& b);
 
+// Whole degrees taken into 0..359 (-5 is 355, 365 is 5).
+inline int WrapWholeDegrees(int degrees)
+{
+    return ((degrees % 360) + 360) % 360;
+}
+
 // One draw of the C run-time generator taken modulo n (the C remainder, its sign that of
 // the draw); 0 for n 0 (the draw is still taken, so the order of later draws holds).
 int RandomModulo(int n);
