@@ -38,12 +38,12 @@
 #include "effect/classes/CFallenAngelEffect.h"
 #include "effect/classes/CFloralFlareRoad.h"
 #include "effect/classes/CFriggSongEffect.h"
-#include "effect/classes/CGaleStorm.h"
-#include "effect/classes/CHawkVumerangEffect.h"
-#include "effect/classes/CItemDropEffect.h"
 #include "effect/classes/CFromTheAbyssEffect.h"
 #include "effect/classes/CFullScreenEffect.h"
 #include "effect/classes/CFuumaShouakuEffect.h"
+#include "effect/classes/CGaleStorm.h"
+#include "effect/classes/CHawkVumerangEffect.h"
+#include "effect/classes/CItemDropEffect.h"
 #include "effect/classes/CJupitelThunderHit.h"
 #include "effect/classes/CJupitelThunderStormEffect.h"
 #include "effect/classes/CLevel150Effect.h"
@@ -62,13 +62,18 @@
 #include "effect/classes/CRectUpEffect.h"
 #include "effect/classes/CRichsCoinEffect.h"
 #include "effect/classes/CRootTwistEffect.h"
+#include "effect/classes/CRotateItemEffect.h"
+#include "effect/classes/CRotateLineEffect.h"
 #include "effect/classes/CSavageImpactEffect.h"
+#include "effect/classes/CScatterEffect.h"
 #include "effect/classes/CServantWeaponEffect.h"
 #include "effect/classes/CSevereRainStorm.h"
 #include "effect/classes/CShadowExceed.h"
 #include "effect/classes/CShowEffect.h"
+#include "effect/classes/CSmokeEffect.h"
 #include "effect/classes/CSoulCollectEffect.h"
 #include "effect/classes/CSoulUnityEffect.h"
+#include "effect/classes/CSpriteEffect.h"
 #include "effect/classes/CSpriteMableEffect.h"
 #include "effect/classes/CSquareRangeEffect.h"
 #include "effect/classes/CStarEmperorEffect.h"
@@ -78,6 +83,7 @@
 #include "effect/classes/CSvgSpiritEffect.h"
 #include "effect/classes/CTalismanMarkEffect.h"
 #include "effect/classes/CTetraBallEffect.h"
+#include "effect/classes/CThrowItemEffect.h"
 #include "effect/classes/CTriangleShotArrow.h"
 #include "effect/classes/CTunaPartyEffect.h"
 #include "effect/classes/CViolentQuakeEffect.h"
@@ -182,6 +188,12 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CTetraBallEffect::kClassName, MakeAllocator<CTetraBallEffect>},
     {CTalismanMarkEffect::kClassName, MakeAllocator<CTalismanMarkEffect>},
     {CShowEffect::kClassName, MakeAllocator<CShowEffect>},
+    {CSpriteEffect::kClassName, MakeAllocator<CSpriteEffect>},
+    {CRotateItemEffect::kClassName, MakeAllocator<CRotateItemEffect>},
+    {CRotateLineEffect::kClassName, MakeAllocator<CRotateLineEffect>},
+    {CThrowItemEffect::kClassName, MakeAllocator<CThrowItemEffect>},
+    {CScatterEffect::kClassName, MakeAllocator<CScatterEffect>},
+    {CSmokeEffect::kClassName, MakeAllocator<CSmokeEffect>},
 };
 
 } // namespace
