@@ -420,6 +420,12 @@ std::vector<SampleData::File> SampleArt::Files()
         {"이팩트\\su_sv_roottwist\\su_sv_roottwist", 6, 36, 16, 0x806030},
         {"이팩트\\sv_stemspear\\sv_stemspear", 4, 8, 30, 0x60A040},
         {"몬스터\\svg_spirit", 4, 20, 20, 0xA0E0FF},
+        // The falling petals, the chimney's puff and the sprite effects' blasts and auras.
+        {"이팩트\\sakura01", 4, 10, 10, 0xFFA0C0},
+        {"이팩트\\굴뚝연기", 6, 24, 24, 0x909090},
+        {"이팩트\\bakuretsu_hadou\\bakuretsu_hadou", 4, 40, 40, 0xFF8040},
+        {"이팩트\\EF_POPCORN\\EF_POPCORN", 6, 24, 24, 0xFFF0C0},
+        {"이팩트\\crow_aura\\crow_aura", 4, 40, 48, 0x6040A0},
     };
     for (const auto& sprite : effectSprites)
         SampleArtAddSprite(files, AcpLiteral(sprite.name),
@@ -665,6 +671,9 @@ std::vector<SampleData::File> SampleArt::Files()
         skillShade += 0x100818u;
     }
     files.push_back({ui + AcpLiteral("item\\사과") + ".bmp", SampleArtPanel(24, 24, 0xFFE0C040u, 0xFF806020u)});
+    // The icons the thrown and circling item effects fly.
+    files.push_back({ui + AcpLiteral("item\\쿠나이_독") + ".bmp", SampleArtPanel(24, 24, 0xFFC060E0u, 0xFF502060u)});
+    files.push_back({ui + AcpLiteral("item\\빈병") + ".bmp", SampleArtPanel(24, 24, 0xFF80E080u, 0xFF206020u)});
     // The character windows: the title-bar buttons, the equipment window's backs, slot
     // highlight and buttons, the status window's backs and its expand and raise buttons,
     // and the item description's back, card slots and the big picture of an item.
