@@ -421,7 +421,7 @@ std::vector<SampleData::File> SampleArt::Files()
         {"이팩트\\sv_stemspear\\sv_stemspear", 4, 8, 30, 0x60A040},
         {"몬스터\\svg_spirit", 4, 20, 20, 0xA0E0FF},
         // The falling petals, the chimney's puff and the sprite effects' blasts and auras.
-        {"이팩트\\sakura01", 4, 10, 10, 0xFFA0C0},
+        {"이팩트\\sakura01", 4, 24, 24, 0xFFA0C0},
         {"이팩트\\굴뚝연기", 6, 24, 24, 0x909090},
         {"이팩트\\bakuretsu_hadou\\bakuretsu_hadou", 4, 40, 40, 0xFF8040},
         {"이팩트\\EF_POPCORN\\EF_POPCORN", 6, 24, 24, 0xFFF0C0},
