@@ -1,5 +1,7 @@
 #include "foundation/lua/EffectToolCommands.h"
 
+#include <cstddef>
+
 namespace
 {
 
@@ -26,7 +28,7 @@ constexpr CommandRow kWindCommands[] = {
     {21, 1, false}, {46, 2, false}, {53, 1, false},
 };
 
-template <size_t N> bool FindRow(const CommandRow (&rows)[N], int command, EffectToolArgs& args)
+template <std::size_t N> bool FindRow(const CommandRow (&rows)[N], int command, EffectToolArgs& args)
 {
     for (const CommandRow& row : rows)
         if (row.command == command)
