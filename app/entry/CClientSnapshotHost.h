@@ -3,11 +3,13 @@
 #include "actor/CActorSnapshotHost.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // What the session's replay snapshot restores in the running client: the player actor's
-// part, and the quest manager's ongoing quests, after which the quest windows are shown
-// the restored list.
+// part, the quest manager's ongoing quests, after which the quest windows are shown the
+// restored list, and the entry queue: the manager's current queue, waiting flag and
+// names, the queue list's chosen line and the standby dialog's lines.
 class CClientSnapshotHost : public CActorSnapshotHost
 {
 public:
@@ -15,4 +17,15 @@ public:
     void ClearQuests() override;
     void SetQuestSnapshotValue(int key, int value) override;
     void ReadQuestSnapshot(const uint8_t* data, int length) override;
+
+    bool GetCurrentQueueId(int* id) override;
+    bool SelectQueue(int id) override;
+    uint8_t GetQueueFlag() override;
+    void SetQueueFlag(uint8_t flag) override;
+    std::string GetQueueText(int which) override;
+    void SetQueueText(int which, const std::string& text) override;
+    bool GetEntryQueueRow(int* row) override;
+    void SelectEntryQueueRow(int row) override;
+    bool GetStandBy(std::string* text, int* a, int* b) override;
+    void SetStandBy(const std::string& text, int a, int b) override;
 };

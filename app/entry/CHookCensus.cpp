@@ -476,10 +476,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {157, "DM3"}, // WID_ENTRY_QUEUE
-        {209, "DM3"}, // WID_ENTRY_QUEUE_STAND_BY
-        {210, "DM3"}, // WID_ENTRY_QUEUE_REQUEST
-        {211, "DM3"}, // WID_ENTRY_QUEUE_HELP
         {269, "EV1"}, // WID_ROULLETTE
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER

@@ -83,6 +83,7 @@
 #include "ui/windows/VorizaWindows.h"
 #include "ui/windows/MailWindows.h"
 #include "ui/windows/EmotionWindows.h"
+#include "ui/windows/EntryQueueWindows.h"
 #include "ui/windows/SkillWindows.h"
 #include "ui/windows/UIVideoWnd.h"
 #include "ui/windows/GuildWindows.h"
@@ -581,6 +582,7 @@ void WireClientServices()
     SocialDialogWindows::InstallHooks();
     MessengerWindows::RegisterWindowClasses();
     GuildWindows::RegisterWindowClasses();
+    EntryQueueWindows::RegisterWindowClasses();
     UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

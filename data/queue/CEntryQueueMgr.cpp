@@ -22,6 +22,24 @@ std::string Cut(const std::string& text, size_t n)
     return text.size() > n ? text.substr(0, n) : text;
 }
 
+// A queue name in its 24-byte field: never more than 23 bytes, so the terminator stays.
+PacketWriter& QueueNameField(PacketWriter& writer, const std::string& name)
+{
+    return writer.Text(Cut(name, CEntryQueueMgr::kNameField - 1), CEntryQueueMgr::kNameField);
+}
+
+void QueueSend(std::vector<uint8_t> packet)
+{
+    CVelConnection* connection = InstanceCVelConnection();
+    if (!connection)
+        return;
+    // The length table names the size the server expects; a packet of another size is
+    // never put on the wire.
+    const int size = CVelConnection::GetPacketSize(packet[0] | packet[1] << 8);
+    if (size == static_cast<int>(packet.size()))
+        connection->SendPacket(size, packet.data());
+}
+
 } // namespace
 
 bool CEntryQueueMgr::CreateInstance(CLuaBridge* lua)
@@ -116,17 +134,58 @@ void CEntryQueueMgr::SetReadyName(const std::string& name)
     m_readyName = Cut(name, kNameField - 1);
 }
 
+std::vector<uint8_t> CEntryQueueMgr::ApplyRequest(uint16_t applyKind, const std::string& name)
+{
+    PacketWriter writer(kApplyRequest);
+    writer.U16(applyKind);
+    return QueueNameField(writer, name).Done();
+}
+
+std::vector<uint8_t> CEntryQueueMgr::CancelRequest(const std::string& name)
+{
+    PacketWriter writer(kCancelRequest);
+    return QueueNameField(writer, name).Done();
+}
+
+std::vector<uint8_t> CEntryQueueMgr::ReadyAnswerRequest(uint8_t answer, const std::string& name,
+                                                        const std::string& readyName)
+{
+    PacketWriter writer(kReadyAnswer);
+    writer.U8(answer);
+    QueueNameField(writer, name);
+    return QueueNameField(writer, readyName).Done();
+}
+
 std::vector<uint8_t> CEntryQueueMgr::StatusRequest(const std::string& name)
 {
-    return PacketWriter(kStatusRequest).Text(Cut(name, kNameField - 1), kNameField).Done();
+    PacketWriter writer(kStatusRequest);
+    return QueueNameField(writer, name).Done();
+}
+
+void CEntryQueueMgr::SendApply(uint16_t applyKind, const std::string& name) const
+{
+    QueueSend(ApplyRequest(applyKind, name));
+}
+
+bool CEntryQueueMgr::SendCancel() const
+{
+    if (!m_current)
+        return false;
+    QueueSend(CancelRequest(m_current->name));
+    return true;
+}
+
+void CEntryQueueMgr::SendReadyAnswer(uint8_t answer)
+{
+    QueueSend(ReadyAnswerRequest(answer, m_current ? m_current->name : m_serverQueueName, m_readyName));
+    if (answer == READY_DECLINE)
+        m_waiting = false;
 }
 
 bool CEntryQueueMgr::SendStatusRequest() const
 {
     if (!m_current)
         return false;
-    std::vector<uint8_t> packet = StatusRequest(m_current->name);
-    if (CVelConnection* connection = InstanceCVelConnection())
-        connection->SendPacket(static_cast<int>(packet.size()), packet.data());
+    QueueSend(StatusRequest(m_current->name));
     return true;
 }

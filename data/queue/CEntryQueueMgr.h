@@ -35,7 +35,23 @@ public:
     // Texts of a record are cut to this many bytes.
     static constexpr size_t kMaxText = 259;
     static constexpr size_t kNameField = 24;
+    static constexpr uint16_t kApplyRequest = 0x08D7;
+    static constexpr uint16_t kCancelRequest = 0x08DA;
+    static constexpr uint16_t kReadyAnswer = 0x08E0;
     static constexpr uint16_t kStatusRequest = 0x090A;
+
+    // Who applies: the player alone, the player's party or the player's guild.
+    enum ApplyKind : uint16_t
+    {
+        APPLY_ALONE = 1,
+        APPLY_PARTY = 2,
+        APPLY_GUILD = 4,
+    };
+    enum ReadyAnswerKind : uint8_t
+    {
+        READY_ACCEPT = 1,
+        READY_DECLINE = 2,
+    };
 
     // False when it exists already; otherwise made, and the data's "ReadEntryQueueList" is
     // run on the Lua state (a missing or failing function leaves the list empty).
@@ -69,9 +85,25 @@ public:
     void SetServerQueueName(const std::string& name);
     void SetReadyName(const std::string& name);
 
+    // The requests. Every queue name travels in a 24-byte field: at most 23 bytes and a
+    // terminator, whatever length the data gave the name.
+    // Applies for the named queue (0x08D7).
+    void SendApply(uint16_t applyKind, const std::string& name) const;
+    // Withdraws the application for the current queue (0x08DA); false without one.
+    bool SendCancel() const;
+    // Answers the ready offer (0x08E0) with the current queue's name and the offer's
+    // second name. Without a current queue the name the server last confirmed stands in,
+    // so a decline still reaches the server. A decline ends the waiting.
+    void SendReadyAnswer(uint8_t answer);
     // Asks the server how the application stands (0x090A with the current queue's name);
     // false when there is no current queue.
     bool SendStatusRequest() const;
+
+    // The request packets, byte for byte.
+    static std::vector<uint8_t> ApplyRequest(uint16_t applyKind, const std::string& name);
+    static std::vector<uint8_t> CancelRequest(const std::string& name);
+    static std::vector<uint8_t> ReadyAnswerRequest(uint8_t answer, const std::string& name,
+                                                   const std::string& readyName);
     // 0x090A for a queue name: 26 bytes, the name cut to 23 and padded with 0 bytes.
     static std::vector<uint8_t> StatusRequest(const std::string& name);
 

@@ -6,6 +6,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 
@@ -79,9 +80,13 @@ void OnApplyResult(CEntryQueueMgr& mgr, const PacketReader& p)
 void OnStandbyNotice(CEntryQueueMgr& mgr, const PacketReader& p)
 {
     mgr.SetWaiting(true);
-    g_windowMgr.MakeWindow(WID_ENTRY_QUEUE_STAND_BY);
+    UIWindow* standby = g_windowMgr.MakeWindow(WID_ENTRY_QUEUE_STAND_BY);
+    const std::string name = p.Text(2, kNameField);
     if (!mgr.GetCurrent())
-        mgr.SetCurrentByName(p.Text(2, kNameField));
+        mgr.SetCurrentByName(name);
+    if (const EntryQueueRecord* current = mgr.GetCurrent(); standby && current)
+        standby->SendMsg(nullptr, kStandbyInfoMsg, reinterpret_cast<intptr_t>(name.c_str()),
+                         current->sizeA + current->sizeB, p.I32(26));
     g_windowMgr.DeleteWindow(WID_ENTRY_QUEUE);
 }
 

@@ -67,6 +67,63 @@ TEST_F(EntryQueues, TheStatusRequestCarriesTheCurrentNameInItsField)
     EXPECT_EQ(full[25], 0);
 }
 
+TEST_F(EntryQueues, TheRequestsCarryTheirFieldsAtTheirOffsets)
+{
+    using Bytes = std::vector<uint8_t>;
+    const auto padded = [](Bytes head, size_t size) {
+        head.resize(size, 0);
+        return head;
+    };
+    // Apply: id, kind, the name in 24 bytes.
+    EXPECT_EQ(CEntryQueueMgr::ApplyRequest(CEntryQueueMgr::APPLY_GUILD, "ash"),
+              padded({0xD7, 0x08, 4, 0, 'a', 's', 'h'}, 28));
+    // Cancel: id, the name.
+    EXPECT_EQ(CEntryQueueMgr::CancelRequest("ash"), padded({0xDA, 0x08, 'a', 's', 'h'}, 26));
+    // Ready answer: id, answer, the queue name at 3, the ready name at 27.
+    Bytes ready = padded({0xE0, 0x08, 2, 'a', 's', 'h'}, 51);
+    ready[27] = 'r';
+    ready[28] = '7';
+    EXPECT_EQ(CEntryQueueMgr::ReadyAnswerRequest(CEntryQueueMgr::READY_DECLINE, "ash", "r7"), ready);
+
+    // Names the data made longer than the field are cut to 23 bytes in every request, so
+    // no request runs past its field and every name keeps its terminator.
+    const std::string longName(259, 'q');
+    const struct
+    {
+        Bytes packet;
+        std::vector<size_t> fieldEnds;
+    } cases[] = {
+        {CEntryQueueMgr::ApplyRequest(1, longName), {27}},
+        {CEntryQueueMgr::CancelRequest(longName), {25}},
+        {CEntryQueueMgr::ReadyAnswerRequest(1, longName, longName), {26, 50}},
+        {CEntryQueueMgr::StatusRequest(longName), {25}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.packet[0]);
+        ASSERT_EQ(c.packet.size(), static_cast<size_t>(c.fieldEnds.back() + 1));
+        for (size_t end : c.fieldEnds)
+        {
+            EXPECT_EQ(c.packet[end], 0);
+            EXPECT_EQ(c.packet[end - 1], 'q');
+        }
+    }
+}
+
+TEST_F(EntryQueues, ADeclineEndsTheWaitingAndAnAcceptKeepsIt)
+{
+    CEntryQueueMgr::AddQueue(7, QueueTexts("ashfield", "Ashfield Clash"), Numbers(9));
+    CEntryQueueMgr* m = CEntryQueueMgr::GetInstance();
+    EXPECT_FALSE(m->SendCancel()); // nothing to withdraw
+    ASSERT_TRUE(m->SetCurrent(7));
+    EXPECT_TRUE(m->SendCancel());
+    m->SetWaiting(true);
+    m->SendReadyAnswer(CEntryQueueMgr::READY_ACCEPT);
+    EXPECT_TRUE(m->IsWaiting());
+    m->SendReadyAnswer(CEntryQueueMgr::READY_DECLINE);
+    EXPECT_FALSE(m->IsWaiting());
+}
+
 TEST_F(EntryQueues, ALoginForgetsTheCurrentQueueAndTheApplication)
 {
     CEntryQueueMgr::AddQueue(7, QueueTexts("ashfield", "Ashfield Clash"), Numbers(9));

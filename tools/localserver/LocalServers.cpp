@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
+#include "tools/localserver/SampleEntryQueue.h"
 #include "tools/localserver/SampleGuild.h"
 #include "tools/localserver/SampleParty.h"
 #include "tools/sampledata/SampleData.h"
@@ -726,6 +727,11 @@ void LocalServers::Start()
             s.Send(answer);
     });
     m_map.server.On(0x0AB6, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0AB7).U16(0).Done()); });
+    for (const uint16_t id : {0x08D7, 0x08DA, 0x08E0, 0x090A})
+        m_map.server.On(id, [](Session& s, const Packet& p) {
+            if (std::vector<uint8_t> answer = SampleEntryQueue::Answer(p.bytes); !answer.empty())
+                s.Send(answer);
+        });
     for (const uint16_t id : {0x0A49, 0x0B23})
         m_map.server.On(id, [](Session& s, const Packet& p) { s.Send(AirshipAnswer(p.bytes)); });
     m_map.server.On(0x02B6, [](Session& s, const Packet& p) {
@@ -878,6 +884,9 @@ void LocalServers::Start()
             s.Send(packet);
         if (const std::vector<uint8_t> box = ChatBoxPacket(p.bytes); !box.empty())
             s.Send(box);
+        if (const std::vector<uint8_t> queue = SampleEntryQueue::Notice(ChatLineNumber(p.bytes, "queue"));
+            !queue.empty())
+            s.Send(queue);
         if (const int join = ChatLineNumber(p.bytes, "join"); join >= 0)
             s.Send(SampleParty::JoinRequest(join));
         if (const int talk = ChatLineNumber(p.bytes, "talk"); talk == 1 || talk == 2)

@@ -4,6 +4,7 @@
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -89,6 +90,10 @@ void UIButtonsOfBasicWnd::OnCreate(int /*cx*/, int /*cy*/)
         button->m_alphaTarget = kFadeAlpha;
         m_buttons[i] = button;
     }
+    // The battle-field button takes part while the player's options show the battle-field
+    // icon (on unless switched off); without loaded options it stays out.
+    if (const CSessionOptions* options = g_sessionMgr.Options())
+        m_battleFieldShown = options->showBattleFieldIcon != 0;
     LayoutButtons();
     FadeTo(kFadeAlpha);
 }
@@ -180,8 +185,8 @@ void UIButtonsOfBasicWnd::Press(int controlId)
     case BOOKING: Toggle(169); break;
     case REPLAY_RECORD: MenuActions::ToggleReplayRecording(); break;
     case BATTLE_FIELD:
-        // With a queue chosen the button asks how the application stands instead.
-        if (const CEntryQueueMgr* queues = CEntryQueueMgr::GetInstance(); queues && queues->GetCurrent())
+        // While an application stands the button asks how it stands instead.
+        if (const CEntryQueueMgr* queues = CEntryQueueMgr::GetInstance(); queues && queues->IsWaiting())
             queues->SendStatusRequest();
         else
             Toggle(WID_ENTRY_QUEUE);

@@ -47,7 +47,7 @@ public:
     // surface at its screen place, tinted with kTint (the battle-field button only while
     // it takes part).
     void DrawButtons();
-    // Whether the battle-field button takes part (the session's on/off command option 0).
+    // Whether the battle-field button takes part (the option that shows the battle-field icon).
     bool m_battleFieldShown = false;
 
 private:

@@ -254,18 +254,20 @@ TEST_F(BasicButtons, TheGuildButtonOpensTheGuildWindowOnlyForAGuildMember)
     EXPECT_NE(g_windowMgr.GetWindow(WID_GUILD), nullptr);
 }
 
-TEST_F(BasicButtons, TheBattleFieldButtonAsksAboutAChosenQueueInsteadOfOpeningTheList)
+TEST_F(BasicButtons, TheBattleFieldButtonAsksAboutAStandingApplicationInsteadOfOpeningTheList)
 {
     UIButtonsOfBasicWnd* buttons = Open(96);
     CEntryQueueMgr::CreateInstance(nullptr);
+    CEntryQueueMgr::AddQueue(7, {"ashfield", "Ashfield Clash", "", "", "", "", ""}, std::vector<int>(9));
+    // A chosen queue alone does not stop the button from closing the list again.
+    CEntryQueueMgr::GetInstance()->SetCurrent(7);
     buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
     EXPECT_NE(g_windowMgr.GetWindow(WID_ENTRY_QUEUE), nullptr);
     buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
     g_windowMgr.OnProcess();
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ENTRY_QUEUE), nullptr);
 
-    CEntryQueueMgr::AddQueue(7, {"ashfield", "Ashfield Clash", "", "", "", "", ""}, std::vector<int>(9));
-    CEntryQueueMgr::GetInstance()->SetCurrent(7);
+    CEntryQueueMgr::GetInstance()->SetWaiting(true);
     buttons->SendMsg(nullptr, 6, UIButtonsOfBasicWnd::BATTLE_FIELD);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ENTRY_QUEUE), nullptr);
     CEntryQueueMgr::DestroyInstance();
