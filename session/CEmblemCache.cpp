@@ -53,10 +53,11 @@ std::string CEmblemCache::Folder(const CSessionMgr& session)
     return platform::Path::ToHost("_tmpEmblem", where);
 }
 
-std::string CEmblemCache::FileName(const CSessionMgr& session, int guildId, int version)
+std::string CEmblemCache::FileName(const CSessionMgr& session, uint32_t guildId, int32_t version)
 {
+    const uint32_t versionPart = static_cast<uint32_t>(version) + 2147483647u;
     return CSessionMgr::MakeSafeFileToken(session.m_serverName) + "_" + std::to_string(guildId) + "_" +
-           std::to_string(version) + ".ebm";
+           std::to_string(versionPart) + ".ebm";
 }
 
 bool CEmblemCache::IsFileName(const std::string& name)

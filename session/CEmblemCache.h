@@ -20,8 +20,10 @@ public:
 
     // The folder's host path; empty when the session has none.
     static std::string Folder(const CSessionMgr& session);
-    // The cache name of the guild's emblem of that version on the session's server.
-    static std::string FileName(const CSessionMgr& session, int guildId, int version);
+    // The cache name of the guild's emblem of that version on the session's server. The
+    // version is written as version + 2147483647 in 32-bit unsigned arithmetic, the way
+    // the cache has always named its files: version 1 is "..._2147483648.ebm".
+    static std::string FileName(const CSessionMgr& session, uint32_t guildId, int32_t version);
     // True for a bare cache name: a server part of letters, digits, '-' and '~', then
     // "_", a guild number, "_", a version number (plain decimals) and ".ebm".
     static bool IsFileName(const std::string& name);

@@ -708,8 +708,6 @@ public:
     void RemoveMiniPartyEntry(int accountId);
     void GetMiniPartyInfo(MiniPartyEntry* out, int accountId) const;
     void ClearMiniPartyInfo() { m_miniPartyInfo.clear(); }
-    // Writes one emblem into the cache; old versions of the guild on this server go.
-    bool SaveEmblem(const void* data, int length, int guildId, int version);
     // A server name as a file-name part: letters, digits and '-' kept, every other byte ~XX.
     static std::string MakeSafeFileToken(const std::string& text);
     static bool ContainsControlChar(const std::string& text);

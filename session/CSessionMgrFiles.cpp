@@ -2,18 +2,15 @@
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
-#include "session/CEmblemCache.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace
@@ -398,41 +395,6 @@ std::string CSessionMgr::MakeSafeFileToken(const std::string& text)
         }
     }
     return out.empty() ? std::string("~") : out;
-}
-
-bool CSessionMgr::SaveEmblem(const void* data, int length, int guildId, int version)
-{
-    if (!data || length < 0)
-        return false;
-    if (IsOwnGuildId(guildId))
-        m_host->SetEmblemVersion(guildId, version);
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path folder = CEmblemCache::Folder(*this);
-    if (folder.empty())
-        return false;
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec))
-        return false;
-
-    const std::string prefix = MakeSafeFileToken(m_serverName) + "_" + std::to_string(guildId) + "_";
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
-    {
-        if (!entry.is_regular_file(ec))
-            continue;
-        const std::string name = entry.path().filename().string();
-        if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - 4, 4, ".ebm") != 0)
-            continue;
-        const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (middle.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
-        fs::remove(entry.path(), ec);
-    }
-    const fs::path target = folder / CEmblemCache::FileName(*this, guildId, version);
-    return platform::ReplacementFile::WriteWhole(
-        target.string(), std::string_view(static_cast<const char*>(data), static_cast<size_t>(length)));
 }
 
 // ---- Text helpers ----------------------------------------------------------------------

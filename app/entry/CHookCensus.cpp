@@ -465,9 +465,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         {"windowPackets.appendCaptchaPicture", "EV1"},
         // The effect launcher and the item, storage, equipment and roulette windows.
         {"uiManager.drawRouletteExtra", "EV1"},
-        // The guild manager's emblems and the champion monster data (subsystems 26, 27).
-        {"actorHooks.requestGuildEmblem", "DM3"},
-        {"controls.emblemFileName", "DM3"},
     };
     return expected;
 }

@@ -1,5 +1,7 @@
 #include "data/social/CGuildInfo.h"
 
+#include "foundation/text/MsgStringTable.h"
+
 #include <algorithm>
 
 CGuildInfo g_guildInfo;
@@ -9,6 +11,8 @@ void CGuildInfo::Clear()
     Hooks kept = std::move(hooks);
     *this = CGuildInfo();
     hooks = std::move(kept);
+    if (hooks.clearPlayerGuild)
+        hooks.clearPlayerGuild();
 }
 
 void CGuildInfo::AddMember(const Member& member)
@@ -33,24 +37,32 @@ bool CGuildInfo::RemoveMemberById(int charId)
     const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.charId == charId; });
     if (it == members.end())
         return false;
+    // The actor is found by its account id, as AddMember tagged it.
+    const int accountId = it->accountId;
     members.erase(it);
     if (hooks.setActorGuild)
-        hooks.setActorGuild(charId, 0);
+        hooks.setActorGuild(accountId, 0);
     Refresh();
     return true;
 }
 
-void CGuildInfo::RenameMember(int charId, const std::string& name)
+void CGuildInfo::SetMemberName(int charId, const std::string& name)
 {
-    bool renamed = false;
-    for (Member& m : members)
-        if (m.charId == charId)
-            m.name = name, renamed = true;
-    for (Expelled& e : expelled)
-        if (e.charId == charId)
-            e.name = name, renamed = true;
-    if (renamed)
-        Refresh();
+    if (charId == masterCharId)
+        masterName = name;
+    // Only a name still unknown is filled in.
+    const auto fill = [&name](std::string& held) {
+        if (held.empty() || held == MsgStr(kUnknownNameMsg))
+            held = name;
+    };
+    const auto member = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.charId == charId; });
+    if (member != members.end())
+        fill(member->name);
+    const auto entry =
+        std::find_if(expelled.begin(), expelled.end(), [&](const Expelled& e) { return e.charId == charId; });
+    if (entry != expelled.end())
+        fill(entry->name);
+    Refresh();
 }
 
 CGuildInfo::Member* CGuildInfo::FindMemberByAccountId(int accountId)
@@ -111,13 +123,20 @@ void CGuildInfo::UpdatePositionInfo(int rankValue, int positionId, const std::st
         }
 }
 
-void CGuildInfo::AddNumber(int number)
+void CGuildInfo::AddAgitId(int id)
 {
-    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end())
-        numbers.push_back(number);
+    if (std::find(agitIds.begin(), agitIds.end(), id) == agitIds.end())
+        agitIds.push_back(id);
 }
 
-void CGuildInfo::RemoveNumber(int number)
+void CGuildInfo::RemoveAgitId(int id)
 {
-    numbers.erase(std::remove(numbers.begin(), numbers.end(), number), numbers.end());
+    const auto it = std::find(agitIds.begin(), agitIds.end(), id);
+    if (it != agitIds.end())
+        agitIds.erase(it);
+}
+
+int CGuildInfo::GetAgitId(int index) const
+{
+    return index >= 0 && index < GetAgitIdCount() ? agitIds[static_cast<size_t>(index)] : kNoAgit;
 }

@@ -14,6 +14,9 @@
 class CGuildInfo
 {
 public:
+    // The placeholder a member shows while its name is not known.
+    static constexpr int kUnknownNameMsg = 581;
+
     struct Member
     {
         int accountId = 0;
@@ -88,10 +91,13 @@ public:
         std::function<void()> refreshWindows;
         // The actor with the id, when in view, takes the guild id.
         std::function<void(int actorId, int guildId)> setActorGuild;
+        // The player's own actor, when there is one, belongs to no guild any more.
+        std::function<void()> clearPlayerGuild;
     };
 
     // Every field, list and table back to its start: guild id 0, permission mask -1,
-    // the position-data and received-once flags cleared.
+    // the position-data and received-once flags cleared; the player's actor shows no
+    // guild any more.
     void Clear();
 
     void ClearMembers() { members.clear(); }
@@ -101,9 +107,11 @@ public:
     // when there was none.
     bool RemoveMemberByName(const std::string& name);
     bool RemoveMemberById(int charId);
-    // A name answer: the member and the expelled entries with the character id take the
-    // name; refreshes when one did.
-    void RenameMember(int charId, const std::string& name);
+    // A name answer for a character: the master's name when it is the master; the first
+    // member and the first expelled entry of the character take it only while their name
+    // is empty or the placeholder of message 581 (a name they have stays). The open guild
+    // windows redraw.
+    void SetMemberName(int charId, const std::string& name);
     Member* FindMemberByAccountId(int accountId);
     Member* FindMemberByCharId(int charId);
     // Each member's share of the whole contribution and its position's name.
@@ -117,9 +125,14 @@ public:
     // The name the position-name table holds, created empty when missing.
     std::string& PositionName(int positionId) { return positionNames[positionId]; }
 
-    // The number list holds each number once.
-    void AddNumber(int number);
-    void RemoveNumber(int number);
+    // The guild houses the guild holds, each once, in the order added.
+    void AddAgitId(int id);
+    void RemoveAgitId(int id);
+    void ClearAgitIds() { agitIds.clear(); }
+    int GetAgitIdCount() const { return static_cast<int>(agitIds.size()); }
+    // The id at the index; kNoAgit for an index outside the list.
+    int GetAgitId(int index) const;
+    static constexpr int kNoAgit = -1;
 
     void Refresh() const
     {
@@ -150,7 +163,7 @@ public:
     int skillPoints = 0;
     std::vector<Member> members;
     std::vector<Expelled> expelled;
-    std::vector<int> numbers;
+    std::vector<int> agitIds;
     std::map<int, std::string> positionNames;
     std::vector<PositionSetting> positionSettings;
     std::vector<Relation> relations;

@@ -1,12 +1,132 @@
 #include "data/social/CGuildMgr.h"
 
+#include "platform/fs/ReplacementFile.h"
+#include "platform/time/Clock.h"
+#include "resource/CEmblemRes.h"
+#include "resource/CResMgr.h"
 #include "session/CEmblemCache.h"
+#include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 CGuildMgr g_guildMgr;
 
-std::string CGuildMgr::GetEmblemFileName(int guildId) const
+int CGuildMgr::GetEmblemVersion(int guildId) const
+{
+    const auto it = m_versions.find(static_cast<uint32_t>(guildId));
+    return it == m_versions.end() ? 0 : it->second;
+}
+
+std::string CGuildMgr::MakeEmblemFileName(uint32_t guildId, int32_t version)
+{
+    return CEmblemCache::FileName(g_sessionMgr, guildId, version);
+}
+
+std::string CGuildMgr::KnownEmblemFileName(int guildId) const
 {
     const int version = GetEmblemVersion(guildId);
-    return version > 0 ? CEmblemCache::FileName(g_sessionMgr, guildId, version) : std::string();
+    return version > 0 ? MakeEmblemFileName(static_cast<uint32_t>(guildId), version) : std::string();
+}
+
+std::string CGuildMgr::GetEmblemFileName(int guildId)
+{
+    const std::string name = KnownEmblemFileName(guildId);
+    if (name.empty())
+        return name;
+    CResMgr* resources = CResMgr::GetInstance();
+    const bool loaded = resources && resources->GetStr(name) != nullptr;
+    if (!loaded && !g_sessionMgr.Host().IsReplayPlaying())
+        m_requestBundle.AddRequest(static_cast<uint32_t>(guildId), GetEmblemVersion(guildId));
+    return name;
+}
+
+bool CGuildMgr::IsBadEmblemFile(const std::string& path) const
+{
+    return CEmblemRes::IsBadEmblem(path);
+}
+
+void CGuildMgr::AddBadEmblemFile(const std::string& path)
+{
+    CEmblemRes::MarkBadEmblem(path);
+}
+
+bool CGuildMgr::SaveEmblem(const uint8_t* data, size_t size, uint32_t guildId, int32_t version)
+{
+    namespace fs = std::filesystem;
+    const std::string name = MakeEmblemFileName(guildId, version);
+    std::vector<uint8_t> packed(kMaxPackedSize);
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    if ((size > 0 && !data) ||
+        compress(packed.data(), &packedSize, data, static_cast<uLong>(size)) != Z_OK)
+    {
+        AddBadEmblemFile(name);
+        return false;
+    }
+    const fs::path folder = CEmblemCache::Folder(g_sessionMgr);
+    if (folder.empty())
+        return false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec))
+        return false;
+
+    // Every picture of this guild on this server goes, the one about to be written among
+    // them; only names that are exactly cache names of this server and guild are touched.
+    const std::string prefix = name.substr(0, name.rfind('_') + 1);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+    {
+        const std::string other = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || other.compare(0, prefix.size(), prefix) != 0 ||
+            !CEmblemCache::IsFileName(other))
+            continue;
+        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(entry.path(), ec);
+    }
+    return platform::ReplacementFile::WriteWhole(
+        (folder / name).string(),
+        std::string_view(reinterpret_cast<const char*>(packed.data()), static_cast<size_t>(packedSize)));
+}
+
+bool CGuildMgr::ReceiveEmblemPiece(int kind, uint32_t guildId, int32_t version, const uint8_t* data, size_t size)
+{
+    if (kind == PIECE_START)
+    {
+        m_receiving = true;
+        m_recvGuildId = guildId;
+        m_recvVersion = version;
+        m_recvData.clear();
+        return false;
+    }
+    if (!m_receiving || guildId != m_recvGuildId || version != m_recvVersion)
+        return false;
+    if (kind == PIECE_DATA)
+    {
+        // An emblem that could never be stored is not gathered without end.
+        if (size > kMaxPackedSize - m_recvData.size())
+        {
+            m_receiving = false;
+            m_recvData.clear();
+            return false;
+        }
+        if (size > 0 && data)
+            m_recvData.insert(m_recvData.end(), data, data + size);
+        return false;
+    }
+    if (kind != PIECE_END)
+        return false;
+    m_receiving = false;
+    std::vector<uint8_t> picture;
+    picture.swap(m_recvData);
+    SaveEmblem(picture.data(), picture.size(), guildId, version);
+    return true;
+}
+
+void CGuildMgr::Process()
+{
+    m_requestBundle.Process(platform::Clock::Milliseconds(), m_downloader);
 }

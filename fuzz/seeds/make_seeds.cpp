@@ -459,6 +459,38 @@ std::vector<uint32_t> Gradient(int width, int height)
     return argb;
 }
 
+// One record of the guild emblem cache target: operation, guild id, version, data.
+void EmblemRecord(std::vector<uint8_t>& out, uint8_t op, uint32_t guildId, uint32_t version,
+                  const std::vector<uint8_t>& data)
+{
+    out.push_back(op);
+    for (uint32_t v : {guildId, version})
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    out.push_back(static_cast<uint8_t>(data.size()));
+    out.push_back(static_cast<uint8_t>(data.size() >> 8));
+    out.insert(out.end(), data.begin(), data.end());
+}
+
+void SeedGuildEmblemCache()
+{
+    const auto input = [](const std::string& server, const std::vector<std::string>& planted) {
+        std::vector<uint8_t> out{static_cast<uint8_t>(server.size())};
+        out.insert(out.end(), server.begin(), server.end());
+        for (const std::string& name : planted)
+            EmblemRecord(out, 3, 0, 0, Text(name));
+        EmblemRecord(out, 0, 12, 7, {});
+        EmblemRecord(out, 1, 12, 7, Text("BM emblem picture bytes"));
+        EmblemRecord(out, 1, 13, 7, Text("another guild's piece"));
+        EmblemRecord(out, 2, 12, 7, {});
+        EmblemRecord(out, 4, 12, 0x7FFFFFFF, Text("..\\_tmpEmblem\\Rivet_12_1.ebm"));
+        return out;
+    };
+    Seed("guild_emblem_cache", "older-versions",
+         input("Rivet", {"Rivet_12_2147483650.ebm", "Rivet_120_2147483648.ebm", "Other_12_2147483650.ebm", "keep.txt"}));
+    Seed("guild_emblem_cache", "hostile-server", input("../Rivet*_1", {"~2E~2E~2FRivet~2A~5F1_12_1.ebm"}));
+}
+
 std::vector<uint8_t> Prefixed(uint8_t first, const std::vector<uint8_t>& bytes)
 {
     std::vector<uint8_t> out = {first};
@@ -1531,6 +1563,7 @@ int main(int argc, char** argv)
     SeedReplayScene();
     SeedEffects();
     SeedReaders();
+    SeedGuildEmblemCache();
     SeedTables();
     return g_failures == 0 ? 0 : 1;
 }

@@ -5,11 +5,13 @@
 // (0x0B95).
 #include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
+#include "data/social/CGuildMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 
@@ -18,9 +20,6 @@
 namespace CGameModeSmallPackets
 {
 
-// The largest emblem taken in pieces; a transfer growing past it is dropped whole, so
-// that neither memory nor the emblem cache takes an endless stream.
-constexpr size_t kMaxEmblemBytes = 64 * 1024;
 constexpr int kMsgActorValues = 34;
 constexpr int kMileageWindow = 267;
 constexpr int kMileageMsg = 34;
@@ -39,38 +38,18 @@ void SendActorValues(CGameMode& mode, int aid, int64_t a, int64_t b = 0, int64_t
 
 void CGameMode::RecvPacket0B36(const PacketReader& p)
 {
-    namespace S = CGameModeSmallPackets;
     const int kind = p.I16(4);
-    const int guildId = p.I32(6);
-    const int version = p.I32(10);
+    const uint32_t guildId = p.U32(6);
+    const int32_t version = p.I32(10);
     const size_t length = p.U16(2) < p.Size() ? p.U16(2) : p.Size();
-    EmblemTransfer& t = m_emblemTransfer;
-    if (kind == 0)
-    {
-        t.open = true;
-        t.guildId = guildId;
-        t.version = version;
-        t.bytes.clear();
+    const size_t size = length > 14 ? length - 14 : 0;
+    if (!g_guildMgr.ReceiveEmblemPiece(kind, guildId, version, size ? p.Data() + 14 : nullptr, size))
         return;
-    }
-    if (!t.open || guildId != t.guildId || version != t.version)
-        return;
-    if (kind == 1)
-    {
-        const size_t size = length > 14 ? length - 14 : 0;
-        if (t.bytes.size() + size > S::kMaxEmblemBytes)
-        {
-            t.open = false;
-            t.bytes.clear();
-            return;
-        }
-        t.bytes.insert(t.bytes.end(), p.Data() + 14, p.Data() + 14 + size);
-    }
-    else if (kind == 2)
-    {
-        g_sessionMgr.SaveEmblem(t.bytes.data(), static_cast<int>(t.bytes.size()), guildId, version);
-        BroadcastToActorWindows(guildId);
-    }
+    // The emblem is stored: the windows over the actors' heads and the guild information
+    // window show it again.
+    BroadcastToActorWindows(static_cast<int>(guildId));
+    if (UIWindow* guildInfo = g_windowMgr.GetWindow(WID_GUILD_INFO_MANAGE))
+        guildInfo->Invalidate();
 }
 
 void CGameMode::RecvDynamicNpcResult(const PacketReader& p)

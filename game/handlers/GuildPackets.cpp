@@ -449,7 +449,10 @@ void RecvPacket0152(CGameMode& mode, const PacketReader& p)
     if (length < 12)
         return;
     const int guildId = p.I32(4), version = p.I32(8);
-    g_sessionMgr.SaveEmblem(p.Data() + 12, static_cast<int>(length - 12), guildId, version);
+    // The player's own guild learns its new version with the picture.
+    if (g_sessionMgr.IsOwnGuildId(guildId))
+        g_guildMgr.SetEmblemVersion(guildId, version);
+    g_guildMgr.SaveEmblem(p.Data() + 12, length - 12, static_cast<uint32_t>(guildId), version);
     if (guildId != g_guildInfo.guildId)
         return;
     GuildTagActor(GuildPlayerActor(mode), guildId, version);
@@ -521,7 +524,7 @@ void RecvExpelledById(CGameMode& mode, const PacketReader& p)
         g_sessionMgr.ClearGuildSkillShortcuts();
         GuildPlayerExpelled(mode);
         GuildTagActor(GuildPlayerActor(mode), 0, 0);
-        g_guildInfo.numbers.clear();
+        g_guildInfo.ClearAgitIds();
         return;
     }
     if (g_guildInfo.guildStateFlag != 0)
@@ -585,18 +588,18 @@ void RecvDisbandResult(int result)
 
 void RecvPacket0B27(const PacketReader& p)
 {
-    g_guildInfo.numbers.clear();
+    g_guildInfo.ClearAgitIds();
     const size_t length = party_packets::HeldLength(p);
     for (size_t at = 4; at < length; ++at)
-        g_guildInfo.AddNumber(static_cast<int>(p.U8(at)));
+        g_guildInfo.AddAgitId(static_cast<int>(p.U8(at)));
 }
 
 void RecvPacket0B2B(int number, int firstId, int secondId)
 {
     if (firstId == g_sessionMgr.m_accountId)
-        g_guildInfo.RemoveNumber(number);
+        g_guildInfo.RemoveAgitId(number);
     else if (secondId != g_sessionMgr.m_accountId)
-        g_guildInfo.AddNumber(number);
+        g_guildInfo.AddAgitId(number);
     GuildToOpenWindow(WID_GUILD_INFO_MANAGE, 60);
 }
 

@@ -8,6 +8,7 @@
 #include "app/CSoundMgr.h"
 #include "app/MainWindow.h"
 #include "app/net/CVelConnection.h"
+#include "data/social/CGuildMgr.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/shell/CShellHooks.h"
@@ -462,7 +463,8 @@ void CGameMode::OnUpdate()
         AdvanceTicks(ticks);
     }
     CWeatherMgr::Update();
-    // At most one name request a frame.
+    // At most one emblem download and one name request a frame.
+    g_guildMgr.Process();
     g_playerNameDictionary.Process(
         [](const std::vector<uint8_t>& packet) { GameModeSend(packet.data(), static_cast<int>(packet.size())); });
     const bool inactiveFullScreen =

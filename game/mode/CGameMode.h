@@ -168,14 +168,6 @@ public:
     void RecvPacket0B95(const PacketReader& p);
     // The guild emblem arriving in pieces: its guild, version and the bytes so far; open
     // from its first piece until it is dropped.
-    struct EmblemTransfer
-    {
-        bool open = false;
-        int guildId = 0;
-        int version = 0;
-        std::vector<uint8_t> bytes;
-    };
-    EmblemTransfer m_emblemTransfer;
     // The server's graphic option (option 1 of 0x0B95) for the graphic settings.
     int m_graphicOptionFlag = 0;
     // Skill units on the ground: the five entry forms, the look-alike of the player

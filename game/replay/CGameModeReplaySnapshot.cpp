@@ -410,7 +410,7 @@ bool CGameMode::LoadEmblemFileRecord(std::vector<uint8_t>& out, std::vector<std:
 {
     if (guildId < 1)
         return false;
-    const std::string name = g_guildMgr.GetEmblemFileName(guildId);
+    const std::string name = g_guildMgr.KnownEmblemFileName(guildId);
     if (name.empty() || std::find(taken.begin(), taken.end(), name) != taken.end())
         return false;
     std::vector<uint8_t> file;

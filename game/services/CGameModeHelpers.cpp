@@ -152,7 +152,7 @@ void CGameMode::ApplyResolvedName(uint32_t id, const std::string& fullName)
     g_windowMgr.OnPlayerNameArrived();
     if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetGameMode()))
         mode->CompleteNameRequest(charId, name);
-    g_guildInfo.RenameMember(charId, name);
+    g_guildInfo.SetMemberName(charId, name);
     CSessionMgr& session = g_sessionMgr;
     // Chat lines whose linked items wait for this maker's name are laid out again.
     if (UIWindow* chat = g_windowMgr.GetWindow(WID_NEW_CHAT);

@@ -691,7 +691,8 @@ TEST_F(PartyGuildPackets, NameAnswersReachTheDictionaryTheLookUpTheGuildTheWhisp
     });
     ScopedRestore<std::set<uint32_t>> pending{g_sessionMgr.m_pendingWhisperNames, {32}};
     g_sessionMgr.AddFriend(PARTY_MEMBER{0, 31, 32, "Tam", "cells.rsw"});
-    g_guildInfo.members = {GuildMember(31, 32, "Tam"), GuildMember(33, 34, "Ebb")};
+    // A member whose name is not known yet takes the answer; a known name stays.
+    g_guildInfo.members = {GuildMember(31, 32, ""), GuildMember(33, 34, "Ebb")};
     map.mode.m_nameRequests[32] = 7;
 
     // The 24-byte field need not end in a terminator: the name is cut at 24 bytes.
@@ -956,9 +957,9 @@ TEST_F(PartyGuildPackets, OtherMembersLeaveWithTwoLinesAndExpulsionsAreListed)
     EXPECT_EQ(g_guildInfo.expelled.size(), 2u) << "leaving by id lists no expulsion";
 
     // The player expelled by id: shortcuts of guild skills go, the number list empties.
-    g_guildInfo.numbers = {1, 2};
+    g_guildInfo.agitIds = {1, 2};
     Run(PacketWriter(0x0A82).Text("x", 40).U32(150001).Done());
-    EXPECT_TRUE(g_guildInfo.numbers.empty());
+    EXPECT_TRUE(g_guildInfo.agitIds.empty());
     EXPECT_EQ(g_guildInfo.guildId, 0);
 }
 
@@ -1067,12 +1068,12 @@ TEST_F(PartyGuildPackets, FoundingResultsAndJoinRequests)
 TEST_F(PartyGuildPackets, TheNumberListKeepsEachNumberOnce)
 {
     Run(PacketWriter(0x0B27).LengthField().U8(3).U8(1).U8(3).Done());
-    EXPECT_EQ(g_guildInfo.numbers, (std::vector<int>{3, 1}));
+    EXPECT_EQ(g_guildInfo.agitIds, (std::vector<int>{3, 1}));
     Run(PacketWriter(0x0B2B).U8(5).U32(7).U32(2000001).Done()); // the second id is the player's
-    EXPECT_EQ(g_guildInfo.numbers, (std::vector<int>{3, 1}));
+    EXPECT_EQ(g_guildInfo.agitIds, (std::vector<int>{3, 1}));
     Run(PacketWriter(0x0B2B).U8(5).U32(7).U32(8).Done());
     Run(PacketWriter(0x0B2B).U8(3).U32(2000001).U32(8).Done());
-    EXPECT_EQ(g_guildInfo.numbers, (std::vector<int>{1, 5}));
+    EXPECT_EQ(g_guildInfo.agitIds, (std::vector<int>{1, 5}));
 
     RecordingActor* actor = Known(5000, kPlayerJob);
     Run(PacketWriter(0x0B47).U32(900).U32(6).U32(5000).Done());

@@ -279,7 +279,7 @@ protected:
         g_guildMgr.SetEmblemVersion(88, 2);
         g_guildMgr.SetEmblemVersion(99, 1);
     }
-    void TearDown() override { g_guildMgr.Clear(); }
+    void TearDown() override { g_guildMgr.ClearEmblemVersions(); }
 
     CPc* AddMember(int32_t aid, int guildId)
     {
@@ -313,8 +313,8 @@ protected:
 TEST_F(NameAndEmblemBlock, CardsAndEachGuildsEmblemTravelOnce)
 {
     CGameMode& mode = map.mode;
-    ASSERT_TRUE(root.Write("cache/Thornvale_77_3.ebm", std::string("own")));
-    ASSERT_TRUE(root.Write("cache/Thornvale_88_2.ebm", std::string("ally")));
+    ASSERT_TRUE(root.Write("cache/Thornvale_77_2147483650.ebm", std::string("own")));
+    ASSERT_TRUE(root.Write("cache/Thornvale_88_2147483649.ebm", std::string("ally")));
     auto* player = dynamic_cast<CGameActor*>(mode.GetWorld()->GetPlayer());
     ASSERT_NE(player, nullptr);
     player->SetGuildIdAndEmblem(77, 3);
@@ -326,19 +326,21 @@ TEST_F(NameAndEmblemBlock, CardsAndEachGuildsEmblemTravelOnce)
 
     const Bytes block = mode.BuildReplayBlock22();
     EXPECT_EQ(Tags(block, 13000), (std::vector<uint16_t>{13003, 13002, 13004, 13005, 13002}));
-    const std::vector<Bytes> emblems{EmblemRecord("Thornvale_77_3.ebm", "own"), EmblemRecord("Thornvale_88_2.ebm", "ally")};
+    const std::vector<Bytes> emblems{EmblemRecord("Thornvale_77_2147483650.ebm", "own"),
+                                     EmblemRecord("Thornvale_88_2147483649.ebm", "ally")};
     EXPECT_EQ(Bodies(block, 13000, 13002), emblems);
     EXPECT_EQ(Bodies(block, 13000, 13004), (std::vector<Bytes>{Bytes{77, 0, 0, 0}}));
     EXPECT_EQ(Bodies(block, 13000, 13005), (std::vector<Bytes>{Bytes{3, 0, 0, 0}}));
 
     // Played where one picture is missing and the other is there in another form.
-    std::filesystem::remove(root / "cache/Thornvale_77_3.ebm");
-    ASSERT_TRUE(root.Write("cache/Thornvale_88_2.ebm", std::string("local")));
+    std::filesystem::remove(root / "cache/Thornvale_77_2147483650.ebm");
+    ASSERT_TRUE(root.Write("cache/Thornvale_88_2147483649.ebm", std::string("local")));
     mode.GetNameCards().Clear();
     EXPECT_EQ(mode.RestoreReplayBlock22(block), static_cast<int>(block.size()));
-    EXPECT_EQ(CacheFiles(), (std::vector<std::string>{"Thornvale_77_3.ebm", "Thornvale_88_2.ebm"}));
-    EXPECT_EQ(ReadText(root, "cache/Thornvale_77_3.ebm"), "own");
-    EXPECT_EQ(ReadText(root, "cache/Thornvale_88_2.ebm"), "local");
+    EXPECT_EQ(CacheFiles(),
+              (std::vector<std::string>{"Thornvale_77_2147483650.ebm", "Thornvale_88_2147483649.ebm"}));
+    EXPECT_EQ(ReadText(root, "cache/Thornvale_77_2147483650.ebm"), "own");
+    EXPECT_EQ(ReadText(root, "cache/Thornvale_88_2147483649.ebm"), "local");
     std::string name;
     mode.GetNameCardName(name, 150101);
     EXPECT_EQ(name, "Brisca");

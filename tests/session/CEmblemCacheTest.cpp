@@ -12,8 +12,21 @@ TEST(EmblemCache, NamesCarryTheServerTheGuildAndTheVersion)
 {
     ScopedRestore<std::string> server{g_sessionMgr.m_serverName, "Ash Hollow"};
     const std::string name = CEmblemCache::FileName(g_sessionMgr, 12, 7);
-    EXPECT_EQ(name, "Ash~20Hollow_12_7.ebm");
+    EXPECT_EQ(name, "Ash~20Hollow_12_2147483654.ebm");
     EXPECT_TRUE(CEmblemCache::IsFileName(name));
+    // The version part is version + 2147483647 in 32-bit unsigned arithmetic.
+    const struct
+    {
+        int32_t version;
+        const char* part;
+    } versions[] = {{1, "_2147483648.ebm"}, {2147483647, "_4294967294.ebm"}, {-1, "_2147483646.ebm"},
+                    {-2147483647 - 1, "_4294967295.ebm"}};
+    for (const auto& v : versions)
+    {
+        const std::string n = CEmblemCache::FileName(g_sessionMgr, 4000000000u, v.version);
+        EXPECT_EQ(n, std::string("Ash~20Hollow_4000000000") + v.part) << v.version;
+        EXPECT_TRUE(CEmblemCache::IsFileName(n));
+    }
 }
 
 TEST(EmblemCache, OnlyBareCacheNamesAreTaken)

@@ -215,40 +215,11 @@ TEST_F(SessionFiles, MiniPartySaveKeepsEveryOtherCharactersList)
     EXPECT_EQ(text.find("Bo"), std::string::npos);
 }
 
-TEST_F(SessionFiles, EmblemCacheReplacesOldVersionsOfTheGuildOnly)
+TEST(SessionTextFiles, ServerNamesBecomeSafeFileTokens)
 {
-    CSessionMgr& s = *session;
-    const std::string folder = temp.Path() + "/emblems";
-    s.m_emblemFolder = folder;
-    s.m_serverName = "S";
-    std::filesystem::create_directories(folder);
-    for (const char* name : {"S_12_3.ebm", "S_12_6.ebm", "S_120_1.ebm", "T_12_3.ebm", "keep.txt"})
-        ASSERT_TRUE(temp.Write(std::string("emblems/") + name, "x"));
-    const char data[] = "EMBLEM";
-    ASSERT_TRUE(s.SaveEmblem(data, 6, 12, 7));
-    EXPECT_FALSE(temp.Exists("emblems/S_12_3.ebm"));
-    EXPECT_FALSE(temp.Exists("emblems/S_12_6.ebm"));
-    EXPECT_TRUE(temp.Exists("emblems/S_12_7.ebm"));
-    EXPECT_TRUE(temp.Exists("emblems/S_120_1.ebm"));
-    EXPECT_TRUE(temp.Exists("emblems/T_12_3.ebm"));
-    EXPECT_TRUE(temp.Exists("emblems/keep.txt"));
-}
-
-TEST_F(SessionFiles, HostileServerNamesStayInsideTheEmblemFolder)
-{
-    CSessionMgr& s = *session;
-    const std::string folder = temp.Path() + "/emblems";
-    s.m_emblemFolder = folder;
-    ASSERT_TRUE(temp.Write("victim_1_2.ebm", "x"));
-    for (const char* server : {"../victim", "..\\victim", "*", "a/b", ""})
-    {
-        s.m_serverName = server;
-        ASSERT_TRUE(s.SaveEmblem("E", 1, 1, 2)) << server;
-    }
-    EXPECT_TRUE(temp.Exists("victim_1_2.ebm"));
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        EXPECT_EQ(entry.path().parent_path(), std::filesystem::path(folder));
     EXPECT_EQ(CSessionMgr::MakeSafeFileToken("../a"), "~2E~2E~2Fa");
+    EXPECT_EQ(CSessionMgr::MakeSafeFileToken("A-z_9*"), "A-z~5F9~2A");
+    EXPECT_EQ(CSessionMgr::MakeSafeFileToken(""), "~");
 }
 
 TEST(SessionTextFiles, ControlCharactersAndUnderscores)

@@ -121,7 +121,7 @@ void UIGuildInfoManageWnd::FillCastleList()
         return;
     m_castleList->ClearItems();
     m_castleRowIds.clear();
-    for (int id : g_guildInfo.numbers)
+    for (int id : g_guildInfo.agitIds)
     {
         std::string name;
         if (!AgitName(id, name))

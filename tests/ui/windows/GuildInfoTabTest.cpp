@@ -208,7 +208,7 @@ TEST_F(GuildInfoTabTest, ANamelessCastleLeavesNoRowAndTheMenuActsOnTheClickedRow
                           "function get_agit_costzeny(id, siege) if siege then return 900 end return 300 end\n";
     ASSERT_TRUE(lua.RunBuffer(script, static_cast<int>(sizeof script - 1)));
     g_sessionMgr.m_sessionLua = &lua;
-    g_guildInfo.numbers = {3, 5, 9};
+    g_guildInfo.agitIds = {3, 5, 9};
     auto* tab = dynamic_cast<UIGuildInfoManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->CastleList()->m_lines, (std::vector<std::string>{"Keep 5", "Keep 9"}));

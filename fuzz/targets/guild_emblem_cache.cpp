@@ -1,0 +1,121 @@
+// Guild emblem cache: a server name from the login server and a run of emblem-data
+// pieces as the map server or the web service sends them, with files already lying in
+// the cache folder. Whatever the names and pieces, every file stays inside the cache
+// folder, every stored name is a cache name, and no file that is not a picture of the
+// saved guild on this server is deleted.
+//
+// Input: one byte n (taken mod 33) and n bytes of server name; then records of
+// [operation 1][guild id 4][version 4][length 2][data], operation mod 5: 0 start, 1 piece,
+// 2 end, 3 a file of that name put into the folder first, 4 the name checks.
+#include "data/social/CGuildMgr.h"
+#include "session/CEmblemCache.h"
+#include "session/CSessionMgr.h"
+
+#include "fuzz/WorkFolder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+namespace
+{
+
+uint32_t EmblemRead32(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// A planted name is one plain component of the folder.
+bool IsPlantableEmblemName(const std::string& name)
+{
+    return !name.empty() && name.size() <= 100 && name != "." && name != ".." &&
+           name.find_first_of(std::string("/\0", 2)) == std::string::npos;
+}
+
+void CheckEmblemCache(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    namespace fs = std::filesystem;
+    const std::string work = FuzzWorkFolder("guild_emblem_cache");
+    if (work.empty() || size < 1)
+        return 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(work, ec))
+        fs::remove_all(entry.path(), ec);
+    const std::string folder = work + "/_tmpEmblem";
+    fs::create_directories(folder, ec);
+
+    size_t at = 0;
+    const size_t nameLength = data[at++] % 33u;
+    if (size - at < nameLength)
+        return 0;
+    g_sessionMgr.m_serverName.assign(reinterpret_cast<const char*>(data + at), nameLength);
+    at += nameLength;
+    g_sessionMgr.m_emblemFolder = folder;
+
+    CGuildMgr guilds;
+    std::set<std::string> planted;
+    while (size - at >= 11)
+    {
+        const int op = data[at] % 5;
+        const uint32_t guildId = EmblemRead32(data + at + 1);
+        const auto version = static_cast<int32_t>(EmblemRead32(data + at + 5));
+        size_t length = static_cast<size_t>(data[at + 9] | data[at + 10] << 8);
+        at += 11;
+        if (length > size - at)
+            length = size - at;
+        const uint8_t* piece = data + at;
+        at += length;
+        switch (op)
+        {
+        case 3:
+        {
+            const std::string name(reinterpret_cast<const char*>(piece), length);
+            if (!IsPlantableEmblemName(name))
+                break;
+            std::ofstream(fs::path(folder) / name) << 'x';
+            planted.insert(name);
+            break;
+        }
+        case 4:
+        {
+            const std::string name = CGuildMgr::MakeEmblemFileName(guildId, version);
+            CheckEmblemCache(CEmblemCache::IsFileName(name));
+            (void)guilds.IsBadEmblemFile(std::string(reinterpret_cast<const char*>(piece), length));
+            break;
+        }
+        default:
+        {
+            if (!guilds.ReceiveEmblemPiece(op, guildId, version, length ? piece : nullptr, length))
+                break;
+            // Only pictures of this guild on this server went.
+            const std::string saved = CGuildMgr::MakeEmblemFileName(guildId, version);
+            const std::string prefix = saved.substr(0, saved.rfind('_') + 1);
+            for (const std::string& name : planted)
+                if (name.compare(0, prefix.size(), prefix) != 0 || !CEmblemCache::IsFileName(name))
+                    CheckEmblemCache(fs::exists(fs::path(folder) / name));
+            break;
+        }
+        }
+    }
+    // Nothing lies beside the cache folder, and everything in it was planted or stored.
+    for (const auto& entry : fs::directory_iterator(work, ec))
+        CheckEmblemCache(entry.path().filename() == "_tmpEmblem");
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+    {
+        const std::string name = entry.path().filename().string();
+        CheckEmblemCache(planted.count(name) != 0 || CEmblemCache::IsFileName(name));
+    }
+    return 0;
+}
