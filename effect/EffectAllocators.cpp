@@ -43,6 +43,7 @@
 #include "effect/classes/CFuumaShouakuEffect.h"
 #include "effect/classes/CGaleStorm.h"
 #include "effect/classes/CHawkVumerangEffect.h"
+#include "effect/classes/CHealEffect.h"
 #include "effect/classes/CItemDropEffect.h"
 #include "effect/classes/CJupitelThunderHit.h"
 #include "effect/classes/CJupitelThunderStormEffect.h"
@@ -194,6 +195,7 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CThrowItemEffect::kClassName, MakeAllocator<CThrowItemEffect>},
     {CScatterEffect::kClassName, MakeAllocator<CScatterEffect>},
     {CSmokeEffect::kClassName, MakeAllocator<CSmokeEffect>},
+    {CHealEffect::kClassName, MakeAllocator<CHealEffect>},
 };
 
 } // namespace
