@@ -49,6 +49,10 @@
 #include "effect/classes/CJupitelThunderStormEffect.h"
 #include "effect/classes/CLevel150Effect.h"
 #include "effect/classes/CLevel150SubEffect.h"
+#include "effect/classes/CLevel99Effect.h"
+#include "effect/classes/CLevel99Orb1Effect.h"
+#include "effect/classes/CLevel99Orb2Effect.h"
+#include "effect/classes/CLightSphereEffect.h"
 #include "effect/classes/CMagicFloorEffect.h"
 #include "effect/classes/CMapChainEffect.h"
 #include "effect/classes/CMeteorEffect.h"
@@ -80,6 +84,7 @@
 #include "effect/classes/CStarEmperorEffect.h"
 #include "effect/classes/CStemSpearEffect.h"
 #include "effect/classes/CStormCannonEffect.h"
+#include "effect/classes/CStormKickEffect.h"
 #include "effect/classes/CSunStanceEffect.h"
 #include "effect/classes/CSvgSpiritEffect.h"
 #include "effect/classes/CTalismanMarkEffect.h"
@@ -196,6 +201,11 @@ constexpr WrittenClass kWrittenClasses[] = {
     {CScatterEffect::kClassName, MakeAllocator<CScatterEffect>},
     {CSmokeEffect::kClassName, MakeAllocator<CSmokeEffect>},
     {CHealEffect::kClassName, MakeAllocator<CHealEffect>},
+    {CLevel99Effect::kClassName, MakeAllocator<CLevel99Effect>},
+    {CLevel99Orb1Effect::kClassName, MakeAllocator<CLevel99Orb1Effect>},
+    {CLevel99Orb2Effect::kClassName, MakeAllocator<CLevel99Orb2Effect>},
+    {CLightSphereEffect::kClassName, MakeAllocator<CLightSphereEffect>},
+    {CStormKickEffect::kClassName, MakeAllocator<CStormKickEffect>},
 };
 
 } // namespace
