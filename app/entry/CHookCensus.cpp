@@ -481,11 +481,8 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
-        {323, "SO2"}, // WID_REGISTER_PARTY
-        {324, "SO2"}, // WID_ADVEN_PARTY_BOARD
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
         {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
-        {345, "SO2"}, // WID_APPLY_FOR_PARTY
         {346, "DM3"}, // WID_REPUTE
         {348, "DM3"}, // WID_ITEM_REFORM
     };

@@ -87,6 +87,7 @@
 #include "ui/windows/SkillWindows.h"
 #include "ui/windows/UIVideoWnd.h"
 #include "ui/windows/GuildWindows.h"
+#include "ui/windows/PartyBoardWindows.h"
 #include "ui/windows/MessengerWindows.h"
 #include "ui/windows/PlayBarWindows.h"
 #include "ui/windows/MapAndQuestWindows.h"
@@ -583,6 +584,7 @@ void WireClientServices()
     MessengerWindows::RegisterWindowClasses();
     GuildWindows::RegisterWindowClasses();
     EntryQueueWindows::RegisterWindowClasses();
+    PartyBoardWindows::RegisterWindowClasses();
     UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

@@ -63,6 +63,37 @@ bool SendAll(int sock, const std::string& bytes)
 
 // Merges the members of a saved "data" object over what is stored: a saved section
 // replaces the stored one.
+// The made-up parties a world's board starts with: enough for three pages of ten, with
+// every purpose and a spread of roles and level ranges.
+json SeedPartyBoard()
+{
+    static const char* const leaders[] = {"Brannoc", "Ysolde",  "Mirrow",  "Tavish",  "Quenna",  "Orrin",
+                                          "Seline",  "Dagmar",  "Fenwick", "Ilvara",  "Corvane", "Petrel",
+                                          "Ashby",   "Nimue",   "Garrick", "Lisbet",  "Rowan",   "Thessa",
+                                          "Ulric",   "Wynne",   "Kestrel", "Barrow",  "Elowen",  "Haskel"};
+    static const char* const notes[] = {"slow and steady",  "need one more",   "evening run",
+                                        "new players fine", "bring potions",   "quick clear",
+                                        "chatty group",     "learning routes", "any job welcome"};
+    json board = json::object();
+    for (int i = 0; i < 24; ++i)
+    {
+        const uint32_t aid = 3100001u + static_cast<uint32_t>(i);
+        const int low = 5 + (i * 7) % 60;
+        board[std::to_string(aid)] = {{"CharName", leaders[i]},
+                                      {"AID", aid},
+                                      {"GID", 3200001u + static_cast<uint32_t>(i)},
+                                      {"Tanker", i % 2},
+                                      {"Healer", (i / 2) % 2},
+                                      {"Dealer", i % 3 != 0 ? 1 : 0},
+                                      {"Assist", i % 4 == 1 ? 1 : 0},
+                                      {"MinLV", low},
+                                      {"MaxLV", low + 10 + i % 20},
+                                      {"Type", i % 7},
+                                      {"Memo", notes[i % 9]}};
+    }
+    return board;
+}
+
 void Merge(json& stored, const json& saved)
 {
     if (!stored.is_object())
@@ -273,7 +304,7 @@ json SampleWebService::AnswerPartyBoard(const std::string& path, const Fields& f
     const std::string aid = FieldOf(fields, "AID");
     json& board = m_store["party"][FieldOf(fields, "WorldName")];
     if (!board.is_object())
-        board = json::object();
+        board = SeedPartyBoard();
     auto number = [&](const char* name, int fallback) {
         const std::string text = FieldOf(fields, name);
         return text.empty() ? fallback : std::atoi(text.c_str());

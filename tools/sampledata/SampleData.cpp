@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleNavigationArt.h"
 #include "tools/sampledata/SampleQuestArt.h"
 #include "tools/sampledata/SampleShopArt.h"
+#include "tools/sampledata/SampleAgencyArt.h"
 #include "tools/sampledata/SampleGuildArt.h"
 #include "tools/sampledata/SampleMessengerArt.h"
 #include "tools/sampledata/SampleSwapArt.h"
@@ -77,7 +78,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
     for (auto* part : {&SampleLua::Files, &SampleArt::Files, &SampleMap::Files, &SampleTexts::Files, &SampleItems::Files,
                   &SampleEffects::Files, &SampleWorldView::Files,
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
-                  &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &AchievementArt,
+                  &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files})
     {
         std::vector<File> more = part();
