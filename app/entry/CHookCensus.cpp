@@ -482,7 +482,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
         {328, "EV1"}, // WID_CHECK_ATTENDANCE
-        {340, "HU5"}, // WID_ACCOUNT_LIMITED_TOOL
         {346, "DM3"}, // WID_REPUTE
         {348, "DM3"}, // WID_ITEM_REFORM
     };

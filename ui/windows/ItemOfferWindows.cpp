@@ -6,6 +6,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/CChoicePackageItemBoxWnd.h"
 #include "ui/windows/CMergeItemWnd.h"
+#include "ui/windows/UIAccountLimitedToolWnd.h"
 #include "ui/windows/UIGuild_Storage_Log.h"
 #include "ui/windows/UIItemRepairWnd.h"
 #include "ui/windows/UIMakeTargetListWnd.h"
@@ -24,7 +25,8 @@ namespace ItemOfferWindowsParts
 constexpr std::initializer_list<int> kOfferWindowIds = {
     WID_PARA_ITEM_SHOP,      WID_PARA_ITEM_PURCHASE,  WID_PARA_RESULT,         WID_ITEM_REPAIR,
     WID_MAKE_TARGET_LIST,    WID_MAKE_TARGET_PROCESS, WID_MAKE_TARGET_RESULT,  WID_WEAPON_REFINE,
-    WID_CHOICE_PACKAGE_ITEM_BOX, WID_MERGE_ITEM, WID_GUILD_STORAGE_LOG, WID_MERCHANT_ITEM_LOG, WID_MERCHANT_ITEM_LOG2};
+    WID_CHOICE_PACKAGE_ITEM_BOX, WID_MERGE_ITEM, WID_GUILD_STORAGE_LOG, WID_MERCHANT_ITEM_LOG, WID_MERCHANT_ITEM_LOG2,
+    WID_ACCOUNT_LIMITED_TOOL};
 } // namespace ItemOfferWindowsParts
 
 void ItemOfferWindows::RegisterWindowClasses()
@@ -52,6 +54,8 @@ void ItemOfferWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemLogWnd(0); });
     UIWindowFactory::Register(WID_MERCHANT_ITEM_LOG2,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMerchantItemLogWnd(1); });
+    UIWindowFactory::Register(WID_ACCOUNT_LIMITED_TOOL,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIAccountLimitedToolWnd; });
 }
 
 void ItemOfferWindows::UnregisterWindowClasses()

@@ -4,6 +4,7 @@
 #include "data/social/CPlayerNameDictionary.h"
 #include "game/mode/ItemSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/ui/windows/ItemWindowFixture.h"
 #include "ui/controls/UITabControl.h"
 #include "ui/windows/ItemOfferWindows.h"
@@ -12,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <string>
 
 namespace
@@ -139,16 +138,8 @@ TEST_F(TradeLogs, ATradeLogListsWhileHiddenAndTakesTheNameWhenItArrives)
 
 TEST_F(TradeLogs, TheTradeLogsTimeIsLocal)
 {
-    const char* old = std::getenv("TZ");
-    const std::string saved = old ? old : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
+    ScopedTimeZone zone("UTC");
     EXPECT_EQ(UIMerchantItemLogWnd::TimeText(86400 + 3600 * 5 + 61), "01/02 - 05:01:01");
-    if (old)
-        setenv("TZ", saved.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
 }
 
 TEST_F(TradeLogs, TheTradeLogsHeightSnapsToWholeRows)

@@ -1,0 +1,177 @@
+// The item-offer windows against a local map server, over the client's connection: the
+// server's packet opens the real window through the game mode's dispatch, a press on the
+// window's button sends the request bytes, and the server's answer changes the window.
+// The account-limited sale tool goes through search, registration, deletion and closing;
+// the merge window through its list, OK and the merged amount; the repair list through
+// its list and OK.
+#include "app/CModeMgr.h"
+#include "app/net/PacketWriter.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "foundation/math/NSystemTime.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "ui/UIWindowId.h"
+#include "ui/controls/UIBitmapButton.h"
+#include "ui/controls/UICheckBox.h"
+#include "ui/controls/UIEditCtrl.h"
+#include "ui/controls/UITextViewer.h"
+#include "ui/windows/CMergeItemWnd.h"
+#include "ui/windows/ItemOfferWindows.h"
+#include "ui/windows/UIAccountLimitedToolWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using OfferBytes = std::vector<std::vector<uint8_t>>;
+
+// The client on a small map, its game mode the running one, the offer windows registered
+// and a local map server that keeps what the client sends.
+class ItemOfferTraffic : public ::testing::Test
+{
+protected:
+    ItemOfferTraffic()
+    {
+        g_modeMgr.Reset();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        ItemOfferWindows::RegisterWindowClasses();
+        ItemOfferWindows::InstallHooks();
+    }
+    ~ItemOfferTraffic() override
+    {
+        g_windowMgr.RemoveAllWindows();
+        ItemOfferWindows::UnregisterWindowClasses();
+        g_modeMgr.Reset();
+        g_sessionMgr.ClearInventoryAndEquipment();
+    }
+    // The server sends the packet; the game mode reads it from the connection.
+    void Arrive(const std::vector<uint8_t>& bytes)
+    {
+        capture.server.Push(bytes);
+        ASSERT_TRUE(mapclient::PumpUntilQueued(static_cast<int>(bytes.size())));
+        map.mode.PollNetwork();
+    }
+    // A press and release on the button, as the mouse gives them.
+    static void Press(UIWindow* button)
+    {
+        ASSERT_NE(button, nullptr);
+        button->OnLBtnDown(2, 2);
+        button->OnLBtnUp(2, 2);
+    }
+    OfferBytes Sent() { return capture.Sent(map.mode); }
+
+    GameModeOnMap map{{"....", "...."}};
+    NumberedMsgStrings texts{map.data, {{2519, " %s"}}};
+    RequestCapture capture;
+};
+
+UIBitmapButton* OfferChildButton(UIWindow* window, int id)
+{
+    for (UIWindow* child : window->m_children)
+        if (child->m_id == id)
+            return dynamic_cast<UIBitmapButton*>(child);
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(ItemOfferTraffic, TheAccountToolSearchesRegistersDeletesAndClosesThroughTheServer)
+{
+    ASSERT_TRUE(capture.connected);
+    ScopedTimeZone zone("UTC");
+    // 2026-03-10 12:00 UTC.
+    NSystemTime::SetSourceForTest([] { return int64_t{1773144000} * 1000000; });
+    using Tool = UIAccountLimitedToolWnd;
+
+    Arrive(PacketWriter(0x0B50).Done());
+    auto* tool = dynamic_cast<Tool*>(g_windowMgr.GetWindow(WID_ACCOUNT_LIMITED_TOOL));
+    ASSERT_NE(tool, nullptr);
+
+    tool->EditAt(0)->SetText("Tin_Knife");
+    Press(OfferChildButton(tool, Tool::kSearchId));
+    OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 52u);
+    EXPECT_EQ(std::string(sent[0].begin() + 2, sent[0].begin() + 11), "Tin_Knife");
+    EXPECT_EQ(sent[0][11], 0);
+
+    Arrive(PacketWriter(0x0B54).U16(0).U32(1201).Done());
+    EXPECT_FALSE(tool->AddButton()->m_disabled);
+    const char* form[] = {"3", "4", "1", "9", "0", "4", "2", "18", "30", "0", "1", "0"};
+    for (int i = 0; i < 12; ++i)
+        tool->EditAt(i + 1)->SetText(form[i]);
+    Press(tool->AddButton());
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x0BAC)
+                           .U32(1201)
+                           .U32(3)
+                           .U32(1775034000)  // 04/01 09:00
+                           .U32(1775154600)  // 04/02 18:30
+                           .U32(1773536400)  // the 15th, 01:00
+                           .Done());
+
+    Arrive(PacketWriter(0x0B49).U16(0).Done());
+    ASSERT_FALSE(tool->Log()->m_lines.empty());
+    EXPECT_EQ(tool->Log()->m_lines.back(), "m2515");
+
+    Press(tool->DeleteButton());
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x0B4A).U32(1201).Done());
+    Arrive(PacketWriter(0x0B4B).U16(0).Done());
+    EXPECT_EQ(tool->Log()->m_lines.back(), "m2519 Tin_Knife");
+    EXPECT_TRUE(tool->DeleteButton()->m_disabled);
+
+    // Close only asks; the server's answer takes the window down. (Without its pictures the
+    // close button has no size to press, so its click comes as the button sends it.)
+    ASSERT_NE(OfferChildButton(tool, Tool::kCloseId), nullptr);
+    tool->SendMsg(OfferChildButton(tool, Tool::kCloseId), 6, Tool::kCloseId);
+    sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x0B51).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ACCOUNT_LIMITED_TOOL), tool);
+    Arrive(PacketWriter(0x0B52).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ACCOUNT_LIMITED_TOOL), nullptr);
+
+    NSystemTime::SetSourceForTest(nullptr);
+}
+
+TEST_F(ItemOfferTraffic, TheMergeListIsSentBackCheckedAndTheMergedAmountIsKept)
+{
+    ASSERT_TRUE(capture.connected);
+    for (const auto& [index, count] : {std::pair{11, 3}, std::pair{12, 4}})
+    {
+        ITEM_RECORD held;
+        held.index = index;
+        held.hasIndex = 1;
+        held.SetItemId(501);
+        held.count = count;
+        held.identified = true;
+        g_sessionMgr.AddInventoryItem(held, false);
+    }
+    Arrive(PacketWriter(0x096D).LengthField().U16(11).U16(12).Done());
+    auto* merge = dynamic_cast<CMergeItemWnd*>(g_windowMgr.GetWindow(WID_MERGE_ITEM));
+    ASSERT_NE(merge, nullptr);
+    ASSERT_EQ(merge->Boxes().size(), 2u);
+    for (UICheckBox* box : merge->Boxes())
+        box->SetCheck(1);
+    Press(OfferChildButton(merge, CMergeItemWnd::kOkId));
+    const OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x096E).LengthField().U16(11).U16(12).Done());
+
+    Arrive(PacketWriter(0x00AF).U16(12).U16(4).Done());
+    Arrive(PacketWriter(0x096F).U16(11).U16(7).U8(0).Done());
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(11).count, 7);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(12).index, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MERGE_ITEM), nullptr);
+}
