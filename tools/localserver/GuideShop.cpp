@@ -279,6 +279,67 @@ void GuideShop::GainGoods(uint32_t item, uint8_t type, int32_t amount, std::vect
     }
 }
 
+std::vector<std::vector<uint8_t>> GuideShop::ReceiveApart(uint32_t item, uint8_t type,
+                                                         const std::vector<int32_t>& amounts,
+                                                         std::vector<uint16_t>& indexes)
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (const int32_t amount : amounts)
+    {
+        uint16_t index = kFirstFreeIndex;
+        while (FindIndex(index))
+            ++index;
+        m_held.push_back({index, item, type, amount, 0, 0});
+        indexes.push_back(index);
+        out.push_back(Obtained(m_held.back(), amount));
+    }
+    return out;
+}
+
+std::vector<uint16_t> GuideShop::StacksOf(uint32_t item) const
+{
+    std::vector<uint16_t> out;
+    for (const Held& h : m_held)
+        if (h.item == item && h.worn == 0)
+            out.push_back(h.index);
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> GuideShop::Merge(const std::vector<uint8_t>& request)
+{
+    const PacketReader r(request);
+    const size_t n = WholeEntries(request, 2);
+    std::vector<uint16_t> indexes;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const auto index = static_cast<uint16_t>(r.U16(4 + 2 * i));
+        if (std::find(indexes.begin(), indexes.end(), index) == indexes.end())
+            indexes.push_back(index);
+    }
+    const Held* first = indexes.empty() ? nullptr : FindIndex(indexes[0]);
+    bool mergeable = first && first->worn == 0 && indexes.size() >= 2;
+    int64_t total = 0;
+    for (const uint16_t index : indexes)
+    {
+        const Held* h = FindIndex(index);
+        mergeable = mergeable && h && h->worn == 0 && h->item == first->item;
+        total += h ? h->amount : 0;
+    }
+    if (!mergeable || total > 0xFFFF)
+        return {PacketWriter(0x096F).U16(0).U16(0).U8(1).Done()};
+    std::vector<std::vector<uint8_t>> out;
+    for (size_t i = 1; i < indexes.size(); ++i)
+    {
+        Held* h = FindIndex(indexes[i]);
+        out.push_back(PacketWriter(0x00AF).U16(h->index).U16(static_cast<uint32_t>(h->amount)).Done());
+        m_held.erase(m_held.begin() + (h - m_held.data()));
+    }
+    Held* kept = FindIndex(indexes[0]);
+    kept->amount = static_cast<int32_t>(total);
+    out.push_back(PacketWriter(0x096F).U16(kept->index).U16(static_cast<uint32_t>(total)).U8(0).Done());
+    return out;
+}
+
 bool GuideShop::GiveUp(uint32_t item, int32_t amount, std::vector<std::vector<uint8_t>>& out)
 {
     Held* h = FindItem(item);

@@ -117,6 +117,17 @@ public:
     // Items given to the player from elsewhere (taken out of a letter) join the stacks and
     // are announced as bought goods are.
     std::vector<std::vector<uint8_t>> Receive(uint32_t item, uint8_t type, int32_t amount);
+    // New stacks of one item at free indexes, one per amount, each announced (0x00A0),
+    // whatever the player holds of it already; their indexes go to indexes.
+    std::vector<std::vector<uint8_t>> ReceiveApart(uint32_t item, uint8_t type, const std::vector<int32_t>& amounts,
+                                                   std::vector<uint16_t>& indexes);
+    // The indexes of the bag's stacks of an item.
+    std::vector<uint16_t> StacksOf(uint32_t item) const;
+    // Merges the stacks a request names (0x096E: the indexes after id and length) into the
+    // first: the others are given up (0x00AF) and 0x096F tells the first index, its new
+    // amount and result 0; result 1 and nothing changes unless there are two or more
+    // distinct bag stacks of one item.
+    std::vector<std::vector<uint8_t>> Merge(const std::vector<uint8_t>& request);
     // An item picked up joins the stacks.
     void Gain(uint16_t index, uint32_t item, uint8_t type, int32_t amount);
     // 0x00B1 with the money (kind 20).

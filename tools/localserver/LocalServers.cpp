@@ -925,12 +925,17 @@ void LocalServers::Start()
             std::vector<std::vector<uint8_t>> offer;
             {
                 std::lock_guard<std::mutex> lock(m_lock);
-                offer = SampleOffers::ChatOffer(
-                    [&p](const char* word) { return ChatLineNumber(p.bytes, word); }, m_shop);
+                const auto lineNumber = [&p](const char* word) { return ChatLineNumber(p.bytes, word); };
+                offer = SampleOffers::ChatOffer(lineNumber, m_shop);
+                for (std::vector<uint8_t>& packet : SampleOffers::ChatStock(lineNumber, m_shop))
+                    offer.push_back(std::move(packet));
             }
             for (const std::vector<uint8_t>& packet : offer)
                 s.Send(packet);
         }
+        // "limited 1": the operator's account-limited sale tool.
+        if (ChatLineNumber(p.bytes, "limited") == 1)
+            s.Send(SampleAccountTool::Open());
         // "market 1": the vendor comes to stand beside the player with its shop sign.
         if (ChatLineNumber(p.bytes, "market") == 1)
         {
@@ -976,6 +981,50 @@ void LocalServers::Start()
     // A para market purchase is answered with what it bought.
     m_map.server.On(0x09D6, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         s.Send(SampleOffers::MarketBought(p.bytes));
+    });
+    // A merge of stacks, a package box's chosen set and the account-limited sale tool's
+    // requests are answered as the sample classes say; a merge cancelled needs no answer.
+    const auto answerAll = [](LoopbackServer::Session& s, const std::vector<std::vector<uint8_t>>& packets) {
+        for (const std::vector<uint8_t>& packet : packets)
+            s.Send(packet);
+    };
+    m_map.server.On(0x096E, [this, answerAll](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<std::vector<uint8_t>> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_shop.Merge(p.bytes);
+        }
+        answerAll(s, answer);
+    });
+    m_map.server.On(0x0BAF, [this, answerAll](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<std::vector<uint8_t>> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = SampleOffers::ChoosePackage(p.bytes, m_shop);
+        }
+        answerAll(s, answer);
+    });
+    m_map.server.On(0x0B53, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        s.Send(SampleAccountTool::Search(p.bytes));
+    });
+    m_map.server.On(0x0BAC, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<uint8_t> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_accountTool.Register(p.bytes);
+        }
+        s.Send(answer);
+    });
+    m_map.server.On(0x0B4A, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<uint8_t> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_accountTool.Delete(p.bytes);
+        }
+        s.Send(answer);
+    });
+    m_map.server.On(0x0B51, [](LoopbackServer::Session& s, const LoopbackServer::Packet&) {
+        s.Send(SampleAccountTool::Close());
     });
     // The refining window's item asks for its list; a refine answers with its result.
     m_map.server.On(0x0AA1, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/ScriptedMapServer.h"
 #include "tools/localserver/GuideShop.h"
+#include "tools/localserver/SampleAccountTool.h"
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
 #include "tools/localserver/SampleEnchanter.h"
@@ -284,6 +285,7 @@ private:
     SampleRenewalTalk m_renewalTalk{kGuideId}; // guarded by m_lock
     bool m_renewalTalkOn = false;              // guarded by m_lock
     SampleEnchanter m_enchanter; // guarded by m_lock
+    SampleAccountTool m_accountTool; // guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

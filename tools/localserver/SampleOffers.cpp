@@ -1,6 +1,12 @@
 #include "tools/localserver/SampleOffers.h"
 
+#include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tools/sampledata/SamplePackages.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace SampleOffersParts
 {
@@ -45,6 +51,51 @@ std::vector<std::vector<uint8_t>> SampleOffers::ChatOffer(const LineNumber& line
         return {p.Done()};
     }
     return {};
+}
+
+std::vector<std::vector<uint8_t>> SampleOffers::ChatStock(const LineNumber& lineNumber, GuideShop& shop)
+{
+    if (lineNumber("merge") == 1)
+    {
+        constexpr uint32_t kBerry = 501;
+        std::vector<uint16_t> added;
+        std::vector<std::vector<uint8_t>> out = shop.ReceiveApart(kBerry, 0, {3, 4}, added);
+        PacketWriter list(0x096D);
+        list.LengthField();
+        for (const uint16_t index : shop.StacksOf(kBerry))
+            list.U16(index);
+        out.push_back(list.Done());
+        return out;
+    }
+    if (lineNumber("package") == 1)
+        return shop.Receive(SamplePackages::kBoxItem, SamplePackages::kBoxType, 1);
+    return {};
+}
+
+std::vector<std::vector<uint8_t>> SampleOffers::ChoosePackage(const std::vector<uint8_t>& request, GuideShop& shop)
+{
+    if (request.size() < 16)
+        return {};
+    const PacketReader r(request);
+    const uint16_t index = static_cast<uint16_t>(r.U16(2));
+    const uint32_t box = r.U32(8), set = r.U32(12);
+    std::vector<std::vector<uint8_t>> out;
+    int32_t held = 0;
+    for (const GuideShop::Held& h : shop.Stacks())
+        if (h.index == index && h.item == box)
+            held = h.amount;
+    // The use is over either way; the box goes with the items given for it.
+    out.push_back(PacketWriter(0x01C8).U16(index).U32(box).U32(r.U32(4)).U16(static_cast<uint32_t>(held)).U8(0).Done());
+    const bool known = box == SamplePackages::kBoxItem &&
+                       std::any_of(std::begin(SamplePackages::kSets), std::end(SamplePackages::kSets),
+                                   [set](const SamplePackages::Set& s) { return s.id == set; });
+    if (held == 0 || !known || !shop.UseUp(box, 1, out))
+        return out;
+    for (const SamplePackages::Item& item : SamplePackages::kItems)
+        if (item.set == set)
+            for (std::vector<uint8_t>& packet : shop.Receive(item.item, item.type, item.amount))
+                out.push_back(std::move(packet));
+    return out;
 }
 
 std::vector<uint8_t> SampleOffers::MarketBought(const std::vector<uint8_t>& request)

@@ -9,7 +9,9 @@
 // The sample server's item offers, each opened by a chat line: "para 1" the para market's
 // goods (0x0B7A), whose purchase (0x09D6) is answered with what it bought (0x0B4E);
 // "repair 1" the equipment the player carries as the repair list (0x01FC); "make 1" a
-// manufacture list (0x018D); "weapon 1" the weapons as the refine list (0x0221).
+// manufacture list (0x018D); "weapon 1" the weapons as the refine list (0x0221); "merge 1"
+// two more stacks of berries apart from those held and the merge list of every stack of
+// them (0x096D); "package 1" a package box, whose chosen set (0x0BAF) is handed out.
 class SampleOffers
 {
 public:
@@ -29,6 +31,13 @@ public:
     using LineNumber = std::function<int(const char* word)>;
     // The packets of a chat line's offer; none for any other line.
     static std::vector<std::vector<uint8_t>> ChatOffer(const LineNumber& lineNumber, const GuideShop& shop);
+    // The stock a chat line gives the player and the list it opens, as above; none for
+    // any other line.
+    static std::vector<std::vector<uint8_t>> ChatStock(const LineNumber& lineNumber, GuideShop& shop);
+    // 0x0BAF, a set of a package box chosen: the use answered (0x01C8, the box still whole),
+    // the box given up (0x00AF) and the set's items received; only the use answer when the
+    // box or the set is not there.
+    static std::vector<std::vector<uint8_t>> ChoosePackage(const std::vector<uint8_t>& request, GuideShop& shop);
     // 0x0B4E for a market purchase: each whole entry of the market's goods at its price.
     static std::vector<uint8_t> MarketBought(const std::vector<uint8_t>& request);
 };

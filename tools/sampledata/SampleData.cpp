@@ -4,6 +4,7 @@
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
 #include "tools/sampledata/SampleEnchantArt.h"
+#include "tools/sampledata/SampleOfferArt.h"
 #include "tools/sampledata/SampleRefineArt.h"
 #include "tools/sampledata/SampleNavigationArt.h"
 #include "tools/sampledata/SampleQuestArt.h"
@@ -79,7 +80,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleEffects::Files, &SampleWorldView::Files,
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
-                  &SampleQuestArt::Files})
+                  &SampleQuestArt::Files, &SampleOfferArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

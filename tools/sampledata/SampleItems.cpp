@@ -48,7 +48,7 @@ std::vector<SampleData::File> SampleItems::Files()
     const std::string apple = platform::AcpLiteral("사과");
     std::string resNames;
     for (const char* id : {"501", "1201", "2201", "2301", "4001", "4002", "7001", "9001", "9002", "12001", "12002",
-                           "12003", "12004", "12005", "12006", "12007", "12008", "984", "6225", "6635", "7701", "7702", "7703"})
+                           "12003", "12004", "12005", "12006", "12007", "12008", "12009", "984", "6225", "6635", "7701", "7702", "7703"})
         resNames += std::string(id) + "#" + apple + "#\r\n";
     return {
         Table("EventIdNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Tin_Knife#\r\n2201#Reed_Hat#\r\n"
@@ -58,7 +58,7 @@ std::vector<SampleData::File> SampleItems::Files()
                                                      "12002#Meadow_Scroll#\r\n12003#Sunny_Charm#\r\n"
                                                      "12004#Wind_Feather#\r\n12005#Star_Pouch#\r\n"
                                                      "12006#Moonlit_Hood#\r\n12007#Voriza_Box#\r\n"
-                                                     "12008#Voriza_Upgrade_Box#\r\n"
+                                                     "12008#Voriza_Upgrade_Box#\r\n12009#Choice_Box#\r\n"
                                                      "984#Glimmer_Stone#\r\n6225#Ember_Ore#\r\n"
                                                      "6635#Warding_Seal#\r\n7701#Dawn_Shard#\r\n"
                                                      "7702#Dusk_Powder#\r\n7703#Lucky_Catalyst#\r\n"),
@@ -67,7 +67,7 @@ std::vector<SampleData::File> SampleItems::Files()
                                                    "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"
                                                    "12001#Tonic#\r\n12002#Scroll#\r\n12003#Charm#\r\n"
                                                    "12004#Feather#\r\n12005#Pouch#\r\n12006#Hood#\r\n"
-                                                   "12007#Box#\r\n12008#Box#\r\n"
+                                                   "12007#Box#\r\n12008#Box#\r\n12009#Box#\r\n"
                                                    "984#Stone#\r\n6225#Ore#\r\n6635#Seal#\r\n"
                                                    "7701#Shard#\r\n7702#Powder#\r\n7703#Catalyst#\r\n"),
         ScrambledTable("EventIdNum2itemDescTable.txt", "501#\r\nA dark berry from the sample meadow.\r\nEases a little hunger.\r\n#\r\n"

@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleLua.h"
 
+#include "tools/sampledata/SamplePackages.h"
 #include "ui/windows/ChatLayoutStore.h"
 
 #include <string>
@@ -406,16 +407,6 @@ TownInfo = {
         { name = "Meadow Stall", X = 18, Y = 18, TYPE = 1, icon = "shop.bmp" },
     },
 }
-)";
-
-constexpr const char* kSampleLuaPackages = R"(-- No item is a package of items to choose from.
-function querypackageitemboxname(row)
-  return 0, 0, ""
-end
-
-function querychoicepackageitemlist(row)
-  return 0, 0, 0, 0, 0, 0, 0
-end
 )";
 
 constexpr const char* kSampleLuaJobNames = R"(-- The sprite names of the non-player jobs the sample map shows.
@@ -866,7 +857,6 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"DataInfo\\DavivMoveMapServiceList", kSampleLuaMoveMapServices},
     {"DataInfo\\DavivMoveMapServiceList_F", kSampleLuaMoveMapServiceReaders},
     {"TownInfo\\TownInfo", kSampleLuaTowns},
-    {"selectpackage\\selectpackageitem", kSampleLuaPackages},
     {"Common", kSampleLuaCommon},
     {"service_korea\\quil_server\\ExternalSettings_kr", kSampleLuaSettings},
     {"OptionInfo\\OptionInfo_F", kSampleLuaOptions},
@@ -893,6 +883,7 @@ std::vector<SampleData::File> SampleLua::Files()
         files.push_back({std::string("data\\LuaFiles514\\Lua Files\\") + script.name + ".lua",
                          std::vector<uint8_t>(source.begin(), source.end())});
     }
+    files.push_back(SamplePackages::Script());
     return files;
 }
 
