@@ -552,7 +552,6 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\dressroomback", 200, 180},
         {"basic_interface\\homuninfo_bg", 280, 208}, {"basic_interface\\txtbox_btn_a", 16, 18},
         {"basic_interface\\txtbox_btn_b", 16, 18},   {"basic_interface\\txtbox_btn_c", 16, 18},
-        {"checkbox_1", 12, 12},                       {"checkbox_0", 12, 12},
         {"sysboxs_ld", 14, 14},                       {"sysboxs_rd", 14, 14},
         // The title bar and button bar of the game dialogs (the system icon comes with
         // the chat window's parts).
@@ -589,6 +588,9 @@ std::vector<SampleData::File> SampleArt::Files()
     };
     for (const auto& part : playParts)
         addPart(part.name, part.width, part.height);
+    // The check box: checked filled blue, unchecked white, so that the two tell apart.
+    files.push_back({ui + "checkbox_1.bmp", SampleArtPanel(12, 12, 0xFF4070C0u, 0xFF506880u)});
+    files.push_back({ui + "checkbox_0.bmp", SampleArtPanel(12, 12, 0xFFFFFFFFu, 0xFF506880u)});
     // The replay windows: the recording bar's buttons and running lamps, and the
     // playback bar's back and buttons.
     for (const char* button : {"btn_start_", "btn_stop_", "btn_save_", "btn_setup_", "btn_close_"})

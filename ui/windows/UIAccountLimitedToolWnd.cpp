@@ -260,7 +260,12 @@ void UIAccountLimitedToolWnd::SetFormWritable(bool writable)
 {
     for (int i = COUNT; i < kEditCount; ++i)
         if (m_edits[i])
+        {
             m_edits[i]->m_readOnly = writable ? 0 : 1;
+            // A field that turns read-only while typed in gives the typing to the name.
+            if (!writable && g_windowMgr.GetFocusEdit() == m_edits[i])
+                Select(NAME);
+        }
 }
 
 void UIAccountLimitedToolWnd::SetFormButtons(bool addOn, bool deleteOn)

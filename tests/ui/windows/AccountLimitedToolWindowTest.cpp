@@ -225,7 +225,10 @@ TEST_F(AccountTool, AFoundItemIsRegisteredWithLocalTimesAndDeleted)
     EXPECT_EQ(ToolInt32At(add, 14), 1798729140);
     EXPECT_EQ(ToolInt32At(add, 18), 1773507780);
 
+    // The typing in a field that turns read-only goes to the name field.
+    g_windowMgr.SetFocusEdit(tool->EditAt(12));
     tool->SendMsg(nullptr, Tool::kAnswerMsg, 1, 0);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), tool->EditAt(0));
     EXPECT_EQ(LogLines(), (std::vector<std::string>{"m3660 TinKnife 5 4/5 6:30 12/31 23:59", "m2515"}));
     EXPECT_TRUE(DeleteOn());
     for (int i = 1; i < Tool::kEditCount; ++i)
