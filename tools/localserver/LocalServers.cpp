@@ -1004,6 +1004,11 @@ void LocalServers::Start()
         }
         answerAll(s, answer);
     });
+    // A repair from the repair list always succeeds (0x01FE, result 0).
+    m_map.server.On(0x0B66, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        const uint16_t index = p.bytes.size() >= 4 ? static_cast<uint16_t>(p.bytes[2] | p.bytes[3] << 8) : 0;
+        s.Send(PacketWriter(0x01FE).U16(index).U8(0).Done());
+    });
     m_map.server.On(0x0B53, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         s.Send(SampleAccountTool::Search(p.bytes));
     });
