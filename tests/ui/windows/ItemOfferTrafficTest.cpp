@@ -19,6 +19,7 @@
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UITextViewer.h"
 #include "ui/windows/CMergeItemWnd.h"
+#include "ui/windows/ItemOfferListParts.h"
 #include "ui/windows/ItemOfferWindows.h"
 #include "ui/windows/UIAccountLimitedToolWnd.h"
 
@@ -75,9 +76,10 @@ protected:
 
 UIBitmapButton* OfferChildButton(UIWindow* window, int id)
 {
+    // The list of a list window carries its OK id too: only a button counts.
     for (UIWindow* child : window->m_children)
-        if (child->m_id == id)
-            return dynamic_cast<UIBitmapButton*>(child);
+        if (auto* button = dynamic_cast<UIBitmapButton*>(child); button && child->m_id == id)
+            return button;
     return nullptr;
 }
 
@@ -174,4 +176,29 @@ TEST_F(ItemOfferTraffic, TheMergeListIsSentBackCheckedAndTheMergedAmountIsKept)
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(11).count, 7);
     EXPECT_EQ(g_sessionMgr.GetInventoryItem(12).index, 0);
     EXPECT_EQ(g_windowMgr.GetWindow(WID_MERGE_ITEM), nullptr);
+}
+
+TEST_F(ItemOfferTraffic, TheRepairListSendsTheChosenEntryWholeAndTheAnswerIsTold)
+{
+    ASSERT_TRUE(capture.connected);
+    // Two 23-byte records: index, item id, then 17 bytes; the last record's byte past it
+    // is not the packet's.
+    Arrive(PacketWriter(0x01FC).LengthField().U16(5).U32(1201).Zero(17).U16(6).U32(2201).Bytes(
+                                       std::vector<uint8_t>(17, 0x33).data(), 17).Done());
+    UIWindow* list = g_windowMgr.GetWindow(WID_ITEM_REPAIR);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(std::vector<int>({list->m_width, list->m_height}), std::vector<int>({280, 150}));
+    list->SendMsg(nullptr, 19); // the Down key: the second entry
+    Press(OfferChildButton(list, ItemOfferListParts::kOkId));
+    const OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    std::vector<uint8_t> entry(17, 0x33);
+    entry.push_back(0);
+    EXPECT_EQ(sent[0], PacketWriter(0x0B66).U16(6).U32(2201).Bytes(entry.data(), entry.size()).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_REPAIR), nullptr);
+
+    RecordingChatWnd::s_lines.clear();
+    Arrive(PacketWriter(0x01FE).U16(6).U8(0).Done());
+    ASSERT_FALSE(RecordingChatWnd::s_lines.empty());
+    EXPECT_EQ(RecordingChatWnd::s_lines.back().first, "m813");
 }
