@@ -463,8 +463,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
         // The airplane and captcha preview windows stay placeholders.
         {"windowPackets.captchaKeyMatches", "EV1"},
         {"windowPackets.appendCaptchaPicture", "EV1"},
-        // The effect launcher and the item, storage, equipment and roulette windows.
-        {"uiManager.drawRouletteExtra", "EV1"},
     };
     return expected;
 }
@@ -473,7 +471,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {269, "EV1"}, // WID_ROULLETTE
         {281, "EV1"}, // WID_STYLING_SHOP
         {282, "EV1"}, // WID_CONNECT_TWITTER
         {284, "EV1"}, // WID_CAPTCHA_REGISTER

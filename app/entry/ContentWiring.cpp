@@ -1,6 +1,7 @@
 #include "app/entry/ContentWiring.h"
 
 #include "contents/CRouletteData.h"
+#include "contents/CRoulletteMgr.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "data/quest/CRenewQuestMgr.h"
@@ -102,7 +103,11 @@ void WireContentPackets()
 {
     g_contentPacketHooks.showAchievementBalloon = ContentWiring::ShowAchievementBanner;
     g_contentPacketHooks.showQuestNoticeBalloon = ContentWiring::ShowQuestNotice;
-    g_uiManagerHooks.resetRouletteState = [] { g_rouletteData->Reset(); };
+    g_uiManagerHooks.resetRouletteState = [] {
+        g_rouletteData->Reset();
+        g_roulletteMgr.ResetSpin();
+    };
+    g_uiManagerHooks.drawRouletteExtra = [](UIWindow*) { g_roulletteMgr.Render(); };
     g_gameModeHooks.setQuestFlag = [](uint32_t questId, int active) {
         return g_renewQuestMgr.SetQuestFlag(questId, active) ? 1 : 0;
     };

@@ -7,6 +7,7 @@
 #include "app/CClientConfig.h"
 #include "app/net/PacketReader.h"
 #include "contents/CRouletteData.h"
+#include "contents/CRoulletteMgr.h"
 #include "data/repute/CReputeMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
@@ -507,6 +508,8 @@ void RecvPacket0A22(const PacketReader& p)
             g_rouletteData->SetCursor(0, 0, 0);
             g_rouletteData->Reset();
         }
+        g_roulletteMgr.SetResult(0, false, false);
+        g_roulletteMgr.ResetSpin();
         PartyToOpenWindow(kPartyRouletteWindow, 60);
     }
     else if (result >= 1 && result <= 3)

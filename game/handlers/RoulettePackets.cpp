@@ -2,6 +2,7 @@
 // result of a spin and the answer to closing.
 #include "app/net/PacketReader.h"
 #include "contents/CRouletteData.h"
+#include "contents/CRoulletteMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CGameMode.h"
@@ -69,6 +70,12 @@ void RecvRouletteInfo(const PacketReader& p)
     if (position != kNoPosition)
         data.PlaceMarker(173 + 36 * (position + data.m_stage), 341 - 40 * data.m_stage, BoardOffsetX(),
                          BoardOffsetY());
+    // A finished spin is only one on a cell of the board.
+    const bool finished = position != kNoPosition && CRoulletteMgr::IsCell(data.m_stage, position);
+    g_roulletteMgr.SetResult(position, finished, false);
+    if (finished)
+        g_roulletteMgr.PlaceHighlight(CRoulletteMgr::CellX(data.m_stage, position), CRoulletteMgr::RowY(data.m_stage),
+                                      BoardOffsetX(), BoardOffsetY());
     if (!data.HasPrizes())
         ReplyShortPacket(kPrizeTableRequest);
     else
@@ -102,11 +109,24 @@ void RecvRouletteSpin(const PacketReader& p)
     CRouletteData& data = *g_rouletteData;
     if (result == 0 || result == 3)
     {
-        data.m_stage = p.I16(3);
+        // A stage or column off the board would run the highlight for ever: such a
+        // result is dropped.
+        const int stage = p.I16(3);
+        const int column = p.I16(5);
+        if (!CRoulletteMgr::IsCell(stage, column))
+            return;
+        data.m_stage = stage;
         data.SelectPrize(p.I32(7));
         ReadCounters(p, 11);
         data.SetCursor(p.I16(5), result == 3 ? 1 : 0, 0);
         data.StartSpin(461, 341 - 40 * data.m_stage, BoardOffsetX(), BoardOffsetY());
+        g_roulletteMgr.SetResult(column, false, result == 3);
+        g_roulletteMgr.StartSpin(stage, column, BoardOffsetX(), BoardOffsetY());
+        if (UIWindow* window = g_windowMgr.GetWindow(WID_ROULLETTE))
+        {
+            data.m_ready = 0;
+            window->SendMsg(nullptr, 60);
+        }
         return;
     }
     if (result < 1 || result > 5)
@@ -123,6 +143,7 @@ void RecvRouletteResult(int result)
     if (result == 0)
     {
         g_rouletteData->Reset();
+        g_roulletteMgr.ResetSpin();
         if (g_windowMgr.GetWindow(WID_ROULLETTE))
             g_windowMgr.DeleteWindow(WID_ROULLETTE);
     }

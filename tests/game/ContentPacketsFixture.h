@@ -5,6 +5,7 @@
 #include "contents/CCaptchaPicture.h"
 #include "contents/CRodexMailStore.h"
 #include "contents/CRouletteData.h"
+#include "contents/CRoulletteMgr.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "game/handlers/ContentPacketHooks.h"
 #include "game/mode/GameModeHooks.h"
@@ -117,6 +118,7 @@ protected:
     {
         g_rodexMailStore->Clear();
         *g_rouletteData = CRouletteData();
+        g_roulletteMgr = CRoulletteMgr();
         g_renewQuestMgr = CRenewQuestMgr();
         g_macroDetectorPicture.Reset();
         g_captchaPreviewPicture.Reset();

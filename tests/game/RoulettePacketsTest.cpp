@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace
 {
@@ -115,4 +116,43 @@ TEST_F(RoulettePackets, ClosingResetsTheBoardOrPrintsTheRefusal)
     EXPECT_EQ(g_rouletteData->m_stage, 0);
     EXPECT_EQ(g_rouletteData->m_counters, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(g_windowMgr.GetWindow(WID_ROULLETTE), nullptr);
+}
+
+TEST_F(RoulettePackets, ASpinResultRunsTheHighlightAndOneOffTheBoardIsDropped)
+{
+    g_windowMgr.MakeWindow(WID_ROULLETTE);
+    CRouletteData& data = *g_rouletteData;
+    data.m_ready = 1;
+    // Stage 7 does not exist; column 7 lies past the 6 .. 8 - 2 row of stage 2.
+    for (const auto& [stage, column] : std::vector<std::pair<int, int>>{{7, 0}, {2, 7}, {-1, 0}, {0, -1}})
+    {
+        Run(Spin(0, stage, column));
+        EXPECT_FALSE(g_roulletteMgr.IsSpinning()) << stage << "," << column;
+        EXPECT_EQ(data.m_stage, 0);
+    }
+    EXPECT_EQ(Of(WID_ROULLETTE), std::vector<std::string>{});
+
+    Run(Spin(3, 2, 6));
+    EXPECT_TRUE(g_roulletteMgr.IsSpinning());
+    EXPECT_TRUE(g_roulletteMgr.IsMiss());
+    EXPECT_EQ(g_roulletteMgr.ResultColumn(), 6);
+    EXPECT_EQ(data.m_ready, 0); // the open window waits for the end of the spin
+    EXPECT_EQ(Of(WID_ROULLETTE), (std::vector<std::string>{"60(0,0)"}));
+}
+
+TEST_F(RoulettePackets, TheBoardStateCarriesAFinishedSpinOnlyOnACell)
+{
+    Run(Table({{0, 0, 501, 1}}));
+    Run(Info(0, 2, 3, 0));
+    EXPECT_TRUE(g_roulletteMgr.IsFinished());
+    EXPECT_EQ(g_roulletteMgr.ResultColumn(), 3);
+    const int left = CRoulletteMgr::CellX(2, 3) - 18 + static_cast<int>(CGameMode::ScreenWidth() * 0.5 - 320);
+    EXPECT_EQ(g_roulletteMgr.HighlightLeft(), static_cast<float>(left));
+    for (int column : {255, 7})
+    {
+        g_roulletteMgr = CRoulletteMgr();
+        Run(Info(0, 2, column, 0));
+        EXPECT_FALSE(g_roulletteMgr.IsFinished()) << column;
+        EXPECT_EQ(g_roulletteMgr.HighlightLeft(), 0.0f);
+    }
 }

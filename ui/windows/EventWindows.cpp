@@ -4,11 +4,13 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIMacroDetectorWnd.h"
+#include "ui/windows/UIRoulletteWnd.h"
 
 void EventWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_MACRO_DETECTOR,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroDetectorWnd; });
+    UIWindowFactory::Register(WID_ROULLETTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIRoulletteWnd; });
 }
 
 void EventWindows::InstallHooks()
