@@ -478,7 +478,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
-        {328, "EV1"}, // WID_CHECK_ATTENDANCE
         {346, "DM3"}, // WID_REPUTE
         {348, "DM3"}, // WID_ITEM_REFORM
     };

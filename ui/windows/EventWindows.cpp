@@ -3,6 +3,7 @@
 #include "game/mode/WindowPacketHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/windows/UICheckAttendanceWnd.h"
 #include "ui/windows/UIMacroDetectorWnd.h"
 #include "ui/windows/UIRoulletteWnd.h"
 
@@ -10,6 +11,8 @@ void EventWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_MACRO_DETECTOR,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroDetectorWnd; });
+    UIWindowFactory::Register(WID_CHECK_ATTENDANCE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UICheckAttendanceWnd; });
     UIWindowFactory::Register(WID_ROULLETTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIRoulletteWnd; });
 }
 

@@ -4,6 +4,8 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/windows/UICashShopWnd.h"
+#include "ui/windows/UICheckAttendanceWnd.h"
+#include "ui/windows/UICheckAttendanceWnd_Banner.h"
 #include "ui/windows/UIVorizaBoxWnd.h"
 #include "ui/windows/UIVorizaUpgradeBoxWnd.h"
 
@@ -26,6 +28,11 @@ void ScriptFedWindows::Feed(int windowId, const std::vector<std::string>& texts,
     {
         if (auto* shop = dynamic_cast<UICashShopWnd*>(window))
             shop->AddBanner(texts[0], texts[1]);
+    }
+    else if (windowId == WID_CHECK_ATTENDANCE && texts.size() >= 2 && numbers.size() >= 2)
+    {
+        if (auto* attendance = dynamic_cast<UICheckAttendanceWnd*>(window); attendance && attendance->Banner())
+            attendance->Banner()->AddEntry(texts[0], texts[1], numbers[0], numbers[1]);
     }
     else if (windowId == WID_VORIZA_BOX && numbers.size() >= 2)
     {

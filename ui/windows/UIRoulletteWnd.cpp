@@ -19,17 +19,17 @@
 namespace UIRoulletteWndLayout
 {
 
-constexpr int kTitleMsg = 2641;
-constexpr int kSpinningMsg = 2640;
-constexpr int kOptionNameMsg = 2600;
-constexpr uint32_t kRefusalColour = 0x6464FF;
-constexpr int kButtonY = 398;
-constexpr int kStartX = 339;
-constexpr int kCollectX = 203;
-constexpr int kArrowX = 482;
-constexpr int kCounterX = 575;
-constexpr int kCounterY[3] = {134, 218, 302};
-constexpr int kLastStage = 6;
+constexpr int kRoulTitleMsg = 2641;
+constexpr int kRoulSpinningMsg = 2640;
+constexpr int kRoulOptionNameMsg = 2600;
+constexpr uint32_t kRoulRefusalColour = 0x6464FF;
+constexpr int kRoulButtonY = 398;
+constexpr int kRoulStartX = 339;
+constexpr int kRoulCollectX = 203;
+constexpr int kRoulArrowX = 482;
+constexpr int kRoulCounterX = 575;
+constexpr int kRoulCounterY[3] = {134, 218, 302};
+constexpr int kRoulLastStage = 6;
 
 std::string Picture(const char* name)
 {
@@ -79,7 +79,7 @@ int UIRoulletteWnd::GetStartStageOffset()
 {
     using namespace UIRoulletteWndLayout;
     if (g_roulletteMgr.IsFinished())
-        return CurrentStage() < kLastStage && !g_roulletteMgr.IsMiss() ? 1 : 0;
+        return CurrentStage() < kRoulLastStage && !g_roulletteMgr.IsMiss() ? 1 : 0;
     if (Counter(2) > 0)
         return 0;
     if (Counter(1) >= 10)
@@ -95,15 +95,15 @@ void UIRoulletteWnd::LayoutButtons()
     if (!m_start || !m_collect)
         return;
     const int stage = CurrentStage();
-    if (stage != kLastStage && (Counter(2) > 0 || Counter(1) >= 10 || Counter(0) >= 10))
-        m_start->Move(kStartX, kButtonY);
+    if (stage != kRoulLastStage && (Counter(2) > 0 || Counter(1) >= 10 || Counter(0) >= 10))
+        m_start->Move(kRoulStartX, kRoulButtonY);
     if (g_roulletteMgr.IsSpinning())
         m_start->Move(kOutOfView, kOutOfView);
     if (g_roulletteMgr.IsFinished())
     {
-        m_collect->Move(kCollectX, kButtonY);
-        if (stage != kLastStage)
-            m_start->Move(kStartX, kButtonY);
+        m_collect->Move(kRoulCollectX, kRoulButtonY);
+        if (stage != kRoulLastStage)
+            m_start->Move(kRoulStartX, kRoulButtonY);
     }
     else
         m_collect->Move(kOutOfView, kOutOfView);
@@ -120,21 +120,21 @@ std::vector<uint8_t> UIRoulletteWnd::CollectPacket(int value)
 void UIRoulletteWnd::OnDraw()
 {
     using namespace UIRoulletteWndLayout;
-    DrawTitleBar(true, MsgStr(kTitleMsg), m_width);
+    DrawTitleBar(true, MsgStr(kRoulTitleMsg), m_width);
     DrawBody(17, m_width, Picture("roulletteBG.bmp").c_str());
     for (size_t i = 0; i < 3; ++i)
     {
         const std::string counter = std::to_string(Counter(i));
-        TextOutA(kCounterX, kCounterY[i], counter.c_str(), 0, 0, 12, 0, false, false);
+        TextOutA(kRoulCounterX, kRoulCounterY[i], counter.c_str(), 0, 0, 12, 0, false, false);
     }
     const int stage = CurrentStage();
     const bool spinning = g_roulletteMgr.IsSpinning();
     const bool finished = g_roulletteMgr.IsFinished();
     const CBitmapRes* arrow = GetUIBitmap(Picture("stageArrow.bmp"));
     if (spinning || (finished && !g_roulletteMgr.IsMiss()))
-        DrawBitmap(kArrowX, 344 - stage * 40, arrow, 0);
+        DrawBitmap(kRoulArrowX, 344 - stage * 40, arrow, 0);
     if (m_hoverArrowY >= 0)
-        DrawBitmap(kArrowX - 2, m_hoverArrowY, arrow, 0);
+        DrawBitmap(kRoulArrowX - 2, m_hoverArrowY, arrow, 0);
     LayoutButtons();
     for (int s = 0; s < CRoulletteMgr::kStages; ++s)
         for (int c = 0; c <= 8 - s; ++c)
@@ -241,7 +241,7 @@ void UIRoulletteWnd::OnMouseHover(int x, int y)
     GetAbsolutePos(&ax, &ay);
     std::string text = CSessionMgr::GetItemDisplayName(item);
     if (item.identified && item.randomOptionCount > 0)
-        text = FormatMsgText(MsgStr(UIRoulletteWndLayout::kOptionNameMsg),
+        text = FormatMsgText(MsgStr(UIRoulletteWndLayout::kRoulOptionNameMsg),
                              {text, std::to_string(item.randomOptionCount)});
     if (CMode* mode = g_modeMgr.GetCurMode())
         mode->ShowTransBalloon(text.c_str(), ax + bx, ay + by, CSessionMgr::GetItemNameColor(item), 0, true);
@@ -272,7 +272,7 @@ int64_t UIRoulletteWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     {
     case kCloseButtonId:
         if (g_roulletteMgr.IsSpinning())
-            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kSpinningMsg)), kRefusalColour, 0, 0);
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(kRoulSpinningMsg)), kRoulRefusalColour, 0, 0);
         else
             g_windowMgr.DeleteWindow(WID_ROULLETTE);
         return 0;
