@@ -690,6 +690,24 @@ void LocalServers::Start()
                                      player.baseLevel))
                 s.Send(answer);
         });
+    // The roulette's requests and the attendance check-in.
+    for (const uint16_t id : {0x0A19, 0x0A1B, 0x0A1D, 0x0A1F, 0x0A21, 0x0AEF})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            std::vector<uint8_t> answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                switch (p.id)
+                {
+                case 0x0A19: answer = m_events.RouletteOpen(); break;
+                case 0x0A1B: answer = SampleEvents::RoulettePrizes(); break;
+                case 0x0A1D: answer = SampleEvents::RouletteClose(); break;
+                case 0x0A1F: answer = m_events.RouletteSpin(); break;
+                case 0x0A21: answer = m_events.RouletteCollect(); break;
+                default: answer = m_events.CheckIn(); break;
+                }
+            }
+            s.Send(answer);
+        });
     // A skill raised with a skill point: its new record and the points left.
     m_map.server.On(0x0112, [this](Session& s, const Packet& p) {
         std::vector<std::vector<uint8_t>> answers;
@@ -887,6 +905,21 @@ void LocalServers::Start()
         if (const std::vector<uint8_t> queue = SampleEntryQueue::Notice(ChatLineNumber(p.bytes, "queue"));
             !queue.empty())
             s.Send(queue);
+        // "roulette 1" opens the roulette board; "attend N" the attendance event with N
+        // days attended.
+        {
+            std::vector<std::vector<uint8_t>> events;
+            const int days = ChatLineNumber(p.bytes, "attend");
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (ChatLineNumber(p.bytes, "roulette") == 1)
+                    events.push_back(m_events.RouletteOpen());
+                if (days >= 0)
+                    events.push_back(m_events.AttendanceOpen(days));
+            }
+            for (const std::vector<uint8_t>& packet : events)
+                s.Send(packet);
+        }
         if (const int join = ChatLineNumber(p.bytes, "join"); join >= 0)
             s.Send(SampleParty::JoinRequest(join));
         if (const int talk = ChatLineNumber(p.bytes, "talk"); talk == 1 || talk == 2)

@@ -8,6 +8,7 @@
 #include "tools/sampledata/SampleRefineArt.h"
 #include "tools/sampledata/SampleNavigationArt.h"
 #include "tools/sampledata/SampleQuestArt.h"
+#include "tools/sampledata/SampleEventArt.h"
 #include "tools/sampledata/SampleShopArt.h"
 #include "tools/sampledata/SampleAgencyArt.h"
 #include "tools/sampledata/SampleGuildArt.h"
@@ -80,7 +81,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleEffects::Files, &SampleWorldView::Files,
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
-                  &SampleQuestArt::Files, &SampleOfferArt::Files})
+                  &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

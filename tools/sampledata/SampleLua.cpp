@@ -540,6 +540,12 @@ function set_cashshop_banner()
   add_cashshop_banner("img_banner_meadow.bmp", "https://example.com/velkaris/meadow")
   add_cashshop_banner("img_banner_lantern.bmp", "https://example.com/velkaris/lantern")
 end
+
+-- The attendance window's banner strip: a made-up page, and the cash shop on its second tab.
+function set_checkAttendance_banner()
+  add_checkAttendance_banner("ad_lanterns.bmp", "https://example.com/velkaris/lanterns", 0, 0)
+  add_checkAttendance_banner("ad_meadow.bmp", "", 318, 2)
+end
 )";
 
 constexpr const char* kSampleLuaDressRoom = R"(-- The dress room's lists: hair colours, hair styles and clothes colours for either sex,

@@ -1,0 +1,121 @@
+#include "tools/sampledata/SampleEventArt.h"
+
+#include "platform/text/CodePage.h"
+#include "tests/support/ImageWriters.h"
+#include "tools/sampledata/ArtCanvas.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr uint32_t kEventInk = 0xFF4A3A5Au;
+
+std::vector<uint8_t> EventPlate(int w, int h, uint32_t fill, uint32_t edge = kEventInk)
+{
+    ArtCanvas c(w, h, fill);
+    c.Frame(0, 0, w, h, edge);
+    return c.Bmp();
+}
+
+// The board under the title bar: the stages as stepped rows of cells, the prize plates
+// on the left and the three counter boxes on the right.
+std::vector<uint8_t> RouletteBoard()
+{
+    constexpr int kTop = 17;
+    ArtCanvas c(640, 480, 0xFFF4ECDCu);
+    for (int s = 0; s < 7; ++s)
+    {
+        c.Rect(150 + s * 36, 340 - s * 40 - kTop, (9 - s) * 36 + 4, 34, s % 2 ? 0xFFE8D6F0u : 0xFFDCE8F4u);
+        for (int col = 0; col <= 8 - s; ++col)
+            c.Frame((s + col) * 36 + 158, 344 - s * 40 - kTop, 28, 27, 0xFF9A8AB0u);
+    }
+    c.Rect(40, 120 - kTop, 200, 70, 0xFFE6DCF0u);
+    c.Frame(59, 133 - kTop, 30, 31, kEventInk);
+    c.Frame(185, 142 - kTop, 32, 32, kEventInk);
+    for (int y : {120, 204, 288})
+    {
+        c.Rect(530, y - kTop, 90, 40, 0xFFE6DCF0u);
+        c.Rect(572, y + 12 - kTop, 32, 16, 0xFFFFFFFFu);
+    }
+    c.Frame(0, 0, 640, 480, kEventInk);
+    return c.Bmp();
+}
+
+// The attendance window: the title and period bands, the grid of twenty day cells, the
+// status plate and the days-left plate; with the banner its grid lies 42 pixels lower.
+std::vector<uint8_t> AttendanceBackground(bool banner)
+{
+    const int t = banner ? 42 : 0;
+    ArtCanvas c(488, banner ? 455 : 413, 0xFFFFF8EEu);
+    c.Rect(0, 0, 488, 30, 0xFF5A6AA4u);
+    c.Rect(20, 34, 448, 48, 0xFFEFE6F6u);
+    for (int slot = 0; slot < 20; ++slot)
+    {
+        const int x = 26 + 62 * (slot % 5);
+        const int y = 95 + t + 64 * (slot / 5);
+        c.Rect(x, y, 58, 60, 0xFFFFFFFFu);
+        c.Frame(x, y, 58, 60, 0xFFC8B49Au);
+    }
+    c.Rect(343, 95 + t, 112, 77, 0xFFF0E4FAu);
+    c.Rect(345, 280 + t, 109, 60, 0xFFB4B48Au);
+    c.Frame(0, 0, 488, banner ? 455 : 413, kEventInk);
+    return c.Bmp();
+}
+
+// A stamp of an attended day: a ring, filled when the day is today's.
+std::vector<uint8_t> Stamp(uint32_t colour, bool filled)
+{
+    constexpr int kSize = 58;
+    std::vector<uint32_t> argb(kSize * kSize, 0);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x)
+        {
+            const int dx = x - kSize / 2;
+            const int dy = y - kSize / 2;
+            const int d = dx * dx + dy * dy;
+            if ((d <= 26 * 26 && d >= 21 * 21) || (filled && d < 21 * 21))
+                argb[static_cast<size_t>(y * kSize + x)] = filled && d < 21 * 21 ? (colour & 0x00FFFFFFu) | 0x80000000u : colour;
+        }
+    return fixtures::Tga(kSize, kSize, 32, argb);
+}
+
+std::vector<uint8_t> Banner(uint32_t a, uint32_t b)
+{
+    ArtCanvas c(441, 41, a);
+    for (int x = 0; x < 441; x += 30)
+        c.Rect(x, 0, 15, 41, b);
+    c.Rect(14, 10, 180, 20, 0xFFFFF6E0u);
+    return c.Bmp();
+}
+
+} // namespace
+
+std::vector<SampleData::File> SampleEventArt::Files()
+{
+    std::vector<SampleData::File> files;
+    const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
+    const std::string roulette = ui + "basic_interface\\roullette\\";
+    files.push_back({roulette + "roulletteBG.bmp", RouletteBoard()});
+    files.push_back({roulette + "StartRoullette_a.bmp", EventPlate(99, 40, 0xFFE0A040u)});
+    files.push_back({roulette + "StartRoullette_b.bmp", EventPlate(99, 40, 0xFFB07A2Au)});
+    files.push_back({roulette + "GetWinPrize_a.bmp", EventPlate(99, 40, 0xFF60B070u)});
+    files.push_back({roulette + "GetWinPrize_b.bmp", EventPlate(99, 40, 0xFF3A8A4Au)});
+    files.push_back({roulette + "stageArrow.bmp", EventPlate(24, 26, 0xFFE04A3Au)});
+
+    const std::string attendance = ui + "check_attendance\\";
+    files.push_back({attendance + "attendance_bg.bmp", AttendanceBackground(false)});
+    files.push_back({attendance + "attendance_bg_ad.bmp", AttendanceBackground(true)});
+    files.push_back({attendance + "bt_ok_normal.bmp", EventPlate(148, 26, 0xFFD8C8E8u)});
+    files.push_back({attendance + "bt_ok_press.bmp", EventPlate(148, 26, 0xFFB8A8C8u)});
+    files.push_back({attendance + "bt_slot_a.bmp", EventPlate(58, 60, 0xFFFFE08Au, 0xFFE04A3Au)});
+    files.push_back({attendance + "bt_slot_b.bmp", EventPlate(58, 60, 0xFFFFF4CCu, 0xFFE04A3Au)});
+    files.push_back({attendance + "bt_slot_press.bmp", EventPlate(58, 60, 0xFFE0C06Au, 0xFFA02A1Au)});
+    files.push_back({attendance + "bt_slot_off.tga", Stamp(0xFF3A6AC0u, false)});
+    files.push_back({attendance + "bt_slot_complete.tga", Stamp(0xFFD03A3Au, true)});
+    files.push_back({attendance + "btn_ad_off.bmp", EventPlate(8, 8, 0xFFB0B0B0u)});
+    files.push_back({attendance + "btn_ad_on.bmp", EventPlate(8, 8, 0xFF4A7AD0u)});
+    files.push_back({attendance + "ad_lanterns.bmp", Banner(0xFF6A5AA4u, 0xFF8A7AC4u)});
+    files.push_back({attendance + "ad_meadow.bmp", Banner(0xFF5A9A6Au, 0xFF7ABA8Au)});
+    return files;
+}

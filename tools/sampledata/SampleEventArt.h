@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/sampledata/SampleData.h"
+
+#include <vector>
+
+// The pictures of the event windows: the roulette's board with its seven rows of cells,
+// its start and prize buttons and the stage arrow; the attendance window's backgrounds
+// (with and without the banner strip) with the day grid, its close button, today's slot
+// in its three looks, the stamps of attended days, the banner indicators and two made-up
+// banners.
+class SampleEventArt
+{
+public:
+    static std::vector<SampleData::File> Files();
+};
