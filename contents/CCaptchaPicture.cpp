@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <cstring>
 
 CCaptchaPicture g_macroDetectorPicture;
@@ -22,6 +21,7 @@ void CCaptchaPicture::Reset()
     m_key = {};
     m_keySet = false;
     m_expected = 0;
+    m_broken = false;
     m_stream.clear();
     m_picture.clear();
 }
@@ -31,6 +31,7 @@ void CCaptchaPicture::Begin(const Key& key, int length)
     m_key = key;
     m_keySet = true;
     m_expected = length > 0 ? static_cast<size_t>(length) : 0;
+    m_broken = false;
     m_stream.clear();
     m_stream.reserve(m_expected);
     m_picture.clear();
@@ -38,10 +39,16 @@ void CCaptchaPicture::Begin(const Key& key, int length)
 
 bool CCaptchaPicture::Append(const uint8_t* chunk, size_t size)
 {
-    if (!chunk || m_stream.size() >= m_expected)
-        return IsComplete();
-    const size_t take = std::min(size, m_expected - m_stream.size());
-    m_stream.insert(m_stream.end(), chunk, chunk + take);
+    if (!chunk || m_broken)
+        return false;
+    if (size > kChunkSize || size > m_expected - m_stream.size())
+    {
+        m_broken = true;
+        m_stream.clear();
+        m_picture.clear();
+        return false;
+    }
+    m_stream.insert(m_stream.end(), chunk, chunk + size);
     return IsComplete();
 }
 
@@ -52,9 +59,9 @@ bool CCaptchaPicture::Expand()
         return false;
     std::vector<uint8_t> picture(kPictureSize);
     uLongf size = static_cast<uLongf>(picture.size());
-    if (uncompress(picture.data(), &size, m_stream.data(), static_cast<uLong>(m_stream.size())) != Z_OK ||
-        size != kPictureSize)
+    if (uncompress(picture.data(), &size, m_stream.data(), static_cast<uLong>(m_stream.size())) != Z_OK || size == 0)
         return false;
+    picture.resize(size);
     m_picture = std::move(picture);
     return true;
 }

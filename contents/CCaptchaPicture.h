@@ -11,7 +11,9 @@
 class CCaptchaPicture
 {
 public:
+    // The largest picture the windows take, and the largest chunk of a transfer.
     static constexpr size_t kPictureSize = 39600;
+    static constexpr size_t kChunkSize = 1024;
     using Key = std::array<uint8_t, 4>;
 
     static Key MakeKey(const uint8_t key[4]);
@@ -21,12 +23,14 @@ public:
     // Starts receiving a stream of that length under the key; bytes received so far go.
     void Begin(const Key& key, int length);
     bool HasKey(const Key& key) const { return m_keySet && m_key == key; }
-    // Appends a chunk; bytes past the stated length are dropped. True when the stream is
-    // complete after it.
+    // Appends a chunk. A chunk larger than kChunkSize or running past the stated length
+    // breaks the transfer: its bytes are dropped and nothing more is taken until the next
+    // Begin. True when the stream is complete after it.
     bool Append(const uint8_t* chunk, size_t size);
+    bool IsBroken() const { return m_broken; }
     bool IsComplete() const { return m_expected > 0 && m_stream.size() == m_expected; }
-    // Expands a complete stream; false (and no picture) when it does not expand to exactly
-    // kPictureSize bytes.
+    // Expands a complete stream; false (and no picture) when it does not expand, or not
+    // into kPictureSize bytes.
     bool Expand();
 
     const Key& GetKey() const { return m_key; }
@@ -39,6 +43,7 @@ private:
     Key m_key{};
     bool m_keySet = false;
     size_t m_expected = 0;
+    bool m_broken = false;
     std::vector<uint8_t> m_stream;
     std::vector<uint8_t> m_picture;
 };

@@ -72,7 +72,7 @@ static_assert(EntryCount<ActorEffectHooks>() == 15, "count every actor effect ho
 static_assert(EntryCount<GameModeHooks>() == 33, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
-static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 5, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
@@ -303,8 +303,6 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, showTip),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setTalkLayoutMode),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setAirplaneToolTip),
-        VK_HOOK("windowPackets.", g_windowPacketHooks, captchaKeyMatches),
-        VK_HOOK("windowPackets.", g_windowPacketHooks, appendCaptchaPicture),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setMacroTryState),
         VK_HOOK("windowPackets.", g_windowPacketHooks, openAmountInput),
         // What the shop, vending and item-processing packets ask of their windows.
@@ -460,9 +458,6 @@ const std::vector<CHookCensus::Unfilled>& CHookCensus::Expected()
 {
     // Beside each entry the issue whose work fills it.
     static const std::vector<Unfilled> expected = {
-        // The airplane and captcha preview windows stay placeholders.
-        {"windowPackets.captchaKeyMatches", "EV1"},
-        {"windowPackets.appendCaptchaPicture", "EV1"},
     };
     return expected;
 }
@@ -476,7 +471,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {284, "EV1"}, // WID_CAPTCHA_REGISTER
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO
-        {288, "EV1"}, // WID_CAPTCHA_PREVIEW
         {293, "HU4"}, // WID_RENDER_TARGET
         {346, "DM3"}, // WID_REPUTE
         {348, "DM3"}, // WID_ITEM_REFORM

@@ -12,6 +12,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/CalendarClock.h"
+#include "resource/CBitmapRes.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -42,9 +43,17 @@ void BeginPicture(UIWindow* window, CCaptchaPicture& picture, const uint8_t key[
     picture.Begin(k, length);
 }
 
+// Whether the expanded bytes are a picture the windows can show.
+bool LoadsAsPicture(const std::vector<uint8_t>& bytes)
+{
+    CBitmapRes bitmap;
+    return !bytes.empty() && bitmap.LoadFromMemory("captcha.bmp", bytes.data(), bytes.size(), 0);
+}
+
 // A picture whose chunks are all in expands to a full picture; a stream that does not is
-// dropped. The preview shows itself with a whole picture; the detector only redraws (the
-// server's first try shows it) and tells the server every time its stream is complete.
+// dropped. The preview shows itself only with a picture that expanded and loads; the
+// detector only redraws (the server's first try shows it) and tells the server every time
+// its stream is complete.
 void AppendPicture(int windowId, CCaptchaPicture& picture, const uint8_t key[4], const uint8_t* chunk, size_t size)
 {
     UIWindow* window = g_windowMgr.GetWindow(windowId);
@@ -52,7 +61,7 @@ void AppendPicture(int windowId, CCaptchaPicture& picture, const uint8_t key[4],
         return;
     if (!picture.Append(chunk, size))
         return;
-    const bool whole = picture.Expand();
+    const bool whole = picture.Expand() && (windowId == WID_MACRO_DETECTOR || LoadsAsPicture(picture.Picture()));
     if (!whole)
         picture.Reset();
     if (windowId != WID_MACRO_DETECTOR)

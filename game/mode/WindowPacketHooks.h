@@ -17,9 +17,6 @@ struct WindowPacketHooks
     std::function<void(UIWindow* window, int mode)> setTalkLayoutMode;
     // A button of the private airplane window takes a tooltip.
     std::function<void(UIWindow* window, const std::string& text)> setAirplaneToolTip;
-    // The captcha preview: its picture key, and bytes appended to its picture.
-    std::function<bool(UIWindow* window, const uint8_t key[4])> captchaKeyMatches;
-    std::function<void(UIWindow* window, const uint8_t* bytes, size_t size)> appendCaptchaPicture;
     // The macro detector takes its tries left and time value.
     std::function<void(UIWindow* window, int tries, uint32_t time)> setMacroTryState;
     // The amount input opens: its label (a message-table id) and the game-mode message

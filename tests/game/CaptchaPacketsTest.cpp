@@ -5,6 +5,7 @@
 #include "platform/time/CalendarClock.h"
 #include "ui/UIWindowId.h"
 
+#include "tests/support/ImageWriters.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScriptedMapServer.h"
 
@@ -59,12 +60,20 @@ TEST_F(CaptchaPackets, TheDetectorShowsAPictureOnlyWhenItsChunksExpandToAWholePi
     ASSERT_NE(Window(WID_MACRO_DETECTOR), nullptr);
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
 
-    // A chunk of another picture is dropped; bytes past the stated length are dropped.
+    // A chunk of another picture is dropped; a chunk running past the stated length
+    // breaks the transfer until the next header.
     Run(Chunk(0x0A59, 0xBADBAD, stream, 0, half));
     EXPECT_TRUE(g_macroDetectorPicture.Stream().empty());
     Run(Chunk(0x0A59, 0xC0FFEE, stream, 0, half));
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
-    stream.insert(stream.end(), 40, 0xEE);
+    Bytes longer = stream;
+    longer.insert(longer.end(), 40, 0xEE);
+    Run(Chunk(0x0A59, 0xC0FFEE, longer, half, longer.size() - half));
+    EXPECT_TRUE(g_macroDetectorPicture.Picture().empty());
+    Run(Chunk(0x0A59, 0xC0FFEE, stream, half, stream.size() - half));
+    EXPECT_TRUE(g_macroDetectorPicture.Picture().empty());
+    Run(PacketWriter(0x0A58).U16(static_cast<uint32_t>(stream.size())).U32(0xC0FFEE).Done());
+    Run(Chunk(0x0A59, 0xC0FFEE, stream, 0, half));
     Run(Chunk(0x0A59, 0xC0FFEE, stream, half, stream.size() - half));
     // Whole, but still hidden: the server's first try shows the detector.
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
@@ -75,8 +84,8 @@ TEST_F(CaptchaPackets, TheDetectorShowsAPictureOnlyWhenItsChunksExpandToAWholePi
     EXPECT_TRUE(g_macroDetectorPicture.Stream().empty());
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
 
-    // A stream that expands to something else than a whole picture shows nothing.
-    const Bytes small = Compressed(Picture(100));
+    // A stream that expands past the largest picture shows nothing.
+    const Bytes small = Compressed(Picture(CCaptchaPicture::kPictureSize + 400));
     Run(PacketWriter(0x0A58).U16(static_cast<uint32_t>(small.size())).U32(7).Done());
     Run(Chunk(0x0A59, 7, small, 0, small.size()));
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
@@ -119,7 +128,14 @@ TEST_F(CaptchaPackets, TheDetectorTellsTheServerEachTimeItsStreamIsCompleteEvenW
 
 TEST_F(CaptchaPackets, ThePreviewTakesItsPictureAndAWrongIdIsReported)
 {
-    const Bytes picture = Picture(CCaptchaPicture::kPictureSize);
+    // Bytes that expand but are no picture leave the preview hidden.
+    const Bytes noPicture = Compressed(Picture(CCaptchaPicture::kPictureSize));
+    Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(noPicture.size())).U32(41).Done());
+    ASSERT_NE(Window(WID_CAPTCHA_PREVIEW), nullptr);
+    Run(Chunk(0x0A6B, 41, noPicture, 0, noPicture.size()));
+    EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
+
+    const Bytes picture = fixtures::Bmp8(220, 90, Bytes(220 * 90, 3), std::vector<uint32_t>(256, 0x808080), 256);
     const Bytes stream = Compressed(picture);
     Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(stream.size())).U32(42).Done());
     ASSERT_NE(Window(WID_CAPTCHA_PREVIEW), nullptr);

@@ -3,6 +3,7 @@
 #include "game/mode/WindowPacketHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "ui/windows/UICaptchaPreviewWnd.h"
 #include "ui/windows/UICheckAttendanceWnd.h"
 #include "ui/windows/UIMacroDetectorWnd.h"
 #include "ui/windows/UIRoulletteWnd.h"
@@ -13,6 +14,8 @@ void EventWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroDetectorWnd; });
     UIWindowFactory::Register(WID_CHECK_ATTENDANCE,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UICheckAttendanceWnd; });
+    UIWindowFactory::Register(WID_CAPTCHA_PREVIEW,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UICaptchaPreviewWnd; });
     UIWindowFactory::Register(WID_ROULLETTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIRoulletteWnd; });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/system/Shell.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/windows/SmallHudFixture.h"
+#include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBmpRadioBtn.h"
 #include "ui/controls/UIBmpTextButton.h"
 #include "ui/windows/EventWindows.h"
