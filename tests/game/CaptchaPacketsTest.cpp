@@ -46,6 +46,12 @@ protected:
         w.LengthField().U32(key).Bytes(bytes.data() + from, n);
         return w.Done();
     }
+    // The bytes as the server sends them: chunks of at most 1,024 bytes.
+    void RunChunks(uint16_t id, uint32_t key, const Bytes& bytes, size_t from, size_t n)
+    {
+        for (size_t at = from; at < from + n; at += CCaptchaPicture::kChunkSize)
+            Run(Chunk(id, key, bytes, at, std::min(CCaptchaPicture::kChunkSize, from + n - at)));
+    }
     static UIWindow* Window(int id) { return g_windowMgr.GetWindow(id); }
 };
 
@@ -62,19 +68,19 @@ TEST_F(CaptchaPackets, TheDetectorShowsAPictureOnlyWhenItsChunksExpandToAWholePi
 
     // A chunk of another picture is dropped; a chunk running past the stated length
     // breaks the transfer until the next header.
-    Run(Chunk(0x0A59, 0xBADBAD, stream, 0, half));
+    RunChunks(0x0A59, 0xBADBAD, stream, 0, half);
     EXPECT_TRUE(g_macroDetectorPicture.Stream().empty());
-    Run(Chunk(0x0A59, 0xC0FFEE, stream, 0, half));
+    RunChunks(0x0A59, 0xC0FFEE, stream, 0, half);
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
     Bytes longer = stream;
     longer.insert(longer.end(), 40, 0xEE);
-    Run(Chunk(0x0A59, 0xC0FFEE, longer, half, longer.size() - half));
+    RunChunks(0x0A59, 0xC0FFEE, longer, half, longer.size() - half);
     EXPECT_TRUE(g_macroDetectorPicture.Picture().empty());
-    Run(Chunk(0x0A59, 0xC0FFEE, stream, half, stream.size() - half));
+    RunChunks(0x0A59, 0xC0FFEE, stream, half, stream.size() - half);
     EXPECT_TRUE(g_macroDetectorPicture.Picture().empty());
     Run(PacketWriter(0x0A58).U16(static_cast<uint32_t>(stream.size())).U32(0xC0FFEE).Done());
-    Run(Chunk(0x0A59, 0xC0FFEE, stream, 0, half));
-    Run(Chunk(0x0A59, 0xC0FFEE, stream, half, stream.size() - half));
+    RunChunks(0x0A59, 0xC0FFEE, stream, 0, half);
+    RunChunks(0x0A59, 0xC0FFEE, stream, half, stream.size() - half);
     // Whole, but still hidden: the server's first try shows the detector.
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
     EXPECT_EQ(g_macroDetectorPicture.Picture(), picture);
@@ -87,12 +93,12 @@ TEST_F(CaptchaPackets, TheDetectorShowsAPictureOnlyWhenItsChunksExpandToAWholePi
     // A stream that expands past the largest picture shows nothing.
     const Bytes small = Compressed(Picture(CCaptchaPicture::kPictureSize + 400));
     Run(PacketWriter(0x0A58).U16(static_cast<uint32_t>(small.size())).U32(7).Done());
-    Run(Chunk(0x0A59, 7, small, 0, small.size()));
+    RunChunks(0x0A59, 7, small, 0, small.size());
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
     EXPECT_TRUE(g_macroDetectorPicture.Picture().empty());
     const Bytes garbage(64, 0x5A);
     Run(PacketWriter(0x0A58).U16(64).U32(8).Done());
-    Run(Chunk(0x0A59, 8, garbage, 0, garbage.size()));
+    RunChunks(0x0A59, 8, garbage, 0, garbage.size());
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
 
     // The verdict "blocked from trying again" closes the detector.
@@ -115,12 +121,12 @@ TEST_F(CaptchaPackets, TheDetectorTellsTheServerEachTimeItsStreamIsCompleteEvenW
     };
     const Bytes stream = Compressed(Picture(CCaptchaPicture::kPictureSize));
     Run(PacketWriter(0x0A58).U16(static_cast<uint32_t>(stream.size())).U32(5).Done());
-    Run(Chunk(0x0A59, 5, stream, 0, 10));
-    Run(Chunk(0x0A59, 5, stream, 10, stream.size() - 10));
+    RunChunks(0x0A59, 5, stream, 0, 10);
+    RunChunks(0x0A59, 5, stream, 10, stream.size() - 10);
     ASSERT_TRUE(mapclient::PumpUntil([&] { return receipts() == 1; }));
     const Bytes garbage(64, 0x5A);
     Run(PacketWriter(0x0A58).U16(64).U32(6).Done());
-    Run(Chunk(0x0A59, 6, garbage, 0, garbage.size()));
+    RunChunks(0x0A59, 6, garbage, 0, garbage.size());
     ASSERT_TRUE(mapclient::PumpUntil([&] { return receipts() == 2; }));
     EXPECT_EQ(Window(WID_MACRO_DETECTOR)->m_show, 0);
     mapclient::Close();
@@ -132,14 +138,14 @@ TEST_F(CaptchaPackets, ThePreviewTakesItsPictureAndAWrongIdIsReported)
     const Bytes noPicture = Compressed(Picture(CCaptchaPicture::kPictureSize));
     Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(noPicture.size())).U32(41).Done());
     ASSERT_NE(Window(WID_CAPTCHA_PREVIEW), nullptr);
-    Run(Chunk(0x0A6B, 41, noPicture, 0, noPicture.size()));
+    RunChunks(0x0A6B, 41, noPicture, 0, noPicture.size());
     EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 0);
 
     const Bytes picture = fixtures::Bmp8(220, 90, Bytes(220 * 90, 3), std::vector<uint32_t>(256, 0x808080), 256);
     const Bytes stream = Compressed(picture);
     Run(PacketWriter(0x0A6A).U32(0).U16(static_cast<uint32_t>(stream.size())).U32(42).Done());
     ASSERT_NE(Window(WID_CAPTCHA_PREVIEW), nullptr);
-    Run(Chunk(0x0A6B, 42, stream, 0, stream.size()));
+    RunChunks(0x0A6B, 42, stream, 0, stream.size());
     EXPECT_EQ(Window(WID_CAPTCHA_PREVIEW)->m_show, 1);
     EXPECT_EQ(g_captchaPreviewPicture.Picture(), picture);
     Run(PacketWriter(0x0A6A).U32(1).U16(0).U32(0).Done());
