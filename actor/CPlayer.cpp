@@ -124,6 +124,10 @@ void CPlayer::SetupFromSession()
     PlaceAtCell(session.m_playerStates[0], session.m_playerStates[1]);
     angle = DirectionToAngle(session.m_playerStates[2]);
     ReapplyMapEntryStatuses();
+    // The status icons at the screen's right edge are drawn by the player's own effect 164,
+    // which lives as long as the player; the HUD switch drops and relaunches it.
+    if (!effect164)
+        LaunchEffect164();
 }
 
 void CPlayer::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int64_t c, int64_t d,

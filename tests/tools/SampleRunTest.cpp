@@ -18,6 +18,7 @@
 #include "actor/CActorOverlays.h"
 #include "actor/CGameActor.h"
 #include "actor/CItem.h"
+#include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
 #include "effect/launcher/CVelEffect.h"
 #include "game/mode/CFramePacer.h"
@@ -682,15 +683,47 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         int id;
         int seedFrame, keptFrame; // frames of a launcher effect; keptFrame calls otherwise
         const char* file;
+        // Typed once nothing but the status panel runs on the player any more.
+        bool alone = false;
         int typedAt = -1, at = -1, keptAt = -1;
         bool seeded = false, kept = false;
     };
     static Kept kept[] = {{"effect 794", 794, 2, 20, "effect794.png"},
                           {"skill 2054", 833, 2, 40, "effect833.png"},
                           {"effect 1768", 1768, -1, 30, "effect1768.png"},
-                          {"effect 1829", 1829, -1, 30, "effect1829.png"}};
+                          {"effect 1829", 1829, -1, 30, "effect1829.png"},
+                          // The hit sparks and their band, the heal band with its sparks,
+                          // the pond and the storm spikes: the first two throw their sparks
+                          // on their first frame, so the generator is seeded before it.
+                          {"effect 0", 0, 0, 6, "effect0.png", true},
+                          {"effect 7", 7, 0, 40, "effect7.png", true},
+                          {"effect 48", 48, 0, 40, "effect48.png", true},
+                          {"effect 89", 89, 2, 100, "effect89.png", true}};
     const auto running = [&](int id) {
         return (self && self->FindEffect(id)) || (g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, id));
+    };
+    // Takes every effect but the status panel (effect 164) off the player.
+    const auto clearPlayer = [&] {
+        if (g_effectMgr)
+            g_effectMgr->DeleteEffectsOfOwner(g_sessionMgr.m_accountId);
+        auto* own = dynamic_cast<CAbleToMakeEffect*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr);
+        if (!own)
+            return;
+        std::vector<int> ids;
+        for (const IVelEffect* effect : own->GetEffects())
+            if (effect && effect->GetEffectId() != 164)
+                ids.push_back(effect->GetEffectId());
+        for (const int id : ids)
+            own->SendMsg(nullptr, CAbleToMakeEffect::MSG_REMOVE_EFFECT, id, 0, 0, 0);
+    };
+    // Anything still running on the player but its status panel (effect 164).
+    const auto busy = [&] {
+        if (self)
+            for (const IVelEffect* effect : self->GetEffects())
+                if (effect && effect->GetEffectId() != 164)
+                    return true;
+        const auto* owned = g_effectMgr ? g_effectMgr->GetOwnerList(g_sessionMgr.m_accountId) : nullptr;
+        return owned && !owned->empty();
     };
     // The one before is waited for at most 300 calls after it was kept.
     int before = 546, beforeKeptAt = burstAt + kCallsShown;
@@ -700,6 +733,27 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         {
             if (running(before) && call < beforeKeptAt + 300)
                 return false;
+            // The pictures before leave looping animations on the player: they are taken off
+            // it, so that the next effect shows alone.
+            if (k.alone && busy())
+            {
+                static int clearedAt = -1;
+                if (clearedAt < beforeKeptAt)
+                    clearedAt = call;
+                if (call < clearedAt + 300)
+                {
+                    clearPlayer();
+                    return false;
+                }
+                log << "still running before " << k.line << ":";
+                for (const IVelEffect* effect : self ? self->GetEffects() : std::vector<IVelEffect*>{})
+                    log << " " << (effect ? effect->GetEffectId() : -1);
+                log << " /";
+                if (const auto* owned = g_effectMgr ? g_effectMgr->GetOwnerList(g_sessionMgr.m_accountId) : nullptr)
+                    for (const CEffect* effect : *owned)
+                        log << " " << (effect ? effect->m_effectId : -1);
+                log << "\n";
+            }
             typeEffect(k.line);
             k.typedAt = call;
             return false;
@@ -738,6 +792,51 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         before = k.id;
         beforeKeptAt = k.keptAt;
     }
+    // Last, the status icons at the right edge: three debuffs, which come first in the
+    // column, and "cooldown 3", a timed status whose icon shows its whole seconds left below
+    // them, clear of the windows at the top of the column. The clock is the frames' own, so the
+    // count stands where it stood in every run when kept 30 calls after the icon showed.
+    // The status has ended before the pictures are done, so that the clicks after them find
+    // the skill it cools down ready again.
+    static int debuffsTypedAt = -1, statusTypedAt = -1, statusAt = -1, statusKeptAt = -1;
+    const auto iconShown = [] {
+        const auto& shown = g_sessionMgr.m_shownStatusIcons;
+        return std::find(shown.begin(), shown.end(), LocalServers::kCooldownStatus) != shown.end();
+    };
+    if (statusTypedAt < 0)
+    {
+        if (running(before) && call < beforeKeptAt + 300)
+            return false;
+        if (debuffsTypedAt < 0)
+        {
+            typeEffect("status 13 32 33");
+            debuffsTypedAt = call;
+            return false;
+        }
+        if (call < debuffsTypedAt + 40)
+            return false;
+        typeEffect("cooldown 3");
+        statusTypedAt = call;
+        return false;
+    }
+    if (statusKeptAt < 0)
+    {
+        if (!shown(statusAt, statusTypedAt, iconShown(), "status icon") || call < statusAt + 30)
+            return false;
+        const int width = screen ? screen->ClientWidth() : 0;
+        SampleRunSaveCrop(folder + "/status_icons.png", width - 64, 150, 64, 180);
+        statusKeptAt = call;
+        return false;
+    }
+    static bool statusesOff = false;
+    if (!statusesOff)
+    {
+        typeEffect("unstatus 13 32 33");
+        statusesOff = true;
+        return false;
+    }
+    if (iconShown() && call < statusKeptAt + 1000)
+        return false;
     return done();
 }
 
@@ -1169,7 +1268,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
               "keyboard with the chat line\n"
               "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
               "effect 54 12 typed\neffect 546 typed\neffect 794 typed\nskill 2054 typed\n"
-              "effect 1768 typed\neffect 1829 typed\n");
+              "effect 1768 typed\neffect 1829 typed\neffect 0 typed\neffect 7 typed\neffect 48 typed\n"
+              "effect 89 typed\nstatus 13 32 33 typed\ncooldown 3 typed\nunstatus 13 32 33 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
@@ -1204,12 +1304,17 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_546.png").string(),
                            {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The lightning arcs, the orbs and the two animations, each alone around the player.
-    for (const char* name : {"794", "833", "1768", "1829"})
+    // Then the hit sparks, the heal band, the pond and the storm spikes.
+    for (const char* name : {"794", "833", "1768", "1829", "0", "7", "48", "89"})
         ExpectPngMatchesGolden(folder / (std::string("effect") + name + ".png"),
                                (std::filesystem::path(__FILE__).parent_path() / "golden" /
                                 (std::string("effect_") + name + ".png"))
                                    .string(),
                                {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    // The right edge's column of status icons: the three debuffs, then the timed status with
+    // its seconds left.
+    ExpectPngMatchesGolden(folder / "status_icons.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "status_icons.png").string());
     // The chat window's tabs and last lines, the linked knife by its name on the last.
     ExpectPngMatchesGolden(folder / "itemlink.png",
                            (std::filesystem::path(__FILE__).parent_path() / "golden" / "item_link_chat.png").string());

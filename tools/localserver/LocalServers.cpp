@@ -155,13 +155,23 @@ std::vector<int> LocalServers::ChatEffectIds(const std::vector<uint8_t>& request
             return {};
     return ids;
 }
-std::vector<uint8_t> LocalServers::ChatStatusPacket(const std::vector<uint8_t>& request, uint32_t accountId)
+std::vector<std::vector<uint8_t>> LocalServers::ChatStatusPackets(const std::vector<uint8_t>& request,
+                                                                   uint32_t accountId)
 {
-    const int id = ChatLineNumber(request, "status");
-    if (id < 1 || id > 32767)
-        return {};
-    // 0x0196: the status, the player, on.
-    return PacketWriter(0x0196).U16(static_cast<uint32_t>(id)).U32(accountId).U8(1).Done();
+    // "status" switches the statuses on, "unstatus" off again.
+    std::vector<int> ids = ChatLineNumbers(request, "status", 4);
+    const bool on = !ids.empty();
+    if (!on)
+        ids = ChatLineNumbers(request, "unstatus", 4);
+    std::vector<std::vector<uint8_t>> packets;
+    for (const int id : ids)
+    {
+        if (id < 1 || id > 32767)
+            return {};
+        // 0x0196: the status, the player, on or off.
+        packets.push_back(PacketWriter(0x0196).U16(static_cast<uint32_t>(id)).U32(accountId).U8(on ? 1 : 0).Done());
+    }
+    return packets;
 }
 
 int LocalServers::ChatCooldownSeconds(const std::vector<uint8_t>& request)
@@ -1007,8 +1017,8 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet :
                  CooldownPackets(static_cast<uint32_t>(m_accounts.accountId), seconds))
                 s.Send(packet);
-        if (std::vector<uint8_t> status = ChatStatusPacket(p.bytes, static_cast<uint32_t>(m_accounts.accountId));
-            !status.empty())
+        for (const std::vector<uint8_t>& status :
+             ChatStatusPackets(p.bytes, static_cast<uint32_t>(m_accounts.accountId)))
             s.Send(status);
     });
     // A para market purchase is answered with what it bought.

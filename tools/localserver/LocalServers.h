@@ -164,8 +164,10 @@ public:
     // the first slot of shortcut bar 0 (0x0B20), its cooldown (0x0A3A) and the timed
     // status on the player (0x0983).
     static int ChatCooldownSeconds(const std::vector<uint8_t>& request);
-    // "status N": the status N switched on for the player (0x0196); empty for other lines.
-    static std::vector<uint8_t> ChatStatusPacket(const std::vector<uint8_t>& request, uint32_t accountId);
+    // "status N [N..]" (up to four): the statuses switched on for the player, "unstatus N [N..]"
+    // off again (0x0196 each); none for other lines.
+    static std::vector<std::vector<uint8_t>> ChatStatusPackets(const std::vector<uint8_t>& request,
+                                                               uint32_t accountId);
     // The spheres of a chat line "spheres <kind><two-digit count>" ("spheres 305": five of
     // kind 3; kinds 1..5, counts 0..10; 0 takes them away) as the map server's 0x08CF that
     // puts them around the player; empty for any other line.

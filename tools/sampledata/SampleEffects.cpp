@@ -765,7 +765,7 @@ std::vector<uint8_t> CastingChime()
 }
 
 // The pictures and sounds of the hit sparks, the heal aura, the pond and the storm
-// spikes, and the status icons the local server's timed statuses show.
+// spikes, and the status icons the local server's statuses show.
 std::vector<SampleData::File> HitAuraPondTextures(const std::string& folder)
 {
     std::vector<SampleData::File> files = {
@@ -779,6 +779,10 @@ std::vector<SampleData::File> HitAuraPondTextures(const std::string& folder)
         {"data\\wav\\effect\\wizard_stormgust.wav", CastingChime()},
         {folder + platform::AcpLiteral("공속물약.tga"), fixtures::Tga(32, 32, 32, Ring(32, 0xE0A040, 0.75f, 0.5f))},
         {folder + platform::AcpLiteral("민첩성증가.tga"), fixtures::Tga(32, 32, 32, Ring(32, 0x40C0E0, 0.75f, 0.5f))},
+        // Three debuff icons: agility down, armour and weapon broken.
+        {folder + platform::AcpLiteral("민첩성감소.tga"), fixtures::Tga(32, 32, 32, Ring(32, 0xC04040, 0.75f, 0.5f))},
+        {folder + platform::AcpLiteral("갑옷파괴.tga"), fixtures::Tga(32, 32, 32, Glow(32, 0xA060E0))},
+        {folder + platform::AcpLiteral("무기파괴.tga"), fixtures::Tga(32, 32, 32, Band(32, 0xE0E060))},
     };
     return files;
 }

@@ -15,6 +15,14 @@ struct SampleLuaScript
     const char* source;
 };
 
+// The status icons' pictures: the sample names none of its own, so the client's built-in
+// table decides for every status and group.
+constexpr const char* kSampleLuaStateIconImages = R"(-- Status icon pictures by status and group.
+function GetEFSTImgFileName(statusId, group)
+  return ""
+end
+)";
+
 // Table lookups the client makes by table and key name, answering -1 / "" / false / 0
 // for what the tables lack.
 constexpr const char* kSampleLuaCommon = R"(-- Lookups the client makes into the data tables.
@@ -864,6 +872,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"DataInfo\\DavivMoveMapServiceList_F", kSampleLuaMoveMapServiceReaders},
     {"TownInfo\\TownInfo", kSampleLuaTowns},
     {"Common", kSampleLuaCommon},
+    {"StateIcon\\StateIconImgInfo", kSampleLuaStateIconImages},
     {"service_korea\\quil_server\\ExternalSettings_kr", kSampleLuaSettings},
     {"OptionInfo\\OptionInfo_F", kSampleLuaOptions},
     {"HotKey", kSampleLuaHotKey},
