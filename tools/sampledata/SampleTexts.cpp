@@ -585,6 +585,13 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3236, "The party cards overlap; the menu cannot be used."},
         {2070, "Only the party leader can invite."},
         {581, "Nameless"},
+        // What the chat says when the local server's statuses come and go.
+        {209, "Agility went up."},
+        {210, "Agility went down."},
+        {463, "Attack speed went up."},
+        {464, "Attack speed went back."},
+        {650, "Your armour is broken."},
+        {652, "Your weapon is broken."},
         {1041, "%s has logged in."},
         {1042, "%s has logged out."},
         {361, "Open whispers from strangers"},
