@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 #include <string>
 #include <string_view>
 
@@ -787,6 +788,30 @@ std::vector<SampleData::File> HitAuraPondTextures(const std::string& folder)
     return files;
 }
 
+// The pictures and sounds of the ring effects: the aura's ground flares in its eleven
+// colours, the rising orbs, the storm kick's swirl, and the drain and whirl sounds.
+std::vector<SampleData::File> RingEffectTextures(const std::string& folder)
+{
+    std::vector<SampleData::File> files = {
+        {folder + "pikapika2.bmp", KeyedBmp(32, Ring(32, 0x8080FF, 0.55f, 0.35f))},
+        {folder + "whitelight.tga", fixtures::Tga(32, 32, 32, Glow(32, 0xFFFFFF))},
+        {folder + "freezing_circle.bmp", KeyedBmp(32, Ring(32, 0xC0E8FF, 0.7f, 0.2f))},
+        {folder + "storm2.tga", fixtures::Tga(32, 32, 32, Shaded(32, 0xFFFFFF, [](float, int x, int y) {
+                                                  return (x + y) % 8 < 4 ? 0.9f : 0.35f;
+                                              }))},
+        {"data\\wav\\effect\\" + platform::AcpLiteral("흡기.wav"), CastingChime()},
+        {"data\\wav\\effect\\" + platform::AcpLiteral("T_회오리차기.wav"), CastingChime()},
+    };
+    const std::pair<const char*, uint32_t> flares[] = {
+        {"Red", 0xFF2020},    {"Ultramarine", 0x2040FF}, {"Cyan", 0x20FFFF},       {"lime", 0xC0FF20},
+        {"Violet", 0x8020FF}, {"Lilac", 0xB0A0FF},       {"Sun_Orange", 0xFF7020}, {"Deep_Pink", 0xFF2090},
+        {"Black", 0x202020},  {"White", 0xFFFFFF},
+    };
+    for (const auto& [name, rgb] : flares)
+        files.push_back({folder + "pikapika_" + name + ".tga", fixtures::Tga(32, 32, 32, Ring(32, rgb, 0.55f, 0.35f))});
+    return files;
+}
+
 // The primitive pictures of the lightning, orb, bubble, helix, plate and water effects:
 // a bright band for the arc, icy rings and glows, picture sequences of coloured rings
 // and three sheets of running water stripes.
@@ -875,6 +900,8 @@ std::vector<SampleData::File> SampleEffects::Files()
     for (SampleData::File& file : StrClassClips(folder))
         files.push_back(std::move(file));
     for (SampleData::File& file : HitAuraPondTextures(folder))
+        files.push_back(std::move(file));
+    for (SampleData::File& file : RingEffectTextures(folder))
         files.push_back(std::move(file));
     files.push_back({"data\\ContentData\\EffectData\\EZ2STREffect.bson", DataDrivenEffectTable()});
     return files;
