@@ -12,6 +12,7 @@
 #include "tools/sampledata/SampleShopArt.h"
 #include "tools/sampledata/SampleAgencyArt.h"
 #include "tools/sampledata/SampleGuildArt.h"
+#include "tools/sampledata/SampleQueueArt.h"
 #include "tools/sampledata/SampleMessengerArt.h"
 #include "tools/sampledata/SampleSwapArt.h"
 #include "tools/sampledata/SampleMail.h"
@@ -81,7 +82,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleEffects::Files, &SampleWorldView::Files,
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
-                  &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files})
+                  &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

@@ -754,11 +754,13 @@ function ReadDavivMiniMapPosInfo()
 end
 )";
 
-// One made-up battle-field queue for the entry-queue list.
+// Two made-up battle-field queues for the entry-queue list.
 const char* const kSampleLuaEntryQueues = R"(
 function ReadEntryQueueList()
   AddEntryQueue(1, "ashfield", "Ashfield Clash", 10, 10, 0, 0, 0, 0, 1, 40, 0,
                 "ten against ten", "hold the banner", "", "a short field battle", "bf_ashfield.bmp")
+  AddEntryQueue(2, "mirecross", "Mirecross Skirmish", 5, 5, 0, 0, 0, 0, 3, 20, 60,
+                "a crest of moss", "a sprig of reed", "", "carry the lantern across the ford", "bf_mirecross.bmp")
 end
 )";
 

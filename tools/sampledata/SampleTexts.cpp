@@ -662,6 +662,8 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3630, "Defence and commerce"},
         {3633, "Not on a siege map."},
         {3640, "Message"},
+        // The battle-field queue list's title.
+        {1539, "Battle field"},
         {2355, " Clan "},
         {2356, "Clan level"},
         {2357, "Clan name"},
