@@ -114,8 +114,9 @@ void UIEntryQueueWnd::OnCreate(int /*cx*/, int /*cy*/)
         m_applyButtons[static_cast<size_t>(i)] =
             UIDialogParts::AddButton(this, kApplyAloneId + i, 8 + 93 * i, kQueueHeight - 24,
                                      (std::string(kQueuePictureFolder) + applyPictures[i]).c_str(), applyCaptions[i]);
-    m_helpButton = UIDialogParts::AddButton(this, kHelpId, kQueueWidth - 62, kQueueHeight - 24,
-                                            (std::string(kQueuePictureFolder) + "btn_help").c_str(), "?");
+    const std::string helpPicture = std::string(kQueuePictureFolder).append("btn_help");
+    m_helpButton =
+        UIDialogParts::AddButton(this, kHelpId, kQueueWidth - 62, kQueueHeight - 24, helpPicture.c_str(), "?");
 }
 
 void UIEntryQueueWnd::ShowQueue(const EntryQueueRecord& record)
