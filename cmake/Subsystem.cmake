@@ -330,9 +330,15 @@ function(velkaris_tests)
         set(filter "")
         if(sub STREQUAL "tools")
           # The played run has its own entry: it plays the programs run.sh starts, so
-          # they are built with the test program.
-          set(filter "--gtest_filter=-PlayedRun.*")
+          # they are built with the test program. The sample run, the longest of the
+          # rest, has one too, so that it runs beside the others and each keeps within
+          # its time limit on a busy machine.
+          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*")
           velkaris_played_run(${target})
+          add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
+          set_tests_properties(sample_run PROPERTIES
+            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+            TIMEOUT 900)
         endif()
         add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${filter})
         set_tests_properties(${target} PROPERTIES

@@ -49,6 +49,7 @@
 #include "ui/windows/UINewMakeCharWnd.h"
 #include "ui/windows/UINewSelectCharWnd.h"
 #include "session/CSkillInfo.h"
+#include "skill/SkillActionMoves.h"
 #include "world/CActorPickNode.h"
 #include "world/C3dGround.h"
 #include "world/CView.h"
@@ -792,6 +793,45 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         before = k.id;
         beforeKeptAt = k.keptAt;
     }
+    // Then Hells Drive ("skill 5458 10"): the skill's packet places its fire bursts at
+    // shuffled spots around the player, each of a kind drawn at random, the moment it
+    // arrives. The shared generator is seeded on every call from the typing of the line
+    // until the first burst stands, so that the draw starts from the seed whichever frame
+    // the packet comes on; the picture is kept a fixed number of calls after that.
+    static int hellsTypedAt = -1, hellsAt = -1, hellsKeptAt = -1;
+    constexpr uint32_t kHellsSeed = 5458;
+    const int hellsBurst = SkillActionMoves::NamedEffectId("hells_drive_bottom");
+    if (hellsKeptAt < 0)
+    {
+        if (hellsTypedAt < 0)
+        {
+            if (running(before) && call < beforeKeptAt + 300)
+                return false;
+            if (busy())
+            {
+                static int hellsClearedAt = -1;
+                if (hellsClearedAt < 0)
+                    hellsClearedAt = call;
+                if (call < hellsClearedAt + 300)
+                {
+                    clearPlayer();
+                    return false;
+                }
+            }
+            platform::Random::Seed(kHellsSeed);
+            typeEffect("skill 5458 10");
+            hellsTypedAt = call;
+            return false;
+        }
+        const bool placed = g_effectMgr && hellsBurst >= 0 && g_effectMgr->FindEffect(0, hellsBurst);
+        if (hellsAt < 0 && !placed)
+            platform::Random::Seed(kHellsSeed);
+        if (!shown(hellsAt, hellsTypedAt, placed, "hells drive") || call < hellsAt + 40)
+            return false;
+        SampleRunSaveCrop(folder + "/hellsdrive.png", cx - 120, cy - 170, 240, 240);
+        hellsKeptAt = call;
+        return false;
+    }
     // Last, the status icons at the right edge: three debuffs, which come first in the
     // column, and "cooldown 3", a timed status whose icon shows its whole seconds left below
     // them, clear of the windows at the top of the column. The clock is the frames' own, so the
@@ -1137,7 +1177,8 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     });
     int status = 0;
     bool ended = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+    // Within the time limit of the test's own entry, with a minute left for the checks.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(820);
     while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!ended)
@@ -1269,7 +1310,7 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
               "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
               "effect 54 12 typed\neffect 546 typed\neffect 794 typed\nskill 2054 typed\n"
               "effect 1768 typed\neffect 1829 typed\neffect 0 typed\neffect 7 typed\neffect 48 typed\n"
-              "effect 89 typed\nstatus 13 32 33 typed\ncooldown 3 typed\nunstatus 13 32 33 typed\n");
+              "effect 89 typed\nskill 5458 10 typed\nstatus 13 32 33 typed\ncooldown 3 typed\nunstatus 13 32 33 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
     ExpectPngMatchesGolden(folder / "emotion.png",
@@ -1311,6 +1352,10 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
                                 (std::string("effect_") + name + ".png"))
                                    .string(),
                                {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    // The fire bursts of Hells Drive scattered around the player.
+    ExpectPngMatchesGolden(folder / "hellsdrive.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "hells_drive.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The right edge's column of status icons: the three debuffs, then the timed status with
     // its seconds left.
     ExpectPngMatchesGolden(folder / "status_icons.png",
