@@ -1,6 +1,7 @@
 #include "session/CPartyBookingMgr.h"
 
 #include "app/CSoundMgr.h"
+#include "foundation/language/CodePageMessageBox.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
@@ -41,51 +42,95 @@ int CPartyBookingMgr::MaxBaseLevel()
     return best;
 }
 
-CPartyBookingMgr::MapList CPartyBookingMgr::ReadMapList(CLuaBridge* lua, int firstMapRegion)
+namespace
 {
-    MapList list;
+
+// One loop over the Lua indexes first, first + 1, ... of a "map_list" query. call answers
+// false for a failed call and otherwise sets the name, null for the script's end mark. A
+// failed call ends the loop or moves on to the next index; either way the loop stops after
+// kMaxLuaEntries indexes, marking cutShort. Answers the index the loop stopped at.
+template <class Call>
+int ReadLuaIndexes(int first, bool skipFailed, bool& cutShort, Call call)
+{
+    for (int index = first; index < first + CPartyBookingMgr::kMaxLuaEntries; ++index)
+    {
+        const char* name = nullptr;
+        if (!call(index, name))
+        {
+            if (skipFailed)
+                continue;
+            return index;
+        }
+        if (!name)
+            return index;
+    }
+    cutShort = true;
+    return first + CPartyBookingMgr::kMaxLuaEntries;
+}
+
+CPartyBookingMgr::MapList ReadLists(CLuaBridge* lua, int firstRegion, int firstMapRegion, bool skipFailed)
+{
+    CPartyBookingMgr::MapList list;
     if (!lua || !lua->IsOpen())
         return list;
-    // The data script answers a null name after its last entry. A call that fails ends the
-    // list too, so a broken script can never keep these loops going.
     lua->GetGlobalTable("map_list");
     lua->ClearStack();
-    int end = 1;
-    for (; end <= kMaxLuaEntries; ++end)
-    {
+    const int end = ReadLuaIndexes(firstRegion, skipFailed, list.cutShort, [&](int region, const char*& name) {
         int number = 0;
-        const char* name = nullptr;
-        if (!lua->CallFunc("queryRegionInfo", "d>ds", end, &number, &name) || !name)
-            break;
-        list.regions.emplace_back(name);
-    }
+        if (!lua->CallFunc("queryRegionInfo", "d>ds", region, &number, &name))
+            return false;
+        if (name)
+            list.regions.emplace_back(name);
+        return true;
+    });
     lua->GetGlobalTable("map_list");
     lua->ClearStack();
     for (int region = firstMapRegion; region < end; ++region)
     {
         std::vector<std::string> maps;
-        for (int m = 1; m <= kMaxLuaEntries; ++m)
-        {
+        ReadLuaIndexes(1, skipFailed, list.cutShort, [&](int m, const char*& name) {
             int a = 0, b = 0, c = 0, d = 0, e = 0;
-            const char* name = nullptr;
-            if (!lua->CallFunc("queryMapInfo", "dd>ddsddd", region, m, &a, &b, &name, &c, &d, &e) || !name)
-                break;
-            maps.emplace_back(name);
-        }
+            if (!lua->CallFunc("queryMapInfo", "dd>ddsddd", region, m, &a, &b, &name, &c, &d, &e))
+                return false;
+            if (name)
+                maps.emplace_back(name);
+            return true;
+        });
         list.maps[region] = std::move(maps);
     }
     return list;
 }
 
+} // namespace
+
+CPartyBookingMgr::MapList CPartyBookingMgr::ReadMapList(CLuaBridge* lua, int firstMapRegion)
+{
+    // The windows' combos: a call that fails ends the list, so a broken script can never
+    // keep these loops going.
+    return ReadLists(lua, 1, firstMapRegion, false);
+}
+
+CPartyBookingMgr::MapList CPartyBookingMgr::ReadPlaceLists(CLuaBridge* lua)
+{
+    return ReadLists(lua, kFirstPlaceRegion, kFirstPlaceRegion, true);
+}
+
 void CPartyBookingMgr::LoadMapList(CLuaBridge* lua)
 {
-    m_mapList = ReadMapList(lua, 1);
+    m_mapList = ReadPlaceLists(lua);
+    if (m_mapList.cutShort)
+        ShowCodePageMessageBox("map_list: queryRegionInfo or queryMapInfo gave no end mark within " +
+                                   std::to_string(kMaxLuaEntries) + " indexes",
+                               "CPartyBookingMgr");
 }
 
 std::optional<CPartyBookingMgr::lcDisplay> CPartyBookingMgr::MakeDisplay(const PARTY_BOOKING_ENTRY& entry) const
 {
     const int high = (static_cast<uint16_t>(entry.mapCode) >> 8) & 0xFF;
     const int low = static_cast<uint16_t>(entry.mapCode) & 0xFF;
+    // Region number p names the region at position p - 1 (0 for p = 0) and the maps of Lua
+    // region p + 1; Lua region 1 has no maps here, so p = 0 never resolves. A number past
+    // the loaded regions fails like an unknown map.
     const size_t regionAt = high == 0 ? 0 : static_cast<size_t>(high - 1);
     const auto maps = m_mapList.maps.find(high + 1);
     if (regionAt >= m_mapList.regions.size() || maps == m_mapList.maps.end() ||
@@ -226,7 +271,10 @@ void CPartyBookingMgr::SetRegisteredJobs(const int16_t* jobs)
 
 void CPartyBookingMgr::Reset()
 {
+    // The hooks and the place lists are the program's, read once at start-up.
     Hooks kept = std::move(hooks);
+    MapList places = std::move(m_mapList);
     *this = CPartyBookingMgr();
     hooks = std::move(kept);
+    m_mapList = std::move(places);
 }

@@ -21,8 +21,13 @@ public:
     static constexpr int kPageSize = 10;
     static constexpr int kRevealPerCall = 11;
     static constexpr int kLevelBand = 15;
-    // The Lua region and map lists end at a null name, a failed call or this many entries.
+    // The Lua region and map lists end at a null name; a script that never answers one
+    // ends at this many indexes.
     static constexpr int kMaxLuaEntries = 255;
+    // The first Lua region of the manager's place lists: position k of its regions is Lua
+    // region k + 2, and the server's region number p names position p - 1 and the maps of
+    // Lua region p + 1.
+    static constexpr int kFirstPlaceRegion = 2;
 
     // The display row of one booking.
     struct lcDisplay
@@ -52,6 +57,8 @@ public:
     {
         std::vector<std::string> regions;
         std::map<int, std::vector<std::string>> maps;
+        // A loop stopped at kMaxLuaEntries without the script's end mark.
+        bool cutShort = false;
     };
     // What the manager needs of the windows above it; filled at start-up.
     struct Hooks
@@ -71,10 +78,17 @@ public:
     // The highest base level of the job tiers the service allows (0 before the settings
     // are read).
     static int MaxBaseLevel();
-    // Reads the regions and maps of "map_list": regions from Lua index 1 on, maps of the
-    // regions from firstMapRegion on. A loop ends at the first null name or failed call.
+    // The booking windows' region and map combos from "map_list": regions from Lua index
+    // 1 on, maps of the regions from firstMapRegion on. A loop ends at the first null name
+    // or failed call.
     static MapList ReadMapList(CLuaBridge* lua, int firstMapRegion);
+    // The manager's place lists from "map_list": regions and maps from Lua region
+    // kFirstPlaceRegion on. A failed call moves on to the next index; a loop ends at a null
+    // name or, marked cutShort, after kMaxLuaEntries indexes.
+    static MapList ReadPlaceLists(CLuaBridge* lua);
 
+    // Reads the place lists into the manager; a script without an end mark is reported in
+    // a box and what was read is kept.
     void LoadMapList(CLuaBridge* lua);
     const MapList& GetMapList() const { return m_mapList; }
     void SetMapList(MapList list) { m_mapList = std::move(list); }
@@ -101,7 +115,7 @@ public:
     const std::map<int64_t, Row>& PendingRows() const { return m_pending; }
     int RowCount() const { return static_cast<int>(m_shown.size()); }
 
-    // Everything back to the state at start.
+    // Everything back to the state at start but the hooks and the place lists.
     void Reset();
 
     Hooks hooks;

@@ -114,10 +114,7 @@ void UISeekPartyListWnd::LoadRegionMaps()
     CPartyBookingMgr::MapList list = CPartyBookingMgr::ReadMapList(g_sessionMgr.m_sessionLua, 1);
     for (const std::string& region : list.regions)
         m_regionCombo->AddItem(region, 0);
-    m_regionMaps = list.maps;
-    // The manager names the places of the rows from the same lists.
-    if (g_partyBookingMgr.GetMapList().regions.empty())
-        g_partyBookingMgr.SetMapList(std::move(list));
+    m_regionMaps = std::move(list.maps);
     m_regionCombo->SetCurSel(0);
     FillMapCombo(1);
 }

@@ -64,6 +64,7 @@ protected:
         g_sessionMgr.m_sessionLua = &lua;
 
         g_partyBookingMgr.Reset();
+        g_partyBookingMgr.LoadMapList(&lua);
         WorldMapWindows::RegisterWindowClasses();
         UIWindowPackets::SetSinkForTest([this](const Bytes& packet) { sent.push_back(packet); });
         g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
@@ -75,6 +76,7 @@ protected:
         UIWindowPackets::SetSinkForTest(nullptr);
         WorldMapWindows::UnregisterWindowClasses();
         g_partyBookingMgr.Reset();
+        g_partyBookingMgr.SetMapList({});
         g_sessionMgr.m_sessionLua = savedLua;
         g_sessionMgr.m_maxLevels = savedLevels;
         LoadMsgStringTable();

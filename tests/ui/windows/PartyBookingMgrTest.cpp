@@ -23,7 +23,6 @@ constexpr std::array<int16_t, 6> kNoJobs{-1, -1, -1, -1, -1, -1};
 class PartyBookingMgr : public PartyBookingFixture
 {
 protected:
-    PartyBookingMgr() { g_partyBookingMgr.LoadMapList(&lua); }
     CPartyBookingMgr& mgr = g_partyBookingMgr;
 };
 
@@ -48,32 +47,77 @@ TEST(PartyBookingEntry, ReadsTheFieldsAndRefusesAShortRecord)
         EXPECT_FALSE(PARTY_BOOKING_ENTRY::Read(bytes.data(), size, back)) << size;
 }
 
-TEST_F(PartyBookingMgr, ReadsRegionsAndMapsFromTheDataScript)
+TEST_F(PartyBookingMgr, ReadsItsPlacesFromLuaRegionTwoOnAndTheWindowsFromRegionOne)
 {
+    // The manager: position k holds Lua region k + 2, maps keyed by their Lua region.
     const CPartyBookingMgr::MapList& list = mgr.GetMapList();
-    EXPECT_EQ(list.regions, (std::vector<std::string>{"All", "North", "South"}));
+    EXPECT_EQ(list.regions, (std::vector<std::string>{"North", "South"}));
+    EXPECT_EQ(list.maps.count(1), 0u) << "Lua region 1 is never read for the rows";
     ASSERT_EQ(list.maps.count(2), 1u);
     EXPECT_EQ(list.maps.at(2).size(), 4u);
     EXPECT_EQ(list.maps.at(3), (std::vector<std::string>{"s_one", "s_two"}));
-    // The registration offers no "all maps" region: its lists start at Lua region 2.
+    EXPECT_FALSE(list.cutShort);
+    // The windows' combos keep every region from Lua 1; the registration offers no "all
+    // maps" region: its lists start at Lua region 2.
+    EXPECT_EQ(CPartyBookingMgr::ReadMapList(&lua, 1).regions, (std::vector<std::string>{"All", "North", "South"}));
     EXPECT_EQ(CPartyBookingMgr::ReadMapList(&lua, 2).maps.count(1), 0u);
 }
 
-TEST_F(PartyBookingMgr, AFailingDataScriptEndsTheListsInsteadOfLoopingOn)
+TEST_F(PartyBookingMgr, AFailedLuaCallIsSkippedForTheRowsAndEndsTheWindowsLists)
 {
-    // Every call fails: the loops stop at once rather than counting up for ever.
-    const char* broken = "function queryRegionInfo(n) error('broken') end\n"
-                         "function queryMapInfo(r, m) error('broken') end\n";
-    lua.RunBuffer(broken, static_cast<int>(std::char_traits<char>::length(broken)));
-    const CPartyBookingMgr::MapList list = CPartyBookingMgr::ReadMapList(&lua, 1);
-    EXPECT_TRUE(list.regions.empty());
-    EXPECT_TRUE(list.maps.empty());
-    // A script that never answers a null name stops at the bound.
-    const char* endless = "function queryRegionInfo(n) return n, 'r' .. n end\n"
-                          "function queryMapInfo(r, m) return 0, 0, nil, 0, 0, 0 end\n";
-    lua.RunBuffer(endless, static_cast<int>(std::char_traits<char>::length(endless)));
-    EXPECT_EQ(CPartyBookingMgr::ReadMapList(&lua, 1).regions.size(),
-              static_cast<size_t>(CPartyBookingMgr::kMaxLuaEntries));
+    // Region 3 and the first map of region 2 fail; the rest answers up to a null name.
+    const char* gappy = R"(
+function queryRegionInfo(n)
+  if n == 3 then error('broken') end
+  local names = { "A", "B", nil, "D" }
+  return n, names[n]
+end
+function queryMapInfo(r, m)
+  if r == 2 and m == 1 then error('broken') end
+  if m <= 2 then return r, m, "m" .. r .. m, 1, 2, 3 end
+  return 0, 0, nil, 0, 0, 0
+end
+)";
+    lua.RunBuffer(gappy, static_cast<int>(std::char_traits<char>::length(gappy)));
+    const CPartyBookingMgr::MapList places = CPartyBookingMgr::ReadPlaceLists(&lua);
+    EXPECT_EQ(places.regions, (std::vector<std::string>{"B", "D"}));
+    EXPECT_EQ(places.maps.at(2), (std::vector<std::string>{"m22"}));
+    EXPECT_EQ(places.maps.at(4), (std::vector<std::string>{"m41", "m42"}));
+    EXPECT_EQ(places.maps.count(5), 0u) << "the region loop ended at Lua 5";
+    EXPECT_FALSE(places.cutShort);
+    const CPartyBookingMgr::MapList combos = CPartyBookingMgr::ReadMapList(&lua, 1);
+    EXPECT_EQ(combos.regions, (std::vector<std::string>{"A", "B"}));
+    EXPECT_TRUE(combos.maps.at(2).empty());
+}
+
+TEST_F(PartyBookingMgr, LuaLoopsWithoutAnEndMarkStopAtTheBound)
+{
+    struct Case
+    {
+        const char* script;
+        size_t placeRegions;
+    } cases[] = {
+        // Every call fails: skipping them must still end.
+        {"function queryRegionInfo(n) error('broken') end\nfunction queryMapInfo(r, m) error('broken') end\n", 0},
+        // A region list that never ends.
+        {"function queryRegionInfo(n) return n, 'r' .. n end\nfunction queryMapInfo(r, m) return 0, 0, nil, 0, 0, 0 end\n",
+         static_cast<size_t>(CPartyBookingMgr::kMaxLuaEntries)},
+    };
+    for (const Case& c : cases)
+    {
+        lua.RunBuffer(c.script, static_cast<int>(std::char_traits<char>::length(c.script)));
+        const CPartyBookingMgr::MapList places = CPartyBookingMgr::ReadPlaceLists(&lua);
+        EXPECT_TRUE(places.cutShort) << c.script;
+        EXPECT_EQ(places.regions.size(), c.placeRegions) << c.script;
+        EXPECT_LE(CPartyBookingMgr::ReadMapList(&lua, 1).regions.size(), static_cast<size_t>(CPartyBookingMgr::kMaxLuaEntries));
+    }
+    // A map list that never ends is cut too.
+    const char* endlessMaps = "function queryRegionInfo(n) if n == 2 then return n, 'two' end return 0, nil end\n"
+                              "function queryMapInfo(r, m) return r, m, 'm', 0, 0, 0 end\n";
+    lua.RunBuffer(endlessMaps, static_cast<int>(std::char_traits<char>::length(endlessMaps)));
+    const CPartyBookingMgr::MapList places = CPartyBookingMgr::ReadPlaceLists(&lua);
+    EXPECT_TRUE(places.cutShort);
+    EXPECT_EQ(places.maps.at(2).size(), static_cast<size_t>(CPartyBookingMgr::kMaxLuaEntries));
 }
 
 TEST_F(PartyBookingMgr, DisplayRowsNameTimeBandPlaceAndJobs)
@@ -84,14 +128,37 @@ TEST_F(PartyBookingMgr, DisplayRowsNameTimeBandPlaceAndJobs)
     EXPECT_EQ(row->name, "Owner");
     EXPECT_EQ(row->name2, "Owner");
     EXPECT_EQ(row->levelBand, "190~200") << "the band stops at the highest base level";
-    // High byte 2: the region name at position 1, the map of Lua region 3 at position 1.
-    EXPECT_EQ(row->place, "North s_two");
+    // Region number 2: the name of Lua region 3 and its map at position 1.
+    EXPECT_EQ(row->place, "South s_two");
     EXPECT_EQ(row->jobs, Msg(1629) + "," + Msg(1713) + "," + Msg(1687));
     EXPECT_FALSE(row->moreRow);
-    // Map code 0 names the first region and the first map of Lua region 1.
-    EXPECT_EQ(mgr.MakeDisplay(BookingEntry(8, "B", 1, 0, kNoJobs))->place, "All any");
-    for (int mapCode : {0x0009, 0x0300, 0x0402, 0x0207})
+    EXPECT_EQ(mgr.MakeDisplay(BookingEntry(8, "B", 1, 0x0103, kNoJobs))->place, "North n_four");
+    // Region 0 has no maps; region 3 is past the list; maps past their region's list.
+    for (int mapCode : {0x0000, 0x0009, 0x0300, 0x0402, 0x0104, 0x0202, 0x7F00})
         EXPECT_FALSE(mgr.MakeDisplay(BookingEntry(9, "C", 1, mapCode, kNoJobs))) << std::hex << mapCode;
+}
+
+TEST_F(PartyBookingMgr, LevelBandsAndJobTextsOfRows)
+{
+    g_sessionMgr.m_maxLevels = {{"BaseLevel", 60}};
+    const struct
+    {
+        int level;
+        std::array<int16_t, 6> jobs;
+        const char* band;
+        std::string jobsText;
+    } cases[] = {
+        {50, kNoJobs, "50~60", ""},
+        {30, {1, 7, -1, -1, -1, -1}, "30~45", Msg(1712) + "," + Msg(1631)},
+        {5, {-1, 4, -1, 0, -1, -1}, "05~20", Msg(1715) + "," + Msg(1711)},
+    };
+    for (const auto& c : cases)
+    {
+        const auto row = mgr.MakeDisplay(BookingEntry(1, "L", c.level, 0x0100, c.jobs));
+        ASSERT_TRUE(row) << c.level;
+        EXPECT_EQ(row->levelBand, c.band);
+        EXPECT_EQ(row->jobs, c.jobsText) << c.level;
+    }
 }
 
 TEST_F(PartyBookingMgr, SearchResultsEndWithAMoreRowWhileTheServerHasMore)
@@ -130,15 +197,39 @@ TEST_F(PartyBookingMgr, BookingsKeptBackAreRevealedElevenAtATime)
 {
     mgr.hooks.listWindowOpen = [] { return true; };
     mgr.hooks.matchesSearch = [](const PARTY_BOOKING_ENTRY&) { return true; };
-    mgr.moreResults = true;
+    // Held back, then revealed call by call: {rows shown, more left} after each call.
+    const struct
+    {
+        int held;
+        std::vector<std::pair<int, bool>> calls;
+    } cases[] = {
+        {15, {{11, true}, {15, false}, {15, false}}},
+        {11, {{11, false}}},
+        {23, {{11, true}, {22, true}, {23, false}}},
+        {0, {{0, false}}},
+    };
+    for (const auto& c : cases)
+    {
+        mgr.ClearRows();
+        mgr.moreResults = true;
+        for (int i = 0; i < c.held; ++i)
+            mgr.OnBookingInserted(BookingEntry(100 + i, "P", 10, 0x0100, kNoJobs));
+        ASSERT_EQ(mgr.RowCount(), 0);
+        ASSERT_EQ(mgr.PendingRows().size(), static_cast<size_t>(c.held));
+        for (const auto& [shown, more] : c.calls)
+        {
+            EXPECT_EQ(mgr.RevealPending(), more) << c.held;
+            EXPECT_EQ(mgr.RowCount(), shown) << c.held;
+        }
+        if (c.held > 0)
+            EXPECT_EQ(mgr.ShownRows().begin()->first, 100) << "smallest key first";
+    }
+
+    // A result without more reveals the rest and ends without a more row.
+    mgr.ClearRows();
     for (int i = 0; i < 15; ++i)
         mgr.OnBookingInserted(BookingEntry(100 + i, "P", 10, 0x0100, kNoJobs));
-    EXPECT_EQ(mgr.RowCount(), 0);
-    ASSERT_EQ(mgr.PendingRows().size(), 15u);
     EXPECT_TRUE(mgr.RevealPending());
-    EXPECT_EQ(mgr.RowCount(), 11);
-    EXPECT_EQ(mgr.ShownRows().begin()->first, 100) << "smallest key first";
-    // A result without more reveals the rest and ends without a more row.
     const PARTY_BOOKING_ENTRY one[] = {BookingEntry(200, "Q", 10, 0x0100, kNoJobs)};
     mgr.AddSearchResults(one, 1, false);
     EXPECT_TRUE(mgr.PendingRows().empty());
