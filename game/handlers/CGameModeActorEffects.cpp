@@ -3,10 +3,14 @@
 // results and recovery numbers; and the packets that forward a timed status.
 #include "actor/CGameActor.h"
 #include "app/net/PacketReader.h"
+#include "foundation/data/ITEM_RECORD.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgFormat.h"
+#include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/handlers/ActorEffectPackets.h"
 #include "game/mode/CGameMode.h"
+#include "game/packets/GamePacketHelpers.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -27,6 +31,8 @@ constexpr int kMaxEffectRemovals = 256;
 // cannot make the area warning take millions of points.
 constexpr int kMaxAreaSide = 128;
 constexpr int kAreaWarningEffect = 1114;
+constexpr int kMadeMsg = 431, kNotMadeMsg = 430;
+constexpr uint32_t kMadeColour = 0xFFFF00, kNotMadeColour = 0xC8C8FF;
 
 CSkillEffectHost* EffectHost()
 {
@@ -441,10 +447,19 @@ void RecvCounterRise(CGameMode& mode, int aid, int value)
 void RecvPacket018F(CGameMode& mode, const PacketReader& p)
 {
     using namespace actor_effects;
-    CGameActor* player = EffectPlayer(mode.GetWorld());
     const int result = static_cast<int>(p.U16(2));
     static constexpr int kResultEffects[] = {154, 155, 305, 306, 1015, 1016, 1017, 1018};
-    if (!player || result < 0 || result >= static_cast<int>(std::size(kResultEffects)))
+    if (result < 0 || result >= static_cast<int>(std::size(kResultEffects)))
+        return;
+    // The player is told what came of the making: results 0, 2 and 4 made the item (431),
+    // the others did not (430), each with the item's name.
+    ITEM_RECORD item;
+    item.SetItemId(static_cast<int>(p.U32(4)));
+    const bool made = result == 0 || result == 2 || result == 4;
+    WriteChatLine(FormatMsgText(MsgStr(made ? kMadeMsg : kNotMadeMsg), {CSessionMgr::GetItemDisplayName(item)}),
+                  made ? kMadeColour : kNotMadeColour, 0);
+    CGameActor* player = EffectPlayer(mode.GetWorld());
+    if (!player)
         return;
     const int effectId = kResultEffects[result];
     if (result >= 2 && player->HasEffect(effectId))

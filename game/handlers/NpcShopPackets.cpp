@@ -246,8 +246,11 @@ void NpcMarketResult(CGameMode& mode, const PacketReader& p)
     for (size_t i = 0; i < n; ++i)
     {
         const size_t at = 6 + i * 10;
+        // Goods bought from a market are known: they are listed by their identified names,
+        // as the market listed them and as the keyed result lists them.
         ITEM_RECORD r;
         r.index = -1;
+        r.identified = true;
         r.SetItemId(static_cast<int>(p.U32(at)));
         r.count = static_cast<int>(p.U16(at + 4));
         r.basePrice = r.price = p.I32(at + 6);

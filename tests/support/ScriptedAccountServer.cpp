@@ -30,7 +30,7 @@ std::vector<uint8_t> ScriptedAccountServer::Acceptance() const
     w.LengthField().U32(loginId1).U32(accountId).U32(loginId2).U32(0x0100007F).Text("2026-12-13 10:00:00.000", 26);
     w.U8(sexByte);
     if (!webToken.empty())
-        w.Text(webToken, 16).U8(0); // the token, then the social sign-in flag
+        w.Text(webToken, 16).U8(socialSignIn); // the token, then the social sign-in flag
     for (const ServerRecord& r : servers)
     {
         uint8_t bytes[ServerRecord::kSize];

@@ -27,6 +27,9 @@ public:
     // When set, the acceptance is 0x0AC4 carrying this web token (16 bytes) for the web
     // service; else it is 0x0AC9, without one.
     std::string webToken;
+    // The social sign-in flag after the web token: 1 when the account's social network
+    // account is connected.
+    uint8_t socialSignIn = 0;
     std::vector<ServerRecord> servers;
     int refuseCode = -1; // 0 or above: every login gets 0x006A with this code
     // When signInAccount is set, sign-in accepts only that account with that password

@@ -3,7 +3,9 @@
 // each compared with a golden picture. One client runs every scene; the windows get what
 // the sample map server would send them, injected as its packets into a game mode: the
 // package box used from the bag with its third set chosen; the repair list of what the
-// player wears and carries; the tool after a search and a registration.
+// player wears and carries; the tool after a search and a registration; the para market's
+// list beside its cart after a drag of 40,000 berries took 30,000; the result of a
+// purchase with its total.
 // Skipped where no virtual X server can be started.
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/LocalServers.h"
@@ -16,6 +18,8 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/SDragState.h"
 #include "game/packets/CPacketDispatch.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenScreenMode.h"
@@ -24,7 +28,9 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/UIEditCtrl.h"
+#include "session/CSessionMgr.h"
 #include "ui/windows/CChoicePackageItemBoxWnd.h"
+#include "ui/windows/UIItemBaseWnd.h"
 #include "ui/windows/UIAccountLimitedToolWnd.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +50,7 @@ constexpr int kOfferItemUseMsg = 27;
 class OfferWindowsGoldenMode : public GoldenScreenMode
 {
 public:
-    OfferWindowsGoldenMode() : GoldenScreenMode(kOfferWindowsReady, 3) {}
+    OfferWindowsGoldenMode() : GoldenScreenMode(kOfferWindowsReady, 5) {}
 
 protected:
     // The player's items with a package box given, the box used from the bag and the
@@ -76,6 +82,18 @@ protected:
             ShowOnly({WID_ITEM_REPAIR});
             return;
         }
+        if (scene == 3)
+        {
+            PlaceParaCart();
+            return;
+        }
+        if (scene == 4)
+        {
+            // The market's answer at its own prices: 14 berries at 41 and 2 notes at 330.
+            Inject({PacketWriter(0x0B4E).LengthField().U16(0).U32(501).U16(14).U32(41).U32(7001).U16(2).U32(330).Done()});
+            ShowOnly({WID_PARA_RESULT});
+            return;
+        }
         // The tool: the knife found by its name, the form filled, registered.
         Inject({SampleAccountTool::Open()});
         auto* tool = dynamic_cast<UIAccountLimitedToolWnd*>(g_windowMgr.GetWindow(WID_ACCOUNT_LIMITED_TOOL));
@@ -92,6 +110,33 @@ protected:
     }
 
 private:
+    // The market's goods from the "para" line, the list left of the screen's middle and
+    // the cart beside it; 40,000 berries dragged from the list into the cart.
+    void PlaceParaCart()
+    {
+        g_playerParams.money = 2000000;
+        g_sessionMgr.m_weight = 0;
+        g_sessionMgr.m_maxWeight = 100000;
+        const auto line = [](const char* word) { return std::string(word) == "para" ? 1 : -1; };
+        Inject(SampleOffers::ChatOffer(line, m_shop));
+        UIWindow* list = g_windowMgr.GetWindow(WID_PARA_ITEM_SHOP);
+        UIWindow* cart = g_windowMgr.GetWindow(WID_PARA_ITEM_PURCHASE);
+        if (!list || !cart)
+            return;
+        list->Move(512 - list->m_width - 4, 200);
+        cart->Move(516, 200);
+        g_modeMgr.SetCurMode(&m_game, CModeMgr::MODE_GAME);
+        SDragState& drag = m_game.m_drag;
+        drag = SDragState();
+        drag.sourceKind = UIItemBaseWnd::SOURCE_SHOP_LIST;
+        drag.itemNumber = -1;
+        drag.idText = "501";
+        drag.count = 40000;
+        cart->SendMsg(nullptr, UIItemBaseWnd::kMsgCompleteMove, drag.count);
+        g_modeMgr.SetCurMode(this, CModeMgr::MODE_LOGIN);
+        ShowOnly({WID_PARA_ITEM_SHOP, WID_PARA_ITEM_PURCHASE});
+    }
+
     // The packets as the game mode receives them, the game mode current meanwhile.
     void Inject(const std::vector<std::vector<uint8_t>>& packets)
     {
@@ -119,12 +164,13 @@ std::string OfferWindowsGolden(const char* name)
 
 } // namespace
 
-TEST(OfferWindowsGolden, PackageChoiceRepairListAndAccountToolMatchTheGoldenPictures)
+TEST(OfferWindowsGolden, PackageChoiceRepairListAccountToolAndParaMarketMatchTheGoldenPictures)
 {
     DPakFixture pak;
     for (const SampleData::File& file : SampleData::ArchiveFiles())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(1024, 768, pak, []() -> CMode* { return new OfferWindowsGoldenMode; }, kOfferWindowsReady,
                                     {OfferWindowsGolden("package_choice.png"), OfferWindowsGolden("repair_list_1024.png"),
-                                     OfferWindowsGolden("account_limited_tool.png")});
+                                     OfferWindowsGolden("account_limited_tool.png"),
+                                     OfferWindowsGolden("para_cart_1024.png"), OfferWindowsGolden("para_result_1024.png")});
 }

@@ -1,13 +1,20 @@
 // The sample server's answers to the item-offer chat lines and their requests: "merge 1"
 // gives stacks apart and lists them, a merge keeps the first stack with the whole amount,
 // "package 1" gives the package box and a chosen set hands out its items for the box, and
-// the account-limited sale tool finds, registers and deletes by its own rules.
+// the account-limited sale tool finds, registers and deletes by its own rules; a product
+// made from the manufacture list and a weapon refined are answered, and the guild storage
+// log line's log reads whole in the client's handler.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/SampleAccountTool.h"
 #include "tools/localserver/SampleOffers.h"
 #include "tools/sampledata/SamplePackages.h"
+
+#include "game/mode/CGameMode.h"
+#include "game/mode/ItemSessionValues.h"
+#include "game/packets/CPacketDispatch.h"
+#include "ui/UIWindowMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +129,71 @@ TEST(SampleOffers, AChosenPackageSetIsHandedOutForTheBox)
     // The box is gone: a second choice gives nothing; a cut request is not read.
     EXPECT_EQ(OfferIds(choose(index, SamplePackages::kBoxItem, 3)), std::vector<uint16_t>{0x01C8});
     EXPECT_TRUE(SampleOffers::ChoosePackage({0xAF, 0x0B, 1, 0}, shop).empty());
+}
+
+TEST(SampleOffers, AMadeProductUsesUpItsAdditivesAndARefinedWeaponIsNamed)
+{
+    GuideShop shop;
+    const auto make = [&shop](uint32_t product, uint32_t additive) {
+        return SampleOffers::Manufacture(PacketWriter(0x018E).U32(product).U32(additive).U32(0).U32(0).Done(), shop);
+    };
+    const auto cards = [&shop] { return OfferHeld(shop, GuideShop::kStartStacks[1].index); };
+    const int32_t cardsBefore = cards();
+
+    // A listed product: the additive leaves the server's bag without a word (the client
+    // took it already), the product comes and the making is told a success.
+    Packets answer = make(SampleOffers::kProducts[1], GuideShop::kStartStacks[1].item);
+    ASSERT_EQ(OfferIds(answer), (std::vector<uint16_t>{0x00A0, 0x018F}));
+    EXPECT_EQ(PacketReader(answer[0]).U32(6), SampleOffers::kProducts[1]);
+    EXPECT_EQ(answer[1], PacketWriter(0x018F).U16(0).U32(SampleOffers::kProducts[1]).Done());
+    EXPECT_EQ(cards(), cardsBefore - 1);
+
+    // Not on the list: a failure and nothing used; a refusal and a cut request: no answer.
+    answer = make(9999, GuideShop::kStartStacks[1].item);
+    EXPECT_EQ(answer, Packets{PacketWriter(0x018F).U16(1).U32(9999).Done()});
+    EXPECT_EQ(cards(), cardsBefore - 1);
+    EXPECT_TRUE(make(0, GuideShop::kStartStacks[1].item).empty());
+    EXPECT_TRUE(SampleOffers::Manufacture(PacketWriter(0x018E).U32(501).Done(), shop).empty());
+
+    const auto refine = [&shop](int32_t index) {
+        return SampleOffers::RefineWeapon(PacketWriter(0x0222).U32(static_cast<uint32_t>(index)).Done(), shop);
+    };
+    EXPECT_EQ(refine(GuideShop::kStartKnife.index),
+              Packets{PacketWriter(0x0223).U32(0).U32(GuideShop::kStartKnife.item).Done()});
+    EXPECT_EQ(refine(GuideShop::kStartWorn[0].index), Packets{PacketWriter(0x0223).U32(2).U32(0).Done()})
+        << "a hat is no weapon";
+    EXPECT_TRUE(refine(-1).empty()) << "the refusal";
+    EXPECT_TRUE(SampleOffers::RefineWeapon({0x22, 0x02, 5}, shop).empty());
+}
+
+TEST(SampleOffers, TheGuildStorageLogLineGivesThreePagesTheClientReadsWhole)
+{
+    GuideShop shop;
+    const Packets log = SampleOffers::ChatStock(OfferLine("storagelog", 1), shop);
+    ASSERT_EQ(log.size(), 1u);
+    ItemSessionValues& s = g_itemSession;
+    s.guildLog.clear();
+    s.guildLogKind1.clear();
+    s.guildLogOther.clear();
+    CGameMode mode;
+    CPacketDispatch::Instance().Dispatch(mode, PacketReader(log[0]));
+    ASSERT_EQ(s.guildLog.size(), static_cast<size_t>(SampleOffers::kGuildLogEntries));
+    EXPECT_EQ(s.guildLogKind1.size(), 12u) << "deposits";
+    EXPECT_EQ(s.guildLogOther.size(), 11u) << "withdrawals";
+    // Newest first, each text whole within its field.
+    EXPECT_EQ(s.guildLog.front().text2, "2026-12-16 09:59");
+    EXPECT_EQ(s.guildLog.back().text2, "2026-12-16 09:15");
+    EXPECT_EQ(s.guildLog.front().text1, "Aldwen");
+    EXPECT_EQ(s.guildLog[1].value2, 6u);
+    int red = 0;
+    for (const GuildStorageLogRow& row : s.guildLog)
+        red += row.lastByte == 1 ? 1 : 0;
+    EXPECT_EQ(red, 3);
+    g_windowMgr.RemoveAllWindows();
+    s.guildLog.clear();
+    s.guildLogKind1.clear();
+    s.guildLogOther.clear();
+    EXPECT_TRUE(SampleOffers::ChatStock(OfferLine("storagelog", 2), shop).empty());
 }
 
 TEST(SampleAccountTool, SearchRegisterAndDeleteFollowTheSampleRules)

@@ -1,5 +1,7 @@
 // The sample map's shops on the local server: the vendor's goods, a purchase that the
-// money reaches and one it does not, and the player's own shop opened from the cart.
+// money reaches and one it does not, and the player's own shop opened from the cart; a
+// visitor's trades with the open shop and the open buying store, each followed by the
+// visitor's name.
 #include "tools/localserver/SampleVendor.h"
 
 #include "app/net/PacketReader.h"
@@ -152,6 +154,52 @@ TEST(SampleVendor, ABuyingStoreOpensWithItsWantedItemsAndCloses)
     const auto closed = vendor.CloseBuyingStore(150001);
     ASSERT_EQ(closed.size(), 2u);
     EXPECT_EQ(PacketReader(closed[0]).U16(0), 0x081A);
+}
+
+TEST(SampleVendor, AVisitorBuysFromTheOpenShopAndSellsToTheOpenStoreUntilNothingIsLeft)
+{
+    SampleVendor vendor;
+    constexpr uint32_t kNow = 1797500000;
+    const std::vector<uint8_t> name =
+        PacketWriter(0x0194).U32(SampleVendor::kVisitorId).Text(SampleVendor::kVisitorName, 24).Done();
+    EXPECT_TRUE(vendor.SellToVisitor(kNow).empty()) << "no shop open";
+    EXPECT_TRUE(vendor.BuyFromVisitor(kNow).empty()) << "no store open";
+
+    vendor.OfferSetup(5);
+    PacketWriter open(0x01B2);
+    open.LengthField().Text("Aster's stall", 80).U8(1).U16(3).U16(2).U32(900); // 2 of the 3 cards
+    ASSERT_EQ(vendor.Open(open.Done(), 150001).size(), 3u);
+    for (int sale = 0; sale < 2; ++sale)
+    {
+        const auto trade = vendor.SellToVisitor(kNow + sale);
+        ASSERT_EQ(trade.size(), 2u);
+        EXPECT_EQ(trade[0],
+                  PacketWriter(0x09E5).U16(3).U16(1).U32(SampleVendor::kVisitorId).U32(kNow + sale).U32(900).Done());
+        EXPECT_EQ(trade[1], name);
+    }
+    EXPECT_TRUE(vendor.SellToVisitor(kNow).empty()) << "sold out";
+
+    // 600 to spend on berries at 250: two are bought, the third no longer paid for.
+    PacketWriter store(0x0811);
+    store.LengthField().U32(600).U8(1).Text("Wanted", 80).U32(501).U16(4).U32(250);
+    ASSERT_EQ(vendor.OpenBuyingStore(store.Done(), 150001).size(), 2u);
+    for (const uint32_t left : {350u, 100u})
+    {
+        const auto trade = vendor.BuyFromVisitor(kNow);
+        ASSERT_EQ(trade.size(), 2u);
+        EXPECT_EQ(trade[0], PacketWriter(0x09E6)
+                                .U32(501)
+                                .U16(1)
+                                .U32(250)
+                                .U32(left)
+                                .U32(SampleVendor::kVisitorId)
+                                .U32(kNow)
+                                .Done());
+        EXPECT_EQ(trade[1], name);
+    }
+    EXPECT_TRUE(vendor.BuyFromVisitor(kNow).empty()) << "the money is spent";
+    vendor.CloseBuyingStore(150001);
+    EXPECT_TRUE(vendor.BuyFromVisitor(kNow).empty()) << "closed";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tools/sampledata/SampleMap.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <iterator>
 #include <string>
@@ -24,6 +25,9 @@ LocalServers::LocalServers(std::string keypadCode)
     m_accounts.signInAccount = kDemoAccount;
     m_accounts.signInPassword = kDemoPassword;
     m_accounts.webToken = kWebToken;
+    // The demo account's social network account is connected: its posts go to the local
+    // web service.
+    m_accounts.socialSignIn = 1;
     m_chars.accountId = m_accounts.accountId;
     const std::string map = std::string(SampleMap::kName) + ".gat";
     m_chars.mapName = map;
@@ -996,6 +1000,22 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet : offer)
                 s.Send(packet);
         }
+        // "sold 1" and "bought 1": a visitor trades with the player's open shop or buying
+        // store, which the trade logs list.
+        for (const bool sold : {true, false})
+            if (ChatLineNumber(p.bytes, sold ? "sold" : "bought") == 1)
+            {
+                const auto now = static_cast<uint32_t>(
+                    std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                        .count());
+                std::vector<std::vector<uint8_t>> trade;
+                {
+                    std::lock_guard<std::mutex> lock(m_lock);
+                    trade = sold ? m_vendor.SellToVisitor(now) : m_vendor.BuyFromVisitor(now);
+                }
+                for (const std::vector<uint8_t>& packet : trade)
+                    s.Send(packet);
+            }
         // "buy 3": a buying store's set-up.
         if (const int slots = ChatLineNumber(p.bytes, "buy"); slots >= 0)
             s.Send(SampleVendor::OfferBuyingStore(slots));
@@ -1047,6 +1067,17 @@ void LocalServers::Start()
         }
         answerAll(s, answer);
     });
+    // A product made from the manufacture list and a weapon chosen for refining.
+    for (const uint16_t id : {0x018E, 0x0222})
+        m_map.server.On(id, [this, answerAll](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answer = p.id == 0x018E ? SampleOffers::Manufacture(p.bytes, m_shop)
+                                        : SampleOffers::RefineWeapon(p.bytes, m_shop);
+            }
+            answerAll(s, answer);
+        });
     // A repair from the repair list always succeeds (0x01FE, result 0).
     m_map.server.On(0x0B66, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         const uint16_t index = p.bytes.size() >= 4 ? static_cast<uint16_t>(p.bytes[2] | p.bytes[3] << 8) : 0;

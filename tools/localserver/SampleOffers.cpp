@@ -5,6 +5,7 @@
 #include "tools/sampledata/SamplePackages.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <utility>
 
@@ -16,6 +17,18 @@ void OfferEquipmentRecord(PacketWriter& p, const GuideShop::Held& held)
 {
     p.U16(held.index).U32(held.item).Zero(17);
 }
+
+// The type code of a product of the manufacture list, as the market lists it.
+uint8_t OfferProductType(uint32_t item)
+{
+    for (const SampleOffers::MarketGoods& g : SampleOffers::kMarket)
+        if (g.item == item)
+            return g.type;
+    return 0;
+}
+
+// The keepers who put items into the guild storage and took them out.
+constexpr const char* kGuildKeepers[] = {"Aldwen", "Brisk", "Corvel"};
 
 } // namespace SampleOffersParts
 
@@ -69,6 +82,8 @@ std::vector<std::vector<uint8_t>> SampleOffers::ChatStock(const LineNumber& line
     }
     if (lineNumber("package") == 1)
         return shop.Receive(SamplePackages::kBoxItem, SamplePackages::kBoxType, 1);
+    if (lineNumber("storagelog") == 1)
+        return {GuildStorageLog(kGuildLogEntries)};
     return {};
 }
 
@@ -112,6 +127,66 @@ std::vector<uint8_t> SampleOffers::MarketBought(const std::vector<uint8_t>& requ
         for (const MarketGoods& g : kMarket)
             if (g.item == item)
                 p.U32(item).U16(amount).U32(g.price);
+    }
+    return p.Done();
+}
+
+std::vector<std::vector<uint8_t>> SampleOffers::Manufacture(const std::vector<uint8_t>& request, GuideShop& shop)
+{
+    if (request.size() < 18)
+        return {};
+    const PacketReader r(request);
+    const uint32_t product = r.U32(2);
+    if (product == 0)
+        return {};
+    if (std::find(std::begin(kProducts), std::end(kProducts), product) == std::end(kProducts))
+        return {PacketWriter(0x018F).U16(1).U32(product).Done()};
+    // The client gave the additives up already; only the server's own count follows.
+    std::vector<std::vector<uint8_t>> toldAlready;
+    for (size_t at = 6; at < 18; at += 4)
+        if (const uint32_t additive = r.U32(at); additive != 0)
+            shop.UseUp(additive, 1, toldAlready);
+    std::vector<std::vector<uint8_t>> out = shop.Receive(product, OfferProductType(product), 1);
+    out.push_back(PacketWriter(0x018F).U16(0).U32(product).Done());
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> SampleOffers::RefineWeapon(const std::vector<uint8_t>& request, const GuideShop& shop)
+{
+    if (request.size() < 6)
+        return {};
+    const auto index = static_cast<int32_t>(PacketReader(request).U32(2));
+    if (index < 0)
+        return {};
+    for (const GuideShop::Held& held : shop.Stacks())
+        if (held.index == index && (held.location & GuideShop::kRightHand) != 0)
+            return {PacketWriter(0x0223).U32(0).U32(held.item).Done()};
+    return {PacketWriter(0x0223).U32(2).U32(0).Done()};
+}
+
+std::vector<uint8_t> SampleOffers::GuildStorageLog(int entries)
+{
+    PacketWriter p(0x09DA);
+    p.LengthField().U16(1).U16(static_cast<uint32_t>(entries));
+    for (int i = 0; i < entries; ++i)
+    {
+        const MarketGoods& goods = kMarket[static_cast<size_t>(i) % std::size(kMarket)];
+        // Times count down from the newest; every seventh entry is shown in red.
+        const int minutes = 59 - i * 2;
+        char when[27] = {};
+        std::snprintf(when, sizeof when, "2026-12-16 %02d:%02d", 9 + minutes / 60, minutes % 60);
+        p.U32(static_cast<uint32_t>(i + 1))
+            .U32(goods.item)
+            .U32(static_cast<uint32_t>(goods.type == 5 ? 1 : 5 + i))
+            .U8(i % 2 == 0 ? 1 : 0)
+            .U32(0)
+            .Zero(8)
+            .U8(1)
+            .U16(goods.type)
+            .Zero(16)
+            .Text(kGuildKeepers[static_cast<size_t>(i) % std::size(kGuildKeepers)], 24)
+            .Text(when, 24)
+            .U8(i % 7 == 6 ? 1 : 0);
     }
     return p.Done();
 }

@@ -11,7 +11,8 @@
 // "repair 1" the equipment the player carries as the repair list (0x01FC); "make 1" a
 // manufacture list (0x018D); "weapon 1" the weapons as the refine list (0x0221); "merge 1"
 // two more stacks of berries apart from those held and the merge list of every stack of
-// them (0x096D); "package 1" a package box, whose chosen set (0x0BAF) is handed out.
+// them (0x096D); "package 1" a package box, whose chosen set (0x0BAF) is handed out;
+// "storagelog 1" the guild storage log of 23 deposits and withdrawals (0x09DA).
 class SampleOffers
 {
 public:
@@ -40,4 +41,17 @@ public:
     static std::vector<std::vector<uint8_t>> ChoosePackage(const std::vector<uint8_t>& request, GuideShop& shop);
     // 0x0B4E for a market purchase: each whole entry of the market's goods at its price.
     static std::vector<uint8_t> MarketBought(const std::vector<uint8_t>& request);
+    // 0x018E, a product of the manufacture list made: the additives in its slots used up
+    // (the client took them from the bag when they were put in), the product handed over
+    // and the success told (0x018F, result 0); a product not on the list fails (result 1);
+    // a refusal (product 0) has no answer.
+    static std::vector<std::vector<uint8_t>> Manufacture(const std::vector<uint8_t>& request, GuideShop& shop);
+    // 0x0222, a weapon of the refine list chosen by its inventory index: 0x0223 says it was
+    // refined (result 0) with its item id; an index that holds no weapon fails (result 2);
+    // a refusal (-1) has no answer.
+    static std::vector<std::vector<uint8_t>> RefineWeapon(const std::vector<uint8_t>& request, const GuideShop& shop);
+    // The guild storage log the "storagelog" line sends: one last page (0x09DA, result 1)
+    // of this many entries, deposits and withdrawals by turns, the newest first.
+    static std::vector<uint8_t> GuildStorageLog(int entries);
+    static constexpr int kGuildLogEntries = 23;
 };

@@ -194,6 +194,8 @@ std::vector<std::vector<uint8_t>> SampleVendor::OpenBuyingStore(const std::vecto
         return {};
     const size_t length = std::min<size_t>(r.U16(2), request.size());
     const uint32_t limit = r.U32(4);
+    m_wanted.clear();
+    m_buyingLimit = limit;
     std::string title(request.begin() + 9, request.begin() + 89);
     title.resize(std::min(title.size(), title.find('\0')));
     // Wanted entries: item, amount, price; the store's list: price, amount, type, item.
@@ -208,6 +210,7 @@ std::vector<std::vector<uint8_t>> SampleVendor::OpenBuyingStore(const std::vecto
         if (item == 0 || amount == 0)
             continue;
         list.U32(price).U16(amount).U8(0).U32(item);
+        m_wanted.push_back({0, item, 0, static_cast<int32_t>(amount), static_cast<int32_t>(price)});
         ++wanted;
     }
     if (wanted == 0)
@@ -221,5 +224,47 @@ std::vector<std::vector<uint8_t>> SampleVendor::CloseBuyingStore(uint32_t player
     if (!m_buyingStoreOpen)
         return {};
     m_buyingStoreOpen = false;
+    m_wanted.clear();
     return {PacketWriter(0x081A).U16(0).Done(), PacketWriter(0x0816).U32(playerId).Done()};
+}
+
+namespace
+{
+
+std::vector<uint8_t> VisitorName()
+{
+    return PacketWriter(0x0194).U32(SampleVendor::kVisitorId).Text(SampleVendor::kVisitorName, 24).Done();
+}
+
+} // namespace
+
+std::vector<std::vector<uint8_t>> SampleVendor::SellToVisitor(uint32_t now)
+{
+    if (m_ownShop.empty())
+        return {};
+    Goods& sold = m_ownShop.front();
+    std::vector<uint8_t> sale =
+        PacketWriter(0x09E5).U16(sold.index).U16(1).U32(kVisitorId).U32(now).U32(static_cast<uint32_t>(sold.price)).Done();
+    if (--sold.amount == 0)
+        m_ownShop.erase(m_ownShop.begin());
+    return {sale, VisitorName()};
+}
+
+std::vector<std::vector<uint8_t>> SampleVendor::BuyFromVisitor(uint32_t now)
+{
+    if (!m_buyingStoreOpen || m_wanted.empty() || m_buyingLimit < m_wanted.front().price)
+        return {};
+    Goods& wanted = m_wanted.front();
+    m_buyingLimit -= wanted.price;
+    std::vector<uint8_t> trade = PacketWriter(0x09E6)
+                                     .U32(wanted.item)
+                                     .U16(1)
+                                     .U32(static_cast<uint32_t>(wanted.price))
+                                     .U32(static_cast<uint32_t>(m_buyingLimit))
+                                     .U32(kVisitorId)
+                                     .U32(now)
+                                     .Done();
+    if (--wanted.amount == 0)
+        m_wanted.erase(m_wanted.begin());
+    return {trade, VisitorName()};
 }

@@ -17,7 +17,10 @@
 // sign; the withdrawal (0x0A80) takes the stall away. A chat line "buy 3" offers a buying
 // store's set-up (0x0A93); its opening (0x0811) is answered with the store's list (0x0813)
 // and the sign over the player (0x0814), its closing (0x0815) with the closed store
-// (0x081A) and the sign taken down (0x0816).
+// (0x081A) and the sign taken down (0x0816). While the own shop is open, "sold 1" has a
+// visitor buy from it (0x09E5); while the buying store is open, "bought 1" has a visitor
+// sell to it (0x09E6); the visitor's name follows each trade (0x0194), as a server tells
+// names, so the trade logs learn it late.
 class SampleVendor
 {
 public:
@@ -92,6 +95,16 @@ public:
     static constexpr const char* kStallName = "Stall";
     // 0x012E: the own shop closes.
     void Close() { m_ownShop.clear(); }
+    // The visitor who trades with the player's shops.
+    static constexpr uint32_t kVisitorId = 150020;
+    static constexpr const char* kVisitorName = "Tamsin";
+    // "sold 1": one piece of the own shop's first entry bought by the visitor at the time
+    // given, then the visitor's name; nothing while no shop is open.
+    std::vector<std::vector<uint8_t>> SellToVisitor(uint32_t now);
+    // "bought 1": one piece of the buying store's first wanted entry sold by the visitor,
+    // what the store has left to spend, then the visitor's name; nothing while no store
+    // is open.
+    std::vector<std::vector<uint8_t>> BuyFromVisitor(uint32_t now);
     const std::vector<Goods>& OwnShop() const { return m_ownShop; }
     const std::vector<Goods>& Stock() const { return m_goods; }
 
@@ -102,4 +115,7 @@ private:
     std::vector<Stack> m_stallBag;
     bool m_stallStands = false;
     bool m_buyingStoreOpen = false;
+    // The buying store's wanted entries (amount still wanted, price) and its money left.
+    std::vector<Goods> m_wanted;
+    int64_t m_buyingLimit = 0;
 };

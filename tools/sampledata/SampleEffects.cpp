@@ -564,7 +564,8 @@ std::vector<uint8_t> ShapeClip(int frames, const char* texture, float w, float h
 // (2355), the servant weapons (1694), the knife dance (1829), the feather (1140), the gale
 // storm (1973), the hawk boomerang (1968), the storm cannon (1755), the triangle shot
 // (1324), the shadow exceed (1867), the shadow balls (2109), the grade enchant (1607 to
-// 1609), the enchant window's results (2311 to 2319) and the dropped items' glows, each
+// 1609), the enchant window's results (2311 to 2319), the making's and refining's results
+// (154, 155) and the dropped items' glows, each
 // with its picture in the clip's folder.
 std::vector<SampleData::File> StrClassClips(const std::string& folder)
 {
@@ -646,6 +647,9 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
         {"hells_drive\\hells_drive_00.str", 45, 6, 26, 215, 0.3f, 0, 4, 0xFF4010, false},
         {"hells_drive\\hells_drive_01.str", 45, 5, 30, 210, 0.3f, 0, 4, 0xFF9020, false},
         {"hells_drive\\hells_drive_02.str", 45, 7, 22, 220, 0.3f, 0, 4, 0xFFD040, false},
+        // The making's and the refining's success and failure on the player.
+        {"bs_refinesuccess.str", 40, 10, 30, 190, 0.6f, 0, 4, 0xFFF0A0, false},
+        {"bs_refinefailed.str", 40, 10, 30, 190, 0.2f, 0, 4, 0xFF6060, false},
         // The storm's cold ring on the ground, which the storm spikes stand in.
         {"StormGust.str", 150, 44, 14, 250, 0.2f, 4, 1, 0xC0E8FF, true},
     };
@@ -801,6 +805,8 @@ std::vector<SampleData::File> RingEffectTextures(const std::string& folder)
                                               }))},
         {"data\\wav\\effect\\" + platform::AcpLiteral("흡기.wav"), CastingChime()},
         {"data\\wav\\effect\\" + platform::AcpLiteral("T_회오리차기.wav"), CastingChime()},
+        {"data\\wav\\effect\\bs_refinesuccess.wav", CastingChime()},
+        {"data\\wav\\effect\\bs_refinefailed.wav", CastingChime()},
     };
     const std::pair<const char*, uint32_t> flares[] = {
         {"Red", 0xFF2020},    {"Ultramarine", 0x2040FF}, {"Cyan", 0x20FFFF},       {"lime", 0xC0FF20},

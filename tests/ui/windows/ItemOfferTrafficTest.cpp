@@ -3,25 +3,42 @@
 // window's button sends the request bytes, and the server's answer changes the window.
 // The account-limited sale tool goes through search, registration, deletion and closing;
 // the merge window through its list, OK and the merged amount; the repair list through
-// its list and OK.
+// its list and OK; the package box through its use, the set chosen after the question and
+// the box given up; the para market through its list, a drag past the most of one item,
+// Buy and the result list; the manufacture list through the manufacture window's OK and
+// the result told; the weapon refine list through OK and the refined weapon told.
 #include "app/CModeMgr.h"
 #include "app/net/PacketWriter.h"
+#include "foundation/data/CSelectPackageItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/math/NSystemTime.h"
+#include "game/mode/GameModeGlobals.h"
+#include "game/mode/SDragState.h"
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/ui/windows/AnsweringMode.h"
 #include "ui/UIWindowId.h"
 #include "ui/controls/UIBitmapButton.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIEditCtrl.h"
+#include "ui/controls/UIListBox.h"
+#include "ui/controls/UIStaticText.h"
 #include "ui/controls/UITextViewer.h"
+#include "ui/windows/CChoicePackageItemBoxWnd.h"
 #include "ui/windows/CMergeItemWnd.h"
 #include "ui/windows/ItemOfferListParts.h"
 #include "ui/windows/ItemOfferWindows.h"
+#include "ui/windows/NpcDealParts.h"
 #include "ui/windows/UIAccountLimitedToolWnd.h"
+#include "ui/windows/UIItemBaseWnd.h"
+#include "ui/windows/UIMakeTargetListWnd.h"
+#include "ui/windows/UIMakeTargetProcessWnd.h"
+#include "ui/windows/UIParaItemPurchaseWnd.h"
+#include "ui/windows/UIParaResultWnd.h"
+#include "ui/windows/UIWeaponRefineWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +90,19 @@ protected:
     NumberedMsgStrings texts{map.data, {{2519, " %s"}}};
     RequestCapture capture;
 };
+
+// One held stack of the bag, as the item lists give it.
+void OfferHold(int index, int itemId, int count, int type = 0)
+{
+    ITEM_RECORD held;
+    held.index = index;
+    held.hasIndex = 1;
+    held.SetItemId(itemId);
+    held.count = count;
+    held.typeCode = type;
+    held.identified = true;
+    g_sessionMgr.AddInventoryItem(held, false);
+}
 
 UIBitmapButton* OfferChildButton(UIWindow* window, int id)
 {
@@ -201,4 +231,144 @@ TEST_F(ItemOfferTraffic, TheRepairListSendsTheChosenEntryWholeAndTheAnswerIsTold
     Arrive(PacketWriter(0x01FE).U16(6).U8(0).Done());
     ASSERT_FALSE(RecordingChatWnd::s_lines.empty());
     EXPECT_EQ(RecordingChatWnd::s_lines.back().first, "m813");
+}
+
+TEST_F(ItemOfferTraffic, APackageBoxUsedAsksForTheSetSendsItsChoiceAndIsGivenUp)
+{
+    ASSERT_TRUE(capture.connected);
+    constexpr int kBox = 12500, kBoxIndex = 9;
+    CSelectPackageItemMgr::DestroyInstance();
+    CSelectPackageItemMgr::CreateInstance();
+    CSelectPackageItemMgr::lcPackage* package = g_selectPackageItemMgr->GetOrCreatePackage(kBox);
+    for (const int set : {31, 32})
+    {
+        package->GetOrCreateBox(set, "Set " + std::to_string(set));
+        package->AddItem(set, 501, set - 30, 0, 0, 0);
+    }
+    OfferHold(kBoxIndex, kBox, 2, 2);
+
+    map.mode.SendMsg(27, kBoxIndex);
+    auto* choice = dynamic_cast<CChoicePackageItemBoxWnd*>(g_windowMgr.GetWindow(WID_CHOICE_PACKAGE_ITEM_BOX));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(Sent().empty()) << "using a package box only opens the choice";
+    choice->OnLBtnDown(50, CChoicePackageItemBoxWnd::kTop + 5 + CChoicePackageItemBoxWnd::kRowHeight);
+    ASSERT_EQ(choice->SelectedSet(), 1);
+
+    // The question is asked; the choice goes out once it is answered yes.
+    AnsweringMode answering(map.mode);
+    g_modeMgr.SetCurMode(&answering, CModeMgr::MODE_GAME);
+    choice->SendMsg(nullptr, 6, CChoicePackageItemBoxWnd::kSelectId);
+    g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+    EXPECT_EQ(answering.asked, std::vector<std::string>{"m3975"});
+    const OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x0BAF)
+                           .U16(kBoxIndex)
+                           .U32(static_cast<uint32_t>(g_sessionMgr.m_accountId))
+                           .U32(kBox)
+                           .U32(32)
+                           .Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_CHOICE_PACKAGE_ITEM_BOX), nullptr);
+    EXPECT_EQ(map.mode.m_items.itemUsePending, 1);
+
+    // The use is answered and one box goes; the bag is free for the next use.
+    Arrive(PacketWriter(0x01C8)
+               .U16(kBoxIndex)
+               .U32(kBox)
+               .U32(static_cast<uint32_t>(g_sessionMgr.m_accountId))
+               .U16(1)
+               .U8(1)
+               .Done());
+    EXPECT_EQ(map.mode.m_items.itemUsePending, 0);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(kBoxIndex).count, 1);
+    CSelectPackageItemMgr::DestroyInstance();
+}
+
+TEST_F(ItemOfferTraffic, TheParaMarketCutsADragToTheMostOfOneItemBuysItAndListsWhatWasBought)
+{
+    ASSERT_TRUE(capture.connected);
+    ScopedRestore<int> money{g_playerParams.money, 2000000};
+    ScopedRestore<int> weight{g_sessionMgr.m_weight, 0};
+    ScopedRestore<int> maxWeight{g_sessionMgr.m_maxWeight, 100000};
+    // Two goods: item, type, price, stock, weight in tenths, a value.
+    Arrive(PacketWriter(0x0B7A)
+               .LengthField()
+               .U32(501).U8(0).U32(41).U32(50000).U16(10).U32(0)
+               .U32(7001).U8(3).U32(330).U32(40).U16(20).U32(0)
+               .Done());
+    auto* cart = dynamic_cast<UIParaItemPurchaseWnd*>(g_windowMgr.GetWindow(WID_PARA_ITEM_PURCHASE));
+    ASSERT_NE(g_windowMgr.GetWindow(WID_PARA_ITEM_SHOP), nullptr);
+    ASSERT_NE(cart, nullptr);
+
+    RecordingChatWnd::s_lines.clear();
+    SDragState& drag = map.mode.m_drag;
+    drag = SDragState();
+    drag.sourceKind = UIItemBaseWnd::SOURCE_SHOP_LIST;
+    drag.itemNumber = -1;
+    drag.idText = "501";
+    drag.count = 40000;
+    cart->SendMsg(nullptr, UIItemBaseWnd::kMsgCompleteMove, drag.count);
+    EXPECT_EQ(g_sessionMgr.GetBuyListAmount("501"), 30000);
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0], (std::pair<std::string, uint32_t>{"m1704", 0x0000FF}));
+
+    cart->SendMsg(nullptr, 6, NpcDealParts::kConfirmId);
+    const OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x09D6).LengthField().U32(501).U32(30000).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_PARA_ITEM_SHOP), nullptr);
+
+    Arrive(PacketWriter(0x0B4E).LengthField().U16(0).U32(501).U16(14).U32(41).U32(7001).U16(2).U32(330).Done());
+    auto* result = dynamic_cast<UIParaResultWnd*>(g_windowMgr.GetWindow(WID_PARA_RESULT));
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->m_itemList.size(), 2u);
+    EXPECT_TRUE(result->m_itemList[0].identified) << "bought goods are listed by their known names";
+    ASSERT_NE(result->TotalLabel(), nullptr);
+    EXPECT_EQ(result->TotalLabel()->m_fullText, "Total : 1,234 Vodo");
+}
+
+TEST_F(ItemOfferTraffic, TheManufactureListSendsTheProductFromItsWindowAndTheResultIsTold)
+{
+    ASSERT_TRUE(capture.connected);
+    ScopedRestore<int> job{g_sessionMgr.m_jobId, 10};
+    Arrive(PacketWriter(0x018D).LengthField().U32(1201).Zero(12).U32(501).Zero(12).Done());
+    auto* list = dynamic_cast<UIMakeTargetListWnd*>(g_windowMgr.GetWindow(WID_MAKE_TARGET_LIST));
+    ASSERT_NE(list, nullptr);
+    list->List()->m_selected = 1;
+    list->SendMsg(nullptr, 6, ItemOfferListParts::kOkId);
+    auto* make = dynamic_cast<UIMakeTargetProcessWnd*>(g_windowMgr.GetWindow(WID_MAKE_TARGET_PROCESS));
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(make->Product(), 501);
+    EXPECT_TRUE(Sent().empty()) << "the list only opens the manufacture window";
+
+    make->SendMsg(nullptr, 6, ItemOfferListParts::kOkId);
+    const OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x018E).U32(501).U32(0).U32(0).U32(0).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_MAKE_TARGET_PROCESS), nullptr);
+
+    RecordingChatWnd::s_lines.clear();
+    Arrive(PacketWriter(0x018F).U16(0).U32(501).Done());
+    Arrive(PacketWriter(0x018F).U16(1).U32(501).Done());
+    Arrive(PacketWriter(0x018F).U16(9).U32(501).Done());
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (std::vector<std::string>{"m431", "m430"}))
+        << "made, not made, and nothing for a result past the known ones";
+}
+
+TEST_F(ItemOfferTraffic, TheWeaponRefineListSendsTheChosenIndexAndTheRefinedWeaponIsTold)
+{
+    ASSERT_TRUE(capture.connected);
+    Arrive(PacketWriter(0x0221).LengthField().U16(5).U32(1201).Zero(17).U16(8).U32(1202).Zero(17).Done());
+    auto* refine = dynamic_cast<UIWeaponRefineWnd*>(g_windowMgr.GetWindow(WID_WEAPON_REFINE));
+    ASSERT_NE(refine, nullptr);
+    refine->List()->m_selected = 1;
+    refine->SendMsg(nullptr, 6, ItemOfferListParts::kOkId);
+    const OfferBytes sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], PacketWriter(0x0222).U32(8).Done());
+
+    RecordingChatWnd::s_lines.clear();
+    Arrive(PacketWriter(0x0223).U32(0).U32(1202).Done());
+    ASSERT_EQ(RecordingChatWnd::s_lines.size(), 1u);
+    EXPECT_EQ(RecordingChatWnd::s_lines[0], (std::pair<std::string, uint32_t>{"m911", 0xFFFF00}));
 }

@@ -13,8 +13,8 @@
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RequestCapture.h"
 #include "tests/game/ShopListsReset.h"
+#include "tests/ui/windows/AnsweringMode.h"
 #include "tests/ui/windows/ItemWindowFixture.h"
-#include "ui/UIMessageBox.h"
 #include "ui/controls/UIEditCtrl.h"
 #include "ui/controls/UIStaticText.h"
 #include "ui/windows/NpcDealParts.h"
@@ -35,29 +35,6 @@ namespace
 {
 
 using DealRequests = RequestCapture::Bytes;
-
-// The current mode while a deal window asks a question: the game mode's requests go on
-// to it, and each frame of the question's wait answers it and keeps its text.
-class AnsweringMode : public CMode
-{
-public:
-    explicit AnsweringMode(CGameMode& game) : m_game(game) {}
-    int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override
-    {
-        return m_game.SendMsg(msg, a, b, c, d);
-    }
-    void OnUpdate() override
-    {
-        if (const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_modalWnd))
-            asked.push_back(box->ShownText());
-        g_windowMgr.m_modalResult = answer;
-    }
-    int answer = 182;
-    std::vector<std::string> asked;
-
-private:
-    CGameMode& m_game;
-};
 
 class NpcDealTraffic : public UIManagerFixture
 {
