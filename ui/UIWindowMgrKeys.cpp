@@ -667,7 +667,14 @@ bool UIWindowMgr::ExecuteHotkey(int r)
         m_letterShortcutsPaused = m_letterShortcutsPaused ? 0 : 1;
         return true;
     case 153:
-        if (g_uiManagerHooks.snsCaptureRunning && g_uiManagerHooks.snsCaptureRunning())
+        // The social-posting key closes the posting window while its feature runs, and
+        // opens the window when it is not open.
+        if (!GetWindow(WID_CONNECT_TWITTER))
+        {
+            if (UIWindow* posting = MakeWindow(WID_CONNECT_TWITTER))
+                posting->SetShow(1);
+        }
+        else if (g_uiManagerHooks.snsCaptureRunning && g_uiManagerHooks.snsCaptureRunning())
             PressButton(WID_CONNECT_TWITTER, 196);
         return true;
     case 149: ToggleWindow(WID_ACHIEVEMENT); return true;

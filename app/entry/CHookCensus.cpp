@@ -467,7 +467,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
         {281, "EV1"}, // WID_STYLING_SHOP
-        {282, "EV1"}, // WID_CONNECT_TWITTER
         {284, "EV1"}, // WID_CAPTCHA_REGISTER
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO

@@ -642,8 +642,12 @@ TEST_F(UIKeysTest, MessageBehavioursReachTheModeAndUnknownOnesAreRefused)
     }
 }
 
-TEST_F(UIKeysTest, ThePostingWindowClosesOnlyWhileItsCaptureRuns)
+TEST_F(UIKeysTest, ThePostingKeyOpensThePostingWindowAndClosesItOnlyWhileItsCaptureRuns)
 {
+    g_windowMgr.DeleteWindow(WID_CONNECT_TWITTER);
+    EXPECT_TRUE(RunBehaviour(lua, 153));
+    EXPECT_NE(g_windowMgr.GetWindow(WID_CONNECT_TWITTER), nullptr) << "a closed window opens";
+    g_windowMgr.DeleteWindow(WID_CONNECT_TWITTER);
     ProbeWindow* posting = Open(WID_CONNECT_TWITTER);
     EXPECT_TRUE(RunBehaviour(lua, 153));
     EXPECT_TRUE(Buttons(posting).empty()) << "no capture manager: nothing";

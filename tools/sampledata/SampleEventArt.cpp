@@ -5,6 +5,7 @@
 #include "tools/sampledata/ArtCanvas.h"
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -117,5 +118,21 @@ std::vector<SampleData::File> SampleEventArt::Files()
     files.push_back({attendance + "btn_ad_on.bmp", EventPlate(8, 8, 0xFF4A7AD0u)});
     files.push_back({attendance + "ad_lanterns.bmp", Banner(0xFF6A5AA4u, 0xFF8A7AC4u)});
     files.push_back({attendance + "ad_meadow.bmp", Banner(0xFF5A9A6Au, 0xFF7ABA8Au)});
+
+    // The social-posting window's buttons (normal, under the mouse, pressed), its notice
+    // pictures and the comment box's thumb.
+    const std::string sns = ui + "sns\\";
+    const std::pair<const char*, uint32_t> snsButtons[] = {
+        {"btn_capture", 0xFF8AB4E0u}, {"btn_capturePart", 0xFF8AD0B4u}, {"btn_send", 0xFFE0B46Au}};
+    for (const auto& [name, fill] : snsButtons)
+    {
+        files.push_back({sns + name + "_normal.bmp", EventPlate(28, 22, fill)});
+        files.push_back({sns + name + "_over.bmp", EventPlate(28, 22, fill | 0x00202020u)});
+        files.push_back({sns + name + "_press.bmp", EventPlate(28, 22, fill & 0xFFD0D0D0u)});
+    }
+    files.push_back({sns + "ico_caution.bmp", EventPlate(14, 14, 0xFFF0C040u)});
+    files.push_back({sns + "img_ruroze1.bmp", EventPlate(30, 40, 0xFFE8A0B0u)});
+    files.push_back({sns + "img_ruroze2.bmp", EventPlate(24, 30, 0xFFA0C8E8u)});
+    files.push_back({sns + "scrollBar.bmp", EventPlate(3, 12, 0xFFD6673Au)});
     return files;
 }

@@ -181,6 +181,7 @@ HotKeyLists = {
     { 85, 18, "Alt+U", "Quests", 103 },
     { 71, 18, "Alt+G", "Guild", 110 },
     { 71, 17, "Ctrl+G", "Clan", 144 },
+    { 87, 18, "Alt+W", "Social posting", 153 },
   },
   [3] = {},
   [4] = Slots(),

@@ -5,6 +5,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UICaptchaPreviewWnd.h"
 #include "ui/windows/UICheckAttendanceWnd.h"
+#include "ui/windows/UIConnectTwitterWnd.h"
 #include "ui/windows/UIMacroDetectorWnd.h"
 #include "ui/windows/UIRoulletteWnd.h"
 
@@ -17,6 +18,8 @@ void EventWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_CAPTCHA_PREVIEW,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UICaptchaPreviewWnd; });
     UIWindowFactory::Register(WID_ROULLETTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIRoulletteWnd; });
+    UIWindowFactory::Register(WID_CONNECT_TWITTER,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIConnectTwitterWnd; });
 }
 
 void EventWindows::InstallHooks()

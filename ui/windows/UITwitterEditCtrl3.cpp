@@ -1,0 +1,16 @@
+#include "ui/windows/UITwitterEditCtrl3.h"
+
+#include <algorithm>
+#include <string>
+
+int UITwitterEditCtrl3::Remaining() const
+{
+    return std::max(0, kLimit - GetTextLength());
+}
+
+void UITwitterEditCtrl3::OnDraw()
+{
+    UIEditCtrl3::OnDraw();
+    const std::string left = std::to_string(Remaining());
+    TextOutRightAligned(m_width - 3, m_height - 12, left.c_str(), 0, 0, 10, kCounterColour, false);
+}
