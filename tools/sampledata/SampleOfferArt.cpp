@@ -62,11 +62,10 @@ std::vector<SampleData::File> SampleOfferArt::Files()
             files.push_back({ui + name + suffix + ".bmp", fixtures::FramedBmp(width, 18, fill, 0xFF506880u)});
     // The guild storage log's pin buttons and its deposit and withdrawal marks.
     const std::string basic = ui + "basic_interface\\";
+    // (The chat window's art has the unpinned button's other states.)
     for (const char* state : {"", "_a", "_b"})
-    {
         files.push_back({basic + "stickon" + state + ".bmp", fixtures::FramedBmp(14, 14, 0xFF90B0D8u, 0xFF506880u)});
-        files.push_back({basic + "stickoff" + state + ".bmp", fixtures::FramedBmp(14, 14, 0xFFD8E0ECu, 0xFF506880u)});
-    }
+    files.push_back({basic + "stickoff.bmp", fixtures::FramedBmp(14, 14, 0xFFD8E0ECu, 0xFF506880u)});
     files.push_back({basic + "in.bmp", fixtures::FramedBmp(12, 12, 0xFF50B060u, 0xFF306838u)});
     files.push_back({basic + "out.bmp", fixtures::FramedBmp(12, 12, 0xFFD05048u, 0xFF803028u)});
     return files;

@@ -70,6 +70,10 @@ std::string SnsPicture(const char* name)
 
 using namespace UIConnectTwitterWndParts;
 
+UIConnectTwitterWnd::UIConnectTwitterWnd() = default;
+
+UIConnectTwitterWnd::~UIConnectTwitterWnd() = default;
+
 void UIConnectTwitterWnd::SetSaveRectForTest(SaveRect save)
 {
     SaveRectHook() = std::move(save);

@@ -42,6 +42,9 @@ public:
     static constexpr int kNoAddressMsg = 3235, kServerFailedMsg = 3233;
     static constexpr uint32_t kRefusalColour = 255, kNoPictureColour = 0x64FFFF, kSavedColour = 0x00FF00;
 
+    UIConnectTwitterWnd();
+    ~UIConnectTwitterWnd() override;
+
     void OnCreate(int cx, int cy) override;
     void OnDraw() override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,

@@ -8,6 +8,7 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/FrameBarArt.h"
 #include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ImageWriters.h"
@@ -185,12 +186,6 @@ DPakFixture OfferArt()
         int width, height;
         uint32_t colour, rim;
     } parts[] = {
-        {"basic_interface\\titlebar_left", 8, 17, 0xFF7090C0u, 0xFF405880u},
-        {"basic_interface\\titlebar_mid", 16, 17, 0xFF7090C0u, 0xFF7090C0u},
-        {"basic_interface\\titlebar_right", 8, 17, 0xFF7090C0u, 0xFF405880u},
-        {"basic_interface\\btnbar_left2", 8, 21, 0xFFC0C8D0u, 0xFF8090A0u},
-        {"basic_interface\\btnbar_mid2", 16, 21, 0xFFC0C8D0u, 0xFFC0C8D0u},
-        {"basic_interface\\btnbar_right2", 8, 21, 0xFFC0C8D0u, 0xFF8090A0u},
         {"basic_interface\\itemwin_left", 20, 8, 0xFFD8E0E8u, 0xFFD8E0E8u},
         {"basic_interface\\itemwin_right", 20, 8, 0xFFD8E0E8u, 0xFFD8E0E8u},
         {"basic_interface\\itemwin_mid", 32, 32, 0xFFF8F8F0u, 0xFFA0A8B0u},
@@ -198,6 +193,7 @@ DPakFixture OfferArt()
     };
     for (const auto& part : parts)
         pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, part.colour, part.rim), 0);
+    fixtures::AddFrameBarArt(pak);
     pak.Add(fixtures::kMessageTableName, fixtures::MessageTableText(OfferTexts()), 0);
     return pak;
 }

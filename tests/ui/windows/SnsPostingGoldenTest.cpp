@@ -5,6 +5,7 @@
 // server can be started.
 #include "platform/text/CodePage.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/FrameBarArt.h"
 #include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ImageWriters.h"
@@ -69,21 +70,7 @@ DPakFixture SnsArt()
     pak.Add(ui + "sns\\img_ruroze2.bmp", fixtures::FramedBmp(24, 30, 0xFFA0C8E8u), 0);
     std::vector<uint32_t> chips(32 * 16, 0xFFD8DCE8u);
     pak.Add(ui + "colorchip.bmp", fixtures::Bmp24(32, 16, chips), 0);
-    const struct
-    {
-        const char* name;
-        int width, height;
-        uint32_t colour, rim;
-    } parts[] = {
-        {"basic_interface\\titlebar_left", 8, 17, 0xFF7090C0u, 0xFF405880u},
-        {"basic_interface\\titlebar_mid", 16, 17, 0xFF7090C0u, 0xFF7090C0u},
-        {"basic_interface\\titlebar_right", 8, 17, 0xFF7090C0u, 0xFF405880u},
-        {"basic_interface\\btnbar_left2", 8, 21, 0xFFC0C8D0u, 0xFF8090A0u},
-        {"basic_interface\\btnbar_mid2", 16, 21, 0xFFC0C8D0u, 0xFFC0C8D0u},
-        {"basic_interface\\btnbar_right2", 8, 21, 0xFFC0C8D0u, 0xFF8090A0u},
-    };
-    for (const auto& part : parts)
-        pak.Add(ui + part.name + ".bmp", fixtures::FramedBmp(part.width, part.height, part.colour, part.rim), 0);
+    fixtures::AddFrameBarArt(pak);
     for (const char* state : {"", "_a", "_b"})
         pak.Add(ui + "basic_interface\\btn_close" + state + ".bmp", fixtures::FramedBmp(14, 14, 0xFFB0C0D0u), 0);
     pak.Add(ui + "checkbox_1.bmp", fixtures::FramedBmp(12, 12, 0xFF4070C0u), 0);

@@ -3,6 +3,7 @@
 // box that only ever forgets the connection, the capture saved as the next free name of
 // the screenshot folder (or refused, or failed), and the comment box's first text with
 // the characters left.
+#include "contents/twitter/CTwitterDataMgr.h"
 #include "foundation/shell/AppGlobals.h"
 #include "session/CWebSignIn.h"
 #include "tests/game/NumberedMsgStrings.h"
@@ -12,11 +13,8 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/controls/UICheckBox.h"
-#include "ui/windows/EventWindows.h"
 #include "ui/windows/UIConnectTwitterWnd.h"
 #include "ui/windows/UITwitterEditCtrl3.h"
-
-#include "contents/twitter/CTwitterDataMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +32,11 @@ using SnsLines = std::vector<std::pair<std::string, uint32_t>>;
 class ConnectTwitter : public UIManagerFixture
 {
 protected:
-    ConnectTwitter() : UIManagerFixture(1024, 768) { EventWindows::RegisterWindowClasses(); }
+    ConnectTwitter() : UIManagerFixture(1024, 768)
+    {
+        UIWindowFactory::Register(WID_CONNECT_TWITTER,
+                                  [](const UIWindowIdRow&) -> UIWindow* { return new UIConnectTwitterWnd; });
+    }
     ~ConnectTwitter() override
     {
         g_windowMgr.Reset();
