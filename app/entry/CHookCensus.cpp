@@ -471,8 +471,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO
         {293, "HU4"}, // WID_RENDER_TARGET
-        {346, "DM3"}, // WID_REPUTE
-        {348, "DM3"}, // WID_ITEM_REFORM
     };
     return expected;
 }

@@ -4,6 +4,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIAchTracingWnd.h"
 #include "ui/windows/UIAchievementWnd.h"
+#include "ui/windows/UIReputeWnd.h"
 
 void AchievementWindows::RegisterWindowClasses()
 {
@@ -11,10 +12,12 @@ void AchievementWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIAchievementWnd; });
     UIWindowFactory::Register(WID_ACH_TRACING,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIAchTracingWnd; });
+    UIWindowFactory::Register(WID_REPUTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIReputeWnd; });
 }
 
 void AchievementWindows::UnregisterWindowClasses()
 {
     UIWindowFactory::Unregister(WID_ACHIEVEMENT);
     UIWindowFactory::Unregister(WID_ACH_TRACING);
+    UIWindowFactory::Unregister(WID_REPUTE);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The achievement book (window 270) and its tracing overlay (window 271): their classes
-// for the window factory.
+// The progression windows: the achievement book (window 270), its tracing overlay (window
+// 271) and the reputation window (346): their classes for the window factory.
 class AchievementWindows
 {
 public:

@@ -5,6 +5,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/windows/UIEnchantWnd.h"
 #include "ui/windows/UIGradeEnchantWnd.h"
+#include "ui/windows/UIItemReformWnd.h"
 #include "ui/windows/UIPreviewEquipWnd.h"
 #include "ui/windows/UIRefiningWnd.h"
 
@@ -14,9 +15,12 @@ void ItemImproveWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIRefiningWnd; });
     UIWindowFactory::Register(WID_GRADE_ENCHANT,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIGradeEnchantWnd; });
-    UIWindowFactory::Register(WID_ENCHANT, [](const UIWindowIdRow&) -> UIWindow* { return new UIEnchantWnd; });
+    UIWindowFactory::Register(WID_ENCHANT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIEnchantWnd; });
     UIWindowFactory::Register(WID_PREVIEW_EQUIP,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIPreviewEquipWnd; });
+    UIWindowFactory::Register(WID_ITEM_REFORM,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIItemReformWnd; });
 }
 
 void ItemImproveWindows::UnregisterWindowClasses()
@@ -25,6 +29,7 @@ void ItemImproveWindows::UnregisterWindowClasses()
     UIWindowFactory::Unregister(WID_GRADE_ENCHANT);
     UIWindowFactory::Unregister(WID_ENCHANT);
     UIWindowFactory::Unregister(WID_PREVIEW_EQUIP);
+    UIWindowFactory::Unregister(WID_ITEM_REFORM);
 }
 
 void ItemImproveWindows::InstallHooks()

@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows that improve an item (refining, grade enchant, enchant) and the equipment preview: their classes
+// The windows that improve an item (refining, grade enchant, enchant, reform) and the equipment preview: their classes
 // for the window factory and the hooks the item packets reach them through.
 class ItemImproveWindows
 {
