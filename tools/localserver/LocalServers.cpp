@@ -5,6 +5,7 @@
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
 #include "tools/localserver/SampleEntryQueue.h"
+#include "tools/localserver/SampleReputation.h"
 #include "tools/localserver/SampleGuild.h"
 #include "tools/localserver/SampleParty.h"
 #include "tools/sampledata/SampleData.h"
@@ -864,6 +865,8 @@ void LocalServers::Start()
         // The guild the demo character leads, with its notice.
         for (const auto& packet : SampleGuild::EnterMap(std::string(player.name, strnlen(player.name, sizeof player.name))))
             s.Send(packet);
+        // The player's standing with the reputations.
+        s.Send(SampleReputation::List(true));
         // The map is in use: shortcuts, hotkeys and chat input are let go again.
         s.Send(PacketWriter(0x0B1B).Done());
     });
@@ -919,6 +922,19 @@ void LocalServers::Start()
         if (const std::vector<uint8_t> queue = SampleEntryQueue::Notice(ChatLineNumber(p.bytes, "queue"));
             !queue.empty())
             s.Send(queue);
+        if (const std::vector<uint8_t> repute = SampleReputation::ChatLine(ChatLineNumber(p.bytes, "repute"));
+            !repute.empty())
+            s.Send(repute);
+        if (const int reform = ChatLineNumber(p.bytes, "reform"); reform == 1 || reform == 2)
+        {
+            std::vector<std::vector<uint8_t>> opening;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                opening = m_reformer.Open(m_shop, reform);
+            }
+            for (const std::vector<uint8_t>& packet : opening)
+                s.Send(packet);
+        }
         // "roulette 1" opens the roulette board; "attend N" the attendance event with N
         // days attended.
         {
@@ -1119,6 +1135,16 @@ void LocalServers::Start()
         {
             std::lock_guard<std::mutex> lock(m_lock);
             answer = m_refinery.Refine(m_shop, p.bytes);
+        }
+        for (const std::vector<uint8_t>& packet : answer)
+            s.Send(packet);
+    });
+    // The reform window's request answers with its result; its closing needs no answer.
+    m_map.server.On(0x0B91, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+        std::vector<std::vector<uint8_t>> answer;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            answer = m_reformer.Reform(m_shop, p.bytes);
         }
         for (const std::vector<uint8_t>& packet : answer)
             s.Send(packet);

@@ -11,6 +11,7 @@
 #include "tools/localserver/SampleEnchanter.h"
 #include "tools/localserver/SampleOffers.h"
 #include "tools/localserver/SampleEvents.h"
+#include "tools/localserver/SampleReformer.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
 #include "tools/localserver/SampleSkills.h"
@@ -285,6 +286,7 @@ private:
     SampleSkills m_skills;     // guarded by m_lock
     SampleCashShop m_cashShop; // guarded by m_lock
     SampleRefinery m_refinery; // guarded by m_lock
+    SampleReformer m_reformer; // guarded by m_lock
     SampleEvents m_events;     // guarded by m_lock
     SampleRenewalTalk m_renewalTalk{kGuideId}; // guarded by m_lock
     bool m_renewalTalkOn = false;              // guarded by m_lock

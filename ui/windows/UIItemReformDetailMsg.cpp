@@ -15,7 +15,16 @@ void UIItemReformDetailMsg::SetText(const std::string& text)
 {
     Create(kWidth, kMinHeight);
     m_lines.clear();
-    SplitTextToLines(text, kWidth - 20, &m_lines);
+    // Each line of the text is broken to the width on its own.
+    size_t start = 0;
+    for (size_t end = text.find('\n'); start <= text.size(); end = text.find('\n', start))
+    {
+        const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        SplitTextToLines(line, kWidth - 20, &m_lines);
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
     // The box grows to hold the lowest line.
     const int lowestTop =
         m_lines.empty() ? 0 : kDetailMargin + kDetailLineStep * static_cast<int>(m_lines.size() - 1);

@@ -7,6 +7,7 @@
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ControlBitmaps.h"
 #include "ui/controls/UIBasicButton.h"
+#include "ui/controls/UIBitmapButton.h"
 #include "ui/windows/ItemReformPreview.h"
 #include "ui/windows/UIItemReformDetailBtn.h"
 #include "ui/windows/UIItemReformDetailMsg.h"

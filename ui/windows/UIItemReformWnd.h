@@ -54,6 +54,8 @@ public:
     bool ReformEnabled() const;
     bool DetailShown() const;
     UIItemReformList* List() const { return m_list; }
+    UIItemReformDetailBtn* DetailButton() const { return m_detailButton; }
+    const UIItemReformDetailMsg* DetailPopup() const { return m_detailPopup; }
 
 private:
     void SendReform();

@@ -35,10 +35,11 @@ constexpr int kReputeLightStep = 14;
 constexpr int kReputeGaugeWidth = 299;
 constexpr int kReputeLightSize = 12;
 
-// Fill colours are ARGB; the colours below are written red-lowest like the text colours.
+// The colours below are written red-lowest, as the fills and the text take them; fills
+// want the opaque alpha on top.
 constexpr uint32_t ReputeFill(uint32_t colorref)
 {
-    return 0xFF000000u | UIWindow::TextColour(colorref);
+    return 0xFF000000u | colorref;
 }
 
 std::string ReputePath(const char* name)

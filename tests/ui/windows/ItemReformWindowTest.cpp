@@ -10,6 +10,8 @@
 #include "ui/controls/UIScrollBar.h"
 #include "ui/windows/ItemImproveWindows.h"
 #include "ui/windows/ItemReformPreview.h"
+#include "ui/windows/UIItemReformDetailBtn.h"
+#include "ui/windows/UIItemReformDetailMsg.h"
 #include "ui/windows/UIItemReformList.h"
 #include "ui/windows/UIItemReformWnd.h"
 
@@ -309,4 +311,41 @@ TEST_F(ItemReform, ALongListScrollsARowAWheelStepAndTheChosenRowIgnoresAClick)
     EXPECT_FALSE(w->ReformEnabled());
     // A point below the last row picks the last row.
     EXPECT_EQ(list->RowAt(1000), 7);
+}
+
+TEST_F(ItemReform, TheDetailsFollowTheMouseWhileItIsOverTheLinkAndGoWithTheWindow)
+{
+    Put(HeldItemRecord(2, kRing, 5, 1));
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    ClickRow(w, 0);
+    ASSERT_TRUE(w->DetailShown());
+    // Only the link opens and closes the popup.
+    w->SendMsg(nullptr, UIItemReformDetailBtn::kEnterMsg);
+    EXPECT_EQ(w->DetailPopup(), nullptr);
+    w->DetailButton()->OnMouseEnter();
+    const UIItemReformDetailMsg* popup = w->DetailPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(g_windowMgr.IsListed(popup));
+    EXPECT_EQ(popup->Lines(), (std::vector<std::string>{"Read me.", "Twice."}));
+    EXPECT_EQ(popup->m_width, UIItemReformDetailMsg::kWidth);
+    EXPECT_EQ(popup->m_height, UIItemReformDetailMsg::kMinHeight);
+    g_windowMgr.m_lastMouseX = 300;
+    g_windowMgr.m_lastMouseY = 200;
+    w->OnProcess();
+    EXPECT_EQ(popup->m_x, 305);
+    EXPECT_EQ(popup->m_y, 205);
+    w->DetailButton()->OnMouseEnter();
+    EXPECT_EQ(w->DetailPopup(), popup);
+    w->DetailButton()->OnMouseLeave();
+    EXPECT_EQ(w->DetailPopup(), nullptr);
+
+    // Open when the window goes: the popup goes with it.
+    w->DetailButton()->OnMouseEnter();
+    g_windowMgr.DeleteWindow(WID_ITEM_REFORM);
+    g_windowMgr.ProcessInput();
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_REFORM), nullptr);
+    for (const UIWindow* listed : g_windowMgr.m_windowList)
+        EXPECT_EQ(dynamic_cast<const UIItemReformDetailMsg*>(listed), nullptr);
 }
