@@ -792,6 +792,18 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3459, "The party no longer recruits."},
         {3507, "The recruiting could not be stopped."},
         {79, "You are already in a party."},
+        // The reputation window and the item reform window.
+        {3828, "%I64d / 1000"},
+        {3829, "All groups"},
+        {3830, "Waiting for the standings..."},
+        {3777, "Search"},
+        {1053, "Previous page"},
+        {1054, "Next page"},
+        {3847, "Reform"},
+        {3848, "Materials are missing."},
+        {3854, "See the details"},
+        {3855, "Read the details first."},
+        {3856, "Nothing here can be reformed."},
     };
     return texts;
 }
