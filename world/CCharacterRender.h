@@ -1,6 +1,6 @@
 #pragma once
 
-#include "3dlib/UIRenderTargetWnd.h"
+#include "3dlib/CRenderTargetView.h"
 #include "foundation/math/Vec3f.h"
 #include "world/SCharacterLook.h"
 

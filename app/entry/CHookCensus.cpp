@@ -4,7 +4,7 @@
 
 #include "3dlib/RenderDeviceInfo.h"
 #include "3dlib/RenderGlobals.h"
-#include "3dlib/UIRenderTargetWnd.h"
+#include "3dlib/CRenderTargetView.h"
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/ActorOverlayHooks.h"
@@ -470,7 +470,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
         {284, "EV1"}, // WID_CAPTCHA_REGISTER
         {286, "EV1"}, // WID_MACRO_REPORTER
         {287, "EV1"}, // WID_MACRO_USER_INFO
-        {293, "HU4"}, // WID_RENDER_TARGET
     };
     return expected;
 }

@@ -40,7 +40,7 @@
 #include "ui/controls/UIRechargeGage.h"
 #include "ui/controls/UITransBalloonText.h"
 #include "ui/controls/UIWordDisplayWnd.h"
-#include "3dlib/UIRenderTargetWnd.h"
+#include "3dlib/CRenderTargetView.h"
 #include "resource/ISpriteNameTables.h"
 #include "world/CAttrPathMapLoader.h"
 #include "world/CCharacterRender.h"

@@ -21,6 +21,7 @@
 #include "ui/windows/UINotifyJobLevelUpWnd.h"
 #include "ui/windows/UINotifyLevelUpWnd.h"
 #include "ui/windows/UINotifyQuestWnd.h"
+#include "ui/windows/UIRenderTargetWnd.h"
 #include "ui/windows/UISecondCostumeWnd.h"
 #include "ui/windows/UISpellListWnd.h"
 #include "ui/windows/UIStatusWnd.h"
@@ -60,6 +61,7 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION, MakeEquipWindow<UICombinedCardItemCollectionWnd>);
     UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON,
                               MakeEquipWindow<UICombinedCardItemCollection_ComparisonWnd>);
+    UIWindowFactory::Register(WID_RENDER_TARGET, MakeEquipWindow<UIRenderTargetWnd>);
 }
 
 void EquipWindows::UnregisterWindowClasses()
@@ -68,7 +70,7 @@ void EquipWindows::UnregisterWindowClasses()
                    WID_NOTIFY_QUEST, WID_NOTIFY_ITEM_OBTAIN, WID_ITEM_PARAM_CHANGE_DISPLAY, WID_CARD_ITEM_ILLUST,
                    WID_MONSTER_DISPLAY, WID_BOOK, WID_ITEM_IDENTIFY, WID_ITEM_COMPOSITION, WID_MAKING_ARROW_LIST,
                    WID_SPELL_LIST, WID_EXCHANGE, WID_ITEM_COLLECTION_COMPARISON, WID_COMBINED_CARD_ITEM_COLLECTION,
-                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON, WID_SECOND_COSTUME})
+                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON, WID_SECOND_COSTUME, WID_RENDER_TARGET})
         UIWindowFactory::Unregister(id);
 }
 

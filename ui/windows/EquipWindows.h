@@ -4,7 +4,8 @@
 // description, with the windows around them (the level-up, job-level and quest notices,
 // the item-obtain notice, the parameter-change display, the card illustration, the
 // monster display and the book), the item pick lists (identify, card, making and spell
-// lists) and the trade window, with their classes for the window factory.
+// lists), the trade window and the character preview with its effect (293), with their
+// classes for the window factory.
 class EquipWindows
 {
 public:

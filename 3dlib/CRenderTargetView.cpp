@@ -1,4 +1,4 @@
-#include "3dlib/UIRenderTargetWnd.h"
+#include "3dlib/CRenderTargetView.h"
 
 #include "3dlib/CTexture.h"
 #include "3dlib/renderer/CRenderer.h"
@@ -11,16 +11,16 @@ RenderTargetWindowHooks g_renderTargetWindowHooks;
 namespace
 {
 
-UIRenderTargetWnd* g_openWindow = nullptr;
+CRenderTargetView* g_openWindow = nullptr;
 
 } // namespace
 
-UIRenderTargetWnd* UIRenderTargetWnd::OpenWindow()
+CRenderTargetView* CRenderTargetView::OpenWindow()
 {
     return g_openWindow;
 }
 
-UIRenderTargetWnd::~UIRenderTargetWnd()
+CRenderTargetView::~CRenderTargetView()
 {
     if (g_openWindow == this)
         g_openWindow = nullptr;
@@ -33,7 +33,7 @@ UIRenderTargetWnd::~UIRenderTargetWnd()
     delete texture;
 }
 
-void UIRenderTargetWnd::OnCreate(int32_t w, int32_t h)
+void CRenderTargetView::OnCreate(int32_t w, int32_t h)
 {
     width = w;
     height = h;
@@ -54,12 +54,12 @@ void UIRenderTargetWnd::OnCreate(int32_t w, int32_t h)
                                  : nullptr;
     if (effect)
     {
-        effect->SetPrimitiveCallback(&UIRenderTargetWnd::CollectEffectPrimitive);
+        effect->SetPrimitiveCallback(&CRenderTargetView::CollectEffectPrimitive);
         effects.push_back(effect);
     }
 }
 
-void UIRenderTargetWnd::OnDraw()
+void CRenderTargetView::OnDraw()
 {
     primitives.clear();
     const float xs[4] = {0, static_cast<float>(width), 0, static_cast<float>(width)};
@@ -82,13 +82,14 @@ void UIRenderTargetWnd::OnDraw()
     invalidated = false;
 }
 
-bool UIRenderTargetWnd::DrawToTexture()
+bool CRenderTargetView::DrawTo(CTexture*& target) const
 {
-    return g_renderer && width > 0 && height > 0 && g_renderer->RenderToTexture(width, height, primitives, texture);
+    return g_renderer && width > 0 && height > 0 &&
+           g_renderer->RenderToTexture(width, height, primitives, target);
 }
 
-void UIRenderTargetWnd::CollectEffectPrimitive(RenderPrimitive* primitive)
+void CRenderTargetView::CollectEffectPrimitive(RenderPrimitive* primitive)
 {
-    if (UIRenderTargetWnd* window = OpenWindow(); window && primitive)
+    if (CRenderTargetView* window = OpenWindow(); window && primitive)
         window->collected.push_back(primitive);
 }

@@ -1,5 +1,5 @@
 #include "3dlib/CTexture.h"
-#include "3dlib/UIRenderTargetWnd.h"
+#include "3dlib/CRenderTargetView.h"
 #include "platform/gfx/ND3DTypes.h"
 #include "tests/3dlib/RenderTestRig.h"
 
@@ -74,12 +74,12 @@ struct Hooks
 
 } // namespace
 
-TEST(RenderTargetWindowTest, CreatesTheFixedLookAndStartsEffect1090CollectingItsPrimitives)
+TEST(CRenderTargetViewTest, CreatesTheFixedLookAndStartsEffect1090CollectingItsPrimitives)
 {
     Hooks hooks;
     RenderPrimitive spark;
     {
-        UIRenderTargetWnd window;
+        CRenderTargetView window;
         window.OnCreate(32, 24);
         EXPECT_EQ(hooks.look.job, 4073);
         EXPECT_EQ(hooks.look.sex, 1);
@@ -90,7 +90,7 @@ TEST(RenderTargetWindowTest, CreatesTheFixedLookAndStartsEffect1090CollectingIts
         ASSERT_EQ(hooks.launched.size(), 1u);
         EXPECT_EQ(hooks.launched[0], (std::vector<float>{1090, 0, 0, 0}));
         ASSERT_TRUE(hooks.effect.callback);
-        EXPECT_EQ(UIRenderTargetWnd::OpenWindow(), &window);
+        EXPECT_EQ(CRenderTargetView::OpenWindow(), &window);
 
         window.OnProcess();
         EXPECT_TRUE(window.invalidated);
@@ -109,18 +109,18 @@ TEST(RenderTargetWindowTest, CreatesTheFixedLookAndStartsEffect1090CollectingIts
     }
     EXPECT_TRUE(hooks.effect.killed);
     EXPECT_TRUE(hooks.effect.detached);
-    EXPECT_EQ(UIRenderTargetWnd::OpenWindow(), nullptr);
+    EXPECT_EQ(CRenderTargetView::OpenWindow(), nullptr);
     // With the window closed a late primitive is dropped.
-    UIRenderTargetWnd::CollectEffectPrimitive(&spark);
+    CRenderTargetView::CollectEffectPrimitive(&spark);
 }
 
-TEST(RenderTargetWindowTest, DrawsIntoItsTextureAndShowsTheCharacterAloneWithoutTheEffect)
+TEST(CRenderTargetViewTest, DrawsIntoItsTextureAndShowsTheCharacterAloneWithoutTheEffect)
 {
     RenderRig rig(2, 64, 48);
     ASSERT_EQ(rig.result, 0);
     Hooks hooks;
     hooks.startEffect = false;
-    UIRenderTargetWnd window;
+    CRenderTargetView window;
     window.OnCreate(32, 16);
     EXPECT_TRUE(window.effects.empty());
     window.OnDraw();

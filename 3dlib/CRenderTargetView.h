@@ -50,18 +50,19 @@ struct RenderTargetWindowHooks
 };
 extern RenderTargetWindowHooks g_renderTargetWindowHooks;
 
-// Window 293: a character preview with an effect running inside the window, drawn
-// through its own primitive list into its texture.
-class UIRenderTargetWnd
+// The inside of window 293 (ui/windows/UIRenderTargetWnd): a character preview with an
+// effect running in it, drawn through its own primitive list into its own texture. It sits
+// here, below the world and the effects, so that they can hand it their primitives.
+class CRenderTargetView
 {
 public:
     static constexpr int32_t kWindowId = 293;
     static constexpr int32_t kEffectId = 1090;
 
-    UIRenderTargetWnd() = default;
-    virtual ~UIRenderTargetWnd();
-    UIRenderTargetWnd(const UIRenderTargetWnd&) = delete;
-    UIRenderTargetWnd& operator=(const UIRenderTargetWnd&) = delete;
+    CRenderTargetView() = default;
+    virtual ~CRenderTargetView();
+    CRenderTargetView(const CRenderTargetView&) = delete;
+    CRenderTargetView& operator=(const CRenderTargetView&) = delete;
 
     virtual void OnCreate(int32_t width, int32_t height);
     virtual void OnProcess() { Invalidate(); }
@@ -70,14 +71,16 @@ public:
     virtual void OnDraw();
     virtual void Invalidate() { invalidated = true; }
 
-    // Draws the list into the window's texture through the renderer.
-    bool DrawToTexture();
+    // Draws the list into the view's own texture through the renderer.
+    bool DrawToTexture() { return DrawTo(texture); }
+    // Draws the list into the given texture, made by the renderer when null.
+    bool DrawTo(CTexture*& target) const;
 
     // The render callback of the window's effects: the primitive joins the open
     // window's collection, or is dropped when the window is not open.
     static void CollectEffectPrimitive(RenderPrimitive* primitive);
     // The open window of this id, null when there is none.
-    static UIRenderTargetWnd* OpenWindow();
+    static CRenderTargetView* OpenWindow();
 
     int32_t width = 0;
     int32_t height = 0;
