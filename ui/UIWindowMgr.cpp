@@ -137,6 +137,7 @@ void UIWindowMgr::InitState()
     m_chatMode = 0;
     m_canSetChatMode = 1;
     m_macroReportFlag = 0;
+    m_macroReportEntries.clear();
     m_skillDescribeShown = 0;
     m_roundBoxTooltipShown = 0;
     m_hoverSerial = m_prevHoverSerial = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/CMiniPartyWndAreaMgr.h"
+#include "ui/MacroReportEntry.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowWatch.h"
@@ -453,6 +454,9 @@ public:
     uint8_t m_canSetChatMode = 1;
     int m_macroDetectorValue = 0;
     uint8_t m_macroReportFlag = 0;
+    // The macro reporter's list, kept with its layout record (active flag in extra 0)
+    // between openings until the client ends.
+    std::vector<MacroReportEntry> m_macroReportEntries;
     uint8_t m_japaneseLayout = 0;
     // Shown states kept for the skill description (46) and the round-box tooltip (276).
     int m_skillDescribeShown = 0;

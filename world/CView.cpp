@@ -310,4 +310,9 @@ void CView::OnRender()
     if (m_markedCellX >= 0 && m_markedCellY >= 0)
         if (const C3dGround* ground = m_world->GetGround())
             ground->DrawCellQuad(m_viewMatrix, m_markedCellX, m_markedCellY, m_markedCellColour, nullptr);
+    if (m_areaRange >= 0)
+        if (const C3dGround* ground = m_world->GetGround())
+            for (int dy = -m_areaRange; dy <= m_areaRange; ++dy)
+                for (int dx = -m_areaRange; dx <= m_areaRange; ++dx)
+                    ground->DrawCellQuad(m_viewMatrix, m_areaCellX + dx, m_areaCellY + dy, m_areaColour, nullptr);
 }

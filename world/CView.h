@@ -128,6 +128,16 @@ public:
         *cellY = m_markedCellY;
         return m_markedCellX >= 0 && m_markedCellY >= 0;
     }
+    // The square of ground cells within range of a cell drawn over the scene in that
+    // colour (the area the macro reporter would report); a negative range draws none.
+    void SetMarkedArea(int cellX, int cellY, int range, uint32_t argb)
+    {
+        m_areaCellX = cellX;
+        m_areaCellY = cellY;
+        m_areaRange = range;
+        m_areaColour = argb;
+    }
+    int GetMarkedAreaRange() const { return m_areaRange; }
 
 private:
     // The camera at a longitude: eye, axes as rows and the view matrix.
@@ -161,4 +171,8 @@ private:
     int m_markedCellX = -1;
     int m_markedCellY = -1;
     uint32_t m_markedCellColour = 0;
+    int m_areaCellX = 0;
+    int m_areaCellY = 0;
+    int m_areaRange = -1;
+    uint32_t m_areaColour = 0;
 };

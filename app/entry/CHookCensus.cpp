@@ -69,10 +69,10 @@ static_assert(EntryCount<WorldHooks>() == 13, "count every world hook below");
 static_assert(EntryCount<ActorHooks>() == 23, "count every actor hook below");
 static_assert(EntryCount<ObjectHooks>() == 9, "count every object hook below");
 static_assert(EntryCount<ActorEffectHooks>() == 15, "count every actor effect hook below");
-static_assert(EntryCount<GameModeHooks>() == 33, "count every game mode hook below");
+static_assert(EntryCount<GameModeHooks>() == 36, "count every game mode hook below");
 static_assert(EntryCount<SkillActionHooks>() == 9, "count every skill action hook below");
 static_assert(EntryCount<ContentPacketHooks>() == 2, "count every content packet hook below");
-static_assert(EntryCount<WindowPacketHooks>() == 5, "count every window packet hook below");
+static_assert(EntryCount<WindowPacketHooks>() == 7, "count every window packet hook below");
 static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay hook below");
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
@@ -279,6 +279,9 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("gameMode.", g_gameModeHooks, stopPartyRecruiting),
         VK_HOOK("gameMode.", g_gameModeHooks, deletePartyBoardEntry),
         VK_HOOK("gameMode.", g_gameModeHooks, makeHpSpGauge),
+        VK_HOOK("gameMode.", g_gameModeHooks, macroReporterPicking),
+        VK_HOOK("gameMode.", g_gameModeHooks, macroReportActor),
+        VK_HOOK("gameMode.", g_gameModeHooks, macroReportRange),
         VK_HOOK("gameMode.", g_gameModeHooks, wheelSlotSkill),
         VK_HOOK("gameMode.", g_gameModeHooks, makeNameBalloon),
         VK_HOOK("gameMode.", g_gameModeHooks, makeStatusTooltip),
@@ -304,6 +307,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("windowPackets.", g_windowPacketHooks, setTalkLayoutMode),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setAirplaneToolTip),
         VK_HOOK("windowPackets.", g_windowPacketHooks, setMacroTryState),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, captchaRegistered),
+        VK_HOOK("windowPackets.", g_windowPacketHooks, addMacroReportActor),
         VK_HOOK("windowPackets.", g_windowPacketHooks, openAmountInput),
         // What the shop, vending and item-processing packets ask of their windows.
         VK_HOOK("itemWindows.", g_itemWindowHooks, setUpShopMake),
@@ -467,9 +472,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
         {281, "EV1"}, // WID_STYLING_SHOP
-        {284, "EV1"}, // WID_CAPTCHA_REGISTER
-        {286, "EV1"}, // WID_MACRO_REPORTER
-        {287, "EV1"}, // WID_MACRO_USER_INFO
     };
     return expected;
 }

@@ -9,6 +9,7 @@
 #include "game/mode/CCaptchaUploadSchedule.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/CTimeScheduler.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/CalendarClock.h"
@@ -81,8 +82,6 @@ void AppendPicture(int windowId, CCaptchaPicture& picture, const uint8_t key[4],
 namespace captcha_packets
 {
 
-std::vector<int> g_macroReporterCandidates;
-
 void RecvMacroDetector(int length, const uint8_t key[4])
 {
     if (UIWindow* window = g_windowMgr.MakeWindow(WID_MACRO_DETECTOR))
@@ -137,6 +136,8 @@ void RecvCaptchaRegisterResult()
     if (!window)
         return;
     // The register button may be pressed again.
+    if (g_windowPacketHooks.captchaRegistered)
+        g_windowPacketHooks.captchaRegistered(window);
     window->Invalidate();
     CaptchaPackets::Box(2880);
 }
@@ -167,7 +168,13 @@ void RecvMacroReporter(const PacketReader& p)
         return;
     const size_t length = std::min<size_t>(p.U16(2), p.Size());
     for (size_t at = 4; at + 4 <= length; at += 4)
-        g_macroReporterCandidates.push_back(p.I32(at));
+    {
+        // Each id as if clicked; adding may not close the window, but look again anyway.
+        window = g_windowMgr.GetWindow(WID_MACRO_REPORTER);
+        if (!window || !g_windowPacketHooks.addMacroReportActor)
+            return;
+        g_windowPacketHooks.addMacroReportActor(window, p.I32(at));
+    }
     window->Invalidate();
 }
 

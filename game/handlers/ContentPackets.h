@@ -65,8 +65,6 @@ void RecvCaptchaRegisterResult();                                               
 void RecvCaptchaPreview(int result, int length, const uint8_t key[4]);            // 0x0A6A
 void RecvCaptchaPreview2(const uint8_t key[4], const uint8_t* chunk, size_t size); // 0x0A6B
 void RecvMacroReporter(const PacketReader& p);                                    // 0x0A6D
-// The actors offered to the open macro reporter, in the order they came.
-extern std::vector<int> g_macroReporterCandidates;
 } // namespace captcha_packets
 
 // The cash shop's list, balances and purchase results, the random boxes, the styling

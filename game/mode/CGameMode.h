@@ -365,6 +365,10 @@ public:
 
     // The cell under the mouse pointer; false (outputs untouched) when none is.
     bool PickCellUnderCursor(int* cellX, int* cellY) const;
+    // The macro reporter's picking: a player clicked in character mode goes on its list;
+    // in range mode the cells around the cell under the mouse are marked and a right
+    // press reports them. Only with the mouse over no window.
+    void HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f);
     // The attack range of a skill in cells, from the player's record and the skill script.
     int GetSkillAttackRange(int skillId, int level) const;
 

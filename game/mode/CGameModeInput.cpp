@@ -10,6 +10,7 @@
 #include "app/net/CVelConnection.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
@@ -65,6 +66,8 @@ constexpr int kOverweightMsg = 307;
 constexpr uint32_t kOverweightColour = 0x0000FF;
 // The stall cell under the mouse or chosen, and the question asked on a click.
 constexpr uint32_t kStallCellColour = 0x66FF0000;
+// The cells the macro reporter would report: translucent blue.
+constexpr uint32_t kMacroReportAreaColour = 0x660000FF;
 constexpr int kStallCellQuestion = 2915;
 // The camera: the rotation's reach around the map's default angle, the double-click
 // values, the latitude's reach above and below -45.
@@ -188,6 +191,8 @@ void CGameMode::ProcessInput()
         }
     }
 
+    HandleMacroReporterPick(picked, f);
+
     if (m_tradingFlag || (m_vendingFlag && !PlayerVends(m_world)) || g_windowMgr.IsModalLoopRunning())
     {
         if (left == CMouse::BUTTON_PRESSED && picked && f == 0)
@@ -232,6 +237,25 @@ void CGameMode::ProcessInput()
     }
     m_input.prevX = x;
     m_input.prevY = y;
+}
+
+void CGameMode::HandleMacroReporterPick(const CActorPickNode::lcPick* picked, int f)
+{
+    using namespace GameModeInput;
+    const GameModeHooks& hooks = g_gameModeHooks;
+    int mode = 0, range = 0;
+    const bool picking = hooks.macroReporterPicking && hooks.macroReporterPicking(mode, range);
+    int cellX = 0, cellY = 0;
+    const bool onCell = picking && mode == 1 && PickCellUnderCursor(&cellX, &cellY);
+    if (m_view)
+        m_view->SetMarkedArea(cellX, cellY, onCell ? range : -1, kMacroReportAreaColour);
+    if (!picking || f != 0 || g_windowMgr.IsModalLoopRunning())
+        return;
+    if (mode == 0 && g_mouse.GetLBtn() == CMouse::BUTTON_PRESSED && picked &&
+        picked->kind == CActorPickNode::kActor && hooks.macroReportActor)
+        hooks.macroReportActor(picked->objectId);
+    else if (onCell && g_mouse.GetRBtn() == CMouse::BUTTON_PRESSED && hooks.macroReportRange)
+        hooks.macroReportRange(cellX, cellY, range);
 }
 
 bool CGameMode::MayAttack(const CActorPickNode::lcPick& picked) const

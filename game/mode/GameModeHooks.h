@@ -97,6 +97,13 @@ struct GameModeHooks
     // The HP/SP gauge over the player (62 x 22, reading the session's HP and SP); the game
     // mode places it and adds it to the window list.
     std::function<UIWindow*()> makeHpSpGauge;
+    // The macro reporter's picking in the world: false while it is closed or not ticked
+    // active; else its mode (0: a left click on a player lists him, 1: a right click on
+    // the ground reports the cells within range) and range.
+    std::function<bool(int& mode, int& range)> macroReporterPicking;
+    // The macro reporter lists the actor clicked / reports the cells around the cell.
+    std::function<void(int actorId)> macroReportActor;
+    std::function<void(int cellX, int cellY, int range)> macroReportRange;
 };
 
 extern GameModeHooks g_gameModeHooks;

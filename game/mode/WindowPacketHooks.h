@@ -19,6 +19,11 @@ struct WindowPacketHooks
     std::function<void(UIWindow* window, const std::string& text)> setAirplaneToolTip;
     // The macro detector takes its tries left and time value.
     std::function<void(UIWindow* window, int tries, uint32_t time)> setMacroTryState;
+    // The captcha register window hears that its registration went through: its OK
+    // button works again.
+    std::function<void(UIWindow* window)> captchaRegistered;
+    // The macro reporter takes a player the server lists, as if it were clicked.
+    std::function<void(UIWindow* window, int actorId)> addMacroReportActor;
     // The amount input opens: its label (a message-table id) and the game-mode message
     // that takes the typed number.
     std::function<void(int modeMsg, int labelMsgId)> openAmountInput;

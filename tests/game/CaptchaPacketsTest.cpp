@@ -2,11 +2,13 @@
 
 #include "game/handlers/ContentPackets.h"
 #include "game/mode/CTimeScheduler.h"
+#include "game/mode/WindowPacketHooks.h"
 #include "platform/time/CalendarClock.h"
 #include "ui/UIWindowId.h"
 
 #include "tests/support/ImageWriters.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScriptedMapServer.h"
 
 #include <zlib.h>
@@ -151,13 +153,15 @@ TEST_F(CaptchaPackets, ThePreviewTakesItsPictureAndAWrongIdIsReported)
     Run(PacketWriter(0x0A6A).U32(1).U16(0).U32(0).Done());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"wrong captcha ID."}));
 
-    // The reporter takes the listed actors only while it is open.
+    // The reporter takes the listed actors only while it is open, each whole id in turn.
+    ScopedRestore<WindowPacketHooks> hooks{g_windowPacketHooks, WindowPacketHooks()};
+    std::vector<int> added;
+    g_windowPacketHooks.addMacroReportActor = [&added](UIWindow*, int id) { added.push_back(id); };
     Run(PacketWriter(0x0A6D).LengthField().U32(11).U32(12).Done());
-    EXPECT_TRUE(captcha_packets::g_macroReporterCandidates.empty());
+    EXPECT_TRUE(added.empty());
     g_windowMgr.MakeWindow(WID_MACRO_REPORTER);
     Run(PacketWriter(0x0A6D).LengthField().U32(11).U32(12).U16(9).Done());
-    EXPECT_EQ(captcha_packets::g_macroReporterCandidates, (std::vector<int>{11, 12}));
-    captcha_packets::g_macroReporterCandidates.clear();
+    EXPECT_EQ(added, (std::vector<int>{11, 12}));
 }
 
 TEST_F(CaptchaPackets, ARegisteredPictureGoesToTheMapServerInChunksOneAFrame)

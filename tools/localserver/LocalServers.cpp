@@ -723,6 +723,17 @@ void LocalServers::Start()
             }
             s.Send(answer);
         });
+    // The captcha registration and its upload chunks.
+    for (const uint16_t id : {0x0A52, 0x0A54})
+        m_map.server.On(id, [this](Session& s, const Packet& p) {
+            std::vector<uint8_t> answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answer = p.id == 0x0A52 ? m_captcha.Register(p.bytes) : m_captcha.Chunk(p.bytes);
+            }
+            if (!answer.empty())
+                s.Send(answer);
+        });
     // A skill raised with a skill point: its new record and the points left.
     m_map.server.On(0x0112, [this](Session& s, const Packet& p) {
         std::vector<std::vector<uint8_t>> answers;
@@ -994,6 +1005,18 @@ void LocalServers::Start()
                     offer.push_back(std::move(packet));
             }
             for (const std::vector<uint8_t>& packet : offer)
+                s.Send(packet);
+        }
+        // "captcha 1" offers the captcha register window; "report 1" puts made-up players
+        // beside the player and opens the macro reporter with them listed.
+        if (ChatLineNumber(p.bytes, "captcha") == 1)
+            s.Send(SampleCaptcha::OpenRegister());
+        if (ChatLineNumber(p.bytes, "report") == 1)
+        {
+            for (const SampleCaptcha::Suspect& suspect : SampleCaptcha::kSuspects)
+                s.Send(StandingEntry({suspect.id, cellX + suspect.dx, cellY + suspect.dy, cellX + suspect.dx,
+                                      suspect.job, 0, suspect.name}));
+            for (const std::vector<uint8_t>& packet : SampleCaptcha::OpenReporter())
                 s.Send(packet);
         }
         // "limited 1": the operator's account-limited sale tool.

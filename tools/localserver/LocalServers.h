@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedMapServer.h"
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/SampleAccountTool.h"
+#include "tools/localserver/SampleCaptcha.h"
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
 #include "tools/localserver/SampleEnchanter.h"
@@ -288,6 +289,7 @@ private:
     SampleRefinery m_refinery; // guarded by m_lock
     SampleReformer m_reformer; // guarded by m_lock
     SampleEvents m_events;     // guarded by m_lock
+    SampleCaptcha m_captcha;   // guarded by m_lock
     SampleRenewalTalk m_renewalTalk{kGuideId}; // guarded by m_lock
     bool m_renewalTalkOn = false;              // guarded by m_lock
     SampleEnchanter m_enchanter; // guarded by m_lock

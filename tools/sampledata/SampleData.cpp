@@ -171,6 +171,8 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
                              "AddPage(1001, 'Welcome to the sample meadow.')\n"
                              "function main() return true, 'good' end\n";
     files.push_back({"System/tipbox.lua", std::vector<uint8_t>(tips.begin(), tips.end())});
+    for (File& picture : SampleEventArt::CaptchaFiles())
+        files.push_back(std::move(picture));
     const std::vector<uint8_t> font = SampleFontBytes();
     if (!font.empty())
         for (const char* name : kSampleFontNames)

@@ -81,6 +81,49 @@ std::vector<uint8_t> Stamp(uint32_t colour, bool filled)
     return fixtures::Tga(kSize, kSize, 32, argb);
 }
 
+// A made-up captcha picture: the characters in blocks of a five-by-seven grid on a
+// speckled ground, 220 x 90 with 8 bits a pixel (the size the receivers take).
+std::vector<uint8_t> CaptchaPicture(const char* word, uint8_t ink)
+{
+    struct Glyph
+    {
+        char c;
+        const char* rows[7];
+    };
+    static const Glyph kGlyphs[] = {
+        {'K', {"X...X", "X..X.", "X.X..", "XX...", "X.X..", "X..X.", "X...X"}},
+        {'7', {"XXXXX", "....X", "...X.", "..X..", ".X...", ".X...", ".X..."}},
+        {'Q', {".XXX.", "X...X", "X...X", "X...X", "X.X.X", "X..X.", ".XX.X"}},
+        {'X', {"X...X", "X...X", ".X.X.", "..X..", ".X.X.", "X...X", "X...X"}},
+        {'R', {"XXXX.", "X...X", "X...X", "XXXX.", "X.X..", "X..X.", "X...X"}},
+        {'4', {"...X.", "..XX.", ".X.X.", "X..X.", "XXXXX", "...X.", "...X."}},
+        {'V', {"X...X", "X...X", "X...X", "X...X", "X...X", ".X.X.", "..X.."}},
+        {'N', {"X...X", "XX..X", "X.X.X", "X.X.X", "X..XX", "X...X", "X...X"}},
+    };
+    constexpr int kWidth = 220, kHeight = 90, kCell = 7;
+    std::vector<uint8_t> indexes(kWidth * kHeight, 0);
+    for (size_t i = 0; i < indexes.size(); ++i)
+        if ((i * 2654435761u) % 23 == 0)
+            indexes[i] = 1;
+    int x0 = 18;
+    for (const char* c = word; *c; ++c, x0 += 48)
+        for (const Glyph& g : kGlyphs)
+            if (g.c == *c)
+                for (int row = 0; row < 7; ++row)
+                    for (int col = 0; col < 5; ++col)
+                        if (g.rows[row][col] == 'X')
+                            for (int y = 0; y < kCell; ++y)
+                                for (int x = 0; x < kCell; ++x)
+                                    indexes[static_cast<size_t>((20 + row * kCell + y + (x0 / 48) % 2 * 4) * kWidth +
+                                                                x0 + col * kCell + x)] = ink;
+    std::vector<uint32_t> palette(256, 0xFF000000u);
+    palette[0] = 0xFFF2F0E8u;
+    palette[1] = 0xFFB8B4A8u;
+    palette[2] = 0xFF2A3A6Au;
+    palette[3] = 0xFF7A2A2Au;
+    return fixtures::Bmp8(kWidth, kHeight, indexes, palette, 256);
+}
+
 std::vector<uint8_t> Banner(uint32_t a, uint32_t b)
 {
     ArtCanvas c(441, 41, a);
@@ -134,5 +177,18 @@ std::vector<SampleData::File> SampleEventArt::Files()
     files.push_back({sns + "img_ruroze1.bmp", EventPlate(30, 40, 0xFFE8A0B0u)});
     files.push_back({sns + "img_ruroze2.bmp", EventPlate(24, 30, 0xFFA0C8E8u)});
     files.push_back({sns + "scrollBar.bmp", EventPlate(3, 12, 0xFFD6673Au)});
+
+    // The macro reporter's active box (plain and ticked), its disabled OK button and the
+    // remove button of a listed row.
+    files.push_back({ui + "btn_q_active.bmp", EventPlate(42, 20, 0xFFD8DCE4u)});
+    files.push_back({ui + "btn_q_active_a.bmp", EventPlate(42, 20, 0xFF8AB4E0u, 0xFF2A4A8Au)});
+    files.push_back({ui + "btn_ok_c.bmp", EventPlate(42, 20, 0xFFD8D8D8u, 0xFF909090u)});
+    files.push_back({ui + "basic_interface\\que_close_on.bmp", EventPlate(11, 11, 0xFFE08A7Au)});
+    files.push_back({ui + "basic_interface\\que_close_off.bmp", EventPlate(11, 11, 0xFFC04A3Au)});
     return files;
+}
+
+std::vector<SampleData::File> SampleEventArt::CaptchaFiles()
+{
+    return {{"captcha/K7QX.bmp", CaptchaPicture("K7QX", 2)}, {"captcha/r4vn.BMP", CaptchaPicture("R4VN", 3)}};
 }
