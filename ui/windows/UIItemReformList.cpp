@@ -60,6 +60,25 @@ int UIItemReformList::RowAt(int y) const
     return std::min(row, static_cast<int>(m_candidates.size()) - 1);
 }
 
+const ITEM_RECORD* UIItemReformList::Reselect(int inventoryIndex, int itemId)
+{
+    m_selectedRow = -1;
+    for (size_t r = 0; r < m_candidates.size(); ++r)
+        if (m_candidates[r].index == inventoryIndex && m_candidates[r].GetItemId() == itemId)
+        {
+            m_selectedRow = static_cast<int>(r);
+            return &m_candidates[r];
+        }
+    return nullptr;
+}
+
+const ITEM_RECORD* UIItemReformList::SelectedItem() const
+{
+    if (m_selectedRow < 0 || m_selectedRow >= static_cast<int>(m_candidates.size()))
+        return nullptr;
+    return &m_candidates[static_cast<size_t>(m_selectedRow)];
+}
+
 void UIItemReformList::OnMouseHover(int /*x*/, int y)
 {
     const int row = RowAt(y);
@@ -117,12 +136,17 @@ int64_t UIItemReformList::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
     case UIScrollBar::kScrollVMsg:
         return ScrollBy(static_cast<int64_t>(a));
     case kRebuildMsg:
+    {
+        // The old row number may name another item in the new list: the choice follows
+        // the item, not the row.
+        const ITEM_RECORD* chosen = SelectedItem();
+        const int index = chosen ? chosen->index : -1;
+        const int itemId = chosen ? chosen->GetItemId() : 0;
         m_candidates = ItemReformPreview::Candidates(static_cast<int>(a));
-        // A choice past the new end would point at nothing.
-        if (m_selectedRow >= static_cast<int>(m_candidates.size()))
-            m_selectedRow = -1;
+        Reselect(index, itemId);
         UpdateScroll();
         return m_candidates.empty() ? -1 : 0;
+    }
     default:
         return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
     }

@@ -12,7 +12,8 @@ class UIScrollBar;
 // the tool accepts, its icon and name on the row picture. A click chooses a row and tells
 // the parent (message 6 with 331 and the row's record), a right click shows the item's
 // information, and the wheel or the scroll bar moves a row at a time. The list keeps
-// copies of the items, so a rebuild never leaves the parent pointing at a stale row.
+// copies of the items; a rebuild finds the chosen item again by its inventory index and
+// item id, or drops the choice when it is no candidate any more.
 class UIItemReformList : public UIFrameWnd
 {
 public:
@@ -39,6 +40,10 @@ public:
     void UpdateScroll();
     // The row under a point, -1 when the list is empty.
     int RowAt(int y) const;
+    // Chooses the row of the item at that inventory index with that item id and answers
+    // its record; with no such row the choice is dropped and the answer is null.
+    const ITEM_RECORD* Reselect(int inventoryIndex, int itemId);
+    const ITEM_RECORD* SelectedItem() const;
 
     const std::vector<ITEM_RECORD>& Candidates() const { return m_candidates; }
     int VisibleRows() const { return m_visibleRows; }

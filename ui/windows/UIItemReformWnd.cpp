@@ -105,7 +105,15 @@ void UIItemReformWnd::SelectItem(const ITEM_RECORD* item)
     m_materials.clear();
     if (!item)
     {
+        // The chosen item is gone (a rebuilt list no longer holds it): nothing is left
+        // to reform, so neither the button nor the details may stay from it.
         m_selected.reset();
+        m_result = ITEM_RECORD{};
+        m_information.clear();
+        m_reformButton->m_disabled = true;
+        m_detailButton->SetActive(false);
+        CloseDetail();
+        Invalidate();
         return;
     }
     m_selected = *item;
@@ -196,8 +204,16 @@ int64_t UIItemReformWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
         break;
     case kToolMsg:
         m_toolItemId = static_cast<int>(a);
-        if (m_list && m_list->SendMsg(this, UIItemReformList::kRebuildMsg, a) == -1)
-            m_notice = MsgStr(kNoCandidateMsg);
+        if (m_list)
+        {
+            const bool empty = m_list->SendMsg(this, UIItemReformList::kRebuildMsg, a) == -1;
+            // The list found the chosen item again or dropped it; the preview follows,
+            // from the fresh copy (its refine or the tool may have changed).
+            if (m_selected)
+                SelectItem(m_list->SelectedItem());
+            if (empty)
+                m_notice = MsgStr(kNoCandidateMsg);
+        }
         Invalidate();
         break;
     case kNoticeMsg:

@@ -31,9 +31,6 @@ constexpr int kReputeCloseMsg = 3045;
 constexpr int kReputeFont = 12;
 constexpr int kReputeColumnStep = 316;
 constexpr int kReputeLineStep = 86;
-constexpr int kReputeLightStep = 14;
-constexpr int kReputeGaugeWidth = 299;
-constexpr int kReputeLightSize = 12;
 
 // The colours below are written red-lowest, as the fills and the text take them; fills
 // want the opaque alpha on top.
@@ -100,7 +97,7 @@ int64_t UIReputeWnd::StepPoints(int64_t point)
 int UIReputeWnd::GaugeWidth(int64_t point)
 {
     const float share = static_cast<float>(StepPoints(point)) / 1000.0f;
-    return static_cast<int>(share * static_cast<float>(kReputeGaugeWidth));
+    return static_cast<int>(share * static_cast<float>(kGaugeWidth));
 }
 
 void UIReputeWnd::OnCreate(int /*cx*/, int /*cy*/)
@@ -335,7 +332,7 @@ void UIReputeWnd::DrawLight(int x, int y, const char* colour)
         return;
     // Without the pictures a light is a small square of its colour, so the row still reads.
     const uint32_t plain = colour[0] == 'r' ? 0x0000FF : colour[0] == 'b' ? 0xCD9279 : 0xC6C6C6;
-    FillRect(x, y, kReputeLightSize, kReputeLightSize, ReputeFill(plain));
+    FillRect(x, y, kLightSize, kLightSize, ReputeFill(plain));
 }
 
 void UIReputeWnd::DrawEntry(int row, const CReputeMgr::lcInfo& info)
@@ -347,15 +344,12 @@ void UIReputeWnd::DrawEntry(int row, const CReputeMgr::lcInfo& info)
         DrawRectFrame(x + 7, y + 50, 310, 80, ReputeFill(info.highlight ? 0xFF9060 : 0xC6C6C6));
     TextOutA(x + 12, y + 56, info.Name.c_str(), 0, 0, kReputeFont, 0x000000, true, false);
 
-    // Entries of absurd ranges are drawn with as many lights as fit across the box.
+    // Entries of absurd ranges are drawn with as many lights as fit under the gauge.
     const Lights lights = LightsOf(info);
-    const int64_t room = (kReputeGaugeWidth + kReputeLightStep - 1) / kReputeLightStep;
-    const int64_t total = std::clamp<int64_t>(lights.total, 0, room);
-    for (int64_t k = 0; k < total; ++k)
-        DrawLight(x + 12 + kReputeLightStep * static_cast<int>(k), y + 72, "empty");
-    const int64_t lit = std::clamp<int64_t>(lights.lit, 0, room);
-    for (int64_t k = 0; k < lit; ++k)
-        DrawLight(x + 12 + kReputeLightStep * static_cast<int>(k), y + 72, lights.red ? "red" : "blue");
+    for (int64_t k = 0; k < LightsDrawn(lights.total); ++k)
+        DrawLight(x + 12 + kLightStep * static_cast<int>(k), y + 72, "empty");
+    for (int64_t k = 0; k < LightsDrawn(lights.lit); ++k)
+        DrawLight(x + 12 + kLightStep * static_cast<int>(k), y + 72, lights.red ? "red" : "blue");
 
     FillRect(x + 12, y + 100, GaugeWidth(info.point), 6, ReputeFill(info.point < 0 ? 0x0000FF : 0xCD9279));
     const std::string text = ReputeStepText(StepPoints(info.point));

@@ -3,6 +3,7 @@
 #include "data/repute/CReputeMgr.h"
 #include "ui/UIFrameWnd.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +45,13 @@ public:
     // The page n limited to 1 .. pageCount.
     static unsigned ClampPage(unsigned n, unsigned pageCount);
     static Lights LightsOf(const CReputeMgr::lcInfo& info);
+    // Lights are 12 pixels wide, 14 apart, under the 299-pixel gauge: the row holds
+    // (299 - 12) / 14 + 1 of them, and an entry of a wider range draws only those.
+    static constexpr int kLightSize = 12;
+    static constexpr int kLightStep = 14;
+    static constexpr int kGaugeWidth = 299;
+    static constexpr int64_t kMaxLights = (kGaugeWidth - kLightSize) / kLightStep + 1;
+    static int64_t LightsDrawn(int64_t count) { return std::clamp<int64_t>(count, 0, kMaxLights); }
     // Points of the step in progress (the standing's size past whole thousands) and the
     // gauge width for them out of 299 pixels.
     static int64_t StepPoints(int64_t point);

@@ -255,27 +255,87 @@ TEST_F(ItemReform, TheButtonSendsTheReformAndClosingSendsTheEndByteForByte)
     EXPECT_EQ(packets[1], (std::vector<uint8_t>{0x90, 0x0B}));
 }
 
-TEST_F(ItemReform, ARebuiltListKeepsTheChosenItemAndTheServersNoticeShows)
+TEST_F(ItemReform, ARebuiltListFindsTheChosenItemAgainOrDropsTheChoice)
 {
-    for (int i = 0; i < 3; ++i)
-        Put(Knife(4 + i, 5, 1));
-    Put(HeldItemRecord(20, kOre, 3, 2));
-    Put(HeldItemRecord(21, kDust, 3, 1));
+    // Knives at 4, 5 and 6 with the materials; the player chose the one at 6 (row 2) when
+    // the server opens the window again over the inventory of the case.
+    const struct
+    {
+        const char* name;
+        std::vector<ITEM_RECORD> items;
+        int row; // the chosen row afterwards, -1 for none
+        bool enabled;
+        const char* notice;
+    } cases[] = {
+        {"still there, on another row", {Knife(9, 5, 1), Knife(6, 5, 1)}, 1, true, ""},
+        {"still there, its materials gone", {Knife(6, 5, 1)}, 0, false, "m3848"},
+        {"gone, another knife on its row", {Knife(4, 5, 1), Knife(5, 5, 1), Knife(9, 5, 1)}, -1, false, ""},
+        {"another item at its index", {Knife(4, 5, 1), HeldItemRecord(6, kRing, 5, 1)}, -1, false, ""},
+        {"refined past what the reform takes", {Knife(6, 10, 1), Knife(7, 5, 1)}, -1, false, ""},
+        {"no candidate left", {}, -1, false, "m3856"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g_sessionMgr.ClearInventoryAndEquipment();
+        for (int i = 0; i < 3; ++i)
+            Put(Knife(4 + i, 5, 1));
+        Put(HeldItemRecord(20, kOre, 3, 2));
+        Put(HeldItemRecord(21, kDust, 3, 1));
+        auto* w = Open();
+        ASSERT_NE(w, nullptr);
+        ClickRow(w, 2);
+        ASSERT_TRUE(w->ReformEnabled());
+
+        g_sessionMgr.ClearInventoryAndEquipment();
+        for (const ITEM_RECORD& item : c.items)
+            Put(item);
+        if (c.enabled)
+        {
+            Put(HeldItemRecord(20, kOre, 3, 2));
+            Put(HeldItemRecord(21, kDust, 3, 1));
+        }
+        w->SendMsg(nullptr, UIItemReformWnd::kToolMsg, kTool);
+        EXPECT_EQ(w->List()->SelectedRow(), c.row);
+        EXPECT_EQ(w->ReformEnabled(), c.enabled);
+        EXPECT_EQ(w->Notice(), c.notice);
+        packets.clear();
+        w->SendMsg(nullptr, 6, UIItemReformWnd::kReformId);
+        if (c.row < 0)
+        {
+            EXPECT_EQ(w->Selected(), nullptr);
+            EXPECT_EQ(w->Result().GetItemId(), 0);
+            EXPECT_TRUE(packets.empty());
+        }
+        else
+        {
+            ASSERT_NE(w->Selected(), nullptr);
+            EXPECT_EQ(w->Selected()->index, 6);
+            EXPECT_EQ(w->Result().GetItemId(), kIronKnife);
+            ASSERT_EQ(packets.size(), c.enabled ? 1u : 0u);
+            if (c.enabled)
+                EXPECT_EQ(packets[0][6], 6);
+        }
+        g_windowMgr.Reset();
+    }
+}
+
+TEST_F(ItemReform, ADroppedChoiceTakesTheDetailsAwayAndTheServersNoticeShows)
+{
+    Put(HeldItemRecord(2, kRing, 5, 1));
     auto* w = Open();
     ASSERT_NE(w, nullptr);
-    ClickRow(w, 2);
-    // The server opens the window again while the list changed under the choice.
+    ClickRow(w, 0);
+    ASSERT_TRUE(w->DetailShown());
+    w->DetailButton()->OnMouseEnter();
+    ASSERT_NE(w->DetailPopup(), nullptr);
     g_sessionMgr.ClearInventoryAndEquipment();
-    Put(Knife(9, 5, 1));
-    Put(HeldItemRecord(20, kOre, 3, 2));
-    Put(HeldItemRecord(21, kDust, 3, 1));
+    Put(HeldItemRecord(3, kRing, 5, 1));
     w->SendMsg(nullptr, UIItemReformWnd::kToolMsg, kTool);
-    EXPECT_EQ(Indices(w), (std::vector<int>{9}));
-    ASSERT_NE(w->Selected(), nullptr);
-    EXPECT_EQ(w->Selected()->index, 6);
-    w->SendMsg(nullptr, 6, UIItemReformWnd::kReformId);
-    ASSERT_EQ(packets.size(), 1u);
-    EXPECT_EQ(packets[0][6], 6);
+    EXPECT_EQ(w->Selected(), nullptr);
+    EXPECT_FALSE(w->DetailShown());
+    EXPECT_EQ(w->DetailPopup(), nullptr);
+    EXPECT_EQ(w->Information(), "");
 
     // A failed reform's notice arrives as message 29 with its text.
     const std::string text = "Not enough.";

@@ -120,6 +120,24 @@ TEST(ReputeWindowMaths, LightsAndGaugeFollowTheStanding)
     }
 }
 
+TEST(ReputeWindowMaths, ARowDrawsOnlyTheLightsThatFitUnderTheGauge)
+{
+    // The last light drawn ends inside the gauge's width, and one more would not.
+    constexpr int64_t most = UIReputeWnd::kMaxLights;
+    EXPECT_LE((most - 1) * UIReputeWnd::kLightStep + UIReputeWnd::kLightSize, UIReputeWnd::kGaugeWidth);
+    EXPECT_GT(most * UIReputeWnd::kLightStep + UIReputeWnd::kLightSize, UIReputeWnd::kGaugeWidth);
+    const struct
+    {
+        int64_t count, drawn;
+    } cases[] = {{-3, 0}, {0, 0}, {5, 5}, {20, 20}, {21, 21}, {22, 21}, {INT64_MAX / 1000, 21}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UIReputeWnd::LightsDrawn(c.count), c.drawn) << c.count;
+    // A range of 30,000 points fills the row; 21,000 points light all of it.
+    const UIReputeWnd::Lights lights = UIReputeWnd::LightsOf(Entry("x", 21500, 30000));
+    EXPECT_EQ(UIReputeWnd::LightsDrawn(lights.total), 21);
+    EXPECT_EQ(UIReputeWnd::LightsDrawn(lights.lit), 21);
+}
+
 TEST_F(ReputeWindow, OpensCentredOnAllGroupsAndTheArrowsFollowThePage)
 {
     UIReputeWnd* w = Open();
