@@ -10,6 +10,7 @@
 #include "actor/ActorOverlayHooks.h"
 #include "actor/ObjectHooks.h"
 #include "actor/VelEffectViewHooks.h"
+#include "data/signboard/CSignBoardMgr.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/text/CTagMgr.h"
@@ -77,6 +78,7 @@ static_assert(EntryCount<ActorOverlayHooks>() == 5, "count every actor overlay h
 static_assert(EntryCount<VelEffectViewHooks>() == 1, "count every launcher view hook below");
 static_assert(EntryCount<UIControlHooks>() == 6, "count every control hook below");
 static_assert(EntryCount<ItemRecordHooks>() == 4, "count every item record hook below");
+static_assert(EntryCount<CSignBoardMgr::Hooks>() == 2, "count every signboard hook below");
 static_assert(EntryCount<UIManagerHooks>() == 24, "count every window manager hook below");
 static_assert(EntryCount<UISnapHooks>() == 11, "count every snap hook below");
 static_assert(EntryCount<UIReplayHooks>() == 9, "count every window replay hook below");
@@ -349,6 +351,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("itemRecord.", g_itemRecordHooks, slotCount),
         VK_HOOK("itemRecord.", g_itemRecordHooks, cardTexts),
         VK_HOOK("itemRecord.", g_itemRecordHooks, playerName),
+        VK_HOOK("signBoard.", CSignBoardMgr::s_hooks, worldName),
+        VK_HOOK("signBoard.", CSignBoardMgr::s_hooks, place),
 
         VK_HOOK("objectHooks.", g_objectHooks, launchEffect),
         VK_HOOK("objectHooks.", g_objectHooks, hasEffects),

@@ -3,6 +3,7 @@
 #include "actor/ActorEffectHooks.h"
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
+#include "app/CModeMgr.h"
 #include "app/ManagerSingletons.h"
 #include "app/login/CLoginMode.h"
 #include "data/enchant/CEnchantMgr.h"
@@ -11,14 +12,17 @@
 #include "data/itemreform/CItemReformMgr.h"
 #include "data/monster/CChampionMonsterMgr.h"
 #include "data/repute/CReputeMgr.h"
+#include "data/signboard/CSignBoardMgr.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "data/social/CWhisperBlockMgr.h"
 #include "data/sprite/CSpriteDataInfoMgr.h"
 #include "effect/CEffectMgr.h"
+#include "game/mode/CGameMode.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
+#include "ui/windows/SignBoardPlacer.h"
 
 #include <functional>
 #include <string>
@@ -97,6 +101,27 @@ void WireReputeWindow()
     };
 }
 
+void WireSignBoards()
+{
+    // The list is read once at start-up; every map entry places the boards of that map
+    // through the game mode now running.
+    SetStep(
+        "CSignBoardMgr", [] { return CSignBoardMgr::CreateInstance(); },
+        [] {
+            g_signBoardMgr->Init();
+            return true;
+        },
+        [] { CSignBoardMgr::DestroyInstance(); });
+    CSignBoardMgr::s_hooks.worldName = [] {
+        const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetCurMode());
+        return mode ? std::string(mode->GetWorldNameText()) : std::string();
+    };
+    CSignBoardMgr::s_hooks.place = [](const SIGNBOARD_ENTRY& entry) {
+        if (auto* mode = dynamic_cast<CGameMode*>(g_modeMgr.GetCurMode()))
+            SignBoardPlacer::Place(*mode, entry);
+    };
+}
+
 void WireDataManagers()
 {
     SetStep("CChampionMonsterMgr", [] { return CChampionMonsterMgr::CreateInstance(); },
@@ -116,6 +141,7 @@ void WireDataManagers()
     SetStep("CReputeMgr", [] { return CReputeMgr::GetInstance() != nullptr; },
             [] { return CReputeMgr::GetInstance()->LoadReputeInfoData(); }, [] { CReputeMgr::DestroyInstance(); });
     WireReputeWindow();
+    WireSignBoards();
     // The reform window opens for a tool item that has a list of reforms.
     g_itemWindowHooks.itemReformKnows = [](uint32_t toolItemId) {
         return CItemReformMgr::GetInstance()->HasReformList(static_cast<int>(toolItemId));

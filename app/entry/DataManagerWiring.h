@@ -9,3 +9,7 @@ void WireDataManagers();
 // The reputation data's window: made, found, sent messages and redrawn by the window
 // manager (window 346).
 void WireReputeWindow();
+
+// The signboards: the factory step that reads their list, and their placing on each map
+// the game mode enters.
+void WireSignBoards();

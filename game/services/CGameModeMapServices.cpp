@@ -13,6 +13,7 @@
 #include "app/net/CVelConnection.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 #include "data/navigation/CNavigationMgr.h"
+#include "data/signboard/CSignBoardMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CRegistryKey.h"
@@ -310,4 +311,7 @@ void CGameMode::ResetMapState()
     session.ResetMercInfo();
     // A navigation started before the map change goes on from the new map.
     CNavigationMgr::Instance().OnMapEntered();
+    // The map's signboards join the world's objects, which left with the last map.
+    if (g_signBoardMgr)
+        g_signBoardMgr->CreateSignBoards();
 }

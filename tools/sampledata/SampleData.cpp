@@ -14,6 +14,7 @@
 #include "tools/sampledata/SampleGuildArt.h"
 #include "tools/sampledata/SampleQueueArt.h"
 #include "tools/sampledata/SampleReformArt.h"
+#include "tools/sampledata/SampleSignArt.h"
 #include "tools/sampledata/SampleMessengerArt.h"
 #include "tools/sampledata/SampleSwapArt.h"
 #include "tools/sampledata/SampleMail.h"
@@ -84,7 +85,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
-                  &SampleReformArt::Files})
+                  &SampleReformArt::Files, &SampleSignArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
