@@ -12,6 +12,7 @@
 class SampleCaptcha
 {
 public:
+    // Players of the jobs the sample data draws (novice 0, swordsman 1).
     struct Suspect
     {
         uint32_t id;
@@ -21,9 +22,9 @@ public:
     };
     static constexpr uint32_t kUploadKey = 0x5CA1AB1E;
     static constexpr Suspect kSuspects[] = {
-        {110201, 2, 1, 4, "Ostrel Vane"},
-        {110202, -2, 2, 7, "Wenna_of_the_Long_Marsh_Road"},
-        {110203, 1, -2, 12, "Tamsk"},
+        {110201, 2, 1, 1, "Ostrel Vane"},
+        {110202, -2, 2, 0, "Wenna_of_the_Long_Marsh_Road"},
+        {110203, 1, -2, 1, "Tamsk"},
     };
 
     // 0x0AE2 kind 2: the register window opens.
