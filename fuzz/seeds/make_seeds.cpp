@@ -46,6 +46,8 @@
 #include <nlohmann/json.hpp>
 #include <zlib.h>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -1418,6 +1420,50 @@ void SeedMapServerStream()
     for (const auto& packet : companionTraffic)
         companions.insert(companions.end(), packet.begin(), packet.end());
     Seed("map_server_stream", "companions", companions);
+
+    // The captcha pictures in chunks: the detector's picture whole after a chunk of
+    // another key, a chunk past its stated length and one of 1,025 bytes; the preview's
+    // picture cut short by a new header and then whole; a wrong preview number; the
+    // registration's go-ahead and confirmation; the reporter's list with a cut id.
+    std::vector<uint8_t> picture(220 * 90);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint8_t>((i / 9) % 3);
+    uLongf packedSize = compressBound(static_cast<uLong>(picture.size()));
+    std::vector<uint8_t> packed(packedSize);
+    compress(packed.data(), &packedSize, picture.data(), static_cast<uLong>(picture.size()));
+    packed.resize(packedSize);
+    const auto chunk = [&packed](uint16_t id, uint32_t key, size_t from, size_t n) {
+        return PacketWriter(id).LengthField().U32(key).Bytes(packed.data() + from, n).Done();
+    };
+    const auto total = static_cast<uint32_t>(packed.size());
+    const std::vector<uint8_t> oversized(1025, 0x5A);
+    std::vector<uint8_t> captcha = {0, 0};
+    const std::vector<std::vector<uint8_t>> captchaTraffic = {
+        PacketWriter(0x0A58).U16(total).U32(0xC0DE).Done(),
+        chunk(0x0A59, 0xBEEF, 0, 40),
+        chunk(0x0A59, 0xC0DE, 0, packed.size() / 2),
+        PacketWriter(0x0A59).LengthField().U32(0xC0DE).Bytes(oversized.data(), oversized.size()).Done(),
+        PacketWriter(0x0A58).U16(total).U32(0xC0DE).Done(),
+        chunk(0x0A59, 0xC0DE, 0, packed.size()),
+        PacketWriter(0x0A58).U16(total).U32(0xC0DF).Done(),
+        chunk(0x0A59, 0xC0DF, 0, packed.size() / 2),
+        chunk(0x0A59, 0xC0DF, packed.size() / 2, packed.size() - packed.size() / 2),
+        PacketWriter(0x0A5B).U8(3).U32(60000).Done(),
+        PacketWriter(0x0A6A).U32(0).U16(total).U32(0x0A0B).Done(),
+        chunk(0x0A6B, 0x0A0B, 0, 100),
+        PacketWriter(0x0A6A).U32(0).U16(total).U32(0x0A0C).Done(),
+        chunk(0x0A6B, 0x0A0C, 0, packed.size() / 2),
+        chunk(0x0A6B, 0x0A0C, packed.size() / 2, packed.size() - packed.size() / 2),
+        PacketWriter(0x0A6A).U32(1).U16(0).U32(0).Done(),
+        PacketWriter(0x0A53).U32(0x5CA1AB1E).U32(0).Done(),
+        PacketWriter(0x0A53).U32(0x5CA1AB1E).U32(1).Done(),
+        PacketWriter(0x0A55).Done(),
+        PacketWriter(0x0A6D).U16(14).U32(110201).U32(110202).U16(7).Done(),
+        PacketWriter(0x0A5D).U32(2).Done(),
+    };
+    for (const auto& packet : captchaTraffic)
+        captcha.insert(captcha.end(), packet.begin(), packet.end());
+    Seed("map_server_stream", "captcha", captcha);
 }
 
 // The entry-queue table's sources: workbooks with every kind of cell record, shared
