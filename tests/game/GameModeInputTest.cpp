@@ -8,6 +8,7 @@
 #include "game/messages/CGameMsgHandlers.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
+#include "game/mode/GameModeHooks.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
@@ -518,4 +519,63 @@ TEST_F(GameModeInputTest, ADialogADragOrAVendingPlacementKeepsClicksOffTheWorld)
     g_actorPickNode.Clear();
     LeftClick(x, y);
     EXPECT_EQ(playerLog, (std::vector<std::string>{"17(6,6,0,0)"}));
+}
+
+TEST_F(GameModeInputTest, TheMacroReporterPicksPlayersOrReportsTheCellsAroundTheMouseOnlyWhileItPicks)
+{
+    std::vector<std::string> calls;
+    int mode = 0, range = 1;
+    bool picking = false;
+    ScopedRestore<GameModeHooks> hooks{g_gameModeHooks, g_gameModeHooks};
+    g_gameModeHooks.macroReporterPicking = [&](int& m, int& r) {
+        m = mode;
+        r = range;
+        return picking;
+    };
+    g_gameModeHooks.macroReportActor = [&](int id) { calls.push_back("actor " + std::to_string(id)); };
+    g_gameModeHooks.macroReportRange = [&](int x, int y, int r) {
+        calls.push_back("range " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(r));
+    };
+    const auto release = [&](uint32_t up, int x, int y) {
+        InputTestMouse(up, x, y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    };
+
+    // Not picking: a click on a player lists nothing and no area is marked.
+    AddActor(3101, 7, 5, 5);
+    AddPick(3101, CActorPickNode::kActor, 7);
+    LeftClick(320, 230);
+    release(platform::WM_LBUTTONUP, 320, 230);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_LT(View().GetMarkedAreaRange(), 0);
+
+    // Character mode: the pressed actor goes to the reporter, the ground is not marked.
+    picking = true;
+    LeftClick(320, 230);
+    release(platform::WM_LBUTTONUP, 320, 230);
+    EXPECT_EQ(calls, std::vector<std::string>{"actor 3101"});
+    EXPECT_LT(View().GetMarkedAreaRange(), 0);
+
+    // Range mode: the cells around the mouse are marked every frame and a right press
+    // reports the cell under it with the range.
+    calls.clear();
+    g_actorPickNode.Clear();
+    mode = 1;
+    range = 3;
+    int x = 0, y = 0;
+    ASSERT_TRUE(CellOnScreen(2, 6, &x, &y));
+    InputTestMouse(platform::WM_MOUSEMOVE, x, y);
+    Mode().ProcessInput();
+    EXPECT_EQ(View().GetMarkedAreaRange(), 3);
+    EXPECT_TRUE(calls.empty());
+    InputTestMouse(platform::WM_RBUTTONDOWN, x, y);
+    Mode().ProcessInput();
+    release(platform::WM_RBUTTONUP, x, y);
+    EXPECT_EQ(calls, std::vector<std::string>{"range 2,6 3"});
+
+    // Once it stops picking the mark goes.
+    picking = false;
+    Mode().ProcessInput();
+    EXPECT_LT(View().GetMarkedAreaRange(), 0);
 }

@@ -804,19 +804,6 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3854, "See the details"},
         {3855, "Read the details first."},
         {3856, "Nothing here can be reformed."},
-        // The captcha register window and the macro reporter.
-        {2872, "Type at least 4 letters, or 2 Hangul characters."},
-        {2873, "Is [%s] the right answer?"},
-        {2874, "No picture is chosen."},
-        {2876, "Report %d players in all?"},
-        {2880, "The macro check is registered."},
-        {2881, "The picture could not be registered."},
-        {2882, "The answer could not be registered."},
-        {2887, "Player"},
-        {2888, "Range"},
-        {2889, "Left-click a player to list him."},
-        {2890, "Right-click the ground to report a range."},
-        {2891, "Press Enter to set the range."},
     };
     return texts;
 }
