@@ -96,6 +96,7 @@ void UICaptchaRegisterWnd::OnCreate(int cx, int /*cy*/)
     m_answer->m_maxLength = static_cast<int32_t>(kAnswerBytes);
     m_answer->SetBackColor(255, 255, 255);
     m_answer->SetBorderColor(0, 0, 0);
+    m_answer->m_plainBackground = 0;
     m_answer->SetTextColor(0, 0, 0, 0);
     AddChild(m_answer);
 

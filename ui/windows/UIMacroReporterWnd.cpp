@@ -100,6 +100,7 @@ void UIMacroReporterWnd::OnCreate(int cx, int /*cy*/)
     m_rangeField->Move(GetTextWidth(MsgStr(2888), 0, 0, 12, false, false) + 83, 30);
     m_rangeField->m_maxLength = 1;
     m_rangeField->SetBorderColor(125, 125, 125);
+    m_rangeField->m_plainBackground = 0;
     m_rangeField->SetBackColor(255, 255, 255);
     m_rangeField->SetTextColor(0, 0, 0, 0);
     m_rangeField->SetText(std::to_string(m_range).c_str());
