@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -277,6 +280,39 @@ TEST(LocalServers, AChatLineCoinsOrSoulsBringsTheCompanionWithThemBesideThePlaye
         EXPECT_EQ(carried.U32(2), LocalServers::kCompanionId);
         EXPECT_EQ(carried.U16(6), static_cast<uint32_t>(c.count)) << c.line;
     }
+}
+
+TEST(LocalServers, ChatLinesCaptchaAndReportOpenTheRegisterWindowAndTheReporterWithSuspectsAround)
+{
+    const auto open = LocalServers::ChatCaptchaPackets(LocalChatRequest("Aster : captcha 1", 1), 30, 40);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(PacketReader(open[0]).U16(0), 0x0AE2u);
+    EXPECT_EQ(PacketReader(open[0]).U8(2), 2u);
+
+    const auto report = LocalServers::ChatCaptchaPackets(LocalChatRequest("Aster : report 1", 1), 30, 40);
+    const size_t suspects = std::size(SampleCaptcha::kSuspects);
+    ASSERT_EQ(report.size(), suspects + 2);
+    for (size_t i = 0; i < suspects; ++i)
+    {
+        // A player of the suspect's job and name on the suspect's cell beside the player.
+        const SampleCaptcha::Suspect& s = SampleCaptcha::kSuspects[i];
+        const PacketReader entry(report[i]);
+        EXPECT_EQ(entry.U16(0), 0x0858u);
+        EXPECT_EQ(entry.U8(4), 0u);
+        EXPECT_EQ(entry.U32(5), s.id);
+        EXPECT_EQ(entry.U16(19), static_cast<uint32_t>(s.job));
+        const uint32_t b0 = entry.U8(59), b1 = entry.U8(60), b2 = entry.U8(61);
+        EXPECT_EQ(static_cast<int>((b0 << 2) | (b1 >> 6)), 30 + s.dx);
+        EXPECT_EQ(static_cast<int>(((b1 & 0x3F) << 4) | (b2 >> 4)), 40 + s.dy);
+        const std::string name(report[i].end() - static_cast<std::ptrdiff_t>(std::strlen(s.name)), report[i].end());
+        EXPECT_EQ(name, s.name);
+    }
+    EXPECT_EQ(PacketReader(report[suspects]).U16(0), 0x0AE2u);
+    EXPECT_EQ(PacketReader(report[suspects]).U8(2), 3u);
+    EXPECT_EQ(PacketReader(report[suspects + 1]).U16(0), 0x0A6Du);
+
+    for (const char* line : {"Aster : captcha 2", "Aster : report 0", "Aster : report", "Aster : hello"})
+        EXPECT_TRUE(LocalServers::ChatCaptchaPackets(LocalChatRequest(line, 1), 30, 40).empty()) << line;
 }
 
 TEST(LocalServers, AChatLineTameChoosesTheResultOfTheNextTaming)

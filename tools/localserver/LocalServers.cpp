@@ -339,6 +339,23 @@ int LocalServers::ChatRefineLine(const std::vector<uint8_t>& request)
     return ChatLineNumber(request, "enchant") == 1 ? 3 : 0;
 }
 
+std::vector<std::vector<uint8_t>> LocalServers::ChatCaptchaPackets(const std::vector<uint8_t>& request, int cellX,
+                                                                  int cellY)
+{
+    std::vector<std::vector<uint8_t>> packets;
+    if (ChatLineNumber(request, "captcha") == 1)
+        packets.push_back(SampleCaptcha::OpenRegister());
+    if (ChatLineNumber(request, "report") == 1)
+    {
+        for (const SampleCaptcha::Suspect& suspect : SampleCaptcha::kSuspects)
+            packets.push_back(StandingEntry({suspect.id, cellX + suspect.dx, cellY + suspect.dy, cellX + suspect.dx,
+                                             suspect.job, 0, suspect.name}));
+        for (std::vector<uint8_t>& packet : SampleCaptcha::OpenReporter())
+            packets.push_back(std::move(packet));
+    }
+    return packets;
+}
+
 std::vector<std::vector<uint8_t>> LocalServers::ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
                                                                     int cellY)
 {
@@ -1007,18 +1024,8 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet : offer)
                 s.Send(packet);
         }
-        // "captcha 1" offers the captcha register window; "report 1" puts made-up players
-        // beside the player and opens the macro reporter with them listed.
-        if (ChatLineNumber(p.bytes, "captcha") == 1)
-            s.Send(SampleCaptcha::OpenRegister());
-        if (ChatLineNumber(p.bytes, "report") == 1)
-        {
-            for (const SampleCaptcha::Suspect& suspect : SampleCaptcha::kSuspects)
-                s.Send(StandingEntry({suspect.id, cellX + suspect.dx, cellY + suspect.dy, cellX + suspect.dx,
-                                      suspect.job, 0, suspect.name}));
-            for (const std::vector<uint8_t>& packet : SampleCaptcha::OpenReporter())
-                s.Send(packet);
-        }
+        for (const std::vector<uint8_t>& packet : ChatCaptchaPackets(p.bytes, cellX, cellY))
+            s.Send(packet);
         // "limited 1": the operator's account-limited sale tool.
         if (ChatLineNumber(p.bytes, "limited") == 1)
             s.Send(SampleAccountTool::Open());

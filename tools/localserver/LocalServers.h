@@ -206,6 +206,11 @@ public:
     // around the companion (0x01D0) or its souls (0x0B73). Empty for any other line.
     static std::vector<std::vector<uint8_t>> ChatCompanionPackets(const std::vector<uint8_t>& request, int cellX,
                                                                   int cellY);
+    // "captcha 1": the captcha register window opens. "report 1": the made-up suspects
+    // come into view around the player's cell (0x0858 each), then the macro reporter opens
+    // with them listed. Empty for any other line.
+    static std::vector<std::vector<uint8_t>> ChatCaptchaPackets(const std::vector<uint8_t>& request, int cellX,
+                                                                int cellY);
     static constexpr uint32_t kCompanionId = 2000002;
     static constexpr int kCoinJob = 4215, kSoulJob = 4240;
     // The cast of a chat line "cast <seconds>" (1..60): the player casting the cone skill
