@@ -76,7 +76,7 @@ void CSignBoardMgr::Init()
 void CSignBoardMgr::LoadList(CLuaBridge* lua)
 {
     entries.clear();
-    if (!lua || !lua->IsOpen())
+    if (!lua || !lua->IsOpen() || !lua->HasFunction("GetSignBoardListTable"))
         return;
     SignBoardRow defaults;
     if (!ReadSignBoardRow(*lua, 1, defaults))
@@ -85,11 +85,16 @@ void CSignBoardMgr::LoadList(CLuaBridge* lua)
     if (!lua->CallFunc("GetTableSizeForC", "s>d", kListTable, &count))
         return;
     count = std::min(count, kMaxRows);
-    for (int n = 2; n <= count; ++n)
+    int failedInARow = 0;
+    for (int n = 2; n <= count && failedInARow < kMaxFailedRows; ++n)
     {
         SignBoardRow row;
         if (!ReadSignBoardRow(*lua, n, row))
+        {
+            ++failedInARow;
             continue;
+        }
+        failedInARow = 0;
         SIGNBOARD_ENTRY entry;
         entry.cellX = row.cellX;
         entry.cellY = row.cellY;

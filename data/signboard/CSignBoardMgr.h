@@ -28,6 +28,9 @@ public:
     // there rather than calling the script for ever.
     static constexpr const char* kListTable = "SignBoardList";
     static constexpr int kMaxRows = 65535;
+    // Each row the script fails on shows its error; after this many failures in a row the
+    // rest of the list is left unread rather than answering box after box.
+    static constexpr int kMaxFailedRows = 8;
 
     // What placing the boards needs of the game above this layer, filled at start-up.
     struct Hooks
@@ -47,7 +50,8 @@ public:
     // (none at start-up, before any map).
     void Init();
     // Reads the list through the script's "GetTableSizeForC" and "GetSignBoardListTable".
-    // A row the script cannot deliver is left out; the rows around it are kept.
+    // A row the script cannot deliver is left out; the rows around it are kept. Without the
+    // row function there is no list.
     void LoadList(CLuaBridge* lua);
     // Places the boards of the game mode's current map, in list order.
     void CreateSignBoards() const;

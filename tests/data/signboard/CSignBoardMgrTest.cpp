@@ -3,6 +3,7 @@
 // and which boards a map entry places.
 #include "data/signboard/CSignBoardMgr.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "tests/support/MessageBoxRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,28 @@ TEST_F(SignBoardList, ARowCountPastAnyListStopsAtTheBound)
     ASSERT_EQ(mgr.entries.size(), static_cast<size_t>(CSignBoardMgr::kMaxRows - 1));
     EXPECT_EQ(mgr.entries[0].mapName, "m");
     EXPECT_EQ(mgr.entries[1].mapName, "");
+}
+
+TEST_F(SignBoardList, AScriptThatFailsRowAfterRowIsAskedOnlyAFewTimes)
+{
+    testsupport::MessageBoxRecorder boxes;
+    // Failures apart from each other are each skipped; a run of them ends the list.
+    std::string rows =
+        std::string(kDefaults) + "{ broken = true }, { map = \"m\", x = 1, y = 1, h = 3, kind = 1 },";
+    for (int i = 0; i < 100; ++i)
+        rows += "{ broken = true },";
+    rows += R"({ map = "m", x = 9, y = 9, h = 3, kind = 1 },)";
+    CSignBoardMgr& mgr = Loaded(rows);
+    ASSERT_EQ(mgr.entries.size(), 1u);
+    EXPECT_EQ(mgr.entries[0].cellX, 1);
+    EXPECT_EQ(boxes.Boxes().size(), static_cast<size_t>(1 + CSignBoardMgr::kMaxFailedRows));
+
+    // Without the row function nothing is asked at all.
+    boxes.Clear();
+    CSignBoardMgr::DestroyInstance();
+    Run("GetSignBoardListTable = nil");
+    EXPECT_TRUE(Loaded(kDefaults).entries.empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(SignBoardList, AnInstanceIsMadeOnce)
