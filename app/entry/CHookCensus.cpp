@@ -475,7 +475,6 @@ const std::vector<CHookCensus::Placeholder>& CHookCensus::ExpectedPlaceholders()
 {
     // Beside each id the issue whose work builds its window class.
     static const std::vector<Placeholder> expected = {
-        {281, "EV1"}, // WID_STYLING_SHOP
     };
     return expected;
 }

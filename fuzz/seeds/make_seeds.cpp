@@ -1560,6 +1560,11 @@ void SeedReaders()
     Seed("prohibition_log", "two", log);
     Seed("mini_party_info", "two_characters",
          Text("MiniPartyInfo = {\n{Fuzz Hero,1,2000001,3},\n{Other One,1,2000002,0},\n{Fuzz Hero,1,2000003,1}\n}\n"));
+    Seed("saved_style_file", "two_characters",
+         Text("characterName:Fuzz Hero\r\nslotNum:0\r\nheadPaletteNum:2\r\nheadStyle:6\r\nbodyStyle:0\r\n"
+              "bodyPaletteNum:3\r\ntopAccNum:41\r\nmidAccNum:0\r\nbottomAccNum:0\r\nRobe:0\r\n*\r\n"
+              "characterName:Other One\r\nslotNum:2\r\nheadStyle:9\r\nRobe:4\r\n*\r\n"
+              "slotNum:3\r\n*\r\ncharacterName:Fuzz Hero\r\nslotNum:1\r\nhead:5\r\n*\r\n"));
 
     std::vector<uint8_t> requests;
     for (const std::vector<uint8_t>& packet : {PacketWriter(0x007D).Done(), PacketWriter(0x0360).U32(1000).Done()})

@@ -23,7 +23,6 @@ namespace CashShopPackets
 constexpr int kListTab = 9;
 constexpr size_t kListRecordsAt = 6;
 constexpr size_t kListRecordSize = 24;
-constexpr uint16_t kStylingShopDone = 0x0A48;
 constexpr uint16_t kCashShopClosed = 0x0844;
 constexpr uint32_t kRedChat = 0x000000FF;
 constexpr const char* kMessageTitle = nullptr; // the window manager's own "메시지" title
@@ -128,9 +127,10 @@ void RecvRandomBoxResult(int result)
 void RecvStylingShopResult(int result)
 {
     using namespace CashShopPackets;
+    // The shop window tells the server it closed as it goes; the result sends nothing
+    // itself, so the close request goes out once.
     if (result == 0)
     {
-        ReplyShortPacket(kStylingShopDone);
         Box(MsgStr(2836));
         g_windowMgr.DeleteWindow(WID_STYLING_SHOP);
     }

@@ -173,9 +173,10 @@ TEST_F(CashShopPackets, BoxStylingAndAttendanceAnswers)
     Run(PacketWriter(0x0AB7).U16(0).Done());
     EXPECT_EQ(g_windowMgr.GetWindow(WID_VORIZA_UPGRADE_BOX), nullptr);
 
-    // A finished styling is confirmed to the server.
+    // A finished styling is told in a box; the shop window's own close request is the only
+    // one the server gets (none here, with no window open).
     requests.Sent(map.mode);
     Run(PacketWriter(0x0A47).U8(0).Done());
-    EXPECT_EQ(requests.Sent(map.mode), (RequestCapture::Bytes{{0x48, 0x0A}}));
+    EXPECT_TRUE(requests.Sent(map.mode).empty());
     EXPECT_EQ(BoxText(), "m2836");
 }

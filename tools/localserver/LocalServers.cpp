@@ -751,6 +751,8 @@ void LocalServers::Start()
             if (!answer.empty())
                 s.Send(answer);
         });
+    // The styling shop's purchase goes through at once; its result closes the shop.
+    m_map.server.On(0x0AFC, [](Session& s, const Packet&) { s.Send(PacketWriter(0x0A47).U8(0).Done()); });
     // A skill raised with a skill point: its new record and the points left.
     m_map.server.On(0x0112, [this](Session& s, const Packet& p) {
         std::vector<std::vector<uint8_t>> answers;
@@ -963,6 +965,9 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& packet : opening)
                 s.Send(packet);
         }
+        // "style 1" opens the styling shop.
+        if (ChatLineNumber(p.bytes, "style") == 1)
+            s.Send(PacketWriter(0x0A38).U8(1).Done());
         // "roulette 1" opens the roulette board; "attend N" the attendance event with N
         // days attended.
         {

@@ -360,7 +360,7 @@ std::vector<SampleData::File> SampleArt::Files()
         int number;
         uint32_t hair;
         uint32_t clothes;
-    } colours[] = {{2, 0x8A4B2A, 0x4E9A48}, {3, 0xA8A8A0, 0x3C4C8C}, {4, 0xE0C070, 0}};
+    } colours[] = {{2, 0x8A4B2A, 0x4E9A48}, {3, 0xA8A8A0, 0x3C4C8C}, {4, 0xE0C070, 0}, {1, 0xB0B0A8, 0}};
     for (const char* sex : {"남", "여"})
         for (const auto& colour : colours)
         {
@@ -377,6 +377,28 @@ std::vector<SampleData::File> SampleArt::Files()
                                  "_1.pal",
                              SampleArtGradientPalette(colour.clothes)});
         }
+    // The styling shop's first hair colour is above; its cloth colours 2 and 3 for the
+    // swordsman as well, and the sprites of its three headgear (view ids 41, 42 and 51).
+    for (const char* sex : {"남", "여"})
+    {
+        for (const auto& colour : colours)
+            if (colour.clothes != 0)
+                files.push_back({"data\\palette\\" + AcpLiteral(std::string("몸\\검사_") + sex + "_") +
+                                     std::to_string(colour.number) + ".pal",
+                                 SampleArtGradientPalette(colour.clothes)});
+        const struct
+        {
+            const char* name;
+            int width, height, middle;
+            uint32_t rgb;
+        } headgear[] = {{"_reedcrown", 22, 8, -18, 0xC8B060}, {"_mossband", 20, 5, -12, 0x5A9A4A},
+                        {"_owlmask", 16, 6, -2, 0x6A5040}};
+        // Each sits where the head puts it: the crown on top, the band round the brow, the
+        // mask over the eyes (middles measured up from the head's attach point).
+        for (const auto& hat : headgear)
+            SampleArtAddSprite(files, AcpLiteral(std::string("악세사리\\") + sex + "\\" + sex + hat.name),
+                               SampleArtSprite(4, kActions, hat.width, hat.height, hat.rgb, true, -2, 1, hat.middle));
+    }
     // Their layer offsets: the body behind the head in every pose, at the attach points.
     fixtures::ImfWriter imf;
     imf.layers.assign(2, std::vector<std::vector<fixtures::ImfWriter::Entry>>(

@@ -9,6 +9,7 @@
 #include "tools/sampledata/SampleNavigationArt.h"
 #include "tools/sampledata/SampleQuestArt.h"
 #include "tools/sampledata/SampleEventArt.h"
+#include "tools/sampledata/SampleStyleArt.h"
 #include "tools/sampledata/SampleShopArt.h"
 #include "tools/sampledata/SampleAgencyArt.h"
 #include "tools/sampledata/SampleGuildArt.h"
@@ -85,7 +86,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
-                  &SampleReformArt::Files, &SampleSignArt::Files})
+                  &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -132,6 +133,10 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
                                  "AddItemIdentifiedDesc(1201, 'Light in the hand.')\n"
                                  "AddItemEffectInfo(501, 0)\n"
                                  "AddItemIsCostume(1201, false)\n"
+                                 // The styling shop's headgear, with the view ids of their sprites.
+                                 "AddItem(2203, 'Crown', 'apple', 'Reed Crown', 'apple', 0, 41)\n"
+                                 "AddItem(2204, 'Band', 'apple', 'Moss Band', 'apple', 0, 42)\n"
+                                 "AddItem(2205, 'Mask', 'apple', 'Owl Mask', 'apple', 0, 51)\n"
                                  "function main() return true, \"good\" end\n";
     files.push_back({"System/iteminfo_Ziv.lub", std::vector<uint8_t>(itemInfo.begin(), itemInfo.end())});
     // The champion monsters: a monster kind that the sample map does not show drawn a

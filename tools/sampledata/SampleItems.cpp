@@ -48,7 +48,7 @@ std::vector<SampleData::File> SampleItems::Files()
     const std::string apple = platform::AcpLiteral("사과");
     std::string resNames;
     for (const char* id : {"501", "1201", "2201", "2301", "4001", "4002", "7001", "9001", "9002", "12001", "12002",
-                           "12003", "12004", "12005", "12006", "12007", "12008", "12009", "984", "6225", "6635", "7701", "7702", "7703"})
+                           "12003", "12004", "12005", "12006", "12007", "12008", "12009", "2203", "2204", "2205", "984", "6225", "6635", "7701", "7702", "7703"})
         resNames += std::string(id) + "#" + apple + "#\r\n";
     return {
         Table("EventIdNum2ItemDisplayNameTable.txt", "501#Dewberry#\r\n1201#Tin_Knife#\r\n2201#Reed_Hat#\r\n"
@@ -61,7 +61,8 @@ std::vector<SampleData::File> SampleItems::Files()
                                                      "12008#Voriza_Upgrade_Box#\r\n12009#Choice_Box#\r\n"
                                                      "984#Glimmer_Stone#\r\n6225#Ember_Ore#\r\n"
                                                      "6635#Warding_Seal#\r\n7701#Dawn_Shard#\r\n"
-                                                     "7702#Dusk_Powder#\r\n7703#Lucky_Catalyst#\r\n"),
+                                                     "7702#Dusk_Powder#\r\n7703#Lucky_Catalyst#\r\n"
+                                                     "2203#Reed_Crown#\r\n2204#Moss_Band#\r\n2205#Owl_Mask#\r\n"),
         Table("EventNum2ItemDisplayNameTable.txt", "501#Small_Berry#\r\n1201#Knife#\r\n2201#Hat#\r\n2301#Coat#\r\n"
                                                    "4001#Card#\r\n4002#Card#\r\n"
                                                    "7001#Book#\r\n9001#Egg#\r\n9002#Egg#\r\n"

@@ -408,6 +408,11 @@ end
 
 constexpr const char* kSampleLuaNewLayers = R"(-- The layer tables of the new sprite sets: the sample sprites need none.
 New2DLayerTable = {}
+
+-- Headgear goes over the head and the body in every direction, in layer order.
+function GetLayerPriority(direction, layer, item)
+  return 100 + layer
+end
 )";
 
 constexpr const char* kSampleLuaTowns = R"(-- The sample map's one facility: a stall in the meadow's north-east.
@@ -586,6 +591,76 @@ end
 
 function _get_dresslist(sex, job, i)
   return Entry(DressClothes[job], i)
+end
+)";
+
+// The styling shop's catalogue: only looks the sample's sprites and palettes draw (the
+// hair styles of heads 2, 7 and 3, the hair colours 1 to 4, the cloth colours the novice
+// and the swordsman have, the festival coat, three headgear with sprites of their own).
+// Each function answers as the shop asks: sizes, goods by entry, entries by goods, the
+// Doram and dye tests, and the price (vodo, coupon item, coupon box).
+constexpr const char* kSampleLuaStylingTables = R"(-- The styling shop's tables.
+StylingShopTables = {
+  HeadPalette = { 1, 2, 3, 4 },
+  HeadStyle = { 1, 3, 6 },
+  BodyPalette = { 0, 2, 3 },
+  TopAccessory = { 2203, 2204 },
+  MidAccessory = { 2205 },
+  BottomAccessory = {},
+  BodyStyle = { 1 },
+}
+StylingShopPrices = {
+  HeadPalette = { 300, 0, 0 },
+  HeadStyle = { 800, 0, 0 },
+  BodyPalette = { 500, 0, 0 },
+  BodyStyle = { 2000, 0, 0 },
+  [2203] = { 1200, 0, 0 },
+  [2204] = { 0, 501, 0 },
+  [2205] = { 900, 0, 0 },
+}
+)";
+
+constexpr const char* kSampleLuaStylingFunctions = R"(-- The styling shop's catalogue functions over its tables.
+local function Table(name)
+  return StylingShopTables and StylingShopTables[name] or {}
+end
+
+function StylingShop_GetSizeInTable(name)
+  return #Table(name)
+end
+
+function StylingShop_GetGoods(name, n)
+  return Table(name)[n] or 0
+end
+
+function StylingShop_GetSeqnumber_by_goods(name, goods)
+  for i, v in ipairs(Table(name)) do
+    if v == goods then return i end
+  end
+  return 0
+end
+
+function StylingShop_GetIsDoram_by_goods(name, goods)
+  return true
+end
+
+function StylingShop_GetIsColoring_by_goods(style)
+  return true
+end
+
+function StylingShop_GetPayment_by_goods(name, goods)
+  if name == "HeadPalette" and goods == 0 then return 0, 0, 0 end
+  local price = StylingShopPrices[goods] or StylingShopPrices[name] or { 0, 0, 0 }
+  return price[1], price[2], price[3]
+end
+)";
+
+// The sprite names of the styling shop's headgear view ids; every other id keeps the
+// default headgear name.
+constexpr const char* kSampleLuaAccessoryNames = R"(-- Headgear sprite names by view id.
+local names = { [41] = "_reedcrown", [42] = "_mossband", [51] = "_owlmask" }
+function ReqAccName(id)
+  return names[id]
 end
 )";
 
@@ -883,6 +958,9 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"DamageSkin\\DamageSkinInfo_F", kSampleLuaDamageSkin},
     {"DataInfo\\TitleTable", kSampleLuaTitles},
     {"DressRoom\\Dress_f", kSampleLuaDressRoom},
+    {"StylingShop\\StylingShopInfo_F", kSampleLuaStylingFunctions},
+    {"StylingShop\\StylingShopInfo", kSampleLuaStylingTables},
+    {"DataInfo\\accName_F", kSampleLuaAccessoryNames},
     {"HatEffectInfo\\HatEffectInfo", kSampleLuaHatEffects},
     {"SprEditInfo\\_New_2DLayerDir_F", kSampleLuaNewLayers},
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},

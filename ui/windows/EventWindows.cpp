@@ -13,6 +13,7 @@
 #include "ui/windows/UIMacroReporterWnd.h"
 #include "ui/windows/UIMacroUserInfoWnd.h"
 #include "ui/windows/UIRoulletteWnd.h"
+#include "ui/windows/UIStylingShopWnd.h"
 
 void EventWindows::RegisterWindowClasses()
 {
@@ -29,6 +30,8 @@ void EventWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_MACRO_USER_INFO,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroUserInfoWnd; });
     UIWindowFactory::Register(WID_ROULLETTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIRoulletteWnd; });
+    UIWindowFactory::Register(WID_STYLING_SHOP,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIStylingShopWnd; });
     UIWindowFactory::Register(WID_CONNECT_TWITTER,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIConnectTwitterWnd; });
 }

@@ -47,9 +47,17 @@ struct EditPlace
 constexpr std::array<EditPlace, UIAccountLimitedToolWnd::kEditCount> kEditPlaces = {{
     {90, 25, 200},
     {90, 77, 60},
-    {90, 99, 35}, {135, 99, 35}, {240, 99, 35}, {285, 99, 35},
-    {90, 121, 35}, {135, 121, 35}, {240, 121, 35}, {285, 121, 35},
-    {90, 151, 80}, {240, 151, 35}, {285, 151, 35},
+    {90, 99, 35},
+    {135, 99, 35},
+    {240, 99, 35},
+    {285, 99, 35},
+    {90, 121, 35},
+    {135, 121, 35},
+    {240, 121, 35},
+    {285, 121, 35},
+    {90, 151, 80},
+    {240, 151, 35},
+    {285, 151, 35},
 }};
 
 // The range of each date edit by its place in a date row: month, day, hour, minute.
@@ -63,7 +71,8 @@ struct Label
 {
     int msgId, y;
 };
-constexpr std::array<Label, 6> kLabels = {{{3651, 28}, {3652, 50}, {3653, 80}, {3654, 102}, {3655, 124}, {3916, 154}}};
+constexpr std::array<Label, 6> kLabels = {
+    {{3651, 28}, {3652, 50}, {3653, 80}, {3654, 102}, {3655, 124}, {3916, 154}}};
 
 void PutText(std::vector<uint8_t>& out, const std::string& text, size_t bytes)
 {
@@ -110,8 +119,9 @@ void UIAccountLimitedToolWnd::OnCreate(int cx, int cy)
     m_search->Move(cx - 70, 22);
     m_add = UIDialogParts::AddButton(this, kAddId, 15, 184, "btn_AddItem", "Add");
     m_delete = UIDialogParts::AddButton(this, kDeleteId, 260, 184, "btn_deleteItem", "Delete");
-    for (auto [button, name] : {std::pair{m_search, "btn_search_c.bmp"}, std::pair{m_add, "btn_AddItem_c.bmp"},
-                                std::pair{m_delete, "btn_deleteItem_c.bmp"}})
+    for (auto [button, name] :
+         {std::pair{m_search, "btn_search_c.bmp"}, std::pair{m_add, "btn_AddItem_c.bmp"},
+          std::pair{m_delete, "btn_deleteItem_c.bmp"}})
         button->SetBitmapName(UIPath(name).c_str(), UIBitmapButton::DISABLED, false);
     SetFormButtons(false, false);
 
@@ -219,7 +229,7 @@ std::vector<uint8_t> UIAccountLimitedToolWnd::SearchPacket(const std::string& na
 }
 
 std::vector<uint8_t> UIAccountLimitedToolWnd::RegisterPacket(int32_t itemId, int32_t count, int32_t start,
-                                                              int32_t end, int32_t rental)
+                                                             int32_t end, int32_t rental)
 {
     std::vector<uint8_t> out;
     UIWindowPackets::Put16(out, UIAccountLimitedToolWndParts::kRegisterPacket);
@@ -242,7 +252,8 @@ void UIAccountLimitedToolWnd::LogLine(const std::string& text)
         return;
     std::vector<char> writable(text.begin(), text.end());
     writable.push_back('\0');
-    m_log->SendMsg(this, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), kLogWrapBytes);
+    m_log->SendMsg(this, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()),
+                   kLogWrapBytes);
     if (m_log->m_canScroll)
         m_log->SendMsg(this, 7, m_log->LineCount());
 }
@@ -325,11 +336,16 @@ void UIAccountLimitedToolWnd::OnAnswer(intptr_t kind, intptr_t value)
     else if (kind == 1 && value == 0)
     {
         const Texts texts = EditTexts();
-        std::initializer_list<std::string> fields = {
-            texts[NAME],
-            std::to_string(Number(texts[1])), std::to_string(Number(texts[2])), std::to_string(Number(texts[3])),
-            std::to_string(Number(texts[4])), std::to_string(Number(texts[5])), std::to_string(Number(texts[6])),
-            std::to_string(Number(texts[7])), std::to_string(Number(texts[8])), std::to_string(Number(texts[9]))};
+        std::initializer_list<std::string> fields = {texts[NAME],
+                                                     std::to_string(Number(texts[1])),
+                                                     std::to_string(Number(texts[2])),
+                                                     std::to_string(Number(texts[3])),
+                                                     std::to_string(Number(texts[4])),
+                                                     std::to_string(Number(texts[5])),
+                                                     std::to_string(Number(texts[6])),
+                                                     std::to_string(Number(texts[7])),
+                                                     std::to_string(Number(texts[8])),
+                                                     std::to_string(Number(texts[9]))};
         LogLine(FormatMsgText(MsgStr(kRegisteredLineMsg), fields));
         LogLine(MsgStr(kRegisteredMsg));
         SetFormButtons(m_add && !m_add->m_disabled, true);
@@ -358,7 +374,8 @@ void UIAccountLimitedToolWnd::OnAnswer(intptr_t kind, intptr_t value)
     }
 }
 
-int64_t UIAccountLimitedToolWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+int64_t UIAccountLimitedToolWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c,
+                                         intptr_t d)
 {
     if (msg == 6 && a == kCloseId)
     {

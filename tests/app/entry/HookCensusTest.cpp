@@ -34,6 +34,7 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
 #include "ui/controls/ItemLinkCode.h"
@@ -170,6 +171,9 @@ TEST(HookCensus, AWindowWithItsClassIsNoPlaceholder)
         []
         {
             std::ostringstream out;
+            // With every window built, one made a placeholder again shows the way back.
+            if (CHookCensus::PlaceholderWindows().empty())
+                UIWindowFactory::Unregister(WID_STYLING_SHOP);
             const std::vector<int> before = CHookCensus::PlaceholderWindows();
             if (before.empty())
                 return std::string("no placeholder to take");
