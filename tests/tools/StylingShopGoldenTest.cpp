@@ -11,6 +11,7 @@
 #include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -92,6 +94,14 @@ private:
     }
 };
 
+// The shop's texts the pictures show, made up here (the sample leaves them to the
+// built-in set).
+std::map<int, std::string> StylingShopTexts()
+{
+    return {
+        {2813, "Styling Shop"}, {2773, "Vodo held"}, {2835, "Press the arrows to find a style you like."}};
+}
+
 std::string StylingShopGolden(const char* name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
@@ -103,7 +113,9 @@ TEST(StylingShopGolden, TheStylingShopMatchesTheGoldenPictures)
 {
     DPakFixture pak;
     for (const SampleData::File& file : SampleData::ArchiveFiles())
-        pak.Add(file.name, file.bytes, 0);
+        if (file.name != fixtures::kMessageTableName)
+            pak.Add(file.name, file.bytes, 0);
+    pak.Add(fixtures::kMessageTableName, fixtures::MessageTableText(StylingShopTexts()), 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new StylingShopGoldenMode; }, kStylingShopReady,
         {StylingShopGolden("styling_shop_hair.png"), StylingShopGolden("styling_shop_accessories.png")});

@@ -804,26 +804,6 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3854, "See the details"},
         {3855, "Read the details first."},
         {3856, "Nothing here can be reformed."},
-        // The styling shop.
-        {1575, "That did not work."},
-        {2773, "Vodo held"},
-        {2780, "Not enough Vodo"},
-        {2813, "Styling Shop"},
-        {2814, "No coupon. Buy the item in the Cash Shop."},
-        {2815, "Open the coupon box in your bag."},
-        {2816, "Delete this saved style?"},
-        {2817, "The slots are full. Delete a style in My Style first."},
-        {2818, "Pay and take on this style?\n(The cost is not refunded.)"},
-        {2819, "The style is saved."},
-        {2820, "Not enough Vodo held. The bank has enough."},
-        {2831, "Accessories"},
-        {2832, "Second costume"},
-        {2833, "My style "},
-        {2834, "This hair style cannot be dyed."},
-        {2835, "Press the arrows to find a style you like."},
-        {2836, "Have a look at your new style.\n(Accessories come by mail.)"},
-        {2837, "Basic style"},
-        {3912, "0Vodo (no dye)"},
     };
     return texts;
 }

@@ -121,7 +121,12 @@ void UIAccessoryShowCase::ShowInformation(const UIAccBitmapButton& button)
 {
     ITEM_RECORD item;
     item.SetItemId(button.m_itemId);
+    const ITEM_DESC* desc = GetItemDesc(button.m_itemId);
+    item.name = desc->identifiedDisplayName ? desc->identifiedDisplayName : "";
     item.identified = true;
+    // Where it is worn, so that the description window sets the headgear worn there beside
+    // it when the player's option asks for the comparison.
+    item.locationBits = desc->equipLocation;
     if (UIWindow* description = g_windowMgr.MakeWindow(WID_ITEM_COLLECTION))
         description->SendMsg(nullptr, UIItemCollectionWnd::kMsgShow, reinterpret_cast<intptr_t>(&item), 0);
 }

@@ -10,6 +10,7 @@
 #include "ui/controls/UICheckBox.h"
 #include "ui/controls/UIStaticBitmap.h"
 #include "ui/controls/UIStaticText.h"
+#include "ui/windows/EquipWindows.h"
 #include "ui/windows/SavedStyleFile.h"
 #include "ui/windows/StylingCatalogue.h"
 #include "ui/windows/UI2ndCostumeCheckBox.h"
@@ -19,6 +20,7 @@
 #include "ui/windows/UIAccessoryShowCase.h"
 #include "ui/windows/UIBasicStylingWnd.h"
 #include "ui/windows/UIDisplayCharacter.h"
+#include "ui/windows/UIItemCollectionWnd.h"
 #include "ui/windows/UIMyStyleWnd.h"
 #include "ui/windows/UIShowInfoWnd.h"
 #include "ui/windows/UISlotOfMyStyleWnd.h"
@@ -278,6 +280,36 @@ TEST_F(StylingShop, TheHeadgearGridTogglesAndHidesWhatADoramMayNotWear)
     for (UIAccBitmapButton* b : grid->GetButtons())
         values.push_back(b->m_itemId * 10 + b->m_value);
     EXPECT_EQ(values, (std::vector<int>{22011, 23012, 24013})) << "no gap where the hidden headgear was";
+}
+
+TEST_F(StylingShop, ARightClickDescribesTheHeadgearBesideTheOneWornThere)
+{
+    EquipWindows::RegisterWindowClasses();
+    ScopedRestore<CSessionMgr::TenItems> equipment(g_sessionMgr.m_equipment);
+    ScopedRestore<uint8_t> option(g_sessionMgr.m_itemCompare, 1);
+    ItemDescEntry(2201).equipLocation = 256;
+    UIStylingShopWnd* shop = Open();
+    auto* grid = dynamic_cast<UIAccessoryCusWnd*>(shop->GetPage(492))->GetShowCase();
+    struct Case
+    {
+        const char* what;
+        int wornCount;
+        bool compared;
+    };
+    for (const Case& c : {Case{"nothing worn on top", 0, false}, Case{"a top headgear worn", 1, true}})
+    {
+        g_sessionMgr.m_equipment[8].count = c.wornCount; // the top headgear's place (256)
+        grid->GetButtons()[0]->OnRBtnUp(1, 1);
+        auto* description = dynamic_cast<UIItemCollectionWnd*>(g_windowMgr.GetWindow(WID_ITEM_COLLECTION));
+        ASSERT_NE(description, nullptr) << c.what;
+        EXPECT_EQ(description->Item().GetItemId(), 2201) << c.what;
+        EXPECT_TRUE(description->Item().identified);
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_COLLECTION_COMPARISON) != nullptr, c.compared) << c.what;
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION);
+        g_windowMgr.DeleteWindow(WID_ITEM_COLLECTION_COMPARISON);
+        NextInput();
+    }
+    EquipWindows::UnregisterWindowClasses();
 }
 
 TEST_F(StylingShop, ListsTheChangesInTheOrderFoundAndRecollectsAfterARevert)
