@@ -312,6 +312,39 @@ TEST_F(StylingShop, ARightClickDescribesTheHeadgearBesideTheOneWornThere)
     EquipWindows::UnregisterWindowClasses();
 }
 
+TEST_F(StylingShop, EachPageLaysOutItsListAndPreview)
+{
+    UIStylingShopWnd* shop = Open();
+    UIMyStyleWnd* mine = shop->GetMyStylePage();
+    PreviewOf(shop, 195)->SendMsg(nullptr, 6, UIDisplayCharacter::kFavourite);
+    struct Case
+    {
+        const char* what;
+        UIShowInfoWnd* list;
+        std::vector<int> place;   // x, y, width, height of the list
+        std::vector<int> boxes;   // x of the boxes, y of the first and the third
+        std::vector<int> preview; // x, y, width, height of its preview
+    };
+    const Case cases[] = {
+        {"hair", ListOf(shop, 195), {142, 13, 194, 182}, {2, 6, 58}, {0, 0, 119, 122}},
+        {"accessories", ListOf(shop, 492), {0, 122, 126, 81}, {7, 1, 23}, {0, 0, 119, 122}},
+        {"second costume", ListOf(shop, 493), {142, 13, 194, 182}, {2, 6, 58}, {0, 0, 119, 122}},
+        // A slot of 112 x 204: its list under a preview of 122 rows moved 5 down.
+        {"saved style", mine->GetSlot(0)->GetInfo(), {0, 127, 112, 81}, {7, 1, 23}, {0, 5, 112, 122}},
+    };
+    for (const Case& c : cases)
+    {
+        UIShowInfoWnd* l = c.list;
+        EXPECT_EQ((std::vector<int>{l->m_x, l->m_y, l->m_width, l->m_height}), c.place) << c.what;
+        EXPECT_EQ((std::vector<int>{l->GetBox(0)->m_x, l->GetBox(0)->m_y, l->GetBox(2)->m_y}), c.boxes)
+            << c.what;
+        const UIDisplayCharacter* p = l->GetPreview();
+        EXPECT_EQ((std::vector<int>{p->m_x, p->m_y, p->m_width, p->m_height}), c.preview) << c.what;
+    }
+    EXPECT_EQ((std::vector<int>{mine->GetSlot(0)->m_x, mine->GetSlot(0)->m_width}),
+              (std::vector<int>{4, 112}));
+}
+
 TEST_F(StylingShop, ListsTheChangesInTheOrderFoundAndRecollectsAfterARevert)
 {
     UIStylingShopWnd* shop = Open();
