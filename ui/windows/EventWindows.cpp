@@ -36,6 +36,13 @@ void EventWindows::RegisterWindowClasses()
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIConnectTwitterWnd; });
 }
 
+void EventWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_MACRO_DETECTOR, WID_CHECK_ATTENDANCE, WID_CAPTCHA_PREVIEW, WID_CAPTCHA_REGISTER,
+                   WID_MACRO_REPORTER, WID_MACRO_USER_INFO, WID_ROULLETTE, WID_STYLING_SHOP, WID_CONNECT_TWITTER})
+        UIWindowFactory::Unregister(id);
+}
+
 void EventWindows::InstallHooks()
 {
     g_windowPacketHooks.setMacroTryState = [](UIWindow* window, int tries, uint32_t time) {

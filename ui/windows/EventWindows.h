@@ -7,5 +7,6 @@ class EventWindows
 {
 public:
     static void RegisterWindowClasses();
+    static void UnregisterWindowClasses();
     static void InstallHooks();
 };

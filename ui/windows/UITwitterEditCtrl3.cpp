@@ -1,11 +1,21 @@
 #include "ui/windows/UITwitterEditCtrl3.h"
 
+#include "ui/controls/UITwitterScrollBar.h"
+
 #include <algorithm>
 #include <string>
 
 int UITwitterEditCtrl3::Remaining() const
 {
     return std::max(0, kLimit - GetTextLength());
+}
+
+void UITwitterEditCtrl3::OnCreate(int cx, int cy)
+{
+    auto* bar = new UITwitterScrollBar;
+    bar->Create(cx - UITwitterScrollBar::kSize, 0, UIScrollBar::VERTICAL, cy);
+    AddChild(bar);
+    m_scrollBar = bar;
 }
 
 void UITwitterEditCtrl3::OnDraw()

@@ -101,6 +101,7 @@ protected:
     ~StylingShopFixture() override
     {
         g_windowMgr.Reset();
+        EventWindows::UnregisterWindowClasses();
         UIWindowPackets::SetSinkForTest(nullptr);
         g_sessionMgr.ClearInventory();
         ClearItemTables();

@@ -69,6 +69,7 @@ protected:
     ~CaptchaRegisterWindow() override
     {
         g_windowMgr.RemoveAllWindows();
+        EventWindows::UnregisterWindowClasses();
         g_modeMgr.Reset();
         g_captchaRegisterPicture.Reset();
     }

@@ -40,8 +40,7 @@ protected:
     {
         g_windowMgr.Reset();
         ScriptFedWindows::RemoveHooks();
-        for (int id : {WID_CHECK_ATTENDANCE, WID_ROULLETTE, WID_MACRO_DETECTOR})
-            UIWindowFactory::Unregister(id);
+        EventWindows::UnregisterWindowClasses();
     }
     UICheckAttendanceWnd* Open(int state)
     {

@@ -14,6 +14,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/controls/UICheckBox.h"
 #include "ui/windows/UIConnectTwitterWnd.h"
+#include "ui/controls/UITwitterScrollBar.h"
 #include "ui/windows/UITwitterEditCtrl3.h"
 
 #include <gtest/gtest.h>
@@ -221,4 +222,27 @@ TEST_F(ConnectTwitter, TheCommentBoxStartsWithTheHashtagsAndCountsTheCharactersL
     EXPECT_EQ(w->Comment()->GetText(), "m2901");
     w->Comment()->SetText(std::string(150, 'x').c_str());
     EXPECT_EQ(w->Comment()->Remaining(), 0);
+}
+
+TEST_F(ConnectTwitter, TheCommentBoxScrollsWithItsOwnSlimBarOnceItsLinesOverflow)
+{
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    UITwitterEditCtrl3* box = w->Comment();
+    ASSERT_EQ(box->m_children.size(), 1u);
+    auto* bar = dynamic_cast<UITwitterScrollBar*>(box->m_children.front());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_x, box->m_width - 5);
+    EXPECT_EQ(bar->m_y, 0);
+    EXPECT_EQ(bar->m_width, 5);
+    EXPECT_EQ(bar->m_height, box->m_height);
+    w->OnDraw();
+    EXPECT_EQ(bar->m_maxPos, 0) << "the first text fits";
+    std::string lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "line\r\n";
+    box->SetText(lines.c_str());
+    box->OnDraw();
+    EXPECT_GT(bar->m_maxPos, 0);
+    EXPECT_GE(bar->ThumbTop(), 5);
 }

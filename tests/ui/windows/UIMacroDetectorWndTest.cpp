@@ -37,7 +37,7 @@ protected:
     ~UIMacroDetectorWndTest() override
     {
         g_windowMgr.Reset();
-        UIWindowFactory::Unregister(WID_MACRO_DETECTOR);
+        EventWindows::UnregisterWindowClasses();
     }
     UIMacroDetectorWnd* Open() { return dynamic_cast<UIMacroDetectorWnd*>(g_windowMgr.MakeWindow(WID_MACRO_DETECTOR)); }
 

@@ -182,8 +182,7 @@ protected:
     {
         g_windowMgr.Reset();
         UIWindowPackets::SetSinkForTest(nullptr);
-        UIWindowFactory::Unregister(WID_ROULLETTE);
-        UIWindowFactory::Unregister(WID_MACRO_DETECTOR);
+        EventWindows::UnregisterWindowClasses();
     }
     UIRoulletteWnd* Open() { return dynamic_cast<UIRoulletteWnd*>(g_windowMgr.MakeWindow(WID_ROULLETTE)); }
     void Finish(int stage, int column, bool miss)
