@@ -46,12 +46,12 @@ protected:
         g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
         g_windowMgr.SetScreenSize(1024, 768);
         g_windowMgr.SetDefaultWindowInfo();
-        EventWindows::RegisterWindowClasses();
         EventWindows::InstallHooks();
     }
     ~MacroReporterWindow() override
     {
-        g_windowMgr.RemoveAllWindows();
+        // The whole manager: the reporter's list and its saved open flag go with it.
+        g_windowMgr.Reset();
         g_windowMgr.m_macroReportEntries.clear();
         g_modeMgr.Reset();
     }
@@ -79,6 +79,13 @@ protected:
         map.mode.PollNetwork();
     }
 
+    // The window classes come before the map: entering it opens again the reporter the
+    // test before left open, as the client does at a map change.
+    struct RegisteredWindowClasses
+    {
+        RegisteredWindowClasses() { EventWindows::RegisterWindowClasses(); }
+        ~RegisteredWindowClasses() { EventWindows::UnregisterWindowClasses(); }
+    } classes;
     GameModeOnMap map{{"........", "........"}};
     NumberedMsgStrings texts{map.data, {{2876, " %d"}}};
     RequestCapture capture;
