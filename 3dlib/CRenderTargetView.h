@@ -50,7 +50,7 @@ struct RenderTargetWindowHooks
 };
 extern RenderTargetWindowHooks g_renderTargetWindowHooks;
 
-// The inside of window 293 (ui/windows/UIRenderTargetWnd): a character preview with an
+// The inside of window 293 (windows/equipment/UIRenderTargetWnd): a character preview with an
 // effect running in it, drawn through its own primitive list into its own texture. It sits
 // here, below the world and the effects, so that they can hand it their primitives.
 class CRenderTargetView

@@ -3,7 +3,7 @@
 #include "actor/CAbleToMakeEffect.h"
 #include "actor/CActorOverlays.h"
 #include "actor/SHitInfo.h"
-#include "world/map/CPathInfo.h"
+#include "maps/CPathInfo.h"
 
 #include <cstdint>
 #include <unordered_map>

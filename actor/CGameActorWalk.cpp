@@ -3,7 +3,7 @@
 #include "actor/CGameActor.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CPathFinder.h"
+#include "maps/CPathFinder.h"
 #include "world/CWorld.h"
 
 #include <algorithm>

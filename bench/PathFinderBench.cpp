@@ -1,4 +1,4 @@
-#include "world/map/CPathFinder.h"
+#include "maps/CPathFinder.h"
 
 #include "tests/support/WorldFixtures.h"
 

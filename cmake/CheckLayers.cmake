@@ -11,16 +11,8 @@ if(NOT SOURCE_DIR)
 endif()
 get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
-# The top folders the levels live in (world for world and world/map, and so on).
-set(tops "")
-foreach(layer ${VELKARIS_LAYERS})
-  string(REGEX REPLACE "/.*" "" top "${layer}")
-  list(APPEND tops ${top})
-endforeach()
-list(REMOVE_DUPLICATES tops)
-
 set(files "")
-foreach(top ${tops})
+foreach(top ${VELKARIS_LAYERS})
   if(IS_DIRECTORY "${SOURCE_DIR}/${top}")
     file(GLOB_RECURSE found RELATIVE "${SOURCE_DIR}"
       "${SOURCE_DIR}/${top}/*.h" "${SOURCE_DIR}/${top}/*.hpp" "${SOURCE_DIR}/${top}/*.inl"
@@ -64,6 +56,6 @@ if(faults)
   string(REPLACE ";" "\n" text "${faults}")
   message(NOTICE "${text}")
   message(FATAL_ERROR "${fault_count} include(s) run up the stack: move the shared piece down, "
-    "or reach the higher level through a hook wired in app/entry.")
+    "or reach the higher level through a hook wired in entry.")
 endif()
 message(STATUS "${count} files: every include runs down the stack")

@@ -1,8 +1,9 @@
-# The stack of folders, lowest first. A folder may include itself and any folder below
-# it, never one above; a lower folder reaches a higher one only through a hook that the
-# composition root (app/entry) fills at start-up. Each level is one static library that
-# links the level below it; a level that is a sub-folder of another (world/map,
-# ui/controls, ui/windows, app/entry) is left out of its parent's library.
+# The stack of folders, lowest first: every level is one top-level folder and every
+# top-level folder of product code is one level. A folder may include itself and any
+# folder below it, never one above; a lower folder reaches a higher one only through a
+# hook that the composition root (entry) fills at start-up. Each level is one static
+# library of all the sources below its folder (its sub-folders only group them) that
+# links the level below it.
 #
 # The build (cmake/Subsystem.cmake) and the include check (cmake/CheckLayers.cmake) both
 # read this list.
@@ -10,7 +11,7 @@ set(VELKARIS_LAYERS
   platform
   foundation
   table
-  world/map
+  maps
   3dlib
   resource
   app
@@ -21,11 +22,11 @@ set(VELKARIS_LAYERS
   world
   actor
   game
-  ui/controls
+  controls
   effect
   skill
-  ui/windows
-  app/entry)
+  windows
+  entry)
 
 # Levels whose classes register themselves from static initialisers (effect allocators
 # by effect id, skill actions by id): their libraries are linked whole, so the linker
@@ -39,17 +40,13 @@ foreach(_velkaris_layer ${VELKARIS_LAYERS})
   math(EXPR _velkaris_rank "${_velkaris_rank} + 1")
 endforeach()
 
-# velkaris_layer_of(path out): the level (its folder) that a path relative to the source
-# root belongs to, a two-part folder (world/map) before its parent; empty when none.
+# velkaris_layer_of(path out): the level (its top-level folder) that a path relative to
+# the source root belongs to; empty when none.
 function(velkaris_layer_of path out)
-  string(REGEX MATCH "^[^/]+/[^/]+/" two "${path}")
-  string(REGEX REPLACE "/$" "" two "${two}")
-  string(REGEX MATCH "^[^/]+/" one "${path}")
-  string(REGEX REPLACE "/$" "" one "${one}")
-  if(two AND DEFINED VELKARIS_LAYER_RANK_${two})
-    set(${out} "${two}" PARENT_SCOPE)
-  elseif(one AND DEFINED VELKARIS_LAYER_RANK_${one})
-    set(${out} "${one}" PARENT_SCOPE)
+  string(REGEX MATCH "^[^/]+/" top "${path}")
+  string(REGEX REPLACE "/$" "" top "${top}")
+  if(top AND DEFINED VELKARIS_LAYER_RANK_${top})
+    set(${out} "${top}" PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)
   endif()

@@ -54,9 +54,9 @@ function(velkaris_wanted name out)
 endfunction()
 
 # velkaris_layers(): one static library per level of the stack (cmake/Layers.cmake) that
-# holds sources, vk_<folder> with '/' as '_', linking the level below it; a level that is
-# a sub-folder of another is left out of its parent's library, and app/entry/main.cpp is
-# the client's own. Levels without sources yet are passed over until sources appear.
+# holds sources, vk_<folder>, of every source below the level's folder and linking the
+# level below it; entry/main.cpp is the client's own. Levels without sources yet are
+# passed over until sources appear.
 # VELKARIS_STACK names the highest library: linking it links every level, in order.
 function(velkaris_layers)
   # The highest level a partial build needs.
@@ -72,16 +72,10 @@ function(velkaris_layers)
   foreach(layer ${VELKARIS_LAYERS})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
       ${PROJECT_SOURCE_DIR}/${layer}/*.cpp)
-    foreach(inner ${VELKARIS_LAYERS})
-      string(FIND "${inner}" "${layer}/" at)
-      if(at EQUAL 0)
-        list(FILTER sources EXCLUDE REGEX "^${inner}/")
-      endif()
-    endforeach()
-    list(REMOVE_ITEM sources app/entry/main.cpp)
+    list(REMOVE_ITEM sources entry/main.cpp)
     if(sources)
       list(TRANSFORM sources PREPEND ${PROJECT_SOURCE_DIR}/)
-      string(REPLACE "/" "_" target vk_${layer})
+      set(target vk_${layer})
       add_library(${target} STATIC ${sources})
       target_link_libraries(${target} PUBLIC velkaris_options velkaris_deps ${below})
       if(layer STREQUAL "platform")
@@ -398,21 +392,29 @@ function(velkaris_layer_check)
   file(WRITE ${tree}/3dlib/Draws.cpp
     "#include \"3dlib/Draws.h\"\n#include \"foundation/math/Vec3f.h\"\n#include \"session/Scores.h\"\n")
   file(WRITE ${tree}/3dlib/Draws.h "#pragma once\n#include <cstdint>\n")
-  file(WRITE ${tree}/world/map/Sky.cpp "#include \"world/map/Sky.h\"\n\n#include \"world/CWorld.h\"\n")
-  file(WRITE ${tree}/world/map/Sky.h "#pragma once\n")
-  file(WRITE ${tree}/world/CWorld.cpp "#include \"world/map/Sky.h\"\n#include \"app/entry/Wiring.h\"\n")
+  file(WRITE ${tree}/maps/Sky.cpp "#include \"maps/Sky.h\"\n\n#include \"world/CWorld.h\"\n")
+  file(WRITE ${tree}/maps/Sky.h "#pragma once\n")
+  file(WRITE ${tree}/world/CWorld.cpp "#include \"maps/Sky.h\"\n#include \"entry/Wiring.h\"\n")
   file(WRITE ${tree}/session/Scores.cpp "#include \"Scores.h\"\n#include \"3dlib/Draws.h\"\n")
   file(WRITE ${tree}/session/Scores.h "#pragma once\n")
-  file(WRITE ${tree}/tests/session/ScoresTest.cpp "#include \"app/entry/Wiring.h\"\n")
+  file(WRITE ${tree}/tests/session/ScoresTest.cpp "#include \"entry/Wiring.h\"\n")
+  # A sub-folder only groups the sources of its level: a window of one area includes the
+  # shared window parts and a control, both downward; a control that includes a window
+  # runs up, whatever sub-folders stand between.
+  file(WRITE ${tree}/windows/shops/Stall.cpp
+    "#include \"windows/common/Parts.h\"\n#include \"controls/lists/List.h\"\n")
+  file(WRITE ${tree}/windows/common/Parts.h "#pragma once\n")
+  file(WRITE ${tree}/controls/lists/List.h "#pragma once\n#include \"windows/common/Parts.h\"\n")
   add_test(NAME layering_check_reports_upward_includes
     COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${tree} -P ${script})
   set(upward
     "3dlib/Draws.cpp:3: includes \"session/Scores.h\": level session is above level 3dlib"
-    "world/CWorld.cpp:2: includes \"app/entry/Wiring.h\": level app/entry is above level world"
-    "world/map/Sky.cpp:3: includes \"world/CWorld.h\": level world is above level world/map"
-    "3 include\\(s\\) run up the stack")
+    "controls/lists/List.h:2: includes \"windows/common/Parts.h\": level windows is above level controls"
+    "maps/Sky.cpp:3: includes \"world/CWorld.h\": level world is above level maps"
+    "world/CWorld.cpp:2: includes \"entry/Wiring.h\": level entry is above level world"
+    "4 include\\(s\\) run up the stack")
   string(REPLACE ";" ".*" expected "${upward}")
   set_tests_properties(layering_check_reports_upward_includes PROPERTIES
     PASS_REGULAR_EXPRESSION "${expected}"
-    FAIL_REGULAR_EXPRESSION "Scores.cpp|ScoresTest.cpp|Draws.h|every include runs down")
+    FAIL_REGULAR_EXPRESSION "Scores.cpp|ScoresTest.cpp|Draws.h|Stall.cpp|every include runs down")
 endfunction()

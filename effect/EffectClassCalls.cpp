@@ -3,12 +3,12 @@
 #include "effect/CEffect.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/CEffectMgr.h"
-#include "effect/classes/CChargingPierceEffect.h"
-#include "effect/classes/CCurseOfCubeEffect.h"
-#include "effect/classes/CEnergyOrbEffect.h"
-#include "effect/classes/CFallenAngelEffect.h"
-#include "effect/classes/CFromTheAbyssEffect.h"
-#include "effect/classes/CTetraBallEffect.h"
+#include "effect/classes/auras/CChargingPierceEffect.h"
+#include "effect/classes/auras/CCurseOfCubeEffect.h"
+#include "effect/classes/auras/CEnergyOrbEffect.h"
+#include "effect/classes/auras/CFallenAngelEffect.h"
+#include "effect/classes/auras/CFromTheAbyssEffect.h"
+#include "effect/classes/auras/CTetraBallEffect.h"
 
 int CallEffectClass(int ownerId, int effectId, ActorEffectCall call, int a, int b)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/map/CMapSkyMgr.h"
+#include "maps/CMapSkyMgr.h"
 
 // A cloud of a map's sky (effect 1146) as the sky sets it up before restarting it: its
 // size, pulse, fade and hold times and the spread of its drift. The cull distance and

@@ -5,7 +5,7 @@
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
 #include "platform/ui/MessageBox.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <climits>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "session/CMapInfoTable.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <cstdlib>
 

@@ -15,7 +15,7 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "session/LuaFunctionCheck.h"
-#include "world/map/CMapInfoMgr.h"
+#include "maps/CMapInfoMgr.h"
 
 #include <algorithm>
 #include <cstdlib>

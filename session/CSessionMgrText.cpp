@@ -3,7 +3,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CMapInfoMgr.h"
+#include "maps/CMapInfoMgr.h"
 
 #include <cstring>
 

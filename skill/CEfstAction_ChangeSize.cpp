@@ -2,7 +2,7 @@
 
 #include "actor/CGameActor.h"
 #include "effect/CEffectMgr.h"
-#include "effect/classes/CChangeSizeEffect.h"
+#include "effect/classes/auras/CChangeSizeEffect.h"
 #include "skill/CSkillActionMgr.h"
 
 namespace

@@ -2,7 +2,7 @@
 
 #include "actor/CGameActor.h"
 #include "effect/CEffectMgr.h"
-#include "effect/classes/CShowEffect.h"
+#include "effect/classes/auras/CShowEffect.h"
 #include "skill/CSkillActionMgr.h"
 
 namespace

@@ -3,7 +3,7 @@
 #include "actor/CGameActor.h"
 #include "actor/IVelEffect.h"
 #include "effect/CEffectMgr.h"
-#include "effect/classes/CTalismanMarkEffect.h"
+#include "effect/classes/auras/CTalismanMarkEffect.h"
 #include "skill/CSkillActionMgr.h"
 #include "skill/SkillActionMoves.h"
 

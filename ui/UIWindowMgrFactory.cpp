@@ -21,7 +21,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowIdTable.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include "resource/C3dModelResV2.h"
 #include "resource/C3dNodeResV1.h"
 #include "resource/C3dNodeResV2.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 #include "world/SceneGeometry.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "foundation/math/Matrix.h"
 #include "resource/C3dAttr.h"
 #include "resource/C3dWorldRes.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 #include "world/SceneGeometry.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "world/map/CPathFinder.h"
-#include "world/map/CPathMap.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathMap.h"
 
 #include <memory>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "world/SCharacterLayerNames.h"
 #include "world/SCharacterLook.h"
-#include "world/map/CMapSkyMgr.h"
+#include "maps/CMapSkyMgr.h"
 
 #include <cstdint>
 #include <functional>

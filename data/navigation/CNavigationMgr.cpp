@@ -9,8 +9,8 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CPathFinder.h"
-#include "world/map/CPathInfo.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathInfo.h"
 
 #include <algorithm>
 #include <climits>

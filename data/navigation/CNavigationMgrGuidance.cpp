@@ -12,7 +12,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CPathInfo.h"
+#include "maps/CPathInfo.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include "data/navigation/CNavi_Map.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CPathFinder.h"
-#include "world/map/CPathInfo.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathInfo.h"
 
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"

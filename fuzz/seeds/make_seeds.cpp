@@ -40,8 +40,8 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/EquipWindows.h"
-#include "ui/windows/ItemReplayBlocks.h"
+#include "windows/equipment/EquipWindows.h"
+#include "windows/items/ItemReplayBlocks.h"
 
 #include <nlohmann/json.hpp>
 #include <zlib.h>

@@ -18,8 +18,8 @@
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "world/map/CPathFinder.h"
-#include "world/map/CPathMap.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathMap.h"
 #include "world/CWorld.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The chat room window's replay state: the record reader that every restore goes
 // through, then a look at each record's bytes.
-#include "ui/windows/UIChatRoomWnd.h"
+#include "windows/chat/UIChatRoomWnd.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // the field vector and, when accepted, turned into an item record with an item table
 // that knows every id. Every read and write must stay inside the fields and the record.
 #include "foundation/data/ITEM_RECORD.h"
-#include "ui/controls/ItemLinkCode.h"
-#include "ui/controls/UIControlHooks.h"
+#include "controls/text/ItemLinkCode.h"
+#include "controls/common/UIControlHooks.h"
 
 #include <cstddef>
 #include <cstdint>

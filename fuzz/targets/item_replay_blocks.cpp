@@ -1,6 +1,6 @@
 // The item windows' replay blocks: the reader every restore of their state goes through.
 // No block it accepts may reach past the bytes it was given.
-#include "ui/windows/ItemReplayBlocks.h"
+#include "windows/items/ItemReplayBlocks.h"
 
 #include <cstddef>
 #include <cstdint>

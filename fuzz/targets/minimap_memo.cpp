@@ -1,6 +1,6 @@
 // The minimap's memo file: any bytes read as the notes of a 516 x 559 window. Every note
 // must lie inside the window, at most twenty of them.
-#include "ui/windows/MinimapMemoFile.h"
+#include "windows/navigation/MinimapMemoFile.h"
 
 #include <cstddef>
 #include <cstdint>

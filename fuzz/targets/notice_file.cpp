@@ -6,7 +6,7 @@
 #include "tests/support/LoginTestEnvironment.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UINoticeWnd.h"
+#include "windows/login/UINoticeWnd.h"
 
 #include <algorithm>
 #include <cstddef>

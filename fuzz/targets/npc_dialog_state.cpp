@@ -1,13 +1,13 @@
 // The replay states (message 123) of the NPC conversation's windows and the yes-or-no
 // prompts: the same bytes restored into a fresh talk window, menu, warp list, deal
 // question, every prompt and the renewal dialog.
-#include "ui/windows/UIAllyGuildAcceptWnd.h"
-#include "ui/windows/UIChooseSellBuyWnd.h"
-#include "ui/windows/UIChooseWarpWnd.h"
-#include "ui/windows/UIChooseWnd.h"
-#include "ui/windows/UIExchangeAcceptWnd.h"
-#include "ui/windows/UIQuilNew_DialogWnd.h"
-#include "ui/windows/UISayDialogWnd.h"
+#include "windows/guild/UIAllyGuildAcceptWnd.h"
+#include "windows/trading/UIChooseSellBuyWnd.h"
+#include "windows/navigation/UIChooseWarpWnd.h"
+#include "windows/npc/UIChooseWnd.h"
+#include "windows/trading/UIExchangeAcceptWnd.h"
+#include "windows/npc/UIQuilNew_DialogWnd.h"
+#include "windows/npc/UISayDialogWnd.h"
 
 #include <cstddef>
 #include <cstdint>

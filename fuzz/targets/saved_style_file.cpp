@@ -2,7 +2,7 @@
 // the first character's looks merged in again and the result read once more; the other
 // characters' records stay in their order, the character's own come back as given, and a
 // second merge changes nothing.
-#include "ui/windows/SavedStyleFile.h"
+#include "windows/styling/SavedStyleFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // the carriage-return mode and whether charset escapes are on; the rest is the text. Every
 // line must be a copy of bytes of the text or an item name, and the scan must end.
 #include "foundation/language/LanguageGlobals.h"
-#include "ui/controls/TextSplit.h"
+#include "controls/text/TextSplit.h"
 
 #include <cstddef>
 #include <cstdint>

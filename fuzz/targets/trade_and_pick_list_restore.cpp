@@ -6,7 +6,7 @@
 #include "foundation/data/TaggedBlock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/EquipWindows.h"
+#include "windows/equipment/EquipWindows.h"
 
 #include <cstddef>
 #include <cstdint>

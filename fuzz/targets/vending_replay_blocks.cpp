@@ -1,7 +1,7 @@
 // The replay state of the shop windows players run (the set-up, own, browsed and purchase
 // windows and the partner lists): every first tag they accept, and the 32-bit limit a
 // buying store's block carries, read only when its four bytes are inside the state.
-#include "ui/windows/ItemReplayBlocks.h"
+#include "windows/items/ItemReplayBlocks.h"
 
 #include <cstddef>
 #include <cstdint>

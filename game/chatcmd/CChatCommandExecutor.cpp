@@ -30,7 +30,7 @@
 #include "world/CGameObject.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 
 #include <array>
 #include <bit>

@@ -39,9 +39,9 @@
 #include "world/CMapEntry.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/map/CMapInfoMgr.h"
-#include "world/map/CPathFinder.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CMapInfoMgr.h"
+#include "maps/CPathFinder.h"
+#include "maps/CWeatherMgr.h"
 
 #include <cstring>
 

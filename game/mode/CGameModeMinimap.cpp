@@ -14,7 +14,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
-#include "world/map/CTownInfoMgr.h"
+#include "maps/CTownInfoMgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,7 +20,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <string>
 #include <vector>

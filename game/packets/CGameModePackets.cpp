@@ -33,7 +33,7 @@
 #include "world/CGameObject.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <cstdio>
 #include <cstring>

@@ -9,8 +9,8 @@
 #include "world/CGameObject.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/map/CPathFinder.h"
-#include "world/map/CPathInfo.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathInfo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -33,8 +33,8 @@
 #include "world/CMapEntry.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "world/map/CPathFinder.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CPathFinder.h"
+#include "maps/CWeatherMgr.h"
 
 #include <cstdlib>
 #include <string>

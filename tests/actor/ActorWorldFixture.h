@@ -7,7 +7,7 @@
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/WorldFixtures.h"
-#include "world/map/CPathFinder.h"
+#include "maps/CPathFinder.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

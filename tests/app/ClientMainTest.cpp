@@ -1,6 +1,6 @@
 #include "app/ClientMain.h"
 #include "app/ManagerSingletons.h"
-#include "app/entry/ClientServices.h"
+#include "entry/ClientServices.h"
 
 #include "../support/DPakFixture.h"
 #include "../support/ScopeExit.h"

@@ -1,6 +1,6 @@
 #include "app/CConfigMgr.h"
 #include "app/ManagerSingletons.h"
-#include "app/entry/BuiltManagers.h"
+#include "entry/BuiltManagers.h"
 #include "foundation/shell/CShellHooks.h"
 
 #include "../support/MessageBoxRecorder.h"

@@ -17,11 +17,11 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UISnapHooks.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIBitmapButton.h"
-#include "ui/controls/UIListBox.h"
-#include "ui/windows/NpcDialogWindows.h"
-#include "ui/windows/UIAllyGuildAcceptWnd.h"
-#include "ui/windows/UIExchangeAcceptWnd.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UIListBox.h"
+#include "windows/npc/NpcDialogWindows.h"
+#include "windows/guild/UIAllyGuildAcceptWnd.h"
+#include "windows/trading/UIExchangeAcceptWnd.h"
 
 #include <gtest/gtest.h>
 

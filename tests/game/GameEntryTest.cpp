@@ -2,7 +2,7 @@
 // enters the game mode on a small generated map, whose frames then run headless.
 #include "actor/CMousePointer.h"
 #include "app/CModeMgr.h"
-#include "app/entry/GameModeWiring.h"
+#include "entry/GameModeWiring.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
@@ -24,7 +24,7 @@
 #include "foundation/data/TaggedBlock.h"
 #include "game/replay/CReplayStream.h"
 #include "ui/UIWindow.h"
-#include "ui/windows/PlayBarWindows.h"
+#include "windows/replay/PlayBarWindows.h"
 
 #include "tests/support/ActWriter.h"
 #include "tests/support/GndWriter.h"

@@ -13,7 +13,7 @@
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
-#include "world/map/CTownInfoMgr.h"
+#include "maps/CTownInfoMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/support/ScopedRestore.h"

@@ -18,7 +18,7 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"

@@ -17,7 +17,7 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UIShortcutSlots.h"
+#include "windows/hud/UIShortcutSlots.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
 

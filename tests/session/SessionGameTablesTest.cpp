@@ -3,14 +3,14 @@
 #include "RecordingSessionHost.h"
 #include "foundation/shell/AppGlobals.h"
 #include "app/ManagerSingletons.h"
-#include "app/entry/BuiltManagers.h"
+#include "entry/BuiltManagers.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "world/map/CMapPropertyMgr.h"
+#include "maps/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
 

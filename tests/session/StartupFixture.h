@@ -8,7 +8,7 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "world/map/CMapInfoMgr.h"
+#include "maps/CMapInfoMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "actor/ActorHooks.h"
 #include "actor/CGameActor.h"
 #include "effect/CEffectMgr.h"
-#include "effect/classes/CChangeSizeEffect.h"
-#include "effect/classes/CShowEffect.h"
+#include "effect/classes/auras/CChangeSizeEffect.h"
+#include "effect/classes/auras/CShowEffect.h"
 #include "skill/CSkillActionMgr.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 

@@ -1,5 +1,5 @@
 #include "actor/CSkill.h"
-#include "effect/classes/CTalismanMarkEffect.h"
+#include "effect/classes/auras/CTalismanMarkEffect.h"
 #include "tests/skill/NamedEffectFixture.h"
 
 namespace

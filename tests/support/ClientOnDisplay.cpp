@@ -2,7 +2,7 @@
 
 #include "app/ClientMain.h"
 #include "app/login/CLoginMode.h"
-#include "app/entry/ClientServices.h"
+#include "entry/ClientServices.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/VirtualDisplay.h"

@@ -1,6 +1,6 @@
 #include "tests/support/WorldFixtures.h"
 
-#include "world/map/CPathMap.h"
+#include "maps/CPathMap.h"
 
 #include <bit>
 #include <random>

@@ -10,9 +10,9 @@
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIComboBoxDefWnd.h"
-#include "ui/controls/UIListBoxNavi.h"
-#include "ui/windows/UISecondCostumeWnd.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/lists/UIListBoxNavi.h"
+#include "windows/styling/UISecondCostumeWnd.h"
 
 #include <gtest/gtest.h>
 

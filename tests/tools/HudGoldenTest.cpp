@@ -14,7 +14,7 @@
 #include "ui/InterfaceStyle.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UIPlayerHpSpGage.h"
+#include "windows/hud/UIPlayerHpSpGage.h"
 
 #include <gtest/gtest.h>
 

@@ -25,11 +25,11 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UIEnchantWnd.h"
-#include "ui/windows/UIEnchant_TargetList.h"
-#include "ui/windows/UIGradeEnchantWnd.h"
-#include "ui/windows/UIPreviewEquipWnd.h"
-#include "ui/windows/UIRefiningWnd.h"
+#include "windows/crafting/UIEnchantWnd.h"
+#include "windows/crafting/UIEnchant_TargetList.h"
+#include "windows/crafting/UIGradeEnchantWnd.h"
+#include "windows/equipment/UIPreviewEquipWnd.h"
+#include "windows/crafting/UIRefiningWnd.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

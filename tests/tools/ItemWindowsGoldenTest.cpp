@@ -16,8 +16,8 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIEditCtrl.h"
-#include "ui/windows/UIItemDropCntWnd.h"
+#include "controls/text/UIEditCtrl.h"
+#include "windows/items/UIItemDropCntWnd.h"
 
 #include <gtest/gtest.h>
 

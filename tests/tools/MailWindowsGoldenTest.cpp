@@ -17,9 +17,9 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIEditCtrl_Custom.h"
-#include "ui/controls/UIRodexEditCtrl3.h"
-#include "ui/windows/UIRodexComposeWnd.h"
+#include "controls/text/UIEditCtrl_Custom.h"
+#include "controls/text/UIRodexEditCtrl3.h"
+#include "windows/mail/UIRodexComposeWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -23,9 +23,9 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIBitmapEditCtrl.h"
-#include "ui/controls/UIListBox_NaviSearch.h"
-#include "ui/windows/UINavigationV4Wnd.h"
+#include "controls/text/UIBitmapEditCtrl.h"
+#include "controls/lists/UIListBox_NaviSearch.h"
+#include "windows/navigation/UINavigationV4Wnd.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIListBox.h"
-#include "ui/windows/UIChooseWnd.h"
+#include "controls/lists/UIListBox.h"
+#include "windows/npc/UIChooseWnd.h"
 
 #include <gtest/gtest.h>
 

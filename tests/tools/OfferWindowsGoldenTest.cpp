@@ -27,11 +27,11 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIEditCtrl.h"
+#include "controls/text/UIEditCtrl.h"
 #include "session/CSessionMgr.h"
-#include "ui/windows/CChoicePackageItemBoxWnd.h"
-#include "ui/windows/UIItemBaseWnd.h"
-#include "ui/windows/UIAccountLimitedToolWnd.h"
+#include "windows/boxes/CChoicePackageItemBoxWnd.h"
+#include "windows/items/UIItemBaseWnd.h"
+#include "windows/trading/UIAccountLimitedToolWnd.h"
 
 #include <gtest/gtest.h>
 

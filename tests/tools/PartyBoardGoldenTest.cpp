@@ -20,7 +20,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UIGuildHelperWnd.h"
+#include "windows/guild/UIGuildHelperWnd.h"
 
 #include <nlohmann/json.hpp>
 

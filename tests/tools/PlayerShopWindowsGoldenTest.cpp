@@ -16,9 +16,9 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/controls/UIEditCtrl.h"
-#include "ui/windows/UIMerchantItemPurchaseMSGWnd.h"
-#include "ui/windows/UIMerchantShopMakeWnd.h"
+#include "controls/text/UIEditCtrl.h"
+#include "windows/vending/UIMerchantItemPurchaseMSGWnd.h"
+#include "windows/vending/UIMerchantShopMakeWnd.h"
 
 #include <gtest/gtest.h>
 

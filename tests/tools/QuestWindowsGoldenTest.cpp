@@ -12,7 +12,7 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UIRenewQuestWnd.h"
+#include "windows/quests/UIRenewQuestWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -22,13 +22,13 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/C3DCooRendering.h"
-#include "ui/windows/CSignBoardWnd.h"
-#include "ui/windows/SignBoardPlacer.h"
+#include "windows/signboards/C3DCooRendering.h"
+#include "windows/signboards/CSignBoardWnd.h"
+#include "windows/signboards/SignBoardPlacer.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -15,13 +15,13 @@
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
-#include "ui/windows/UIAccBitmapButton.h"
-#include "ui/windows/UIAccessoryCusWnd.h"
-#include "ui/windows/UIAccessoryShowCase.h"
-#include "ui/windows/UIBasicStylingWnd.h"
-#include "ui/windows/UIDisplayCharacter.h"
-#include "ui/windows/UIStylingShopButton.h"
-#include "ui/windows/UIStylingShopWnd.h"
+#include "windows/styling/UIAccBitmapButton.h"
+#include "windows/styling/UIAccessoryCusWnd.h"
+#include "windows/styling/UIAccessoryShowCase.h"
+#include "windows/styling/UIBasicStylingWnd.h"
+#include "windows/styling/UIDisplayCharacter.h"
+#include "windows/styling/UIStylingShopButton.h"
+#include "windows/styling/UIStylingShopWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // buttons, state and numbered buttons, check boxes, text measuring and splitting.
 #include "platform/text/CodePage.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "tests/ui/controls/BitmapFolder.h"
-#include "tests/ui/controls/SurfacePixel.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/SurfacePixel.h"
 #include "ui/UIFrameWnd.h"
-#include "ui/controls/UIBitmapButton.h"
-#include "ui/controls/UICheckBox.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
 
 #include <gtest/gtest.h>
 

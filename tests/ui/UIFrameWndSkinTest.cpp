@@ -4,8 +4,8 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "tests/ui/controls/BitmapFolder.h"
-#include "tests/ui/controls/SurfacePixel.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/SurfacePixel.h"
 #include "ui/UIFrameWnd.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "platform/time/Clock.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "ui/windows/UILoginWindows.h"
+#include "windows/login/UILoginWindows.h"
 #include "ui/UIMessageBox.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "tests/support/RswWriter.h"
 #include "tests/support/SceneFixture.h"
 #include "world/C3dGround.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

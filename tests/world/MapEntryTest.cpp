@@ -4,9 +4,9 @@
 #include "resource/C3dAttr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
-#include "world/map/CMapInfoMgr.h"
-#include "world/map/CMapSkyMgr.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CMapInfoMgr.h"
+#include "maps/CMapSkyMgr.h"
+#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

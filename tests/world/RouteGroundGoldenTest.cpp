@@ -16,8 +16,8 @@
 #include "world/C3dGround.h"
 #include "world/CRouteGroundDrawer.h"
 #include "world/CWorld.h"
-#include "world/map/CPathMap.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CPathMap.h"
+#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

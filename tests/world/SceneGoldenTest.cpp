@@ -6,7 +6,7 @@
 #include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
 #include "world/C3dGround.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "world/C3dGround.h"
 #include "world/CVideoTextureList.h"
 #include "world/CView.h"
-#include "world/map/CWeatherMgr.h"
+#include "maps/CWeatherMgr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 

@@ -1,7 +1,7 @@
 #include "tools/sampledata/SampleLua.h"
 
 #include "tools/sampledata/SamplePackages.h"
-#include "ui/windows/ChatLayoutStore.h"
+#include "windows/chat/ChatLayoutStore.h"
 
 #include <string>
 #include <utility>

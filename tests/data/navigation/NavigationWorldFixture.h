@@ -20,7 +20,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "world/map/CPathMap.h"
+#include "maps/CPathMap.h"
 
 #include <map>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "effect/classes/CAnimatedEmitterEffect.h"
+#include "effect/classes/particles/CAnimatedEmitterEffect.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
 #include <string>

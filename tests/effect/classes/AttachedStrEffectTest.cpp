@@ -1,10 +1,10 @@
 #include "actor/ActorEffectHooks.h"
 #include "effect/EffectClassCalls.h"
-#include "effect/classes/CChangeSizeEffect.h"
-#include "effect/classes/CClimaxEffect.h"
-#include "effect/classes/CCompetentia.h"
-#include "effect/classes/CCurseOfCubeEffect.h"
-#include "effect/classes/CNyanggrassEffect.h"
+#include "effect/classes/auras/CChangeSizeEffect.h"
+#include "effect/classes/auras/CClimaxEffect.h"
+#include "effect/classes/ground/CCompetentia.h"
+#include "effect/classes/auras/CCurseOfCubeEffect.h"
+#include "effect/classes/ground/CNyanggrassEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>

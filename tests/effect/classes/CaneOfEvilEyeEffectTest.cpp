@@ -1,4 +1,4 @@
-#include "effect/classes/CCaneOfEvilEyeEffect.h"
+#include "effect/classes/ground/CCaneOfEvilEyeEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 

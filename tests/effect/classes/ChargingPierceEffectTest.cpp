@@ -1,5 +1,5 @@
 #include "effect/EffectClassCalls.h"
-#include "effect/classes/CChargingPierceEffect.h"
+#include "effect/classes/auras/CChargingPierceEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 namespace

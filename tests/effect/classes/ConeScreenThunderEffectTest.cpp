@@ -1,9 +1,9 @@
 #include "3dlib/CTexture.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CParticle.h"
-#include "effect/classes/CCylinderEffect.h"
-#include "effect/classes/CFullScreenEffect.h"
-#include "effect/classes/CJupitelThunderHit.h"
+#include "effect/classes/auras/CCylinderEffect.h"
+#include "effect/classes/particles/CFullScreenEffect.h"
+#include "effect/classes/ground/CJupitelThunderHit.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

@@ -3,7 +3,7 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CEffectSkillHost.h"
 #include "effect/CParticle.h"
-#include "effect/classes/CEmitterEffect.h"
+#include "effect/classes/particles/CEmitterEffect.h"
 #include "platform/text/Random.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"

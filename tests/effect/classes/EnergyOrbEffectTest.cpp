@@ -1,6 +1,6 @@
 #include "effect/EffectClassCalls.h"
-#include "effect/classes/CCherryBlossomEffect.h"
-#include "effect/classes/CEnergyOrbEffect.h"
+#include "effect/classes/auras/CCherryBlossomEffect.h"
+#include "effect/classes/auras/CEnergyOrbEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

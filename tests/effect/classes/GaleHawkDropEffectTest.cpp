@@ -1,6 +1,6 @@
-#include "effect/classes/CGaleStorm.h"
-#include "effect/classes/CHawkVumerangEffect.h"
-#include "effect/classes/CItemDropEffect.h"
+#include "effect/classes/ground/CGaleStorm.h"
+#include "effect/classes/missiles/CHawkVumerangEffect.h"
+#include "effect/classes/particles/CItemDropEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 

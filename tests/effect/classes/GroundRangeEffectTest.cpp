@@ -1,9 +1,9 @@
 #include "actor/CSkill.h"
 #include "actor/SSkillUnitInfo.h"
-#include "effect/classes/CCellRangeEffect.h"
-#include "effect/classes/CMagicFloorEffect.h"
-#include "effect/classes/CMapChainEffect.h"
-#include "effect/classes/CSquareRangeEffect.h"
+#include "effect/classes/ground/CCellRangeEffect.h"
+#include "effect/classes/ground/CMagicFloorEffect.h"
+#include "effect/classes/ground/CMapChainEffect.h"
+#include "effect/classes/ground/CSquareRangeEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

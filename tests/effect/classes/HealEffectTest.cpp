@@ -1,5 +1,5 @@
-#include "effect/classes/CHealEffect.h"
-#include "effect/classes/CRingStrip.h"
+#include "effect/classes/auras/CHealEffect.h"
+#include "effect/classes/common/CRingStrip.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/CodePage.h"
 #include "tests/effect/classes/EffectClassTest.h"

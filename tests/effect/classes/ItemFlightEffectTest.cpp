@@ -1,8 +1,8 @@
 #include "actor/CAbleToMakeEffect.h"
 #include "effect/EffectUtility.h"
-#include "effect/classes/CRotateItemEffect.h"
-#include "effect/classes/CRotateLineEffect.h"
-#include "effect/classes/CThrowItemEffect.h"
+#include "effect/classes/auras/CRotateItemEffect.h"
+#include "effect/classes/auras/CRotateLineEffect.h"
+#include "effect/classes/missiles/CThrowItemEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

@@ -1,6 +1,6 @@
-#include "effect/classes/CLevel99Effect.h"
-#include "effect/classes/CLevel99Orb1Effect.h"
-#include "effect/classes/CLevel99Orb2Effect.h"
+#include "effect/classes/auras/CLevel99Effect.h"
+#include "effect/classes/auras/CLevel99Orb1Effect.h"
+#include "effect/classes/auras/CLevel99Orb2Effect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

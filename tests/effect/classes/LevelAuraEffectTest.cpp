@@ -1,5 +1,5 @@
-#include "effect/classes/CLevel150Effect.h"
-#include "effect/classes/CLevel150SubEffect.h"
+#include "effect/classes/auras/CLevel150Effect.h"
+#include "effect/classes/auras/CLevel150SubEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

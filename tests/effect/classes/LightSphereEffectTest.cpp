@@ -1,4 +1,4 @@
-#include "effect/classes/CLightSphereEffect.h"
+#include "effect/classes/particles/CLightSphereEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

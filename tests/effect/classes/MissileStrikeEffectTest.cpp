@@ -1,7 +1,7 @@
-#include "effect/classes/CCresciveBolt.h"
-#include "effect/classes/CCrimsonArrowEffect.h"
-#include "effect/classes/CFuumaShouakuEffect.h"
-#include "effect/classes/CJupitelThunderStormEffect.h"
+#include "effect/classes/missiles/CCresciveBolt.h"
+#include "effect/classes/missiles/CCrimsonArrowEffect.h"
+#include "effect/classes/missiles/CFuumaShouakuEffect.h"
+#include "effect/classes/missiles/CJupitelThunderStormEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>

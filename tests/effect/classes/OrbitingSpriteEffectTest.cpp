@@ -1,10 +1,10 @@
 #include "actor/CGameActor.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CEffectSkillHost.h"
-#include "effect/classes/CRichsCoinEffect.h"
-#include "effect/classes/CSoulCollectEffect.h"
-#include "effect/classes/CSoulUnityEffect.h"
-#include "effect/classes/CSunStanceEffect.h"
+#include "effect/classes/auras/CRichsCoinEffect.h"
+#include "effect/classes/auras/CSoulCollectEffect.h"
+#include "effect/classes/auras/CSoulUnityEffect.h"
+#include "effect/classes/auras/CSunStanceEffect.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "effect/classes/CPetitioEffect.h"
-#include "effect/classes/CPneumaticusProcellaEffect.h"
-#include "effect/classes/CRandomHitEffect.h"
-#include "effect/classes/CSavageImpactEffect.h"
-#include "effect/classes/CViolentQuakeEffect.h"
+#include "effect/classes/auras/CPetitioEffect.h"
+#include "effect/classes/ground/CPneumaticusProcellaEffect.h"
+#include "effect/classes/auras/CRandomHitEffect.h"
+#include "effect/classes/missiles/CSavageImpactEffect.h"
+#include "effect/classes/missiles/CViolentQuakeEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "effect/CSpriteParticle.h"
-#include "effect/classes/CScatterEffect.h"
-#include "effect/classes/CSmokeEffect.h"
+#include "effect/classes/particles/CScatterEffect.h"
+#include "effect/classes/particles/CSmokeEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/effect/classes/EffectClassTest.h"

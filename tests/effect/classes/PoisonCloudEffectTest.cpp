@@ -1,6 +1,6 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CParticle.h"
-#include "effect/classes/CNewCloudKillEffect.h"
+#include "effect/classes/ground/CNewCloudKillEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

@@ -1,6 +1,6 @@
 #include "effect/CSpriteParticle.h"
-#include "effect/classes/CMeteorEffect.h"
-#include "effect/classes/CPowderingEffect.h"
+#include "effect/classes/ground/CMeteorEffect.h"
+#include "effect/classes/particles/CPowderingEffect.h"
 #include "tests/effect/classes/EffectClassTest.h"
 
 #include <algorithm>

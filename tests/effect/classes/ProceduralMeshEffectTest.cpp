@@ -1,8 +1,8 @@
 #include "actor/CItem.h"
 #include "effect/CEffectMgr.h"
 #include "effect/EffectHooks.h"
-#include "effect/classes/CRandomOptEffect.h"
-#include "effect/classes/CWindEffect.h"
+#include "effect/classes/particles/CRandomOptEffect.h"
+#include "effect/classes/particles/CWindEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

@@ -1,4 +1,4 @@
-#include "effect/classes/CSevereRainStorm.h"
+#include "effect/classes/ground/CSevereRainStorm.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "effect/CEffectSkillHost.h"
 #include "effect/EffectClassCalls.h"
-#include "effect/classes/CFromTheAbyssEffect.h"
+#include "effect/classes/auras/CFromTheAbyssEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 namespace

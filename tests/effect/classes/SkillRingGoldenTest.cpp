@@ -1,9 +1,9 @@
 // The healing ring, the light sphere and the storm kick as a map shows them: each drawn
 // over a flat field of grass tiles made here, seen from above at a slant, and compared
 // with its golden picture.
-#include "effect/classes/CHealEffect.h"
-#include "effect/classes/CLightSphereEffect.h"
-#include "effect/classes/CStormKickEffect.h"
+#include "effect/classes/auras/CHealEffect.h"
+#include "effect/classes/particles/CLightSphereEffect.h"
+#include "effect/classes/auras/CStormKickEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

@@ -2,10 +2,10 @@
 #include "actor/CGameActor.h"
 #include "effect/CEffectSkillHost.h"
 #include "effect/EffectClassCalls.h"
-#include "effect/classes/CServantWeaponEffect.h"
-#include "effect/classes/CShowEffect.h"
-#include "effect/classes/CTalismanMarkEffect.h"
-#include "effect/classes/CTetraBallEffect.h"
+#include "effect/classes/auras/CServantWeaponEffect.h"
+#include "effect/classes/auras/CShowEffect.h"
+#include "effect/classes/auras/CTalismanMarkEffect.h"
+#include "effect/classes/auras/CTetraBallEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "actor/CHalluPC2.h"
 #include "actor/CItem.h"
 #include "effect/CSpriteParticle.h"
-#include "effect/classes/CSpriteEffect.h"
+#include "effect/classes/auras/CSpriteEffect.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

@@ -2,7 +2,7 @@
 #include "effect/CEffectMemoryMgr.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CParticle.h"
-#include "effect/classes/CStarEmperorEffect.h"
+#include "effect/classes/auras/CStarEmperorEffect.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/effect/EffectTestEnvironment.h"
 #include "tests/effect/classes/EffectPictures.h"

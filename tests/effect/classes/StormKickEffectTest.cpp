@@ -1,4 +1,4 @@
-#include "effect/classes/CStormKickEffect.h"
+#include "effect/classes/auras/CStormKickEffect.h"
 #include "foundation/math/DegreeTables.h"
 #include "platform/text/CodePage.h"
 #include "tests/effect/classes/EffectClassTest.h"

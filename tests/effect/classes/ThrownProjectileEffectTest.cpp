@@ -1,7 +1,7 @@
 #include "effect/EffectUtility.h"
-#include "effect/classes/CAcidifiedThrow.h"
-#include "effect/classes/CAxeBoomerang.h"
-#include "effect/classes/CCartCannon.h"
+#include "effect/classes/missiles/CAcidifiedThrow.h"
+#include "effect/classes/missiles/CAxeBoomerang.h"
+#include "effect/classes/missiles/CCartCannon.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
 #include <cmath>

@@ -1,0 +1,3 @@
+#include "controls/common/UIControlHooks.h"
+
+UIControlHooks g_uiControlHooks;

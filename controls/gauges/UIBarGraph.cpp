@@ -1,0 +1,7 @@
+#include "controls/gauges/UIBarGraph.h"
+
+void UIBarGraph::SetPercent(float percent)
+{
+    m_percent = percent;
+    Invalidate();
+}

@@ -1,0 +1,32 @@
+#include "controls/lists/UIServerListBox.h"
+
+#include "app/CMouse.h"
+#include "ui/UIWindowMgr.h"
+#include "controls/balloons/UIColorTransBalloonText.h"
+
+void UIServerListBox::OnMouseHover(int x, int y)
+{
+    if (m_tooltips.empty())
+        return;
+    const int index = GetItemIndexAt(x, y);
+    if (index == -1)
+    {
+        if (m_tooltipWnd)
+            g_windowMgr.RemoveWindow(m_tooltipWnd);
+        m_tooltipWnd = nullptr;
+        return;
+    }
+    if (index >= static_cast<int>(m_tooltips.size()) || m_tooltips[static_cast<size_t>(index)].empty())
+        return;
+    // Rebuilt on every hover while the mouse rests, beside the list at the mouse's height.
+    if (m_tooltipWnd)
+        g_windowMgr.RemoveWindow(m_tooltipWnd);
+    auto* balloon = new UIColorTransBalloonText;
+    balloon->Create(8, 8);
+    int ax = 0, ay = 0;
+    GetAbsolutePos(&ax, &ay);
+    balloon->Move(ax + 80, g_mouse.GetY() - 6);
+    g_windowMgr.AddWindow(balloon);
+    m_tooltipWnd = balloon;
+    balloon->SetText(m_tooltips[static_cast<size_t>(index)].c_str(), kTooltipBytes);
+}

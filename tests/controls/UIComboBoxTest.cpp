@@ -1,0 +1,233 @@
+#include "controls/lists/UIComboBox.h"
+#include "tests/controls/ControlFixture.h"
+#include "controls/lists/UIComboBoxDef2Wnd.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/lists/UIComboBoxEx.h"
+#include "controls/lists/UIComboBoxID.h"
+#include "controls/lists/UIComboBoxV2Wnd.h"
+#include "controls/lists/UIItemStoreComboBox.h"
+#include "controls/lists/UIItemStoreComboBoxWnd.h"
+#include "controls/lists/UINewComboBoxCtrl.h"
+#include "controls/text/UIStaticText.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ComboTest : public ControlFixture
+{
+protected:
+    template <typename List> List* MakeList(int lines)
+    {
+        window = Open(1, 0, 0, 300, 300);
+        auto* list = new List;
+        list->Create(0, 0, 100, 80, 1); // five rows of 16 pixels
+        window->AddChild(list);
+        for (int i = 0; i < lines; ++i)
+        {
+            const std::string line = "line" + std::to_string(i);
+            list->SendMsg(nullptr, 31, reinterpret_cast<intptr_t>(line.c_str()), 0x10 + i, i == 2 ? 5 : 0);
+        }
+        return list;
+    }
+    std::vector<ProbeWindow::Message> Choices(const ProbeWindow* w) const
+    {
+        std::vector<ProbeWindow::Message> out;
+        for (const auto& m : w->messages)
+            if (m.msg == 39)
+                out.push_back(m);
+        return out;
+    }
+    ProbeWindow* window = nullptr;
+};
+
+} // namespace
+
+TEST_F(ComboTest, ReleaseReportsTheLineToTheParentWhileNoOwnerWindowExists)
+{
+    auto* list = MakeList<UIComboBox>(4);
+    EXPECT_EQ(list->m_ownerId, 10007);
+    Open(26); // the pop-up combo window
+    list->OnMouseMove(5, 2 * 16 + 3);
+    EXPECT_EQ(list->m_selected, 2);
+    list->OnMouseMove(5, 3 * 16 + 3);
+    EXPECT_EQ(list->m_selected, 3) << "the highlight follows the mouse";
+    EXPECT_TRUE(Choices(window).empty()) << "nothing is told before the release";
+    list->OnLBtnUp(5, 3 * 16 + 3);
+    ASSERT_EQ(Choices(window).size(), 1u);
+    EXPECT_EQ(Choices(window)[0].a, 3);
+    EXPECT_EQ(g_windowMgr.GetWindow(26), nullptr) << "the choice closes the pop-up";
+
+    list->OnLBtnUp(5, 70); // below the last line
+    ASSERT_EQ(Choices(window).size(), 2u);
+    EXPECT_EQ(Choices(window)[1].a, -1);
+}
+
+TEST_F(ComboTest, EnterReportsOnlyToTheOwnerWindow)
+{
+    auto* list = MakeList<UIComboBoxEx>(3);
+    Open(26);
+    list->SendMsg(nullptr, 40, 1);
+    list->SendMsg(nullptr, 0);
+    EXPECT_TRUE(Choices(window).empty()) << "no fallback to the parent";
+    EXPECT_EQ(g_windowMgr.GetWindow(26), nullptr);
+
+    ProbeWindow* owner = Open(77);
+    list->SendMsg(nullptr, 83, 77);
+    list->SendMsg(nullptr, 0);
+    ASSERT_EQ(Choices(owner).size(), 1u);
+    EXPECT_EQ(Choices(owner)[0].a, 1);
+    list->OnLBtnUp(5, 3);
+    ASSERT_EQ(Choices(owner).size(), 2u) << "a release goes to the owner too";
+    EXPECT_EQ(Choices(owner)[1].a, 0);
+}
+
+TEST_F(ComboTest, SelectionMessagesClampAndScroll)
+{
+    auto* list = MakeList<UIComboBox>(5);
+    struct Case
+    {
+        intptr_t index;
+        int want;
+    };
+    for (const Case c : {Case{7, 4}, Case{-3, 0}, Case{2, 2}})
+    {
+        list->SendMsg(nullptr, 40, c.index);
+        EXPECT_EQ(list->m_selected, c.want) << c.index;
+    }
+    list->SendMsg(nullptr, 18);
+    list->SendMsg(nullptr, 18);
+    list->SendMsg(nullptr, 18);
+    EXPECT_EQ(list->m_selected, 0);
+
+    auto* empty = MakeList<UIComboBox>(0);
+    empty->SendMsg(nullptr, 40, 3);
+    EXPECT_EQ(empty->m_selected, 0) << "an empty list keeps its index";
+
+    auto* longList = MakeList<UIComboBox>(12);
+    longList->SendMsg(nullptr, 40, 4);
+    longList->SendMsg(nullptr, 19);
+    EXPECT_EQ(longList->m_selected, 5);
+    EXPECT_EQ(longList->m_firstLine, 1) << "the new selection is the last visible row";
+    longList->Resize(100, 80);
+    EXPECT_EQ(longList->m_firstLine, 0);
+    EXPECT_EQ(longList->m_vScrollBar->m_pos, 0);
+}
+
+TEST_F(ComboTest, IdListReportsIdsAndExtraValues)
+{
+    auto* list = MakeList<UIComboBoxID>(4);
+    list->OnLBtnUp(5, 2 * 16 + 3);
+    list->OnLBtnUp(5, 1 * 16 + 3);
+    list->OnLBtnUp(5, 75);
+    const auto choices = Choices(window);
+    ASSERT_EQ(choices.size(), 3u);
+    EXPECT_EQ(choices[0].a, 0x12);
+    EXPECT_EQ(choices[0].b, 5);
+    EXPECT_EQ(choices[1].a, 0x11);
+    EXPECT_EQ(choices[1].b, 0);
+    EXPECT_EQ(choices[2].a, 0);
+    EXPECT_EQ(choices[2].b, 0);
+}
+
+TEST_F(ComboTest, StoreListReportsToItsParentAndClosesNothing)
+{
+    auto* list = MakeList<UIItemStoreComboBox>(2);
+    EXPECT_EQ(list->m_lineHeight, 15);
+    Open(26);
+    list->OnLBtnUp(5, 16);
+    ASSERT_EQ(Choices(window).size(), 1u);
+    EXPECT_EQ(Choices(window)[0].a, 1);
+    EXPECT_NE(g_windowMgr.GetWindow(26), nullptr);
+}
+
+TEST_F(ComboTest, ComboWindowOpensChoosesAndCloses)
+{
+    window = Open(1, 0, 0, 300, 300);
+    auto* combo = new UIComboBoxDefWnd;
+    combo->m_listHeight = 160;
+    combo->Create(122, 18);
+    window->AddChild(combo);
+    EXPECT_EQ(combo->GetText(), "(NO SELECT)");
+    for (int i = 0; i < 5; ++i)
+        combo->AddItem("entry" + std::to_string(i), 0);
+    const int closed = combo->m_height;
+
+    combo->SendMsg(nullptr, 6, 268);
+    EXPECT_EQ(combo->m_open, 1);
+    EXPECT_EQ(combo->m_height, closed + 160);
+    int toggles = 0;
+    for (const auto& m : window->messages)
+        toggles += m.msg == 23;
+    EXPECT_EQ(toggles, 1);
+
+    combo->SendMsg(combo->m_list, 39, 3);
+    EXPECT_EQ(combo->GetText(), "entry3");
+    EXPECT_EQ(combo->m_height, closed) << "a choice closes the list";
+    ASSERT_EQ(Choices(window).size(), 1u);
+    EXPECT_EQ(Choices(window)[0].sender, combo);
+    EXPECT_EQ(Choices(window)[0].a, 3);
+
+    combo->SendMsg(combo->m_list, 39, -1);
+    EXPECT_EQ(Choices(window).size(), 1u) << "no choice is ignored";
+    combo->SetCurSel(2);
+    EXPECT_EQ(combo->GetText(), "entry2");
+    combo->SendMsg(nullptr, 57, -1);
+    EXPECT_EQ(combo->GetText(), "entry2");
+    combo->SendMsg(nullptr, 57, 4);
+    EXPECT_EQ(combo->GetText(), "entry4");
+    EXPECT_EQ(Choices(window).size(), 1u) << "neither tells the parent";
+
+    combo->OnLBtnUp(3, 3);
+    combo->OnLBtnUp(3, 3);
+    EXPECT_EQ(combo->m_height, closed) << "two toggles come back to the closed height";
+}
+
+TEST_F(ComboTest, SkinnedCombosStartWithTheirLabels)
+{
+    window = Open(1, 0, 0, 400, 400);
+    auto* def2 = new UIComboBoxDef2Wnd;
+    def2->Create(100, 20);
+    window->AddChild(def2);
+    EXPECT_EQ(def2->GetText(), "");
+    auto* store = new UIItemStoreComboBoxWnd;
+    store->Create(80, 20);
+    store->Move(214, 200);
+    window->AddChild(store);
+    EXPECT_EQ(store->GetText(), "(NO SELECT)");
+    EXPECT_EQ(store->m_list->m_show, 0);
+    store->SendMsg(nullptr, 6, 268);
+    EXPECT_EQ(store->m_y, 155) << "opens upward by the list's 45 pixels";
+    EXPECT_EQ(store->m_list->m_show, 1);
+    store->SendMsg(nullptr, 6, 268);
+    EXPECT_EQ(store->m_y, 200);
+
+    auto* fresh = new UINewComboBoxCtrl;
+    fresh->Create(90, 18);
+    window->AddChild(fresh);
+    EXPECT_EQ(fresh->m_label->m_fullText, "(No Select)");
+    fresh->AddItem("one");
+    fresh->AddItem("two");
+    fresh->SendMsg(nullptr, 39, 1);
+    EXPECT_EQ(fresh->m_label->m_fullText, "two");
+    EXPECT_EQ(fresh->m_selected, 1);
+}
+
+TEST_F(ComboTest, WheelComboStepsAndReportsEvenWithoutChange)
+{
+    window = Open(1, 0, 0, 300, 300);
+    auto* combo = new UIComboBoxV2Wnd;
+    combo->Create(96, 18, "none_");
+    window->AddChild(combo);
+    for (const char* line : {"a", "b", "c", "d"})
+        combo->AddItem(line, 0);
+    EXPECT_EQ(combo->m_list->m_height, 64);
+    combo->SetCurSel(2);
+    combo->OnWheel(-120);
+    combo->OnWheel(-120);
+    EXPECT_EQ(combo->GetCurSel(), 3);
+    combo->OnWheel(120);
+    EXPECT_EQ(combo->GetText(), "c");
+    EXPECT_EQ(Choices(window).size(), 3u);
+}

@@ -1,0 +1,150 @@
+#include "windows/navigation/UIPrivateAirplaneWnd.h"
+
+#include "data/airship/CPrivateAirplaneMgr.h"
+#include "data/navigation/CNavigationMgr.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
+#include "session/CSessionHost.h"
+#include "session/CSessionMgr.h"
+#include "tests/support/NavigationMaps.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "controls/buttons/UIBmpTextButton2.h"
+#include "windows/navigation/WorldMapWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class PacketHost : public CSessionHost
+{
+public:
+    void SendPacket(const std::vector<uint8_t>& bytes) override { packets.push_back(bytes); }
+    std::vector<std::vector<uint8_t>> packets;
+};
+
+// The airship over made-up airship data: "dock" and "cliff" may be flown from, "cliff"
+// and "isle" to; item 501 pays, the free pass is item 9100 for 3 hours.
+class AirshipWindow : public UIManagerFixture
+{
+protected:
+    AirshipWindow() : UIManagerFixture(800, 600)
+    {
+        LoadMsgStringTable();
+        g_sessionMgr.SetHost(&host);
+        EXPECT_EQ(data.LoadScript("InsertStartableMap('dock')\nInsertStartableMap('cliff')\n"
+                                  "InsertEndableMap('cliff')\nInsertEndableMap('isle')\nInsertNeedItem(501, 'Coin')\n"
+                                  "InsertFreepassNeedItemAndDurationTime(9100, 'Pass', 1, 10800)\n"
+                                  "function main() return true, 'good' end\n"),
+                  "");
+        saved = g_privateAirplaneMgr;
+        g_privateAirplaneMgr = &data;
+        WorldMapWindows::RegisterWindowClasses();
+        g_navigationMgr.Clear();
+        AddNavigationMaps({"dock", "cliff", "isle"});
+    }
+    ~AirshipWindow() override
+    {
+        g_windowMgr.Reset();
+        WorldMapWindows::UnregisterWindowClasses();
+        g_privateAirplaneMgr = saved;
+        g_navigationMgr.Clear();
+        g_sessionMgr.SetHost(previousHost);
+        g_sessionMgr.m_playerStatusList.clear();
+    }
+
+    PacketHost host;
+    CSessionHost* previousHost = &g_sessionMgr.Host();
+    CPrivateAirplaneMgr data;
+    CPrivateAirplaneMgr* saved = nullptr;
+};
+
+} // namespace
+
+// The checks run in order, a later failure replacing the text of an earlier one; an NPC
+// target is never refused.
+TEST_F(AirshipWindow, TheChecksRunInOrderAndTheLastFailureSpeaks)
+{
+    const struct
+    {
+        int kind;
+        const char* from;
+        const char* to;
+        bool dead;
+        int msg;
+        bool refused;
+    } cases[] = {
+        {1, "dock.gat", "isle.gat", false, 3605, false},  // a flight
+        {1, "isle.gat", "cliff.gat", false, 3331, true},  // not boarded there
+        {1, "dock.gat", "dock.gat", false, 3353, true},   // dock cannot be flown to, and the same map
+        {1, "isle.gat", "dock.gat", false, 3332, true},   // both maps wrong: the destination speaks
+        {1, "cliff.gat", "cliff.gat", false, 3353, true}, // same map
+        {1, "dock.gat", "isle.gat", true, 3354, true},    // dead
+        {0, "isle.gat", "isle.gat", true, 3354, true},    // every check fails: death speaks
+        {2, "isle.gat", "dock.gat", true, 3387, false},   // an NPC: a random cell, never refused
+    };
+    for (const auto& c : cases)
+    {
+        bool refused = !c.refused;
+        EXPECT_EQ(UIPrivateAirplaneWnd::CheckNotice(c.kind, c.from, c.to, c.dead, &refused), c.msg)
+            << c.from << " -> " << c.to << (c.dead ? " dead" : "");
+        EXPECT_EQ(refused, c.refused) << c.from << " -> " << c.to << (c.dead ? " dead" : "");
+    }
+}
+
+// The window opens on the target's map: a refused flight disables every button; a free
+// pass not held is bought, one held pays the flight.
+TEST_F(AirshipWindow, PaysWithAnItemOrTheFreePass)
+{
+    g_sessionMgr.m_currentMapName = "dock";
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("isle", 1000, 0));
+    auto* airship = dynamic_cast<UIPrivateAirplaneWnd*>(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE));
+    ASSERT_NE(airship, nullptr);
+    EXPECT_EQ(airship->m_x, (800 - 208) / 2);
+    EXPECT_EQ(airship->Notice(), MsgStr(3605));
+    ASSERT_EQ(airship->PayButtons().size(), 3u);
+    EXPECT_EQ(airship->PayButtons()[1]->m_show, 0) << "a second payment item the data lacks has no button";
+    EXPECT_EQ(airship->PayButtons()[0]->m_value, 501);
+
+    airship->SendMsg(airship->PayButtons()[0], 6, UIPrivateAirplaneWnd::kPayItemId, 501);
+    ASSERT_EQ(host.packets.size(), 1u);
+    const std::vector<uint8_t>& flight = host.packets[0];
+    ASSERT_EQ(flight.size(), 22u);
+    EXPECT_EQ(flight[0] | flight[1] << 8, 0x0A49);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(flight.data() + 2)), "isle.gat");
+    EXPECT_EQ(flight[18] | flight[19] << 8, 501);
+
+    airship->SendMsg(airship->PayButtons()[2], 6, UIPrivateAirplaneWnd::kFreePassId, 9100);
+    ASSERT_EQ(host.packets.size(), 2u);
+    EXPECT_EQ(host.packets[1].size(), 6u);
+    EXPECT_EQ(host.packets[1][0] | host.packets[1][1] << 8, 0x0B23) << "no pass held: it is bought";
+    g_sessionMgr.m_playerStatusList.push_back({UIPrivateAirplaneWnd::kFreePassStatus, 0, 0, 0, 0});
+    airship->SendMsg(airship->PayButtons()[2], 6, UIPrivateAirplaneWnd::kFreePassId, 9100);
+    ASSERT_EQ(host.packets.size(), 3u);
+    EXPECT_EQ(host.packets[2][0] | host.packets[2][1] << 8, 0x0A49) << "a pass held pays the flight";
+
+    // The target moves to the player's own map: the flight is refused and the buttons go.
+    ASSERT_TRUE(g_navigationMgr.ShowLocation("dock", 1000, 0));
+    airship->SendMsg(nullptr, UIPrivateAirplaneWnd::kNoticeMsg, UIPrivateAirplaneWnd::kRecomputeNotice);
+    EXPECT_EQ(airship->Notice(), MsgStr(3353));
+    for (const UIBmpTextButton2* button : airship->PayButtons())
+        EXPECT_TRUE(button->m_disabled);
+
+    // A second press of the airship button closes it.
+    EXPECT_EQ(g_windowMgr.MakeWindow(WID_PRIVATE_AIRPLANE), nullptr);
+}
+
+// The flight packet holds 15 bytes of the map name: a cut never splits a character.
+TEST_F(AirshipWindow, TheMapNameIsCutOnACharacterBoundary)
+{
+    EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("isle"), "isle.gat");
+    EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("abcdefghijk"), "abcdefghijk.gat");
+    EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("abcdefghijkl"), "abcdefghijkl.ga");
+    const std::string wide = platform::AcpLiteral("가나다라마바사"); // 14 bytes
+    EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("a" + wide), "a" + wide);
+    EXPECT_EQ(UIPrivateAirplaneWnd::FlightMapName("ab" + wide), "ab" + platform::AcpLiteral("가나다라마바"))
+        << "the last character does not fit whole";
+}

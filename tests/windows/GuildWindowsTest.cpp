@@ -1,0 +1,530 @@
+// The guild window's tabs and dialogs as the player uses them: tab switches under the
+// permission mask with the shared record, the member and position tabs' changes and the
+// requests they send (bytes as the map server receives them), the member sort with code
+// page names, the menu rules, the notice and the reason dialogs.
+#include "app/CModeMgr.h"
+#include "data/social/CGuildInfo.h"
+#include "data/social/CPlayerNameDictionary.h"
+#include "game/mode/CGameMode.h"
+#include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
+#include "session/CSessionOptions.h"
+#include "tests/game/GameModeOnMap.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/game/RecordingChatWnd.h"
+#include "tests/game/RequestCapture.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "ui/UIRectInfo.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/UIEditCtrl3.h"
+#include "controls/text/UIEditCtrlVarId.h"
+#include "windows/guild/GuildWindows.h"
+#include "windows/guild/UIGuildBanReasonDescWnd.h"
+#include "windows/guild/UIGuildLeaveReasonDescWnd.h"
+#include "windows/guild/UIGuildMemberManageWnd.h"
+#include "windows/guild/UIGuildNoticeWnd.h"
+#include "windows/guild/UIGuildPositionManageWnd.h"
+#include "windows/guild/UIGuildSkillWnd.h"
+#include "windows/guild/UIGuildWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+uint16_t U16At(const Bytes& b, size_t at)
+{
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+uint32_t U32At(const Bytes& b, size_t at)
+{
+    return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24));
+}
+
+std::vector<Bytes> WithId(const std::vector<Bytes>& sent, uint16_t id)
+{
+    std::vector<Bytes> out;
+    for (const Bytes& b : sent)
+        if (b.size() >= 2 && U16At(b, 0) == id)
+            out.push_back(b);
+    return out;
+}
+
+CGuildInfo::Member MadeMember(int aid, int cid, const std::string& name, int position, int level, int online)
+{
+    CGuildInfo::Member m;
+    m.accountId = aid;
+    m.charId = cid;
+    m.name = name;
+    m.positionId = position;
+    m.level = level;
+    m.online = online;
+    return m;
+}
+
+class GuildWindowsTest : public UIManagerFixture
+{
+protected:
+    GuildWindowsTest() : UIManagerFixture(800, 600)
+    {
+        GuildWindows::RegisterWindowClasses();
+        g_modeMgr.SetCurMode(&map.mode, CModeMgr::MODE_GAME);
+        g_guildInfo.Clear();
+        g_guildInfo.guildId = 77;
+        g_guildInfo.guildName = "Emberhall";
+        g_guildInfo.masterName = "Aster";
+        g_guildInfo.masterCharId = 150001;
+        g_guildInfo.playerIsMaster = 1;
+        g_guildInfo.permissionMask = 0xFF;
+        g_sessionMgr.m_accountId = 2000001;
+        g_sessionMgr.m_charId = 150001;
+        g_sessionMgr.SetCharName("Aster");
+        for (int id = 0; id < 6; ++id)
+            g_guildInfo.positionNames[id] = "Rank" + std::to_string(id);
+    }
+    ~GuildWindowsTest() override
+    {
+        g_windowMgr.Reset();
+        g_guildInfo.Clear();
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        GuildWindows::UnregisterWindowClasses();
+    }
+    static UIRectInfo& Record() { return g_windowMgr.Layout(LAYOUT_GUILD); }
+    // The open (not queued for deletion) tab window, or null.
+    static UIGuildWnd* OpenTab()
+    {
+        for (int id = WID_GUILD_INFO_MANAGE; id <= WID_GUILD_TOTAL_INFO; ++id)
+            if (UIWindow* w = g_windowMgr.GetWindow(id))
+            {
+                const auto& queue = g_windowMgr.m_deleteQueue;
+                if (std::find(queue.begin(), queue.end(), w) == queue.end())
+                    return dynamic_cast<UIGuildWnd*>(w);
+            }
+        return nullptr;
+    }
+    std::vector<Bytes> Sent() { return requests.Sent(map.mode); }
+
+    GameModeOnMap map{std::vector<std::string>(8, "........")};
+    NumberedMsgStrings texts{map.data};
+    RequestCapture requests;
+    ScopedRestore<int> accountId{g_sessionMgr.m_accountId};
+    ScopedRestore<int> charId{g_sessionMgr.m_charId};
+};
+
+} // namespace
+
+TEST_F(GuildWindowsTest, ATabSwitchFollowsThePermissionMaskAndKeepsThePlaceAndTab)
+{
+    struct Case
+    {
+        int mask;
+        int tab;
+        bool opens;
+    };
+    const Case cases[] = {
+        {-1, 1, true},  {-1, 5, true},    {-1, 6, false},  {0, 0, true},     {0, 3, true},  {0, 1, false},
+        {0, 2, false},  {0x01, 1, true},  {0x02, 2, true}, {0x10, 4, true},  {0x10, 5, false},
+        {0x80, 5, true}, {0xFF, 6, false},
+    };
+    for (const Case& c : cases)
+    {
+        g_guildInfo.permissionMask = c.mask;
+        Record().x = 120, Record().y = 80, Record().width = 400, Record().height = 317, Record().extras[0] = 3;
+        g_windowMgr.MakeWindow(WID_GUILD);
+        UIGuildWnd* tab = OpenTab();
+        ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(tab->GetTabIndex(), 3) << "the saved tab opens";
+        EXPECT_EQ(tab->m_x, 120);
+        tab->Move(140, 90);
+        tab->SendMsg(tab, UIGuildWnd::kMsgSwitchTab, c.tab);
+        g_windowMgr.ProcessInput();
+        UIGuildWnd* now = OpenTab();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->GetTabIndex(), c.opens ? c.tab : 3) << "mask " << c.mask << " tab " << c.tab;
+        if (c.opens)
+        {
+            EXPECT_EQ(now->m_x, 140) << "the new tab stands where the old one was moved";
+            EXPECT_EQ(now->m_y, 90);
+        }
+        g_windowMgr.DeleteWindow(WID_GUILD);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(Record().extras[0], c.opens ? c.tab : 3) << "the record keeps the last tab";
+    }
+}
+
+TEST_F(GuildWindowsTest, AnInvalidRecordIsResetAndTheStripIgnoresClicksPastTheSixthTab)
+{
+    // A place saved on a larger screen lies off this 800 x 600 one.
+    Record().x = 700, Record().y = 100, Record().width = 400, Record().height = 317, Record().extras[0] = 2;
+    g_windowMgr.MakeWindow(WID_GUILD);
+    UIGuildWnd* tab = OpenTab();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetTabIndex(), 0);
+    EXPECT_EQ(tab->m_x, 0);
+    EXPECT_EQ(tab->m_y, 34);
+    tab->OnLBtnDown(396, 30);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(OpenTab()->GetTabIndex(), 0) << "x / 66 = 6 is no tab";
+    tab->OnLBtnDown(66 * 5 + 10, 30);
+    g_windowMgr.ProcessInput();
+    ASSERT_NE(OpenTab(), nullptr);
+    EXPECT_EQ(OpenTab()->GetTabIndex(), 5);
+    g_windowMgr.DeleteWindow(WID_GUILD);
+    g_windowMgr.ProcessInput();
+    // A saved tab of 6 opens the all-guild list, which no click reaches.
+    Record().extras[0] = 6;
+    g_windowMgr.MakeWindow(WID_GUILD);
+    ASSERT_NE(OpenTab(), nullptr);
+    EXPECT_EQ(OpenTab()->GetTabIndex(), 6);
+    EXPECT_NE(OpenTab()->Caption(0), nullptr);
+}
+
+TEST_F(GuildWindowsTest, TheMaskIsAskedWhileUnknownAndEachTabAsksForItsData)
+{
+    ASSERT_TRUE(requests.connected);
+    g_guildInfo.permissionMask = -1;
+    g_guildInfo.masterName.clear();
+    Sent();
+    Record().extras[0] = 1;
+    g_windowMgr.MakeWindow(WID_GUILD);
+    const std::vector<Bytes> sent = Sent();
+    ASSERT_EQ(WithId(sent, 0x014D).size(), 1u);
+    EXPECT_EQ(WithId(sent, 0x014D)[0].size(), 2u);
+    std::vector<uint32_t> kinds;
+    for (const Bytes& b : WithId(sent, 0x014F))
+    {
+        ASSERT_EQ(b.size(), 6u);
+        kinds.push_back(U32At(b, 2));
+    }
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{0, 1})) << "basic while the master is unknown, then the members";
+    EXPECT_EQ(g_guildInfo.requestFlags[1], 1);
+    EXPECT_EQ(g_guildInfo.requestFlags[0], 0) << "the basic ask for the unknown master sets no flag";
+    g_guildInfo.permissionMask = 0xFF;
+    OpenTab()->SendMsg(nullptr, UIGuildWnd::kMsgSwitchTab, 2);
+    g_windowMgr.ProcessInput();
+    const std::vector<Bytes> second = Sent();
+    EXPECT_TRUE(WithId(second, 0x014D).empty()) << "a known mask is not asked again";
+    EXPECT_EQ(g_guildInfo.positionDataFlag, 1);
+}
+
+TEST_F(GuildWindowsTest, TheMasterSendsPositionChangesAsOneRequestOfTwelveBytesAMember)
+{
+    ASSERT_TRUE(requests.connected);
+    g_guildInfo.AddMember(MadeMember(2000001, 150001, "Aster", 0, 90, 1));
+    g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 1));
+    g_guildInfo.AddMember(MadeMember(2000101, 150101, "Odalys", 3, 55, 0));
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    Sent();
+    std::vector<UIWindow*> dropDowns;
+    for (UIWindow* child : tab->m_children)
+        if (child->m_id == UIGuildMemberManageWnd::kDropDownId)
+            dropDowns.push_back(child);
+    ASSERT_EQ(dropDowns.size(), 6u);
+    for (const auto& [row, position] : std::vector<std::pair<int, int>>{{2, 4}, {1, 5}, {0, 3}})
+    {
+        tab->SendMsg(dropDowns[static_cast<size_t>(row)], 6, UIGuildMemberManageWnd::kDropDownId);
+        tab->SendMsg(nullptr, 39, position);
+    }
+    // Row 2 (Odalys) takes position 4, row 1 (Wren) position 5; position 0 (the master's)
+    // can be neither given nor taken.
+    ASSERT_EQ(tab->PendingChanges().size(), 2u) << "the master's own position stays";
+    tab->SendMsg(nullptr, 6, UIGuildMemberManageWnd::kOkId);
+    const std::vector<Bytes> sent = WithId(Sent(), 0x0155);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& b = sent[0];
+    ASSERT_EQ(b.size(), 4u + 12u * 2u);
+    EXPECT_EQ(U16At(b, 2), 28);
+    // Ascending character id: Odalys (150101) before Wren (150102).
+    EXPECT_EQ(U32At(b, 4), 2000101u);
+    EXPECT_EQ(U32At(b, 8), 150101u);
+    EXPECT_EQ(U32At(b, 12), 4u);
+    EXPECT_EQ(U32At(b, 16), 2000102u);
+    EXPECT_EQ(U32At(b, 24), 5u);
+    EXPECT_TRUE(tab->PendingChanges().empty());
+}
+
+TEST_F(GuildWindowsTest, MorePositionChangesThanOnePacketHoldsGoOutInSeveralPackets)
+{
+    ASSERT_TRUE(requests.connected);
+    auto& pending = g_guildInfo.pendingMemberPositions;
+    for (uint32_t i = 0; i < 171; ++i)
+        pending.push_back({3000000 + i, 160000 + i, 2});
+    Sent();
+    map.mode.SendMsg(UIGuildMemberManageWnd::kGameMsgSendPositions);
+    const std::vector<Bytes> sent = WithId(Sent(), 0x0155);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].size(), 4u + 12u * 170u);
+    EXPECT_EQ(sent[1].size(), 4u + 12u);
+    EXPECT_EQ(U32At(sent[1], 8), 160170u);
+    EXPECT_TRUE(pending.empty());
+}
+
+TEST_F(GuildWindowsTest, NamesSortByTheirWideCharactersStablyAndOnlineMembersCanComeFirst)
+{
+    const std::string ga = platform::AcpLiteral("가람"), na = platform::AcpLiteral("나래"), ha = platform::AcpLiteral("하늘");
+    // Wide compare: Hangul after Latin letters, syllables in their code order.
+    struct Case
+    {
+        std::string a, b;
+        bool less;
+    };
+    const Case cases[] = {{"Alder", "Brin", true}, {"brin", "Brin", false}, {ga, na, true}, {ha, na, false},
+                          {"Zed", ga, true},       {ga, ga, false},          {"Al", "Alder", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(UIGuildMemberManageWnd::CompareNamesWide(c.a, c.b), c.less) << c.a << " / " << c.b;
+
+    if (CSessionOptions* options = g_sessionMgr.Options())
+        options->guildMemberListSort = 0;
+    g_guildInfo.AddMember(MadeMember(1, 11, ha, 1, 30, 0));
+    g_guildInfo.AddMember(MadeMember(2, 12, "Corvin", 1, 30, 1));
+    g_guildInfo.AddMember(MadeMember(3, 13, ga, 1, 50, 1));
+    g_guildInfo.AddMember(MadeMember(4, 14, "Brin", 1, 30, 0));
+    auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    const auto names = [tab] {
+        std::vector<std::string> out;
+        for (const auto& m : tab->Members())
+            out.push_back(m.name);
+        return out;
+    };
+    tab->OnLBtnDown(10, 55);
+    EXPECT_EQ(names(), (std::vector<std::string>{"Brin", "Corvin", ga, ha}));
+    tab->OnLBtnDown(10, 55);
+    EXPECT_EQ(names(), (std::vector<std::string>{ha, ga, "Corvin", "Brin"})) << "the second click sorts descending";
+    // Level column: equal levels keep their order (stable).
+    tab->SortByColumn(3);
+    EXPECT_EQ(names(), (std::vector<std::string>{ha, "Corvin", "Brin", ga}));
+    if (CSessionOptions* options = g_sessionMgr.Options())
+    {
+        options->guildMemberListSort = 1;
+        tab->OnDraw();
+        EXPECT_EQ(names(), (std::vector<std::string>{"Corvin", ga, ha, "Brin"})) << "online first, level order kept";
+        options->guildMemberListSort = 0;
+    }
+}
+
+TEST_F(GuildWindowsTest, TheMemberMenuOffersWhatThePlayerMayDo)
+{
+    g_guildInfo.AddMember(MadeMember(2000001, 150001, "Aster", 0, 90, 1));
+    g_guildInfo.AddMember(MadeMember(2000102, 150102, "Wren", 2, 40, 1));
+    g_guildInfo.AddMember(MadeMember(2000103, 150103, "Pike", 2, 40, 0));
+    struct Case
+    {
+        int me;           // the player's character id
+        int master;       // 0: not known yet
+        int expelRight;
+        int row;
+        std::vector<int> labels;
+    };
+    const Case cases[] = {
+        {150001, 150001, 0, 0, {}},                        // the master on himself
+        {150001, 150001, 0, 1, {509, 2923, 2043, 2808}},  // the master on an online member
+        {150001, 150001, 0, 2, {509, 2923, 2808}},        // ... and on an offline one
+        {150102, 150001, 0, 1, {508}},                    // a member on himself
+        {150102, 150001, 1, 0, {2043, 2808}},             // the expel right never reaches the master
+        {150102, 150001, 1, 2, {509, 2808}},
+        {150102, 0, 1, 2, {509, 2808}},                   // master unknown: by name
+        {150102, 0, 0, 1, {508}},
+    };
+    for (const Case& c : cases)
+    {
+        g_sessionMgr.m_charId = c.me;
+        g_sessionMgr.SetCharName(c.me == 150001 ? "Aster" : "Wren");
+        g_guildInfo.masterCharId = c.master;
+        g_guildInfo.flagBit4 = c.expelRight;
+        auto* tab = dynamic_cast<UIGuildMemberManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_MEMBER_MANAGE));
+        ASSERT_NE(tab, nullptr);
+        tab->OnLBtnDown(100, 66 + 44 * c.row + 10);
+        tab->BuildMenuEntries();
+        std::vector<std::string> expected;
+        for (int label : c.labels)
+            expected.push_back("m" + std::to_string(label));
+        std::vector<std::string> got;
+        for (const auto& entry : tab->MenuEntries())
+            got.push_back(entry.first);
+        EXPECT_EQ(got, expected) << "me " << c.me << " master " << c.master << " row " << c.row;
+        g_windowMgr.DeleteWindow(WID_GUILD_MEMBER_MANAGE);
+        g_windowMgr.ProcessInput();
+    }
+}
+
+TEST_F(GuildWindowsTest, ATaxPastFiftyIsReportedAndStoredAsFiftyAndOkSendsTheWholeEntry)
+{
+    ASSERT_TRUE(requests.connected);
+    CGuildInfo::PositionSetting p;
+    p.rankValue = 1, p.positionId = 1, p.name = "Warden", p.secondValue = 10;
+    g_guildInfo.positionSettings = {p};
+    auto* tab = dynamic_cast<UIGuildPositionManageWnd*>(g_windowMgr.MakeWindow(WID_GUILD_POSITION_MANAGE));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(tab->TaxEdit(0), nullptr);
+    Sent();
+    RecordingChatWnd::s_lines.clear();
+    struct Case
+    {
+        const char* typed;
+        int stored;
+        bool reported;
+    };
+    const Case cases[] = {{"55", 50, true}, {"-3", 0, true}, {"12", 12, false}, {"x", 0, false}};
+    for (const Case& c : cases)
+    {
+        RecordingChatWnd::s_lines.clear();
+        tab->TaxEdit(0)->SetText(c.typed);
+        tab->SendMsg(tab->TaxEdit(0), 6, UIGuildPositionManageWnd::kTaxEditId);
+        ASSERT_EQ(tab->PendingChanges().count(1), 1u);
+        EXPECT_EQ(tab->PendingChanges().at(1).secondValue, c.stored) << c.typed;
+        EXPECT_EQ(!RecordingChatWnd::s_lines.empty(), c.reported) << c.typed;
+        if (c.reported && !RecordingChatWnd::s_lines.empty())
+        {
+            EXPECT_EQ(RecordingChatWnd::s_lines[0].first, "m3486");
+            EXPECT_EQ(RecordingChatWnd::s_lines[0].second, 0x0000FFu) << "red";
+        }
+    }
+    // A title longer than the packet field is cut on a whole character.
+    const std::string wide = platform::AcpLiteral("가나다라마바사아자차카타");
+    tab->TitleEdit(0)->SetText(wide.c_str());
+    tab->SendMsg(tab->TitleEdit(0), 6, UIGuildPositionManageWnd::kTitleEditId);
+    const std::string title = tab->PendingChanges().at(1).name;
+    EXPECT_LE(title.size(), 23u);
+    EXPECT_EQ(platform::CodePage::ToUtf16(title).find(u'\uFFFD'), std::u16string::npos) << "no half character";
+    tab->SendMsg(nullptr, 6, UIGuildPositionManageWnd::kOkId);
+    const std::vector<Bytes> sent = WithId(Sent(), 0x0161);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 44u);
+    EXPECT_EQ(U32At(sent[0], 4), 1u);
+    EXPECT_EQ(U32At(sent[0], 16), 0u) << "the last tax typed was no number";
+    EXPECT_TRUE(tab->PendingChanges().empty());
+}
+
+TEST_F(GuildWindowsTest, TheNoticeCountsItsBytesAndSendsOneHundredEightySixBytes)
+{
+    ASSERT_TRUE(requests.connected);
+    g_guildInfo.noticeTitle = "Muster";
+    g_guildInfo.noticeText = "";
+    auto* tab = dynamic_cast<UIGuildNoticeWnd*>(g_windowMgr.MakeWindow(WID_GUILD_NOTICE));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->CounterText(), "[0/119]");
+    tab->Body()->SetText(std::string(130, 'q').c_str());
+    EXPECT_EQ(tab->CounterText(), "[119/119]") << "the box holds the packet's 119 bytes";
+    tab->Subject()->SetText(std::string(70, 's').c_str());
+    EXPECT_EQ(tab->Subject()->GetText().size(), 59u);
+    Sent();
+    tab->SendMsg(nullptr, 6, UIGuildNoticeWnd::kSendId);
+    const std::vector<Bytes> sent = WithId(Sent(), 0x016E);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 186u);
+    EXPECT_EQ(U32At(sent[0], 2), 77u);
+    EXPECT_EQ(sent[0][6 + 58], 's');
+    EXPECT_EQ(sent[0][6 + 59], 0);
+    EXPECT_EQ(sent[0][66 + 118], 'q');
+    EXPECT_EQ(sent[0][66 + 119], 0);
+    // A member who is not the master sends nothing.
+    g_guildInfo.playerIsMaster = 0;
+    tab->SendMsg(nullptr, 6, UIGuildNoticeWnd::kSendId);
+    EXPECT_TRUE(WithId(Sent(), 0x016E).empty());
+}
+
+TEST_F(GuildWindowsTest, EnterInTheReasonDialogsSendsFiftyFourBytes)
+{
+    ASSERT_TRUE(requests.connected);
+    auto* leave = dynamic_cast<UIGuildLeaveReasonDescWnd*>(g_windowMgr.MakeWindow(WID_GUILD_LEAVE_REASON_DESC));
+    ASSERT_NE(leave, nullptr);
+    EXPECT_EQ(leave->m_width, 280);
+    EXPECT_EQ(leave->m_height, 80);
+    leave->Reason()->SetText(std::string(45, 'r').c_str());
+    Sent();
+    leave->SendMsg(nullptr, 0);
+    std::vector<Bytes> sent = WithId(Sent(), 0x0159);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 54u);
+    EXPECT_EQ(U32At(sent[0], 2), 77u);
+    EXPECT_EQ(U32At(sent[0], 6), 2000001u);
+    EXPECT_EQ(U32At(sent[0], 10), 150001u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&sent[0][14])), std::string(39, 'r'));
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_GUILD_LEAVE_REASON_DESC), nullptr);
+
+    auto* ban = dynamic_cast<UIGuildBanReasonDescWnd*>(g_windowMgr.MakeWindow(WID_GUILD_BAN_REASON_DESC));
+    ASSERT_NE(ban, nullptr);
+    const SGuildMemberIds target{77, 2000102, 150102};
+    ban->SendMsg(nullptr, 34, reinterpret_cast<intptr_t>(&target));
+    ban->SendMsg(nullptr, 0);
+    sent = WithId(Sent(), 0x015B);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 54u);
+    EXPECT_EQ(U32At(sent[0], 6), 2000102u);
+    EXPECT_EQ(U32At(sent[0], 10), 150102u);
+    EXPECT_EQ(sent[0][14], 0) << "an empty reason is an empty field";
+}
+
+TEST_F(GuildWindowsTest, TheMasterRaisesAGuildSkillWhilePointsRemain)
+{
+    ASSERT_TRUE(requests.connected);
+    CSkillInfo raised;
+    raised.skillId = 10001, raised.type = 1, raised.level = 1, raised.upgradable = 1;
+    CSkillInfo top;
+    top.skillId = 10002, top.type = 0, top.level = 3, top.upgradable = 0;
+    CSkillInfo unlearned;
+    unlearned.skillId = 10003, unlearned.level = 0, unlearned.upgradable = 0;
+    g_sessionMgr.m_guildSkills = {raised, top, unlearned};
+    g_guildInfo.skillPoints = 2;
+    auto* tab = dynamic_cast<UIGuildSkillWnd*>(g_windowMgr.MakeWindow(WID_GUILD_SKILL));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Skills().size(), 2u) << "a skill neither learned nor learnable is left out";
+    EXPECT_EQ(tab->LevelUpButton(0)->m_x, 78) << "an upgradable skill shows its button";
+    EXPECT_LT(tab->LevelUpButton(1)->m_x, 0) << "a skill at its top does not";
+    Sent();
+    tab->SendMsg(nullptr, 6, UIGuildSkillWnd::kFirstLevelUpId);
+    std::vector<Bytes> sent = WithId(Sent(), 0x0112);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 4u);
+    EXPECT_EQ(U16At(sent[0], 2), 10001);
+    g_guildInfo.skillPoints = 0;
+    tab->PlaceRowButtons();
+    EXPECT_LT(tab->LevelUpButton(0)->m_x, 0);
+    tab->SendMsg(nullptr, 6, UIGuildSkillWnd::kFirstLevelUpId);
+    EXPECT_TRUE(WithId(Sent(), 0x0112).empty());
+    g_sessionMgr.m_guildSkills.clear();
+}
+
+TEST_F(GuildWindowsTest, AnActiveGuildSkillIsDraggedAsAShortcutButNotDuringAReplay)
+{
+    CSkillInfo active;
+    active.skillId = 10010, active.type = 16, active.level = 1, active.idName = "GUILD_RALLY";
+    CSkillInfo passive;
+    passive.skillId = 10000, passive.type = 0, passive.level = 1, passive.idName = "GUILD_BANNER";
+    g_sessionMgr.m_guildSkills = {active, passive};
+    auto* tab = dynamic_cast<UIGuildSkillWnd*>(g_windowMgr.MakeWindow(WID_GUILD_SKILL));
+    ASSERT_NE(tab, nullptr);
+    struct Case
+    {
+        bool replay;
+        int row;
+        int dragKind;
+    };
+    const Case cases[] = {{false, 0, UIGuildSkillWnd::kSkillDragKind}, {false, 1, 0}, {true, 0, 0}};
+    for (const Case& c : cases)
+    {
+        map.mode.m_drag = {};
+        g_uiReplayHooks.isPlaying = [&c] { return c.replay; };
+        tab->OnLBtnDown(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
+        EXPECT_EQ(tab->Selected(), c.row) << "a click selects in every case";
+        EXPECT_EQ(map.mode.m_drag.sourceKind, c.dragKind) << "replay " << c.replay << " row " << c.row;
+        if (c.dragKind != 0)
+            EXPECT_EQ(map.mode.m_drag.itemNumber, 10010);
+        tab->OnLBtnUp(120, 41 + UIGuildSkillWnd::kRowHeight * c.row + 10);
+    }
+    g_uiReplayHooks = UIReplayHooks{};
+    g_sessionMgr.m_guildSkills.clear();
+}

@@ -1,0 +1,348 @@
+// The mailbox window over the mail store: what it asks the server for, the loading notice
+// until the list is in, the rows (order, colours, the no-reply tag, deleted and expired
+// letters), paging, search, and the rules of deleting, taking attachments and returning.
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "app/net/PacketReader.h"
+#include "app/net/PacketWriter.h"
+#include "contents/CRodexMailStore.h"
+#include "foundation/math/NSystemTime.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/handlers/ContentPackets.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "tests/windows/MailModeStub.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIWindowId.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/buttons/UIRadioBtn.h"
+#include "controls/buttons/UITextButton.h"
+#include "windows/mail/MailWindows.h"
+#include "windows/mail/UIRodexInboxWnd.h"
+#include "windows/common/UIWindowPackets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+class MailInbox : public UIManagerFixture
+{
+protected:
+    MailInbox()
+    {
+        g_rodexMailStore->Clear();
+        MailWindows::RegisterWindowClasses();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        UIWindowPackets::SetSinkForTest([this](const Bytes& p) { packets.push_back(p); });
+    }
+    ~MailInbox() override
+    {
+        g_windowMgr.Reset();
+        UIWindowPackets::SetSinkForTest(nullptr);
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        MailWindows::UnregisterWindowClasses();
+        g_rodexMailStore->Clear();
+    }
+
+    // A letter put straight into the store.
+    static CRodexMailStore::MailEntry& Letter(int box, int64_t id, int read, int known,
+                                              const std::string& title, uint8_t flags = 0,
+                                              int64_t secondsLeft = 3 * 86400)
+    {
+        CRodexMailStore::MailEntry& e = (*g_rodexMailStore->GetBox(box))[id];
+        e.mailId = id;
+        e.read = static_cast<uint8_t>(read);
+        e.knownSender = known;
+        e.title = title;
+        e.sender = "Orwen" + std::to_string(id);
+        e.typeFlags = flags;
+        e.expiry = NSystemTime::NowSeconds() + secondsLeft;
+        return e;
+    }
+    // The window, made and given the whole list.
+    UIRodexInboxWnd* OpenLoaded()
+    {
+        auto* inbox = dynamic_cast<UIRodexInboxWnd*>(g_windowMgr.MakeWindow(WID_RODEX_INBOX));
+        g_rodexMailStore->m_listComplete = 1;
+        if (inbox)
+        {
+            inbox->SendMsg(nullptr, 23);
+            inbox->OnDraw();
+        }
+        packets.clear();
+        return inbox;
+    }
+    static std::vector<std::string> Titles(UIRodexInboxWnd* inbox)
+    {
+        std::vector<std::string> out;
+        for (int row = 0; row < UIRodexInboxWnd::kRows; ++row)
+            if (inbox->RowTitle(row)->m_show)
+                out.push_back(inbox->RowTitle(row)->m_caption);
+        return out;
+    }
+    // The messages of one number the window sent the game mode, as (a, b).
+    std::vector<std::pair<intptr_t, intptr_t>> ModeMsgs(int msg) const
+    {
+        std::vector<std::pair<intptr_t, intptr_t>> out;
+        for (const MailModeStub::Sent& s : mode.sent)
+            if (s.msg == msg)
+                out.emplace_back(s.a, s.b);
+        return out;
+    }
+    static void Check(UIRodexInboxWnd* inbox, int row) { inbox->RowCheck(row)->SetCheck(1); }
+
+    ScopedDataFolder data;
+    NumberedMsgStrings texts{data, {{2852, " %d"}, {3590, " %s"}, {3594, " %s"}}};
+    MailModeStub mode;
+    std::vector<Bytes> packets;
+};
+
+Bytes Le64(uint16_t id, int64_t a, int64_t b, int64_t c)
+{
+    PacketWriter w(id);
+    w.U64(static_cast<uint64_t>(a)).U64(static_cast<uint64_t>(b)).U64(static_cast<uint64_t>(c));
+    return w.Done();
+}
+
+} // namespace
+
+TEST_F(MailInbox, OpeningAsksForNewerLettersAndShowsNothingButLoadingUntilTheLastPart)
+{
+    Letter(0, 5, 1, 1, "old");
+    Letter(0, 9, 1, 1, "older");
+    Letter(1, 3, 1, 1, "notice");
+    auto* inbox = dynamic_cast<UIRodexInboxWnd*>(g_windowMgr.MakeWindow(WID_RODEX_INBOX));
+    ASSERT_NE(inbox, nullptr);
+    // The largest id of the general, returned (empty: 0) and notice boxes.
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(packets[0], Le64(0x0AC0, 9, 0, 3));
+    EXPECT_EQ(packets[0].size(), 26u);
+    EXPECT_EQ(g_rodexMailStore->m_listComplete, 0);
+
+    // While loading, the rows stay empty and only the close button is heard.
+    inbox->OnDraw();
+    EXPECT_TRUE(Titles(inbox).empty());
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
+    EXPECT_EQ(packets.size(), 1u);
+
+    // A first part: still loading. The last part lists the rows.
+    PacketWriter first(0x0AC2);
+    first.LengthField().U8(0);
+    first.U8(0).U64(12).U8(0).U8(0).Text("Tessaly", 24).U32(600).U16(3).Text("new", 3);
+    mail_packets::RecvMailList(PacketReader(first.Done()));
+    inbox->OnDraw();
+    EXPECT_TRUE(Titles(inbox).empty());
+    PacketWriter last(0x0AC2);
+    last.LengthField().U8(1);
+    mail_packets::RecvMailList(PacketReader(last.Done()));
+    inbox->OnDraw();
+    EXPECT_EQ(Titles(inbox), (std::vector<std::string>{"new", "older", "old"}));
+
+    // Close is heard while loading too.
+    g_rodexMailStore->m_listComplete = 0;
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kCloseId);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_RODEX_INBOX), nullptr);
+}
+
+TEST_F(MailInbox, RowsPutUnreadFirstAndColourTitlesBySenderAndReadState)
+{
+    Letter(0, 10, 1, 1, "known read");
+    Letter(0, 11, 0, 1, "known unread");
+    Letter(0, 12, 0, 0, "stranger unread");
+    Letter(0, 13, 1, 0, "<NR>stranger read");
+    Letter(0, 14, 0, 1, "gone", 0, 0);
+    Letter(0, 15, 1, 1, "deleted").confirmed = 1;
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    // The deleted letter went when the window opened; the expired one went as its row was
+    // drawn, and the row stays empty until the lists are made again.
+    EXPECT_EQ(g_rodexMailStore->Find(0, 15), nullptr);
+    EXPECT_EQ(g_rodexMailStore->Find(0, 14), nullptr);
+    EXPECT_FALSE(inbox->RowTitle(0)->m_show);
+    EXPECT_FALSE(inbox->RowCheck(0)->m_show);
+    inbox->SendMsg(nullptr, 23);
+    inbox->OnDraw();
+    EXPECT_EQ(Titles(inbox),
+              (std::vector<std::string>{"stranger unread", "known unread", "stranger read", "known read"}));
+    const struct
+    {
+        uint32_t colour;
+        bool returnable;
+    } rows[] = {{0x0000FF, true}, {0x000000, false}, {0xC8C8E6, true}, {0xC8C8C8, false}};
+    for (int row = 0; row < 4; ++row)
+    {
+        EXPECT_EQ(inbox->RowTitle(row)->m_normalColor, rows[row].colour) << row;
+        EXPECT_EQ(inbox->RowReturn(row)->m_show != 0, rows[row].returnable) << row;
+        EXPECT_TRUE(inbox->RowCheck(row)->m_show) << row;
+    }
+    EXPECT_FALSE(inbox->RowCheck(4)->m_show);
+
+    // The sender of a letter marked no-reply answers nothing; another sender opens compose
+    // with the name.
+    inbox->SendMsg(inbox->RowSender(2), 98, UIRodexInboxWnd::kSenderId);
+    EXPECT_TRUE(ModeMsgs(268).empty());
+    inbox->SendMsg(inbox->RowSender(0), 98, UIRodexInboxWnd::kSenderId);
+    ASSERT_EQ(ModeMsgs(268).size(), 1u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(ModeMsgs(268)[0].first), "Orwen12");
+
+    // A letter the server deleted shows the deleted text and cannot be checked.
+    g_rodexMailStore->Find(0, 11)->confirmed = 1;
+    inbox->OnDraw();
+    EXPECT_EQ(inbox->RowTitle(1)->m_caption, MsgStr(2907));
+    Check(inbox, 1);
+    EXPECT_EQ(inbox->RowCheck(1)->GetCheck(), 0);
+
+    // A stranger's title asks first; "no" opens nothing, "yes" asks for the letter.
+    mode.answer = 183;
+    inbox->SendMsg(inbox->RowTitle(0), 98, UIRodexInboxWnd::kTitleId);
+    EXPECT_TRUE(ModeMsgs(194).empty());
+    EXPECT_EQ(mode.boxes, (std::vector<std::string>{MsgStr(3867)}));
+    mode.answer = 182;
+    inbox->SendMsg(inbox->RowTitle(0), 98, UIRodexInboxWnd::kTitleId);
+    inbox->SendMsg(inbox->RowTitle(3), 98, UIRodexInboxWnd::kTitleId);
+    EXPECT_EQ(ModeMsgs(194), (std::vector<std::pair<intptr_t, intptr_t>>{{12, 0}, {10, 0}}));
+}
+
+TEST_F(MailInbox, PagesTurnOnlyWhileLettersAreLeft)
+{
+    const struct
+    {
+        int letters;
+        int pageAfterNext;
+    } cases[] = {{6, 0}, {7, 1}, {13, 1}};
+    for (const auto& c : cases)
+    {
+        g_rodexMailStore->Clear();
+        for (int i = 0; i < c.letters; ++i)
+            Letter(0, 100 + i, 1, 1, "letter " + std::to_string(i));
+        UIRodexInboxWnd* inbox = OpenLoaded();
+        ASSERT_NE(inbox, nullptr);
+        inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kNextId);
+        EXPECT_EQ(inbox->Page(), c.pageAfterNext) << c.letters;
+        inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kPrevId);
+        inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kPrevId);
+        EXPECT_EQ(inbox->Page(), 0) << c.letters;
+        g_windowMgr.DeleteWindow(WID_RODEX_INBOX);
+    }
+}
+
+TEST_F(MailInbox, SearchListsMatchesOfAllBoxesByTitleOrSender)
+{
+    Letter(0, 1, 1, 1, "Harvest fair");
+    Letter(1, 2, 1, 1, "harvest notice");
+    Letter(2, 3, 0, 1, "Returned harvest");
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    const struct
+    {
+        int criterion;
+        const char* text;
+        std::vector<std::string> titles;
+    } cases[] = {
+        {0, "", {"Returned harvest", "harvest notice", "Harvest fair"}},
+        {0, "harvest", {"Returned harvest", "harvest notice"}},
+        {0, "Harvest", {"Harvest fair"}},
+        {1, "Orwen2", {"harvest notice"}},
+    };
+    for (const auto& c : cases)
+    {
+        inbox->SendMsg(inbox->Criterion(c.criterion), 6, UIRodexInboxWnd::kTabId, UIRodexInboxWnd::kSearchId);
+        inbox->SearchEdit()->SetText(c.text);
+        inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kSearchId);
+        EXPECT_TRUE(inbox->SearchMode());
+        inbox->OnDraw();
+        EXPECT_EQ(Titles(inbox), c.titles) << c.text;
+    }
+    // A box tab leaves the search.
+    inbox->SendMsg(inbox->Tab(1), 6, UIRodexInboxWnd::kTabId, 0);
+    EXPECT_FALSE(inbox->SearchMode());
+    EXPECT_EQ(g_rodexMailStore->m_currentBox, 1);
+}
+
+TEST_F(MailInbox, LettersWithAttachmentsAreNotDeletedAndTakingAsksForItemsThenVodo)
+{
+    const uint8_t both = CRodexMailStore::kItemsAttached | CRodexMailStore::kVodoAttached;
+    Letter(0, 0x100000021LL, 0, 1, "both", both);
+    Letter(0, 0x20, 0, 1, "plain");
+    Letter(0, 0x1F, 0, 0, "vodo from a stranger", CRodexMailStore::kVodoAttached);
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    ASSERT_EQ(Titles(inbox), (std::vector<std::string>{"both", "plain", "vodo from a stranger"}));
+
+    // Checking a row turns the bottom buttons to the checked rows.
+    EXPECT_EQ(inbox->BottomCaption(0), MsgStr(3589));
+    Check(inbox, 0);
+    Check(inbox, 1);
+    EXPECT_EQ(inbox->BottomCaption(0), MsgStr(3588));
+    EXPECT_EQ(inbox->BottomCaption(1), MsgStr(3591));
+    NumberedMsgStrings::TakeLines();
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kDeleteSelectedId);
+    EXPECT_EQ(ModeMsgs(196), (std::vector<std::pair<intptr_t, intptr_t>>{{0x20, 0}}));
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (std::vector<std::string>{MsgStr(2612)}));
+    EXPECT_EQ(inbox->BottomCaption(0), MsgStr(3589)) << "the rows were unchecked";
+
+    // Taking from the checked letter: the items, then the vodo, each 11 bytes.
+    Check(inbox, 0);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kReceiveSelectedId);
+    const Bytes items = {0xF3, 0x09, 0x21, 0, 0, 0, 1, 0, 0, 0, 0};
+    const Bytes vodo = {0xF1, 0x09, 0x21, 0, 0, 0, 1, 0, 0, 0, 0};
+    EXPECT_EQ(packets, (std::vector<Bytes>{items, vodo}));
+    packets.clear();
+
+    // Taking everything of the box passes over the stranger's letter.
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kReceiveAllId);
+    EXPECT_EQ(packets, (std::vector<Bytes>{items, vodo}));
+}
+
+TEST_F(MailInbox, AReturnIsMatchedOnTheWholeIdOfTheLetter)
+{
+    // Two letters whose ids share the low half: the answer removes the one returned.
+    Letter(0, 0x100000005LL, 0, 0, "far");
+    Letter(0, 0x5, 0, 0, "near");
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    ASSERT_EQ(Titles(inbox), (std::vector<std::string>{"far", "near"}));
+    inbox->SendMsg(inbox->RowReturn(0), 6, UIRodexInboxWnd::kReturnId);
+    EXPECT_EQ(packets, (std::vector<Bytes>{{0x98, 0x0B, 5, 0, 0, 0}}));
+    PacketWriter answer(0x0B99);
+    answer.U32(5).U32(0);
+    mail_packets::RecvMailDeleteResult(PacketReader(answer.Done()));
+    EXPECT_EQ(g_rodexMailStore->Find(0, 0x100000005LL), nullptr);
+    EXPECT_NE(g_rodexMailStore->Find(0, 0x5), nullptr);
+    inbox->OnDraw();
+    EXPECT_EQ(Titles(inbox), (std::vector<std::string>{"near"}));
+}
+
+TEST_F(MailInbox, RefreshIsBusyUntilTheBoxComesBackAndNothingIsHeardWhileALetterIsOpen)
+{
+    Letter(0, 7, 1, 1, "seven");
+    Letter(2, 8, 1, 1, "eight");
+    UIRodexInboxWnd* inbox = OpenLoaded();
+    ASSERT_NE(inbox, nullptr);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
+    EXPECT_EQ(packets, (std::vector<Bytes>{Le64(0x0AC1, 7, 8, 0)}));
+    EXPECT_TRUE(inbox->IsBusy());
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kRefreshId);
+    EXPECT_EQ(packets.size(), 1u) << "no second refresh while busy";
+    inbox->SendMsg(nullptr, 23);
+    EXPECT_FALSE(inbox->IsBusy());
+
+    // With the reading window open the inbox takes no message at all.
+    ProbeWindow* reading = Open(WID_RODEX_CONTENTS);
+    ASSERT_NE(reading, nullptr);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kWriteId);
+    EXPECT_TRUE(ModeMsgs(268).empty());
+    g_windowMgr.DeleteWindow(WID_RODEX_CONTENTS);
+    inbox->SendMsg(nullptr, 6, UIRodexInboxWnd::kWriteId);
+    EXPECT_EQ(ModeMsgs(268), (std::vector<std::pair<intptr_t, intptr_t>>{{0, 0}}));
+}

@@ -1,0 +1,523 @@
+#include "windows/navigation/UINavigationV4Wnd.h"
+
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "data/navigation/CNavi_Link.h"
+#include "data/navigation/CNavigationMgr.h"
+#include "platform/text/CodePage.h"
+#include "platform/time/Clock.h"
+#include "tests/data/navigation/NavigationWorldFixture.h"
+#include "tests/ui/UIChatWindowStub.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "ui/UIMessageBox.h"
+#include "ui/UIRectInfo.h"
+#include "ui/UIReplayHooks.h"
+#include "controls/text/UIBitmapEditCtrl.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/lists/UIComboBox_BmpWnd.h"
+#include "controls/lists/UIListBox_NaviSearch.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIStaticText.h"
+#include "windows/navigation/UINavigationRuideWnd.h"
+#include "windows/navigation/UINavigationroadiconWnd.h"
+#include "windows/navigation/WorldMapWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A mode that answers every message box with the answer asked for and keeps its text.
+class NaviModeStub : public CMode
+{
+public:
+    void OnUpdate() override
+    {
+        g_windowMgr.OnProcess();
+        if (auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd))
+        {
+            boxes.push_back(box->ShownText());
+            box->SendMsg(nullptr, 6, answer);
+        }
+    }
+    int SendMsg(int, intptr_t = 0, intptr_t = 0, intptr_t = 0, intptr_t = 0) override { return 0; }
+    std::vector<std::string> boxes;
+    int answer = 182;
+};
+
+// A chat input line that keeps the texts inserted into it.
+class LinkCatcher : public ProbeWindow
+{
+public:
+    LinkCatcher() : ProbeWindow(10, 74, 400, 20) { focusable = true; }
+    int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
+                    intptr_t d = 0) override
+    {
+        if (msg == 153)
+            inserted.emplace_back(reinterpret_cast<const char*>(a));
+        return ProbeWindow::SendMsg(sender, msg, a, b, c, d);
+    }
+    std::vector<std::string> inserted;
+};
+
+// The route finder on an 800 x 600 screen over the made-up navigation world, with the
+// player on alpha east of its wall, and the replay's event records captured.
+class NavigationWindow : public UIManagerFixture
+{
+protected:
+    NavigationWindow() : UIManagerFixture(800, 600), clock(100000)
+    {
+        WorldMapWindows::RegisterWindowClasses();
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+        world.Stand("alpha", 28, 20);
+        g_uiReplayHooks.isRecording = [] { return true; };
+        g_uiReplayHooks.isPlaying = [this] { return playing; };
+        g_uiReplayHooks.record = [this](const std::vector<uint8_t>& record, bool) { records.push_back(record); };
+    }
+    ~NavigationWindow() override
+    {
+        g_windowMgr.Reset();
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        WorldMapWindows::UnregisterWindowClasses();
+    }
+    UINavigationV4Wnd* Open()
+    {
+        return dynamic_cast<UINavigationV4Wnd*>(g_windowMgr.MakeWindow(WID_NAVIGATION_V4));
+    }
+    // Types the word into the search box and presses Enter.
+    static void SearchFor(UINavigationV4Wnd* window, const char* word)
+    {
+        window->SearchBox()->SetText(word);
+        window->SendMsg(window->SearchBox(), 0);
+    }
+    // A click on a line of one of the window's lists, as the list reports it.
+    static void Pick(UINavigationV4Wnd* window, UIListBox_NaviSearch* list, int line)
+    {
+        list->OnLBtnDown(5, line * list->m_lineHeight + 2);
+        (void)window;
+    }
+    static bool WindowOpen(int id)
+    {
+        UIWindow* w = g_windowMgr.GetWindow(id);
+        return w && std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), w) ==
+                        g_windowMgr.m_deleteQueue.end();
+    }
+    // The control ids of the recorded button presses of window 203.
+    std::vector<int> RecordedPresses() const
+    {
+        std::vector<int> ids;
+        for (const std::vector<uint8_t>& r : records)
+            if (r.size() >= 14 && (r[2] | r[3] << 8) == 900)
+                ids.push_back(r[10] | r[11] << 8);
+        return ids;
+    }
+    static std::string Acp(const char* utf8) { return platform::AcpLiteral(utf8); }
+    // The chat window with an input line that keeps what is inserted.
+    ChatWindowStub* OpenChat()
+    {
+        auto* chat = new ChatWindowStub;
+        line = new LinkCatcher;
+        chat->AddChild(line);
+        chat->inputOverride = line;
+        g_windowMgr.AddWindow(chat);
+        g_windowMgr.m_windowById[WID_NEW_CHAT] = chat;
+        if (UIWindowMgr::HasDedicated(WID_NEW_CHAT))
+            g_windowMgr.Dedicated(WID_NEW_CHAT) = chat;
+        return chat;
+    }
+    LinkCatcher* line = nullptr;
+
+    navigationfixture::World world;
+    platform::ManualClock clock;
+    NaviModeStub mode;
+    bool playing = false;
+    std::vector<std::vector<uint8_t>> records;
+};
+
+} // namespace
+
+// Where each control stands in the small layout and in the large layout's views.
+TEST_F(NavigationWindow, ControlsStandWhereTheLayoutAndViewPutThem)
+{
+    const int H = UINavigationV4Wnd::kHidden;
+    const struct
+    {
+        int id;
+        int small[2], search[2], guide[2];
+    } rows[] = {
+        {UINavigationV4Wnd::kLargeLayoutId, {102, 2}, {H, H}, {H, H}},
+        {UINavigationV4Wnd::kHelpId, {H, H}, {230, 3}, {230, 3}},
+        {UINavigationV4Wnd::kBackId, {H, H}, {4, 21}, {4, 21}},
+        {UINavigationV4Wnd::kSearchBoxId, {H, H}, {94, 21}, {94, 21}},
+        {UINavigationV4Wnd::kSearchId, {H, H}, {207, 21}, {207, 21}},
+        {UINavigationV4Wnd::kRouteFileId, {H, H}, {236, 21}, {236, 21}},
+        {UINavigationV4Wnd::kSearchListId, {H, H}, {1, 70}, {H, H}},
+        {UINavigationV4Wnd::kRoadListId, {H, H}, {139, 166}, {H, H}},
+        {UINavigationV4Wnd::kRouteOptionId, {H, H}, {146, 247}, {H, H}},
+        {UINavigationV4Wnd::kShareId, {H, H}, {145, 263}, {H, H}},
+        {UINavigationV4Wnd::kGuideId, {H, H}, {207, 263}, {H, H}},
+        {UINavigationV4Wnd::kAirshipId, {H, H}, {145, 288}, {H, H}},
+        {UINavigationV4Wnd::kRoadIconId, {H, H}, {237, 317}, {237, 317}},
+        {UINavigationV4Wnd::kAutoSimpleId, {H, H}, {9, 321}, {9, 321}},
+        {UINavigationV4Wnd::kRouteWindowId, {H, H}, {203, 317}, {203, 317}},
+    };
+    UINavigationV4Wnd* window = Open();
+    ASSERT_NE(window, nullptr);
+    CNavigationMgr& nav = g_navigationMgr;
+    const struct
+    {
+        const char* name;
+        int small, view, width, height;
+    } layouts[] = {{"small", 1, 0, 134, 61}, {"search", 0, 0, 272, 338}, {"route map", 0, 1, 272, 338},
+                   {"share", 0, 2, 272, 338}};
+    for (const auto& layout : layouts)
+    {
+        nav.smallLayout = static_cast<uint8_t>(layout.small);
+        nav.viewState = layout.view;
+        window->ChangeSize();
+        EXPECT_EQ(window->m_width, layout.width) << layout.name;
+        EXPECT_EQ(window->m_height, layout.height) << layout.name;
+        for (const auto& row : rows)
+        {
+            const int* at = layout.small ? row.small : layout.view == 0 ? row.search : row.guide;
+            UIWindow* control = window->Control(row.id);
+            ASSERT_NE(control, nullptr) << row.id;
+            EXPECT_EQ(control->m_x, at[0]) << layout.name << " control " << row.id;
+            EXPECT_EQ(control->m_y, at[1]) << layout.name << " control " << row.id;
+        }
+        EXPECT_EQ(window->KindFilter()->m_x, layout.small ? H : 29) << layout.name;
+        EXPECT_EQ(window->ResultCount()->m_x, layout.small || layout.view ? H : 20) << layout.name;
+    }
+}
+
+// Enter in the search box runs the search: one line per group with its size and icon and
+// the count of groups; a group fills the road list (monsters with their density) and its
+// first entry becomes the target.
+TEST_F(NavigationWindow, ASearchListsGroupsAndAPickedGroupFillsTheRoadList)
+{
+    UINavigationV4Wnd* window = Open();
+    SearchFor(window, "");
+    EXPECT_EQ(window->ResultCount()->m_shownText, Acp("검색결과[0]")) << "an empty box searches nothing";
+    EXPECT_TRUE(RecordedPresses().empty());
+
+    SearchFor(window, "Moth");
+    EXPECT_EQ(RecordedPresses(), std::vector<int>{UINavigationV4Wnd::kSearchId});
+    UIListBox_NaviSearch* results = window->SearchList();
+    ASSERT_EQ(results->m_lines, std::vector<std::string>{"[1]Glimmer Moth"});
+    EXPECT_EQ(results->m_icons, std::vector<int32_t>{UIListBox_NaviSearch::ICON_MOB});
+    EXPECT_EQ(window->ResultCount()->m_shownText, Acp("검색결과[1]"));
+
+    Pick(window, results, 0);
+    EXPECT_EQ(window->RoadList()->m_lines, std::vector<std::string>{"beta (" + Acp("적음") + ")"});
+    EXPECT_EQ(window->RoadList()->m_selected, 0);
+    EXPECT_EQ(g_navigationMgr.GetCurrentTarget().type, 3);
+
+    SearchFor(window, "Rowan");
+    EXPECT_TRUE(window->RoadList()->m_lines.empty()) << "a new search clears the road list and the target";
+    EXPECT_EQ(g_navigationMgr.GetCurrentTarget().type, -1);
+    ASSERT_EQ(results->m_lines, std::vector<std::string>{"[1]Elder Rowan"});
+    Pick(window, results, 0);
+    EXPECT_EQ(window->RoadList()->m_lines, std::vector<std::string>{"gamma [20,20]"});
+    EXPECT_EQ(window->RoadList()->m_icons, std::vector<int32_t>{UIListBox_NaviSearch::ICON_NPC});
+
+    // A click below the last line picks nothing and keeps the road list.
+    Pick(window, results, 5);
+    EXPECT_EQ(results->m_selected, -1);
+    EXPECT_EQ(window->RoadList()->m_lines, std::vector<std::string>{"gamma [20,20]"});
+}
+
+// During playback a pick comes from the recorded index, not from the list's selection.
+TEST_F(NavigationWindow, PlaybackPicksTheRecordedGroup)
+{
+    UINavigationV4Wnd* window = Open();
+    SearchFor(window, "a");
+    ASSERT_GE(window->SearchList()->LineCount(), 2);
+    window->SearchList()->m_selected = 0;
+    playing = true;
+    window->SendMsg(window->SearchList(), 6, UINavigationV4Wnd::kSearchListId, 1);
+    EXPECT_EQ(g_navigationMgr.selectedGroup, 1);
+    playing = false;
+    window->SendMsg(window->SearchList(), 6, UINavigationV4Wnd::kSearchListId, 1);
+    EXPECT_EQ(g_navigationMgr.selectedGroup, 0) << "live, the list's own selection counts";
+}
+
+TEST_F(NavigationWindow, TheDensityWordFollowsThePopulation)
+{
+    const struct
+    {
+        int population;
+        const char* word;
+    } cases[] = {{100, "매우많음"}, {250, "매우많음"}, {99, "많음"}, {50, "많음"}, {49, "보통"}, {20, "보통"},
+                 {19, "적음"},     {5, "적음"},       {4, "매우적음"}, {1, "매우적음"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UINavigationV4Wnd::DensitySuffix(c.population), " (" + Acp(c.word) + ")") << c.population;
+    EXPECT_EQ(UINavigationV4Wnd::DensitySuffix(0), "");
+    EXPECT_EQ(UINavigationV4Wnd::DensitySuffix(-3), "");
+}
+
+// Guiding computes the route and shows its map; the waypoint list lists it; back returns
+// to the lists; closing while guiding asks and only ends the guidance; closing then resets.
+TEST_F(NavigationWindow, GuidingShowsTheRouteAndClosingAsksBeforeEndingIt)
+{
+    UINavigationV4Wnd* window = Open();
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRouteWindowId);
+    EXPECT_FALSE(WindowOpen(WID_NAVIGATION_RUIDE)) << "no route, no waypoint list";
+
+    SearchFor(window, "Rowan");
+    Pick(window, window->SearchList(), 0);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kGuideId);
+    CNavigationMgr& nav = g_navigationMgr;
+    EXPECT_EQ(nav.viewState, 1);
+    EXPECT_EQ(nav.guidanceState, 2);
+    EXPECT_EQ(navigationfixture::Serials(nav.GetWaypoints()), (std::vector<int>{11, 21}));
+    EXPECT_EQ(nav.GetCurrentTarget().type, 6) << "the current waypoint is the target";
+    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRouteWindowId);
+    auto* guide = dynamic_cast<UINavigationRuideWnd*>(g_windowMgr.GetWindow(WID_NAVIGATION_RUIDE));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->m_x, window->m_x + 272);
+    EXPECT_EQ(guide->List()->m_lines, (std::vector<std::string>{"alpha (30 20)", "beta (35 20)", "gamma (20 20)"}));
+    EXPECT_EQ(guide->List()->m_icons, (std::vector<int32_t>{100, 200, 300}));
+
+    window->SendMsg(window, 6, UINavigationV4Wnd::kBackId);
+    EXPECT_EQ(nav.viewState, 0);
+    EXPECT_EQ(nav.GetCurrentTarget().type, 2) << "the picked result again";
+    window->SendMsg(window, 6, UINavigationV4Wnd::kBackId);
+    EXPECT_EQ(nav.viewState, 1);
+
+    mode.answer = 183; // no
+    window->SendMsg(window, 6, UINavigationV4Wnd::kCloseId);
+    ASSERT_EQ(mode.boxes.size(), 1u);
+    EXPECT_EQ(nav.guidanceState, 2) << "a no keeps the guidance";
+    mode.answer = 182;
+    window->SendMsg(window, 6, UINavigationV4Wnd::kCloseId);
+    EXPECT_EQ(nav.guidanceState, 1);
+    EXPECT_EQ(nav.viewState, 0);
+    EXPECT_TRUE(nav.GetWaypoints().empty());
+    EXPECT_TRUE(WindowOpen(WID_NAVIGATION_V4)) << "ending the guidance keeps the window";
+    EXPECT_FALSE(WindowOpen(WID_NAVIGATION_RUIDE));
+
+    window->SendMsg(window, 6, UINavigationV4Wnd::kCloseId);
+    EXPECT_EQ(mode.boxes.size(), 2u) << "no question when not guiding";
+    EXPECT_FALSE(WindowOpen(WID_NAVIGATION_V4));
+    EXPECT_EQ(nav.GetGroupCount(), 0) << "closing resets the navigation";
+    EXPECT_EQ(nav.guidanceState, 0);
+}
+
+// The route option box sets the route options; the auto-minimise box has an id of its own
+// and leaves them alone.
+TEST_F(NavigationWindow, OnlyTheRouteOptionBoxSetsTheRouteOptions)
+{
+    UINavigationV4Wnd* window = Open();
+    CNavigationMgr& nav = g_navigationMgr;
+    nav.useScroll = 1;
+    window->RouteOptionBox()->SetCheck(0);
+    EXPECT_EQ(nav.useService, 0);
+    EXPECT_EQ(nav.usePlane, 0);
+    EXPECT_EQ(nav.useScroll, 0);
+    window->AutoSimpleBox()->SetCheck(1);
+    EXPECT_EQ(nav.useService, 0) << "the auto-minimise box is no route option";
+    EXPECT_TRUE(window->IsAutoSimpleChecked());
+    window->RouteOptionBox()->SetCheck(1);
+    EXPECT_EQ(nav.useService, 1);
+    EXPECT_EQ(nav.usePlane, 1);
+}
+
+// Minimise and maximise switch the layouts; the small one fades to 170.
+TEST_F(NavigationWindow, MinimiseAndMaximiseSwitchTheLayout)
+{
+    UINavigationV4Wnd* window = Open();
+    window->SendMsg(window, 6, UIBookingFrameWnd::kMinimiseId);
+    EXPECT_EQ(g_navigationMgr.smallLayout, 1);
+    EXPECT_EQ(window->m_width, 134);
+    EXPECT_EQ(window->m_alphaTarget, 170u);
+    EXPECT_EQ(window->m_show, 1) << "without the world map the small layout shows";
+    window->SendMsg(window, 6, UINavigationV4Wnd::kLargeLayoutId);
+    EXPECT_EQ(g_navigationMgr.smallLayout, 0);
+    EXPECT_EQ(window->m_width, 272);
+    EXPECT_EQ(window->m_alphaTarget, 255u);
+}
+
+// A map point of the share view names a cell; the link writes base-62 pairs, 1000 for none.
+TEST_F(NavigationWindow, MapClicksNameCellsAndLinksCarryThemInBase62)
+{
+    const struct
+    {
+        int w, h, px, py;
+        bool ok;
+        int x, y;
+    } cases[] = {
+        {265, 265, 3, 46, true, 0, 265},           // top left corner of a square map
+        {265, 265, 3 + 265, 46 + 265, true, 265, 0},
+        {265, 265, 103, 146, true, 100, 165},
+        {40, 20, 3, 46 + 133, true, 0, 9},          // wide: the rows are centred vertically
+        {40, 20, 3, 46, false, 0, 0},               // above its rows
+        {20, 40, 3 + 132, 46, true, 9, 40},         // tall: the columns are centred
+        {20, 40, 3, 100, false, 0, 0},              // left of its columns
+        {20, 40, 2, 100, false, 0, 0},              // left of the square
+        {20, 40, 100, 46 + 267, false, 0, 0},       // below the square
+    };
+    for (const auto& c : cases)
+    {
+        int x = -7, y = -7;
+        EXPECT_EQ(UINavigationV4Wnd::CellAtMapPoint(c.w, c.h, c.px, c.py, &x, &y), c.ok)
+            << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+        if (c.ok)
+        {
+            EXPECT_EQ(x, c.x) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+            EXPECT_EQ(y, c.y) << c.w << "x" << c.h << " at " << c.px << "," << c.py;
+        }
+    }
+    EXPECT_EQ(UINavigationV4Wnd::LocationLink("gamma", 20, 5), "<NAVIL>gamma0k05</NAVIL>");
+    EXPECT_EQ(UINavigationV4Wnd::LocationLink("gamma", 1000, -1), "<NAVIL>gammag8g8</NAVIL>");
+    EXPECT_EQ(UINavigationV4Wnd::LocationLink("beta", 400, 62), "<NAVIL>beta6s10</NAVIL>");
+}
+
+// Sharing an NPC puts its link into the chat input: the input line opens when closed, and
+// gets the focus and the text when open.
+TEST_F(NavigationWindow, SharingAnNpcPutsItsLinkIntoTheChatInput)
+{
+    ChatWindowStub* chat = OpenChat();
+    UINavigationV4Wnd* window = Open();
+    SearchFor(window, "Rowan");
+    Pick(window, window->SearchList(), 0);
+
+    g_windowMgr.m_chatMode = 0;
+    g_windowMgr.SetFocusEdit(nullptr);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kShareId);
+    EXPECT_EQ(chat->toggles, 1) << "a closed input line opens";
+
+    g_windowMgr.m_chatMode = 1;
+    g_windowMgr.SetFocusEdit(window->SearchBox());
+    window->SendMsg(window, 6, UINavigationV4Wnd::kShareId);
+    EXPECT_EQ(chat->toggles, 1);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), line) << "the search box gives the focus up";
+    EXPECT_EQ(line->inserted, std::vector<std::string>{"<NAVIL>gamma0k0k</NAVIL>"});
+    EXPECT_EQ(g_navigationMgr.viewState, 0) << "an NPC is shared at once, without the share view";
+}
+
+// A map target enters the share view, whose hint goes after 5 seconds; a click on the
+// map shares the cell.
+TEST_F(NavigationWindow, AMapTargetIsSharedByAClickOnItsMap)
+{
+    ChatWindowStub* chat = OpenChat();
+    g_windowMgr.m_chatMode = 1;
+    g_windowMgr.SetFocusEdit(line);
+    UINavigationV4Wnd* window = Open();
+    SearchFor(window, "beta");
+    Pick(window, window->SearchList(), 0);
+    ASSERT_EQ(g_navigationMgr.GetCurrentTarget().type, 1);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kShareId);
+    EXPECT_EQ(g_navigationMgr.viewState, 2);
+    EXPECT_EQ(window->ShareHintUntil(), platform::Clock::Milliseconds() + 5000);
+    EXPECT_EQ(window->Control(UINavigationV4Wnd::kBackId)->m_x, 4);
+    EXPECT_EQ(window->Control(UINavigationV4Wnd::kSearchListId)->m_x, UINavigationV4Wnd::kHidden);
+
+    // beta is 40 x 40: the square's middle is cell (20, 20).
+    window->OnLBtnUp(3 + 132, 46 + 133);
+    EXPECT_EQ(line->inserted, std::vector<std::string>{"<NAVIL>beta0j0j</NAVIL>"});
+    EXPECT_EQ(chat->toggles, 0);
+
+    window->SendMsg(window, 6, UINavigationV4Wnd::kBackId);
+    EXPECT_EQ(g_navigationMgr.viewState, 0);
+}
+
+// The saved layout keeps the window's size and a place on the screen.
+TEST_F(NavigationWindow, TheSavedPlaceIsKeptOnTheScreen)
+{
+    UINavigationV4Wnd* window = Open();
+    UIRectInfo* record = window->LayoutRecord();
+    ASSERT_NE(record, nullptr);
+    record->extras[0] = 1;
+    window->Move(700, -20);
+    window->SaveInfo();
+    EXPECT_EQ(record->x, 800 - 272);
+    EXPECT_EQ(record->y, 0);
+    EXPECT_EQ(record->width, 272);
+    record->extras[0] = 0;
+    window->Move(700, 500);
+    window->SaveInfo();
+    EXPECT_EQ(record->x, 800 - 228);
+    EXPECT_EQ(record->y, 600 - 338);
+    EXPECT_EQ(window->m_x, 800 - 228);
+}
+
+// The road icon window picks one of eight icons by its cell; the route finder marks the
+// route with it.
+TEST_F(NavigationWindow, TheRoadIconWindowPicksAnIconByItsCell)
+{
+    const struct
+    {
+        int x, y, icon;
+    } clicks[] = {{11, 25, 1},  {41, 55, 1}, {47, 30, 2}, {149, 40, 4}, {11, 63, 5}, {83, 91, 7},
+                  {119, 70, 8}, {44, 30, 0}, {20, 58, 0}, {150, 30, 0}, {20, 24, 0}};
+    for (const auto& c : clicks)
+        EXPECT_EQ(UINavigationroadiconWnd::IconAt(c.x, c.y), c.icon) << c.x << "," << c.y;
+    EXPECT_EQ(UINavigationroadiconWnd::IconCell(6), std::make_pair(46, 60));
+    EXPECT_EQ(UINavigationroadiconWnd::IconCell(4), std::make_pair(118, 24));
+    EXPECT_EQ(UINavigationroadiconWnd::IconCell(0), std::make_pair(0, 24));
+
+    UINavigationV4Wnd* window = Open();
+    g_navigationMgr.SetViewIconSet(6);
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRoadIconId);
+    auto* icons = dynamic_cast<UINavigationroadiconWnd*>(g_windowMgr.GetWindow(WID_NAVIGATIONROADICON));
+    ASSERT_NE(icons, nullptr);
+    EXPECT_EQ(icons->m_x, window->m_x + 113);
+    EXPECT_EQ(icons->SelectionFrame()->m_x, 46);
+    EXPECT_EQ(icons->SelectionFrame()->m_y, 60);
+    icons->OnLBtnUp(90, 40);
+    EXPECT_EQ(g_navigationMgr.GetIconSet(), 3);
+    EXPECT_NE(g_navigationMgr.GridTextureName(0).find("navi_grid3_0.tga"), std::string::npos);
+    EXPECT_EQ(icons->SelectionFrame()->m_x, 82);
+    icons->OnLBtnUp(44, 40);
+    EXPECT_EQ(g_navigationMgr.GetIconSet(), 3) << "between two cells nothing changes";
+    window->SendMsg(window, 40, 9);
+    EXPECT_EQ(g_navigationMgr.GetIconSet(), 3) << "icon 9 does not exist";
+    window->SendMsg(window, 6, UINavigationV4Wnd::kRoadIconId);
+    EXPECT_FALSE(WindowOpen(WID_NAVIGATIONROADICON)) << "the button closes it again";
+}
+
+// Without waypoints the guide list holds the goal alone; a goal without a cell is named
+// alone; a click on the list refills it.
+TEST_F(NavigationWindow, TheWaypointListEndsWithTheGoal)
+{
+    world.Stand("beta", 10, 10);
+    ASSERT_TRUE(g_navigationMgr.StartNavigation(navigationfixture::Request("beta", 0, 16, 10)));
+    ASSERT_TRUE(g_navigationMgr.GetWaypoints().empty());
+    auto* guide = dynamic_cast<UINavigationRuideWnd*>(g_windowMgr.MakeWindow(WID_NAVIGATION_RUIDE));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->m_x, 200 + 272) << "placed beside where the route finder would stand";
+    EXPECT_EQ(guide->List()->m_lines, std::vector<std::string>{"beta (16 10)"});
+    EXPECT_EQ(guide->List()->m_icons, std::vector<int32_t>{300});
+
+    world.Stand("alpha", 28, 20);
+    ASSERT_TRUE(g_navigationMgr.StartNavigation(navigationfixture::Request("gamma", 1, -1, -1)));
+    guide->List()->m_selected = 0;
+    guide->SendMsg(guide->List(), 6, UINavigationRuideWnd::kListId, 0);
+    EXPECT_EQ(guide->List()->m_selected, -1) << "a refill clears the selection";
+    ASSERT_GE(guide->List()->LineCount(), 2);
+    EXPECT_EQ(guide->List()->m_lines.back(), "gamma");
+    EXPECT_EQ(guide->List()->m_icons.front(), 100);
+}
+
+// A walk click collapses the large route finder only when its auto-minimise box is ticked.
+TEST_F(NavigationWindow, AWalkClickCollapsesTheFinderWhenItsBoxIsTicked)
+{
+    g_windowMgr.CollapseNavigationWindow();
+    UINavigationV4Wnd* window = Open();
+    g_windowMgr.CollapseNavigationWindow();
+    EXPECT_EQ(g_navigationMgr.smallLayout, 0) << "the box is not ticked";
+    window->AutoSimpleBox()->SetCheck(1);
+    g_navigationMgr.searchBarShown = 1;
+    g_windowMgr.CollapseNavigationWindow();
+    EXPECT_EQ(g_navigationMgr.smallLayout, 0) << "a hidden finder stays as it is";
+    g_navigationMgr.searchBarShown = 0;
+    g_windowMgr.CollapseNavigationWindow();
+    EXPECT_EQ(g_navigationMgr.smallLayout, 1);
+    EXPECT_EQ(window->m_width, 134);
+    EXPECT_EQ(RecordedPresses().back(), UIBookingFrameWnd::kMinimiseId);
+}

@@ -1,0 +1,255 @@
+// The basic information window in both styles: its place and size from the factory, its
+// saved record, the fold, the texts it writes and the menu bar it drags along.
+#include "tests/windows/HudFixture.h"
+#include "ui/UIRectInfo.h"
+#include "controls/gauges/UIBarGraphPlayer.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/gauges/UIINT64BarGraph.h"
+#include "controls/text/UIStaticText2.h"
+#include "windows/hud/UIBasicInfoWnd.h"
+#include "windows/hud/UIHpSpGage.h"
+#include "windows/hud/UIJobIcon.h"
+#include "windows/hud/UIWeightText.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class NewStyleBasicInfo : public HudFixture
+{
+protected:
+    NewStyleBasicInfo() : HudFixture(1) {}
+    UIBasicInfoWnd* Make() { return dynamic_cast<UIBasicInfoWnd*>(g_windowMgr.MakeWindow(WID_BASIC_INFO)); }
+};
+
+class ClassicBasicInfo : public HudFixture
+{
+protected:
+    ClassicBasicInfo() : HudFixture(0) {}
+    UIBasicInfoWnd* Make() { return dynamic_cast<UIBasicInfoWnd*>(g_windowMgr.MakeWindow(WID_BASIC_INFO)); }
+    UIRectInfo& Record() { return g_windowMgr.Layout(LAYOUT_BASIC_INFO); }
+};
+
+TEST(UIBasicInfoWndValues, ExperienceShareIsTruncatedPerMilleAndZeroWithoutNextLevel)
+{
+    EXPECT_FLOAT_EQ(UIBasicInfoWnd::ExpPercent(37599, 100000), 37.5f);
+    EXPECT_FLOAT_EQ(UIBasicInfoWnd::ExpPercent(999999, 1000000), 99.9f);
+    EXPECT_EQ(UIBasicInfoWnd::ExpPercent(500, 0), 0.0f);
+    EXPECT_EQ(UIBasicInfoWnd::ExpPercent(500, -3), 0.0f);
+    EXPECT_EQ(UIBasicInfoWnd::PercentText(0.999), "99%");
+    EXPECT_EQ(UIBasicInfoWnd::PercentText(1.0), "100%");
+    EXPECT_EQ(UIBasicInfoWnd::PercentText(0.0), "0%");
+}
+
+TEST_F(NewStyleBasicInfo, OpensCompactAtTheOriginWithNameLineAndHpNumbers)
+{
+    UIBasicInfoWnd* w = Make();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_x, 0);
+    EXPECT_EQ(w->m_y, 0);
+    EXPECT_EQ(w->m_width, 237);
+    EXPECT_EQ(w->m_height, 63);
+    EXPECT_EQ(w->m_nameLine->m_fullText, "Lv.12 Tessa");
+    EXPECT_EQ(w->m_hpValue->m_fullText, "250");
+    EXPECT_EQ(w->m_hpMax->m_fullText, " / 1000");
+    EXPECT_EQ(w->m_hpPercent->m_fullText, "25%");
+    EXPECT_EQ(w->m_spPercent->m_fullText, "50%");
+    // The value ends at x 134, the maximum starts at 135 and the share ends at 230.
+    EXPECT_EQ(w->m_hpValue->m_x + w->m_hpValue->m_width, 134);
+    EXPECT_EQ(w->m_hpMax->m_x, 135);
+    EXPECT_EQ(w->m_hpPercent->m_x + w->m_hpPercent->m_width, 230);
+    EXPECT_EQ(w->m_spValue->m_y, 42);
+    // New-style parts shown, classic ones hidden, the fold button out of reach.
+    EXPECT_EQ(w->m_jobIcon->m_show, 1);
+    EXPECT_EQ(w->m_gauge->m_show, 1);
+    EXPECT_EQ(w->m_summary1->m_show, 0);
+    EXPECT_EQ(w->m_nameLabel->m_show, 0);
+    EXPECT_EQ(w->m_weightLabel->m_show, 0);
+    EXPECT_EQ(w->m_miniButton->m_show, 0);
+    // The same window on the next request.
+    EXPECT_EQ(Make(), w);
+}
+
+TEST_F(NewStyleBasicInfo, DoubleClickDoesNotFold)
+{
+    UIBasicInfoWnd* w = Make();
+    w->OnLBtnDblClk(20, 5);
+    EXPECT_EQ(w->m_height, 63);
+    EXPECT_EQ(w->m_full, 1);
+}
+
+TEST_F(NewStyleBasicInfo, JobPictureFollowsTheJobAndDeath)
+{
+    UIJobIcon icon;
+    EXPECT_EQ(icon.PictureName(), "");
+    bool dead = false;
+    icon.m_isDead = [&] { return dead; };
+    icon.m_job = [] { return 4012; };
+    EXPECT_NE(icon.PictureName().find("JobIcon\\big\\icon_job_4012.bmp"), std::string::npos);
+    dead = true;
+    EXPECT_NE(icon.PictureName().find("JobIcon\\big\\icon_job_death.bmp"), std::string::npos);
+}
+
+TEST_F(ClassicBasicInfo, InvalidRecordFallsBackToFullLayoutAtOriginWithTheBarOpen)
+{
+    Record().x = 900;
+    Record().y = 10;
+    Record().width = 300;
+    Record().height = 134;
+    Record().extras[0] = 0;
+    Record().extras[1] = 0;
+    UIMenuIconWnd::SetOpenOption(false);
+    UIBasicInfoWnd* w = Make();
+    EXPECT_EQ(w->m_x, 0);
+    EXPECT_EQ(w->m_y, 0);
+    EXPECT_EQ(w->m_width, 220);
+    EXPECT_EQ(w->m_height, 134);
+    EXPECT_EQ(w->m_full, 1);
+    EXPECT_TRUE(UIMenuIconWnd::IsOpenOption());
+}
+
+TEST_F(ClassicBasicInfo, ValidRecordKeepsPlaceFoldAndBarFlagAndSaveInfoWritesThemBack)
+{
+    Record().x = 300;
+    Record().y = 200;
+    Record().width = 220;
+    Record().height = 55;
+    Record().extras[0] = 0;
+    Record().extras[1] = 0;
+    UIBasicInfoWnd* w = Make();
+    EXPECT_EQ(w->m_x, 300);
+    EXPECT_EQ(w->m_y, 200);
+    EXPECT_EQ(w->m_height, 55);
+    EXPECT_EQ(w->m_full, 0);
+    EXPECT_FALSE(UIMenuIconWnd::IsOpenOption());
+    EXPECT_EQ(w->m_summary1->m_show, 1);
+    EXPECT_EQ(w->m_hpBar->m_show, 0);
+
+    w->Move(10, 20);
+    UIMenuIconWnd::SetOpenOption(true);
+    w->SendMsg(nullptr, 6, UIBasicInfoWnd::kMiniButtonId);
+    w->SaveInfo();
+    EXPECT_EQ(Record().x, 10);
+    EXPECT_EQ(Record().y, 20);
+    EXPECT_EQ(Record().width, 220);
+    EXPECT_EQ(Record().height, 134);
+    EXPECT_EQ(Record().extras[1], 1);
+    EXPECT_EQ(Record().extras[0], 1);
+}
+
+TEST_F(ClassicBasicInfo, TitleDoubleClickFoldsAndUnfoldsAndTheBarHangsUnder)
+{
+    UIBasicInfoWnd* w = Make();
+    UIWindow* bar = g_windowMgr.MakeWindow(WID_MENU_ICON);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_x, 0);
+    EXPECT_EQ(bar->m_y, 134);
+    EXPECT_EQ(bar->m_width, 220);
+    EXPECT_EQ(bar->m_height, 197);
+
+    w->OnLBtnDblClk(30, 17);
+    EXPECT_EQ(w->m_height, 134) << "below the title strip";
+    w->OnLBtnDblClk(30, 16);
+    EXPECT_EQ(w->m_width, 220);
+    EXPECT_EQ(w->m_height, 55);
+    EXPECT_EQ(Record().extras[1], 0);
+    EXPECT_EQ(bar->m_y, 55);
+    w->OnLBtnDblClk(30, 0);
+    EXPECT_EQ(w->m_height, 134);
+}
+
+TEST_F(ClassicBasicInfo, SummaryAndLabelsShowTruncatedSharesAndTheWeightTurnsRedAtTheThreshold)
+{
+    g_playerParams.baseExp = 0;
+    g_playerParams.nextBaseExp = 0;
+    UIBasicInfoWnd* w = Make();
+    w->SendMsg(nullptr, 6, UIBasicInfoWnd::kMiniButtonId);
+    EXPECT_NE(w->m_summary1->m_fullText.find("Lv.12 / "), std::string::npos) << w->m_summary1->m_fullText;
+    EXPECT_NE(w->m_summary1->m_fullText.find("Exp. 0.0 %"), std::string::npos) << w->m_summary1->m_fullText;
+    EXPECT_EQ(w->m_summary2->m_fullText, "HP. 250 / 1000 | SP. 30 / 60");
+
+    g_sessionMgr.m_hp = 1500;
+    g_sessionMgr.m_weight = 49;
+    w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+    EXPECT_EQ(w->m_hpPercentLabel->m_fullText, "100%");
+    EXPECT_EQ(w->m_weightLabel->m_red, 0);
+    EXPECT_EQ(w->m_weightLabel->m_fullText, "Weight:  49 / 100");
+    g_sessionMgr.m_weight = 50;
+    w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+    EXPECT_EQ(w->m_weightLabel->m_red, 255);
+    // A maximum of 0 divides by 1.
+    g_sessionMgr.m_maxWeight = 0;
+    g_sessionMgr.m_weight = 0;
+    g_sessionMgr.m_maxHp = 0;
+    w->SendMsg(nullptr, UIBasicInfoWnd::kMsgRefresh);
+    EXPECT_EQ(w->m_weightLabel->m_red, 0);
+    EXPECT_EQ(w->m_hpPercentLabel->m_fullText, "0%");
+    // The vodo line sits 5 pixels from the right edge and the weight line 4 left of it.
+    EXPECT_EQ(w->m_vodoLabel->m_fullText, "Vodo: 0");
+    EXPECT_EQ(w->m_weightLabel->m_y, 115);
+}
+
+TEST_F(ClassicBasicInfo, OtherButtonsGoToTheMenuBarOnlyWhenItIsOpen)
+{
+    UIBasicInfoWnd* w = Make();
+    w->SendMsg(nullptr, 6, 187);
+    EXPECT_FALSE(g_windowMgr.GetWindow(WID_STATUS)) << "no bar, nothing opens";
+    ProbeWindow* bar = Open(WID_MENU_ICON);
+    w->SendMsg(nullptr, 6, 187);
+    ASSERT_EQ(bar->messages.size(), 1u);
+    EXPECT_EQ(bar->messages[0].sender, w);
+    EXPECT_EQ(bar->messages[0].msg, 6);
+    EXPECT_EQ(bar->messages[0].a, 187);
+}
+
+TEST_F(ClassicBasicInfo, ExperienceBarsHideAtTheJobsHighestLevels)
+{
+    g_sessionMgr.m_baseLevel = g_sessionMgr.GetMaxBaseLevel(g_sessionMgr.GetMountedJob());
+    UIBasicInfoWnd* w = Make();
+    EXPECT_EQ(w->m_baseExpBar->m_show, 0);
+    g_sessionMgr.m_baseLevel -= 1;
+    w->SendMsg(nullptr, UIBasicInfoWnd::kMsgLayout);
+    EXPECT_EQ(w->m_baseExpBar->m_show, 1);
+}
+
+} // namespace
+
+// The graphic settings' theme box switches a running screen: the windows made in the new
+// style take the classic sizes (the menu bar hanging under the basic window), the title
+// fold gives the short panel, and switching back gives the new sizes again.
+TEST_F(NewStyleBasicInfo, SwitchingTheRunningScreenToClassicAndBackTakesEachStylesSizes)
+{
+    UIBasicInfoWnd* w = Make();
+    UIWindow* bar = g_windowMgr.MakeWindow(WID_MENU_ICON);
+    UIWindow* strip = g_windowMgr.MakeWindow(WID_EXP_BAR);
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(strip, nullptr);
+    struct Sizes
+    {
+        int x, y, width, height;
+        bool operator==(const Sizes&) const = default;
+    };
+    const auto sizes = [](const UIWindow* window) {
+        return Sizes{window->m_x, window->m_y, window->m_width, window->m_height};
+    };
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 237, 63}));
+    EXPECT_EQ(sizes(bar), (Sizes{639, 471, 374, 286}));
+
+    InterfaceStyle::Set(0);
+    g_windowMgr.ApplyInterfaceStyle();
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 220, 134}));
+    EXPECT_EQ(sizes(bar), (Sizes{0, 134, 220, 197}));
+    EXPECT_EQ(strip->m_show, 0);
+    w->OnLBtnDblClk(30, 5);
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 220, 55}));
+    EXPECT_EQ(sizes(bar), (Sizes{0, 55, 220, 197}));
+    w->OnLBtnDblClk(30, 5);
+
+    InterfaceStyle::Set(1);
+    g_windowMgr.ApplyInterfaceStyle();
+    EXPECT_EQ(sizes(w), (Sizes{0, 0, 237, 63}));
+    EXPECT_EQ(sizes(bar), (Sizes{639, 471, 374, 286}));
+    EXPECT_EQ(strip->m_show, 1);
+}

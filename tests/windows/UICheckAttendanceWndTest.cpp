@@ -1,0 +1,233 @@
+// The attendance window (328): the server's state, today's slot and its check-in, the
+// stamps, the days left, and the banner strip the scripts fill.
+#include "windows/events/UICheckAttendanceWnd.h"
+
+#include "data/attendance/CCheckAttendanceMgr.h"
+#include "platform/system/Shell.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/windows/SmallHudFixture.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "windows/events/EventWindows.h"
+#include "windows/boxes/ScriptFedWindows.h"
+#include "windows/events/UICheckAttendanceWnd_Banner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class AttendanceWindow : public SmallHudFixture
+{
+protected:
+    AttendanceWindow()
+    {
+        std::string script = "InsertCheckAttendanceConfig(20260101, 20261231)\n";
+        for (int day = 1; day <= 20; ++day)
+            script += "InsertCheckAttendanceReward(" + std::to_string(day) + ", '501', " + std::to_string(day) + ")\n";
+        script += "function main() return true, \"good\" end\n";
+        EXPECT_EQ(manager.LoadScript(script), "");
+        EventWindows::RegisterWindowClasses();
+        ScriptFedWindows::InstallHooks();
+    }
+    ~AttendanceWindow() override
+    {
+        g_windowMgr.Reset();
+        ScriptFedWindows::RemoveHooks();
+        EventWindows::UnregisterWindowClasses();
+    }
+    UICheckAttendanceWnd* Open(int state)
+    {
+        auto* window = dynamic_cast<UICheckAttendanceWnd*>(g_windowMgr.MakeWindow(WID_CHECK_ATTENDANCE));
+        if (window)
+            window->SendMsg(nullptr, UICheckAttendanceWnd::kStateMsg, state);
+        return window;
+    }
+    // The centre of a day slot's cell, without the banner.
+    static std::pair<int, int> Cell(int slot) { return {26 + 62 * (slot % 5) + 29, 95 + 64 * (slot / 5) + 30}; }
+
+    CCheckAttendanceMgr manager;
+    ScopedRestore<CCheckAttendanceMgr*> installed{g_checkAttendanceMgr, &manager};
+};
+
+} // namespace
+
+TEST_F(AttendanceWindow, TheStateValueGivesTheDaysTheStampsAndTheStatus)
+{
+    struct Case
+    {
+        int state;
+        int attended;
+        bool canCheck;
+        std::vector<std::string> stamps; // slots 0 .. 3
+        std::string status;
+    };
+    const std::string off = UIPath("check_attendance\\bt_slot_off.tga");
+    const std::string complete = UIPath("check_attendance\\bt_slot_complete.tga");
+    for (const Case& c : {Case{30, 3, true, {off, off, off, ""}, Msg(3468)},
+                          Case{31, 3, false, {off, off, complete, ""}, Msg(3469)},
+                          Case{200, 20, false, {off, off, off, off}, Msg(3469)},
+                          Case{0, 0, true, {"", "", "", ""}, Msg(3468)}})
+    {
+        UICheckAttendanceWnd* window = Open(c.state);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->m_width, 488);
+        EXPECT_EQ(window->m_height, 413);
+        EXPECT_EQ(window->TotalDays(), 20);
+        EXPECT_EQ(window->AttendedDays(), c.attended) << c.state;
+        EXPECT_EQ(window->CanCheck(), c.canCheck) << c.state;
+        std::vector<std::string> stamps;
+        for (int slot = 0; slot < 4; ++slot)
+            stamps.push_back(window->StampOf(slot));
+        EXPECT_EQ(stamps, c.stamps) << c.state;
+        EXPECT_EQ(window->StatusText(), c.status) << c.state;
+        g_windowMgr.DeleteWindow(WID_CHECK_ATTENDANCE);
+    }
+}
+
+TEST_F(AttendanceWindow, OnlyTodaysOpenSlotChecksIn)
+{
+    UICheckAttendanceWnd* window = Open(30);
+    ASSERT_NE(window, nullptr);
+    // The gap between slots 2 and 3, and the slots around today's, send nothing.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{26 + 62 * 3 - 2, 125}, Cell(2), Cell(4), Cell(8)})
+    {
+        window->OnLBtnDown(x, y);
+        window->OnLBtnUp(x, y);
+    }
+    EXPECT_TRUE(sent.empty());
+    const auto [x, y] = Cell(3);
+    window->OnLBtnDown(x, y);
+    EXPECT_EQ(window->Blink(), 2);
+    window->OnLBtnUp(x, y);
+    EXPECT_EQ(sent, (std::vector<Bytes>{{0xEF, 0x0A}}));
+
+    // Checked in, or every day attended: a click sends nothing.
+    for (int state : {31, 200})
+    {
+        sent.clear();
+        window->SendMsg(nullptr, UICheckAttendanceWnd::kStateMsg, state);
+        const auto [tx, ty] = Cell(window->AttendedDays() % 20);
+        window->OnLBtnDown(tx, ty);
+        window->OnLBtnUp(tx, ty);
+        window->SendMsg(nullptr, 6, UICheckAttendanceWnd::kTodayId, 0);
+        EXPECT_TRUE(sent.empty()) << state;
+    }
+}
+
+TEST_F(AttendanceWindow, SlotsAreHitInsideTheirCellsOnly)
+{
+    UICheckAttendanceWnd* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    struct Case
+    {
+        int x, y, slot;
+    };
+    for (const Case& c : {Case{26, 95, 0}, Case{84, 155, 0}, Case{85, 95, -1}, Case{88, 95, 1}, Case{26, 156, -1},
+                          Case{26, 159, 5}, Case{332, 347, 19}, Case{25, 100, -1}, Case{333, 100, -1},
+                          Case{30, 348, -1}})
+        EXPECT_EQ(window->HitTestSlot(c.x, c.y), c.slot) << c.x << "," << c.y;
+}
+
+TEST_F(AttendanceWindow, TodaysSlotBlinksEveryHundredMilliseconds)
+{
+    UICheckAttendanceWnd* window = Open(20);
+    ASSERT_NE(window, nullptr);
+    clock.Set(50000);
+    window->OnProcess();
+    EXPECT_EQ(window->Blink(), 0);
+    clock.Advance(100);
+    window->OnProcess();
+    EXPECT_EQ(window->Blink(), 1);
+    window->SendMsg(nullptr, UICheckAttendanceWnd::kStateMsg, 21);
+    clock.Advance(100);
+    window->OnProcess();
+    EXPECT_EQ(window->Blink(), 0); // checked in: no more blinking
+}
+
+TEST(AttendanceDaysLeft, WholeDaysToThreeInTheAfternoonOfTheLastDayInAnyZone)
+{
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    for (const char* zone : {"WST8", "EST-9", "UTC0"})
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+        const auto at = [](int y, int mo, int d, int h, int mi, int s) {
+            std::tm t{};
+            t.tm_year = y - 1900;
+            t.tm_mon = mo - 1;
+            t.tm_mday = d;
+            t.tm_hour = h;
+            t.tm_min = mi;
+            t.tm_sec = s;
+            t.tm_isdst = -1;
+            return std::mktime(&t);
+        };
+        struct Case
+        {
+            std::time_t now;
+            int days;
+        };
+        // A few hours left is no whole day, west of UTC as well.
+        for (const Case& c : {Case{at(2026, 7, 10, 12, 0, 0), 0}, Case{at(2026, 7, 5, 15, 0, 0), 5},
+                              Case{at(2026, 7, 5, 15, 0, 1), 4}, Case{at(2026, 7, 10, 15, 0, 0), 0},
+                              Case{at(2026, 7, 11, 9, 0, 0), 0}, Case{at(2025, 7, 10, 15, 0, 0), 365}})
+            EXPECT_EQ(UICheckAttendanceWnd::DaysLeft(20260710, c.now), c.days) << zone << " " << c.now;
+    }
+    if (saved)
+        setenv("TZ", savedZone.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+TEST_F(AttendanceWindow, TheBannerOpensWebAddressesOrWindowsOfTheClient)
+{
+    std::vector<std::string> opened;
+    platform::Shell::SetOpenerForTest([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    UICheckAttendanceWnd* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    UICheckAttendanceWnd_Banner* banner = window->Banner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->m_show); // no script: no banner, the short window
+    EXPECT_EQ(window->CloseButton()->m_y, 376);
+
+    // One entry: no indicators.
+    ScriptFedWindows::Feed(WID_CHECK_ATTENDANCE, {"ad_a.bmp", "https://example.com/a"}, {0, 0});
+    banner->BuildIndicators();
+    EXPECT_TRUE(banner->Indicators().empty());
+    banner->OnLBtnUp(5, 5);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/a"}));
+
+    // A link that is no web address is never handed on.
+    banner->Clear();
+    ScriptFedWindows::Feed(WID_CHECK_ATTENDANCE, {"ad_a.bmp", "/bin/sh -c x"}, {0, 0});
+    banner->OnLBtnUp(5, 5);
+    EXPECT_EQ(opened.size(), 1u);
+
+    // Without a link: the cash shop through the mode with its parameter, another window
+    // made when it is not open.
+    banner->Clear();
+    ScriptFedWindows::Feed(WID_CHECK_ATTENDANCE, {"ad_b.bmp", ""}, {318, 7});
+    ScriptFedWindows::Feed(WID_CHECK_ATTENDANCE, {"ad_c.bmp", ""}, {WID_CONTROL_RECT, 0});
+    banner->BuildIndicators();
+    ASSERT_EQ(banner->Indicators().size(), 2u);
+    mode.messages.clear();
+    banner->OnLBtnUp(5, 5);
+    EXPECT_EQ(mode.messages, std::vector<int>{323});
+    banner->SendMsg(banner->Indicators()[1], 6, UICheckAttendanceWnd_Banner::kIndicatorId);
+    EXPECT_EQ(banner->Current(), 1);
+    banner->OnLBtnUp(5, 5);
+    EXPECT_TRUE(WindowOpen(WID_CONTROL_RECT));
+    platform::Shell::SetOpenerForTest(nullptr);
+}

@@ -1,0 +1,117 @@
+#include "windows/common/UIComboBoxWnd.h"
+#include "tests/controls/ControlFixture.h"
+#include "ui/UIWindowFactory.h"
+#include "windows/common/UIComboBoxIDWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The pop-up combo windows made by id as the running client makes them.
+class ComboPopupTest : public ControlFixture
+{
+protected:
+    ComboPopupTest()
+    {
+        UIWindowFactory::Register(WID_COMBO_BOX, [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxWnd; });
+        UIWindowFactory::Register(WID_COMBO_BOX_ID,
+                                  [](const UIWindowIdRow&) -> UIWindow* { return new UIComboBoxIDWnd; });
+    }
+    ~ComboPopupTest() override
+    {
+        UIWindowFactory::Unregister(WID_COMBO_BOX);
+        UIWindowFactory::Unregister(WID_COMBO_BOX_ID);
+    }
+    static void Add(UIWindow* popup, const char* text, intptr_t b = 0, intptr_t c = 0)
+    {
+        popup->SendMsg(nullptr, 31, reinterpret_cast<intptr_t>(text), b, c);
+    }
+    static std::vector<ProbeWindow::Message> Choices(const ProbeWindow* w)
+    {
+        std::vector<ProbeWindow::Message> out;
+        for (const auto& m : w->messages)
+            if (m.msg == 39)
+                out.push_back(m);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(ComboPopupTest, APopupFilledByMessagesReportsTheReleasedLineToItsOwnerAndCloses)
+{
+    ProbeWindow* opener = Open(1, 0, 0, 200, 200);
+    auto* popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->m_list, nullptr);
+    EXPECT_EQ(popup->m_list->m_width, popup->m_width) << "the list fills the pop-up";
+    EXPECT_EQ(popup->m_list->m_transparent, 1);
+    popup->Resize(120, 64);
+    popup->m_list->Resize(120, 64);
+    for (const char* line : {"first", "second", "third"})
+        Add(popup, line);
+    popup->SendMsg(nullptr, 40, 1);
+    popup->SendMsg(nullptr, 83, 1);
+    popup->SetOwner(opener);
+    EXPECT_EQ(popup->m_list->LineCount(), 3);
+    EXPECT_EQ(popup->m_list->m_selected, 1);
+    EXPECT_EQ(popup->m_list->m_ownerId, 1);
+
+    popup->m_list->OnMouseMove(5, 2 * 16 + 4);
+    popup->m_list->OnLBtnUp(5, 2 * 16 + 4);
+    const auto choices = Choices(opener);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0].a, 2);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_COMBO_BOX), nullptr) << "the choice closes the pop-up";
+
+    popup->SendMsg(nullptr, 173);
+    EXPECT_EQ(popup->m_flagged, 1);
+}
+
+TEST_F(ComboPopupTest, TheChoiceGoesToTheOwnerThroughThePopupOnlyWhileTheOwnerLives)
+{
+    ProbeWindow* opener = Open(1, 0, 0, 200, 200);
+    auto* popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX));
+    ASSERT_NE(popup, nullptr);
+    popup->SendMsg(nullptr, 39, 4);
+    EXPECT_TRUE(Choices(opener).empty()) << "no owner: the list takes it";
+    popup->SetOwner(opener);
+    popup->SendMsg(nullptr, 39, 4);
+    ASSERT_EQ(Choices(opener).size(), 1u);
+    EXPECT_EQ(Choices(opener)[0].sender, popup);
+
+    // The list's own report (no window of its owner id) reaches the owner the same way.
+    Add(popup, "only");
+    popup->m_list->OnLBtnUp(5, 4);
+    ASSERT_EQ(Choices(opener).size(), 2u);
+    EXPECT_EQ(Choices(opener)[1].a, 0);
+
+    g_windowMgr.RemoveWindow(opener);
+    g_windowMgr.ProcessInput();
+    auto* again = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX));
+    ASSERT_NE(again, nullptr);
+    again->SetOwner(opener); // a window closed since: never called
+    EXPECT_EQ(again->SendMsg(nullptr, 39, 1), 0);
+}
+
+TEST_F(ComboPopupTest, TheIdPopupReportsIdsAndForgetsOldExtraValues)
+{
+    ProbeWindow* opener = Open(1, 0, 0, 200, 200);
+    auto* popup = dynamic_cast<UIComboBoxIDWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX_ID));
+    ASSERT_NE(popup, nullptr);
+    popup->SetOwner(opener);
+    Add(popup, "kept", 70, 5);
+    popup->m_list->OnLBtnUp(5, 4);
+    ASSERT_EQ(Choices(opener).size(), 1u);
+    EXPECT_EQ(Choices(opener)[0].a, 70);
+    EXPECT_EQ(Choices(opener)[0].b, 5);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_COMBO_BOX_ID), nullptr) << "its opener closes it";
+
+    popup->m_list->ClearItems();
+    Add(popup, "fresh", 80, 0);
+    popup->m_list->OnLBtnUp(5, 4);
+    ASSERT_EQ(Choices(opener).size(), 2u);
+    EXPECT_EQ(Choices(opener)[1].a, 80);
+    EXPECT_EQ(Choices(opener)[1].b, 0) << "a line without an extra value never reports an old one";
+}

@@ -1,0 +1,248 @@
+// The social-posting window: how a picture's size is fitted into the picture area and the
+// window around it, the order of the post's refusals and of the connect box's, the connect
+// box that only ever forgets the connection, the capture saved as the next free name of
+// the screenshot folder (or refused, or failed), and the comment box's first text with
+// the characters left.
+#include "contents/twitter/CTwitterDataMgr.h"
+#include "foundation/shell/AppGlobals.h"
+#include "session/CWebSignIn.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "controls/buttons/UICheckBox.h"
+#include "windows/posting/UIConnectTwitterWnd.h"
+#include "controls/gauges/UITwitterScrollBar.h"
+#include "windows/posting/UITwitterEditCtrl3.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+using SnsLines = std::vector<std::pair<std::string, uint32_t>>;
+
+class ConnectTwitter : public UIManagerFixture
+{
+protected:
+    ConnectTwitter() : UIManagerFixture(1024, 768)
+    {
+        UIWindowFactory::Register(WID_CONNECT_TWITTER,
+                                  [](const UIWindowIdRow&) -> UIWindow* { return new UIConnectTwitterWnd; });
+    }
+    ~ConnectTwitter() override
+    {
+        g_windowMgr.Reset();
+        UIWindowFactory::Unregister(WID_CONNECT_TWITTER);
+        UIConnectTwitterWnd::SetSaveRectForTest(nullptr);
+        CTwitterDataMgr::DestroyInstance();
+        g_webSignIn.SetSocialSignIn(false);
+    }
+    UIConnectTwitterWnd* Open()
+    {
+        return dynamic_cast<UIConnectTwitterWnd*>(g_windowMgr.MakeWindow(WID_CONNECT_TWITTER));
+    }
+    static SnsLines Chat()
+    {
+        SnsLines lines = RecordingChatWnd::s_lines;
+        RecordingChatWnd::s_lines.clear();
+        return lines;
+    }
+
+    ScopedDataFolder data;
+    NumberedMsgStrings texts{data};
+};
+
+} // namespace
+
+TEST_F(ConnectTwitter, APictureIsFittedIntoTheAreaAndTheWindowKeepsItsLeastSize)
+{
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        int w, h;     // the picture
+        int fw, fh;   // fitted
+        int lw, lh;   // then at least the least size
+    } cases[] = {
+        {1164, 436, 582, 218, 582, 226}, // wide: shown 582 x 218, the window keeps 226
+        {1280, 720, 582, 327, 582, 327}, // truncated, not rounded
+        {800, 600, 582, 436, 582, 436},
+        {400, 1000, 174, 436, 300, 436}, // high: the width follows the height
+        {582, 436, 582, 436, 582, 436},
+        {200, 100, 200, 100, 300, 226},
+        {0, 0, 0, 0, 300, 226},
+    };
+    for (const auto& c : cases)
+    {
+        int fw = c.w, fh = c.h;
+        w->FitImageSize(fw, fh);
+        EXPECT_EQ(std::make_pair(fw, fh), std::make_pair(c.fw, c.fh)) << c.w << " x " << c.h;
+        w->LimitMinSize(fw, fh);
+        EXPECT_EQ(std::make_pair(fw, fh), std::make_pair(c.lw, c.lh)) << c.w << " x " << c.h;
+    }
+
+    // The window around a wide picture: the margins, the comment box, the notice and the
+    // button bar, centred on the screen.
+    w->ResizeToImage(1164, 436);
+    EXPECT_EQ(w->m_width, 582 + 18);
+    EXPECT_EQ(w->m_height, 226 + 27 + 82 + 29 + w->NoticeHeight() + 17);
+    EXPECT_EQ(w->Comment()->m_width, 578);
+    EXPECT_EQ(w->Comment()->m_height, 82);
+    EXPECT_EQ(w->Comment()->m_x, 11);
+    EXPECT_EQ(w->Comment()->m_y, w->m_height - 82 - 2 - 29 - 9 - w->NoticeHeight() - 1);
+    EXPECT_EQ(w->m_x, (1024 - w->m_width) / 2);
+    EXPECT_EQ(w->m_y, (768 - w->m_height) / 2);
+}
+
+TEST_F(ConnectTwitter, APostIsRefusedInOrderAndTheConnectBoxOnlyEverForgets)
+{
+    using W = UIConnectTwitterWnd;
+    const struct
+    {
+        bool signedIn, picture, address;
+        int refusal;
+    } cases[] = {
+        {false, false, false, W::kNotSignedInMsg}, {false, true, true, W::kNotSignedInMsg},
+        {true, false, false, W::kNoPictureMsg},    {true, false, true, W::kNoPictureMsg},
+        {true, true, false, W::kNoAddressMsg},     {true, true, true, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(W::SendRefusal(c.signedIn, c.picture, c.address), c.refusal)
+            << c.signedIn << c.picture << c.address;
+
+    // Through the window: each refusal is a chat line in its colour.
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    Chat();
+    w->SendMsg(nullptr, 6, W::kSendId);
+    g_webSignIn.SetSocialSignIn(true);
+    w->SendMsg(nullptr, 6, W::kSendId);
+    EXPECT_EQ(Chat(), (SnsLines{{"m3234", 255}, {"m2844", 0x64FFFF}}));
+
+    // A connection the login reported shows ticked; unticking forgets it here and says
+    // nothing. Ticking forgets it too, and without an address or a browser that could sign
+    // in without the token in a page address, it is refused.
+    g_windowMgr.DeleteWindow(WID_CONNECT_TWITTER);
+    w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->LinkBox()->GetCheck(), 1);
+    w->LinkBox()->OnLBtnDown(1, 1);
+    EXPECT_FALSE(g_webSignIn.SocialSignIn());
+    EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
+    EXPECT_TRUE(Chat().empty());
+    w->LinkBox()->OnLBtnDown(1, 1);
+    ASSERT_TRUE(CTwitterDataMgr::CreateInstance());
+    CTwitterDataMgr::GetInstance()->SetUrls("https://web.example");
+    g_webSignIn.SetSocialSignIn(true);
+    w->LinkBox()->OnLBtnDown(1, 1);
+    EXPECT_EQ(Chat(), (SnsLines{{"m3235", 255}, {"m3233", 255}}));
+    EXPECT_EQ(w->LinkBox()->GetCheck(), 0);
+    EXPECT_FALSE(g_webSignIn.SocialSignIn());
+}
+
+TEST_F(ConnectTwitter, ACaptureIsSavedUnderTheNextFreeNameAndTheWindowComesBackAroundIt)
+{
+    namespace fs = std::filesystem;
+    using W = UIConnectTwitterWnd;
+    // The names skip what is taken; the counter goes on from where it stopped.
+    int counter = 0;
+    const auto taken = [](const fs::path& p) {
+        return p.filename() == "ForSnsscreen000.jpg" || p.filename() == "ForSnsscreen001.jpg";
+    };
+    EXPECT_EQ(W::NextCaptureName("shots", counter, taken), fs::path("shots") / "ForSnsscreen002.jpg");
+    EXPECT_EQ(W::NextCaptureName("shots", counter, taken), fs::path("shots") / "ForSnsscreen003.jpg");
+    EXPECT_EQ(counter, 4);
+
+    ScopedTempFolder folder;
+    ScopedRestore<std::string> current{g_currentDirectory, folder.Path()};
+    std::vector<std::pair<std::string, W::Rect>> saves;
+    bool saves_succeed = true;
+    W::SetSaveRectForTest([&](const std::string& file, const W::Rect& rect) {
+        saves.emplace_back(file, rect);
+        if (saves_succeed)
+            std::ofstream(file) << "picture";
+        return saves_succeed;
+    });
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    Chat();
+
+    // A rectangle without width only brings the window back.
+    w->SetShow(0);
+    w->SetCaptureRect({100, 100, 100, 300});
+    w->CaptureForSns();
+    EXPECT_TRUE(saves.empty());
+    EXPECT_EQ(w->m_show, 1);
+    EXPECT_TRUE(Chat().empty());
+
+    w->SetShow(0);
+    w->SetCaptureRect({10, 20, 1174, 456});
+    w->CaptureForSns();
+    ASSERT_EQ(saves.size(), 1u);
+    const fs::path saved = saves[0].first;
+    EXPECT_EQ(saved.parent_path(), fs::path(folder.Path()) / "ScreenShot");
+    EXPECT_EQ(saved.filename().string().substr(0, 12), "ForSnsscreen");
+    EXPECT_EQ(saved.extension(), ".jpg");
+    EXPECT_EQ(saves[0].second.right, 1174);
+    EXPECT_EQ(w->ImageName(), saved.string());
+    EXPECT_EQ(Chat(), (SnsLines{{saved.string() + " is Saved.", 0x00FF00}}));
+    EXPECT_EQ(w->m_width, 600) << "the picture's width, fitted";
+    EXPECT_EQ(w->m_show, 1);
+
+    // A second capture takes the next name; a failed one leaves no picture and the least size.
+    saves_succeed = false;
+    w->CaptureForSns();
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_NE(saves[1].first, saves[0].first);
+    EXPECT_EQ(Chat(), (SnsLines{{saves[1].first + " failed to save", 0x00FF00}}));
+    EXPECT_TRUE(w->ImageName().empty());
+    EXPECT_EQ(w->m_width, 318);
+}
+
+TEST_F(ConnectTwitter, TheCommentBoxStartsWithTheHashtagsAndCountsTheCharactersLeft)
+{
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->OnDraw();
+    const std::string first = "   #m3038#Velkaris";
+    EXPECT_EQ(w->Comment()->GetText(), first);
+    EXPECT_EQ(w->Comment()->Remaining(), 140 - static_cast<int>(first.size()));
+    // Emptied, it gets the invitation to comment at the next drawing; the hashtags come once.
+    w->Comment()->SetText("");
+    w->OnDraw();
+    EXPECT_EQ(w->Comment()->GetText(), "m2901");
+    w->Comment()->SetText(std::string(150, 'x').c_str());
+    EXPECT_EQ(w->Comment()->Remaining(), 0);
+}
+
+TEST_F(ConnectTwitter, TheCommentBoxScrollsWithItsOwnSlimBarOnceItsLinesOverflow)
+{
+    auto* w = Open();
+    ASSERT_NE(w, nullptr);
+    UITwitterEditCtrl3* box = w->Comment();
+    ASSERT_EQ(box->m_children.size(), 1u);
+    auto* bar = dynamic_cast<UITwitterScrollBar*>(box->m_children.front());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_x, box->m_width - 5);
+    EXPECT_EQ(bar->m_y, 0);
+    EXPECT_EQ(bar->m_width, 5);
+    EXPECT_EQ(bar->m_height, box->m_height);
+    w->OnDraw();
+    EXPECT_EQ(bar->m_maxPos, 0) << "the first text fits";
+    std::string lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "line\r\n";
+    box->SetText(lines.c_str());
+    box->OnDraw();
+    EXPECT_GT(bar->m_maxPos, 0);
+    EXPECT_GE(bar->ThumbTop(), 5);
+}

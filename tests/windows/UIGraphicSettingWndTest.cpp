@@ -1,0 +1,378 @@
+// The graphic settings window: its two tabs, the sliders, the switches, the apply levels
+// with the restart, the reset, the mail switch and the saved place.
+#include "windows/system/UIGraphicSettingWnd.h"
+#include "3dlib/CRenderSystem.h"
+#include "3dlib/CTexMgr.h"
+#include "3dlib/DisplaySettings.h"
+#include "3dlib/renderer/DX7DeviceTable.h"
+#include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
+#include "app/CSkinMgr.h"
+#include "app/CSoundMgr.h"
+#include "foundation/shell/AppGlobals.h"
+#include "game/chatcmd/CCmdSwitchTable.h"
+#include "platform/gfx/NMemoryPresentTarget.h"
+#include "resource/SpriteReduction.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/windows/SmallHudFixture.h"
+#include "ui/InterfaceStyle.h"
+#include "ui/UIRectInfo.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/gauges/UIScrollBar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// The window with its questions answered from a list and kept.
+class AnsweredSettings : public UIGraphicSettingWnd
+{
+public:
+    static std::deque<int> answers;
+    static std::vector<int> asked;
+
+protected:
+    int Ask(int msgId) override
+    {
+        asked.push_back(msgId);
+        if (answers.empty())
+            return kNo;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+std::deque<int> AnsweredSettings::answers;
+std::vector<int> AnsweredSettings::asked;
+
+class GraphicSettings : public SmallHudFixture
+{
+protected:
+    GraphicSettings()
+        : display(g_displaySettings), sound(g_soundSettings), halfWidth(g_spriteHalfWidth),
+          halfHeight(g_spriteHalfHeight), divisor(g_textureDetailDivisor), exitFlag(g_exitWebPageFlag), window(64, 48)
+    {
+        g_displaySettings = DisplaySettings{};
+        g_displaySettings.width = 1024;
+        g_displaySettings.height = 768;
+        g_displaySettings.bitsPerPixel = 32;
+        g_displaySettings.spriteMode = 2;
+        g_displaySettings.textureMode = 2;
+        g_soundSettings.soundMode = 0;
+        CSoundMgr::CreateInstance();
+        CRenderSystem::GetInstance().Release();
+        CRenderSystem::GetInstance().Init(1, &window);
+        CCmdSwitchTable::Instance().Reset();
+        UIWindowFactory::Register(WID_GRAPHIC_SETTING,
+                                  [](const UIWindowIdRow&) -> UIWindow* { return new AnsweredSettings; });
+        AnsweredSettings::answers.clear();
+        AnsweredSettings::asked.clear();
+        g_exitWebPageFlag = false;
+    }
+    ~GraphicSettings() override
+    {
+        g_windowMgr.Reset();
+        CRenderSystem::GetInstance().Shutdown();
+        CRenderSystem::GetInstance().Release();
+        CSoundMgr::DestroyInstance();
+        CCmdSwitchTable::Instance().Reset();
+        g_skinMgr.SetCurrentIndex(-1);
+        g_exitWebPageFlag = false;
+    }
+
+    AnsweredSettings* Make()
+    {
+        return dynamic_cast<AnsweredSettings*>(g_windowMgr.MakeWindow(WID_GRAPHIC_SETTING));
+    }
+
+    static bool Away(const UIWindow* w) { return w->m_x == -200 && w->m_y == -200; }
+
+    ScopedRestore<DisplaySettings> display;
+    ScopedRestore<SoundSettings> sound;
+    ScopedRestore<int> halfWidth;
+    ScopedRestore<int> halfHeight;
+    ScopedRestore<int32_t> divisor;
+    ScopedRestore<bool> exitFlag;
+    platform::NMemoryPresentTarget window;
+};
+
+TEST_F(GraphicSettings, TabsPlaceTheirControlsAndMoveTheOthersAway)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->m_width, 400);
+    EXPECT_EQ(settings->m_height, 370);
+    EXPECT_EQ(settings->CurrentTab(), UIGraphicSettingWnd::BASIC);
+    const UICheckBox* attack = settings->BoxOf(UIGraphicSettingWnd::ATTACK_SNAP);
+    EXPECT_EQ(attack->m_x, 95);
+    EXPECT_EQ(attack->m_y, 104);
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::NO_SHIFT)->m_x, 195);
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::NO_SHIFT)->m_y, 200);
+    EXPECT_EQ(settings->MusicSlider()->m_x, 145);
+    EXPECT_EQ(settings->MusicSlider()->m_y, 232);
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::MUSIC_ON)->m_x, 95 + 55 + 181);
+    EXPECT_EQ(settings->ThemeBox()->m_x, 190);
+    EXPECT_TRUE(Away(settings->BoxOf(UIGraphicSettingWnd::FULL_SCREEN)));
+    EXPECT_TRUE(Away(settings->SpriteSlider()));
+    EXPECT_TRUE(Away(settings->ApplyButton()));
+
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    EXPECT_EQ(settings->CurrentTab(), UIGraphicSettingWnd::ADVANCED);
+    EXPECT_TRUE(Away(attack));
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::FULL_SCREEN)->m_x, 150);
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::FULL_SCREEN)->m_y, 75 + 128);
+    EXPECT_EQ(settings->SpriteSlider()->m_y, 75 + 64);
+    // Nothing is pending: the apply button stays away.
+    EXPECT_EQ(settings->UpdateApplyButton(), 0);
+    EXPECT_TRUE(Away(settings->ApplyButton()));
+    // The lists are the render system's: the running device and mode are chosen.
+    ASSERT_FALSE(settings->Devices().empty());
+    ASSERT_GE(settings->ChosenMode(), 0);
+    EXPECT_EQ(settings->Modes()[static_cast<size_t>(settings->ChosenMode())].width, 1024);
+}
+
+TEST_F(GraphicSettings, SlidersStopAtTheirBoundsAndAnswerTheStepTaken)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    UIScrollBar* music = settings->MusicSlider();
+    g_soundMgr->SetStreamVolume(126);
+    EXPECT_EQ(settings->SendMsg(music, 8, 5), 1);
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 127);
+    EXPECT_EQ(g_soundMgr->GetStreamVolumeLimit(), 127);
+    EXPECT_EQ(music->m_pos, 127);
+    EXPECT_EQ(settings->SendMsg(music, 12), 0) << "at the bound no step is taken";
+    EXPECT_EQ(settings->SendMsg(music, 11), -1);
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 126);
+
+    UIScrollBar* effects = settings->EffectSlider();
+    g_soundMgr->SetSoundVolume(3);
+    EXPECT_EQ(settings->SendMsg(effects, 8, -10), -3);
+    EXPECT_EQ(g_soundMgr->GetSoundVolume(), 0);
+    EXPECT_EQ(g_soundMgr->Get3DSoundVolume(), 0);
+
+    // The sprite resolution: one step away shows the apply button, back hides it.
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    UIScrollBar* sprite = settings->SpriteSlider();
+    EXPECT_EQ(settings->SendMsg(sprite, 12), 0);
+    EXPECT_EQ(settings->SendMsg(sprite, 11), -1);
+    EXPECT_EQ(settings->PendingSpriteMode(), 1);
+    EXPECT_FALSE(Away(settings->ApplyButton()));
+    EXPECT_EQ(settings->UpdateApplyButton(), 1);
+    EXPECT_EQ(settings->SendMsg(sprite, 8, 7), 1);
+    EXPECT_TRUE(Away(settings->ApplyButton()));
+    EXPECT_EQ(settings->SendMsg(settings->TextureSlider(), 8, -9), -2);
+    EXPECT_EQ(settings->PendingTextureMode(), 0);
+}
+
+TEST_F(GraphicSettings, SwitchesStoreTheirSessionValues)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    CCmdSwitchTable& switches = CCmdSwitchTable::Instance();
+    const struct
+    {
+        UIGraphicSettingWnd::Box box;
+        int command;
+        int storedWhenChecked;
+    } cases[] = {
+        {UIGraphicSettingWnd::ATTACK_SNAP, 46, 1},  {UIGraphicSettingWnd::SKILL_SNAP, 45, 1},
+        {UIGraphicSettingWnd::ITEM_SNAP, 47, 1},    {UIGraphicSettingWnd::FOG, 60, 1},
+        {UIGraphicSettingWnd::SIMPLE_AURA, 104, 0}, {UIGraphicSettingWnd::AURA_ON, 105, 0},
+        {UIGraphicSettingWnd::NO_CTRL, 107, 1},     {UIGraphicSettingWnd::NO_SHIFT, 103, 1},
+        {UIGraphicSettingWnd::SOUND_ON, 11, 1},
+    };
+    for (const auto& c : cases)
+    {
+        UICheckBox* box = settings->BoxOf(c.box);
+        box->SetCheck(1);
+        EXPECT_EQ(switches.Get(c.command), c.storedWhenChecked) << c.command;
+        box->SetCheck(0);
+        EXPECT_EQ(switches.Get(c.command), 1 - c.storedWhenChecked) << c.command;
+    }
+    // Music on and off asks the mode to start or stop the music.
+    mode.messages.clear();
+    settings->BoxOf(UIGraphicSettingWnd::MUSIC_ON)->SetCheck(0);
+    EXPECT_EQ(g_soundMgr->m_musicOn, 0);
+    EXPECT_EQ(mode.messages, std::vector<int>{90});
+}
+
+TEST_F(GraphicSettings, TheEmblemFrameSaysItsStateOnlyWhenTurned)
+{
+    ProbeWindow* chat = Open(WID_NEW_CHAT);
+    auto lines = [chat] {
+        std::vector<std::pair<std::string, intptr_t>> out;
+        for (const ProbeWindow::Message& m : chat->messages)
+            if (m.msg == 37)
+                out.emplace_back(reinterpret_cast<const char*>(m.a), m.b);
+        return out;
+    };
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(lines().empty()) << "opening the window prints nothing";
+    UICheckBox* frame = settings->BoxOf(UIGraphicSettingWnd::EMBLEM_FRAME);
+    frame->SetCheck(1);
+    frame->SetCheck(0);
+    const std::vector<std::pair<std::string, intptr_t>> expected = {{Msg(3527), 0xFFFF64}, {Msg(3528), 0xFFFF64}};
+    EXPECT_EQ(lines(), expected);
+    settings->LoadValues();
+    EXPECT_EQ(lines().size(), 2u);
+}
+
+TEST_F(GraphicSettings, TheThemeBoxSwitchesTheInterfaceStyle)
+{
+    InterfaceStyle::Set(1);
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->ThemeBox()->GetCheck(), 1);
+    settings->ThemeBox()->SetCheck(0);
+    EXPECT_FALSE(InterfaceStyle::IsNew());
+    settings->ThemeBox()->SetCheck(1);
+    EXPECT_TRUE(InterfaceStyle::IsNew());
+    InterfaceStyle::Set(-1);
+}
+
+TEST_F(GraphicSettings, TheMailSwitchOnlyAsksTheServer)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    UICheckBox* mail = settings->BoxOf(UIGraphicSettingWnd::MAIL_FROM_ALL);
+    mail->SetCheck(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (Bytes{0x93, 0x0B, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(mail->GetCheck(), 1) << "the box keeps its clicked state";
+    // The server's answer names no box and sets it back.
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kCheckBox, 0);
+    EXPECT_EQ(mail->GetCheck(), 0);
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(GraphicSettings, ApplyWithoutRestartTakesThePendingValuesOnYes)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    settings->SendMsg(settings->SpriteSlider(), 11);
+    settings->SendMsg(settings->TextureSlider(), 8, -2);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kNo};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    EXPECT_EQ(AnsweredSettings::asked, std::vector<int>{3167});
+    EXPECT_EQ(g_displaySettings.spriteMode, 2) << "no keeps everything pending";
+    EXPECT_EQ(settings->PendingSpriteMode(), 1);
+    EXPECT_FALSE(Away(settings->ApplyButton()));
+
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    EXPECT_EQ(g_displaySettings.spriteMode, 1);
+    EXPECT_EQ(g_spriteHalfWidth, 0);
+    EXPECT_EQ(g_spriteHalfHeight, 1);
+    EXPECT_EQ(g_displaySettings.textureMode, 0);
+    EXPECT_EQ(g_textureDetailDivisor, 4);
+    EXPECT_TRUE(Away(settings->ApplyButton()));
+    EXPECT_FALSE(g_exitWebPageFlag);
+}
+
+TEST_F(GraphicSettings, ApplyWithAChangedResolutionAsksRestartsAndQuits)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    const int other = settings->ChosenMode() == 0 ? 1 : 0;
+    ASSERT_LT(other, static_cast<int>(settings->Modes().size()));
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kResolutionBox);
+    settings->SendMsg(nullptr, 39, other);
+    EXPECT_EQ(settings->ChosenMode(), other);
+    EXPECT_EQ(settings->UpdateApplyButton(), 2);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    mode.messages.clear();
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    EXPECT_EQ(AnsweredSettings::asked, std::vector<int>{3168});
+    const DisplayModeInfo& chosen = settings->Modes()[static_cast<size_t>(other)];
+    EXPECT_EQ(g_displaySettings.width, chosen.width);
+    EXPECT_EQ(g_displaySettings.height, chosen.height);
+    EXPECT_EQ(g_displaySettings.renderSystem, 1);
+    EXPECT_EQ(g_displaySettings.modeCnt, other);
+    EXPECT_TRUE(g_exitWebPageFlag);
+    EXPECT_EQ(mode.messages, std::vector<int>{2});
+}
+
+TEST_F(GraphicSettings, ARestartKeepsTheDeviceNamesWithinTheirFields)
+{
+    SetDX9AdaptersForTest(
+        {{std::string(60, 'A'), GUID{3}, std::string(60, 'N'), {{1024, 768, 32, "1024 x 768"}}}});
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->SendMsg(nullptr, 22, UIGraphicSettingWnd::ADVANCED);
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApiBox);
+    settings->SendMsg(nullptr, 39, 1);
+    ASSERT_EQ(settings->ChosenApi(), 1);
+    ASSERT_EQ(settings->ChosenDevice(), 0);
+    ASSERT_EQ(settings->ChosenMode(), 0);
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kApply);
+    SetDX9AdaptersForTest({});
+    EXPECT_EQ(g_displaySettings.renderSystem, 2);
+    EXPECT_EQ(g_displaySettings.dx9DeviceId, GUID{3});
+    EXPECT_EQ(std::string(g_displaySettings.dx9DeviceName), std::string(31, 'N'));
+}
+
+TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheBasicSkin)
+{
+    AnsweredSettings* settings = Make();
+    ASSERT_NE(settings, nullptr);
+    settings->BoxOf(UIGraphicSettingWnd::SOUND_ON)->SetCheck(0);
+    settings->BoxOf(UIGraphicSettingWnd::FOG)->SetCheck(0);
+    g_soundMgr->SetStreamVolume(20);
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kReset);
+    EXPECT_EQ(AnsweredSettings::asked, std::vector<int>{3166});
+    EXPECT_EQ(g_soundMgr->m_effectsOn, 0) << "no answer, no reset";
+
+    AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
+    g_soundMgr->m_buttonSoundOnly = 1;
+    settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kReset);
+    EXPECT_EQ(g_soundMgr->m_effectsOn, 1);
+    EXPECT_EQ(g_soundMgr->m_buttonSoundOnly, 0);
+    EXPECT_EQ(CCmdSwitchTable::Instance().Get(60), 1);
+    EXPECT_EQ(g_soundMgr->GetStreamVolume(), 100);
+    EXPECT_EQ(g_soundMgr->GetSoundVolume(), 100);
+    EXPECT_EQ(g_skinMgr.GetCurrentIndex(), -1);
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::SOUND_ON)->GetCheck(), 1);
+    EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::FOG)->GetCheck(), 1);
+    EXPECT_EQ(settings->MusicSlider()->m_pos, 100);
+}
+
+TEST_F(GraphicSettings, TheSavedPlaceIsKeptForTheWindowsRealSize)
+{
+    UIRectInfo& record = g_windowMgr.Layout(LAYOUT_DETAIL_LEVEL);
+    const struct
+    {
+        int width, height;
+        int x, y;
+    } cases[] = {{400, 370, 120, 90}, {400, 350, 200, 200}};
+    for (const auto& c : cases)
+    {
+        record.x = 120;
+        record.y = 90;
+        record.width = c.width;
+        record.height = c.height;
+        AnsweredSettings* settings = Make();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->m_x, c.x) << c.height;
+        EXPECT_EQ(settings->m_y, c.y) << c.height;
+        settings->Move(130, 95);
+        settings->SaveInfo();
+        EXPECT_EQ(record.x, 130);
+        EXPECT_EQ(record.height, 370);
+        g_windowMgr.DeleteWindow(WID_GRAPHIC_SETTING);
+        g_windowMgr.ProcessInput();
+    }
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+// The storage window and its companions over the session's storage list: categories with
+// the costume rule, the sort choice and its stability, the loading notice, the drops with
+// the guild refusals and the count dialog, the sub-windows' mask, the search, the replay
+// blocks and the resize rules.
+#include "data/item/CItemInfoMgr.h"
+#include "game/mode/SDragState.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/windows/ItemWindowFixture.h"
+#include "ui/UIRectInfo.h"
+#include "controls/text/UIBitmapEditCtrl.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UIEditCtrl.h"
+#include "windows/items/ItemStoreList.h"
+#include "windows/items/UIItemDropCntWnd.h"
+#include "windows/items/UIItemStoreFindWnd.h"
+#include "windows/items/UIItemStoreSubWnd.h"
+#include "windows/items/UIItemStoreWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class Storage : public ItemWindowFixture
+{
+protected:
+    Storage()
+    {
+        // The item information marks one costume.
+        CItemInfoMgr::CreateInstance();
+        EXPECT_EQ(g_itemInfoMgr->LoadScript("AddItemIsCostume(19001, true)\n"
+                                            "function main() return true, 'good' end\n"),
+                  "");
+    }
+    ~Storage() override
+    {
+        CItemInfoMgr::DestroyInstance();
+        platform::KeyboardState::SetDown(platform::VK_MENU, false);
+    }
+    static ITEM_RECORD Keep(int index, int itemId, int type, const char* name, int count = 1)
+    {
+        ITEM_RECORD item;
+        item.index = index;
+        item.SetItemId(itemId);
+        item.typeCode = type;
+        item.count = count;
+        item.identified = true;
+        item.name = name;
+        g_sessionMgr.AddStorageItem(item, false);
+        return item;
+    }
+    UIItemStoreWnd* OpenStorage()
+    {
+        auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.MakeWindow(WID_ITEM_STORE));
+        g_itemSession.storageListComplete = 1;
+        return w;
+    }
+    static std::vector<int> Indexes(const UIItemBaseWnd* w)
+    {
+        std::vector<int> out;
+        for (const ITEM_RECORD& item : w->m_itemList)
+            out.push_back(item.index);
+        return out;
+    }
+    UIDragInfo record;
+};
+
+TEST_F(Storage, EachCategoryListsItsTypesAndCostumesOnlyTheirOwn)
+{
+    Keep(2, 501, 0, "Berry");
+    Keep(3, 1201, 5, "Knife");
+    Keep(4, 19001, 5, "Costume Knife"); // a costume weapon
+    Keep(5, 910, 20, "Odd");             // no category takes type 20
+    Keep(6, 4001, 6, "Card");
+    Keep(7, 909, 3, "Stone");
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_width, 280);
+    EXPECT_EQ(w->m_height, 458);
+    const std::vector<std::vector<int>> expected = {{2}, {}, {}, {3}, {4}, {}, {6}, {7}};
+    for (int tab = 0; tab < 8; ++tab)
+    {
+        w->SendMsg(nullptr, 22, tab);
+        EXPECT_EQ(Indexes(w), expected[static_cast<size_t>(tab)]) << "tab " << tab;
+    }
+}
+
+TEST_F(Storage, SortingIsStableAndDescendingReversesEqualNames)
+{
+    Keep(2, 909, 3, "Beta");
+    Keep(3, 910, 3, "Alpha");
+    Keep(4, 911, 3, "Beta");
+    Keep(5, 912, 3, "Alphabet");
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 22, 7);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{2, 3, 4, 5}));
+    UIWindow* combo = nullptr;
+    for (UIWindow* child : w->m_children)
+        if (child->m_x == 214 && child->m_width == 62)
+            combo = child;
+    ASSERT_NE(combo, nullptr);
+    w->SendMsg(combo, 39, 1);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{3, 5, 2, 4}));
+    w->SendMsg(combo, 39, 2);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{4, 2, 5, 3}));
+    EXPECT_EQ(g_itemSession.storageSort[2], 1);
+    w->SendMsg(combo, 39, 0);
+    EXPECT_EQ(Indexes(w), (std::vector<int>{2, 3, 4, 5}));
+    // Only the combo box chooses.
+    w->SendMsg(nullptr, 39, 1);
+    EXPECT_EQ(g_itemSession.storageSort[0], 1);
+}
+
+TEST_F(Storage, ShowsTheLoadingNoticeUntilTheListHasEnded)
+{
+    g_itemSession.storageListComplete = 1;
+    auto* w = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.MakeWindow(WID_ITEM_STORE));
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->Loaded());
+    g_itemSession.storageListComplete = 1;
+    EXPECT_TRUE(w->Loaded());
+}
+
+TEST_F(Storage, AStackOfSevenAsksTheCountAndMovesNoMoreThanItHolds)
+{
+    const ITEM_RECORD stones = Hold(4, 909, 3, 7);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    mode.StartItemDrag(1, stones, 7, -1);
+    record = DragRecord(w);
+    w->OnDrop(60, 60, &record);
+    auto* count = dynamic_cast<UIItemDropCntWnd*>(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->m_width, 182);
+    EXPECT_EQ(count->m_height, 46);
+    EXPECT_EQ(count->Purpose(), UIItemDropCntWnd::INTO_STORAGE);
+    count->AmountEdit()->SetText("25");
+    count->SendMsg(nullptr, 6, UIItemDropCntWnd::kOkId);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 55);
+    EXPECT_EQ(mode.Requests()[0].a, 4);
+    EXPECT_EQ(mode.Requests()[0].b, 7);
+}
+
+TEST_F(Storage, TheGuildStorageRefusesWithoutEndingTheDrag)
+{
+    const ITEM_RECORD stone = Hold(4, 909, 3, 1);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    g_itemSession.guildStorageOpen = 1;
+    struct Case
+    {
+        int permission, busy;
+        bool refused;
+    } cases[] = {{1, 1, true}, {0, 0, true}, {1, 0, false}};
+    for (const Case& c : cases)
+    {
+        mode.sent.clear();
+        g_itemSession.guildStoragePermission = c.permission;
+        g_itemSession.guildStorageBusy = c.busy;
+        mode.StartItemDrag(1, stone, 1, -1);
+        record = DragRecord(w);
+        w->OnDrop(60, 60, &record);
+        EXPECT_EQ(mode.Requests().empty(), c.refused) << c.permission << c.busy;
+        EXPECT_EQ(mode.m_drag.sourceKind != 0, c.refused);
+    }
+}
+
+TEST_F(Storage, OtherSourcesAndTradesEndTheDragWithoutARequest)
+{
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    mode.ClearDragState();
+    mode.m_drag.sourceKind = 3;
+    mode.m_drag.count = 1;
+    record = DragRecord(w);
+    w->OnDrop(60, 60, &record);
+    EXPECT_TRUE(mode.Requests().empty());
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Storage, AltRightClickTakesAnItemOutOnceUntilAnswered)
+{
+    Keep(2, 909, 3, "Stone", 4);
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 22, 7);
+    UIManagerFixture::Open(WID_ITEM, 0, 120);
+    mode.m_items.itemMovedFlag = 1;
+    platform::KeyboardState::SetDown(platform::VK_MENU, true);
+    w->OnRBtnDown(50, 25);
+    w->OnRBtnDown(50, 25);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 56);
+    EXPECT_EQ(mode.Requests()[0].a, 2);
+    EXPECT_EQ(mode.Requests()[0].b, 4);
+}
+
+TEST_F(Storage, TheGripChangesTheHeightInWholeRowsWithinItsLimits)
+{
+    struct Case
+    {
+        int screenHeight, asked, height;
+    } cases[] = {{1000, 470, 458}, {1000, 500, 490}, {1000, 100, 458}, {600, 500, 458}, {600, 1000, 458}};
+    for (const Case& c : cases)
+    {
+        g_windowMgr.SetScreenSize(800, c.screenHeight);
+        UIItemStoreWnd* w = OpenStorage();
+        ASSERT_NE(w, nullptr);
+        w->SendMsg(nullptr, 14, 3, 280, c.asked);
+        EXPECT_EQ(w->m_height, c.height) << c.screenHeight << " " << c.asked;
+        EXPECT_EQ(w->m_width, 280);
+        EXPECT_EQ(w->m_visibleRows, (c.height - 74) / 32);
+        w->SendMsg(nullptr, 14, 7, 280, 1000); // the corner is not this window's grip
+        EXPECT_EQ(w->m_height, c.height);
+    }
+}
+
+TEST_F(Storage, TheOpenSubWindowsComeBackWithTheWindow)
+{
+    // The saved record's default place fits a screen this high; on a lower one the record
+    // goes back to its defaults, the mask with it.
+    g_windowMgr.SetScreenSize(1024, 768);
+    Keep(2, 501, 0, "Berry");
+    Keep(3, 4001, 6, "Card");
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    for (int tab : {0, 6})
+        w->TabBox(tab)->SetCheck(1);
+    auto* consumables = dynamic_cast<UIItemStoreSubWnd*>(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB1));
+    ASSERT_NE(consumables, nullptr);
+    EXPECT_EQ(consumables->m_width, 140);
+    EXPECT_EQ(consumables->m_height, 145);
+    EXPECT_EQ(Indexes(consumables), (std::vector<int>{2}));
+    ASSERT_NE(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB7), nullptr);
+    const UIRectInfo& info = g_windowMgr.Layout(LAYOUT_ITEM_STORE);
+    EXPECT_EQ(info.extras[0], (1 << 0) | (1 << 6));
+
+    // Closing keeps the mask, and a new storage window reopens the same two.
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kCloseId);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB1), nullptr);
+    EXPECT_EQ(info.extras[0], (1 << 0) | (1 << 6));
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 57);
+    g_windowMgr.DeleteWindow(WID_ITEM_STORE);
+    g_windowMgr.ProcessInput();
+    UIItemStoreWnd* again = OpenStorage();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB1), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB7), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB2), nullptr);
+
+    // Unchecking a box closes its window and clears its bit.
+    again->TabBox(6)->SetCheck(0);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB7), nullptr);
+    EXPECT_EQ(info.extras[0], 1 << 0);
+}
+
+TEST_F(Storage, TheSearchListsNamesHoldingTheTextCaseSensitively)
+{
+    Keep(2, 501, 0, "+4 Blue Berry");
+    Keep(3, 1201, 5, "Knife");
+    Keep(4, 909, 3, "blue stone");
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kSearchId);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM_STORE_FIND), nullptr) << "an empty field opens nothing";
+    w->SearchEdit()->SetText("Blue");
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kSearchId);
+    auto* find = dynamic_cast<UIItemStoreFindWnd*>(g_windowMgr.GetWindow(WID_ITEM_STORE_FIND));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(Indexes(find), (std::vector<int>{2}));
+    EXPECT_TRUE(w->SearchEdit()->GetText().empty());
+    w->SearchEdit()->SetText("+4");
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kSearchId);
+    EXPECT_EQ(Indexes(find), (std::vector<int>{2}));
+    w->SearchEdit()->SetText("Nothing");
+    w->SendMsg(nullptr, 6, UIItemStoreWnd::kSearchId);
+    EXPECT_TRUE(find->m_itemList.empty());
+    // Nothing is dropped on the search.
+    mode.StartItemDrag(1, Hold(5, 909, 3, 1), 1, -1);
+    record = DragRecord(find);
+    find->OnDrop(30, 30, &record);
+    EXPECT_TRUE(mode.Requests().empty());
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Storage, SubWindowsResizeByTheirOwnRule)
+{
+    struct Case
+    {
+        int w, h, width, height;
+    } cases[] = {{1000, 1000, 300, 305}, {0, 0, 140, 145}, {140, 191, 140, 145}, {140, 192, 140, 177},
+                 {171, 209, 140, 177}, {172, 241, 172, 209}};
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(UIItemStoreSubWnd::SnapWidth(c.w), c.width) << c.w;
+        EXPECT_EQ(UIItemStoreSubWnd::SnapHeight(c.h), c.height) << c.h;
+    }
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    w->TabBox(0)->SetCheck(1);
+    auto* sub = dynamic_cast<UIItemStoreSubWnd*>(g_windowMgr.GetWindow(WID_ITEM_STORE_SUB1));
+    ASSERT_NE(sub, nullptr);
+    sub->SendMsg(nullptr, 14, 7, 1000, 1000);
+    EXPECT_EQ(sub->m_width, 300);
+    EXPECT_EQ(sub->m_height, 305);
+    EXPECT_EQ(sub->m_visibleRows, 8);
+    EXPECT_EQ(sub->m_columns, 1);
+}
+
+TEST_F(Storage, ReplayBlocksAreReadOnlyWithinTheirBytes)
+{
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    const std::vector<uint8_t> state = w->GetReplayState();
+    ASSERT_EQ(state, (std::vector<uint8_t>{0xA4, 0x51, 0, 0, 0, 0, 0xA5, 0x51, 0, 0, 0, 0}));
+    struct Case
+    {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        bool accepted;
+    } cases[] = {
+        {"own state", state, true},
+        {"a skipped block first", {0xA4, 0x51, 0, 0, 0, 0, 0x10, 0x00, 2, 0, 0, 0, 7, 7, 0xA5, 0x51, 0, 0, 0, 0}, true},
+        {"header cut short", {0xA4, 0x51, 0, 0, 0, 0, 0xA5, 0x51, 0}, false},
+        {"data past the end", {0xA4, 0x51, 0, 0, 0, 0, 0x10, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 1}, false},
+        {"another window's tag", {0x5C, 0x50, 0, 0, 0, 0}, false},
+        {"too short", {0xA4}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(w->RestoreState(c.bytes.data(), c.bytes.size()), c.accepted) << c.what;
+}
+
+} // namespace

@@ -1,0 +1,743 @@
+// The item-grid base and the inventory window over the session's inventory: display
+// numbering past the hidden pet egg, the hit tests, scrolling and the grip's snapping,
+// the tabs, the drag protocol with its drops and moves, the requests the inventory sends
+// and the sell-lock notice.
+#include "app/CMouse.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/SDragState.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/windows/ItemWindowFixture.h"
+#include "ui/UIRectInfo.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/lists/UITabControl.h"
+#include "windows/items/UIItemBaseWnd.h"
+#include "windows/items/UIItemDropCntWnd.h"
+#include "windows/items/UIItemWnd.h"
+#include "windows/items/UIMerchantItemWnd.h"
+#include "windows/items/UINoticeMessageBox_LockSellItem.h"
+#include "maps/CMapPropertyMgr.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A grid window with the base's behaviour alone, sized like the inventory.
+class GridWindow : public UIItemBaseWnd
+{
+public:
+    void OnCreate(int cx, int cy) override
+    {
+        AddGripAndScrollBar(cx, cy);
+        SetGridFromSize(cx, cy);
+    }
+    void Fill(int count, int eggAt = -1)
+    {
+        m_itemList.clear();
+        for (int i = 0; i < count; ++i)
+        {
+            ITEM_RECORD item;
+            item.index = i + 2;
+            item.SetItemId(i == eggAt ? 9005 : 501);
+            item.damaged = i == eggAt ? 1 : 0;
+            item.count = 1;
+            m_itemList.push_back(item);
+        }
+        UpdateScrollBar();
+    }
+};
+
+class ItemGrid : public ItemWindowFixture
+{
+protected:
+    ItemGrid()
+    {
+        grid.Create(280, 134); // 7 columns, 3 rows
+        g_windowMgr.AddWindow(&grid);
+    }
+    ~ItemGrid() override { g_windowMgr.m_windowList.remove(&grid); }
+    static int X(int column) { return 44 + 32 * column; }
+    static int Y(int row) { return 21 + 32 * row; }
+    GridWindow grid;
+};
+
+TEST_F(ItemGrid, HitTestsCountPastTheHiddenEggAndTreatTheStripRightOfTheGridApart)
+{
+    grid.Fill(30, 1); // entry 1 is the egg of the pet that is out
+    struct Case
+    {
+        int firstRow, x, y, hitIndex, pointIndex;
+    } cases[] = {
+        {0, X(0), Y(0), 0, 0},
+        {0, X(1), Y(0), 2, 2},     // the egg takes no cell
+        {0, X(6), Y(0), 7, 7},
+        {0, X(0), Y(1), 8, 8},
+        {0, 264, Y(0), 7, -1},     // right of the last column: hit test takes the last column
+        {0, 39, Y(0), -1, -1},
+        {0, X(0), 16, -1, -1},
+        {0, X(0), 17 + 3 * 32, -1, -1},
+        {1, X(0), Y(0), 7, 7},     // seven entries skipped, the egg among them
+        {1, X(1), Y(0), 8, 8},
+    };
+    for (const Case& c : cases)
+    {
+        grid.m_firstRow = c.firstRow;
+        EXPECT_EQ(grid.HitTestItem(c.x, c.y), c.hitIndex) << c.firstRow << " " << c.x << "," << c.y;
+        const ITEM_RECORD item = grid.GetItemAtPoint(c.x, c.y);
+        EXPECT_EQ(item.index, c.pointIndex < 0 ? 0 : c.pointIndex + 2) << c.x << "," << c.y;
+    }
+    grid.Fill(0);
+    EXPECT_EQ(grid.HitTestItem(X(0), Y(0)), -1);
+    EXPECT_EQ(grid.GetItemAtPoint(X(0), Y(0)).index, 0);
+    EXPECT_EQ(grid.GetItemAt(5).index, 0);
+}
+
+TEST_F(ItemGrid, ScrollsOnlyWhenTheListOutgrowsTheGrid)
+{
+    grid.Fill(21);
+    EXPECT_EQ(grid.m_scrollable, 0);
+    EXPECT_EQ(grid.SendMsg(nullptr, 7, 1), 0);
+    grid.Fill(22);
+    EXPECT_EQ(grid.m_scrollable, 1);
+    EXPECT_EQ(grid.SendMsg(nullptr, 7, 5), 1); // clamped to the one row more
+    EXPECT_EQ(grid.m_firstRow, 1);
+    EXPECT_EQ(grid.SendMsg(nullptr, 7, 0), 0);
+    EXPECT_EQ(grid.SendMsg(nullptr, 10), 0); // at the bottom already
+    EXPECT_EQ(grid.SendMsg(nullptr, 9), -1);
+    grid.OnWheel(-120);
+    EXPECT_EQ(grid.m_firstRow, 1);
+    grid.OnWheel(120);
+    EXPECT_EQ(grid.m_firstRow, 0);
+    // Page down through message 4 moves by whole pages and is clamped.
+    grid.SendMsg(nullptr, 4);
+    EXPECT_EQ(grid.m_firstRow, 1);
+}
+
+TEST_F(ItemGrid, OneVisibleRowNeitherWheelsNorPages)
+{
+    grid.Resize(280, 70);
+    grid.m_visibleRows = 1;
+    grid.Fill(30);
+    ASSERT_EQ(grid.m_scrollable, 1);
+    grid.OnWheel(-120);
+    EXPECT_EQ(grid.SendMsg(nullptr, 10), 0);
+    EXPECT_EQ(grid.SendMsg(nullptr, 9), 0);
+    EXPECT_EQ(grid.m_firstRow, 0);
+}
+
+TEST_F(ItemGrid, TheGripSnapsToWholeColumnsAndRows)
+{
+    struct Case
+    {
+        int w, h, width, height, columns, rows;
+    } cases[] = {
+        {500, 500, 312, 230, 8, 6},
+        {100, 50, 248, 102, 6, 2},
+        {290, 150, 280, 134, 7, 3},
+        {300, 171, 280, 166, 7, 4},
+    };
+    for (const Case& c : cases)
+    {
+        grid.SendMsg(nullptr, 14, 7, c.w, c.h);
+        EXPECT_EQ(grid.m_width, c.width) << c.w << "x" << c.h;
+        EXPECT_EQ(grid.m_height, c.height) << c.w << "x" << c.h;
+        EXPECT_EQ(grid.m_columns, c.columns);
+        EXPECT_EQ(grid.m_visibleRows, c.rows);
+        EXPECT_EQ(grid.m_resizeGrip->m_x, c.width - 15);
+        EXPECT_EQ(grid.m_scrollBar->m_height, c.height - 38);
+    }
+    // Other grip modes are not the base's.
+    grid.SendMsg(nullptr, 14, 3, 500, 500);
+    EXPECT_EQ(grid.m_width, 280);
+}
+
+TEST_F(ItemGrid, ADropTheBaseDoesNotTakeEndsTheDrag)
+{
+    mode.StartItemDrag(1, Hold(2, 501, 0, 3), 3, -1);
+    ASSERT_EQ(mode.m_drag.sourceKind, 1);
+    UIDragInfo record = DragRecord(&grid);
+    grid.OnDrop(50, 30, &record);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+class Inventory : public ItemWindowFixture
+{
+protected:
+    UIItemWnd* Open()
+    {
+        return dynamic_cast<UIItemWnd*>(g_windowMgr.MakeWindow(WID_ITEM));
+    }
+    static void Key(uint32_t key, bool down) { platform::KeyboardState::SetDown(key, down); }
+    ~Inventory() override
+    {
+        for (uint32_t key : {platform::VK_SHIFT, platform::VK_CONTROL, platform::VK_MENU})
+            Key(key, false);
+    }
+    std::vector<int> ShownIndexes(UIItemWnd* w) const
+    {
+        std::vector<int> out;
+        for (const ITEM_RECORD& item : w->m_itemList)
+            out.push_back(item.index);
+        return out;
+    }
+};
+
+TEST_F(Inventory, OpensAtItsPlaceWithTheGridAndTheTabs)
+{
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->m_x, 0);
+    EXPECT_EQ(w->m_y, 120);
+    EXPECT_EQ(w->m_width, 280);
+    EXPECT_EQ(w->m_height, 120);
+    EXPECT_EQ(w->m_columns, 7);
+    EXPECT_EQ(w->m_visibleRows, 2);
+    ASSERT_NE(w->TabControl(), nullptr);
+    EXPECT_EQ(w->TabControl()->m_x, 3);
+    EXPECT_EQ(w->TabControl()->m_y, 18);
+    EXPECT_EQ(w->TabControl()->GetTabCount(), 4);
+    // The classic look keeps the tab strip's 18 pixels below the rows.
+    w->SendMsg(nullptr, 14, 7, 500, 500);
+    EXPECT_EQ(w->m_width, 312);
+    EXPECT_EQ(w->m_height, 216);
+    EXPECT_EQ(w->m_columns, 8);
+    EXPECT_EQ(w->m_visibleRows, 5);
+    EXPECT_EQ(w->ExpandedHeight(), 216);
+    w->SendMsg(nullptr, 14, 7, 100, 50);
+    EXPECT_EQ(w->m_width, 248);
+    EXPECT_EQ(w->m_height, 88);
+    EXPECT_EQ(w->m_visibleRows, 1);
+}
+
+TEST_F(Inventory, EachTabListsItsKindsAndThePersonalTabItsMarkedItems)
+{
+    Hold(2, 501, 0);
+    Hold(3, 1201, 4);
+    Hold(4, 909, 3);
+    Hold(5, 502, 18);
+    Hold(6, 503, 0, 1, true);
+    Hold(7, 2301, 5);
+    Hold(8, 1750, 10);
+    Hold(9, 910, 20); // no tab takes type 20
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::vector<int>> expected = {{2, 5}, {3, 7}, {4, 8}, {6}};
+    for (int tab = 0; tab < 4; ++tab)
+    {
+        w->SendMsg(nullptr, 22, tab);
+        EXPECT_EQ(ShownIndexes(w), expected[static_cast<size_t>(tab)]) << "tab " << tab;
+    }
+}
+
+TEST_F(Inventory, TheSortButtonGroupsThePersonalTabByKindThenName)
+{
+    Hold(2, 1201, 4, 1, true);
+    Hold(3, 909, 3, 1, true);
+    Hold(4, 502, 0, 1, true);
+    Hold(5, 501, 0, 1, true);
+    Hold(6, 503, 18, 1, true);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 6, UIItemWnd::kSortId);
+    EXPECT_TRUE(ShownIndexes(w).empty());
+    EXPECT_EQ(g_itemSession.personalTabSorted, 0) << "the button sorts only the personal tab";
+    w->SendMsg(nullptr, 22, 3);
+    w->SendMsg(nullptr, 6, UIItemWnd::kSortId);
+    ASSERT_EQ(g_itemSession.personalTabSorted, 1);
+    const std::vector<int> sorted = ShownIndexes(w);
+    ASSERT_EQ(sorted.size(), 5U);
+    // Consumables first (two of them, by name), then type 18, equipment, and etc last.
+    EXPECT_TRUE((sorted[0] == 4 && sorted[1] == 5) || (sorted[0] == 5 && sorted[1] == 4));
+    EXPECT_EQ(sorted[2], 6);
+    EXPECT_EQ(sorted[3], 2);
+    EXPECT_EQ(sorted[4], 3);
+    // Later rebuilds stay sorted.
+    w->SendMsg(nullptr, 23);
+    EXPECT_EQ(ShownIndexes(w), sorted);
+}
+
+TEST_F(Inventory, AnItemDroppedOnATabMovesToOrFromThePersonalTab)
+{
+    const ITEM_RECORD potion = Hold(5, 501, 0, 4);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    UITabControl* tabs = w->TabControl();
+    ASSERT_GE(tabs->m_tabSizes.size(), 4U);
+    struct Case
+    {
+        int tab;
+        uint8_t flag;
+    } cases[] = {{3, 0}, {0, 1}, {2, 1}};
+    for (const Case& c : cases)
+    {
+        packets.clear();
+        mode.StartItemDrag(1, potion, 4, -1);
+        UIDragInfo record = DragRecord(tabs);
+        const int size = tabs->m_tabSizes[static_cast<size_t>(c.tab)];
+        const int along = size * c.tab + size / 2;
+        tabs->OnDrop(tabs->IsVertical() ? 5 : along, tabs->IsVertical() ? along : 5, &record);
+        ASSERT_EQ(packets.size(), 1U) << "tab " << c.tab;
+        EXPECT_EQ(packets[0], (std::vector<uint8_t>{0x07, 0x09, 5, 0, c.flag}));
+        EXPECT_EQ(mode.m_drag.sourceKind, 0);
+    }
+    // On the grid itself the drag ends and nothing is sent.
+    packets.clear();
+    mode.StartItemDrag(1, potion, 4, -1);
+    UIDragInfo record = DragRecord(w);
+    w->OnDrop(60, 30, &record);
+    EXPECT_TRUE(packets.empty());
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Inventory, AStorageStackOfOneMovesAtOnceAndALargerOneAsksTheCount)
+{
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    mode.StartItemDrag(6, Stored(3, 909, 1), 1, -1);
+    UIDragInfo one = DragRecord(w);
+    w->OnDrop(60, 30, &one);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 56);
+    EXPECT_EQ(mode.Requests()[0].a, 3);
+    EXPECT_EQ(mode.Requests()[0].b, 1);
+
+    mode.sent.clear();
+    mode.StartItemDrag(6, Stored(4, 910, 7), 7, -1);
+    UIDragInfo seven = DragRecord(w);
+    w->OnDrop(60, 30, &seven);
+    EXPECT_TRUE(mode.Requests().empty());
+    auto* count = dynamic_cast<UIItemDropCntWnd*>(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->m_show, 1);
+    EXPECT_EQ(count->m_width, 182);
+    EXPECT_EQ(count->m_height, 46);
+    EXPECT_EQ(count->Purpose(), UIItemDropCntWnd::INTO_INVENTORY);
+    EXPECT_EQ(count->AmountEdit()->GetText(), "7");
+    count->AmountEdit()->SetText("25");
+    count->SendMsg(nullptr, 6, UIItemDropCntWnd::kOkId);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 56);
+    EXPECT_EQ(mode.Requests()[0].a, 4);
+    EXPECT_EQ(mode.Requests()[0].b, 7);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+    EXPECT_EQ(count->m_show, 0);
+}
+
+TEST_F(Inventory, EquipmentAndSwapDropsCompleteAtOnce)
+{
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    struct Case
+    {
+        int kind, msg, b;
+    } cases[] = {{2, 20, 0}, {24, 20, 1}, {17, 303, 0}};
+    for (const Case& c : cases)
+    {
+        mode.sent.clear();
+        mode.ClearDragState();
+        mode.m_drag.sourceKind = c.kind;
+        mode.m_drag.itemNumber = 9;
+        mode.m_drag.slot = 4;
+        UIDragInfo record = DragRecord(w);
+        w->OnDrop(60, 30, &record);
+        ASSERT_EQ(mode.Requests().size(), 1U) << c.kind;
+        EXPECT_EQ(mode.Requests()[0].msg, c.msg);
+        EXPECT_EQ(mode.Requests()[0].a, 4);
+        EXPECT_EQ(mode.Requests()[0].b, c.b);
+        EXPECT_EQ(mode.m_drag.sourceKind, 0);
+    }
+}
+
+TEST_F(Inventory, NothingIsTakenWhileATradeIsOpen)
+{
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    UIManagerFixture::Open(WID_EXCHANGE, 400, 100);
+    mode.StartItemDrag(6, Stored(3, 909, 1), 1, -1);
+    UIDragInfo record = DragRecord(w);
+    w->OnDrop(60, 30, &record);
+    EXPECT_TRUE(mode.Requests().empty());
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Inventory, ADoubleClickUsesOrEquipsByKind)
+{
+    Hold(2, 501, 0, 5);
+    ITEM_RECORD sword;
+    sword.index = 3;
+    sword.SetItemId(1201);
+    sword.typeCode = 4;
+    sword.count = 1;
+    sword.locationBits = 2;
+    sword.identified = true;
+    g_sessionMgr.AddInventoryItem(sword, false);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->OnLBtnDblClk(50, 25);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 27);
+    EXPECT_EQ(mode.Requests()[0].a, 2);
+
+    mode.sent.clear();
+    w->SendMsg(nullptr, 22, 1);
+    w->OnLBtnDblClk(50, 25);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 19);
+    EXPECT_EQ(mode.Requests()[0].a, 3);
+    EXPECT_EQ(mode.Requests()[0].b, 2);
+
+    // With Shift held a double click does nothing.
+    mode.sent.clear();
+    Key(platform::VK_SHIFT, true);
+    w->OnLBtnDblClk(50, 25);
+    EXPECT_TRUE(mode.Requests().empty());
+}
+
+TEST_F(Inventory, AltRightClickMovesOnceUntilTheServerAnswers)
+{
+    Hold(2, 501, 0, 5);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    UIManagerFixture::Open(WID_ITEM_STORE, 400, 100);
+    mode.m_items.itemMovedFlag = 1;
+    Key(platform::VK_MENU, true);
+    w->OnRBtnDown(50, 25);
+    w->OnRBtnDown(50, 25);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 55);
+    EXPECT_EQ(mode.Requests()[0].a, 2);
+    EXPECT_EQ(mode.Requests()[0].b, 5);
+    EXPECT_EQ(mode.m_items.itemMovedFlag, 0);
+    // The answer sets the flag again.
+    mode.m_items.itemMovedFlag = 1;
+    w->OnRBtnDown(50, 25);
+    EXPECT_EQ(mode.Requests().size(), 2U);
+}
+
+TEST_F(Inventory, CtrlRightClickOnAnUnidentifiedEquipmentItemAsksTheServer)
+{
+    ITEM_RECORD hat;
+    hat.index = 7;
+    hat.SetItemId(2201);
+    hat.typeCode = 5;
+    hat.count = 1;
+    hat.identified = false;
+    g_sessionMgr.AddInventoryItem(hat, false);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 22, 1);
+    Key(platform::VK_CONTROL, true);
+    w->OnRBtnDown(50, 25);
+    ASSERT_EQ(packets.size(), 1U);
+    EXPECT_EQ(packets[0], (std::vector<uint8_t>{0x35, 0x0A, 7, 0}));
+}
+
+TEST_F(Inventory, RollingUpKeepsTheHeightAndASavedRecordOpensRolledUp)
+{
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 14, 7, 280, 200);
+    ASSERT_EQ(w->m_height, 184);
+    w->SendMsg(nullptr, 6, UIItemWnd::kMiniId);
+    EXPECT_EQ(w->m_height, 17);
+    EXPECT_EQ(w->ExpandedHeight(), 184);
+    w->OnLBtnDblClk(100, 5); // the title bar rolls it down
+    EXPECT_EQ(w->m_height, 184);
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    g_windowMgr.ProcessInput();
+
+    UIRectInfo& info = g_windowMgr.Layout(LAYOUT_ITEM);
+    info.x = 10;
+    info.y = 40;
+    info.width = 280;
+    info.height = 17;
+    info.extras[0] = 152;
+    info.extras[1] = 2;
+    UIItemWnd* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_height, 17);
+    EXPECT_EQ(again->CurrentTab(), 2);
+    EXPECT_EQ(again->m_x, 10);
+    again->SendMsg(nullptr, 6, UIItemWnd::kMiniId);
+    EXPECT_EQ(again->m_height, 152);
+}
+
+TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
+{
+    platform::ManualClock clock(5000);
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+    EXPECT_EQ(g_itemSession.sellLock, 1);
+    ASSERT_NE(w->SellLockNotice(), nullptr);
+    EXPECT_EQ(w->SellLockNotice()->m_width, 242);
+    w->OnProcess();
+    EXPECT_NE(w->SellLockNotice(), nullptr);
+    clock.Advance(2001);
+    w->OnProcess(); // the notice closes itself from inside its own call
+    EXPECT_EQ(w->SellLockNotice(), nullptr);
+    w->OnProcess();
+    EXPECT_EQ(g_itemSession.sellLock, 1) << "closing the notice leaves the lock on";
+    w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+    EXPECT_EQ(g_itemSession.sellLock, 0);
+}
+
+TEST_F(Inventory, TheSellLockNoticesCloseButtonTakesItOutAtOnceAndFreesItAfterTheClick)
+{
+    // Clicked through the window manager as the mouse does: the notice leaves the window
+    // while its own button's click is still running and is freed at the next frame (the
+    // sanitizers of the test build catch a use after free or a notice never freed).
+    platform::ManualClock clock(5000);
+    g_mouse.ClearButtons();
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    for (int round = 0; round < 2; ++round)
+    {
+        w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+        if (round == 1)
+            w->SendMsg(nullptr, 6, UIItemWnd::kSellLockId);
+        UINoticeMessageBox_LockSellItem* notice = w->SellLockNotice();
+        ASSERT_NE(notice, nullptr);
+        int x = 0, y = 0;
+        notice->GetAbsolutePos(&x, &y);
+        x += 229 + 5;
+        y += 4 + 5;
+        for (const uint32_t message : {platform::WM_LBUTTONDOWN, platform::WM_LBUTTONUP})
+        {
+            g_mouse.OnMessage(platform::WM_MOUSEMOVE, 0, x, y);
+            g_mouse.OnMessage(message, 0, x, y);
+            clock.Advance(10);
+            g_mouse.Update();
+            g_windowMgr.ProcessInput();
+        }
+        EXPECT_EQ(w->SellLockNotice(), nullptr) << round;
+        EXPECT_EQ(std::count(w->m_children.begin(), w->m_children.end(), notice), 0) << round;
+        EXPECT_EQ(g_itemSession.sellLock, 1) << "the lock stays on";
+        g_windowMgr.OnProcess();
+    }
+    g_windowMgr.DeleteWindow(WID_ITEM);
+}
+
+TEST_F(Inventory, ClosingClearsTheNewItemMarks)
+{
+    Hold(2, 501, 0);
+    g_sessionMgr.SetInventoryNewFlag(2);
+    ASSERT_EQ(g_sessionMgr.GetInventoryItem(2).newFlag, 1);
+    ASSERT_NE(Open(), nullptr);
+    g_windowMgr.DeleteWindow(WID_ITEM);
+    EXPECT_EQ(g_sessionMgr.GetInventoryItem(2).newFlag, 0);
+}
+
+class CountDialog : public ItemWindowFixture
+{
+protected:
+    void Drag(int kind, int index, int count, const char* idText = "909")
+    {
+        mode.ClearDragState();
+        mode.m_drag.sourceKind = kind;
+        mode.m_drag.itemNumber = index;
+        mode.m_drag.count = count;
+        mode.m_drag.idText = idText;
+    }
+};
+
+TEST_F(CountDialog, PurposesCutTheAmountToTheSourceAndTheTarget)
+{
+    Hold(2, 501, 0, 12);
+    Stored(3, 909, 10);
+    ProbeWindow* storage = UIManagerFixture::Open(WID_ITEM_STORE, 400, 100);
+    ProbeWindow* cart = UIManagerFixture::Open(WID_MERCHANT_ITEM, 400, 300);
+    (void)storage;
+    (void)cart;
+    struct Case
+    {
+        int purpose, kind, index, dragged, typed, amount;
+        bool kept; // the drag still runs after the row (the target would read it)
+    } cases[] = {
+        {UIItemDropCntWnd::INTO_STORAGE, 1, 2, 12, 25, 12, true},
+        {UIItemDropCntWnd::INTO_STORAGE, 1, 2, 12, 0, 1, true},
+        {UIItemDropCntWnd::INTO_STORAGE, 1, 2, 12, 5, 5, true},
+        {UIItemDropCntWnd::INTO_CART, 6, 3, 10, 25, 10, true},
+        {UIItemDropCntWnd::INTO_CART, 6, 3, 10, -4, 1, true},
+        {UIItemDropCntWnd::NPC_PURCHASE, 3, -1, 1, 40000, 30000, true},
+        {UIItemDropCntWnd::NPC_PURCHASE, 3, -1, 1, 0, 1, false},
+        {UIItemDropCntWnd::INTO_INVENTORY, 6, 3, 10, 25, 10, true},
+        {UIItemDropCntWnd::INTO_INVENTORY, 6, 3, 10, 0, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        Drag(c.kind, c.index, c.dragged);
+        UIItemDropCntWnd::Apply(mode.m_drag, c.purpose, c.typed);
+        EXPECT_EQ(mode.m_drag.sourceKind != 0, c.kept) << c.purpose << " typed " << c.typed;
+        if (c.kept)
+        {
+            EXPECT_EQ(mode.m_drag.count, c.amount) << c.purpose << " typed " << c.typed;
+        }
+    }
+}
+
+TEST_F(CountDialog, AGroundDropAboveTheStackSendsNothing)
+{
+    Hold(2, 501, 0, 12);
+    for (int typed : {13, 0, 12})
+    {
+        mode.sent.clear();
+        Drag(1, 2, 12);
+        UIItemDropCntWnd::Apply(mode.m_drag, UIItemDropCntWnd::DROP_ON_GROUND, typed);
+        if (typed == 12)
+        {
+            ASSERT_EQ(mode.Requests().size(), 1U);
+            EXPECT_EQ(mode.Requests()[0].msg, 21);
+            EXPECT_EQ(mode.Requests()[0].a, 12);
+        }
+        else
+            EXPECT_TRUE(mode.Requests().empty()) << typed;
+    }
+}
+
+TEST_F(CountDialog, AnEmptyFieldConfirmsNothing)
+{
+    Hold(2, 501, 0, 12);
+    mode.StartItemDrag(1, g_sessionMgr.GetInventoryItem(2), 12, -1);
+    auto* count = dynamic_cast<UIItemDropCntWnd*>(g_windowMgr.MakeWindow(WID_ITEM_DROP_CNT));
+    ASSERT_NE(count, nullptr);
+    count->SendMsg(nullptr, 13, UIItemDropCntWnd::DROP_ON_GROUND);
+    count->AmountEdit()->SetText("");
+    count->SendMsg(nullptr, 6, UIItemDropCntWnd::kOkId);
+    EXPECT_TRUE(mode.Requests().empty());
+    EXPECT_EQ(mode.m_drag.sourceKind, 1);
+}
+
+class Cart : public Inventory
+{
+protected:
+    UIMerchantItemWnd* OpenCart()
+    {
+        return dynamic_cast<UIMerchantItemWnd*>(g_windowMgr.MakeWindow(WID_MERCHANT_ITEM));
+    }
+    static ITEM_RECORD Carried(int index, int itemId, int count)
+    {
+        ITEM_RECORD item;
+        item.index = index;
+        item.SetItemId(itemId);
+        item.typeCode = 3;
+        item.count = count;
+        item.identified = true;
+        g_sessionMgr.AddCartItem(item);
+        return item;
+    }
+};
+
+TEST_F(Cart, OnlyAMapWithPropertyFortyHasACartAndAnyOtherSaysSo)
+{
+    CMapPropertyMgr::CreateInstance();
+    CMapPropertyMgr::GetInstance()->SetProperty(7, 40, 1);
+    int mapType = 3;
+    g_uiManagerHooks.currentMapType = [&mapType] { return mapType; };
+    std::vector<std::string> lines;
+    g_uiManagerHooks.printChatLine = [&lines](const char* text, uint32_t) { lines.emplace_back(text); };
+    EXPECT_EQ(OpenCart(), nullptr);
+    EXPECT_EQ(lines, std::vector<std::string>{MsgStr(2380)});
+    mapType = 7;
+    EXPECT_NE(OpenCart(), nullptr);
+    EXPECT_EQ(lines.size(), 1u);
+    CMapPropertyMgr::DestroyInstance();
+}
+
+TEST_F(Cart, TheGripSnapsTheCartToItsSizes)
+{
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    struct Case
+    {
+        int w, h, width, height, columns, rows;
+    } cases[] = {
+        {248, 121, 248, 120, 6, 2},
+        {249, 215, 280, 184, 7, 4},
+        {500, 500, 312, 216, 8, 5},
+        {100, 50, 248, 120, 6, 2},
+    };
+    for (const Case& c : cases)
+    {
+        cart->SendMsg(nullptr, 14, 7, c.w, c.h);
+        EXPECT_EQ(cart->m_width, c.width) << c.w << "x" << c.h;
+        EXPECT_EQ(cart->m_height, c.height) << c.w << "x" << c.h;
+        EXPECT_EQ(cart->m_columns, c.columns);
+        EXPECT_EQ(cart->m_visibleRows, c.rows);
+    }
+}
+
+TEST_F(Cart, TakesInventoryAndStorageItemsAndAsksTheCountOfAStack)
+{
+    const ITEM_RECORD one = Hold(2, 501, 0, 1);
+    const ITEM_RECORD stack = Hold(3, 909, 3, 9);
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    mode.StartItemDrag(1, one, 1, -1);
+    UIDragInfo record = DragRecord(cart);
+    cart->OnDrop(60, 30, &record);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 76);
+    EXPECT_EQ(mode.Requests()[0].a, 2);
+    EXPECT_EQ(mode.Requests()[0].b, 1);
+
+    mode.sent.clear();
+    mode.StartItemDrag(1, stack, 9, -1);
+    record = DragRecord(cart);
+    cart->OnDrop(60, 30, &record);
+    auto* count = dynamic_cast<UIItemDropCntWnd*>(g_windowMgr.GetWindow(WID_ITEM_DROP_CNT));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->Purpose(), UIItemDropCntWnd::INTO_CART);
+    count->AmountEdit()->SetText("4");
+    count->SendMsg(nullptr, 6, UIItemDropCntWnd::kOkId);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 76);
+    EXPECT_EQ(mode.Requests()[0].a, 3);
+    EXPECT_EQ(mode.Requests()[0].b, 4);
+
+    // A drag of another kind is refused.
+    mode.sent.clear();
+    mode.ClearDragState();
+    mode.m_drag.sourceKind = 3;
+    mode.m_drag.count = 1;
+    record = DragRecord(cart);
+    cart->OnDrop(60, 30, &record);
+    EXPECT_TRUE(mode.Requests().empty());
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+TEST_F(Cart, AltRightClickGoesToTheStorageOrTheInventoryOnceUntilAnswered)
+{
+    Carried(4, 909, 6);
+    UIMerchantItemWnd* cart = OpenCart();
+    ASSERT_NE(cart, nullptr);
+    ASSERT_EQ(cart->m_itemList.size(), 1U);
+    Key(platform::VK_MENU, true);
+    mode.m_items.itemMovedFlag = 1;
+    UIManagerFixture::Open(WID_ITEM_STORE, 400, 100);
+    cart->OnRBtnDown(50, 25);
+    cart->OnRBtnDown(50, 25);
+    ASSERT_EQ(mode.Requests().size(), 1U);
+    EXPECT_EQ(mode.Requests()[0].msg, 79);
+    EXPECT_EQ(mode.Requests()[0].a, 4);
+    EXPECT_EQ(mode.Requests()[0].b, 6);
+    // While the vending set-up is open nothing moves, and no drag starts.
+    mode.sent.clear();
+    mode.m_items.itemMovedFlag = 1;
+    UIManagerFixture::Open(WID_MERCHANT_SHOP_MAKE, 400, 300);
+    cart->OnRBtnDown(50, 25);
+    EXPECT_TRUE(mode.Requests().empty());
+    Key(platform::VK_MENU, false);
+    cart->OnLBtnDown(50, 25);
+    EXPECT_EQ(mode.m_drag.sourceKind, 0);
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "windows/login/UILoginWnd.h"
+
+#include "foundation/text/MsgStringTable.h"
+#include "platform/registry/RegKey.h"
+#include "tests/windows/LoginWindowsFixture.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/lists/UIComboBoxDef2Wnd.h"
+#include "controls/text/UIEditCtrl_Custom.h"
+#include "windows/login/UIRPImageWnd2.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+
+namespace
+{
+
+class UILoginWndTest : public LoginWindowsFixture
+{
+protected:
+    UILoginWnd* Open()
+    {
+        return dynamic_cast<UILoginWnd*>(g_windowMgr.MakeWindow(WID_LOGIN));
+    }
+    void Type(UILoginWnd* login, const char* id, const char* password)
+    {
+        g_windowMgr.SetFocusEdit(login->PasswordEdit());
+        login->PasswordEdit()->SetText(password);
+        g_windowMgr.SetFocusEdit(login->IdEdit());
+        login->IdEdit()->SetText(id);
+    }
+    // What a stored value reads back as; "-" for none.
+    static std::string Stored(const char* name)
+    {
+        platform::RegKey key;
+        if (key.Open(platform::kHiveCurrentUser, kClientKey) != platform::kRegSuccess)
+            return "-";
+        uint32_t dword = 0;
+        if (key.QueryDword(name, dword))
+            return std::to_string(dword);
+        std::string text;
+        return key.QueryString(name, text) ? text : "-";
+    }
+};
+
+} // namespace
+
+TEST_F(UILoginWndTest, OpensAtItsPlaceWithTheGreyPasswordPlaceholderAndTheIdFocused)
+{
+    UILoginWnd* login = Open();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->m_width, 301);
+    EXPECT_EQ(login->m_height, 132);
+    EXPECT_EQ(login->m_x, 265);
+    EXPECT_EQ(login->m_y, 375);
+    login->OnProcess();
+    EXPECT_EQ(login->PasswordEdit()->GetText(), "PASSWORD");
+    EXPECT_EQ(login->PasswordEdit()->m_maskChar, 0) << "the placeholder word is shown unmasked";
+    EXPECT_EQ(login->PasswordEdit()->m_textColor, 0x9C9C9Cu);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
+    EXPECT_EQ(login->m_defaultButtonId, UILoginWnd::kLoginButton);
+    // The picture window behind it holds the login picture five times over. The factory
+    // does not show it, so it stays as it was built: shown.
+    auto* picture = dynamic_cast<UIRPImageWnd2*>(g_windowMgr.GetWindow(WID_RP_IMAGE2));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Layers(), 5);
+    EXPECT_NE(picture->Image().find("bg_login.tga"), std::string::npos);
+    EXPECT_EQ(picture->m_show, 1);
+
+    // Once typed into, the password is masked on every frame, focused or not; only the
+    // placeholder word itself is ever unmasked.
+    g_windowMgr.SetFocusEdit(login->PasswordEdit());
+    login->OnProcess();
+    EXPECT_EQ(login->PasswordEdit()->GetText(), "") << "the placeholder leaves when focused";
+    login->PasswordEdit()->SetText("hunter");
+    login->OnProcess();
+    EXPECT_EQ(login->PasswordEdit()->m_maskChar, '*');
+    login->PasswordEdit()->SetText("PASSWORD");
+    login->OnProcess();
+    EXPECT_EQ(login->PasswordEdit()->m_maskChar, '*') << "typed, even the placeholder word is masked";
+    EXPECT_EQ(login->PasswordEdit()->GetText(), "PASSWORD");
+    g_windowMgr.SetFocusEdit(login->IdEdit());
+    login->OnProcess();
+    EXPECT_EQ(login->PasswordEdit()->m_maskChar, '*');
+    // The ID placeholder shows when the empty ID edit loses the focus.
+    login->IdEdit()->SetText("");
+    g_windowMgr.SetFocusEdit(login->PasswordEdit());
+    login->OnProcess();
+    EXPECT_EQ(login->IdEdit()->GetText(), "ID");
+}
+
+TEST_F(UILoginWndTest, TooShortAnIdOrPasswordShowsItsBoxAndSendsNothing)
+{
+    struct Case
+    {
+        const char* id;
+        const char* password;
+        int msgId;
+        int number;
+    } cases[] = {{"abc", "secret1", 3029, 4}, {"abcd", "12345", 3030, 6}, {"abc", "", 3029, 4}};
+    for (const Case& c : cases)
+    {
+        g_windowMgr.Reset();
+        mode.sent.clear();
+        UILoginWnd* login = Open();
+        ASSERT_NE(login, nullptr);
+        Type(login, c.id, c.password);
+        std::string shown;
+        int x = 0, y = 0, w = 0, h = 0;
+        mode.step = [&](int)
+        {
+            ASSERT_NE(Box(), nullptr);
+            shown = Box()->ShownText();
+            x = Box()->m_x, y = Box()->m_y, w = Box()->m_width, h = Box()->m_height;
+            Box()->SendMsg(nullptr, 6, UIMessageBox::kOk);
+        };
+        g_windowMgr.OnEnterKey();
+        EXPECT_EQ(shown, UIMessageBox::FillSeconds(MsgStr(c.msgId), c.number)) << c.id << "/" << c.password;
+        EXPECT_EQ(x, 265);
+        EXPECT_EQ(y, 240);
+        EXPECT_EQ(w, 280);
+        EXPECT_EQ(h, 120);
+        EXPECT_TRUE(mode.sent.empty()) << c.id << "/" << c.password;
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_LOGIN), login) << "the window stays";
+    }
+}
+
+TEST_F(UILoginWndTest, AValidPairGoesToTheModeInOrderAndNoPasswordByteStays)
+{
+    UILoginWnd* login = Open();
+    ASSERT_NE(login, nullptr);
+    Type(login, "player1", "hunter22");
+    // The password edit holds the focus at Enter, so the language object has it too.
+    g_windowMgr.SetFocusEdit(login->PasswordEdit());
+    ASSERT_EQ(language.GetInputText(), "hunter22");
+    UIEditCtrl_Custom* passwordEdit = login->PasswordEdit();
+    login->SendMsg(nullptr, 0);
+    ASSERT_EQ(mode.Messages(), (std::vector<int>{10037, 10007, 10008, 10038}));
+    EXPECT_EQ(mode.sent[0].a, 38);
+    EXPECT_EQ(mode.sent[1].text, "hunter22");
+    EXPECT_EQ(mode.sent[2].text, "player1");
+    EXPECT_EQ(mode.sent[3].text, "G000");
+    EXPECT_TRUE(Closed(WID_LOGIN)) << "the window closed itself";
+    EXPECT_TRUE(passwordEdit->m_text.empty());
+    EXPECT_TRUE(language.GetInputText().empty());
+    EXPECT_EQ(language.GetInputText().find("hunter22"), std::string::npos);
+}
+
+TEST_F(UILoginWndTest, TheAccountClassComesFromTheComboAndAnUnknownOneQuits)
+{
+    UILoginWnd* login = Open();
+    ASSERT_NE(login, nullptr);
+    UIComboBoxDef2Wnd* combo = login->AccountClassCombo();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetText(), MsgStr(3250));
+    EXPECT_EQ(combo->m_x, 13);
+    EXPECT_EQ(combo->m_y, 10);
+    EXPECT_STREQ(login->AccountClass(), "G000");
+    login->SendMsg(nullptr, 39, 1);
+    EXPECT_STREQ(login->AccountClass(), "G007");
+    login->SendMsg(nullptr, 39, 0);
+    EXPECT_STREQ(login->AccountClass(), "G000");
+    mode.step = [this](int) { Box()->SendMsg(nullptr, 6, UIMessageBox::kOk); };
+    login->SendMsg(nullptr, 39, 2);
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{2}));
+}
+
+TEST_F(UILoginWndTest, SaveIdKeepsTheIdOnlyWhileCheckedInTheUsersStore)
+{
+    char dir[] = "/tmp/velkaris-login-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string file = std::string(dir) + "/registry.json";
+    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+
+    UILoginWnd* login = Open();
+    ASSERT_NE(login, nullptr);
+    Type(login, "adventurer", "secret99");
+    login->SendMsg(login->SaveIdBox(), 6, UILoginWnd::kSaveIdBox, 1);
+    EXPECT_EQ(Stored("ID"), "adventurer");
+    EXPECT_EQ(Stored("CHECKSAVE"), "1");
+    EXPECT_EQ(Stored("BITWISE"), "1");
+    ASSERT_TRUE(platform::Registry::Instance().Save());
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string content(4096, '\0');
+    content.resize(std::fread(content.data(), 1, content.size(), f));
+    std::fclose(f);
+    EXPECT_EQ(content.find("secret99"), std::string::npos) << "never the password";
+
+    // The next start finds the ID, shows it in black and waits in the password edit.
+    g_windowMgr.Reset();
+    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    login = Open();
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->IdEdit()->GetText(), "adventurer");
+    EXPECT_EQ(login->IdEdit()->m_textColor, 0u);
+    EXPECT_EQ(login->PasswordEdit()->GetText(), "");
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->PasswordEdit());
+    EXPECT_EQ(login->SaveIdBox()->GetCheck(), 1);
+
+    // Unchecked, the ID is erased, not kept blank.
+    login->SendMsg(login->SaveIdBox(), 6, UILoginWnd::kSaveIdBox, 0);
+    EXPECT_EQ(Stored("ID"), "-");
+    EXPECT_EQ(Stored("CHECKSAVE"), "0");
+    g_windowMgr.Reset();
+    ASSERT_TRUE(platform::Registry::Instance().Load(file));
+    login = Open();
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), login->IdEdit());
+    platform::Registry::Instance().Reset();
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(UILoginWndTest, CloseAsksAndQuitsOnlyOnOk)
+{
+    UILoginWnd* login = Open();
+    ASSERT_NE(login, nullptr);
+    for (int answer : {UIMessageBox::kNo, UIMessageBox::kYes})
+    {
+        mode.step = [this, answer](int) { Box()->SendMsg(nullptr, 6, answer); };
+        login->SendMsg(nullptr, 6, UILoginWnd::kCloseButton);
+    }
+    EXPECT_EQ(mode.Messages(), (std::vector<int>{2}));
+}

@@ -1,0 +1,126 @@
+// The map name label: its place, the name cut at 111 px with the whole name in a balloon,
+// and its drawing.
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/shell/CShellHooks.h"
+#include "tests/windows/HudFixture.h"
+#include "windows/hud/UIMapNameWnd.h"
+#include "maps/CMapInfoMgr.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class MapNameWindow : public HudFixture
+{
+protected:
+    MapNameWindow() : HudFixture(1), madeMapInfo(!CMapInfoMgr::GetInstance())
+    {
+        if (madeMapInfo)
+            CMapInfoMgr::CreateInstance();
+        savedHooks = g_shellHooks;
+        g_shellHooks.windows.showBalloon = [this](int, const std::string& text, uint32_t, uint8_t, int& w, int& h) {
+            balloons.push_back(text);
+            w = 40;
+            h = 20;
+            return true;
+        };
+        g_shellHooks.windows.moveBalloon = [](int, int, int) { return 1; };
+        savedMap = g_sessionMgr.m_currentMapName;
+        g_sessionMgr.m_currentMapName = "ridge";
+        g_modeMgr.SetCurMode(&mode, CModeMgr::MODE_GAME);
+    }
+    ~MapNameWindow() override
+    {
+        g_windowMgr.Reset();
+        g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+        g_sessionMgr.m_currentMapName = savedMap;
+        g_shellHooks = savedHooks;
+        if (madeMapInfo)
+            CMapInfoMgr::DestroyInstance();
+    }
+    UIMapNameWnd* Make()
+    {
+        return dynamic_cast<UIMapNameWnd*>(g_windowMgr.MakeWindow(WID_MAP_NAME));
+    }
+
+    bool madeMapInfo;
+    CShellHooks savedHooks;
+    std::string savedMap;
+    CMode mode;
+    std::vector<std::string> balloons;
+};
+
+TEST_F(MapNameWindow, NamesThatFitTheBoxAreDrawnWholeAndLongerOnesAreCutWithTheirWholeNameInABalloon)
+{
+    // 6 px a character: 18 fit in 111 px, 19 do not.
+    const struct
+    {
+        const char* name;
+        const char* shown;
+        const char* balloon;
+    } cases[] = {
+        {"Ridge of Eighteen.", "Ridge of Eighteen.", ""},
+        {"Ridge of Nineteen..", "Ridge of Ninete...", "Ridge of Nineteen.."},
+        {"", "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        CMapInfoMgr::GetInstance()->SetDisplayName("ridge.rsw", c.name, false);
+        g_windowMgr.DeleteWindow(WID_MAP_NAME);
+        UIMapNameWnd* label = Make();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->m_shownName, c.shown) << c.name;
+        EXPECT_EQ(label->m_balloonText, c.balloon) << c.name;
+        balloons.clear();
+        label->OnMouseHover(3, 3);
+        EXPECT_EQ(balloons, std::string(c.balloon).empty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{c.balloon})
+            << c.name;
+    }
+}
+
+TEST_F(MapNameWindow, SitsUnderTheMinimapLetsClicksThroughAndHidesInTheClassicStyle)
+{
+    CMapInfoMgr::GetInstance()->SetDisplayName("ridge.rsw", "Ridge", false);
+    UIMapNameWnd* label = Make();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->m_x, 879);
+    EXPECT_EQ(label->m_y, 159);
+    EXPECT_EQ(label->m_width, UIMapNameWnd::kWidth);
+    EXPECT_EQ(label->m_height, UIMapNameWnd::kHeight);
+    EXPECT_TRUE(label->m_show);
+    EXPECT_TRUE(label->IsClickThrough());
+    EXPECT_FALSE(label->CanActivate());
+    label->OnLBtnDown(4, 4);
+    label->OnMouseMove(60, 20);
+    EXPECT_EQ(label->m_x, 879);
+
+    // Name in yellow over its black shadow one pixel down and right, centred.
+    text.draws.clear();
+    label->OnDraw();
+    ASSERT_EQ(text.draws.size(), 2u);
+    EXPECT_EQ(text.draws[0].colour, 0x000000u);
+    EXPECT_EQ(text.draws[1].colour, UIWindow::TextColour(0xFFEF3A));
+    EXPECT_EQ(text.draws[1].colour, 0x3AEFFFu);
+    EXPECT_EQ(text.draws[1].x, (125 - 30) / 2);
+    EXPECT_EQ(text.draws[1].y, 7);
+    EXPECT_EQ(text.draws[0].x, text.draws[1].x + 1);
+    EXPECT_EQ(text.draws[0].y, 8);
+
+    // Outside the game mode a refresh clears the balloon only.
+    CMapInfoMgr::GetInstance()->SetDisplayName("ridge.rsw", "Ridge of Nineteen..", false);
+    label->SendMsg(nullptr, UIMapNameWnd::kMsgRefreshName);
+    EXPECT_EQ(label->m_balloonText, "Ridge of Nineteen..");
+    g_modeMgr.SetCurMode(nullptr, CModeMgr::MODE_LOGIN);
+    label->SendMsg(nullptr, UIMapNameWnd::kMsgRefreshName);
+    EXPECT_EQ(label->m_balloonText, "");
+    EXPECT_EQ(label->m_shownName, "Ridge of Ninete...");
+
+    InterfaceStyle::Set(0);
+    EXPECT_EQ(Make(), label);
+    EXPECT_FALSE(label->m_show);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The mini-party cards: a release snaps a card to the nearest cell and swaps it with a
+// card standing there, the menu offers what the member and the player allow, and only
+// the card's own member's HP reaches it.
+#include "tests/windows/MessengerFixture.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "controls/gauges/UIPcGage.h"
+#include "windows/party/UIMiniPartyInfoWnd.h"
+#include "windows/party/UIMiniPartyWnd.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class MiniPartyCardTest : public MessengerFixture
+{
+protected:
+    UIMiniPartyWnd* Card(int aid)
+    {
+        return dynamic_cast<UIMiniPartyWnd*>(g_windowMgr.AddMiniPartyCard(g_sessionMgr.GetPartyMember(aid)));
+    }
+    // A drag of the card by its body to a screen point for its corner.
+    static void DragTo(UIMiniPartyWnd* card, int x, int y)
+    {
+        card->OnLBtnDown(10, 10);
+        card->Move(x, y);
+        card->OnLBtnUp(10, 10);
+    }
+};
+
+} // namespace
+
+TEST_F(MiniPartyCardTest, AReleaseSnapsToTheNearestCellAndSwapsWithTheCardThere)
+{
+    Member(kOwnAid, "Tamsin", 0, 4, 61);
+    Member(2000002, "Brannoc", 1, 7, 58);
+    Member(2000003, "Ysolde", 1, 12, 40);
+    UIMiniPartyWnd* a = Card(2000002);
+    UIMiniPartyWnd* b = Card(2000003);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->Slot(), 1);
+    ASSERT_EQ(b->Slot(), 2);
+    // 800 x 600: 8 rows of 43 from y 164, columns of 156 from x 4.
+    const struct
+    {
+        int x, y;
+        int cellA, cellB;
+    } cases[] = {
+        {4 + 78, 207 + 21, 1, 2},     // within half a cell: back to its own
+        {4 + 156 - 77, 164, 8, 2},    // past half a column and onto row 0 of column 1
+        {4, 250 + 10, 2, 8},          // onto the other card: the two trade cells
+        {5000, 5000, 31, 8},          // far away: the grid's last cell
+        {-300, -300, 0, 8},           // far above and left: the first
+    };
+    for (const auto& c : cases)
+    {
+        DragTo(a, c.x, c.y);
+        EXPECT_EQ(a->Slot(), c.cellA) << c.x << "," << c.y;
+        EXPECT_EQ(b->Slot(), c.cellB) << c.x << "," << c.y;
+        EXPECT_EQ(SessionCell(2000002), c.cellA);
+        EXPECT_EQ(SessionCell(2000003), c.cellB);
+        int x = 0, y = 0;
+        g_windowMgr.MiniPartyAreaMgr().CellToPos(c.cellA, &x, &y);
+        EXPECT_EQ(a->m_x, x) << "the card stands on its cell";
+        EXPECT_EQ(a->m_y, y);
+    }
+}
+
+TEST_F(MiniPartyCardTest, TheMenuFollowsTheMemberAndTheLeaderAndRemovesTheCard)
+{
+    Member(kOwnAid, "Tamsin", 0, 4, 61);
+    Member(2000002, "Brannoc", 1, 7, 58);
+    UIMiniPartyWnd* own = Card(kOwnAid);
+    UIMiniPartyWnd* other = Card(2000002);
+    own->SendMsg(nullptr, 49);
+    EXPECT_EQ(Actions(own->Info()->MenuEntries()), (std::vector<int>{58, 9, 61}));
+    other->SendMsg(nullptr, 49);
+    EXPECT_EQ(Actions(other->Info()->MenuEntries()), (std::vector<int>{58, 7, 0, 43, 61}));
+    party_packets::g_partyState.leader = 0;
+    other->SendMsg(nullptr, 49);
+    EXPECT_EQ(Actions(other->Info()->MenuEntries()), (std::vector<int>{58, 7, 61}));
+    // Mail goes to the game with the name; "remove" takes the card and its entry away.
+    other->SendMsg(nullptr, 48, 0);
+    ASSERT_EQ(messenger.Msgs(), std::vector<int>{268});
+    EXPECT_EQ(messenger.requests[0].text, "Brannoc");
+    other->SendMsg(nullptr, 49);
+    other->SendMsg(nullptr, 48, 2);
+    EXPECT_EQ(SessionCell(2000002), -1);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.FindMiniPartyWndByAid(2000002), nullptr);
+    EXPECT_NE(g_windowMgr.FindMiniPartyWndByAid(kOwnAid), nullptr);
+}
+
+TEST_F(MiniPartyCardTest, OnlyItsOwnOnlineMembersValuesReachTheCard)
+{
+    Member(2000002, "Brannoc", 1, 7, 58);
+    Member(2000004, "Mirela", 1, 9, 33, 1);
+    UIMiniPartyWnd* card = Card(2000002);
+    UIMiniPartyWnd* offline = Card(2000004);
+    UIPcGage* gauge = card->Info()->Gauge();
+    card->SendMsg(nullptr, 6, UIMiniPartyWnd::kMsgHp, 2000009, 10, 90);
+    EXPECT_EQ(gauge->m_maxHp, 0) << "another member's values";
+    card->SendMsg(nullptr, 6, UIMiniPartyWnd::kMsgHp, 2000002, 30, 90);
+    EXPECT_EQ(gauge->m_curHp, 30);
+    EXPECT_EQ(gauge->m_maxHp, 90);
+    EXPECT_EQ(gauge->m_x, -100) << "without the member's actor in view the gauge waits aside";
+    offline->SendMsg(nullptr, 6, UIMiniPartyWnd::kMsgHp, 2000004, 30, 90);
+    EXPECT_EQ(offline->Info()->Gauge()->m_maxHp, 0) << "an offline member's card takes nothing";
+    // An empty record changes nothing.
+    PARTY_MEMBER empty;
+    card->SendMsg(nullptr, 23, reinterpret_cast<intptr_t>(&empty));
+    EXPECT_EQ(card->Member().name, "Brannoc");
+}

@@ -1,0 +1,482 @@
+// The chat window (1): height levels, placement, tabs, the send path and the routing of
+// chat lines by the tabs' filters.
+#include "tests/windows/ChatWindowsFixture.h"
+#include "ui/UIManagerHooks.h"
+#include "ui/UIReplayHooks.h"
+#include "controls/text/ItemLinkCode.h"
+#include "controls/common/UIControlHooks.h"
+#include "controls/text/UIChatEditCtrl.h"
+#include "controls/lists/UITabControl.h"
+#include "controls/text/UIWhisperEditCtrl.h"
+#include "windows/items/UIItemBaseWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class UINewChatWndTest : public ChatWindowsFixture
+{
+protected:
+    UINewChatWnd* chat = nullptr;
+
+    void Open(const std::vector<TabSpec>& tabs = {{"General", {0, 1, 5}}, {"Trade", {2}}})
+    {
+        chat = OpenChat(tabs);
+        ASSERT_NE(chat, nullptr);
+    }
+    std::vector<int> Sent() const
+    {
+        std::vector<int> msgs;
+        for (const auto& s : mode.sent)
+            msgs.push_back(s.msg);
+        return msgs;
+    }
+    void Type(const std::string& text, const std::string& whisper = "")
+    {
+        chat->WhisperField()->SetText(whisper.c_str());
+        chat->ChatLine()->SetText(text.c_str());
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kSend);
+    }
+    size_t Lines(int tab) const { return chat->TabBoxes()[static_cast<size_t>(tab)]->m_rawTexts.size(); }
+};
+
+TEST_F(UINewChatWndTest, HeightLevelsStepAsTheSizeButtonAndHotkeyAsk)
+{
+    struct Case
+    {
+        bool up;
+        std::vector<int> levels;
+    };
+    const Case cases[] = {
+        {true, {0, 1, 4, 7, 10, 13, 0}},
+        {false, {13, 10, 7, 4, 1, 0, 15, 13}},
+    };
+    for (const Case& c : cases)
+        for (size_t i = 0; i + 1 < c.levels.size(); ++i)
+            EXPECT_EQ(UINewChatWnd::SteppedLevel(c.levels[i], c.up), c.levels[i + 1])
+                << (c.up ? "up from " : "down from ") << c.levels[i];
+}
+
+TEST_F(UINewChatWndTest, OpensAtTheBottomAndKeepsItsBottomEdgeAcrossLevels)
+{
+    // The saved position lies off the screen: the window goes to the bottom-left corner.
+    g_windowMgr.m_switches.chatWndX = 900;
+    g_windowMgr.m_switches.chatWndStatus = 1;
+    Open();
+    EXPECT_EQ(chat->m_width, 600);
+    EXPECT_EQ(chat->HeightLevel(), 1);
+    EXPECT_EQ(chat->m_height, UINewChatWnd::HeightOfLevel(1));
+    EXPECT_EQ(chat->m_x, 0);
+    const int bottom = chat->m_y + chat->m_height;
+    EXPECT_EQ(g_windowMgr.m_switches.chatWndY, 600 - 98 - 10); // stored back for the saved height
+
+    for (int expected : {4, 7, 10, 13, 0, 1})
+    {
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kSize);
+        EXPECT_EQ(chat->HeightLevel(), expected);
+        EXPECT_EQ(chat->m_height, UINewChatWnd::HeightOfLevel(expected));
+        EXPECT_EQ(chat->m_y + chat->m_height, bottom) << "level " << expected;
+    }
+    EXPECT_EQ(UINewChatWnd::HeightOfLevel(0), 24);
+    chat->SetHeightLevel(16);
+    EXPECT_EQ(chat->HeightLevel(), 0);
+    chat->SetHeightLevel(-1);
+    EXPECT_EQ(chat->HeightLevel(), 15);
+    // The top grip: a height below 72 closes the history, 72 and more give a level.
+    chat->SendMsg(nullptr, 14, 2, 0, 71);
+    EXPECT_EQ(chat->HeightLevel(), 0);
+    chat->SendMsg(nullptr, 14, 2, 0, 72 + 14 * 3);
+    EXPECT_EQ(chat->HeightLevel(), 4);
+
+    chat->SaveInfo();
+    EXPECT_EQ(g_windowMgr.m_switches.chatWndStatus, 4);
+    EXPECT_EQ(g_windowMgr.m_switches.chatWndHeight, chat->m_height);
+}
+
+TEST_F(UINewChatWndTest, BuildsATabAndAHistoryBoxPerRecord)
+{
+    Open();
+    ASSERT_EQ(chat->TabBoxes().size(), 2u);
+    EXPECT_EQ(chat->TabStrip()->m_tabNames, (std::vector<std::string>{"General", "Trade"}));
+    EXPECT_EQ(chat->TabWidth(), chat->TabStrip()->m_width / 2);
+    // Only the current tab's box stands in the window.
+    EXPECT_EQ(chat->TabBoxes()[0]->m_x, 5);
+    EXPECT_LT(chat->TabBoxes()[1]->m_x, 0);
+    chat->SendMsg(chat->TabStrip(), 22, 1);
+    EXPECT_EQ(chat->CurrentTab(), 1);
+    EXPECT_LT(chat->TabBoxes()[0]->m_x, 0);
+    EXPECT_EQ(chat->TabBoxes()[1]->m_x, 5);
+}
+
+TEST_F(UINewChatWndTest, EnterSendsTheLineAsAChatCommandOrAWhisper)
+{
+    Open();
+    Type("hello");
+    ASSERT_EQ(Sent(), std::vector<int>{42});
+    EXPECT_EQ(mode.sent[0].a, 0); // plain chat
+    EXPECT_EQ(mode.sent[0].pending, "hello");
+    EXPECT_EQ(chat->ChatLine()->GetText(), "");
+    ASSERT_FALSE(chat->ChatLine()->m_history.empty());
+    EXPECT_EQ(chat->ChatLine()->m_history.back(), "hello");
+
+    mode.sent.clear();
+    Type("psst", "Orsolya");
+    ASSERT_EQ(Sent(), std::vector<int>{11});
+    EXPECT_EQ(mode.sent[0].name, "Orsolya");
+    EXPECT_EQ(mode.sent[0].pending, "psst");
+
+    // A command runs as a command even while a whisper name is set.
+    mode.sent.clear();
+    Type("/nosuchthing", "Orsolya");
+    ASSERT_EQ(Sent(), std::vector<int>{42});
+
+    // Only the text before a line feed goes.
+    mode.sent.clear();
+    Type("first\nsecond");
+    ASSERT_EQ(Sent(), std::vector<int>{42});
+    EXPECT_EQ(mode.sent[0].pending, "first");
+}
+
+TEST_F(UINewChatWndTest, RefusedLinesNeverReachTheGameMode)
+{
+    Open();
+    struct Case
+    {
+        const char* typed;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"", "empty"},
+        {"look <ITEML>000001</ITEML>", "typed item link"},
+        {"go <NAVIL>somewhere</NAVIL>", "typed navigation link"},
+    };
+    for (const Case& c : cases)
+    {
+        Type(c.typed);
+        EXPECT_TRUE(mode.sent.empty()) << c.why;
+        EXPECT_EQ(chat->ChatLine()->GetText(), "") << c.why;
+    }
+    // A refusal is told in every tab, whatever its filters.
+    EXPECT_EQ(Lines(0), 2u);
+    EXPECT_EQ(Lines(1), 2u);
+}
+
+TEST_F(UINewChatWndTest, LinesReachTheTabsWhoseFilterTakesTheirKind)
+{
+    Open();
+    struct Case
+    {
+        int kind;
+        uint32_t colour;
+        bool general;
+        bool trade;
+    };
+    const Case cases[] = {
+        {5, 0xFFFFFF, true, false},   {2, 0xFFFFFF, false, true}, {22, 0xFFFFFF, true, true},
+        {0, 0x0000FF, true, true},    {0, 0x00FF00, true, false}, {7, 0xFFFFFF, false, false},
+        {30, 0xFFFFFF, false, false}, // no such filter: dropped, never read past the record
+    };
+    for (const Case& c : cases)
+    {
+        const size_t g = Lines(0), t = Lines(1);
+        Line("a line", c.colour, c.kind);
+        EXPECT_EQ(Lines(0) - g, c.general ? 1u : 0u) << "kind " << c.kind;
+        EXPECT_EQ(Lines(1) - t, c.trade ? 1u : 0u) << "kind " << c.kind;
+    }
+    // Routing reads the records; it never adds one.
+    EXPECT_EQ(ChatLayoutStore::Total(), 2);
+}
+
+TEST_F(UINewChatWndTest, SpeakerNamesComeFromTheTextButNeverThePlayersOwn)
+{
+    Open();
+    UIChatHisBox* box = chat->TabBoxes()[0];
+    Line("Orsolya : good morning", 0xFFFFFF, 1);
+    EXPECT_EQ(box->m_rawTags.back(), "Orsolya");
+    Line("Tamsin : my own line", 0xFFFFFF, 1);
+    EXPECT_EQ(box->m_rawTags.back(), "");
+    // Kind 0 takes no name from its text; a name given with the line stays.
+    Line("Orsolya : notice", 0xFFFFFF, 0);
+    EXPECT_EQ(box->m_rawTags.back(), "");
+    Line("from a window", 0xFFFFFF, 0, "Brannoc");
+    EXPECT_EQ(box->m_rawTags.back(), "Brannoc");
+}
+
+TEST_F(UINewChatWndTest, LongLinesArriveIn94BytePieces)
+{
+    Open();
+    UIChatHisBox* box = chat->TabBoxes()[0];
+    std::string text;
+    while (text.size() < 200)
+        text += "word ";
+    text.resize(200);
+    Line(text.c_str(), 0xFFFFFF, 0);
+    EXPECT_EQ(box->m_rawTexts.back(), text); // the raw log keeps the line whole
+    ASSERT_EQ(box->LineCount(), 3);
+    // A piece keeps the blanks after its last word, even past the 94 bytes.
+    for (const std::string& piece : box->m_lines)
+        EXPECT_LE(piece.substr(0, piece.find_last_not_of(' ') + 1).size(), 94u);
+}
+
+TEST_F(UINewChatWndTest, TabsAreAddedUpToTheLimitAndOverflowIntoFloatingWindows)
+{
+    Open();
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kAddTab);
+    ASSERT_EQ(ChatLayoutStore::Tabs().size(), 3u);
+    EXPECT_EQ(ChatLayoutStore::Tabs().at(2).name, "NewTab_3");
+    EXPECT_EQ(chat->CurrentTab(), 2);
+    EXPECT_EQ(chat->TabBoxes().size(), 3u);
+    for (bool b : ChatLayoutStore::Tabs().at(2).options)
+        EXPECT_FALSE(b);
+
+    while (ChatLayoutStore::Total() < 10)
+        chat->SendMsg(nullptr, 6, UINewChatWnd::kAddTab);
+    // The strip filled up first: the last ones became floating windows, the first of
+    // them at (100, 100).
+    ASSERT_FALSE(ChatLayoutStore::Floats().empty());
+    const int firstFloat = static_cast<int>(ChatLayoutStore::Tabs().size()) + 1;
+    EXPECT_EQ(ChatLayoutStore::Floats().at(0).name, "NewTab_" + std::to_string(firstFloat));
+    UISubChatHisWnd* floating = UISubChatHisWnd::OpenWindows().at(0);
+    EXPECT_EQ(floating->m_x, 100);
+    EXPECT_EQ(floating->m_y, 100);
+    EXPECT_EQ(floating->Name(), "NewTab_" + std::to_string(firstFloat));
+
+    // The eleventh is refused with a box.
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kAddTab);
+    EXPECT_EQ(ChatLayoutStore::Total(), 10);
+    ASSERT_EQ(mode.boxes.size(), 1u);
+    EXPECT_EQ(mode.boxes[0], MsgStr(1578));
+}
+
+TEST_F(UINewChatWndTest, FloatingWindowsKeepTheirLinesAcrossMapChanges)
+{
+    Open();
+    Line("before the first map", 0xFFFFFF, 5);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    ASSERT_EQ(UISubChatHisWnd::OpenWindows().size(), 1u);
+    UISubChatHisWnd* floating = UISubChatHisWnd::OpenWindows().at(0);
+    EXPECT_EQ(g_windowMgr.m_chatAttachedWnds.at(0), floating) << "the manager keeps it attached";
+    for (const char* line : {"on the second map", "on the third map"})
+    {
+        g_windowMgr.RemoveAllWindowsExceptChat();
+        ASSERT_EQ(g_windowMgr.GetWindow(WID_NEW_CHAT), chat);
+        ASSERT_EQ(UISubChatHisWnd::OpenWindows().size(), 1u);
+        EXPECT_EQ(UISubChatHisWnd::OpenWindows().at(0), floating);
+        EXPECT_TRUE(g_windowMgr.IsListed(floating)) << "still drawn and clicked";
+        Line(line, 0xFFFFFF, 1);
+    }
+    ASSERT_EQ(floating->History()->m_rawTexts.size(), 3u);
+    EXPECT_EQ(floating->History()->m_rawTexts.front(), "before the first map");
+    EXPECT_EQ(floating->History()->m_rawTexts.back(), "on the third map");
+
+    // A full removal (leaving the game) takes it with everything else.
+    g_windowMgr.RemoveAllWindows();
+    EXPECT_TRUE(UISubChatHisWnd::OpenWindows().empty());
+    EXPECT_TRUE(g_windowMgr.m_chatAttachedWnds.empty());
+}
+
+TEST_F(UINewChatWndTest, AnArrivedNameLaysOutTheTabsAndTheFloatingWindowsAgain)
+{
+    Open();
+    Line("kept", 0xFFFFFF, 5);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    ASSERT_EQ(UISubChatHisWnd::OpenWindows().size(), 1u);
+    UIChatHisBox* floating = UISubChatHisWnd::OpenWindows().at(0)->History();
+    Line("kept too", 0xFFFFFF, 1);
+    // Lines laid out without being stored show whether a box was laid out again.
+    floating->AddItem("transient");
+    chat->TabBoxes().at(0)->AddItem("transient");
+    const int floatingLines = floating->LineCount(), tabLines = chat->TabBoxes().at(0)->LineCount();
+    chat->SendMsg(nullptr, 154, reinterpret_cast<intptr_t>("Halvard"));
+    EXPECT_EQ(floating->LineCount(), floatingLines - 1);
+    EXPECT_EQ(chat->TabBoxes().at(0)->LineCount(), tabLines - 1);
+}
+
+TEST_F(UINewChatWndTest, DeleteRenumbersAndMovesTheCurrentTabLeft)
+{
+    Open({{"One", {1}}, {"Two", {2}}, {"Three", {3}}});
+    chat->SendMsg(chat->TabStrip(), 22, 1);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDeleteTab);
+    ASSERT_EQ(ChatLayoutStore::Tabs().size(), 2u);
+    EXPECT_EQ(ChatLayoutStore::Tabs().at(0).name, "One");
+    EXPECT_EQ(ChatLayoutStore::Tabs().at(1).name, "Three");
+    EXPECT_TRUE(ChatLayoutStore::Tabs().at(1).options[3]);
+    EXPECT_EQ(chat->CurrentTab(), 0);
+    EXPECT_EQ(chat->TabBoxes().size(), 2u);
+    // Deleting the first tab keeps tab 0 current; the last tab stays.
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDeleteTab);
+    EXPECT_EQ(chat->CurrentTab(), 0);
+    EXPECT_EQ(ChatLayoutStore::Tabs().at(0).name, "Three");
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDeleteTab);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    EXPECT_EQ(ChatLayoutStore::Tabs().size(), 1u);
+    EXPECT_TRUE(ChatLayoutStore::Floats().empty());
+}
+
+TEST_F(UINewChatWndTest, DetachedTabsFloatWithTheirLinesAndComeBackWhenDropped)
+{
+    Open();
+    Line("kept across the move", 0xFFFFFF, 5);
+    // Locked: nothing moves.
+    ChatLayoutStore::SetCanDrag(false);
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    EXPECT_EQ(ChatLayoutStore::Tabs().size(), 2u);
+    ChatLayoutStore::SetCanDrag(true);
+
+    chat->SendMsg(nullptr, 6, UINewChatWnd::kDetach);
+    ASSERT_EQ(ChatLayoutStore::Tabs().size(), 1u);
+    ASSERT_EQ(ChatLayoutStore::Floats().size(), 1u);
+    EXPECT_EQ(ChatLayoutStore::Floats().at(0).name, "General");
+    UISubChatHisWnd* floating = UISubChatHisWnd::OpenWindows().at(0);
+    EXPECT_EQ(floating->m_x, 100);
+    EXPECT_EQ(floating->m_y, 100);
+    ASSERT_EQ(floating->History()->m_rawTexts.size(), 1u);
+    // It goes on getting the lines its filter takes.
+    Line("after the move", 0xFFFFFF, 1);
+    EXPECT_EQ(floating->History()->m_rawTexts.size(), 2u);
+
+    // Dropped with its bottom-left corner on the chat window it becomes a tab again.
+    floating->Move(chat->m_x + 10, chat->m_y + chat->m_height - 20 - floating->m_height);
+    floating->OnLBtnUp(0, 0);
+    EXPECT_TRUE(UISubChatHisWnd::OpenWindows().empty());
+    ASSERT_EQ(ChatLayoutStore::Tabs().size(), 2u);
+    EXPECT_EQ(ChatLayoutStore::Tabs().at(1).name, "General");
+    EXPECT_TRUE(ChatLayoutStore::Floats().empty());
+    EXPECT_EQ(chat->CurrentTab(), 1);
+    EXPECT_EQ(chat->TabBoxes()[1]->m_rawTexts.size(), 2u);
+}
+
+TEST_F(UINewChatWndTest, WhisperNamesAreChosenAndRemoved)
+{
+    Open();
+    for (const char* name : {"Orsolya", "Brannoc", "Idris"})
+        g_windowMgr.AddWhisperName(name);
+    g_windowMgr.SetWhisperTarget("Brannoc");
+    EXPECT_EQ(chat->WhisperField()->GetText(), "Brannoc");
+    EXPECT_EQ(chat->WhisperIndex(), 1u);
+    // Removing a name before the current one moves the index with it; removing the
+    // current one leaves no name chosen.
+    chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("ORSOLYA"));
+    EXPECT_EQ(chat->WhisperIndex(), 0u);
+    chat->SendMsg(nullptr, 70, reinterpret_cast<intptr_t>("brannoc"));
+    EXPECT_EQ(chat->WhisperNames(), std::vector<std::string>{"Idris"});
+    EXPECT_EQ(chat->WhisperIndex(), 1u);
+}
+
+TEST_F(UINewChatWndTest, AReplayWithoutTheChatWindowLeavesItStill)
+{
+    Open();
+    ScopedRestore<UIReplayHooks> hooks{g_uiReplayHooks};
+    bool chatShown = false;
+    g_uiReplayHooks.isPlaying = [] { return true; };
+    g_uiReplayHooks.showChatWindow = [&chatShown] { return chatShown; };
+    const int level = chat->m_state;
+    const size_t lines = Lines(0);
+
+    // Every message answers 1 and changes nothing: no line shown, nothing sent, no new
+    // height, no tab added.
+    EXPECT_EQ(chat->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>("held back"), 0xFFFFFF, 0), 1);
+    EXPECT_EQ(chat->SendMsg(nullptr, 15, level + 3), 1);
+    EXPECT_EQ(chat->SendMsg(nullptr, 6, UINewChatWnd::kAddTab), 1);
+    Type("not sent");
+    EXPECT_EQ(Lines(0), lines);
+    EXPECT_EQ(chat->m_state, level);
+    EXPECT_EQ(chat->TabBoxes().size(), 2u);
+    EXPECT_TRUE(mode.sent.empty());
+
+    // A replay that shows the chat window lets it work as in play.
+    chatShown = true;
+    EXPECT_EQ(chat->SendMsg(nullptr, 37, reinterpret_cast<intptr_t>("shown"), 0xFFFFFF, 0), 0);
+    EXPECT_EQ(Lines(0), lines + 1);
+    Type("sent");
+    EXPECT_EQ(Sent(), std::vector<int>{42});
+}
+
+TEST_F(UINewChatWndTest, OtherWindowsReadItsLinksWrittenOutAndItsEditsIdleWhileTheInputIsClosed)
+{
+    ScopedRestore<UIManagerHooks> managerHooks{g_uiManagerHooks};
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    ChatWindows::InstallHooks();
+    g_uiControlHooks.itemName = [](int id) { return id == 501 ? std::string("Lantern") : std::string(); };
+    ITEM_RECORD item;
+    item.name = "Lantern";
+    item.SetItemId(501);
+    item.typeCode = 5;
+    const std::string linked = "see <ITEML>" + ItemLinkCode::Encode(item, 0) + "</ITEML> here";
+    EXPECT_EQ(g_uiManagerHooks.expandItemLinks(linked), linked) << "no chat window: unchanged";
+
+    Open();
+    const std::string shown = g_uiManagerHooks.expandItemLinks(linked);
+    EXPECT_EQ(shown, "see <Lantern> here");
+
+    // No caret blinks in the chat window's two edits while its input is closed.
+    ScopedRestore<uint8_t> open{g_windowMgr.m_chatMode, 0};
+    const auto& idle = g_uiControlHooks.chatEditIdle;
+    EXPECT_TRUE(idle(chat->ChatLine()));
+    EXPECT_TRUE(idle(chat->WhisperField()));
+    EXPECT_FALSE(idle(chat->TabBoxes()[0]));
+    EXPECT_FALSE(idle(nullptr));
+    g_windowMgr.m_chatMode = 1;
+    EXPECT_FALSE(idle(chat->ChatLine()));
+}
+
+TEST_F(UINewChatWndTest, AnItemPressedWithShiftIsLinkedIntoTheChatLineWhileItHasTheKeyboard)
+{
+    ScopedRestore<UIControlHooks> controlHooks{g_uiControlHooks};
+    g_uiControlHooks.itemName = [](int id) { return id == 1201 ? std::string("Knife") : std::string(); };
+    Open();
+    ASSERT_EQ(g_windowMgr.GetFocusEdit(), chat->ChatLine());
+    ITEM_RECORD knife;
+    knife.name = "Knife";
+    knife.SetItemId(1201);
+    knife.typeCode = 5;
+    knife.index = 3;
+    knife.count = 1;
+    knife.identified = true;
+    UIItemBaseWnd::LinkIntoFocusedEdit(knife);
+    EXPECT_EQ(chat->ChatLine()->GetText(), "<Knife>");
+    // The whisper-name box beside it never takes a link, nor does the chat line take an
+    // unidentified item.
+    chat->ChatLine()->SetText("");
+    g_windowMgr.SetFocusEdit(chat->WhisperField());
+    UIItemBaseWnd::LinkIntoFocusedEdit(knife);
+    EXPECT_EQ(chat->WhisperField()->GetText(), "");
+    g_windowMgr.SetFocusEdit(chat->ChatLine());
+    knife.identified = false;
+    UIItemBaseWnd::LinkIntoFocusedEdit(knife);
+    EXPECT_EQ(chat->ChatLine()->GetText(), "");
+}
+
+TEST_F(UINewChatWndTest, EnterOpensAndClosesTheInputWithTheChatModeSwitch)
+{
+    g_windowMgr.m_canSetChatMode = 1;
+    Open();
+    ASSERT_EQ(g_windowMgr.m_chatMode, 0) << "with the switch the input starts closed";
+    UIWindow* other = g_windowMgr.MakeWindow(WID_BATTLE_MSG_OPTION);
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(g_windowMgr.m_lastMadeWnd, other);
+
+    // Opening: the chat line is focused and empty, the chat window is the active window.
+    chat->ChatLine()->SetText("stale");
+    chat->ToggleInput();
+    EXPECT_EQ(g_windowMgr.m_chatMode, 1);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), chat->ChatLine());
+    EXPECT_EQ(chat->ChatLine()->GetText(), "");
+    EXPECT_EQ(g_windowMgr.m_lastMadeWnd, chat);
+
+    // A line being typed keeps it open; an empty line closes it and nothing is active.
+    chat->ChatLine()->SetText("half a line");
+    chat->ToggleInput();
+    EXPECT_EQ(g_windowMgr.m_chatMode, 1);
+    chat->ChatLine()->SetText("");
+    chat->ToggleInput();
+    EXPECT_EQ(g_windowMgr.m_chatMode, 0);
+    EXPECT_EQ(g_windowMgr.m_lastMadeWnd, nullptr);
+    EXPECT_EQ(g_windowMgr.GetFocusEdit(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "windows/equipment/UISwapEquipmentWnd.h"
+
+#include "actor/CPc.h"
+#include "game/mode/ItemSessionValues.h"
+#include "platform/ime/KeyboardState.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/windows/ItemWindowFixture.h"
+#include "controls/text/UIChatEditCtrl.h"
+#include "windows/equipment/EquipWindows.h"
+#include "windows/equipment/UIEquipWnd.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kSwapHeadTop = 0x100, kSwapHeadBoth = 0x300, kSwapBody = 0x10;
+
+// The equipment window with the swap panel open, the worn and swap items the cases put.
+class SwapPanel : public ItemWindowFixture
+{
+protected:
+    SwapPanel() { EquipWindows::RegisterWindowClasses(); }
+    ~SwapPanel() override
+    {
+        g_windowMgr.Reset();
+        EquipWindows::UnregisterWindowClasses();
+        g_sessionMgr.ClearSwapEquipment();
+    }
+    static ITEM_RECORD Piece(int index, int itemId, int location, bool worn)
+    {
+        ITEM_RECORD item = HeldItemRecord(index, itemId, 4, 1);
+        item.locationBits = location;
+        item.wearState = worn ? location : 0;
+        return item;
+    }
+    static void Wear(int index, int itemId, int location) { g_sessionMgr.EquipItem(Piece(index, itemId, location, true)); }
+    // The first slot a location takes.
+    static int SlotOf(int location) { return CSessionMgr::GetEquipSlots(location).s2; }
+    UISwapEquipmentWnd* Opened()
+    {
+        auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+        equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+        return equip->SwapPanel();
+    }
+    std::vector<int> ModeMessages() const
+    {
+        std::vector<int> out;
+        for (const ItemWindowGameMode::Sent& s : mode.Requests())
+            out.push_back(s.msg);
+        return out;
+    }
+    ScopedRestore<uint8_t> swapSwitch{g_itemSession.swapSwitch, 0};
+};
+
+} // namespace
+
+TEST_F(SwapPanel, TheSwapButtonShowsAndPutsAwayThePanelWithTheWindowsHeight)
+{
+    auto* equip = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+    const int closed = equip->m_height;
+    equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+    UISwapEquipmentWnd* panel = equip->SwapPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ((std::vector<int>{panel->m_x, panel->m_y, panel->m_width, panel->m_height}),
+              (std::vector<int>{0, 167, 280, 179}));
+    EXPECT_EQ(equip->m_height, closed + 325 - 167);
+    EXPECT_EQ(g_itemSession.swapSwitch, 1);
+    // Its cancel button puts it away as the swap button does.
+    panel->SendMsg(nullptr, 6, UISwapEquipmentWnd::kCancelId);
+    EXPECT_EQ(panel->m_x, -1000);
+    EXPECT_EQ(equip->m_height, closed);
+    EXPECT_EQ(g_itemSession.swapSwitch, 0);
+    equip->SendMsg(nullptr, 6, UIEquipWnd::kSetButtonId);
+    EXPECT_EQ(equip->SwapPanel(), panel) << "made once";
+    EXPECT_EQ(panel->m_y, 167);
+    // A window made anew opens it again.
+    g_windowMgr.DeleteWindow(WID_EQUIP);
+    g_windowMgr.Reset();
+    auto* again = dynamic_cast<UIEquipWnd*>(g_windowMgr.MakeWindow(WID_EQUIP));
+    ASSERT_NE(again->SwapPanel(), nullptr);
+    EXPECT_EQ(again->SwapPanel()->m_y, 167);
+}
+
+TEST_F(SwapPanel, PointsMapToTheSlotsOfBothColumnsAndTheAmmunition)
+{
+    UISwapEquipmentWnd* panel = Opened();
+    const struct
+    {
+        int x, y, slot;
+    } cases[] = {{10, 21, -1}, {10, 22, 8},  {10, 47, 8},   {10, 48, 0},  {10, 151, 3}, {10, 152, -1},
+                 {5, 30, -1},  {106, 30, -1}, {200, 30, 9}, {200, 60, 4}, {273, 151, 7}, {274, 60, -1},
+                 {120, 30, 15}, {120, 53, -1}, {110, 30, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(panel->SlotAt(c.x, c.y), c.slot) << c.x << "," << c.y;
+}
+
+TEST_F(SwapPanel, EmptySwapSlotsShowTheWornPieceUnlessTheSetFillsOneOfItsPlaces)
+{
+    Wear(20, 5101, kSwapHeadBoth);
+    Wear(21, 2301, kSwapBody);
+    Hold(30, 5201, 4);
+    g_sessionMgr.SetSwapEquipItem(Piece(30, 5201, kSwapHeadTop, false));
+    UISwapEquipmentWnd* panel = Opened();
+    const UISwapEquipmentWnd::Shown top = panel->SlotShows(SlotOf(kSwapHeadTop));
+    EXPECT_TRUE(top.visible);
+    EXPECT_FALSE(top.worn);
+    EXPECT_EQ(top.item.index, 30);
+    const UISwapEquipmentWnd::Shown body = panel->SlotShows(SlotOf(kSwapBody));
+    EXPECT_TRUE(body.visible);
+    EXPECT_TRUE(body.worn) << "drawn grey";
+    // The two-place helm is worn where the set has its upper headgear: hidden.
+    const CSessionMgr::EquipSlots helm = CSessionMgr::GetEquipSlots(kSwapHeadBoth);
+    ASSERT_EQ(helm.s2, SlotOf(kSwapHeadTop));
+    ASSERT_GE(helm.s1, 0);
+    EXPECT_FALSE(panel->SlotShows(helm.s1).visible);
+}
+
+TEST_F(SwapPanel, DropsAskToAddOnlyWearableIdentifiedPiecesAndAlwaysEndTheDrag)
+{
+    UISwapEquipmentWnd* panel = Opened();
+    Hold(40, 2302, 4);
+    g_sessionMgr.m_inventory.back().locationBits = kSwapBody;
+    ITEM_RECORD unknown = Piece(41, 2303, kSwapBody, false);
+    unknown.identified = false;
+    g_sessionMgr.AddInventoryItem(unknown, false);
+    Hold(42, 1750, 10, 100);
+    g_sessionMgr.m_inventory.back().locationBits = 0x8000;
+    Wear(43, 2304, kSwapBody);
+    const struct
+    {
+        int kind, index, slot;
+        std::vector<int> messages;
+    } cases[] = {
+        {1, 40, -1, {302}},
+        {1, 41, -1, {}},
+        {1, 42, -1, {302}},
+        {1, 43, -1, {}},
+        {2, 43, SlotOf(kSwapBody), {305}},
+        {6, 40, -1, {}},
+    };
+    for (const auto& c : cases)
+    {
+        mode.sent.clear();
+        mode.m_drag.sourceKind = c.kind;
+        mode.m_drag.itemNumber = c.index;
+        mode.m_drag.slot = c.slot;
+        UIDragInfo record = DragRecord(panel);
+        panel->OnDrop(10, 60, &record);
+        EXPECT_EQ(ModeMessages(), c.messages) << c.kind << "/" << c.index;
+        ASSERT_FALSE(mode.sent.empty());
+        EXPECT_EQ(mode.sent.back().msg, CGameMode::MSG_CANCEL_DRAG) << c.kind << "/" << c.index;
+    }
+}
+
+TEST_F(SwapPanel, ChangeAsksForTheExchangeUnlessTrading)
+{
+    UISwapEquipmentWnd* panel = Opened();
+    panel->SendMsg(nullptr, 6, UISwapEquipmentWnd::kChangeId);
+    EXPECT_EQ(ModeMessages(), (std::vector<int>{304}));
+    mode.sent.clear();
+    mode.m_tradingFlag = 1;
+    panel->SendMsg(nullptr, 6, UISwapEquipmentWnd::kChangeId);
+    EXPECT_TRUE(ModeMessages().empty());
+    EXPECT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u);
+    mode.m_tradingFlag = 0;
+}
+
+TEST_F(SwapPanel, ChangeIsRefusedInTheOrderOfTheSwapRequestsRefusals)
+{
+    ScopedDataFolder data;
+    LoadNumberedMessages(data);
+    mode.CreateWorld();
+    ScopedRestore<std::function<CGameObject*()>> makePlayer{g_worldHooks.makePlayer, [] { return new CPc; }};
+    auto* player = dynamic_cast<CPc*>(mode.GetWorld()->CreatePlayer());
+    ASSERT_NE(player, nullptr);
+    UISwapEquipmentWnd* panel = Opened();
+    // Each case adds one more busy state: the earliest of them names the refusal.
+    const struct
+    {
+        const char* what;
+        std::function<void()> busy;
+        const char* notice;
+    } cases[] = {
+        {"talking to an NPC", [this] { UIManagerFixture::Open(WID_SAY_DIALOG); }, "m3003"},
+        {"casting", [player] { player->shopState = 1; }, "m3000"},
+        {"setting up a vending shop", [this] { UIManagerFixture::Open(41); }, "m3002"},
+        {"dead", [this] { mode.m_tradingFlag = 1; }, "m2999"},
+        {"trading", [this] { UIManagerFixture::Open(WID_EXCHANGE); }, "m3001"},
+    };
+    for (const auto& c : cases)
+    {
+        c.busy();
+        mode.sent.clear();
+        g_windowMgr.m_pendingChatLines.clear();
+        panel->SendMsg(nullptr, 6, UISwapEquipmentWnd::kChangeId);
+        EXPECT_TRUE(ModeMessages().empty()) << c.what;
+        ASSERT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u) << c.what;
+        EXPECT_EQ(g_windowMgr.m_pendingChatLines.front().first, c.notice) << c.what;
+    }
+    mode.m_tradingFlag = 0;
+}
+
+TEST_F(SwapPanel, ShiftPressOnASwapItemLinksItIntoTheFocusedChatLine)
+{
+    Hold(30, 5201, 4);
+    g_sessionMgr.SetSwapEquipItem(Piece(30, 5201, kSwapHeadTop, false));
+    UISwapEquipmentWnd* panel = Opened();
+    auto* chat = new UIChatEditCtrl;
+    chat->Create(240, 20);
+    chat->m_id = 485;
+    UIWindow* host = UIManagerFixture::Open(WID_NEW_CHAT, 0, 500, 300, 40);
+    host->AddChild(chat);
+    g_windowMgr.SetFocusEdit(chat);
+    const int y = 22 + 2; // slot 8, the upper headgear's row
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, true);
+    panel->OnLBtnDown(10, y);
+    platform::KeyboardState::SetDown(platform::VK_SHIFT, false);
+    const std::string name = CSessionMgr::GetItemDisplayName(g_sessionMgr.GetSwapEquipItem(8));
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(chat->GetText().find(name), std::string::npos) << chat->GetText();
+    // Without Shift only the drag starts.
+    chat->SetText("");
+    g_windowMgr.SetFocusEdit(chat);
+    panel->OnLBtnDown(10, y);
+    EXPECT_TRUE(chat->GetText().empty()) << chat->GetText();
+    g_windowMgr.SetFocusEdit(nullptr);
+}
+
+TEST_F(SwapPanel, MessageSixtyRedrawsThePanelAndItsButtons)
+{
+    UISwapEquipmentWnd* panel = Opened();
+    panel->m_dirty = 0;
+    for (UIWindow* child : panel->m_children)
+        child->m_dirty = 0;
+    panel->SendMsg(nullptr, UISwapEquipmentWnd::kRedrawMsg);
+    EXPECT_EQ(panel->m_dirty, 1);
+    for (const UIWindow* child : panel->m_children)
+        EXPECT_EQ(child->m_dirty, 1) << child->m_id;
+}

@@ -1,7 +1,0 @@
-#include "ui/controls/UIBarGraph.h"
-
-void UIBarGraph::SetPercent(float percent)
-{
-    m_percent = percent;
-    Invalidate();
-}

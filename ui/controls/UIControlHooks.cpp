@@ -1,3 +1,0 @@
-#include "ui/controls/UIControlHooks.h"
-
-UIControlHooks g_uiControlHooks;

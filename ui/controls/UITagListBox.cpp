@@ -1,7 +1,0 @@
-#include "ui/controls/UITagListBox.h"
-
-UITagListBox::UITagListBox()
-{
-    m_selectable = 0;
-    m_selected = -1;
-}

@@ -1,6 +1,0 @@
-#include "ui/windows/UIItemSellWnd2.h"
-
-UIItemSellWnd2::UIItemSellWnd2()
-{
-    m_conversion = true;
-}

@@ -1,6 +1,0 @@
-#include "ui/windows/UIItemShopWnd2.h"
-
-UIItemShopWnd2::UIItemShopWnd2()
-{
-    m_conversion = true;
-}

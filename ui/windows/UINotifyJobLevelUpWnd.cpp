@@ -1,8 +1,0 @@
-#include "ui/windows/UINotifyJobLevelUpWnd.h"
-
-#include "ui/UIWindowId.h"
-
-int UINotifyJobLevelUpWnd::TargetWindow() const
-{
-    return WID_NEW_SKILL_LIST;
-}

@@ -1,0 +1,23 @@
+#include "windows/achievements/AchievementWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "windows/achievements/UIAchTracingWnd.h"
+#include "windows/achievements/UIAchievementWnd.h"
+#include "windows/quests/UIReputeWnd.h"
+
+void AchievementWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_ACHIEVEMENT,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIAchievementWnd; });
+    UIWindowFactory::Register(WID_ACH_TRACING,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIAchTracingWnd; });
+    UIWindowFactory::Register(WID_REPUTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIReputeWnd; });
+}
+
+void AchievementWindows::UnregisterWindowClasses()
+{
+    UIWindowFactory::Unregister(WID_ACHIEVEMENT);
+    UIWindowFactory::Unregister(WID_ACH_TRACING);
+    UIWindowFactory::Unregister(WID_REPUTE);
+}

@@ -1,0 +1,80 @@
+#include "windows/equipment/EquipWindows.h"
+
+#include "ui/UIManagerHooks.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "controls/lists/UIListBoxTitle.h"
+#include "windows/items/UIBookWnd.h"
+#include "windows/items/UICardItemIllustWnd.h"
+#include "windows/items/UICombinedCardItemCollectionWnd.h"
+#include "windows/items/UICombinedCardItemCollection_ComparisonWnd.h"
+#include "windows/equipment/UIEquipWnd.h"
+#include "windows/trading/UIExchangeWnd.h"
+#include "windows/items/UIItemCollectionWnd.h"
+#include "windows/items/UIItemCollection_ComparisonWnd.h"
+#include "windows/items/UIItemCompositionWnd.h"
+#include "windows/items/UIItemIdentifyWnd.h"
+#include "windows/hud/UIItemParamChangeDisplayWnd.h"
+#include "windows/crafting/UIMakingArrowListWnd.h"
+#include "windows/hud/UIMonsterDisplayWnd.h"
+#include "windows/hud/UINotifyItemObtainWnd.h"
+#include "windows/hud/UINotifyJobLevelUpWnd.h"
+#include "windows/hud/UINotifyLevelUpWnd.h"
+#include "windows/quests/UINotifyQuestWnd.h"
+#include "windows/equipment/UIRenderTargetWnd.h"
+#include "windows/styling/UISecondCostumeWnd.h"
+#include "windows/skills/UISpellListWnd.h"
+#include "windows/equipment/UIStatusWnd.h"
+
+namespace
+{
+
+template <class W> UIWindow* MakeEquipWindow(const UIWindowIdRow&)
+{
+    return new W;
+}
+
+} // namespace
+
+void EquipWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_EQUIP, [](const UIWindowIdRow&) -> UIWindow* { return new UIEquipWnd(false); });
+    UIWindowFactory::Register(WID_EQUIP2, [](const UIWindowIdRow&) -> UIWindow* { return new UIEquipWnd(true); });
+    UIWindowFactory::Register(WID_STATUS, [](const UIWindowIdRow&) -> UIWindow* { return new UIStatusWnd; });
+    UIWindowFactory::Register(WID_ITEM_COLLECTION,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIItemCollectionWnd(WID_ITEM_COLLECTION); });
+    UIWindowFactory::Register(WID_NOTIFY_LEVEL_UP, MakeEquipWindow<UINotifyLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_JOB_LEVEL_UP, MakeEquipWindow<UINotifyJobLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_QUEST, MakeEquipWindow<UINotifyQuestWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_ITEM_OBTAIN, MakeEquipWindow<UINotifyItemObtainWnd>);
+    UIWindowFactory::Register(WID_ITEM_PARAM_CHANGE_DISPLAY, MakeEquipWindow<UIItemParamChangeDisplayWnd>);
+    UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, MakeEquipWindow<UICardItemIllustWnd>);
+    UIWindowFactory::Register(WID_MONSTER_DISPLAY, MakeEquipWindow<UIMonsterDisplayWnd>);
+    UIWindowFactory::Register(WID_BOOK, MakeEquipWindow<UIBookWnd>);
+    UIWindowFactory::Register(WID_SECOND_COSTUME, MakeEquipWindow<UISecondCostumeWnd>);
+    UIWindowFactory::Register(WID_ITEM_IDENTIFY, MakeEquipWindow<UIItemIdentifyWnd>);
+    UIWindowFactory::Register(WID_ITEM_COMPOSITION, MakeEquipWindow<UIItemCompositionWnd>);
+    UIWindowFactory::Register(WID_MAKING_ARROW_LIST, MakeEquipWindow<UIMakingArrowListWnd>);
+    UIWindowFactory::Register(WID_SPELL_LIST, MakeEquipWindow<UISpellListWnd>);
+    UIWindowFactory::Register(WID_EXCHANGE, MakeEquipWindow<UIExchangeWnd>);
+    UIWindowFactory::Register(WID_ITEM_COLLECTION_COMPARISON, MakeEquipWindow<UIItemCollection_ComparisonWnd>);
+    UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION, MakeEquipWindow<UICombinedCardItemCollectionWnd>);
+    UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON,
+                              MakeEquipWindow<UICombinedCardItemCollection_ComparisonWnd>);
+    UIWindowFactory::Register(WID_RENDER_TARGET, MakeEquipWindow<UIRenderTargetWnd>);
+}
+
+void EquipWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_EQUIP, WID_EQUIP2, WID_STATUS, WID_ITEM_COLLECTION, WID_NOTIFY_LEVEL_UP, WID_NOTIFY_JOB_LEVEL_UP,
+                   WID_NOTIFY_QUEST, WID_NOTIFY_ITEM_OBTAIN, WID_ITEM_PARAM_CHANGE_DISPLAY, WID_CARD_ITEM_ILLUST,
+                   WID_MONSTER_DISPLAY, WID_BOOK, WID_ITEM_IDENTIFY, WID_ITEM_COMPOSITION, WID_MAKING_ARROW_LIST,
+                   WID_SPELL_LIST, WID_EXCHANGE, WID_ITEM_COLLECTION_COMPARISON, WID_COMBINED_CARD_ITEM_COLLECTION,
+                   WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON, WID_SECOND_COSTUME, WID_RENDER_TARGET})
+        UIWindowFactory::Unregister(id);
+}
+
+void EquipWindows::InstallHooks()
+{
+    g_uiManagerHooks.clearListBoxTitleMarks = [] { UIListBoxTitle::ClearMarks(); };
+}

@@ -1,0 +1,130 @@
+#include "windows/login/UIDialogParts.h"
+
+#include "app/CSkinMgr.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
+#include "ui/UIFrameWnd.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/TextSplit.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UIListBox.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// A button of the interface folder from a base name and the suffixes of its three states.
+UIBitmapButton* AddNamedButton(UIWindow* parent, int id, int x, int y, const char* base, const char* caption,
+                               const std::array<const char*, 3>& suffixes, int fallbackWidth)
+{
+    auto* button = new UIBitmapButton;
+    button->m_caption = caption ? caption : "";
+    const std::string name = platform::AcpLiteral("유저인터페이스\\") + base;
+    UIDialogParts::PlaceButton(parent, button, id, x, y,
+                               {name + suffixes[0], name + suffixes[1], name + suffixes[2]}, fallbackWidth,
+                               UIDialogParts::kFallbackButtonHeight);
+    return button;
+}
+
+} // namespace
+
+UIBitmapButton* UIDialogParts::AddButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                         const char* caption)
+{
+    return AddNamedButton(parent, id, x, y, base, caption, {".bmp", "_a.bmp", "_b.bmp"}, kFallbackButtonWidth);
+}
+
+UIBitmapButton* UIDialogParts::AddMenuButton(UIWindow* parent, int id, int x, int y, const char* base,
+                                             const char* caption)
+{
+    return AddNamedButton(parent, id, x, y, base, caption, {"a.bmp", "b.bmp", "c.bmp"}, kFallbackMenuButtonWidth);
+}
+
+void UIDialogParts::PlaceButton(UIWindow* parent, UIBitmapButton* button, int id, int x, int y,
+                                const std::array<std::string, 3>& pictures, int w, int h, bool allPictures,
+                                int extraHeight)
+{
+    bool loaded = button->SetBitmapName(pictures[0].c_str(), UIBitmapButton::NORMAL, false);
+    const bool over = button->SetBitmapName(pictures[1].c_str(), UIBitmapButton::OVER, false);
+    const bool pressed = button->SetBitmapName(pictures[2].c_str(), UIBitmapButton::PRESSED, false);
+    if (allPictures)
+        loaded = loaded && over && pressed;
+    button->Create(loaded ? button->m_bitmapWidth : w, loaded ? button->m_bitmapHeight + extraHeight : h);
+    button->Move(x, y);
+    button->m_id = id;
+    parent->AddChild(button);
+}
+
+UIBitmapButton* UIDialogParts::AddLookButton(UIWindow* parent, int id)
+{
+    auto* button = new UIBitmapButton;
+    button->Create(14, 12);
+    button->m_id = id;
+    parent->AddChild(button);
+    return button;
+}
+
+void UIDialogParts::SetButtonLook(UIBitmapButton* button, const char* folder, const char* normal,
+                                  const char* over, const char* pressed, int tooltip)
+{
+    if (!button)
+        return;
+    const std::string base = UIPath(folder);
+    button->m_bitmapWidth = 0;
+    button->m_bitmapHeight = 0;
+    const bool loaded = button->SetBitmapName((base + normal).c_str(), UIBitmapButton::NORMAL, true);
+    button->SetBitmapName((base + over).c_str(), UIBitmapButton::OVER, false);
+    button->SetBitmapName((base + pressed).c_str(), UIBitmapButton::PRESSED, false);
+    if (loaded)
+        button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
+    button->m_toolTip = tooltip > 0 ? MsgStr(tooltip) : "";
+    button->Invalidate();
+}
+
+UIListBox* UIDialogParts::AddChoiceList(UIFrameWnd* parent, int okId, int cancelId)
+{
+    auto* list = new UIListBox;
+    const int cx = parent->m_width, cy = parent->m_height;
+    list->Create(12, 26, std::max(cx - 24, 20), std::max(cy - 55, 30), 0);
+    list->m_bgRed = list->m_bgGreen = list->m_bgBlue = 240;
+    list->m_id = okId;
+    parent->AddChild(list);
+    AddButton(parent, okId, cx - 92, cy - 24, "btn_ok", "OK");
+    AddButton(parent, cancelId, cx - 46, cy - 24, "btn_cancel", "Cancel");
+    parent->m_defaultButtonId = okId;
+    return list;
+}
+
+UIListBox* UIDialogParts::AddViewer(UIWindow* parent)
+{
+    auto* viewer = new UIListBox;
+    viewer->Create(10, 22, parent->m_width - 20, parent->m_height - 55, 0);
+    const uint32_t chip = UIFrameWnd::SkinColorChip(2, 2);
+    viewer->m_bgRed = static_cast<int32_t>(chip & 0xFF);
+    viewer->m_bgGreen = static_cast<int32_t>((chip >> 8) & 0xFF);
+    viewer->m_bgBlue = static_cast<int32_t>((chip >> 16) & 0xFF);
+    viewer->m_selectable = 0;
+    parent->AddChild(viewer);
+    return viewer;
+}
+
+void UIDialogParts::SetViewerText(UIListBox* viewer, const std::string& text)
+{
+    if (!viewer)
+        return;
+    viewer->ClearItems();
+    std::vector<std::string> lines;
+    SplitTextByLength(text, &lines, 38);
+    for (const std::string& line : lines)
+        viewer->AddItem(line.c_str());
+}
+
+void UIDialogParts::DrawMessageBoxBack(UIWindow* window)
+{
+    window->ClearDC(UIWindow::kTransparentKey);
+    if (!window->DrawBitmap(0, 0, GetUIBitmap(platform::AcpLiteral("유저인터페이스\\win_msgbox.bmp")), 0))
+        if (auto* frame = dynamic_cast<UIFrameWnd*>(window))
+            frame->DrawFrameSkin(0, 0, 0, 0);
+}

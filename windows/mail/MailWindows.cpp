@@ -1,0 +1,91 @@
+#include "windows/mail/MailWindows.h"
+
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/text/CTagMgr.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/UIControlHooks.h"
+#include "windows/mail/UIRodexComposeWnd.h"
+#include "windows/mail/UIRodexContentsWnd.h"
+#include "windows/mail/UIRodexInboxWnd.h"
+
+void MailWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_RODEX_INBOX,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIRodexInboxWnd; });
+    UIWindowFactory::Register(WID_RODEX_CONTENTS,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIRodexContentsWnd; });
+    UIWindowFactory::Register(WID_RODEX_COMPOSE,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIRodexComposeWnd; });
+}
+
+void MailWindows::UnregisterWindowClasses()
+{
+    UIWindowFactory::Unregister(WID_RODEX_INBOX);
+    UIWindowFactory::Unregister(WID_RODEX_CONTENTS);
+    UIWindowFactory::Unregister(WID_RODEX_COMPOSE);
+}
+
+void MailWindows::InstallHooks()
+{
+    g_uiControlHooks.mailFocusOutsideBody = &UIRodexComposeWnd::FocusOutsideBody;
+}
+
+std::string MailWindows::Picture(const char* name)
+{
+    return UIPath((std::string(kFolder) + name).c_str());
+}
+
+const CBitmapRes* MailWindows::Bitmap(const char* name)
+{
+    return GetUIBitmap(Picture(name));
+}
+
+void MailWindows::SendModeMsg(int msg, intptr_t a, intptr_t b)
+{
+    if (CMode* mode = g_modeMgr.GetGameMode())
+        mode->SendMsg(msg, a, b);
+}
+
+bool MailWindows::ItemBoxOpen()
+{
+    const auto* mode = dynamic_cast<const CGameMode*>(g_modeMgr.GetGameMode());
+    return mode && mode->IsItemProcessWndOpen();
+}
+
+std::string MailWindows::Expanded(const std::string& text)
+{
+    return g_tagMgr ? g_tagMgr->ExpandMsgTags(text) : text;
+}
+
+void MailWindows::ChatLine(int msgId, uint32_t colour)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(msgId)), colour, 0, 0);
+}
+
+bool MailWindows::Ask(const std::string& text)
+{
+    return g_windowMgr.ErrorMsg(text.c_str(), 2, 0, 0, 0, nullptr, 280, 120) == kYes;
+}
+
+std::string MailWindows::WithoutNoReplyTag(std::string text, bool* had)
+{
+    const size_t at = text.find(kNoReplyTag);
+    *had = at != std::string::npos;
+    if (*had)
+        text.erase(at, std::char_traits<char>::length(kNoReplyTag));
+    return text;
+}
+
+bool MailWindows::HasLinkTag(const std::string& text)
+{
+    for (const char* tag : {"<NAVIL>", "</NAVIL>", "<ITEML>", "</ITEML>"})
+        if (text.find(tag) != std::string::npos)
+            return true;
+    return false;
+}

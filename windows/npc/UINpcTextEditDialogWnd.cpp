@@ -1,0 +1,91 @@
+#include "windows/npc/UINpcTextEditDialogWnd.h"
+
+#include "app/CMode.h"
+#include "app/CModeMgr.h"
+#include "foundation/text/CTextFilter.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/text/CodePage.h"
+#include "ui/UIReplayHooks.h"
+#include "ui/UIWindowMgr.h"
+#include "controls/text/UIEditCtrl.h"
+#include "windows/npc/NpcDialogWindows.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kTextMaxLength = 70;
+constexpr int kTextWindowId = 100;
+constexpr int kTextAnswerMsg = 164;
+constexpr int kTextRefusedByFilterMsg = 14;
+constexpr int kTextRefusedLinkTagMsg = 3042;
+constexpr uint32_t kTextRefusalColour = 0x0000FF;
+// The replay playback mode in which the typed text is not the player's own.
+constexpr int kTextPlaybackMode = 7;
+
+void RefusalLine(int msgId)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(MsgStr(msgId)), kTextRefusalColour);
+}
+
+} // namespace
+
+void UINpcTextEditDialogWnd::OnCreate(int /*cx*/, int /*cy*/)
+{
+    CreateParts(kTextMaxLength, "", kEditId);
+}
+
+void UINpcTextEditDialogWnd::OnDraw()
+{
+    DrawFrameSkin(0, 0, 0, 0);
+}
+
+int64_t UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
+{
+    if (msg == 6)
+    {
+        Answer(static_cast<int>(a), b, c, d);
+        return 0;
+    }
+    if (NpcDialogWindows::BlockedByMail())
+        return 0;
+    if (TakeNpcId(msg, a))
+        return 0;
+    return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
+}
+
+void UINpcTextEditDialogWnd::Answer(int id, intptr_t b, intptr_t c, intptr_t d)
+{
+    RecordUIEvent(id, static_cast<int>(b), static_cast<int>(c), static_cast<int>(d));
+    if (!m_edit)
+        return;
+    if (g_uiReplayHooks.playbackMode && g_uiReplayHooks.playbackMode() == kTextPlaybackMode)
+        m_edit->SetText(platform::AcpLiteral("임시").c_str());
+    if (id != kOkId || m_edit->GetTextLength() == 0)
+        return;
+    std::string text = m_edit->GetText();
+    const size_t lineFeed = text.find('\n');
+    if (lineFeed != std::string::npos)
+    {
+        text.resize(lineFeed);
+        m_edit->SetText(text.c_str());
+    }
+    if (!g_textFilter.IsCleanText(text.c_str()))
+    {
+        m_edit->SetTextColor(255, 0, 0, 0);
+        RefusalLine(kTextRefusedByFilterMsg);
+        return;
+    }
+    if (UIEditCtrl::HasNaviLinkTag(text) || UIEditCtrl::HasItemLinkTag(text))
+    {
+        m_edit->SetText("");
+        RefusalLine(kTextRefusedLinkTagMsg);
+        return;
+    }
+    const std::string encoded = m_edit->GetEncodedText();
+    if (CMode* mode = g_modeMgr.GetCurMode())
+        mode->SendMsg(kTextAnswerMsg, m_npcId, reinterpret_cast<intptr_t>(text.c_str()),
+                      encoded.empty() ? 0 : reinterpret_cast<intptr_t>(encoded.c_str()));
+    g_windowMgr.DeleteWindow(kTextWindowId);
+}

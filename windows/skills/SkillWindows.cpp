@@ -1,0 +1,19 @@
+#include "windows/skills/SkillWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "windows/skills/UIHotkeyGuideWnd.h"
+#include "windows/skills/UINewSkillListWnd.h"
+
+void SkillWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(UINewSkillListWnd::kWindowId,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UINewSkillListWnd; });
+    UIWindowFactory::Register(UIHotkeyGuideWnd::kWindowId,
+                              [](const UIWindowIdRow&) -> UIWindow* { return new UIHotkeyGuideWnd; });
+}
+
+void SkillWindows::UnregisterWindowClasses()
+{
+    UIWindowFactory::Unregister(UINewSkillListWnd::kWindowId);
+    UIWindowFactory::Unregister(UIHotkeyGuideWnd::kWindowId);
+}

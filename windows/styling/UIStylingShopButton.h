@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/buttons/UIBitmapButton.h"
+
+// The tab buttons of the styling shop and the hair colour buttons: a release keeps the
+// button pressed (the shop or the page sets the others back), and the one button without a
+// mouse-over picture, the colour that removes the dye, names itself in a balloon.
+class UIStylingShopButton : public UIBitmapButton
+{
+public:
+    void OnLBtnUp(int x, int y) override;
+    void OnMouseMove(int x, int y) override;
+    void OnMouseHover(int x, int y) override;
+    // The pressed state of the chosen tab or colour stays when the mouse leaves it.
+    void OnMouseTrack(int x, int y) override;
+};

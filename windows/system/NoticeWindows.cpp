@@ -1,0 +1,36 @@
+#include "windows/system/NoticeWindows.h"
+
+#include "ui/UIWindowFactory.h"
+#include "ui/UIWindowId.h"
+#include "windows/system/UIAutoMessageWnd.h"
+#include "windows/system/UIDisconnectedServerMsgWnd.h"
+#include "windows/system/UILoadingWnd.h"
+#include "windows/system/UIQuitWnd.h"
+#include "windows/system/UIRestartWnd.h"
+#include "windows/common/UIToolTipWnd.h"
+
+namespace
+{
+
+template <class W> UIWindow* Make(const UIWindowIdRow&)
+{
+    return new W;
+}
+
+} // namespace
+
+void NoticeWindows::RegisterWindowClasses()
+{
+    UIWindowFactory::Register(WID_QUIT, Make<UIQuitWnd>);
+    UIWindowFactory::Register(WID_RESTART, Make<UIRestartWnd>);
+    UIWindowFactory::Register(WID_DISCONNECTED_SERVER_MSG, Make<UIDisconnectedServerMsgWnd>);
+    UIWindowFactory::Register(WID_AUTO_MESSAGE, Make<UIAutoMessageWnd>);
+    UIWindowFactory::Register(WID_TOOL_TIP, Make<UIToolTipWnd>);
+    UIWindowFactory::Register(WID_LOADING, Make<UILoadingWnd>);
+}
+
+void NoticeWindows::UnregisterWindowClasses()
+{
+    for (int id : {WID_QUIT, WID_RESTART, WID_DISCONNECTED_SERVER_MSG, WID_AUTO_MESSAGE, WID_TOOL_TIP, WID_LOADING})
+        UIWindowFactory::Unregister(id);
+}
