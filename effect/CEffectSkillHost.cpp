@@ -4,11 +4,11 @@
 #include "effect/CEffect.h"
 #include "effect/CEffectMgr.h"
 #include "effect/CWarningPlaneEffect.h"
-#include "effect/classes/particles/CEmitterEffect.h"
 #include "effect/classes/auras/CFromTheAbyssEffect.h"
 #include "effect/classes/auras/CRichsCoinEffect.h"
 #include "effect/classes/auras/CServantWeaponEffect.h"
 #include "effect/classes/auras/CSoulCollectEffect.h"
+#include "effect/classes/particles/CEmitterEffect.h"
 
 bool CEffectSkillHost::IsRegisteredEffect(int effectId)
 {

@@ -2,6 +2,8 @@
 
 #include "contents/CRouletteData.h"
 #include "contents/CRoulletteMgr.h"
+#include "controls/balloons/UIAchBalloonText.h"
+#include "controls/balloons/UITransBalloonText.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "data/quest/CRenewQuestMgr.h"
@@ -13,8 +15,6 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/balloons/UIAchBalloonText.h"
-#include "controls/balloons/UITransBalloonText.h"
 
 #include <string>
 #include <vector>

@@ -1,13 +1,13 @@
 #include "entry/ItemDataWiring.h"
 
 #include "actor/ObjectHooks.h"
+#include "controls/common/UIControlHooks.h"
 #include "data/item/CItemInfoMgr.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UITagTextHooks.h"
-#include "controls/common/UIControlHooks.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
-#include "platform/ui/MessageBox.h"
 #include "maps/CMapPropertyMgr.h"
+#include "platform/ui/MessageBox.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The current map's properties from the map information table, and the monster skill
 // motions and talk lines of the talk documents.
 #include "foundation/shell/AppGlobals.h"
+#include "maps/CMapPropertyMgr.h"
 #include "platform/text/CodePage.h"
 #include "session/CMapInfoTable.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "maps/CMapPropertyMgr.h"
 
 #include <cstdlib>
 

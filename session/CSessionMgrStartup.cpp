@@ -6,6 +6,7 @@
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CMapInfoMgr.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
@@ -15,7 +16,6 @@
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "session/LuaFunctionCheck.h"
-#include "maps/CMapInfoMgr.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // Session toggles, the option request and the text helpers.
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CMapInfoMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "maps/CMapInfoMgr.h"
 
 #include <cstring>
 

@@ -1,12 +1,12 @@
 #include "world/CMapEntry.h"
 
 #include "foundation/text/AsciiCase.h"
-#include "resource/C3dAttr.h"
-#include "world/CWorld.h"
-#include "world/WorldHooks.h"
 #include "maps/CMapInfoMgr.h"
 #include "maps/CMapSkyMgr.h"
 #include "maps/CWeatherMgr.h"
+#include "resource/C3dAttr.h"
+#include "world/CWorld.h"
+#include "world/WorldHooks.h"
 
 #include <cstdlib>
 

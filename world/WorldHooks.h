@@ -1,8 +1,8 @@
 #pragma once
 
+#include "maps/CMapSkyMgr.h"
 #include "world/SCharacterLayerNames.h"
 #include "world/SCharacterLook.h"
-#include "maps/CMapSkyMgr.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "controls/balloons/UIModeBalloons.h"
 
-#include "resource/CBitmapRes.h"
-#include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/balloons/UIIMGBalloon.h"
 #include "controls/balloons/UITransBalloonText.h"
+#include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 
 #include "actor/CActorNameCard.h"
 #include "app/CClientConfig.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "platform/text/CodePage.h"
@@ -9,7 +10,6 @@
 #include "resource/CEmblemRes.h"
 #include "resource/CGifRes.h"
 #include "resource/CResMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <algorithm>
 #include <cstdio>

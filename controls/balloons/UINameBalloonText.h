@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/mode/INameBalloon.h"
 #include "controls/balloons/UIBalloonText.h"
+#include "game/mode/INameBalloon.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "controls/buttons/UIBitmapButton.h"
 
 #include "app/CSkinMgr.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "resource/CBitmapRes.h"
-#include "controls/common/ControlBitmaps.h"
 
 bool UIBitmapButton::SetBitmapName(const char* name, int which, bool exactSize)
 {

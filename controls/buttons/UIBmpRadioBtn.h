@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/UIWindow.h"
 #include "controls/text/StateCaption.h"
+#include "ui/UIWindow.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/text/StateCaption.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/StateCaption.h"
 
 #include <string>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "controls/buttons/UIButton.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
 
 namespace
 {

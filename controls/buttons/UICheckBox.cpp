@@ -1,10 +1,10 @@
 #include "controls/buttons/UICheckBox.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIReplayHooks.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
 
 const CBitmapRes* UICheckBox::LoadBitmap(const std::string& name)
 {

@@ -3,10 +3,10 @@
 // with the controls.
 #include "ui/UIFrameWnd.h"
 
-#include "resource/CBitmapRes.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
 #include "controls/buttons/UIImgMenu.h"
 
-#include "resource/CBitmapRes.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
 #include "controls/gauges/UIGage.h"
+#include "resource/CBitmapRes.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/data/ITEM_RECORD.h"
-#include "controls/text/UILinkPlace.h"
 #include "controls/buttons/UITextButton.h"
+#include "controls/text/UILinkPlace.h"
+#include "foundation/data/ITEM_RECORD.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "controls/buttons/UINaviLinkButton.h"
 
-#include "foundation/text/CTagMgr.h"
 #include "controls/common/UIControlHooks.h"
+#include "foundation/text/CTagMgr.h"
 
 namespace
 {

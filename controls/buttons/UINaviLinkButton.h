@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/text/UILinkPlace.h"
 #include "controls/buttons/UITextButton.h"
+#include "controls/text/UILinkPlace.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "controls/buttons/UIRadioBtn.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
+#include "resource/CBitmapRes.h"
 
 void UIRadioBtn::SetText(const char* text)
 {

@@ -3,13 +3,13 @@
 #include "app/CModeMgr.h"
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/login/CLoginMode.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/TextSplit.h"
 #include "foundation/math/CTime32.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/TextSplit.h"
-#include "controls/pictures/UIStaticBitmap.h"
 
 #include <cstdio>
 #include <string>

@@ -1,8 +1,8 @@
 #include "controls/gauges/GaugeBitmaps.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindow.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <cinttypes>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #include "controls/gauges/SkinColourBar.h"
 
 #include "app/CSkinMgr.h"
-#include "ui/UIWindow.h"
 #include "controls/common/ControlMode.h"
 #include "controls/gauges/UIGage.h"
+#include "ui/UIWindow.h"
 
 #include <cmath>
 #include <cstdio>

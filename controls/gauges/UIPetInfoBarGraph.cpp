@@ -1,8 +1,8 @@
 #include "controls/gauges/UIPetInfoBarGraph.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/GaugeBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 void UIPetInfoBarGraph::SetPercent(int percent)
 {

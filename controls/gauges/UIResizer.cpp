@@ -1,10 +1,10 @@
 #include "controls/gauges/UIResizer.h"
 
-#include "resource/CBitmapRes.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "resource/CBitmapRes.h"
+#include "ui/UIWindowMgr.h"
 
 bool UIResizer::HoldsCapture() const
 {

@@ -1,9 +1,9 @@
 #include "controls/gauges/UIScrollBar.h"
 
-#include "resource/CBitmapRes.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
+#include "resource/CBitmapRes.h"
+#include "ui/UIWindowMgr.h"
 
 #include <cstdio>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "controls/gauges/UIScrollBar_Navi.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 void UIScrollBar_Navi::OnDraw()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/UIWindow.h"
 #include "controls/gauges/UIScrollBar.h"
+#include "ui/UIWindow.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "controls/lists/UIBitmapTab.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 std::string UIBitmapTab::PictureName(const std::string& format, char look)
 {

@@ -1,7 +1,7 @@
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIComboBoxEx2.h"
 #include "controls/text/UIStaticText.h"
 

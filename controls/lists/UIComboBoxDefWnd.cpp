@@ -1,11 +1,11 @@
 #include "controls/lists/UIComboBoxDefWnd.h"
 
-#include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIComboBoxEx.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIGage.h"
+#include "controls/lists/UIComboBoxEx.h"
 #include "controls/text/UIStaticText.h"
+#include "ui/UIWindowMgr.h"
 
 void UIComboBoxDefWnd::MakeDropButton(int width, int y, const std::string& normal, const std::string& over,
                                       const std::string& pressed)

@@ -1,9 +1,9 @@
 #include "controls/lists/UIComboBoxV2Wnd.h"
 
-#include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIComboBoxEx.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "controls/lists/UIComboBox_BmpWnd.h"
 
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIComboBoxEx.h"
 
 void UIComboBox_BmpWnd::CreateSkinned(int width, int height, const char* buttonBase, const char* bgImage)

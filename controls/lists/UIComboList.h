@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/CSkinMgr.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIScrollBar.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "controls/lists/UIItemStoreComboBoxWnd.h"
 
-#include "resource/CBitmapRes.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIItemStoreComboBox.h"
 #include "controls/text/UIStaticText.h"
+#include "resource/CBitmapRes.h"
 
 void UIItemStoreComboBoxWnd::OnCreate(int cx, int cy)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/UIWindow.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/ListBoxBars.h"
 #include "controls/lists/ListBoxMessages.h"
-#include "controls/gauges/UIScrollBar.h"
+#include "ui/UIWindow.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "controls/lists/UIListBox.h"
 
-#include "foundation/data/ITEM_RECORD.h"
 #include "controls/common/ItemInformation.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "controls/lists/ListBoxBars.h"
 #include "controls/lists/ListBoxMessages.h"
-#include "controls/gauges/UIScrollBar.h"
+#include "foundation/data/ITEM_RECORD.h"
 
 #include <algorithm>
 

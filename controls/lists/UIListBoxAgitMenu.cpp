@@ -1,8 +1,8 @@
 #include "controls/lists/UIListBoxAgitMenu.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIFrameWnd.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "controls/lists/UIListBox_NaviSearch.h"
 
 #include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar_Navi.h"
 #include "controls/lists/ListBoxBars.h"
 #include "controls/lists/ListBoxMessages.h"
-#include "controls/gauges/UIScrollBar_Navi.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "controls/lists/UINewComboBoxCtrl.h"
 
-#include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIComboBox.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIGage.h"
+#include "controls/lists/UIComboBox.h"
 #include "controls/text/UIStaticText.h"
+#include "ui/UIWindowMgr.h"
 
 void UINewComboBoxCtrl::OnCreate(int cx, int cy)
 {

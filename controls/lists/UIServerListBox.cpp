@@ -1,8 +1,8 @@
 #include "controls/lists/UIServerListBox.h"
 
 #include "app/CMouse.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/balloons/UIColorTransBalloonText.h"
+#include "ui/UIWindowMgr.h"
 
 void UIServerListBox::OnMouseHover(int x, int y)
 {

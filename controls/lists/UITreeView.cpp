@@ -1,10 +1,10 @@
 #include "controls/lists/UITreeView.h"
 
-#include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl2.h"
-#include "controls/gauges/UIScrollBar3.h"
 #include "controls/buttons/UITVBitmapButton.h"
 #include "controls/buttons/UITVTextButton.h"
+#include "controls/gauges/UIScrollBar3.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/UIWindow.h"
 #include "controls/lists/UITreeNode.h"
+#include "ui/UIWindow.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "controls/pictures/UIBasicItemCtrl.h"
 
-#include "session/CSessionMgr.h"
-#include "ui/UIDragInfo.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
 #include "controls/pictures/UIStaticItem.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIDragInfo.h"
+#include "ui/UIWindowMgr.h"
 
 bool UIBasicItemCtrl::Accepts(const ITEM_RECORD& item) const
 {

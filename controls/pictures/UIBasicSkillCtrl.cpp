@@ -1,12 +1,12 @@
 #include "controls/pictures/UIBasicSkillCtrl.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
+#include "controls/pictures/UIBasicItemCtrl.h"
+#include "controls/text/SkillUseText.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIDragInfo.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
-#include "controls/text/SkillUseText.h"
-#include "controls/pictures/UIBasicItemCtrl.h"
 
 #include <string>
 

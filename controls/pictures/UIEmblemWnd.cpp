@@ -1,12 +1,12 @@
 #include "controls/pictures/UIEmblemWnd.h"
 
+#include "controls/common/ActorScreenPoint.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/UIControlHooks.h"
 #include "resource/CEmblemRes.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
-#include "controls/common/ActorScreenPoint.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/UIControlHooks.h"
 
 namespace UIEmblemWndParts
 {

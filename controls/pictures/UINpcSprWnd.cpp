@@ -2,14 +2,14 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/common/UIControlHooks.h"
 #include "resource/CActRes.h"
 #include "resource/CMotion.h"
 #include "resource/CResMgr.h"
 #include "resource/CSprClip.h"
 #include "resource/CSprRes.h"
 #include "resource/SprImg.h"
-#include "controls/common/UIControlHooks.h"
-#include "controls/buttons/UISpriteButton.h"
 
 #include <utility>
 #include <vector>

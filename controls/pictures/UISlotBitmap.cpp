@@ -1,7 +1,7 @@
 #include "controls/pictures/UISlotBitmap.h"
 
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 
 void UISlotBitmap::OnCreate(int cx, int cy)
 {

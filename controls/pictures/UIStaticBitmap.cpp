@@ -1,9 +1,9 @@
 #include "controls/pictures/UIStaticBitmap.h"
 
-#include "foundation/language/LanguageGlobals.h"
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "resource/CBitmapRes.h"
 
 const CBitmapRes* UIStaticBitmap::LoadBitmap(const std::string& name)
 {

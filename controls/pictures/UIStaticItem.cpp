@@ -1,11 +1,11 @@
 #include "controls/pictures/UIStaticItem.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
 
 std::string UIStaticItem::PicturePathOf(const ITEM_RECORD& item)
 {

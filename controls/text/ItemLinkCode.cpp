@@ -1,8 +1,8 @@
 #include "controls/text/ItemLinkCode.h"
 
+#include "controls/common/UIControlHooks.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/CTagMgr.h"
-#include "controls/common/UIControlHooks.h"
 
 #include <algorithm>
 #include <cctype>

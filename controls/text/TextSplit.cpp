@@ -1,8 +1,8 @@
 #include "controls/text/TextSplit.h"
 
 #include "3dlib/TextEscapes.h"
-#include "ui/UIWindow.h"
 #include "controls/common/UIControlHooks.h"
+#include "ui/UIWindow.h"
 
 #include <cstddef>
 #include <cstring>

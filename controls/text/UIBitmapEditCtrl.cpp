@@ -1,7 +1,7 @@
 #include "controls/text/UIBitmapEditCtrl.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 void UIBitmapEditCtrl::SetBackBitmap(const char* name)
 {

@@ -1,9 +1,9 @@
 #include "controls/text/UIChatEditCtrl.h"
 
+#include "controls/text/UIItemTagOnChat.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "session/CSessionMgr.h"
-#include "controls/text/UIItemTagOnChat.h"
 
 UIChatEditCtrl::UIChatEditCtrl()
 {

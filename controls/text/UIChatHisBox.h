@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/data/ITEM_RECORD.h"
 #include "controls/lists/UIListBox.h"
+#include "foundation/data/ITEM_RECORD.h"
 
 #include <cstdint>
 #include <list>

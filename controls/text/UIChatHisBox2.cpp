@@ -1,9 +1,9 @@
 #include "controls/text/UIChatHisBox2.h"
 
-#include "platform/fs/ReplacementFile.h"
-#include "controls/lists/ListBoxBars.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/gauges/UIScrollBar2.h"
+#include "controls/lists/ListBoxBars.h"
+#include "platform/fs/ReplacementFile.h"
 
 #include <md5.h>
 

@@ -1,5 +1,8 @@
 #include "controls/text/UIDescriptRace.h"
 
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/TextSplit.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CActRes.h"
 #include "resource/CImfRes.h"
@@ -9,9 +12,6 @@
 #include "resource/CSprRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/TextSplit.h"
-#include "controls/buttons/UISpriteButton.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/time/Clock.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "platform/time/Clock.h"
 
 #include <array>
 #include <cstdint>

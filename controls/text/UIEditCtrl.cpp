@@ -2,16 +2,16 @@
 
 #include "app/CSkinMgr.h"
 #include "app/MainWindow.h"
+#include "controls/buttons/UINaviLinkButton.h"
+#include "controls/common/ControlMode.h"
+#include "controls/common/ItemInformation.h"
+#include "controls/common/UIControlHooks.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlMode.h"
-#include "controls/common/ItemInformation.h"
-#include "controls/common/UIControlHooks.h"
-#include "controls/buttons/UINaviLinkButton.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,13 +1,13 @@
 #include "controls/text/UIItemTagCtrl.h"
 
+#include "controls/buttons/UIItemTagButton.h"
+#include "controls/common/UIControlHooks.h"
+#include "controls/text/ItemLinkCode.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/ItemLinkCode.h"
-#include "controls/common/UIControlHooks.h"
-#include "controls/buttons/UIItemTagButton.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "controls/text/UIItemTagOnChat.h"
 
+#include "controls/buttons/UIItemTagButton.h"
 #include "ui/IUIChatWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIItemTagButton.h"
 
 namespace UIItemTagOnChatParts
 {

@@ -1,8 +1,8 @@
 #include "controls/text/UIItemTagOnMail.h"
 
-#include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl3.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "controls/text/UIEditCtrl3.h"
+#include "ui/UIWindowMgr.h"
 
 int UIItemTagOnMail::FirstVisibleLine(UIEditCtrl& body)
 {

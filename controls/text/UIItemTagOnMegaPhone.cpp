@@ -1,7 +1,7 @@
 #include "controls/text/UIItemTagOnMegaPhone.h"
 
-#include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "ui/UIWindowMgr.h"
 
 UIItemTagOnMegaPhone::~UIItemTagOnMegaPhone()
 {

@@ -1,11 +1,11 @@
 #include "controls/text/UIMerchantShopTitle.h"
 
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
 
 #include <string>
 

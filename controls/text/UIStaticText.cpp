@@ -1,8 +1,8 @@
 #include "controls/text/UIStaticText.h"
 
+#include "controls/common/ControlMode.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
-#include "controls/common/ControlMode.h"
 
 #include <cstdio>
 

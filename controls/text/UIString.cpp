@@ -1,10 +1,10 @@
 #include "controls/text/UIString.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
 
 #include <cstdlib>
 

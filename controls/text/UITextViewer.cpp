@@ -1,13 +1,13 @@
 #include "controls/text/UITextViewer.h"
 
 #include "app/CSkinMgr.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/TextSplit.h"
 #include "foundation/text/CTagMgr.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/TextSplit.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/buttons/UITextButton.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,9 +1,9 @@
 #include "controls/text/UITitleBoard.h"
 
-#include "foundation/text/CTextFilter.h"
+#include "controls/balloons/UITransBalloonText.h"
 #include "controls/common/ControlMode.h"
 #include "controls/text/UIStaticText.h"
-#include "controls/balloons/UITransBalloonText.h"
+#include "foundation/text/CTextFilter.h"
 
 void UITitleBoard::OnCreate(int cx, int /*cy*/)
 {

@@ -1,8 +1,8 @@
 #include "controls/text/UIWordDisplayWnd.h"
 
-#include "platform/text/CodePage.h"
 #include "controls/common/ActorScreenPoint.h"
 #include "controls/common/ControlBitmaps.h"
+#include "platform/text/CodePage.h"
 
 int64_t UIWordDisplayWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intptr_t /*b*/, intptr_t /*c*/,
                                   intptr_t /*d*/)

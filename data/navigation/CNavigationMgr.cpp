@@ -6,11 +6,11 @@
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathInfo.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "maps/CPathFinder.h"
-#include "maps/CPathInfo.h"
 
 #include <algorithm>
 #include <climits>

@@ -4,10 +4,10 @@
 
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavi_Map.h"
-#include "resource/CResMgr.h"
-#include "session/CSessionMgr.h"
 #include "maps/CPathFinder.h"
 #include "maps/CPathInfo.h"
+#include "resource/CResMgr.h"
+#include "session/CSessionMgr.h"
 
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"

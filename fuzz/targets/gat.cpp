@@ -1,7 +1,7 @@
 // The altitude file, read both by the walk grid of the path finder and by the map's
 // altitude resource; then a look at every row's ends and the heights around the map.
-#include "resource/C3dAttr.h"
 #include "maps/CPathMap.h"
+#include "resource/C3dAttr.h"
 
 #include <cstddef>
 #include <cstdint>

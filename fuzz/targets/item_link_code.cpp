@@ -1,9 +1,9 @@
 // The item-link code that other players' chat and mail carry: the input is decoded into
 // the field vector and, when accepted, turned into an item record with an item table
 // that knows every id. Every read and write must stay inside the fields and the record.
-#include "foundation/data/ITEM_RECORD.h"
-#include "controls/text/ItemLinkCode.h"
 #include "controls/common/UIControlHooks.h"
+#include "controls/text/ItemLinkCode.h"
+#include "foundation/data/ITEM_RECORD.h"
 
 #include <cstddef>
 #include <cstdint>

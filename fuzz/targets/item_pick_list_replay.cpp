@@ -1,9 +1,9 @@
 // The item pick lists' replay restore: the identify, card and making lists read a
 // recorded state back into their entries. No state may make them read past its bytes,
 // and the entries they end with must be whole records.
+#include "windows/crafting/UIMakingArrowListWnd.h"
 #include "windows/items/UIItemCompositionWnd.h"
 #include "windows/items/UIItemIdentifyWnd.h"
-#include "windows/crafting/UIMakingArrowListWnd.h"
 
 #include <cstddef>
 #include <cstdint>

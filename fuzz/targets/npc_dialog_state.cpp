@@ -2,12 +2,12 @@
 // prompts: the same bytes restored into a fresh talk window, menu, warp list, deal
 // question, every prompt and the renewal dialog.
 #include "windows/guild/UIAllyGuildAcceptWnd.h"
-#include "windows/trading/UIChooseSellBuyWnd.h"
 #include "windows/navigation/UIChooseWarpWnd.h"
 #include "windows/npc/UIChooseWnd.h"
-#include "windows/trading/UIExchangeAcceptWnd.h"
 #include "windows/npc/UIQuilNew_DialogWnd.h"
 #include "windows/npc/UISayDialogWnd.h"
+#include "windows/trading/UIChooseSellBuyWnd.h"
+#include "windows/trading/UIExchangeAcceptWnd.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // first byte picks the width (0 to 63, so widths below a character occur), the second
 // the carriage-return mode and whether charset escapes are on; the rest is the text. Every
 // line must be a copy of bytes of the text or an item name, and the scan must end.
-#include "foundation/language/LanguageGlobals.h"
 #include "controls/text/TextSplit.h"
+#include "foundation/language/LanguageGlobals.h"
 
 #include <cstddef>
 #include <cstdint>

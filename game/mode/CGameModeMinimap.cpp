@@ -7,6 +7,7 @@
 #include "foundation/shell/CShellHooks.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/GameModeHooks.h"
+#include "maps/CTownInfoMgr.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -14,7 +15,6 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
-#include "maps/CTownInfoMgr.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,12 +15,12 @@
 #include "game/mode/GameModeHooks.h"
 #include "game/mode/SOngoingQuestInfo.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "maps/CMapPropertyMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
-#include "maps/CMapPropertyMgr.h"
 
 #include <string>
 #include <vector>

@@ -4,13 +4,13 @@
 #include "actor/CGameActor.h"
 #include "app/CMouse.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathInfo.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "world/CGameObject.h"
 #include "world/CView.h"
 #include "world/CWorld.h"
-#include "maps/CPathFinder.h"
-#include "maps/CPathInfo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,10 @@
 // An item slot and a skill slot filled by drops, and a chat history whose line carries an
 // item link drawn as its button, as the running client draws them on a virtual X display,
 // compared with a golden picture. Skipped where no virtual X server can be started.
+#include "controls/pictures/UIBasicItemCtrl.h"
+#include "controls/pictures/UIBasicSkillCtrl.h"
+#include "controls/text/ItemLinkCode.h"
+#include "controls/text/UIChatHisBox.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/SDragState.h"
 #include "platform/text/CodePage.h"
@@ -13,10 +17,6 @@
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIDragInfo.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/ItemLinkCode.h"
-#include "controls/pictures/UIBasicItemCtrl.h"
-#include "controls/pictures/UIBasicSkillCtrl.h"
-#include "controls/text/UIChatHisBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "tests/controls/BitmapFolder.h"
-#include "tests/controls/ControlFixture.h"
-#include "controls/text/TextSplit.h"
 #include "controls/balloons/UIAchBalloonText.h"
 #include "controls/balloons/UIColorTransBalloonText.h"
 #include "controls/balloons/UIIMGBalloon.h"
 #include "controls/balloons/UIModeBalloons.h"
 #include "controls/balloons/UITransBalloonText.h"
+#include "controls/text/TextSplit.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "controls/text/UIChatEditCtrl.h"
-#include "foundation/data/ITEM_RECORD.h"
-#include "tests/controls/ControlFixture.h"
-#include "controls/text/ItemLinkCode.h"
 #include "controls/buttons/UIItemTagButton.h"
+#include "controls/text/ItemLinkCode.h"
 #include "controls/text/UIItemTagOnChat.h"
 #include "controls/text/UIWhisperEditCtrl.h"
+#include "foundation/data/ITEM_RECORD.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

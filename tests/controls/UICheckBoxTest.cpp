@@ -1,8 +1,8 @@
 #include "controls/buttons/UICheckBox.h"
+#include "controls/buttons/UIRadioBtn.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "ui/UIReplayHooks.h"
-#include "controls/buttons/UIRadioBtn.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "controls/lists/UIComboBox.h"
-#include "tests/controls/ControlFixture.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/lists/UIComboBoxEx.h"
@@ -9,6 +8,7 @@
 #include "controls/lists/UIItemStoreComboBoxWnd.h"
 #include "controls/lists/UINewComboBoxCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "controls/text/UIEditCtrl3.h"
+#include "controls/buttons/UIItemTagButton.h"
+#include "controls/text/ItemLinkCode.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/controls/ControlFixture.h"
-#include "controls/text/ItemLinkCode.h"
-#include "controls/buttons/UIItemTagButton.h"
 
 #include <gtest/gtest.h>
 

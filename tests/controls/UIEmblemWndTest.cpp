@@ -1,12 +1,12 @@
 #include "controls/pictures/UIEmblemWnd.h"
 #include "actor/ActorHooks.h"
 #include "actor/CRenderObject.h"
+#include "controls/text/UIWordDisplayWnd.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
-#include "controls/text/UIWordDisplayWnd.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
 

@@ -1,10 +1,10 @@
 #include "controls/gauges/UIGage.h"
-#include "tests/controls/ControlFixture.h"
-#include "tests/controls/SurfacePixel.h"
 #include "controls/gauges/UIMonsterGage.h"
 #include "controls/gauges/UIPcGage.h"
 #include "controls/gauges/UIPlayerGage.h"
 #include "controls/gauges/UIRechargeGage.h"
+#include "tests/controls/ControlFixture.h"
+#include "tests/controls/SurfacePixel.h"
 
 #include <gtest/gtest.h>
 

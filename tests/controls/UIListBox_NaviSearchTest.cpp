@@ -1,7 +1,7 @@
 #include "controls/lists/UIListBox_NaviSearch.h"
 
-#include "tests/controls/ControlFixture.h"
 #include "controls/gauges/UIScrollBar.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

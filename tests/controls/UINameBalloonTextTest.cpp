@@ -1,13 +1,13 @@
 #include "controls/balloons/UINameBalloonText.h"
 #include "actor/CActorNameCard.h"
 #include "app/CClientConfig.h"
+#include "controls/balloons/UIVerticalNameBalloonText.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTextFilter.h"
 #include "platform/text/CodePage.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/ControlFixture.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/balloons/UIVerticalNameBalloonText.h"
 
 #include <gtest/gtest.h>
 

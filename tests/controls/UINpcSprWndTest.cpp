@@ -3,10 +3,10 @@
 #include "3dlib/CDCBitmap.h"
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
+#include "tests/controls/ControlFixture.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/SprWriter.h"
-#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

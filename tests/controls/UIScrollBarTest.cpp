@@ -1,11 +1,11 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "3dlib/CDCBitmap.h"
-#include "tests/controls/ControlFixture.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIQuilQuestScrollBar.h"
 #include "controls/gauges/UIScrollBar3.h"
 #include "controls/gauges/UIScrollBar4.h"
 #include "controls/gauges/UIScrollBar_Navi.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "controls/gauges/UIScrollWnd.h"
 
 #include "3dlib/CDCBitmap.h"
-#include "tests/ui/UITestWindows.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
-#include "controls/gauges/UIScrollBar.h"
+#include "tests/ui/UITestWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The item and skill slots: which drops they take, what a double click, a right press
 // and the mouse resting on them do, and the pictures they draw.
+#include "controls/pictures/UIBasicItemCtrl.h"
+#include "controls/pictures/UIBasicSkillCtrl.h"
 #include "game/handlers/SkillActionHooks.h"
 #include "game/mode/SDragState.h"
 #include "platform/text/CodePage.h"
@@ -9,8 +11,6 @@
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
 #include "ui/UIDragInfo.h"
-#include "controls/pictures/UIBasicItemCtrl.h"
-#include "controls/pictures/UIBasicSkillCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "controls/text/UIStaticText.h"
-#include "tests/controls/ControlFixture.h"
 #include "controls/text/UIStaticText2.h"
 #include "controls/text/UIStaticText3.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "controls/lists/UITabControl.h"
+#include "controls/text/UIEditCtrl2.h"
 #include "tests/controls/ControlFixture.h"
 #include "tests/controls/SurfacePixel.h"
-#include "controls/text/UIEditCtrl2.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "controls/lists/UITab.h"
-#include "tests/controls/BitmapFolder.h"
-#include "tests/controls/ControlFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIBitmapTab.h"
 #include "controls/gauges/UIResizer.h"
+#include "controls/lists/UIBitmapTab.h"
 #include "controls/pictures/UISlotBitmap.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

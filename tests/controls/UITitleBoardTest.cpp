@@ -1,4 +1,7 @@
 #include "actor/SChatRoomInfo.h"
+#include "controls/text/UIChatRoomTitle.h"
+#include "controls/text/UIMerchantShopTitle.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/CTextFilter.h"
 #include "game/mode/CGameMode.h"
 #include "session/CSessionMgr.h"
@@ -6,9 +9,6 @@
 #include "tests/controls/SurfacePixel.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIChatRoomTitle.h"
-#include "controls/text/UIMerchantShopTitle.h"
-#include "controls/text/UIStaticText.h"
 
 #include <gtest/gtest.h>
 

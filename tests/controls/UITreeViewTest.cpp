@@ -1,8 +1,8 @@
 #include "controls/lists/UITreeView.h"
-#include "tests/controls/ControlFixture.h"
-#include "controls/text/UIEditCtrl2.h"
 #include "controls/buttons/UITVBitmapButton.h"
 #include "controls/buttons/UITVTextButton.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "tests/controls/ControlFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "tests/controls/BitmapFolder.h"
-#include "tests/controls/ControlFixture.h"
-#include "tests/controls/SurfacePixel.h"
-#include "controls/text/UIColoringTextViewer.h"
+#include "controls/gauges/UIScrollBar_Navi.h"
 #include "controls/lists/UIEntryQueueListBox.h"
 #include "controls/lists/UIListBoxAgit.h"
 #include "controls/lists/UIListBoxAgitMenu.h"
 #include "controls/lists/UIListBox_NaviSearch.h"
 #include "controls/lists/UINewSayDialog_ChooseList.h"
 #include "controls/lists/UIReplayListBox.h"
-#include "controls/gauges/UIScrollBar_Navi.h"
+#include "controls/text/UIColoringTextViewer.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/ControlFixture.h"
+#include "tests/controls/SurfacePixel.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // work of open issues, and what a few of the filled ones do. Each test wires in a child
 // process, since the wiring changes process-wide state (signal handlers, hook tables,
 // the session's host) that later tests must not see.
-#include "entry/CHookCensus.h"
-#include "entry/ClientServices.h"
 #include "app/login/CLoginMode.h"
 #include "data/item/ItemTables.h"
 #include "data/social/CClanInfo.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "data/social/CWhisperBlockMgr.h"
+#include "entry/CHookCensus.h"
+#include "entry/ClientServices.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/handlers/SkillActionHooks.h"
@@ -18,6 +18,7 @@
 #include "actor/CRenderObject.h"
 #include "app/ManagerSingletons.h"
 #include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
+#include "controls/text/ItemLinkCode.h"
 #include "data/sprite/CSpriteDataInfoMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
@@ -37,7 +38,6 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/ItemLinkCode.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

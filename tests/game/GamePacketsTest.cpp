@@ -10,6 +10,7 @@
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/CPingLog.h"
 #include "game/packets/GamePacketHelpers.h"
+#include "maps/CMapPropertyMgr.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
@@ -18,7 +19,6 @@
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "world/CWorld.h"
-#include "maps/CMapPropertyMgr.h"
 
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/RecordingChatWnd.h"

@@ -1,8 +1,8 @@
 #include "session/CMapInfoTable.h"
 
+#include "maps/CMapPropertyMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "maps/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
 

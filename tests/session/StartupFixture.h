@@ -4,11 +4,11 @@
 #include "app/CClientConfig.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
+#include "maps/CMapInfoMgr.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
-#include "maps/CMapInfoMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 // Skipped where no virtual X server can be started.
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/lists/UIListBoxNavi.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIComboBoxDefWnd.h"
-#include "controls/lists/UIListBoxNavi.h"
 #include "windows/styling/UISecondCostumeWnd.h"
 
 #include <gtest/gtest.h>

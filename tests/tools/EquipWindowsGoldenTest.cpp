@@ -14,8 +14,8 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "windows/trading/UIExchangeWnd.h"
 #include "windows/items/UIItemCollectionWnd.h"
+#include "windows/trading/UIExchangeWnd.h"
 
 #include <gtest/gtest.h>
 

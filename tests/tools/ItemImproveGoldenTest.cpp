@@ -28,8 +28,8 @@
 #include "windows/crafting/UIEnchantWnd.h"
 #include "windows/crafting/UIEnchant_TargetList.h"
 #include "windows/crafting/UIGradeEnchantWnd.h"
-#include "windows/equipment/UIPreviewEquipWnd.h"
 #include "windows/crafting/UIRefiningWnd.h"
+#include "windows/equipment/UIPreviewEquipWnd.h"
 #include "world/CWorld.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 // Skipped where no virtual X server can be started.
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
@@ -16,7 +17,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/items/UIItemDropCntWnd.h"
 
 #include <gtest/gtest.h>

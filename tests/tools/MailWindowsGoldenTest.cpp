@@ -7,6 +7,8 @@
 #include "tools/sampledata/SampleData.h"
 
 #include "contents/CRodexMailStore.h"
+#include "controls/text/UIEditCtrl_Custom.h"
+#include "controls/text/UIRodexEditCtrl3.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/math/NSystemTime.h"
 #include "game/mode/GameModeGlobals.h"
@@ -17,8 +19,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl_Custom.h"
-#include "controls/text/UIRodexEditCtrl3.h"
 #include "windows/mail/UIRodexComposeWnd.h"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,8 @@
 // Skipped where no virtual X server can be started.
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/lists/UIListBox_NaviSearch.h"
+#include "controls/text/UIBitmapEditCtrl.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "foundation/language/CLanguage.h"
 #include "platform/text/CodePage.h"
@@ -23,8 +25,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIBitmapEditCtrl.h"
-#include "controls/lists/UIListBox_NaviSearch.h"
 #include "windows/navigation/UINavigationV4Wnd.h"
 
 #include <gtest/gtest.h>

@@ -7,13 +7,13 @@
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/lists/UIListBox.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox.h"
 #include "windows/npc/UIChooseWnd.h"
 
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 // Skipped where no virtual X server can be started.
 #include "tools/sampledata/SampleData.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ShopSessionValues.h"
@@ -16,7 +17,6 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/vending/UIMerchantItemPurchaseMSGWnd.h"
 #include "windows/vending/UIMerchantShopMakeWnd.h"
 

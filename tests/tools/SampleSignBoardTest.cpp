@@ -11,6 +11,7 @@
 #include "data/signboard/CSignBoardMgr.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "maps/CWeatherMgr.h"
 #include "resource/C3dWorldRes.h"
 #include "resource/CResMgr.h"
 #include "resource/ResourceImageSource.h"
@@ -28,7 +29,6 @@
 #include "world/CView.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
-#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

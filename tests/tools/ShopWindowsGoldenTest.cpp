@@ -13,12 +13,12 @@
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/boxes/UIVorizaBoxWnd.h"
+#include "windows/boxes/UIVorizaBox_IngredientListWnd.h"
 #include "windows/cashshop/CashShopWindows.h"
 #include "windows/cashshop/UICashShopWnd.h"
 #include "windows/cashshop/UICashShopWnd_Banner.h"
 #include "windows/cashshop/UICashShopWnd_Cart.h"
-#include "windows/boxes/UIVorizaBoxWnd.h"
-#include "windows/boxes/UIVorizaBox_IngredientListWnd.h"
 
 #include <gtest/gtest.h>
 

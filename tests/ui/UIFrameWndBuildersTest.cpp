@@ -1,12 +1,12 @@
 // The chrome frame windows build from name patterns: bar tiling per width, the title-bar
 // buttons, state and numbered buttons, check boxes, text measuring and splitting.
-#include "platform/text/CodePage.h"
-#include "tests/ui/UIManagerFixture.h"
-#include "tests/controls/BitmapFolder.h"
-#include "tests/controls/SurfacePixel.h"
-#include "ui/UIFrameWnd.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
+#include "platform/text/CodePage.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/ui/UIManagerFixture.h"
+#include "ui/UIFrameWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "tests/ui/UIManagerFixture.h"
 #include "tests/controls/BitmapFolder.h"
 #include "tests/controls/SurfacePixel.h"
+#include "tests/ui/UIManagerFixture.h"
 #include "ui/UIFrameWnd.h"
 
 #include <gtest/gtest.h>

@@ -2,14 +2,14 @@
 // times the registration carries (in a fixed zone nine hours east, so a time taken as UTC
 // or a month not counted from 0 shows), the requests of search, add, delete and close,
 // and how each server answer changes the form and its log.
-#include "foundation/math/NSystemTime.h"
-#include "tests/game/NumberedMsgStrings.h"
-#include "tests/support/ScopedTimeZone.h"
-#include "tests/windows/ItemWindowFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
 #include "controls/text/UITextViewer.h"
+#include "foundation/math/NSystemTime.h"
+#include "tests/game/NumberedMsgStrings.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/trading/UIAccountLimitedToolWnd.h"
 

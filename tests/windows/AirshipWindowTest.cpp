@@ -1,5 +1,6 @@
 #include "windows/navigation/UIPrivateAirplaneWnd.h"
 
+#include "controls/buttons/UIBmpTextButton2.h"
 #include "data/airship/CPrivateAirplaneMgr.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "foundation/text/MsgStringTable.h"
@@ -8,7 +9,6 @@
 #include "session/CSessionMgr.h"
 #include "tests/support/NavigationMaps.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "controls/buttons/UIBmpTextButton2.h"
 #include "windows/navigation/WorldMapWindows.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // size snapping and the buy buttons' balloons.
 #include "tests/windows/BarterFixture.h"
 
-#include "game/mode/SDragState.h"
 #include "controls/gauges/UIResizer.h"
+#include "game/mode/SDragState.h"
 #include "windows/trading/UIBarterItemPurchaseWnd.h"
 #include "windows/trading/UIBartermarketWnd.h"
 #include "windows/trading/UIExpandedBarterItemPurchaseWnd.h"

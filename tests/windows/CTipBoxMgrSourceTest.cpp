@@ -1,14 +1,14 @@
 // The tip box over the tip manager: the tips a small tip script adds show in the box,
 // page by page, in its search and with the manager's picture layout.
 #include "windows/events/CTipBoxMgrSource.h"
-#include "tests/windows/SocialDialogFixture.h"
-#include "ui/CTipBoxMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl4.h"
+#include "controls/common/ControlBitmaps.h"
 #include "controls/lists/UIListBoxID.h"
+#include "controls/text/UIEditCtrl4.h"
 #include "controls/text/UIStaticText.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/windows/SocialDialogFixture.h"
+#include "ui/CTipBoxMgr.h"
 #include "windows/events/UITipboxWnd.h"
 
 #include <gtest/gtest.h>

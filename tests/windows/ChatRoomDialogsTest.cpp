@@ -1,10 +1,10 @@
 // The chat room creation (27), settings (30) and password (29) windows: the checks of OK in
 // their order, the settings handed to the game mode, the member-limit drop-down and the
 // join with a password.
+#include "controls/buttons/UIRadioBtn.h"
+#include "controls/text/UIEditCtrl.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/ChatRoomInfo.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/buttons/UIRadioBtn.h"
 #include "windows/chat/UIChatRoomChangeWnd.h"
 #include "windows/chat/UIChatRoomMakeWnd.h"
 #include "windows/chat/UIPasswordWnd.h"

@@ -2,10 +2,10 @@
 // bar shows, which set a press selects, how far the lists scroll (and that a press on a
 // track does not), the question before the choice and the choice sent, and an item row
 // past the set's last item.
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/data/CChoicePackageMgr.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "controls/gauges/UIScrollBar.h"
 #include "windows/boxes/CChoicePackageItemBoxWnd.h"
 #include "windows/crafting/ItemOfferWindows.h"
 

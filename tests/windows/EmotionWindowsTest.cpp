@@ -2,13 +2,13 @@
 // pages and their buttons, the hover cells, clicks and double clicks, and the ten lines
 // saved to the settings store.
 #include "windows/chat/EmotionWindows.h"
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "tests/windows/ChatWindowsFixture.h"
-#include "controls/text/UIEditCtrl2.h"
-#include "controls/buttons/UISpriteButton.h"
-#include "controls/text/UIStaticText.h"
-#include "controls/buttons/UITextButton.h"
 #include "windows/chat/UIEmotionListWnd.h"
 #include "windows/chat/UIEmotionWnd.h"
 

@@ -2,6 +2,7 @@
 // 1024 x 768, in the plain look with generated check boxes, slider and frame pictures:
 // the basic tab and the advanced tab, each compared with a golden picture. Skipped where
 // no virtual X server can be started.
+#include "controls/lists/UITabControl.h"
 #include "platform/text/CodePage.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenMessageTable.h"
@@ -10,7 +11,6 @@
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UITabControl.h"
 
 #include <gtest/gtest.h>
 

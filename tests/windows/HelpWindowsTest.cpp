@@ -1,5 +1,5 @@
-#include "tests/windows/PartyBookingFixture.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/windows/PartyBookingFixture.h"
 #include "windows/navigation/UINavigationHelpWnd.h"
 #include "windows/party/UIPartyBookingHelpWnd.h"
 

@@ -9,9 +9,9 @@
 #include "ui/InterfaceStyle.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/hud/HudWindows.h"
 #include "windows/hud/UIMenuIconWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 // The comparison and card windows around the item description: the worn item shown
 // beside the description and glued to it, the card window with the compared card beside
 // it, their places, and what closes them (neither comparison has a close button).
-#include "tests/windows/EquipSideWindowFixture.h"
-#include "ui/UIRectInfo.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/windows/EquipSideWindowFixture.h"
+#include "ui/UIRectInfo.h"
 #include "windows/items/UIItemCollectionWnd.h"
 
 #include <gtest/gtest.h>

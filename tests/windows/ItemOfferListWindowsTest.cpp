@@ -2,18 +2,18 @@
 // game mode and when the window closes, the manufacture window's additive slots (which
 // items they take, the exclusive band of their hit test, what goes back to the
 // inventory) and the replay state the list windows keep and take back.
+#include "controls/lists/UIListBox.h"
 #include "foundation/data/TaggedBlock.h"
 #include "session/CSessionMgr.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "controls/lists/UIListBox.h"
 #include "windows/crafting/ItemOfferListParts.h"
 #include "windows/crafting/ItemOfferWindows.h"
-#include "windows/items/UIItemBaseWnd.h"
 #include "windows/crafting/UIItemRepairWnd.h"
 #include "windows/crafting/UIMakeTargetListWnd.h"
 #include "windows/crafting/UIMakeTargetProcessWnd.h"
 #include "windows/crafting/UIMakeTargetResultWnd.h"
 #include "windows/crafting/UIWeaponRefineWnd.h"
+#include "windows/items/UIItemBaseWnd.h"
 
 #include <gtest/gtest.h>
 

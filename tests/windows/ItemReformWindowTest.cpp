@@ -2,12 +2,12 @@
 // reforms accept, the result preview (refine change, random options, kept cards and
 // grade), the materials with the notices and the reform button, the requests it sends
 // byte for byte, a rebuilt list under a kept choice, and the server's notice.
+#include "controls/gauges/UIScrollBar.h"
 #include "data/item/CItemDBToIDMgr.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "foundation/data/ItemRecordHooks.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "controls/gauges/UIScrollBar.h"
 #include "windows/crafting/ItemImproveWindows.h"
 #include "windows/crafting/ItemReformPreview.h"
 #include "windows/crafting/UIItemReformDetailBtn.h"

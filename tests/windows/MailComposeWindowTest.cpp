@@ -6,6 +6,11 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "contents/CRodexMailStore.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/UIControlHooks.h"
+#include "controls/text/UIEditCtrl_Custom.h"
+#include "controls/text/UIRodexEditCtrl3.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
 #include "game/messages/SocialMessages.h"
@@ -14,15 +19,10 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "controls/common/UIControlHooks.h"
-#include "controls/text/UIEditCtrl_Custom.h"
-#include "controls/text/UIRodexEditCtrl3.h"
-#include "controls/text/UIStaticText.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/mail/MailWindows.h"
 #include "windows/mail/UIRodexComposeWnd.h"
 #include "windows/mail/UIRodexInboxWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <gtest/gtest.h>
 

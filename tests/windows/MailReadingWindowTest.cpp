@@ -6,6 +6,9 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "contents/CRodexMailStore.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/UIRodexEditCtrl3.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/ContentPackets.h"
@@ -16,13 +19,10 @@
 #include "tests/windows/MailModeStub.h"
 #include "ui/UIMessageBox.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIRodexEditCtrl3.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/mail/MailWindows.h"
 #include "windows/mail/UIRodexContentsWnd.h"
 #include "windows/mail/UIRodexInboxWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <gtest/gtest.h>
 

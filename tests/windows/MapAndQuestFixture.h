@@ -11,8 +11,8 @@
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "windows/quests/MapAndQuestWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/quests/MapAndQuestWindows.h"
 
 #include <algorithm>
 #include <functional>

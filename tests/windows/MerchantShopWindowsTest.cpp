@@ -4,12 +4,12 @@
 // purchase confirmation that sends the request.
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/text/UIStaticText.h"
 #include "game/packets/CPacketDispatch.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/windows/ShopWindowFixture.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/vending/UIMerchantItemMyShopWnd.h"
 #include "windows/vending/UIMerchantItemPurchaseMSGWnd.h"
 #include "windows/vending/UIMerchantItemPurchaseWnd.h"

@@ -1,8 +1,8 @@
 // The item merge window over the inventory: its snapped sizes and row counts, the icon
 // circle a press must hit, Ctrl selecting every stack of one item, the requests of OK and
 // Cancel, and the merged stack's new amount.
-#include "tests/windows/ItemWindowFixture.h"
 #include "controls/buttons/UICheckBox.h"
+#include "tests/windows/ItemWindowFixture.h"
 #include "windows/boxes/CMergeItemWnd.h"
 #include "windows/crafting/ItemOfferWindows.h"
 

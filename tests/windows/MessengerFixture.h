@@ -6,9 +6,9 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "tests/windows/MessengerMembers.h"
+#include "windows/chat/SocialDialogWindows.h"
 #include "windows/party/MessengerCommands.h"
 #include "windows/party/MessengerWindows.h"
-#include "windows/chat/SocialDialogWindows.h"
 
 #include <list>
 #include <string>

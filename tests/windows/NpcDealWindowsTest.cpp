@@ -2,6 +2,9 @@
 // and modes, the purchase cart's money and amount checks, the sell list's moves with the
 // count dialog or the skip-count option, the deal requests, the resize snapping and the
 // saved record, and the replay blocks of the cart and the sell lists.
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
@@ -10,12 +13,9 @@
 #include "platform/text/CodePage.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/items/ItemReplayBlocks.h"
-#include "windows/trading/NpcDealParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/NpcDealParts.h"
 #include "windows/trading/UIItemPurchaseWnd.h"
 #include "windows/trading/UIItemSellWnd.h"
 #include "windows/trading/UIItemShopWnd.h"

@@ -2,17 +2,17 @@
 // the cart's cuts and refusals (the most of one item, the stock, the money and the weight
 // in full width), the way back to the list, the purchase and close requests, the sizes
 // the windows snap to and the result list's total.
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/crafting/ItemOfferWindows.h"
-#include "windows/trading/NpcDealParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/NpcDealParts.h"
 #include "windows/trading/UIParaItemPurchaseWnd.h"
 #include "windows/trading/UIParaItemShopWnd.h"
 #include "windows/trading/UIParaResultWnd.h"

@@ -1,9 +1,9 @@
 // The party settings windows (53 in two layouts, 207) and the invitation window (208):
 // founding a party, the leader's rule changes, the radio rights, the refresh and the
 // window's kept place.
-#include "tests/windows/SocialDialogFixture.h"
-#include "controls/text/UIEditCtrl.h"
 #include "controls/buttons/UIRadioBtn.h"
+#include "controls/text/UIEditCtrl.h"
+#include "tests/windows/SocialDialogFixture.h"
 #include "windows/party/UIPartyInvitationToWnd.h"
 #include "windows/party/UIPartySettingWnd.h"
 

@@ -6,6 +6,7 @@
 // and pet from their session records, the monster information from a packet); the game
 // dialogs (replay selection over a recorded file, bank, memorial dungeon, slot machine and
 // the escape menu of a dead player). Skipped where no virtual X server can be started.
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
@@ -24,15 +25,14 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "windows/items/UIBank_NewWnd.h"
 #include "windows/hud/UIButtonsOfBasicWnd.h"
-#include "windows/system/UIEscOptionWnd.h"
 #include "windows/hud/UIMonsterInfoWnd.h"
 #include "windows/hud/UIQuikSlotWnd.h"
-#include "windows/replay/UISelectReplayDataWnd.h"
 #include "windows/hud/UIShortCutWnd.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/items/UIBank_NewWnd.h"
+#include "windows/replay/UISelectReplayDataWnd.h"
+#include "windows/system/UIEscOptionWnd.h"
 
 #include <gtest/gtest.h>
 

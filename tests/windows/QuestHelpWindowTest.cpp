@@ -1,8 +1,8 @@
 #include "windows/quests/UIRenewQuestHelpWnd.h"
 
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/ui/UIManagerFixture.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/quests/MapAndQuestWindows.h"
 
 #include <gtest/gtest.h>

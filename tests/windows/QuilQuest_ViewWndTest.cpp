@@ -1,18 +1,18 @@
 #include "windows/quests/QuilQuest_ViewWnd.h"
 
+#include "controls/buttons/UINaviBtnWnd.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIQuilQuestScrollBar.h"
+#include "controls/text/UIStaticText3.h"
 #include "data/item/ItemTables.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UINaviBtnWnd.h"
-#include "controls/gauges/UIQuilQuestScrollBar.h"
-#include "controls/text/UIStaticText3.h"
+#include "windows/items/UIItemCollectionWnd.h"
 #include "windows/quests/QuilQuest_NewsCWnd.h"
 #include "windows/quests/QuilQuest_OnWnd.h"
 #include "windows/quests/QuilQuest_View.h"
-#include "windows/items/UIItemCollectionWnd.h"
 #include "windows/quests/UIQuilQuest_RewarditemWnd.h"
 
 #include <gtest/gtest.h>

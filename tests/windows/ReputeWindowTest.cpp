@@ -1,11 +1,11 @@
 // The reputation window over the reputation data: the page maths, the lights and the
 // gauge of a standing, turning pages with the arrows, choosing a group, searching, the
 // refresh when the server's list arrives, and the highlights of the page left behind.
-#include "data/repute/CReputeMgr.h"
-#include "tests/windows/ItemWindowFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
+#include "data/repute/CReputeMgr.h"
+#include "tests/windows/ItemWindowFixture.h"
 #include "windows/achievements/AchievementWindows.h"
 #include "windows/quests/UIReputeWnd.h"
 

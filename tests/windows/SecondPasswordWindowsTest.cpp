@@ -5,12 +5,12 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/CSecondPwdRandom.h"
 #include "app/login/LoginGlobals.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/login/UISecondPasswordEditWnd.h"
 #include "windows/login/UISecondPasswordInputWnd.h"
 

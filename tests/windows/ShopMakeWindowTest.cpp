@@ -3,9 +3,9 @@
 // leaving a price, the buying store's limit, the price shift when an entry goes, OK and
 // Cancel with what they ask of the game mode, the stall's cell choice and the replay
 // blocks.
-#include "tests/windows/ShopWindowFixture.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/text/UIEditCtrl.h"
+#include "tests/windows/ShopWindowFixture.h"
 #include "windows/items/ItemReplayBlocks.h"
 
 #include <gtest/gtest.h>

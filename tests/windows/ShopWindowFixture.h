@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/text/UIEditCtrl.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "game/mode/ShopSessionValues.h"
@@ -8,7 +9,6 @@
 #include "tests/game/ShopListsReset.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIMessageBox.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/vending/ShopWindows.h"
 #include "windows/vending/UIMerchantMirrorItemWnd.h"
 #include "windows/vending/UIMerchantShopMakeWnd.h"

@@ -4,6 +4,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "data/signboard/CSignBoardMgr.h"
 #include "foundation/shell/CShellHooks.h"
+#include "maps/CWeatherMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/GoldenFrame.h"
 #include "tests/support/ImageWriters.h"
@@ -16,7 +17,6 @@
 #include "windows/signboards/SignBoardPlacer.h"
 #include "world/C3dGround.h"
 #include "world/CWorld.h"
-#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // the animated icon's frames, and boards placed on entering a map whose windows go with
 // the world's objects at the next map change.
 #include "3dlib/renderer/CRenderer.h"
+#include "controls/text/UIStaticText.h"
 #include "data/signboard/CSignBoardMgr.h"
 #include "foundation/math/Matrix.h"
 #include "platform/text/CodePage.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/game/GameModeOnMap.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/signboards/C3DCooRendering.h"
 #include "windows/signboards/CBmpObjWnd.h"
 #include "windows/signboards/CIcon.h"

@@ -1,10 +1,10 @@
 // The skill description (46) and rename (55) windows: a skill without a description is
 // one line of "Unknown Skill" and sizes the window to it, the same skill twice changes
 // nothing, hover and click place the close button; the rename says it is not supported.
-#include "tests/windows/SocialDialogFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/windows/SocialDialogFixture.h"
 #include "windows/skills/UISkillDescribeWnd.h"
 #include "windows/skills/UISkillNameChangeWnd.h"
 

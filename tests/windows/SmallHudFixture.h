@@ -9,8 +9,8 @@
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "windows/system/SmallHudWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/system/SmallHudWindows.h"
 
 #include <algorithm>
 #include <string>

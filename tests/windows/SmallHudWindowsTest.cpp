@@ -1,13 +1,13 @@
 // The small windows of the game screen: the translucent menu, the mail and roulette
 // icons, the mileage counter, the warp list and the region selection overlay.
 #include "app/CMouse.h"
+#include "controls/lists/UIListBox.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/UIManagerHooks.h"
-#include "controls/lists/UIListBox.h"
+#include "windows/navigation/UIShowWarpWnd.h"
 #include "windows/posting/CConnectSnsMgr.h"
 #include "windows/posting/UIControlRectWnd.h"
 #include "windows/system/UIMileageWnd.h"
-#include "windows/navigation/UIShowWarpWnd.h"
 #include "windows/system/UITransMenuWnd.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // emotions in the emotion list (87) and the pet evolution window (261) with its recipe's
 // materials, as the running client draws them on a virtual X display at 1024 x 768, each
 // compared with a golden picture. Skipped where no virtual X server can be started.
+#include "controls/buttons/UIButton.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
@@ -10,13 +11,12 @@
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIButton.h"
-#include "windows/companions/CompanionWindows.h"
 #include "windows/chat/EmotionWindows.h"
-#include "windows/skills/SkillWindows.h"
 #include "windows/chat/UIEmotionListWnd.h"
-#include "windows/skills/UIHotkeyGuideWnd.h"
+#include "windows/companions/CompanionWindows.h"
 #include "windows/companions/UIPetEvolutionWnd.h"
+#include "windows/skills/SkillWindows.h"
+#include "windows/skills/UIHotkeyGuideWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "app/net/PacketReader.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/text/UIEditCtrl.h"
 #include "data/item/ItemTables.h"
 #include "game/handlers/StoreSearchPackets.h"
 #include "session/CStoreSearchMgr.h"
 #include "tests/windows/PartyBookingFixture.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/buttons/UITextButton.h"
 #include "windows/vending/UISerachStoreInfoWnd.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,9 @@
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIWindowId.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/events/EventWindows.h"
 #include "windows/styling/UIStylingShopWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <cstdint>
 #include <filesystem>

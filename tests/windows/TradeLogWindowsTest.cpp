@@ -1,12 +1,12 @@
 // The guild storage log and the stall trade logs over the session's lists: the guild
 // log's pages, tabs and row colours and its counts following a log that arrives while it
 // is open; the trade log's late names, its row texts and its snapped height.
+#include "controls/lists/UITabControl.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "game/mode/ItemSessionValues.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/crafting/ItemOfferWindows.h"
 #include "windows/guild/UIGuild_Storage_Log.h"
 #include "windows/vending/UIMerchantItemLogWnd.h"

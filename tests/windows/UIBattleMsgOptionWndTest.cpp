@@ -1,9 +1,9 @@
 // The chat filter window (132): its rows, the toggles written through to the target's
 // record, " all on", the target modes and scrolling.
 #include "windows/chat/UIBattleMsgOptionWnd.h"
-#include "tests/windows/ChatWindowsFixture.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UITabControl.h"
+#include "tests/windows/ChatWindowsFixture.h"
 
 #include <gtest/gtest.h>
 

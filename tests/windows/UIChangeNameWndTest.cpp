@@ -4,6 +4,7 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTextFilter.h"
@@ -13,7 +14,6 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/text/UIBitmapEditCtrl.h"
 
 #include <gtest/gtest.h>
 

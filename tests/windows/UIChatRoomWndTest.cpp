@@ -1,10 +1,10 @@
 // The chat room window (28): caption, size steps, the send path with the room's command
 // numbers, members and their menu, the saved chat and the replay state.
 #include "windows/chat/UIChatRoomWnd.h"
-#include "tests/windows/ChatWindowsFixture.h"
+#include "controls/lists/UIMemberListBox.h"
 #include "controls/text/UIChatEditCtrl.h"
 #include "controls/text/UIChatHisBox2.h"
-#include "controls/lists/UIMemberListBox.h"
+#include "tests/windows/ChatWindowsFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // stamps, the days left, and the banner strip the scripts fill.
 #include "windows/events/UICheckAttendanceWnd.h"
 
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/attendance/CCheckAttendanceMgr.h"
 #include "platform/system/Shell.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/SmallHudFixture.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "windows/events/EventWindows.h"
 #include "windows/boxes/ScriptFedWindows.h"
+#include "windows/events/EventWindows.h"
 #include "windows/events/UICheckAttendanceWnd_Banner.h"
 
 #include <gtest/gtest.h>

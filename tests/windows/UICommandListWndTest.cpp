@@ -1,9 +1,9 @@
 // The command list (112): the two tabs' entries, the hit test over the shown tab's list,
 // a click running the command, the scrolling and the switch icons' values.
 #include "windows/chat/UICommandListWnd.h"
+#include "controls/lists/UITab.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "tests/windows/SocialDialogFixture.h"
-#include "controls/lists/UITab.h"
 
 #include <gtest/gtest.h>
 

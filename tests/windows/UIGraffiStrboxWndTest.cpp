@@ -1,9 +1,9 @@
 // The floor text box (101): the pending ground skill goes out with the typed text on OK
 // or Enter, Cancel only closes, Escape does nothing.
 #include "windows/chat/UIGraffiStrboxWnd.h"
+#include "controls/text/UIEditCtrl.h"
 #include "game/messages/SkillMessages.h"
 #include "tests/windows/SocialDialogFixture.h"
-#include "controls/text/UIEditCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,9 @@
 #include "3dlib/rendererdx9/CDisplayDeviceDX9.h"
 #include "app/CSkinMgr.h"
 #include "app/CSoundMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
@@ -16,9 +19,6 @@
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/gauges/UIScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // The hotkey settings window (156) over a small Lua hotkey script: the two columns, key
 // capture into pending changes, clashes and their scope, and the save through Lua.
 #include "windows/skills/UIHotKeyWnd.h"
+#include "controls/balloons/UITransBalloonText.h"
+#include "controls/lists/UITabControl.h"
 #include "data/hotkey/CUserHotkeyMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "tests/windows/ChatWindowsFixture.h"
-#include "controls/lists/UITabControl.h"
-#include "controls/balloons/UITransBalloonText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The hotkey guide (303) over a small hotkey script: the key table, the function lines'
 // texts, the caps raised while a function's button is held, and its two buttons.
 #include "windows/skills/UIHotkeyGuideWnd.h"
+#include "controls/buttons/UIButton.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "tests/windows/ChatWindowsFixture.h"
-#include "controls/buttons/UIButton.h"
 #include "windows/skills/SkillWindows.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "windows/npc/UIIllustWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "resource/CBitmapRes.h"
 #include "tests/windows/MapAndQuestFixture.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <gtest/gtest.h>
 

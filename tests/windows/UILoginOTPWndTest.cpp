@@ -1,8 +1,8 @@
 #include "windows/login/UILoginOTPWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/text/UIEditCtrl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "windows/login/UILoginWnd.h"
 
-#include "foundation/text/MsgStringTable.h"
-#include "platform/registry/RegKey.h"
-#include "tests/windows/LoginWindowsFixture.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/lists/UIComboBoxDef2Wnd.h"
 #include "controls/text/UIEditCtrl_Custom.h"
+#include "foundation/text/MsgStringTable.h"
+#include "platform/registry/RegKey.h"
+#include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UIRPImageWnd2.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The macro detector window (285): its tries, timer, answers and the hooks the packets use.
 #include "windows/events/UIMacroDetectorWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgFormat.h"
@@ -14,7 +15,6 @@
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/events/EventWindows.h"
 
 #include <gtest/gtest.h>

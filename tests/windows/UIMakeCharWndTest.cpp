@@ -2,10 +2,10 @@
 #include "windows/login/UIMakeCharWnd.h"
 
 #include "app/login/LoginGlobals.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/text/UIBitmapEditCtrl.h"
-#include "controls/gauges/UIScrollBar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The menu icon bar: its twenty icons, both styles' layouts and folds, the "new" marker,
 // clicks on release while an icon holds the mouse, refusals and the requests it sends.
-#include "tests/windows/HudFixture.h"
-#include "ui/UIReplayHooks.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "tests/windows/HudFixture.h"
+#include "ui/UIReplayHooks.h"
 #include "windows/hud/UIBasicInfoWnd.h"
 #include "windows/hud/UIMenuIcon.h"
 

@@ -1,5 +1,10 @@
 #include "windows/navigation/UIMiniMapWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/buttons/UIHeadsprButton.h"
+#include "controls/text/UIEditCtrl.h"
+#include "maps/CTownInfoMgr.h"
 #include "platform/fs/Path.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/ScopedRestore.h"
@@ -8,13 +13,8 @@
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UITagTextHooks.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/buttons/UIHeadsprButton.h"
 #include "windows/navigation/MinimapMemoFile.h"
 #include "windows/navigation/UIEditctrlWnd.h"
-#include "maps/CTownInfoMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // places and their navigation, the tool buttons' setting and the facility pictures'
 // style names.
 #include "windows/navigation/UIMinimapZoomWnd.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/GameModeGlobals.h"
+#include "maps/CTownInfoMgr.h"
 #include "tests/windows/SocialDialogFixture.h"
 #include "ui/UITagTextHooks.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "maps/CTownInfoMgr.h"
 
 #include <gtest/gtest.h>
 

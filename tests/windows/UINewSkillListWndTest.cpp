@@ -3,12 +3,12 @@
 // use-level arrows and the hit tests.
 #include "windows/skills/UINewSkillListWnd.h"
 #include "app/CMouse.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UITabControl.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/skills/SkillWindows.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "windows/navigation/UINoteWnd.h"
 
-#include "tests/windows/MapAndQuestFixture.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIStaticText_LF.h"
+#include "tests/windows/MapAndQuestFixture.h"
 #include "windows/navigation/UINoteWnd_Scroll.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The agreement notice (20) and the waiting notice (6) of the login sequence.
-#include "foundation/text/MsgStringTable.h"
-#include "tests/windows/LoginWindowsFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIListBox.h"
+#include "foundation/text/MsgStringTable.h"
+#include "tests/windows/LoginWindowsFixture.h"
 #include "windows/login/UINoticeConfirmWnd.h"
 #include "windows/system/UIWaitWnd.h"
 

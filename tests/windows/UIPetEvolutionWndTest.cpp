@@ -1,14 +1,14 @@
 // The pet evolution window (261): the recipe's materials become buttons, and OK sends the
 // evolution request only when every material is held and the pet wears nothing.
 #include "windows/companions/UIPetEvolutionWnd.h"
+#include "controls/buttons/UITextButton.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIWindowFactory.h"
-#include "controls/buttons/UITextButton.h"
-#include "windows/companions/CompanionWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/companions/CompanionWindows.h"
 
 #include <gtest/gtest.h>
 

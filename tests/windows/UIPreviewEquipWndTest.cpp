@@ -1,11 +1,11 @@
 #include "windows/equipment/UIPreviewEquipWnd.h"
 
 #include "actor/CPc.h"
+#include "controls/buttons/UIBasicButton.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "windows/equipment/EquipWindows.h"
 #include "windows/crafting/ItemImproveWindows.h"
+#include "windows/equipment/EquipWindows.h"
 #include "windows/items/UIItemCollectionWnd.h"
 #include "world/CCharacterRender.h"
 #include "world/CWorld.h"

@@ -1,12 +1,12 @@
 #include "windows/npc/UIQuilNew_DialogWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UINewSayDialog_ChooseList.h"
 #include "foundation/data/TaggedBlock.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UINewSayDialog_ChooseList.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "windows/crafting/ItemImproveWindows.h"
-#include "windows/items/UIItemBaseWnd.h"
 #include "windows/crafting/UIRefining_BtnAgain.h"
 #include "windows/crafting/UIRefining_BtnRefining.h"
 #include "windows/crafting/UIRefining_BtnReturn.h"
 #include "windows/crafting/UIRefining_Notice.h"
+#include "windows/items/UIItemBaseWnd.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "windows/quests/UIRenewDetailQuestInfoWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/quests/UIOngoingQuestScrollWnd.h"
 #include "windows/quests/UIRecommededQuestScrollWnd.h"
 

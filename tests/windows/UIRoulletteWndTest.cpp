@@ -4,15 +4,15 @@
 
 #include "contents/CRouletteData.h"
 #include "contents/CRoulletteMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/primitive/PrimTestRenderer.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "windows/events/EventWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/events/EventWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "windows/items/UIRoundBoxTooltipWnd.h"
 
 #include "app/CMouse.h"
-#include "data/item/ItemTables.h"
-#include "tests/support/ScopedRestore.h"
-#include "tests/controls/SurfacePixel.h"
-#include "tests/windows/MapAndQuestFixture.h"
-#include "controls/text/UIColoringTextViewer.h"
 #include "controls/common/UIItemMoveInfo.h"
+#include "controls/text/UIColoringTextViewer.h"
+#include "data/item/ItemTables.h"
+#include "tests/controls/SurfacePixel.h"
+#include "tests/support/ScopedRestore.h"
+#include "tests/windows/MapAndQuestFixture.h"
 
 #include <gtest/gtest.h>
 

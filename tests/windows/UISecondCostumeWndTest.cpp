@@ -2,15 +2,15 @@
 // sex and job, the look worn now selected, categories and list clicks, the eight turns and
 // the values the preview is drawn with; it sends nothing.
 #include "windows/styling/UISecondCostumeWnd.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/lists/UIListBoxNavi.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/GameModeGlobals.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "ui/UIWindowFactory.h"
-#include "controls/lists/UIComboBoxDefWnd.h"
-#include "controls/lists/UIListBoxNavi.h"
-#include "windows/equipment/EquipWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/equipment/EquipWindows.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "app/login/CHARACTER_INFO2.h"
 #include "app/login/CLoginSession.h"
+#include "controls/buttons/UICheckBox.h"
 #include "foundation/text/MsgStringTable.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/MapClientConnection.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/buttons/UICheckBox.h"
 #include "windows/common/UICharInfoBalloonText.h"
 #include "windows/login/UINewSelectCharWnd.h"
 

@@ -1,10 +1,10 @@
 #include "windows/login/UISelectServerWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UIServerListBox.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/registry/RegKey.h"
 #include "tests/windows/LoginWindowsFixture.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIServerListBox.h"
 
 #include <gtest/gtest.h>
 

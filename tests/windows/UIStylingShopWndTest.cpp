@@ -5,12 +5,13 @@
 // saved-style file for two characters, and the close request sent once.
 #include "tests/windows/StylingShopFixture.h"
 
-#include "game/handlers/ContentPackets.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
 #include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIStaticText.h"
+#include "game/handlers/ContentPackets.h"
 #include "windows/equipment/EquipWindows.h"
+#include "windows/items/UIItemCollectionWnd.h"
 #include "windows/styling/SavedStyleFile.h"
 #include "windows/styling/StylingCatalogue.h"
 #include "windows/styling/UI2ndCostumeCheckBox.h"
@@ -20,7 +21,6 @@
 #include "windows/styling/UIAccessoryShowCase.h"
 #include "windows/styling/UIBasicStylingWnd.h"
 #include "windows/styling/UIDisplayCharacter.h"
-#include "windows/items/UIItemCollectionWnd.h"
 #include "windows/styling/UIMyStyleWnd.h"
 #include "windows/styling/UIShowInfoWnd.h"
 #include "windows/styling/UISlotOfMyStyleWnd.h"

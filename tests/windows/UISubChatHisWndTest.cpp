@@ -1,7 +1,7 @@
 // The floating chat windows: where they open, their size steps, closing and renumbering,
 // the lock, and the chat logs written for "/savechat".
-#include "tests/windows/ChatWindowsFixture.h"
 #include "controls/text/UIEditCtrl2.h"
+#include "tests/windows/ChatWindowsFixture.h"
 #include "windows/chat/ChatLogFiles.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "windows/equipment/UISwapEquipmentWnd.h"
 
 #include "actor/CPc.h"
+#include "controls/text/UIChatEditCtrl.h"
 #include "game/mode/ItemSessionValues.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/windows/ItemWindowFixture.h"
-#include "controls/text/UIChatEditCtrl.h"
 #include "windows/equipment/EquipWindows.h"
 #include "windows/equipment/UIEquipWnd.h"
 #include "world/CWorld.h"

@@ -1,11 +1,11 @@
 // The tip of the day (38): a random tip, paging round both ends, the start-up setting
 // written at once, and Enter as the previous-tip button.
 #include "windows/events/UITipOfTheDayWnd.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/text/CTipList.h"
 #include "tests/windows/SocialDialogFixture.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UITextViewer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The tip box (315) over a tip source of the test's own: paging and its arrows, the
 // search and its list, the titles cut at "#", and the markers on the fake clock.
 #include "windows/events/UITipboxWnd.h"
-#include "tests/windows/SocialDialogFixture.h"
 #include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl4.h"
 #include "controls/lists/UIListBoxID.h"
+#include "controls/text/UIEditCtrl4.h"
 #include "controls/text/UIStaticText.h"
 #include "controls/text/UITextViewer.h"
+#include "tests/windows/SocialDialogFixture.h"
 #include "windows/events/ITipboxSource.h"
 
 #include <gtest/gtest.h>

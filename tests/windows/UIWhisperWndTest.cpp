@@ -1,10 +1,10 @@
 // The whisper window (67): opening by the window manager, the send path, the size steps,
 // the saved talk and report, the commands typed into it and the display code copy.
 #include "windows/chat/UIWhisperWnd.h"
-#include "platform/clipboard/Clipboard.h"
-#include "tests/windows/ChatWindowsFixture.h"
 #include "controls/text/UIChatEditCtrl.h"
 #include "controls/text/UIChatHisBox2.h"
+#include "platform/clipboard/Clipboard.h"
+#include "tests/windows/ChatWindowsFixture.h"
 
 #include <gtest/gtest.h>
 

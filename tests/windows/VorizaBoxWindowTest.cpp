@@ -6,6 +6,7 @@
 #include "app/ClientLuaFunctions.h"
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "game/mode/ItemWindowHooks.h"
 #include "game/packets/CPacketDispatch.h"
@@ -17,7 +18,6 @@
 #include "tests/ui/UIManagerFixture.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIWindowId.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/boxes/ScriptFedWindows.h"
 #include "windows/boxes/UIIngredientInfoWnd.h"
 #include "windows/boxes/UIVorizaBoxWnd.h"
@@ -25,8 +25,8 @@
 #include "windows/boxes/UIVorizaUpgradeBoxWnd.h"
 #include "windows/boxes/UIVorizaUpgradeBox_IngredientInfoWnd.h"
 #include "windows/boxes/UIVorizaUpgradeBox_IngredientListWnd.h"
-#include "windows/common/UIWindowPackets.h"
 #include "windows/boxes/VorizaWindows.h"
+#include "windows/common/UIWindowPackets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "3dlib/CTexMgr.h"
 #include "3dlib/RenderGlobals.h"
 #include "3dlib/renderer/CRenderer.h"
+#include "maps/CWeatherMgr.h"
 #include "resource/C3dAttr.h"
 #include "resource/C3dWorldRes.h"
 #include "resource/CGndRes.h"
@@ -8,7 +9,6 @@
 #include "tests/support/RswWriter.h"
 #include "tests/support/SceneFixture.h"
 #include "world/C3dGround.h"
-#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "world/CMapEntry.h"
 
+#include "maps/CMapInfoMgr.h"
+#include "maps/CMapSkyMgr.h"
+#include "maps/CWeatherMgr.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "world/CWorld.h"
 #include "world/WorldHooks.h"
-#include "maps/CMapInfoMgr.h"
-#include "maps/CMapSkyMgr.h"
-#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

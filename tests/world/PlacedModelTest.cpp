@@ -1,8 +1,8 @@
 #include "3dlib/renderer/CRenderer.h"
+#include "maps/CWeatherMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/SceneFixture.h"
 #include "world/C3dActor.h"
-#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

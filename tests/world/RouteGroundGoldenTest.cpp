@@ -5,6 +5,8 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "data/navigation/CNavi_Map.h"
 #include "data/navigation/CNavigationMgr.h"
+#include "maps/CPathMap.h"
+#include "maps/CWeatherMgr.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
@@ -16,8 +18,6 @@
 #include "world/C3dGround.h"
 #include "world/CRouteGroundDrawer.h"
 #include "world/CWorld.h"
-#include "maps/CPathMap.h"
-#include "maps/CWeatherMgr.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/achievement/CAchievementMgr.h"
 #include "ui/UIWindow.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <cstdio>
 

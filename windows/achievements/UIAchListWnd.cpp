@@ -1,9 +1,9 @@
 #include "windows/achievements/UIAchListWnd.h"
 
+#include "controls/buttons/UINoneVisibleButton.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UINoneVisibleButton.h"
 #include "windows/achievements/AchievementBook.h"
 #include "windows/achievements/UIAchScrollBar.h"
 

@@ -1,8 +1,8 @@
 #include "windows/achievements/UIAchSummaryWnd.h"
 
+#include "controls/buttons/UITextButton.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
-#include "controls/buttons/UITextButton.h"
 #include "windows/achievements/AchievementBook.h"
 #include "windows/achievements/UIAchievementWnd.h"
 #include "windows/achievements/UICustomGageBar.h"

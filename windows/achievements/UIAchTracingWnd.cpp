@@ -1,11 +1,11 @@
 #include "windows/achievements/UIAchTracingWnd.h"
 
+#include "controls/buttons/UITextButton.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UITextButton.h"
 #include "windows/achievements/UIAchievementWnd.h"
 
 #include <string>

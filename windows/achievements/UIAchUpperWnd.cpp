@@ -1,8 +1,8 @@
 #include "windows/achievements/UIAchUpperWnd.h"
 
+#include "controls/buttons/UIRadioBtn.h"
 #include "data/SAchievementSummary.h"
 #include "foundation/text/MsgStringTable.h"
-#include "controls/buttons/UIRadioBtn.h"
 #include "windows/achievements/AchievementBook.h"
 #include "windows/achievements/UIAchTab.h"
 #include "windows/achievements/UICustomGageBar.h"

@@ -1,10 +1,10 @@
 #include "windows/achievements/UIAchViewWnd.h"
 
-#include "foundation/lua/CLuaBridge.h"
-#include "session/CSessionMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIAchTV.h"
-#include "controls/buttons/UIBitmapButton.h"
+#include "foundation/lua/CLuaBridge.h"
+#include "session/CSessionMgr.h"
 #include "windows/achievements/AchievementBook.h"
 #include "windows/achievements/UIAchievementWnd.h"
 #include "windows/achievements/UICustomGageBar.h"

@@ -1,11 +1,11 @@
 #include "windows/achievements/UIToolTipBitmapWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "windows/achievements/AchievementBook.h"
 
 #include <string>

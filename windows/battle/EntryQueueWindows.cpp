@@ -1,5 +1,6 @@
 #include "windows/battle/EntryQueueWindows.h"
 
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
@@ -7,7 +8,6 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/battle/UIEntryQueueHelpWnd.h"
 #include "windows/battle/UIEntryQueueRequestWnd.h"
 #include "windows/battle/UIEntryQueueStandByWnd.h"

@@ -1,9 +1,9 @@
 #include "windows/battle/UIEntryQueueHelpWnd.h"
 
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/battle/EntryQueueWindows.h"
 #include "windows/login/UIDialogParts.h"
 

@@ -1,13 +1,13 @@
 #include "windows/battle/UIEntryQueueRequestWnd.h"
 
+#include "controls/text/UIStaticText.h"
+#include "controls/text/UITextViewer.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/packets/GamePacketHelpers.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/battle/EntryQueueWindows.h"
 #include "windows/login/UIDialogParts.h"
 

@@ -1,10 +1,10 @@
 #include "windows/battle/UIEntryQueueStandByWnd.h"
 
+#include "controls/text/UITextViewer.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "game/handlers/EntryQueuePackets.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/battle/EntryQueueWindows.h"
 #include "windows/login/UIDialogParts.h"
 

@@ -1,5 +1,8 @@
 #include "windows/battle/UIEntryQueueWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIEntryQueueListBox.h"
+#include "controls/text/UIStaticText.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/text/MsgStringTable.h"
@@ -8,9 +11,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/lists/UIEntryQueueListBox.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/battle/EntryQueueWindows.h"
 #include "windows/login/UIDialogParts.h"
 

@@ -1,6 +1,7 @@
 #include "windows/battle/UIMemorialDunWnd.h"
 
 #include "app/net/CVelConnection.h"
+#include "controls/buttons/UIBasicButton.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -8,7 +9,6 @@
 #include "game/mode/MemorialDunState.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBasicButton.h"
 #include "windows/hud/UIShortcutSlots.h"
 
 #include <cstdio>

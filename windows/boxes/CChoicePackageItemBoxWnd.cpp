@@ -2,6 +2,9 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
 #include "foundation/text/MsgFormat.h"
@@ -9,11 +12,8 @@
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/items/UIItemBaseWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <string>

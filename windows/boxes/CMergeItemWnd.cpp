@@ -2,6 +2,11 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/ime/KeyboardState.h"
@@ -9,14 +14,9 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "windows/login/UIDialogParts.h"
-#include "windows/items/UIItemBaseWnd.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/items/UIItemBaseWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cmath>

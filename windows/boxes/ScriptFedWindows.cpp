@@ -3,11 +3,11 @@
 #include "foundation/shell/CShellHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/boxes/UIVorizaBoxWnd.h"
+#include "windows/boxes/UIVorizaUpgradeBoxWnd.h"
 #include "windows/cashshop/UICashShopWnd.h"
 #include "windows/events/UICheckAttendanceWnd.h"
 #include "windows/events/UICheckAttendanceWnd_Banner.h"
-#include "windows/boxes/UIVorizaBoxWnd.h"
-#include "windows/boxes/UIVorizaUpgradeBoxWnd.h"
 
 void ScriptFedWindows::InstallHooks()
 {

@@ -1,5 +1,6 @@
 #include "windows/boxes/UIVorizaBoxWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -8,11 +9,10 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/boxes/UIIngredientInfoWnd.h"
 #include "windows/boxes/UIVorizaBox_IngredientListWnd.h"
-#include "windows/common/UIWindowPackets.h"
 #include "windows/boxes/VorizaWindows.h"
+#include "windows/common/UIWindowPackets.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "windows/boxes/UIVorizaUpgradeBoxWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -7,11 +8,10 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/boxes/UIVorizaUpgradeBox_IngredientInfoWnd.h"
 #include "windows/boxes/UIVorizaUpgradeBox_IngredientListWnd.h"
-#include "windows/common/UIWindowPackets.h"
 #include "windows/boxes/VorizaWindows.h"
+#include "windows/common/UIWindowPackets.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #include "windows/cashshop/CashShopWindows.h"
 
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
 #include "foundation/text/MsgStringTable.h"
@@ -10,8 +12,6 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
 #include "windows/cashshop/UICashShopWnd.h"
 #include "windows/cashshop/UInCashWnd.h"
 #include "windows/cashshop/UInCash_CallWnd.h"

@@ -2,6 +2,11 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIEditCtrl_Custom.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/SDragState.h"
@@ -9,18 +14,13 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIEditCtrl_Custom.h"
 #include "windows/cashshop/CashShopPurchase.h"
 #include "windows/cashshop/CashShopWindows.h"
 #include "windows/cashshop/UICashShopWnd_Banner.h"
 #include "windows/cashshop/UICashShopWnd_Cart.h"
 #include "windows/cashshop/UICashShopWnd_Item.h"
-#include "windows/items/UIItemDropCntWnd.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/items/UIItemDropCntWnd.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,9 +2,9 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
 #include "platform/system/Shell.h"
 #include "platform/time/Clock.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
 #include "windows/cashshop/CashShopWindows.h"
 
 namespace

@@ -1,10 +1,10 @@
 #include "windows/cashshop/UICashShopWnd_Cart.h"
 
+#include "controls/gauges/UIScrollBar_Custom.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/SDragState.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/gauges/UIScrollBar_Custom.h"
 #include "windows/cashshop/CashShopWindows.h"
 #include "windows/cashshop/UICashShopWnd_CartItem.h"
 #include "windows/items/UIItemDropCntWnd.h"

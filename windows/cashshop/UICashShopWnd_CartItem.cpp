@@ -1,9 +1,9 @@
 #include "windows/cashshop/UICashShopWnd_CartItem.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "game/mode/CGameMode.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/cashshop/CashShopWindows.h"
 
 #include <algorithm>

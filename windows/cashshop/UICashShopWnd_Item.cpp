@@ -1,9 +1,9 @@
 #include "windows/cashshop/UICashShopWnd_Item.h"
 
-#include "foundation/text/MsgStringTable.h"
-#include "game/mode/CGameMode.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/pictures/UIStaticBitmap.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
 #include "windows/cashshop/CashShopWindows.h"
 
 #include <algorithm>

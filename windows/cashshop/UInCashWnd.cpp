@@ -1,6 +1,11 @@
 #include "windows/cashshop/UInCashWnd.h"
 
 #include "app/CClientConfig.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -13,15 +18,10 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl2.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/cashshop/CashShopPurchase.h"
 #include "windows/cashshop/CashShopWindows.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,15 +2,15 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "game/mode/ShopSessionValues.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/ui/WindowMessages.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/cashshop/UInCashWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 void UInCash_CallWnd::OnCreate(int cx, int cy)
 {

@@ -1,12 +1,12 @@
 #include "windows/chat/ChatLogFiles.h"
 
+#include "controls/text/UIChatHisBox2.h"
 #include "platform/fs/DiskFile.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIChatHisBox2.h"
 
 #include <cstdio>
 

@@ -2,18 +2,18 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/UIControlHooks.h"
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/UIControlHooks.h"
 #include "windows/chat/UIBattleMsgOptionWnd.h"
 #include "windows/chat/UIChatRoomWnd.h"
-#include "windows/skills/UIHotKeyWnd.h"
 #include "windows/chat/UINewChatWnd.h"
 #include "windows/chat/UISubChatHisWnd.h"
 #include "windows/chat/UISubChatMiniWnd.h"
 #include "windows/chat/UIWhisperWnd.h"
+#include "windows/skills/UIHotKeyWnd.h"
 
 void ChatWindows::RegisterWindowClasses()
 {

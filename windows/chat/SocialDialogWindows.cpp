@@ -8,17 +8,17 @@
 #include "windows/chat/UIChatRoomMakeWnd.h"
 #include "windows/chat/UICommandListWnd.h"
 #include "windows/chat/UIGraffiStrboxWnd.h"
+#include "windows/chat/UIPasswordWnd.h"
+#include "windows/chat/UIProhibitListWnd.h"
+#include "windows/companions/UIPetTamingDeceiveWnd.h"
+#include "windows/events/UITipOfTheDayWnd.h"
+#include "windows/events/UITipboxWnd.h"
+#include "windows/items/UISelectCartWnd.h"
 #include "windows/navigation/UIMinimapZoomWnd.h"
 #include "windows/party/UIPartyInvitationToWnd.h"
 #include "windows/party/UIPartySettingWnd.h"
-#include "windows/chat/UIPasswordWnd.h"
-#include "windows/companions/UIPetTamingDeceiveWnd.h"
-#include "windows/chat/UIProhibitListWnd.h"
-#include "windows/items/UISelectCartWnd.h"
 #include "windows/skills/UISkillDescribeWnd.h"
 #include "windows/skills/UISkillNameChangeWnd.h"
-#include "windows/events/UITipOfTheDayWnd.h"
-#include "windows/events/UITipboxWnd.h"
 
 namespace
 {

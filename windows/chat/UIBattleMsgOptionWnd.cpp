@@ -1,12 +1,12 @@
 #include "windows/chat/UIBattleMsgOptionWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/gauges/UIScrollBar.h"
 #include "windows/chat/ChatLayoutStore.h"
 #include "windows/login/UIDialogParts.h"
 

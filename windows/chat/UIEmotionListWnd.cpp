@@ -1,5 +1,8 @@
 #include "windows/chat/UIEmotionListWnd.h"
 
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
@@ -7,9 +10,6 @@
 #include "ui/IUIChatWindow.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/buttons/UISpriteButton.h"
-#include "controls/buttons/UITextButton.h"
 #include "windows/chat/UIEmotionWnd.h"
 
 #include <cstdio>

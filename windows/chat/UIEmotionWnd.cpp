@@ -1,16 +1,16 @@
 #include "windows/chat/UIEmotionWnd.h"
 
 #include "app/CClientConfig.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIEditCtrl2.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/Registry.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl2.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/chat/UIEmotionListWnd.h"
 
 #include <cstdio>

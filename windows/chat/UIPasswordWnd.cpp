@@ -2,10 +2,10 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/text/MsgStringTable.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/text/MsgStringTable.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "windows/chat/UISubChatMiniWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 void UISubChatMiniWnd::OnCreate(int /*cx*/, int /*cy*/)
 {

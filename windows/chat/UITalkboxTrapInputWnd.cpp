@@ -1,11 +1,11 @@
 #include "windows/chat/UITalkboxTrapInputWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/SkillMessages.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "windows/replay/UIPlayBarParts.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/replay/UIPlayBarParts.h"
 
 #include <cstring>
 #include <string>

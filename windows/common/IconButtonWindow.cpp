@@ -1,7 +1,7 @@
 #include "windows/common/IconButtonWindow.h"
 
-#include "platform/text/CodePage.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "platform/text/CodePage.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "windows/common/UIToolTipWnd.h"
 
-#include "ui/UIWindowMgr.h"
 #include "controls/lists/UIListBox.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIEditCtrl2.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
@@ -9,8 +11,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/UIEditCtrl2.h"
 #include "windows/common/UINormalMB.h"
 
 UICompanionInfoWnd::UICompanionInfoWnd()

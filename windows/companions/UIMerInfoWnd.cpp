@@ -1,10 +1,10 @@
 #include "windows/companions/UIMerInfoWnd.h"
 
+#include "controls/gauges/UIBarGraphPlayer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/gauges/UIBarGraphPlayer.h"
 #include "windows/replay/UIPlayBarParts.h"
 
 #include <ctime>

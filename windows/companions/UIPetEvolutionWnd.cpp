@@ -1,5 +1,8 @@
 #include "windows/companions/UIPetEvolutionWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
@@ -8,9 +11,6 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UITextButton.h"
 #include "windows/common/UIWindowPackets.h"
 
 #include <cstdio>

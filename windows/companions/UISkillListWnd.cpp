@@ -1,6 +1,10 @@
 #include "windows/companions/UISkillListWnd.h"
 
 #include "app/CMouse.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -11,12 +15,8 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/items/UIItemBaseWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cstdio>

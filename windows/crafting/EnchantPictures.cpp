@@ -2,13 +2,13 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/item/ItemTables.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 const CBitmapRes* EnchantPictures::Picture(const std::string& name)
 {

@@ -6,8 +6,8 @@
 #include "windows/crafting/UIEnchantWnd.h"
 #include "windows/crafting/UIGradeEnchantWnd.h"
 #include "windows/crafting/UIItemReformWnd.h"
-#include "windows/equipment/UIPreviewEquipWnd.h"
 #include "windows/crafting/UIRefiningWnd.h"
+#include "windows/equipment/UIPreviewEquipWnd.h"
 
 void ItemImproveWindows::RegisterWindowClasses()
 {

@@ -1,11 +1,11 @@
 #include "windows/crafting/ItemOfferListParts.h"
 
+#include "controls/lists/UIListBox.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIReplayHooks.h"
-#include "controls/lists/UIListBox.h"
 #include "windows/login/UIDialogParts.h"
 
 namespace ItemOfferListPartsDetail

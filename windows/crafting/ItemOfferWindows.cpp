@@ -6,17 +6,17 @@
 #include "ui/UIWindowId.h"
 #include "windows/boxes/CChoicePackageItemBoxWnd.h"
 #include "windows/boxes/CMergeItemWnd.h"
-#include "windows/trading/UIAccountLimitedToolWnd.h"
-#include "windows/guild/UIGuild_Storage_Log.h"
 #include "windows/crafting/UIItemRepairWnd.h"
 #include "windows/crafting/UIMakeTargetListWnd.h"
 #include "windows/crafting/UIMakeTargetProcessWnd.h"
 #include "windows/crafting/UIMakeTargetResultWnd.h"
-#include "windows/vending/UIMerchantItemLogWnd.h"
+#include "windows/crafting/UIWeaponRefineWnd.h"
+#include "windows/guild/UIGuild_Storage_Log.h"
+#include "windows/trading/UIAccountLimitedToolWnd.h"
 #include "windows/trading/UIParaItemPurchaseWnd.h"
 #include "windows/trading/UIParaItemShopWnd.h"
 #include "windows/trading/UIParaResultWnd.h"
-#include "windows/crafting/UIWeaponRefineWnd.h"
+#include "windows/vending/UIMerchantItemLogWnd.h"
 
 #include <initializer_list>
 

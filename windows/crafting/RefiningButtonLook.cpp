@@ -1,7 +1,7 @@
 #include "windows/crafting/RefiningButtonLook.h"
 
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 
 namespace RefiningButtonLook
 {

@@ -8,6 +8,7 @@
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/crafting/EnchantPictures.h"
 #include "windows/crafting/UIEnchant_Button.h"
 #include "windows/crafting/UIEnchant_Group.h"
@@ -15,7 +16,6 @@
 #include "windows/crafting/UIEnchant_Item.h"
 #include "windows/crafting/UIEnchant_Tab.h"
 #include "windows/crafting/UIEnchant_TargetList.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <string>
 #include <vector>

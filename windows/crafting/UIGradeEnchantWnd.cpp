@@ -2,6 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -12,12 +14,10 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/crafting/UIGradeEnchant_BtnEnhancedDown.h"
 #include "windows/crafting/UIGradeEnchant_BtnEnhancedUp.h"
 #include "windows/crafting/UIGradeEnchant_BtnStart.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <cstdio>
 #include <string>

@@ -1,7 +1,7 @@
 #include "windows/crafting/UIItemOfferListWnd.h"
 
-#include "ui/UIWindowMgr.h"
 #include "controls/lists/UIListBox.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/crafting/ItemOfferListParts.h"
 
 UIItemOfferListWnd::UIItemOfferListWnd(int windowId, int titleMsg, uint16_t stateTag, uint16_t recordTag,

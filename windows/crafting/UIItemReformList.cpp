@@ -1,9 +1,9 @@
 #include "windows/crafting/UIItemReformList.h"
 
-#include "ui/UIWindowId.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIScrollBar.h"
+#include "ui/UIWindowId.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/crafting/ItemReformPreview.h"
 
 #include <algorithm>

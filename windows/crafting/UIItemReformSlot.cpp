@@ -2,11 +2,11 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 void UIItemReformSlot::Show(const ITEM_RECORD* item)
 {

@@ -1,19 +1,19 @@
 #include "windows/crafting/UIItemReformWnd.h"
 
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/itemreform/CItemReformMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/crafting/ItemReformPreview.h"
 #include "windows/crafting/UIItemReformDetailBtn.h"
 #include "windows/crafting/UIItemReformDetailMsg.h"
 #include "windows/crafting/UIItemReformList.h"
 #include "windows/crafting/UIItemReformSlot.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <algorithm>
 

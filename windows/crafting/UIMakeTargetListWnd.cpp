@@ -1,10 +1,10 @@
 #include "windows/crafting/UIMakeTargetListWnd.h"
 
+#include "controls/lists/UIListBox.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox.h"
 #include "windows/crafting/ItemOfferListParts.h"
 #include "windows/items/UIItemBaseWnd.h"
 

@@ -3,6 +3,8 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -11,13 +13,11 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/crafting/UIRefining_BtnAgain.h"
 #include "windows/crafting/UIRefining_BtnRefining.h"
 #include "windows/crafting/UIRefining_BtnReturn.h"
 #include "windows/crafting/UIRefining_Notice.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <cstdio>
 

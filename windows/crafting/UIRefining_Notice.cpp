@@ -1,7 +1,7 @@
 #include "windows/crafting/UIRefining_Notice.h"
 
-#include "platform/time/Clock.h"
 #include "controls/common/ControlBitmaps.h"
+#include "platform/time/Clock.h"
 
 #include <list>
 

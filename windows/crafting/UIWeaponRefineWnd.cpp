@@ -1,7 +1,7 @@
 #include "windows/crafting/UIWeaponRefineWnd.h"
 
-#include "ui/UIWindowId.h"
 #include "controls/lists/UIListBox.h"
+#include "ui/UIWindowId.h"
 #include "windows/crafting/ItemOfferListParts.h"
 #include "windows/items/UIItemBaseWnd.h"
 

@@ -2,6 +2,9 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/SkillSessionValues.h"
@@ -10,9 +13,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UIBmpTextButton.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <cinttypes>

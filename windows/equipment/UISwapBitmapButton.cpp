@@ -1,8 +1,8 @@
 #include "windows/equipment/UISwapBitmapButton.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "game/mode/ItemSessionValues.h"
 #include "platform/time/Clock.h"
-#include "controls/common/ControlBitmaps.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "windows/events/UICaptchaPreviewWnd.h"
 
+#include "controls/pictures/UICaptchaImage.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/pictures/UICaptchaImage.h"
 
 void UICaptchaPreviewWnd::OnCreate(int cx, int cy)
 {

@@ -2,6 +2,12 @@
 
 #include "app/net/CVelConnection.h"
 #include "contents/CCaptchaPicture.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/pictures/UICaptchaImage.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/file/CFile.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -13,12 +19,6 @@
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/pictures/UICaptchaImage.h"
-#include "controls/lists/UIComboBoxDefWnd.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <zlib.h>

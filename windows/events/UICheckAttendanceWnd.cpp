@@ -5,6 +5,8 @@
 #include "3dlib/ScreenQuad.h"
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/attendance/CCheckAttendanceMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
@@ -13,10 +15,8 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "windows/events/UICheckAttendanceWnd_Banner.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/events/UICheckAttendanceWnd_Banner.h"
 
 #include <algorithm>
 #include <cstdio>

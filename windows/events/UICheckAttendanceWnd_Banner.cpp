@@ -2,10 +2,10 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/common/ControlBitmaps.h"
 #include "platform/system/Shell.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
 
 namespace UICheckAttendanceWnd_BannerParts
 {

@@ -2,6 +2,8 @@
 
 #include "app/net/CVelConnection.h"
 #include "contents/CCaptchaPicture.h"
+#include "controls/pictures/UICaptchaImage.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgFormat.h"
@@ -9,8 +11,6 @@
 #include "platform/time/Clock.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/pictures/UICaptchaImage.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

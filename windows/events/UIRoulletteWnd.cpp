@@ -4,13 +4,13 @@
 #include "app/CModeMgr.h"
 #include "contents/CRouletteData.h"
 #include "contents/CRoulletteMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/common/UIWindowPackets.h"
 
 #include <algorithm>

@@ -1,6 +1,10 @@
 #include "windows/events/UITipOfTheDayWnd.h"
 
 #include "app/CClientConfig.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/text/CTipList.h"
 #include "foundation/text/MsgStringTable.h"
@@ -8,10 +12,6 @@
 #include "platform/text/Random.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

@@ -1,5 +1,13 @@
 #include "windows/events/UITipboxWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIListBoxID.h"
+#include "controls/text/TextSplit.h"
+#include "controls/text/UIEditCtrl4.h"
+#include "controls/text/UIStaticText.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
 #include "resource/CActRes.h"
@@ -7,17 +15,9 @@
 #include "resource/CResMgr.h"
 #include "resource/CSprRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/TextSplit.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIEditCtrl4.h"
-#include "controls/lists/UIListBoxID.h"
-#include "controls/text/UIStaticText.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/events/ITipboxSource.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/events/UITipOfTheDayWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <string>

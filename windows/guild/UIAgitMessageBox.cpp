@@ -1,11 +1,11 @@
 #include "windows/guild/UIAgitMessageBox.h"
 
-#include "foundation/text/MsgStringTable.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UITextViewer.h"
-#include "windows/login/UIDialogParts.h"
+#include "foundation/text/MsgStringTable.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/guild/UIGuildWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <string>
 

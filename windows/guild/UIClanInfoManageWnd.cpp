@@ -1,5 +1,7 @@
 #include "windows/guild/UIClanInfoManageWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIStaticText.h"
 #include "data/social/CClanInfo.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
@@ -8,8 +10,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/UIStaticText.h"
 
 #include <cstdio>
 

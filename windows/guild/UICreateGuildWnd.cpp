@@ -1,11 +1,11 @@
 #include "windows/guild/UICreateGuildWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/guild/UIGuildWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 namespace
 {

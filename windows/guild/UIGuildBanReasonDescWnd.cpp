@@ -1,9 +1,9 @@
 #include "windows/guild/UIGuildBanReasonDescWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/guild/UIGuildWnd.h"
 
 void UIGuildBanReasonDescWnd::OnCreate(int cx, int cy)

@@ -1,9 +1,9 @@
 #include "windows/guild/UIGuildBanishedMemberWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
-#include "controls/text/UIStaticText.h"
 
 #include <vector>
 

@@ -2,13 +2,13 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/guild/UIGuildWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 void UIGuildLeaveReasonDescWnd::OnCreate(int cx, int cy)
 {

@@ -1,13 +1,13 @@
 #include "windows/guild/UIGuildNoticeWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/UIEditCtrl3.h"
+#include "controls/text/UIEditCtrlVarId.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/text/CTextFilter.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl3.h"
-#include "controls/text/UIEditCtrlVarId.h"
 #include "windows/login/UIDialogParts.h"
 
 void UIGuildNoticeWnd::OnCreate(int cx, int cy)

@@ -1,14 +1,14 @@
 #include "windows/guild/UIGuildPositionManageWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIEditCtrlVarId.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIEditCtrlVarId.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

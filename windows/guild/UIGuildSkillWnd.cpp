@@ -1,6 +1,9 @@
 #include "windows/guild/UIGuildSkillWnd.h"
 
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
@@ -9,9 +12,6 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/gauges/UIScrollBar.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "windows/guild/UIGuildTipWnd.h"
 
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/CTipList.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UITextViewer.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <vector>

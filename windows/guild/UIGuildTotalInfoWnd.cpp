@@ -1,8 +1,8 @@
 #include "windows/guild/UIGuildTotalInfoWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "data/social/CGuildInfo.h"
 #include "foundation/text/MsgStringTable.h"
-#include "controls/text/UIStaticText.h"
 
 namespace
 {

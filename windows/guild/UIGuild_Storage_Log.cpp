@@ -1,13 +1,13 @@
 #include "windows/guild/UIGuild_Storage_Log.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UITabControl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/ItemSessionValues.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIStaticText.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <cstdio>

@@ -1,6 +1,8 @@
 #include "windows/hud/UIButtonsOfBasicWnd.h"
 
 #include "3dlib/CDCBitmap.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "session/CSessionMgr.h"
@@ -8,8 +10,6 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/hud/MenuActions.h"
 #include "windows/login/UIDialogParts.h"
 

@@ -1,5 +1,8 @@
 #include "windows/hud/UIExpBar.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
@@ -7,9 +10,6 @@
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
-#include "controls/text/UIStaticText.h"
 
 #include <algorithm>
 #include <cmath>

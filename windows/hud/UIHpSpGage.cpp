@@ -1,7 +1,7 @@
 #include "windows/hud/UIHpSpGage.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 #include <algorithm>
 #include <cinttypes>

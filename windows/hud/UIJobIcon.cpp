@@ -1,9 +1,9 @@
 #include "windows/hud/UIJobIcon.h"
 
-#include "platform/text/CodePage.h"
-#include "session/CSessionMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
+#include "platform/text/CodePage.h"
+#include "session/CSessionMgr.h"
 
 #include <string>
 

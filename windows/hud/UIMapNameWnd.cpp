@@ -2,10 +2,10 @@
 
 #include "3dlib/ScreenQuad.h"
 #include "app/CModeMgr.h"
-#include "session/CSessionMgr.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 
 namespace
 {

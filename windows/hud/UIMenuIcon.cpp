@@ -1,14 +1,14 @@
 #include "windows/hud/UIMenuIcon.h"
 
+#include "controls/buttons/UIButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/ControlMode.h"
 #include "data/social/CGuildInfo.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/common/ControlMode.h"
-#include "controls/buttons/UIButton.h"
 #include "windows/hud/MenuActions.h"
 
 #include <cmath>

@@ -1,13 +1,13 @@
 #include "windows/hud/UIMenuIconWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/pictures/UIStaticBitmap.h"
 #include "windows/hud/UIMenuIcon.h"
 
 #include <algorithm>

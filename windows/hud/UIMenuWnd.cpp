@@ -2,10 +2,10 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "windows/hud/UIMonsterDisplayWnd.h"
 
+#include "controls/buttons/UISpriteButton.h"
 #include "resource/CActRes.h"
 #include "resource/CMotion.h"
 #include "resource/CResMgr.h"
@@ -8,7 +9,6 @@
 #include "resource/SprImg.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UISpriteButton.h"
 
 #include <algorithm>
 

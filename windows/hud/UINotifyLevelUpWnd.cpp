@@ -1,11 +1,11 @@
 #include "windows/hud/UINotifyLevelUpWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/equipment/UIStatusWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <string>
 

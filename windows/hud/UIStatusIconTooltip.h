@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/mode/IStatusTooltip.h"
 #include "controls/balloons/UITransBalloonText.h"
+#include "game/mode/IStatusTooltip.h"
 
 // The balloon the game mode shows over a status icon: a translucent balloon of font size
 // 11 on a grey box, made at 50 x 50 and added on top of the window list.

@@ -1,7 +1,7 @@
 #include "windows/hud/UIWeightText.h"
 
-#include "session/CSessionMgr.h"
 #include "controls/common/ControlMode.h"
+#include "session/CSessionMgr.h"
 
 #include <string>
 

@@ -1,6 +1,9 @@
 #include "windows/items/UIBookWnd.h"
 
 #include "app/CClientConfig.h"
+#include "controls/balloons/UITransBalloonText.h"
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/text/UITextViewer.h"
 #include "data/item/ItemTables.h"
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFile.h"
@@ -13,9 +16,6 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UISpriteButton.h"
-#include "controls/text/UITextViewer.h"
-#include "controls/balloons/UITransBalloonText.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,12 +1,12 @@
 #include "windows/items/UICardItemIllustWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "data/item/ItemTables.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 #include "windows/items/UICntWnd.h"
 
-#include "ui/UIWindowMgr.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
-#include "windows/replay/UIPlayBarParts.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/replay/UIPlayBarParts.h"
 
 #include <cstdlib>
 #include <string>

@@ -2,6 +2,13 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UISpriteButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/common/UIItemMoveInfo.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/text/UITextViewer.h"
 #include "data/item/ItemTables.h"
 #include "foundation/file/CFileMgr.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -15,15 +22,8 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/common/UIItemMoveInfo.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/buttons/UISpriteButton.h"
-#include "controls/text/UITextViewer.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/battle/UIMemorialDunWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "windows/items/UIItemCollection_ComparisonWnd.h"
 
-#include "ui/UIWindowId.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UITextViewer.h"
+#include "ui/UIWindowId.h"
 
 void UIItemCollection_ComparisonWnd::OnCreate(int cx, int cy)
 {

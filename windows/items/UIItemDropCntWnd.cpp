@@ -2,6 +2,10 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
@@ -13,12 +17,8 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/items/UIItemBaseWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,14 +2,14 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIScrollBar.h"
 #include "windows/items/ItemReplayBlocks.h"
 #include "windows/login/UIDialogParts.h"
 

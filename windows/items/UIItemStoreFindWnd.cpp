@@ -1,9 +1,9 @@
 #include "windows/items/UIItemStoreFindWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/items/ItemStoreList.h"
 #include "windows/items/UIItemStoreWnd.h"
 

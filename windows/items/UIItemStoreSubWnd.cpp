@@ -1,14 +1,14 @@
 #include "windows/items/UIItemStoreSubWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/ItemSessionValues.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/items/ItemStoreList.h"
 
 #include <algorithm>

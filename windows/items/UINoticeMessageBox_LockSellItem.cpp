@@ -1,9 +1,9 @@
 #include "windows/items/UINoticeMessageBox_LockSellItem.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

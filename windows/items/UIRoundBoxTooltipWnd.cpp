@@ -1,11 +1,11 @@
 #include "windows/items/UIRoundBoxTooltipWnd.h"
 
 #include "app/CMouse.h"
+#include "controls/text/UIColoringTextViewer.h"
 #include "data/item/ItemTables.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIColoringTextViewer.h"
 
 namespace
 {

@@ -3,6 +3,8 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/CTextFilter.h"
@@ -11,8 +13,6 @@
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/UIBitmapEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 #include "windows/login/UIDialogParts.h"
 
 #include "app/CSkinMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIListBox.h"
+#include "controls/text/TextSplit.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIFrameWnd.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/TextSplit.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIListBox.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/crypto/SecureWipe.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 int UIEmailAddressWnd::Run()

@@ -3,6 +3,10 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/crypto/SecureWipe.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
@@ -10,10 +14,6 @@
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpTextButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
 
 #include <cstdio>
 #include <utility>

@@ -2,14 +2,14 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIBitmapEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIBitmapEditCtrl.h"
-#include "controls/gauges/UIScrollBar.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

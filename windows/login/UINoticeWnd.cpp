@@ -1,16 +1,16 @@
 #include "windows/login/UINoticeWnd.h"
 
 #include "app/CSoundMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIStaticText.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

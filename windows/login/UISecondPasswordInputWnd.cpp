@@ -6,13 +6,13 @@
 #include "app/login/CLoginSession.h"
 #include "app/login/CSecondPwdRandom.h"
 #include "app/net/CVelConnection.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/crypto/SecureWipe.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <cstring>

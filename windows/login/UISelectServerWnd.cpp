@@ -4,13 +4,13 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/lists/UIServerListBox.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/registry/RegKey.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIServerListBox.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

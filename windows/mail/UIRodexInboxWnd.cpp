@@ -2,6 +2,14 @@
 
 #include "app/CModeMgr.h"
 #include "contents/CRodexMailStore.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIBmpRadioBtn.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/buttons/UIRadioBtn.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgFormat.h"
@@ -10,16 +18,8 @@
 #include "game/mode/GameModeGlobals.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UIBmpRadioBtn.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/buttons/UIRadioBtn.h"
-#include "controls/buttons/UITextButton.h"
-#include "windows/mail/MailWindows.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/mail/MailWindows.h"
 
 #include <algorithm>
 #include <list>

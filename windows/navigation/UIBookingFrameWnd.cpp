@@ -1,12 +1,12 @@
 #include "windows/navigation/UIBookingFrameWnd.h"
 
-#include "platform/text/CodePage.h"
-#include "ui/UIRectInfo.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/lists/UIComboBoxDefWnd.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "platform/text/CodePage.h"
+#include "ui/UIRectInfo.h"
+#include "ui/UIWindowMgr.h"
 
 #include <algorithm>
 

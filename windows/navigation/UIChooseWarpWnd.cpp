@@ -2,12 +2,12 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/lists/UIListBox.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <cstring>

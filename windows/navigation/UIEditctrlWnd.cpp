@@ -1,9 +1,9 @@
 #include "windows/navigation/UIEditctrlWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/navigation/UIMiniMapWnd.h"
 
 void UIEditctrlWnd::OnCreate(int cx, int /*cy*/)

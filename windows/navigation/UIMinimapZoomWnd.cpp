@@ -1,17 +1,17 @@
 #include "windows/navigation/UIMinimapZoomWnd.h"
 
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
+#include "maps/CTownInfoMgr.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "maps/CTownInfoMgr.h"
 
 #include <cstdio>
 #include <string>

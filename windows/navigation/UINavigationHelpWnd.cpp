@@ -1,9 +1,9 @@
 #include "windows/navigation/UINavigationHelpWnd.h"
 
-#include "foundation/text/MsgStringTable.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/text/UITextViewer.h"
+#include "foundation/text/MsgStringTable.h"
+#include "ui/UIWindowMgr.h"
 
 void UINavigationHelpWnd::OnCreate(int cx, int cy)
 {

@@ -1,11 +1,11 @@
 #include "windows/navigation/UINavigationRuideWnd.h"
 
+#include "controls/lists/UIListBox_NaviSearch.h"
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavi_Map.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox_NaviSearch.h"
 
 namespace
 {

@@ -1,10 +1,10 @@
 #include "windows/navigation/UINavigationroadiconWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
 #include "data/navigation/CNavigationMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/pictures/UIStaticBitmap.h"
 
 std::pair<int, int> UINavigationroadiconWnd::IconCell(int icon)
 {

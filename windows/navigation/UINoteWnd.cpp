@@ -1,9 +1,9 @@
 #include "windows/navigation/UINoteWnd.h"
 
+#include "controls/buttons/UIBasicButton.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBasicButton.h"
 #include "windows/navigation/UINoteWnd_Scroll.h"
 
 void UINoteWnd::OnCreate(int cx, int cy)

@@ -2,6 +2,8 @@
 
 #include "actor/CGameActor.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBmpTextButton2.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/airship/CPrivateAirplaneMgr.h"
 #include "data/navigation/CNavi_Object.h"
 #include "data/navigation/CNavigationMgr.h"
@@ -13,8 +15,6 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBmpTextButton2.h"
 #include "world/CWorld.h"
 
 #include <list>

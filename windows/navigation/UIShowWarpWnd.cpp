@@ -1,10 +1,10 @@
 #include "windows/navigation/UIShowWarpWnd.h"
 
+#include "controls/lists/UIListBox.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

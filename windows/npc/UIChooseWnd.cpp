@@ -2,15 +2,15 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/lists/UIListBox.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox.h"
-#include "windows/npc/NpcDialogWindows.h"
 #include "windows/login/UIDialogParts.h"
+#include "windows/npc/NpcDialogWindows.h"
 
 #include <algorithm>
 #include <cctype>

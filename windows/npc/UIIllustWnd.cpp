@@ -2,12 +2,12 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "resource/CBitmapRes.h"
 #include "resource/CRes.h"
 #include "resource/CResMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
 
 namespace
 {

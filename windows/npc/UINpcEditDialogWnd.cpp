@@ -2,11 +2,11 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "windows/npc/NpcDialogWindows.h"
 #include "windows/login/UIDialogParts.h"
+#include "windows/npc/NpcDialogWindows.h"
 
 #include <cstdlib>
 

@@ -2,6 +2,9 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UINewSayDialog_ChooseList.h"
 #include "foundation/data/TaggedBlock.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
@@ -9,9 +12,6 @@
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UINewSayDialog_ChooseList.h"
 #include "windows/common/UIWindowPackets.h"
 
 #include <cmath>

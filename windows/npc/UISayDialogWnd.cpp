@@ -2,6 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/data/TaggedBlock.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
@@ -9,8 +11,6 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UITagTextViewer.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/npc/NpcDialogWindows.h"
 
 #include <string>

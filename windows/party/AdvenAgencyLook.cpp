@@ -1,14 +1,14 @@
 #include "windows/party/AdvenAgencyLook.h"
 
 #include "contents/adventureragency/CAdvenPartyInfo.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIComboBoxDef2Wnd.h"
+#include "controls/text/TextSplit.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/text/TextSplit.h"
-#include "controls/lists/UIComboBoxDef2Wnd.h"
-#include "controls/text/UIStaticText.h"
 
 #include <algorithm>
 #include <cctype>

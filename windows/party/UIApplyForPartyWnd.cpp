@@ -3,12 +3,12 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "contents/adventureragency/CAdventurerAgencyMgr.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
 #include "windows/party/AdvenAgencyLook.h"
 
 #include <cstdio>

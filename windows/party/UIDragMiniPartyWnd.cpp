@@ -1,8 +1,8 @@
 #include "windows/party/UIDragMiniPartyWnd.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIPcGage.h"
+#include "resource/CBitmapRes.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 #include "windows/party/UIFriendOptionWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
 
 #include <algorithm>
 

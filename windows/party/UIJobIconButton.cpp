@@ -1,7 +1,7 @@
 #include "windows/party/UIJobIconButton.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 void UIJobIconButton::SetPicture(const std::string& name)
 {

@@ -1,12 +1,12 @@
 #include "windows/party/UIJobListWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CPartyBookingMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <map>
 

@@ -1,6 +1,8 @@
 #include "windows/party/UIMiniPartyInfoWnd.h"
 
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIPcGage.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "platform/text/CodePage.h"
@@ -8,8 +10,6 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIPcGage.h"
 #include "windows/party/UIMiniPartyWnd.h"
 
 #include <cstdio>

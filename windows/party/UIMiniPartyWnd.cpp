@@ -1,10 +1,10 @@
 #include "windows/party/UIMiniPartyWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/PARTY_MEMBER.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "windows/party/UIMiniPartyInfoWnd.h"
 
 UIMiniPartyWnd::UIMiniPartyWnd()

@@ -1,12 +1,12 @@
 #include "windows/party/UIPartyBookingHelpWnd.h"
 
+#include "controls/text/UITextViewer.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UITextViewer.h"
 
 void UIPartyBookingHelpWnd::OnCreate(int cx, int cy)
 {

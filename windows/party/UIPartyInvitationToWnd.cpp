@@ -2,10 +2,10 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

@@ -2,6 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIRadioBtn.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/PartyGuildPackets.h"
@@ -9,8 +11,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/buttons/UIRadioBtn.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

@@ -1,15 +1,15 @@
 #include "windows/party/UIRequestJoinPartyWnd.h"
 
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRequestJoinPartyMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/party/MessengerCommands.h"
 
 #include <cstdio>

@@ -1,17 +1,17 @@
 #include "windows/party/UISeekPartyMBWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CPartyBookingMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/lists/UIComboBoxDefWnd.h"
-#include "controls/text/UIEditCtrl.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/party/UISeekPartyListWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 // The region combo's position p stands for Lua region p + 2: the first Lua region means
 // every map and is not offered for a booking of one's own.

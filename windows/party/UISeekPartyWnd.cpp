@@ -1,16 +1,16 @@
 #include "windows/party/UISeekPartyWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "resource/CResMgr.h"
 #include "session/CPartyBookingMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/party/UIJobListWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,17 +2,17 @@
 
 #include "3dlib/renderer/CRenderer.h"
 #include "contents/twitter/CTwitterDataMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "session/CWebSignIn.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "windows/posting/UIControlRectWnd.h"
 #include "windows/login/UIDialogParts.h"
+#include "windows/posting/UIControlRectWnd.h"
 #include "windows/posting/UITwitterEditCtrl3.h"
 
 #include <algorithm>

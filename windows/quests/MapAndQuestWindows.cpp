@@ -3,16 +3,16 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
+#include "windows/items/UIRoundBoxTooltipWnd.h"
 #include "windows/navigation/UIEditctrlWnd.h"
-#include "windows/npc/UIIllustWnd.h"
 #include "windows/navigation/UIMiniMapWnd.h"
 #include "windows/navigation/UINoteWnd.h"
-#include "windows/quests/UIQuestDisplay.h"
+#include "windows/npc/UIIllustWnd.h"
 #include "windows/npc/UIQuilNew_DialogWnd.h"
+#include "windows/quests/UIQuestDisplay.h"
 #include "windows/quests/UIRenewDetailQuestInfoWnd.h"
 #include "windows/quests/UIRenewQuestHelpWnd.h"
 #include "windows/quests/UIRenewQuestWnd.h"
-#include "windows/items/UIRoundBoxTooltipWnd.h"
 
 void MapAndQuestWindows::RegisterWindowClasses()
 {

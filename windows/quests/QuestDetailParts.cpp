@@ -1,13 +1,13 @@
 #include "windows/quests/QuestDetailParts.h"
 
-#include "data/quest/QUEST_INFO_TEXTS.h"
-#include "foundation/text/MsgStringTable.h"
 #include "controls/common/ControlBitmaps.h"
-#include "controls/pictures/UINpcSprWnd.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/gauges/UIScrollWnd.h"
+#include "controls/pictures/UINpcSprWnd.h"
 #include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIStaticText.h"
+#include "data/quest/QUEST_INFO_TEXTS.h"
+#include "foundation/text/MsgStringTable.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "windows/quests/QuilQuest_ItemWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIStaticText2.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/pictures/UIStaticBitmap.h"
-#include "controls/text/UIStaticText2.h"
 #include "windows/quests/UIRenewDetailQuestInfoWnd.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "windows/quests/QuilQuest_NewsCWnd.h"
 
+#include "controls/buttons/UINaviBtnWnd.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UINaviBtnWnd.h"
 
 #include <algorithm>
 

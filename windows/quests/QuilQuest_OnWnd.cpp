@@ -1,11 +1,11 @@
 #include "windows/quests/QuilQuest_OnWnd.h"
 
+#include "controls/buttons/UINaviBtnWnd.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UINaviBtnWnd.h"
 #include "windows/quests/UIQuestDisplay.h"
 #include "windows/quests/UIQuilQuest_RewarditemWnd.h"
 

@@ -1,8 +1,8 @@
 #include "windows/quests/QuilQuest_View.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/common/ControlBitmaps.h"
 #include "windows/quests/QuilQuest_NewsCWnd.h"
 #include "windows/quests/QuilQuest_OnWnd.h"
 

@@ -1,9 +1,9 @@
 #include "windows/quests/QuilQuest_ViewWnd.h"
 
-#include "data/quest/CRenewQuestMgr.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIQuilQuestScrollBar.h"
 #include "controls/text/UIStaticText3.h"
+#include "data/quest/CRenewQuestMgr.h"
 #include "windows/quests/QuilQuest_NewsCWnd.h"
 #include "windows/quests/QuilQuest_OnWnd.h"
 #include "windows/quests/QuilQuest_View.h"

@@ -1,9 +1,9 @@
 #include "windows/quests/UINotifyQuestWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <string>

@@ -1,5 +1,9 @@
 #include "windows/quests/UIOngoingQuestScrollWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIRenewQuestScrollBar.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIStaticText.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
 #include "data/quest/CRenewQuestMgr.h"
@@ -7,10 +11,6 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIRenewQuestScrollBar.h"
-#include "controls/pictures/UIStaticBitmap.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/quests/QuestDetailParts.h"
 #include "windows/quests/QuilQuest_OnWnd.h"
 

@@ -1,8 +1,8 @@
 #include "windows/quests/UIQuestDetailPane.h"
 
+#include "controls/gauges/UIScrollBar.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/gauges/UIScrollBar.h"
 
 void UIQuestDetailPane::OnCreate(int cx, int cy)
 {

@@ -3,6 +3,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CMouse.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
@@ -11,7 +12,6 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "windows/common/UIWindowPackets.h"
 
 #include <algorithm>

@@ -2,13 +2,13 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/item/ITEM_DESC.h"
 #include "data/item/ItemTables.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 #include "windows/items/UIItemCollectionWnd.h"
 
 void UIQuilQuest_RewarditemWnd::SetItem(int itemId, const std::string& countText)

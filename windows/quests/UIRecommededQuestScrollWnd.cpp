@@ -1,8 +1,8 @@
 #include "windows/quests/UIRecommededQuestScrollWnd.h"
 
+#include "controls/gauges/UIRenewQuestScrollBar.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "ui/UITagTextViewer.h"
-#include "controls/gauges/UIRenewQuestScrollBar.h"
 #include "windows/quests/QuestDetailParts.h"
 
 void UIRecommededQuestScrollWnd::Fill(int questId)

@@ -1,11 +1,11 @@
 #include "windows/quests/UIRenewDetailQuestInfoWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/ui/MessageBox.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/quests/UIOngoingQuestScrollWnd.h"
 #include "windows/quests/UIRecommededQuestScrollWnd.h"
 

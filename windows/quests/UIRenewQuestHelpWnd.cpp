@@ -1,8 +1,8 @@
 #include "windows/quests/UIRenewQuestHelpWnd.h"
 
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UITextViewer.h"
 
 void UIRenewQuestHelpWnd::OnCreate(int cx, int cy)
 {

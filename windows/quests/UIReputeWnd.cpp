@@ -1,16 +1,16 @@
 #include "windows/quests/UIReputeWnd.h"
 
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/lists/UIComboBoxEx.h"
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIComboBoxDefWnd.h"
-#include "controls/lists/UIComboBoxEx.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "windows/replay/UIPlayBarParts.h"
 
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <array>

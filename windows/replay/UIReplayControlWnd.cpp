@@ -1,18 +1,18 @@
 #include "windows/replay/UIReplayControlWnd.h"
 
 #include "app/CModeMgr.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIBarGraph4.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/replay/CReplayStream.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIBarGraph4.h"
-#include "controls/text/UIStaticText.h"
+#include "windows/hud/UIShortcutSlots.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/replay/UIReplayButton.h"
-#include "windows/hud/UIShortcutSlots.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,11 @@
 #include "windows/replay/UIReplayRECControlWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/pictures/UIStaticBitmap.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
@@ -7,15 +13,9 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/pictures/UIStaticBitmap.h"
-#include "controls/text/UIStaticText.h"
+#include "windows/hud/UIShortcutSlots.h"
 #include "windows/login/UIDialogParts.h"
 #include "windows/replay/UIReplayButton.h"
-#include "windows/hud/UIShortcutSlots.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,6 +3,8 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/CSoundMgr.h"
+#include "controls/lists/UIReplayListBox.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -10,8 +12,6 @@
 #include "game/replay/CReplayStream.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIReplayListBox.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/replay/UIPlayBarParts.h"
 
 namespace UISelectReplayDataWndText

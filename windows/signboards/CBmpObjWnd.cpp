@@ -1,7 +1,7 @@
 #include "windows/signboards/CBmpObjWnd.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
+#include "resource/CBitmapRes.h"
 
 void CBmpObjWnd::SetBitmap(const std::string& path)
 {

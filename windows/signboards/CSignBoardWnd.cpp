@@ -1,8 +1,8 @@
 #include "windows/signboards/CSignBoardWnd.h"
 
-#include "resource/CBitmapRes.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIStaticText.h"
+#include "resource/CBitmapRes.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,6 +2,12 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/balloons/UITransBalloonText.h"
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UITabControl.h"
 #include "data/hotkey/CUserHotkeyMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
@@ -9,12 +15,6 @@
 #include "session/CSessionMgr.h"
 #include "ui/IUIChatWindow.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/lists/UITabControl.h"
-#include "controls/balloons/UITransBalloonText.h"
 
 #include <algorithm>
 

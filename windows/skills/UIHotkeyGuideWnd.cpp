@@ -1,13 +1,13 @@
 #include "windows/skills/UIHotkeyGuideWnd.h"
 
+#include "controls/buttons/UIBasicButton.h"
+#include "controls/buttons/UIBmpTextButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBasicButton.h"
-#include "controls/buttons/UIBmpTextButton.h"
 
 #include <cstdio>
 

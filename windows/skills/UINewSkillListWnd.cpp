@@ -1,6 +1,12 @@
 #include "windows/skills/UINewSkillListWnd.h"
 
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/lists/UITabControl.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -12,12 +18,6 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/hud/UIShortcutSlots.h"
 
 #include <algorithm>

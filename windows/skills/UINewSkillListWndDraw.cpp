@@ -2,6 +2,8 @@
 // view, the tree cells and the player's figure of the tree view.
 #include "windows/skills/UINewSkillListWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UITabControl.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
@@ -9,8 +11,6 @@
 #include "platform/time/Clock.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/lists/UITabControl.h"
 #include "world/CLookLayerActor.h"
 #include "world/FuncDrawWNDChar.h"
 

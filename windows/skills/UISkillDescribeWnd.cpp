@@ -1,13 +1,13 @@
 #include "windows/skills/UISkillDescribeWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/language/CLanguage.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UITextViewer.h"
 
 #include <string>
 

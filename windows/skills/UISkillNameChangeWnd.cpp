@@ -1,9 +1,9 @@
 #include "windows/skills/UISkillNameChangeWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 void UISkillNameChangeWnd::OnCreate(int cx, int cy)

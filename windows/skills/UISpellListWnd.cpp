@@ -1,10 +1,10 @@
 #include "windows/skills/UISpellListWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "session/CSkillInfo.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 #include "windows/styling/StylingShopArt.h"
 
-#include "controls/common/ControlBitmaps.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 
 #include <algorithm>
 

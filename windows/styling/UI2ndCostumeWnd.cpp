@@ -1,7 +1,7 @@
 #include "windows/styling/UI2ndCostumeWnd.h"
 
-#include "foundation/text/MsgStringTable.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/text/MsgStringTable.h"
 #include "windows/styling/StylingShopArt.h"
 #include "windows/styling/UI2ndCostumeCheckBox.h"
 #include "windows/styling/UIDisplayCharacter.h"

@@ -1,16 +1,16 @@
 #include "windows/styling/UIAccessoryShowCase.h"
 
+#include "controls/pictures/UIStaticBitmap.h"
 #include "data/item/ItemTables.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/pictures/UIStaticBitmap.h"
+#include "windows/items/UIItemCollectionWnd.h"
 #include "windows/styling/StylingCatalogue.h"
 #include "windows/styling/StylingShopArt.h"
 #include "windows/styling/UIAccBitmapButton.h"
 #include "windows/styling/UIDisplayCharacter.h"
-#include "windows/items/UIItemCollectionWnd.h"
 
 #include <algorithm>
 #include <string>

@@ -1,12 +1,12 @@
 #include "windows/styling/UIDisplayCharacter.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/styling/StylingCatalogue.h"
 #include "windows/styling/StylingShopArt.h"
 #include "windows/styling/UIStylingShopWnd.h"

@@ -1,12 +1,12 @@
 #include "windows/styling/UIMyStyleWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
 #include "data/item/ItemTables.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/Path.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UIBitmapButton.h"
 #include "windows/styling/StylingCatalogue.h"
 #include "windows/styling/StylingShopArt.h"
 #include "windows/styling/UIAccessoryShowCase.h"

@@ -2,6 +2,10 @@
 
 #include "actor/CPc.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/lists/UIComboBoxDefWnd.h"
+#include "controls/lists/UIListBoxNavi.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -9,10 +13,6 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/lists/UIComboBoxDefWnd.h"
-#include "controls/lists/UIListBoxNavi.h"
 #include "world/CWorld.h"
 #include "world/FuncDrawWNDChar.h"
 

@@ -1,5 +1,7 @@
 #include "windows/styling/UIShowInfoWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
 #include "data/item/ItemTables.h"
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/text/MsgStringTable.h"
@@ -8,12 +10,10 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UICheckBox.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/styling/StylingShopArt.h"
 #include "windows/styling/UIDisplayCharacter.h"
 #include "windows/styling/UIStylingShopWnd.h"
-#include "windows/common/UIWindowPackets.h"
 
 #include <list>
 

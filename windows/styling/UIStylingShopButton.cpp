@@ -1,8 +1,8 @@
 #include "windows/styling/UIStylingShopButton.h"
 
+#include "controls/common/ControlMode.h"
 #include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlMode.h"
 
 void UIStylingShopButton::OnLBtnUp(int /*x*/, int /*y*/)
 {

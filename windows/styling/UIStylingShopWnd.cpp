@@ -1,11 +1,12 @@
 #include "windows/styling/UIStylingShopWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
+#include "windows/common/UIWindowPackets.h"
 #include "windows/styling/StylingShopArt.h"
 #include "windows/styling/UI2ndCostumeWnd.h"
 #include "windows/styling/UIAccessoryCusWnd.h"
@@ -15,7 +16,6 @@
 #include "windows/styling/UIShowInfoWnd.h"
 #include "windows/styling/UISlotOfMyStyleWnd.h"
 #include "windows/styling/UIStylingShopButton.h"
-#include "windows/common/UIWindowPackets.h"
 
 namespace
 {

@@ -2,12 +2,12 @@
 
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
+#include "windows/common/UIToolTipWnd.h"
 #include "windows/system/UIAutoMessageWnd.h"
 #include "windows/system/UIDisconnectedServerMsgWnd.h"
 #include "windows/system/UILoadingWnd.h"
 #include "windows/system/UIQuitWnd.h"
 #include "windows/system/UIRestartWnd.h"
-#include "windows/common/UIToolTipWnd.h"
 
 namespace
 {

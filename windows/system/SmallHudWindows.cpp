@@ -4,13 +4,13 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowIdTable.h"
+#include "windows/events/UIOpenRoulletteWnd.h"
+#include "windows/mail/UIOpenMailBoxWnd.h"
+#include "windows/navigation/UIShowWarpWnd.h"
 #include "windows/posting/CConnectSnsMgr.h"
 #include "windows/posting/UIControlRectWnd.h"
 #include "windows/system/UIGraphicSettingWnd.h"
 #include "windows/system/UIMileageWnd.h"
-#include "windows/mail/UIOpenMailBoxWnd.h"
-#include "windows/events/UIOpenRoulletteWnd.h"
-#include "windows/navigation/UIShowWarpWnd.h"
 #include "windows/system/UITransMenuWnd.h"
 
 void SmallHudWindows::RegisterWindowClasses()

@@ -1,9 +1,9 @@
 #include "windows/system/UIAutoMessageWnd.h"
 
+#include "controls/text/UIEditCtrl.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIEditCtrl.h"
 #include "windows/login/UIDialogParts.h"
 
 namespace

@@ -1,16 +1,16 @@
 #include "windows/system/UIEscOptionWnd.h"
 
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <string>
 #include <vector>

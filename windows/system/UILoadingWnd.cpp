@@ -1,12 +1,12 @@
 #include "windows/system/UILoadingWnd.h"
 
 #include "app/CClientConfig.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIBarGraph2.h"
 #include "foundation/shell/CShellHooks.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
 #include "game/mode/WindowSessionValues.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIBarGraph2.h"
 
 #include <cstdlib>
 

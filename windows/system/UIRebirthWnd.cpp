@@ -1,11 +1,11 @@
 #include "windows/system/UIRebirthWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/hud/UIShortcutSlots.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <string>
 

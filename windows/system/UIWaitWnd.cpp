@@ -2,8 +2,8 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "foundation/text/MsgStringTable.h"
 #include "controls/buttons/UIBitmapButton.h"
+#include "foundation/text/MsgStringTable.h"
 #include "windows/login/UIDialogParts.h"
 
 void UIWaitWnd::OnCreate(int cx, int /*cy*/)

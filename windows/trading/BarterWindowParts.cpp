@@ -1,5 +1,6 @@
 #include "windows/trading/BarterWindowParts.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
@@ -7,12 +8,11 @@
 #include "ui/UIWindowFactory.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
+#include "windows/items/UIItemBaseWnd.h"
 #include "windows/trading/UIBarterItemPurchaseWnd.h"
 #include "windows/trading/UIBartermarketWnd.h"
 #include "windows/trading/UIExpandedBarterItemPurchaseWnd.h"
 #include "windows/trading/UIExpandedBartermarketWnd.h"
-#include "windows/items/UIItemBaseWnd.h"
 
 void BarterWindowParts::RegisterWindowClasses()
 {

@@ -2,17 +2,17 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/text/UIEditCtrl.h"
+#include "controls/text/UIStaticText.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/text/UIStaticText.h"
-#include "controls/text/UITextViewer.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/common/UIWindowPackets.h"
+#include "windows/login/UIDialogParts.h"
 
 #include <algorithm>
 #include <cctype>

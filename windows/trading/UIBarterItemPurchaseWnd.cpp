@@ -1,5 +1,8 @@
 #include "windows/trading/UIBarterItemPurchaseWnd.h"
 
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -10,13 +13,10 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/gauges/UIResizer.h"
+#include "windows/items/UIItemDropCntWnd.h"
+#include "windows/login/UIDialogParts.h"
 #include "windows/trading/BarterWindowParts.h"
 #include "windows/trading/NpcDealParts.h"
-#include "windows/login/UIDialogParts.h"
-#include "windows/items/UIItemDropCntWnd.h"
 #include "windows/trading/UIPurchaseButton.h"
 
 #include <cstdlib>

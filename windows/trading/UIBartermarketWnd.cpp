@@ -8,9 +8,9 @@
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
+#include "windows/items/UIItemDropCntWnd.h"
 #include "windows/trading/BarterWindowParts.h"
 #include "windows/trading/NpcDealParts.h"
-#include "windows/items/UIItemDropCntWnd.h"
 
 #include <string>
 

@@ -3,14 +3,14 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "app/net/CVelConnection.h"
+#include "controls/lists/UIListBox.h"
 #include "foundation/data/TaggedBlock.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgStringTable.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/lists/UIListBox.h"
-#include "windows/npc/NpcDialogWindows.h"
 #include "windows/login/UIDialogParts.h"
+#include "windows/npc/NpcDialogWindows.h"
 
 #include <cstdio>
 #include <cstring>

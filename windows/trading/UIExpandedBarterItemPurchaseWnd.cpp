@@ -1,5 +1,7 @@
 #include "windows/trading/UIExpandedBarterItemPurchaseWnd.h"
 
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -9,13 +11,11 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/gauges/UIResizer.h"
+#include "windows/items/UIItemDropCntWnd.h"
+#include "windows/login/UIDialogParts.h"
 #include "windows/trading/BarterWindowParts.h"
 #include "windows/trading/UIBarterItemPurchaseWnd.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/trading/UIExpandedBarterPurchaseButton.h"
-#include "windows/items/UIItemDropCntWnd.h"
 
 #include <cstdlib>
 #include <map>

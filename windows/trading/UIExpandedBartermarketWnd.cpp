@@ -1,14 +1,14 @@
 #include "windows/trading/UIExpandedBartermarketWnd.h"
 
+#include "controls/gauges/UIResizer.h"
 #include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/SDragState.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/gauges/UIResizer.h"
-#include "windows/trading/BarterWindowParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/BarterWindowParts.h"
 
 namespace UIExpandedBartermarketParts
 {

@@ -1,5 +1,7 @@
 #include "windows/trading/UIItemSellWnd.h"
 
+#include "controls/gauges/UIResizer.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
@@ -11,11 +13,9 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/items/ItemReplayBlocks.h"
-#include "windows/trading/NpcDealParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/NpcDealParts.h"
 
 #include <string>
 

@@ -1,5 +1,9 @@
 #include "windows/trading/UIItemShopWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
@@ -12,12 +16,8 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/text/UIStaticText.h"
-#include "windows/trading/NpcDealParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/NpcDealParts.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "windows/trading/UIParaItemPurchaseWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/GameModeGlobals.h"
@@ -7,10 +8,9 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/items/ItemReplayBlocks.h"
-#include "windows/trading/NpcDealParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/NpcDealParts.h"
 
 #include <string>
 

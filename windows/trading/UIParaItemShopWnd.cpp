@@ -1,5 +1,7 @@
 #include "windows/trading/UIParaItemShopWnd.h"
 
+#include "controls/buttons/UICheckBox.h"
+#include "controls/text/UIStaticText.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -10,8 +12,6 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/buttons/UICheckBox.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/trading/NpcDealParts.h"
 
 namespace UIParaItemShopParts

@@ -1,15 +1,15 @@
 #include "windows/trading/UIParaResultWnd.h"
 
-#include "foundation/text/MsgStringTable.h"
-#include "foundation/text/StringFormat.h"
-#include "session/CSessionMgr.h"
-#include "ui/UIWindowMgr.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIStaticText.h"
-#include "windows/trading/NpcDealParts.h"
+#include "foundation/text/MsgStringTable.h"
+#include "foundation/text/StringFormat.h"
+#include "session/CSessionMgr.h"
+#include "ui/UIWindowMgr.h"
 #include "windows/login/UIDialogParts.h"
+#include "windows/trading/NpcDealParts.h"
 
 namespace UIParaResultParts
 {

@@ -1,11 +1,11 @@
 #include "windows/vending/MerchantShopParts.h"
 
+#include "controls/common/ControlBitmaps.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIFrameWnd.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
 
 #include <algorithm>
 

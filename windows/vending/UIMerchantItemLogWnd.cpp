@@ -2,6 +2,11 @@
 
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/common/ControlBitmaps.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/text/UIStaticText.h"
 #include "data/social/CPlayerNameDictionary.h"
 #include "foundation/math/CTime32.h"
 #include "foundation/text/MsgFormat.h"
@@ -10,11 +15,6 @@
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/common/ControlBitmaps.h"
-#include "controls/buttons/UIBitmapButton.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/text/UIStaticText.h"
 #include "windows/login/UIDialogParts.h"
 
 #include <algorithm>

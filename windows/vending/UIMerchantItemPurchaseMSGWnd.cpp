@@ -1,13 +1,13 @@
 #include "windows/vending/UIMerchantItemPurchaseMSGWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
-#include "windows/login/UIDialogParts.h"
 #include "windows/items/UIItemBaseWnd.h"
+#include "windows/login/UIDialogParts.h"
 
 namespace
 {

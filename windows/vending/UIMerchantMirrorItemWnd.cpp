@@ -1,5 +1,6 @@
 #include "windows/vending/UIMerchantMirrorItemWnd.h"
 
+#include "controls/text/UIStaticText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -11,10 +12,9 @@
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
-#include "controls/text/UIStaticText.h"
-#include "windows/vending/MerchantShopParts.h"
-#include "windows/trading/NpcDealParts.h"
 #include "windows/items/UIItemDropCntWnd.h"
+#include "windows/trading/NpcDealParts.h"
+#include "windows/vending/MerchantShopParts.h"
 
 #include <algorithm>
 

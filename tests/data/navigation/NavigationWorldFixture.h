@@ -18,9 +18,9 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
+#include "maps/CPathMap.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
-#include "maps/CPathMap.h"
 
 #include <map>
 #include <memory>

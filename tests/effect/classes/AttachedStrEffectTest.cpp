@@ -2,8 +2,8 @@
 #include "effect/EffectClassCalls.h"
 #include "effect/classes/auras/CChangeSizeEffect.h"
 #include "effect/classes/auras/CClimaxEffect.h"
-#include "effect/classes/ground/CCompetentia.h"
 #include "effect/classes/auras/CCurseOfCubeEffect.h"
+#include "effect/classes/ground/CCompetentia.h"
 #include "effect/classes/ground/CNyanggrassEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 

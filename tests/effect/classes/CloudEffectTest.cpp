@@ -1,7 +1,7 @@
 #include "effect/CSpriteParticle.h"
 #include "effect/EffectHooks.h"
-#include "effect/classes/particles/CCloud.h"
 #include "effect/classes/ground/CCloudKillEffect.h"
+#include "effect/classes/particles/CCloud.h"
 #include "foundation/math/DegreeTables.h"
 #include "tests/effect/classes/EffectClassTest.h"
 #include "world/WorldHooks.h"

@@ -2,8 +2,8 @@
 #include "effect/CEffectMgr.h"
 #include "effect/CParticle.h"
 #include "effect/classes/auras/CCylinderEffect.h"
-#include "effect/classes/particles/CFullScreenEffect.h"
 #include "effect/classes/ground/CJupitelThunderHit.h"
+#include "effect/classes/particles/CFullScreenEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

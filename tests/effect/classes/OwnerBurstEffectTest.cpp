@@ -1,6 +1,6 @@
 #include "effect/classes/auras/CPetitioEffect.h"
-#include "effect/classes/ground/CPneumaticusProcellaEffect.h"
 #include "effect/classes/auras/CRandomHitEffect.h"
+#include "effect/classes/ground/CPneumaticusProcellaEffect.h"
 #include "effect/classes/missiles/CSavageImpactEffect.h"
 #include "effect/classes/missiles/CViolentQuakeEffect.h"
 #include "tests/effect/classes/StrEffectClassTest.h"

@@ -2,8 +2,8 @@
 // over a flat field of grass tiles made here, seen from above at a slant, and compared
 // with its golden picture.
 #include "effect/classes/auras/CHealEffect.h"
-#include "effect/classes/particles/CLightSphereEffect.h"
 #include "effect/classes/auras/CStormKickEffect.h"
+#include "effect/classes/particles/CLightSphereEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/EffectClassTest.h"
 

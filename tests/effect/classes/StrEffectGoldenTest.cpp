@@ -1,7 +1,7 @@
 #include "3dlib/CTexMgr.h"
-#include "effect/classes/missiles/CAcidifiedThrow.h"
-#include "effect/classes/ground/CAstralStrikeEffect.h"
 #include "effect/classes/auras/CFromTheAbyssEffect.h"
+#include "effect/classes/ground/CAstralStrikeEffect.h"
+#include "effect/classes/missiles/CAcidifiedThrow.h"
 #include "resource/CEZeffectRes.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 

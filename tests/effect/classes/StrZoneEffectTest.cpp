@@ -1,8 +1,8 @@
 #include "effect/CSpriteParticle.h"
 #include "effect/classes/auras/CAMachineEffect.h"
+#include "effect/classes/auras/CBrisingamenEffect.h"
 #include "effect/classes/ground/CAstralStrikeEffect.h"
 #include "effect/classes/ground/CBlastForge.h"
-#include "effect/classes/auras/CBrisingamenEffect.h"
 #include "platform/time/Clock.h"
 #include "tests/effect/classes/StrEffectClassTest.h"
 
