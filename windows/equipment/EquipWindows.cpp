@@ -26,16 +26,6 @@
 #include "windows/styling/UISecondCostumeWnd.h"
 #include "windows/trading/UIExchangeWnd.h"
 
-namespace
-{
-
-template <class W> UIWindow* MakeEquipWindow(const UIWindowIdRow&)
-{
-    return new W;
-}
-
-} // namespace
-
 void EquipWindows::RegisterWindowClasses()
 {
     UIWindowFactory::Register(WID_EQUIP, [](const UIWindowIdRow&) -> UIWindow* { return new UIEquipWnd(false); });
@@ -43,25 +33,28 @@ void EquipWindows::RegisterWindowClasses()
     UIWindowFactory::Register(WID_STATUS, [](const UIWindowIdRow&) -> UIWindow* { return new UIStatusWnd; });
     UIWindowFactory::Register(WID_ITEM_COLLECTION,
                               [](const UIWindowIdRow&) -> UIWindow* { return new UIItemCollectionWnd(WID_ITEM_COLLECTION); });
-    UIWindowFactory::Register(WID_NOTIFY_LEVEL_UP, MakeEquipWindow<UINotifyLevelUpWnd>);
-    UIWindowFactory::Register(WID_NOTIFY_JOB_LEVEL_UP, MakeEquipWindow<UINotifyJobLevelUpWnd>);
-    UIWindowFactory::Register(WID_NOTIFY_QUEST, MakeEquipWindow<UINotifyQuestWnd>);
-    UIWindowFactory::Register(WID_NOTIFY_ITEM_OBTAIN, MakeEquipWindow<UINotifyItemObtainWnd>);
-    UIWindowFactory::Register(WID_ITEM_PARAM_CHANGE_DISPLAY, MakeEquipWindow<UIItemParamChangeDisplayWnd>);
-    UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, MakeEquipWindow<UICardItemIllustWnd>);
-    UIWindowFactory::Register(WID_MONSTER_DISPLAY, MakeEquipWindow<UIMonsterDisplayWnd>);
-    UIWindowFactory::Register(WID_BOOK, MakeEquipWindow<UIBookWnd>);
-    UIWindowFactory::Register(WID_SECOND_COSTUME, MakeEquipWindow<UISecondCostumeWnd>);
-    UIWindowFactory::Register(WID_ITEM_IDENTIFY, MakeEquipWindow<UIItemIdentifyWnd>);
-    UIWindowFactory::Register(WID_ITEM_COMPOSITION, MakeEquipWindow<UIItemCompositionWnd>);
-    UIWindowFactory::Register(WID_MAKING_ARROW_LIST, MakeEquipWindow<UIMakingArrowListWnd>);
-    UIWindowFactory::Register(WID_SPELL_LIST, MakeEquipWindow<UISpellListWnd>);
-    UIWindowFactory::Register(WID_EXCHANGE, MakeEquipWindow<UIExchangeWnd>);
-    UIWindowFactory::Register(WID_ITEM_COLLECTION_COMPARISON, MakeEquipWindow<UIItemCollection_ComparisonWnd>);
-    UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION, MakeEquipWindow<UICombinedCardItemCollectionWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_LEVEL_UP, UIWindowFactory::Make<UINotifyLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_JOB_LEVEL_UP, UIWindowFactory::Make<UINotifyJobLevelUpWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_QUEST, UIWindowFactory::Make<UINotifyQuestWnd>);
+    UIWindowFactory::Register(WID_NOTIFY_ITEM_OBTAIN, UIWindowFactory::Make<UINotifyItemObtainWnd>);
+    UIWindowFactory::Register(WID_ITEM_PARAM_CHANGE_DISPLAY,
+                              UIWindowFactory::Make<UIItemParamChangeDisplayWnd>);
+    UIWindowFactory::Register(WID_CARD_ITEM_ILLUST, UIWindowFactory::Make<UICardItemIllustWnd>);
+    UIWindowFactory::Register(WID_MONSTER_DISPLAY, UIWindowFactory::Make<UIMonsterDisplayWnd>);
+    UIWindowFactory::Register(WID_BOOK, UIWindowFactory::Make<UIBookWnd>);
+    UIWindowFactory::Register(WID_SECOND_COSTUME, UIWindowFactory::Make<UISecondCostumeWnd>);
+    UIWindowFactory::Register(WID_ITEM_IDENTIFY, UIWindowFactory::Make<UIItemIdentifyWnd>);
+    UIWindowFactory::Register(WID_ITEM_COMPOSITION, UIWindowFactory::Make<UIItemCompositionWnd>);
+    UIWindowFactory::Register(WID_MAKING_ARROW_LIST, UIWindowFactory::Make<UIMakingArrowListWnd>);
+    UIWindowFactory::Register(WID_SPELL_LIST, UIWindowFactory::Make<UISpellListWnd>);
+    UIWindowFactory::Register(WID_EXCHANGE, UIWindowFactory::Make<UIExchangeWnd>);
+    UIWindowFactory::Register(WID_ITEM_COLLECTION_COMPARISON,
+                              UIWindowFactory::Make<UIItemCollection_ComparisonWnd>);
+    UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION,
+                              UIWindowFactory::Make<UICombinedCardItemCollectionWnd>);
     UIWindowFactory::Register(WID_COMBINED_CARD_ITEM_COLLECTION_COMPARISON,
-                              MakeEquipWindow<UICombinedCardItemCollection_ComparisonWnd>);
-    UIWindowFactory::Register(WID_RENDER_TARGET, MakeEquipWindow<UIRenderTargetWnd>);
+                              UIWindowFactory::Make<UICombinedCardItemCollection_ComparisonWnd>);
+    UIWindowFactory::Register(WID_RENDER_TARGET, UIWindowFactory::Make<UIRenderTargetWnd>);
 }
 
 void EquipWindows::UnregisterWindowClasses()

@@ -15,32 +15,39 @@
 #include "windows/events/UIRoulletteWnd.h"
 #include "windows/styling/UIStylingShopWnd.h"
 
+namespace
+{
+
+// The classes of these windows by window id, registered and taken away together.
+struct EventWindowClass
+{
+    int id;
+    UIWindow* (*make)(const UIWindowIdRow&);
+};
+const EventWindowClass kClasses[] = {
+    {WID_MACRO_DETECTOR, UIWindowFactory::Make<UIMacroDetectorWnd>},
+    {WID_CHECK_ATTENDANCE, UIWindowFactory::Make<UICheckAttendanceWnd>},
+    {WID_CAPTCHA_PREVIEW, UIWindowFactory::Make<UICaptchaPreviewWnd>},
+    {WID_CAPTCHA_REGISTER, UIWindowFactory::Make<UICaptchaRegisterWnd>},
+    {WID_MACRO_REPORTER, UIWindowFactory::Make<UIMacroReporterWnd>},
+    {WID_MACRO_USER_INFO, UIWindowFactory::Make<UIMacroUserInfoWnd>},
+    {WID_ROULLETTE, UIWindowFactory::Make<UIRoulletteWnd>},
+    {WID_STYLING_SHOP, UIWindowFactory::Make<UIStylingShopWnd>},
+    {WID_CONNECT_TWITTER, UIWindowFactory::Make<UIConnectTwitterWnd>},
+};
+
+} // namespace
+
 void EventWindows::RegisterWindowClasses()
 {
-    UIWindowFactory::Register(WID_MACRO_DETECTOR,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroDetectorWnd; });
-    UIWindowFactory::Register(WID_CHECK_ATTENDANCE,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UICheckAttendanceWnd; });
-    UIWindowFactory::Register(WID_CAPTCHA_PREVIEW,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UICaptchaPreviewWnd; });
-    UIWindowFactory::Register(WID_CAPTCHA_REGISTER,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UICaptchaRegisterWnd; });
-    UIWindowFactory::Register(WID_MACRO_REPORTER,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroReporterWnd; });
-    UIWindowFactory::Register(WID_MACRO_USER_INFO,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UIMacroUserInfoWnd; });
-    UIWindowFactory::Register(WID_ROULLETTE, [](const UIWindowIdRow&) -> UIWindow* { return new UIRoulletteWnd; });
-    UIWindowFactory::Register(WID_STYLING_SHOP,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UIStylingShopWnd; });
-    UIWindowFactory::Register(WID_CONNECT_TWITTER,
-                              [](const UIWindowIdRow&) -> UIWindow* { return new UIConnectTwitterWnd; });
+    for (const EventWindowClass& entry : kClasses)
+        UIWindowFactory::Register(entry.id, entry.make);
 }
 
 void EventWindows::UnregisterWindowClasses()
 {
-    for (int id : {WID_MACRO_DETECTOR, WID_CHECK_ATTENDANCE, WID_CAPTCHA_PREVIEW, WID_CAPTCHA_REGISTER,
-                   WID_MACRO_REPORTER, WID_MACRO_USER_INFO, WID_ROULLETTE, WID_STYLING_SHOP, WID_CONNECT_TWITTER})
-        UIWindowFactory::Unregister(id);
+    for (const EventWindowClass& entry : kClasses)
+        UIWindowFactory::Unregister(entry.id);
 }
 
 void EventWindows::InstallHooks()

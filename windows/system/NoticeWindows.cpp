@@ -9,24 +9,14 @@
 #include "windows/system/UIQuitWnd.h"
 #include "windows/system/UIRestartWnd.h"
 
-namespace
-{
-
-template <class W> UIWindow* Make(const UIWindowIdRow&)
-{
-    return new W;
-}
-
-} // namespace
-
 void NoticeWindows::RegisterWindowClasses()
 {
-    UIWindowFactory::Register(WID_QUIT, Make<UIQuitWnd>);
-    UIWindowFactory::Register(WID_RESTART, Make<UIRestartWnd>);
-    UIWindowFactory::Register(WID_DISCONNECTED_SERVER_MSG, Make<UIDisconnectedServerMsgWnd>);
-    UIWindowFactory::Register(WID_AUTO_MESSAGE, Make<UIAutoMessageWnd>);
-    UIWindowFactory::Register(WID_TOOL_TIP, Make<UIToolTipWnd>);
-    UIWindowFactory::Register(WID_LOADING, Make<UILoadingWnd>);
+    UIWindowFactory::Register(WID_QUIT, UIWindowFactory::Make<UIQuitWnd>);
+    UIWindowFactory::Register(WID_RESTART, UIWindowFactory::Make<UIRestartWnd>);
+    UIWindowFactory::Register(WID_DISCONNECTED_SERVER_MSG, UIWindowFactory::Make<UIDisconnectedServerMsgWnd>);
+    UIWindowFactory::Register(WID_AUTO_MESSAGE, UIWindowFactory::Make<UIAutoMessageWnd>);
+    UIWindowFactory::Register(WID_TOOL_TIP, UIWindowFactory::Make<UIToolTipWnd>);
+    UIWindowFactory::Register(WID_LOADING, UIWindowFactory::Make<UILoadingWnd>);
 }
 
 void NoticeWindows::UnregisterWindowClasses()
