@@ -4,14 +4,13 @@
 // Skipped where no virtual X server can be started.
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
-#include "app/login/CLoginMode.h"
-#include "app/login/ILoginWindows.h"
 #include "platform/ime/ImeMessages.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
+#include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ImageWriters.h"
 #include "tests/support/ScreenGolden.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -37,6 +36,7 @@ constexpr int kWidth = 800;
 constexpr int kHeight = 600;
 constexpr const char* kTyped = "Hello, world";
 constexpr const char* kReadyFile = "demo_ready";
+constexpr const char* kTypedFile = "demo_typed";
 
 // The window the controls sit in: a plain panel.
 class DemoPanel : public UIWindow
@@ -51,11 +51,15 @@ public:
 };
 
 // A mode that shows the demo window, types into its edit box through the message queue,
-// then takes the focus away (no caret blinks in the picture) and says it is ready.
-class DemoMode : public CMode
+// then takes the focus away (no caret blinks in the picture) and writes down what the box
+// took; the frame after the scene's frames is read.
+class DemoMode : public GoldenScreenMode
 {
 public:
-    void OnInit(const char* /*world*/) override
+    DemoMode() : GoldenScreenMode(kReadyFile) {}
+
+protected:
+    void Place() override
     {
         auto* panel = new DemoPanel;
         panel->Create(560, 300);
@@ -110,28 +114,22 @@ public:
                 platform::WindowMsg{platform::WM_CHAR, static_cast<uint8_t>(c), 1, 0, 0});
         }
     }
-    int OnRun() override
-    {
-        RunLoop(false);
-        return 1;
-    }
+
+public:
     void OnUpdate() override
     {
-        if (g_loginServices.windows)
-            g_loginServices.windows->Frame();
+        GoldenScreenMode::OnUpdate();
         if (m_edit && platform::MessageQueue::Instance().PendingCount() == 0 && !m_typed)
         {
             m_typed = true;
             g_windowMgr.SetFocusEdit(nullptr);
+            std::ofstream(kTypedFile) << m_edit->m_text;
         }
-        if (m_typed && ++m_framesAfter == 20)
-            std::ofstream(kReadyFile) << m_edit->m_text;
     }
 
 private:
     UIEditCtrl* m_edit = nullptr;
     bool m_typed = false;
-    int m_framesAfter = 0;
 };
 
 std::string Golden()
@@ -178,7 +176,7 @@ TEST(ControlsDemo, TheDemoWindowMatchesItsGoldenPicture)
     std::string why;
     ASSERT_TRUE(ReadScreenWhenReady(client, display, kReadyFile, screen, why)) << why;
     {
-        std::ifstream typed(client.Folder() / kReadyFile);
+        std::ifstream typed(client.Folder() / kTypedFile);
         const std::string text{std::istreambuf_iterator<char>(typed), {}};
         EXPECT_EQ(text, kTyped) << "the edit box took the typed text";
     }

@@ -18,20 +18,28 @@
 #include <thread>
 #include <vector>
 
+namespace
+{
+
+constexpr int kReadyLimitSeconds = 300;
+
+} // namespace
+
 bool ReadScreenWhenReady(ClientOnDisplay& client, VirtualDisplay& display, const std::string& readyFile,
                          ScreenImage& screen, std::string& why)
 {
     const std::filesystem::path ready = client.Folder() / readyFile;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    // The limit only ends a client that hangs: a busy machine may slow its start-up a lot.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kReadyLimitSeconds);
     while (!std::filesystem::exists(ready) && client.Running() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     if (!std::filesystem::exists(ready))
     {
         why = "the client never got ready\n" + display.Report() + "\n" + client.Trace();
         return false;
     }
-    // A few more frames reach the screen.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The mode writes the ready file after the frame reached the screen, and draws no
+    // more until the screen is read.
     for (int i = 0; i < 20; ++i)
     {
         if (screen.Read(display.FrameBuffer(), &why))

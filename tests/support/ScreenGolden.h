@@ -11,10 +11,10 @@ class DPakFixture;
 
 class ClientOnDisplay;
 
-// Waits (up to a minute) until the client on the display has written the ready file in
-// its folder, lets a few more frames reach the screen and reads it. False with the
-// reason in why (the display's report and the client's trace added) when the file or
-// the screen never comes.
+// Waits until the client on the display has written the ready file in its folder (the
+// frame it names is on the screen then) and reads the screen. False with the reason in
+// why (the display's report and the client's trace added) when the client ends or hangs
+// (five minutes) before the file, or the screen cannot be read.
 bool ReadScreenWhenReady(ClientOnDisplay& client, VirtualDisplay& display, const std::string& readyFile,
                          ScreenImage& screen, std::string& why);
 

@@ -18,7 +18,6 @@
 #include "app/net/PacketWriter.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
-#include "platform/time/Clock.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScreenGolden.h"
@@ -79,10 +78,9 @@ protected:
                                                      .U32(SampleRefinery::kStone)
                                                      .U8(0)
                                                      .Done()));
-                platform::ManualClock clock(platform::Clock::Milliseconds());
                 for (int frame = 0; frame < 14; ++frame)
                 {
-                    clock.Advance(101);
+                    FrameClock().Advance(101);
                     w->OnProcess();
                 }
             }
