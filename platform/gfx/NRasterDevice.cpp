@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -47,7 +48,15 @@ int NRasterDevice::DefaultThreads()
     const int set = g_defaultThreads;
     if (set > 0)
         return set;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    // The cores this process may run on: a process held to some cores (taskset, a
+    // container's share) gets no more threads than it can run at once, since every
+    // frame waits for the slowest of them.
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        cores = CPU_COUNT(&allowed);
+    return std::clamp(cores, 1, 8);
 }
 
 void NRasterDevice::SetDefaultPath(Path path)

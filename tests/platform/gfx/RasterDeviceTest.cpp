@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sched.h>
 #include <vector>
 
 namespace
@@ -64,6 +66,30 @@ void OneTexel(platform::NRasterSurface& t, uint32_t argb)
 }
 
 } // namespace
+
+// Without a set count the devices draw with as many threads as the cores the process may
+// run on: held to one core, one thread; to two, two.
+TEST(NRasterDevice, TheDefaultThreadsAreTheCoresTheProcessMayRunOn)
+{
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> cores;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &before))
+            cores.push_back(cpu);
+    platform::NRasterDevice::SetDefaultThreads(0);
+    for (size_t count = 1; count <= std::min<size_t>(2, cores.size()); ++count)
+    {
+        cpu_set_t held;
+        CPU_ZERO(&held);
+        for (size_t i = 0; i < count; ++i)
+            CPU_SET(cores[i], &held);
+        ASSERT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
+        EXPECT_EQ(platform::NRasterDevice::DefaultThreads(), static_cast<int>(count));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+    EXPECT_EQ(platform::NRasterDevice::DefaultThreads(), std::min(static_cast<int>(cores.size()), 8));
+}
 
 TEST(NRasterDevice, QuadCoversPixelCentresWithTheTopLeftRule)
 {
