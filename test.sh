@@ -3,18 +3,28 @@
 set -euo pipefail
 # The run's wall time and the processor time of everything it ran (user + system, read
 # from the kernel's count of this shell's finished children), printed at the end whether
-# it passes or fails. A busy machine stretches the wall time; the processor time is the
-# figure to compare between runs.
+# it passes or fails, after the five slowest test entries of the run with their times. A
+# busy machine stretches the wall time; the processor time is the figure to compare
+# between runs.
 report_times() {
   local ticks cpu
+  if [[ -s "$test_log" ]]; then
+    echo "test.sh: the five slowest test entries:"
+    # ctest's result lines: "  3/120 Test  #17: name ......   Passed   12.34 sec".
+    sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec *$/\2 \1/p' "$test_log" |
+      sort -rn | head -n 5 | awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+  fi
   ticks="$(getconf CLK_TCK)"
   # Fields 16 and 17 of the shell's stat line, counted after the command name.
   cpu="$(sed 's/^.*) //' "/proc/$$/stat" | awk -v hz="$ticks" '{ printf "%d", ($14 + $15) / hz }')"
   echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s wall," \
     "$((cpu / 60)) min $((cpu % 60)) s CPU (user + system)"
 }
-trap report_times EXIT
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# What ctest printed in this run, for the report of the slowest entries.
+test_log="$root/build/test-times.log"
+rm -f "$test_log"
+trap report_times EXIT
 "$root/scripts/install-deps.sh"
 build="$root/build/test"
 export CCACHE_BASEDIR="$root"
@@ -31,10 +41,10 @@ cmake --build "$build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
-# The client-on-display tests each start an X server and a client process and wait on
-# them with time limits, which a heavily loaded machine can overrun: a program that fails
-# runs once more.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
+# Every entry runs once: a failure is a fault to find, not a turn to retry. The long test
+# programs run as several entries (shards, cmake/Subsystem.cmake), so that the entries
+# keep every core busy and each stays far within its time limit.
+ctest --output-on-failure -j"$(nproc)" | tee -a "$test_log"
 
 # The drawing and framing benchmarks run once each, so that they keep building and
 # running; their figures come from a Release build on a quiet machine.
@@ -49,4 +59,4 @@ tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_SUBSYSTEMS="" >/dev/null
 cmake --build "$tsan" --target threads_tests
-(cd "$tsan" && ctest --output-on-failure)
+(cd "$tsan" && ctest --output-on-failure) | tee -a "$test_log"

@@ -292,6 +292,36 @@ function(velkaris_played_run target)
   set_tests_properties(played_run PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
 endfunction()
 
+# The test programs that run as several CTest entries, <folder>=<entries>: each entry is
+# one of gtest's shards of the program (every n-th of its tests), so that the long
+# programs keep both cores of a small machine busy and each entry ends far within its
+# time limit. The counts follow the programs' run times on two cores.
+set(VELKARIS_TEST_SHARDS tools=6 windows=4 game=3 effect=2 CACHE STRING
+  "Test programs run as several entries, <folder>=<entries>")
+
+# The entries of one test program: one, named after the program, or one per shard,
+# <program>_<shard>.
+function(velkaris_test_entries sub target)
+  set(shards 1)
+  foreach(entry ${VELKARIS_TEST_SHARDS})
+    if(entry MATCHES "^${sub}=([0-9]+)$")
+      set(shards ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set(env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC")
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${ARGN})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${target}_${shard} COMMAND ${target} --gtest_brief=1 ${ARGN})
+    set_tests_properties(${target}_${shard} PROPERTIES
+      ENVIRONMENT "${env};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}" TIMEOUT 900)
+  endforeach()
+endfunction()
+
 function(velkaris_tests)
   find_package(GTest REQUIRED)
   velkaris_test_support()
@@ -334,10 +364,7 @@ function(velkaris_tests)
             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
             TIMEOUT 900)
         endif()
-        add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${filter})
-        set_tests_properties(${target} PROPERTIES
-          ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
-          TIMEOUT 900)
+        velkaris_test_entries(${sub} ${target} ${filter})
       endif()
     endif()
   endforeach()
