@@ -189,6 +189,9 @@ function(velkaris_fixtures)
   add_library(vk_fixtures STATIC ${VELKARIS_FIXTURE_SOURCES})
   # Not batched, so that a program links only the writers it calls.
   set_target_properties(vk_fixtures PROPERTIES UNITY_BUILD OFF)
+  # The picture writers put out every pixel a byte at a time: unoptimised they took two
+  # thirds of the processor time of a golden test on the sample data, which makes its art.
+  velkaris_hot_sources(${PROJECT_SOURCE_DIR}/tests/support/ImageWriters.cpp)
   target_link_libraries(vk_fixtures PUBLIC velkaris_options velkaris_deps ${VELKARIS_STACK})
   velkaris_pch(vk_fixtures code)
 endfunction()

@@ -2,6 +2,9 @@
 
 #include "tests/support/ByteSink.h"
 
+#include <cstring>
+#include <vector>
+
 namespace fixtures
 {
 
@@ -23,15 +26,18 @@ std::vector<uint8_t> Bmp24(int32_t width, int32_t height, const std::vector<uint
     const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
     ByteSink out;
     BmpHeaders(out, width, height, 24, 54, 0, stride * height);
+    // A row at a time, its padding zero.
+    std::vector<uint8_t> line(stride, 0);
     for (int32_t row = height - 1; row >= 0; --row)
     {
+        const uint32_t* p = argb.data() + static_cast<size_t>(row) * width;
         for (int32_t x = 0; x < width; ++x)
         {
-            const uint32_t p = argb[static_cast<size_t>(row) * width + x];
-            out.U8(static_cast<uint8_t>(p)).U8(static_cast<uint8_t>(p >> 8)).U8(static_cast<uint8_t>(p >> 16));
+            line[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(p[x]);
+            line[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(p[x] >> 8);
+            line[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(p[x] >> 16);
         }
-        for (uint32_t pad = static_cast<uint32_t>(width) * 3; pad < stride; ++pad)
-            out.U8(0);
+        out.Raw(line);
     }
     return out.bytes;
 }
@@ -58,12 +64,12 @@ std::vector<uint8_t> Bmp8(int32_t width, int32_t height, const std::vector<uint8
         const uint32_t c = i < paletteRgb.size() ? paletteRgb[i] : 0;
         out.U8(static_cast<uint8_t>(c)).U8(static_cast<uint8_t>(c >> 8)).U8(static_cast<uint8_t>(c >> 16)).U8(0);
     }
+    std::vector<uint8_t> line(stride, 0);
     for (int32_t row = height - 1; row >= 0; --row)
     {
-        for (int32_t x = 0; x < width; ++x)
-            out.U8(indexes[static_cast<size_t>(row) * width + x]);
-        for (uint32_t pad = static_cast<uint32_t>(width); pad < stride; ++pad)
-            out.U8(0);
+        if (width > 0)
+            std::memcpy(line.data(), indexes.data() + static_cast<size_t>(row) * width, static_cast<size_t>(width));
+        out.Raw(line);
     }
     return out.bytes;
 }
@@ -86,15 +92,15 @@ ByteSink TgaHeader(uint8_t type, uint16_t width, uint16_t height, uint8_t bits)
 std::vector<uint8_t> Tga(uint16_t width, uint16_t height, uint8_t bits, const std::vector<uint32_t>& argb)
 {
     ByteSink out = TgaHeader(2, width, height, bits);
+    const size_t size = bits == 32 ? 4 : 3;
+    std::vector<uint8_t> line(static_cast<size_t>(width) * size);
     for (int row = height - 1; row >= 0; --row)
     {
-        for (int x = 0; x < width; ++x)
-        {
-            const uint32_t p = argb[static_cast<size_t>(row) * width + x];
-            out.U8(static_cast<uint8_t>(p)).U8(static_cast<uint8_t>(p >> 8)).U8(static_cast<uint8_t>(p >> 16));
-            if (bits == 32)
-                out.U8(static_cast<uint8_t>(p >> 24));
-        }
+        const uint32_t* p = argb.data() + static_cast<size_t>(row) * width;
+        for (size_t x = 0; x < width; ++x)
+            for (size_t c = 0; c < size; ++c)
+                line[x * size + c] = static_cast<uint8_t>(p[x] >> (8 * c));
+        out.Raw(line);
     }
     return out.bytes;
 }
