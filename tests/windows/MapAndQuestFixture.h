@@ -86,6 +86,17 @@ protected:
         return data.Write("data/texture/유저인터페이스/" + rest, std::string(bmp.begin(), bmp.end()));
     }
 
+    // The boxes shown but those for the pictures the fixture lacks: the resource manager
+    // reports a missing picture once in the program, in whichever test loads it first.
+    std::vector<platform::MessageBox::Shown> BoxesButMissingPictures() const
+    {
+        std::vector<platform::MessageBox::Shown> shown;
+        for (const platform::MessageBox::Shown& box : boxes.Boxes())
+            if (box.text.rfind("Resource File Loading fail", 0) != 0)
+                shown.push_back(box);
+        return shown;
+    }
+
     // The window of the id is listed and not waiting to be deleted.
     static bool WindowOpen(int id)
     {

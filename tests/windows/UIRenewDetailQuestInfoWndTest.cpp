@@ -110,8 +110,9 @@ TEST_F(QuestDetailWindow, AnUnknownQuestLeavesTheWindowAsItWas)
     ASSERT_NE(w, nullptr);
     w->SetQuest(8, false);
     w->SetQuest(77, false);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, "Not found Quest Info = 77");
+    const auto shown = BoxesButMissingPictures();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Not found Quest Info = 77");
     EXPECT_EQ(w->m_questId, 8);
 
     w->SetQuest(3, true);

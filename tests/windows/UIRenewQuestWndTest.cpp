@@ -278,13 +278,14 @@ TEST_F(QuestWindow, AQuestIdSelectsItsEntryOnTheActiveTab)
     EXPECT_EQ(w->ScrollPos(0), 2);
     EXPECT_EQ(w->m_view->m_questId, 106);
     EXPECT_TRUE(w->m_rowWnds[8]->m_selected);
-    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(BoxesButMissingPictures().empty());
 
     g_renewQuestMgr.Clear();
     w->SendMsg(nullptr, UIRenewQuestWnd::kRebuildMsg, 0);
     w->SendMsg(nullptr, UIRenewQuestWnd::kSelectQuestMsg, 106);
-    ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].title, "데이터가없음");
+    const auto shown = BoxesButMissingPictures();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "데이터가없음");
 }
 
 // A row's toggle takes the quest off the simple quest view and writes the saved list; the
