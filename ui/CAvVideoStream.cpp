@@ -78,6 +78,12 @@ void CAvVideoStream::DecodeAhead()
     }
 }
 
+size_t CAvVideoStream::ReadyPictures()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_ready.size();
+}
+
 uint64_t CAvVideoStream::ElapsedUs() const
 {
     const uint32_t now = m_paused ? m_pausedAt : platform::Clock::Milliseconds();

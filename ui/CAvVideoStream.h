@@ -55,6 +55,8 @@ public:
     bool Paused() const override { return m_paused; }
 
     int GetVolume() const { return m_volume; }
+    // Pictures decoded and waiting to be shown.
+    size_t ReadyPictures();
     // The mixer's feed the sound goes to; -1 for a silent video.
     int GetFeed() const { return m_feed; }
 
