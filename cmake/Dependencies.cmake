@@ -19,6 +19,10 @@ pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(MPG123 REQUIRED IMPORTED_TARGET libmpg123)
 # The compound-file container of workbooks (platform/cfb).
 pkg_check_modules(GSF REQUIRED IMPORTED_TARGET libgsf-1)
+# Videos (platform/video): the demuxers, the decoders, the picture and sound converters.
+pkg_check_modules(LIBAV REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libswresample libavutil)
+# Compressed embedded fonts (platform/font/NEotFile).
+pkg_check_modules(LIBEOT REQUIRED IMPORTED_TARGET libeot)
 
 # Libraries any subsystem may call directly.
 add_library(velkaris_deps INTERFACE)
@@ -29,4 +33,5 @@ target_link_libraries(velkaris_deps INTERFACE
 # Libraries only the platform layer may call.
 add_library(velkaris_platform_deps INTERFACE)
 target_link_libraries(velkaris_platform_deps INTERFACE
-  PkgConfig::SDL2 PkgConfig::X11 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF JPEG::JPEG PNG::PNG)
+  PkgConfig::SDL2 PkgConfig::X11 PkgConfig::FREETYPE PkgConfig::FONTCONFIG PkgConfig::MPG123 PkgConfig::GSF PkgConfig::LIBAV PkgConfig::LIBEOT
+  JPEG::JPEG PNG::PNG)

@@ -12,6 +12,8 @@ packages=(
   fonts-nanum fonts-dejavu-core fonts-liberation
   xvfb xdotool python3-xlib
   python3-xlrd python3-xlwt python3-olefile
+  # Videos (demuxers, decoders, picture and sound converters) and compressed embedded fonts.
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev libeot-dev
 )
 
 missing=()

@@ -3,7 +3,7 @@
 #include "3dlib/CTexture.h"
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
-#include "ui/CNoVideoLibrary.h"
+#include "ui/CAvVideoLibrary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -22,8 +22,8 @@ void CBinkPlayer::SetLibrary(IVideoLibrary* library)
 
 IVideoLibrary& CBinkPlayer::Library()
 {
-    static CNoVideoLibrary none;
-    return g_videoLibrary ? *g_videoLibrary : none;
+    static CAvVideoLibrary decoder;
+    return g_videoLibrary ? *g_videoLibrary : decoder;
 }
 
 CBinkPlayer::CBinkPlayer() = default;

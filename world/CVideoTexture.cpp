@@ -1,6 +1,7 @@
 #include "world/CVideoTexture.h"
 
 #include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
 #include "app/CSoundMgr.h"
 #include "ui/CBinkPlayer.h"
 
@@ -29,9 +30,24 @@ void CVideoTexture::Update(const Vec3f* listener)
         return;
     if (m_player->Advance())
         if (CTexture* texture = g_texMgr.GetTexture(m_name.c_str(), false, false, true, false))
+        {
+            FitStandIn(*texture);
             m_player->CopyToTexture(texture);
+        }
     if (listener)
         UpdateVolume(*listener);
+}
+
+void CVideoTexture::FitStandIn(CTexture& texture) const
+{
+    const IVideoStream* video = m_player->GetHandle();
+    if (!texture.standIn || !video)
+        return;
+    if (texture.CreateWithFormat(video->Width(), video->Height(), PF_A8R8G8B8))
+    {
+        texture.SetImageSize(video->Width(), video->Height());
+        texture.standIn = 0;
+    }
 }
 
 int CVideoTexture::VolumeAt(float distance, int effectVolume)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CBinkPlayer;
+class CTexture;
 
 // One looping map video: the player that decodes it, the texture name its frames go to
 // and the places where models show it, from which its sound is heard.
@@ -41,6 +42,11 @@ public:
     const std::vector<Vec3f>& GetSoundSources() const { return m_soundSources; }
 
 private:
+    // A model that loaded on the world's thread before the video opened holds the texture
+    // manager's one-texel stand-in under the video's name: it is made the video's size
+    // (the model keeps its pointer, so the texture is remade in place).
+    void FitStandIn(CTexture& texture) const;
+
     std::string m_name;
     std::unique_ptr<CBinkPlayer> m_player;
     float m_maxDistance = kMaxDistance;

@@ -33,6 +33,7 @@
 #include "tests/support/ScriptedCharServer.h"
 #include "tests/support/SprWriter.h"
 #include "tests/support/StrWriter.h"
+#include "tests/support/VideoFixture.h"
 #include "tests/support/WaveFixture.h"
 #include "tests/support/WorkbookFixture.h"
 #include "tests/support/WorldFixtures.h"
@@ -1510,6 +1511,16 @@ void SeedReaders()
 {
     Seed("mp3", "mono", fixtures::SilentMp3(3, false));
     Seed("mp3", "stereo", fixtures::SilentMp3(2, true));
+
+    testsupport::TestVideo video;
+    video.width = 16;
+    video.height = 8;
+    video.frames = 3;
+    Seed("video", "ffv1-nut", testsupport::WriteTestVideo(video));
+    video.container = "avi";
+    video.codec = "mpeg4";
+    video.soundRate = 8000;
+    Seed("video", "mpeg4-avi-sound", testsupport::WriteTestVideo(video));
 
     const std::vector<uint8_t> notFont = Text("not a font, only bytes behind the header");
     Seed("font", "wrapped", EotFixture::Wrap(notFont));

@@ -1,5 +1,11 @@
 #include "platform/font/NEotFile.h"
 
+extern "C" {
+#include <libeot/libeot.h>
+}
+
+#include <cstring>
+
 namespace platform
 {
 
@@ -23,6 +29,28 @@ constexpr size_t kFontDataSizeAt = 4;
 constexpr size_t kFlagsAt = 12;
 constexpr size_t kMagicAt = 34;
 constexpr size_t kFixedHeader = 36;
+
+// MicroType Express data (the compressed form) decoded by libeot into the plain font.
+bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
+{
+    EOTMetadata metadata;
+    std::memset(&metadata, 0, sizeof metadata);
+    uint8_t* plain = nullptr;
+    unsigned plainSize = 0;
+    const EOTError result =
+        EOT2ttf_buffer(file.data(), static_cast<unsigned>(file.size()), &metadata, &plain, &plainSize);
+    // Warnings (a reserved size too small, an unknown version) still give the font.
+    const bool decoded = (result == EOT_SUCCESS || result >= EOT_WARN) && plain && plainSize > 0;
+    if (decoded)
+        fontData.assign(plain, plain + plainSize);
+    else
+        error = "compressed embedded font data cannot be decoded (error " + std::to_string(static_cast<int>(result)) +
+                ")";
+    if (plain)
+        EOTfreeBuffer(plain);
+    EOTfreeMetadata(&metadata);
+    return decoded;
+}
 
 } // namespace
 
@@ -48,10 +76,7 @@ bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fo
         return false;
     }
     if (flags & kFlagCompressed)
-    {
-        error = "embedded font data is compressed";
-        return false;
-    }
+        return Decompress(file, fontData, error);
     // The font data is the last field of every header version.
     fontData.assign(file.end() - dataSize, file.end());
     if (flags & kFlagXorObscured)

@@ -7,13 +7,14 @@
 namespace platform
 {
 
-// Embedded OpenType (.eot) files: a little-endian header in front of the font data.
-// Only the uncompressed form is read; the data may be XOR-obscured.
+// Embedded OpenType (.eot) files: a little-endian header in front of the font data. The
+// data may be XOR-obscured, or compressed (MicroType Express, decoded through libeot).
 class NEotFile
 {
 public:
     // Fills fontData with the plain font bytes. False with a reason in error for a
-    // truncated or inconsistent header, a wrong magic number or compressed data.
+    // truncated or inconsistent header, a wrong magic number or compressed data that
+    // does not decode.
     static bool Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error);
 
     static constexpr uint16_t kMagic = 0x504C;

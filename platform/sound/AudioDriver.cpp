@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <cstring>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,16 @@ namespace
 {
 
 constexpr int kMaxSamples = 256;
+
+constexpr int kMaxFeeds = 16;
+
+struct Feed
+{
+    bool open = false;
+    bool paused = false;
+    int volume = 127;
+    std::deque<int16_t> samples;
+};
 
 struct Voice
 {
@@ -82,6 +93,7 @@ struct AudioDriver::State
     int rate = 22050;
     int channels = 2;
     Voice voices[kMaxSamples];
+    Feed feeds[kMaxFeeds];
     float frontX = 0.0f, frontZ = -1.0f;
     // Stream.
     bool hasStream = false;
@@ -162,6 +174,8 @@ void AudioDriver::Close()
     std::lock_guard<std::mutex> guard(s.lock);
     for (Voice& v : s.voices)
         v = Voice{};
+    for (Feed& f : s.feeds)
+        f.samples.clear();
     s.hasStream = false;
     s.stream.clear();
 }
@@ -415,6 +429,69 @@ bool AudioDriver::IsStreamDone() const
     return m_state->hasStream && m_state->streamDone;
 }
 
+int AudioDriver::OpenFeed()
+{
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    for (int i = 0; i < kMaxFeeds; ++i)
+        if (!m_state->feeds[i].open)
+        {
+            m_state->feeds[i] = Feed{};
+            m_state->feeds[i].open = true;
+            return i;
+        }
+    return -1;
+}
+
+void AudioDriver::CloseFeed(int handle)
+{
+    if (handle < 0 || handle >= kMaxFeeds)
+        return;
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    m_state->feeds[handle] = Feed{};
+}
+
+bool AudioDriver::QueueFeed(int handle, const int16_t* samples, size_t frames, int channels, int rate)
+{
+    if (handle < 0 || handle >= kMaxFeeds || !samples || channels <= 0 || rate <= 0)
+        return false;
+    std::vector<int16_t> converted;
+    Convert(samples, frames, channels, rate, m_state->channels, m_state->rate, converted);
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    State& s = *m_state;
+    Feed& f = s.feeds[handle];
+    if (!f.open)
+        return false;
+    f.samples.insert(f.samples.end(), converted.begin(), converted.end());
+    const size_t most = static_cast<size_t>(kFeedSeconds) * static_cast<size_t>(s.rate) * static_cast<size_t>(s.channels);
+    if (f.samples.size() > most)
+        f.samples.erase(f.samples.begin(), f.samples.begin() + static_cast<std::ptrdiff_t>(f.samples.size() - most));
+    return true;
+}
+
+void AudioDriver::SetFeedVolume(int handle, int volume)
+{
+    if (handle < 0 || handle >= kMaxFeeds)
+        return;
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    m_state->feeds[handle].volume = std::clamp(volume, 0, 127);
+}
+
+void AudioDriver::PauseFeed(int handle, bool pause)
+{
+    if (handle < 0 || handle >= kMaxFeeds)
+        return;
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    m_state->feeds[handle].paused = pause;
+}
+
+size_t AudioDriver::FeedQueuedFrames(int handle) const
+{
+    if (handle < 0 || handle >= kMaxFeeds)
+        return 0;
+    std::lock_guard<std::mutex> guard(m_state->lock);
+    return m_state->feeds[handle].samples.size() / static_cast<size_t>(m_state->channels);
+}
+
 void AudioDriver::Mix(int16_t* out, int frames)
 {
     State& s = *m_state;
@@ -463,6 +540,15 @@ void AudioDriver::Mix(int16_t* out, int frames)
                         s.stream[s.streamFrame * static_cast<size_t>(ch) + static_cast<size_t>(c)] * s.streamVolume / 127;
                 ++s.streamFrame;
             }
+        }
+        for (Feed& feed : s.feeds)
+        {
+            if (!feed.open || feed.paused)
+                continue;
+            const size_t n = std::min(feed.samples.size(), acc.size());
+            for (size_t i = 0; i < n; ++i)
+                acc[i] += feed.samples[i] * feed.volume / 127;
+            feed.samples.erase(feed.samples.begin(), feed.samples.begin() + static_cast<std::ptrdiff_t>(n));
         }
     }
     for (size_t i = 0; i < acc.size(); ++i)

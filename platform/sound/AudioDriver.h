@@ -70,6 +70,19 @@ public:
     void PauseStream(bool pause);
     bool IsStreamDone() const;
 
+    // Feeds: sound that arrives in pieces while it plays (a video's sound track), each
+    // piece queued behind the last. At most kFeedSeconds of sound wait in a feed; older
+    // sound is dropped to make room. Volume 0..127, 127 when opened.
+    static constexpr int kFeedSeconds = 2;
+    int OpenFeed();
+    void CloseFeed(int handle);
+    // Interleaved 16-bit samples at any rate and channel count, converted to the output's.
+    bool QueueFeed(int handle, const int16_t* samples, size_t frames, int channels, int rate);
+    void SetFeedVolume(int handle, int volume);
+    void PauseFeed(int handle, bool pause);
+    // Output frames queued and not yet mixed.
+    size_t FeedQueuedFrames(int handle) const;
+
     // Mixes frames of output into out (interleaved, Channels() per frame). Called by the
     // audio callback; tests call it directly.
     void Mix(int16_t* out, int frames);

@@ -89,13 +89,13 @@ TEST_F(VideoPlayer, AVideoTheLibraryRefusesShowsItsTextAndTheOldVideoIsClosedFir
     EXPECT_EQ(boxes.Boxes()[0].title, "Error");
 }
 
-TEST_F(VideoPlayer, TheBuildsOwnLibraryFailsEveryOpenWithItsText)
+TEST_F(VideoPlayer, TheBuildsOwnLibraryNamesWhyAVideoDoesNotOpen)
 {
     CBinkPlayer::SetLibrary(nullptr);
     CBinkPlayer player;
     EXPECT_FALSE(player.Open("intro.bik", 0, false));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_NE(boxes.Boxes()[0].text.find("no video decoder"), std::string::npos) << boxes.Boxes()[0].text;
+    EXPECT_NE(boxes.Boxes()[0].text.find("cannot be read"), std::string::npos) << boxes.Boxes()[0].text;
     CBinkPlayer::SetLibrary(&library);
 }
 

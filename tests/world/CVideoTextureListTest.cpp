@@ -3,7 +3,10 @@
 // player's distance from the places that show it.
 #include "world/CVideoTextureList.h"
 
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
 #include "app/CSoundMgr.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/support/FakeVideoLibrary.h"
 #include "tests/support/MessageBoxRecorder.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -110,6 +113,31 @@ TEST_F(VideoTextures, AVideoWithoutPlacesNeverSetsItsVolume)
     list.UpdateAll();
     list.UpdateAll();
     EXPECT_TRUE(library.opened[0]->volumes.empty());
+}
+
+TEST_F(VideoTextures, AStandInOfTheVideosNameIsRemadeAtTheVideosSizeAndGetsItsFrames)
+{
+    RenderRig rig(0);
+    ASSERT_EQ(rig.result, 0);
+    // A model loaded on the world's thread got the one-texel stand-in before the video opened.
+    CTexture* texture = g_texMgr.GetTexture("screen.bik", false, false, true, false);
+    ASSERT_NE(texture, nullptr);
+    ASSERT_EQ(texture->standIn, 1);
+    CVideoTextureList list;
+    list.Register("screen.bik", Vec3f{0, 0, 0});
+    list.UpdateAll();
+    EXPECT_EQ(g_texMgr.GetTexture("screen.bik", false, false, true, false), texture);
+    EXPECT_EQ(texture->standIn, 0);
+    EXPECT_EQ(texture->GetWidth(), 4u);
+    EXPECT_EQ(texture->GetHeight(), 2u);
+    SSurfaceLockInfo lock = texture->Lock();
+    ASSERT_TRUE(lock.locked);
+    ASSERT_GE(lock.width, 4u);
+    // Frame 1, row 1, column 3 as the made-up video paints it.
+    EXPECT_EQ(reinterpret_cast<const uint32_t*>(lock.bits + lock.pitch)[3], 0xFF010103u);
+    texture->Unlock();
+    list.Clear();
+    g_texMgr.DeleteAll();
 }
 
 TEST(VideoTextureVolume, FallsWithDistanceToNothingAtTheLimit)

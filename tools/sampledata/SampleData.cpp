@@ -22,6 +22,7 @@
 #include "tools/sampledata/SampleMap.h"
 #include "tools/sampledata/SampleItems.h"
 #include "tools/sampledata/SampleTexts.h"
+#include "tools/sampledata/SampleVideos.h"
 #include "tools/sampledata/SampleWorldView.h"
 
 #include "tests/support/AchievementFixture.h"
@@ -86,7 +87,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
-                  &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files})
+                  &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files, &SampleVideos::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
@@ -183,6 +184,8 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
     if (!font.empty())
         for (const char* name : kSampleFontNames)
             files.push_back({std::string("System/Font/") + name, EotFixture::Wrap(font)});
+    for (File& video : SampleVideos::LooseFiles())
+        files.push_back(std::move(video));
     return files;
 }
 

@@ -5,6 +5,7 @@
 #include "tests/support/RsmWriter.h"
 #include "tests/support/RswWriter.h"
 #include "tests/support/WorldFixtures.h"
+#include "tools/sampledata/SampleVideos.h"
 
 #include <cmath>
 #include <string>
@@ -110,15 +111,16 @@ std::vector<uint8_t> SampleMapFieldGrid()
     return fixtures::GatBytes(w, h, types);
 }
 
-// A crate: a box of side 2 * half standing on the ground, every side drawn from both faces.
-fixtures::RsmFile SampleMapCrate(float half, float height)
+// A crate: a box of side 2 * half standing on the ground, every side drawn from both faces
+// with the texture.
+fixtures::RsmFile SampleMapCrate(float half, float height, const char* texture)
 {
     fixtures::RsmFile file;
     file.minor = 5;
     file.animLength = 0;
     file.shading = 1;
     file.alpha = 255;
-    file.textures = {"sample_crate.bmp"};
+    file.textures = {texture};
     file.root = "crate";
     fixtures::RsmNode node;
     node.name = "crate";
@@ -173,6 +175,16 @@ std::vector<uint8_t> SampleMapWorld()
         model.rotation[1] = static_cast<float>(n * 20);
         rsw.objects.push_back(fixtures::RswModelObject(model, rsw));
     }
+    // A screen block west of the square, out of the start's view, showing a looping video.
+    fixtures::RswModel screen;
+    screen.instanceName = "screen1";
+    screen.animType = 0;
+    screen.modelName = "sample_screen.rsm";
+    screen.position[0] = -82.0f;
+    screen.position[1] = 0.0f;
+    screen.position[2] = 5.0f;
+    screen.rotation[1] = 0.0f;
+    rsw.objects.push_back(fixtures::RswModelObject(screen, rsw));
     return fixtures::RswBytes(rsw);
 }
 
@@ -195,7 +207,9 @@ std::vector<SampleData::File> SampleMap::Files()
     // of it, where the route guide's warp leads.
     const std::string displayName = name + ".rsw#Sampleton Meadow#\r\n" + name + "_east.rsw#Sampleton East Field#\r\n";
     files.push_back({"data\\mapNameTable.txt", std::vector<uint8_t>(displayName.begin(), displayName.end())});
-    files.push_back({"data\\model\\sample_crate.rsm", fixtures::RsmBytes(SampleMapCrate(5.0f, 10.0f))});
+    files.push_back({"data\\model\\sample_crate.rsm", fixtures::RsmBytes(SampleMapCrate(5.0f, 10.0f, "sample_crate.bmp"))});
+    files.push_back({"data\\model\\sample_screen.rsm",
+                     fixtures::RsmBytes(SampleMapCrate(6.0f, 12.0f, SampleVideos::kScreenTexture))});
     files.push_back({"data\\texture\\sample_grass.bmp", SampleMapTexture(0xFF5DA043u, 0xFF4E9138u)});
     files.push_back({"data\\texture\\sample_stone.bmp", SampleMapTexture(0xFF8F8A80u, 0xFF7B776Eu)});
     files.push_back({"data\\texture\\sample_sand.bmp", SampleMapTexture(0xFFD8C690u, 0xFFCDB97Fu)});

@@ -1,0 +1,42 @@
+// The video opener over any bytes in memory: a video it takes has a picture size within
+// the limit and at least one picture, and its pictures decode (a few, then again after a
+// rewind) without reading outside the bytes; one it refuses names why.
+#include "platform/video/VideoSource.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    platform::VideoSource source;
+    // A copy of exactly the input's size, so that a read past its end is seen.
+    const std::vector<uint8_t> bytes(data, data + size);
+    if (!source.OpenMemory(bytes.data(), bytes.size()))
+    {
+        if (source.Error().empty())
+            __builtin_trap();
+        return 0;
+    }
+    const int width = source.Width();
+    const int height = source.Height();
+    if (width <= 0 || height <= 0 || width > platform::VideoSource::kMaxSide ||
+        height > platform::VideoSource::kMaxSide || source.FrameCount() == 0 || source.FrameMicroseconds() == 0)
+        __builtin_trap();
+    size_t samples = 0;
+    source.SetAudioSink([&samples](const int16_t* pcm, size_t frames, int channels, int rate) {
+        if (!pcm || channels < 1 || channels > 2 || rate <= 0)
+            __builtin_trap();
+        samples += frames;
+    });
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (int i = 0; i < 6 && source.DecodeNext(pixels.data()); ++i)
+        {
+        }
+        if (!source.Rewind())
+            break;
+    }
+    return 0;
+}

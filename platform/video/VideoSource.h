@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform
+{
+
+// One video read through libavformat and decoded through libavcodec: opened from a path
+// on the disk or from bytes in memory, its pictures decoded one after the other into
+// 32-bit A8R8G8B8 pixels (libswscale) and its first sound track handed on as
+// interleaved signed 16-bit samples (libswresample), whatever the container and codecs.
+// Not shared between threads: one thread opens it and decodes with it.
+class VideoSource
+{
+public:
+    // Larger pictures are refused: a frame of this size already takes 64 MB of pixels.
+    static constexpr int kMaxSide = 4096;
+    // Frames per second outside 1..240 are taken as this.
+    static constexpr int kFallbackFps = 25;
+
+    // Samples decoded from the sound track: frames x channels values at rate Hz.
+    using AudioSink = std::function<void(const int16_t* samples, size_t frames, int channels, int rate)>;
+
+    VideoSource();
+    ~VideoSource();
+    VideoSource(const VideoSource&) = delete;
+    VideoSource& operator=(const VideoSource&) = delete;
+
+    // Opens the video; false with Error() naming why. Only plain files are read: no
+    // network or other protocol is opened, also not from inside a video.
+    bool Open(const std::string& path);
+    // The bytes stay owned by the caller for as long as the source lives.
+    bool OpenMemory(const uint8_t* bytes, size_t size);
+    const std::string& Error() const { return m_error; }
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // The time one frame is shown, in microseconds.
+    uint64_t FrameMicroseconds() const { return m_frameUs; }
+    // The number of pictures the video stream holds (counted when opened).
+    uint32_t FrameCount() const { return m_frameCount; }
+    bool HasAudio() const;
+
+    // Where the sound track's samples go as the packets around the pictures are read.
+    void SetAudioSink(AudioSink sink) { m_sink = std::move(sink); }
+    // Decodes the next picture into out (Width() x Height() pixels, rows in order), scaled
+    // to that size when a picture of the stream has another. False at the end of the
+    // video, or when nothing more can be decoded.
+    bool DecodeNext(uint32_t* out);
+    // Back to the first picture; false when the video cannot be read again.
+    bool Rewind();
+
+private:
+    struct State;
+    bool OpenStreams();
+    bool OpenDemuxer();
+    bool Fail(const std::string& text);
+
+    std::unique_ptr<State> m_state;
+    std::string m_error;
+    AudioSink m_sink;
+    int m_width = 0;
+    int m_height = 0;
+    uint64_t m_frameUs = 0;
+    uint32_t m_frameCount = 0;
+};
+
+} // namespace platform

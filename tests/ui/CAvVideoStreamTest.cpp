@@ -1,0 +1,216 @@
+// Videos written by the test played through the client's video library: pictures due on
+// the program clock at the video's own pace, late ones dropped, the end of a play-once
+// video and the wrap of a looping one, pause, opening from the disk and from the
+// archives, the picture copied into a texture, the sound handed to the mixer at the
+// player's volume, and the error box of a video that does not open.
+#include "ui/CAvVideoStream.h"
+
+#include "3dlib/CTexMgr.h"
+#include "3dlib/CTexture.h"
+#include "platform/sound/AudioDriver.h"
+#include "platform/time/Clock.h"
+#include "platform/video/VideoSource.h"
+#include "tests/3dlib/RenderTestRig.h"
+#include "tests/support/MessageBoxRecorder.h"
+#include "tests/support/ScopedDataFolder.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/VideoFixture.h"
+#include "ui/CAvVideoLibrary.h"
+#include "ui/CBinkPlayer.h"
+#include "ui/CNoVideoLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using testsupport::TestVideo;
+using testsupport::TestVideoFrameOf;
+using testsupport::WriteTestVideo;
+
+class VideoPlaybackThreads : public ::testing::Test
+{
+protected:
+    VideoPlaybackThreads() { CBinkPlayer::SetLibrary(&library); }
+    ~VideoPlaybackThreads() override { CBinkPlayer::SetLibrary(nullptr); }
+
+    // Writes a 10-frames-a-second video of n pictures and opens it from the disk.
+    void OpenVideo(CBinkPlayer& player, uint32_t frames, int loopMode)
+    {
+        TestVideo video;
+        video.frames = frames;
+        ASSERT_TRUE(folder.Write("clip.bik", WriteTestVideo(video)));
+        ASSERT_TRUE(player.Open((folder / "clip.bik").c_str(), loopMode, false)) << library.GetError();
+    }
+
+    // The picture the player holds now.
+    static uint32_t Shown(const CBinkPlayer& player, uint32_t frames)
+    {
+        const IVideoStream* stream = player.GetHandle();
+        return stream && stream->FramePixels() ? TestVideoFrameOf(stream->FramePixels()[0], frames) : 0;
+    }
+
+    // Moves the clock on and advances once: the picture reported, or 0 for none.
+    uint32_t StepAfter(CBinkPlayer& player, uint32_t ms, uint32_t frames)
+    {
+        clock.Advance(ms);
+        return player.Advance() ? Shown(player, frames) : 0;
+    }
+
+    platform::ManualClock clock{5000};
+    testsupport::MessageBoxRecorder boxes;
+    ScopedTempFolder folder;
+    CAvVideoLibrary library;
+};
+
+TEST_F(VideoPlaybackThreads, PicturesFallDueAtTheVideosPaceAndAPlayOnceVideoEndsAtItsLast)
+{
+    CBinkPlayer player;
+    OpenVideo(player, 3, 0);
+    EXPECT_EQ(StepAfter(player, 0, 3), 1u);
+    EXPECT_EQ(StepAfter(player, 0, 3), 0u);
+    EXPECT_EQ(StepAfter(player, 99, 3), 0u);
+    EXPECT_EQ(StepAfter(player, 1, 3), 2u);
+    EXPECT_EQ(player.GetState(), CBinkPlayer::kPlaying);
+    EXPECT_EQ(StepAfter(player, 100, 3), 0u);
+    EXPECT_EQ(player.GetState(), CBinkPlayer::kFinished);
+    EXPECT_EQ(player.GetHandle(), nullptr);
+    EXPECT_EQ(StepAfter(player, 100, 3), 0u);
+}
+
+TEST_F(VideoPlaybackThreads, ALoopingVideoGoesOnAtItsFirstPictureWithoutAGap)
+{
+    CBinkPlayer player;
+    OpenVideo(player, 3, 1);
+    std::vector<uint32_t> shown{StepAfter(player, 0, 3)};
+    for (int i = 0; i < 7; ++i)
+        shown.push_back(StepAfter(player, 100, 3));
+    EXPECT_EQ(shown, (std::vector<uint32_t>{1, 2, 3, 1, 2, 3, 1, 2}));
+    EXPECT_EQ(player.GetState(), CBinkPlayer::kPlaying);
+}
+
+TEST_F(VideoPlaybackThreads, LatePicturesAreDroppedAndAStandstillGoesOnFromNow)
+{
+    CBinkPlayer player;
+    OpenVideo(player, 8, 0);
+    EXPECT_EQ(StepAfter(player, 0, 8), 1u);
+    // 250 ms on: the second picture is late, the third due.
+    EXPECT_EQ(StepAfter(player, 250, 8), 3u);
+    EXPECT_EQ(StepAfter(player, 49, 8), 0u);
+    EXPECT_EQ(StepAfter(player, 1, 8), 4u);
+    // After five seconds without a frame the video goes on with its next picture.
+    EXPECT_EQ(StepAfter(player, 5000, 8), 5u);
+    EXPECT_EQ(StepAfter(player, 99, 8), 0u);
+    EXPECT_EQ(StepAfter(player, 1, 8), 6u);
+    // The last picture is never dropped: a play-once video always reaches its end.
+    EXPECT_EQ(StepAfter(player, 900, 8), 0u);
+    EXPECT_EQ(player.GetState(), CBinkPlayer::kFinished);
+}
+
+TEST_F(VideoPlaybackThreads, APausedVideoHoldsItsPictureAndGoesOnWhereItStopped)
+{
+    CBinkPlayer player;
+    OpenVideo(player, 5, 0);
+    EXPECT_EQ(StepAfter(player, 0, 5), 1u);
+    clock.Advance(50);
+    player.GetHandle()->Pause(true);
+    EXPECT_TRUE(player.GetHandle()->Paused());
+    EXPECT_EQ(StepAfter(player, 500, 5), 0u);
+    player.GetHandle()->Pause(false);
+    EXPECT_EQ(StepAfter(player, 49, 5), 0u);
+    EXPECT_EQ(StepAfter(player, 1, 5), 2u);
+}
+
+TEST_F(VideoPlaybackThreads, FromTheArchivesTheVideoPlaysFromMemoryIntoTheTexture)
+{
+    RenderRig rig(0);
+    ASSERT_EQ(rig.result, 0);
+    ScopedDataFolder data;
+    const std::vector<uint8_t> bytes = WriteTestVideo(TestVideo{});
+    ASSERT_TRUE(data.Write("data\\video\\screen.bik", std::string(bytes.begin(), bytes.end())));
+    CBinkPlayer player;
+    ASSERT_TRUE(player.Open("video\\screen.bik", 1, true)) << library.GetError();
+    ASSERT_EQ(player.GetHandle()->Width(), 32);
+    ASSERT_EQ(player.GetHandle()->FrameCount(), 5u);
+    ASSERT_TRUE(player.Advance());
+    std::unique_ptr<CTexture> texture(CreateRawTexture(32, 16, PF_A8R8G8B8, false, false));
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(player.CopyToTexture(texture.get()));
+    SSurfaceLockInfo lock = texture->Lock();
+    ASSERT_TRUE(lock.locked);
+    for (uint32_t y = 0; y < lock.height; y += 5)
+        for (uint32_t x = 0; x < lock.width; x += 7)
+        {
+            const uint32_t got = reinterpret_cast<const uint32_t*>(lock.bits + y * static_cast<uint32_t>(lock.pitch))[x];
+            EXPECT_EQ(TestVideoFrameOf(got, 5), 1u) << std::hex << got << " at " << x << "," << y;
+            EXPECT_EQ(got >> 24, 0xFFu);
+        }
+    texture->Unlock();
+}
+
+TEST_F(VideoPlaybackThreads, AVideoThatDoesNotOpenShowsTheLibrarysReason)
+{
+    std::vector<uint8_t> damaged = WriteTestVideo(TestVideo{});
+    ASSERT_GT(damaged.size(), 24u);
+    damaged.resize(24);
+    ASSERT_TRUE(folder.Write("damaged.bik", damaged));
+    CBinkPlayer player;
+    OpenVideo(player, 3, 1);
+    EXPECT_FALSE(player.Open((folder / "damaged.bik").c_str(), 0, false));
+    EXPECT_EQ(player.GetHandle(), nullptr);
+    EXPECT_FALSE(player.Open((folder / "missing.bik").c_str(), 0, false));
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const auto& box : boxes.Boxes())
+    {
+        EXPECT_EQ(box.title, "Error");
+        EXPECT_EQ(box.text.rfind("The video", 0), 0u) << box.text;
+    }
+    // The library that plays nothing still says so.
+    CNoVideoLibrary none;
+    EXPECT_EQ(none.Open("clip.bik", 0), nullptr);
+    EXPECT_EQ(none.GetError(), CNoVideoLibrary::kErrorText);
+}
+
+TEST(VideoSoundThreads, TheSoundOfEachPictureGoesToTheMixerAtThePlayersVolume)
+{
+    platform::ManualClock clock{0};
+    TestVideo video;
+    video.soundRate = 8000;
+    const std::vector<uint8_t> bytes = WriteTestVideo(video);
+    auto source = std::make_unique<platform::VideoSource>();
+    ASSERT_TRUE(source->OpenMemory(bytes.data(), bytes.size())) << source->Error();
+    platform::AudioDriver mixer;
+    CAvVideoStream stream(std::move(source), &mixer);
+    ASSERT_GE(stream.GetFeed(), 0);
+    // The sound read up to the second picture: the file may hold a picture's sound after it.
+    ASSERT_FALSE(stream.Wait());
+    stream.DoFrame();
+    stream.NextFrame();
+    stream.DoFrame();
+    const size_t queued = mixer.FeedQueuedFrames(stream.GetFeed());
+    // At least one picture's sound (800 samples at 8000 Hz) at the mixer's rate.
+    EXPECT_GT(queued, static_cast<size_t>(mixer.Rate()) / 20);
+    std::vector<int16_t> out(static_cast<size_t>(64 * mixer.Channels()));
+    auto loudest = [&] {
+        mixer.Mix(out.data(), 64);
+        int most = 0;
+        for (const int16_t v : out)
+            most = std::max(most, std::abs(static_cast<int>(v)));
+        return most;
+    };
+    EXPECT_EQ(loudest(), 8000);
+    stream.SetVolume(0, 16384);
+    EXPECT_EQ(loudest(), 8000 * 64 / 127);
+    stream.Pause(true);
+    EXPECT_EQ(loudest(), 0);
+    stream.Pause(false);
+    stream.SetVolume(0, 0);
+    EXPECT_EQ(loudest(), 0);
+    EXPECT_LT(mixer.FeedQueuedFrames(stream.GetFeed()), queued);
+}
+
+} // namespace
