@@ -528,7 +528,6 @@ void WireClientServices()
         // The old file stays whole when the save fails; the player's changes are lost.
         if (!g_sessionMgr.SaveOptions())
             std::fprintf(stderr, "velkaris: the options were not saved to %s\n", CSessionOptions::kOptionFile);
-        g_navigationMgr.SaveViewIconSetting();
     };
 
     WireRenderSystem();

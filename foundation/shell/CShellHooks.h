@@ -109,6 +109,10 @@ struct CShellHooks
     {
         std::function<void()> clearGuildRecord;
         std::function<void()> resetEntryQueue;             // no current queue, not waiting
+        // The navigation settings the settings store keeps: read at start-up, written at
+        // shutdown.
+        std::function<void()> loadNavigationSettings;
+        std::function<void()> saveNavigationSettings;
     } data;
 
     struct Files
