@@ -1034,7 +1034,10 @@ void LocalServers::Start()
         // "limited 1": the operator's account-limited sale tool.
         if (ChatLineNumber(p.bytes, "limited") == 1)
             s.Send(SampleAccountTool::Open());
-        // "market 1": the vendor comes to stand beside the player with its shop sign.
+        // "market 1": the vendor comes to stand beside the player with its shop sign;
+        // "market 0": it packs up and goes.
+        if (ChatLineNumber(p.bytes, "market") == 0)
+            s.Send(SampleVendor::LeavePacket());
         if (ChatLineNumber(p.bytes, "market") == 1)
         {
             s.Send(StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,
