@@ -57,7 +57,7 @@ static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource 
 static_assert(EntryCount<CShellHooks::Session>() == 10, "count every session hook below");
 static_assert(EntryCount<CShellHooks::Data>() == 4, "count every data hook below");
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
-static_assert(EntryCount<CShellHooks::Language>() == 4, "count every language hook below");
+static_assert(EntryCount<CShellHooks::Language>() == 5, "count every language hook below");
 static_assert(EntryCount<CShellHooks::World>() == 1, "count every world hook below");
 static_assert(EntryCount<CShellHooks::Scripts>() == 10, "count every script hook below");
 static_assert(EntryCount<CShellHooks::Web>() == 3, "count every web hook below");
@@ -170,6 +170,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("language.", h.language, select),
         VK_HOOK("language.", h.language, onImeMessage),
         VK_HOOK("language.", h.language, onChar),
+        VK_HOOK("language.", h.language, onProcessKey),
         VK_HOOK("language.", h.language, localizedPath),
 
         VK_HOOK("world.", h.world, addMapWeather),
