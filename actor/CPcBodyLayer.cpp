@@ -44,6 +44,13 @@ int CPcBodyLayer::GetMotion() const
     return m_pc.motionIndex;
 }
 
+int CPcBodyLayer::GetHeadSyncedMotion(const CActRes& head, const CActRes& layer, int action, int motion) const
+{
+    int frame = -1;
+    const auto startTime = static_cast<int>(m_pc.GetMotionStartTime());
+    return CSessionMgr::GetLayerFrame(&head, &layer, action, motion, startTime, &frame) ? frame : -1;
+}
+
 int CPcBodyLayer::GetJob() const
 {
     return m_pc.GetJob();

@@ -22,6 +22,7 @@ public:
     int GetAction() const override;
     int GetBaseAction() const override;
     int GetMotion() const override;
+    int GetHeadSyncedMotion(const CActRes& head, const CActRes& layer, int action, int motion) const override;
     int GetJob() const override;
     int GetSpriteJob() const override;
     int GetSex() const override;

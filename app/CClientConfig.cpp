@@ -1,4 +1,5 @@
 #include "app/CClientConfig.h"
+#include "foundation/crypto/CLoginCipherKey.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/shell/ErrorBox.h"
@@ -205,6 +206,18 @@ void CClientConfig::ReadClientInfoTypes(XmlNode* element)
         exitWebPage = page->GetText().substr(0, 255);
     if (XmlNode* hash = element->FindChild("launcherupdatehash"))
         launcherUpdateHash = ToLowerAscii(hash->GetText());
+    if (XmlNode* cipher = element->FindChild("logincipher"))
+        ReadLoginCipherKey(cipher);
+}
+
+void CClientConfig::ReadLoginCipherKey(XmlNode* element)
+{
+    XmlNode* key = element->FindChild("key");
+    XmlNode* chain = element->FindChild("chain");
+    // A damaged key would make every login fail with a wrong password: say so, and keep
+    // the key in force.
+    if (!key || !chain || !CLoginCipherKey::SetFromHex(key->GetText(), chain->GetText()))
+        ShowErrorBox("LoginCipher Error !!");
 }
 
 void CClientConfig::ReadConnectionElement(XmlNode* element)
@@ -408,6 +421,7 @@ bool CClientConfig::LoadClientInfo(const char* fileName, const std::string& edit
 {
     std::string text;
     clientInfoError.clear();
+    CLoginCipherKey::ResetToDefault();
     if (fileName && LoadDataFile(fileName, text))
     {
         g_xmlDocument.Parse(text.data(), text.data() + text.size());

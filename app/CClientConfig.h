@@ -70,6 +70,9 @@ public:
 
 private:
     void ReadClientInfoTypes(XmlNode* element);
+    // "logincipher" with "key" and "chain" (32 hexadecimal digits each): the key material
+    // login data is enciphered with; without it the built-in key stays.
+    void ReadLoginCipherKey(XmlNode* element);
     // A type named by an element's text: a name byName does not know, and before the
     // first read a missing element, are reported with the label.
     void ReadNamedType(XmlNode* element, const char* tag, int (*byName)(const std::string&),

@@ -111,6 +111,9 @@ void Shutdown()
     if (win.saveWindowInfo)
         win.saveWindowInfo();
     TraceStep("remove windows");
+    if (g_shellHooks.data.saveNavigationSettings)
+        g_shellHooks.data.saveNavigationSettings();
+    TraceStep("save navigation settings");
     if (g_shellHooks.session.saveOptions)
         g_shellHooks.session.saveOptions();
     TraceStep("save options");
@@ -160,6 +163,8 @@ void SaveOnDisplayLoss()
     const auto& win = g_shellHooks.windows;
     if (win.saveWindowInfo)
         win.saveWindowInfo();
+    if (g_shellHooks.data.saveNavigationSettings)
+        g_shellHooks.data.saveNavigationSettings();
     if (g_shellHooks.session.saveOptions)
         g_shellHooks.session.saveOptions();
     platform::Registry::Instance().Flush();
@@ -459,6 +464,9 @@ int ClientMain(int argc, char** argv)
     BuildDegreeTables();
     g_loginStartState = g_replay ? 29 : LoginStartState(g_serviceType, g_serverType);
     MakeFolder("memo");
+    if (g_shellHooks.data.loadNavigationSettings)
+        g_shellHooks.data.loadNavigationSettings();
+    TraceStep("navigation settings");
     MakeFolder("Replay");
     MakeFolder("Navigationdata");
     TraceStep(("login start state " + std::to_string(g_loginStartState)).c_str());

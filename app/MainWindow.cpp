@@ -288,7 +288,14 @@ void PumpWindowMessages()
     platform::MessageQueue& queue = platform::MessageQueue::Instance();
     platform::WindowMsg msg;
     while (queue.Peek(msg))
+    {
+        // A key the input method holds is shown to the language object first (the
+        // Chinese services mirror the phonetic keys held).
+        if (msg.message == platform::WM_KEYDOWN && msg.wParam == platform::VK_PROCESSKEY &&
+            g_shellHooks.language.onProcessKey)
+            g_shellHooks.language.onProcessKey(queue.ImeVirtualKey());
         queue.Dispatch(msg);
+    }
 
     if (g_dragging)
     {

@@ -158,7 +158,6 @@ void CClientSessionHost::ReadPartyBookingLists(CLuaBridge& lua)
 void CClientSessionHost::ReadNavigationData(CLuaBridge& lua)
 {
     g_navigationMgr.LoadNavigationData(lua);
-    g_navigationMgr.LoadViewIconSetting();
 }
 
 void CClientSessionHost::LoadWorldViewData(CLuaBridge& lua)

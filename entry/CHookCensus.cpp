@@ -55,9 +55,9 @@ static_assert(EntryCount<CShellHooks::Render>() == 22, "count every render hook 
 static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
 static_assert(EntryCount<CShellHooks::Session>() == 10, "count every session hook below");
-static_assert(EntryCount<CShellHooks::Data>() == 2, "count every data hook below");
+static_assert(EntryCount<CShellHooks::Data>() == 4, "count every data hook below");
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
-static_assert(EntryCount<CShellHooks::Language>() == 4, "count every language hook below");
+static_assert(EntryCount<CShellHooks::Language>() == 5, "count every language hook below");
 static_assert(EntryCount<CShellHooks::World>() == 1, "count every world hook below");
 static_assert(EntryCount<CShellHooks::Scripts>() == 10, "count every script hook below");
 static_assert(EntryCount<CShellHooks::Web>() == 3, "count every web hook below");
@@ -160,6 +160,8 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
 
         VK_HOOK("data.", h.data, clearGuildRecord),
         VK_HOOK("data.", h.data, resetEntryQueue),
+        VK_HOOK("data.", h.data, loadNavigationSettings),
+        VK_HOOK("data.", h.data, saveNavigationSettings),
 
         VK_HOOK("files.", h.files, load),
         VK_HOOK("files.", h.files, addPak),
@@ -168,6 +170,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("language.", h.language, select),
         VK_HOOK("language.", h.language, onImeMessage),
         VK_HOOK("language.", h.language, onChar),
+        VK_HOOK("language.", h.language, onProcessKey),
         VK_HOOK("language.", h.language, localizedPath),
 
         VK_HOOK("world.", h.world, addMapWeather),

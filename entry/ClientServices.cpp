@@ -506,6 +506,10 @@ void WireClientServices()
         if (g_language)
             g_language->OnChar(static_cast<int>(ch));
     };
+    g_shellHooks.language.onProcessKey = [](uint32_t virtualKey) {
+        if (g_language)
+            g_language->OnProcessKey(static_cast<int>(virtualKey));
+    };
     g_shellHooks.language.localizedPath = [](const std::string& path) {
         return std::string(g_language ? g_language->GetLocalizedPath(path.c_str()) : path.c_str());
     };
@@ -528,7 +532,6 @@ void WireClientServices()
         // The old file stays whole when the save fails; the player's changes are lost.
         if (!g_sessionMgr.SaveOptions())
             std::fprintf(stderr, "velkaris: the options were not saved to %s\n", CSessionOptions::kOptionFile);
-        g_navigationMgr.SaveViewIconSetting();
     };
 
     WireRenderSystem();

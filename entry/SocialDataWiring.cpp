@@ -5,6 +5,7 @@
 #include "entry/GuildEmblemWebUploader.h"
 #include "app/CModeMgr.h"
 #include "contents/emblem/CEmblemDataMgr.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "data/social/CGuildInfo.h"
 #include "data/social/CGuildMgr.h"
 #include "data/social/CPlayerNameDictionary.h"
@@ -35,6 +36,8 @@ void WireSocialData()
     };
     // A new login starts without the last character's guild and without the emblem
     // versions of the last account's world.
+    g_shellHooks.data.loadNavigationSettings = [] { g_navigationMgr.LoadSettings(); };
+    g_shellHooks.data.saveNavigationSettings = [] { g_navigationMgr.SaveSettings(); };
     g_shellHooks.data.clearGuildRecord = [] {
         g_guildInfo.Clear();
         g_guildMgr.ClearEmblemVersions();

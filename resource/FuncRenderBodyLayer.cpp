@@ -260,6 +260,8 @@ void FuncRenderBodyLayer::DrawLayer(int layer)
         const int n = static_cast<int>(act.GetMotionList(action).size());
         if (h > 0 && h < n && n % h == 0)
             motionIndex = (n / h) * m_actor->GetMotion();
+        if (head != m_pairs.end())
+            motionIndex = HeadSyncedMotion(*head->second.m_act, act, action, m_actor->GetMotion(), motionIndex);
     }
     const CMotion& motion = act.GetMotion(action, motionIndex);
 
@@ -388,6 +390,13 @@ void FuncRenderBodyLayer::QueueQuad(int layer, const LayerQuad& quad, const SprI
     m_drawList.emplace(priority, DrawEntry{quad, &image, palette, renderFlags});
 }
 
+int FuncRenderBodyLayer::HeadSyncedMotion(const CActRes& head, const CActRes& layer, int action, int headMotion,
+                                          int fallback) const
+{
+    const int synced = m_actor->GetHeadSyncedMotion(head, layer, action, headMotion);
+    return synced >= 0 && synced < layer.GetMotionCount(action) ? synced : fallback;
+}
+
 void FuncRenderBodyLayer::DrawGarment(int pass)
 {
     const int garment = m_actor->GetGarmentId();
@@ -404,7 +413,10 @@ void FuncRenderBodyLayer::DrawGarment(int pass)
         return;
     const int action = m_actor->GetAction();
     const bool still = (action >= 0 && action <= 7) || (action >= 16 && action <= 22);
-    const CMotion& motion = act->GetMotion(action, still ? 0 : m_actor->GetMotion());
+    int motionIndex = still ? 0 : m_actor->GetMotion();
+    if (const auto head = m_pairs.find(1); head != m_pairs.end())
+        motionIndex = HeadSyncedMotion(*head->second.m_act, *act, action, motionIndex, motionIndex);
+    const CMotion& motion = act->GetMotion(action, motionIndex);
     bool onTop = false;
     if (pass == 1 && m_lua)
         m_lua->CallFunc("IsTopLayer", "d>b", garment, &onTop);

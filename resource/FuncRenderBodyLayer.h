@@ -46,6 +46,8 @@ private:
     void GetClipOffset(int layer, int motionIndex, float& x, float& y, float xZoom, float yZoom);
     void QueueQuad(int layer, const LayerQuad& quad, const SprImg& image, const uint32_t* palette, int renderFlags);
     void DrawGarment(int pass);
+    // The actor's head-synchronised motion of an item layer, or fallback without one.
+    int HeadSyncedMotion(const CActRes& head, const CActRes& layer, int action, int headMotion, int fallback) const;
     int Direction() const;
     int ItemOf(int layer) const;
     void Flush();

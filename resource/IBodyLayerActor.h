@@ -30,6 +30,14 @@ public:
     virtual int GetMotion() const = 0;
     // The motion of a layer for the actor's pose (per-job overrides).
     virtual int GetLayerMotion(int /*layer*/) const { return GetMotion(); }
+    // The motion of an item layer (headgear, garment) kept in step with the head's
+    // animation from the actor's animation start: a layer with e times the head's motions
+    // plays its e frames while the head shows one. -1 keeps the layer's own motion.
+    virtual int GetHeadSyncedMotion(const CActRes& /*head*/, const CActRes& /*layer*/, int /*action*/,
+                                    int /*motion*/) const
+    {
+        return -1;
+    }
     virtual int GetJob() const = 0;
     virtual int GetSpriteJob() const = 0;
     virtual int GetSex() const = 0;

@@ -353,6 +353,7 @@ public:
     int GetShopPurchaseAmountById(const char* idText) const;
     int64_t GetShopPurchaseTotal() const;
     void CopyShopPurchaseList();
+    // Forgets the browsed shop: its goods, the purchase choices and its owner.
     void ClearMerchantShopView();
 
     bool AddShopMakeItem(const ITEM_RECORD& item, bool second, bool refresh);
@@ -1160,6 +1161,8 @@ public:
     ItemList m_storage;
     ItemList m_cart;
     ItemList m_merchantShopItems;
+    // The account id of the vendor whose shop the browsed-shop window (43) shows; 0 for none.
+    int m_merchantShopOwnerId = 0;
     ItemList m_mirrorItems;
     ItemList m_myShopItems;
     ItemList m_shopPurchaseList;

@@ -426,6 +426,7 @@ void CSessionMgr::ClearMerchantShopView()
 {
     m_shopPurchaseList.clear();
     m_merchantShopItems.clear();
+    m_merchantShopOwnerId = 0;
 }
 
 // ---- Shop set-up -----------------------------------------------------------------------

@@ -203,7 +203,8 @@ int UIWindowMgr::ProcessInput()
     }
     m_lastMouseX = mx;
     m_lastMouseY = my;
-    if (m_modalWnd)
+    // A modal box or an active web page holds the mouse: the world takes no click.
+    if (m_modalWnd || IsAnyWebBrowserBusy())
         result = 1;
     // Windows may close themselves from here: walk a copy.
     const std::vector<UIWindow*> windows(m_windowList.rbegin(), m_windowList.rend());

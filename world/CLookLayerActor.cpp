@@ -12,6 +12,7 @@
 #include "resource/CSprRes.h"
 #include "resource/FuncRenderBodyLayer.h"
 #include "resource/SprImg.h"
+#include "session/CSessionMgr.h"
 #include "world/WorldHooks.h"
 
 #include <cmath>
@@ -89,6 +90,15 @@ void CLookLayerActor::SetPose(int action, int motion)
 {
     m_action = action < 0 ? 0 : action;
     m_motion = motion < 0 ? 0 : motion;
+}
+
+int CLookLayerActor::GetHeadSyncedMotion(const CActRes& head, const CActRes& layer, int action, int motion) const
+{
+    if (!m_hasAnimationStart)
+        return -1;
+    int frame = -1;
+    const auto start = static_cast<int>(m_animationStart);
+    return CSessionMgr::GetLayerFrame(&head, &layer, action, motion, start, &frame) ? frame : -1;
 }
 
 void CLookLayerActor::SetFeet(float x, float y, float scale)

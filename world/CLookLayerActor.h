@@ -40,6 +40,13 @@ public:
     void SetPose(int action, int motion);
     void SetFeet(float x, float y, float scale);
     void SetGarmentOnTop(bool onTop) { m_garmentOnTop = onTop; }
+    // The animation clock's zero (ms): from it headgear and garment frames follow the
+    // head's; without one they keep the pose's frame.
+    void SetAnimationStart(uint32_t startTime)
+    {
+        m_animationStart = startTime;
+        m_hasAnimationStart = true;
+    }
 
     // Composes the figure: the quads in draw order. The stacking of equipped layers
     // follows the layer-priority function of lua; without an open one the layers stack
@@ -66,6 +73,7 @@ public:
     int GetAction() const override { return m_action; }
     int GetBaseAction() const override { return m_action & ~7; }
     int GetMotion() const override { return m_motion; }
+    int GetHeadSyncedMotion(const CActRes& head, const CActRes& layer, int action, int motion) const override;
     int GetJob() const override { return m_look.job; }
     int GetSpriteJob() const override { return m_spriteJob; }
     int GetSex() const override { return m_look.sex; }
@@ -107,6 +115,8 @@ private:
     const uint32_t* m_hairPalette = nullptr;
     int m_action = 0;
     int m_motion = 0;
+    uint32_t m_animationStart = 0;
+    bool m_hasAnimationStart = false;
     float m_feetX = 0.0f;
     float m_feetY = 0.0f;
     float m_scale = 1.0f;

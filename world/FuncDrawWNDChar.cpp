@@ -67,6 +67,7 @@ void FuncDrawWNDChar::Draw(bool scaled)
     if (motions > 0)
         motion %= motions;
     m_figure->SetPose(action, motion);
+    m_figure->SetAnimationStart(m_startTime);
 
     const float scale = scaled ? CSessionMgr::GetJobBodyScale(m_displayJob) : 1.0f;
     m_figure->SetFeet(static_cast<float>(m_x), static_cast<float>(m_y), scale);

@@ -243,8 +243,8 @@ public:
     // under the client key's "Navigation" key): read at start-up (a value that is missing,
     // not a number or names no set leaves it as it is), written at shutdown.
     static constexpr uint32_t kIconSetCount = 8;
-    void LoadViewIconSetting();
-    void SaveViewIconSetting() const;
+    void LoadSettings();
+    void SaveSettings() const;
     void BuildGridTextureNames();
     const std::string& GridTextureName(int i) const { return m_gridTextures[static_cast<size_t>(i & 7)]; }
 

@@ -82,7 +82,7 @@ std::string NavigationKeyPath()
 
 } // namespace
 
-void CNavigationMgr::LoadViewIconSetting()
+void CNavigationMgr::LoadSettings()
 {
     CRegistryKey key;
     if (!key.Open(platform::kHiveLocalMachine, NavigationKeyPath().c_str()))
@@ -98,7 +98,7 @@ void CNavigationMgr::LoadViewIconSetting()
     BuildGridTextureNames();
 }
 
-void CNavigationMgr::SaveViewIconSetting() const
+void CNavigationMgr::SaveSettings() const
 {
     CRegistryKey key;
     const std::string path = NavigationKeyPath();

@@ -71,6 +71,34 @@ public:
     static bool WriteDictionary(Dictionary* dictionary, const char* path);
     // Inserts a word into the build-time trie; false for an empty word or one already in.
     static bool AddTrieWord(Dictionary* dictionary, const uint8_t* word, int length);
+    // Builds the body from the trie, once: nothing when the dictionary has a body already
+    // or no trie. False when the body would outgrow its 22-bit offsets.
+    //
+    // The body is the root's list of first bytes. A list is either a chain or a branch.
+    // A chain is a byte 1..0x7F (bits 0-4 the count n of bytes, 1..31; 0x20 the last byte
+    // ends a word; 0x40 the last byte has followers) and its n bytes, each but the last
+    // with one follower and ending no word; the followers' list comes right after it. A
+    // branch is 0x80, the count less one, the bytes in ascending order, then a 3-byte
+    // record for each (little-endian: bits 0-21 the body offset of its followers' list,
+    // bit 22 it ends a word, bit 23 it has followers).
+    static bool CompileDictionary(Dictionary* dictionary);
+    // True when the word is one of the dictionary's (looked up in the body).
+    static bool FindWord(const Dictionary* dictionary, const char* word);
+    // The lengths of the words of the dictionary that the text starts with, shortest first.
+    static std::vector<int> WordsAt(const Dictionary* dictionary, const uint8_t* text, int length);
+
+    // Cuts a code page 874 text into pieces: their byte lengths go into lengths, ended
+    // by 0; at most maxCount - 1 pieces (lengths holds maxCount entries). Answers the
+    // number of pieces. A carriage return with its line feed is one piece; runs of one
+    // kind of other characters are pieces (Latin letters and digits with punctuation
+    // unless flags has kPunctuationApart; question marks; opening and closing brackets
+    // and quotes; Thai digits); Thai text is cut at the dictionary's words, taking at
+    // each place the word that with the longest word after it covers the most, and a
+    // Thai character no word starts with is a piece; characters that cannot begin a word
+    // (following vowels, marks above and below) and blanks and the repetition mark after
+    // a piece join it.
+    static constexpr int kPunctuationApart = 2;
+    int BreakWords(const uint8_t* text, int length, int* lengths, int maxCount, int flags) const;
 
     const Dictionary* GetDictionary() const { return m_dictionary.get(); }
     uint32_t GetClass(uint8_t byte) const { return m_classes[byte]; }

@@ -109,6 +109,10 @@ struct CShellHooks
     {
         std::function<void()> clearGuildRecord;
         std::function<void()> resetEntryQueue;             // no current queue, not waiting
+        // The navigation settings the settings store keeps: read at start-up, written at
+        // shutdown.
+        std::function<void()> loadNavigationSettings;
+        std::function<void()> saveNavigationSettings;
     } data;
 
     struct Files
@@ -128,6 +132,8 @@ struct CShellHooks
         // and the answer is the result.
         std::function<intptr_t(uint32_t msg, uint32_t wParam, uint32_t lParam, bool& handled)> onImeMessage;
         std::function<void(uint32_t ch, uint32_t lParam)> onChar;
+        // A key the input method holds (the pump's VK_PROCESSKEY), before it is dispatched.
+        std::function<void(uint32_t virtualKey)> onProcessKey;
         // The language folder's copy of an interface path (or the path itself).
         std::function<std::string(const std::string& path)> localizedPath;
     } language;

@@ -11,6 +11,7 @@
 #include "actor/STextInfo.h"
 #include "app/net/PacketReader.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "session/CSessionMgr.h"
 #include "world/CWorld.h"
 
@@ -211,7 +212,8 @@ void CGameMode::PlaceLookAlikeUnit(int unitId, int creatorId, int x, int y)
         known->PlaceAtCell(x, y);
         return;
     }
-    // The player's own look, as far as the session keeps it.
+    // The player's own look: hair, hands, headgear, palettes, robe and body style.
+    const SPlayerLook& look = g_playerLook;
     SActorEntryInfo r;
     r.aid = unitId;
     r.job = session.GetMountedJob();
@@ -220,9 +222,16 @@ void CGameMode::PlaceLookAlikeUnit(int unitId, int creatorId, int x, int y)
     r.y = y;
     r.dir = U::kLookAlikeDir;
     r.headStyle = session.m_headStyle;
+    r.weapon = look.weapon;
+    r.shield = look.leftHand;
+    r.npcEmblemVersion = look.shield;
+    r.accessory1 = look.headgear[0];
+    r.accessory2 = look.headgear[1];
+    r.accessory3 = look.headgear[2];
     r.headPalette = session.m_headPalette;
     r.bodyPalette = session.m_bodyPalette;
     r.robe = session.m_robeId;
+    r.bodyStyle = look.bodyStyle;
     auto* copy = new CPc;
     copy->aid = unitId;
     copy->SendMsg(nullptr, CGameActor::MSG_APPEAR, 0, 0, 0, 0, &r);

@@ -159,6 +159,8 @@ void ShowBrowsedShop(CGameMode& mode, const std::vector<ITEM_RECORD>& records, u
                      const ListWindows& windows, std::optional<uint32_t> time, uint32_t shopValue)
 {
     g_sessionMgr.ClearMerchantShopView();
+    if (windows.shop == kShopWindow)
+        g_sessionMgr.m_merchantShopOwnerId = static_cast<int>(firstId);
     for (const ITEM_RECORD& r : records)
         g_sessionMgr.AddMerchantShopItem(r);
     UIWindow* shop = g_windowMgr.MakeWindow(windows.shop);

@@ -117,6 +117,8 @@ constexpr Layout kMoveOld = [] { // 0x007B
 // The head word that marks a pet in the forms without an object type.
 constexpr int kPetHead = 43;
 constexpr int kMsgRemoveActorCell = 13;
+constexpr int kBrowsedShopWindow = 43;
+constexpr int kMsgCloseShopWindows = 245;
 
 int EntryWord(const PacketReader& p, int at)
 {
@@ -748,6 +750,12 @@ void CGameMode::RecvActorVanish(const PacketReader& p)
         Vec3f at;
         if (ActorPosition(actor, at))
             SpawnEffectLauncher(at, 314, 600, 0);
+        // A vendor that packs up takes its shop with it.
+        if (g_windowMgr.GetWindow(kBrowsedShopWindow) && g_sessionMgr.m_merchantShopOwnerId == id)
+        {
+            SendMsg(kMsgCloseShopWindows);
+            g_sessionMgr.ClearMerchantShopView();
+        }
         remove();
         break;
     }

@@ -187,9 +187,7 @@ void MessageQueue::PumpSdl()
             const bool down = e.type == SDL_KEYDOWN;
             const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0 && vk != VK_MENU;
             const bool control = (e.key.keysym.mod & KMOD_CTRL) != 0 && vk != VK_CONTROL;
-            for (const WindowMsg& m :
-                 KeyMessages(vk, ScanCodeOf(e.key.keysym.scancode), down, e.key.repeat != 0, alt, control))
-                m_posted.push_back(m);
+            PostKey(vk, ScanCodeOf(e.key.keysym.scancode), down, e.key.repeat != 0, alt, control);
             break;
         }
         case SDL_TEXTEDITING:
@@ -256,8 +254,30 @@ void MessageQueue::PostImeMessages(const std::vector<ImeEventTranslator::Message
         m_posted.push_back(Msg(m.message, static_cast<uint32_t>(m.wParam), static_cast<uint32_t>(m.lParam)));
 }
 
+void MessageQueue::PostKey(uint32_t vk, uint32_t scanCode, bool down, bool repeat, bool alt, bool control)
+{
+    std::vector<WindowMsg> messages = KeyMessages(vk, scanCode, down, repeat, alt, control);
+    if (down && !alt && m_ime.IsComposing())
+    {
+        messages.resize(1);
+        messages[0].wParam = VK_PROCESSKEY;
+        messages[0].imeKey = vk;
+    }
+    for (const WindowMsg& m : messages)
+        m_posted.push_back(m);
+}
+
 void MessageQueue::PostTextEditing(const std::string& utf8, int cursor)
 {
+    if (!m_ime.IsComposing() && !utf8.empty() && !m_posted.empty())
+    {
+        WindowMsg& last = m_posted.back();
+        if (last.message == WM_KEYDOWN && last.wParam != VK_PROCESSKEY)
+        {
+            last.imeKey = last.wParam;
+            last.wParam = VK_PROCESSKEY;
+        }
+    }
     PostImeMessages(m_ime.OnTextEditing(utf8, cursor));
 }
 
@@ -283,6 +303,7 @@ bool MessageQueue::Peek(WindowMsg& msg)
         return false;
     msg = m_posted.front();
     m_posted.pop_front();
+    m_imeKey = msg.message == WM_KEYDOWN && msg.wParam == VK_PROCESSKEY ? msg.imeKey : 0;
     FollowHeldKeys(msg);
     return true;
 }

@@ -21,6 +21,8 @@ struct WindowMsg
     uint32_t wParam = 0;
     uint32_t lParam = 0;
     int x = 0, y = 0;
+    // A WM_KEYDOWN of VK_PROCESSKEY: the key the input method holds.
+    uint32_t imeKey = 0;
 };
 
 // The main thread's message queue. SDL events of the window become window messages
@@ -60,11 +62,20 @@ public:
     // the edit controls delete and the dialogs hear those keys.
     static std::vector<WindowMsg> KeyMessages(uint32_t vk, uint32_t scanCode, bool down, bool repeat, bool alt,
                                               bool control);
+    // A key pressed or released: its KeyMessages. A press the input method takes (any
+    // press while it composes, but with Alt) is one WM_KEYDOWN of VK_PROCESSKEY that holds
+    // the key, without a character.
+    void PostKey(uint32_t vk, uint32_t scanCode, bool down, bool repeat, bool alt, bool control);
     // Typed text (UTF-8): one character message per code-page byte, or, while the input
     // method composes, the input-method messages that end the composition with it.
     void PostTextInput(const std::string& utf8);
-    // The input method's composition changed (an empty text ends it).
+    // The input method's composition changed (an empty text ends it). The composition
+    // that a key press starts takes that press: a key message still waiting just before
+    // it becomes the input method's (VK_PROCESSKEY).
     void PostTextEditing(const std::string& utf8, int cursor);
+    // The key the input method held in the VK_PROCESSKEY message taken last; 0 after any
+    // other message.
+    uint32_t ImeVirtualKey() const { return m_imeKey; }
 
 private:
     void PumpSdl();
@@ -75,6 +86,7 @@ private:
     Procedure m_procedure;
     Window* m_window = nullptr;
     uint32_t m_codePage = 0;
+    uint32_t m_imeKey = 0;
     ImeEventTranslator m_ime;
 };
 

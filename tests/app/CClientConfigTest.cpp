@@ -1,4 +1,5 @@
 #include "app/CClientConfig.h"
+#include "foundation/crypto/CLoginCipherKey.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/text/XmlDocument.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -62,6 +64,7 @@ protected:
         g_xmlDocument.Clear();
         g_serviceType = 0;
         g_serverType = 1;
+        CLoginCipherKey::ResetToDefault();
     }
     void Load(const std::string& edition = "", bool accountFile = true)
     {
@@ -118,6 +121,57 @@ TEST_F(ClientConfigTest, ReadsTheFirstConnectionAndItsLists)
     EXPECT_TRUE(config.IsYellowAid(5));
     config.ReadConnection(7); // missing: nothing changes
     EXPECT_EQ(config.address, "second");
+}
+
+TEST_F(ClientConfigTest, TheLoginCipherKeyComesFromTheFileWithTheBuiltInOneAsDefault)
+{
+    using Bytes = std::array<uint8_t, CLoginCipherKey::kSize>;
+    const auto current = [] {
+        std::pair<Bytes, Bytes> kc;
+        CLoginCipherKey::Get(kc.first.data(), kc.second.data());
+        return kc;
+    };
+    const std::string types = "<servicetype>korea</servicetype><servertype>primary</servertype>";
+    files["sclientinfo.xml"] = "<clientinfo>" + types +
+                               "<logincipher><key>000102030405060708090A0B0C0D0E0F</key>"
+                               "<chain>f0e0d0c0b0a090807060504030201000</chain></logincipher>"
+                               "<connection><address>a</address></connection>"
+                               "<connection><logincipher><key>11111111111111111111111111111111</key>"
+                               "<chain>22222222222222222222222222222222</chain></logincipher></connection>"
+                               "</clientinfo>";
+    Load();
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(current().first, (Bytes{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+    EXPECT_EQ(current().second[0], 0xf0);
+    EXPECT_EQ(current().second[15], 0x00);
+    // A connection may carry a key of its own; one without keeps the key in force.
+    config.ReadConnection(0);
+    EXPECT_EQ(current().first[15], 15);
+    config.ReadConnection(1);
+    Bytes ones;
+    ones.fill(0x11);
+    EXPECT_EQ(current().first, ones);
+
+    // A file without the element brings back the built-in key.
+    Fresh();
+    files["sclientinfo.xml"] = "<clientinfo>" + types + "</clientinfo>";
+    CLoginCipherKey::SetFromHex(std::string(32, '3'), std::string(32, '4'));
+    Load();
+    EXPECT_TRUE(CLoginCipherKey::IsDefault());
+
+    // A damaged key is reported and leaves the key as it was.
+    const std::string chain = "<chain>22222222222222222222222222222222</chain>";
+    const std::string damaged[] = {"<logincipher><key>0011</key>" + chain + "</logincipher>",
+                                   "<logincipher><key>zz111111111111111111111111111111</key>" + chain + "</logincipher>",
+                                   "<logincipher><key>11111111111111111111111111111111</key></logincipher>"};
+    for (const std::string& element : damaged)
+    {
+        Fresh();
+        files["sclientinfo.xml"] = "<clientinfo>" + types + element + "</clientinfo>";
+        Load();
+        EXPECT_EQ(boxes, std::vector<std::string>{"LoginCipher Error !!"}) << element;
+        EXPECT_TRUE(CLoginCipherKey::IsDefault()) << element;
+    }
 }
 
 TEST_F(ClientConfigTest, LangtypeOverridesTheServiceName)

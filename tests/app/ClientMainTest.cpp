@@ -1,6 +1,8 @@
 #include "app/ClientMain.h"
 #include "app/ManagerSingletons.h"
+#include "data/navigation/CNavigationMgr.h"
 #include "entry/ClientServices.h"
+#include "foundation/shell/CShellHooks.h"
 
 #include "../support/DPakFixture.h"
 #include "../support/ScopeExit.h"
@@ -125,7 +127,7 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
         "window 304 made at 0,0 800x600",
         "box Error: This build plays no videos: it has no video decoder.",
         "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
-        "remove windows",   "save options",     "release resources", "release renderer",  "drain messages",
+        "remove windows",   "save navigation settings", "save options", "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",
         "exit"};
     // This folder has no message table: the messages asked for are named as having no
@@ -150,6 +152,30 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
     EXPECT_TRUE(folder.Exists("memo"));
     EXPECT_TRUE(folder.Exists("Replay"));
     EXPECT_TRUE(folder.Exists("Navigationdata"));
+}
+
+// The route's icon set chosen in one run is written at shutdown and read again at the next
+// start-up, before the login mode runs.
+TEST_F(StartupTest, TheNavigationSettingsSurviveARestart)
+{
+    const auto traceIconSetOnLoad = [] {
+        const auto load = g_shellHooks.data.loadNavigationSettings;
+        ASSERT_TRUE(load);
+        g_shellHooks.data.loadNavigationSettings = [load] {
+            load();
+            TraceStep(("icon set " + std::to_string(g_navigationMgr.GetIconSet())).c_str());
+        };
+    };
+    EXPECT_EQ(Run({"1vel1"}, [&] {
+                  traceIconSetOnLoad();
+                  g_navigationMgr.SetViewIconSet(5);
+              }),
+              0);
+    EXPECT_TRUE(Traced("icon set 5")) << ::testing::PrintToString(lines);
+    EXPECT_EQ(Run({"1vel1"}, traceIconSetOnLoad), 0);
+    const auto loaded = std::find(lines.begin(), lines.end(), "icon set 5");
+    ASSERT_NE(loaded, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_LT(loaded, std::find(lines.begin(), lines.end(), "mode loop"));
 }
 
 TEST_F(StartupTest, WithoutARunTokenTheLauncherIsNamedAndTheClientEnds)

@@ -4,10 +4,12 @@
 #include "foundation/shell/CShellHooks.h"
 
 #include "platform/time/Clock.h"
+#include "platform/ui/MessageQueue.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -185,6 +187,25 @@ TEST_F(MainWindowTest, LanguageObjectSeesMessagesFirst)
     PumpWindowMessages();
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(g_quitFlag.load(), 0);
+}
+
+TEST_F(MainWindowTest, AKeyTheInputMethodHoldsReachesTheLanguageObjectBeforeTheWindows)
+{
+    std::vector<std::string> order;
+    g_shellHooks.language.onProcessKey = [&](uint32_t vk) { order.push_back("held " + std::to_string(vk)); };
+    g_shellHooks.windows.onKeyDown = [&](int vk, uint32_t, bool) {
+        order.push_back("key " + std::to_string(vk));
+        return false;
+    };
+    auto& queue = platform::MessageQueue::Instance();
+    queue.PostKey('1', 0x02, true, false, false, false);
+    queue.PostTextEditing("\xE3\x84\x85", 1);
+    queue.PostKey('U', 0x16, true, false, false, false);
+    PumpWindowMessages();
+    queue.PostTextInput("\xE3\x84\x85");
+    queue.PostKey('A', 0x1E, true, false, false, false);
+    PumpWindowMessages();
+    EXPECT_EQ(order, (std::vector<std::string>{"held 49", "key 229", "held 85", "key 229", "key 65"}));
 }
 
 TEST_F(MainWindowTest, CaptionDragMovesTheWindowUntilTheButtonIsUp)

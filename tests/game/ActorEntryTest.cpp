@@ -461,3 +461,33 @@ TEST_F(ActorEntry, ADeathOutOfViewStillTellsTheOpenPurchaseWindow)
     UIWindowFactory::Unregister(44);
     EXPECT_NE(std::find(received.begin(), received.end(), std::pair<int, int>{6, 180}), received.end());
 }
+
+TEST_F(ActorEntry, AVendorThatPacksUpClosesItsShopWindow)
+{
+    for (const int id : {43, 44})
+        UIWindowFactory::Register(id, [id](const UIWindowIdRow&) {
+            return new UIPlaceholderWnd(id == 43 ? "UIMerchantItemShopWnd" : "UIMerchantItemPurchaseWnd", "shop");
+        });
+    const int vendor = 1101, other = 1102;
+    Known(vendor, kPlayerJob);
+    Known(other, kPlayerJob);
+    // The vendor's goods list opens the browsed-shop window on its shop.
+    Run(PacketWriter(0x0133).LengthField().U32(vendor).U32(7001).Done());
+    ASSERT_NE(g_windowMgr.GetWindow(43), nullptr);
+    EXPECT_EQ(g_sessionMgr.m_merchantShopOwnerId, vendor);
+
+    // Another vendor packing up, or the vendor only walking out of sight, leaves it open.
+    Run(PacketWriter(0x0080).U32(other).U8(2).Done());
+    Run(PacketWriter(0x0080).U32(vendor).U8(0).Done());
+    EXPECT_NE(g_windowMgr.GetWindow(43), nullptr);
+    EXPECT_EQ(g_sessionMgr.m_merchantShopOwnerId, vendor);
+
+    Known(vendor, kPlayerJob);
+    Run(PacketWriter(0x0080).U32(vendor).U8(2).Done());
+    EXPECT_EQ(g_windowMgr.GetWindow(43), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(44), nullptr);
+    EXPECT_EQ(g_sessionMgr.m_merchantShopOwnerId, 0);
+    EXPECT_EQ(World().GetActorByAID(vendor), nullptr);
+    UIWindowFactory::Unregister(43);
+    UIWindowFactory::Unregister(44);
+}

@@ -2,6 +2,8 @@
 #include "actor/CPc.h"
 #include "actor/CSkill.h"
 #include "app/net/PacketWriter.h"
+#include "game/mode/GameModeGlobals.h"
+#include "world/SCharacterLook.h"
 
 #include "tests/game/ActorEntryFixture.h"
 
@@ -186,4 +188,24 @@ TEST_F(SkillUnits, OnlyTrapKindsHearThatTheyAreRevealed)
     for (RecordingActor* unit : units)
         told.push_back(unit->Last(119) != nullptr);
     EXPECT_EQ(told, (std::vector<bool>{true, true, false, true, false}));
+}
+
+TEST_F(SkillUnits, TheLookAlikeWearsThePlayersHandsHeadgearAndBodyStyle)
+{
+    const SPlayerLook saved = g_playerLook;
+    g_playerLook.weapon = 1201;
+    g_playerLook.leftHand = 2101;
+    g_playerLook.shield = 2102;
+    g_playerLook.headgear = {5, 6, 7};
+    g_playerLook.bodyStyle = 1;
+    Run(UnitWide(0x09CA, 402, kOwnId, 294, 1, "", 4, 4));
+    g_playerLook = saved;
+    auto* copy = dynamic_cast<CPc*>(World().GetActorByAID(402));
+    ASSERT_NE(copy, nullptr);
+    const SCharacterLook look = copy->GetLook();
+    EXPECT_EQ(look.weapon, 1201);
+    EXPECT_EQ(look.shield, 2101) << "the left hand's item";
+    EXPECT_EQ(copy->npcEmblemVersion, 2102) << "the shield rides in the emblem version";
+    EXPECT_EQ((std::vector<int>{look.headgear[0], look.headgear[1], look.headgear[2]}), (std::vector<int>{5, 6, 7}));
+    EXPECT_EQ(look.bodyStyle, 1);
 }

@@ -99,6 +99,11 @@ public:
     CSprRes* GetGarmentSprRes() const override { return spr[8].get(); }
     CActRes* GetGarmentActRes() const override { return act[8].get(); }
     void SetEventText(const std::string&) override {}
+    int GetHeadSyncedMotion(const CActRes& head, const CActRes&, int, int motion) const override
+    {
+        syncedFrom.push_back(&head == act[1].get() ? motion : -100);
+        return synced;
+    }
     bool IsRidingIgnoredLayer(int itemId) const override { return itemId == ridingItem; }
     float GetRidingLayerOffset() const override { return -7.0f; }
     int GetGarmentAlpha() const override { return garmentAlpha; }
@@ -126,6 +131,8 @@ public:
     int singleSprites = 0;
     int ridingItem = -1;
     int garmentAlpha = -1;
+    int synced = -1;
+    mutable std::vector<int> syncedFrom; // the head motion each synchronisation started from
     std::map<int, float> offsetsY;
     std::map<int, int> clipAlphas;
     std::vector<int> announced;
@@ -279,6 +286,48 @@ TEST_F(BodyLayerTest, RidingIgnoringItemsAndTransparentGarments)
     EXPECT_FLOAT_EQ(actor.offsetsY[2], -7.0f);
     EXPECT_FLOAT_EQ(actor.offsetsY[3], 0.0f);
     EXPECT_EQ(actor.clipAlphas[8], 40);
+}
+
+// Headgear and garment with four frames to the head's one: the frame the actor's clock
+// picks is the one drawn; an answer outside the layer's frames keeps the locked frame.
+TEST_F(BodyLayerTest, ItemLayersDrawTheFrameThatFollowsTheHead)
+{
+    WriteImf(1, 0);
+    fixtures::ActWriter actions;
+    actions.version = 0x205;
+    std::vector<fixtures::ActWriter::Motion> frames;
+    for (int k = 0; k < 4; ++k)
+    {
+        fixtures::ActWriter::Motion motion;
+        fixtures::ActWriter::Clip clip;
+        clip.width = clip.height = 1;
+        clip.color[3] = static_cast<uint8_t>(10 * (k + 1)); // tells the frame apart
+        motion.clips = {clip, clip};
+        motion.attach = {{0, 0, 0}};
+        frames.push_back(motion);
+    }
+    actions.actions.assign(kBodyLayerActions, frames);
+    const std::vector<uint8_t> bytes = actions.Bytes();
+    for (const int layer : {3, 8})
+        ASSERT_TRUE(actor.act[layer]->LoadFromMemory("four.act", bytes.data(), bytes.size()));
+    actor.action = 0;
+    actor.garment = 9;
+    actor.headgear[1] = 600;
+
+    Draw();
+    EXPECT_EQ(actor.clipAlphas[3], 10) << "without a clock the frame lock stands";
+    EXPECT_EQ(actor.clipAlphas[8], 10);
+    actor.synced = 2;
+    Draw();
+    EXPECT_EQ(actor.clipAlphas[3], 30);
+    EXPECT_EQ(actor.clipAlphas[8], 30);
+    EXPECT_EQ(actor.clipAlphas[1], 255) << "the head keeps its own frame";
+    actor.synced = 4;
+    Draw();
+    EXPECT_EQ(actor.clipAlphas[3], 10);
+    // Every headgear layer and the garment asked, each from the head's frame.
+    EXPECT_EQ(std::count(actor.syncedFrom.begin(), actor.syncedFrom.end(), 0), 12);
+    EXPECT_EQ(actor.syncedFrom.size(), 12u);
 }
 
 TEST_F(BodyLayerTest, DisguiseDrawsOneSprite)

@@ -57,4 +57,16 @@ std::vector<uint8_t> ActWriter::Bytes() const
     return out.bytes;
 }
 
+std::vector<uint8_t> ActWriter::FrameBytes(int frames, float delay)
+{
+    ActWriter writer;
+    Motion motion;
+    Clip clip;
+    clip.width = clip.height = 1;
+    motion.clips = {clip};
+    writer.actions.assign(8, std::vector<Motion>(static_cast<size_t>(frames), motion));
+    writer.delays.assign(8, delay);
+    return writer.Bytes();
+}
+
 } // namespace fixtures

@@ -45,6 +45,9 @@ struct ActWriter
     std::vector<float> delays; // one per action from version 0x202
 
     std::vector<uint8_t> Bytes() const;
+
+    // Eight actions of the same number of one-pixel one-clip frames with the frame delay.
+    static std::vector<uint8_t> FrameBytes(int frames, float delay);
 };
 
 } // namespace fixtures

@@ -238,15 +238,15 @@ namespace
 class FakeBrowser : public IUIWebBrowser
 {
 public:
-    FakeBrowser(intptr_t handle, bool creates, std::vector<intptr_t>* closed)
-        : m_handle(handle), m_creates(creates), m_closed(closed)
+    FakeBrowser(intptr_t handle, bool creates, std::vector<intptr_t>* closed, const intptr_t* busyHandle)
+        : m_handle(handle), m_creates(creates), m_closed(closed), m_busyHandle(busyHandle)
     {
     }
     bool Create(int, int) override { return m_creates; }
     intptr_t Handle() const override { return m_handle; }
     int Key() const override { return m_key; }
     void SetKey(int key) override { m_key = key; }
-    bool IsBusy() const override { return false; }
+    bool IsBusy() const override { return *m_busyHandle == m_handle; }
     void Navigate(const std::string&) override {}
     void Update() override {}
     void Close() override { m_closed->push_back(m_handle); }
@@ -255,6 +255,7 @@ private:
     intptr_t m_handle;
     bool m_creates;
     std::vector<intptr_t>* m_closed;
+    const intptr_t* m_busyHandle;
     int m_key = 0;
 };
 
@@ -264,7 +265,7 @@ protected:
     UIWebBrowserTest()
     {
         g_windowMgr.SetWebBrowserMaker([this] {
-            return std::make_unique<FakeBrowser>(++next, creates, &closed);
+            return std::make_unique<FakeBrowser>(++next, creates, &closed, &busy);
         });
     }
     ~UIWebBrowserTest() override
@@ -274,11 +275,23 @@ protected:
         g_windowMgr.SetWebBrowserMaker({});
     }
     intptr_t next = 100;
+    intptr_t busy = 0; // the handle of the browser that is busy with a page
     bool creates = true;
     std::vector<intptr_t> closed;
 };
 
 } // namespace
+
+TEST_F(UIWebBrowserTest, ABusyBrowserHoldsTheMouseAwayFromTheWorld)
+{
+    ASSERT_NE(g_windowMgr.CreateWebBrowser(300, 200), nullptr);
+    ASSERT_NE(g_windowMgr.CreateWebBrowser(300, 200), nullptr);
+    EXPECT_EQ(g_windowMgr.ProcessInput(), 0) << "no window and no busy browser";
+    busy = 102;
+    EXPECT_EQ(g_windowMgr.ProcessInput(), 1);
+    busy = 0;
+    EXPECT_EQ(g_windowMgr.ProcessInput(), 0);
+}
 
 TEST_F(UIWebBrowserTest, FiveAtMostThenTheDedicatedOneAndClosingAtTheNextInputPass)
 {

@@ -7,6 +7,7 @@
 #include "3dlib/renderer/CRenderer.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "platform/time/Clock.h"
+#include "resource/CActRes.h"
 #include "resource/CResMgr.h"
 #include "tests/3dlib/RenderTestRig.h"
 #include "tests/resource/ResourceFolderTest.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -384,3 +386,23 @@ TEST_F(CharacterComposition, GoldenPreviewAndWindowFigure)
 }
 
 } // namespace CharacterCompositionTest
+
+// A window figure's headgear keeps step with the head from the window's animation start;
+// a figure without one keeps the pose's frame.
+TEST(CharacterFigureFrames, HeadgearFramesFollowTheHeadFromTheAnimationStart)
+{
+    const auto actions = [](int motions) {
+        const std::vector<uint8_t> bytes = fixtures::ActWriter::FrameBytes(motions, 2.0f); // 48 ms a frame
+        auto act = std::make_unique<CActRes>();
+        EXPECT_TRUE(act->LoadFromMemory("figure.act", bytes.data(), bytes.size()));
+        return act;
+    };
+    const auto head = actions(2);
+    const auto headgear = actions(6);
+    platform::ManualClock clock(1000);
+    CLookLayerActor figure{SCharacterLook{}};
+    EXPECT_EQ(figure.GetHeadSyncedMotion(*head, *headgear, 0, 1), -1);
+    figure.SetAnimationStart(1000);
+    clock.Advance(48 + 5);
+    EXPECT_EQ(figure.GetHeadSyncedMotion(*head, *headgear, 0, 1), 3 + 1) << "the head's second frame, step 1";
+}

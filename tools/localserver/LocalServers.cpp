@@ -7,6 +7,7 @@
 #include "tools/localserver/SampleEntryQueue.h"
 #include "tools/localserver/SampleReputation.h"
 #include "tools/localserver/SampleGuild.h"
+#include "tools/localserver/SampleLookAlike.h"
 #include "tools/localserver/SampleParty.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
@@ -1034,7 +1035,14 @@ void LocalServers::Start()
         // "limited 1": the operator's account-limited sale tool.
         if (ChatLineNumber(p.bytes, "limited") == 1)
             s.Send(SampleAccountTool::Open());
-        // "market 1": the vendor comes to stand beside the player with its shop sign.
+        for (const std::vector<uint8_t>& packet :
+             SampleLookAlike::ChatLine(ChatLineNumber(p.bytes, "double"), static_cast<uint32_t>(m_accounts.accountId),
+                                       cellX, cellY))
+            s.Send(packet);
+        // "market 1": the vendor comes to stand beside the player with its shop sign;
+        // "market 0": it packs up and goes.
+        if (ChatLineNumber(p.bytes, "market") == 0)
+            s.Send(SampleVendor::LeavePacket());
         if (ChatLineNumber(p.bytes, "market") == 1)
         {
             s.Send(StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,

@@ -173,6 +173,11 @@ SampleVendor::PlacedStall SampleVendor::OpenPlacedStall(const std::vector<uint8_
     return stall;
 }
 
+std::vector<uint8_t> SampleVendor::LeavePacket()
+{
+    return PacketWriter(0x0080).U32(kVendorId).U8(2).Done();
+}
+
 std::vector<uint8_t> SampleVendor::WithdrawPlacedStall()
 {
     if (!m_stallStands)

@@ -48,6 +48,8 @@ public:
 
     // The sign over the vendor (0x0131) and over the player's own shop.
     static std::vector<uint8_t> TitlePacket(uint32_t ownerId, const std::string& title);
+    // The vendor packs up and goes (0x0080, vanish kind 2): the chat line "market 0".
+    static std::vector<uint8_t> LeavePacket();
     // The goods list of the vendor (0x0133).
     std::vector<uint8_t> GoodsList() const;
     // A purchase request (0x0801: length, owner, store, then amount and index pairs): the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -141,3 +142,121 @@ TEST(ThaiClasses, ByteClassesOfCodePage874)
 }
 
 } // namespace
+
+namespace
+{
+
+using Bytes = std::vector<uint8_t>;
+
+void AddWords(CThaiWordBreak::Dictionary& d, const std::vector<Bytes>& words)
+{
+    for (const Bytes& w : words)
+        ASSERT_TRUE(CThaiWordBreak::AddTrieWord(&d, w.data(), static_cast<int>(w.size())));
+}
+
+std::string Text(const Bytes& b)
+{
+    return std::string(b.begin(), b.end());
+}
+
+} // namespace
+
+// Words that share beginnings, a word longer than one packed run, a branch of many
+// first bytes: each is found after compiling, and after writing and reading the file;
+// their beginnings, longer texts and other words are not.
+TEST_F(ThaiDictionary, CompiledWordsAreFoundAndNothingElse)
+{
+    CThaiWordBreak::Dictionary d;
+    const Bytes longWord(40, 0xA5);
+    std::vector<Bytes> words = {{0xA1, 0xD2}, {0xA1, 0xD2, 0xA1}, {0xA1, 0xD2, 0xA7}, {0xA1, 0xA1}, longWord, {'x'}};
+    for (uint8_t b = 0xB0; b < 0xC8; ++b)
+        words.push_back({b, 0xD2});
+    AddWords(d, words);
+    ASSERT_TRUE(CThaiWordBreak::CompileDictionary(&d));
+    ASSERT_FALSE(d.body.empty());
+    const Bytes notWords[] = {{0xA1}, {0xA1, 0xD2, 0xA1, 0xA1}, Bytes(39, 0xA5), Bytes(41, 0xA5), {0xB0}, {0xC8, 0xD2},
+                              {'y'}, {}};
+    const auto check = [&](const CThaiWordBreak::Dictionary& dictionary) {
+        for (const Bytes& w : words)
+            EXPECT_TRUE(CThaiWordBreak::FindWord(&dictionary, Text(w).c_str())) << Text(w);
+        for (const Bytes& w : notWords)
+            EXPECT_FALSE(CThaiWordBreak::FindWord(&dictionary, Text(w).c_str())) << w.size();
+    };
+    check(d);
+    const Bytes text = {0xA1, 0xD2, 0xA1, 0xD2};
+    EXPECT_EQ(CThaiWordBreak::WordsAt(&d, text.data(), 4), (std::vector<int>{2, 3}));
+
+    ASSERT_TRUE(data.Write("data\\placeholder.txt", "x"));
+    ASSERT_TRUE(CThaiWordBreak::WriteDictionary(&d, "ftwrk.lex"));
+    ASSERT_TRUE(wordBreak.LoadDictionary());
+    ASSERT_TRUE(wordBreak.GetDictionary()->IsLoaded());
+    check(*wordBreak.GetDictionary());
+    EXPECT_EQ(wordBreak.GetDictionary()->wordCount, words.size());
+
+    // A second compile keeps the body; an empty dictionary finds nothing.
+    const Bytes body = d.body;
+    ASSERT_TRUE(CThaiWordBreak::CompileDictionary(&d));
+    EXPECT_EQ(d.body, body);
+    CThaiWordBreak::Dictionary empty;
+    ASSERT_TRUE(CThaiWordBreak::CompileDictionary(&empty));
+    EXPECT_FALSE(CThaiWordBreak::FindWord(&empty, "x"));
+}
+
+TEST_F(ThaiDictionary, ADamagedBodyAnswersNoWordWithoutReadingPastItsEnd)
+{
+    CThaiWordBreak::Dictionary d;
+    AddWords(d, {{0xA1, 0xD2, 0xA1}, {0xA2, 0xD2}});
+    ASSERT_TRUE(CThaiWordBreak::CompileDictionary(&d));
+    const Bytes whole = d.body;
+    // The followers of the last first byte come last in the body: every cut loses them.
+    for (size_t cut = 0; cut < whole.size(); ++cut)
+    {
+        d.body.assign(whole.begin(), whole.begin() + static_cast<long>(cut));
+        EXPECT_FALSE(CThaiWordBreak::FindWord(&d, "\xA2\xD2")) << cut;
+    }
+    // The root's first record sends its followers far outside the body.
+    d.body = whole;
+    ASSERT_EQ(d.body[0], 0x80);
+    d.body[6] = 0xBF;
+    EXPECT_FALSE(CThaiWordBreak::FindWord(&d, "\xA1\xD2\xA1"));
+    EXPECT_TRUE(CThaiWordBreak::FindWord(&d, "\xA2\xD2"));
+}
+
+TEST_F(ThaiDictionary, TextIsCutAtTheWordsThatCoverTheMost)
+{
+    CThaiWordBreak::Dictionary words;
+    // ก า, ก า ก, ก ข า: after "กาก" nothing follows, after "กา" comes "กขา".
+    AddWords(words, {{0xA1, 0xD2}, {0xA1, 0xD2, 0xA1}, {0xA1, 0xA2, 0xD2}});
+    ASSERT_TRUE(CThaiWordBreak::CompileDictionary(&words));
+    ASSERT_TRUE(data.Write("data\\placeholder.txt", "x"));
+    ASSERT_TRUE(CThaiWordBreak::WriteDictionary(&words, "ftwrk.lex"));
+    ASSERT_TRUE(wordBreak.LoadDictionary());
+
+    const struct
+    {
+        Bytes text;
+        int flags;
+        std::vector<int> pieces;
+    } cases[] = {
+        {{0xA1, 0xD2, 0xA1, 0xA2, 0xD2}, 0, {2, 3}},
+        {{0xA1, 0xD2, 0xA1, 0x20, 0xE6, 'a', 'b'}, 0, {5, 2}},            // blank and repetition mark join
+        {{'a', 'b', '1', ',', 'c', ' ', ' ', 0xA1, 0xD2}, 0, {7, 2}},      // letters, digits, punctuation, blanks
+        {{'a', 'b', ',', 'c'}, CThaiWordBreak::kPunctuationApart, {2, 1, 1}},
+        {{'(', '[', 'a', ')', '?', '?'}, 0, {2, 1, 1, 2}},
+        {{'a', '\r', '\n', '\r', 'b'}, 0, {1, 2, 1, 1}},
+        {{0xC0, 0xD4, 0xE8, 0xA1, 0xD2}, 0, {3, 2}},                     // no word: the letter with its marks
+        {{0xE0, 0xA3, 0xF0, 0xF1}, 0, {2, 2}},                           // a leading vowel with its consonant; Thai digits
+    };
+    for (const auto& c : cases)
+    {
+        int lengths[16];
+        const int n = wordBreak.BreakWords(c.text.data(), static_cast<int>(c.text.size()), lengths, 16, c.flags);
+        EXPECT_EQ(std::vector<int>(lengths, lengths + n), c.pieces) << Text(c.text);
+        EXPECT_EQ(lengths[n], 0);
+    }
+    // The list's room bounds the pieces.
+    int lengths[3] = {9, 9, 9};
+    const Bytes text = {'a', ' ', '(', ')', '?'};
+    EXPECT_EQ(wordBreak.BreakWords(text.data(), 5, lengths, 3, 0), 2);
+    EXPECT_EQ(std::vector<int>(lengths, lengths + 3), (std::vector<int>{2, 1, 0}));
+}

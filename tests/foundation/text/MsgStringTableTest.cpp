@@ -77,14 +77,14 @@ TEST_F(MsgStringTable, BuiltInSetHoldsTheTextsTheWindowsAskFor)
 
 TEST_F(MsgStringTable, DataTableFillsOnlyWhatTheBuiltInSetLacksUnderServiceTypeZero)
 {
-    // Field 17 has a built-in text, fields 0, 1 and 3 have none; field 2 is empty.
+    // Field 17 has a built-in text, fields 0 and 8 have none; field 2 is empty.
     std::string fields;
     for (int i = 0; i < 20; ++i)
         fields += i == 2 ? "#" : "data " + std::to_string(i) + "#";
     LoadFile(fields, 0);
     EXPECT_EQ(std::string(MsgStr(17)), platform::CodePage::FromUtf8("종료 하시겠습니까?", 949));
     EXPECT_STREQ(MsgStr(0), "data 0");
-    EXPECT_STREQ(MsgStr(3), "data 3");
+    EXPECT_STREQ(MsgStr(8), "data 8");
     EXPECT_STREQ(MsgStr(2), "NO MSG");
     EXPECT_STREQ(MsgStr(20), "NO MSG");
     EXPECT_STREQ(GetMsgStringRaw(17), "data 17");

@@ -109,6 +109,38 @@ TEST(MessageQueueText, AComposedCharacterArrivesThroughTheInputMethodMessagesOnl
     InputContext::Get()->Cancel();
 }
 
+// The press that starts a composition and every press during it belong to the input
+// method: each is one VK_PROCESSKEY key message holding the key, without a character; the
+// key taken tells which key it held. Releases, Alt chords and presses after the
+// composition stay plain keys.
+TEST(MessageQueueKeys, PressesTheInputMethodTakesArriveAsProcessKeys)
+{
+    using namespace platform;
+    MessageQueue queue;
+    queue.SetCodePage(950);
+    queue.PostKey('1', 0x02, true, false, false, false);
+    queue.PostTextEditing("\xE3\x84\x85", 1); // the phonetic B, being composed
+    queue.PostKey('1', 0x02, false, false, false, false);
+    queue.PostKey(VK_BACK, 0x0E, true, false, false, false);
+    queue.PostKey('U', 0x16, true, false, true, false); // with Alt: the program's
+    queue.PostTextInput("\xE3\x84\x85");
+    queue.PostKey('Q', 0x10, true, false, false, false);
+    std::vector<std::pair<uint32_t, uint32_t>> keys; // (key message's key, the input method's key)
+    std::vector<uint32_t> chars;
+    WindowMsg m;
+    while (queue.Peek(m))
+    {
+        if (m.message == WM_KEYDOWN || m.message == WM_KEYUP || m.message == WM_SYSKEYDOWN)
+            keys.emplace_back(m.wParam, queue.ImeVirtualKey());
+        else if (m.message == WM_CHAR)
+            chars.push_back(m.wParam);
+    }
+    using K = std::pair<uint32_t, uint32_t>;
+    EXPECT_EQ(keys, (std::vector<K>{{VK_PROCESSKEY, '1'}, {'1', 0}, {VK_PROCESSKEY, VK_BACK}, {'U', 0}, {'Q', 0}}));
+    EXPECT_TRUE(chars.empty()) << "the held Backspace deletes nothing";
+    InputContext::Get()->Cancel();
+}
+
 // A quick chord: the modifier's press, the key's press and release and the modifier's
 // release all pumped within one frame. While each message is taken the keys are held as
 // they were at that message, so the key sees its modifier held; a deactivation lets every
