@@ -85,14 +85,15 @@ void CDCBitmap::DrawPixels(int32_t x, int32_t y, int32_t w, int32_t h, const uin
         }
 }
 
-void CDCBitmap::DrawPixelsScaled(int32_t x, int32_t y, int32_t srcWidth, int32_t srcHeight, int32_t dstWidth,
-                                 int32_t dstHeight, const uint32_t* pixels, bool)
+namespace
 {
-    if (!bits || !pixels || srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0)
-        return;
-    dirty = 1;
-    // Nearest neighbour: destination column i shows the source column whose span it lies
-    // in, which is the same as the enlarging rule and picks the first column when shrinking.
+
+// Nearest neighbour: destination column i shows the source column whose span it lies in,
+// which is the same as the enlarging rule and picks the first column when shrinking.
+// Calls visit(i, j, source index) for every destination pixel of the rectangle.
+template <typename Visit>
+void ForEachScaledPixel(int32_t srcWidth, int32_t srcHeight, int32_t dstWidth, int32_t dstHeight, Visit visit)
+{
     const float sx = static_cast<float>(dstWidth) / static_cast<float>(srcWidth);
     const float sy = static_cast<float>(dstHeight) / static_cast<float>(srcHeight);
     for (int32_t j = 0; j < dstHeight; ++j)
@@ -101,10 +102,53 @@ void CDCBitmap::DrawPixelsScaled(int32_t x, int32_t y, int32_t srcWidth, int32_t
         for (int32_t i = 0; i < dstWidth; ++i)
         {
             const int32_t si = std::min(srcWidth - 1, static_cast<int32_t>(static_cast<float>(i) / sx));
-            if (Inside(x + i, y + j))
-                At(x + i, y + j) = pixels[static_cast<size_t>(sj) * srcWidth + si];
+            visit(i, j, static_cast<size_t>(sj) * static_cast<size_t>(srcWidth) + static_cast<size_t>(si));
         }
     }
+}
+
+} // namespace
+
+void CDCBitmap::DrawPixelsScaled(int32_t x, int32_t y, int32_t srcWidth, int32_t srcHeight, int32_t dstWidth,
+                                 int32_t dstHeight, const uint32_t* pixels, bool)
+{
+    if (!bits || !pixels || srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0)
+        return;
+    dirty = 1;
+    ForEachScaledPixel(srcWidth, srcHeight, dstWidth, dstHeight,
+                       [&](int32_t i, int32_t j, size_t source)
+                       {
+                           if (Inside(x + i, y + j))
+                               At(x + i, y + j) = pixels[source];
+                       });
+}
+
+void CDCBitmap::DrawPixelsScaledModulated(int32_t x, int32_t y, int32_t srcWidth, int32_t srcHeight,
+                                          int32_t dstWidth, int32_t dstHeight, const uint32_t* pixels,
+                                          uint32_t argb)
+{
+    if (!bits || !pixels || srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0 ||
+        (argb >> 24) == 0)
+        return;
+    dirty = 1;
+    const uint32_t a = argb >> 24;
+    const uint32_t factor[3] = {argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF};
+    ForEachScaledPixel(srcWidth, srcHeight, dstWidth, dstHeight,
+                       [&](int32_t i, int32_t j, size_t source)
+                       {
+                           const uint32_t s = pixels[source];
+                           if ((s & 0xFFFFFF) == 0xFF00FF || !Inside(x + i, y + j))
+                               return;
+                           uint32_t& d = At(x + i, y + j);
+                           uint32_t out = 0xFF000000;
+                           for (int c = 0, shift = 16; c < 3; ++c, shift -= 8)
+                           {
+                               const uint32_t src = (s >> shift & 0xFF) * factor[c] / 255;
+                               const uint32_t dst = d >> shift & 0xFF;
+                               out |= ((src * a + dst * (255 - a)) / 255) << shift;
+                           }
+                           d = out;
+                       });
 }
 
 void CDCBitmap::DrawPixelsRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,

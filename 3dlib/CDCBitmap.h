@@ -53,6 +53,12 @@ public:
                      int32_t srcHeight, float scaleX, float scaleY, uint32_t argb, bool mirror, int32_t dstX,
                      int32_t dstY, int32_t srcX, int32_t srcY) override;
     void Brighten(int32_t x, int32_t y, int32_t width, int32_t height, int32_t delta) override;
+    // The pixels scaled into the rectangle as DrawPixelsScaled does, each multiplied by the
+    // colour (0xAARRGGBB) and laid over the canvas at the colour's alpha; magenta pixels
+    // are left out.
+    void DrawPixelsScaledModulated(int32_t x, int32_t y, int32_t srcWidth, int32_t srcHeight,
+                                   int32_t dstWidth, int32_t dstHeight, const uint32_t* pixels,
+                                   uint32_t argb);
 
     // Source s over destination d with s's alpha; the larger alpha stays.
     static uint32_t Blend(uint32_t s, uint32_t d);

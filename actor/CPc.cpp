@@ -315,7 +315,8 @@ void CPc::SetValue4(int value)
 void CPc::SetValue4AndBits(int value, uint32_t bits)
 {
     SetValue4(value);
-    m_value4Bits = bits;
+    // The entry's effect-state bits: 0x4000 leaves the first kind of footprints.
+    effectStateBits = bits;
 }
 
 void CPc::ApplyLook(const SActorAppearance& appearance)

@@ -165,7 +165,7 @@ public:
     int32_t bodyRecord[3] = {-1, -1, -1};
     // The text of the weapon glow's last event.
     std::string eventText;
-    uint32_t GetValue4Bits() const { return m_value4Bits; }
+    uint32_t GetValue4Bits() const { return effectStateBits; }
 
     void SetValue4(int value) override;
     void SetValue4AndBits(int value, uint32_t bits) override;
@@ -216,7 +216,6 @@ private:
     int32_t m_mountFlag = 0;
     int32_t m_auxValue = 0;
     int32_t m_value4 = 0;
-    uint32_t m_value4Bits = 0;
     int m_copyFlag = 0;
     int m_copyKind = 0;
     float m_headOffset[2] = {0.0f, 0.0f};

@@ -24,11 +24,21 @@ constexpr DurationRow kRows[] = {
     {50, 50, kOwnId},
     {300, 300, kOwnId},
     {837, 837, 60},
+    {61, 61, 250},
+    {220, 220, 199},
+    {221, 221, 150},
+    {756, 756, 199},
+    {1051, 1051, 999},
+    {1059, 1059, 350},
     // Effects that last until they are removed: their routines wind the frame back or
     // their animation ends them long before the count would.
     {13, 13, 9999},
     {133, 133, 9999},
+    {159, 160, 9999}, // the lock-on and party marks
     {166, 166, 9999},
+    {792, 792, 9999}, // the master copies
+    {824, 824, 9999},
+    {925, 925, 9999},
     {1040, 1040, 9999},
     {1048, 1048, 9999},
     {1050, 1050, 9999},

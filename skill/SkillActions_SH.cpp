@@ -122,6 +122,15 @@ void CSkillAction_SH_BLESSING_OF_MYSTICAL_CREATURES::OnSkillEffect(int, CGameAct
     NamedEffectOn(target, "blessing_of_mystical_creatures");
 }
 
+int CSkillAction_SH_CHUL_HO_SONIC_CLAW::WaveAt(int screenAngle)
+{
+    // Twelve sectors of 30 degrees, the first beginning 105 degrees before screen angle 0,
+    // pick the wave that runs towards the target.
+    static constexpr int kWaveBySector[12] = {12, 1, 1, 3, 5, 5, 6, 7, 7, 9, 11, 11};
+    const int sector = ((screenAngle + 105) % 360) / 30;
+    return sector < 0 || sector > 11 ? 0 : kWaveBySector[sector];
+}
+
 void CSkillAction_SH_CHUL_HO_SONIC_CLAW::OnSkillEffect(int, CGameActor* source, CGameActor* target)
 {
     if (!source)
@@ -129,15 +138,11 @@ void CSkillAction_SH_CHUL_HO_SONIC_CLAW::OnSkillEffect(int, CGameActor* source, 
     LaunchNamedEffect("chul_ho_sonic_claw", *source);
     if (!target)
         return;
-    // Twelve sectors of 30 degrees, the first beginning 105 degrees before screen angle 0,
-    // pick the wave that runs towards the target.
-    static constexpr int kWaveBySector[12] = {12, 1, 1, 3, 5, 5, 6, 7, 7, 9, 11, 11};
-    const int angle = static_cast<int>(ScreenAngle(source->position, target->position));
-    const int sector = ((angle + 105) % 360) / 30;
-    if (sector < 0 || sector > 11)
+    const int wave = WaveAt(static_cast<int>(ScreenAngle(source->position, target->position)));
+    if (wave == 0)
         return;
     char name[48];
-    std::snprintf(name, sizeof name, "chul_ho_sonic_claw_wave_%d", kWaveBySector[sector]);
+    std::snprintf(name, sizeof name, "chul_ho_sonic_claw_wave_%d", wave);
     LaunchNamedEffect(name, *source);
 }
 

@@ -9,6 +9,8 @@ class CSkillAction_SH_CHUL_HO_SONIC_CLAW : public CSkillAction
 public:
     int GetUseState() const override { return 54; }
     void OnSkillEffect(int level, CGameActor* source, CGameActor* target) override;
+    // The wave that runs towards a target at the screen angle (whole degrees); 0 for none.
+    static int WaveAt(int screenAngle);
 };
 
 class CSkillAction_SH_HOWLING_OF_CHUL_HO : public CSkillAction

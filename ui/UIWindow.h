@@ -178,6 +178,9 @@ public:
     void FillTriangle(int x1, int y1, int x2, int y2, int x3, int y3, uint32_t colour);
     bool DrawBitmap(int x, int y, const CBitmapRes* bitmap, int flags);
     void DrawBitmapScaled(int x, int y, int dstW, int dstH, const CBitmapRes* bitmap, int flags);
+    // The bitmap scaled into the rectangle, multiplied by the colour and laid over the
+    // canvas at the colour's alpha (0x80FFFFFF: the bitmap at half opacity).
+    void DrawBitmapModulated(int x, int y, int dstW, int dstH, const CBitmapRes* bitmap, uint32_t argb);
     void DrawBitmapPart(int x, int y, const CBitmapRes* bitmap, int flags, bool whole, int sx, int sy, int sw,
                         int sh);
     void DrawBitmapTinted(int tint, int x, int y, CBitmapRes* bitmap, int flags, bool rebuild);

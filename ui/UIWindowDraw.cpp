@@ -137,6 +137,14 @@ void UIWindow::DrawBitmapScaled(int x, int y, int dstW, int dstH, const CBitmapR
                                 bitmap->GetPixels(), !bitmap->HasAlpha());
 }
 
+void UIWindow::DrawBitmapModulated(int x, int y, int dstW, int dstH, const CBitmapRes* bitmap, uint32_t argb)
+{
+    if (!m_surface || !bitmap || !bitmap->GetPixels())
+        return;
+    m_surface->DrawPixelsScaledModulated(x, y, bitmap->GetWidth(), bitmap->GetHeight(), dstW, dstH,
+                                         bitmap->GetPixels(), argb);
+}
+
 void UIWindow::DrawBitmapPart(int x, int y, const CBitmapRes* bitmap, int flags, bool whole, int sx, int sy,
                               int sw, int sh)
 {

@@ -67,7 +67,21 @@ public:
 
     void Clear();
 
-    std::array<int, 9> pickData{};
+    // The composed look of an NPC the route finder shows in its preview; a job of 0 means
+    // none (the plain sprite is shown).
+    struct Look
+    {
+        int job = 0;
+        int sex = 0;
+        int bodyPalette = 0;
+        int hairStyle = 0;
+        int hairPalette = 0;
+        std::array<int, 3> accessories{};
+        int robe = 0;
+
+        bool operator==(const Look&) const = default;
+    };
+    Look look;
 
 protected:
     int m_serial = -1;

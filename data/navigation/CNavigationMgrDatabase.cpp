@@ -234,13 +234,14 @@ void CNavigationMgr::LoadLinks(CLuaBridge& lua)
 
 void CNavigationMgr::LoadPickData(CLuaBridge& lua)
 {
-    std::array<int, 9> pick{};
     for (int m = 1; m < kMapRows; ++m)
     {
         const char* mapName = nullptr;
         int x = 0, y = 0;
-        if (!lua.CallFunc("queryNavi_PickNpc", "d>sddddddddddd", m, &mapName, &x, &y, &pick[0], &pick[1], &pick[2],
-                          &pick[3], &pick[4], &pick[5], &pick[6], &pick[7], &pick[8]))
+        CNavi_Object::Look pick;
+        if (!lua.CallFunc("queryNavi_PickNpc", "d>sddddddddddd", m, &mapName, &x, &y, &pick.job, &pick.sex,
+                          &pick.bodyPalette, &pick.hairStyle, &pick.hairPalette, &pick.accessories[0],
+                          &pick.accessories[1], &pick.accessories[2], &pick.robe))
         {
             ShowLoadBox(Numbered("Failed to read Link lua", m), "Error queryNavi_PickNpc ");
             return;
@@ -249,7 +250,7 @@ void CNavigationMgr::LoadPickData(CLuaBridge& lua)
             return;
         if (CNavi_Map* map = FindMap(mapName))
             if (CNavi_Object* npc = map->FindNpcAt(x, y))
-                npc->pickData = pick;
+                npc->look = pick;
     }
 }
 

@@ -1,9 +1,11 @@
 #include "effect/launcher/CLauncherCaseTable.h"
 
 #include "effect/launcher/CLauncherRowText.h"
+#include "effect/launcher/routines/CLauncherRoutines.h"
 
 #include <algorithm>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -410,8 +412,30 @@ struct Index
     std::unordered_map<int, size_t> byId;
 };
 
+// A row that calls a routine not built would draw nothing: such a table is refused.
+void RefuseUnbuiltCalls(const std::vector<Row>& rows)
+{
+    for (const Row& row : rows)
+        for (const Step& step : row.steps)
+        {
+            if (step.kind != Step::kCall)
+                continue;
+            std::vector<std::string> names;
+            if (step.text)
+                names.emplace_back(std::string(step.text).substr(0, std::string(step.text).find('(')));
+            else
+                for (int id : row.ids)
+                    names.push_back("ProcessEffect" + std::to_string(id));
+            for (const std::string& name : names)
+                if (!CLauncherRoutines::IsBuilt(name))
+                    throw std::logic_error("launcher case of id " + std::to_string(row.ids.front()) +
+                                           " calls the routine " + name + ", which does not exist");
+        }
+}
+
 Index MakeIndex(std::vector<Row> rows)
 {
+    RefuseUnbuiltCalls(rows);
     Index index;
     index.rows = std::move(rows);
     for (size_t i = 0; i < index.rows.size(); ++i)

@@ -1,5 +1,7 @@
 #include "effect/launcher/CLauncherRowText.h"
 
+#include "effect/launcher/routines/CLauncherRoutines.h"
+
 #include <cstdlib>
 #include <deque>
 #include <sstream>
@@ -270,6 +272,8 @@ void ReadSimple(std::string text, int ownId, const Step& condition, std::vector<
                 throw std::invalid_argument("own routine in a row of several ids");
             name = "ProcessEffect" + std::to_string(ownId);
         }
+        if (!CLauncherRoutines::IsBuilt(name))
+            throw std::invalid_argument("no routine \"" + name + "\"");
         step.kind = Step::kCall;
         step.text = Keep(name + text.substr(open));
     }

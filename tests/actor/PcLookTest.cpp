@@ -370,7 +370,11 @@ TEST(PcDrawTest, FootprintsFollowTheirBitsAndOtherPlayersFadeWhileTheNoticeToggl
 
     other.Render(view);
     EXPECT_TRUE(kinds.empty());
-    other.effectStateBits = CPc::kFootprintStateBit;
+    // The effect-state bits of the player's entry ask for the first kind.
+    other.SetValue4AndBits(0, CPc::kFootprintStateBit);
+    other.Render(view);
+    EXPECT_EQ(kinds, (std::vector<int>{1}));
+    kinds.clear();
     other.effectFlags = CPc::kFootprintEffectBit;
     other.Render(view);
     EXPECT_EQ(kinds, (std::vector<int>{1, 2}));

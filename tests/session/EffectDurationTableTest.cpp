@@ -28,6 +28,12 @@ TEST_F(EffectDurationTableTest, TheFixedCountsHoldAndTheRuleFillsTheRest)
         {22, 270},
         {29, 200},
         {837, 60},
+        {61, 250},
+        {220, 199},
+        {756, 199},
+        {221, 150},
+        {1051, 999},
+        {1059, 350},
         // Their own id.
         {50, 50},
         {300, 300},
@@ -37,6 +43,11 @@ TEST_F(EffectDurationTableTest, TheFixedCountsHoldAndTheRuleFillsTheRest)
         // Markers of effects that last until removed.
         {13, 9999},
         {166, 9999},
+        {159, 9999},
+        {160, 9999},
+        {792, 9999},
+        {824, 9999},
+        {925, 9999},
         {1040, 9999},
         {1048, 9999},
         {2411, 9999},
@@ -53,6 +64,8 @@ TEST_F(EffectDurationTableTest, TheFixedCountsHoldAndTheRuleFillsTheRest)
         {6, 200},
         {30, 200},
         {157, 200},
+        {158, 200},
+        {161, 200},
         {1095, 200},
         // Past the last counted id, and outside the table.
         {2412, 0},

@@ -1,6 +1,9 @@
+#include "actor/CGameActor.h"
+#include "skill/SkillActions_SH.h"
 #include "tests/skill/NamedEffectFixture.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -37,6 +40,40 @@ TEST_F(SkillActionsSoulTest, SoulStealingWithoutATargetShowsOnlyTheSourcesTalism
     EXPECT_EQ(Named("talisman_of_magician", kTarget).size(), 1u);
 }
 
+// An actor that keeps the numbers it is asked to show.
+class NumberCatcher : public CGameActor
+{
+public:
+    void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
+                 const CMsgPayload* payload = nullptr) override
+    {
+        if (msg == CGameActor::MSG_SHOW_NUMBER)
+            numbers.push_back({sender, a, b, c, d});
+        CGameActor::SendMsg(sender, msg, a, b, c, d, payload);
+    }
+    struct Number
+    {
+        CGameObject* sender;
+        int64_t value, colour, kind, last;
+    };
+    std::vector<Number> numbers;
+};
+
+TEST_F(SkillActionsSoulTest, SoulStealingFloatsTheLevelOverTheTargetInRed)
+{
+    NumberCatcher caught;
+    mgr.OnSkillEffect(5424, 30, source, &caught);
+    ASSERT_EQ(caught.numbers.size(), 1u);
+    EXPECT_EQ(caught.numbers[0].sender, nullptr);
+    EXPECT_EQ(caught.numbers[0].value, 30);
+    EXPECT_EQ(caught.numbers[0].colour, 0xFF0000FF);
+    EXPECT_EQ(caught.numbers[0].kind, 114);
+    EXPECT_EQ(caught.numbers[0].last, 0);
+    mgr.OnSkillEffect(5424, -2, source, &caught);
+    ASSERT_EQ(caught.numbers.size(), 2u);
+    EXPECT_EQ(caught.numbers[1].value, -2) << "the level as it stands, sign and all";
+}
+
 TEST_F(SkillActionsSoulTest, TheSonicClawSendsTheWaveOfTheTargetsSector)
 {
     // Without a camera every target stands at screen angle 0: sector 3, wave 3.
@@ -53,6 +90,21 @@ TEST_F(SkillActionsSoulTest, TheSonicClawSendsTheWaveOfTheTargetsSector)
     EXPECT_EQ(g_effectMgr->GetOwnerList(kTarget), nullptr);
     mgr.OnSkillEffect(5444, 1, target, nullptr);
     EXPECT_EQ(Named("colors_of_hyun_rok_water", kTarget).size(), 1u);
+}
+
+// Each 30-degree sector's first and last angle, from sector 0 at 255 degrees round to
+// sector 11 ending at 254.
+TEST(SonicClawSectors, EachSectorsFirstAndLastAngleSendItsWave)
+{
+    const int waves[12] = {12, 1, 1, 3, 5, 5, 6, 7, 7, 9, 11, 11};
+    for (int sector = 0; sector < 12; ++sector)
+    {
+        const int first = (sector * 30 + 255) % 360;
+        for (int angle : {first, first + 29})
+            EXPECT_EQ(CSkillAction_SH_CHUL_HO_SONIC_CLAW::WaveAt(angle % 360), waves[sector]) << angle % 360;
+    }
+    EXPECT_EQ(CSkillAction_SH_CHUL_HO_SONIC_CLAW::WaveAt(360), 3) << "a whole turn is angle 0";
+    EXPECT_EQ(CSkillAction_SH_CHUL_HO_SONIC_CLAW::WaveAt(-200), 0) << "outside the sectors";
 }
 
 TEST_F(SkillActionsSoulTest, TheSunsetBlastScattersSixSmallBlastsAroundTheTarget)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using UIWindowMgrTest = UIManagerFixture;
 
 TEST_F(UIWindowMgrTest, BringToTopLiftsTheComparisonWindowJustBelow)
@@ -94,6 +97,33 @@ TEST_F(UIWindowMgrTest, PerIdClosingRules)
     UIWindow* airplane = Open(WID_PRIVATE_AIRPLANE);
     EXPECT_TRUE(g_windowMgr.DeleteWindow(WID_PRIVATE_AIRPLANE));
     EXPECT_EQ(g_windowMgr.m_deleteQueue.back(), airplane);
+}
+
+// Deleting a storage sub window unticks its tab's box in the storage window: the eighth
+// sub window has an id of its own past the seven others.
+TEST_F(UIWindowMgrTest, DeletingAStorageSubWindowUnticksItsTab)
+{
+    std::vector<std::pair<UIWindow*, int>> unticked;
+    g_uiManagerHooks.uncheckStorageSubWindow = [&unticked](UIWindow* storage, int tab)
+    { unticked.emplace_back(storage, tab); };
+    const struct
+    {
+        int id, tab;
+    } subs[] = {{WID_ITEM_STORE_SUB1, 0}, {WID_ITEM_STORE_SUB2, 1}, {WID_ITEM_STORE_SUB3, 2},
+                {WID_ITEM_STORE_SUB4, 3}, {WID_ITEM_STORE_SUB5, 4}, {WID_ITEM_STORE_SUB6, 5},
+                {WID_ITEM_STORE_SUB7, 6}, {WID_ITEM_STORE_SUB8, 7}};
+    Open(WID_ITEM_STORE_SUB2);
+    g_windowMgr.DeleteWindow(WID_ITEM_STORE_SUB2);
+    EXPECT_TRUE(unticked.empty()) << "no storage window, nothing to untick";
+    UIWindow* storage = Open(WID_ITEM_STORE);
+    for (const auto& sub : subs)
+    {
+        unticked.clear();
+        Open(sub.id);
+        g_windowMgr.DeleteWindow(sub.id);
+        ASSERT_EQ(unticked.size(), 1u) << sub.id;
+        EXPECT_EQ(unticked[0], std::make_pair(storage, sub.tab)) << sub.id;
+    }
 }
 
 TEST_F(UIWindowMgrTest, NothingClosesWhileAModalLoopRunsButTheRectangleIsKept)

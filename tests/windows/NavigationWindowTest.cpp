@@ -521,3 +521,21 @@ TEST_F(NavigationWindow, AWalkClickCollapsesTheFinderWhenItsBoxIsTicked)
     EXPECT_EQ(window->m_width, 134);
     EXPECT_EQ(RecordedPresses().back(), UIBookingFrameWnd::kMinimiseId);
 }
+
+// An NPC's composed look: the robe behind, the body, the head, then each accessory; only
+// a palette above 0 colours the body or the hair.
+TEST(NavigationNpcLook, TheLayersComeInDrawingOrderWithThePalettesTheLookGives)
+{
+    using L = UINavigationV4Wnd::LookLayer;
+    const auto layers = [](const CNavi_Object::Look& look)
+    {
+        std::vector<std::string> out;
+        for (const L& l : UINavigationV4Wnd::NpcLookLayers(look))
+            out.push_back(std::to_string(l.kind) + ":" + std::to_string(l.id) + "/" + std::to_string(l.palette));
+        return out;
+    };
+    // Job 1, sex 1, body palette 2, hair style 6, hair palette 3, accessories 41 and 51, robe 7.
+    EXPECT_EQ(layers({1, 1, 2, 6, 3, {41, 0, 51}, 7}),
+              (std::vector<std::string>{"0:7/0", "1:1/2", "2:6/3", "3:41/0", "3:51/0"}));
+    EXPECT_EQ(layers({1, 1, 0, 6, -1, {0, 42, 0}, 0}), (std::vector<std::string>{"1:1/0", "2:6/0", "3:42/0"}));
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -87,12 +89,27 @@ TEST_F(ComboPopupTest, TheChoiceGoesToTheOwnerThroughThePopupOnlyWhileTheOwnerLi
     ASSERT_EQ(Choices(opener).size(), 2u);
     EXPECT_EQ(Choices(opener)[1].a, 0);
 
-    g_windowMgr.RemoveWindow(opener);
-    g_windowMgr.ProcessInput();
-    auto* again = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX));
-    ASSERT_NE(again, nullptr);
-    again->SetOwner(opener); // a window closed since: never called
-    EXPECT_EQ(again->SendMsg(nullptr, 39, 1), 0);
+    popup->SetOwner(nullptr); // keeps the owner
+    popup->SendMsg(nullptr, 39, 5);
+    ASSERT_EQ(Choices(opener).size(), 3u);
+}
+
+TEST_F(ComboPopupTest, ANewWindowWhereTheClosedOwnerWasNeverGetsTheChoice)
+{
+    std::optional<ProbeWindow> slot;
+    slot.emplace(0, 0, 200, 200);
+    g_windowMgr.AddWindow(&*slot);
+    auto* popup = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(WID_COMBO_BOX));
+    ASSERT_NE(popup, nullptr);
+    popup->SetOwner(&*slot);
+    g_windowMgr.m_windowList.remove(&*slot); // closed since: never called
+    popup->SendMsg(nullptr, 39, 1);
+    EXPECT_TRUE(Choices(&*slot).empty());
+    slot.emplace(0, 0, 200, 200); // the same address, another window
+    g_windowMgr.AddWindow(&*slot);
+    popup->SendMsg(nullptr, 39, 2);
+    EXPECT_TRUE(Choices(&*slot).empty());
+    g_windowMgr.m_windowList.remove(&*slot);
 }
 
 TEST_F(ComboPopupTest, TheIdPopupReportsIdsAndForgetsOldExtraValues)

@@ -13,9 +13,11 @@
 #include "controls/gauges/UIScrollBar.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/chatcmd/CCmdSwitchTable.h"
+#include "platform/fs/Path.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "resource/SpriteReduction.h"
 #include "tests/support/ScopedRestore.h"
+#include "tests/support/ScopedTempFolder.h"
 #include "tests/windows/SmallHudFixture.h"
 #include "ui/InterfaceStyle.h"
 #include "ui/UIRectInfo.h"
@@ -24,6 +26,7 @@
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -334,6 +337,19 @@ TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheBasicSkin)
     EXPECT_EQ(AnsweredSettings::asked, std::vector<int>{3166});
     EXPECT_EQ(g_soundMgr->m_effectsOn, 0) << "no answer, no reset";
 
+    // A skin is installed and chosen: the reset goes back to the basic one.
+    ScopedTempFolder program;
+    ASSERT_TRUE(program.Write("skin/Blue/a.bmp", std::string("x")));
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(program.Path());
+    platform::Path::ForgetAll();
+    g_skinMgr.ReadSkinList();
+    std::filesystem::current_path(previous);
+    platform::Path::ForgetAll();
+    ASSERT_EQ(g_skinMgr.GetCount(), 1);
+    g_skinMgr.SetCurrentIndex(0);
+    ASSERT_EQ(g_skinMgr.GetCurrentIndex(), 0);
+
     AnsweredSettings::answers = {UIGraphicSettingWnd::kYes};
     g_soundMgr->m_buttonSoundOnly = 1;
     settings->SendMsg(nullptr, 6, UIGraphicSettingWnd::kReset);
@@ -346,6 +362,7 @@ TEST_F(GraphicSettings, ResetAsksThenRestoresTheDefaultsAndTheBasicSkin)
     EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::SOUND_ON)->GetCheck(), 1);
     EXPECT_EQ(settings->BoxOf(UIGraphicSettingWnd::FOG)->GetCheck(), 1);
     EXPECT_EQ(settings->MusicSlider()->m_pos, 100);
+    g_skinMgr.ReadSkinList(); // no skin folder here: the list is empty again
 }
 
 TEST_F(GraphicSettings, TheSavedPlaceIsKeptForTheWindowsRealSize)

@@ -2,28 +2,32 @@
 // numbering past the hidden pet egg, the hit tests, scrolling and the grip's snapping,
 // the tabs, the drag protocol with its drops and moves, the requests the inventory sends
 // and the sell-lock notice.
+#include "windows/items/UIItemWnd.h"
 #include "app/CMouse.h"
+#include "controls/gauges/UIResizer.h"
+#include "controls/gauges/UIScrollBar.h"
+#include "controls/lists/UITabControl.h"
+#include "controls/text/UIEditCtrl.h"
+#include "data/barter/CBarterMarketItemMgr.h"
+#include "data/barter/CExpandedBarterMarketItemMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/SDragState.h"
+#include "maps/CMapPropertyMgr.h"
 #include "platform/ime/KeyboardState.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/windows/ItemWindowFixture.h"
 #include "ui/UIRectInfo.h"
-#include "controls/text/UIEditCtrl.h"
-#include "controls/gauges/UIResizer.h"
-#include "controls/gauges/UIScrollBar.h"
-#include "controls/lists/UITabControl.h"
 #include "windows/items/UIItemBaseWnd.h"
 #include "windows/items/UIItemDropCntWnd.h"
-#include "windows/items/UIItemWnd.h"
 #include "windows/items/UIMerchantItemWnd.h"
 #include "windows/items/UINoticeMessageBox_LockSellItem.h"
-#include "maps/CMapPropertyMgr.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -582,6 +586,145 @@ TEST_F(CountDialog, PurposesCutTheAmountToTheSourceAndTheTarget)
             EXPECT_EQ(mode.m_drag.count, c.amount) << c.purpose << " typed " << c.typed;
         }
     }
+}
+
+// Every purpose's row, with each source list holding a different amount of the dragged
+// item (index 3, id 909), so a row that reads the wrong list, or none, shows. The player
+// types 50 of a drag of 20; a row either cuts the amount and tells its window, or ends
+// the drag, or stops with the drag still running and no window told.
+TEST_F(CountDialog, EveryPurposeReadsItsSourceAndTellsItsWindow)
+{
+    using D = UIItemDropCntWnd;
+    using B = UIItemBaseWnd;
+    ITEM_RECORD item = Hold(3, 909, 3, 7);
+    Stored(3, 909, 6);
+    auto listed = [&item](CSessionMgr::ItemList& list, int count)
+    {
+        ITEM_RECORD entry = item;
+        entry.count = count;
+        list.push_back(entry);
+    };
+    item.count = 5;
+    g_sessionMgr.AddCartItem(item);
+    listed(g_sessionMgr.m_npcShopItems, 11);
+    listed(g_sessionMgr.m_buyList, 10);
+    listed(g_sessionMgr.m_sellList, 9);
+    listed(g_sessionMgr.m_shopPurchaseList, 8);
+    listed(g_sessionMgr.m_mirrorItems, 4);
+    listed(g_sessionMgr.m_shopMakeItems, 3);
+    BarterMarketItem offer;
+    offer.itemIdText = "909";
+    offer.count = 12;
+    offer.index = 3;
+    g_barterMarketItemMgr.AddItem(offer);
+    offer.count = 2;
+    g_barterMarketItemMgr.AddToCart(offer); // 10 in the market, 2 in the cart
+    ExpandedBarterMarketItem wider;
+    wider.itemIdText = "909";
+    wider.count = 13;
+    wider.index = 3;
+    g_expandedBarterMarketItemMgr.AddItem(wider);
+    wider.count = 4;
+    g_expandedBarterMarketItemMgr.AddToCart(wider); // 9 in the market, 4 in the cart
+
+    std::map<int, ProbeWindow*> probes;
+    for (int id : {WID_ITEM_PURCHASE,
+                   WID_ITEM_SELL,
+                   WID_ITEM_SHOP,
+                   WID_EXCHANGE,
+                   WID_ITEM,
+                   WID_ITEM_STORE,
+                   WID_MERCHANT_ITEM,
+                   WID_MERCHANT_SHOP_MAKE,
+                   WID_MERCHANT_MIRROR_ITEM,
+                   WID_MERCHANT_ITEM_SHOP,
+                   WID_MERCHANT_ITEM_PURCHASE,
+                   WID_RODEX_COMPOSE,
+                   WID_ITEM_SHOP2,
+                   WID_ITEM_SELL2,
+                   WID_BUYING_STORE_ITEM_SELL,
+                   WID_BUYING_STORE_MIRROR_SELL_LIST,
+                   WID_CASH_SHOP,
+                   WID_PARA_ITEM_PURCHASE,
+                   WID_PARA_ITEM_SHOP,
+                   WID_BARTERMARKET,
+                   WID_BARTER_ITEM_PURCHASE,
+                   WID_EXPANDED_BARTERMARKET,
+                   WID_EXPANDED_BARTER_ITEM_PURCHASE})
+        probes[id] = UIManagerFixture::Open(id, 0, 0);
+
+    constexpr int kEnds = -1, kStops = -2;
+    struct Case
+    {
+        int purpose, kind;
+        int amount; // the drag's amount afterwards, or kEnds (the drag ended) or kStops
+        int window; // the window told with message 38, 0 for none
+        intptr_t flag;
+    } cases[] = {
+        {D::DROP_ON_GROUND, B::SOURCE_INVENTORY, kEnds, 0, 0}, // above the stack
+        {D::NPC_PURCHASE, B::SOURCE_SHOP_LIST, 50, WID_ITEM_PURCHASE, 0},
+        {D::NPC_SELL, B::SOURCE_INVENTORY, 11, WID_ITEM_SELL, 0},
+        {D::NPC_SHOP, B::SOURCE_SHOP_PURCHASE, 10, WID_ITEM_SHOP, 0},
+        {D::NPC_SHOP_FROM_SELL, B::SOURCE_SHOP_SELL, 9, WID_ITEM_SHOP, 1},
+        {D::TRADE, B::SOURCE_INVENTORY, 7, WID_EXCHANGE, 0},
+        {D::INTO_INVENTORY, B::SOURCE_STORAGE, 6, WID_ITEM, 0},
+        {D::INTO_INVENTORY, B::SOURCE_MAIL_ATTACHMENT, 20, WID_ITEM, 0},
+        {D::INTO_INVENTORY, B::SOURCE_CART, kStops, 0, 0}, // the vending set-up is open
+        {D::INTO_STORAGE, B::SOURCE_CART, 5, WID_ITEM_STORE, 0},
+        {D::INTO_STORAGE, B::SOURCE_INVENTORY, 7, WID_ITEM_STORE, 0},
+        {D::INTO_STORAGE, B::SOURCE_SKILL, kStops, 0, 0},
+        {D::INTO_CART, B::SOURCE_INVENTORY, 7, WID_MERCHANT_ITEM, 0},
+        {D::INTO_CART, B::SOURCE_STORAGE, 6, WID_MERCHANT_ITEM, 0},
+        {D::VENDING_SETUP, B::SOURCE_VENDING_MIRROR, 4, WID_MERCHANT_SHOP_MAKE, 0},
+        {D::VENDING_SETUP, B::SOURCE_BUYING_SELL_MIRROR, kStops, 0, 0},
+        {D::VENDING_MIRROR, B::SOURCE_VENDING_SETUP, 3, WID_MERCHANT_MIRROR_ITEM, 0},
+        {D::VENDING_MIRROR, B::SOURCE_BUYING_SELL_LIST, kStops, 0, 0},
+        {D::OTHER_VENDING_SHOP, B::SOURCE_VENDING_PURCHASE, 8, WID_MERCHANT_ITEM_SHOP, 0},
+        {D::OTHER_VENDING_SHOP, B::SOURCE_OTHER_SHOP, kStops, 0, 0},
+        {D::VENDING_PURCHASE, B::SOURCE_OTHER_SHOP, 50, WID_MERCHANT_ITEM_PURCHASE, 0},
+        {D::MAIL_ATTACHMENT, B::SOURCE_INVENTORY, 7, WID_RODEX_COMPOSE, 0},
+        {D::NOTHING, B::SOURCE_INVENTORY, 20, 0, 0},
+        {D::NPC_SHOP2_FROM_SELL, B::SOURCE_SHOP_SELL, 9, WID_ITEM_SHOP2, 1},
+        {D::NPC_SELL2, B::SOURCE_INVENTORY, 11, WID_ITEM_SELL2, 0},
+        {D::BUYING_STORE_SELL, B::SOURCE_BUYING_SELL_MIRROR, 4, WID_BUYING_STORE_ITEM_SELL, 0},
+        {D::BUYING_STORE_SELL, B::SOURCE_BUYING_SELL_LIST, kStops, 0, 0},
+        {D::BUYING_STORE_MIRROR, B::SOURCE_BUYING_SELL_LIST, 8, WID_BUYING_STORE_MIRROR_SELL_LIST, 0},
+        {D::BUYING_STORE_MIRROR, B::SOURCE_BUYING_SELL_MIRROR, kStops, 0, 0},
+        {D::CASH_SHOP, B::SOURCE_SHOP_LIST, 50, WID_CASH_SHOP, 0},
+        {D::CASH_SHOP2, B::SOURCE_SHOP_LIST, 20, WID_CASH_SHOP, 0},
+        {D::PARA_SHOP_PURCHASE, B::SOURCE_SHOP_LIST, 50, WID_PARA_ITEM_PURCHASE, 50},
+        {D::PARA_SHOP_TAKE_BACK, B::SOURCE_SHOP_PURCHASE, 10, WID_PARA_ITEM_SHOP, 0},
+        {D::BARTER_TAKE_BACK, B::SOURCE_BARTER_PURCHASE, 2, WID_BARTERMARKET, 0},
+        {D::BARTER_ADD, B::SOURCE_BARTER, 10, WID_BARTER_ITEM_PURCHASE, 50},
+        {D::EXPANDED_BARTER_TAKE_BACK, B::SOURCE_BARTER_PURCHASE, 4, WID_EXPANDED_BARTERMARKET, 0},
+        {D::EXPANDED_BARTER_ADD, B::SOURCE_BARTER, 9, WID_EXPANDED_BARTER_ITEM_PURCHASE, 50},
+    };
+    std::set<int> seen;
+    for (const Case& c : cases)
+    {
+        seen.insert(c.purpose);
+        for (auto& [id, probe] : probes)
+            probe->messages.clear();
+        Drag(c.kind, 3, 20);
+        mode.m_drag.listEntryValue = 3;
+        D::Apply(mode.m_drag, c.purpose, 50);
+        const std::string where = "purpose " + std::to_string(c.purpose) + " kind " + std::to_string(c.kind);
+        EXPECT_EQ(mode.m_drag.sourceKind == 0, c.amount == kEnds) << where;
+        EXPECT_EQ(mode.m_drag.count, c.amount >= 0 ? c.amount : c.amount == kStops ? 20 : 0) << where;
+        for (auto& [id, probe] : probes)
+        {
+            const bool told =
+                std::any_of(probe->messages.begin(), probe->messages.end(),
+                            [&c](const ProbeWindow::Message& m) { return m.msg == 38 && m.a == c.flag; });
+            EXPECT_EQ(told, id == c.window) << where << " window " << id;
+        }
+    }
+    EXPECT_EQ(seen.size(), 27U); // purposes 0 to 26
+    g_barterMarketItemMgr.Clear();
+    g_expandedBarterMarketItemMgr.Clear();
+    g_sessionMgr.m_shopPurchaseList.clear();
+    g_sessionMgr.m_mirrorItems.clear();
+    g_sessionMgr.m_shopMakeItems.clear();
 }
 
 TEST_F(CountDialog, AGroundDropAboveTheStackSendsNothing)

@@ -276,6 +276,7 @@ TEST_F(MacroReporterWindow, TheListPlaceAndActiveFlagOutliveTheWindowButModeAndR
     EXPECT_EQ(w->RadioButton(1)->m_state, 1);
     EXPECT_EQ(w->RadioButton(0)->m_state, 0);
     EXPECT_EQ(w->RangeField()->m_readOnly, 0);
+    EXPECT_EQ(w->RangeField()->m_toolTip, "m2891") << "hovering the field tells to press Enter";
     w->RangeField()->SetText("8");
     w->SendMsg(w->RangeField(), 0);
     EXPECT_EQ(w->Range(), 5);

@@ -81,6 +81,23 @@ TEST_F(MapNameWindow, NamesThatFitTheBoxAreDrawnWholeAndLongerOnesAreCutWithThei
     }
 }
 
+// The cut lies 14 pixels inside the window's width: a name exactly that wide is whole, one
+// pixel more of it is cut.
+TEST_F(MapNameWindow, TheCutLiesFourteenPixelsInsideTheWidth)
+{
+    CMapInfoMgr::GetInstance()->SetDisplayName("ridge.rsw", "Ridge of Eighteen.", false); // 108 px
+    UIMapNameWnd* label = Make();
+    ASSERT_NE(label, nullptr);
+    for (int width : {122, 121})
+    {
+        label->Resize(width, UIMapNameWnd::kHeight);
+        label->SendMsg(nullptr, UIMapNameWnd::kMsgRefreshName);
+        const bool whole = width - 14 >= 108;
+        EXPECT_EQ(label->m_shownName == "Ridge of Eighteen.", whole) << width << ": " << label->m_shownName;
+        EXPECT_EQ(label->m_balloonText.empty(), whole) << width;
+    }
+}
+
 TEST_F(MapNameWindow, SitsUnderTheMinimapLetsClicksThroughAndHidesInTheClassicStyle)
 {
     CMapInfoMgr::GetInstance()->SetDisplayName("ridge.rsw", "Ridge", false);

@@ -2,6 +2,7 @@
 
 #include "controls/text/UIStaticText.h"
 #include "data/quest/CRenewQuestMgr.h"
+#include "tests/controls/SurfacePixel.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/windows/MapAndQuestFixture.h"
 #include "ui/UIWindowMgr.h"
@@ -123,4 +124,28 @@ TEST_F(QuestDetailWindow, AnUnknownQuestLeavesTheWindowAsItWas)
     w->SendMsg(nullptr, 6, UIFrameWnd::kCloseButtonId);
     g_windowMgr.OnProcess();
     EXPECT_FALSE(WindowOpen(WID_RENEW_DETAIL_QUEST_INFO));
+}
+
+// A recommended quest's two text blocks lie on their paper at half opacity: the white back
+// shows through a black and a blue sheet.
+TEST_F(QuestDetailWindow, TheRecommendedPaperIsLaidOverTheBackAtHalfOpacity)
+{
+    AddPicture("renew_questui/bg_questSub2.bmp", 342, 450, 0xFFFFFFFF);
+    AddPicture("renew_questui/bg_quest01.bmp", 16, 8, 0xFF000000);
+    AddPicture("renew_questui/bg_quest02.bmp", 16, 8, 0xFF0000FF);
+    RECOMMENDED_QUEST_INFO r;
+    r.title = "Visit the Mill";
+    g_renewQuestMgr.StoreRecommendedQuestInfo(3, r);
+    UIRenewDetailQuestInfoWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->SetQuest(3, true);
+    w->OnDraw();
+    ASSERT_NE(w->m_surface, nullptr);
+    EXPECT_EQ(SurfacePixel(*w, 5, 100), 0xFFFFFFu) << "beside the paper";
+    EXPECT_EQ(SurfacePixel(*w, 9, 100), 0x7F7F7Fu);
+    EXPECT_EQ(SurfacePixel(*w, 332, 207), 0x7F7F7Fu);
+    EXPECT_EQ(SurfacePixel(*w, 333, 100), 0xFFFFFFu);
+    EXPECT_EQ(SurfacePixel(*w, 9, 283), 0x7F7FFFu);
+    EXPECT_EQ(SurfacePixel(*w, 216, 374), 0x7F7FFFu);
+    EXPECT_EQ(SurfacePixel(*w, 217, 374), 0xFFFFFFu);
 }

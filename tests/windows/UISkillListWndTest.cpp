@@ -139,3 +139,101 @@ TEST_F(CompanionSkillList, UseAsksTheGameModeForTheSelectedLearnedSkill)
 }
 
 } // namespace
+
+namespace
+{
+
+// The use-level arrows of a row step the chosen level by one, never below 1 and never
+// above the skill's level; an unset level (below 0) goes up to 1.
+TEST_F(CompanionSkillList, TheUseLevelArrowsStepWithinOneAndTheSkillsLevel)
+{
+    g_sessionMgr.m_homunSkills = {Skill(8001, 0, 1), Skill(8002, 3, 0)};
+    UISkillListWnd* list = Open();
+    ASSERT_NE(list, nullptr);
+    const struct
+    {
+        int row, start;
+        bool up;
+        int level;
+    } cases[] = {{1, -1, true, 1}, {1, 0, true, 1},  {1, 2, true, 3},  {1, 3, true, 3}, {1, 3, false, 2},
+                 {1, 1, false, 1}, {1, 0, false, 1}, {1, 5, false, 3}, {0, 0, true, 0}};
+    for (const auto& c : cases)
+    {
+        const int id = c.row == 0 ? 8001 : 8002;
+        g_sessionMgr.SetHomunSkillUseLevel(id, c.start);
+        list->SendMsg(nullptr, 6,
+                      (c.up ? UISkillListWnd::kUseLevelUpFirstId : UISkillListWnd::kUseLevelDownFirstId) +
+                          c.row);
+        EXPECT_EQ(list->UseLevelOf(id), c.level) << c.start << (c.up ? " up" : " down") << " row " << c.row;
+    }
+}
+
+// A press on a learned active skill's icon starts a skill drag with its use level; the
+// other rows, and the rest of the row, start none.
+TEST_F(CompanionSkillList, OnlyALearnedActiveSkillsIconStartsADrag)
+{
+    g_sessionMgr.m_homunSkills = {Skill(8001, 0, 1), Skill(8002, 3, 0), Skill(8004, 2, 0, 10, 0)};
+    UISkillListWnd* list = Open();
+    ASSERT_NE(list, nullptr);
+    g_sessionMgr.SetHomunSkillUseLevel(8002, 2);
+    const struct
+    {
+        int row, x;
+        bool drags;
+    } cases[] = {{1, 40, true},  {1, 71, true},  {1, 72, false},
+                 {1, 39, false}, {0, 50, false}, {2, 50, false}};
+    for (const auto& c : cases)
+    {
+        mode.ClearDragState();
+        list->OnLBtnDown(c.x, 17 + 32 * c.row + 5);
+        EXPECT_EQ(mode.m_drag.sourceKind == 8, c.drags) << "row " << c.row << " x " << c.x;
+        if (c.drags)
+        {
+            EXPECT_EQ(mode.m_drag.itemNumber, 8002);
+            EXPECT_EQ(mode.m_drag.extra, 2) << "the chosen use level";
+        }
+    }
+}
+
+// The right-click menu offers the description of the selected skill; its choice opens
+// the description window with the skill id. Without a selection no menu opens.
+TEST_F(CompanionSkillList, TheMenuOffersTheSelectedSkillsDescription)
+{
+    std::vector<ProbeWindow*> made;
+    for (int id : {static_cast<int>(WID_MENU), 46})
+        UIWindowFactory::Register(id,
+                                  [&made, id](const UIWindowIdRow&) -> UIWindow*
+                                  {
+                                      auto* w = new ProbeWindow;
+                                      w->m_id = id;
+                                      made.push_back(w);
+                                      return w;
+                                  });
+    g_sessionMgr.m_homunSkills = {Skill(8001, 0, 1), Skill(8002, 3, 0)};
+    UISkillListWnd* list = Open();
+    ASSERT_NE(list, nullptr);
+    list->OnRBtnDown(120, 17 + 32 * 4 + 5); // below the rows: nothing selected
+    list->OnRBtnUp(120, 17 + 32 * 4 + 5);
+    EXPECT_TRUE(made.empty());
+
+    list->OnRBtnDown(120, 17 + 32 + 5);
+    list->OnRBtnUp(120, 17 + 32 + 5);
+    ASSERT_EQ(made.size(), 1u);
+    ProbeWindow* menu = made[0];
+    std::vector<std::string> entries;
+    for (const auto& m : menu->messages)
+        if (m.msg == 31)
+            entries.emplace_back(reinterpret_cast<const char*>(m.a));
+    EXPECT_EQ(entries, std::vector<std::string>{MsgStr(322)});
+    list->SendMsg(menu, 48, 1); // past the entries
+    EXPECT_EQ(made.size(), 1u);
+    list->SendMsg(menu, 48, 0);
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_FALSE(made[1]->messages.empty());
+    EXPECT_EQ(made[1]->messages.back().msg, 61);
+    EXPECT_EQ(made[1]->messages.back().a, 8002);
+    for (int id : {static_cast<int>(WID_MENU), 46})
+        UIWindowFactory::Unregister(id);
+}
+
+} // namespace

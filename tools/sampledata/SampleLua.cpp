@@ -926,9 +926,12 @@ Navi_Scroll = {
 }
 )";
 
+// The guide wears a composed look (job, sex, cloth colour, hair style, hair colour, three
+// accessories, robe): the swordsman in cloth colour 2 with hair style 3 in colour 2 and the
+// reed crown.
 constexpr const char* kSampleLuaNaviPicks = R"(
 Navi_PickNpc = {
-  { "sampleton", 27, 21, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
+  { "sampleton", 27, 21, 1, 1, 2, 3, 2, 41, 0, 0, 0 },
 }
 )";
 

@@ -35,33 +35,24 @@ public:
         return m_list ? m_list->SendMsg(sender, msg, a, b, c, d) : 0;
     }
 
-    void SetOwner(UIWindow* owner) { m_owner = owner; }
+    // A null owner leaves the one set before.
+    void SetOwner(UIWindow* owner)
+    {
+        if (owner)
+            m_ownerSerial = owner->m_serial;
+    }
 
     List* m_list = nullptr;
 
 protected:
-    // The owner only while the window manager still holds it: a window closed since it
-    // opened the pop-up is never called.
+    // The owner only while the window manager still holds it. The owner is kept by its
+    // serial, never by its address: a window closed since it opened the pop-up is never
+    // called, nor a new one made where it was.
     UIWindow* LiveOwner() const
     {
-        if (!m_owner)
-            return nullptr;
-        for (UIWindow* top : g_windowMgr.m_windowList)
-            if (Holds(top, m_owner))
-                return m_owner;
-        return nullptr;
+        return m_ownerSerial ? g_windowMgr.FindWindowBySerial(m_ownerSerial) : nullptr;
     }
 
 private:
-    static bool Holds(const UIWindow* tree, const UIWindow* window)
-    {
-        if (tree == window)
-            return true;
-        for (const UIWindow* child : tree->m_children)
-            if (Holds(child, window))
-                return true;
-        return false;
-    }
-
-    UIWindow* m_owner = nullptr;
+    int m_ownerSerial = 0;
 };

@@ -104,6 +104,7 @@ void UIMacroReporterWnd::OnCreate(int cx, int /*cy*/)
     m_rangeField->SetBackColor(255, 255, 255);
     m_rangeField->SetTextColor(0, 0, 0, 0);
     m_rangeField->SetText(std::to_string(m_range).c_str());
+    m_rangeField->m_toolTip = MsgStr(kRangeTipMsg);
     m_rangeField->m_readOnly = m_mode == 1 ? 0 : 1;
     AddChild(m_rangeField);
 

@@ -34,6 +34,7 @@ public:
     static constexpr int kVisibleRows = 10;
     static constexpr int kRowHeight = 22;
     static constexpr int kLargestRange = 5;
+    static constexpr int kRangeTipMsg = 2891;
     static constexpr int kNameWidth = 142;
     static constexpr int kTitleHeight = 17;
     static constexpr uint32_t kActiveAlpha = 128;

@@ -122,6 +122,10 @@ int CntSourceAmount(const SDragState& drag, int purpose)
         return CntAmountByIndex(g_sessionMgr.m_mirrorItems, index);
     case UIItemDropCntWnd::VENDING_MIRROR:
         return kind == UIItemBaseWnd::SOURCE_VENDING_SETUP ? CntAmountByIndex(g_sessionMgr.m_shopMakeItems, index) : 0;
+    case UIItemDropCntWnd::BUYING_STORE_MIRROR:
+        return kind == UIItemBaseWnd::SOURCE_BUYING_SELL_LIST
+                   ? CntAmountByIndex(g_sessionMgr.m_shopPurchaseList, index)
+                   : 0;
     case UIItemDropCntWnd::OTHER_VENDING_SHOP:
         return kind == UIItemBaseWnd::SOURCE_VENDING_PURCHASE
                    ? g_sessionMgr.GetShopPurchaseAmountById(drag.idText.c_str())
@@ -190,7 +194,8 @@ void CntBarter(SDragState& drag, int typed, bool intoCart, int cartAmount, int s
     }
     if (drag.count < 1)
         return;
-    CntTell(window);
+    // The cart's window takes the typed amount with the move.
+    CntTell(window, intoCart ? typed : 0);
 }
 
 } // namespace UIItemDropCntParts

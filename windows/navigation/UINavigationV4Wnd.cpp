@@ -1,5 +1,6 @@
 #include "windows/navigation/UINavigationV4Wnd.h"
 
+#include "3dlib/CDCBitmap.h"
 #include "app/CMouse.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
@@ -19,7 +20,12 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/CActRes.h"
 #include "resource/CBitmapRes.h"
+#include "resource/CPaletteRes.h"
+#include "resource/CResMgr.h"
+#include "resource/CSprRes.h"
+#include "session/CSessionMgr.h"
 #include "ui/IUIChatWindow.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIReplayHooks.h"
@@ -868,14 +874,127 @@ void UINavigationV4Wnd::DrawMapImage(int x, int y, int size)
         DrawBitmapScaled(x, y, size, size, picture, 0);
 }
 
+std::vector<UINavigationV4Wnd::LookLayer> UINavigationV4Wnd::NpcLookLayers(const CNavi_Object::Look& look)
+{
+    std::vector<LookLayer> layers;
+    if (look.robe != 0)
+        layers.push_back({LookLayer::kRobe, look.robe, 0});
+    layers.push_back({LookLayer::kBody, look.job, std::max(look.bodyPalette, 0)});
+    layers.push_back({LookLayer::kHead, look.hairStyle, std::max(look.hairPalette, 0)});
+    for (int accessory : look.accessories)
+        if (accessory != 0)
+            layers.push_back({LookLayer::kAccessory, accessory, 0});
+    return layers;
+}
+
+namespace
+{
+
+// The action, sprite and palette names the session builds for one layer of a look.
+struct LookLayerNames
+{
+    std::string act, spr, palette;
+};
+
+LookLayerNames NamesOf(const UINavigationV4Wnd::LookLayer& layer, const CNavi_Object::Look& look)
+{
+    using L = UINavigationV4Wnd::LookLayer;
+    CSessionMgr& session = g_sessionMgr;
+    LookLayerNames names;
+    switch (layer.kind)
+    {
+    case L::kRobe:
+        session.GetRobeActName(&names.act, layer.id, look.job, look.sex, false);
+        session.GetRobeSprName(&names.spr, layer.id, look.job, look.sex, false);
+        break;
+    case L::kBody:
+        session.GetBodyActName(&names.act, look.job, look.sex, 0, 0);
+        session.GetBodySprName(&names.spr, look.job, look.sex, 0, 0);
+        if (layer.palette > 0)
+            session.GetBodyPaletteName(&names.palette, look.job, look.sex, layer.palette, 0, 0);
+        break;
+    case L::kHead:
+    {
+        int hair = layer.id;
+        session.GetHeadActName(&names.act, look.job, look.sex, &hair);
+        session.GetHeadSprName(&names.spr, look.job, look.sex, &hair);
+        if (layer.palette > 0)
+            session.GetHeadPaletteName(&names.palette, hair, look.job, look.sex, layer.palette);
+        break;
+    }
+    case L::kAccessory:
+        session.GetAccessoryActName(&names.act, look.job, look.sex, layer.id);
+        session.GetAccessorySprName(&names.spr, look.job, look.sex, layer.id);
+        break;
+    }
+    return names;
+}
+
+} // namespace
+
 void UINavigationV4Wnd::DrawNpcLook(int x, int y, int w, int h, const char* background)
 {
     const CNavigationMgr& nav = g_navigationMgr;
-    if (!nav.GetCurrentTarget().object)
+    const CNavi_Object* object = nav.GetCurrentTarget().object;
+    if (!object)
         return;
-    // The navigation data keeps no composed look of an NPC: its plain sprite is shown.
-    DrawSpriteInBox(nav.GetPreviewSprite(), nav.GetPreviewAction(), x, y, w, h, 1500, true,
-                    GetUIBitmap(UIPath(background)));
+    const CBitmapRes* back = GetUIBitmap(UIPath(background));
+    CResMgr* res = CResMgr::GetInstance();
+    if (object->look.job == 0 || !res || !m_surface)
+    {
+        DrawSpriteInBox(nav.GetPreviewSprite(), nav.GetPreviewAction(), x, y, w, h, 1500, true, back);
+        return;
+    }
+    const CNavi_Object::Look& look = object->look;
+    // Each layer's first frame of action 0, its sprite and its palette; no frame when its
+    // files are missing.
+    struct Drawn
+    {
+        const CSprRes* sprite = nullptr;
+        const CMotion* frame = nullptr;
+        const uint32_t* palette = nullptr;
+    };
+    const auto load = [res, &look](const LookLayer& layer)
+    {
+        const LookLayerNames names = NamesOf(layer, look);
+        Drawn drawn;
+        drawn.sprite = dynamic_cast<const CSprRes*>(res->GetStr(names.spr));
+        const auto* action = dynamic_cast<const CActRes*>(res->GetStr(names.act));
+        if (drawn.sprite && action && !action->GetMotionList(0).empty())
+            drawn.frame = &action->GetMotionList(0).front();
+        if (const auto* pal = names.palette.empty() ? nullptr
+                                                    : dynamic_cast<const CPaletteRes*>(res->GetStr(names.palette)))
+            drawn.palette = pal->m_pal.data();
+        return drawn;
+    };
+    const std::vector<LookLayer> layers = NpcLookLayers(look);
+    const Drawn body = load(*std::find_if(layers.begin(), layers.end(),
+                                          [](const LookLayer& l) { return l.kind == LookLayer::kBody; }));
+    int offsetX = 0, offsetY = 0;
+    float scale = 1.0f;
+    if (!body.frame || !GetSpriteFit(body.frame, body.sprite, w, h, &offsetX, &offsetY, &scale))
+        return;
+    offsetY += 10;
+    if (back)
+        DrawBitmap(x + offsetX - back->GetWidth() / 2, y + offsetY - back->GetHeight() / 2, back, 0);
+    const CAttachPoint bodyAttach =
+        body.frame->attachInfo.empty() ? CAttachPoint{} : body.frame->attachInfo.front();
+    for (const LookLayer& layer : layers)
+    {
+        const Drawn drawn = load(layer);
+        if (!drawn.frame)
+            continue;
+        int dx = 0, dy = 0;
+        if ((layer.kind == LookLayer::kHead || layer.kind == LookLayer::kAccessory) &&
+            !drawn.frame->attachInfo.empty())
+        {
+            dx = bodyAttach.x - drawn.frame->attachInfo.front().x;
+            dy = bodyAttach.y - drawn.frame->attachInfo.front().y;
+        }
+        m_surface->DrawMotion(x, y, w, h, drawn.sprite, drawn.frame,
+                              offsetX + static_cast<int>(static_cast<float>(dx) * scale),
+                              offsetY + static_cast<int>(static_cast<float>(dy) * scale), scale, drawn.palette);
+    }
 }
 
 void UINavigationV4Wnd::OnDraw()

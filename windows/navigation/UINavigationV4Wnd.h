@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/navigation/CNavi_Object.h"
 #include "windows/navigation/UIBookingFrameWnd.h"
 
 #include <string>
@@ -106,6 +107,22 @@ public:
     // The current target's map picture scaled into the square, on black; nothing without one.
     void DrawMapImage(int x, int y, int size);
     void DrawNpcLook(int x, int y, int w, int h, const char* background);
+    // The layers of an NPC's composed look in drawing order: the robe (when it has one),
+    // the body, the head, then each accessory it has; a palette only where the look gives
+    // one above 0. The head and the accessories line up with the body's attach point.
+    struct LookLayer
+    {
+        enum Kind
+        {
+            kRobe,
+            kBody,
+            kHead,
+            kAccessory,
+        } kind;
+        int id;      // the robe, the job, the hair style or the accessory
+        int palette; // 0: the sprite's own
+    };
+    static std::vector<LookLayer> NpcLookLayers(const CNavi_Object::Look& look);
 
     UIListBox_NaviSearch* SearchList() const { return m_searchList; }
     UIListBox_NaviSearch* RoadList() const { return m_roadList; }

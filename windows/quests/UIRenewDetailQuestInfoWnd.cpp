@@ -105,9 +105,9 @@ void UIRenewDetailQuestInfoWnd::OnDraw()
     {
         if (!m_picture.empty())
             DrawBitmap(3, 64, GetUIBitmap(m_picture), 1);
-        // The two text blocks sit on their paper.
-        DrawBitmapScaled(9, 70, 324, 138, GetUIBitmap(DetailUi("bg_quest01.bmp")), 1);
-        DrawBitmapScaled(9, 283, 208, 92, GetUIBitmap(DetailUi("bg_quest02.bmp")), 1);
+        // The two text blocks sit on their paper, laid over the back at half opacity.
+        DrawBitmapModulated(9, 70, 324, 138, GetUIBitmap(DetailUi("bg_quest01.bmp")), kPaperColour);
+        DrawBitmapModulated(9, 283, 208, 92, GetUIBitmap(DetailUi("bg_quest02.bmp")), kPaperColour);
     }
     else if (!m_deadline.empty())
         TextOutA(12, 393, m_deadline.c_str(), 0, 0, 12, kDeadlineColour, false, false);

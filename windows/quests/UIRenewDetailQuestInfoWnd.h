@@ -15,6 +15,8 @@ class UIRenewDetailQuestInfoWnd : public UIFrameWnd
 {
 public:
     static constexpr uint32_t kTitleColour = 0x55321D;
+    // The text blocks' paper: white at half opacity.
+    static constexpr uint32_t kPaperColour = 0x80FFFFFF;
     static constexpr uint32_t kDeadlineColour = 0x161BD2;
 
     void OnCreate(int cx, int cy) override;

@@ -824,20 +824,10 @@ bool CLauncherRoutines::Run(CVelEffect& effect, const std::string& call)
         if (found != table.end())
             return found->second(effect, parsed.args);
     }
-    // Every routine not built yet does nothing and lets its effect go on.
-    const StubAnswer& answer = CurrentStubAnswer();
-    return answer ? answer(effect, call) : true;
-}
-
-void CLauncherRoutines::SetStubAnswer(StubAnswer answer)
-{
-    CurrentStubAnswer() = std::move(answer);
-}
-
-CLauncherRoutines::StubAnswer& CLauncherRoutines::CurrentStubAnswer()
-{
-    static StubAnswer answer;
-    return answer;
+    // The case rows call only routines that exist (they are refused when read); an id of
+    // the main or low table without a row and without a routine of its own has nothing
+    // to run and lives out its duration.
+    return true;
 }
 
 void CLauncherRoutines::SetWatcher(Watcher watcher)

@@ -44,7 +44,8 @@ TEST(NavigationLoad, MapsObjectsAndLinksLandInTheirEntries)
     EXPECT_EQ(elder->GetKind(), 101);
     const CNavi_Object* keeper = alpha->FindNpc(3, true);
     ASSERT_NE(keeper, nullptr);
-    EXPECT_EQ(keeper->pickData, (std::array<int, 9>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const CNavi_Object::Look look{1, 2, 3, 4, 5, {6, 7, 8}, 9}; // job, sex, palettes, accessories, robe
+    EXPECT_EQ(keeper->look, look);
 
     const CNavi_Object* moth = mgr.FindMap("beta")->FindMonsterById(1042);
     ASSERT_NE(moth, nullptr);

@@ -237,3 +237,61 @@ TEST(NavigationRoute, MapImageFitAndRouteDots)
     for (size_t i = 1; i < dots.size(); ++i)
         EXPECT_NE(dots[i], dots[i - 1]);
 }
+
+namespace
+{
+
+// Beta with two warps into gamma, the far one listed first, and the Elder's distances from
+// each warp's arrival as given.
+std::vector<const char*> TwoWarpFiles(const std::string& npcPasses)
+{
+    static std::string distances;
+    distances = "Navi_NpcDistance = {\n  [1] = { map = \"gamma\", npcs = { { serial = 7, passes = { " +
+                npcPasses + " } } } },\n}\n";
+    static const char* links = R"(
+Navi_Link = {
+  { "beta", 21, 200, 0, "beta_gamma", "Warp", 35, 20, "gamma", 5, 20 },
+  { "beta", 23, 200, 0, "beta_gamma_near", "Warp", 5, 25, "gamma", 6, 25 },
+}
+)";
+    std::vector<const char*> files = navigationfixture::Files();
+    files[4] = links;
+    files[5] = "Navi_LinkDistance = {}\n";
+    files[6] = distances.c_str();
+    return files;
+}
+
+} // namespace
+
+// Both warps reach the Elder's map on the first level: the first listed wins, though the
+// other is far shorter.
+TEST(NavigationRoute, WithinALevelTheFirstListedLinkWins)
+{
+    World world(TwoWarpFiles(R"({ "beta", 21, 16 }, { "beta", 23, 2 })"));
+    world.Stand("beta", 8, 25);
+    ASSERT_TRUE(world.mgr.StartNavigation(Request("gamma", 2, 20, 20)));
+    EXPECT_EQ(Serials(world.mgr.GetWaypoints()), (std::vector<int>{21}));
+    EXPECT_GT(world.mgr.GetRouteDistance(), 3 + 2 + 16);
+}
+
+// A route whose sum reaches 50,000 is found but has no waypoints: no guidance.
+TEST(NavigationRoute, ASumOfFiftyThousandOrMoreGivesNoRoute)
+{
+    int walk = 0;
+    {
+        World world(TwoWarpFiles(R"({ "beta", 21, 0 })"));
+        world.Stand("beta", 8, 25);
+        ASSERT_TRUE(world.mgr.StartNavigation(Request("gamma", 2, 20, 20)));
+        walk = world.mgr.GetRouteDistance(); // the walk to warp 21 alone
+        ASSERT_GT(walk, 0);
+    }
+    for (int sum : {49999, 50000})
+    {
+        World world(TwoWarpFiles("{ \"beta\", 21, " + std::to_string(sum - walk) + " }"));
+        world.Stand("beta", 8, 25);
+        world.mgr.StartNavigation(Request("gamma", 2, 20, 20));
+        EXPECT_EQ(Serials(world.mgr.GetWaypoints()), sum < 50000 ? std::vector<int>{21} : std::vector<int>{})
+            << sum;
+        EXPECT_EQ(world.mgr.GetGuidanceState() == 2, sum < 50000) << sum;
+    }
+}

@@ -57,7 +57,15 @@ TEST_F(ChargingPierceEffectTest, NewChargesCastThenStandAsOrbsAndALowerCountCast
     EXPECT_EQ(charges->SetChargeCount(11), 0);
     EXPECT_EQ(CallEffectClass(kOwner, 1764, ActorEffectCall::SetChargeCount, -1, 0), 0);
     EXPECT_EQ(charges->CountOccupied(), 2);
+    // The same count again keeps every charge as it stands.
+    Tick(5);
+    const CParticle* first = charges->GetOrb(0);
+    const CParticle* second = charges->GetOrb(1);
+    ASSERT_NE(first, nullptr);
     EXPECT_EQ(charges->SetChargeCount(2), 2);
+    EXPECT_EQ(charges->GetOrb(0), first);
+    EXPECT_EQ(charges->GetOrb(1), second);
+    EXPECT_EQ(charges->GetCast(0), nullptr);
 }
 
 TEST_F(ChargingPierceEffectTest, OrbsFaceTheCameraInTwoRowsAndAMountLiftsThem)

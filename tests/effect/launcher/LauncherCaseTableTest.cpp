@@ -273,8 +273,6 @@ TEST_F(LauncherCaseTableTest, SoundsComeFromWhereTheEffectStoodAndTheListenerHei
 
 TEST_F(LauncherCaseTableTest, ArrowedRoutinesEndTheEffectAndTheOthersAreIgnored)
 {
-    // Every routine not built yet answers false here.
-    CLauncherRoutines::SetStubAnswer([](const CVelEffect&, const std::string&) { return false; });
     // The glass walls are built: they answer false once the frame count reaches the
     // duration, here at once.
     rig.env.durations[315] = 0;

@@ -1,5 +1,6 @@
 #include "actor/CHalluPC2.h"
 #include "actor/CHalluPlant.h"
+#include "actor/CPc.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/primitive/CEffectPrim.h"
 #include "platform/text/Random.h"
@@ -264,6 +265,40 @@ TEST(LauncherTransformPoint, AppliesTheRowsAndTheTranslation)
     moved.MakeTranslate(10.0f, 20.0f, 30.0f);
     CVelEffect::TransformPoint(&out, Vec3f{1.0f, 2.0f, 3.0f}, moved);
     EXPECT_EQ(out, (Vec3f{11.0f, 22.0f, 33.0f}));
+}
+
+} // namespace
+
+namespace
+{
+
+// From frame 61 on, case 812 locks a player master in (255, 128, 255) only while bit 0x1 of
+// its option word is set; any other master keeps its colour free.
+TEST_F(LauncherCodedCasesTest, Case812LocksAPlayersColourOnlyWithTheFirstOptionBit)
+{
+    struct Case
+    {
+        bool player;
+        uint32_t option;
+        bool locked;
+    };
+    for (const Case c : {Case{true, 0x1, true}, Case{true, 0x3, true}, Case{true, 0x2, false},
+                         Case{true, 0, false}, Case{false, 0x1, false}})
+    {
+        CGameActor* master = c.player ? new CPc() : new CGameActor();
+        master->aid = 31;
+        master->position = Vec3f{40.0f, 0.0f, 70.0f};
+        master->option = c.option;
+        rig.env.world.AddActor(master);
+        rig.master = master;
+        CVelEffect* effect = Launch(812);
+        ASSERT_NE(effect, nullptr);
+        const std::vector<Look> looks = Run(effect, 62);
+        EXPECT_EQ(master->colourLock, c.locked ? 1 : 0) << c.player << " option " << c.option;
+        EXPECT_EQ(looks.back().rgb == 0xFF80FFu, c.locked) << c.player << " option " << c.option;
+        EXPECT_NE(looks[60].rgb, 0xFF80FFu) << "not before frame 61";
+        rig.env.world.ClearObjects();
+    }
 }
 
 } // namespace

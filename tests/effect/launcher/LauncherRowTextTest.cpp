@@ -68,19 +68,21 @@ TEST(LauncherRowText, CallsKeepTheirArgumentsAsWrittenAndEmptyRowsDoNothing)
 TEST(LauncherRowText, MalformedRowsAreRefusedWithTheirFault)
 {
     const char* bad[] = {
-        "12 follow",                    // no bar
-        "x | follow",                   // no id
-        "9-3 | follow",                 // an empty span
-        "5 | @0 follow",                // a condition without its colon
+        "12 follow",                           // no bar
+        "x | follow",                          // no id
+        "9-3 | follow",                        // an empty span
+        "5 | @0 follow",                       // a condition without its colon
         "5 | @1/2/3/4/5/6/7/8/9/10/11: quake", // more frames than a step holds
-        "5 | @mod0<1: quake",           // a remainder by 0
-        "5 | sound a.wav",              // an unquoted name
-        "5 | ProcessEffect1(\"open)",   // an open quote
-        "5 | {follow",                  // an open group
-        "5 | jump 3",                   // an unknown step
-        "5, 6 | own(1)x",               // not a call
-        "5 | -> {follow}",              // an arrowed group
-        "5 | colour 1 2",               // a colour of two bytes
+        "5 | @mod0<1: quake",                  // a remainder by 0
+        "5 | sound a.wav",                     // an unquoted name
+        "5 | ProcessEffect1(\"open)",          // an open quote
+        "5 | {follow",                         // an open group
+        "5 | jump 3",                          // an unknown step
+        "5, 6 | own(1)x",                      // not a call
+        "5 | -> {follow}",                     // an arrowed group
+        "5 | colour 1 2",                      // a colour of two bytes
+        "5 | ProcessEfect348(1)",              // a routine that does not exist
+        "2999 | own()",                        // an own routine that does not exist
     };
     for (const char* line : bad)
         EXPECT_THROW(CLauncherRowText::ParseLine(line), std::invalid_argument) << line;

@@ -40,7 +40,6 @@ public:
     ~LauncherTestRig()
     {
         CLauncherRoutines::SetWatcher(nullptr);
-        CLauncherRoutines::SetStubAnswer(nullptr);
         // The effects go while the clips they hold are still there.
         env.world.ClearObjects();
     }

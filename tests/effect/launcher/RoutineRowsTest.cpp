@@ -1,11 +1,18 @@
+#include "effect/launcher/CLauncherCaseTable.h"
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/CLauncherRoutines.h"
+#include "platform/text/Random.h"
 #include "tests/effect/launcher/LauncherTestRig.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -868,6 +875,110 @@ TEST_F(RoutineRowsTest, SpritesColumnsWavesAndStrokesCallTheirRoutinesWithTheirA
 TEST_F(RoutineRowsTest, LaterRoutinesAreCalledWithTheirArguments)
 {
     Check(LaterRoutineRows());
+}
+
+} // namespace
+
+namespace
+{
+
+// Every case row of a single id, in each table, with the sounds, quakes and routine calls
+// its effect makes over its first 40 frames and the frame it ends on, "<table> <id>:
+// f<frame> <what>; ...", one line a row, against
+// the list kept in golden/single_id_calls.txt (VELKARIS_UPDATE_GOLDEN=1 writes it anew).
+// A row that calls another routine, other arguments or on another frame shows here.
+TEST_F(RoutineRowsTest, EverySingleIdRowCallsWhatTheListSays)
+{
+    constexpr int kFrames = 40;
+    fixtures::StrFile clip;
+    clip.layers = {StrLayerOf({StrKeyAt(0), StrKeyAt(kFrames + 20)})};
+    std::string listed;
+    const struct
+    {
+        CLauncherCaseTable::Table table;
+        const char* name;
+    } tables[] = {{CLauncherCaseTable::kMain, "main"},
+                  {CLauncherCaseTable::kLow, "low"},
+                  {CLauncherCaseTable::kHigh, "high"}};
+    int rows = 0;
+    for (const auto& t : tables)
+        for (const CLauncherCaseTable::Row& row : CLauncherCaseTable::Rows(t.table))
+        {
+            if (row.ids.size() != 1)
+                continue;
+            ++rows;
+            const int id = row.ids.front();
+            platform::Random::Seed(static_cast<uint32_t>(id)); // each row draws the same numbers alone
+            // The clip under each name the id may choose, longer than the frames run.
+            for (int i = 0; i < 16; ++i)
+                if (const std::string name = CVelEffect::ChooseStrFile(id, false).name; !name.empty())
+                    rig.AddClip(name, clip);
+            rig.env.durations[id] = 100000;
+            CVelEffect* effect = rig.Launch(id);
+            std::string line = std::string(t.name) + " " + std::to_string(id) + ":";
+            rig.env.sounds.clear();
+            rig.env.quakes.clear();
+            // Frames in a row that do the same are written once, as "f<first>..<last>".
+            std::string previous;
+            int since = 0;
+            const auto flush = [&line, &previous, &since](int last)
+            {
+                if (!previous.empty())
+                    line += " f" + std::to_string(since) + (last > since ? ".." + std::to_string(last) : "") + " " +
+                            previous;
+            };
+            int f = 0;
+            for (; effect && f < kFrames; ++f)
+            {
+                rig.calls.clear();
+                const bool kept = effect->OnProcess();
+                std::string events;
+                for (const auto& sound : rig.env.sounds)
+                    events += "sound " + sound.name + "; ";
+                for (int kind : rig.env.quakes)
+                    events += "quake " + std::to_string(kind) + "; ";
+                for (const std::string& call : rig.calls)
+                    events += Canonical(call.substr(call.find(' ', call.find(' ') + 1) + 1)) + "; ";
+                if (!kept)
+                    events += "end";
+                rig.env.sounds.clear();
+                rig.env.quakes.clear();
+                if (events != previous)
+                {
+                    flush(f - 1);
+                    previous = events;
+                    since = f;
+                }
+                if (!kept)
+                    break;
+            }
+            flush(std::min(f, kFrames - 1));
+            listed += line + "\n";
+            rig.env.world.ClearObjects();
+            rig.master = rig.env.AddActor(7, Vec3f{40.0f, 0.0f, 70.0f});
+        }
+    const std::string path =
+        (std::filesystem::path(__FILE__).parent_path() / "golden" / "single_id_calls.txt").string();
+    if (std::getenv("VELKARIS_UPDATE_GOLDEN"))
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << listed;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    const auto lines = [](std::istream& text)
+    {
+        std::vector<std::string> out;
+        for (std::string l; std::getline(text, l);)
+            out.push_back(l);
+        return out;
+    };
+    std::istringstream got(listed);
+    const std::vector<std::string> wanted = lines(in), made = lines(got);
+    for (size_t i = 0; i < std::max(wanted.size(), made.size()); ++i)
+        EXPECT_EQ(i < made.size() ? made[i] : "(none)", i < wanted.size() ? wanted[i] : "(none)")
+            << "line " << i + 1;
+    EXPECT_GT(rows, 600);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "actor/ActorFunctions.h"
 #include "platform/text/CodePage.h"
 #include "tests/effect/launcher/RoutineTest.h"
 
@@ -113,6 +114,34 @@ TEST_F(SpriteProjectileRoutineTest, BoltIsAimedDownAtTheMasterAndTheSparksFollow
     EXPECT_EQ(spark->primId, 5);
     EXPECT_FLOAT_EQ(spark->relPos.x, 5.0f);
     EXPECT_FLOAT_EQ(spark->relPos.z, 9.0f);
+}
+
+// Frame 12 draws the sound's number first, then the bolt's p and q for its place and u
+// and v for its turn, in that order.
+TEST_F(SpriteProjectileRoutineTest, TheBoltDrawsItsPlaceThenItsTurnInOrder)
+{
+    Reset();
+    CVelEffect* effect = Start(31, 100);
+    effect->HandleMsg(nullptr, CVelEffect::MSG_LEVEL, 1, 0, 0);
+    ASSERT_TRUE(Run(effect, 12));
+    platform::Random::Seed(4242);
+    int d[5];
+    for (int& draw : d)
+        draw = platform::Random::Next();
+    ASSERT_NE(d[1] % 10, d[2] % 10) << "p and q must tell apart";
+    ASSERT_NE(d[3] % 4, d[4] % 4) << "u and v must tell apart";
+    platform::Random::Seed(4242);
+    ASSERT_TRUE(Run(effect)); // frame 12
+    const CEffectPrim* bolt = nullptr;
+    for (const CEffectPrim* p : Prims(effect))
+        if (p->primId == 16)
+            bolt = p;
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_FLOAT_EQ(bolt->relPos.x, static_cast<float>(25 + d[2] % 10));
+    EXPECT_FLOAT_EQ(bolt->relPos.z, static_cast<float>(15 + d[1] % 10));
+    EXPECT_FLOAT_EQ(bolt->angle,
+                    -CalcAngleBetween(bolt->relPos.x, bolt->relPos.z, static_cast<float>(d[4] % 4 - 2),
+                                      static_cast<float>(d[3] % 4 - 2)));
 }
 
 TEST_F(SpriteProjectileRoutineTest, TwoLandingsInOneFrameGiveOneRing)

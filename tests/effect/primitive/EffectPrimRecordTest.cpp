@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -262,6 +263,21 @@ TEST(EffectPrimDispatch, FramesWithoutTicksHoldEachClass)
         EXPECT_TRUE(prim->OnProcess()) << c.id;
         EXPECT_EQ(prim->frameCounter, c.advances ? 1 : 0) << c.id << " state " << int{c.state};
         EXPECT_FLOAT_EQ(prim->position.z, c.follows ? 6.0f : 0.0f) << c.id;
+    }
+}
+
+// Every id's class: 0 and 16 have rules of their own, thirty ids follow their launcher
+// (class 2) and every other id waits for a tick (class 3).
+TEST(EffectPrimDispatch, TheThirtyFollowingIdsAreClassTwoAndEveryOtherIdClassThree)
+{
+    const std::set<int> following = {23,  28,  29,  30,  32,  35,  60,  68,  99,  104,
+                                     105, 106, 108, 109, 111, 130, 131, 132, 138, 139,
+                                     144, 145, 146, 147, 149, 151, 158, 161, 171, 173};
+    ASSERT_EQ(following.size(), 30u);
+    for (int id = -2; id <= 260; ++id)
+    {
+        const int expected = id == 0 ? 0 : id == 16 ? 1 : following.count(id) ? 2 : 3;
+        EXPECT_EQ(CEffectPrim::TickClass(id), expected) << id;
     }
 }
 

@@ -107,6 +107,24 @@ TEST(EffectPrimFade, FadesWithALauncherThatEndsFirst)
     EXPECT_FLOAT_EQ(p->alphaSpeed, -20.0f);
 }
 
+// The fade starts only when the primitive would outlive its launcher by more than one
+// frame: with 10 launcher frames left, 11 of the primitive's own keep it, 12 start it.
+TEST(EffectPrimFade, TheLauncherFadeStartsPastOneFrameMoreThanTheLauncherHasLeft)
+{
+    for (int left : {10, 11, 12})
+    {
+        FakePrimLauncher launcher;
+        launcher.duration = 30;
+        launcher.frameCounter = 20;
+        std::unique_ptr<CEffectPrim> p(launcher.Launch(26));
+        p->duration = 40 + left;
+        p->frameCounter = 40;
+        p->alpha = 200.0f;
+        p->UpdateFade();
+        EXPECT_EQ(p->fadeOutStarted, left > 11 ? 1 : 0) << left;
+    }
+}
+
 // A launcher or a primitive with no frames left brings the alpha to its floor at once
 // instead of dividing by zero.
 TEST(EffectPrimFade, NoFramesLeftGoesStraightToTheFloor)
