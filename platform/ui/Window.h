@@ -46,6 +46,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Opens SDL's video subsystem, its window surfaces plain memory rather than GL
+    // textures; false when the display cannot be opened.
+    static bool OpenVideo();
+
     // True when a window (or its headless stand-in) exists afterwards.
     bool Create(const Desc& desc);
     void Destroy();
