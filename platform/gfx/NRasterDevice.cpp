@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <sched.h>
 #include <thread>
 #include <vector>
 
@@ -47,7 +48,14 @@ int NRasterDevice::DefaultThreads()
     const int set = g_defaultThreads;
     if (set > 0)
         return set;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    // The processors this process may run on (a CPU mask from taskset or a container),
+    // not the machine's count: threads beyond them only take turns on the same cores.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int usable = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                           ? CPU_COUNT(&allowed)
+                           : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(usable, 1, 8);
 }
 
 void NRasterDevice::SetDefaultPath(Path path)
