@@ -188,6 +188,16 @@ void Window::Destroy()
     m_textInput = false;
 }
 
+int Window::RefreshRate() const
+{
+    if (!m_sdlWindow)
+        return 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(Sdl(m_sdlWindow), &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
 void Window::Show()
 {
     if (m_sdlWindow)

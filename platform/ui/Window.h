@@ -102,6 +102,9 @@ public:
     void SetLeftButtonForTest(bool down) { m_testLeftDown = down; }
 
     void* SdlWindow() const { return m_sdlWindow; }
+    // How many times a second the window's display refreshes (60 where the display does
+    // not say); 0 for a headless window.
+    int RefreshRate() const;
 
 private:
     void* m_sdlWindow = nullptr;
