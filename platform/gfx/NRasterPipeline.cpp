@@ -473,11 +473,58 @@ inline __m128i BlendFactors(const NRasterPipeline& p, __m128i c, __m128i d)
 
 } // namespace wide
 
+// True when every tap of the run stays inside the level, so that no index needs
+// addressing: from 0 to (size - 1) * 256 along each axis (at the last texel the weight
+// of the one after it is 0). Reads the indices up to n rounded up to four.
+bool TapsInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n)
+{
+    const __m128i lastU = _mm_set1_epi32((l.width - 1) * 256), lastV = _mm_set1_epi32((l.height - 1) * 256);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i outside = zero;
+    for (int i = 0; i < n; i += 4)
+    {
+        const __m128i u = wide::Load(fu + i), v = wide::Load(fv + i);
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmpgt_epi32(u, lastU), _mm_cmplt_epi32(u, zero)));
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmpgt_epi32(v, lastV), _mm_cmplt_epi32(v, zero)));
+    }
+    return _mm_movemask_epi8(outside) == 0;
+}
+
+// BilinearRun for taps that all stay inside the level: each group of four pixels finds
+// its texels and blends them at once, with no addressing. A tap with no weight on the
+// next column or row reads its own texel again in that place.
+void BilinearInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n, uint32_t* out)
+{
+    const size_t width = static_cast<size_t>(l.width);
+    const __m128i k255 = _mm_set1_epi32(255);
+    for (int i = 0; i < n; i += 4)
+    {
+        alignas(16) uint32_t c00[4], c10[4], c01[4], c11[4];
+        for (int k = 0; k < 4; ++k)
+        {
+            const int32_t u = fu[i + k], v = fv[i + k];
+            const uint32_t* p = l.texels + static_cast<size_t>(v >> 8) * width + static_cast<size_t>(u >> 8);
+            const size_t right = (u & 255) != 0 ? 1 : 0, down = (v & 255) != 0 ? width : 0;
+            c00[k] = p[0];
+            c10[k] = p[right];
+            c01[k] = p[down];
+            c11[k] = p[down + right];
+        }
+        const __m128i fx = _mm_and_si128(wide::Load(fu + i), k255), fy = _mm_and_si128(wide::Load(fv + i), k255);
+        wide::Store(out + i, wide::Bilerp(wide::Load(c00), wide::Load(c10), wide::Load(c01), wide::Load(c11), fx, fy));
+    }
+}
+
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
-// are read and the texels written up to n rounded up to four.
+// are read and the texels written up to n rounded up to four (the indices past n are 0).
 void BilinearRun(const NRasterSampler& s, const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
                  int n, uint32_t* out)
 {
+    if (TapsInside(l, fu, fv, n))
+    {
+        BilinearInside(l, fu, fv, n, out);
+        return;
+    }
     alignas(16) int32_t x0[kRun], x1[kRun], y0[kRun], y1[kRun], fx[kRun], fy[kRun];
 
     // The two texel indices of each pixel along one axis, mapped into the level with
