@@ -36,9 +36,9 @@ cd "$build"
 # runs once more.
 ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2
 
-# The drawing and framing benchmarks run once each, so that they keep building and
+# The drawing, framing and archive-table benchmarks run once each, so that they keep building and
 # running; their figures come from a Release build on a quiet machine.
-for bench in bench_RenderSceneBench bench_PacketFramingBench; do
+for bench in bench_RenderSceneBench bench_PacketFramingBench bench_ArchiveTableBench; do
   SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC "$build/$bench" --benchmark_min_time=0.001 >/dev/null
 done
 
