@@ -5,6 +5,7 @@
 #include "foundation/thread/NSyncObject.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -91,13 +92,23 @@ AtlasPage* CTextureAtlas::NewPage(int32_t sizeClass, int32_t pageWidth, int32_t 
                                   int32_t cellHeight)
 {
     CTexture* texture = nullptr;
-    if (pageWidth == 256 && pageHeight == 256 && !m_spares.empty())
+    const bool reserveSize = pageWidth == 256 && pageHeight == 256;
+    if (reserveSize && !m_spares.empty())
     {
         texture = m_spares.back();
         m_spares.pop_back();
     }
     else
+    {
         texture = CreateRawTexture(pageWidth, pageHeight, PF_A1R5G5B5, false, false);
+        // The reserve is made as its pages are first needed; its textures are kept
+        // (pinned) when their pages go idle.
+        if (texture && reserveSize && m_reserveMade < m_reserve)
+        {
+            texture->Pin();
+            ++m_reserveMade;
+        }
+    }
     if (!texture)
         return nullptr;
     texture->Fill(nullptr, 0);
@@ -224,14 +235,7 @@ void CTextureAtlas::Reserve(int32_t count)
     NSyncObject sync(m_section);
     Clear();
     ReleaseSpares();
-    for (int32_t i = 0; i < count; ++i)
-    {
-        CTexture* t = CreateRawTexture(256, 256, PF_A1R5G5B5, false, false);
-        if (!t)
-            break;
-        t->Pin();
-        m_spares.push_back(t);
-    }
+    m_reserve = std::max(count, 0);
 }
 
 void CTextureAtlas::ReleaseSpares()
@@ -243,6 +247,10 @@ void CTextureAtlas::ReleaseSpares()
         delete t;
     }
     m_spares.clear();
+    // Textures of the reserve still in pages come back as spares when their pages go;
+    // no more are made.
+    m_reserve = 0;
+    m_reserveMade = 0;
 }
 
 template <typename Pred> void CTextureAtlas::ForgetCells(Pred pred)

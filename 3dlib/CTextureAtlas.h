@@ -59,6 +59,8 @@ public:
     CTexture* AddSprite(const void* image, const SpriteImageView& view, const uint32_t* palette, AtlasCell* out);
     void Clear();
     void PurgeIdle();
+    // Keeps up to count page textures of 256 x 256 for reuse once made (they are made
+    // when a page first needs one, not here).
     void Reserve(int32_t count);
     void ReleaseSpares();
     // Drops the cells of an image or a palette that is being unloaded, so that a new
@@ -94,5 +96,7 @@ private:
     std::array<std::list<AtlasPage>, kClassCount> m_pages; // newest first
     std::unordered_map<Key, AtlasCell*, KeyHash> m_keys;
     std::vector<CTexture*> m_spares;
+    int32_t m_reserve = 0;     // page textures kept for reuse
+    int32_t m_reserveMade = 0; // of them, made so far
     mutable NCriticalSection m_section;
 };

@@ -2,6 +2,7 @@
 #include "app/CMode.h"
 #include "app/CModeMgr.h"
 #include "foundation/shell/AppGlobals.h"
+#include "platform/time/Clock.h"
 
 namespace
 {
@@ -46,6 +47,8 @@ int CModalLoop::Run(const std::function<int()>& answer)
             break;
         }
         mode->OnUpdate();
+        if (const uint32_t rest = mode->RestMs())
+            platform::Clock::SleepMs(rest);
         if (IsBroken())
         {
             result = RESULT_BROKEN;

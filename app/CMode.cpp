@@ -102,7 +102,7 @@ void CMode::RunLoop(bool sleepEachPass)
     {
         RunPass();
         if (sleepEachPass)
-            platform::Clock::SleepMs(1);
+            platform::Clock::SleepMs(std::max<uint32_t>(1, RestMs()));
     }
     FadeOut(false);
 }

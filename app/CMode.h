@@ -41,6 +41,9 @@ public:
     virtual void OnInit(const char* /*worldName*/) {}
     virtual void OnExit() {}
     virtual void OnUpdate() {}
+    // How long the mode's loop may sleep after a pass before the next has anything to do;
+    // 0 for a mode that does not rest.
+    virtual uint32_t RestMs() const { return 0; }
     virtual void OnRedraw(int /*pollSocket*/) {}
     // Messages 2 (quit the program) and 68 (take a screenshot; a non-null a is the text
     // put in front of "screen" in the file name, a const char*). Derived modes handle

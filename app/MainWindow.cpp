@@ -283,11 +283,12 @@ intptr_t MainWndProc(const platform::WindowMsg& msg)
     }
 }
 
-void PumpWindowMessages()
+int PumpWindowMessages()
 {
     platform::MessageQueue& queue = platform::MessageQueue::Instance();
     platform::WindowMsg msg;
-    while (queue.Peek(msg))
+    int handled = 0;
+    for (; queue.Peek(msg); ++handled)
     {
         // A key the input method holds is shown to the language object first (the
         // Chinese services mirror the phonetic keys held).
@@ -306,4 +307,5 @@ void PumpWindowMessages()
         if (!g_mainWindow.IsLeftButtonDown())
             g_dragging = false;
     }
+    return handled;
 }

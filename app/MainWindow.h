@@ -35,7 +35,8 @@ void FitMainWindowSize(MainWindowOptions& options, int desktopW, int desktopH);
 bool CreateMainWindow(const char* titleAcp);
 void DestroyMainWindow();
 intptr_t MainWndProc(const platform::WindowMsg& msg);
-// Takes and dispatches every waiting message, then moves the window while it is dragged.
-void PumpWindowMessages();
+// Takes and dispatches every waiting message, then moves the window while it is dragged;
+// answers how many messages there were.
+int PumpWindowMessages();
 void OnAppActivate(bool active);
 bool IsAppActive();

@@ -40,6 +40,7 @@
 #include "foundation/file/CFileMgr.h"
 #include "foundation/file/CRegistryKey.h"
 #include "foundation/language/CLanguage.h"
+#include "game/mode/CFramePacer.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/CTagMgr.h"
@@ -191,6 +192,9 @@ int InitRenderSystem()
     else
         g_presentTarget =
             std::make_unique<platform::NSdlPresentTarget>(static_cast<SDL_Window*>(g_mainWindow.SdlWindow()));
+    // Frames on a display come no faster than it refreshes, and the game loop rests in
+    // between; the headless client draws a frame on every pass.
+    g_framePacer.SetRefreshRate(static_cast<uint32_t>(g_mainWindow.RefreshRate()));
     const HRESULT hr = CRenderSystem::GetInstance().Init(g_displaySettings.renderSystem, g_presentTarget.get());
     static const bool registered = std::atexit(CloseRenderSystemAtExit) == 0;
     (void)registered;

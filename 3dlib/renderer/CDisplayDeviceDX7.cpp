@@ -292,13 +292,12 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
 {
     if (!m_created)
         return false;
-    CSurfaceDX7 surface(this, m_width, m_height);
     CTextureDX7 texture(this, 4, 4, 0);
     const uint32_t w = 0xFFFFFFFF, k = 0x00000000;
     const uint32_t pattern[16] = {k, k, w, w, k, k, w, w, w, w, k, k, w, w, k, k};
     texture.Update(0, 0, 4, 4, pattern, false, 0);
     const platform::NRasterSurface* texSurface = texture.DeviceSurface();
-    if (!texSurface || !surface.Raster())
+    if (!texSurface)
         return false;
     auto& d = m_device;
     d.SetRenderState(platform::D3DRS_ALPHATESTENABLE, 0);
@@ -319,6 +318,11 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
             keys.push_back((centre + dv) * 256 + centre + du);
     const int n = std::min(cellsX * cellsY, static_cast<int>(keys.size()));
     if (n <= 0)
+        return false;
+    // The cells are read back through a surface of their own size, not the screen's.
+    const int readWidth = 4 * std::min(n, cellsX), readHeight = 4 * ((n + cellsX - 1) / cellsX);
+    CSurfaceDX7 surface(this, readWidth, readHeight);
+    if (!surface.Raster())
         return false;
     int best = -1024, bestOffset = 0x8080;
     bool ok = true;
@@ -348,7 +352,8 @@ bool CDisplayDeviceDX7::CalibrateTexelOffset()
     if (ok)
     {
         d.EndScene();
-        surface.Raster()->Blt(nullptr, m_backBuffer, nullptr);
+        const platform::NRect cells{0, 0, readWidth, readHeight};
+        surface.Raster()->Blt(nullptr, m_backBuffer, &cells);
         lock = surface.Lock();
         ok = lock.locked;
     }

@@ -47,7 +47,7 @@ void CDPak::ResetReader()
     m_count = 0;
     m_tablePos = 0;
     m_tableLength = 0;
-    m_entries.clear();
+    m_table.Clear();
     m_scratch.clear();
     m_file = nullptr;
 }
@@ -102,16 +102,17 @@ bool CDPak::Open(CMemFile* file)
     return true;
 }
 
-bool CDPak::CheckEntry(const DPakEntry& entry)
+bool CDPak::CheckLastEntry(const DPakEntry& entry)
 {
-    const char* name = entry.key.GetName();
+    const auto named = [&](const char* what)
+    { return "entry '" + std::string(m_table.NameAt(m_table.Size() - 1)) + "' " + what; };
     if (uint64_t{entry.offset} + dpak::kHeaderSize + entry.alignedSize > m_file->GetSize())
-        return Fail(std::string("entry '") + name + "' lies past the end of the archive");
+        return Fail(named("lies past the end of the archive"));
     if (entry.compressedSize > entry.alignedSize)
-        return Fail(std::string("entry '") + name + "' is larger than its stored bytes");
+        return Fail(named("is larger than its stored bytes"));
     if ((entry.flags & dpak::kFlagCompressed) &&
         !dpak::PlausibleInflatedSize(entry.alignedSize, entry.realSize))
-        return Fail(std::string("entry '") + name + "' claims an impossible size");
+        return Fail(named("claims an impossible size"));
     return true;
 }
 
@@ -142,7 +143,9 @@ bool CDPak::ReadCurrentTable()
         return Fail("table does not inflate");
     const size_t end = std::min<size_t>(tableLength, unpacked);
 
-    m_entries.resize(m_count);
+    m_table.Reserve(m_count, end);
+    // One record read into again and again: its key is not used.
+    DPakEntry entry;
     size_t pos = 0;
     for (uint32_t i = 0; i < m_count; ++i)
     {
@@ -156,7 +159,6 @@ bool CDPak::ReadCurrentTable()
         pos += nameLength + 1;
         if (end - pos < dpak::kEntryFieldsSize)
             return Fail("entry runs past the end of the table");
-        DPakEntry& entry = m_entries[i];
         CByteReader f(table.data() + pos, dpak::kEntryFieldsSize);
         f.U32(entry.compressedSize);
         f.U32(entry.alignedSize);
@@ -164,8 +166,8 @@ bool CDPak::ReadCurrentTable()
         f.U8(entry.flags);
         f.U32(entry.offset);
         pos += dpak::kEntryFieldsSize;
-        entry.key.Set(std::string_view(reinterpret_cast<const char*>(nameStart), nameLength));
-        if (!CheckEntry(entry))
+        m_table.Add(std::string_view(reinterpret_cast<const char*>(nameStart), nameLength), entry);
+        if (!CheckLastEntry(entry))
             return false;
     }
     return true;
@@ -184,7 +186,7 @@ bool CDPak::ReadLegacyTable()
         return Fail("table cannot be read");
     const std::vector<uint8_t> table(source, source + length);
 
-    m_entries.resize(m_count);
+    m_table.Reserve(m_count, 0);
     std::vector<uint8_t> field;
     std::vector<uint8_t> name;
     size_t pos = 0;
@@ -235,7 +237,7 @@ bool CDPak::ReadLegacyTable()
         CByteReader f(table.data() + pos, dpak::kEntryFieldsSize);
         uint32_t valueA = 0, valueB = 0;
         uint8_t storedFlags = 0;
-        DPakEntry& entry = m_entries[i];
+        DPakEntry entry;
         f.U32(valueA);
         f.U32(valueB);
         f.U32(entry.realSize);
@@ -244,13 +246,13 @@ bool CDPak::ReadLegacyTable()
         entry.compressedSize = valueA - entry.realSize - dpak::kLegacyCompressedSizeKey;
         entry.alignedSize = valueB - dpak::kLegacyAlignedSizeKey;
         pos += dpak::kEntryFieldsSize;
-        entry.key.Set(std::string_view(reinterpret_cast<const char*>(name.data()), nameLength));
-        const uint8_t cipher = IsHeaderCipherExtension(entry.key.GetName())
-                                   ? dpak::kFlagHeaderCipher
-                                   : dpak::kFlagMixedCipher;
+        const std::string nameText(reinterpret_cast<const char*>(name.data()), nameLength);
+        const uint8_t cipher =
+            IsHeaderCipherExtension(nameText.c_str()) ? dpak::kFlagHeaderCipher : dpak::kFlagMixedCipher;
         entry.flags = static_cast<uint8_t>(
             (storedFlags & ~(dpak::kFlagHeaderCipher | dpak::kFlagMixedCipher)) | cipher);
-        if (!CheckEntry(entry))
+        m_table.Add(nameText, entry);
+        if (!CheckLastEntry(entry))
             return false;
     }
     return true;
@@ -258,26 +260,28 @@ bool CDPak::ReadLegacyTable()
 
 void CDPak::SortAndSizeScratch()
 {
-    std::sort(m_entries.begin(), m_entries.end(),
-              [](const DPakEntry& a, const DPakEntry& b) { return a.key < b.key; });
+    m_table.Sort();
     uint32_t largest = 0;
-    for (const DPakEntry& entry : m_entries)
+    for (size_t i = 0; i < m_table.Size(); ++i)
     {
-        if (entry.flags & (dpak::kFlagMixedCipher | dpak::kFlagHeaderCipher))
-            largest = std::max(largest, entry.alignedSize);
+        if (m_table.FlagsAt(i) & (dpak::kFlagMixedCipher | dpak::kFlagHeaderCipher))
+            largest = std::max(largest, m_table.AlignedSizeAt(i));
     }
     m_scratch.assign(largest, 0);
 }
 
 bool CDPak::Find(const CHashName& key, DPakEntry* out) const
 {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                                     [](const DPakEntry& e, const CHashName& k) { return e.key < k; });
-    if (it == m_entries.end() || !(it->key == key))
-        return false;
-    if (out)
-        *out = *it;
-    return true;
+    return m_table.Find(key, out);
+}
+
+std::vector<DPakEntry> CDPak::GetEntries() const
+{
+    std::vector<DPakEntry> entries;
+    entries.reserve(m_table.Size());
+    for (size_t i = 0; i < m_table.Size(); ++i)
+        entries.push_back(m_table.At(i));
+    return entries;
 }
 
 const uint8_t* CDPak::ReadStored(const DPakEntry& entry, uint32_t* dataLength)
@@ -358,10 +362,11 @@ bool CDPak::ReadRaw(DPakEntry& entry, void* dst)
 
 void CDPak::CollectNames(std::set<std::string>& names) const
 {
-    for (const DPakEntry& entry : m_entries)
+    for (size_t i = 0; i < m_table.Size(); ++i)
     {
-        if (std::strchr(entry.key.GetName(), '.'))
-            names.insert(entry.key.GetName());
+        const std::string_view name = m_table.NameAt(i);
+        if (name.find('.') != std::string_view::npos)
+            names.emplace(name);
     }
 }
 

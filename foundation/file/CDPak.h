@@ -1,11 +1,13 @@
 #pragma once
 
+#include "foundation/file/CDPakTable.h"
 #include "foundation/file/DPakEntry.h"
 
 #include <cstdint>
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CMemFile;
@@ -50,7 +52,9 @@ public:
     uint32_t GetEntryCount() const { return m_count; }
     uint32_t GetTablePos() const { return m_tablePos; }
     uint32_t GetTableLength() const { return m_tableLength; }
-    const std::vector<DPakEntry>& GetEntries() const { return m_entries; }
+    // Every entry in the table's order (made on each call: for tools and checks).
+    std::vector<DPakEntry> GetEntries() const;
+    const CDPakTable& GetTable() const { return m_table; }
     const std::string& GetError() const { return m_error; }
 
 protected:
@@ -65,7 +69,7 @@ protected:
     uint32_t m_count = 0;
     uint32_t m_tablePos = 0;
     uint32_t m_tableLength = 0;
-    std::vector<DPakEntry> m_entries;
+    CDPakTable m_table;
     std::vector<uint8_t> m_scratch;
     CMemFile* m_file = nullptr;
     std::string m_error;
@@ -74,5 +78,6 @@ protected:
 private:
     bool ReadCurrentTable();
     bool ReadLegacyTable();
-    bool CheckEntry(const DPakEntry& entry);
+    // Checks the fields of the entry just added to the table against the file.
+    bool CheckLastEntry(const DPakEntry& entry);
 };

@@ -121,17 +121,11 @@ bool CDPakUpdate::RemoveListed()
     bool removed = false;
     for (const std::string& name : m_removals)
     {
-        const CHashName key(name.c_str());
-        const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                     [&](const DPakEntry& e) { return e.key == key; });
-        if (it != m_entries.end())
-        {
-            m_entries.erase(it);
+        if (m_table.Remove(CHashName(name.c_str())))
             removed = true;
-        }
     }
     m_removals.clear();
-    m_count = static_cast<uint32_t>(m_entries.size());
+    m_count = static_cast<uint32_t>(m_table.Size());
     return removed;
 }
 
@@ -140,17 +134,18 @@ void CDPakUpdate::BuildFreeMap()
     m_free.clear();
     // Every entry's bytes are in use, whatever its name looks like.
     std::vector<std::pair<uint64_t, uint64_t>> used; // start, end
-    used.reserve(m_entries.size() + m_added.size() + 2);
+    used.reserve(m_table.Size() + m_added.size() + 2);
     used.emplace_back(0, dpak::kHeaderSize);
     used.emplace_back(m_tablePos, uint64_t{m_tablePos} + m_tableLength);
-    for (const auto* list : {&m_entries, &m_added})
+    const auto use = [&used](uint32_t offset, uint32_t alignedSize)
     {
-        for (const DPakEntry& e : *list)
-        {
-            const uint64_t start = uint64_t{e.offset} + dpak::kHeaderSize;
-            used.emplace_back(start, start + e.alignedSize);
-        }
-    }
+        const uint64_t start = uint64_t{offset} + dpak::kHeaderSize;
+        used.emplace_back(start, start + alignedSize);
+    };
+    for (size_t i = 0; i < m_table.Size(); ++i)
+        use(m_table.OffsetAt(i), m_table.AlignedSizeAt(i));
+    for (const DPakEntry& e : m_added)
+        use(e.offset, e.alignedSize);
     std::sort(used.begin(), used.end());
     uint64_t mark = 0;
     for (const auto& [start, end] : used)
@@ -190,14 +185,9 @@ uint64_t CDPakUpdate::FreeTotal() const
 
 void CDPakUpdate::PutEntry(const DPakEntry& entry)
 {
-    const auto it = std::lower_bound(m_entries.begin(), m_entries.end(), entry.key,
-                                     [](const DPakEntry& e, const CHashName& k) { return e.key < k; });
-    if (it != m_entries.end() && it->key == entry.key)
-    {
-        // The old bytes stay where they are, unreferenced.
-        *it = entry;
+    // The old bytes of an entry replaced stay where they are, unreferenced.
+    if (m_table.Put(entry))
         return;
-    }
     for (DPakEntry& added : m_added)
     {
         if (added.key == entry.key)
@@ -260,14 +250,15 @@ bool CDPakUpdate::WriteTable()
 {
     if (!m_writeFile.IsOpen())
         return false;
-    m_entries.insert(m_entries.end(), m_added.begin(), m_added.end());
+    for (const DPakEntry& e : m_added)
+        m_table.Add(e.key.GetName(), e);
     m_added.clear();
     SortAndSizeScratch();
-    m_count = static_cast<uint32_t>(m_entries.size());
+    m_count = static_cast<uint32_t>(m_table.Size());
 
     std::vector<uint8_t> table;
-    table.reserve(m_entries.size() * kTableBytesPerEntry);
-    for (const DPakEntry& e : m_entries)
+    table.reserve(m_table.Size() * kTableBytesPerEntry);
+    for (const DPakEntry& e : GetEntries())
         AppendRecord(table, e, e.alignedSize, e.flags, e.offset);
     std::vector<uint8_t> packed;
     if (!PackTable(table, packed))
@@ -304,19 +295,20 @@ bool CDPakUpdate::Rebuild(const std::string& hostPath, CNotifyer* notifier)
         return false;
 
     // Every entry is copied, also one without a '.' in its name.
+    const std::vector<DPakEntry> entries = GetEntries();
     int64_t total = 0;
-    for (const DPakEntry& e : m_entries)
+    for (const DPakEntry& e : entries)
         total += e.compressedSize;
     std::vector<const DPakEntry*> order;
-    order.reserve(m_entries.size());
-    for (const DPakEntry& e : m_entries)
+    order.reserve(entries.size());
+    for (const DPakEntry& e : entries)
         order.push_back(&e);
     std::sort(order.begin(), order.end(), [](const DPakEntry* a, const DPakEntry* b) {
         return std::strcmp(a->key.GetName(), b->key.GetName()) < 0;
     });
 
     std::vector<uint8_t> table;
-    table.reserve(m_entries.size() * kTableBytesPerEntry);
+    table.reserve(entries.size() * kTableBytesPerEntry);
     std::vector<uint8_t> bytes;
     uint64_t writePos = dpak::kHeaderSize;
     int64_t done = 0;

@@ -5,6 +5,12 @@
 // Turns wall time into whole simulation ticks. The tick length is 1000 / rate in integer
 // arithmetic (16 ms at 60 per second), and time left over after the whole ticks stays
 // in the clock for the next call, so the simulation never loses time.
+//
+// With a display's refresh rate set (a client with a window), the pacer also lets the
+// loop rest: a frame is drawn only when a tick ran or something else asked for one
+// (input arrived), never more often than the display refreshes, and the loop sleeps
+// until the next tick or the next refresh. Without one (the headless client, the tests)
+// every pass draws, as a loop that is driven from outside expects.
 class CFramePacer
 {
 public:
@@ -13,8 +19,18 @@ public:
     // The whole ticks passed since the last call, taken out of the clock; 1 whatever
     // passed while the catch-up flag is off.
     int GetFrameTicks();
-    // The modes draw a frame only when this answers true; it always does.
-    bool CanDrawFrame() const { return true; }
+    // 0 (no display) draws on every pass.
+    void SetRefreshRate(uint32_t hertz);
+    uint32_t GetRefreshRate() const { return m_refreshRate; }
+    // Something a tick does not bring is to be shown: input arrived, a window changed.
+    void RequestFrame() { m_frameWanted = true; }
+    // Asked once a pass with the ticks the pass ran: true when it draws a frame, at most
+    // one between two of the display's refreshes. A frame wanted before the next refresh
+    // stays wanted until then.
+    bool CanDrawFrame(int ticks);
+    // How long the loop may sleep before its next pass has something to do: until the
+    // next tick is due or, with a frame waiting, the next refresh; 0 without a display.
+    uint32_t RestMs() const;
 
     void SetCatchUp(bool on) { m_catchUp = on ? 1 : 0; }
     void ToggleCatchUp() { m_catchUp = m_catchUp ? 0 : 1; }
@@ -23,9 +39,17 @@ public:
     uint32_t GetLastTickTime() const { return m_lastTickTime; }
 
 private:
+    uint32_t UntilRefreshMs(uint32_t now) const;
+
     uint32_t m_lastTickTime = 0;
     uint32_t m_tickLength = 16;
     int m_catchUp = 1;
+    uint32_t m_refreshRate = 0;
+    bool m_frameWanted = false;
+    // The earliest time of the next frame: whole milliseconds and the remainder in
+    // 1/rate of a millisecond, so that frames average exactly the refresh rate.
+    uint32_t m_nextFrameTime = 0;
+    uint32_t m_nextFrameFraction = 0;
 };
 
 extern CFramePacer g_framePacer;

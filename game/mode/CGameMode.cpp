@@ -422,9 +422,15 @@ bool CGameMode::ChatAutoSaveOn() const
            g_sessionMgr.HasAccountPrivilege(kChatLogPrivilege);
 }
 
+uint32_t CGameMode::RestMs() const
+{
+    return g_framePacer.RestMs();
+}
+
 void CGameMode::OnUpdate()
 {
-    PumpWindowMessages();
+    if (PumpWindowMessages() > 0)
+        g_framePacer.RequestFrame();
     PollNetwork();
     // The playback position moves by the frame's time at the playback speed; reaching the
     // end pauses the playback, and its bar shows the play button again.
@@ -471,8 +477,11 @@ void CGameMode::OnUpdate()
         !IsAppActive() && g_shellHooks.render.isFullScreen && g_shellHooks.render.isFullScreen();
     if (inactiveFullScreen)
         return;
-    DrawFrame();
-    ProcessScreenShot();
+    if (g_framePacer.CanDrawFrame(m_runFlag ? m_lastFrameTicks : 0))
+    {
+        DrawFrame();
+        ProcessScreenShot();
+    }
     SendPendingStatRaises();
 }
 

@@ -76,6 +76,7 @@ public:
     void OnInit(const char* worldName) override;
     void OnExit() override;
     void OnUpdate() override;
+    uint32_t RestMs() const override;
     int SendMsg(int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) override;
     void OnChangeState(int /*state*/) override {}
 

@@ -48,15 +48,14 @@ int NRasterDevice::DefaultThreads()
     const int set = g_defaultThreads;
     if (set > 0)
         return set;
-    // The cores this process may run on: a process held to some cores (taskset, a
-    // container's share) gets no more threads than it can run at once, since every
-    // frame waits for the slowest of them.
-    int cores = static_cast<int>(std::thread::hardware_concurrency());
+    // The processors this process may run on (a CPU mask from taskset or a container),
+    // not the machine's count: threads beyond them only take turns on the same cores.
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
-    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
-        cores = CPU_COUNT(&allowed);
-    return std::clamp(cores, 1, 8);
+    const int usable = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                           ? CPU_COUNT(&allowed)
+                           : static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(usable, 1, 8);
 }
 
 void NRasterDevice::SetDefaultPath(Path path)

@@ -42,7 +42,7 @@ public:
     NRasterDevice& operator=(const NRasterDevice&) = delete;
 
     // Threads that draw the tiles, the caller included; new devices take the default:
-    // the cores the process may run on (at most 8) unless set (0 goes back to that).
+    // the processors the process may run on (at most 8) unless set (0 goes back to that).
     void SetThreads(int threads);
     int Threads() const { return m_workers.Threads(); }
     static void SetDefaultThreads(int threads);

@@ -29,7 +29,7 @@ enum Combine
 
 enum BlendKind
 {
-    kBlendGeneric,
+    kBlendGeneric,   // the other factors and operations, looked up for each group of pixels
     kBlendOff,
     kBlendSrcAlpha,  // SRCALPHA, INVSRCALPHA
     kBlendAdd,       // ONE, ONE
@@ -414,13 +414,117 @@ inline __m128i BlendSrcAlpha(__m128i c, __m128i d)
     return _mm_packus_epi16(lo, hi);
 }
 
+// One blend factor for four pixels, channel by channel as BlendFactor gives it.
+inline __m128i BlendFactor(uint32_t factor, __m128i c, __m128i d)
+{
+    const __m128i ones = _mm_set1_epi32(-1);
+    // Each pixel's alpha in all four of its bytes.
+    auto alphas = [](__m128i x)
+    {
+        const __m128i a = _mm_srli_epi32(x, 24);
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 8));
+        return _mm_or_si128(a2, _mm_slli_epi32(a2, 16));
+    };
+    switch (factor)
+    {
+    case D3DBLEND_ZERO: return _mm_setzero_si128();
+    case D3DBLEND_SRCCOLOR: return c;
+    case D3DBLEND_INVSRCCOLOR: return _mm_xor_si128(c, ones);
+    case D3DBLEND_SRCALPHA:
+    case D3DBLEND_BOTHSRCALPHA: return alphas(c);
+    case D3DBLEND_INVSRCALPHA:
+    case D3DBLEND_BOTHINVSRCALPHA: return _mm_xor_si128(alphas(c), ones);
+    case D3DBLEND_DESTALPHA: return alphas(d);
+    case D3DBLEND_INVDESTALPHA: return _mm_xor_si128(alphas(d), ones);
+    case D3DBLEND_DESTCOLOR: return d;
+    case D3DBLEND_INVDESTCOLOR: return _mm_xor_si128(d, ones);
+    case D3DBLEND_SRCALPHASAT:
+    {
+        const __m128i sat = _mm_min_epu8(alphas(c), _mm_xor_si128(alphas(d), ones));
+        return _mm_or_si128(sat, _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+    }
+    default: return ones; // ONE, and what has no meaning of its own
+    }
+}
+
+// The blend of four source pixels over four destination pixels with any factors and
+// operation, the same sums as raster::Blend.
+inline __m128i BlendFactors(const NRasterPipeline& p, __m128i c, __m128i d)
+{
+    uint32_t sf = p.srcBlend, df = p.destBlend;
+    if (sf == D3DBLEND_BOTHSRCALPHA)
+        df = D3DBLEND_INVSRCALPHA;
+    else if (sf == D3DBLEND_BOTHINVSRCALPHA)
+        df = D3DBLEND_SRCALPHA;
+    switch (p.blendOp)
+    {
+    case D3DBLENDOP_MIN: return _mm_min_epu8(c, d);
+    case D3DBLENDOP_MAX: return _mm_max_epu8(c, d);
+    default: break;
+    }
+    const __m128i a = Mul(c, BlendFactor(sf, c, d)), b = Mul(d, BlendFactor(df, c, d));
+    switch (p.blendOp)
+    {
+    case D3DBLENDOP_SUBTRACT: return _mm_subs_epu8(a, b);
+    case D3DBLENDOP_REVSUBTRACT: return _mm_subs_epu8(b, a);
+    default: return _mm_adds_epu8(a, b);
+    }
+}
+
 } // namespace wide
 
+// True when every tap of the run stays inside the level, so that no index needs
+// addressing: from 0 to (size - 1) * 256 along each axis (at the last texel the weight
+// of the one after it is 0). Reads the indices up to n rounded up to four.
+bool TapsInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n)
+{
+    const __m128i lastU = _mm_set1_epi32((l.width - 1) * 256), lastV = _mm_set1_epi32((l.height - 1) * 256);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i outside = zero;
+    for (int i = 0; i < n; i += 4)
+    {
+        const __m128i u = wide::Load(fu + i), v = wide::Load(fv + i);
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmpgt_epi32(u, lastU), _mm_cmplt_epi32(u, zero)));
+        outside = _mm_or_si128(outside, _mm_or_si128(_mm_cmpgt_epi32(v, lastV), _mm_cmplt_epi32(v, zero)));
+    }
+    return _mm_movemask_epi8(outside) == 0;
+}
+
+// BilinearRun for taps that all stay inside the level: each group of four pixels finds
+// its texels and blends them at once, with no addressing. A tap with no weight on the
+// next column or row reads its own texel again in that place.
+void BilinearInside(const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv, int n, uint32_t* out)
+{
+    const size_t width = static_cast<size_t>(l.width);
+    const __m128i k255 = _mm_set1_epi32(255);
+    for (int i = 0; i < n; i += 4)
+    {
+        alignas(16) uint32_t c00[4], c10[4], c01[4], c11[4];
+        for (int k = 0; k < 4; ++k)
+        {
+            const int32_t u = fu[i + k], v = fv[i + k];
+            const uint32_t* p = l.texels + static_cast<size_t>(v >> 8) * width + static_cast<size_t>(u >> 8);
+            const size_t right = (u & 255) != 0 ? 1 : 0, down = (v & 255) != 0 ? width : 0;
+            c00[k] = p[0];
+            c10[k] = p[right];
+            c01[k] = p[down];
+            c11[k] = p[down + right];
+        }
+        const __m128i fx = _mm_and_si128(wide::Load(fu + i), k255), fy = _mm_and_si128(wide::Load(fv + i), k255);
+        wide::Store(out + i, wide::Bilerp(wide::Load(c00), wide::Load(c10), wide::Load(c01), wide::Load(c11), fx, fy));
+    }
+}
+
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
-// are read and the texels written up to n rounded up to four.
+// are read and the texels written up to n rounded up to four (the indices past n are 0).
 void BilinearRun(const NRasterSampler& s, const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
                  int n, uint32_t* out)
 {
+    if (TapsInside(l, fu, fv, n))
+    {
+        BilinearInside(l, fu, fv, n, out);
+        return;
+    }
     alignas(16) int32_t x0[kRun], x1[kRun], y0[kRun], y1[kRun], fx[kRun], fy[kRun];
 
     // The two texel indices of each pixel along one axis, mapped into the level with
@@ -651,7 +755,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
             wide::Store(color + i, wide::Fog(wide::Load(color + i), fogColor, wide::Load(f + i)));
     }
 
-    if (p.target32 && kBlend != kBlendGeneric)
+    if (p.target32)
     {
         const __m128i destAlpha = _mm_set1_epi32(static_cast<int>(p.targetAlpha));
         uint32_t* out = reinterpret_cast<uint32_t*>(r.row) + r.x;
@@ -672,8 +776,10 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
                     c = wide::BlendSrcAlpha(c, d);
                 else if constexpr (kBlend == kBlendAdd) // Mul(x, 255) is x
                     c = _mm_adds_epu8(c, d);
-                else
+                else if constexpr (kBlend == kBlendDestColor)
                     c = wide::Mul(c, d);
+                else
+                    c = wide::BlendFactors(p, c, d);
             }
             if (mask == 15)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), c);
@@ -1099,7 +1205,8 @@ bool NRasterPipeline::Prepare(const NRasterState& st)
     const BlendKind blend = PickBlend(st);
     needFog = fog || combine == kCombineGeneric;
     span = kSpans.fn[combine][blend];
-    specialised = combine != kCombineGeneric && blend != kBlendGeneric;
+    // Every blend has a routine for four pixels at once on 32-bit targets.
+    specialised = combine != kCombineGeneric && (blend != kBlendGeneric || target32);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/system/Termination.h"
 #include "platform/text/CodePage.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Window.h"
 
 #include <SDL.h>
 
@@ -182,7 +183,7 @@ int MessageBoxWindow::Show(const std::string& text, const std::string& title, ui
     const std::vector<Button> buttons = ButtonsOf(flags);
 
     const bool openedVideo = !SDL_WasInit(SDL_INIT_VIDEO);
-    if (openedVideo && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (openedVideo && !Window::OpenVideo())
         return 0;
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, layout.width,
                                           layout.height, SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR);

@@ -32,7 +32,7 @@ bool OpenVisibleVideo(std::string& error)
         g_videoHeldForWindow = false;
         return true;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (!Window::OpenVideo())
     {
         const char* display = std::getenv("DISPLAY");
         error = std::string("the display ") + (display ? display : "") + " cannot be opened (" + SDL_GetError() +
@@ -51,6 +51,16 @@ bool OpenVisibleVideo(std::string& error)
 }
 
 } // namespace
+
+bool Window::OpenVideo()
+{
+    // The frames are drawn in memory and put on the window through the window's own
+    // surface. Without this hint SDL backs that surface with a GL texture, which maps the
+    // whole GL driver into the process for a plain copy. The environment may still say
+    // otherwise.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
 
 bool Window::IsHeadlessDriver(const char* driver)
 {
@@ -77,7 +87,7 @@ void Window::DesktopSize(int& width, int& height)
     // open it now and keep it open for the window.
     if (!SDL_WasInit(SDL_INIT_VIDEO))
     {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        if (!Window::OpenVideo())
             return;
         if (IsHeadlessDriver(SDL_GetCurrentVideoDriver()))
         {
@@ -176,6 +186,16 @@ void Window::Destroy()
     m_ownsVideo = false;
     m_created = false;
     m_textInput = false;
+}
+
+int Window::RefreshRate() const
+{
+    if (!m_sdlWindow)
+        return 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(Sdl(m_sdlWindow), &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
 }
 
 void Window::Show()

@@ -46,6 +46,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Opens SDL's video subsystem, its window surfaces plain memory rather than GL
+    // textures; false when the display cannot be opened.
+    static bool OpenVideo();
+
     // True when a window (or its headless stand-in) exists afterwards.
     bool Create(const Desc& desc);
     void Destroy();
@@ -98,6 +102,9 @@ public:
     void SetLeftButtonForTest(bool down) { m_testLeftDown = down; }
 
     void* SdlWindow() const { return m_sdlWindow; }
+    // How many times a second the window's display refreshes (60 where the display does
+    // not say); 0 for a headless window.
+    int RefreshRate() const;
 
 private:
     void* m_sdlWindow = nullptr;

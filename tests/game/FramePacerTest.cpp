@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -67,5 +69,91 @@ TEST(FramePacer, CatchUpIsOnUntilToggled)
     EXPECT_TRUE(pacer.IsCatchUp());
     pacer.ToggleCatchUp();
     EXPECT_FALSE(pacer.IsCatchUp());
-    EXPECT_TRUE(pacer.CanDrawFrame());
+}
+
+TEST(FramePacer, WithoutADisplayEveryPassDrawsAndNoneRests)
+{
+    platform::ManualClock clock(0);
+    CFramePacer pacer;
+    pacer.SetFrameRate(60);
+    for (int pass = 0; pass < 5; ++pass)
+    {
+        EXPECT_TRUE(pacer.CanDrawFrame(0));
+        EXPECT_EQ(pacer.RestMs(), 0u);
+    }
+}
+
+namespace
+{
+
+struct RestingRun
+{
+    int frames = 0;
+    int passes = 0;
+    int ticks = 0;
+};
+
+// A loop on a display as the game mode runs it for a second of the clock: take the
+// ticks, draw when the pacer lets it, then sleep for as long as it says (at least 1 ms,
+// as the mode's loop does). A frame is also asked for every inputEvery passes.
+RestingRun RunASecond(uint32_t refresh, int inputEvery)
+{
+    platform::ManualClock clock(7);
+    CFramePacer pacer;
+    pacer.SetFrameRate(60);
+    pacer.SetRefreshRate(refresh);
+    RestingRun run;
+    while (clock.Now() < 1007)
+    {
+        ++run.passes;
+        if (inputEvery && run.passes % inputEvery == 0)
+            pacer.RequestFrame();
+        const int ticks = pacer.GetFrameTicks();
+        run.ticks += ticks;
+        if (pacer.CanDrawFrame(ticks))
+            ++run.frames;
+        clock.Advance(std::max(1u, pacer.RestMs()));
+    }
+    return run;
+}
+
+} // namespace
+
+TEST(FramePacer, OnADisplayTheLoopDrawsAtMostAtTheRefreshRateAndSleepsBetween)
+{
+    // Ticks every 16 ms would ask for 62 frames a second; a 60 Hz display shows 60 of them.
+    const RestingRun still = RunASecond(60, 0);
+    EXPECT_EQ(still.ticks, 62);
+    EXPECT_EQ(still.frames, 60);
+    // The loop sleeps until the next tick or refresh: a pass for each of them, not one a
+    // millisecond.
+    EXPECT_LE(still.passes, still.ticks + still.frames + 1);
+
+    // Input on every pass asks for no more than the display shows.
+    const RestingRun busy = RunASecond(60, 1);
+    EXPECT_EQ(busy.frames, 60);
+    // A slower display gets fewer frames.
+    EXPECT_EQ(RunASecond(30, 1).frames, 30);
+}
+
+TEST(FramePacer, ALoopThatFellBehindDrawsAtOnceAndThenKeepsTheRefreshApart)
+{
+    platform::ManualClock clock(0);
+    CFramePacer pacer;
+    pacer.SetFrameRate(60);
+    pacer.SetRefreshRate(60);
+    // Five seconds without a pass: the frame is drawn at once, and the refreshes count
+    // from then (5026 2/3 next) rather than from the start (5016 2/3).
+    clock.Advance(5010);
+    EXPECT_TRUE(pacer.CanDrawFrame(pacer.GetFrameTicks()));
+    clock.Advance(7);
+    EXPECT_FALSE(pacer.CanDrawFrame(pacer.GetFrameTicks()));
+    EXPECT_EQ(pacer.RestMs(), 7u); // the tick at 5024 comes before the refresh
+    // The tick at 5024 waits for that refresh, and its frame stays wanted until then.
+    clock.Advance(7);
+    EXPECT_FALSE(pacer.CanDrawFrame(pacer.GetFrameTicks()));
+    EXPECT_EQ(pacer.RestMs(), 3u);
+    clock.Advance(3);
+    EXPECT_TRUE(pacer.CanDrawFrame(0));
+    EXPECT_FALSE(pacer.CanDrawFrame(0));
 }

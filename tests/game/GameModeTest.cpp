@@ -9,6 +9,8 @@
 #include "game/mode/LoginHandOver.h"
 #include "platform/registry/Registry.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
 #include "world/C3dGround.h"
@@ -211,6 +213,55 @@ TEST_F(GameModeLifecycle, OnAMapTheServerIsAskedForItsTickEveryTwelveSecondsAndT
     }));
     EXPECT_EQ(asked, (std::vector<uint32_t>{12100, 24200, 37001, 49002}));
     mapclient::Close();
+}
+
+TEST_F(GameModeLifecycle, OnADisplayAFrameIsDrawnOnlyForATickOrInputAndNoFasterThanTheDisplayRefreshes)
+{
+    ScopedRestore<CFramePacer> pacer(g_framePacer);
+    platform::ManualClock clock(1000);
+    g_framePacer.SetFrameRate(60);
+    g_framePacer.SetRefreshRate(60);
+    CGameMode mode;
+    mode.CreateWorld();
+    mode.OnUpdate(); // no tick due, nothing typed
+    EXPECT_EQ(mode.GetFramesDrawn(), 0u);
+    EXPECT_EQ(mode.RestMs(), 16u); // until the next tick
+
+    clock.Advance(16);
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetFramesDrawn(), 1u);
+    clock.Advance(1);
+    mode.OnUpdate(); // nothing new
+    EXPECT_EQ(mode.GetFramesDrawn(), 1u);
+    EXPECT_EQ(mode.RestMs(), 15u);
+
+    // The display refreshes every 16 2/3 ms from 1000: a move of the mouse after the
+    // refresh at 1016 2/3 is drawn at once; the next waits for the refresh at 1033 1/3,
+    // with or without a tick in between.
+    const auto move = [] {
+        platform::MessageQueue::Instance().Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, 5, 5});
+    };
+    move();
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetFramesDrawn(), 2u);
+    clock.Advance(3);
+    move();
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetFramesDrawn(), 2u);
+    EXPECT_EQ(mode.RestMs(), 12u); // the tick at 1032 comes first
+    clock.Advance(12);
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetFramesDrawn(), 2u);
+    EXPECT_EQ(mode.RestMs(), 2u);
+    clock.Advance(2);
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetFramesDrawn(), 3u);
+
+    // Headless, every pass draws.
+    g_framePacer.SetRefreshRate(0);
+    mode.OnUpdate();
+    EXPECT_EQ(mode.GetFramesDrawn(), 4u);
+    EXPECT_EQ(mode.RestMs(), 0u);
 }
 
 TEST(LoginHandOver, TheSessionTakesTheAccountCharacterAndMapEntryOfTheLogin)

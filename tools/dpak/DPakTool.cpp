@@ -158,8 +158,9 @@ int DPakTool::List(const std::string& archive)
         m_err << archive << ": " << pak.GetError() << "\n";
         return 1;
     }
+    const std::vector<DPakEntry> listed = pak.GetEntries();
     std::vector<const DPakEntry*> entries;
-    for (const DPakEntry& e : pak.GetEntries())
+    for (const DPakEntry& e : listed)
         entries.push_back(&e);
     std::sort(entries.begin(), entries.end(), [](const DPakEntry* a, const DPakEntry* b) {
         return std::string(a->key.GetName()) < b->key.GetName();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace
@@ -91,23 +92,36 @@ TEST(TextureAtlasTest, PairsGetCellsAndIdleCellsAreReused)
     EXPECT_TRUE(atlas.FindSprite(&frame.view, paletteA, nullptr));
 }
 
-TEST(TextureAtlasTest, IdlePagesGoBackToTheReserve)
+TEST(TextureAtlasTest, IdlePagesGoBackToTheReserveWhichIsMadeAsPagesNeedIt)
 {
     RenderRig rig(2);
     platform::ManualClock clock(100000);
     CTextureAtlas atlas;
-    atlas.Reserve(3);
-    EXPECT_EQ(atlas.SpareCount(), 3u);
-    Frame frame(20, 20);
+    atlas.Reserve(2);
+    EXPECT_EQ(atlas.SpareCount(), 0u); // nothing made before a page needs it
     uint32_t palette[256] = {};
-    CTexture* first = atlas.AddSprite(&frame.view, palette, nullptr);
-    EXPECT_EQ(atlas.SpareCount(), 2u);
+    // Three pages of one class: the first two are of the reserve, the third is not.
+    std::vector<std::unique_ptr<Frame>> frames;
+    std::vector<CTexture*> pages;
+    for (int page = 0; page < 3; ++page)
+        for (int cell = 0; cell < 4; ++cell) // 128 x 128 cells, four to a page
+        {
+            frames.push_back(std::make_unique<Frame>(100, 100));
+            CTexture* t = atlas.AddSprite(&frames.back()->view, palette, nullptr);
+            ASSERT_TRUE(t);
+            if (pages.empty() || pages.back() != t)
+                pages.push_back(t);
+        }
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(atlas.SpareCount(), 0u);
     clock.Advance(15001);
     atlas.PurgeIdle();
-    EXPECT_EQ(atlas.PageCount(0), 0u);
-    EXPECT_EQ(atlas.SpareCount(), 3u);
-    EXPECT_EQ(atlas.FindSprite(&frame.view, palette, nullptr), nullptr);
-    EXPECT_EQ(atlas.AddSprite(&frame.view, palette, nullptr), first);
+    EXPECT_EQ(atlas.SpareCount(), 2u);
+    EXPECT_EQ(atlas.FindSprite(&frames[0]->view, palette, nullptr), nullptr);
+    // A new page takes a kept texture again.
+    CTexture* again = atlas.AddSprite(&frames[0]->view, palette, nullptr);
+    EXPECT_TRUE(again == pages[0] || again == pages[1]);
+    EXPECT_EQ(atlas.SpareCount(), 1u);
 }
 
 TEST(TextureAtlasTest, OversizedFramesAreRefusedAndForgottenResourcesAreNotFound)

@@ -191,8 +191,9 @@ TEST(CDPakUpdate, RebuildWritesAPlainCompactCopy)
     EXPECT_EQ(after, before);
     EXPECT_EQ(copy.GetVersion(), 0x200u);
     uint32_t expectedOffset = 0;
+    const std::vector<DPakEntry> entries = copy.GetEntries();
     std::vector<const DPakEntry*> byName;
-    for (const DPakEntry& e : copy.GetEntries())
+    for (const DPakEntry& e : entries)
         byName.push_back(&e);
     std::sort(byName.begin(), byName.end(), [](auto* a, auto* b) {
         return std::string(a->key.GetName()) < b->key.GetName();

@@ -501,3 +501,27 @@ TEST(NRasterDevice, ScenesPairAndInjectedFailuresAreReported)
     EXPECT_FALSE(dev.SetTextureStageState(8, platform::D3DTSS_COLOROP, 1));
     EXPECT_FALSE(dev.SetSamplerState(0, 14, 1));
 }
+
+TEST(NRasterDevice, DefaultThreadsFollowTheProcessorsTheProcessMayRunOn)
+{
+    cpu_set_t before;
+    CPU_ZERO(&before);
+    ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE && cpus.size() < 3; ++cpu)
+        if (CPU_ISSET(cpu, &before))
+            cpus.push_back(cpu);
+    // One, then up to three of the processors this thread may use, as taskset -c would give.
+    for (size_t count : {size_t{1}, cpus.size()})
+    {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        for (size_t i = 0; i < count; ++i)
+            CPU_SET(cpus[i], &some);
+        ASSERT_EQ(sched_setaffinity(0, sizeof some, &some), 0);
+        EXPECT_EQ(platform::NRasterDevice::DefaultThreads(), static_cast<int>(count));
+        platform::NRasterDevice device;
+        EXPECT_EQ(device.Threads(), static_cast<int>(count));
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+}

@@ -115,15 +115,21 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
                 {platform::D3DRS_SRCBLEND,
                  Pick(random,
                       {platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE, platform::D3DBLEND_DESTCOLOR,
-                       platform::D3DBLEND_ZERO, platform::D3DBLEND_INVDESTCOLOR,
-                       platform::D3DBLEND_BOTHSRCALPHA, platform::D3DBLEND_SRCALPHASAT})},
+                       platform::D3DBLEND_ZERO, platform::D3DBLEND_INVDESTCOLOR, platform::D3DBLEND_SRCCOLOR,
+                       platform::D3DBLEND_INVSRCCOLOR, platform::D3DBLEND_DESTALPHA,
+                       platform::D3DBLEND_INVDESTALPHA, platform::D3DBLEND_BOTHSRCALPHA,
+                       platform::D3DBLEND_BOTHINVSRCALPHA, platform::D3DBLEND_SRCALPHASAT})},
                 {platform::D3DRS_DESTBLEND,
                  Pick(random,
                       {platform::D3DBLEND_INVSRCALPHA, platform::D3DBLEND_ONE, platform::D3DBLEND_ZERO,
-                       platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_SRCCOLOR})},
+                       platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_SRCCOLOR, platform::D3DBLEND_INVSRCCOLOR,
+                       platform::D3DBLEND_DESTCOLOR, platform::D3DBLEND_INVDESTCOLOR,
+                       platform::D3DBLEND_DESTALPHA, platform::D3DBLEND_INVDESTALPHA,
+                       platform::D3DBLEND_SRCALPHASAT})},
                 {platform::D3DRS_BLENDOP,
-                 Pick(random, {platform::D3DBLENDOP_ADD, platform::D3DBLENDOP_ADD,
-                               platform::D3DBLENDOP_REVSUBTRACT, platform::D3DBLENDOP_MAX})},
+                 Pick(random, {platform::D3DBLENDOP_ADD, platform::D3DBLENDOP_ADD, platform::D3DBLENDOP_ADD,
+                               platform::D3DBLENDOP_SUBTRACT, platform::D3DBLENDOP_REVSUBTRACT,
+                               platform::D3DBLENDOP_MIN, platform::D3DBLENDOP_MAX})},
                 {platform::D3DRS_CULLMODE,
                  Pick(random, {platform::D3DCULL_NONE, platform::D3DCULL_CW, platform::D3DCULL_CCW})},
                 {platform::D3DRS_FOGENABLE, Bit(random)},
@@ -253,6 +259,57 @@ TEST(NRasterPipelineThreads, SpecialisedTilesDrawTheBitsOfTheGenericPath)
         }
         EXPECT_EQ(twins.dev[0].PixelsWritten(), twins.dev[1].PixelsWritten());
     }
+}
+
+// Bilinear taps up to and a little past the centres of a texture's outer texels, in every
+// address mode: the taps that stay inside (their own texel at the edge, none of the one
+// past it) and those that reach past draw as the generic path draws them.
+TEST(NRasterPipelineThreads, TapsAtTheTexturesEdgesDrawTheBitsOfTheGenericPath)
+{
+    std::mt19937 random(77);
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(6, 5, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(texture, random);
+    // A 48 x 40 quad whose first and last pixels sample the given coordinates.
+    constexpr float kW = 6, kH = 5, kStepU = 1.0f / (256 * kW), kStepV = 1.0f / (256 * kH);
+    int compared = 0;
+    for (uint32_t mode : {platform::D3DTADDRESS_BORDER, platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_WRAP})
+        for (int du = -2; du <= 2; ++du)
+            for (int dv = -2; dv <= 2; ++dv)
+            {
+                twins.Both(
+                    [&](platform::NRasterDevice& d)
+                    {
+                        d.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+                        d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                        d.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                        d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, mode);
+                        d.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, mode);
+                        d.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, 0xFF20E040);
+                        d.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                        d.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                        d.SetTexture(0, &texture);
+                        // From the first texels' centres to the last ones', moved by a few
+                        // 1/256 of a texel at the far side.
+                        const float uFirst = 0.5f / kW, vFirst = 0.5f / kH;
+                        const float uLast = (kW - 0.5f) / kW + du * kStepU, vLast = (kH - 0.5f) / kH + dv * kStepV;
+                        // Pixels sample at their top left corners: the quad's far edges
+                        // lie a pixel's step past the last pixels.
+                        const float u0 = uFirst, u1 = uLast + (uLast - uFirst) / 47;
+                        const float v0 = vFirst, v1 = vLast + (vLast - vFirst) / 39;
+                        PipelineLmTL v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, u0, v0, 0, 0},
+                                             {48, 0, 0.5f, 1, 0xFFFFFFFF, 0, u1, v0, 0, 0},
+                                             {0, 40, 0.5f, 1, 0xFFFFFFFF, 0, u0, v1, 0, 0},
+                                             {48, 40, 0.5f, 1, 0xFFFFFFFF, 0, u1, v1, 0, 0}};
+                        d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                    });
+                ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                    << "mode " << mode << " du " << du << " dv " << dv;
+                ++compared;
+            }
+    EXPECT_EQ(compared, 75);
 }
 
 TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)

@@ -1,0 +1,109 @@
+// Frames put on a real window: they reach the screen, and the client maps no GL driver
+// to do it.
+#include "platform/gfx/NRasterSurface.h"
+#include "platform/gfx/NSdlPresentTarget.h"
+#include "platform/ui/Window.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "tests/support/VirtualDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr int kLeft = 20, kTop = 30, kWidth = 160, kHeight = 120;
+constexpr uint32_t kColour = 0x2080C0;
+
+// What the child saw.
+enum ChildResult
+{
+    kPresentedWithoutGl = 0,
+    kGlMapped = 1,
+    kOtherColourOnScreen = 2,
+    kNotShown = 9,
+};
+
+// The first library of a GL driver in this process's memory map, or "".
+std::string MappedGlLibrary()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    for (const char* name : {"libGL", "libEGL", "_dri.so", "libgallium", "libglapi"})
+    {
+        maps.clear();
+        maps.seekg(0);
+        while (std::getline(maps, line))
+            if (line.find(name) != std::string::npos)
+                return line.substr(line.find('/') == std::string::npos ? 0 : line.find('/'));
+    }
+    return "";
+}
+
+int PresentIn(const std::string& display, const std::string& frameBuffer)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("WAYLAND_DISPLAY");
+        unsetenv("VELKARIS_HEADLESS");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+        platform::Window window;
+        platform::Window::Desc desc;
+        desc.x = kLeft;
+        desc.y = kTop;
+        desc.width = kWidth;
+        desc.height = kHeight;
+        if (!window.Create(desc) || window.IsHeadless())
+            _exit(kNotShown);
+        window.Show();
+        platform::NRasterSurface frame;
+        frame.Create(kWidth, kHeight, platform::NPixelFormat::X8R8G8B8);
+        frame.Fill(nullptr, kColour);
+        bool shown = true;
+        {
+            platform::NSdlPresentTarget target(static_cast<SDL_Window*>(window.SdlWindow()));
+            // A window just mapped may drop the first picture; the second one stays.
+            for (int i = 0; i < 2; ++i)
+                shown = target.Show(frame, {0, 0, kWidth, kHeight}) && shown;
+            ScreenImage screen;
+            if (!screen.Read(frameBuffer))
+                _exit(kNotShown);
+            const ScreenRgb middle = screen.At(kLeft + kWidth / 2, kTop + kHeight / 2);
+            if ((static_cast<uint32_t>(middle.r) << 16 | static_cast<uint32_t>(middle.g) << 8 |
+                 static_cast<uint32_t>(middle.b)) != kColour)
+                _exit(kOtherColourOnScreen);
+            const std::string gl = MappedGlLibrary();
+            if (!gl.empty())
+            {
+                std::fprintf(stderr, "mapped: %s\n", gl.c_str());
+                _exit(kGlMapped);
+            }
+        }
+        _exit(shown ? kPresentedWithoutGl : kNotShown);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return kNotShown;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+TEST(NSdlPresentTarget, FramesReachTheWindowWithoutAGlDriver)
+{
+    ScopedTempFolder fb;
+    VirtualDisplay display(fb.Path(), 320, 240);
+    if (display.Name().empty())
+        GTEST_SKIP() << "no virtual X server here";
+    ASSERT_EQ(PresentIn(display.Name(), display.FrameBuffer()), kPresentedWithoutGl) << display.Report();
+}
