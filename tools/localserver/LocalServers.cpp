@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
+#include "tools/localserver/SampleCharacters.h"
 #include "tools/localserver/SampleEntryQueue.h"
 #include "tools/localserver/SampleReputation.h"
 #include "tools/localserver/SampleGuild.h"
@@ -41,6 +42,9 @@ LocalServers::LocalServers(std::string keypadCode)
     second.baseLevel = 34;
     second.sex = 0;
     m_chars.characters = {first, second};
+    // Characters made later join the list without moving it: the map server reads the
+    // first one from its own thread.
+    m_chars.characters.reserve(SampleCharacters::kSlots);
     m_map.x = kStartX;
     m_map.y = kStartY;
     m_map.direction = 4;
@@ -831,6 +835,12 @@ void LocalServers::Start()
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
+    // The game menu's quit and return to the character selection.
+    for (const uint16_t id : {0x018A, 0x00B2})
+        m_map.server.On(id, [](Session& s, const Packet& p) {
+            if (std::vector<uint8_t> answer = SampleCharacters::Leave(p.bytes); !answer.empty())
+                s.Send(answer);
+        });
     // The player stops attacking.
     m_map.server.On(0x0118, [this](Session&, const Packet&) {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -1352,6 +1362,12 @@ void LocalServers::Start()
             s.Send(KeypadAnswer(p.bytes, m_keypadCode, kKeypadSeed, account));
         });
     }
+    // A new character made in the character selection joins the list.
+    m_chars.server.On(0x0A39, [this](Session& s, const Packet& p) {
+        if (std::vector<uint8_t> answer = SampleCharacters::Make(p.bytes, m_chars.characters, m_chars.mapName);
+            !answer.empty())
+            s.Send(answer);
+    });
     m_chars.Start();
     m_accounts.servers = {ScriptedAccountServer::LocalRecord("Sample", m_chars.Port())};
     m_accounts.Start();

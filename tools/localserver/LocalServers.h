@@ -39,7 +39,9 @@
 // (SampleFight): hits, the monster's HP bar, its death, drop and return, the player's
 // experience and HP. A pick-up puts the item in the inventory (the item leaves the
 // ground); sitting down and standing up are shown; an emotion is answered with the
-// player's emotion and a tick request with its tick. The
+// player's emotion and a tick request with its tick. A character made in the character
+// selection joins the list, and the game menu's quit and return to the character selection
+// are answered (SampleCharacters). The
 // player enters wearing two made-up pieces of equipment and with status values; a piece
 // put on or taken off is answered as GuideShop keeps it. A chat line "effect <id>" shows
 // that effect on the player; "cooldown <seconds>" puts a skill in the first shortcut slot
