@@ -553,8 +553,10 @@ void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer
     {
         std::lock_guard<std::mutex> lock(m_lock);
         SampleFight::Cell cell{m_playerX, m_playerY};
+        const int hp = m_fight.MonsterHp();
         answers = m_fight.Attack(target, static_cast<int>(action), cell, {m_walkers[1].x, m_walkers[1].y},
                                  ServerTick());
+        NoteFight(hp);
         if (cell.x != m_playerX || cell.y != m_playerY)
         {
             // Out of reach: the player walks up beside the monster (0x0087) first.
@@ -607,7 +609,10 @@ void LocalServers::AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (const uint32_t dropped = m_fight.TakeDrop(object); dropped != 0)
+        {
             answers = m_shop.Receive(dropped, 0, 1);
+            m_notes.push_back("fight: the drop " + std::to_string(object) + " was picked up");
+        }
         else if (object == kBerryId && !m_berryTaken)
         {
             m_berryTaken = true;
@@ -635,8 +640,10 @@ void LocalServers::AnswerSkill(LoopbackServer::Session& s, const LoopbackServer:
     if (target == kPufflingId)
     {
         std::lock_guard<std::mutex> lock(m_lock);
+        const int hp = m_fight.MonsterHp();
         answers = m_fight.Skill(static_cast<int>(skill), static_cast<int>(level), target, {m_playerX, m_playerY},
                                 {m_walkers[1].x, m_walkers[1].y}, ServerTick());
+        NoteFight(hp);
     }
     else if (target == kGuideId)
     {
@@ -1383,9 +1390,12 @@ void LocalServers::Tick(bool walk)
         if (!m_inMap || !m_map.server.HasClient())
             return;
         Walker& monster = m_walkers[1];
+        const int hp = m_fight.MonsterHp();
         out = m_fight.Tick({m_playerX, m_playerY}, {monster.x, monster.y}, ServerTick());
+        NoteFight(hp);
         if (m_fight.TakeRespawn())
         {
+            m_notes.push_back("fight: the monster is back");
             // The monster comes back whole at its home.
             monster.x = monster.homeX;
             out.push_back(StandingEntry(monster));
@@ -1408,6 +1418,15 @@ void LocalServers::Tick(bool walk)
         m_map.Push(packet);
 }
 
+void LocalServers::NoteFight(int hpBefore)
+{
+    const int hp = m_fight.MonsterHp();
+    if (hp == hpBefore || hpBefore == 0)
+        return;
+    m_notes.push_back(hp > 0 ? "fight: the monster has " + std::to_string(hp) + " HP"
+                             : "fight: the monster died and dropped " + std::to_string(m_fight.LastDropId()));
+}
+
 std::vector<std::string> LocalServers::TakeRequests()
 {
     std::vector<std::string> lines;
@@ -1417,6 +1436,10 @@ std::vector<std::string> LocalServers::TakeRequests()
     for (size_t i = 0; i < std::size(servers); ++i)
         for (std::string& line : RequestLog::TakeNew(servers[i].first, *servers[i].second, m_taken[i]))
             lines.push_back(std::move(line));
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (std::string& note : m_notes)
+        lines.push_back(std::move(note));
+    m_notes.clear();
     return lines;
 }
 

@@ -148,7 +148,9 @@ public:
     void Tick(bool walk = true);
 
     // The requests every server received since the last call, one line each
-    // (RequestLog), in the order of the servers a login goes through.
+    // (RequestLog), in the order of the servers a login goes through; then what the fight
+    // did since ("fight: ...": the monster's HP, its death and drop, the drop picked up,
+    // its return).
     std::vector<std::string> TakeRequests();
 
     // The echo of a public chat request (0x00F3) to the player who said it: 0x008E with
@@ -275,6 +277,8 @@ private:
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    // Notes what an attack, a skill or a tick did to the monster's HP (m_lock held).
+    void NoteFight(int hpBefore);
     static std::vector<uint8_t> MoveField(int fromX, int fromY, int toX, int toY);
 
     ScriptedAccountServer m_accounts;
@@ -307,6 +311,7 @@ private:
     // The fight with the monster. Guarded by m_lock.
     SampleFight m_fight{static_cast<uint32_t>(m_accounts.accountId), kPufflingId, static_cast<int>(kHp),
                         static_cast<int>(kMaxHp)};
+    std::vector<std::string> m_notes; // the fight's notes for TakeRequests; guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

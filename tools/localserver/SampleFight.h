@@ -29,7 +29,7 @@ public:
     // The cells an attack and a skill reach.
     static constexpr int kReach = 2, kSkillReach = 9;
     // Ticks of the local servers (ten a second).
-    static constexpr int kAttackTicks = 8, kStrikeTicks = 15, kRegenTicks = 20, kRespawnTicks = 60;
+    static constexpr int kAttackTicks = 8, kStrikeTicks = 15, kRegenTicks = 20, kRespawnTicks = 150;
     static constexpr int kRegenHp = 12;
     // Ticks a walk takes a cell (a walk speed of 150 ms a cell, rounded up).
     static constexpr int kTicksPerCell = 2;
@@ -66,6 +66,8 @@ public:
     int PlayerHp() const { return m_playerHp; }
     uint32_t BaseExp() const { return m_baseExp; }
     uint32_t JobExp() const { return m_jobExp; }
+    // The ground object id of the last drop (0 before the first).
+    uint32_t LastDropId() const { return m_nextDropId == kFirstDropId ? 0 : m_nextDropId - 1; }
 
 private:
     static bool InReach(Cell player, Cell monster, int reach);
