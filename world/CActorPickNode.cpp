@@ -40,14 +40,20 @@ void CActorPickNode::Add(const lcPick& pick)
     m_picks.push_back(pick);
 }
 
-bool CActorPickNode::Pick(float x, float y, lcPick& out) const
+bool CActorPickNode::Pick(float x, float y, lcPick& out, int32_t behindId) const
 {
     if (!InArea(x, y))
         return false;
     const lcPick* best = nullptr;
     for (const lcPick& pick : m_picks)
-        if (pick.Contains(x, y) && (!best || pick.rhw >= best->rhw))
+    {
+        if (!pick.Contains(x, y))
+            continue;
+        const bool behind = behindId != 0 && pick.objectId == behindId;
+        const bool bestBehind = best && behindId != 0 && best->objectId == behindId;
+        if (!best || (bestBehind && !behind) || (bestBehind == behind && pick.rhw >= best->rhw))
             best = &pick;
+    }
     if (!best)
         return false;
     out = *best;

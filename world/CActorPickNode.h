@@ -48,9 +48,11 @@ public:
     void Add(const lcPick& pick);
 
     // The object under the screen point: of the boxes holding it the nearest (largest
-    // rhw), and of equally near ones the last drawn. False when none holds it or the
-    // point is outside the area.
-    bool Pick(float x, float y, lcPick& out) const;
+    // rhw), and of equally near ones the last drawn. The object whose id is behindId (the
+    // player's own figure) is taken only when no other box holds the point, so that it
+    // does not hide what stands behind it. False when none holds it or the point is
+    // outside the area.
+    bool Pick(float x, float y, lcPick& out, int32_t behindId = 0) const;
 
     size_t GetCount() const { return m_picks.size(); }
     const std::vector<lcPick>& GetPicks() const { return m_picks; }

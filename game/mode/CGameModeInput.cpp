@@ -169,9 +169,11 @@ void CGameMode::ProcessInput()
         m_input.pressUsed = 1;
     }
 
+    // The player's own figure takes a click only where nothing else stands under it.
     CActorPickNode::lcPick pick;
     const CActorPickNode::lcPick* picked =
-        g_actorPickNode.Pick(static_cast<float>(x), static_cast<float>(y), pick) ? &pick : nullptr;
+        g_actorPickNode.Pick(static_cast<float>(x), static_cast<float>(y), pick, g_sessionMgr.m_accountId) ? &pick
+                                                                                                          : nullptr;
     int f = r == 2 ? 0 : r;
     if (!g_windowMgr.IsModalLoopRunning() && right == CMouse::BUTTON_RELEASED && picked)
         OpenActorMenu(picked, f);

@@ -1,9 +1,11 @@
 // The first run as a person plays it: the sample data, the local servers and the client
 // started as ./run.sh starts them, on a virtual X display, and played only through the
 // display server's input (XTest, by xdotool): the notice, the account-server list, a click
-// into the ID box, the account, Tab, the password, Enter, the server, the character, the
-// map, a click on the ground, a window opened and closed by its hotkey, a chat line, an
-// emotion typed twice, and the window closed. Each step waits (polling, with a generous limit for a loaded machine)
+// into the ID box, the account, Tab, the password, Enter, the server, a character made with
+// a typed name (a taken name refused first), the map, a click on the ground, a window
+// opened and closed by its hotkey, a chat line, an emotion typed twice, the monster fought
+// to its death and its drop picked up, sitting down and standing up with Insert, and the
+// game menu's quit. Each step waits (polling, with a generous limit for a loaded machine)
 // for what the client traces or the local servers log, fails on any message box, and
 // keeps a screenshot in the run folder of the build (played_run/), named in every failure.
 //
@@ -58,6 +60,23 @@ constexpr const char* kEmotionRequest = "map: emotion 29\n";
 constexpr int kEmotionBox = 160;
 constexpr int kEmotionMinPixels = 40;
 constexpr int kEmotionPauseMs = 4500;
+// The character made: first a taken name (the refusal's text is expected in its box), then
+// a free one, in the third slot of the first row of the character selection (window 277;
+// the slot's middle and the making window's Make button, from their windows' corners).
+constexpr const char* kTakenName = "Aster";
+constexpr const char* kNewName = "Quillon";
+constexpr const char* kTakenText = "That name is taken";
+constexpr int kSlotX = 393, kSlotY = 95, kMakeX = 691, kMakeY = 394;
+// What the local servers note of the fight.
+constexpr const char* kMonsterHit = "fight: the monster has ";
+constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
+constexpr const char* kDropTaken = "fight: the drop ";
+// Pixels of the experience line in the chat window (yellow) that must come with the kill,
+// and how many pixels lower the sitting figure's top must be at the least.
+constexpr int kExpLineMinPixels = 60;
+constexpr int kSitDropMin = 8;
+// The game menu (window 155): its quit button, the fourth of its column, from its corner.
+constexpr int kQuitX = 29 + 40, kQuitY = 17 + 74 + 8;
 
 std::string PlayedRead(const fs::path& path)
 {
@@ -185,26 +204,6 @@ protected:
         return code == 0;
     }
 
-    // What a window manager sends for its close button: WM_DELETE_WINDOW.
-    bool CloseWindow()
-    {
-        int x = 0, y = 0, w = 0, h = 0;
-        if (!ClientWindow(x, y, w, h))
-            return false;
-        static constexpr const char* kClose =
-            "import sys\n"
-            "from Xlib import X, display, protocol\n"
-            "d = display.Display()\n"
-            "w = d.create_resource_object('window', int(sys.argv[1]))\n"
-            "data = (32, [d.intern_atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0])\n"
-            "w.send_event(protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_PROTOCOLS'), "
-            "data=data))\n"
-            "d.flush()\n";
-        const pid_t pid = PlayedSpawn({"/usr/bin/python3", "-c", kClose, m_window}, m_run, {{"DISPLAY", m_display->Name()}},
-                                      m_run / "close.out", m_run / "close.err");
-        return PlayedWait(pid, 30) == 0;
-    }
-
     struct PlayedWindow
     {
         std::string id;
@@ -299,9 +298,14 @@ protected:
     std::string BoxShown()
     {
         const std::string err = ClientErr();
-        const size_t at = err.find("[message box]");
-        if (at != std::string::npos)
-            return err.substr(at, err.find('\n', at) - at);
+        for (size_t at = err.find("[message box]", m_boxesSeen); at != std::string::npos;
+             at = err.find("[message box]", at + 1))
+        {
+            const std::string box = err.substr(at, err.find('\n', at) - at);
+            // The one box a step waits for is no failure.
+            if (m_expectedBox.empty() || box.find(m_expectedBox) == std::string::npos)
+                return box;
+        }
         const std::vector<PlayedWindow> windows = TopWindows();
         if (windows.size() > 1)
         {
@@ -397,6 +401,52 @@ protected:
                         [](const ScreenRgb& c) { return c.r >= 160 && c.g <= 90 && c.b <= 90 && c.r >= c.g + 110; });
     }
 
+    // The experience line's yellow in the chat window.
+    int ExpLinePixels(int x, int y, int w, int h)
+    {
+        return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.r >= 200 && c.g >= 200 && c.b <= 80; });
+    }
+
+    // The middle of the sample monster's pink in a screen rectangle, false when none shows.
+    bool MonsterAt(int x, int y, int w, int h, int& cx, int& cy)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return false;
+        long sx = 0, sy = 0, n = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); py += 2)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); px += 2)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                if (c.r > 180 && c.b > 140 && c.g < 140)
+                    sx += px, sy += py, ++n;
+            }
+        if (n < 20)
+            return false;
+        cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
+        return true;
+    }
+
+    // The top row of the player's body (the novice's blue) in a screen column, -1 when none.
+    int BodyTop(int x, int y, int w, int h)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return -1;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
+        {
+            int n = 0;
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                n += c.b >= 150 && c.r <= 110 && c.g >= 80 && c.g <= 160 ? 1 : 0;
+            }
+            if (n >= 6)
+                return py;
+        }
+        return -1;
+    }
+
     static int Count(const std::string& text, const std::string& line)
     {
         int count = 0;
@@ -423,9 +473,13 @@ protected:
     std::ostringstream m_steps;
     int m_shots = 0;
     PlayedClock::time_point m_started;
+    // Boxes written before this offset of the client's standard error were seen; a box
+    // holding m_expectedBox is the one the step waits for.
+    size_t m_boxesSeen = 0;
+    std::string m_expectedBox;
 };
 
-TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
+TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
 {
     ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is missing (scripts/install-deps.sh installs it)";
     m_display = std::make_unique<VirtualDisplay>((m_run / "display").string(), kDisplayWidth, kDisplayHeight);
@@ -491,14 +545,53 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
                HasLine(Requests(), "account: login") && HasLine(Trace(), "state 6");
     }));
 
-    // The server, then the first character.
+    // The server, then the character selection.
     ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
-        return HasLine(Requests(), "character: character server entry") && HasLine(Trace(), "state 7");
+        return HasLine(Requests(), "character: character server entry") && HasLine(Trace(), "state 7") &&
+               HasLineStarting(Trace(), "window 277 made at ");
     }));
-    ASSERT_TRUE(Step("map", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
-        return HasLine(Requests(), "character: character slot 0") && HasLine(Requests(), "map: map entry") &&
-               HasLine(Requests(), "map: map loaded");
-    }));
+
+    // A character made: a click on an empty slot opens the making window with the name
+    // field in focus; a taken name is refused with its text, a free one made and listed.
+    int slx = 0, sly = 0, slw = 0, slh = 0;
+    ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
+    const auto makingWindow = [&](const std::string& name) {
+        const size_t before = Trace().size();
+        return Step(name, kStepSeconds, [&] { return ClickAt(slx + kSlotX, sly + kSlotY); },
+                    [&] { return Trace().find("window 278 made at ", before) != std::string::npos; });
+    };
+    ASSERT_TRUE(makingWindow("making window"));
+    int mkx = 0, mky = 0, mkw = 0, mkh = 0;
+    ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
+    m_expectedBox = kTakenText;
+    ASSERT_TRUE(Step("taken name refused", kStepSeconds,
+                     [&] { return Type(kTakenName) && ClickAt(mkx + kMakeX, mky + kMakeY); }, [this] {
+                         const std::string err = ClientErr();
+                         const size_t at = err.find("[message box]", m_boxesSeen);
+                         return HasLine(Requests(), std::string("character: make character ") + kTakenName) &&
+                                at != std::string::npos && err.find(kTakenText, at) != std::string::npos;
+                     }));
+    // The box taken with Enter: the character selection again.
+    const size_t refusedAt = Trace().size();
+    ASSERT_TRUE(Step("refusal closed", kStepSeconds, [this] { return Keys({"Return"}); },
+                     [&] { return Trace().find("window 277 made at ", refusedAt) != std::string::npos; }));
+    m_boxesSeen = ClientErr().size();
+    m_expectedBox.clear();
+    ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
+    ASSERT_TRUE(makingWindow("making window again"));
+    ASSERT_TRUE(MadeAt(278, mkx, mky, mkw, mkh)) << Trace();
+    const size_t makingAt = Trace().size();
+    ASSERT_TRUE(Step("character made", kStepSeconds,
+                     [&] { return Type(kNewName) && ClickAt(mkx + kMakeX, mky + kMakeY); }, [&] {
+                         return HasLine(Requests(), std::string("character: make character ") + kNewName) &&
+                                Trace().find("window 277 made at ", makingAt) != std::string::npos;
+                     }));
+    ASSERT_TRUE(MadeAt(277, slx, sly, slw, slh)) << Trace();
+    ASSERT_TRUE(Step("map", kMapSeconds, [&] { return ClickAt(slx + kSlotX, sly + kSlotY) && Keys({"Return"}); },
+                     [this] {
+                         return HasLine(Requests(), "character: character slot 2") &&
+                                HasLine(Requests(), "map: map entry") && HasLine(Requests(), "map: map loaded");
+                     }));
 
     // A click on the ground 60 pixels right of the middle of the picture, where the
     // player stands: the map server is asked for a walk there.
@@ -542,7 +635,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
     const int ownLinePixelsBefore = OwnChatPixels(wx + cx, wy + cy, cw, ch);
     ASSERT_TRUE(Step("chat", kStepSeconds, [this] { return Keys({"Return"}) && Type(kChatLine) && Keys({"Return"}); },
                      [&] {
-                         return Requests().find(std::string("map: chat Aster : ") + kChatLine + "\n") !=
+                         return Requests().find(std::string("map: chat ") + kNewName + " : " + kChatLine + "\n") !=
                                     std::string::npos &&
                                 OwnChatPixels(wx + cx, wy + cy, cw, ch) > ownLinePixelsBefore + kOwnLineMinPixels;
                      }));
@@ -572,11 +665,74 @@ TEST_F(PlayedRun, TheNewcomerLogsInWalksChatsAndCloses)
             << "at most " << most << " pixels of the emotion showed over the player";
     }
 
-    // The window closed as a window manager's close button closes it: the client ends
-    // by itself, cleanly.
-    ASSERT_TRUE(Step("closed", kStepSeconds, [this] { return CloseWindow(); }, [this] {
-        return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client;
+    // The monster fought to its death: a click on it (again while it walks or the player
+    // walks up) until the local server says it died; the experience line shows in the chat.
+    const size_t fightFrom = Requests().size();
+    const int expBefore = ExpLinePixels(wx + cx, wy + cy, cw, ch);
+    int lastX = -1, lastY = -1;
+    auto nextClick = PlayedClock::now();
+    ASSERT_TRUE(Step("monster fought to its death", 2 * kStepSeconds, nullptr, [&] {
+        if (Requests().find(kMonsterDied, fightFrom) != std::string::npos)
+            return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
+        int mx = 0, my = 0;
+        if (PlayedClock::now() >= nextClick && MonsterAt(wx, wy, ww, wh, mx, my))
+        {
+            lastX = mx, lastY = my;
+            ClickAt(mx - wx, my - wy);
+            nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
+        }
+        return false;
+    })) << "the monster was last seen at " << lastX << "," << lastY;
+    EXPECT_NE(Requests().find(kMonsterHit, fightFrom), std::string::npos) << Requests();
+    // Its drop, where it fell, picked up.
+    nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
+    ASSERT_TRUE(Step("drop picked up", kStepSeconds, nullptr, [&] {
+        if (Requests().find(kDropTaken, fightFrom) != std::string::npos)
+            return true;
+        if (PlayedClock::now() >= nextClick)
+        {
+            ClickAt(lastX - wx, lastY - wy + 14);
+            nextClick = PlayedClock::now() + std::chrono::milliseconds(2000);
+        }
+        return false;
     }));
+
+    // Insert sits the player down and stands it up: the figure shows lower while it sits.
+    const int bodyX = wx + ww / 2 - 20, bodyY = wy + wh / 2 - 200;
+    const int standingTop = BodyTop(bodyX, bodyY, 40, 260);
+    ASSERT_GE(standingTop, 0) << "the player's figure is not in the middle of the picture";
+    int sittingTop = -1;
+    ASSERT_TRUE(Step("sit", kStepSeconds, [this] { return Keys({"Insert"}); }, [&] {
+        sittingTop = BodyTop(bodyX, bodyY, 40, 260);
+        return Requests().find("map: action 2 on ", fightFrom) != std::string::npos &&
+               sittingTop >= standingTop + kSitDropMin;
+    })) << "the figure's top stood at " << standingTop << " and sat at " << sittingTop;
+    ASSERT_TRUE(Step("stand", kStepSeconds, [this] { return Keys({"Insert"}); }, [&] {
+        const int top = BodyTop(bodyX, bodyY, 40, 260);
+        return Requests().find("map: action 3 on ", fightFrom) != std::string::npos && top >= 0 &&
+               top < standingTop + kSitDropMin;
+    }));
+
+    // Escape until the game menu opens (the chat line and the windows left open close
+    // first), then its quit button: the client saves and ends by itself, cleanly.
+    const size_t menuFrom = Trace().size();
+    auto nextEscape = PlayedClock::now();
+    ASSERT_TRUE(Step("game menu", kStepSeconds, nullptr, [&] {
+        if (Trace().find("window 155 made at ", menuFrom) != std::string::npos)
+            return true;
+        if (PlayedClock::now() >= nextEscape)
+        {
+            Keys({"Escape"});
+            nextEscape = PlayedClock::now() + std::chrono::milliseconds(1200);
+        }
+        return false;
+    }));
+    int qx = 0, qy = 0, qw = 0, qh = 0;
+    ASSERT_TRUE(MadeAt(155, qx, qy, qw, qh)) << Trace();
+    ASSERT_TRUE(Step("quit from the game menu", kStepSeconds, [&] { return ClickAt(qx + kQuitX, qy + kQuitY); },
+                     [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
+    EXPECT_TRUE(HasLine(Requests(), "map: quit")) << Requests();
+    EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
     const int status = m_clientStatus;
     m_client = -1;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status << "\n"

@@ -49,10 +49,17 @@ TEST(RequestLog, DescribesEachRequestOfThePlayedPath)
         {"map", PacketWriter(0x0436).Zero(17).Done(), "map: map entry"},
         {"map", PacketWriter(0x0360).U32(5).Done(), "map: request 0x0360, 6 bytes"},
         {"map", PacketWriter(0x00BF).U8(29).Done(), "map: emotion 29"},
+        {"map", PacketWriter(0x0437).U32(110000002).U8(7).Done(), "map: action 7 on 110000002"},
+        {"map", PacketWriter(0x0437).U32(2000001).U8(2).Done(), "map: action 2 on 2000001"},
+        {"map", PacketWriter(0x0362).U32(110000100).Done(), "map: pick up 110000100"},
+        {"map", PacketWriter(0x018A).U16(0).Done(), "map: quit"},
+        {"map", PacketWriter(0x00B2).U8(1).Done(), "map: restart 1"},
         // Cut short: described, nothing read past the end.
         {"map", {0x5F, 0x03, 0x06}, "map: walk to ?"},
         {"character", {0x66, 0x00}, "character: character slot ?"},
         {"map", {0xBF, 0x00}, "map: emotion ?"},
+        {"map", {0x37, 0x04, 1, 2, 3, 4}, "map: action ?"},
+        {"map", {0x62, 0x03, 1, 2, 3}, "map: pick up ?"},
         {"character", {0x39, 0x0A, 'A', 'b'}, "character: make character Ab"},
     };
     for (const Case& c : cases)

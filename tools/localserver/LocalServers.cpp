@@ -4,6 +4,7 @@
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
 #include "tools/localserver/RequestLog.h"
+#include "tools/localserver/SampleCharacters.h"
 #include "tools/localserver/SampleEntryQueue.h"
 #include "tools/localserver/SampleReputation.h"
 #include "tools/localserver/SampleGuild.h"
@@ -42,6 +43,9 @@ LocalServers::LocalServers(std::string keypadCode)
     second.baseLevel = 34;
     second.sex = 0;
     m_chars.characters = {first, second};
+    // Characters made later join the list without moving it: the map server reads the
+    // first one from its own thread.
+    m_chars.characters.reserve(SampleCharacters::kSlots);
     m_map.x = kStartX;
     m_map.y = kStartY;
     m_map.direction = 4;
@@ -538,21 +542,33 @@ void LocalServers::AnswerAction(LoopbackServer::Session& s, const LoopbackServer
     PacketReader r(p.bytes);
     const uint32_t target = r.U32(2);
     const uint32_t action = r.U8(6);
-    // Actions 0 and 7 attack (once, or on and on); sitting and standing are not answered.
-    if ((action != 0 && action != 7) || target != kPufflingId)
+    const auto player = static_cast<uint32_t>(m_accounts.accountId);
+    // Sitting down (2) and standing up (3): the player does it where all see (0x008A with
+    // that action and no target).
+    if (action == 2 || action == 3)
+    {
+        s.Send(PacketWriter(0x008A).U32(player).U32(0).U32(ServerTick()).U32(0).U32(0).U16(0).U16(0).U8(action).U16(0).Done());
         return;
-    // 0x008A: the player hits the monster once.
-    s.Send(PacketWriter(0x008A)
-               .U32(static_cast<uint32_t>(m_accounts.accountId))
-               .U32(target)
-               .U32(ServerTick())
-               .U32(0)
-               .U32(0)
-               .U16(kHitDamage)
-               .U16(1)
-               .U8(0)
-               .U16(0)
-               .Done());
+    }
+    std::vector<std::vector<uint8_t>> answers;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        SampleFight::Cell cell{m_playerX, m_playerY};
+        const int hp = m_fight.MonsterHp();
+        answers = m_fight.Attack(target, static_cast<int>(action), cell, {m_walkers[1].x, m_walkers[1].y},
+                                 ServerTick());
+        NoteFight(hp);
+        if (cell.x != m_playerX || cell.y != m_playerY)
+        {
+            // Out of reach: the player walks up beside the monster (0x0087) first.
+            answers.push_back(
+                PacketWriter(0x0087).U32(ServerTick()).Bytes(MoveField(m_playerX, m_playerY, cell.x, cell.y)).Done());
+            m_playerX = cell.x;
+            m_playerY = cell.y;
+        }
+    }
+    for (const std::vector<uint8_t>& answer : answers)
+        s.Send(answer);
 }
 
 std::vector<uint8_t> LocalServers::StatusValues()
@@ -589,35 +605,57 @@ std::vector<std::vector<uint8_t>> LocalServers::InventoryLists(const std::vector
 
 void LocalServers::AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
 {
-    if (PacketReader(p.bytes).U32(2) != kBerryId)
-        return;
+    const uint32_t object = PacketReader(p.bytes).U32(2);
+    std::vector<std::vector<uint8_t>> answers;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        if (m_berryTaken)
+        if (const uint32_t dropped = m_fight.TakeDrop(object); dropped != 0)
+        {
+            answers = m_shop.Receive(dropped, 0, 1);
+            m_notes.push_back("fight: the drop " + std::to_string(object) + " was picked up");
+        }
+        else if (object == kBerryId && !m_berryTaken)
+        {
+            m_berryTaken = true;
+            m_shop.Gain(2, kBerryItem, 0, 1);
+            // 0x00A0: one of the item into inventory index 2, obtained.
+            PacketWriter obtained(0x00A0);
+            obtained.U16(2).U16(1).U32(kBerryItem).U8(1).U8(0).U8(0);
+            obtained.Zero(16).U16(0).U8(0).U8(0);
+            answers.push_back(obtained.Done());
+        }
+        else
             return;
-        m_berryTaken = true;
-        m_shop.Gain(2, kBerryItem, 0, 1);
     }
-    // 0x00A0: one of the item into inventory index 2, obtained; then 0x00A1: it leaves
-    // the ground.
-    PacketWriter obtained(0x00A0);
-    obtained.U16(2).U16(1).U32(kBerryItem).U8(1).U8(0).U8(0);
-    obtained.Zero(16).U16(0).U8(0).U8(0);
-    s.Send(obtained.Done());
-    s.Send(PacketWriter(0x00A1).U32(kBerryId).Done());
+    for (const std::vector<uint8_t>& answer : answers)
+        s.Send(answer);
+    // 0x00A1: the item leaves the ground.
+    s.Send(PacketWriter(0x00A1).U32(object).Done());
 }
 
 void LocalServers::AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p)
 {
     PacketReader r(p.bytes);
     const uint32_t level = r.U16(2), skill = r.U16(4), target = r.U32(6);
-    if (target != kPufflingId && target != kGuideId)
-        return;
-    // 0x01DE: the player's skill on the target, one hit.
-    PacketWriter use(0x01DE);
-    use.U16(skill).U32(static_cast<uint32_t>(m_accounts.accountId)).U32(target).U32(ServerTick());
-    use.U32(0).U32(0).U32(kHitDamage).U16(level).U16(1).U8(0);
-    s.Send(use.Done());
+    std::vector<std::vector<uint8_t>> answers;
+    if (target == kPufflingId)
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        const int hp = m_fight.MonsterHp();
+        answers = m_fight.Skill(static_cast<int>(skill), static_cast<int>(level), target, {m_playerX, m_playerY},
+                                {m_walkers[1].x, m_walkers[1].y}, ServerTick());
+        NoteFight(hp);
+    }
+    else if (target == kGuideId)
+    {
+        // 0x01DE: the player's skill on the guide, one hit.
+        PacketWriter use(0x01DE);
+        use.U16(skill).U32(static_cast<uint32_t>(m_accounts.accountId)).U32(target).U32(ServerTick());
+        use.U32(0).U32(0).U32(kHitDamage).U16(level).U16(1).U8(0);
+        answers.push_back(use.Done());
+    }
+    for (const std::vector<uint8_t>& answer : answers)
+        s.Send(answer);
 }
 
 std::vector<uint16_t> LocalServers::MapRequests() const
@@ -805,6 +843,17 @@ void LocalServers::Start()
     m_map.server.On(0x0437, [this](Session& s, const Packet& p) { AnswerAction(s, p); });
     m_map.server.On(0x0362, [this](Session& s, const Packet& p) { AnswerPickUp(s, p); });
     m_map.server.On(0x0438, [this](Session& s, const Packet& p) { AnswerSkill(s, p); });
+    // The game menu's quit and return to the character selection.
+    for (const uint16_t id : {0x018A, 0x00B2})
+        m_map.server.On(id, [](Session& s, const Packet& p) {
+            if (std::vector<uint8_t> answer = SampleCharacters::Leave(p.bytes); !answer.empty())
+                s.Send(answer);
+        });
+    // The player stops attacking.
+    m_map.server.On(0x0118, [this](Session&, const Packet&) {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_fight.StopAttack();
+    });
     // A whisper is taken (0x09DF, result 0) and answered with the same words from the same
     // name (0x0097), so the whisper window opens in a run alone.
     m_map.server.On(0x0096, [](Session& s, const Packet& p) {
@@ -856,7 +905,8 @@ void LocalServers::Start()
             std::lock_guard<std::mutex> lock(m_lock);
             m_inMap = true;
             for (const Walker& w : m_walkers)
-                entries.push_back(StandingEntry(w));
+                if (w.id != kPufflingId || m_fight.MonsterAlive())
+                    entries.push_back(StandingEntry(w));
             if (!m_berryTaken)
                 entries.push_back(BerryOnGround());
         }
@@ -878,12 +928,19 @@ void LocalServers::Start()
             std::lock_guard<std::mutex> lock(m_lock);
             for (std::vector<uint8_t>& packet : m_skills.EnterMap())
                 belongings.push_back(std::move(packet));
+            for (std::vector<uint8_t>& packet : m_fight.EnterMap())
+                belongings.push_back(std::move(packet));
         }
         for (const auto& packet : belongings)
             s.Send(packet);
         // The player's HP and SP with their maximums (0x00B0: value kind 5 to 8), and the
         // carried and greatest weight in tenths (kinds 24 and 25).
-        for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, kHp}, {8, kMaxSp}, {7, kSp},
+        uint32_t hp = kHp;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            hp = static_cast<uint32_t>(m_fight.PlayerHp());
+        }
+        for (const auto& [kind, value] : {std::pair<uint16_t, uint32_t>{6, kMaxHp}, {5, hp}, {8, kMaxSp}, {7, kSp},
                                           {25, kMaxWeight}, {24, kWeight}})
             s.Send(PacketWriter(0x00B0).U16(kind).U32(value).Done());
         // The party the demo character leads and its friends, for the messenger.
@@ -1320,34 +1377,62 @@ void LocalServers::Start()
             s.Send(KeypadAnswer(p.bytes, m_keypadCode, kKeypadSeed, account));
         });
     }
+    // A new character made in the character selection joins the list.
+    m_chars.server.On(0x0A39, [this](Session& s, const Packet& p) {
+        if (std::vector<uint8_t> answer = SampleCharacters::Make(p.bytes, m_chars.characters, m_chars.mapName);
+            !answer.empty())
+            s.Send(answer);
+    });
     m_chars.Start();
     m_accounts.servers = {ScriptedAccountServer::LocalRecord("Sample", m_chars.Port())};
     m_accounts.Start();
 }
 
-void LocalServers::Tick()
+void LocalServers::Tick(bool walk)
 {
-    // Every two seconds each walker steps four cells along its row, there and back.
-    if (++m_ticks % 20 != 0)
-        return;
-    std::vector<std::vector<uint8_t>> moves;
+    std::vector<std::vector<uint8_t>> out;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        // Without a client on the map nobody sees them walk: nothing is queued for the
-        // next one.
+        // Without a client on the map nobody sees them walk or fight: nothing is queued
+        // for the next one.
         if (!m_inMap || !m_map.server.HasClient())
             return;
-        for (Walker& w : m_walkers)
+        Walker& monster = m_walkers[1];
+        const int hp = m_fight.MonsterHp();
+        out = m_fight.Tick({m_playerX, m_playerY}, {monster.x, monster.y}, ServerTick());
+        NoteFight(hp);
+        if (m_fight.TakeRespawn())
         {
-            const int to = w.x == w.homeX ? w.homeX + 4 : w.homeX;
-            PacketWriter move(0x0086);
-            move.U32(w.id).Bytes(MoveField(w.x, w.y, to, w.y)).U32(ServerTick());
-            moves.push_back(move.Done());
-            w.x = to;
+            m_notes.push_back("fight: the monster is back");
+            // The monster comes back whole at its home.
+            monster.x = monster.homeX;
+            out.push_back(StandingEntry(monster));
         }
+        // Every two seconds each walker steps four cells along its row, there and back; the
+        // monster stands while it fights and while it is dead.
+        if (walk && ++m_ticks % 20 == 0)
+            for (Walker& w : m_walkers)
+            {
+                if (w.id == kPufflingId && (m_fight.Engaged() || !m_fight.MonsterAlive()))
+                    continue;
+                const int to = w.x == w.homeX ? w.homeX + 4 : w.homeX;
+                PacketWriter move(0x0086);
+                move.U32(w.id).Bytes(MoveField(w.x, w.y, to, w.y)).U32(ServerTick());
+                out.push_back(move.Done());
+                w.x = to;
+            }
     }
-    for (const auto& move : moves)
-        m_map.Push(move);
+    for (const auto& packet : out)
+        m_map.Push(packet);
+}
+
+void LocalServers::NoteFight(int hpBefore)
+{
+    const int hp = m_fight.MonsterHp();
+    if (hp == hpBefore || hpBefore == 0)
+        return;
+    m_notes.push_back(hp > 0 ? "fight: the monster has " + std::to_string(hp) + " HP"
+                             : "fight: the monster died and dropped " + std::to_string(m_fight.LastDropId()));
 }
 
 std::vector<std::string> LocalServers::TakeRequests()
@@ -1359,6 +1444,10 @@ std::vector<std::string> LocalServers::TakeRequests()
     for (size_t i = 0; i < std::size(servers); ++i)
         for (std::string& line : RequestLog::TakeNew(servers[i].first, *servers[i].second, m_taken[i]))
             lines.push_back(std::move(line));
+    std::lock_guard<std::mutex> lock(m_lock);
+    for (std::string& note : m_notes)
+        lines.push_back(std::move(note));
+    m_notes.clear();
     return lines;
 }
 

@@ -12,6 +12,7 @@
 #include "tools/localserver/SampleEnchanter.h"
 #include "tools/localserver/SampleOffers.h"
 #include "tools/localserver/SampleEvents.h"
+#include "tools/localserver/SampleFight.h"
 #include "tools/localserver/SampleReformer.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
@@ -34,9 +35,13 @@
 // walking up and down and an item on the ground. It answers a talk to the NPC with its
 // text and menu; the answer to its buy-or-sell question opens its shop (GuideShop): the
 // goods to buy, or the player's items with the prices the NPC pays; a purchase or a sale
-// changes the player's money and items. It answers an attack with the hit, a pick-up with
-// the item in the inventory (the item leaves the ground), a skill on a target with the
-// skill's use, an emotion with the player's emotion and a tick request with its tick. The
+// changes the player's money and items. An attack or a skill on the monster is a fight
+// (SampleFight): hits, the monster's HP bar, its death, drop and return, the player's
+// experience and HP. A pick-up puts the item in the inventory (the item leaves the
+// ground); sitting down and standing up are shown; an emotion is answered with the
+// player's emotion and a tick request with its tick. A character made in the character
+// selection joins the list, and the game menu's quit and return to the character selection
+// are answered (SampleCharacters). The
 // player enters wearing two made-up pieces of equipment and with status values; a piece
 // put on or taken off is answered as GuideShop keeps it. A chat line "effect <id>" shows
 // that effect on the player; "cooldown <seconds>" puts a skill in the first shortcut slot
@@ -99,7 +104,7 @@ public:
     // map and a random place).
     static constexpr uint16_t kGuideWarpSkill = 27;
     static constexpr const char* kGuideWarpRandom = "Random";
-    // The hit an attack and a skill answer with.
+    // The hit a skill on the guide answers with.
     static constexpr int kHitDamage = 7;
     // The player's HP and SP on entering the map.
     static constexpr uint32_t kHp = 840, kMaxHp = 1000, kSp = 96, kMaxSp = 120;
@@ -138,12 +143,14 @@ public:
 
     bool Listening() const;
     void Start();
-    // Moves the NPC and the monster one walk each when their time has come; called
-    // about ten times a second.
-    void Tick();
+    // Moves the NPC and the monster one walk each when their time has come (unless walk is
+    // false) and runs the fight's clock (SampleFight); called about ten times a second.
+    void Tick(bool walk = true);
 
     // The requests every server received since the last call, one line each
-    // (RequestLog), in the order of the servers a login goes through.
+    // (RequestLog), in the order of the servers a login goes through; then what the fight
+    // did since ("fight: ...": the monster's HP, its death and drop, the drop picked up,
+    // its return).
     std::vector<std::string> TakeRequests();
 
     // The echo of a public chat request (0x00F3) to the player who said it: 0x008E with
@@ -270,6 +277,8 @@ private:
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerPickUp(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
     void AnswerSkill(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
+    // Notes what an attack, a skill or a tick did to the monster's HP (m_lock held).
+    void NoteFight(int hpBefore);
     static std::vector<uint8_t> MoveField(int fromX, int fromY, int toX, int toY);
 
     ScriptedAccountServer m_accounts;
@@ -299,6 +308,10 @@ private:
     bool m_renewalTalkOn = false;              // guarded by m_lock
     SampleEnchanter m_enchanter; // guarded by m_lock
     SampleAccountTool m_accountTool; // guarded by m_lock
+    // The fight with the monster. Guarded by m_lock.
+    SampleFight m_fight{static_cast<uint32_t>(m_accounts.accountId), kPufflingId, static_cast<int>(kHp),
+                        static_cast<int>(kMaxHp)};
+    std::vector<std::string> m_notes; // the fight's notes for TakeRequests; guarded by m_lock
     int m_ticks = 0;
     size_t m_taken[4] = {};   // requests already taken, per server
 };

@@ -14,6 +14,12 @@ std::string RequestLogText(const std::vector<uint8_t>& bytes, size_t at, size_t 
     return text;
 }
 
+// The little-endian 32-bit number at `at` (the caller checked the length).
+uint32_t RequestLogU32(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
+}
+
 } // namespace
 
 std::string RequestLog::Describe(const std::string& server, const LoopbackServer::Packet& packet)
@@ -65,6 +71,20 @@ std::string RequestLog::Describe(const std::string& server, const LoopbackServer
         break;
     case 0x00BF:
         what = b.size() >= 3 ? "emotion " + std::to_string(b[2]) : "emotion ?";
+        break;
+    case 0x0437:
+        // The target and the action: 0 and 7 attack, 2 sits down, 3 stands up.
+        what = b.size() >= 7 ? "action " + std::to_string(b[6]) + " on " + std::to_string(RequestLogU32(b, 2))
+                             : "action ?";
+        break;
+    case 0x0362:
+        what = b.size() >= 6 ? "pick up " + std::to_string(RequestLogU32(b, 2)) : "pick up ?";
+        break;
+    case 0x018A:
+        what = "quit";
+        break;
+    case 0x00B2:
+        what = b.size() >= 3 ? "restart " + std::to_string(b[2]) : "restart ?";
         break;
     default:
     {

@@ -4,7 +4,8 @@
 // it is stopped (SIGTERM / SIGINT) or its parent process ends. Every request the servers
 // receive goes as one line into "localserver.requests" in the folder (RequestLog), begun
 // anew at each start. With VELKARIS_NPCS_STAND=1 in its environment the guide and the
-// monster stay where they first stand, which makes them easy to click by hand.
+// monster stay where they first stand, which makes them easy to click by hand (the fight
+// with the monster goes on as ever).
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleWebService.h"
 #include "tools/sampledata/SampleLua.h"
@@ -107,8 +108,7 @@ int main(int argc, char** argv)
     while (!g_localServerStop && getppid() == parent)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (walk)
-            servers.Tick();
+        servers.Tick(walk);
         for (const std::string& line : servers.TakeRequests())
             requests << line << "\n";
         for (const std::string& line : web.TakeRequests())

@@ -34,6 +34,10 @@ std::vector<uint8_t> SampleArtGradientPalette(uint32_t rgb)
     return palette;
 }
 
+// The first of a player body's sitting actions, and how much lower a sitting figure shows.
+constexpr int kSampleSitActions = 2 * 8;
+constexpr int kSampleSitDrop = 14;
+
 // A sprite sheet of `count` palette images, each a filled disc (or square) of one palette
 // colour on a clear background, and an action file with `actions` actions of eight
 // directions, each showing image (action % count). The attach point (where a head sits on
@@ -47,7 +51,7 @@ struct SampleSprite
 
 SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc,
                              int attachY = INT32_MIN, int clipCount = 1, int clipY = INT32_MIN, float delay = 4.0f,
-                             int stillActions = 8)
+                             int stillActions = 8, int sitDrop = 0)
 {
     // By default the picture stands on the feet; clipY moves its middle elsewhere.
     if (clipY == INT32_MIN)
@@ -80,14 +84,17 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
         // on the first picture; the others run through all of them.
         std::vector<fixtures::ActWriter::Motion> motions;
         const int motionCount = a < stillActions ? 1 : count;
+        // A player's sitting actions (the third eight) show the figure sitDrop pixels lower,
+        // its head with it.
+        const int drop = a >= kSampleSitActions && a < kSampleSitActions + 8 ? sitDrop : 0;
         for (int m = 0; m < motionCount; ++m)
         {
             fixtures::ActWriter::Motion motion;
             fixtures::ActWriter::Clip clip;
             clip.sprIndex = m;
-            clip.y = clipY;
+            clip.y = clipY + drop;
             motion.clips.assign(static_cast<size_t>(clipCount), clip);
-            motion.attach.push_back(fixtures::ActWriter::Attach{0, attachY, 0});
+            motion.attach.push_back(fixtures::ActWriter::Attach{0, attachY + drop, 0});
             motions.push_back(motion);
         }
         act.actions.push_back(motions);
@@ -336,7 +343,8 @@ std::vector<SampleData::File> SampleArt::Files()
         for (const char* sex : {"남", "여"})
             SampleArtAddSprite(files,
                                AcpLiteral(std::string("인간족\\몸통\\") + sex + "\\" + body.job + "_" + sex),
-                               SampleArtSprite(4, kActions, 22, 40, body.rgb, true));
+                               SampleArtSprite(4, kActions, 22, 40, body.rgb, true, INT32_MIN, 1, INT32_MIN, 4.0f, 8,
+                                               kSampleSitDrop));
     // The novice's festival coat, the clothes style the dress room offers beside the plain one.
     for (const char* sex : {"남", "여"})
         SampleArtAddSprite(files,

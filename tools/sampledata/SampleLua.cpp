@@ -182,6 +182,7 @@ HotKeyLists = {
     { 71, 18, "Alt+G", "Guild", 110 },
     { 71, 17, "Ctrl+G", "Clan", 144 },
     { 87, 18, "Alt+W", "Social posting", 153 },
+    { 45, 0, "Insert", "Sit or stand", 112 },
   },
   [3] = {},
   [4] = Slots(),

@@ -1,5 +1,7 @@
 #include "tools/sampledata/SampleTexts.h"
 
+#include "tools/sampledata/SamplePlayTexts.h"
+
 #include "tests/support/AchievementFixture.h"
 
 #include <algorithm>
@@ -815,6 +817,8 @@ std::vector<SampleData::File> SampleTexts::Files()
     int last = -1;
     for (const Text& t : Texts())
         last = std::max(last, t.id);
+    for (const Text& t : SamplePlayTexts::Texts())
+        last = std::max(last, t.id);
     for (const auto& [id, text] : fixtures::AchievementTexts())
         last = std::max(last, id);
     std::vector<std::string> fields(static_cast<size_t>(last + 1));
@@ -822,6 +826,8 @@ std::vector<SampleData::File> SampleTexts::Files()
     for (const auto& [id, text] : fixtures::AchievementTexts())
         fields[static_cast<size_t>(id)] = text;
     for (const Text& t : Texts())
+        fields[static_cast<size_t>(t.id)] = t.text;
+    for (const Text& t : SamplePlayTexts::Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     std::string table;
     for (size_t id = 0; id < fields.size(); ++id)
