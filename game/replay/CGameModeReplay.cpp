@@ -231,7 +231,18 @@ int CGameMode::StartReplayRecording()
     return CReplayMgr::OPEN_DONE;
 }
 
-uint32_t CGameMode::StopReplayRecording()
+namespace
+{
+
+void TellReplayNotWritten()
+{
+    CGameModeReplay::Chat("The replay file could not be written: the recording has stopped.",
+                          CGameModeReplay::kWarningColour);
+}
+
+} // namespace
+
+std::optional<uint32_t> CGameMode::StopReplayRecording()
 {
     CReplayStream& stream = *CReplayStream::GetInstance();
     if (stream.GetMode() != CReplayStream::MODE_RECORDING)
@@ -239,19 +250,26 @@ uint32_t CGameMode::StopReplayRecording()
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.StopClock();
     const uint32_t duration = stream.GetDurationHMS();
-    stream.CloseFile();
+    if (!stream.CloseFile())
+    {
+        TellReplayNotWritten();
+        return std::nullopt;
+    }
     return duration;
 }
 
 void CGameMode::StopReplayRecordingOnFailure()
 {
     CReplayStream& stream = *CReplayStream::GetInstance();
+    // A recording that could not be put in place either is told once, by the stop.
     if (stream.GetMode() == CReplayStream::MODE_RECORDING)
-        StopReplayRecording();
-    else
-        stream.CloseFile();
-    CGameModeReplay::Chat("The replay file could not be written: the recording has stopped.",
-                          CGameModeReplay::kWarningColour);
+    {
+        if (StopReplayRecording())
+            TellReplayNotWritten();
+        return;
+    }
+    stream.CloseFile();
+    TellReplayNotWritten();
 }
 
 // ---- State blocks ---------------------------------------------------------------------------

@@ -24,8 +24,9 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
-#include "tests/support/NavigationMaps.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/NavigationMaps.h"
+#include "tests/support/RefusedFileSteps.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -37,10 +38,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -506,6 +509,54 @@ void PlayTo(platform::ManualClock& clock, CGameMode& mode, uint32_t ms)
 // press with another message or on a window that records no presses, a navigation
 // event with another message and an event for a window the playback keeps to itself are
 // each refused with a line, and the events after them still play at their times.
+// A finished recording takes its name on a file system without hard links (a vfat game
+// drive); one that cannot be put in place at all is told to the player and has no
+// duration, and leaves no temporary file behind.
+TEST(ReplayRecording, AFinishedRecordingIsPutInPlaceOrItsLossIsTold)
+{
+    const std::string lost = "The replay file could not be written: the recording has stopped.";
+    struct Case
+    {
+        int linkError, renameError;
+        bool written;
+    } cases[] = {{0, 0, true}, {EPERM, 0, true}, {EOPNOTSUPP, EINVAL, true}, {EIO, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "link " << c.linkError << " rename " << c.renameError);
+        InReplayFolder in;
+        g_windowMgr.m_pendingChatLines.clear();
+        platform::ManualClock clock(100);
+        CReplayStream& stream = *CReplayStream::GetInstance();
+        stream.ResetHeader();
+        ASSERT_TRUE(stream.Open("Replay\\kept.rrf", CReplayStream::OPEN_WRITE));
+        ASSERT_EQ(stream.FlushFile(CReplayStream::FLUSH_START), 1);
+        stream.MarkPacketStreamStart();
+        stream.StartClock();
+        stream.SetMode(CReplayStream::MODE_RECORDING);
+        std::optional<uint32_t> duration;
+        {
+            RefusedFileSteps refused(c.linkError, c.renameError);
+            duration = CGameMode::StopReplayRecording();
+        }
+        EXPECT_EQ(duration.has_value(), c.written);
+        EXPECT_EQ(std::filesystem::exists(in.folder / "Replay/kept.rrf"), c.written);
+        const size_t files =
+            static_cast<size_t>(std::distance(std::filesystem::directory_iterator(in.folder / "Replay"),
+                                              std::filesystem::directory_iterator()));
+        EXPECT_EQ(files, c.written ? 1u : 0u);
+        const size_t told = static_cast<size_t>(
+            std::count_if(g_windowMgr.m_pendingChatLines.begin(), g_windowMgr.m_pendingChatLines.end(),
+                          [&](const auto& line) { return line.first == lost; }));
+        EXPECT_EQ(told, c.written ? 0u : 1u);
+        if (c.written)
+        {
+            ASSERT_TRUE(stream.Open("Replay\\kept.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+            stream.CloseFile();
+        }
+    }
+    g_windowMgr.m_pendingChatLines.clear();
+}
+
 TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
 {
     InReplayFolder here;
