@@ -470,6 +470,39 @@ void OnTerminate()
 
 } // namespace
 
+void RegisterClientWindowClasses()
+{
+    UILoginWindows::RegisterWindowClasses();
+    NpcDialogWindows::RegisterWindowClasses();
+    NoticeWindows::RegisterWindowClasses();
+    ChatWindows::RegisterWindowClasses();
+    PlayBarWindows::RegisterWindowClasses();
+    SmallHudWindows::RegisterWindowClasses();
+    MapAndQuestWindows::RegisterWindowClasses();
+    ItemWindows::RegisterWindowClasses();
+    ItemOfferWindows::RegisterWindowClasses();
+    ShopWindows::RegisterWindowClasses();
+    BarterWindowParts::RegisterWindowClasses();
+    MailWindows::RegisterWindowClasses();
+    SkillWindows::RegisterWindowClasses();
+    UIVideoWnd::RegisterWindowClass();
+    EmotionWindows::RegisterWindowClasses();
+    CashShopWindows::RegisterWindowClasses();
+    VorizaWindows::RegisterWindowClasses();
+    AchievementWindows::RegisterWindowClasses();
+    EquipWindows::RegisterWindowClasses();
+    ItemImproveWindows::RegisterWindowClasses();
+    HudWindows::RegisterWindowClasses();
+    EventWindows::RegisterWindowClasses();
+    WorldMapWindows::RegisterWindowClasses();
+    CompanionWindows::RegisterWindowClasses();
+    SocialDialogWindows::RegisterWindowClasses();
+    MessengerWindows::RegisterWindowClasses();
+    GuildWindows::RegisterWindowClasses();
+    EntryQueueWindows::RegisterWindowClasses();
+    PartyBoardWindows::RegisterWindowClasses();
+}
+
 void WireClientServices()
 {
     g_shellHooks.files.load = [](const std::string& name, std::string& bytes) {
@@ -541,50 +574,22 @@ void WireClientServices()
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
-    UILoginWindows::RegisterWindowClasses();
-    NpcDialogWindows::RegisterWindowClasses();
+    RegisterClientWindowClasses();
     NpcDialogWindows::InstallHooks();
-    NoticeWindows::RegisterWindowClasses();
-    ChatWindows::RegisterWindowClasses();
     ChatWindows::InstallHooks();
-    PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
-    SmallHudWindows::RegisterWindowClasses();
-    MapAndQuestWindows::RegisterWindowClasses();
     SmallHudWindows::InstallHooks();
-    ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
-    ItemOfferWindows::RegisterWindowClasses();
     ItemOfferWindows::InstallHooks();
-    ShopWindows::RegisterWindowClasses();
     ShopWindows::InstallHooks();
-    BarterWindowParts::RegisterWindowClasses();
-    MailWindows::RegisterWindowClasses();
     MailWindows::InstallHooks();
-    SkillWindows::RegisterWindowClasses();
-    UIVideoWnd::RegisterWindowClass();
-    EmotionWindows::RegisterWindowClasses();
-    CashShopWindows::RegisterWindowClasses();
-    VorizaWindows::RegisterWindowClasses();
-    AchievementWindows::RegisterWindowClasses();
     VorizaWindows::InstallHooks();
     ScriptFedWindows::InstallHooks();
-    EquipWindows::RegisterWindowClasses();
     EquipWindows::InstallHooks();
-    ItemImproveWindows::RegisterWindowClasses();
     ItemImproveWindows::InstallHooks();
-    HudWindows::RegisterWindowClasses();
-    EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();
-    WorldMapWindows::RegisterWindowClasses();
-    CompanionWindows::RegisterWindowClasses();
     CompanionWindows::InstallHooks();
-    SocialDialogWindows::RegisterWindowClasses();
     SocialDialogWindows::InstallHooks();
-    MessengerWindows::RegisterWindowClasses();
-    GuildWindows::RegisterWindowClasses();
-    EntryQueueWindows::RegisterWindowClasses();
-    PartyBoardWindows::RegisterWindowClasses();
     UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

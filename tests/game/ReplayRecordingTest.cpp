@@ -565,7 +565,8 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
     FactoryWindows windows{{WID_ITEM_STORE, [] { return new PressBox; }},
                            {WID_SHORT_CUT, [] { return new DropTarget; }},
                            {WID_NAVIGATION_V4, [] { return new DropTarget; }},
-                           {196, [] { return new DropTarget; }}};
+                           {196, [] { return new DropTarget; }},
+                           {WID_EMOTION, [] { return new DropTarget; }}};
     for (int id : {WID_ITEM_STORE, WID_SHORT_CUT, WID_NAVIGATION_V4})
         ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
     DropTarget::s_messages.clear();
@@ -589,6 +590,13 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
                     {300, ReplayInterfaceEvent(905, {9, 16, 0, 0})},
                     {400, ReplayInterfaceEvent(908, {WID_NAVIGATION_V4, 98, 0, 16})},
                     {500, ReplayInterfaceEvent(909, {196})},
+                    // Refused: what the recorder never writes: a window opened or closed that
+                    // it does not record, a drop on a window that is no item window, a skill
+                    // use of another skill.
+                    {510, ReplayInterfaceEvent(909, {WID_EMOTION})},
+                    {520, ReplayInterfaceEvent(914, {WID_SHORT_CUT})},
+                    {530, ReplayInterfaceEvent(901, {WID_NAVIGATION_V4, 5, 6}, 401)},
+                    {540, ReplayInterfaceEvent(905, {69, 28, 424242, 1})},
                     // Played: a press, a press by message number, then after a record whose
                     // length lies, a whisper.
                     {600, ReplayInterfaceEvent(900, {WID_ITEM_STORE, 179, 1, 2, 3})},
@@ -611,11 +619,16 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
               (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}, {6, 180, 4, 5, 0}}));
     EXPECT_TRUE(DropTarget::s_messages.empty());
     EXPECT_EQ(g_windowMgr.GetWindow(196), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_EMOTION), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_SHORT_CUT), nullptr);
+    EXPECT_TRUE(DropTarget::s_drops.empty());
     EXPECT_EQ(mode.m_whisperTexts[0], "Cadoc");
     EXPECT_EQ(mode.m_whisperTexts[1], "still here");
     for (const char* line :
          {"replay event 900 (window 36, message 6)", "replay event 913 (window 33, message 57)",
-          "replay event 905 (window 0, message 9)", "replay event 908 (window 203, message 98)"})
+          "replay event 905 (window 0, message 9)", "replay event 908 (window 203, message 98)",
+          "replay event 909 (window 86,", "replay event 914 (window 36,", "replay event 901 (window 203,",
+          "replay event 905 (window 0, message 69)"})
         EXPECT_NE(refused.find(line), std::string::npos) << line << " in\n" << refused;
     EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED); // the end of the recording
     stream.SetMode(CReplayStream::MODE_IDLE);
