@@ -34,11 +34,13 @@
 
 #include <sha2.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -184,17 +186,42 @@ int Shutdown()
     return 0;
 }
 
+// How long a lost display waits for the web service to take the settings saves.
+constexpr int kDisplayLossWebWaitMs = 1000;
+constexpr int kDisplayLossWebStepMs = 50;
+
+// The settings saves to the web service that leaving asks for, given a short time to be
+// taken; what is still under way then is lost with the program.
+void SendWebSavesBeforeEnding()
+{
+    const auto& web = g_shellHooks.web;
+    if (!web.requestSaveAndClose)
+        return;
+    web.requestSaveAndClose(g_modeMgr.GetGameMode() != nullptr);
+    for (int waited = 0; web.pendingRequests && web.pendingRequests() > 0 && waited < kDisplayLossWebWaitMs;
+         waited += kDisplayLossWebStepMs)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kDisplayLossWebStepMs));
+        if (web.processResponses)
+            web.processResponses(1000);
+    }
+}
+
 // The display went away in the middle of a frame: nothing can be drawn or closed any
-// more, so only what the user would miss is written (window places, options, settings),
-// and the program ends without its teardown (platform::DisplayLoss).
+// more, so only what the user would miss is written (the replay being recorded, the chat
+// layout, the party list, window places, options, the web-kept settings, the settings
+// store), and the program ends without its teardown (platform::DisplayLoss).
 void SaveOnDisplayLoss()
 {
     TraceStep("display lost");
+    if (g_shellHooks.session.saveWithoutDisplay)
+        g_shellHooks.session.saveWithoutDisplay();
     const auto& win = g_shellHooks.windows;
     if (win.saveWindowInfo)
         win.saveWindowInfo();
     if (g_shellHooks.session.saveOptions)
         g_shellHooks.session.saveOptions();
+    SendWebSavesBeforeEnding();
     FlushSettingsStore();
     std::vector<SaveFailures::Failure> failures;
     AllSaved(failures);

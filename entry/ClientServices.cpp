@@ -58,6 +58,10 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/chat/ChatWindows.h"
+#include "game/chatcmd/CChatLog.h"
+#include "game/mode/CGameMode.h"
+#include "windows/chat/ChatLayoutStore.h"
+#include "ui/UIWindowId.h"
 #include "windows/system/NoticeWindows.h"
 #include "windows/npc/NpcDialogWindows.h"
 #include "windows/companions/CompanionWindows.h"
@@ -562,6 +566,17 @@ void WireClientServices()
         if (!g_sessionMgr.SaveOptions())
             std::fprintf(stderr, "velkaris: the options were not saved to %s\n", CSessionOptions::kOptionFile);
         g_navigationMgr.SaveViewIconSetting();
+    };
+    g_shellHooks.session.saveWithoutDisplay = []
+    {
+        CGameMode::StopReplayRecording();
+        CChatLog::Instance().Close();
+        // The chat layout is live while the chat window is, which saves it when it goes.
+        if (g_windowMgr.GetWindow(WID_NEW_CHAT))
+            ChatLayoutStore::Save(g_sessionMgr.m_workingFolder);
+        // The party list is the game mode's: written when it ends.
+        if (g_modeMgr.GetGameMode())
+            g_sessionMgr.SaveMiniPartyInfo();
     };
 
     WireRenderSystem();
