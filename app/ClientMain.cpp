@@ -6,15 +6,16 @@
 #include "app/CSoundMgr.h"
 #include "app/CUnhandledExceptionHandler.h"
 #include "app/MainWindow.h"
+#include "app/ManagerSingletons.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/CLoginSession.h"
 #include "app/login/LoginConfig.h"
-#include "app/ManagerSingletons.h"
 #include "app/net/CConnection.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/shell/CShellHooks.h"
 #include "foundation/shell/ErrorBox.h"
+#include "foundation/shell/SaveFailures.h"
 
 #include "foundation/file/CByteReader.h"
 #include "foundation/file/CFileMgr.h"
@@ -23,20 +24,23 @@
 #include "platform/fs/FileFind.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
+#include "platform/fs/ReplacementFile.h"
 #include "platform/registry/Registry.h"
 #include "platform/system/Process.h"
 #include "platform/system/Shell.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/DisplayLoss.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/MessageQueue.h"
 
 #include <sha2.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -95,7 +99,30 @@ void LoadWindowOptions()
         g_windowOptions.savedHeight = static_cast<int>(v);
 }
 
-void Shutdown()
+// The settings store is written last; a store that cannot be written is one more failed
+// save for the exit to tell.
+void FlushSettingsStore()
+{
+    platform::Registry& store = platform::Registry::Instance();
+    SaveFailures::Note(store.FilePath(), store.Flush(), platform::ReplacementFile::LastError());
+}
+
+// The user's files whose last save failed, each named on standard error; true when
+// there were none.
+bool AllSaved(std::vector<SaveFailures::Failure>& failures)
+{
+    failures = SaveFailures::Take();
+    for (const SaveFailures::Failure& f : failures)
+    {
+        std::fprintf(stderr, "velkaris: %s was not saved: %s\n", f.file.c_str(), f.reason.c_str());
+        TraceStep(("not saved: " + f.file).c_str());
+    }
+    return failures.empty();
+}
+
+// Ends the program in its teardown order; the exit code: 0, or kSaveFailedExitCode after
+// one box that names every file not saved.
+int Shutdown()
 {
     TraceStep("shutdown");
     const auto& win = g_shellHooks.windows;
@@ -147,19 +174,51 @@ void Shutdown()
     g_skinMgr.DeleteTempFolder();
     if (g_exitWebPageFlag)
         platform::Shell::OpenUrl(kServiceHomePage);
-    platform::Registry::Instance().Flush();
+    FlushSettingsStore();
     // Each message a window asked for that had no text of its own (and showed "NO MSG").
     for (const int id : MsgStringsAskedWithoutText())
         TraceStep(("message " + std::to_string(id) + " had no text").c_str());
+    std::vector<SaveFailures::Failure> failures;
+    if (!AllSaved(failures))
+    {
+        ShowErrorBox(SaveFailures::Describe(failures).c_str());
+        TraceStep("exit");
+        return kSaveFailedExitCode;
+    }
     TraceStep("exit");
+    return 0;
+}
+
+// How long a lost display waits for the web service to take the settings saves.
+constexpr int kDisplayLossWebWaitMs = 1000;
+constexpr int kDisplayLossWebStepMs = 50;
+
+// The settings saves to the web service that leaving asks for, given a short time to be
+// taken; what is still under way then is lost with the program.
+void SendWebSavesBeforeEnding()
+{
+    const auto& web = g_shellHooks.web;
+    if (!web.requestSaveAndClose)
+        return;
+    web.requestSaveAndClose(g_modeMgr.GetGameMode() != nullptr);
+    for (int waited = 0; web.pendingRequests && web.pendingRequests() > 0 && waited < kDisplayLossWebWaitMs;
+         waited += kDisplayLossWebStepMs)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kDisplayLossWebStepMs));
+        if (web.processResponses)
+            web.processResponses(1000);
+    }
 }
 
 // The display went away in the middle of a frame: nothing can be drawn or closed any
-// more, so only what the user would miss is written (window places, options, settings),
-// and the program ends without its teardown (platform::DisplayLoss).
+// more, so only what the user would miss is written (the replay being recorded, the chat
+// layout, the party list, window places, options, the web-kept settings, the settings
+// store), and the program ends without its teardown (platform::DisplayLoss).
 void SaveOnDisplayLoss()
 {
     TraceStep("display lost");
+    if (g_shellHooks.session.saveWithoutDisplay)
+        g_shellHooks.session.saveWithoutDisplay();
     const auto& win = g_shellHooks.windows;
     if (win.saveWindowInfo)
         win.saveWindowInfo();
@@ -167,7 +226,10 @@ void SaveOnDisplayLoss()
         g_shellHooks.data.saveNavigationSettings();
     if (g_shellHooks.session.saveOptions)
         g_shellHooks.session.saveOptions();
-    platform::Registry::Instance().Flush();
+    SendWebSavesBeforeEnding();
+    FlushSettingsStore();
+    std::vector<SaveFailures::Failure> failures;
+    AllSaved(failures);
     TraceStep("saved after display loss");
 }
 
@@ -473,6 +535,5 @@ int ClientMain(int argc, char** argv)
     TraceStep("mode loop");
     g_modeMgr.Run(CModeMgr::MODE_LOGIN, "login.rsw");
     TraceStep("mode loop ended");
-    Shutdown();
-    return 0;
+    return Shutdown();
 }

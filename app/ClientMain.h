@@ -5,8 +5,13 @@
 
 // Program start-up and shutdown in their fixed orders, and the helpers they use.
 
+// The exit code of a run whose end could not save a file of the user's (a full disk, a
+// folder made read-only): the files were named in a box.
+constexpr int kSaveFailedExitCode = 4;
+
 // Runs the client; the result is the process exit code: 0 after a normal end, after a
-// missing run token and after the launcher relaunch; 1 after every failure.
+// missing run token and after the launcher relaunch; kSaveFailedExitCode after a normal
+// end that could not save everything; 1 after every other failure.
 int ClientMain(int argc, char** argv);
 
 // Starts a program with the launcher data (token, user id, flag, edition) as its

@@ -26,12 +26,19 @@ public:
     // 0 on a completed transfer, 2 without an easy handle, else the transfer's failure.
     int Perform();
     std::string GetResponse() const { return m_post.Response(); }
+    // The most reply body kept (platform::HttpPost::kDefaultReplyLimit unless set); a
+    // longer reply fails the transfer.
+    void SetReplyLimit(size_t bytes) { m_post.SetReplyLimit(bytes); }
     long GetResponseCode() const { return m_post.ResponseCode(); }
 
     using Fields = std::vector<std::pair<std::string, std::string>>;
     // One post of text fields in order: the transfer's result, and on 0 the reply body
     // (UTF-8, as it came) in *reply when reply is given.
     static int Post(const std::string& address, const Fields& fields, std::string* reply = nullptr);
+    // One post of text fields that stores something the player made: it counts as stored
+    // only when the transfer completed with status 200 and the reply is a JSON object with
+    // "Type" 1. Empty when stored, else why not, in words for the player.
+    static std::string PostStored(const std::string& address, const Fields& fields);
 
 private:
     platform::HttpPost m_post;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <string>
 
 // Kind-checked reads of the web service's JSON replies: a member of an unexpected kind is
 // reported, never thrown, so that a completion refuses the reply instead of failing.
@@ -15,5 +16,10 @@ std::optional<int> ReplyType(const nlohmann::json& root);
 // An integer member as a 32-bit value, fallback when missing or null; nullopt for any
 // other kind or a value outside 32 bits.
 std::optional<int> Int(const nlohmann::json& object, const char* member, int fallback);
+// A settings save {"data": {section: ...}} sends only the sections that changed: the
+// sections of a save that was not stored (kept) go with the next one (fresh), each as
+// fresh has it where both hold it. Either alone when the other is empty or not such a
+// document.
+std::string JoinedSaveSections(const std::string& kept, const std::string& fresh);
 
 } // namespace WebJsonReader

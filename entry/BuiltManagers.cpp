@@ -194,6 +194,7 @@ void WireBuiltManagers()
         if (!CAccountLinkedUserDataMgr::CreateInstance())
             return false;
         CAccountLinkedUserDataMgr::GetInstance()->SetSettings(&settings);
+        CAccountLinkedUserDataMgr::GetInstance()->SetChatLine(WebChatLine);
         return true;
     }, nullptr,
         [] { CAccountLinkedUserDataMgr::DestroyInstance(); });
@@ -202,6 +203,7 @@ void WireBuiltManagers()
         if (!CCharacterLinkedUserDataMgr::CreateInstance())
             return false;
         CCharacterLinkedUserDataMgr::GetInstance()->SetSettings(&settings);
+        CCharacterLinkedUserDataMgr::GetInstance()->SetChatLine(WebChatLine);
         // The shop backup is the character's too and lives as long as its record. A loaded
         // backup goes to the open set-up window of its shop type: selling 41, buying 174.
         if (!CMCStoreInfoBackup::CreateInstance())

@@ -54,7 +54,7 @@ template <typename Table> constexpr size_t EntryCount()
 static_assert(EntryCount<CShellHooks::Render>() == 22, "count every render hook below");
 static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
-static_assert(EntryCount<CShellHooks::Session>() == 10, "count every session hook below");
+static_assert(EntryCount<CShellHooks::Session>() == 11, "count every session hook below");
 static_assert(EntryCount<CShellHooks::Data>() == 4, "count every data hook below");
 static_assert(EntryCount<CShellHooks::Files>() == 3, "count every file hook below");
 static_assert(EntryCount<CShellHooks::Language>() == 5, "count every language hook below");
@@ -150,6 +150,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("session.", h.session, reset),
         VK_HOOK("session.", h.session, init),
         VK_HOOK("session.", h.session, saveOptions),
+        VK_HOOK("session.", h.session, saveWithoutDisplay),
         VK_HOOK("session.", h.session, accountId),
         VK_HOOK("session.", h.session, serverName),
         VK_HOOK("session.", h.session, setStateFlag),

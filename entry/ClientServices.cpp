@@ -59,6 +59,10 @@
 #include "ui/UIManagerHooks.h"
 #include "ui/UIWindowFactory.h"
 #include "windows/chat/ChatWindows.h"
+#include "game/chatcmd/CChatLog.h"
+#include "game/mode/CGameMode.h"
+#include "windows/chat/ChatLayoutStore.h"
+#include "ui/UIWindowId.h"
 #include "windows/system/NoticeWindows.h"
 #include "windows/npc/NpcDialogWindows.h"
 #include "windows/companions/CompanionWindows.h"
@@ -474,6 +478,39 @@ void OnTerminate()
 
 } // namespace
 
+void RegisterClientWindowClasses()
+{
+    UILoginWindows::RegisterWindowClasses();
+    NpcDialogWindows::RegisterWindowClasses();
+    NoticeWindows::RegisterWindowClasses();
+    ChatWindows::RegisterWindowClasses();
+    PlayBarWindows::RegisterWindowClasses();
+    SmallHudWindows::RegisterWindowClasses();
+    MapAndQuestWindows::RegisterWindowClasses();
+    ItemWindows::RegisterWindowClasses();
+    ItemOfferWindows::RegisterWindowClasses();
+    ShopWindows::RegisterWindowClasses();
+    BarterWindowParts::RegisterWindowClasses();
+    MailWindows::RegisterWindowClasses();
+    SkillWindows::RegisterWindowClasses();
+    UIVideoWnd::RegisterWindowClass();
+    EmotionWindows::RegisterWindowClasses();
+    CashShopWindows::RegisterWindowClasses();
+    VorizaWindows::RegisterWindowClasses();
+    AchievementWindows::RegisterWindowClasses();
+    EquipWindows::RegisterWindowClasses();
+    ItemImproveWindows::RegisterWindowClasses();
+    HudWindows::RegisterWindowClasses();
+    EventWindows::RegisterWindowClasses();
+    WorldMapWindows::RegisterWindowClasses();
+    CompanionWindows::RegisterWindowClasses();
+    SocialDialogWindows::RegisterWindowClasses();
+    MessengerWindows::RegisterWindowClasses();
+    GuildWindows::RegisterWindowClasses();
+    EntryQueueWindows::RegisterWindowClasses();
+    PartyBoardWindows::RegisterWindowClasses();
+}
+
 void WireClientServices()
 {
     g_shellHooks.files.load = [](const std::string& name, std::string& bytes) {
@@ -537,6 +574,17 @@ void WireClientServices()
         if (!g_sessionMgr.SaveOptions())
             std::fprintf(stderr, "velkaris: the options were not saved to %s\n", CSessionOptions::kOptionFile);
     };
+    g_shellHooks.session.saveWithoutDisplay = []
+    {
+        CGameMode::StopReplayRecording();
+        CChatLog::Instance().Close();
+        // The chat layout is live while the chat window is, which saves it when it goes.
+        if (g_windowMgr.GetWindow(WID_NEW_CHAT))
+            ChatLayoutStore::Save(g_sessionMgr.m_workingFolder);
+        // The party list is the game mode's: written when it ends.
+        if (g_modeMgr.GetGameMode())
+            g_sessionMgr.SaveMiniPartyInfo();
+    };
 
     WireRenderSystem();
     WireWindowManager();
@@ -548,50 +596,22 @@ void WireClientServices()
     WireBuiltManagers();
     CLuaBridge::AddOpenHook(RegisterClientLuaFunctions);
 
-    UILoginWindows::RegisterWindowClasses();
-    NpcDialogWindows::RegisterWindowClasses();
+    RegisterClientWindowClasses();
     NpcDialogWindows::InstallHooks();
-    NoticeWindows::RegisterWindowClasses();
-    ChatWindows::RegisterWindowClasses();
     ChatWindows::InstallHooks();
-    PlayBarWindows::RegisterWindowClasses();
     PlayBarWindows::InstallHooks();
-    SmallHudWindows::RegisterWindowClasses();
-    MapAndQuestWindows::RegisterWindowClasses();
     SmallHudWindows::InstallHooks();
-    ItemWindows::RegisterWindowClasses();
     ItemWindows::InstallHooks();
-    ItemOfferWindows::RegisterWindowClasses();
     ItemOfferWindows::InstallHooks();
-    ShopWindows::RegisterWindowClasses();
     ShopWindows::InstallHooks();
-    BarterWindowParts::RegisterWindowClasses();
-    MailWindows::RegisterWindowClasses();
     MailWindows::InstallHooks();
-    SkillWindows::RegisterWindowClasses();
-    UIVideoWnd::RegisterWindowClass();
-    EmotionWindows::RegisterWindowClasses();
-    CashShopWindows::RegisterWindowClasses();
-    VorizaWindows::RegisterWindowClasses();
-    AchievementWindows::RegisterWindowClasses();
     VorizaWindows::InstallHooks();
     ScriptFedWindows::InstallHooks();
-    EquipWindows::RegisterWindowClasses();
     EquipWindows::InstallHooks();
-    ItemImproveWindows::RegisterWindowClasses();
     ItemImproveWindows::InstallHooks();
-    HudWindows::RegisterWindowClasses();
-    EventWindows::RegisterWindowClasses();
     EventWindows::InstallHooks();
-    WorldMapWindows::RegisterWindowClasses();
-    CompanionWindows::RegisterWindowClasses();
     CompanionWindows::InstallHooks();
-    SocialDialogWindows::RegisterWindowClasses();
     SocialDialogWindows::InstallHooks();
-    MessengerWindows::RegisterWindowClasses();
-    GuildWindows::RegisterWindowClasses();
-    EntryQueueWindows::RegisterWindowClasses();
-    PartyBoardWindows::RegisterWindowClasses();
     UITipboxWnd::SetSource(&g_shellTipSource);
     WireLoginFigures();
     g_loginServices.windows = &g_shellLoginWindows;

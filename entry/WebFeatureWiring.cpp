@@ -44,11 +44,6 @@ void WireEmblems()
     SetManagerDestroy("CEmblemDataMgr", [] { CEmblemDataMgr::DestroyInstance(); });
 }
 
-void ChatLine(const std::string& text, uint32_t colour)
-{
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour));
-}
-
 void WireSocialPosting()
 {
     if (ManagerStep* step = FindManagerStep("CTwitterDataMgr"))
@@ -58,7 +53,7 @@ void WireSocialPosting()
             // Without a web service address the manager stays, its addresses empty, and
             // the posting window says that there is nowhere to connect to.
             CTwitterDataMgr::GetInstance()->SetUrls(g_sessionMgr.GetAssistAddress());
-            CTwitterDataMgr::GetInstance()->SetChatLine(ChatLine);
+            CTwitterDataMgr::GetInstance()->SetChatLine(WebChatLine);
             return true;
         };
     SetManagerDestroy("CTwitterDataMgr", [] { CTwitterDataMgr::DestroyInstance(); });
@@ -79,7 +74,7 @@ void WireBrowsers()
         hooks.messageBox = [](const std::string& text) {
             g_windowMgr.ShowMessageBox(text.c_str(), 0, 0, 0, 0, "message", 280, 120, nullptr);
         };
-        hooks.chatLine = ChatLine;
+        hooks.chatLine = WebChatLine;
         return std::make_unique<UIWebBrowserWindow>(std::make_unique<CShellWebPage>(), std::move(hooks));
     });
 }
@@ -104,7 +99,7 @@ void WirePartyBoard()
                 return dynamic_cast<IApplyForPartyWnd*>(window);
             };
             hooks.closeApplyWindow = [] { g_windowMgr.DeleteWindow(kApplyForPartyWindow); };
-            hooks.chatLine = ChatLine;
+            hooks.chatLine = WebChatLine;
             hooks.sendJoinRequest = [](uint32_t accountId, uint32_t charId) {
                 if (CMode* mode = g_modeMgr.GetCurMode())
                     mode->SendMsg(kMsgSendJoinRequest, reinterpret_cast<intptr_t>(&accountId),
@@ -125,6 +120,11 @@ void WirePartyBoard()
 }
 
 } // namespace
+
+void WebChatLine(const std::string& text, uint32_t colour)
+{
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(text.c_str()), static_cast<intptr_t>(colour));
+}
 
 void WireWebFeatures()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Connects the web features (guild emblems, the party board, social posting, the browser
@@ -12,3 +13,5 @@ void SetWebFeatureAddresses(const std::string& base);
 int WebFeaturePendingRequests();
 // Withdraws the player's party board entry when it registered one.
 void StopWebPartyRecruiting();
+// One chat line of a web feature (a post, a save the web service did not store).
+void WebChatLine(const std::string& text, uint32_t colour);

@@ -143,6 +143,14 @@ bool DecodeGifLzw(const uint8_t* data, size_t size, int minCodeSize, uint8_t* ou
     return true;
 }
 
+size_t GifFramePixelBudget(size_t fileSize)
+{
+    const size_t share = fileSize > kGifMaxTotalPixels / kGifFramePixelsPerByte
+                             ? kGifMaxTotalPixels
+                             : fileSize * kGifFramePixelsPerByte;
+    return std::min(kGifMaxTotalPixels, kGifFrameBasePixels + share);
+}
+
 bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& out)
 {
     out = {};
@@ -167,6 +175,7 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
     if (!ReadColorTable(in, packed, global))
         return false;
     const size_t canvas = size_t{width} * height;
+    const size_t frameBudget = GifFramePixelBudget(size);
     out.width = width;
     out.height = height;
 
@@ -256,7 +265,7 @@ bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& ou
         indexes.assign(size_t{w} * visibleRows, 0);
         if (!DecodeGifLzw(lzw.data(), lzw.size(), minCode, indexes.data(), indexes.size()))
             continue; // a broken image is dropped, the file goes on
-        if (out.frames.size() >= kGifMaxFrames || (out.frames.size() + 1) * canvas > kGifMaxTotalPixels)
+        if (out.frames.size() >= kGifMaxFrames || (out.frames.size() + 1) * canvas > frameBudget)
             return false;
 
         const std::vector<uint32_t>& table = local.empty() ? global : local;

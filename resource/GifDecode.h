@@ -26,6 +26,12 @@ struct DecodedGif
 // kept frames and of all the images read (a broken image that is dropped counts too).
 constexpr size_t kGifMaxFrames = 4096;
 constexpr size_t kGifMaxTotalPixels = size_t{1} << 26;
+// Each kept frame is a whole canvas, however little of it the file changes: a few hundred
+// bytes of frames over a wide canvas would fill the whole pixel limit. The kept frames'
+// pixels are held to a base plus a share of the file's size.
+constexpr size_t kGifFrameBasePixels = size_t{1} << 22;
+constexpr size_t kGifFramePixelsPerByte = 1024;
+size_t GifFramePixelBudget(size_t fileSize);
 
 // With emblemOnly the canvas must be 24 x 24.
 bool DecodeGif(const uint8_t* data, size_t size, bool emblemOnly, DecodedGif& out);

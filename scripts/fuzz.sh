@@ -9,6 +9,11 @@
 # FUZZ_NICE=N runs the fuzzers at that niceness (default 19), so they give way to builds.
 # FUZZ_TIMEOUT=S calls an input that runs longer than S seconds a finding (default 25:
 # the clock is the wall clock, and a niced fuzzer on a busy machine gets little of it).
+# FUZZ_BUILD_JOBS=N and FUZZ_BUILD_LOAD=L build with at most N compiler runs, and start no
+# new one while the load is above L (defaults: the processor count, no load limit).
+# Only the named targets and the libraries they link are built (a name that is no target
+# stops the script before building), and the sources are compiled in batches as the test
+# build's are: a run of a few targets finishes on a small or busy machine.
 # One line per target (seconds, runs, runs per second, new inputs, peak memory, result)
 # is added to build/fuzz/summary.txt.
 set -euo pipefail
@@ -27,6 +32,7 @@ build="$root/build/fuzz"
 export CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 \
   -DVELKARIS_FUZZ=ON -DVELKARIS_TESTS=OFF -DVELKARIS_WERROR=OFF >/dev/null
 
 targets=("$@")
@@ -35,7 +41,15 @@ if [ ${#targets[@]} -eq 0 ]; then
     targets+=("$(basename "$src" .cpp)")
   done
 fi
-cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+for t in "${targets[@]}"; do
+  if [ ! -f "$root/fuzz/targets/$t.cpp" ]; then
+    echo "fuzz.sh: no target $t (fuzz/targets/$t.cpp)" >&2
+    exit 2
+  fi
+done
+build_flags=(-j"${FUZZ_BUILD_JOBS:-$(nproc)}")
+if [ -n "${FUZZ_BUILD_LOAD:-}" ]; then build_flags+=(-l"$FUZZ_BUILD_LOAD"); fi
+cmake --build "$build" --target "${targets[@]/#/fuzz_}" -- "${build_flags[@]}"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

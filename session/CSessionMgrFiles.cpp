@@ -1,4 +1,5 @@
 // Files the session keeps: the prohibition log, the mini-party list and the emblem cache.
+#include "foundation/shell/SaveFailures.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
@@ -334,7 +335,8 @@ bool CSessionMgr::SaveMiniPartyInfo() const
     for (const MiniPartyEntry& e : m_miniPartyInfo)
         text += "{" + name + "," + std::to_string(e.flag) + "," + std::to_string(e.accountId) + "," +
                 std::to_string(e.value) + "}\r\n";
-    return platform::ReplacementFile::WriteWhole(path, text);
+    return SaveFailures::Note(path, platform::ReplacementFile::WriteWhole(path, text),
+                              platform::ReplacementFile::LastError());
 }
 
 void CSessionMgr::AddMiniPartyEntry(int accountId, int value)

@@ -1,6 +1,7 @@
 #include "session/CSessionOptions.h"
 
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/shell/SaveFailures.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
@@ -448,5 +449,6 @@ bool CSessionOptions::SaveOptions(std::string_view acpPath, const std::string& b
 
     // Written beside the file and renamed over it, so a crash mid-write never leaves a
     // cut file behind.
-    return platform::ReplacementFile::WriteWhole(host, content);
+    return SaveFailures::Note(host, platform::ReplacementFile::WriteWhole(host, content),
+                              platform::ReplacementFile::LastError());
 }

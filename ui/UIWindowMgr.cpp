@@ -991,16 +991,25 @@ void UIWindowMgr::RemoveAllWindowsExceptChat()
 
 // ---- Recent windows ------------------------------------------------------------------
 
+bool UIWindowMgr::RecordsOpening(int id)
+{
+    return id == WID_ITEM || id == WID_NAVIGATION_V4 || id == WID_RENEW_QUEST;
+}
+
+bool UIWindowMgr::RecordsClosing(int id)
+{
+    return id == WID_TIPBOX || id == WID_RENEW_QUEST || id == WID_RENEW_DETAIL_QUEST_INFO;
+}
+
 void UIWindowMgr::RecordWindowOpened(int id)
 {
-    if (UIReplayRecording())
+    if (UIReplayRecording() && RecordsOpening(id))
         UIReplayRecord(909).I32(id).Write(true);
 }
 
 void UIWindowMgr::RecordWindowClosed(int id)
 {
-    if (UIReplayRecording() &&
-        (id == WID_TIPBOX || id == WID_RENEW_QUEST || id == WID_RENEW_DETAIL_QUEST_INFO))
+    if (UIReplayRecording() && RecordsClosing(id))
         UIReplayRecord(914).I32(id).Write(true);
 }
 

@@ -120,9 +120,13 @@ public:
     int SkipReservedBlocks(const std::vector<uint8_t>& chunk) const;
 
     // ---- Replay records of windows opened and closed --------------------------------
+    // Only for the item window, the navigation window and the quest window.
     void RecordWindowOpened(int id);
     // Only for the tip box and the two quest windows.
     void RecordWindowClosed(int id);
+    // The windows a recording opens and closes by their ids; a playback acts on no other.
+    static bool RecordsOpening(int id);
+    static bool RecordsClosing(int id);
 
     // ---- Recent windows ------------------------------------------------------------
     void PushRecentWindow(int id);

@@ -1,11 +1,12 @@
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
 
 #include "contents/CCURLMgr.h"
+#include "contents/WebJsonReader.h"
+#include "contents/WebWorkQueue.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataLoadAsyncWork.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataSaveAsyncWork.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
-#include "contents/WebJsonReader.h"
-#include "contents/WebWorkQueue.h"
+#include "foundation/shell/SaveFailures.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "session/CWebSignIn.h"
 
@@ -16,6 +17,13 @@
 
 namespace
 {
+
+// What the exit names while a save stays unsaved, and the line the player reads.
+constexpr const char* kAccountUnsavedName =
+    "the account's settings on the web service (hotkeys, emotion texts, whisper blocks)";
+constexpr const char* kAccountUnsavedLine =
+    "The account's settings could not be saved on the web service; they are sent again at the next save";
+constexpr uint32_t kAccountUnsavedColour = 0x0000FF;
 
 using json = nlohmann::json;
 
@@ -277,7 +285,7 @@ void CAccountLinkedUserDataMgr::Save()
 {
     if (!m_loaded)
         return;
-    const std::string text = BuildSaveData();
+    const std::string text = WebJsonReader::JoinedSaveSections(m_unsaved, BuildSaveData());
     if (text.empty())
         return;
     if (QueueWebWork<CAccountLinkedUserDataSaveAsyncWork>(kSavePool, m_accountId, m_worldName, m_saveUrl,
@@ -285,8 +293,19 @@ void CAccountLinkedUserDataMgr::Save()
         ++m_pendingSaves;
 }
 
-void CAccountLinkedUserDataMgr::OnSaveComplete()
+void CAccountLinkedUserDataMgr::OnSaveComplete(bool saved, const std::string& text, const std::string& reason)
 {
     if (m_pendingSaves > 0)
         --m_pendingSaves;
+    if (saved)
+    {
+        // What was sent held everything kept before.
+        m_unsaved.clear();
+        SaveFailures::Note(kAccountUnsavedName, true, 0);
+        return;
+    }
+    m_unsaved = text;
+    SaveFailures::Report(kAccountUnsavedName, reason);
+    if (m_chatLine)
+        m_chatLine(std::string(kAccountUnsavedLine) + " (" + reason + ")", kAccountUnsavedColour);
 }

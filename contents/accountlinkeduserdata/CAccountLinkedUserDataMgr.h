@@ -3,7 +3,9 @@
 #include "contents/SAsyncWorkResult.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class IAccountLinkedSettings;
@@ -42,7 +44,17 @@ public:
     // Queues a save of the sections that changed since the load; nothing before the
     // settings have been loaded, since a save would overwrite the stored ones.
     void Save();
-    void OnSaveComplete();
+    // A save counts only when the service stored it (status 200, "Type" 1); one that was
+    // not is kept and goes again with the next save, the player is told in one chat line,
+    // and the exit names it while it stays unsaved.
+    void OnSaveComplete(bool saved, const std::string& text, const std::string& reason);
+    // The chat line that tells the player of a save the service did not store.
+    void SetChatLine(std::function<void(const std::string&, uint32_t)> chatLine)
+    {
+        m_chatLine = std::move(chatLine);
+    }
+    // The text of the last save the service did not store, empty when none.
+    const std::string& GetUnsavedText() const { return m_unsaved; }
 
     // True once the web service's answer to the load has been taken.
     bool IsLoaded() const { return m_loaded; }
@@ -66,6 +78,8 @@ private:
     std::string m_worldName = "unknown";
     bool m_loaded = false;
     int m_pendingSaves = 0;
+    std::string m_unsaved;
+    std::function<void(const std::string&, uint32_t)> m_chatLine;
     std::string m_saveUrl;
     std::string m_loadUrl;
     // The emotion texts as the service last gave them; a save sends the texts when they

@@ -17,6 +17,7 @@ void CAccountLinkedUserDataSaveAsyncWork::Reset()
     m_worldName.clear();
     m_url.clear();
     m_data.clear();
+    m_failure.clear();
     m_result = SAsyncWorkResult::Unknown();
 }
 
@@ -35,17 +36,17 @@ void CAccountLinkedUserDataSaveAsyncWork::SetRequest(uint32_t accountId, const s
 
 bool CAccountLinkedUserDataSaveAsyncWork::Run()
 {
-    const int result = CCURLPostHander::Post(m_url, {{"AID", CCURLMgr::IdText(m_accountId)},
-                                                     {"AuthToken", m_authToken},
-                                                     {"WorldName", CCURLMgr::ToUtf8(m_worldName)},
-                                                     {"data", m_data}});
+    m_failure = CCURLPostHander::PostStored(m_url, {{"AID", CCURLMgr::IdText(m_accountId)},
+                                                    {"AuthToken", m_authToken},
+                                                    {"WorldName", CCURLMgr::ToUtf8(m_worldName)},
+                                                    {"data", m_data}});
     CCURLMgr::WipeSecret(m_authToken);
-    m_result = result == 0 ? SAsyncWorkResult::Good() : SAsyncWorkResult::Fail();
+    m_result = m_failure.empty() ? SAsyncWorkResult::Good() : SAsyncWorkResult::Fail();
     return false;
 }
 
 void CAccountLinkedUserDataSaveAsyncWork::OnComplete()
 {
     if (CAccountLinkedUserDataMgr* mgr = CAccountLinkedUserDataMgr::GetInstance())
-        mgr->OnSaveComplete();
+        mgr->OnSaveComplete(m_result.succeeded, m_data, m_failure);
 }

@@ -23,12 +23,15 @@ public:
 
     const SAsyncWorkResult& GetResult() const { return m_result; }
     const std::string& GetData() const { return m_data; }
+    // Why the save was not stored, empty when it was.
+    const std::string& GetFailure() const { return m_failure; }
 
 private:
     uint32_t m_accountId = 0;
     std::string m_worldName;
     std::string m_url;
     std::string m_data;
+    std::string m_failure;
     std::string m_authToken;
     SAsyncWorkResult m_result;
 };

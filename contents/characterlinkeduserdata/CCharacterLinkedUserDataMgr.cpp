@@ -5,6 +5,7 @@
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataLoadAsyncWork.h"
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataSaveAsyncWork.h"
 #include "contents/characterlinkeduserdata/ICharacterLinkedSettings.h"
+#include "foundation/shell/SaveFailures.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "session/CWebSignIn.h"
 
@@ -15,6 +16,12 @@
 
 namespace
 {
+
+// What the exit names while a save stays unsaved, and the line the player reads.
+constexpr const char* kCharacterUnsavedName = "the character's skill levels on the web service";
+constexpr const char* kCharacterUnsavedLine = "The character's skill levels could not be saved on the web service; "
+                                     "they are sent again at the next save";
+constexpr uint32_t kCharacterUnsavedColour = 0x0000FF;
 
 using json = nlohmann::json;
 
@@ -175,7 +182,7 @@ void CCharacterLinkedUserDataMgr::Save()
 {
     if (!m_loaded)
         return;
-    const std::string text = BuildSaveData();
+    const std::string text = WebJsonReader::JoinedSaveSections(m_unsaved, BuildSaveData());
     if (text.empty())
         return;
     if (QueueWebWork<CCharacterLinkedUserDataSaveAsyncWork>(kSavePool, m_accountId, m_charId, m_worldName, m_saveUrl,
@@ -183,8 +190,20 @@ void CCharacterLinkedUserDataMgr::Save()
         ++m_pendingSaves;
 }
 
-void CCharacterLinkedUserDataMgr::OnSaveComplete()
+void CCharacterLinkedUserDataMgr::OnSaveComplete(bool saved, const std::string& text,
+                                                 const std::string& reason)
 {
     if (m_pendingSaves > 0)
         --m_pendingSaves;
+    if (saved)
+    {
+        // What was sent held everything kept before.
+        m_unsaved.clear();
+        SaveFailures::Note(kCharacterUnsavedName, true, 0);
+        return;
+    }
+    m_unsaved = text;
+    SaveFailures::Report(kCharacterUnsavedName, reason);
+    if (m_chatLine)
+        m_chatLine(std::string(kCharacterUnsavedLine) + " (" + reason + ")", kCharacterUnsavedColour);
 }

@@ -3,7 +3,9 @@
 #include "contents/SAsyncWorkResult.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 class ICharacterLinkedSettings;
 
@@ -37,7 +39,17 @@ public:
     // Queues a save of the marked sections for the character of the last load; nothing
     // while no record was loaded, so an unloaded record is never overwritten.
     void Save();
-    void OnSaveComplete();
+    // A save counts only when the service stored it (status 200, "Type" 1); one that was
+    // not is kept and goes again with the next save, the player is told in one chat line,
+    // and the exit names it while it stays unsaved.
+    void OnSaveComplete(bool saved, const std::string& text, const std::string& reason);
+    // The chat line that tells the player of a save the service did not store.
+    void SetChatLine(std::function<void(const std::string&, uint32_t)> chatLine)
+    {
+        m_chatLine = std::move(chatLine);
+    }
+    // The text of the last save the service did not store, empty when none.
+    const std::string& GetUnsavedText() const { return m_unsaved; }
 
     // The "data" document of a save, empty when no section is marked.
     std::string BuildSaveData() const;
@@ -58,6 +70,8 @@ private:
     std::string m_worldName = "unknown";
     bool m_loaded = false;
     int m_pendingSaves = 0;
+    std::string m_unsaved;
+    std::function<void(const std::string&, uint32_t)> m_chatLine;
     std::string m_saveUrl;
     std::string m_loadUrl;
 };

@@ -18,6 +18,7 @@ void CCharacterLinkedUserDataSaveAsyncWork::Reset()
     m_worldName.clear();
     m_url.clear();
     m_data.clear();
+    m_failure.clear();
     m_result = SAsyncWorkResult::Unknown();
 }
 
@@ -37,18 +38,18 @@ void CCharacterLinkedUserDataSaveAsyncWork::SetRequest(uint32_t accountId, uint3
 
 bool CCharacterLinkedUserDataSaveAsyncWork::Run()
 {
-    const int result = CCURLPostHander::Post(m_url, {{"AID", CCURLMgr::IdText(m_accountId)},
-                                                     {"GID", CCURLMgr::IdText(m_charId)},
-                                                     {"AuthToken", m_authToken},
-                                                     {"WorldName", CCURLMgr::ToUtf8(m_worldName)},
-                                                     {"data", m_data}});
+    m_failure = CCURLPostHander::PostStored(m_url, {{"AID", CCURLMgr::IdText(m_accountId)},
+                                                    {"GID", CCURLMgr::IdText(m_charId)},
+                                                    {"AuthToken", m_authToken},
+                                                    {"WorldName", CCURLMgr::ToUtf8(m_worldName)},
+                                                    {"data", m_data}});
     CCURLMgr::WipeSecret(m_authToken);
-    m_result = result == 0 ? SAsyncWorkResult::Good() : SAsyncWorkResult::Fail();
+    m_result = m_failure.empty() ? SAsyncWorkResult::Good() : SAsyncWorkResult::Fail();
     return false;
 }
 
 void CCharacterLinkedUserDataSaveAsyncWork::OnComplete()
 {
     if (CCharacterLinkedUserDataMgr* mgr = CCharacterLinkedUserDataMgr::GetInstance())
-        mgr->OnSaveComplete();
+        mgr->OnSaveComplete(m_result.succeeded, m_data, m_failure);
 }

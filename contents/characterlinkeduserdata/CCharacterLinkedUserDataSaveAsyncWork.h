@@ -23,6 +23,8 @@ public:
 
     const SAsyncWorkResult& GetResult() const { return m_result; }
     const std::string& GetData() const { return m_data; }
+    // Why the save was not stored, empty when it was.
+    const std::string& GetFailure() const { return m_failure; }
 
 private:
     uint32_t m_accountId = 0;
@@ -31,5 +33,6 @@ private:
     std::string m_url;
     std::string m_authToken;
     std::string m_data;
+    std::string m_failure;
     SAsyncWorkResult m_result;
 };

@@ -36,6 +36,14 @@ void CEmblemDataDownloadAsyncWork::SetRequest(const std::string& url, uint32_t a
     SetKey(static_cast<int32_t>(platform::Clock::Milliseconds()), 0);
 }
 
+namespace
+{
+
+// What an emblem reply may hold beyond the largest picture.
+constexpr size_t kReplySlack = 1024;
+
+} // namespace
+
 bool CEmblemDataDownloadAsyncWork::Run()
 {
     // Every number goes as its whole decimal text: a version cut short would name another
@@ -46,6 +54,9 @@ bool CEmblemDataDownloadAsyncWork::Run()
     post.AddFormField("WorldName", CCURLMgr::ToUtf8(m_worldName));
     post.AddFormField("GDID", CCURLMgr::IdText(m_guildId));
     post.AddFormField("Version", CCURLMgr::IdText(m_version));
+    // A picture is at most kMaxEmblemBytes: a little more still arrives, to be refused
+    // whole by the manager; a server that sends on ends the transfer there.
+    post.SetReplyLimit(CEmblemDataMgr::kMaxEmblemBytes + kReplySlack);
     const int result = post.Perform();
     CCURLMgr::WipeSecret(m_authToken);
     if (result != 0)

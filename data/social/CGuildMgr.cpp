@@ -75,21 +75,25 @@ bool CGuildMgr::SaveEmblem(const uint8_t* data, size_t size, uint32_t guildId, i
     if (!fs::is_directory(folder, ec))
         return false;
 
-    // Every picture of this guild on this server goes, the one about to be written among
-    // them; only names that are exactly cache names of this server and guild are touched.
+    // The new picture is in place first: a write that fails leaves the guild the picture
+    // it had.
+    if (!platform::ReplacementFile::WriteWhole(
+            (folder / name).string(),
+            std::string_view(reinterpret_cast<const char*>(packed.data()), static_cast<size_t>(packedSize))))
+        return false;
+    // Then every other picture of this guild on this server goes; only names that are
+    // exactly cache names of this server and guild are touched.
     const std::string prefix = name.substr(0, name.rfind('_') + 1);
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
     {
         const std::string other = entry.path().filename().string();
-        if (!entry.is_regular_file(ec) || other.compare(0, prefix.size(), prefix) != 0 ||
+        if (other == name || !entry.is_regular_file(ec) || other.compare(0, prefix.size(), prefix) != 0 ||
             !CEmblemCache::IsFileName(other))
             continue;
         fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ec);
         fs::remove(entry.path(), ec);
     }
-    return platform::ReplacementFile::WriteWhole(
-        (folder / name).string(),
-        std::string_view(reinterpret_cast<const char*>(packed.data()), static_cast<size_t>(packedSize)));
+    return true;
 }
 
 bool CGuildMgr::ReceiveEmblemPiece(int kind, uint32_t guildId, int32_t version, const uint8_t* data, size_t size)

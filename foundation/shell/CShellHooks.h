@@ -92,6 +92,10 @@ struct CShellHooks
         std::function<void()> reset;
         std::function<void()> init;
         std::function<void()> saveOptions;
+        // Writes what the user would miss and that needs no display, when the display is
+        // gone: the replay being recorded is finished, the chat layout and the party list
+        // are written.
+        std::function<void()> saveWithoutDisplay;
         std::function<uint32_t()> accountId;               // empty: 0
         std::function<std::string()> serverName;
         std::function<void(int entry, int value)> setStateFlag;

@@ -1,10 +1,12 @@
 // Replay files: the input is opened as a replay and played to its end as fast as the
 // clock allows, every block read and every record released; the interface events among
-// the records are handed to the game mode as the playback's poll hands them, with a
-// message box, the chat room and the navigation window open to receive them. A file may
+// the records are handed to the game mode as the playback's poll hands them, with every
+// window class of the client registered (the events may open the windows a recording
+// opens) and a message box, the chat room and the navigation window open to receive them. A file may
 // be refused; none may crash the reader or the events, hang them or make them allocate
 // what the file does not hold.
 #include "app/net/PacketReader.h"
+#include "entry/ClientServices.h"
 #include "fuzz/WorkFolder.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
@@ -32,6 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::error_code error;
         std::filesystem::create_directories(folder + "/Replay", error);
         std::filesystem::current_path(folder, error);
+        RegisterClientWindowClasses();
         // The storage window's place holds a message box, whose messages read texts.
         UIWindowFactory::Register(WID_ITEM_STORE, [](const UIWindowIdRow&) { return new UIMessageBox; });
         return !folder.empty() && !error;

@@ -1,9 +1,10 @@
 #include "game/chatcmd/CChatLog.h"
 
-#include "platform/fs/DiskFile.h"
 #include "platform/fs/FileSystem.h"
+#include "platform/fs/Path.h"
 #include "session/CSessionMgr.h"
 
+#include <cerrno>
 #include <cstdio>
 
 CChatLog& CChatLog::Instance()
@@ -12,8 +13,29 @@ CChatLog& CChatLog::Instance()
     return log;
 }
 
+CChatLog::~CChatLog()
+{
+    Close();
+}
+
+void CChatLog::Close()
+{
+    if (!m_file.IsOpen())
+        return;
+    m_file.Sync();
+    m_file.Close();
+}
+
+void CChatLog::Forget()
+{
+    Close();
+    m_name.clear();
+    m_base.clear();
+}
+
 bool CChatLog::PickFileName(const std::string& baseFolder)
 {
+    Close();
     const platform::PathOptions where{baseFolder, false};
     if (!platform::FileSystem::IsDirectory("Chat", where) && !platform::FileSystem::MakeDirectory("Chat", where))
         return false;
@@ -29,16 +51,30 @@ bool CChatLog::PickFileName(const std::string& baseFolder)
     return true;
 }
 
+bool CChatLog::OpenNew()
+{
+    constexpr int kAttempts = 8;
+    for (int attempt = 0; attempt < kAttempts; ++attempt)
+    {
+        const std::string host = platform::Path::ToHost(m_name, platform::PathOptions{m_base, false});
+        if (host.empty())
+            return false;
+        // An exclusive create never follows a link: one planted at the name counts as taken.
+        if (m_file.OpenHost(host, platform::DiskFile::kWrite, platform::DiskFile::Disposition::CreateNew,
+                            platform::FileRights::OwnerOnly))
+            return true;
+        if (errno != EEXIST || !PickFileName(m_base))
+            return false;
+    }
+    return false;
+}
+
 bool CChatLog::WriteLine(const std::string& text)
 {
     if (m_name.empty() || !g_sessionMgr.HasAccountPrivilege(kPrivilege))
         return false;
-    platform::DiskFile file;
-    if (!file.Open(m_name, platform::DiskFile::kWrite, platform::DiskFile::Disposition::OpenAlways,
-                   platform::PathOptions{m_base, false}))
+    if (!m_file.IsOpen() && !OpenNew())
         return false;
     const std::string line = text + "\r\n";
-    const bool written = file.Seek(0, platform::DiskFile::Origin::End) && file.Write(line.data(), line.size()) &&
-                         file.Sync();
-    return file.Close() && written;
+    return m_file.Write(line.data(), line.size());
 }

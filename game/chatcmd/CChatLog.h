@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/fs/DiskFile.h"
+
 #include <string>
 
 // The file an account with the chat-log privilege records its chat into: "Chat\Chat.txt"
 // or the first free "Chat\ChatNNN.txt" below the client folder, picked when recording is
-// switched on and kept until the next time. Each line is appended with CR LF and the file
-// is closed again, so a failed write never costs the lines before it.
+// switched on and kept until the next time. The chat holds whispers: the file is made new
+// for the owner alone at the first line (a link planted at its name is never followed),
+// each line is appended with CR LF as it comes, and the file is put on the disk when
+// recording ends or the program does, not at every line on the frame thread.
 class CChatLog
 {
 public:
     static constexpr int kPrivilege = 7;
 
     static CChatLog& Instance();
+    ~CChatLog();
 
     // Makes the "Chat" folder below the base folder (host path; empty: the current
     // folder) when missing and picks the name; false when the folder cannot be made.
@@ -19,17 +24,18 @@ public:
     // Appends one line when the account holds the privilege and a name is picked; false
     // when nothing was written.
     bool WriteLine(const std::string& text);
-    // Recording ends: nothing stays open between lines, so only the name is kept.
-    void Close() {}
+    // Recording ends: the lines written are put on the disk and the file is closed; the
+    // name is kept.
+    void Close();
 
     const std::string& FileName() const { return m_name; }
-    void Forget()
-    {
-        m_name.clear();
-        m_base.clear();
-    }
+    void Forget();
 
 private:
+    // Creates the picked name for the owner alone; a name taken meanwhile picks the next.
+    bool OpenNew();
+
     std::string m_base;
     std::string m_name;
+    platform::DiskFile m_file;
 };

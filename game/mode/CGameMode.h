@@ -14,6 +14,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -690,8 +691,9 @@ public:
     // Starts recording this map (message 274): 1 started, 0 no file, -2 name in use.
     int StartReplayRecording();
     // Ends a recording in progress: its duration (hours in the low 16 bits, minutes and
-    // seconds in the next bytes), 0 when nothing was being recorded.
-    static uint32_t StopReplayRecording();
+    // seconds in the next bytes), 0 when nothing was being recorded. A recording that
+    // could not be written or put in place is told to the player and gives no duration.
+    static std::optional<uint32_t> StopReplayRecording();
     // A write to the recording failed: it ends at its last whole record, with a notice.
     static void StopReplayRecordingOnFailure();
     // Map entry while a playback starts: the recorded cooldowns (entry step 4) and the

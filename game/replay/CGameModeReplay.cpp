@@ -231,7 +231,18 @@ int CGameMode::StartReplayRecording()
     return CReplayMgr::OPEN_DONE;
 }
 
-uint32_t CGameMode::StopReplayRecording()
+namespace
+{
+
+void TellReplayNotWritten()
+{
+    CGameModeReplay::Chat("The replay file could not be written: the recording has stopped.",
+                          CGameModeReplay::kWarningColour);
+}
+
+} // namespace
+
+std::optional<uint32_t> CGameMode::StopReplayRecording()
 {
     CReplayStream& stream = *CReplayStream::GetInstance();
     if (stream.GetMode() != CReplayStream::MODE_RECORDING)
@@ -239,19 +250,26 @@ uint32_t CGameMode::StopReplayRecording()
     stream.SetMode(CReplayStream::MODE_IDLE);
     stream.StopClock();
     const uint32_t duration = stream.GetDurationHMS();
-    stream.CloseFile();
+    if (!stream.CloseFile())
+    {
+        TellReplayNotWritten();
+        return std::nullopt;
+    }
     return duration;
 }
 
 void CGameMode::StopReplayRecordingOnFailure()
 {
     CReplayStream& stream = *CReplayStream::GetInstance();
+    // A recording that could not be put in place either is told once, by the stop.
     if (stream.GetMode() == CReplayStream::MODE_RECORDING)
-        StopReplayRecording();
-    else
-        stream.CloseFile();
-    CGameModeReplay::Chat("The replay file could not be written: the recording has stopped.",
-                          CGameModeReplay::kWarningColour);
+    {
+        if (StopReplayRecording())
+            TellReplayNotWritten();
+        return;
+    }
+    stream.CloseFile();
+    TellReplayNotWritten();
 }
 
 // ---- State blocks ---------------------------------------------------------------------------
@@ -399,6 +417,8 @@ constexpr size_t kServerTextLimit = 200;
 constexpr int kPressMsg = 6;
 // The skill use that event 905 carries, and the end of targeting that follows it.
 constexpr int kMsgUseSkill = 69;
+// The one skill whose use a recording keeps.
+constexpr int kRecordedSkill = 10000;
 constexpr int kMsgClearTargeting = 71;
 
 // The windows whose button presses go into a recording (UIFrameWnd::RecordUIEvent from
@@ -451,7 +471,7 @@ void CGameMode::RecordChatRoomEvent()
 bool CGameMode::RecordSkillUseEvent(int message, int skillId, int target, int level)
 {
     using namespace CGameModeReplay;
-    if (!Recording() || message != 69 || skillId != 10000)
+    if (!Recording() || message != kMsgUseSkill || skillId != kRecordedSkill)
         return false;
     std::vector<uint8_t> event = EventHeader(905);
     PutI32(event, message);
@@ -538,9 +558,9 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
         break;
     }
     case 905:
-        // Only the skill use that the recorder writes; any other message could hand the
-        // mode an address from the file.
-        if (event.I32(6) != kMsgUseSkill)
+        // Only the skill use that the recorder writes (message and skill); any other
+        // message could hand the mode an address from the file.
+        if (event.I32(6) != kMsgUseSkill || event.I32(10) != kRecordedSkill)
         {
             RefuseEvent(type, 0, event.I32(6));
             break;
@@ -553,12 +573,30 @@ void CGameMode::ReplayUIEvent(const PacketReader& p)
         m_whisperTexts[1] = EventText(event, 31, 223);
         break;
     case 909:
+        // Only the windows a recording opens and closes by their ids.
+        if (!UIWindowMgr::RecordsOpening(windowId))
+        {
+            RefuseEvent(type, windowId, 0);
+            break;
+        }
         g_windowMgr.MakeWindow(windowId);
         break;
     case 914:
+        if (!UIWindowMgr::RecordsClosing(windowId))
+        {
+            RefuseEvent(type, windowId, 0);
+            break;
+        }
         g_windowMgr.DeleteWindow(windowId);
         break;
     case 901:
+        // Drops are recorded on the item windows only (window flag 5); the drag record
+        // of any other window would be made of file bytes it never wrote.
+        if (windowId < 0 || g_windowMgr.GetWindowFlag(5, static_cast<unsigned>(windowId)) == 0)
+        {
+            RefuseEvent(type, windowId, 0);
+            break;
+        }
         ReplayDropEvent(event);
         break;
     case 908:

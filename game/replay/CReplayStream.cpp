@@ -350,8 +350,9 @@ bool CReplayStream::Open(const std::string& path, int kind)
     return true;
 }
 
-void CReplayStream::CloseFile()
+bool CReplayStream::CloseFile()
 {
+    bool written = true;
     if (m_kind == OPEN_WRITE)
     {
         // The header written last counts only whole records; without it the file would
@@ -361,14 +362,19 @@ void CReplayStream::CloseFile()
         if (FlushFile(FLUSH_CLOSE) == 1)
         {
             const std::string wanted = m_writeFile.TargetPath();
-            m_writeFile.CommitNewFirstFree([&](int attempt) { return ReplayNameAfter(wanted, attempt); }, 1000);
+            written = m_writeFile.CommitNewFirstFree(
+                [&](int attempt) { return ReplayNameAfter(wanted, attempt); }, 1000);
         }
         else
+        {
             m_writeFile.Discard();
+            written = false;
+        }
     }
     m_readFile.Close();
     m_kind = OPEN_NONE;
     m_fileSize = 0;
+    return written;
 }
 
 bool CReplayStream::WriteAt(uint64_t offset, const void* data, size_t length)

@@ -136,8 +136,8 @@ public:
     // reading checks the signature, the index and the header block.
     bool Open(const std::string& path, int kind);
     // A written file is flushed and put in place; a read one is closed. Nothing when no
-    // file is open.
-    void CloseFile();
+    // file is open. False only when a recording could not be written or put in place.
+    bool CloseFile();
     // The name a finished recording of path takes when attempt names before it are
     // taken: path itself first, then the next numbers.
     static std::string ReplayNameAfter(const std::string& path, int attempt);

@@ -52,13 +52,17 @@ void InstallReplayMessages(CGameMsgHandlers& handlers)
         mode.StartReplayRecording();
         return 0;
     });
-    handlers.SetHandler(MSG_STOP_REPLAY_RECORDING, [](CGameMode& mode, intptr_t, intptr_t, intptr_t, intptr_t) {
-        mode.StopReplayRecording();
-        const std::string line = platform::Path::CurrentDirectory() + "\\" +
-                                 CReplayMgr::GetInstance()->GetCurrentName() + " " + MsgStr(1991);
-        g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kNoticeColour, 0, 0);
-        return 0;
-    });
+    handlers.SetHandler(
+        MSG_STOP_REPLAY_RECORDING,
+        [](CGameMode& mode, intptr_t, intptr_t, intptr_t, intptr_t)
+        {
+            if (!mode.StopReplayRecording())
+                return 0;
+            const std::string line = platform::Path::CurrentDirectory() + "\\" +
+                                     CReplayMgr::GetInstance()->GetCurrentName() + " " + MsgStr(1991);
+            g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kNoticeColour, 0, 0);
+            return 0;
+        });
     handlers.SetHandler(MSG_RESUME_REPLAY, [](CGameMode& mode, intptr_t, intptr_t, intptr_t, intptr_t) {
         mode.AdjustReplayPause(1);
         Stream().SetMode(CReplayStream::MODE_PLAYING);

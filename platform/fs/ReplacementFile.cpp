@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 namespace platform
 {
@@ -14,6 +15,119 @@ namespace
 {
 
 constexpr int kNameAttempts = 8;
+
+enum class Placement
+{
+    Placed,
+    Taken,
+    Failed
+};
+
+// Errors the test hooks make the two no-replace steps fail with (0: the step runs).
+int g_linkRefusal = 0;
+int g_renameRefusal = 0;
+
+// Why the last whole write of this thread failed (ReplacementFile::LastError).
+thread_local int t_lastReplacementError = 0;
+
+int LinkStep(const char* from, const char* to)
+{
+    if (g_linkRefusal != 0)
+    {
+        errno = g_linkRefusal;
+        return -1;
+    }
+    return ::link(from, to);
+}
+
+int RenameNoReplaceStep(const char* from, const char* to)
+{
+    if (g_renameRefusal != 0)
+    {
+        errno = g_renameRefusal;
+        return -1;
+    }
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
+// The errors of a file system or kernel that lacks the step (vfat and exFAT have no hard
+// links, some network mounts refuse them, older kernels or file systems lack the
+// no-replace rename); any other error is the step's real answer.
+bool LinkUnsupported(int err)
+{
+    return err == EPERM || err == ENOSYS || err == EOPNOTSUPP;
+}
+
+bool RenameUnsupported(int err)
+{
+    return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP;
+}
+
+bool WriteAllTo(int fd, const char* data, size_t len)
+{
+    while (len > 0)
+    {
+        const ssize_t n = ::write(fd, data, len);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        len -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// The last way to take a free name: create it exclusively and copy the finished file
+// into it. A failed copy removes the cut file it made.
+Placement CopyToNewName(const std::string& from, const std::string& to, FileRights rights)
+{
+    int in;
+    do
+        in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    while (in < 0 && errno == EINTR);
+    if (in < 0)
+        return Placement::Failed;
+    int out;
+    do
+        out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     rights == FileRights::OwnerOnly ? 0600 : 0666);
+    while (out < 0 && errno == EINTR);
+    if (out < 0)
+    {
+        const int err = errno;
+        ::close(in);
+        errno = err;
+        return err == EEXIST ? Placement::Taken : Placement::Failed;
+    }
+    std::vector<char> buffer(1 << 16);
+    bool ok = true;
+    for (;;)
+    {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        if (!WriteAllTo(out, buffer.data(), static_cast<size_t>(n)))
+        {
+            ok = false;
+            break;
+        }
+    }
+    ok = ok && ::fsync(out) == 0;
+    ok = ::close(out) == 0 && ok;
+    ::close(in);
+    if (!ok)
+    {
+        ::unlink(to.c_str());
+        return Placement::Failed;
+    }
+    ::unlink(from.c_str());
+    return Placement::Placed;
+}
 
 std::string TempNameFor(const std::string& target)
 {
@@ -35,7 +149,38 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// Gives the complete file from the name to, only while that name is free: a hard link,
+// where the file system has none a rename that never replaces, and where that is missing
+// too an exclusive create and a copy. The name from is gone once Placed.
+Placement PlaceUnderFreeName(const std::string& from, const std::string& to, FileRights rights)
+{
+    // A hard link takes the name only while it is free, in one step; the first name is
+    // then removed.
+    if (LinkStep(from.c_str(), to.c_str()) == 0)
+    {
+        ::unlink(from.c_str());
+        return Placement::Placed;
+    }
+    if (errno == EEXIST)
+        return Placement::Taken;
+    if (!LinkUnsupported(errno))
+        return Placement::Failed;
+    if (RenameNoReplaceStep(from.c_str(), to.c_str()) == 0)
+        return Placement::Placed;
+    if (errno == EEXIST)
+        return Placement::Taken;
+    if (!RenameUnsupported(errno))
+        return Placement::Failed;
+    return CopyToNewName(from, to, rights);
+}
+
 } // namespace
+
+void ReplacementFile::RefuseStepsForTest(int linkError, int renameError)
+{
+    g_linkRefusal = linkError;
+    g_renameRefusal = renameError;
+}
 
 ReplacementFile::~ReplacementFile()
 {
@@ -45,8 +190,12 @@ ReplacementFile::~ReplacementFile()
 bool ReplacementFile::Open(const std::string& hostPath, FileRights rights)
 {
     Discard();
+    m_error = 0;
     if (hostPath.empty() || hostPath.back() == '/')
+    {
+        m_error = EISDIR;
         return false;
+    }
     m_committed.clear();
     for (int attempt = 0; attempt < kNameAttempts; ++attempt)
     {
@@ -60,8 +209,12 @@ bool ReplacementFile::Open(const std::string& hostPath, FileRights rights)
             return true;
         }
         if (errno != EEXIST)
+        {
+            m_error = errno;
             return false;
+        }
     }
+    m_error = EEXIST;
     return false;
 }
 
@@ -69,8 +222,11 @@ bool ReplacementFile::Write(const void* data, size_t len)
 {
     if (!m_file.IsOpen())
         return false;
-    if (!m_file.Write(data, len))
+    if (!m_failed && !m_file.Write(data, len))
+    {
+        m_error = errno;
         m_failed = true;
+    }
     return !m_failed;
 }
 
@@ -90,10 +246,10 @@ bool ReplacementFile::Finish(bool keepExisting)
         return false;
     bool ok = !m_failed && m_file.Sync();
     ok = m_file.Close() && ok;
-    // A hard link takes the name only while it is free, in one step; the temporary name
-    // is then removed.
+    if (!ok && m_error == 0)
+        m_error = errno;
     if (keepExisting)
-        ok = ok && ::link(m_temp.c_str(), m_target.c_str()) == 0;
+        ok = ok && PlaceUnderFreeName(m_temp, m_target, m_rights) == Placement::Placed;
     else
     {
         // The new content keeps the rights the user gave the old file (a settings file
@@ -111,11 +267,11 @@ bool ReplacementFile::Finish(bool keepExisting)
     const std::string folder = Path::HostParent(m_target);
     if (!ok)
     {
+        if (m_error == 0)
+            m_error = errno;
         Discard();
         return false;
     }
-    if (keepExisting)
-        ::unlink(m_temp.c_str());
     SyncFolder(folder);
     Path::Forget(folder);
     m_temp.clear();
@@ -130,14 +286,16 @@ bool ReplacementFile::CommitNewFirstFree(const std::function<std::string(int)>& 
         return false;
     bool ok = !m_failed && m_file.Sync();
     ok = m_file.Close() && ok;
+    if (!ok && m_error == 0)
+        m_error = errno;
     for (int attempt = 0; ok && attempt < tries; ++attempt)
     {
         const std::string target = nameFor(attempt);
         if (target.empty())
             break;
-        if (::link(m_temp.c_str(), target.c_str()) == 0)
+        const Placement placed = PlaceUnderFreeName(m_temp, target, m_rights);
+        if (placed == Placement::Placed)
         {
-            ::unlink(m_temp.c_str());
             const std::string folder = Path::HostParent(target);
             SyncFolder(folder);
             Path::Forget(folder);
@@ -146,7 +304,8 @@ bool ReplacementFile::CommitNewFirstFree(const std::function<std::string(int)>& 
             m_committed = target;
             return true;
         }
-        if (errno != EEXIST)
+        m_error = errno;
+        if (placed != Placement::Taken)
             break;
     }
     Discard();
@@ -169,13 +328,22 @@ void ReplacementFile::Discard()
 bool ReplacementFile::WriteWhole(const std::string& hostPath, std::string_view bytes, FileRights rights)
 {
     ReplacementFile file;
-    return file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+    const bool ok = file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.Commit();
+    t_lastReplacementError = ok ? 0 : (file.m_error != 0 ? file.m_error : EIO);
+    return ok;
 }
 
 bool ReplacementFile::WriteWholeNew(const std::string& hostPath, std::string_view bytes, FileRights rights)
 {
     ReplacementFile file;
-    return file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.CommitNew();
+    const bool ok = file.Open(hostPath, rights) && file.Write(bytes.data(), bytes.size()) && file.CommitNew();
+    t_lastReplacementError = ok ? 0 : (file.m_error != 0 ? file.m_error : EIO);
+    return ok;
+}
+
+int ReplacementFile::LastError()
+{
+    return t_lastReplacementError;
 }
 
 } // namespace platform

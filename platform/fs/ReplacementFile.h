@@ -55,6 +55,15 @@ public:
     // The whole content as a new file; a file already there is kept (false).
     static bool WriteWholeNew(const std::string& hostPath, std::string_view bytes,
                               FileRights rights = FileRights::Shared);
+    // Why the last WriteWhole or WriteWholeNew of this thread failed (an errno value, EEXIST
+    // for a name that was taken); 0 after one that succeeded.
+    static int LastError();
+    // Why this replacement's last step failed (an errno value), 0 while none did.
+    int Error() const { return m_error; }
+
+    // Makes the tests' file system lack hard links (linkError, for instance EPERM) and the
+    // no-replace rename (renameError, for instance EINVAL); 0 lets the step run.
+    static void RefuseStepsForTest(int linkError, int renameError);
 
 private:
     bool Finish(bool keepExisting);
@@ -64,6 +73,7 @@ private:
     std::string m_temp;
     std::string m_committed;
     bool m_failed = false;
+    int m_error = 0;
     FileRights m_rights = FileRights::Shared;
 };
 

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 
@@ -13,13 +14,24 @@ namespace
 
 std::atomic<bool> g_failNextInit{false};
 
+// Where a reply goes and how much of it may come.
+struct ReplySink
+{
+    std::string* body;
+    size_t limit;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user)
 {
-    auto* body = static_cast<std::string*>(user);
-    if (!body)
+    auto* sink = static_cast<ReplySink*>(user);
+    if (!sink || !sink->body)
         return 0;
     const size_t bytes = size * count;
-    body->append(data, bytes);
+    // A reply that would pass its limit stops the transfer: answering fewer bytes than
+    // given is libcurl's write error.
+    if (bytes > sink->limit - std::min(sink->limit, sink->body->size()))
+        return 0;
+    sink->body->append(data, bytes);
     return bytes;
 }
 
@@ -144,8 +156,11 @@ int HttpPost::Perform()
     curl_easy_setopt(easy, CURLOPT_URL, m_url.c_str());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, static_cast<curl_slist*>(m_headers));
     curl_easy_setopt(easy, CURLOPT_MIMEPOST, static_cast<curl_mime*>(m_mime));
+    ReplySink sink{&m_body, m_limit};
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &m_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &sink);
+    // A reply whose announced length is over the limit is refused before its body comes.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_limit));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, 3L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 3L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -153,7 +168,10 @@ int HttpPost::Perform()
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    return static_cast<int>(curl_easy_perform(easy));
+    const int result = static_cast<int>(curl_easy_perform(easy));
+    // The sink lives only for this transfer.
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, nullptr);
+    return result;
 }
 
 long HttpPost::ResponseCode() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform
@@ -19,6 +20,13 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kUnsupportedProtocol = 1; // refused before any traffic
     static constexpr int kFailedInit = 2;          // no easy handle
+    // libcurl's codes for a reply cut off at its limit: while it arrived, and when its
+    // announced length was already over it.
+    static constexpr int kWriteError = 23;
+    static constexpr int kReplyTooLarge = 63;
+    // The most reply body a post keeps unless told otherwise: far above any JSON answer
+    // of the web service, far below what would hurt the client.
+    static constexpr size_t kDefaultReplyLimit = 1 << 20;
 
     // The process-wide library set-up, called once on the main thread before any post and
     // undone after the last. False when the library could not be set up.
@@ -42,6 +50,9 @@ public:
     // (127.0.0.0/8, ::1, "localhost"). Any other address is refused with
     // kUnsupportedProtocol before a connection is made.
     void SetCarriesSecret(bool secret) { m_carriesSecret = secret; }
+    // A reply body longer than bytes ends the transfer (kReplyTooLarge or kWriteError)
+    // before more of it is held; Response() then holds no more than bytes.
+    void SetReplyLimit(size_t bytes) { m_limit = bytes; }
     // Sends the post; the reply body collects in Response(). Only http and https are
     // spoken whatever the address says.
     int Perform();
@@ -58,6 +69,7 @@ private:
     void* m_headers = nullptr; // curl_slist*
     void* m_mime = nullptr;    // curl_mime*
     std::string m_body;
+    size_t m_limit = kDefaultReplyLimit;
     bool m_carriesSecret = false;
 };
 

@@ -16,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -204,6 +207,26 @@ TEST_F(StartupTest, AudioFailureEndsWithAnError)
 {
     EXPECT_EQ(Run({"1vel1"}, nullptr, "no-such-driver"), 1);
     EXPECT_TRUE(Traced("box Error: Audio System Init Failed"));
+}
+
+// A save that fails on the way out (here the settings store, whose name a folder took
+// meanwhile) is named with its reason in one box, and the exit code says so.
+TEST_F(StartupTest, AFileThatCouldNotBeSavedAtExitIsNamedAndTheExitCodeSaysSo)
+{
+    const std::string store = folder / "registry.json";
+    EXPECT_EQ(Run({"1vel1"},
+                  [&]
+                  {
+                      std::filesystem::remove(store);
+                      std::filesystem::create_directories(store + "/taken");
+                  }),
+              kSaveFailedExitCode);
+    EXPECT_TRUE(Traced("not saved: " + store)) << ::testing::PrintToString(lines);
+    const auto box = std::find(lines.begin(), lines.end(), "box Error: A file could not be saved:");
+    ASSERT_NE(box, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_NE(box + 1, lines.end());
+    EXPECT_EQ(box[1], store + ": " + std::strerror(EISDIR));
+    EXPECT_TRUE(Traced("exit"));
 }
 
 TEST_F(StartupTest, AnUpdateFileThatDoesNotMatchThePinnedHashIsRefused)

@@ -1,9 +1,11 @@
-#include "contents/CCURLMgr.h"
-#include "contents/accountlinkeduserdata/CAccountLinkedUserDataLoadAsyncWork.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataMgr.h"
+#include "contents/CCURLMgr.h"
+#include "contents/WebJsonReader.h"
+#include "contents/accountlinkeduserdata/CAccountLinkedUserDataLoadAsyncWork.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataSaveAsyncWork.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/shell/SaveFailures.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "foundation/thread/NMessageMgr.h"
 #include "platform/text/CodePage.h"
@@ -325,6 +327,91 @@ TEST_F(CAccountLinkedUserDataThreads, ALoginLoadsTheSettingsAndLeavingSavesTheCh
     EXPECT_EQ(data["WhisperBlockList"], json({"Bramble", "Thorn"}));
     EXPECT_EQ(data["EmotionHotkey"].size(), 10u);
     EXPECT_FALSE(data.contains("UserHotkey_V2"));
+}
+
+// A save counts only when the service says it stored it: status 200 and "Type" 1. Any
+// other answer keeps the text, tells the player once per failure, and the text goes again
+// with the next save (here with nothing new to send: the user hotkeys are sent only once
+// by the settings) until one is stored; the exit names it while it is unsaved.
+TEST_F(CAccountLinkedUserDataThreads, ASaveTheServiceDidNotStoreIsKeptToldAndSentAgain)
+{
+    json failing =
+        json::array({FakeWebService::Reply("/userconfig/load", {{"Type", 1}, {"data", json::object()}})});
+    const json answers[] = {FakeWebService::Reply("/userconfig/save", {{"Type", 1}}, 0, 500),
+                            FakeWebService::Reply("/userconfig/save", {{"Type", 1}}, 0, 401),
+                            FakeWebService::Reply("/userconfig/save", "saved"),
+                            FakeWebService::Reply("/userconfig/save", {{"Type", 0}}),
+                            FakeWebService::Reply("/userconfig/save", {{"Type", 1}})};
+    for (json answer : answers)
+    {
+        answer["times"] = 1;
+        failing.push_back(answer);
+    }
+    FakeWebService service(failing);
+    ASSERT_TRUE(service.IsRunning());
+    ASSERT_TRUE(CCURLMgr::CreateInstance());
+    ASSERT_TRUE(g_asyncWorkMgr->Start());
+    SaveFailures::Take();
+    std::vector<std::string> told;
+    mgr->SetChatLine([&](const std::string& line, uint32_t) { told.push_back(line); });
+    mgr->Reset(service.BaseAddress());
+    mgr->RequestLoad(2000001, "Orvanne");
+    ASSERT_TRUE(WaitUntil(
+        [&]
+        {
+            g_asyncWorkMgr->ProcessResponses(1000);
+            return mgr->IsLoaded();
+        }));
+    const auto saveOnce = [&]
+    {
+        mgr->Save();
+        return WaitUntil(
+            [&]
+            {
+                g_asyncWorkMgr->ProcessResponses(1000);
+                return mgr->GetPendingSaves() == 0;
+            });
+    };
+    settings.hasUserHotkeys = true;
+    settings.reloaded = {{0, 1, 65, 0, "first"}};
+    ASSERT_TRUE(saveOnce());
+    settings.hasUserHotkeys = false; // handed over once, as the client's settings do
+    for (size_t failed = 1; failed < std::size(answers); ++failed)
+    {
+        EXPECT_FALSE(mgr->GetUnsavedText().empty()) << failed;
+        EXPECT_EQ(told.size(), failed);
+        const std::vector<SaveFailures::Failure> named = SaveFailures::Take();
+        ASSERT_EQ(named.size(), 1u) << failed;
+        EXPECT_NE(named[0].file.find("web service"), std::string::npos);
+        ASSERT_TRUE(saveOnce()) << failed;
+    }
+    EXPECT_TRUE(mgr->GetUnsavedText().empty());
+    EXPECT_TRUE(SaveFailures::Take().empty());
+    EXPECT_EQ(told.size(), std::size(answers) - 1);
+    EXPECT_NE(told[0].find("status 500"), std::string::npos) << told[0];
+    g_asyncWorkMgr->Stop();
+    CCURLMgr::DestroyInstance();
+
+    ASSERT_TRUE(service.WaitForRequests(1 + std::size(answers)));
+    const std::vector<FakeWebService::Request> seen = service.Requests();
+    ASSERT_EQ(seen.size(), 1 + std::size(answers));
+    for (size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(json::parse(seen[i].Field("data"))["data"]["UserHotkey_V2"]["SkillBar_1Tab"][0]["desc"],
+                  "first")
+            << i;
+}
+
+// Sections of a save that was not stored go with the next one; the newer of a section wins.
+TEST(WebSaveSections, TheSectionsOfAnUnstoredSaveJoinTheNextOne)
+{
+    const std::string kept =
+        json{{"data", {{"WhisperBlockList", {"Thorn"}}, {"EmotionHotkey", {"old"}}}}}.dump();
+    const std::string fresh = json{{"data", {{"EmotionHotkey", {"new"}}}}}.dump();
+    EXPECT_EQ(json::parse(WebJsonReader::JoinedSaveSections(kept, fresh)),
+              json({{"data", {{"WhisperBlockList", {"Thorn"}}, {"EmotionHotkey", {"new"}}}}}));
+    EXPECT_EQ(WebJsonReader::JoinedSaveSections("", fresh), fresh);
+    EXPECT_EQ(WebJsonReader::JoinedSaveSections(kept, ""), kept);
+    EXPECT_EQ(WebJsonReader::JoinedSaveSections("not json", fresh), fresh);
 }
 
 } // namespace

@@ -145,6 +145,51 @@ TEST_F(CCURLPostHanderService, SendsTheFieldsInOrderAsAMultipartFormAndKeepsTheR
     }
 }
 
+// A reply longer than the post allows ends the transfer, whether its length was announced
+// or it kept coming; no more than the limit is ever held.
+TEST_F(CCURLPostHanderService, AReplyLongerThanItsLimitEndsTheTransfer)
+{
+    nlohmann::json big = FakeWebService::Reply("/big", "0123456789");
+    big["repeat"] = 6000; // 60,000 bytes
+    nlohmann::json streamed = big;
+    streamed["path"] = "/streamed";
+    streamed["unannounced"] = true;
+    FakeWebService service(nlohmann::json::array({big, streamed}));
+    ASSERT_TRUE(service.IsRunning());
+    const struct
+    {
+        const char* path;
+        size_t limit;
+        int result;
+    } cases[] = {
+        {"/big", 60000, 0},
+        {"/streamed", 60000, 0},
+        {"/big", 52224, platform::HttpPost::kReplyTooLarge},
+        {"/streamed", 52224, platform::HttpPost::kWriteError},
+        {"/streamed", 59999, platform::HttpPost::kWriteError},
+    };
+    for (const auto& c : cases)
+    {
+        CCURLPostHander post(service.BaseAddress() + c.path);
+        post.AddFormField("AID", "1");
+        post.SetReplyLimit(c.limit);
+        EXPECT_EQ(post.Perform(), c.result) << c.path << " " << c.limit;
+        EXPECT_LE(post.GetResponse().size(), c.limit);
+        if (c.result == 0)
+            EXPECT_EQ(post.GetResponse().size(), 60000u);
+    }
+    // Unless told otherwise a post keeps up to a mebibyte.
+    nlohmann::json huge = FakeWebService::Reply("/huge", "0123456789abcdef");
+    huge["repeat"] = (platform::HttpPost::kDefaultReplyLimit / 16) + 1;
+    huge["unannounced"] = true;
+    FakeWebService flood(nlohmann::json::array({huge}));
+    ASSERT_TRUE(flood.IsRunning());
+    CCURLPostHander post(flood.BaseAddress() + "/huge");
+    post.AddFormField("AID", "1");
+    EXPECT_EQ(post.Perform(), platform::HttpPost::kWriteError);
+    EXPECT_LE(post.GetResponse().size(), platform::HttpPost::kDefaultReplyLimit);
+}
+
 TEST_F(CCURLPostHanderService, ASilentServerTimesOutAfterAboutThreeSecondsAndAClosedPortFails)
 {
     FakeWebService service(nlohmann::json::array({FakeWebService::Reply("/slow", {{"Type", 1}}, 5.0)}));

@@ -2,6 +2,7 @@
 // it writes what the user would miss and ends with its own exit code, rather than running
 // its teardown from inside the X library's exit over managers still in a frame.
 #include "platform/ui/DisplayLoss.h"
+#include "game/replay/CReplayStream.h"
 #include "tests/support/ClientOnDisplay.h"
 #include "tests/support/DPakFixture.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -10,11 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -36,7 +39,21 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
 
     DPakFixture pak;
     ClientOnDisplay::AddClientInfo(pak);
-    ClientOnDisplay client(display, pak, 800, 600);
+    // A recording is under way when the display goes: it is finished and put in place.
+    ClientOnDisplay client(display, pak, 800, 600,
+                           []
+                           {
+                               std::error_code error;
+                               std::filesystem::create_directories("Replay", error);
+                               CReplayStream& stream = *CReplayStream::GetInstance();
+                               stream.ResetHeader();
+                               if (!stream.Open("Replay\\cut.rrf", CReplayStream::OPEN_WRITE) ||
+                                   stream.FlushFile(CReplayStream::FLUSH_START) != 1)
+                                   return;
+                               stream.MarkPacketStreamStart();
+                               stream.StartClock();
+                               stream.SetMode(CReplayStream::MODE_RECORDING);
+                           });
     ASSERT_TRUE(client.Started());
 
     // Frames reach the display once the first one has.
@@ -59,4 +76,8 @@ TEST(DisplayLoss, TheClientSavesItsWindowPlacesAndEndsWithItsOwnCodeWhenTheDispl
     EXPECT_NE(trace.find("saved after display loss"), std::string::npos) << trace;
     EXPECT_EQ(trace.find("shutdown"), std::string::npos) << "the teardown ran\n" << trace;
     EXPECT_NE(ReadAll(settings).find("M_CHATWNDHEIGHT"), std::string::npos) << "the window places were not saved";
+    std::vector<std::string> replays;
+    for (const auto& entry : std::filesystem::directory_iterator(client.Folder() / "Replay"))
+        replays.push_back(entry.path().filename().string());
+    EXPECT_EQ(replays, std::vector<std::string>{"cut.rrf"}) << "the recording was not finished";
 }

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -483,6 +486,36 @@ TEST_F(ChatCommands, TheChatLogGoesToTheFirstFreeFileLineByLine)
     EXPECT_EQ(std::string(untouched.begin(), untouched.end()), "old\r\n");
     g_sessionMgr.SetAccountPrivileges({});
     CChatLog::Instance().Forget();
+}
+
+// The log holds whispers: it is made for the owner alone, never through a link planted
+// at its name (even one planted after the name was picked), and every line written is
+// in the file once recording ends.
+TEST_F(ChatCommands, TheChatLogIsTheOwnersAloneAndNeverFollowsALink)
+{
+    constexpr int kAccount = 2000078;
+    ScopedRestore<int> account{g_sessionMgr.m_accountId, kAccount};
+    const std::string base = data.Folder().Path();
+    g_sessionMgr.SetAccountPrivileges({{kAccount, {7}}});
+    CChatLog& log = CChatLog::Instance();
+    log.Forget();
+    ASSERT_TRUE(log.PickFileName(base));
+    EXPECT_EQ(log.FileName(), "Chat\\Chat.txt");
+    ASSERT_EQ(symlink((base + "/elsewhere.txt").c_str(), (base + "/Chat/Chat.txt").c_str()), 0);
+    EXPECT_TRUE(log.WriteLine("Tamsel : meet at the gate"));
+    EXPECT_TRUE(log.WriteLine("Brisk : soon"));
+    EXPECT_EQ(log.FileName(), "Chat\\Chat001.txt");
+    EXPECT_FALSE(data.Folder().Exists("elsewhere.txt"));
+    struct stat st
+    {
+    };
+    ASSERT_EQ(stat((base + "/Chat/Chat001.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    log.Close();
+    const auto bytes = data.Folder().Read("Chat/Chat001.txt");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Tamsel : meet at the gate\r\nBrisk : soon\r\n");
+    g_sessionMgr.SetAccountPrivileges({});
+    log.Forget();
 }
 
 TEST_F(ChatCommands, BroadcastsSendThePendingLineInTheirKindsForm)

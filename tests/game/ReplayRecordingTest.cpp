@@ -24,8 +24,9 @@
 #include "tests/game/GameModeOnMap.h"
 #include "tests/game/NumberedMsgStrings.h"
 #include "tests/game/RecordingActor.h"
-#include "tests/support/NavigationMaps.h"
 #include "tests/support/MapClientConnection.h"
+#include "tests/support/NavigationMaps.h"
+#include "tests/support/RefusedFileSteps.h"
 #include "tests/support/ReplayFileFixture.h"
 #include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
@@ -37,10 +38,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -506,6 +509,54 @@ void PlayTo(platform::ManualClock& clock, CGameMode& mode, uint32_t ms)
 // press with another message or on a window that records no presses, a navigation
 // event with another message and an event for a window the playback keeps to itself are
 // each refused with a line, and the events after them still play at their times.
+// A finished recording takes its name on a file system without hard links (a vfat game
+// drive); one that cannot be put in place at all is told to the player and has no
+// duration, and leaves no temporary file behind.
+TEST(ReplayRecording, AFinishedRecordingIsPutInPlaceOrItsLossIsTold)
+{
+    const std::string lost = "The replay file could not be written: the recording has stopped.";
+    struct Case
+    {
+        int linkError, renameError;
+        bool written;
+    } cases[] = {{0, 0, true}, {EPERM, 0, true}, {EOPNOTSUPP, EINVAL, true}, {EIO, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "link " << c.linkError << " rename " << c.renameError);
+        InReplayFolder in;
+        g_windowMgr.m_pendingChatLines.clear();
+        platform::ManualClock clock(100);
+        CReplayStream& stream = *CReplayStream::GetInstance();
+        stream.ResetHeader();
+        ASSERT_TRUE(stream.Open("Replay\\kept.rrf", CReplayStream::OPEN_WRITE));
+        ASSERT_EQ(stream.FlushFile(CReplayStream::FLUSH_START), 1);
+        stream.MarkPacketStreamStart();
+        stream.StartClock();
+        stream.SetMode(CReplayStream::MODE_RECORDING);
+        std::optional<uint32_t> duration;
+        {
+            RefusedFileSteps refused(c.linkError, c.renameError);
+            duration = CGameMode::StopReplayRecording();
+        }
+        EXPECT_EQ(duration.has_value(), c.written);
+        EXPECT_EQ(std::filesystem::exists(in.folder / "Replay/kept.rrf"), c.written);
+        const size_t files =
+            static_cast<size_t>(std::distance(std::filesystem::directory_iterator(in.folder / "Replay"),
+                                              std::filesystem::directory_iterator()));
+        EXPECT_EQ(files, c.written ? 1u : 0u);
+        const size_t told = static_cast<size_t>(
+            std::count_if(g_windowMgr.m_pendingChatLines.begin(), g_windowMgr.m_pendingChatLines.end(),
+                          [&](const auto& line) { return line.first == lost; }));
+        EXPECT_EQ(told, c.written ? 0u : 1u);
+        if (c.written)
+        {
+            ASSERT_TRUE(stream.Open("Replay\\kept.rrf", CReplayStream::OPEN_READ)) << stream.GetError();
+            stream.CloseFile();
+        }
+    }
+    g_windowMgr.m_pendingChatLines.clear();
+}
+
 TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
 {
     InReplayFolder here;
@@ -514,7 +565,8 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
     FactoryWindows windows{{WID_ITEM_STORE, [] { return new PressBox; }},
                            {WID_SHORT_CUT, [] { return new DropTarget; }},
                            {WID_NAVIGATION_V4, [] { return new DropTarget; }},
-                           {196, [] { return new DropTarget; }}};
+                           {196, [] { return new DropTarget; }},
+                           {WID_EMOTION, [] { return new DropTarget; }}};
     for (int id : {WID_ITEM_STORE, WID_SHORT_CUT, WID_NAVIGATION_V4})
         ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
     DropTarget::s_messages.clear();
@@ -538,6 +590,13 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
                     {300, ReplayInterfaceEvent(905, {9, 16, 0, 0})},
                     {400, ReplayInterfaceEvent(908, {WID_NAVIGATION_V4, 98, 0, 16})},
                     {500, ReplayInterfaceEvent(909, {196})},
+                    // Refused: what the recorder never writes: a window opened or closed that
+                    // it does not record, a drop on a window that is no item window, a skill
+                    // use of another skill.
+                    {510, ReplayInterfaceEvent(909, {WID_EMOTION})},
+                    {520, ReplayInterfaceEvent(914, {WID_SHORT_CUT})},
+                    {530, ReplayInterfaceEvent(901, {WID_NAVIGATION_V4, 5, 6}, 401)},
+                    {540, ReplayInterfaceEvent(905, {69, 28, 424242, 1})},
                     // Played: a press, a press by message number, then after a record whose
                     // length lies, a whisper.
                     {600, ReplayInterfaceEvent(900, {WID_ITEM_STORE, 179, 1, 2, 3})},
@@ -560,11 +619,16 @@ TEST(ReplayRecording, EventsTheClientNeverRecordsAreRefusedAndPlayGoesOn)
               (std::vector<std::array<intptr_t, 5>>{{6, 179, 1, 2, 3}, {6, 180, 4, 5, 0}}));
     EXPECT_TRUE(DropTarget::s_messages.empty());
     EXPECT_EQ(g_windowMgr.GetWindow(196), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_EMOTION), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(WID_SHORT_CUT), nullptr);
+    EXPECT_TRUE(DropTarget::s_drops.empty());
     EXPECT_EQ(mode.m_whisperTexts[0], "Cadoc");
     EXPECT_EQ(mode.m_whisperTexts[1], "still here");
     for (const char* line :
          {"replay event 900 (window 36, message 6)", "replay event 913 (window 33, message 57)",
-          "replay event 905 (window 0, message 9)", "replay event 908 (window 203, message 98)"})
+          "replay event 905 (window 0, message 9)", "replay event 908 (window 203, message 98)",
+          "replay event 909 (window 86,", "replay event 914 (window 36,", "replay event 901 (window 203,",
+          "replay event 905 (window 0, message 69)"})
         EXPECT_NE(refused.find(line), std::string::npos) << line << " in\n" << refused;
     EXPECT_EQ(stream.GetMode(), CReplayStream::MODE_PAUSED); // the end of the recording
     stream.SetMode(CReplayStream::MODE_IDLE);

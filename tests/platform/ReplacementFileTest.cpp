@@ -1,10 +1,13 @@
 #include "platform/fs/ReplacementFile.h"
 
 #include "tests/platform/TempFolder.h"
+#include "tests/support/RefusedFileSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
@@ -162,4 +165,56 @@ TEST(ReplacementFileTest, ANewFileNeverTakesThePlaceOfOneAlreadyThere)
     EXPECT_EQ(ReadAll(dir / "fresh.ebm"), "third");
     // Neither attempt leaves its temporary file behind.
     EXPECT_EQ(ReplacementNames(dir.Path()), (std::vector<std::string>{"fresh.ebm", "kept.ebm"}));
+}
+
+// vfat, exFAT and some network mounts refuse hard links: a new file still takes its
+// name, by a rename that never replaces or else by an exclusive copy, and still never
+// takes the place of a file that is there; an error that is not a missing feature fails.
+TEST(ReplacementFileTest, ANewFileIsPlacedWhereTheFileSystemHasNoHardLinks)
+{
+    struct Case
+    {
+        int linkError, renameError;
+        bool placed;
+    } cases[] = {{EPERM, 0, true},          {EOPNOTSUPP, 0, true}, {ENOSYS, EINVAL, true},
+                 {EPERM, EOPNOTSUPP, true}, {EPERM, ENOSYS, true}, {EACCES, 0, false},
+                 {EPERM, EACCES, false},    {EXDEV, 0, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "link " << c.linkError << " rename " << c.renameError);
+        TempFolder dir;
+        dir.Write("kept.rrf", "first");
+        RefusedFileSteps refused(c.linkError, c.renameError);
+        EXPECT_FALSE(ReplacementFile::WriteWholeNew(dir / "kept.rrf", "second"));
+        EXPECT_EQ(ReadAll(dir / "kept.rrf"), "first");
+        EXPECT_EQ(ReplacementFile::WriteWholeNew(dir / "fresh.rrf", "third", FileRights::OwnerOnly),
+                  c.placed);
+        if (c.placed)
+        {
+            EXPECT_EQ(ReadAll(dir / "fresh.rrf"), "third");
+            EXPECT_EQ(Rights(dir / "fresh.rrf"), 0600u);
+            EXPECT_EQ(ReplacementNames(dir.Path()), (std::vector<std::string>{"fresh.rrf", "kept.rrf"}));
+        }
+        else
+            EXPECT_EQ(ReplacementNames(dir.Path()), std::vector<std::string>{"kept.rrf"});
+    }
+}
+
+TEST(ReplacementFileTest, TheFirstFreeNameIsTakenWithoutHardLinks)
+{
+    for (int renameError : {0, EINVAL})
+    {
+        TempFolder dir;
+        dir.Write("rec0.rrf", "taken");
+        RefusedFileSteps refused(EPERM, renameError);
+        ReplacementFile file;
+        ASSERT_TRUE(file.Open(dir / "rec0.rrf"));
+        ASSERT_TRUE(file.Write("recorded", 8));
+        ASSERT_TRUE(file.CommitNewFirstFree(
+            [&](int attempt) { return dir / ("rec" + std::to_string(attempt) + ".rrf"); }, 3));
+        EXPECT_EQ(file.CommittedPath(), dir / "rec1.rrf");
+        EXPECT_EQ(ReadAll(dir / "rec0.rrf"), "taken");
+        EXPECT_EQ(ReadAll(dir / "rec1.rrf"), "recorded");
+        EXPECT_EQ(ReplacementNames(dir.Path()), (std::vector<std::string>{"rec0.rrf", "rec1.rrf"}));
+    }
 }

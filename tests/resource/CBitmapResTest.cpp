@@ -405,6 +405,42 @@ TEST(GifTest, RefusesImagesPastThePixelLimitBeforeMakingRoomForThem)
     EXPECT_EQ(gif.frames.size(), 2u);
 }
 
+// Every kept frame is a whole canvas: a small file of tiny frames over a wide canvas is
+// refused once its frames outgrow what the file's size allows; the same frames after an
+// image that fills the file are kept.
+TEST(GifTest, KeptFramesAreHeldToWhatTheFileCanCarry)
+{
+    fixtures::GifWriter wide = TwoFrames();
+    wide.width = 2048;
+    wide.height = 1024; // two frames of it fit the base, three do not
+    fixtures::GifWriter three = wide;
+    three.frames.push_back(wide.frames[0]);
+    fixtures::GifWriter::Frame filled;
+    filled.width = 2048;
+    filled.height = 64;
+    filled.indexes.assign(size_t{2048} * 64, 1);
+    fixtures::GifWriter heavy = three;
+    heavy.frames.insert(heavy.frames.begin(), filled);
+    const struct
+    {
+        const char* what;
+        const fixtures::GifWriter& gif;
+        size_t frames;
+    } cases[] = {
+        {"two tiny frames", wide, 2}, {"three tiny frames", three, 0}, {"after a filled image", heavy, 4}};
+    for (const auto& c : cases)
+    {
+        const std::vector<uint8_t> bytes = c.gif.Bytes();
+        DecodedGif gif;
+        EXPECT_EQ(DecodeGif(bytes.data(), bytes.size(), false, gif), c.frames > 0)
+            << c.what << " " << bytes.size();
+        if (c.frames > 0)
+            EXPECT_EQ(gif.frames.size(), c.frames) << c.what;
+    }
+    EXPECT_EQ(GifFramePixelBudget(0), kGifFrameBasePixels);
+    EXPECT_EQ(GifFramePixelBudget(SIZE_MAX), kGifMaxTotalPixels);
+}
+
 TEST(GifTest, RefusesBadFiles)
 {
     fixtures::GifWriter noTrailer = TwoFrames();

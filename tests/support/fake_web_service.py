@@ -10,7 +10,9 @@ Content-Type and the times it began and ended.
 
 The script is a JSON list of replies, each {"path": "/userconfig/load", "status": 200,
 "body": "...", "delay": 0.0, "times": 1}; the first reply whose path matches (and that has
-times left) answers. "body" may be an object, sent as its JSON text. A request nobody
+times left) answers. "body" may be an object, sent as its JSON text; "repeat": N sends the
+body N times over. "unannounced": true sends it in chunks without announcing its length
+(as a server that streams does). A request nobody
 scripted gets status 404 with {"Type": 0}. The port is written to the port file once the
 service listens; it runs until it is ended by a signal.
 """
@@ -81,14 +83,22 @@ def make_handler(script, log_path, log_lock):
             answer = reply.get("body", "")
             if not isinstance(answer, str):
                 answer = json.dumps(answer, ensure_ascii=False)
-            data = answer.encode("utf-8")
+            data = answer.encode("utf-8") * int(reply.get("repeat", 1))
             ended = time.time()
             try:
                 self.send_response(int(reply.get("status", 200)))
                 self.send_header("Content-Type", "application/json; charset=utf-8")
-                self.send_header("Content-Length", str(len(data)))
-                self.end_headers()
-                self.wfile.write(data)
+                if reply.get("unannounced"):
+                    self.send_header("Transfer-Encoding", "chunked")
+                    self.end_headers()
+                    for at in range(0, len(data), 4096):
+                        chunk = data[at:at + 4096]
+                        self.wfile.write(b"%x\r\n" % len(chunk) + chunk + b"\r\n")
+                    self.wfile.write(b"0\r\n\r\n")
+                else:
+                    self.send_header("Content-Length", str(len(data)))
+                    self.end_headers()
+                    self.wfile.write(data)
             except OSError:
                 pass
             entry = {"path": path, "fields": fields, "boundary": boundary,

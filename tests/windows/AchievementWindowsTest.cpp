@@ -545,8 +545,7 @@ TEST_F(AchievementBookTest, TheOverlayReplacesAnInvalidRememberedPlace)
     g_sessionMgr.m_tracingAchievements.push_back({});
     auto* tracing = dynamic_cast<UIAchTracingWnd*>(g_windowMgr.MakeWindow(WID_ACH_TRACING));
     ASSERT_NE(tracing, nullptr);
-    UIRectInfo record;
-    record.id = LAYOUT_ACH_TRACING;
+    UIRectInfo& record = g_windowMgr.Layout(LAYOUT_ACH_TRACING);
     struct Case
     {
         int x, y, wantX, wantY;

@@ -209,16 +209,25 @@ TEST_F(PickLists, TheSavedPlaceIsKeptOnlyWhenItFits)
         UIRectInfo record;
         int x, y;
     } cases[] = {{{40, 50, 200, 200}, 40, 50}, {{700, 50, 200, 200}, 280, 250}, {{40, 50, 200, 201}, 280, 250}};
-    for (Case& c : cases)
+    // The window keeps the record it is handed and writes its place back at its end: only
+    // the manager's own records, which outlive every window, are taken.
+    UIRectInfo& record = g_windowMgr.Layout(LAYOUT_ITEM_IDENTIFY);
+    for (const Case& c : cases)
     {
         UIItemIdentifyWnd* w = Open<UIItemIdentifyWnd>(WID_ITEM_IDENTIFY);
         ASSERT_NE(w, nullptr);
-        w->SendMsg(nullptr, UIItemIdentifyWnd::kMsgLayout, reinterpret_cast<intptr_t>(&c.record));
+        record = c.record;
+        w->SendMsg(nullptr, UIItemIdentifyWnd::kMsgLayout, reinterpret_cast<intptr_t>(&record));
         EXPECT_EQ(w->m_x, c.x);
         EXPECT_EQ(w->m_y, c.y);
         w->Move(11, 12);
         w->SaveInfo();
-        EXPECT_EQ(c.record.x, 11);
+        EXPECT_EQ(record.x, 11);
+        UIRectInfo caller = c.record;
+        w->SendMsg(nullptr, UIItemIdentifyWnd::kMsgLayout, reinterpret_cast<intptr_t>(&caller));
+        w->Move(13, 14);
+        w->SaveInfo();
+        EXPECT_EQ(caller.x, c.record.x) << "a caller's record is not kept";
         g_windowMgr.DeleteWindow(WID_ITEM_IDENTIFY);
     }
 }

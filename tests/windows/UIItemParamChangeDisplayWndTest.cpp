@@ -126,18 +126,20 @@ TEST_F(ParamChangeDisplay, TheSavedPlaceIsKeptOnlyWhenItFitsTheScreen)
         {{100, 200, 281, 34}, 280, 246},  // another width
         {{100, -1, 280, 34}, 280, 246},
     };
-    for (Case& c : cases)
+    UIRectInfo& record = g_windowMgr.Layout(LAYOUT_ITEM_PARAM_CHANGE_DISPLAY);
+    for (const Case& c : cases)
     {
         UIItemParamChangeDisplayWnd* w = Open();
         ASSERT_NE(w, nullptr);
-        w->SendMsg(nullptr, UIItemParamChangeDisplayWnd::kMsgLayout, reinterpret_cast<intptr_t>(&c.record));
+        record = c.record;
+        w->SendMsg(nullptr, UIItemParamChangeDisplayWnd::kMsgLayout, reinterpret_cast<intptr_t>(&record));
         EXPECT_EQ(w->m_x, c.x);
         EXPECT_EQ(w->m_y, c.y);
-        EXPECT_EQ(c.record.width, 280);
+        EXPECT_EQ(record.width, 280);
         w->Move(33, 44);
         w->SaveInfo();
-        EXPECT_EQ(c.record.x, 33);
-        EXPECT_EQ(c.record.y, 44);
+        EXPECT_EQ(record.x, 33);
+        EXPECT_EQ(record.y, 44);
         g_windowMgr.DeleteWindow(WID_ITEM_PARAM_CHANGE_DISPLAY);
     }
 }

@@ -4,8 +4,11 @@
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/chat/ChatLogFiles.h"
 
+#include "tests/support/RefusedFileSteps.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -154,6 +157,19 @@ TEST_F(UISubChatHisWndTest, ChatLogsAreNumberedAndNamesCleaned)
     // Each file written is told in the chat.
     const std::string told = chat->TabBoxes()[0]->m_rawTexts.back();
     EXPECT_NE(told.find("Chat_General_003.txt is Saved."), std::string::npos) << told;
+    {
+        // Where the game drive has no hard links the logs are written all the same...
+        RefusedFileSteps noLinks(EPERM, EINVAL);
+        g_windowMgr.SendMsg(6);
+        EXPECT_EQ(ReadFile("Chat/Chat_General_004.txt").rfind("first line\n", 0), 0u);
+    }
+    {
+        // ...and one that cannot be written is told, in place of nothing.
+        RefusedFileSteps broken(EIO, 0);
+        g_windowMgr.SendMsg(6);
+        EXPECT_FALSE(folder.Exists("Chat/Chat_General_006.txt"));
+        EXPECT_EQ(chat->TabBoxes()[0]->m_rawTexts.back(), "The chat log of General could not be saved.");
+    }
 
     struct Case
     {

@@ -2,6 +2,7 @@
 
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tools/localserver/SampleEmblem.h"
 
 namespace
 {
@@ -40,8 +41,11 @@ constexpr SampleGuildPosition kGuildPositions[] = {
 std::vector<uint8_t> GuildState(bool master)
 {
     PacketWriter p(0x016C);
-    // No emblem: the guild has none to show on the actors.
-    p.U32(SampleGuild::kGuildId).U32(0).U32(0x11).U8(master ? 1 : 0);
+    // The emblem the local web service hands out for this version.
+    p.U32(SampleGuild::kGuildId)
+        .U32(static_cast<uint32_t>(SampleEmblem::kVersion))
+        .U32(0x11)
+        .U8(master ? 1 : 0);
     p.Zero(43 - 15);
     return p.Done();
 }

@@ -1,6 +1,8 @@
 #include "tools/localserver/SampleWebService.h"
 
 #include "platform/net/TcpSocket.h"
+#include "tools/localserver/SampleEmblem.h"
+#include "tools/localserver/SampleGuild.h"
 
 #include <algorithm>
 #include <cctype>
@@ -103,6 +105,64 @@ void Merge(json& stored, const json& saved)
             stored[it.key()] = it.value();
 }
 
+// An emblem picture is at most this long, as the client takes it.
+constexpr size_t kLargestEmblemBytes = 51200;
+
+std::string ToHex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (unsigned char c : bytes)
+    {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::strtoul(hex.substr(i, 2).c_str(), nullptr, 16));
+    return bytes;
+}
+
+std::string SampleGuildId()
+{
+    return std::to_string(SampleGuild::kGuildId);
+}
+
+// The picture of a guild's emblem of that version: the last one uploaded, or the sample
+// guild's own before any; empty when there is none.
+std::string EmblemPicture(const json& store, const std::string& guild, const std::string& world,
+                          const std::string& version)
+{
+    const auto images = store.find("emblemImages");
+    if (images != store.end() && images->is_object())
+    {
+        const auto image = images->find(guild + "@" + world);
+        if (image != images->end() && image->is_object() && (*image)["version"].is_number_integer() &&
+            std::to_string((*image)["version"].get<int>()) == version && (*image)["hex"].is_string())
+            return FromHex((*image)["hex"].get<std::string>());
+    }
+    if (guild == SampleGuildId() && version == std::to_string(SampleEmblem::kVersion))
+    {
+        const std::vector<uint8_t> picture = SampleEmblem::Picture();
+        return std::string(picture.begin(), picture.end());
+    }
+    return std::string();
+}
+
+std::string JsonReply(int status, const json& body)
+{
+    const std::string text = body.dump(-1, ' ', false, json::error_handler_t::replace);
+    return "HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Not Found") +
+           "\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
+           std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+}
+
 } // namespace
 
 SampleWebService::SampleWebService(std::string token, std::filesystem::path store)
@@ -174,11 +234,29 @@ void SampleWebService::ServeConnection(int sock)
                 // The base address may end in a slash: "//" counts as "/".
                 for (size_t at; (at = path.find("//")) != std::string::npos;)
                     path.erase(at, 1);
+                if (method == "POST" && path == "/emblem/download")
+                {
+                    // The picture itself is the answer; a guild or version without one
+                    // is not found.
+                    const Fields form = ParseForm(HeaderOf(head, "Content-Type"), body);
+                    std::string picture;
+                    {
+                        std::lock_guard<std::mutex> lock(m_lock);
+                        m_lines.push_back("web: " + path + " AID " + FieldOf(form, "AID"));
+                        if (FieldOf(form, "AuthToken") == m_token)
+                            picture = EmblemPicture(m_store, FieldOf(form, "GDID"),
+                                                    FieldOf(form, "WorldName"), FieldOf(form, "Version"));
+                    }
+                    SendAll(sock, picture.empty() ? JsonReply(404, {{"Type", 0}})
+                                                  : "HTTP/1.1 200 OK\r\nContent-Type: "
+                                                    "application/octet-stream\r\nContent-Length: " +
+                                                        std::to_string(picture.size()) +
+                                                        "\r\nConnection: close\r\n\r\n" + picture);
+                    return;
+                }
                 const json reply = method == "POST" ? Answer(path, ParseForm(HeaderOf(head, "Content-Type"), body))
                                                     : json{{"Type", 0}};
-                const std::string text = reply.dump(-1, ' ', false, json::error_handler_t::replace);
-                SendAll(sock, "HTTP/1.1 200 OK\r\nContent-Type: application/json; charset=utf-8\r\nContent-Length: " +
-                                  std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text);
+                SendAll(sock, JsonReply(200, reply));
                 return;
             }
         }
@@ -287,9 +365,16 @@ json SampleWebService::Answer(const std::string& path, const Fields& fields)
         return AnswerPartyBoard(path, fields);
     if (path == "/emblem/upload")
     {
-        // Every accepted image is the guild's next emblem version.
-        json& version = m_store["emblems"][FieldOf(fields, "GDID") + "@" + world];
-        version = version.is_number_integer() ? version.get<int>() + 1 : 1;
+        // Every accepted image is the guild's next emblem version, and what the download
+        // of that version answers; the sample guild's first upload follows its own emblem.
+        const std::string guild = FieldOf(fields, "GDID");
+        const std::string image = FieldOf(fields, "Img");
+        if (image.empty() || image.size() > kLargestEmblemBytes)
+            return {{"Type", 0}};
+        json& version = m_store["emblems"][guild + "@" + world];
+        const int first = guild == SampleGuildId() ? SampleEmblem::kVersion + 1 : 1;
+        version = version.is_number_integer() ? version.get<int>() + 1 : first;
+        m_store["emblemImages"][guild + "@" + world] = {{"version", version}, {"hex", ToHex(image)}};
         SaveStore();
         return {{"Type", 1}, {"version", version}};
     }

@@ -114,7 +114,7 @@ int64_t UIAchTracingWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t
 {
     if (msg == kLayoutMsg)
     {
-        m_positionRecord = reinterpret_cast<UIRectInfo*>(a);
+        m_positionRecord = g_windowMgr.LayoutAt(a);
         if (m_positionRecord)
         {
             if (!m_positionRecord->IsValid())

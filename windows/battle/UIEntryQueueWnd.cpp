@@ -262,7 +262,7 @@ int64_t UIEntryQueueWnd::SendMsg(UIWindow* /*sender*/, int msg, intptr_t a, intp
         }
         break;
     case kLayoutMsg:
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             break;
         if (!m_windowInfo->IsValid())

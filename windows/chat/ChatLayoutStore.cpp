@@ -1,5 +1,6 @@
 #include "windows/chat/ChatLayoutStore.h"
 
+#include "foundation/shell/SaveFailures.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
@@ -124,7 +125,8 @@ bool ChatLayoutStore::Save(const std::string& workingFolder)
         !platform::FileSystem::MakeDirectory("SaveData", where))
         return false;
     const std::string path = platform::Path::ToHost(kFileName, where);
-    return !path.empty() && platform::ReplacementFile::WriteWhole(path, WriteText());
+    return !path.empty() && SaveFailures::Note(path, platform::ReplacementFile::WriteWhole(path, WriteText()),
+                                               platform::ReplacementFile::LastError());
 }
 
 const char* ChatLayoutStore::ReaderScript()

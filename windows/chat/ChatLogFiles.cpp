@@ -62,9 +62,19 @@ bool ChatLogFiles::Write(const std::string& name, const UIChatHisBox& box) const
         text += line + "\n";
     const std::string path = WriteNew("Chat_", name, text);
     if (path.empty())
+    {
+        TellNotSaved(name);
         return false;
+    }
     const std::string shown = platform::CodePage::FromUtf8(path) + " is Saved.";
     g_windowMgr.SendMsg(3);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(shown.c_str()), kSavedColour, 0);
     return true;
+}
+
+void ChatLogFiles::TellNotSaved(const std::string& name)
+{
+    const std::string shown = "The chat log of " + name + " could not be saved.";
+    g_windowMgr.SendMsg(3);
+    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(shown.c_str()), kNotSavedColour, 0);
 }

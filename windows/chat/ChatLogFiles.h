@@ -14,6 +14,7 @@ class ChatLogFiles
 {
 public:
     static constexpr uint32_t kSavedColour = 0x00FF00;
+    static constexpr uint32_t kNotSavedColour = 0x0000FF;
 
     // Makes the folder when it is missing; Ready() is false when that failed.
     explicit ChatLogFiles(const std::string& workingFolder, const char* folder = "Chat");
@@ -27,8 +28,11 @@ public:
     std::string WriteNew(const std::string& prefix, const std::string& name, const std::string& text,
                          const char* separator = "_") const;
     // The box's lines, each ended by a line feed, as "Chat_<name>..."; a written file is
-    // told as a chat line (its path and " is Saved.").
+    // told as a chat line (its path and " is Saved."), a failed one too (TellNotSaved).
     bool Write(const std::string& name, const UIChatHisBox& box) const;
+    // The chat line telling that the log of name (a tab, a window, a partner) was not
+    // written: a full disk, a folder that cannot be written to.
+    static void TellNotSaved(const std::string& name);
 
 private:
     std::string m_folderHost;

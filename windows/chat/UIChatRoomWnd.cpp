@@ -507,8 +507,13 @@ std::string UIChatRoomWnd::SaveChat()
 {
     ChatLogFiles logs(g_sessionMgr.m_workingFolder, "Chat");
     const std::string path = logs.WriteNew("", m_room.title, "", "");
-    if (path.empty() || !m_history || !m_history->SaveToFile(path))
+    if (!m_history)
         return "";
+    if (path.empty() || !m_history->SaveToFile(path))
+    {
+        ChatLogFiles::TellNotSaved(m_room.title);
+        return "";
+    }
     const std::string shown = platform::CodePage::FromUtf8(path) + " is Saved.";
     g_windowMgr.SendMsg(3);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(shown.c_str()), 0xFF00);
@@ -520,8 +525,13 @@ std::string UIChatRoomWnd::SaveReport()
     ChatLogFiles logs(g_sessionMgr.m_workingFolder, "Report");
     const char* own = g_sessionMgr.GetCharName();
     const std::string path = logs.WriteNew("", own ? own : "", "", "");
-    if (path.empty() || !m_history || !m_history->SaveToFileWithKey(path))
+    if (!m_history)
         return "";
+    if (path.empty() || !m_history->SaveToFileWithKey(path))
+    {
+        ChatLogFiles::TellNotSaved(own ? own : "");
+        return "";
+    }
     const std::string shown = platform::CodePage::FromUtf8(path) + " is Saved.";
     g_windowMgr.SendMsg(3);
     g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(shown.c_str()), 0xFF00);

@@ -230,7 +230,7 @@ int64_t UIEmotionListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_
         ShowPage();
         return 0;
     case 34:
-        m_record = reinterpret_cast<UIRectInfo*>(a);
+        m_record = g_windowMgr.LayoutAt(a);
         if (m_record)
         {
             if (m_record->width <= 0 || m_record->height <= 0 || !m_record->IsValid())

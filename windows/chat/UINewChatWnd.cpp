@@ -1204,8 +1204,6 @@ void UINewChatWnd::RenameOrRepaint(UIWindow* sender, intptr_t a, intptr_t b, int
 void UINewChatWnd::SaveChatLogs()
 {
     ChatLogFiles logs(g_sessionMgr.m_workingFolder);
-    if (!logs.Ready())
-        return;
     for (size_t i = 0; i < m_tabBoxes.size(); ++i)
         if (const SubChatWndRecord* record = ChatLayoutStore::Find(true, static_cast<int>(i)))
             logs.Write(record->name, *m_tabBoxes[i]);

@@ -56,11 +56,14 @@ void WhisperChatLine(const std::string& text, uint32_t colour)
 std::string WhisperSave(const char* folder, const std::string& name, const UIChatHisBox2* box, bool withKey)
 {
     ChatLogFiles logs(g_sessionMgr.m_workingFolder, folder);
-    if (!box || !logs.Ready())
+    if (!box)
         return "";
     const std::string path = logs.WriteNew("", name, "", "");
     if (path.empty() || !(withKey ? box->SaveToFileWithKey(path) : box->SaveToFile(path)))
+    {
+        ChatLogFiles::TellNotSaved(name);
         return "";
+    }
     WhisperChatLine(platform::CodePage::FromUtf8(path) + " is Saved.", kWhisperSaved);
     return path;
 }

@@ -378,7 +378,7 @@ int64_t UISkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
         return 0;
     case UIItemBaseWnd::kMsgRefresh: Rebuild(); return 0;
     case UIItemBaseWnd::kMsgLayout:
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         if (!m_windowInfo->IsValid())

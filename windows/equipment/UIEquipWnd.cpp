@@ -895,7 +895,7 @@ void UIEquipWnd::UpdateUnequipAll()
 
 void UIEquipWnd::ApplyLayout(intptr_t record)
 {
-    m_windowInfo = reinterpret_cast<UIRectInfo*>(record);
+    m_windowInfo = g_windowMgr.LayoutAt(record);
     if (!m_windowInfo)
         return;
     UIRectInfo& r = *m_windowInfo;

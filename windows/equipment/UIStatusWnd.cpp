@@ -320,7 +320,7 @@ void UIStatusWnd::SetRecordDefaults()
 
 void UIStatusWnd::ApplyLayout(intptr_t record)
 {
-    m_windowInfo = reinterpret_cast<UIRectInfo*>(record);
+    m_windowInfo = g_windowMgr.LayoutAt(record);
     if (!m_windowInfo)
         return;
     if (!RecordIsValid())

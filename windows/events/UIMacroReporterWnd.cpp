@@ -495,7 +495,7 @@ int64_t UIMacroReporterWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intpt
     case 34:
         // 0 and -1 carry no record.
         if (a != 0 && a != -1)
-            Restore(reinterpret_cast<UIRectInfo*>(a));
+            Restore(g_windowMgr.LayoutAt(a));
         return 0;
     case UITextButton::kClickLinkMsg:
         if (sender && dynamic_cast<UITextButton*>(sender))

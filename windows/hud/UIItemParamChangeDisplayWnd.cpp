@@ -157,7 +157,7 @@ int64_t UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int msg, intptr_t
     {
     case kMsgLayout:
     {
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         UIRectInfo& r = *m_windowInfo;

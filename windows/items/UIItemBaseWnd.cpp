@@ -179,7 +179,7 @@ void UIItemBaseWnd::SaveRectTo(UIRectInfo* info) const
 
 UIRectInfo* UIItemBaseWnd::AcceptLayout(intptr_t record)
 {
-    auto* info = reinterpret_cast<UIRectInfo*>(record);
+    auto* info = g_windowMgr.LayoutAt(record);
     if (info && !info->IsValid())
         info->SetDefault();
     return info;

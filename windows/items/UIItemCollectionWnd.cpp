@@ -668,7 +668,7 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
         return 0;
     case kMsgLayout:
     {
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         UIRectInfo& r = *m_windowInfo;

@@ -320,7 +320,7 @@ void UIItemIdentifyWnd::FillFromIndexes(const std::vector<int>& indexes)
 
 void UIItemIdentifyWnd::ApplyLayout(intptr_t record)
 {
-    m_windowInfo = reinterpret_cast<UIRectInfo*>(record);
+    m_windowInfo = g_windowMgr.LayoutAt(record);
     if (!m_windowInfo)
         return;
     UIRectInfo& r = *m_windowInfo;

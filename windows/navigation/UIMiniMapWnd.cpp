@@ -428,7 +428,7 @@ int64_t UIMiniMapWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
         Invalidate();
         return 0;
     case 34:
-        m_info = reinterpret_cast<UIRectInfo*>(a);
+        m_info = g_windowMgr.LayoutAt(a);
         if (m_info)
         {
             if (!m_info->IsValid())

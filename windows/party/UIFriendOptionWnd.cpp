@@ -94,7 +94,7 @@ int64_t UIFriendOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
         }
         return UIFrameWnd::SendMsg(sender, msg, a, b, c, d);
     case 34:
-        m_record = reinterpret_cast<UIRectInfo*>(a);
+        m_record = g_windowMgr.LayoutAt(a);
         if (!m_record)
             return 0;
         // The window checks the place against its own size, so a place it saved itself

@@ -720,7 +720,7 @@ int64_t UIMessengerGroupWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
         Refresh();
         return 0;
     case 34:
-        Restore(reinterpret_cast<UIRectInfo*>(a));
+        Restore(g_windowMgr.LayoutAt(a));
         return 0;
     case 48:
         RunMenu(static_cast<int>(a));

@@ -228,11 +228,12 @@ int64_t UIQuestDisplay::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t 
     {
     case 34:
         // The window manager hands its layout record, whose first extra is the saved
-        // "QUESTDISPLAY" switch; any other address is the switch itself.
-        if (UIRectInfo* record = g_windowMgr.LayoutAt(a))
-            m_savedShow = &record->extras[0];
-        else
-            m_savedShow = reinterpret_cast<int*>(a);
+        // "QUESTDISPLAY" switch; only the manager's own records are taken, since the
+        // window writes the switch back for as long as it lives.
+        {
+            UIRectInfo* record = g_windowMgr.LayoutAt(a);
+            m_savedShow = record ? &record->extras[0] : nullptr;
+        }
         if (m_savedShow)
         {
             SetShow(*m_savedShow);

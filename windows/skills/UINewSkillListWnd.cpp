@@ -921,7 +921,7 @@ int64_t UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr
         Invalidate();
         return 0;
     case 34:
-        m_record = reinterpret_cast<UIRectInfo*>(a);
+        m_record = g_windowMgr.LayoutAt(a);
         if (m_record && !m_record->IsValid())
             m_record->SetDefault();
         ApplyViewSize();

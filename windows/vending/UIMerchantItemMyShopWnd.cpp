@@ -241,7 +241,7 @@ int64_t UIMerchantItemMyShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, 
     case kMyShopIdMsg: m_shopId = static_cast<int>(a); return 0;
     case kMsgLayout:
     {
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         if (!m_windowInfo->IsValid())

@@ -268,7 +268,7 @@ int64_t UIMerchantItemPurchaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t a
         m_shopId = static_cast<int>(b);
         return 0;
     case kMsgLayout:
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         if (!m_windowInfo->IsValid())

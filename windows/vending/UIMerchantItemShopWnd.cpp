@@ -137,7 +137,7 @@ int64_t UIMerchantItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, in
     case kMsgRefresh: Rebuild(); return 0;
     case kMsgOwner: m_ownerId = static_cast<int>(a); return 0;
     case kMsgLayout:
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         if (!m_windowInfo->IsValid())

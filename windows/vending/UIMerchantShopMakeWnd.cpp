@@ -1044,7 +1044,7 @@ int64_t UIMerchantShopMakeWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, in
     case kMsgRefresh: Refresh(static_cast<int>(a)); return 0;
     case kMsgLayout:
     {
-        m_windowInfo = reinterpret_cast<UIRectInfo*>(a);
+        m_windowInfo = g_windowMgr.LayoutAt(a);
         if (!m_windowInfo)
             return 0;
         // The record keeps the place of a window larger than the record's own size: it

@@ -115,6 +115,12 @@ TEST_F(GuildEmblems, APictureIsStoredPackedInPlaceOfEveryOtherPictureOfTheGuild)
     EXPECT_EQ(Files(), (std::set<std::string>{"Rivet_12_2147483654.ebm", "Rivet_120_2147483648.ebm",
                                               "Other_12_2147483650.ebm", "Rivet_12_x.ebm", "keep.txt"}));
     EXPECT_EQ(Unpacked("Rivet_12_2147483654.ebm"), picture);
+
+    // A write that fails (here a folder holds the new picture's name) leaves the picture
+    // the guild had.
+    ASSERT_TRUE(temp.Write("emblems/Rivet_12_2147483655.ebm/held", "x"));
+    EXPECT_FALSE(guilds.SaveEmblem(picture.data(), picture.size(), 12, 8));
+    EXPECT_EQ(Unpacked("Rivet_12_2147483654.ebm"), picture);
 }
 
 TEST_F(GuildEmblems, HostileServerNamesStayInsideTheEmblemFolder)

@@ -1,0 +1,59 @@
+#include "foundation/shell/SaveFailures.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <utility>
+
+namespace
+{
+
+std::mutex g_lock;
+std::vector<SaveFailures::Failure> g_failures;
+
+} // namespace
+
+void SaveFailures::Report(const std::string& file, int error)
+{
+    Report(file,
+           error != 0 ? std::string(std::strerror(error)) : std::string("the file could not be written"));
+}
+
+void SaveFailures::Report(const std::string& file, const std::string& reason)
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    for (Failure& f : g_failures)
+        if (f.file == file)
+        {
+            f.reason = reason;
+            return;
+        }
+    g_failures.push_back({file, reason});
+}
+
+bool SaveFailures::Note(const std::string& file, bool saved, int error)
+{
+    if (!saved)
+    {
+        Report(file, error);
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(g_lock);
+    std::erase_if(g_failures, [&](const Failure& f) { return f.file == file; });
+    return true;
+}
+
+std::vector<SaveFailures::Failure> SaveFailures::Take()
+{
+    std::lock_guard<std::mutex> lock(g_lock);
+    return std::exchange(g_failures, {});
+}
+
+std::string SaveFailures::Describe(const std::vector<Failure>& failures)
+{
+    std::string text =
+        failures.size() == 1 ? "A file could not be saved:\n" : "Some files could not be saved:\n";
+    for (const Failure& f : failures)
+        text += f.file + ": " + f.reason + "\n";
+    return text;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/fs/ReplacementFile.h"
+
+// For the guard's life the file system the tests write to has no hard links (linkError,
+// for instance EPERM as vfat gives) and, when renameError is not 0, no rename that never
+// replaces either; a link error that is not a missing feature (EIO) makes every new file
+// fail to take its name.
+class RefusedFileSteps
+{
+public:
+    RefusedFileSteps(int linkError, int renameError)
+    {
+        platform::ReplacementFile::RefuseStepsForTest(linkError, renameError);
+    }
+    ~RefusedFileSteps() { platform::ReplacementFile::RefuseStepsForTest(0, 0); }
+    RefusedFileSteps(const RefusedFileSteps&) = delete;
+    RefusedFileSteps& operator=(const RefusedFileSteps&) = delete;
+};
