@@ -1,4 +1,5 @@
 #include "tools/sampledata/SampleTexts.h"
+#include "tools/sampledata/SampleWindowTexts.h"
 
 #include "tests/support/AchievementFixture.h"
 
@@ -448,7 +449,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3345, "Make"},
         {3351, "Cancel"},
         {3355, "Make a character"},
-        {3411, "Account and password"},
+        {3411, "Save ID"},
         {3414, "Join"},
         {3431, "Intro"},
         {3473, "Attendance"},
@@ -815,6 +816,8 @@ std::vector<SampleData::File> SampleTexts::Files()
     int last = -1;
     for (const Text& t : Texts())
         last = std::max(last, t.id);
+    for (const Text& t : SampleWindowTexts::Texts())
+        last = std::max(last, t.id);
     for (const auto& [id, text] : fixtures::AchievementTexts())
         last = std::max(last, id);
     std::vector<std::string> fields(static_cast<size_t>(last + 1));
@@ -822,6 +825,8 @@ std::vector<SampleData::File> SampleTexts::Files()
     for (const auto& [id, text] : fixtures::AchievementTexts())
         fields[static_cast<size_t>(id)] = text;
     for (const Text& t : Texts())
+        fields[static_cast<size_t>(t.id)] = t.text;
+    for (const Text& t : SampleWindowTexts::Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     std::string table;
     for (size_t id = 0; id < fields.size(); ++id)
