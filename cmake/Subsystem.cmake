@@ -360,10 +360,15 @@ function(velkaris_tests)
           # they are built with the test program. The sample run, the longest of the
           # rest, has one too, so that it runs beside the others and each keeps within
           # its time limit on a busy machine.
-          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*")
+          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*")
           velkaris_played_run(${target})
           add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
           set_tests_properties(sample_run PROPERTIES
+            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+            TIMEOUT 900)
+          # The window census opens every window of the factory on the sample map.
+          add_test(NAME window_census COMMAND ${target} --gtest_brief=1 --gtest_filter=WindowCensus.*)
+          set_tests_properties(window_census PROPERTIES
             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
             TIMEOUT 900)
         endif()

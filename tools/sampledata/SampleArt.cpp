@@ -1,5 +1,7 @@
 #include "tools/sampledata/SampleArt.h"
 
+#include "tools/sampledata/SampleCaptions.h"
+
 #include "platform/text/CodePage.h"
 #include "tests/support/ActWriter.h"
 #include "tests/support/ChatWindowArt.h"
@@ -504,7 +506,7 @@ std::vector<SampleData::File> SampleArt::Files()
     // The login panel's back: a translucent picture that the picture window draws five
     // times over, so it ends up nearly opaque.
     files.push_back({ui + "login_interface\\bg_login.tga",
-                     fixtures::Tga(301, 132, 32, std::vector<uint32_t>(301 * 132, 0x40203040u))});
+                     fixtures::Tga(301, 132, 32, std::vector<uint32_t>(301 * 132, 0x40DCDCDCu))});
     // The pictures behind the loading bar while a map loads; they go in turn.
     files.push_back({ui + "loading00.jpg", SampleArtLoading(0, 800, 600)});
     files.push_back({ui + "loading01.jpg", SampleArtLoading(1, 800, 600)});
@@ -529,18 +531,19 @@ std::vector<SampleData::File> SampleArt::Files()
         int width, height;
         std::vector<const char*> states;
     } buttons[] = {
-        {"login_interface\\bt_close", 16, 16, {"_normal", "_over", "_press"}},
+        // The intro button's picture: the client writes its caption over it.
+        {"login_interface\\bt_close", 72, 20, {"_normal", "_over", "_press"}},
         {"login_interface\\bt_close2", 16, 16, {"_normal", "_over", "_press"}},
         {"login_interface\\bt_join", 72, 20, {"_normal", "_over", "_press"}},
         {"login_interface\\bt_start", 96, 40, {"_normal", "_over", "_press"}},
         {"login_interface\\btn_dropdown", 18, 18, {"_out", "_over", "_press"}},
         {"select_character_ver3\\bt_close2", 16, 16, {"_normal", "_over", "_press"}},
-        {"select_character_ver3\\bt_info", 60, 20, {"_normal", "_over", "_press"}},
-        {"select_character_ver3\\bt_gameStart", 96, 32, {"_off", "_on", "_over", "_press"}},
+        {"select_character_ver3\\bt_info", 130, 24, {"_normal", "_over", "_press"}},
+        {"select_character_ver3\\bt_gameStart", 160, 80, {"_off", "_on", "_over", "_press"}},
         {"select_character_ver3\\bt_left", 20, 20, {"_off", "_on", "_over", "_press"}},
         {"select_character_ver3\\bt_right", 20, 20, {"_off", "_on", "_over", "_press"}},
-        {"select_character_ver3\\img_slot", 140, 150, {"_normal", "_over", "_press", "_select0", "_select1"}},
-        {"select_character_ver3\\img_slot2", 140, 150, {"_normal", "_over", "_press"}},
+        {"select_character_ver3\\img_slot", 155, 190, {"_normal", "_over", "_press", "_select0", "_select1"}},
+        {"select_character_ver3\\img_slot2", 155, 190, {"_normal", "_over", "_press"}},
     };
     for (const auto& button : buttons)
         for (size_t i = 0; i < button.states.size(); ++i)
@@ -726,7 +729,6 @@ std::vector<SampleData::File> SampleArt::Files()
         {"basic_interface\\btn_e_off_a", 40, 16},        {"basic_interface\\btn_e_off_b", 40, 16},
         {"basic_interface\\btn_e_off_c", 40, 16},        {"basic_interface\\arw_right", 10, 10},
         {"basic_interface\\arw_left", 10, 10},
-        {"statuswnd\\w_statwin_bg", 280, 124},           {"statuswnd\\w_ex_statwin_bg", 280, 224},
         {"statuswnd\\expand_on_normal", 90, 16},         {"statuswnd\\expand_on_press", 90, 16},
         {"statuswnd\\expand_off_normal", 90, 16},        {"statuswnd\\expand_off_press", 90, 16},
         {"basic_interface\\collection_bg", 280, 120},    {"empty_card_slot", 24, 24},
@@ -878,9 +880,9 @@ std::vector<SampleData::File> SampleArt::Files()
     for (int frame = 0; frame < 8; ++frame)
         if (frame > 1)
             files.push_back({ui + "select_character_ver3\\img_slot_select" + std::to_string(frame) + ".bmp",
-                             SampleArtPanel(140, 150, 0xFFC0D4F0u - static_cast<uint32_t>(frame) * 0x040404u,
+                             SampleArtPanel(155, 190, 0xFFC0D4F0u - static_cast<uint32_t>(frame) * 0x040404u,
                                             0xFF3060A0u)});
-    files.push_back({ui + "select_character_ver3\\img_slot2_select.bmp", SampleArtPanel(140, 150, 0xFFC0D4F0u, 0xFF3060A0u)});
+    files.push_back({ui + "select_character_ver3\\img_slot2_select.bmp", SampleArtPanel(155, 190, 0xFFC0D4F0u, 0xFF3060A0u)});
     // The Escape menu's buttons and those of the quit and restart menus, each in three
     // states.
     for (const char* button : {"esc_01", "esc_001", "esc_02", "esc_03", "esc_04", "esc_05", "esc_08", "esc_09", "esc_10"})
@@ -966,7 +968,7 @@ std::vector<SampleData::File> SampleArt::Files()
     for (const char* box : {"checkbox_on", "checkbox_off"})
         files.push_back({ui + "login_interface\\" + box + ".bmp",
                          SampleArtPanel(13, 13, box[9] == 'n' ? 0xFF4070C0u : 0xFFFFFFFFu, 0xFF506880u)});
-    files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(140, 150, 0xFF909090u, 0xFF505050u)});
+    files.push_back({ui + "select_character_ver3\\img_slot_lock.bmp", SampleArtPanel(155, 190, 0xFF909090u, 0xFF505050u)});
     files.push_back({ui + "UIRenewal\\JobIcon\\mini\\icon_job_death.bmp", SampleArtPanel(16, 16, 0xFF808080u, 0xFF404040u)});
     // The basic information window: the gauge's background and fills, the classic
     // panels, the big job pictures.
@@ -1033,7 +1035,6 @@ std::vector<SampleData::File> SampleArt::Files()
     }
     files.push_back({ui + menu + "img_new.bmp", SampleArtPanel(14, 10, 0xFFE84030u, 0xFFFFFFFFu)});
     files.push_back({ui + menu + "img_old_new.bmp", SampleArtPanel(10, 8, 0xFFE84030u, 0xFFFFFFFFu)});
-    addStates(menu + "bt_menu", {"_normal", "_over", "_press"}, 70, 62);
     addStates(menu + "bt_menu_old", {"_normal", "_over", "_press"}, 220, 9);
     addStates(menu + "bt_menu_old_close", {"_normal", "_over", "_press"}, 220, 9);
     files.push_back({ui + menu + "bg_menu.tga", fixtures::Tga(374, 286, 32, std::vector<uint32_t>(374 * 286, 0xFF202838u))});
@@ -1053,10 +1054,20 @@ std::vector<SampleData::File> SampleArt::Files()
     // The sample skill's own icon, which a shortcut slot holding it shows.
     files.push_back({ui + "item\\Mending Light.bmp", SampleArtPanel(24, 24, 0xFF60C0E0u, 0xFF206080u)});
     {
-        std::vector<uint32_t> back(600 * 400);
+        // Character select's back: as wide as its five columns of slots and the panel of
+        // the chosen character's details beside them, light under the slots and the
+        // panel, dark under the white page number.
+        constexpr int kBackWidth = 1000, kBackHeight = 620, kPageBand = 556;
+        std::vector<uint32_t> back(static_cast<size_t>(kBackWidth) * kBackHeight);
         for (size_t i = 0; i < back.size(); ++i)
-            back[i] = 0xFF203040u + static_cast<uint32_t>((i / 600) / 8);
-        files.push_back({ui + "select_character_ver3\\bg_back1.tga", fixtures::Tga(600, 400, 32, back)});
+            back[i] = static_cast<int>(i / kBackWidth) >= kPageBand ? 0xFF283848u : 0xFFE2E8F0u;
+        // The names of the chosen character's details, left of the values the window
+        // writes from x 868: the map on top, then the job, the level and the stats.
+        const char* const details[] = {"Job", "Level", "Exp", "HP", "SP", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
+        SampleCaptions::Write(back, kBackWidth, 810, 116, "Map", 0x404858u, 11);
+        for (int k = 0; k < 11; ++k)
+            SampleCaptions::Write(back, kBackWidth, 810, 133 + 17 * k, details[k], 0x404858u, 11);
+        files.push_back({ui + "select_character_ver3\\bg_back1.tga", fixtures::Tga(kBackWidth, kBackHeight, 32, back)});
     }
     for (int n = 0; n < 32; ++n)
     {

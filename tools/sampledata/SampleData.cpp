@@ -1,6 +1,8 @@
 #include "tools/sampledata/SampleData.h"
 
 #include "tools/sampledata/SampleArt.h"
+#include "tools/sampledata/SampleCaptions.h"
+#include "tools/sampledata/SampleLabelArt.h"
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
 #include "tools/sampledata/SampleEnchantArt.h"
@@ -87,11 +89,13 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleMail::Files, &SampleShopArt::Files, &SampleRefineArt::Files, &SampleNavigationArt::Files,
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
-                  &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files, &SampleVideos::Files})
+                  &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files, &SampleVideos::Files,
+                  &SampleLabelArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
+    SampleCaptions::Apply(files);
     return files;
 }
 

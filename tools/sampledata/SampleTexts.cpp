@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleTexts.h"
 
 #include "tools/sampledata/SamplePlayTexts.h"
+#include "tools/sampledata/SampleWindowTexts.h"
 
 #include "tests/support/AchievementFixture.h"
 
@@ -450,7 +451,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3345, "Make"},
         {3351, "Cancel"},
         {3355, "Make a character"},
-        {3411, "Account and password"},
+        {3411, "Save ID"},
         {3414, "Join"},
         {3431, "Intro"},
         {3473, "Attendance"},
@@ -819,6 +820,8 @@ std::vector<SampleData::File> SampleTexts::Files()
         last = std::max(last, t.id);
     for (const Text& t : SamplePlayTexts::Texts())
         last = std::max(last, t.id);
+    for (const Text& t : SampleWindowTexts::Texts())
+        last = std::max(last, t.id);
     for (const auto& [id, text] : fixtures::AchievementTexts())
         last = std::max(last, id);
     std::vector<std::string> fields(static_cast<size_t>(last + 1));
@@ -828,6 +831,8 @@ std::vector<SampleData::File> SampleTexts::Files()
     for (const Text& t : Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     for (const Text& t : SamplePlayTexts::Texts())
+        fields[static_cast<size_t>(t.id)] = t.text;
+    for (const Text& t : SampleWindowTexts::Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     std::string table;
     for (size_t id = 0; id < fields.size(); ++id)

@@ -1,0 +1,182 @@
+// The sample's button pictures carry their captions: the ones a newcomer meets from the
+// first notice to the game menu have one in every state, each caption's ink stands in
+// the middle of its picture (a pressed state a pixel lower and to the right), and the
+// status window's back carries the names of its values.
+#include "tools/sampledata/SampleCaptions.h"
+#include "tools/sampledata/SampleData.h"
+
+#include "platform/text/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct CaptionPicture
+{
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb; // top row first
+};
+
+uint32_t CaptionRead32(const std::vector<uint8_t>& b, size_t at)
+{
+    return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
+           static_cast<uint32_t>(b[at + 3]) << 24;
+}
+
+// The sample writes its bitmaps bottom row first, 24 bits a pixel.
+CaptionPicture CaptionDecode(const std::vector<uint8_t>& b)
+{
+    CaptionPicture p;
+    if (b.size() < 54 || b[28] != 24)
+        return p;
+    const size_t offset = CaptionRead32(b, 10);
+    p.width = static_cast<int>(CaptionRead32(b, 18));
+    p.height = static_cast<int>(CaptionRead32(b, 22));
+    const size_t stride = (static_cast<size_t>(p.width) * 3 + 3) & ~size_t{3};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+        {
+            const uint8_t* px = b.data() + offset + static_cast<size_t>(p.height - 1 - y) * stride + x * 3;
+            p.rgb.push_back(static_cast<uint32_t>(px[0]) | static_cast<uint32_t>(px[1]) << 8 |
+                            static_cast<uint32_t>(px[2]) << 16);
+        }
+    return p;
+}
+
+// The box of the pixels of the caption inks (dark, light and the disabled grey).
+struct InkBox
+{
+    int count = 0, left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+InkBox InkOf(const CaptionPicture& p, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1)
+{
+    InkBox box;
+    x1 = x1 < 0 ? p.width : x1;
+    y1 = y1 < 0 ? p.height : y1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+        {
+            const uint32_t c = p.rgb[static_cast<size_t>(y * p.width + x)];
+            if (c != 0x202830u && c != 0xF4F4F4u && c != 0x8A8A8Au && c != 0x404858u)
+                continue;
+            ++box.count;
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x);
+            box.bottom = std::max(box.bottom, y);
+        }
+    return box;
+}
+
+std::string CaptionLower(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    return s;
+}
+
+class SampleCaptionsTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        for (SampleData::File& f : SampleData::ArchiveFiles())
+            s_files.emplace(CaptionLower(f.name), std::move(f.bytes));
+    }
+    static void TearDownTestSuite() { s_files.clear(); }
+
+    static std::string Ui(const std::string& name)
+    {
+        return CaptionLower("data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\" + name);
+    }
+
+    static std::map<std::string, std::vector<uint8_t>> s_files;
+};
+
+std::map<std::string, std::vector<uint8_t>> SampleCaptionsTest::s_files;
+
+TEST_F(SampleCaptionsTest, TheNewcomersButtonsSayWhatTheyDoInEveryState)
+{
+    // The first notice, the server list and the message boxes; the login window; the
+    // game menu; character making's small buttons; the menu bar's icons.
+    const struct
+    {
+        const char* picture;
+        const char* caption;
+    } cases[] = {
+        {"btn_ok.bmp", "OK"},
+        {"btn_ok_a.bmp", "OK"},
+        {"btn_ok_b.bmp", "OK"},
+        {"btn_cancel_b.bmp", "Cancel"},
+        {"login_interface\\bt_start_normal.bmp", "Login"},
+        {"login_interface\\bt_close2_press.bmp", "x"},
+        {"esc_01a.bmp", "Character select"},
+        {"esc_09c.bmp", "Quit the game"},
+        {"esc_02b.bmp", "Back to the game"},
+        {"make_character_ver2\\bt_female_over.bmp", "Female"},
+        {"make_character_ver2\\bt_leftTurn_normal.bmp", "<"},
+        {"replay_interface\\replay_start_a.bmp", "Play"},
+        {"UIRenewal\\MenuIcon\\bt_skill_normal.bmp", "Skill"},
+        {"UIRenewal\\MenuIcon\\bt_repute_old_disabled.bmp", "Fame"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.picture);
+        EXPECT_EQ(SampleCaptions::CaptionOf(Ui(c.picture)), c.caption);
+        const auto found = s_files.find(Ui(c.picture));
+        ASSERT_NE(found, s_files.end());
+        EXPECT_GT(InkOf(CaptionDecode(found->second)).count, 4) << "no caption drawn";
+    }
+    // Buttons whose caption the client writes itself carry none of their own, and other
+    // pictures none at all.
+    for (const char* none : {"login_interface\\bt_join_normal.bmp", "login_interface\\bt_close_normal.bmp",
+                             "make_character_ver2\\bt_make_normal.bmp", "win_msgbox.bmp"})
+        EXPECT_EQ(SampleCaptions::CaptionOf(Ui(none)), "") << none;
+}
+
+TEST_F(SampleCaptionsTest, EveryCaptionStandsInTheMiddleOfItsPicture)
+{
+    int captioned = 0;
+    for (const auto& [name, bytes] : s_files)
+    {
+        const std::string caption = SampleCaptions::CaptionOf(name);
+        if (caption.empty())
+            continue;
+        ++captioned;
+        SCOPED_TRACE(name + " \"" + caption + "\"");
+        const CaptionPicture p = CaptionDecode(bytes);
+        const InkBox ink = InkOf(p);
+        ASSERT_GT(ink.count, 0);
+        // Within the picture with a pixel to spare, and centred to a pixel or two (the
+        // pressed state sits one lower and to the right).
+        EXPECT_GE(ink.left, 1);
+        EXPECT_LE(ink.right, p.width - 2);
+        EXPECT_LE(std::abs((ink.left + ink.right + 1) - p.width), 4);
+        EXPECT_LE(std::abs((ink.top + ink.bottom + 1) - p.height), 4);
+    }
+    EXPECT_GT(captioned, 300);
+}
+
+TEST_F(SampleCaptionsTest, TheStatusWindowsBackNamesItsValues)
+{
+    // The stat names stand left of where the values are written (x 36), on their rows;
+    // the expanded back adds the trait names below.
+    const CaptionPicture plain = CaptionDecode(s_files[Ui("statuswnd\\w_statwin_bg.bmp")]);
+    const CaptionPicture expanded = CaptionDecode(s_files[Ui("statuswnd\\w_ex_statwin_bg.bmp")]);
+    ASSERT_EQ(plain.width, 280);
+    ASSERT_EQ(expanded.height, 224);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_GT(InkOf(plain, 0, 6 + 16 * row, 34, 20 + 16 * row).count, 6) << "stat row " << row;
+    EXPECT_EQ(InkOf(plain, 0, 120, 280, 124).count, 0);
+    for (int row = 0; row < 6; ++row)
+        EXPECT_GT(InkOf(expanded, 0, 127 + 16 * row, 34, 141 + 16 * row).count, 6) << "trait row " << row;
+}
+
+} // namespace

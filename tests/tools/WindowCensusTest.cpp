@@ -1,0 +1,378 @@
+// The window census: the client on the sample data against the local servers, logged in
+// at the keyboard as the sample run is, opens on the map every window id the window
+// factory makes, one after another, as the window manager makes it for a player, and
+// closes it again. Each window is kept as a picture (window_census/ in the build folder,
+// named by its id) and a line of the census: where it stood, and what was missing on the
+// way: a message without its text ("NO MSG"), a box (every resource that fails to load
+// shows one, a button's or an icon's picture among them), a game message box. The census
+// names every id of the factory's table; an id that is not opened says why.
+//
+// Run by its own test entry (window_census), not by tools_tests.
+#include "tests/tools/SampleLoginPlayer.h"
+#include "tools/localserver/LocalServers.h"
+#include "tools/sampledata/SampleData.h"
+
+#include "app/ClientMain.h"
+#include "entry/ClientServices.h"
+#include "foundation/text/MsgStringTable.h"
+#include "game/mode/CGameMode.h"
+#include "game/mode/GameModeHooks.h"
+#include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/gfx/NPngFile.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/support/ScopedTempFolder.h"
+#include "ui/UIWindowIdTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCensusFolderVar = "VELKARIS_WINDOW_CENSUS_FOLDER";
+constexpr const char* kCensusShotsVar = "VELKARIS_WINDOW_CENSUS_SHOTS";
+constexpr const char* kCensusSignInVar = "VELKARIS_WINDOW_CENSUS_SIGN_IN";
+
+// Frames on the map before the census begins, so that the windows the map opens by
+// itself are up.
+constexpr int kSettleFrames = 30;
+// The client's screen: small, so that a frame of the sanitizer build draws quickly.
+constexpr uint32_t kScreenWidth = 1024, kScreenHeight = 768;
+
+// Ids the census does not open, each with the reason a player sees for it.
+const std::map<int, std::string>& NotOpened()
+{
+    static const std::map<int, std::string> reasons = {
+        {2, "a login screen (the account-server list), met on the way in"},
+        {3, "a login screen (the login window), met on the way in"},
+        {4, "a login screen (character making of the old look), met on the way in"},
+        {6, "a login screen (the waiting notice), met on the way in"},
+        {20, "a login screen (the first notice), met on the way in"},
+        {7, "the loading bar, shown while a map loads"},
+    };
+    return reasons;
+}
+
+// Ids the factory makes nothing for on the sample map, with the reason a player sees.
+const std::map<int, std::string>& NotMade()
+{
+    static const std::map<int, std::string> reasons = {
+        {40, "the cart window opens only while the character has a cart; the sample character has none"},
+        {69, "the messenger's tab is made by the messenger window, not on its own"},
+        {88, "the pet window opens only with a pet; the sample character has none"},
+        {113, "the homunculus window opens only with a homunculus; the sample character has none"},
+        {125, "the mercenary window opens only with a mercenary; the sample character has none"},
+        {137, "the memorial dungeon window opens only while a dungeon is reserved"},
+        {158, "an id of the second factory without a window class"},
+        {165, "an id of the second factory without a window class"},
+        {166, "an id of the second factory without a window class"},
+        {167, "an id of the second factory without a window class"},
+        {183, "an id of the second factory without a window class"},
+        {191, "an id of the second factory without a window class"},
+    };
+    return reasons;
+}
+
+// Windows whose texts or pictures the sample data does not have yet: the census pins
+// them, so that each is taken off this list once its window shows whole, and no other
+// window may start to miss anything.
+const std::set<int>& KnownGaps()
+{
+    static const std::set<int> ids = {27,  28,  29,  30,  31,  33,  38,  53,  77,  81,  84,  86,  87,  90,  95,
+                                      116, 127, 128, 129, 130, 132, 133, 139, 156, 164, 168, 169, 173, 180, 181,
+                                      182, 196, 207, 208, 229, 234, 261, 262, 267, 268, 275, 277, 293, 303};
+    return ids;
+}
+
+std::string CensusRead(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A part of the last frame as a PNG of its own, clipped to the frame.
+void CensusSaveCrop(const std::string& path, int x, int y, int w, int h)
+{
+    const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+    if (!screen)
+        return;
+    const int fw = screen->FrameWidth(), fh = screen->FrameHeight();
+    x = std::clamp(x, 0, fw - 1);
+    y = std::clamp(y, 0, fh - 1);
+    w = std::clamp(w, 1, fw - x);
+    h = std::clamp(h, 1, fh - y);
+    std::vector<uint32_t> part;
+    for (int row = y; row < y + h; ++row)
+        part.insert(part.end(), screen->Frame().begin() + row * fw + x, screen->Frame().begin() + row * fw + x + w);
+    platform::NPngFile::Save(path, part, w, h);
+}
+
+// The census as the client's frames walk it: one window per few frames.
+class CensusWalk
+{
+public:
+    CensusWalk(std::string folder, std::string shots) : m_folder(std::move(folder)), m_shots(std::move(shots))
+    {
+        for (int i = 0; i < UIWindowIdTable::Count(); ++i)
+            m_ids.push_back(UIWindowIdTable::Rows()[i].id);
+    }
+
+    void Start() { Note("client starts"); }
+
+    // One frame of the game mode; true once every id is done.
+    bool Frame()
+    {
+        // A game message box opened by a window runs frames of its own: it is noted for
+        // the window and answered with Enter.
+        if (g_windowMgr.IsModalLoopRunning())
+        {
+            m_problems += " a message box;";
+            SampleRunPress(platform::VK_RETURN);
+            return false;
+        }
+        if (++m_frames < kSettleFrames)
+            return false;
+        if (m_frames == kSettleFrames)
+            Note("census begins");
+        // A window is made in one frame and drawn by the window manager in the next, so
+        // it is kept and closed in the frame after that, and the next one made then.
+        if (m_pending >= 0)
+        {
+            Close(m_pending);
+            m_pending = -1;
+            return false;
+        }
+        if (m_next >= m_ids.size())
+        {
+            Note("census ends");
+            return true;
+        }
+        m_pending = m_ids[m_next++];
+        Open(m_pending);
+        return false;
+    }
+
+private:
+    // A step of the run with the seconds since the process began, for the log.
+    void Note(const char* what)
+    {
+        static const auto start = std::chrono::steady_clock::now();
+        std::ofstream(m_folder + "/steps.txt", std::ios::app)
+            << what << " at " << std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count()
+            << " s\n";
+    }
+
+    void Open(int id)
+    {
+        m_problems.clear();
+        m_boxesBefore = CensusRead(m_folder + "/boxes.txt").size();
+        m_missingBefore = MsgStringsAskedWithoutText();
+        const auto reason = NotOpened().find(id);
+        if (reason != NotOpened().end())
+        {
+            m_line = "not opened: " + reason->second;
+            return;
+        }
+        // Windows the map opened by itself stay: they are kept as they stand.
+        m_wasOpen = g_windowMgr.GetWindow(id) != nullptr;
+        if (m_wasOpen)
+        {
+            m_line = "open on the map";
+            return;
+        }
+        const auto notMade = NotMade().find(id);
+        m_line = g_windowMgr.MakeWindow(id) ? "opened"
+                 : notMade != NotMade().end() ? "not made: " + notMade->second
+                                              : "not made by the factory";
+    }
+
+    void Close(int id)
+    {
+        const UIWindow* w = g_windowMgr.GetWindow(id);
+        if (w && w->m_show && w->m_width > 0 && w->m_height > 0)
+        {
+            m_line += " at " + std::to_string(w->m_x) + "," + std::to_string(w->m_y) + " " +
+                      std::to_string(w->m_width) + "x" + std::to_string(w->m_height);
+            CensusSaveCrop(m_shots + "/window_" + std::to_string(id) + ".png", w->m_x, w->m_y, w->m_width,
+                           w->m_height);
+        }
+        else if (m_line == "opened")
+            m_line += ", not shown";
+        // What the window asked for that was missing.
+        const std::vector<int> missing = MsgStringsAskedWithoutText();
+        for (const int msg : missing)
+            if (std::find(m_missingBefore.begin(), m_missingBefore.end(), msg) == m_missingBefore.end())
+                m_problems += " message " + std::to_string(msg) + " had no text;";
+        const std::string boxes = CensusRead(m_folder + "/boxes.txt");
+        if (boxes.size() > m_boxesBefore)
+        {
+            std::string shown = boxes.substr(m_boxesBefore);
+            std::replace(shown.begin(), shown.end(), '\n', ';');
+            m_problems += " box: " + shown;
+        }
+        const UIWindowIdRow* row = UIWindowIdTable::Find(id);
+        std::ofstream(m_folder + "/census.txt", std::ios::app)
+            << id << " " << (row ? row->name : "?") << ": " << m_line << (m_problems.empty() ? "" : " | MISSING:")
+            << m_problems << "\n";
+        if (!m_wasOpen && NotOpened().count(id) == 0)
+            g_windowMgr.DeleteWindow(id);
+        m_wasOpen = false;
+    }
+
+    std::string m_folder, m_shots;
+    std::vector<int> m_ids;
+    size_t m_next = 0;
+    int m_pending = -1;
+    int m_frames = 0;
+    size_t m_boxesBefore = 0;
+    std::vector<int> m_missingBefore;
+    std::string m_line, m_problems;
+    bool m_wasOpen = false;
+};
+
+// The child: the client's main in the sample folder, logged in at the keyboard; on the
+// map the census walks every window id, then the client quits.
+[[noreturn]] void CensusClient(const std::string& folder, const std::string& shots, const std::string& signIn)
+{
+    if (chdir(folder.c_str()) != 0)
+        _exit(100);
+    setenv("VELKARIS_HEADLESS", "1", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("VELKARIS_AGENCY", signIn.c_str(), 1);
+    setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
+    auto& registry = platform::Registry::Instance();
+    registry.Load(folder + "/registry.json");
+    const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
+    registry.CreateKey(platform::kHiveLocalMachine, key);
+    for (const auto& [name, value] : {std::pair{"WIDTH", kScreenWidth}, std::pair{"HEIGHT", kScreenHeight}})
+    {
+        const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
+                                  static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
+        registry.SetValue(platform::kHiveLocalMachine, key, name, platform::kRegDword, bytes, sizeof bytes);
+    }
+    platform::MessageBox::SetHook([folder](const platform::MessageBox::Shown& box) {
+        std::ofstream(folder + "/boxes.txt", std::ios::app) << box.title << ": " << box.text << "\n";
+        return platform::IDOK;
+    });
+    WireClientServices();
+    static SampleRunPlayer* player = new SampleRunPlayer(*g_loginServices.windows, folder + "/steps.txt", false);
+    g_loginServices.windows = player;
+    static CensusWalk* walk = new CensusWalk(folder, shots);
+    walk->Start();
+    auto inner = g_gameModeHooks.processInput;
+    g_gameModeHooks.processInput = [inner](CGameMode& mode) {
+        if (inner)
+            inner(mode);
+        if (walk->Frame())
+            g_modeMgr.Quit();
+    };
+    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
+    char* argv[] = {name.data(), token.data(), account.data(), nullptr};
+    const int code = ClientMain(3, argv);
+    std::fflush(nullptr);
+    _exit(code);
+}
+
+TEST(WindowCensusChild, RunsTheClientWhenTheCensusStartsIt)
+{
+    const char* folder = std::getenv(kCensusFolderVar);
+    const char* shots = std::getenv(kCensusShotsVar);
+    const char* signIn = std::getenv(kCensusSignInVar);
+    if (!folder || !shots || !signIn)
+        GTEST_SKIP() << "started by the window census only";
+    CensusClient(folder, shots, signIn);
+}
+
+TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
+{
+    ScopedTempFolder folder;
+    std::ostringstream err;
+    ASSERT_TRUE(SampleData::Write(folder.Path(), err)) << err.str();
+    LocalServers servers;
+    ASSERT_TRUE(servers.Listening());
+    ASSERT_TRUE(folder.Write("sclientinfo.xml", servers.ClientInfo()));
+    // The pictures stay beside the test program for the log.
+    const fs::path shots = fs::read_symlink("/proc/self/exe").parent_path() / "window_census";
+    std::error_code ec;
+    fs::remove_all(shots, ec);
+    fs::create_directories(shots);
+
+    // The client runs in a fresh process, as the sample run's does.
+    std::fflush(nullptr);
+    const std::string signIn = servers.SignInAddress();
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        setenv(kCensusFolderVar, folder.Path().c_str(), 1);
+        setenv(kCensusShotsVar, shots.c_str(), 1);
+        setenv(kCensusSignInVar, signIn.c_str(), 1);
+        std::string self = "/proc/self/exe", filter = "--gtest_filter=WindowCensusChild.*";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        execv(self.c_str(), argv);
+        _exit(101);
+    }
+    ASSERT_GT(child, 0);
+    servers.Start();
+    int status = 0;
+    bool ended = false;
+    // Within the time limit of the test's own entry.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
+    while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!ended)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    }
+    const std::string census = CensusRead(folder / "census.txt");
+    std::cout << CensusRead(folder / "steps.txt");
+    std::ofstream(shots / "census.txt") << census;
+    ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status;
+    // Every id of the factory's table has its line, and no line names anything missing.
+    for (int i = 0; i < UIWindowIdTable::Count(); ++i)
+    {
+        const UIWindowIdRow& row = UIWindowIdTable::Rows()[i];
+        const std::string key = "\n" + std::to_string(row.id) + " " + row.name + ": ";
+        const size_t at = ("\n" + census).find(key);
+        if (at == std::string::npos)
+        {
+            ADD_FAILURE() << "window " << row.id << " (" << row.name << ") is not in the census";
+            continue;
+        }
+        const std::string line = census.substr(at, census.find('\n', at) - at);
+        const std::string picture = (shots / ("window_" + std::to_string(row.id) + ".png")).string();
+        if (KnownGaps().count(row.id))
+            EXPECT_NE(line.find("MISSING"), std::string::npos)
+                << line << "\nthe window shows whole now: take it off the known gaps\npicture: " << picture;
+        else
+            EXPECT_EQ(line.find("MISSING"), std::string::npos) << line << "\npicture: " << picture;
+        // A window the factory does not make has the reason why.
+        EXPECT_EQ(line.find("not made by the factory"), std::string::npos) << line;
+    }
+    // The census's own log, for the screenshots it names.
+    std::cout << "window census: " << UIWindowIdTable::Count() << " ids, pictures in " << shots.string() << "\n";
+}
+
+} // namespace

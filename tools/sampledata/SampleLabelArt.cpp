@@ -1,0 +1,103 @@
+#include "tools/sampledata/SampleLabelArt.h"
+
+#include "tools/sampledata/SampleCaptions.h"
+
+#include "platform/text/CodePage.h"
+#include "tests/support/ImageWriters.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr uint32_t kLabelBack = 0xFFE4E8F0u;
+constexpr uint32_t kLabelInk = 0x404858u;
+constexpr int kLabelSize = 11;
+
+struct Label
+{
+    int x, y;
+    const char* text;
+};
+
+// The status window's back is drawn 17 pixels down (under the title bar): each name
+// stands on the row of its value, to the left of where the value is written (the stats
+// from x 36, the pairs and single values right-aligned at x 189 and 275).
+const Label kStatusLabels[] = {
+    {4, 6, "STR"},      {4, 22, "AGI"},    {4, 38, "VIT"},   {4, 54, "INT"},    {4, 70, "DEX"},
+    {4, 86, "LUK"},     {108, 5, "Atk"},   {108, 21, "Matk"}, {108, 37, "Hit"},  {108, 53, "Crit"},
+    {194, 5, "Def"},    {194, 21, "Mdef"}, {194, 37, "Flee"}, {194, 53, "Aspd"}, {194, 69, "Points"},
+    {194, 85, "Guild"},
+};
+// The expanded back adds the traits and their values below a band.
+const Label kTraitLabels[] = {
+    {4, 127, "POW"},     {4, 143, "STA"},      {4, 159, "WIS"},      {4, 175, "SPL"},  {4, 191, "CON"},
+    {4, 207, "CRT"},     {108, 126, "P.Atk"},  {108, 142, "S.Matk"}, {108, 158, "H.Plus"},
+    {108, 174, "C.Rate"}, {194, 126, "Res"},   {194, 142, "Mres"},   {194, 190, "Points"},
+};
+
+std::vector<uint8_t> StatusBack(int height, bool traits)
+{
+    constexpr int kWidth = 280;
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * height, kLabelBack);
+    for (const Label& l : kStatusLabels)
+        SampleCaptions::Write(pixels, kWidth, l.x, l.y, l.text, kLabelInk, kLabelSize);
+    if (traits)
+        for (const Label& l : kTraitLabels)
+            SampleCaptions::Write(pixels, kWidth, l.x, l.y, l.text, kLabelInk, kLabelSize);
+    return fixtures::Bmp24(kWidth, height, pixels);
+}
+
+// The command list's strip of two tabs, 20 x 89: the switches above, the commands below,
+// each word's letters stacked down its half; the chosen half light, the other grey.
+std::vector<uint8_t> CommandTabs(int chosen)
+{
+    constexpr int kWidth = 20, kHeight = 89, kHalf = kHeight / 2;
+    const char* const words[] = {"SET", "CMD"};
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+        {
+            const int half = y < kHalf ? 0 : 1;
+            const bool edge = x == 0 || x == kWidth - 1 || y == 0 || y == kHeight - 1 || y == kHalf;
+            pixels[static_cast<size_t>(y * kWidth + x)] = edge ? 0xFF506880u : half == chosen ? kLabelBack : 0xFFB8C0CCu;
+        }
+    for (int half = 0; half < 2; ++half)
+        for (int i = 0; i < 3; ++i)
+            SampleCaptions::Write(pixels, kWidth, 6, half * kHalf + 6 + 12 * i, std::string(1, words[half][i]), kLabelInk,
+                                  kLabelSize);
+    return fixtures::Bmp24(kWidth, kHeight, pixels);
+}
+
+// The menu bar's toggle, 70 x 62 in the bar's bottom right corner over the last icon's
+// cell: clear (the key colour) but for a small button with its word in the corner, so
+// the last icon's caption stays in sight.
+std::vector<uint8_t> MenuToggle(uint32_t fill)
+{
+    constexpr int kWidth = 70, kHeight = 62, kLeft = 24, kTop = 40;
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0xFFFF00FFu);
+    for (int y = kTop; y < kHeight; ++y)
+        for (int x = kLeft; x < kWidth; ++x)
+        {
+            const bool edge = x == kLeft || y == kTop || x == kWidth - 1 || y == kHeight - 1;
+            pixels[static_cast<size_t>(y * kWidth + x)] = edge ? 0xFF34507Au : fill;
+        }
+    SampleCaptions::Write(pixels, kWidth, kLeft + 7, kTop + 4, "Menu", kLabelInk, kLabelSize);
+    return fixtures::Bmp24(kWidth, kHeight, pixels);
+}
+
+} // namespace
+
+std::vector<SampleData::File> SampleLabelArt::Files()
+{
+    const std::string ui = "data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\";
+    return {{ui + "statuswnd\\w_statwin_bg.bmp", StatusBack(124, false)},
+            {ui + "statuswnd\\w_ex_statwin_bg.bmp", StatusBack(224, true)},
+            {ui + "basic_interface\\tab_cmd_01.bmp", CommandTabs(0)},
+            {ui + "basic_interface\\tab_cmd_02.bmp", CommandTabs(1)},
+            // The mark of a switch that is off, beside the messenger's mark of one on.
+            {ui + "basic_interface\\grp_offline.bmp", fixtures::FramedBmp(14, 14, 0xFFA0A0A0u, 0xFF606060u)},
+            {ui + "UIRenewal\\MenuIcon\\bt_menu_normal.bmp", MenuToggle(0xFFD0DCE8u)},
+            {ui + "UIRenewal\\MenuIcon\\bt_menu_over.bmp", MenuToggle(0xFFF0F4F8u)},
+            {ui + "UIRenewal\\MenuIcon\\bt_menu_press.bmp", MenuToggle(0xFFB0C0D4u)}};
+}
