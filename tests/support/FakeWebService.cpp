@@ -37,13 +37,17 @@ FakeWebService::FakeWebService(const nlohmann::json& replies)
                                       m_folder / "port"});
     if (m_pid <= 0)
         return;
-    WaitUntil([&] {
-        if (!m_folder.Exists("port"))
-            return false;
-        const std::vector<uint8_t> bytes = m_folder.Read("port");
-        m_port = std::atoi(std::string(bytes.begin(), bytes.end()).c_str());
-        return m_port != 0;
-    });
+    // The interpreter's start with its imports is the slowest step of these tests on a
+    // busy machine: its wait is six times the usual one, and ends at once with the port.
+    WaitUntil(
+        [&] {
+            if (!m_folder.Exists("port"))
+                return false;
+            const std::vector<uint8_t> bytes = m_folder.Read("port");
+            m_port = std::atoi(std::string(bytes.begin(), bytes.end()).c_str());
+            return m_port != 0;
+        },
+        6 * kWaitMs);
 }
 
 FakeWebService::~FakeWebService()
