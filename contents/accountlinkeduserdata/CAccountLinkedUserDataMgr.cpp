@@ -2,11 +2,11 @@
 
 #include "contents/CCURLMgr.h"
 #include "contents/WebJsonReader.h"
+#include "contents/WebSaveOutcome.h"
 #include "contents/WebWorkQueue.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataLoadAsyncWork.h"
 #include "contents/accountlinkeduserdata/CAccountLinkedUserDataSaveAsyncWork.h"
 #include "contents/accountlinkeduserdata/IAccountLinkedSettings.h"
-#include "foundation/shell/SaveFailures.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "session/CWebSignIn.h"
 
@@ -23,7 +23,6 @@ constexpr const char* kAccountUnsavedName =
     "the account's settings on the web service (hotkeys, emotion texts, whisper blocks)";
 constexpr const char* kAccountUnsavedLine =
     "The account's settings could not be saved on the web service; they are sent again at the next save";
-constexpr uint32_t kAccountUnsavedColour = 0x0000FF;
 
 using json = nlohmann::json;
 
@@ -297,15 +296,6 @@ void CAccountLinkedUserDataMgr::OnSaveComplete(bool saved, const std::string& te
 {
     if (m_pendingSaves > 0)
         --m_pendingSaves;
-    if (saved)
-    {
-        // What was sent held everything kept before.
-        m_unsaved.clear();
-        SaveFailures::Note(kAccountUnsavedName, true, 0);
-        return;
-    }
-    m_unsaved = text;
-    SaveFailures::Report(kAccountUnsavedName, reason);
-    if (m_chatLine)
-        m_chatLine(std::string(kAccountUnsavedLine) + " (" + reason + ")", kAccountUnsavedColour);
+    WebSaveOutcome::Take(saved, text, reason, kAccountUnsavedName, kAccountUnsavedLine, m_unsaved,
+                         m_chatLine);
 }

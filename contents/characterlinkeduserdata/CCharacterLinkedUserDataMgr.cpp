@@ -1,11 +1,11 @@
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataMgr.h"
 
 #include "contents/WebJsonReader.h"
+#include "contents/WebSaveOutcome.h"
 #include "contents/WebWorkQueue.h"
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataLoadAsyncWork.h"
 #include "contents/characterlinkeduserdata/CCharacterLinkedUserDataSaveAsyncWork.h"
 #include "contents/characterlinkeduserdata/ICharacterLinkedSettings.h"
-#include "foundation/shell/SaveFailures.h"
 #include "foundation/thread/CAsyncWorkMgr.h"
 #include "session/CWebSignIn.h"
 
@@ -19,9 +19,9 @@ namespace
 
 // What the exit names while a save stays unsaved, and the line the player reads.
 constexpr const char* kCharacterUnsavedName = "the character's skill levels on the web service";
-constexpr const char* kCharacterUnsavedLine = "The character's skill levels could not be saved on the web service; "
-                                     "they are sent again at the next save";
-constexpr uint32_t kCharacterUnsavedColour = 0x0000FF;
+constexpr const char* kCharacterUnsavedLine =
+    "The character's skill levels could not be saved on the web service; "
+    "they are sent again at the next save";
 
 using json = nlohmann::json;
 
@@ -195,15 +195,6 @@ void CCharacterLinkedUserDataMgr::OnSaveComplete(bool saved, const std::string& 
 {
     if (m_pendingSaves > 0)
         --m_pendingSaves;
-    if (saved)
-    {
-        // What was sent held everything kept before.
-        m_unsaved.clear();
-        SaveFailures::Note(kCharacterUnsavedName, true, 0);
-        return;
-    }
-    m_unsaved = text;
-    SaveFailures::Report(kCharacterUnsavedName, reason);
-    if (m_chatLine)
-        m_chatLine(std::string(kCharacterUnsavedLine) + " (" + reason + ")", kCharacterUnsavedColour);
+    WebSaveOutcome::Take(saved, text, reason, kCharacterUnsavedName, kCharacterUnsavedLine, m_unsaved,
+                         m_chatLine);
 }
