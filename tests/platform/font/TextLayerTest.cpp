@@ -263,6 +263,9 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     std::vector<Case> broken;
     const auto good = EotFixture::Wrap(font);
     broken.push_back({"compressed", EotFixture::Wrap(font, platform::NEotFile::kFlagCompressed)});
+    // Both make libeot itself read out of bounds: the decoding must not take the caller with it.
+    broken.push_back({"compressed blocks before their start", EotFixture::DamagedCompressed()});
+    broken.push_back({"compressed blocks of noise", EotFixture::DamagedCompressed(true)});
     broken.push_back({"truncated header", {good.begin(), good.begin() + 20}});
     broken.push_back({"cut data", {good.begin(), good.end() - 1}});
     auto badMagic = good;
