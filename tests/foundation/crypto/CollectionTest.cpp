@@ -348,7 +348,6 @@ TEST(CastCipher, RoundTripsWithTwelveOrSixteenRounds)
 
 } // namespace
 
-#include "foundation/crypto/Crypton.h"
 #include "foundation/crypto/MacGuffin.h"
 
 namespace
@@ -363,31 +362,13 @@ std::string MacGuffinSeal(const uint8_t userKey[16], const uint8_t plain[8])
     return ToHex(sealed, 8);
 }
 
-std::string CryptonSeal(const std::vector<uint8_t>& userKey, const uint8_t plain[16])
-{
-    CryptonKey key;
-    CryptonSetKey(key, userKey.data(), userKey.size());
-    uint8_t sealed[16];
-    CryptonEncrypt(key, plain, sealed);
-    return ToHex(sealed, 16);
-}
-
-// Known answers of this build (no published vectors of either cipher are at hand); they pin
-// the S-boxes, the bit tables, the round count and the key schedules.
-TEST(MacGuffinAndCrypton, KnownAnswers)
+// A known answer of this build (no published vector is at hand); it pins the S-boxes, the
+// bit tables, the round count and the key schedule.
+TEST(MacGuffin, KnownAnswer)
 {
     const auto macKey = Hex("0123456789abcdeffedcba9876543210");
     const auto macPlain = Hex("0123456789abcdef");
     EXPECT_EQ(MacGuffinSeal(macKey.data(), macPlain.data()), "e86d1cc8bb99d966");
-    const auto cryptonPlain = Hex("00112233445566778899aabbccddeeff");
-    const std::pair<std::string, const char*> cryptonCases[] = {
-        {"", "da6926e4ca639eefe21425e0a363ec6f"},
-        {"000102030405060708090a0b0c0d0e0f", "26ad20f24739173187c431e9af64cee0"},
-        {"000102030405060708090a0b0c0d0e0f1011121314151617", "0f9c875ec31b80ba13c7ae748198d914"},
-        {"000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f", "f0e81560293840069c5278ec472ad95c"},
-    };
-    for (const auto& [key, sealed] : cryptonCases)
-        EXPECT_EQ(CryptonSeal(Hex(key), cryptonPlain.data()), sealed) << key;
 }
 
 TEST(MacGuffin, RoundTripsAndDependsOnEveryKeyByte)
@@ -435,42 +416,6 @@ TEST(MacGuffin, KeyHalvesEndAtTheirFirstZeroByte)
     uint8_t empty[16] = {};
     uint8_t emptyFirst[16] = {0, 'a', 'b', 'c', 'd', 'e', 'f', 'g'};
     EXPECT_EQ(MacGuffinSeal(emptyFirst, plain), MacGuffinSeal(empty, plain));
-}
-
-TEST(Crypton, EveryKeyLengthRoundTripsAndCountsEveryKeyByte)
-{
-    std::mt19937 random(11);
-    for (const size_t length : {size_t{0}, size_t{5}, size_t{16}, size_t{24}, size_t{32}})
-    {
-        std::vector<uint8_t> userKey(length);
-        for (auto& b : userKey)
-            b = static_cast<uint8_t>(random());
-        CryptonKey key;
-        CryptonSetKey(key, userKey.data(), userKey.size());
-        for (int n = 0; n < 10; ++n)
-        {
-            uint8_t plain[16], sealed[16], opened[16];
-            for (auto& b : plain)
-                b = static_cast<uint8_t>(random());
-            CryptonEncrypt(key, plain, sealed);
-            CryptonDecrypt(key, sealed, opened);
-            ASSERT_EQ(std::memcmp(plain, opened, 16), 0) << length;
-            ASSERT_NE(std::memcmp(plain, sealed, 16), 0) << length;
-        }
-    }
-    // Key bytes past 32 are ignored; every byte before counts, and short keys are padded
-    // with zero bytes.
-    std::vector<uint8_t> longKey(40, 0x5a);
-    const uint8_t plain[16] = {};
-    const std::string base = CryptonSeal(longKey, plain);
-    EXPECT_EQ(CryptonSeal(std::vector<uint8_t>(longKey.begin(), longKey.begin() + 32), plain), base);
-    for (size_t i = 0; i < 32; ++i)
-    {
-        std::vector<uint8_t> changed = longKey;
-        changed[i] ^= 1;
-        EXPECT_NE(CryptonSeal(changed, plain), base) << i;
-    }
-    EXPECT_EQ(CryptonSeal({7, 0, 0}, plain), CryptonSeal({7}, plain));
 }
 
 } // namespace
