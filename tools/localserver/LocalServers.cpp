@@ -157,6 +157,24 @@ int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
 
 } // namespace
 
+std::vector<std::vector<uint8_t>> LocalServers::ChatMarketPackets(const std::vector<uint8_t>& request, int cellX,
+                                                                   int cellY)
+{
+    switch (ChatLineNumber(request, "market"))
+    {
+    case 0: return {SampleVendor::LeavePacket(), SampleVendor::BuyerLeavePacket()};
+    case 1:
+        return {StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,
+                               SampleVendor::kName}),
+                SampleVendor::TitlePacket(SampleVendor::kVendorId, SampleVendor::kTitle)};
+    case 2:
+        return {StandingEntry({SampleVendor::kBuyerId, cellX + 3, cellY + 3, cellX + 3, SampleVendor::kJob, 6,
+                               SampleVendor::kBuyerName}),
+                SampleVendor::BuyerTitlePacket()};
+    default: return {};
+    }
+}
+
 std::vector<int> LocalServers::ChatEffectIds(const std::vector<uint8_t>& request)
 {
     std::vector<int> ids = ChatLineNumbers(request, "effect", 4);
@@ -1096,16 +1114,8 @@ void LocalServers::Start()
              SampleLookAlike::ChatLine(ChatLineNumber(p.bytes, "double"), static_cast<uint32_t>(m_accounts.accountId),
                                        cellX, cellY))
             s.Send(packet);
-        // "market 1": the vendor comes to stand beside the player with its shop sign;
-        // "market 0": it packs up and goes.
-        if (ChatLineNumber(p.bytes, "market") == 0)
-            s.Send(SampleVendor::LeavePacket());
-        if (ChatLineNumber(p.bytes, "market") == 1)
-        {
-            s.Send(StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,
-                                  SampleVendor::kName}));
-            s.Send(SampleVendor::TitlePacket(SampleVendor::kVendorId, SampleVendor::kTitle));
-        }
+        for (const std::vector<uint8_t>& packet : ChatMarketPackets(p.bytes, cellX, cellY))
+            s.Send(packet);
         if (const int slots = ChatLineNumber(p.bytes, "vend"); slots >= 0)
         {
             std::vector<std::vector<uint8_t>> offer;
@@ -1324,6 +1334,37 @@ void LocalServers::Start()
             }
             for (const std::vector<uint8_t>& packet : answers)
                 s.Send(packet);
+        });
+    // The buyer's buying store: its list, and a sale to it, which takes the stacks from
+    // the bag (each told as sold, 0x081C) and pays for them.
+    for (uint16_t id : {0x0817, 0x0819})
+        m_map.server.On(id, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (p.id == 0x0817)
+                    answers.push_back(m_vendor.BuyerList(p.bytes));
+                else
+                {
+                    for (const SampleVendor::Goods& sold : m_vendor.SellToBuyer(p.bytes))
+                    {
+                        std::vector<std::vector<uint8_t>> givenUp;
+                        if (!m_shop.UseUp(sold.item, sold.amount, givenUp))
+                            continue;
+                        m_shop.AddMoney(static_cast<int64_t>(sold.amount) * sold.price);
+                        answers.push_back(PacketWriter(0x081C)
+                                              .U16(sold.index)
+                                              .U16(static_cast<uint32_t>(sold.amount))
+                                              .U32(static_cast<uint32_t>(sold.price))
+                                              .Done());
+                    }
+                    if (!answers.empty())
+                        answers.push_back(m_shop.MoneyPacket());
+                }
+            }
+            for (const std::vector<uint8_t>& packet : answers)
+                if (!packet.empty())
+                    s.Send(packet);
         });
     // The shops: the vendor's goods and a purchase from them, the player's own shop opened
     // and closed.

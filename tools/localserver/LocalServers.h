@@ -216,6 +216,11 @@ public:
     // "captcha 1": the captcha register window opens. "report 1": the made-up suspects
     // come into view around the player's cell (0x0858 each), then the macro reporter opens
     // with them listed. Empty for any other line.
+    // The market of a chat line "market <n>": 1 the vendor with its shop sign, 2 the buyer
+    // with its buying-store sign, each standing three cells from the player's cell; 0 both
+    // pack up and go. Empty for any other line.
+    static std::vector<std::vector<uint8_t>> ChatMarketPackets(const std::vector<uint8_t>& request, int cellX,
+                                                               int cellY);
     static std::vector<std::vector<uint8_t>> ChatCaptchaPackets(const std::vector<uint8_t>& request, int cellX,
                                                                 int cellY);
     static constexpr uint32_t kCompanionId = 2000002;

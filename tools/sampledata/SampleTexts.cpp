@@ -53,6 +53,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {1738, "Items that can be sold"},
         {1739, "The stall wants %d of that item in all."},
         {1740, "The sale is over the buying stall's limit."},
+        {1746, "Sold %s x %s for %s Vodo."},
         {1797, "The stall's owner is too far away."},
         {1870, "The total is more than a character can hold."},
         {2326, "Purchase"},
