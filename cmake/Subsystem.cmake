@@ -378,16 +378,27 @@ function(velkaris_tests)
   endforeach()
 endfunction()
 
+set(VELKARIS_SAMPLE_BENCHES MapFrameBench StartUpBench)
+
 function(velkaris_benchmarks)
   find_package(benchmark REQUIRED)
   velkaris_test_support()
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
+    # A build of some levels only has no tools to make the sample data with.
+    if(name IN_LIST VELKARIS_SAMPLE_BENCHES AND NOT TARGET vk_tool_localserver)
+      continue()
+    endif()
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE vk_testsupport)
     velkaris_link_stack(bench_${name})
     target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+    # The benchmarks of the client on the sample data write that data and, for the map,
+    # start the local servers.
+    if(name IN_LIST VELKARIS_SAMPLE_BENCHES)
+      target_link_libraries(bench_${name} PRIVATE vk_tool_localserver)
+    endif()
     velkaris_pch(bench_${name} code)
   endforeach()
 endfunction()

@@ -8,6 +8,7 @@ extern "C"
 }
 
 #include <cstring>
+#include <utility>
 
 namespace platform
 {
@@ -86,6 +87,11 @@ bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData
 
 bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
 {
+    return Unwrap(std::vector<uint8_t>(file), fontData, error);
+}
+
+bool NEotFile::Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontData, std::string& error)
+{
     fontData.clear();
     if (file.size() < kFixedHeader)
     {
@@ -108,7 +114,8 @@ bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fo
     if (flags & kFlagCompressed)
         return Decompress(file, fontData, error);
     // The font data is the last field of every header version.
-    fontData.assign(file.end() - dataSize, file.end());
+    file.erase(file.begin(), file.end() - dataSize);
+    fontData = std::move(file);
     if (flags & kFlagXorObscured)
         for (uint8_t& b : fontData)
             b ^= kXorKey;
