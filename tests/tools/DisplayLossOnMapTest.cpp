@@ -88,6 +88,7 @@ TEST(DisplayLossOnMap, TheRecordingChatLayoutPartyListAndWebSavesAreWrittenWhenT
 {
     SampleClientRun run;
     ASSERT_EQ(run.Error(), "");
+    fs::create_directories(run.Folder() / "display");
     VirtualDisplay display(run.Folder() / "display", static_cast<int>(SampleClientRun::kScreenWidth),
                            static_cast<int>(SampleClientRun::kScreenHeight));
     if (display.Name().empty())
