@@ -360,17 +360,24 @@ function(velkaris_tests)
           # they are built with the test program. The sample run, the longest of the
           # rest, has one too, so that it runs beside the others and each keeps within
           # its time limit on a busy machine.
-          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*")
+          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*:SampleEmblem.*:DisplayLossOnMap.*")
           velkaris_played_run(${target})
           add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
           set_tests_properties(sample_run PROPERTIES
             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
             TIMEOUT 900)
-          # The window census opens every window of the factory on the sample map.
-          add_test(NAME window_census COMMAND ${target} --gtest_brief=1 --gtest_filter=WindowCensus.*)
-          set_tests_properties(window_census PROPERTIES
-            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
-            TIMEOUT 900)
+          # The window census opens every window of the factory on the sample map; the
+          # guild's master changes the emblem there; the display is lost under a client
+          # on the map. Each runs the client on the sample data on its own.
+          foreach(entry window_census:WindowCensus sample_emblem:SampleEmblem display_loss_on_map:DisplayLossOnMap)
+            string(REPLACE ":" ";" entry "${entry}")
+            list(GET entry 0 name)
+            list(GET entry 1 suite)
+            add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_filter=${suite}.*)
+            set_tests_properties(${name} PROPERTIES
+              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+              TIMEOUT 900)
+          endforeach()
         endif()
         velkaris_test_entries(${sub} ${target} ${filter})
       endif()

@@ -768,15 +768,19 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
-    // The guild window's requests: the tab mask, the guild's pages, and the master's
-    // position changes, position settings and notice.
-    for (const uint16_t id : {0x014D, 0x014F, 0x0155, 0x0161, 0x016E})
+    // The guild window's requests: the tab mask, the guild's pages, the master's position
+    // changes, position settings and notice, and the version of an uploaded emblem.
+    for (const uint16_t id : {0x014D, 0x014F, 0x0155, 0x0161, 0x016E, 0x0B46})
         m_map.server.On(id, [this](Session& s, const Packet& p) {
             const CHARACTER_INFO2& player = m_chars.characters.front();
-            for (const std::vector<uint8_t>& answer :
-                 SampleGuild::Answer(p.bytes, static_cast<uint32_t>(m_accounts.accountId), player.charId,
-                                     std::string(player.name, strnlen(player.name, sizeof player.name)), player.job,
-                                     player.baseLevel))
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answers = m_guild.Answer(p.bytes, static_cast<uint32_t>(m_accounts.accountId), player.charId,
+                                         std::string(player.name, strnlen(player.name, sizeof player.name)),
+                                         player.job, player.baseLevel);
+            }
+            for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
     // The roulette's requests and the attendance check-in.
@@ -969,7 +973,12 @@ void LocalServers::Start()
                                    player.baseLevel, m_chars.mapName))
             s.Send(packet);
         // The guild the demo character leads, with its notice.
-        for (const auto& packet : SampleGuild::EnterMap(std::string(player.name, strnlen(player.name, sizeof player.name))))
+        std::vector<std::vector<uint8_t>> guild;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            guild = m_guild.EnterMap(std::string(player.name, strnlen(player.name, sizeof player.name)));
+        }
+        for (const auto& packet : guild)
             s.Send(packet);
         // The player's standing with the reputations.
         s.Send(SampleReputation::List(true));

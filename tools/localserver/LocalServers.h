@@ -13,6 +13,7 @@
 #include "tools/localserver/SampleOffers.h"
 #include "tools/localserver/SampleEvents.h"
 #include "tools/localserver/SampleFight.h"
+#include "tools/localserver/SampleGuild.h"
 #include "tools/localserver/SampleReformer.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
@@ -313,6 +314,7 @@ private:
     bool m_renewalTalkOn = false;              // guarded by m_lock
     SampleEnchanter m_enchanter; // guarded by m_lock
     SampleAccountTool m_accountTool; // guarded by m_lock
+    SampleGuild m_guild;             // guarded by m_lock
     // The fight with the monster. Guarded by m_lock.
     SampleFight m_fight{static_cast<uint32_t>(m_accounts.accountId), kPufflingId, static_cast<int>(kHp),
                         static_cast<int>(kMaxHp)};

@@ -86,6 +86,12 @@ std::string RequestLog::Describe(const std::string& server, const LoopbackServer
     case 0x00B2:
         what = b.size() >= 3 ? "restart " + std::to_string(b[2]) : "restart ?";
         break;
+    case 0x0B46:
+        // The guild and the version the web service gave its uploaded emblem.
+        what = b.size() >= 10 ? "emblem of guild " + std::to_string(RequestLogU32(b, 2)) + " version " +
+                                    std::to_string(RequestLogU32(b, 6))
+                              : "emblem ?";
+        break;
     default:
     {
         char id[16];
