@@ -356,7 +356,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {1982, "Close"},
         {3150, "The replay file could not be opened."},
         // A menu entry holding this marker keeps its number but is not shown.
-        {666, "#hidden#"},
+        {666, "~hidden~"},
         {1989, "A replay with that name exists already."},
         {1990, "Recording started."},
         {1991, "was saved."},
