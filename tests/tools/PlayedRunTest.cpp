@@ -69,7 +69,9 @@ constexpr int kEmotionPauseMs = 4500;
 // the slot's middle and the making window's Make button, from their windows' corners).
 constexpr const char* kTakenName = "Aster";
 constexpr const char* kNewName = "Quillon";
-constexpr const char* kTakenText = "That name is taken";
+// The refusal's text is the client's built-in one for the first service type, which wins
+// over the data's table.
+constexpr const char* kTakenText = "이미 사용 중인 이름입니다";
 constexpr int kSlotX = 393, kSlotY = 95, kMakeX = 691, kMakeY = 394;
 // What the local servers note of the fight.
 constexpr const char* kMonsterHit = "fight: the monster has ";
