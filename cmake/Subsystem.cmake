@@ -291,8 +291,11 @@ function(velkaris_played_run target)
       add_dependencies(${target} ${program})
     endif()
   endforeach()
-  add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.*)
-  set_tests_properties(played_run PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
+  # Two entries, each with its own display, servers and client, so that each stays far
+  # within its time limit: the newcomer's path, and the visit recorded and watched.
+  add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheNewcomer*)
+  add_test(NAME played_visit COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheVisit*)
+  set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
 endfunction()
 
 # The test programs that run as several CTest entries, <folder>=<entries>: each entry is

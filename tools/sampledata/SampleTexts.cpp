@@ -355,6 +355,12 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {1980, "Settings"},
         {1981, "Back"},
         {1982, "Close"},
+        {3150, "The replay file could not be opened."},
+        // A menu entry holding this marker keeps its number but is not shown.
+        {666, "~hidden~"},
+        {1989, "A replay with that name exists already."},
+        {1990, "Recording started."},
+        {1991, "was saved."},
         {2084, "Replays"},
         {2085, "About the replay"},
         {2086, "Replay files"},
