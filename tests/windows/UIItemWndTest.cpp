@@ -474,6 +474,24 @@ TEST_F(Inventory, RollingUpKeepsTheHeightAndASavedRecordOpensRolledUp)
     EXPECT_EQ(again->m_height, 152);
 }
 
+// A saved place a little past the screen's edge (a layout saved on a larger screen) brings
+// the window back flush with the edge; the window's own move snaps it.
+TEST_F(Inventory, ASavedPlaceJustPastTheScreenEdgeComesBackFlush)
+{
+    UIRectInfo& info = g_windowMgr.Layout(LAYOUT_ITEM);
+    info.x = -8;
+    info.y = 768 - 120 + 9;
+    info.width = 280;
+    info.height = 120;
+    info.extras[0] = 120;
+    info.extras[1] = 0;
+    UIItemWnd* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->m_height, 120);
+    EXPECT_EQ(w->m_x, 0);
+    EXPECT_EQ(w->m_y, 768 - 120);
+}
+
 TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)
 {
     platform::ManualClock clock(5000);
