@@ -32,8 +32,9 @@ public:
     void OnLBtnDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
-    // Every move, a drag step or the program placing the window, snaps it: a window put
-    // within 10 pixels past the screen's edge comes back flush with it.
+    // Every move, a drag step or the program placing the window, snaps it: an edge put
+    // within 10 pixels of the screen's edge, on either side, lands flush with it. Windows
+    // that a parent lays out inside itself override this with the plain move.
     void Move(int x, int y) override;
     void StoreOrigin() override;
     void MoveFromOrigin(int dx, int dy) override;
