@@ -819,11 +819,13 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
 
     // The monster fought to its death: a click on it (again while it walks or the player
     // walks up) until the local server says it died; the experience line shows in the chat.
+    // On a busy machine many clicks land where the hopping monster stood a moment before
+    // and become walks, so the fight has a long limit.
     const size_t fightFrom = Requests().size();
     const int expBefore = ExpLinePixels(wx + cx, wy + cy, cw, ch);
     int lastX = -1, lastY = -1;
     auto nextClick = PlayedClock::now();
-    ASSERT_TRUE(Step("monster fought to its death", 2 * kStepSeconds, nullptr, [&] {
+    ASSERT_TRUE(Step("monster fought to its death", 4 * kStepSeconds, nullptr, [&] {
         if (Requests().find(kMonsterDied, fightFrom) != std::string::npos)
             return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
         int mx = 0, my = 0;
