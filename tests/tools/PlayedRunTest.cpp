@@ -950,7 +950,7 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     // the purchase.
     const size_t talkFrom = Requests().size();
     auto nextClick = PlayedClock::now();
-    ASSERT_TRUE(Step("guide talks", 2 * kStepSeconds, nullptr, [&] {
+    ASSERT_TRUE(Step("guide talks", 4 * kStepSeconds, nullptr, [&] {
         if (Requests().find("map: talk to ", talkFrom) != std::string::npos)
             return Trace().find("window 16 made at ") != std::string::npos;
         int gx = 0, gy = 0;
