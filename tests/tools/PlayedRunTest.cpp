@@ -826,12 +826,17 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     int lastX = -1, lastY = -1;
     auto nextClick = PlayedClock::now();
     ASSERT_TRUE(Step("monster fought to its death", 4 * kStepSeconds, nullptr, [&] {
+        // The monster is followed on every look, not only at the clicks, and on while it
+        // dies: it can hop between the last click and its death, and its drop falls on the
+        // cell it died on.
+        int mx = 0, my = 0;
+        const bool seen = MonsterAt(wx, wy, ww, wh, mx, my);
+        if (seen)
+            lastX = mx, lastY = my;
         if (Requests().find(kMonsterDied, fightFrom) != std::string::npos)
             return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
-        int mx = 0, my = 0;
-        if (PlayedClock::now() >= nextClick && MonsterAt(wx, wy, ww, wh, mx, my))
+        if (PlayedClock::now() >= nextClick && seen)
         {
-            lastX = mx, lastY = my;
             ClickAt(mx - wx, my - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
         }
