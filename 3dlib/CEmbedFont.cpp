@@ -7,7 +7,6 @@
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 
-#include <cstdio>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -24,21 +23,23 @@ int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::s
         *out = 0;
     if (!module)
         return -2;
-    // Read at once: the client's nine fonts are megabytes each, and a character at a time
-    // took most of the start-up.
-    std::vector<uint8_t> file;
-    if (!platform::ReadHostFile(hostPath, file))
+    if (!std::ifstream(hostPath, std::ios::binary))
         return -2;
-    std::vector<uint8_t> font;
-    std::string error;
-    if (!platform::NEotFile::Unwrap(std::move(file), font, error) ||
-        !platform::NFontLibrary::Instance().AddPrivateFont(name, std::move(font)))
-    {
-        if (m_reported.insert(name).second)
-            std::fprintf(stderr, "font %s: %s; a stand-in face is used\n", name.c_str(),
-                         error.empty() ? "not a readable font" : error.c_str());
-        return 0;
-    }
+    // The nine fonts are megabytes each and the login draws in none of them: the file is
+    // read and unwrapped when a text first asks for its face. One that cannot be unwrapped
+    // is reported then and the face falls back to a stand-in.
+    platform::NFontLibrary::Instance().AddPrivateFontSource(
+        name,
+        [hostPath](std::string& error)
+        {
+            std::vector<uint8_t> file;
+            std::vector<uint8_t> font;
+            if (!platform::ReadHostFile(hostPath, file))
+                error = "the file cannot be read";
+            else if (!platform::NEotFile::Unwrap(std::move(file), font, error))
+                font.clear();
+            return font;
+        });
     if (out)
         *out = ++m_loaded;
     return 1;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 // Loads the embedded decorative fonts (".eot" files in "System\Font") as fonts private to
@@ -11,15 +10,15 @@ class CEmbedFont
 public:
     virtual ~CEmbedFont() = default;
 
-    // 1 when the font was added; -2 when the file cannot be read; 0 when it is not an
-    // embedded font this loader can unwrap (the face then falls back to a stand-in, and
-    // that is reported once per file). out receives a non-zero handle on success.
+    // 1 when the font was added; -2 when the file cannot be opened. The font is unwrapped
+    // when its face is first asked for: one this loader cannot unwrap is reported then,
+    // once, and the face falls back to a stand-in. out receives a non-zero handle on
+    // success.
     int32_t LoadFont(int32_t* out, const std::string& name, const std::string& hostPath);
 
     bool module = true; // the unwrapping is built in, so it is always there
 
 private:
-    std::set<std::string> m_reported;
     int32_t m_loaded = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -92,6 +93,14 @@ struct NFontLibrary::Impl
     }
     // Private fonts by lower-case family.
     std::map<std::string, std::pair<std::string, std::shared_ptr<const std::vector<uint8_t>>>> privateFonts;
+    // Families whose bytes are made when first asked for, by lower-case family.
+    struct Pending
+    {
+        std::string family;
+        FontSource read;
+        std::once_flag made;
+    };
+    std::map<std::string, std::shared_ptr<Pending>> pendingFonts;
 
     // Whether fontconfig knows a family of exactly that name (any of its names).
     bool InstalledFamily(const std::string& family) const
@@ -179,6 +188,7 @@ bool NFontLibrary::HasFace(const std::string& family)
 {
     if (family.empty())
         return false;
+    MakePending(family);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_impl->privateFonts.count(Lower(family)) || m_impl->InstalledFamily(family))
@@ -189,6 +199,8 @@ bool NFontLibrary::HasFace(const std::string& family)
 
 std::shared_ptr<NFont> NFontLibrary::CreateFont(const NFontRequest& request)
 {
+    if (!request.face.empty())
+        MakePending(request.face);
     const std::string standIn = request.face.empty() ? std::string() : StandInFor(request.face);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!request.face.empty())
@@ -225,8 +237,51 @@ bool NFontLibrary::AddPrivateFont(const std::string& family, std::vector<uint8_t
     if (family.empty() || !NFont::Face::OpenMemory(shared))
         return false;
     std::lock_guard<std::mutex> lock(m_mutex);
+    m_impl->pendingFonts.erase(Lower(family));
     m_impl->privateFonts[Lower(family)] = {family, shared};
     return true;
+}
+
+void NFontLibrary::AddPrivateFontSource(const std::string& family, FontSource read)
+{
+    if (family.empty() || !read)
+        return;
+    auto pending = std::make_shared<Impl::Pending>();
+    pending->family = family;
+    pending->read = std::move(read);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_impl->privateFonts.erase(Lower(family));
+    m_impl->pendingFonts[Lower(family)] = std::move(pending);
+}
+
+void NFontLibrary::MakePending(const std::string& family)
+{
+    const std::string key = Lower(family);
+    std::shared_ptr<Impl::Pending> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_impl->pendingFonts.find(key);
+        if (found == m_impl->pendingFonts.end())
+            return;
+        pending = found->second;
+    }
+    // A second thread asking for the same family waits here until the first has made it.
+    std::call_once(pending->made, [&] {
+        std::string error;
+        auto bytes = std::make_shared<const std::vector<uint8_t>>(pending->read(error));
+        const bool readable = !bytes->empty() && NFont::Face::OpenMemory(bytes) != nullptr;
+        if (!readable)
+            std::fprintf(stderr, "font %s: %s; a stand-in face is used\n", pending->family.c_str(),
+                         error.empty() ? "not a readable font" : error.c_str());
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto found = m_impl->pendingFonts.find(key);
+        // Removed or added again while it was being read: that later word stands.
+        if (found == m_impl->pendingFonts.end() || found->second != pending)
+            return;
+        m_impl->pendingFonts.erase(found);
+        if (readable)
+            m_impl->privateFonts[key] = {pending->family, bytes};
+    });
 }
 
 std::string NFontLibrary::FamilyNameOfFile(const std::string& path)
@@ -252,6 +307,7 @@ bool NFontLibrary::AddPrivateFontFile(const std::string& path, std::string* fami
     const std::string name = face->face->family_name;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        m_impl->pendingFonts.erase(Lower(name));
         m_impl->privateFonts[Lower(name)] = {name, shared};
     }
     if (family)
@@ -261,6 +317,7 @@ bool NFontLibrary::AddPrivateFontFile(const std::string& path, std::string* fami
 
 bool NFontLibrary::HasPrivateFont(const std::string& family)
 {
+    MakePending(family);
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_impl->privateFonts.count(Lower(family)) > 0;
 }
@@ -268,7 +325,8 @@ bool NFontLibrary::HasPrivateFont(const std::string& family)
 bool NFontLibrary::RemovePrivateFont(const std::string& family)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_impl->privateFonts.erase(Lower(family)) > 0;
+    const bool pending = m_impl->pendingFonts.erase(Lower(family)) > 0;
+    return m_impl->privateFonts.erase(Lower(family)) > 0 || pending;
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/font/NFont.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,6 +31,13 @@ public:
     // Font bytes registered under a family name for this process. False when the
     // bytes are not a font FreeType can read.
     bool AddPrivateFont(const std::string& family, std::vector<uint8_t> bytes);
+    // Makes the family's bytes when it is first asked for (HasFace, CreateFont,
+    // HasPrivateFont), once: fonts of megabytes that most runs never draw in cost nothing
+    // at start-up. read answers the bytes, or leaves them empty and says why in its error;
+    // a family whose bytes are missing or not a font is then reported once on standard
+    // error and stays unknown, so the faces fall back as for a font never added.
+    using FontSource = std::function<std::vector<uint8_t>(std::string& error)>;
+    void AddPrivateFontSource(const std::string& family, FontSource read);
     // A font file added under the family name it declares; family receives it.
     bool AddPrivateFontFile(const std::string& path, std::string* family);
     bool RemovePrivateFont(const std::string& family);
@@ -45,6 +53,9 @@ public:
 
 private:
     NFontLibrary();
+    // Turns a family added by AddPrivateFontSource into a private font (or drops it); the
+    // source runs without the library's lock.
+    void MakePending(const std::string& family);
     struct Impl;
     std::unique_ptr<Impl> m_impl;
     std::mutex m_mutex;

@@ -92,8 +92,10 @@ TEST(EmbedFontTest, UnreadableFontLoadsAsStandInWithoutEndingTheProgram)
                                       EotFixture::DamagedCompressed(true)));
     Loader loader;
     testsupport::MessageBoxRecorder boxes;
+    // The file opens, so the load succeeds; its font is unwrapped when first asked for.
     int32_t handle = 0;
-    EXPECT_EQ(LoadEmbeddedFontFile(&handle, "RixMagic_10.eot", folder.Path()), 0);
+    EXPECT_EQ(LoadEmbeddedFontFile(&handle, "RixMagic_10.eot", folder.Path()), 1);
+    EXPECT_NE(handle, 0);
     EXPECT_TRUE(LoadEmbeddedFonts(0, folder.Path()));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_FALSE(platform::NFontLibrary::Instance().HasFace("RixMagic_10.eot"));

@@ -307,3 +307,53 @@ TEST(FontLibraryTest, PrivateFontIsFoundByItsGivenFamilyName)
     EXPECT_TRUE(lib.RemovePrivateFont("Private_10.eot"));
     EXPECT_FALSE(lib.HasFace("Private_10.eot"));
 }
+
+TEST(FontLibraryTest, FontSourceIsReadOnceWhenItsFamilyIsFirstAskedFor)
+{
+    const auto bytes = EotFixture::InstalledLatinFont();
+    ASSERT_FALSE(bytes.empty());
+    auto& lib = platform::NFontLibrary::Instance();
+    int goodReads = 0, brokenReads = 0, emptyReads = 0;
+    lib.AddPrivateFontSource("Later_10.eot", [&](std::string&) {
+        ++goodReads;
+        return bytes;
+    });
+    lib.AddPrivateFontSource("LaterBroken_10.eot", [&](std::string&) {
+        ++brokenReads;
+        return std::vector<uint8_t>{1, 2, 3};
+    });
+    lib.AddPrivateFontSource("LaterMissing_10.eot", [&](std::string& error) {
+        ++emptyReads;
+        error = "the file cannot be read";
+        return std::vector<uint8_t>{};
+    });
+    EXPECT_EQ(goodReads + brokenReads + emptyReads, 0);
+
+    // Any of the questions makes the family; the bytes are read once.
+    auto font = Font("later_10.EOT", -13);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(font->File().empty());
+    EXPECT_TRUE(lib.HasFace("Later_10.eot"));
+    EXPECT_TRUE(lib.HasPrivateFont("Later_10.eot"));
+    EXPECT_EQ(goodReads, 1);
+
+    // Bytes that are no font, or none, leave the family unknown: a stand-in draws.
+    EXPECT_FALSE(lib.HasPrivateFont("LaterBroken_10.eot"));
+    EXPECT_FALSE(lib.HasFace("LaterMissing_10.eot"));
+    auto standIn = Font("LaterBroken_10.eot", -13);
+    ASSERT_TRUE(standIn);
+    EXPECT_FALSE(standIn->File().empty());
+    EXPECT_EQ(brokenReads, 1);
+    EXPECT_EQ(emptyReads, 1);
+
+    // A family taken away before it was asked for is never read.
+    int removedReads = 0;
+    lib.AddPrivateFontSource("Removed_10.eot", [&](std::string&) {
+        ++removedReads;
+        return bytes;
+    });
+    EXPECT_TRUE(lib.RemovePrivateFont("Removed_10.eot"));
+    EXPECT_FALSE(lib.HasFace("Removed_10.eot"));
+    EXPECT_EQ(removedReads, 0);
+    EXPECT_TRUE(lib.RemovePrivateFont("Later_10.eot"));
+}
