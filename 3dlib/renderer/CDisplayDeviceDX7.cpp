@@ -70,11 +70,6 @@ HRESULT CDisplayDeviceDX7::Create(HWND window, const GUID* driver, const GUID* d
         Release();
         return DEVICE_E_BACKBUFFER;
     }
-    if (!m_backup.Create(m_width, m_height, format))
-    {
-        Release();
-        return E_OUTOFMEMORY;
-    }
     if (!m_depthBuffer.Create(m_width, m_height, platform::NPixelFormat::D32F))
     {
         Release();
@@ -220,15 +215,24 @@ void CDisplayDeviceDX7::FlipToGDISurface()
         m_backBuffer.Unlock();
 }
 
+bool CDisplayDeviceDX7::HasBackup()
+{
+    // Made on first use: a screen's worth of memory that most runs never copy into, and
+    // touching it at start-up costs a few milliseconds a megabyte.
+    if (!m_backup.IsValid() && m_backBuffer.IsValid())
+        m_backup.Create(m_width, m_height, m_backBuffer.Format());
+    return m_backup.IsValid() && m_backBuffer.IsValid();
+}
+
 void CDisplayDeviceDX7::BackupScreen()
 {
-    if (m_backup.IsValid() && m_backBuffer.IsValid())
+    if (HasBackup())
         m_backup.Blt(nullptr, m_backBuffer, nullptr);
 }
 
 void CDisplayDeviceDX7::RestoreScreen()
 {
-    if (m_backup.IsValid() && m_backBuffer.IsValid())
+    if (HasBackup())
         m_backBuffer.Blt(nullptr, m_backup, nullptr);
 }
 

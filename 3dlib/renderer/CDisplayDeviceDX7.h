@@ -57,6 +57,9 @@ public:
     void SetTextureLimits(uint32_t minW, uint32_t minH, uint32_t maxW, uint32_t maxH, uint32_t maxAspect);
 
 private:
+    // Whether the screen's copy is there to copy into, making it on first use.
+    bool HasBackup();
+
     RECT m_clientRect;
     platform::NRasterSurface m_backup;
     uint32_t m_shift[3] = {0, 0, 0};

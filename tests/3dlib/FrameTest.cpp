@@ -63,6 +63,19 @@ TEST(CRendererDX7, LostSurfacesSkipAPresentThenRecover)
     EXPECT_EQ(rig.window.PresentCount(), 2u);
 }
 
+TEST(CDisplayDeviceDX7, ScreenCopyMadeOnFirstBackupBringsTheScreenBack)
+{
+    RenderRig rig(1, 16, 16);
+    auto* device = g_displayDeviceDX7;
+    auto pixel = [&] { return device->RenderTarget().ReadArgb()[5 * 16 + 5]; };
+    device->ClearTargetAndDepth(0xFF123456);
+    device->BackupScreen();
+    device->ClearTargetAndDepth(0xFF000000);
+    EXPECT_NE(pixel() & 0xFFFFFF, 0x123456u);
+    device->RestoreScreen();
+    EXPECT_EQ(pixel() & 0xFFFFFF, 0x123456u);
+}
+
 TEST(CRendererDX7, SetLightStoresAlphaOf255AndNegatedDirection)
 {
     RenderRig rig(1, 16, 16);
