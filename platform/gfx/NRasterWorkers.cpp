@@ -59,13 +59,16 @@ void NRasterWorkers::Run(int count, const std::function<void(int)>& job)
         m_job = &job;
         m_count = count;
         m_next.store(0, std::memory_order_relaxed);
-        m_busy = static_cast<int>(m_threads.size());
+        m_busy = 0;
+        m_open = true;
         ++m_generation;
     }
     m_wake.notify_all();
     Drain();
-    // Every pool thread has to leave the job before it (and the caller's frame) goes.
+    // Every index is taken; those the pool threads took are done when the threads that
+    // joined have left the job, before it (and the caller's frame) goes.
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_open = false;
     m_done.wait(lock, [this] { return m_busy == 0; });
     m_job = nullptr;
 }
@@ -79,6 +82,9 @@ void NRasterWorkers::Work(uint64_t seen)
         if (m_stopping)
             return;
         seen = m_generation;
+        if (!m_open)
+            continue;
+        ++m_busy;
         lock.unlock();
         Drain();
         lock.lock();

@@ -13,7 +13,8 @@ namespace platform
 
 // A fixed pool of drawing threads. Run hands out the indices 0..count-1 to the pool and
 // to the calling thread, one at a time, and returns when every index is done; the
-// order in which indices run is not fixed, so each must stand alone.
+// order in which indices run is not fixed, so each must stand alone. Pool threads that
+// wake after the caller has taken the last index sit that job out.
 class NRasterWorkers
 {
 public:
@@ -42,6 +43,11 @@ private:
     int m_count = 0;
     std::atomic<int> m_next{0};
     int m_busy = 0;          // pool threads inside the current job
+    // Whether pool threads may still join the current job. The caller closes it once it
+    // has taken the last index, so a thread the system has not woken yet is not waited
+    // for: a frame flushes many times, and each wait for a sleeping thread cost more
+    // than a second thread saved.
+    bool m_open = false;
     uint64_t m_generation = 0;
     bool m_stopping = false;
 };
