@@ -449,7 +449,8 @@ protected:
                 if (c.r > 180 && c.b > 140 && c.g < 140)
                     sx += px, sy += py, ++n;
             }
-        if (n < 20)
+        // A few samples are enough: the monster may stand half hidden behind the player.
+        if (n < 6)
             return false;
         cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
         return true;
