@@ -94,7 +94,7 @@ const std::set<int>& KnownGaps()
 {
     static const std::set<int> ids = {29,  30,  53,  77,  81,  84,  86,  87,  90,
                                       116, 130, 132, 139, 156, 164, 181,
-                                      207, 208, 229, 293, 303};
+                                      207, 208, 229, 303};
     return ids;
 }
 
