@@ -207,7 +207,7 @@ const std::map<std::string, std::string>& CaptionTable()
         {"bt_search", "Find"},
         {"basic_interface\\combo_btn", "v"},
         {"btn_back", "Back"},
-        {"basic_interface\\direct_chat", "Whisper"},
+        {"basic_interface\\direct_chat", "PM"},
         // The basic window's button row.
         {"basic_interface\\btn_status", "Stat"},
         {"basic_interface\\info", "Equip"},

@@ -173,8 +173,8 @@ std::vector<SampleData::File> SampleDialogArt::Files()
     add(basic + "st_b.tga", DialogTgaIcon(32, 32, kDialogButton, kDialogEdge));
     add(basic + "bt_a.tga", DialogTgaIcon(32, 32, 0xFFF8E8B0u, 0xFFC09020u));
     add(basic + "bt_b.tga", DialogTgaIcon(32, 32, kDialogButton, kDialogEdge));
-    // The party board's whisper button.
-    add(basic + "direct_chat.bmp", DialogPlate(42, 20, kDialogButton));
+    // The party board's whisper button, narrow enough to leave the hint beside it clear.
+    add(basic + "direct_chat.bmp", DialogPlate(28, 20, kDialogButton));
     // The basic window's row of sixteen buttons, two rows of eight in its 280 x 48.
     for (const char* stem : {"info", "skill", "item", "map", "party", "guild", "quest", "option", "booking",
                              "btn_battle_field"})
