@@ -141,6 +141,38 @@ TEST_F(SampleCaptionsTest, TheNewcomersButtonsSayWhatTheyDoInEveryState)
         EXPECT_EQ(SampleCaptions::CaptionOf(Ui(none)), "") << none;
 }
 
+TEST_F(SampleCaptionsTest, NumberedStatesAndTheSmallerWindowsButtonsCarryTheirCaptions)
+{
+    // The basic window's row and the mail and achievement buttons name their states by
+    // number; a name that ends in a digit of its own keeps its own caption; the bank's
+    // and the storage's buttons, the storage's category boxes.
+    const struct
+    {
+        std::string picture;
+        const char* caption;
+    } cases[] = {
+        {"basic_interface\\info1.bmp", "Equip"},
+        {"basic_interface\\option3.bmp", "Opt"},
+        {"replay_interface\\rec2.bmp", "Rec"},
+        {"basic_interface\\rodexsystem\\renewal\\mail_3.bmp", "Mail"},
+        {"VQ_menu_icon\\achievement_1.bmp", "Goal"},
+        {"bank\\btn_withdraw_press.bmp", "Withdraw"},
+        {"bank\\btn_1000mil_out.bmp", "+10M"},
+        {"bt_search_over.bmp", "Find"},
+        {platform::AcpLiteral("basic_interface\\카드-2.bmp"), "Card"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.picture);
+        EXPECT_EQ(SampleCaptions::CaptionOf(Ui(c.picture)), c.caption);
+        const auto found = s_files.find(Ui(c.picture));
+        ASSERT_NE(found, s_files.end());
+        EXPECT_GT(InkOf(CaptionDecode(found->second)).count, 4) << "no caption drawn";
+    }
+    // A whole name that ends in a digit wins over the same name read as a numbered state.
+    EXPECT_EQ(SampleCaptions::CaptionOf(Ui("cashshop\\bt_arrowl2.bmp")), "<<");
+}
+
 TEST_F(SampleCaptionsTest, EveryCaptionStandsInTheMiddleOfItsPicture)
 {
     int captioned = 0;

@@ -92,9 +92,9 @@ const std::map<int, std::string>& NotMade()
 // window may start to miss anything.
 const std::set<int>& KnownGaps()
 {
-    static const std::set<int> ids = {27,  28,  29,  30,  31,  33,  38,  53,  77,  81,  84,  86,  87,  90,  95,
-                                      116, 127, 128, 129, 130, 132, 133, 139, 156, 164, 168, 169, 173, 180, 181,
-                                      182, 196, 207, 208, 229, 234, 261, 262, 267, 268, 275, 277, 293, 303};
+    static const std::set<int> ids = {29,  30,  53,  77,  81,  84,  86,  87,  90,
+                                      116, 130, 132, 139, 156, 164, 181,
+                                      207, 208, 229, 303};
     return ids;
 }
 

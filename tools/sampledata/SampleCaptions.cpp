@@ -202,6 +202,58 @@ const std::map<std::string, std::string>& CaptionTable()
         {"voriza\\btn_moveitem", "Move"},
         {"grade_enchant\\btn_start", "Start"},
         {"basic_interface\\btn_items", "Items"},
+        // The storage's search, sort list and category boxes, the tip of the day's back
+        // button and the party board's whisper button.
+        {"bt_search", "Find"},
+        {"basic_interface\\combo_btn", "v"},
+        {"btn_back", "Back"},
+        {"basic_interface\\direct_chat", "PM"},
+        // The basic window's button row.
+        {"basic_interface\\btn_status", "Stat"},
+        {"basic_interface\\info", "Equip"},
+        {"basic_interface\\skill", "Skill"},
+        {"basic_interface\\item", "Items"},
+        {"basic_interface\\booking", "Book"},
+        {"basic_interface\\party", "Party"},
+        {"basic_interface\\guild", "Guild"},
+        {"basic_interface\\btn_battle_field", "Field"},
+        {"basic_interface\\quest", "Quest"},
+        {"basic_interface\\map", "Map"},
+        {"navigation_interface\\btn_navigation", "Navi"},
+        {"basic_interface\\option", "Opt"},
+        {"basic_interface\\btn_bank", "Bank"},
+        {"replay_interface\\rec", "Rec"},
+        {"basic_interface\\rodexsystem\\renewal\\mail", "Mail"},
+        {"vq_menu_icon\\achievement", "Goal"},
+        // The icons of new mail and of the roulette, and the sub-chat toggles.
+        {"basic_interface\\rodexsystem\\renewal\\icon_noti_gotmail", "Mail"},
+        {"basic_interface\\roullette\\roulletteicon", "Spin"},
+        // The bank.
+        {"bank\\btn_deposit", "Deposit"},
+        {"bank\\btn_withdraw", "Withdraw"},
+        {"bank\\btn_upper", "+"},
+        {"bank\\btn_buttom", "-"},
+        {"bank\\btn_10mil", "+100K"},
+        {"bank\\btn_100mil", "+1M"},
+        {"bank\\btn_1000mil", "+10M"},
+        {"bank\\btn_max", "Max"},
+        // The storage's category boxes, checked (-1) and not (-2).
+        {platform::AcpLiteral("basic_interface\\소비-1"), "Use"},
+        {platform::AcpLiteral("basic_interface\\소비-2"), "Use"},
+        {platform::AcpLiteral("basic_interface\\캐시-1"), "Cash"},
+        {platform::AcpLiteral("basic_interface\\캐시-2"), "Cash"},
+        {platform::AcpLiteral("basic_interface\\방어구-1"), "Arm"},
+        {platform::AcpLiteral("basic_interface\\방어구-2"), "Arm"},
+        {platform::AcpLiteral("basic_interface\\무기-1"), "Wpn"},
+        {platform::AcpLiteral("basic_interface\\무기-2"), "Wpn"},
+        {platform::AcpLiteral("basic_interface\\의상-1"), "Cos"},
+        {platform::AcpLiteral("basic_interface\\의상-2"), "Cos"},
+        {platform::AcpLiteral("basic_interface\\투사체-1"), "Amm"},
+        {platform::AcpLiteral("basic_interface\\투사체-2"), "Amm"},
+        {platform::AcpLiteral("basic_interface\\카드-1"), "Card"},
+        {platform::AcpLiteral("basic_interface\\카드-2"), "Card"},
+        {platform::AcpLiteral("basic_interface\\기타-1"), "Etc"},
+        {platform::AcpLiteral("basic_interface\\기타-2"), "Etc"},
     };
     return table;
 }
@@ -210,7 +262,10 @@ const std::map<std::string, std::string>& CaptionTable()
 constexpr const char* kStateSuffixes[] = {"_disabled", "_disable", "_pressed", "_mouseon", "_normal", "_select",
                                           "_press",    "_over",    "_out",     "_off",     "_on",     "_dis",
                                           "_a",        "_b",       "_c",       "a",        "b",       "c",
-                                          ""};
+                                          "",
+                                          // Numbered states, tried after the whole name so
+                                          // that a name ending in a digit keeps its own entry.
+                                          "_1",        "_2",       "_3",       "1",        "2",       "3"};
 
 // The ink of a disabled state's caption: a grey no sample picture is edged with.
 constexpr uint32_t kDisabledInk = 0x8A8A8Au;
@@ -227,7 +282,7 @@ CaptionState StateOf(const std::string& suffix)
     // "_c" is a disabled state ("c" without the underscore is the game menu's pressed one).
     if (suffix == "_disabled" || suffix == "_disable" || suffix == "_dis" || suffix == "_c")
         return CaptionState::Disabled;
-    if (suffix == "_pressed" || suffix == "_press" || suffix == "_b" || suffix == "c")
+    if (suffix == "_pressed" || suffix == "_press" || suffix == "_b" || suffix == "c" || suffix == "_3" || suffix == "3")
         return CaptionState::Pressed;
     return CaptionState::Normal;
 }

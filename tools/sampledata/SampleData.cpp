@@ -2,6 +2,7 @@
 
 #include "tools/sampledata/SampleArt.h"
 #include "tools/sampledata/SampleCaptions.h"
+#include "tools/sampledata/SampleDialogArt.h"
 #include "tools/sampledata/SampleLabelArt.h"
 #include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleLua.h"
@@ -90,7 +91,7 @@ std::vector<SampleData::File> SampleData::ArchiveFiles()
                   &SampleEnchantArt::Files, &SampleSwapArt::Files, &SampleMessengerArt::Files, &SampleGuildArt::Files, &SampleAgencyArt::Files, &AchievementArt,
                   &SampleQuestArt::Files, &SampleOfferArt::Files, &SampleEventArt::Files, &SampleQueueArt::Files,
                   &SampleReformArt::Files, &SampleSignArt::Files, &SampleStyleArt::Files, &SampleVideos::Files,
-                  &SampleLabelArt::Files})
+                  &SampleLabelArt::Files, &SampleDialogArt::Files})
     {
         std::vector<File> more = part();
         files.insert(files.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));

@@ -612,6 +612,8 @@ std::vector<SampleData::File> StrClassClips(const std::string& folder)
         {"dancing_knife\\dancing_knife_bottom\\dancing_knife_skill_bottom_02.str", 60, 26, 9, 250, 0.0f, 3, 0, 0xC03050, true},
         {"dancing_knife\\dancing_knife\\dancing_knife_skill_02.str", 60, 3, 18, 220, 0.0f, 12, 0, 0xFFE0E8, false},
         {"RL_fallen_angel\\Penne.str", 90, 10, 16, 205, 0.0f, 3, 2, 0xFFFFFF, false},
+        // The finishing flash of the character preview's effect.
+        {"Arrows_Effect_finish\\pol.str", 40, 12, 12, 220, 0.3f, 0, 4, 0xFFE080, false},
         {"galestorm\\galestorm\\galestorm.str", 40, 16, 30, 200, 0.3f, 8, 5, 0xA0FFC0, false},
         {"galestorm\\galestorm_arrow\\galestorm_arrow.str", 24, 3, 26, 215, 0.0f, 0, 8, 0xE0FFE0, false},
         {"hawkvumerang\\hawkvumerang\\hawkvumerang.str", 30, 14, 8, 230, 0.0f, 0, 0, 0xFFD080, false},

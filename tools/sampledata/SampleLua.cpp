@@ -936,6 +936,58 @@ Navi_PickNpc = {
 }
 )";
 
+// The party board's regions and their maps: the first entry stands for any region, the
+// others name the sample's maps. Each query answers a nil name past the last entry.
+constexpr const char* kSampleLuaBookingConfig = R"(
+map_list = {
+  { name = "Any region", maps = {} },
+  { name = "Sampleton", maps = { "Sampleton meadow", "Sampleton east" } },
+}
+)";
+
+constexpr const char* kSampleLuaBookingFunctions = R"(
+function queryRegionInfo(region)
+  local r = map_list[region]
+  if r == nil then
+    return 0, nil
+  end
+  return region, r.name
+end
+
+function queryMapInfo(region, index)
+  local r = map_list[region]
+  if r == nil or r.maps[index] == nil then
+    return 0, 0, nil, 0, 0, 0
+  end
+  return region, index, r.maps[index], 0, 0, 0
+end
+
+function GetPartyBookingHelp(page)
+  return "Post your party on the board with Post a party: choose its map and up to six jobs you want. " ..
+         "To find a party, choose a region, a map and a job, then press Find. " ..
+         "Whisper to a party's leader to ask to join."
+end
+)";
+
+// The pets of the sample: none hatches from an egg yet, so every egg answers no pet.
+constexpr const char* kSampleLuaPets = R"(
+function GetPetJTID_by_PetEggITID(egg)
+  return -1
+end
+)";
+
+// The garments of the sample: none is drawn over the body's other layers, and none has a
+// sprite of its own.
+constexpr const char* kSampleLuaRobes = R"(
+function IsTopLayer(robe)
+  return false
+end
+
+function ReqRobSprName(robe)
+  return ""
+end
+)";
+
 const SampleLuaScript kSampleLuaScripts[] = {
     {"Navigation\\Navi_f_krZiv", kSampleLuaNaviQueries},
     {"Navigation\\Navi_Map_krZiv", kSampleLuaNaviMaps},
@@ -970,6 +1022,10 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"ChatWndInfo\\ChatWndInfo", kSampleLuaChatLayout},
     {"EntryQueue\\EntryQueueList", kSampleLuaEntryQueues},
     {"ChatWndInfo\\ChatWndInfo_F", ChatLayoutStore::ReaderScript()},
+    {"SeekParty\\party_booking_config", kSampleLuaBookingConfig},
+    {"SeekParty\\party_booking_function", kSampleLuaBookingFunctions},
+    {"DataInfo\\PetInfo", kSampleLuaPets},
+    {"DataInfo\\SpriteRobeName_F", kSampleLuaRobes},
 };
 
 } // namespace
