@@ -4,8 +4,10 @@
 // closes it again. Each window is kept as a picture (window_census/ in the build folder,
 // named by its id) and a line of the census: where it stood, and what was missing on the
 // way: a message without its text ("NO MSG"), a box (every resource that fails to load
-// shows one, a button's or an icon's picture among them), a game message box. The census
-// names every id of the factory's table; an id that is not opened says why.
+// shows one, a button's or an icon's picture among them), a game message box, a text
+// drawn in a script other than the sample's English (Latin letters). The census names
+// every id of the factory's table; an id that is not opened says why. What the login and
+// the map show before the census begins, and the way out after it, are checked the same.
 //
 // Run by its own test entry (window_census), not by tools_tests.
 #include "tests/tools/SampleLoginPlayer.h"
@@ -18,6 +20,7 @@
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/font/NDeviceContext.h"
 #include "platform/gfx/NPngFile.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
@@ -38,6 +41,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -104,6 +108,38 @@ const std::set<int>& KnownGaps()
     return ids;
 }
 
+// A letter of a script other than the Latin one the sample's English is written in:
+// Greek to Ethiopic, the Indic and South-East Asian scripts, the East Asian ones (kana,
+// Hangul, CJK) and their half-width forms. Digits, punctuation (the East Asian ones too)
+// and symbols (arrows, bullets) belong to no language and pass.
+bool CensusOtherScript(char16_t c)
+{
+    return (c >= 0x0370 && c <= 0x1DFF && !(c >= 0x1D00 && c <= 0x1DBF)) || (c >= 0x2E80 && c <= 0x2FFF) ||
+           (c >= 0x3040 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFFDC);
+}
+
+std::string CensusUtf8(std::u16string_view text)
+{
+    std::string out;
+    for (const char16_t c : text)
+    {
+        if (c < 0x80)
+            out += static_cast<char>(c);
+        else if (c < 0x800)
+        {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else
+        {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
 std::string CensusRead(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -139,6 +175,31 @@ public:
 
     void Start() { Note("client starts"); }
 
+    // Every text any window draws; one in another script is kept for the window open.
+    void SeeText(std::u16string_view text)
+    {
+        if (std::any_of(text.begin(), text.end(), CensusOtherScript))
+            m_otherScript.insert(CensusUtf8(text));
+    }
+
+    // The texts in another script since the last window, as the census's words.
+    std::string OtherScriptProblems()
+    {
+        std::string problems;
+        for (const std::string& text : m_otherScript)
+            problems += " text in another script: \"" + text + "\";";
+        m_otherScript.clear();
+        return problems;
+    }
+
+    // The line of what the login and the map (before) or the way out (after) showed.
+    void NoteOutside(const char* what)
+    {
+        const std::string problems = OtherScriptProblems();
+        std::ofstream(m_folder + "/census.txt", std::ios::app)
+            << what << ":" << (problems.empty() ? " whole" : " MISSING:" + problems) << "\n";
+    }
+
     // One frame of the game mode; true once every id is done.
     bool Frame()
     {
@@ -153,14 +214,17 @@ public:
         if (++m_frames < kSettleFrames)
             return false;
         if (m_frames == kSettleFrames)
+        {
             Note("census begins");
+            NoteOutside("login and map");
+        }
         // A window is made in one frame and drawn by the window manager in the next, so
-        // it is kept and closed in the frame after that, and the next one made then.
+        // it is kept and closed in the frame after that, and the next one made in the same
+        // frame: two frames a window.
         if (m_pending >= 0)
         {
             Close(m_pending);
             m_pending = -1;
-            return false;
         }
         if (m_next >= m_ids.size())
         {
@@ -185,6 +249,7 @@ private:
     void Open(int id)
     {
         m_problems.clear();
+        m_otherScript.clear();
         m_boxesBefore = CensusRead(m_folder + "/boxes.txt").size();
         m_missingBefore = MsgStringsAskedWithoutText();
         const auto reason = NotOpened().find(id);
@@ -230,6 +295,7 @@ private:
             std::replace(shown.begin(), shown.end(), '\n', ';');
             m_problems += " box: " + shown;
         }
+        m_problems += OtherScriptProblems();
         const UIWindowIdRow* row = UIWindowIdTable::Find(id);
         std::ofstream(m_folder + "/census.txt", std::ios::app)
             << id << " " << (row ? row->name : "?") << ": " << m_line << (m_problems.empty() ? "" : " | MISSING:")
@@ -247,6 +313,7 @@ private:
     size_t m_boxesBefore = 0;
     std::vector<int> m_missingBefore;
     std::string m_line, m_problems;
+    std::set<std::string> m_otherScript;
     bool m_wasOpen = false;
 };
 
@@ -280,6 +347,7 @@ private:
     g_loginServices.windows = player;
     static CensusWalk* walk = new CensusWalk(folder, shots);
     walk->Start();
+    platform::NDeviceContext::SetTextWatch([](std::u16string_view text) { walk->SeeText(text); });
     auto inner = g_gameModeHooks.processInput;
     g_gameModeHooks.processInput = [inner](CGameMode& mode) {
         if (inner)
@@ -290,8 +358,20 @@ private:
     std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
     char* argv[] = {name.data(), token.data(), account.data(), nullptr};
     const int code = ClientMain(3, argv);
+    walk->NoteOutside("way out");
     std::fflush(nullptr);
     _exit(code);
+}
+
+// The census's test of a drawn text: letters of other scripts are caught, the sample's
+// Latin letters, digits, punctuation and the symbols windows draw are not.
+TEST(WindowCensusScript, LettersOfOtherScriptsAreCaughtLatinTextAndSymbolsPass)
+{
+    for (const char16_t c : {u'\uBA54', u'\u1100', u'\u3131', u'\u30A2', u'\u4E00', u'\u0416', u'\u03A9', u'\u0E01', u'\uFFA1'})
+        EXPECT_TRUE(CensusOtherScript(c)) << static_cast<int>(c);
+    for (const char16_t c : {u'A', u'z', u'7', u'%', u'\u00E9', u'\u0161', u'\u2026', u'\u25B6', u'\u25CF', u'\u3000'})
+        EXPECT_FALSE(CensusOtherScript(c)) << static_cast<int>(c);
+    EXPECT_EQ(CensusUtf8(u"Ok \uBA54"), "Ok \xEB\xA9\x94");
 }
 
 TEST(WindowCensusChild, RunsTheClientWhenTheCensusStartsIt)
@@ -350,6 +430,14 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     std::ofstream(shots / "census.txt") << census;
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status;
+    // The login, the map and the way out show no text in another script either.
+    for (const char* outside : {"\nlogin and map: ", "\nway out: "})
+    {
+        const size_t at = ("\n" + census).find(outside);
+        ASSERT_NE(at, std::string::npos) << outside + 1 << "is not in the census";
+        const std::string line = census.substr(at, census.find('\n', at) - at);
+        EXPECT_EQ(line.find("MISSING"), std::string::npos) << line;
+    }
     // Every id of the factory's table has its line, and no line names anything missing.
     for (int i = 0; i < UIWindowIdTable::Count(); ++i)
     {
