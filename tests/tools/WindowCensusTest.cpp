@@ -102,9 +102,7 @@ const std::map<int, std::string>& NotMade()
 // window may start to miss anything.
 const std::set<int>& KnownGaps()
 {
-    static const std::set<int> ids = {27,  28,  29,  30,  31,  33,  38,  53,  77,  81,  84,  86,  87,  90,  95,
-                                      116, 127, 128, 129, 130, 132, 133, 139, 156, 164, 168, 169, 173, 180, 181,
-                                      182, 196, 207, 208, 229, 234, 261, 262, 267, 268, 275, 277, 293, 303};
+    static const std::set<int> ids = {27, 28, 31, 33, 38, 95, 127, 128, 129, 133, 168, 169, 173, 180, 182, 196, 234, 261, 262, 267, 268, 275, 277, 293};
     return ids;
 }
 
@@ -192,10 +190,19 @@ public:
         return problems;
     }
 
-    // The line of what the login and the map (before) or the way out (after) showed.
+    // The line of what the login and the map (before) or the way out (after) showed: its
+    // texts and the boxes since the last window.
     void NoteOutside(const char* what)
     {
-        const std::string problems = OtherScriptProblems();
+        std::string problems = OtherScriptProblems();
+        const std::string boxes = CensusRead(m_folder + "/boxes.txt");
+        if (boxes.size() > m_boxesOutside)
+        {
+            std::string shown = boxes.substr(m_boxesOutside);
+            std::replace(shown.begin(), shown.end(), '\n', ';');
+            problems += " box: " + shown;
+        }
+        m_boxesOutside = boxes.size();
         std::ofstream(m_folder + "/census.txt", std::ios::app)
             << what << ":" << (problems.empty() ? " whole" : " MISSING:" + problems) << "\n";
     }
@@ -219,21 +226,29 @@ public:
             NoteOutside("login and map");
         }
         // A window is made in one frame and drawn by the window manager in the next, so
-        // it is kept and closed in the frame after that, and the next one made in the same
-        // frame: two frames a window.
+        // it is kept and closed in the frame after that, and the next one made then.
         if (m_pending >= 0)
         {
             Close(m_pending);
             m_pending = -1;
+            return false;
         }
-        if (m_next >= m_ids.size())
+        // An id the census does not open, the factory does not make, or that stands on
+        // the map already needs no frame of its own: its line is written at once.
+        while (m_next < m_ids.size())
         {
-            Note("census ends");
-            return true;
+            const int id = m_ids[m_next++];
+            Open(id);
+            if (m_line == "opened")
+            {
+                m_pending = id;
+                return false;
+            }
+            Close(id);
         }
-        m_pending = m_ids[m_next++];
-        Open(m_pending);
-        return false;
+        Note("census ends");
+        m_boxesOutside = CensusRead(m_folder + "/boxes.txt").size();
+        return true;
     }
 
 private:
@@ -311,6 +326,7 @@ private:
     int m_pending = -1;
     int m_frames = 0;
     size_t m_boxesBefore = 0;
+    size_t m_boxesOutside = 0;
     std::vector<int> m_missingBefore;
     std::string m_line, m_problems;
     std::set<std::string> m_otherScript;
