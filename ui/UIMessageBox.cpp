@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr int kMessageBoxButtonTop = 24;
+constexpr int kMessageTitleMsg = 2639;
 constexpr int kMessageBoxFallbackButtonW = 42;
 constexpr int kMessageBoxFallbackButtonH = 20;
 constexpr int kMessageBoxTextTop = 22;
@@ -71,6 +72,11 @@ void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, co
                          int height, int returnIds, const char* picture)
 {
     m_title = title ? title : "";
+    // The usual title, the built-in word for a message, is that word of the message
+    // table (message 2639 holds the same word in the built-in set), so that a service
+    // reading its texts from a table of its own titles its boxes in its own language.
+    if (m_title == platform::AcpLiteral("메시지"))
+        m_title = MsgStr(kMessageTitleMsg);
     m_format = m_shownText = text ? text : "";
     // Boxes drawn in the game's own windows are reported like the system's boxes.
     std::fprintf(stderr, "%s\n",

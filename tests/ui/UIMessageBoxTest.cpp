@@ -1,6 +1,7 @@
 #include "ui/UIMessageBox.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/system/Shell.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "tests/ui/UIManagerFixture.h"
 
@@ -160,4 +161,19 @@ TEST_F(UIMessageBoxTest, TheBoxDrawsItsTitleTextAndButtons)
     const std::vector<std::string> drawn = text.Texts();
     for (const char* expected : {"Question", "hello", "OK", "Cancel"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), expected), drawn.end()) << expected;
+}
+
+// The usual title, the built-in word for a message, is drawn as the message table's text
+// for it, so a service with its own table titles its boxes in its own language; other
+// titles are drawn as given.
+TEST_F(UIMessageBoxTest, TheUsualTitleIsTheMessageTablesWordForIt)
+{
+    const std::string usual = platform::AcpLiteral("메시지");
+    ASSERT_NE(usual, MsgStr(2639)) << "the fixture's table holds its own word for the title";
+    UIMessageBox box;
+    box.Setup("hello", 0, 0, 0, usual.c_str(), 280, 120, 1, nullptr);
+    box.DoDraw(0);
+    const std::vector<std::string> drawn = text.Texts();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), MsgStr(2639)), drawn.end());
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), usual), drawn.end());
 }
