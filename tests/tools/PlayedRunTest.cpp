@@ -1,6 +1,6 @@
 // The first run as a person plays it: the sample data, the local servers and the client
 // started as ./run.sh starts them, on a virtual X display, and played only through the
-// display server's input (XTest, by xdotool): the notice, the account-server list, a click
+// display server's input (XTest, by xdotool): the account-server list, a click
 // into the ID box, the account, Tab, the password, Enter, the server, a character made with
 // a typed name (a taken name refused first), the map, a click on the ground, a window
 // opened and closed by its hotkey, a chat line, an emotion typed twice, the monster fought
@@ -509,13 +509,12 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                             {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:strict_string_checks=1"}},
                            m_run / "client.out", m_run / "client.err");
 
-    // The notice, then the list of account servers: each taken with Enter.
-    ASSERT_TRUE(Step("notice", kStartSeconds, nullptr, [this] {
+    // The sample's English service starts at the list of account servers, taken with
+    // Enter.
+    ASSERT_TRUE(Step("account servers", kStartSeconds, nullptr, [this] {
         int x, y, w, h;
-        return HasLine(Trace(), "mode login state 0") && ClientWindow(x, y, w, h);
+        return HasLine(Trace(), "mode login state 2") && ClientWindow(x, y, w, h);
     }));
-    ASSERT_TRUE(Step("account servers", kStepSeconds, [this] { return Keys({"Return"}); },
-                     [this] { return HasLine(Trace(), "state 2"); }));
     ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
                      [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
 
