@@ -3,12 +3,13 @@
 #include "foundation/shell/ErrorBox.h"
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFontLibrary.h"
+#include "platform/fs/HostFile.h"
 #include "platform/fs/Path.h"
 #include "platform/text/CodePage.h"
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <utility>
 #include <vector>
 
 CEmbedFont* g_embedFont = nullptr;
@@ -23,13 +24,14 @@ int32_t CEmbedFont::LoadFont(int32_t* out, const std::string& name, const std::s
         *out = 0;
     if (!module)
         return -2;
-    std::ifstream in(hostPath, std::ios::binary);
-    if (!in)
+    // Read at once: the client's nine fonts are megabytes each, and a character at a time
+    // took most of the start-up.
+    std::vector<uint8_t> file;
+    if (!platform::ReadHostFile(hostPath, file))
         return -2;
-    const std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<uint8_t> font;
     std::string error;
-    if (!platform::NEotFile::Unwrap(file, font, error) ||
+    if (!platform::NEotFile::Unwrap(std::move(file), font, error) ||
         !platform::NFontLibrary::Instance().AddPrivateFont(name, std::move(font)))
     {
         if (m_reported.insert(name).second)

@@ -345,8 +345,12 @@ void CGameActor::RunDueHits(uint32_t now)
 
 void CGameActor::OnHit(const SHitInfo& hit)
 {
+    // White digits of the ordinary kind rise over the one hit, a miss (0) shows none.
+    constexpr uint32_t kHitDamageColour = 0xFFFFFFFFu;
     if (hit.skillId != 0)
         ShowSkillHit(hit);
+    else if (hit.damage > 0 && m_stateKind != STATE_DEAD)
+        ShowNumber(hit.damage, kHitDamageColour, 0);
     if (m_stateKind == STATE_DEAD || m_walking || hit.damage <= 0 || hit.motionTime <= 0)
         return;
     PlayMotion(MOTION_HIT, kPlayOnce, MotionDuration(hit.motionTime));

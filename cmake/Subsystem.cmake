@@ -291,8 +291,11 @@ function(velkaris_played_run target)
       add_dependencies(${target} ${program})
     endif()
   endforeach()
-  add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.*)
-  set_tests_properties(played_run PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
+  # Two entries, each with its own display, servers and client, so that each stays far
+  # within its time limit: the newcomer's path, and the visit recorded and watched.
+  add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheNewcomer*)
+  add_test(NAME played_visit COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheVisit*)
+  set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
 endfunction()
 
 # The test programs that run as several CTest entries, <folder>=<entries>: each entry is
@@ -360,17 +363,24 @@ function(velkaris_tests)
           # they are built with the test program. The sample run, the longest of the
           # rest, has one too, so that it runs beside the others and each keeps within
           # its time limit on a busy machine.
-          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*")
+          set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*:SampleEmblem.*:DisplayLossOnMap.*")
           velkaris_played_run(${target})
           add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
           set_tests_properties(sample_run PROPERTIES
             ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
             TIMEOUT 900)
-          # The window census opens every window of the factory on the sample map.
-          add_test(NAME window_census COMMAND ${target} --gtest_brief=1 --gtest_filter=WindowCensus.*)
-          set_tests_properties(window_census PROPERTIES
-            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
-            TIMEOUT 900)
+          # The window census opens every window of the factory on the sample map; the
+          # guild's master changes the emblem there; the display is lost under a client
+          # on the map. Each runs the client on the sample data on its own.
+          foreach(entry window_census:WindowCensus sample_emblem:SampleEmblem display_loss_on_map:DisplayLossOnMap)
+            string(REPLACE ":" ";" entry "${entry}")
+            list(GET entry 0 name)
+            list(GET entry 1 suite)
+            add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_filter=${suite}.*)
+            set_tests_properties(${name} PROPERTIES
+              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+              TIMEOUT 900)
+          endforeach()
         endif()
         velkaris_test_entries(${sub} ${target} ${filter})
       endif()
@@ -378,16 +388,27 @@ function(velkaris_tests)
   endforeach()
 endfunction()
 
+set(VELKARIS_SAMPLE_BENCHES MapFrameBench StartUpBench)
+
 function(velkaris_benchmarks)
   find_package(benchmark REQUIRED)
   velkaris_test_support()
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*.cpp)
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
+    # A build of some levels only has no tools to make the sample data with.
+    if(name IN_LIST VELKARIS_SAMPLE_BENCHES AND NOT TARGET vk_tool_localserver)
+      continue()
+    endif()
     add_executable(bench_${name} ${src})
     target_link_libraries(bench_${name} PRIVATE vk_testsupport)
     velkaris_link_stack(bench_${name})
     target_link_libraries(bench_${name} PRIVATE benchmark::benchmark)
+    # The benchmarks of the client on the sample data write that data and, for the map,
+    # start the local servers.
+    if(name IN_LIST VELKARIS_SAMPLE_BENCHES)
+      target_link_libraries(bench_${name} PRIVATE vk_tool_localserver)
+    endif()
     velkaris_pch(bench_${name} code)
   endforeach()
 endfunction()

@@ -199,6 +199,10 @@ int InitRenderSystem()
     // Frames on a display come no faster than it refreshes, and the game loop rests in
     // between; the headless client draws a frame on every pass.
     g_framePacer.SetRefreshRate(static_cast<uint32_t>(g_mainWindow.RefreshRate()));
+    // The login screens rest the same way: a login frame at most once a refresh, the loop
+    // asleep for the rest of it.
+    const int refresh = g_mainWindow.RefreshRate();
+    g_shellLoginWindows.SetFrameMs(refresh > 0 ? static_cast<uint32_t>(1000 / refresh) : 0);
     const HRESULT hr = CRenderSystem::GetInstance().Init(g_displaySettings.renderSystem, g_presentTarget.get());
     static const bool registered = std::atexit(CloseRenderSystemAtExit) == 0;
     (void)registered;

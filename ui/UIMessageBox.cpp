@@ -1,46 +1,21 @@
 #include "ui/UIMessageBox.h"
 
-#include "app/CSkinMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/system/Shell.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/MessageBox.h"
-#include "resource/CBitmapRes.h"
-#include "resource/CResMgr.h"
 #include "ui/UIWindowMgr.h"
 
 #include <cstdio>
-#include <list>
 
 namespace
 {
 
-constexpr int kMessageBoxButtonTop = 24;
 constexpr int kMessageTitleMsg = 2639;
-constexpr int kMessageBoxFallbackButtonW = 42;
-constexpr int kMessageBoxFallbackButtonH = 20;
-constexpr int kMessageBoxTextTop = 22;
-constexpr int kMessageBoxLinkX = 14;
-constexpr int kMessageBoxLinkY = 70;
 constexpr uint32_t kMessageBoxTextColour = 0x000000; // COLORREF
-constexpr uint32_t kMessageBoxLinkColour = 0xF4934A;
 constexpr uint32_t kMessageBoxButtonColour = 0xD8C8B8;
 constexpr uint32_t kMessageBoxButtonEdge = 0x7A6A5A;
-
-const CBitmapRes* MessageBoxBitmap(const char* base)
-{
-    CResMgr* res = CResMgr::GetInstance();
-    if (!res)
-        return nullptr;
-    const std::string path = platform::AcpLiteral("유저인터페이스\\") + base + ".bmp";
-    return dynamic_cast<const CBitmapRes*>(res->Get(ResolveUIPath(path.c_str())));
-}
-
-const char* MessageBoxButtonBitmap(int button)
-{
-    return button == UIMessageBox::kOk || (button == UIMessageBox::kYes) ? "btn_ok" : "btn_cancel";
-}
 
 const char* MessageBoxButtonLabel(int button)
 {
@@ -97,11 +72,6 @@ void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, co
     Move(g_windowMgr.CentreX(185), g_windowMgr.CentreY(180));
 
     m_picture = picture ? picture : "";
-    m_textLeft = 0;
-    if (!m_picture.empty())
-        if (const CBitmapRes* image = MessageBoxBitmap(m_picture.c_str()))
-            m_textLeft = 10 + image->GetWidth();
-
     switch (kind)
     {
     case 0:
@@ -118,9 +88,8 @@ void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, co
         m_buttons.clear();
         break;
     }
-    const CBitmapRes* ok = MessageBoxBitmap("btn_ok");
-    m_buttonWidth = ok ? ok->GetWidth() : kMessageBoxFallbackButtonW;
-    m_buttonHeight = ok ? ok->GetHeight() : kMessageBoxFallbackButtonH;
+    BuildControls();
+    ShowInViewer(m_shownText, width * 2 / 15);
 
     m_defaultButtonId = kCancel;
     m_cancelButtonId = WID_NONE;
@@ -140,39 +109,36 @@ void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, co
     Invalidate();
 }
 
-bool UIMessageBox::ButtonRect(int button, int& x, int& y, int& w, int& h) const
+UIWindow* UIMessageBox::Control(int id) const
 {
-    const auto count = static_cast<int>(m_buttons.size());
-    for (int i = 0; i < count; ++i)
-        if (m_buttons[static_cast<size_t>(i)] == button)
-        {
-            // The last button stands at width - 46, the one before it 45 pixels left.
-            w = m_buttonWidth;
-            h = m_buttonHeight;
-            x = m_width - 46 - (count - 1 - i) * 45;
-            y = m_height - kMessageBoxButtonTop;
-            return true;
-        }
-    return false;
+    for (UIWindow* child : m_children)
+        if (child->m_id == id)
+            return child;
+    return nullptr;
 }
 
-bool UIMessageBox::LinkRect(int& x, int& y, int& w, int& h)
+bool UIMessageBox::ButtonRect(int button, int& x, int& y, int& w, int& h) const
 {
-    if (m_kind != 5)
+    const UIWindow* control = Control(button);
+    if (!control)
         return false;
-    const char* label = MsgStr(kLinkMessage);
-    x = kMessageBoxLinkX;
-    y = kMessageBoxLinkY;
-    w = GetTextWidth(label, 0, 0, 12, false, false);
-    h = 14;
+    x = control->m_x;
+    y = control->m_y;
+    w = control->m_width;
+    h = control->m_height;
     return true;
+}
+
+bool UIMessageBox::LinkRect(int& x, int& y, int& w, int& h) const
+{
+    return ButtonRect(kLink, x, y, w, h);
 }
 
 void UIMessageBox::ShowSeconds(int seconds)
 {
     m_shownSeconds = seconds;
     m_shownText = FillSeconds(m_format, seconds);
-    Invalidate();
+    ShowInViewer(m_shownText, kWrapChars);
 }
 
 void UIMessageBox::OnDraw()
@@ -180,33 +146,19 @@ void UIMessageBox::OnDraw()
     ClearDC(kTransparentKey);
     DrawFrameSkin(0, 0, 0, 0);
     TextOutA(6, 2, m_title.c_str(), 0, 0, 12, kMessageBoxTextColour, true, false);
-    const int left = m_textLeft + 10;
-    const int textWidth = m_width - m_textLeft - 20;
-    FillRect(left, kMessageBoxTextTop, textWidth, m_height - 55, SkinColorChip(2, 2));
-    if (!m_picture.empty())
-        DrawBitmap(10, kMessageBoxTextTop, MessageBoxBitmap(m_picture.c_str()), 0);
-    std::list<std::string> lines;
-    WrapText(m_shownText.c_str(), &lines, textWidth - 4);
-    int y = kMessageBoxTextTop + 2;
-    for (const std::string& line : lines)
-    {
-        TextOutA(left + 2, y, line.c_str(), 0, 0, 12, kMessageBoxTextColour, false, false);
-        y += 14;
-    }
+    // The controls draw themselves; buttons without pictures get a plain face with their
+    // caption under them.
+    if (!m_plainButtons)
+        return;
     for (int button : m_buttons)
     {
-        int x = 0, by = 0, w = 0, h = 0;
-        ButtonRect(button, x, by, w, h);
-        if (!DrawBitmap(x, by, MessageBoxBitmap(MessageBoxButtonBitmap(button)), 0))
-        {
-            FillRect(x, by, w, h, kMessageBoxButtonColour);
-            DrawRectFrame(x, by, w, h, kMessageBoxButtonEdge);
-            TextOutCentered(x, by + 4, MessageBoxButtonLabel(button), w, 0, 12, kMessageBoxTextColour, false);
-        }
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!ButtonRect(button, x, y, w, h))
+            continue;
+        FillRect(x, y, w, h, kMessageBoxButtonColour);
+        DrawRectFrame(x, y, w, h, kMessageBoxButtonEdge);
+        TextOutCentered(x, y + 4, MessageBoxButtonLabel(button), w, 0, 12, kMessageBoxTextColour, false);
     }
-    int lx = 0, ly = 0, lw = 0, lh = 0;
-    if (LinkRect(lx, ly, lw, lh))
-        TextOutA(lx, ly, MsgStr(kLinkMessage), 0, 0, 12, kMessageBoxLinkColour, false, false);
 }
 
 void UIMessageBox::OnProcess()
@@ -230,24 +182,6 @@ void UIMessageBox::OnProcess()
         ShowSeconds(seconds);
 }
 
-void UIMessageBox::OnLBtnUp(int x, int y)
-{
-    UIFrameWnd::OnLBtnUp(x, y);
-    for (int button : m_buttons)
-    {
-        int bx = 0, by = 0, w = 0, h = 0;
-        ButtonRect(button, bx, by, w, h);
-        if (x >= bx && x < bx + w && y >= by && y < by + h)
-        {
-            SendMsg(this, 6, button);
-            return;
-        }
-    }
-    int lx = 0, ly = 0, lw = 0, lh = 0;
-    if (LinkRect(lx, ly, lw, lh) && x >= lx && x < lx + lw && y >= ly && y < ly + lh)
-        SendMsg(this, 98, kLink);
-}
-
 int64_t UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
 {
     switch (msg)
@@ -263,7 +197,7 @@ int64_t UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t a, intptr_t b,
         if (const char* text = reinterpret_cast<const char*>(a))
         {
             m_shownText = text;
-            Invalidate();
+            ShowInViewer(m_shownText, kWrapChars);
         }
         return 0;
     case 67:

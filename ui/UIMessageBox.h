@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
-// The message box: a title, a wrapped text and the buttons of its kind. A modal box
+class UITextViewer;
+
+// The message box: a title, a text viewer and the bitmap buttons of its kind (normal,
+// mouse-over and pressed pictures), kind 5 with a link button. A modal box
 // (return ids on) writes the pressed button into the manager's modal result; one that is
 // not modal closes itself on 179, 182 and 183. With a time-out the text counts down the
 // whole seconds left (one "%d" in the text is filled by hand; the text is never a
@@ -37,7 +40,6 @@ public:
 
     void OnDraw() override;
     void OnProcess() override;
-    void OnLBtnUp(int x, int y) override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 
@@ -50,14 +52,26 @@ public:
     bool KeepsText() const { return m_keepText; }
     bool CountsDown() const { return m_countdown; }
     bool ReplaysRecordedPresses() const override { return true; }
-    // The rectangle of a button in the box (x, y, width, height); false for another id.
+    // The rectangle of a button or of the link (421) in the box (x, y, width, height);
+    // false for an id the box does not show.
     bool ButtonRect(int button, int& x, int& y, int& w, int& h) const;
-    bool LinkRect(int& x, int& y, int& w, int& h);
+    bool LinkRect(int& x, int& y, int& w, int& h) const;
+    // The child control of that id; null when the box has none.
+    UIWindow* Control(int id) const;
+    UITextViewer* TextViewer() const { return m_textViewer; }
     // The text with its first "%d" replaced by the number; other text stays as it is.
     static std::string FillSeconds(const std::string& text, int seconds);
+    // The wrap width, in characters, of a text that replaces the first one.
+    static constexpr int kWrapChars = 38;
 
 private:
     void ShowSeconds(int seconds);
+    // The picture, the text viewer right of it, the kind's buttons and the link, built anew
+    // by every set-up. (Defined with the controls.)
+    void BuildControls();
+    // Empties the viewer and gives it the text wrapped at that many characters. (Defined
+    // with the controls.)
+    void ShowInViewer(const std::string& text, int wrapChars);
 
     std::string m_format;
     std::string m_shownText;
@@ -71,7 +85,7 @@ private:
     uint32_t m_startTime = 0;
     uint32_t m_endTime = 0;
     int m_shownSeconds = 0;
-    int m_textLeft = 0;
-    int m_buttonWidth = 0;
-    int m_buttonHeight = 0;
+    UITextViewer* m_textViewer = nullptr;
+    // The button pictures are missing: the box draws plain faces under the buttons.
+    bool m_plainButtons = false;
 };

@@ -607,8 +607,13 @@ void RecvPacket0B47(CGameMode& mode, int aid, int guildId, int version)
 {
     if (CGameActor* actor = mode.GetWorld() ? mode.GetWorld()->GetActorByAID(aid) : nullptr)
         actor->SetGuildId(guildId);
-    if (guildId != 0)
-        g_guildMgr.SetEmblemVersion(guildId, version);
+    if (guildId == 0)
+        return;
+    g_guildMgr.SetEmblemVersion(guildId, version);
+    // The player's own guild has a new emblem: the information tab draws again, which
+    // asks for the picture of that version.
+    if (guildId == g_guildInfo.guildId)
+        GuildToOpenWindow(WID_GUILD_INFO_MANAGE, 60);
 }
 
 SGuildStorageLogEntry GuildReadLogEntry(const PacketReader& p, size_t at)

@@ -1,10 +1,14 @@
 #include "platform/font/NEotFile.h"
 
-extern "C" {
+#include "platform/system/Process.h"
+
+extern "C"
+{
 #include <libeot/libeot.h>
 }
 
 #include <cstring>
+#include <utility>
 
 namespace platform
 {
@@ -30,8 +34,8 @@ constexpr size_t kFlagsAt = 12;
 constexpr size_t kMagicAt = 34;
 constexpr size_t kFixedHeader = 36;
 
-// MicroType Express data (the compressed form) decoded by libeot into the plain font.
-bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
+// libeot's own answer for a compressed file: its result code, then the plain font.
+bool DecompressHere(const std::vector<uint8_t>& file, std::vector<uint8_t>& answer)
 {
     EOTMetadata metadata;
     std::memset(&metadata, 0, sizeof metadata);
@@ -39,22 +43,54 @@ bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData
     unsigned plainSize = 0;
     const EOTError result =
         EOT2ttf_buffer(file.data(), static_cast<unsigned>(file.size()), &metadata, &plain, &plainSize);
-    // Warnings (a reserved size too small, an unknown version) still give the font.
-    const bool decoded = (result == EOT_SUCCESS || result >= EOT_WARN) && plain && plainSize > 0;
-    if (decoded)
-        fontData.assign(plain, plain + plainSize);
-    else
-        error = "compressed embedded font data cannot be decoded (error " + std::to_string(static_cast<int>(result)) +
-                ")";
+    const uint32_t code = static_cast<uint32_t>(result);
+    answer.assign({static_cast<uint8_t>(code), static_cast<uint8_t>(code >> 8),
+                   static_cast<uint8_t>(code >> 16), static_cast<uint8_t>(code >> 24)});
     if (plain)
+    {
+        answer.insert(answer.end(), plain, plain + plainSize);
         EOTfreeBuffer(plain);
+    }
     EOTfreeMetadata(&metadata);
+    return true;
+}
+
+// The plain font of a compressed file may be this many times the file's size at most.
+constexpr size_t kMaxExpansion = 64;
+constexpr int kDecodeTimeoutMs = 20000;
+
+// MicroType Express data (the compressed form) decoded by libeot into the plain font.
+// libeot does not check the compressed data: damaged data makes it read and write out of
+// bounds and crash, so it decodes in a child process of its own, and a child that dies or
+// hangs only costs the font.
+bool Decompress(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
+{
+    std::vector<uint8_t> answer;
+    std::string reason;
+    if (!Process::RunIsolated([&file](std::vector<uint8_t>& out) { return DecompressHere(file, out); },
+                              4 + file.size() * kMaxExpansion, kDecodeTimeoutMs, answer, reason))
+    {
+        error = "compressed embedded font data is damaged (its decoder gave up: " + reason + ")";
+        return false;
+    }
+    const uint32_t result = answer.size() >= 4 ? ReadU32(answer, 0) : EOT_LOGIC_ERROR;
+    // Warnings (a reserved size too small, an unknown version) still give the font.
+    const bool decoded = (result == EOT_SUCCESS || result >= EOT_WARN) && answer.size() > 4;
+    if (decoded)
+        fontData.assign(answer.begin() + 4, answer.end());
+    else
+        error = "compressed embedded font data cannot be decoded (error " + std::to_string(result) + ")";
     return decoded;
 }
 
 } // namespace
 
 bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error)
+{
+    return Unwrap(std::vector<uint8_t>(file), fontData, error);
+}
+
+bool NEotFile::Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontData, std::string& error)
 {
     fontData.clear();
     if (file.size() < kFixedHeader)
@@ -78,7 +114,8 @@ bool NEotFile::Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fo
     if (flags & kFlagCompressed)
         return Decompress(file, fontData, error);
     // The font data is the last field of every header version.
-    fontData.assign(file.end() - dataSize, file.end());
+    file.erase(file.begin(), file.end() - dataSize);
+    fontData = std::move(file);
     if (flags & kFlagXorObscured)
         for (uint8_t& b : fontData)
             b ^= kXorKey;

@@ -16,6 +16,9 @@ public:
     // truncated or inconsistent header, a wrong magic number or compressed data that
     // does not decode.
     static bool Unwrap(const std::vector<uint8_t>& file, std::vector<uint8_t>& fontData, std::string& error);
+    // As Unwrap, taking the file's bytes: a plain font is cut out of them in place, not
+    // copied (the client's fonts are megabytes each, read at start-up).
+    static bool Unwrap(std::vector<uint8_t>&& file, std::vector<uint8_t>& fontData, std::string& error);
 
     static constexpr uint16_t kMagic = 0x504C;
     static constexpr uint32_t kFlagCompressed = 0x00000004;

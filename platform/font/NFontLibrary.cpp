@@ -1,12 +1,12 @@
 #include "platform/font/NFontLibrary.h"
+
 #include "platform/font/NFontFace.h"
+#include "platform/fs/HostFile.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
 
@@ -229,24 +229,10 @@ bool NFontLibrary::AddPrivateFont(const std::string& family, std::vector<uint8_t
     return true;
 }
 
-namespace
-{
-
-bool ReadWhole(const std::string& path, std::vector<uint8_t>& out)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-} // namespace
-
 std::string NFontLibrary::FamilyNameOfFile(const std::string& path)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWhole(path, bytes))
+    if (!ReadHostFile(path, bytes))
         return {};
     auto face = NFont::Face::OpenMemory(std::make_shared<const std::vector<uint8_t>>(std::move(bytes)));
     if (!face || !face->face->family_name)
@@ -257,7 +243,7 @@ std::string NFontLibrary::FamilyNameOfFile(const std::string& path)
 bool NFontLibrary::AddPrivateFontFile(const std::string& path, std::string* family)
 {
     std::vector<uint8_t> bytes;
-    if (!ReadWhole(path, bytes))
+    if (!ReadHostFile(path, bytes))
         return false;
     auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
     auto face = NFont::Face::OpenMemory(shared);

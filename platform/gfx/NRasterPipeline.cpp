@@ -184,6 +184,32 @@ NRasterTap MakeTap(const NRasterState::Stage& s, int count, float lod)
     return tap;
 }
 
+// Whether every bilinear tap of a triangle stays inside the tap's level, from the
+// texture coordinates of its corners: the pixels' coordinates are weighted means of
+// them, so their texel positions (u * size - 1/2) lie between the corners' least and
+// greatest. A tap is inside when its index in 1/256 of a texel, the position rounded,
+// lies from 0 to (size - 1) * 256, that is for positions from -1/512 to
+// size - 1 + 1/512 less a little. The margin covers the rounding of the pixels'
+// weights, a few units in the last place of the largest position, many times over; a
+// triangle within it of a border takes the check per run instead.
+bool TapsBounded(const NRasterSampler& s, const NRasterTap& tap, const float (&u)[3], const float (&v)[3])
+{
+    if (!tap.linear || tap.blend >= 0)
+        return false;
+    const NRasterSampler::Level& l = s.levels[tap.level0];
+    auto axis = [](const float (&c)[3], int32_t size)
+    {
+        const float sz = static_cast<float>(size);
+        const float t0 = c[0] * sz - 0.5f, t1 = c[1] * sz - 0.5f, t2 = c[2] * sz - 0.5f;
+        if (!std::isfinite(t0) || !std::isfinite(t1) || !std::isfinite(t2))
+            return false;
+        const float lo = std::min({t0, t1, t2}), hi = std::max({t0, t1, t2});
+        const float margin = 1.0f / 1024.0f + std::max(std::fabs(lo), std::fabs(hi)) * (1.0f / 16384.0f);
+        return lo >= -1.0f / 512.0f + margin && hi <= static_cast<float>(size - 1) + 1.0f / 512.0f - margin;
+    };
+    return axis(u, l.width) && axis(v, l.height);
+}
+
 // The inputs of one pixel, interpolated as NRasterizer interpolates them.
 struct Weights
 {
@@ -517,10 +543,11 @@ void BilinearInside(const NRasterSampler::Level& l, const int32_t* fu, const int
 
 // The texels of a run sampled bilinearly at indices in 1/256 of a texel; the indices
 // are read and the texels written up to n rounded up to four (the indices past n are 0).
-void BilinearRun(const NRasterSampler& s, const NRasterSampler::Level& l, const int32_t* fu, const int32_t* fv,
-                 int n, uint32_t* out)
+void BilinearRun(const NRasterSampler& s, const NRasterTap& tap, const int32_t* fu, const int32_t* fv, int n,
+                 uint32_t* out)
 {
-    if (TapsInside(l, fu, fv, n))
+    const NRasterSampler::Level& l = s.levels[tap.level0];
+    if (tap.inside || TapsInside(l, fu, fv, n))
     {
         BilinearInside(l, fu, fv, n, out);
         return;
@@ -636,7 +663,7 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     {
         if (r.fu[s])
         {
-            BilinearRun(p.samplers[s], p.samplers[s].levels[t.taps[s].level0], r.fu[s], r.fv[s], n, tex[s]);
+            BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, tex[s]);
             continue;
         }
         const int set = p.texSet[s];
@@ -1272,6 +1299,9 @@ bool NRasterPipeline::Setup(const NRasterVertex& a, const NRasterVertex& b, cons
             out.v[s][i] = v[i]->v[s];
         }
     }
+    for (int i = 0; i < stageCount; ++i)
+        if (needTexture[i])
+            out.taps[i].inside = TapsBounded(samplers[i], out.taps[i], out.u[texSet[i]], out.v[texSet[i]]);
     // A value shared by the three vertices interpolates to itself: the weights sum to
     // one within a few units in the last place, far inside the rounding to 8 bits.
     out.flatDiffuse = v[0]->diffuse == v[1]->diffuse && v[1]->diffuse == v[2]->diffuse;

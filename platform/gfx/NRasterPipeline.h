@@ -29,6 +29,9 @@ struct NRasterTap
     int level0 = 0, level1 = 0;
     int blend = -1; // weight of level1 in 1/256; -1 samples level0 alone
     bool linear = false;
+    // Set up for a bilinear tap of one level whose every tap over the triangle stays
+    // inside the level: its texels are read with no addressing or border checks.
+    bool inside = false;
 };
 
 // A triangle ready for span walking. Edge i has the value

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -76,6 +77,123 @@ int Process::Wait(int pid, int timeoutMs)
 int Process::Run(const std::string& program, const std::vector<std::string>& args)
 {
     return Wait(Spawn(program, args));
+}
+
+namespace
+{
+
+bool WriteAll(int fd, const uint8_t* data, size_t size)
+{
+    while (size > 0)
+    {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Reads the child's bytes until it closes its end. Returns false with the reason when the
+// time runs out or more than maxBytes arrive.
+bool ReadAll(int fd, size_t maxBytes, int timeoutMs, std::vector<uint8_t>& out, std::string& error)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    uint8_t chunk[65536];
+    for (;;)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                .count();
+        if (left <= 0)
+        {
+            error = "it took longer than " + std::to_string(timeoutMs) + " ms";
+            return false;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+        {
+            error = "its output could not be read";
+            return false;
+        }
+        if (ready == 0)
+            continue;
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            error = "its output could not be read";
+            return false;
+        }
+        if (n == 0)
+            return true;
+        if (static_cast<size_t>(n) > maxBytes - out.size())
+        {
+            error = "it gave more than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+        out.insert(out.end(), chunk, chunk + n);
+    }
+}
+
+} // namespace
+
+bool Process::RunIsolated(const std::function<bool(std::vector<uint8_t>&)>& work, size_t maxBytes,
+                          int timeoutMs, std::vector<uint8_t>& out, std::string& error)
+{
+    out.clear();
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+    {
+        error = "no pipe for the child process";
+        return false;
+    }
+    const pid_t pid = fork();
+    if (pid < 0)
+    {
+        close(fds[0]);
+        close(fds[1]);
+        error = "the child process cannot be started";
+        return false;
+    }
+    if (pid == 0)
+    {
+        // The child runs work and leaves through _exit, so none of the parent's exit
+        // handlers or buffered output runs twice; a fault in it ends it at once, without
+        // the parent's crash handlers reporting a crash of the program.
+        close(fds[0]);
+        for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP})
+            std::signal(sig, SIG_DFL);
+        std::vector<uint8_t> bytes;
+        const bool done = work(bytes);
+        const bool sent = done && WriteAll(fds[1], bytes.data(), bytes.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    const bool read = ReadAll(fds[0], maxBytes, timeoutMs, out, error);
+    close(fds[0]);
+    if (!read)
+        kill(pid, SIGKILL);
+    const int code = Wait(pid);
+    if (!read)
+    {
+        out.clear();
+        return false;
+    }
+    if (code != 0)
+    {
+        out.clear();
+        error = code > 128 ? "it stopped on signal " + std::to_string(code - 128) : "it failed";
+        return false;
+    }
+    return true;
 }
 
 std::string Process::ExecutablePath()

@@ -1,5 +1,6 @@
 #include "actor/ACTSTRUCT.h"
 #include "actor/CActorSkillEffectHost.h"
+#include "actor/CNumEffect.h"
 #include "actor/VelEffectViewHooks.h"
 #include "actor/CPlayer.h"
 #include "actor/IVelEffect.h"
@@ -409,6 +410,15 @@ TEST_F(GameActorTest, AnAttackSwingsAndHitsTheTargetAsTheSwingEnds)
     ASSERT_TRUE(target->OnProcess());
     EXPECT_EQ(attacker->baseAction, 0);  // the swing is over
     EXPECT_EQ(target->baseAction, 3 * 8); // a monster's hit action
+    // The damage rises over the target as a number, once.
+    const auto numbers = [this] {
+        std::vector<int> values;
+        for (CGameObject* object : world.GetGameObjects())
+            if (auto* number = dynamic_cast<CNumEffect*>(object))
+                values.push_back(number->GetValue());
+        return values;
+    };
+    EXPECT_EQ(numbers(), std::vector<int>{40});
     clock.Advance(200);
     ASSERT_TRUE(target->OnProcess());
     EXPECT_EQ(target->baseAction, 0);
@@ -419,6 +429,7 @@ TEST_F(GameActorTest, AnAttackSwingsAndHitsTheTargetAsTheSwingEnds)
     clock.Advance(300);
     ASSERT_TRUE(target->OnProcess());
     EXPECT_EQ(target->baseAction, 0);
+    EXPECT_EQ(numbers(), std::vector<int>{40}) << "a miss shows no number";
     act.action = ACTSTRUCT::kSitDown;
     attacker->SendMsg(nullptr, CGameActor::MSG_ACTION, 0, 0, 0, 0, &act);
     EXPECT_EQ(attacker->GetActionState(), CGameActor::STATE_SIT);

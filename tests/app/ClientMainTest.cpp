@@ -123,12 +123,12 @@ TEST_F(StartupTest, StartsEntersTheLoginModeAndShutsDownInOrder)
     EXPECT_EQ(Run({"1vel1"}), 0);
     // Between the start of the mode loop and the first frame the login mode loads the
     // common sprites, which this program folder lacks. The options ask for the opening
-    // video unless told otherwise: after the first frame it starts, and this build, which
-    // has no video decoder, says so.
+    // video unless told otherwise: after the first frame it starts, and as this folder has no
+    // video file, the player says it cannot be read.
     const std::vector<std::string> tail = {
         "first frame",
         "window 304 made at 0,0 800x600",
-        "box Error: This build plays no videos: it has no video decoder.",
+        "box Error: The video cannot be read: No such file or directory.",
         "mode loop ended",  "shutdown",        "free wallpaper",      "close connection",
         "remove windows",   "save navigation settings", "save options", "release resources", "release renderer",  "drain messages",
         "destroy window",   "destroy managers", "release session", "destroy sound",       "remove crash handler",

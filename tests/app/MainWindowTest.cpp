@@ -29,6 +29,9 @@ protected:
     }
     void TearDown() override
     {
+        // The tests' hooks hold their own locals, which are gone by now: the window's last
+        // messages go to no hook.
+        g_shellHooks = CShellHooks{};
         DestroyMainWindow();
         platform::MessageQueue::Instance().Clear();
         g_shellHooks = CShellHooks{};

@@ -1081,6 +1081,21 @@ TEST_F(PartyGuildPackets, TheNumberListKeepsEachNumberOnce)
     EXPECT_EQ(g_guildMgr.GetEmblemVersion(900), 6);
 }
 
+TEST_F(PartyGuildPackets, ANewEmblemVersionOfThePlayersGuildRedrawsTheInformationTab)
+{
+    Record(WID_GUILD_INFO_MANAGE);
+    g_windowMgr.MakeWindow(WID_GUILD_INFO_MANAGE);
+    g_guildInfo.guildId = 55;
+    // Another guild's version leaves the tab alone.
+    Run(PacketWriter(0x0B47).U32(900).U32(3).U32(5000).Done());
+    EXPECT_TRUE(WindowMessages(WID_GUILD_INFO_MANAGE).empty());
+    Run(PacketWriter(0x0B47).U32(55).U32(4).U32(2000001).Done());
+    EXPECT_EQ(g_guildMgr.GetEmblemVersion(55), 4);
+    ASSERT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE).size(), 1u);
+    EXPECT_EQ(WindowMessages(WID_GUILD_INFO_MANAGE)[0].msg, 60);
+    g_guildInfo.guildId = 0;
+}
+
 TEST_F(PartyGuildPackets, TheStorageLogCountIsBoundedByThePacketAndPagesAreJoined)
 {
     const auto page = [](int kind, int claimed, const std::vector<std::pair<int, int>>& records) {

@@ -1,8 +1,12 @@
-#include "platform/system/Process.h"
 #include "platform/system/Shell.h"
+#include "platform/system/Process.h"
 #include "tests/support/ScopeExit.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <unistd.h>
 
 TEST(Shell, OpensOnlyPlainWebAddresses)
 {
@@ -65,4 +69,59 @@ TEST(Process, ExecutablePathNamesThisProgramsOwnFile)
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.front(), '/');
     EXPECT_EQ(path.substr(path.rfind('/') + 1), "platform_tests");
+}
+
+TEST(Process, IsolatedWorkBringsBackItsBytesAndItsCrashOrHangEndsOnlyTheChild)
+{
+    std::vector<uint8_t> out;
+    std::string error;
+    ASSERT_TRUE(platform::Process::RunIsolated(
+        [](std::vector<uint8_t>& bytes)
+        {
+            bytes.assign(200000, 7);
+            return true;
+        },
+        200000, 60000, out, error))
+        << error;
+    EXPECT_EQ(out, std::vector<uint8_t>(200000, 7));
+
+    struct Case
+    {
+        const char* name;
+        std::function<bool(std::vector<uint8_t>&)> work;
+        const char* reason;
+    };
+    const Case failing[] = {
+        {"crash",
+         [](std::vector<uint8_t>&) -> bool
+         {
+             std::raise(SIGSEGV);
+             return true;
+         },
+         "signal"},
+        {"refused", [](std::vector<uint8_t>&) { return false; }, "failed"},
+        {"too much",
+         [](std::vector<uint8_t>& bytes)
+         {
+             bytes.assign(200001, 7);
+             return true;
+         },
+         "more than 200000 bytes"},
+        {"hang",
+         [](std::vector<uint8_t>&)
+         {
+             for (;;)
+                 pause();
+             return true;
+         },
+         "longer than"},
+    };
+    for (const Case& c : failing)
+    {
+        out.assign(3, 1);
+        const int timeoutMs = std::string(c.name) == "hang" ? 100 : 60000;
+        EXPECT_FALSE(platform::Process::RunIsolated(c.work, 200000, timeoutMs, out, error)) << c.name;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+        EXPECT_TRUE(out.empty()) << c.name;
+    }
 }

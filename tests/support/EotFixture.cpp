@@ -50,6 +50,25 @@ std::vector<uint8_t> EotFixture::Wrap(const std::vector<uint8_t>& font, uint32_t
     return h;
 }
 
+std::vector<uint8_t> EotFixture::DamagedCompressed(bool blocksInRange)
+{
+    // Version, copy limit, then the second and third blocks' offsets (24 bits each, high
+    // byte first), then the blocks.
+    std::vector<uint8_t> mtx = {3, 0, 0, 100, 0, 0, 0, 0, 0, 0};
+    if (blocksInRange)
+    {
+        mtx[6] = 40;
+        mtx[9] = 60;
+    }
+    uint32_t noise = 12345;
+    while (mtx.size() < 80)
+    {
+        noise = noise * 1103515245u + 12345u;
+        mtx.push_back(blocksInRange ? static_cast<uint8_t>(noise >> 16) : 0);
+    }
+    return Wrap(mtx, 0x00000004);
+}
+
 std::vector<uint8_t> EotFixture::InstalledLatinFont()
 {
     for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",

@@ -8,6 +8,10 @@
 struct EotFixture
 {
     static std::vector<uint8_t> Wrap(const std::vector<uint8_t>& font, uint32_t flags = 0);
+    // A compressed file whose MicroType Express block offsets point before the blocks, or,
+    // with blocksInRange, whose blocks lie in the data but hold bytes no compressor writes:
+    // libeot reads out of bounds on either.
+    static std::vector<uint8_t> DamagedCompressed(bool blocksInRange = false);
     // The bytes of an installed font file (DejaVu Sans or Liberation Sans); empty when
     // neither is installed.
     static std::vector<uint8_t> InstalledLatinFont();

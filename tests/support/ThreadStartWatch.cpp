@@ -88,14 +88,15 @@ namespace
 // under ThreadSanitizer (tests/README.md lists them).
 constexpr const char* kUnmarkedSuites[] = {"StartupTest",    "GameEntryFlow",  "LoginBoxKeepAlive",
                                            "MemorialDungeonTraffic", "NpcDealTraffic", "BarterTraffic",
-                                           "SampleRun"};
+                                           "SampleRun",      "SampleEmblem",   "DisplayLossOnMap"};
 
 // Kinds of thread that a great many tests start through the code they drive, each with
 // threaded suites of its own: the rasteriser's worker pool (every drawing), the scripted
 // servers of tests/support (every packet test), the library's threads (the async works,
-// the model loader) and the sound library's device thread.
+// the model loader), the sound library's device thread and the video decoder's thread (every
+// map with a video texture, the sample map among them).
 constexpr const char* kCoveredOrigins[] = {"NRasterWorkers", "LoopbackServer::Start", "void (*)(NThread*)",
-                                           "libSDL2"};
+                                           "libSDL2", "CAvVideoStream"};
 
 bool MarkedOrExcepted(const std::string& suite)
 {

@@ -5,6 +5,7 @@
 
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
+#include "tools/localserver/SampleVendor.h"
 
 #include <gtest/gtest.h>
 
@@ -279,6 +280,52 @@ TEST(LocalServers, AChatLineCoinsOrSoulsBringsTheCompanionWithThemBesideThePlaye
         EXPECT_EQ(carried.U16(0), c.packet) << c.line;
         EXPECT_EQ(carried.U32(2), LocalServers::kCompanionId);
         EXPECT_EQ(carried.U16(6), static_cast<uint32_t>(c.count)) << c.line;
+    }
+}
+
+TEST(LocalServers, AChatLineMarketBringsTheVendorOrTheBuyerWithTheirSignsAndSendsBothAway)
+{
+    const struct
+    {
+        const char* line;
+        uint32_t id;      // who stands beside the player; 0: both leave, or nothing
+        int cellX;        // where it stands, the player being at (30, 40)
+        uint16_t sign;    // the sign's packet
+        const char* title;
+    } cases[] = {
+        {"Aster : market 1", SampleVendor::kVendorId, 27, 0x0131, SampleVendor::kTitle},
+        {"Aster : market 2", SampleVendor::kBuyerId, 33, 0x0814, SampleVendor::kBuyerTitle},
+        {"Aster : market 0", 0, 0, 0, ""},
+        {"Aster : market 3", 0, 0, 0, ""},
+        {"Aster : markets 2", 0, 0, 0, ""},
+    };
+    for (const auto& c : cases)
+    {
+        const auto packets = LocalServers::ChatMarketPackets(LocalChatRequest(c.line, 1), 30, 40);
+        if (c.id == 0)
+        {
+            if (std::string(c.line).ends_with("market 0"))
+            {
+                // The vendor and the buyer pack up (vanish kind 2).
+                ASSERT_EQ(packets.size(), 2u);
+                EXPECT_EQ(packets[0], PacketWriter(0x0080).U32(SampleVendor::kVendorId).U8(2).Done());
+                EXPECT_EQ(packets[1], PacketWriter(0x0080).U32(SampleVendor::kBuyerId).U8(2).Done());
+            }
+            else
+                EXPECT_TRUE(packets.empty()) << c.line;
+            continue;
+        }
+        ASSERT_EQ(packets.size(), 2u) << c.line;
+        const PacketReader entry(packets[0]);
+        EXPECT_EQ(entry.U16(0), 0x0858u);
+        EXPECT_EQ(entry.U32(5), c.id) << c.line;
+        const uint32_t b0 = entry.U8(59), b1 = entry.U8(60), b2 = entry.U8(61);
+        EXPECT_EQ((b0 << 2) | (b1 >> 6), static_cast<uint32_t>(c.cellX)) << c.line;
+        EXPECT_EQ(((b1 & 0x3F) << 4) | (b2 >> 4), 43u) << c.line;
+        const PacketReader sign(packets[1]);
+        EXPECT_EQ(sign.U16(0), c.sign) << c.line;
+        EXPECT_EQ(sign.U32(2), c.id) << c.line;
+        EXPECT_EQ(sign.Text(6, 80), c.title) << c.line;
     }
 }
 

@@ -1,15 +1,18 @@
-// The first run as a person plays it: the sample data, the local servers and the client
+// The first runs as a person plays them: the sample data, the local servers and the client
 // started as ./run.sh starts them, on a virtual X display, and played only through the
-// display server's input (XTest, by xdotool): the account-server list, a click
-// into the ID box, the account, Tab, the password, Enter, the server, a character made with
-// a typed name (a taken name refused first), the map, a click on the ground, a window
-// opened and closed by its hotkey, a chat line, an emotion typed twice, the monster fought
-// to its death and its drop picked up, sitting down and standing up with Insert, and the
-// game menu's quit. Each step waits (polling, with a generous limit for a loaded machine)
-// for what the client traces or the local servers log, fails on any message box, and
-// keeps a screenshot in the run folder of the build (played_run/), named in every failure.
+// display server's input (XTest, by xdotool). The newcomer: the account-server list, a
+// click into the ID box, the account, Tab, the password, Enter, the server, a character
+// made with a typed name (a taken name refused first), the map, a click on the ground, a
+// window opened and closed by its hotkey, a chat line, an emotion typed twice, the monster
+// fought to its death and its drop picked up, sitting down and standing up with Insert,
+// and the game menu's quit. The visit: a recording made from the recording bar while the
+// guide sells a book, the window closed by the window manager's message, and the recording
+// watched in the client started for replays. Each step waits (polling, with a generous
+// limit for a loaded machine) for what the client traces or the local servers log, fails
+// on any message box, and keeps a screenshot in the test's run folder of the build
+// (played_<test name>/), named in every failure.
 //
-// Run by its own test entry (played_run), not by tools_tests.
+// Run by their own test entries (played_run, played_visit), not by tools_tests.
 #include "tests/support/VirtualDisplay.h"
 #include "tools/localserver/LocalServers.h"
 
@@ -65,6 +68,7 @@ constexpr int kEmotionPauseMs = 4500;
 // the slot's middle and the making window's Make button, from their windows' corners).
 constexpr const char* kTakenName = "Aster";
 constexpr const char* kNewName = "Quillon";
+// The refusal's text, from the sample's English table.
 constexpr const char* kTakenText = "That name is taken";
 constexpr int kSlotX = 393, kSlotY = 95, kMakeX = 691, kMakeY = 394;
 // What the local servers note of the fight.
@@ -77,6 +81,26 @@ constexpr int kExpLineMinPixels = 60;
 constexpr int kSitDropMin = 8;
 // The game menu (window 155): its quit button, the fourth of its column, from its corner.
 constexpr int kQuitX = 29 + 40, kQuitY = 17 + 74 + 8;
+
+// The visit recorded and watched: the menu icon that opens the recording bar (window 198)
+// in the menu icon grid (window 307), the bar's start and start-with-name buttons and its
+// time label, the file name typed, and the chat line said while recording.
+constexpr int kRecIconX = 107, kRecIconY = 154;
+constexpr int kRecStartX = 122, kRecStartY = 17, kRecNamedX = 174, kRecNamedY = 17;
+constexpr int kRecTimeX = 32, kRecTimeY = 12, kRecTimeW = 50, kRecTimeH = 12;
+constexpr const char* kReplayName = "visit";
+constexpr const char* kRecordedLine = "recorded hello";
+// The guide's talk: its menu's trade entry (seventh), the buy button of the buy-or-sell
+// window (25), the goods list's second row (window 22), the cart (window 23) and its
+// purchase button, and the amount box's OK (window 15).
+constexpr int kTradeDowns = 6;
+constexpr int kBuyX = 164, kBuyY = 105, kGoodsX = 88, kGoodsY = 67, kCartX = 117, kCartY = 68;
+constexpr int kPurchaseX = 193, kPurchaseY = 137, kAmountOkX = 147, kAmountOkY = 23;
+constexpr const char* kPurchase = "map: buy 1 x 7001";
+// The playback bar (window 187): play (and pause in its place), faster and stop, and its
+// time and speed lines.
+constexpr int kPlayX = 27, kPlayY = 99, kFasterX = 75, kFasterY = 99, kStopX = 123, kStopY = 99;
+constexpr int kBarTextX = 8, kBarTimeY = 26, kBarSpeedY = 40, kBarTextW = 188, kBarTextH = 14;
 
 std::string PlayedRead(const fs::path& path)
 {
@@ -156,7 +180,9 @@ protected:
     void SetUp() override
     {
         m_bin = fs::read_symlink("/proc/self/exe").parent_path();
-        m_run = m_bin / "played_run";
+        // Each test has a folder of its own, so that the two entries may run side by side.
+        m_run = m_bin / (std::string("played_") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::error_code ec;
         fs::remove_all(m_run, ec);
         fs::create_directories(m_run / "display");
@@ -280,9 +306,9 @@ protected:
 
     bool Type(const std::string& text) { return Xdo({"type", "--delay", "120", text}); }
 
-    std::string Trace() const { return PlayedRead(m_run / "trace.txt"); }
+    std::string Trace() const { return PlayedRead(m_run / ("trace" + m_clientSuffix + ".txt")); }
     std::string Requests() const { return PlayedRead(m_sample / "localserver.requests"); }
-    std::string ClientErr() const { return PlayedRead(m_run / "client.err"); }
+    std::string ClientErr() const { return PlayedRead(m_run / ("client" + m_clientSuffix + ".err")); }
 
     static bool HasLine(const std::string& text, const std::string& line)
     {
@@ -427,6 +453,61 @@ protected:
         return true;
     }
 
+    // The middle of the sample guide's green (bluer than the grass) in a screen rectangle.
+    bool GuideAt(int x, int y, int w, int h, int& cx, int& cy)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return false;
+        long sx = 0, sy = 0, n = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); py += 2)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); px += 2)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                if (c.g > c.r + 40 && c.b > c.r + 20 && c.g > c.b + 30)
+                    sx += px, sy += py, ++n;
+            }
+        if (n < 20)
+            return false;
+        cx = static_cast<int>(sx / n), cy = static_cast<int>(sy / n);
+        return true;
+    }
+
+    // The pixels of a screen rectangle as one text, to tell whether what it shows changed.
+    std::string Pixels(int x, int y, int w, int h)
+    {
+        ScreenImage screen;
+        if (!screen.Read(m_display->FrameBuffer()))
+            return {};
+        std::string out;
+        for (int py = std::max(y, 0); py < std::min(y + h, screen.height); ++py)
+            for (int px = std::max(x, 0); px < std::min(x + w, screen.width); ++px)
+            {
+                const ScreenRgb c = screen.At(px, py);
+                out += static_cast<char>(c.r);
+                out += static_cast<char>(c.g);
+                out += static_cast<char>(c.b);
+            }
+        return out;
+    }
+
+    // A click at a point of a window the client made, from the window's corner.
+    bool ClickIn(int id, int dx, int dy)
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+        return MadeAt(id, x, y, w, h) && ClickAt(x + dx, y + dy);
+    }
+
+    // The file names in the sample's replay folder.
+    std::vector<std::string> ReplayFiles() const
+    {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(m_sample / "Replay", ec))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
     // The top row of the player's body (the novice's blue) in a screen column, -1 when none.
     int BodyTop(int x, int y, int w, int h)
     {
@@ -465,6 +546,132 @@ protected:
                std::sscanf(trace.c_str() + at + key.size(), "%d,%d %dx%d", &x, &y, &w, &h) == 4;
     }
 
+
+    // As ./run.sh: the virtual display, the sample data and the local servers on it.
+    void StartWorld()
+    {
+        ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is missing (scripts/install-deps.sh installs it)";
+        m_display = std::make_unique<VirtualDisplay>((m_run / "display").string(), kDisplayWidth, kDisplayHeight);
+        ASSERT_FALSE(m_display->Name().empty()) << "no virtual X server: " << m_display->Report();
+        const pid_t writer =
+            PlayedSpawn({Tool("sampledata").string(), m_sample.string()}, m_run, {}, m_run / "sampledata.out",
+                        m_run / "sampledata.err");
+        ASSERT_EQ(PlayedWait(writer, kStartSeconds), 0) << PlayedRead(m_run / "sampledata.err");
+        m_server = PlayedSpawn({Tool("localserver").string(), m_sample.string()}, m_run, {},
+                               m_run / "localserver.out", m_run / "localserver.err");
+        ASSERT_TRUE(Step("local servers", kStartSeconds, nullptr,
+                         [this] { return fs::exists(m_sample / "localserver.ready"); }));
+        m_agency = PlayedRead(m_sample / "localserver.ready");
+        m_agency = m_agency.substr(0, m_agency.find('\n'));
+    }
+
+    // The client in the sample folder, with its trace and output files of its own for
+    // each start after the first ("-2", ...); `extra` are further command-line words.
+    void StartClient(const std::vector<std::string>& extra = {})
+    {
+        if (m_clientStarts++ > 0)
+            m_clientSuffix = "-" + std::to_string(m_clientStarts);
+        m_boxesSeen = 0;
+        std::vector<std::string> argv = {Tool("velkaris").string(), "1vel1", "/account:sclientinfo.xml"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        // The client's own leak check is off: SDL's X11 and D-Bus libraries keep allocations
+        // to the end. Every other sanitizer check stays.
+        m_client = PlayedSpawn(argv, m_sample,
+                               {{"DISPLAY", m_display->Name()},
+                                {"SDL_VIDEODRIVER", ""},
+                                {"VELKARIS_HEADLESS", ""},
+                                {"SDL_AUDIODRIVER", "dummy"},
+                                {"VELKARIS_AGENCY", m_agency},
+                                {"VELKARIS_REGISTRY_FILE", (m_run / "registry.json").string()},
+                                {"VELKARIS_TRACE", (m_run / ("trace" + m_clientSuffix + ".txt")).string()},
+                                {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:strict_string_checks=1"}},
+                               m_run / ("client" + m_clientSuffix + ".out"),
+                               m_run / ("client" + m_clientSuffix + ".err"));
+    }
+
+    // The notice, the account servers, the typed account, the server: the character
+    // selection.
+    void LogIn()
+    {
+        // The sample's English service starts at the list of account servers, taken with
+        // Enter.
+        ASSERT_TRUE(Step("account servers", kStartSeconds, nullptr, [this] {
+            int x, y, w, h;
+            return HasLine(Trace(), "mode login state 2") && ClientWindow(x, y, w, h);
+        }));
+        ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
+                         [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
+
+        // The account into the ID box clicked, Tab to the password, Enter.
+        int lx = 0, ly = 0, lw = 0, lh = 0;
+        ASSERT_TRUE(MadeAt(3, lx, ly, lw, lh)) << Trace();
+        // It stands where the client's screen size puts it: centred across, three eighths
+        // down ("window WxH" is the client's screen).
+        int sw = 0, sh = 0;
+        std::istringstream lines(Trace());
+        for (std::string line; std::getline(lines, line) && sw == 0;)
+        {
+            int used = 0;
+            if (std::sscanf(line.c_str(), "window %dx%d%n", &sw, &sh, &used) != 2 || used != static_cast<int>(line.size()))
+                sw = sh = 0;
+        }
+        EXPECT_EQ(lx, 185 + (sw - 640) / 2) << "the screen is " << sw << "x" << sh;
+        EXPECT_EQ(ly, 300 * sh / 480) << "the screen is " << sw << "x" << sh;
+        ASSERT_TRUE(Step("typed login", kStepSeconds,
+                         [&] {
+                             return ClickAt(lx + 15 + 76, ly + 40 + 8) && Type(LocalServers::kDemoAccount) &&
+                                    Keys({"Tab"}) && Type(LocalServers::kDemoPassword);
+                         },
+                         [] { return true; }));
+        ASSERT_TRUE(Step("server list", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
+            return HasLine(Requests(), std::string("sign-in: sign-in ") + LocalServers::kDemoAccount) &&
+                   HasLine(Requests(), "account: login") && HasLine(Trace(), "state 6");
+        }));
+
+        // The server, then the character selection.
+        ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
+            return HasLine(Requests(), "character: character server entry") && HasLine(Trace(), "state 7") &&
+                   HasLineStarting(Trace(), "window 277 made at ");
+        }));
+    }
+
+    // What a window manager sends for its close button: WM_DELETE_WINDOW, to the client's
+    // window.
+    bool CloseWindow()
+    {
+        int x = 0, y = 0, w = 0, h = 0;
+        if (!ClientWindow(x, y, w, h))
+            return false;
+        static constexpr const char* kClose =
+            "import sys\n"
+            "from Xlib import X, display, protocol\n"
+            "d = display.Display()\n"
+            "w = d.create_resource_object('window', int(sys.argv[1]))\n"
+            "data = (32, [d.intern_atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0])\n"
+            "w.send_event(protocol.event.ClientMessage(window=w, client_type=d.intern_atom('WM_PROTOCOLS'), "
+            "data=data))\n"
+            "d.flush()\n";
+        const pid_t pid = PlayedSpawn({"/usr/bin/python3", "-c", kClose, m_window}, m_run,
+                                      {{"DISPLAY", m_display->Name()}}, m_run / "close.out", m_run / "close.err");
+        return PlayedWait(pid, 30) == 0;
+    }
+
+    // The client ended by itself, cleanly: status 0, its exit traced, no label without its
+    // text ("NO MSG") and no sanitizer report on the way.
+    void ExpectCleanEnd()
+    {
+        const int status = m_clientStatus;
+        m_client = -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status
+                                                                   << "\n" << PlayedTail(ClientErr(), 20);
+        EXPECT_TRUE(HasLine(Trace(), "exit")) << Trace();
+        EXPECT_EQ(Trace().find(" had no text\n"), std::string::npos) << Trace();
+        // An undefined-behaviour report does not stop the client, so it is looked for.
+        const std::string err = ClientErr();
+        EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << PlayedTail(err, 40);
+        EXPECT_EQ(err.find("runtime error:"), std::string::npos) << PlayedTail(err, 40);
+    }
+
     fs::path m_bin, m_run, m_sample, m_lastShot;
     std::unique_ptr<VirtualDisplay> m_display;
     pid_t m_server = -1, m_client = -1;
@@ -477,78 +684,21 @@ protected:
     // holding m_expectedBox is the one the step waits for.
     size_t m_boxesSeen = 0;
     std::string m_expectedBox;
+    std::string m_agency;
+    // The client's starts, and the suffix of the current one's files.
+    int m_clientStarts = 0;
+    std::string m_clientSuffix;
 };
 
 TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
 {
-    ASSERT_EQ(access("/usr/bin/xdotool", X_OK), 0) << "xdotool is missing (scripts/install-deps.sh installs it)";
-    m_display = std::make_unique<VirtualDisplay>((m_run / "display").string(), kDisplayWidth, kDisplayHeight);
-    ASSERT_FALSE(m_display->Name().empty()) << "no virtual X server: " << m_display->Report();
-
-    // As ./run.sh: the sample data, the local servers on it, the client in its folder.
-    const pid_t writer =
-        PlayedSpawn({Tool("sampledata").string(), m_sample.string()}, m_run, {}, m_run / "sampledata.out",
-                    m_run / "sampledata.err");
-    ASSERT_EQ(PlayedWait(writer, kStartSeconds), 0) << PlayedRead(m_run / "sampledata.err");
-    m_server = PlayedSpawn({Tool("localserver").string(), m_sample.string()}, m_run, {}, m_run / "localserver.out",
-                           m_run / "localserver.err");
-    ASSERT_TRUE(Step("local servers", kStartSeconds, nullptr,
-                     [this] { return fs::exists(m_sample / "localserver.ready"); }));
-    std::string agency = PlayedRead(m_sample / "localserver.ready");
-    agency = agency.substr(0, agency.find('\n'));
-    // The client's own leak check is off: SDL's X11 and D-Bus libraries keep allocations
-    // to the end. Every other sanitizer check stays.
-    m_client = PlayedSpawn({Tool("velkaris").string(), "1vel1", "/account:sclientinfo.xml"}, m_sample,
-                           {{"DISPLAY", m_display->Name()},
-                            {"SDL_VIDEODRIVER", ""},
-                            {"VELKARIS_HEADLESS", ""},
-                            {"SDL_AUDIODRIVER", "dummy"},
-                            {"VELKARIS_AGENCY", agency},
-                            {"VELKARIS_REGISTRY_FILE", (m_run / "registry.json").string()},
-                            {"VELKARIS_TRACE", (m_run / "trace.txt").string()},
-                            {"ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1:strict_string_checks=1"}},
-                           m_run / "client.out", m_run / "client.err");
-
-    // The sample's English service starts at the list of account servers, taken with
-    // Enter.
-    ASSERT_TRUE(Step("account servers", kStartSeconds, nullptr, [this] {
-        int x, y, w, h;
-        return HasLine(Trace(), "mode login state 2") && ClientWindow(x, y, w, h);
-    }));
-    ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
-                     [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
-
-    // The account into the ID box clicked, Tab to the password, Enter.
-    int lx = 0, ly = 0, lw = 0, lh = 0;
-    ASSERT_TRUE(MadeAt(3, lx, ly, lw, lh)) << Trace();
-    // It stands where the client's screen size puts it: centred across, three eighths
-    // down ("window WxH" is the client's screen).
-    int sw = 0, sh = 0;
-    std::istringstream lines(Trace());
-    for (std::string line; std::getline(lines, line) && sw == 0;)
-    {
-        int used = 0;
-        if (std::sscanf(line.c_str(), "window %dx%d%n", &sw, &sh, &used) != 2 || used != static_cast<int>(line.size()))
-            sw = sh = 0;
-    }
-    EXPECT_EQ(lx, 185 + (sw - 640) / 2) << "the screen is " << sw << "x" << sh;
-    EXPECT_EQ(ly, 300 * sh / 480) << "the screen is " << sw << "x" << sh;
-    ASSERT_TRUE(Step("typed login", kStepSeconds,
-                     [&] {
-                         return ClickAt(lx + 15 + 76, ly + 40 + 8) && Type(LocalServers::kDemoAccount) &&
-                                Keys({"Tab"}) && Type(LocalServers::kDemoPassword);
-                     },
-                     [] { return true; }));
-    ASSERT_TRUE(Step("server list", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
-        return HasLine(Requests(), std::string("sign-in: sign-in ") + LocalServers::kDemoAccount) &&
-               HasLine(Requests(), "account: login") && HasLine(Trace(), "state 6");
-    }));
-
-    // The server, then the character selection.
-    ASSERT_TRUE(Step("characters", kStepSeconds, [this] { return Keys({"Return"}); }, [this] {
-        return HasLine(Requests(), "character: character server entry") && HasLine(Trace(), "state 7") &&
-               HasLineStarting(Trace(), "window 277 made at ");
-    }));
+    StartWorld();
+    if (HasFatalFailure())
+        return;
+    StartClient();
+    LogIn();
+    if (HasFatalFailure())
+        return;
 
     // A character made: a click on an empty slot opens the making window with the name
     // field in focus; a taken name is refused with its text, a free one made and listed.
@@ -732,18 +882,178 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
                      [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
     EXPECT_TRUE(HasLine(Requests(), "map: quit")) << Requests();
     EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
-    const int status = m_clientStatus;
-    m_client = -1;
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status << "\n"
-                                                               << PlayedTail(ClientErr(), 20);
-    EXPECT_TRUE(HasLine(Trace(), "exit")) << Trace();
-    // Every label on the way had a text of its own: none showed "NO MSG".
-    EXPECT_EQ(Trace().find(" had no text\n"), std::string::npos) << Trace();
-    // No sanitizer found a fault on the way (an undefined-behaviour report does not stop
-    // the client, so it is looked for).
-    const std::string err = ClientErr();
-    EXPECT_EQ(err.find("Sanitizer"), std::string::npos) << PlayedTail(err, 40);
-    EXPECT_EQ(err.find("runtime error:"), std::string::npos) << PlayedTail(err, 40);
+    ExpectCleanEnd();
+}
+
+// A visit recorded and watched: Aster enters the map, the recording bar starts a recording
+// under a typed name (its clock runs, its file appears under Replay/), a chat line is
+// said, the guide is talked to through its menu into its shop and a book is bought, the recording stops and the window
+// is closed as a window manager closes it. The client, started again for replays, plays
+// the file from the replay list: the chat line, the player's walk and the guide's talk
+// come back; pause holds the clock, faster changes the speed, stop starts over; the
+// window closed again.
+TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
+{
+    StartWorld();
+    if (HasFatalFailure())
+        return;
+    StartClient();
+    LogIn();
+    if (HasFatalFailure())
+        return;
+    // The first character, chosen already, played with Enter.
+    ASSERT_TRUE(Step("map", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
+        return HasLine(Requests(), "character: character slot 0") && HasLine(Requests(), "map: map loaded") &&
+               HasLineStarting(Trace(), "window 307 made at ");
+    }));
+    int wx = 0, wy = 0, ww = 0, wh = 0;
+    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
+
+    // The recording bar from the menu icon; its start asks for a name, which is typed and
+    // started: the clock runs and the file is there.
+    ASSERT_TRUE(Step("recording bar", kStepSeconds, [this] { return ClickIn(307, kRecIconX, kRecIconY); },
+                     [this] { return HasLineStarting(Trace(), "window 198 made at "); }));
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    ASSERT_TRUE(MadeAt(198, bx, by, bw, bh)) << Trace();
+    const auto clock = [&] { return Pixels(wx + bx + kRecTimeX, wy + by + kRecTimeY, kRecTimeW, kRecTimeH); };
+    const std::string clockAtRest = clock();
+    ASSERT_TRUE(Step("recording started", kStepSeconds,
+                     [&] {
+                         return ClickAt(bx + kRecStartX, by + kRecStartY) && Type(kReplayName) &&
+                                ClickAt(bx + kRecNamedX, by + kRecNamedY);
+                     },
+                     [&] {
+                         const std::vector<std::string> files = ReplayFiles();
+                         return std::any_of(files.begin(), files.end(),
+                                            [](const std::string& f) { return f.rfind(kReplayName, 0) == 0; }) &&
+                                clock() != clockAtRest;
+                     }));
+    std::string clockSeen = clock();
+    ASSERT_TRUE(Step("recording clock runs", kStepSeconds, nullptr, [&] { return clock() != clockSeen; }));
+
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
+    ASSERT_TRUE(Step("chat while recording", kStepSeconds,
+                     [this] { return Keys({"Return"}) && Type(kRecordedLine) && Keys({"Return"}); }, [&] {
+                         return Requests().find(std::string("map: chat Aster : ") + kRecordedLine + "\n") !=
+                                std::string::npos;
+                     }));
+    Keys({"Escape"});
+
+    // The guide clicked (again while it walks) until it talks; Enter for its next, its menu
+    // down to the trade, Enter; Buy; a book dragged into the cart, its amount taken, and
+    // the purchase.
+    const size_t talkFrom = Requests().size();
+    auto nextClick = PlayedClock::now();
+    ASSERT_TRUE(Step("guide talks", 2 * kStepSeconds, nullptr, [&] {
+        if (Requests().find("map: talk to ", talkFrom) != std::string::npos)
+            return Trace().find("window 16 made at ") != std::string::npos;
+        int gx = 0, gy = 0;
+        if (PlayedClock::now() >= nextClick && GuideAt(wx, wy, ww, wh, gx, gy))
+        {
+            ClickAt(gx - wx, gy - wy);
+            nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
+        }
+        return false;
+    }));
+    ASSERT_TRUE(Step("guide's menu", kStepSeconds, [this] { return Keys({"Return"}); },
+                     [this] { return HasLineStarting(Trace(), "window 17 made at "); }));
+    ASSERT_TRUE(Step("trade chosen", kStepSeconds,
+                     [this] {
+                         std::vector<std::string> downs(kTradeDowns, "Down");
+                         downs.push_back("Return");
+                         return Keys(downs);
+                     },
+                     [this] {
+                         return HasLineStarting(Requests(), "map: choice 7 of ") &&
+                                HasLineStarting(Trace(), "window 25 made at ");
+                     }));
+    ASSERT_TRUE(Step("shop", kStepSeconds, [this] { return ClickIn(25, kBuyX, kBuyY); }, [this] {
+        return HasLineStarting(Trace(), "window 22 made at ") && HasLineStarting(Trace(), "window 23 made at ");
+    }));
+    ASSERT_TRUE(Step("book into the cart", kStepSeconds,
+                     [&] {
+                         int gx = 0, gy = 0, gw = 0, gh = 0, tx = 0, ty = 0, tw = 0, th = 0;
+                         if (!MadeAt(22, gx, gy, gw, gh) || !MadeAt(23, tx, ty, tw, th))
+                             return false;
+                         const int fromX = wx + gx + kGoodsX, fromY = wy + gy + kGoodsY;
+                         const int toX = wx + tx + kCartX, toY = wy + ty + kCartY;
+                         return Xdo({"mousemove", "--sync", std::to_string(fromX), std::to_string(fromY),
+                                     "mousedown", "1", "sleep", "0.4", "mousemove", "--sync",
+                                     std::to_string((fromX + toX) / 2), std::to_string((fromY + toY) / 2), "sleep",
+                                     "0.4", "mousemove", "--sync", std::to_string(toX), std::to_string(toY), "sleep",
+                                     "0.4", "mouseup", "1"});
+                     },
+                     [this] { return HasLineStarting(Trace(), "window 15 made at "); }));
+    // The amount box's closing is not traced: the purchase that follows shows it was taken.
+    ASSERT_TRUE(Step("amount taken", kStepSeconds, [this] { return ClickIn(15, kAmountOkX, kAmountOkY); },
+                     [] { return true; }));
+    ASSERT_TRUE(Step("book bought", kStepSeconds, [this] { return ClickIn(23, kPurchaseX, kPurchaseY); },
+                     [this] { return HasLine(Requests(), kPurchase); }));
+
+    // The recording stopped: the file is there under its name.
+    const fs::path file = m_sample / "Replay" / (std::string(kReplayName) + ".rrf");
+    ASSERT_TRUE(Step("recording stopped", kStepSeconds, [&] { return ClickAt(bx + kRecStartX, by + kRecStartY); },
+                     [&] { return fs::exists(file) && fs::file_size(file) > 0; }));
+
+    // The window closed as a window manager's close button closes it.
+    ASSERT_TRUE(Step("closed by the window", kStepSeconds, [this] { return CloseWindow(); },
+                     [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
+    EXPECT_TRUE(HasLineStarting(Requests(), "web: /charconfig/save")) << Requests();
+    ExpectCleanEnd();
+
+    // The client for replays: its notice, the replay list with the file, Enter plays it.
+    StartClient({"Replay"});
+    ASSERT_TRUE(Step("replay notice", kStartSeconds, nullptr, [this] {
+        int x, y, w, h;
+        return HasLineStarting(Trace(), "mode login state ") && ClientWindow(x, y, w, h);
+    }));
+    ASSERT_TRUE(Step("replay list", kStepSeconds, [this] { return Keys({"Return"}); },
+                     [this] { return HasLineStarting(Trace(), "window 186 made at "); }));
+    ASSERT_TRUE(Step("replay opened", kMapSeconds, [this] { return Keys({"Return"}); }, [this] {
+        return HasLineStarting(Trace(), "mode game ") && HasLineStarting(Trace(), "window 187 made at ");
+    }));
+    ASSERT_TRUE(ClientWindow(wx, wy, ww, wh));
+    int px = 0, py = 0, pw = 0, ph = 0;
+    ASSERT_TRUE(MadeAt(187, px, py, pw, ph)) << Trace();
+    ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
+    const auto barLine = [&](int lineY) { return Pixels(wx + px + kBarTextX, wy + py + lineY, kBarTextW, kBarTextH); };
+    const int chatBefore = OwnChatPixels(wx + cx, wy + cy, cw, ch);
+    // Played at four times the speed: the chat line comes back and the guide talks again.
+    const std::string speedAtOne = barLine(kBarSpeedY);
+    ASSERT_TRUE(Step("replay plays", kStepSeconds,
+                     [&] {
+                         return ClickIn(187, kPlayX, kPlayY) && ClickIn(187, kFasterX, kFasterY) &&
+                                ClickIn(187, kFasterX, kFasterY);
+                     },
+                     [&] { return barLine(kBarSpeedY) != speedAtOne; }));
+    ASSERT_TRUE(Step("recorded chat and talk played", 2 * kStepSeconds, nullptr, [&] {
+        return OwnChatPixels(wx + cx, wy + cy, cw, ch) > chatBefore + kOwnLineMinPixels &&
+               HasLineStarting(Trace(), "window 16 made at ");
+    }));
+    // Paused, the clock holds.
+    std::string heldAt;
+    ASSERT_TRUE(Step("replay paused", kStepSeconds,
+                     [&] {
+                         if (!ClickIn(187, kPlayX, kPlayY))
+                             return false;
+                         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                         heldAt = barLine(kBarTimeY);
+                         return true;
+                     },
+                     [&] {
+                         std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                         return barLine(kBarTimeY) == heldAt;
+                     }));
+    // Stop: the same replay again from its start.
+    const size_t stopAt = Trace().size();
+    ASSERT_TRUE(Step("replay stopped", kMapSeconds, [this] { return ClickIn(187, kStopX, kStopY); }, [&] {
+        return Trace().find("window 187 made at ", stopAt) != std::string::npos &&
+               Trace().find("mode game ", stopAt) != std::string::npos;
+    }));
+    ASSERT_TRUE(Step("replay closed by the window", kStepSeconds, [this] { return CloseWindow(); },
+                     [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
+    ExpectCleanEnd();
 }
 
 } // namespace

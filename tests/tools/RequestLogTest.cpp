@@ -54,12 +54,19 @@ TEST(RequestLog, DescribesEachRequestOfThePlayedPath)
         {"map", PacketWriter(0x0362).U32(110000100).Done(), "map: pick up 110000100"},
         {"map", PacketWriter(0x018A).U16(0).Done(), "map: quit"},
         {"map", PacketWriter(0x00B2).U8(1).Done(), "map: restart 1"},
+        {"map", PacketWriter(0x0B46).U32(7701).U32(2).Done(), "map: emblem of guild 7701 version 2"},
+        {"map", PacketWriter(0x0438).U16(3).U16(28).U32(110000002).Done(), "map: skill 28 level 3 on 110000002"},
+        {"map", PacketWriter(0x0090).U32(110000001).U8(1).Done(), "map: talk to 110000001"},
+        {"map", PacketWriter(0x00B8).U32(110000001).U8(7).Done(), "map: choice 7 of 110000001"},
+        // A purchase: every whole entry, the cut one left out.
+        {"map", {0xC8, 0x00, 15, 0, 1, 0, 0x59, 0x1B, 0, 0, 2, 0, 0xF5, 0x01, 0, 0, 9, 0}, "map: buy 1 x 7001 2 x 501"},
         // Cut short: described, nothing read past the end.
         {"map", {0x5F, 0x03, 0x06}, "map: walk to ?"},
         {"character", {0x66, 0x00}, "character: character slot ?"},
         {"map", {0xBF, 0x00}, "map: emotion ?"},
         {"map", {0x37, 0x04, 1, 2, 3, 4}, "map: action ?"},
         {"map", {0x62, 0x03, 1, 2, 3}, "map: pick up ?"},
+        {"map", {0x46, 0x0B, 1, 2, 3, 4, 5, 6, 7}, "map: emblem ?"},
         {"character", {0x39, 0x0A, 'A', 'b'}, "character: make character Ab"},
     };
     for (const Case& c : cases)

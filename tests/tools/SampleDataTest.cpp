@@ -1,6 +1,7 @@
 // The sample data folder: written the same twice, readable by the client's own readers,
 // and its Lua data answering the calls the client makes at start-up.
 #include "tools/sampledata/SampleData.h"
+#include "tools/sampledata/SampleEffects.h"
 #include "tools/sampledata/SampleTexts.h"
 
 #include "foundation/file/CDPak.h"
@@ -100,6 +101,31 @@ TEST(SampleData, TheBandTextureFadesFromItsFootToItsTop)
         EXPECT_GT(image.pixels[31 * 32 + x] >> 24, 150u) << x;                         // foot
         EXPECT_EQ(image.pixels[31 * 32 + x] & 0xFFFFFFu, 0xFFE040u) << x;             // yellow
         EXPECT_LT(image.pixels[16 * 32 + x] >> 24, image.pixels[31 * 32 + x] >> 24) << x; // fading up
+    }
+}
+
+TEST(SampleData, TheMarksThatStayUnderThePlayerHaveTheirRings)
+{
+    // "effect 159" (the lock-on mark) and "effect 160" (the party mark) turn a ring on the
+    // ground under the player for as long as they last: open in the middle, drawn round it.
+    const std::vector<SampleData::File> effects = SampleEffects::Files();
+    for (const char* name : {"data\\texture\\effect\\LockOn128.tga", "data\\texture\\effect\\party.tga"})
+    {
+        std::vector<uint8_t> bytes;
+        for (const SampleData::File& f : effects)
+            if (f.name == name)
+                bytes = f.bytes;
+        ASSERT_FALSE(bytes.empty()) << name;
+        DecodedImage image;
+        ASSERT_TRUE(DecodeTga(bytes.data(), bytes.size(), image)) << name;
+        ASSERT_EQ(image.width, 128) << name;
+        ASSERT_EQ(image.height, 128) << name;
+        const auto alpha = [&image](int x, int y) { return image.pixels[static_cast<size_t>(y) * 128 + x] >> 24; };
+        EXPECT_EQ(alpha(64, 64), 0u) << name;
+        int drawn = 0;
+        for (int x = 64; x < 128; ++x)
+            drawn += alpha(x, 64) > 100 ? 1 : 0;
+        EXPECT_GT(drawn, 2) << name;
     }
 }
 

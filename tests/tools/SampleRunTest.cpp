@@ -76,6 +76,60 @@
 namespace
 {
 
+// The client's clock on the map. Up to the first kept frame, and again from the first
+// picture's start until the pictures are made, it is the frames' own: 8 ms a call of the input hook,
+// two calls an update, so that each update runs one tick (catch-up is off) and whatever is
+// timed by the clock or by ticks (the camera's approach, the pond, a balloon, an effect)
+// stands where it stood in every run, however busy the machine. Between the two, while the
+// servers' walkers roam by the wall clock, and after the pictures it runs on with the wall
+// clock from where it stood, so that the player and the guide walk as far as the walkers
+// in the same time. Where only a time is waited for (a balloon, a timed status), the clock
+// is hurried a tenth of a second a call; ticks stay one an update.
+std::atomic<uint32_t> g_sampleRunNow{0}, g_sampleRunWallAt{0};
+std::atomic<bool> g_sampleRunFrameClock{true};
+
+uint32_t SampleRunWallMs()
+{
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
+void SampleRunClockStart()
+{
+    static bool installed = false;
+    const uint32_t from = platform::Clock::Milliseconds();
+    g_sampleRunNow = from;
+    g_sampleRunFrameClock = true;
+    if (!installed)
+        platform::Clock::SetSourceForTest([] {
+            return g_sampleRunFrameClock ? g_sampleRunNow.load()
+                                         : g_sampleRunNow.load() + (SampleRunWallMs() - g_sampleRunWallAt);
+        });
+    installed = true;
+    g_framePacer.SetCatchUp(false);
+}
+
+void SampleRunClockStep()
+{
+    if (g_sampleRunFrameClock)
+        g_sampleRunNow += 8;
+}
+
+void SampleRunClockHurry()
+{
+    if (g_sampleRunFrameClock)
+        g_sampleRunNow += 100;
+}
+
+void SampleRunClockToWall()
+{
+    if (!g_sampleRunFrameClock)
+        return;
+    g_sampleRunWallAt = SampleRunWallMs();
+    g_sampleRunFrameClock = false;
+}
+
 // A click into the chat window's input line, which gives it the keyboard.
 void SampleRunClickChatLine()
 {
@@ -183,31 +237,26 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     const platform::NMemoryPresentTarget* screen = HeadlessFrame();
     const int cx = screen ? screen->ClientWidth() / 2 : 0, cy = screen ? screen->ClientHeight() / 2 : 0;
     std::ofstream log(folder + "/pictures.txt", std::ios::app);
-    // The emotion is typed once the balloon of the line said before is gone. From then
-    // until the pictures are made the client's clock is the frames' own: 16 ms an update
-    // (two calls), so that animations timed by the clock stand where they stood in every
-    // run; then it runs on with the wall clock from where it stood.
-    static std::atomic<uint32_t> now{0}, wallAt{0};
-    static std::atomic<bool> frameClock{true};
+    // The emotion is typed once the balloon of the line said before is gone: the clock
+    // is hurried while only the balloon's time is waited for. Until the pictures are made
+    // the client's clock is the frames' own (SampleRunClockStart); then it runs on with
+    // the wall clock from where it stood.
     static int typedAt = -1;
-    const auto wall = [] {
-        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                         std::chrono::steady_clock::now().time_since_epoch())
-                                         .count());
-    };
-    const auto done = [wall] {
-        wallAt = wall();
-        frameClock = false;
+    const auto done = [call] {
+        std::cerr << "sample run: pictures done on call " << call << "\n";
+        SampleRunClockToWall();
         return true;
     };
     if (typedAt < 0)
     {
+        if (call == 0)
+            SampleRunClockStart();
         auto* self = dynamic_cast<CGameActor*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr);
         if (self && self->Overlays().Balloon() && call < 2000)
+        {
+            SampleRunClockHurry();
             return false;
-        now = platform::Clock::Milliseconds();
-        platform::Clock::SetSourceForTest([wall] { return frameClock ? now.load() : now.load() + (wall() - wallAt); });
-        g_framePacer.SetCatchUp(false);
+        }
         // The camera stands where it aims, whatever the ticks of the walk before left of
         // its approach.
         if (CView* view = mode.GetView())
@@ -225,7 +274,6 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         typedAt = call;
         return false;
     }
-    now += 8;
     if (emotionAt < 0)
     {
         if (SampleRunEmotionPixels(cx - kEmotionBox / 2, cy - kEmotionBox, kEmotionBox, kEmotionBox) >= kEmotionPixels)
@@ -433,6 +481,57 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         SampleRunPress(platform::VK_RETURN);
         log << line << " typed\n";
     };
+    // Takes every effect but the status panel (effect 164) off the player.
+    const auto clearPlayer = [&] {
+        if (g_effectMgr)
+            g_effectMgr->DeleteEffectsOfOwner(g_sessionMgr.m_accountId);
+        auto* own = dynamic_cast<CAbleToMakeEffect*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr);
+        if (!own)
+            return;
+        std::vector<int> ids;
+        for (const IVelEffect* effect : own->GetEffects())
+            if (effect && effect->GetEffectId() != 164)
+                ids.push_back(effect->GetEffectId());
+        for (const int id : ids)
+            own->SendMsg(nullptr, CAbleToMakeEffect::MSG_REMOVE_EFFECT, id, 0, 0, 0);
+    };
+    // Anything still running on the player but its status panel (effect 164).
+    const auto busy = [&] {
+        if (const auto* own =
+                dynamic_cast<const CAbleToMakeEffect*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr))
+            for (const IVelEffect* effect : own->GetEffects())
+                if (effect && effect->GetEffectId() != 164)
+                    return true;
+        const auto* owned = g_effectMgr ? g_effectMgr->GetOwnerList(g_sessionMgr.m_accountId) : nullptr;
+        return owned && !owned->empty();
+    };
+    // True once nothing but the status panel runs on the player, so that the next effect
+    // shows alone: what the picture before left running is taken off the player rather
+    // than waited out, which would cost hundreds of frames that only wait. from: the
+    // call the clearing began on (-1 before); it is given up after 300 calls, with what
+    // still runs in the log.
+    const auto cleared = [&](int& from, const char* next) {
+        if (from < 0)
+            from = call;
+        if (!busy())
+            return true;
+        if (call < from + 300)
+        {
+            clearPlayer();
+            return false;
+        }
+        log << "still running before " << next << ":";
+        if (const auto* own =
+                dynamic_cast<const CAbleToMakeEffect*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr))
+            for (const IVelEffect* effect : own->GetEffects())
+                log << " " << (effect ? effect->GetEffectId() : -1);
+        log << " /";
+        if (const auto* owned = g_effectMgr ? g_effectMgr->GetOwnerList(g_sessionMgr.m_accountId) : nullptr)
+            for (const CEffect* effect : *owned)
+                log << " " << (effect ? effect->m_effectId : -1);
+        log << "\n";
+        return true;
+    };
     // True once the effect has shown (seen) for kCallsShown calls, or never showed in 400
     // calls after it was typed.
     const auto shown = [&](int& at, int typedAt, bool seen, const char* name) {
@@ -464,8 +563,9 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
             return false;
         if (call == effectAt + kCallsShown)
             SampleRunSaveCrop(folder + "/effect157.png", cx - 120, cy - 110, 240, 180);
-        // The level-up effect has ended before the sphere is asked for.
-        if (call < effectAt + kCallsShown + 200)
+        // The level-up effect is off the player before the sphere is asked for.
+        static int levelUpClearedAt = -1;
+        if (!cleared(levelUpClearedAt, "effect 1202"))
             return false;
         typeEffect("effect 1202");
         sphereTypedAt = call;
@@ -495,10 +595,11 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
             return false;
         if (call == ringAt + kRingCalls)
             SampleRunSaveCrop(folder + "/effect1059.png", cx - 120, cy - 170, 240, 240);
-        // The ring of light has ended before the casting column and rings are asked for:
-        // one line asks for both, which the server sends together, so that both effects
-        // start on the player on the same tick in every run.
-        if (g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, 1059) && call < ringAt + 2000)
+        // The ring of light is off the player before the casting column and rings are asked
+        // for: one line asks for both, which the server sends together, so that both
+        // effects start on the player on the same tick in every run.
+        static int ringClearedAt = -1;
+        if (!cleared(ringClearedAt, "effect 54 12"))
             return false;
         typeEffect("effect 54 12");
         castTypedAt = call;
@@ -515,9 +616,10 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
             return false;
         if (call == castAt + 80)
             SampleRunSaveCrop(folder + "/effect54_12.png", cx - 120, cy - 170, 240, 240);
-        // The casting column and rings have ended before the bursts are asked for, so that
-        // the bursts' frame shows them alone.
-        if (self && (self->FindEffect(54) || self->FindEffect(12)) && call < castAt + 2000)
+        // The casting column and rings are off the player before the bursts are asked for,
+        // so that the bursts' frame shows them alone.
+        static int castClearedAt = -1;
+        if (!cleared(castClearedAt, "effect 546"))
             return false;
         typeEffect("effect 546");
         burstTypedAt = call;
@@ -555,9 +657,7 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         int id;
         int seedFrame, keptFrame; // frames of a launcher effect; keptFrame calls otherwise
         const char* file;
-        // Typed once nothing but the status panel runs on the player any more.
-        bool alone = false;
-        int typedAt = -1, at = -1, keptAt = -1;
+        int clearedAt = -1, typedAt = -1, at = -1, keptAt = -1;
         bool seeded = false, kept = false;
     };
     static Kept kept[] = {{"effect 794", 794, 2, 20, "effect794.png"},
@@ -567,65 +667,21 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
                           // The hit sparks and their band, the heal band with its sparks,
                           // the pond and the storm spikes: the first two throw their sparks
                           // on their first frame, so the generator is seeded before it.
-                          {"effect 0", 0, 0, 6, "effect0.png", true},
-                          {"effect 7", 7, 0, 40, "effect7.png", true},
-                          {"effect 48", 48, 0, 40, "effect48.png", true},
-                          {"effect 89", 89, 2, 100, "effect89.png", true}};
+                          {"effect 0", 0, 0, 6, "effect0.png"},
+                          {"effect 7", 7, 0, 40, "effect7.png"},
+                          {"effect 48", 48, 0, 40, "effect48.png"},
+                          {"effect 89", 89, 2, 100, "effect89.png"}};
     const auto running = [&](int id) {
         return (self && self->FindEffect(id)) || (g_effectMgr && g_effectMgr->HasEffect(g_sessionMgr.m_accountId, id));
     };
-    // Takes every effect but the status panel (effect 164) off the player.
-    const auto clearPlayer = [&] {
-        if (g_effectMgr)
-            g_effectMgr->DeleteEffectsOfOwner(g_sessionMgr.m_accountId);
-        auto* own = dynamic_cast<CAbleToMakeEffect*>(mode.GetWorld() ? mode.GetWorld()->GetPlayer() : nullptr);
-        if (!own)
-            return;
-        std::vector<int> ids;
-        for (const IVelEffect* effect : own->GetEffects())
-            if (effect && effect->GetEffectId() != 164)
-                ids.push_back(effect->GetEffectId());
-        for (const int id : ids)
-            own->SendMsg(nullptr, CAbleToMakeEffect::MSG_REMOVE_EFFECT, id, 0, 0, 0);
-    };
-    // Anything still running on the player but its status panel (effect 164).
-    const auto busy = [&] {
-        if (self)
-            for (const IVelEffect* effect : self->GetEffects())
-                if (effect && effect->GetEffectId() != 164)
-                    return true;
-        const auto* owned = g_effectMgr ? g_effectMgr->GetOwnerList(g_sessionMgr.m_accountId) : nullptr;
-        return owned && !owned->empty();
-    };
-    // The one before is waited for at most 300 calls after it was kept.
-    int before = 546, beforeKeptAt = burstAt + kCallsShown;
     for (Kept& k : kept)
     {
         if (k.typedAt < 0)
         {
-            if (running(before) && call < beforeKeptAt + 300)
+            // The pictures before leave effects, looping animations among them, on the
+            // player: they are taken off it, so that the next effect shows alone.
+            if (!cleared(k.clearedAt, k.line))
                 return false;
-            // The pictures before leave looping animations on the player: they are taken off
-            // it, so that the next effect shows alone.
-            if (k.alone && busy())
-            {
-                static int clearedAt = -1;
-                if (clearedAt < beforeKeptAt)
-                    clearedAt = call;
-                if (call < clearedAt + 300)
-                {
-                    clearPlayer();
-                    return false;
-                }
-                log << "still running before " << k.line << ":";
-                for (const IVelEffect* effect : self ? self->GetEffects() : std::vector<IVelEffect*>{})
-                    log << " " << (effect ? effect->GetEffectId() : -1);
-                log << " /";
-                if (const auto* owned = g_effectMgr ? g_effectMgr->GetOwnerList(g_sessionMgr.m_accountId) : nullptr)
-                    for (const CEffect* effect : *owned)
-                        log << " " << (effect ? effect->m_effectId : -1);
-                log << "\n";
-            }
             typeEffect(k.line);
             k.typedAt = call;
             return false;
@@ -661,8 +717,6 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
             }
             return false;
         }
-        before = k.id;
-        beforeKeptAt = k.keptAt;
     }
     // Then Hells Drive ("skill 5458 10"): the skill's packet places its fire bursts at
     // shuffled spots around the player, each of a kind drawn at random, the moment it
@@ -676,19 +730,9 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     {
         if (hellsTypedAt < 0)
         {
-            if (running(before) && call < beforeKeptAt + 300)
+            static int hellsClearedAt = -1;
+            if (!cleared(hellsClearedAt, "skill 5458 10"))
                 return false;
-            if (busy())
-            {
-                static int hellsClearedAt = -1;
-                if (hellsClearedAt < 0)
-                    hellsClearedAt = call;
-                if (call < hellsClearedAt + 300)
-                {
-                    clearPlayer();
-                    return false;
-                }
-            }
             platform::Random::Seed(kHellsSeed);
             typeEffect("skill 5458 10");
             hellsTypedAt = call;
@@ -716,7 +760,8 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     };
     if (statusTypedAt < 0)
     {
-        if (running(before) && call < beforeKeptAt + 300)
+        static int statusClearedAt = -1;
+        if (!cleared(statusClearedAt, "status 13 32 33"))
             return false;
         if (debuffsTypedAt < 0)
         {
@@ -746,8 +791,13 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         statusesOff = true;
         return false;
     }
+    // The status's icon stays until the server takes the status off, which the sample
+    // server leaves to the clock: the calls are waited out with the clock hurried.
     if (iconShown() && call < statusKeptAt + 1000)
+    {
+        SampleRunClockHurry();
         return false;
+    }
     return done();
 }
 
@@ -822,7 +872,10 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
         return false;
     }
     if (doneAt < 0)
+    {
         doneAt = frame;
+        std::cerr << "sample run: clicks done on call " << frame << " of the clicks\n";
+    }
     if (frame - doneAt < 60)
         return false;
     // The answers as the client took them: the NPC's text in its talk window, the item
@@ -872,7 +925,9 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
     g_gameModeHooks.processInput = [inner, folder](CGameMode& mode) {
         if (inner)
             inner(mode);
-        ++frames;
+        if (++frames == 1)
+            SampleRunClockStart();
+        SampleRunClockStep();
         CWorld* world = mode.GetWorld();
         const CGameActor* guide = world ? world->GetActorByAID(static_cast<int>(LocalServers::kGuideId)) : nullptr;
         const auto* self = world ? dynamic_cast<const CGameActor*>(world->GetPlayer()) : nullptr;
@@ -883,6 +938,8 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
         auto& queue = platform::MessageQueue::Instance();
         if (frames == 41)
         {
+            SampleRunClockToWall();
+            g_framePacer.SetCatchUp(true);
             queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, clickX, clickY});
             queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, clickX, clickY});
         }

@@ -1,7 +1,7 @@
 // The sample map's shops on the local server: the vendor's goods, a purchase that the
 // money reaches and one it does not, and the player's own shop opened from the cart; a
 // visitor's trades with the open shop and the open buying store, each followed by the
-// visitor's name.
+// visitor's name; the buyer's buying store, its list and what a sale to it takes.
 #include "tools/localserver/SampleVendor.h"
 
 #include "app/net/PacketReader.h"
@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -200,6 +201,67 @@ TEST(SampleVendor, AVisitorBuysFromTheOpenShopAndSellsToTheOpenStoreUntilNothing
     EXPECT_TRUE(vendor.BuyFromVisitor(kNow).empty()) << "the money is spent";
     vendor.CloseBuyingStore(150001);
     EXPECT_TRUE(vendor.BuyFromVisitor(kNow).empty()) << "closed";
+}
+
+std::vector<uint8_t> SaleToBuyer(uint32_t owner, uint32_t store,
+                                 std::initializer_list<std::tuple<int, uint32_t, int>> indexItemAmount)
+{
+    PacketWriter p(0x0819);
+    p.LengthField().U32(owner).U32(store);
+    for (const auto& [index, item, amount] : indexItemAmount)
+        p.U16(static_cast<uint32_t>(index)).U32(item).U16(static_cast<uint32_t>(amount));
+    return p.Done();
+}
+
+TEST(SampleVendor, TheBuyerListsWhatItBuysAndTakesOnlyWhatItStillWants)
+{
+    SampleVendor vendor;
+    EXPECT_TRUE(vendor.BuyerList(PacketWriter(0x0817).U32(SampleVendor::kVendorId).Done()).empty()) << "not the buyer";
+    EXPECT_TRUE(vendor.BuyerList({0x17, 0x08, 0x07}).empty()) << "cut";
+    const std::vector<uint8_t> list = vendor.BuyerList(PacketWriter(0x0817).U32(SampleVendor::kBuyerId).Done());
+    // The header the client reads (owner, store, money), then price, amount, type, item.
+    ASSERT_EQ(list.size(), 16u + 2u * 11u);
+    const PacketReader r(list);
+    EXPECT_EQ(r.U16(0), 0x0818);
+    EXPECT_EQ(r.U16(2), list.size());
+    EXPECT_EQ(r.U32(4), SampleVendor::kBuyerId);
+    EXPECT_EQ(r.U32(8), SampleVendor::kBuyerStoreId);
+    EXPECT_EQ(r.U32(12), static_cast<uint32_t>(SampleVendor::kBuyerMoney));
+    EXPECT_EQ(r.U32(16), 1500u);
+    EXPECT_EQ(r.U16(20), 5u);
+    EXPECT_EQ(r.U8(22), 6u);
+    EXPECT_EQ(r.U32(23), 4002u);
+    EXPECT_EQ(r.U32(27), 40u);
+    EXPECT_EQ(r.U16(31), 10u);
+    EXPECT_EQ(r.U32(34), 501u);
+
+    constexpr uint32_t kBuyer = SampleVendor::kBuyerId, kStore = SampleVendor::kBuyerStoreId;
+    EXPECT_TRUE(vendor.SellToBuyer(SaleToBuyer(SampleVendor::kVendorId, kStore, {{4, 4002, 1}})).empty());
+    EXPECT_TRUE(vendor.SellToBuyer(SaleToBuyer(kBuyer, 7001, {{4, 4002, 1}})).empty());
+    // More than it wants, an item it does not buy and an empty amount are left; the
+    // rest is taken at its price and the want shrinks.
+    const std::vector<SampleVendor::Goods> taken =
+        vendor.SellToBuyer(SaleToBuyer(kBuyer, kStore, {{4, 4002, 6}, {3, 4001, 1}, {2, 501, 0}, {4, 4002, 3}}));
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].index, 4u);
+    EXPECT_EQ(taken[0].item, 4002u);
+    EXPECT_EQ(taken[0].amount, 3);
+    EXPECT_EQ(taken[0].price, 1500);
+    EXPECT_EQ(vendor.BuyerWants()[0].amount, 2);
+    // The last two cards end the want; the list no longer names them.
+    ASSERT_EQ(vendor.SellToBuyer(SaleToBuyer(kBuyer, kStore, {{4, 4002, 2}})).size(), 1u);
+    ASSERT_EQ(vendor.BuyerWants().size(), 1u);
+    EXPECT_EQ(vendor.BuyerList(PacketWriter(0x0817).U32(kBuyer).Done()).size(), 16u + 11u);
+}
+
+TEST(SampleVendor, TheBuyerListsTheMoneyItHasLeft)
+{
+    SampleVendor vendor;
+    const auto taken = vendor.SellToBuyer(
+        SaleToBuyer(SampleVendor::kBuyerId, SampleVendor::kBuyerStoreId, {{4, 4002, 5}, {2, 501, 10}}));
+    ASSERT_EQ(taken.size(), 2u);
+    const std::vector<uint8_t> list = vendor.BuyerList(PacketWriter(0x0817).U32(SampleVendor::kBuyerId).Done());
+    EXPECT_EQ(PacketReader(list).U32(12), static_cast<uint32_t>(SampleVendor::kBuyerMoney - 5 * 1500 - 10 * 40));
 }
 
 } // namespace

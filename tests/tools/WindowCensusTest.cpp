@@ -10,20 +10,16 @@
 // the map show before the census begins, and the way out after it, are checked the same.
 //
 // Run by its own test entry (window_census), not by tools_tests.
-#include "tests/tools/SampleLoginPlayer.h"
+#include "tests/tools/SampleClientRun.h"
 #include "tools/localserver/LocalServers.h"
 #include "tools/sampledata/SampleData.h"
 
-#include "app/ClientMain.h"
 #include "entry/ClientServices.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
-#include "game/mode/GameModeHooks.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
 #include "platform/font/NDeviceContext.h"
 #include "platform/gfx/NPngFile.h"
-#include "platform/registry/Registry.h"
-#include "platform/ui/MessageBox.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindowIdTable.h"
 
@@ -60,8 +56,6 @@ constexpr const char* kCensusSignInVar = "VELKARIS_WINDOW_CENSUS_SIGN_IN";
 // Frames on the map before the census begins, so that the windows the map opens by
 // itself are up.
 constexpr int kSettleFrames = 30;
-// The client's screen: small, so that a frame of the sanitizer build draws quickly.
-constexpr uint32_t kScreenWidth = 1024, kScreenHeight = 768;
 
 // Ids the census does not open, each with the reason a player sees for it.
 const std::map<int, std::string>& NotOpened()
@@ -333,50 +327,16 @@ private:
     bool m_wasOpen = false;
 };
 
-// The child: the client's main in the sample folder, logged in at the keyboard; on the
-// map the census walks every window id, then the client quits.
+// The child: the client in the sample folder, logged in at the keyboard; on the map the
+// census walks every window id, then the client quits.
 [[noreturn]] void CensusClient(const std::string& folder, const std::string& shots, const std::string& signIn)
 {
-    if (chdir(folder.c_str()) != 0)
-        _exit(100);
-    setenv("VELKARIS_HEADLESS", "1", 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("VELKARIS_AGENCY", signIn.c_str(), 1);
-    setenv("VELKARIS_REGISTRY_FILE", (folder + "/registry.json").c_str(), 1);
-    auto& registry = platform::Registry::Instance();
-    registry.Load(folder + "/registry.json");
-    const char* key = "Software\\Orbanet Soft\\Velkaris Quil";
-    registry.CreateKey(platform::kHiveLocalMachine, key);
-    for (const auto& [name, value] : {std::pair{"WIDTH", kScreenWidth}, std::pair{"HEIGHT", kScreenHeight}})
-    {
-        const uint8_t bytes[4] = {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8),
-                                  static_cast<uint8_t>(value >> 16), static_cast<uint8_t>(value >> 24)};
-        registry.SetValue(platform::kHiveLocalMachine, key, name, platform::kRegDword, bytes, sizeof bytes);
-    }
-    platform::MessageBox::SetHook([folder](const platform::MessageBox::Shown& box) {
-        std::ofstream(folder + "/boxes.txt", std::ios::app) << box.title << ": " << box.text << "\n";
-        return platform::IDOK;
-    });
-    WireClientServices();
-    static SampleRunPlayer* player = new SampleRunPlayer(*g_loginServices.windows, folder + "/steps.txt", false);
-    g_loginServices.windows = player;
     static CensusWalk* walk = new CensusWalk(folder, shots);
     walk->Start();
-    platform::NDeviceContext::SetTextWatch([](std::u16string_view text) { walk->SeeText(text); });
-    auto inner = g_gameModeHooks.processInput;
-    g_gameModeHooks.processInput = [inner](CGameMode& mode) {
-        if (inner)
-            inner(mode);
-        if (walk->Frame())
-            g_modeMgr.Quit();
-    };
-    std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
-    char* argv[] = {name.data(), token.data(), account.data(), nullptr};
-    const int code = ClientMain(3, argv);
-    walk->NoteOutside("way out");
-    std::fflush(nullptr);
-    _exit(code);
+    SampleClientRun::RunClient(
+        folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); },
+        [] { platform::NDeviceContext::SetTextWatch([](std::u16string_view text) { walk->SeeText(text); }); },
+        [] { walk->NoteOutside("way out"); });
 }
 
 // The census's test of a drawn text: letters of other scripts are caught, the sample's

@@ -1,15 +1,58 @@
 #include "ui/UIMessageBox.h"
+#include "app/CMouse.h"
+#include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UITextButton.h"
+#include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/system/Shell.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/WindowMessages.h"
+#include "tests/controls/BitmapFolder.h"
+#include "tests/controls/SurfacePixel.h"
 #include "tests/ui/UIManagerFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-using UIMessageBoxTest = UIManagerFixture;
+namespace
+{
+
+class UIMessageBoxTest : public UIManagerFixture
+{
+protected:
+    UIMessageBoxTest()
+    {
+        g_mouse.ClearButtons();
+        Mouse(platform::WM_MOUSEMOVE, 0, 0);
+    }
+    // A mouse event at a screen point, delivered by the window manager as a player's.
+    void Mouse(uint32_t msg, int x, int y)
+    {
+        g_mouse.OnMessage(msg, 0, x, y);
+        g_mouse.Update();
+        g_windowMgr.ProcessInput();
+    }
+    // The screen point a few pixels inside a control of the box.
+    static void InsideControl(const UIMessageBox& box, int id, int& x, int& y)
+    {
+        int cx = 0, cy = 0, w = 0, h = 0;
+        ASSERT_TRUE(box.ButtonRect(id, cx, cy, w, h)) << id;
+        x = box.m_x + cx + 3;
+        y = box.m_y + cy + 3;
+    }
+    void Click(const UIMessageBox& box, int id)
+    {
+        int x = 0, y = 0;
+        InsideControl(box, id, x, y);
+        Mouse(platform::WM_MOUSEMOVE, x, y);
+        Mouse(platform::WM_LBUTTONDOWN, x, y);
+        Mouse(platform::WM_LBUTTONUP, x, y);
+    }
+};
+
+} // namespace
 
 TEST_F(UIMessageBoxTest, TheKindChoosesTheButtonsTheKeysAndTheBoxStandsAtItsDesignPlace)
 {
@@ -58,9 +101,7 @@ TEST_F(UIMessageBoxTest, AModalBoxAnswersThroughTheModalResultAndAnOtherClosesIt
     auto* modal = new UIMessageBox;
     modal->Setup("sure?", 2, 0, 0, "", 280, 120, 1, nullptr);
     g_windowMgr.AddWindow(modal);
-    int x, y, w, h;
-    ASSERT_TRUE(modal->ButtonRect(182, x, y, w, h));
-    modal->OnLBtnUp(x + 1, y + 1);
+    Click(*modal, 182);
     EXPECT_EQ(g_windowMgr.m_modalResult, 182);
     EXPECT_TRUE(g_windowMgr.m_deleteQueue.empty());
 
@@ -135,13 +176,14 @@ TEST_F(UIMessageBoxTest, TheLinkOpensOnlyThroughTheShell)
             opened.push_back(url);
             return true;
         });
-    UIMessageBox box;
-    box.Setup("see the page", 5, 0, 0, "", 280, 120, 1, nullptr);
+    auto* box = new UIMessageBox;
+    box->Setup("see the page", 5, 0, 0, "", 280, 120, 1, nullptr);
+    g_windowMgr.AddWindow(box);
     int x, y, w, h;
-    ASSERT_TRUE(box.LinkRect(x, y, w, h));
+    ASSERT_TRUE(box->LinkRect(x, y, w, h));
     EXPECT_EQ(x, 14);
     EXPECT_EQ(y, 70);
-    box.OnLBtnUp(x + 1, y + 1);
+    Click(*box, UIMessageBox::kLink);
     platform::Shell::SetOpenerForTest({});
     EXPECT_EQ(g_windowMgr.m_modalResult, 0) << "the link is no answer";
     // What opens is the message text of the link, and only when it is a web address.
@@ -158,9 +200,90 @@ TEST_F(UIMessageBoxTest, TheBoxDrawsItsTitleTextAndButtons)
     UIMessageBox box;
     box.Setup("hello", 2, 0, 0, "Question", 280, 120, 1, nullptr);
     box.DoDraw(0);
+    ASSERT_NE(box.TextViewer(), nullptr);
+    box.TextViewer()->DoDraw(0);
     const std::vector<std::string> drawn = text.Texts();
     for (const char* expected : {"Question", "hello", "OK", "Cancel"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), expected), drawn.end()) << expected;
+    // The viewer stands under the title, as wide as the box less 10 pixels each side, and
+    // wraps the first text at width / 7.5 characters, a replaced one at 38.
+    const UITextViewer* viewer = box.TextViewer();
+    EXPECT_EQ((std::vector<int>{viewer->m_x, viewer->m_y, viewer->m_width, viewer->m_height}),
+              (std::vector<int>{10, 22, 260, 65}));
+    const std::string longText(60, 'w');
+    box.Setup(longText.c_str(), 0, 0, 0, "", 300, 120, 1, nullptr);
+    EXPECT_EQ(box.TextViewer()->GetTextLength(), 60);
+    EXPECT_EQ(box.TextViewer()->m_lines.size(), 2u) << "40 characters a line";
+    box.SendMsg(nullptr, 57, reinterpret_cast<intptr_t>(longText.c_str()));
+    EXPECT_EQ(box.TextViewer()->m_lines.size(), 2u);
+    EXPECT_EQ(box.TextViewer()->m_lines.front().size(), 38u);
+}
+
+// The buttons are bitmap buttons of the normal, mouse-over and pressed pictures: under the
+// mouse the button shows "_a", held down "_b", and the release answers.
+TEST_F(UIMessageBoxTest, AButtonLightsUpUnderTheMouseAndShowsItsPressedPicture)
+{
+    BitmapFolder folder;
+    struct Picture
+    {
+        const char* name;
+        uint32_t colour;
+    } pictures[] = {{"btn_ok", 0x102030}, {"btn_ok_a", 0x405060}, {"btn_ok_b", 0x708090},
+                    {"btn_cancel", 0x112233}, {"btn_cancel_a", 0x445566}, {"btn_cancel_b", 0x778899}};
+    for (const Picture& p : pictures)
+        ASSERT_TRUE(folder.Add(std::string("유저인터페이스/") + p.name + ".bmp", 40, 18, 0xFF000000u | p.colour));
+    auto* box = new UIMessageBox;
+    box->Setup("sure?", 2, 0, 0, "", 280, 120, 1, nullptr);
+    g_windowMgr.AddWindow(box);
+    auto* ok = dynamic_cast<UIBitmapButton*>(box->Control(182));
+    auto* cancel = dynamic_cast<UIBitmapButton*>(box->Control(183));
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ((std::vector<int>{ok->m_x, ok->m_y, ok->m_width, ok->m_height}),
+              (std::vector<int>{280 - 91, 120 - 24, 40, 18}));
+    const auto shows = [](UIBitmapButton* button)
+    {
+        button->OnDraw();
+        return SurfacePixel(*button, 5, 5);
+    };
+    EXPECT_EQ(shows(ok), 0x102030u);
+    int x = 0, y = 0;
+    InsideControl(*box, 182, x, y);
+    Mouse(platform::WM_MOUSEMOVE, x, y);
+    EXPECT_EQ(ok->m_state, UIBitmapButton::OVER);
+    EXPECT_EQ(shows(ok), 0x405060u);
+    EXPECT_EQ(shows(cancel), 0x112233u);
+    Mouse(platform::WM_LBUTTONDOWN, x, y);
+    EXPECT_EQ(ok->m_state, UIBitmapButton::PRESSED);
+    EXPECT_EQ(shows(ok), 0x708090u);
+    EXPECT_EQ(g_windowMgr.m_modalResult, 0) << "a press alone does not answer";
+    Mouse(platform::WM_LBUTTONUP, x, y);
+    EXPECT_EQ(g_windowMgr.m_modalResult, 182);
+    g_windowMgr.m_modalResult = 0;
+    Mouse(platform::WM_MOUSEMOVE, box->m_x + 5, box->m_y + 40);
+    EXPECT_EQ(ok->m_state, UIBitmapButton::NORMAL);
+    InsideControl(*box, 183, x, y);
+    Mouse(platform::WM_MOUSEMOVE, x, y);
+    EXPECT_EQ(shows(cancel), 0x445566u);
+}
+
+// The link of kind 5 is a text button in its colour that turns to the hover colour under
+// the mouse and back when the mouse leaves.
+TEST_F(UIMessageBoxTest, TheLinkTakesItsHoverColourUnderTheMouse)
+{
+    auto* box = new UIMessageBox;
+    box->Setup("see the page", 5, 0, 0, "", 280, 120, 1, nullptr);
+    g_windowMgr.AddWindow(box);
+    auto* link = dynamic_cast<UITextButton*>(box->Control(UIMessageBox::kLink));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->m_caption, MsgStr(457));
+    EXPECT_EQ(link->m_curColor, 0xF4934Au);
+    int x = 0, y = 0;
+    InsideControl(*box, UIMessageBox::kLink, x, y);
+    Mouse(platform::WM_MOUSEMOVE, x, y);
+    EXPECT_EQ(link->m_curColor, 0xFF7864u);
+    Mouse(platform::WM_MOUSEMOVE, box->m_x + 200, box->m_y + 40);
+    EXPECT_EQ(link->m_curColor, 0xF4934Au);
 }
 
 // The usual title, the built-in word for a message, is drawn as the message table's text

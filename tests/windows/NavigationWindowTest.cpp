@@ -12,7 +12,10 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
+#include "resource/CMotion.h"
+#include "resource/CSprRes.h"
 #include "tests/data/navigation/NavigationWorldFixture.h"
+#include "tests/support/SprWriter.h"
 #include "tests/ui/UIChatWindowStub.h"
 #include "tests/ui/UIManagerFixture.h"
 #include "ui/UIMessageBox.h"
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -538,4 +542,66 @@ TEST(NavigationNpcLook, TheLayersComeInDrawingOrderWithThePalettesTheLookGives)
     EXPECT_EQ(layers({1, 1, 2, 6, 3, {41, 0, 51}, 7}),
               (std::vector<std::string>{"0:7/0", "1:1/2", "2:6/3", "3:41/0", "3:51/0"}));
     EXPECT_EQ(layers({1, 1, 0, 6, -1, {0, 42, 0}, 0}), (std::vector<std::string>{"1:1/0", "2:6/0", "3:42/0"}));
+}
+
+namespace
+{
+
+// A frame of one picture of the given size, its clip at (0, clipY) and its attach point at
+// (0, attachY), as the map's sprites carry them: the clip places the picture's middle.
+struct LookFrame
+{
+    LookFrame(int width, int height, int clipY, int attachY)
+    {
+        fixtures::SprWriter writer;
+        writer.paletteImages.push_back(
+            {static_cast<uint16_t>(width), static_cast<uint16_t>(height),
+             std::vector<uint8_t>(static_cast<size_t>(width) * static_cast<size_t>(height), 1), {}});
+        const std::vector<uint8_t> bytes = writer.Bytes();
+        loaded = sprite.LoadFromMemory("look.spr", bytes.data(), bytes.size());
+        CSprClip clip;
+        clip.y = clipY;
+        clip.sprIndex = 0;
+        frame.sprClips.push_back(clip);
+        frame.numClips = 1;
+        frame.attachInfo.push_back(CAttachPoint{0, attachY, 0});
+    }
+    CSprRes sprite;
+    CMotion frame;
+    bool loaded = false;
+};
+
+} // namespace
+
+// The window draws clips from their top-left corners: each layer, placed by its shift, sits
+// on the body as the map draws it, the head's chin two rows into the body's top and its
+// middle over the body's middle, whatever their sizes. A robe takes no attach point.
+TEST(NavigationNpcLook, TheHeadSitsOnTheBodyAsOnTheMap)
+{
+    using L = UINavigationV4Wnd::LookLayer;
+    const LookFrame body(22, 40, -20, -40); // stands on its feet, the attach point on top
+    const LookFrame head(16, 24, -12, -2);  // the chin two rows above its bottom
+    const LookFrame robe(30, 30, -15, -7);
+    ASSERT_TRUE(body.loaded && head.loaded && robe.loaded);
+
+    const auto shifted = [&body](L::Kind kind, const LookFrame& layer)
+    {
+        const auto shift =
+            UINavigationV4Wnd::NpcLookLayerShift(kind, body.frame, body.sprite, layer.frame, layer.sprite);
+        // The drawn picture's top-left corner, relative to the body's.
+        const int clipDown = layer.frame.sprClips[0].y - body.frame.sprClips[0].y;
+        return std::pair<float, float>{shift.x, shift.y + static_cast<float>(clipDown)};
+    };
+    EXPECT_EQ(shifted(L::kBody, body), (std::pair<float, float>{0.0f, 0.0f}));
+    const auto [headLeft, headTop] = shifted(L::kHead, head);
+    // On the map: the body spans rows -40..0, the head's middle at -40 + 2 - 12 = -50, so
+    // rows -62..-38: its bottom two rows below the body's top; middles over each other.
+    EXPECT_EQ(headTop + 24.0f, 2.0f);
+    EXPECT_EQ(headLeft + 8.0f, 11.0f);
+    const auto [accessoryLeft, accessoryTop] = shifted(L::kAccessory, head);
+    EXPECT_EQ(accessoryTop, headTop);
+    EXPECT_EQ(accessoryLeft, headLeft);
+    // The robe's middle stays where the map puts it: rows -30..0 against -40..0, ten rows
+    // lower, and four columns further left, 30 wide against 22.
+    EXPECT_EQ(shifted(L::kRobe, robe), (std::pair<float, float>{-4.0f, 10.0f}));
 }

@@ -160,6 +160,24 @@ int ChatLineNumber(const std::vector<uint8_t>& request, const std::string& word)
 
 } // namespace
 
+std::vector<std::vector<uint8_t>> LocalServers::ChatMarketPackets(const std::vector<uint8_t>& request, int cellX,
+                                                                   int cellY)
+{
+    switch (ChatLineNumber(request, "market"))
+    {
+    case 0: return {SampleVendor::LeavePacket(), SampleVendor::BuyerLeavePacket()};
+    case 1:
+        return {StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,
+                               SampleVendor::kName}),
+                SampleVendor::TitlePacket(SampleVendor::kVendorId, SampleVendor::kTitle)};
+    case 2:
+        return {StandingEntry({SampleVendor::kBuyerId, cellX + 3, cellY + 3, cellX + 3, SampleVendor::kJob, 6,
+                               SampleVendor::kBuyerName}),
+                SampleVendor::BuyerTitlePacket()};
+    default: return {};
+    }
+}
+
 std::vector<int> LocalServers::ChatEffectIds(const std::vector<uint8_t>& request)
 {
     std::vector<int> ids = ChatLineNumbers(request, "effect", 4);
@@ -753,15 +771,19 @@ void LocalServers::Start()
             for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
-    // The guild window's requests: the tab mask, the guild's pages, and the master's
-    // position changes, position settings and notice.
-    for (const uint16_t id : {0x014D, 0x014F, 0x0155, 0x0161, 0x016E})
+    // The guild window's requests: the tab mask, the guild's pages, the master's position
+    // changes, position settings and notice, and the version of an uploaded emblem.
+    for (const uint16_t id : {0x014D, 0x014F, 0x0155, 0x0161, 0x016E, 0x0B46})
         m_map.server.On(id, [this](Session& s, const Packet& p) {
             const CHARACTER_INFO2& player = m_chars.characters.front();
-            for (const std::vector<uint8_t>& answer :
-                 SampleGuild::Answer(p.bytes, static_cast<uint32_t>(m_accounts.accountId), player.charId,
-                                     std::string(player.name, strnlen(player.name, sizeof player.name)), player.job,
-                                     player.baseLevel))
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                answers = m_guild.Answer(p.bytes, static_cast<uint32_t>(m_accounts.accountId), player.charId,
+                                         std::string(player.name, strnlen(player.name, sizeof player.name)),
+                                         player.job, player.baseLevel);
+            }
+            for (const std::vector<uint8_t>& answer : answers)
                 s.Send(answer);
         });
     // The roulette's requests and the attendance check-in.
@@ -954,7 +976,12 @@ void LocalServers::Start()
                                    player.baseLevel, m_chars.mapName))
             s.Send(packet);
         // The guild the demo character leads, with its notice.
-        for (const auto& packet : SampleGuild::EnterMap(std::string(player.name, strnlen(player.name, sizeof player.name))))
+        std::vector<std::vector<uint8_t>> guild;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            guild = m_guild.EnterMap(std::string(player.name, strnlen(player.name, sizeof player.name)));
+        }
+        for (const auto& packet : guild)
             s.Send(packet);
         // The player's standing with the reputations.
         s.Send(SampleReputation::List(true));
@@ -1099,16 +1126,8 @@ void LocalServers::Start()
              SampleLookAlike::ChatLine(ChatLineNumber(p.bytes, "double"), static_cast<uint32_t>(m_accounts.accountId),
                                        cellX, cellY))
             s.Send(packet);
-        // "market 1": the vendor comes to stand beside the player with its shop sign;
-        // "market 0": it packs up and goes.
-        if (ChatLineNumber(p.bytes, "market") == 0)
-            s.Send(SampleVendor::LeavePacket());
-        if (ChatLineNumber(p.bytes, "market") == 1)
-        {
-            s.Send(StandingEntry({SampleVendor::kVendorId, cellX - 3, cellY + 3, cellX - 3, SampleVendor::kJob, 6,
-                                  SampleVendor::kName}));
-            s.Send(SampleVendor::TitlePacket(SampleVendor::kVendorId, SampleVendor::kTitle));
-        }
+        for (const std::vector<uint8_t>& packet : ChatMarketPackets(p.bytes, cellX, cellY))
+            s.Send(packet);
         if (const int slots = ChatLineNumber(p.bytes, "vend"); slots >= 0)
         {
             std::vector<std::vector<uint8_t>> offer;
@@ -1327,6 +1346,37 @@ void LocalServers::Start()
             }
             for (const std::vector<uint8_t>& packet : answers)
                 s.Send(packet);
+        });
+    // The buyer's buying store: its list, and a sale to it, which takes the stacks from
+    // the bag (each told as sold, 0x081C) and pays for them.
+    for (uint16_t id : {0x0817, 0x0819})
+        m_map.server.On(id, [this](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answers;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (p.id == 0x0817)
+                    answers.push_back(m_vendor.BuyerList(p.bytes));
+                else
+                {
+                    for (const SampleVendor::Goods& sold : m_vendor.SellToBuyer(p.bytes))
+                    {
+                        std::vector<std::vector<uint8_t>> givenUp;
+                        if (!m_shop.UseUp(sold.item, sold.amount, givenUp))
+                            continue;
+                        m_shop.AddMoney(static_cast<int64_t>(sold.amount) * sold.price);
+                        answers.push_back(PacketWriter(0x081C)
+                                              .U16(sold.index)
+                                              .U16(static_cast<uint32_t>(sold.amount))
+                                              .U32(static_cast<uint32_t>(sold.price))
+                                              .Done());
+                    }
+                    if (!answers.empty())
+                        answers.push_back(m_shop.MoneyPacket());
+                }
+            }
+            for (const std::vector<uint8_t>& packet : answers)
+                if (!packet.empty())
+                    s.Send(packet);
         });
     // The shops: the vendor's goods and a purchase from them, the player's own shop opened
     // and closed.

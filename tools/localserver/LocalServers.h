@@ -13,6 +13,7 @@
 #include "tools/localserver/SampleOffers.h"
 #include "tools/localserver/SampleEvents.h"
 #include "tools/localserver/SampleFight.h"
+#include "tools/localserver/SampleGuild.h"
 #include "tools/localserver/SampleReformer.h"
 #include "tools/localserver/SampleRefinery.h"
 #include "tools/localserver/SampleRenewalTalk.h"
@@ -216,6 +217,11 @@ public:
     // "captcha 1": the captcha register window opens. "report 1": the made-up suspects
     // come into view around the player's cell (0x0858 each), then the macro reporter opens
     // with them listed. Empty for any other line.
+    // The market of a chat line "market <n>": 1 the vendor with its shop sign, 2 the buyer
+    // with its buying-store sign, each standing three cells from the player's cell; 0 both
+    // pack up and go. Empty for any other line.
+    static std::vector<std::vector<uint8_t>> ChatMarketPackets(const std::vector<uint8_t>& request, int cellX,
+                                                               int cellY);
     static std::vector<std::vector<uint8_t>> ChatCaptchaPackets(const std::vector<uint8_t>& request, int cellX,
                                                                 int cellY);
     static constexpr uint32_t kCompanionId = 2000002;
@@ -308,6 +314,7 @@ private:
     bool m_renewalTalkOn = false;              // guarded by m_lock
     SampleEnchanter m_enchanter; // guarded by m_lock
     SampleAccountTool m_accountTool; // guarded by m_lock
+    SampleGuild m_guild;             // guarded by m_lock
     // The fight with the monster. Guarded by m_lock.
     SampleFight m_fight{static_cast<uint32_t>(m_accounts.accountId), kPufflingId, static_cast<int>(kHp),
                         static_cast<int>(kMaxHp)};

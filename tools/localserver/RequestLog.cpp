@@ -20,6 +20,12 @@ uint32_t RequestLogU32(const std::vector<uint8_t>& bytes, size_t at)
     return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<uint32_t>(bytes[at + 3]) << 24;
 }
 
+// The little-endian 16-bit number at `at` (the caller checked the length).
+uint32_t RequestLogU16(const std::vector<uint8_t>& bytes, size_t at)
+{
+    return bytes[at] | static_cast<uint32_t>(bytes[at + 1]) << 8;
+}
+
 } // namespace
 
 std::string RequestLog::Describe(const std::string& server, const LoopbackServer::Packet& packet)
@@ -85,6 +91,30 @@ std::string RequestLog::Describe(const std::string& server, const LoopbackServer
         break;
     case 0x00B2:
         what = b.size() >= 3 ? "restart " + std::to_string(b[2]) : "restart ?";
+        break;
+    case 0x0B46:
+        // The guild and the version the web service gave its uploaded emblem.
+        what = b.size() >= 10 ? "emblem of guild " + std::to_string(RequestLogU32(b, 2)) + " version " +
+                                    std::to_string(RequestLogU32(b, 6))
+                              : "emblem ?";
+        break;
+    case 0x0438:
+        what = b.size() >= 10 ? "skill " + std::to_string(RequestLogU16(b, 4)) + " level " +
+                                    std::to_string(RequestLogU16(b, 2)) + " on " + std::to_string(RequestLogU32(b, 6))
+                              : "skill ?";
+        break;
+    case 0x0090:
+        what = b.size() >= 6 ? "talk to " + std::to_string(RequestLogU32(b, 2)) : "talk to ?";
+        break;
+    case 0x00B8:
+        what = b.size() >= 7 ? "choice " + std::to_string(b[6]) + " of " + std::to_string(RequestLogU32(b, 2))
+                             : "choice ?";
+        break;
+    case 0x00C8:
+        // Entries of {u16 amount, u32 item}: each as "amount x item"; a cut entry is left out.
+        what = "buy";
+        for (size_t at = 4; at + 6 <= b.size(); at += 6)
+            what += " " + std::to_string(RequestLogU16(b, at)) + " x " + std::to_string(RequestLogU32(b, at + 2));
         break;
     default:
     {

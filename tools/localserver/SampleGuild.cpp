@@ -2,7 +2,6 @@
 
 #include "app/net/PacketReader.h"
 #include "app/net/PacketWriter.h"
-#include "tools/localserver/SampleEmblem.h"
 
 namespace
 {
@@ -38,12 +37,12 @@ constexpr SampleGuildPosition kGuildPositions[] = {
     {3, "Scout", 0x001, 10},      {4, "Member", 0x000, 10}, {5, "Recruit", 0x000, 15},
 };
 
-std::vector<uint8_t> GuildState(bool master)
+std::vector<uint8_t> GuildState(bool master, int32_t emblemVersion)
 {
     PacketWriter p(0x016C);
     // The emblem the local web service hands out for this version.
     p.U32(SampleGuild::kGuildId)
-        .U32(static_cast<uint32_t>(SampleEmblem::kVersion))
+        .U32(static_cast<uint32_t>(emblemVersion))
         .U32(0x11)
         .U8(master ? 1 : 0);
     p.Zero(43 - 15);
@@ -55,14 +54,14 @@ std::vector<uint8_t> GuildNotice(const std::string& subject, const std::string& 
     return PacketWriter(0x016F).Text(subject, 60).Text(body, 120).Done();
 }
 
-std::vector<uint8_t> BasicInfo(const std::string& master)
+std::vector<uint8_t> BasicInfo(const std::string& master, int32_t emblemVersion)
 {
     PacketWriter p(0x01B6);
     p.U32(SampleGuild::kGuildId);
     // level, members, limit, average level, experience, its limit, tax points, two values
     for (uint32_t v : {12u, 7u, 16u, 26u, 48250u, 90000u, 320u, 0u, 0u})
         p.U32(v);
-    p.U32(0).Text(SampleGuild::kGuildName, 24).Text(master, 24).Text("Amberfield", 20);
+    p.U32(static_cast<uint32_t>(emblemVersion)).Text(SampleGuild::kGuildName, 24).Text(master, 24).Text("Amberfield", 20);
     return p.Done();
 }
 
@@ -145,9 +144,9 @@ std::vector<uint8_t> Echo(uint16_t id, const std::vector<uint8_t>& request)
 
 } // namespace
 
-std::vector<std::vector<uint8_t>> SampleGuild::EnterMap(const std::string& /*charName*/)
+std::vector<std::vector<uint8_t>> SampleGuild::EnterMap(const std::string& /*charName*/) const
 {
-    return {GuildState(true),
+    return {GuildState(true, m_emblemVersion),
             GuildNotice("Muster at dusk", "The guild meets by the well at dusk. Bring a torch and a spare ration.")};
 }
 
@@ -167,7 +166,7 @@ std::vector<std::vector<uint8_t>> SampleGuild::Answer(const std::vector<uint8_t>
             return {};
         switch (r.U32(2))
         {
-        case 0: return {BasicInfo(charName), Relations()};
+        case 0: return {BasicInfo(charName, m_emblemVersion), Relations()};
         case 1: return {Members(accountId, charId, charName, job, level)};
         case 2: return Positions();
         case 3: return {Skills()};
@@ -182,6 +181,18 @@ std::vector<std::vector<uint8_t>> SampleGuild::Answer(const std::vector<uint8_t>
         if (request.size() < 186)
             return {};
         return {GuildNotice(r.Text(6, 60), r.Text(66, 120))};
+    case 0x0B46:
+    {
+        // The version the web service gave the master's upload: a newer one of this guild
+        // becomes the guild's emblem, told to the player as to every member in sight.
+        if (request.size() < 10 || r.U32(2) != kGuildId)
+            return {};
+        const int32_t version = r.I32(6);
+        if (version <= m_emblemVersion)
+            return {};
+        m_emblemVersion = version;
+        return {PacketWriter(0x0B47).U32(kGuildId).U32(static_cast<uint32_t>(version)).U32(accountId).Done()};
+    }
     default:
         return {};
     }

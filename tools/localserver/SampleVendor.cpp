@@ -18,7 +18,11 @@ void WriteEntry(PacketWriter& p, const SampleVendor::Goods& g)
 
 } // namespace
 
-SampleVendor::SampleVendor() : m_goods(std::begin(kStartGoods), std::end(kStartGoods)) {}
+SampleVendor::SampleVendor()
+    : m_goods(std::begin(kStartGoods), std::end(kStartGoods)),
+      m_buyerWants(std::begin(kBuyerWants), std::end(kBuyerWants))
+{
+}
 
 std::vector<uint8_t> SampleVendor::TitlePacket(uint32_t ownerId, const std::string& title)
 {
@@ -272,4 +276,51 @@ std::vector<std::vector<uint8_t>> SampleVendor::BuyFromVisitor(uint32_t now)
     if (--wanted.amount == 0)
         m_wanted.erase(m_wanted.begin());
     return {trade, VisitorName()};
+}
+
+std::vector<uint8_t> SampleVendor::BuyerTitlePacket()
+{
+    return PacketWriter(0x0814).U32(kBuyerId).Text(kBuyerTitle, 80).Done();
+}
+
+std::vector<uint8_t> SampleVendor::BuyerLeavePacket()
+{
+    return PacketWriter(0x0080).U32(kBuyerId).U8(2).Done();
+}
+
+std::vector<uint8_t> SampleVendor::BuyerList(const std::vector<uint8_t>& request) const
+{
+    if (request.size() < 6 || PacketReader(request).U32(2) != kBuyerId)
+        return {};
+    PacketWriter list(0x0818);
+    list.LengthField().U32(kBuyerId).U32(kBuyerStoreId).U32(static_cast<uint32_t>(m_buyerMoney));
+    for (const Goods& want : m_buyerWants)
+        list.U32(static_cast<uint32_t>(want.price)).U16(static_cast<uint32_t>(want.amount)).U8(want.type).U32(want.item);
+    return list.Done();
+}
+
+std::vector<SampleVendor::Goods> SampleVendor::SellToBuyer(const std::vector<uint8_t>& request)
+{
+    const PacketReader r(request);
+    if (request.size() < 12 || r.U32(4) != kBuyerId || r.U32(8) != kBuyerStoreId)
+        return {};
+    const size_t length = std::min<size_t>(r.U16(2), request.size());
+    std::vector<Goods> taken;
+    for (size_t at = 12; at + 8 <= length; at += 8)
+    {
+        const auto index = static_cast<uint16_t>(r.U16(at));
+        const uint32_t item = r.U32(at + 2);
+        const auto amount = static_cast<int32_t>(r.U16(at + 6));
+        const auto want = std::find_if(m_buyerWants.begin(), m_buyerWants.end(),
+                                       [item](const Goods& g) { return g.item == item; });
+        // The money it brings pays for every want.
+        if (want == m_buyerWants.end() || amount < 1 || amount > want->amount)
+            continue;
+        want->amount -= amount;
+        m_buyerMoney -= static_cast<int64_t>(amount) * want->price;
+        taken.push_back({index, item, want->type, amount, want->price});
+        if (want->amount == 0)
+            m_buyerWants.erase(want);
+    }
+    return taken;
 }

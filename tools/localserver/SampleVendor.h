@@ -20,7 +20,10 @@
 // (0x081A) and the sign taken down (0x0816). While the own shop is open, "sold 1" has a
 // visitor buy from it (0x09E5); while the buying store is open, "bought 1" has a visitor
 // sell to it (0x09E6); the visitor's name follows each trade (0x0194), as a server tells
-// names, so the trade logs learn it late.
+// names, so the trade logs learn it late. A chat line "market 2" brings a buyer with a
+// buying-store sign (0x0814) beside the player; the request to see its store (0x0817) is
+// answered with what it buys (0x0818), which the bag holds, and a sale to it (0x0819) with
+// each stack sold (0x081C).
 class SampleVendor
 {
 public:
@@ -107,6 +110,29 @@ public:
     // what the store has left to spend, then the visitor's name; nothing while no store
     // is open.
     std::vector<std::vector<uint8_t>> BuyFromVisitor(uint32_t now);
+
+    // The buyer of "market 2" and its buying store: what it wants (amount, price) of the
+    // cards and berries the sample's bag holds, and the money it brings, which pays for all.
+    static constexpr uint32_t kBuyerId = 110000007;
+    static constexpr uint32_t kBuyerStoreId = 7002;
+    static constexpr const char* kBuyerName = "Quillan";
+    static constexpr const char* kBuyerTitle = "Quillan buys cards";
+    static constexpr int64_t kBuyerMoney = 100000;
+    static constexpr Goods kBuyerWants[2] = {{0, 4002, 6, 5, 1500}, {0, 501, 0, 10, 40}};
+    // The buyer's sign (0x0814).
+    static std::vector<uint8_t> BuyerTitlePacket();
+    // The buyer packs up and goes (0x0080, vanish kind 2), with "market 0".
+    static std::vector<uint8_t> BuyerLeavePacket();
+    // The answer to a request to see a buying store (0x0817: its owner): the buyer's list
+    // (0x0818: owner, store, money, then price, amount, type and item of each want);
+    // nothing for another owner or a cut request.
+    std::vector<uint8_t> BuyerList(const std::vector<uint8_t>& request) const;
+    // A sale to the buyer (0x0819: owner, store, then inventory index, item and amount of
+    // each stack): what it takes as (index, item, type, amount, price) for the caller to
+    // take from the bag and pay; a stack it does not want or more than it still wants is
+    // left. Nothing for another owner or store.
+    std::vector<Goods> SellToBuyer(const std::vector<uint8_t>& request);
+    const std::vector<Goods>& BuyerWants() const { return m_buyerWants; }
     const std::vector<Goods>& OwnShop() const { return m_ownShop; }
     const std::vector<Goods>& Stock() const { return m_goods; }
 
@@ -120,4 +146,6 @@ private:
     // The buying store's wanted entries (amount still wanted, price) and its money left.
     std::vector<Goods> m_wanted;
     int64_t m_buyingLimit = 0;
+    std::vector<Goods> m_buyerWants;
+    int64_t m_buyerMoney = kBuyerMoney;
 };

@@ -190,6 +190,9 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
             files.push_back({std::string("System/Font/") + name, EotFixture::Wrap(font)});
     for (File& video : SampleVideos::LooseFiles())
         files.push_back(std::move(video));
+    // A picture the guild's master can choose in the guild window and upload as the
+    // guild's emblem.
+    files.push_back({SampleGuildArt::kEmblemToUpload, SampleGuildArt::EmblemToUpload()});
     return files;
 }
 

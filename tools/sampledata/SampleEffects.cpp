@@ -453,8 +453,10 @@ std::vector<SampleData::File> QuadEffectTextures(const std::string& folder)
          fixtures::Tga(64, 64, 32, PuffAtlas(4, {0x50C030, 0x40A060, 0x80D040, 0x30A040}))},
         {folder + "new_cloud_kill\\ef_comm_lightning_cloud.tga", fixtures::Tga(64, 64, 32, LightningAtlas())},
         {folder + "alpha_down.tga", fixtures::Tga(32, 32, 32, Band(32, 0xFFFFFF))},
-        // The lock-on ring the ground spikes glow with.
+        // The lock-on ring the ground spikes glow with, which the lock-on mark (effect 159)
+        // turns under its target; the party mark (effect 160) is a ring tinted blue.
         {folder + "LockOn128.tga", fixtures::Tga(128, 128, 32, Ring(128, 0xFF6040, 0.8f, 0.1f))},
+        {folder + "party.tga", fixtures::Tga(128, 128, 32, Ring(128, 0xFFFFFF, 0.7f, 0.12f))},
         {folder + "rl_richs_coin_b\\light.bmp", KeyedBmp(32, Glow(32, 0xFFF0A0))},
         {folder + "soul_collect\\soul_collect.bmp", KeyedBmp(32, Glow(32, 0xFFFFFF))},
         {folder + "soul_unity\\soul_unity.bmp", KeyedBmp(32, Glow(32, 0x80C0FF))},

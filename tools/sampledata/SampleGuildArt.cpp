@@ -70,3 +70,14 @@ std::vector<SampleData::File> SampleGuildArt::Files()
     files.push_back({ui + platform::AcpLiteral("illust\\펫_포포링.bmp"), fallback.Bmp()});
     return files;
 }
+
+std::vector<uint8_t> SampleGuildArt::EmblemToUpload()
+{
+    ArtCanvas lantern(24, 24, 0xFF402030u);
+    lantern.Rect(9, 2, 6, 3, 0xFF202020u);
+    lantern.Rect(6, 5, 12, 14, 0xFFF0C020u);
+    lantern.Rect(9, 8, 6, 8, 0xFFFFF0A0u);
+    lantern.Rect(8, 19, 8, 3, 0xFF202020u);
+    lantern.Frame(0, 0, 24, 24, 0xFF80E0D0u);
+    return lantern.Bmp();
+}

@@ -81,7 +81,7 @@ std::vector<SampleData::File> SampleItems::Files()
         Table("BookItemNameTable.txt", "7001#\r\n"),
         Table("MetalProcessItemList.txt", "1201\r\nTin Knife\r\n"),
         // What a buying store may ask for: the berries, the moth card and the field notes.
-        Table("BuyingStoreItemList.txt", "501#\r\n4001#\r\n7001#\r\n"),
+        Table("BuyingStoreItemList.txt", "501#\r\n4001#\r\n4002#\r\n7001#\r\n"),
         // The item DB names of the sample items, for the enchant and reform lists.
         Table("LuaFiles514\\Lua Files\\ItemDBNameTbl.lub",
               "local ids = { Dewberry = 501, Tin_Knife = 1201, Moth_Card = 4001, Reed_Card = 4002, Field_Notes = 7001 }\n"

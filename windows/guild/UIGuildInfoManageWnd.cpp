@@ -14,6 +14,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
+#include "resource/CEmblemRes.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
@@ -205,10 +206,11 @@ void UIGuildInfoManageWnd::OnDraw()
     FillRect(299, 64, 26, 26, SkinColorChip(6, 2));
     if (CResMgr* res = CResMgr::GetInstance())
     {
+        // The cache's emblems are their own resource kind, drawn through their image.
         const std::string file = g_guildMgr.GetEmblemFileName(m_guildId);
         if (!file.empty())
-            if (const auto* emblem = dynamic_cast<const CBitmapRes*>(res->Get(file.c_str())))
-                DrawBitmap(300, 65, emblem, 1);
+            if (auto* emblem = dynamic_cast<CEmblemRes*>(res->GetStr(file)))
+                DrawBitmap(300, 65, &emblem->GetImage(), 1);
     }
 
     FillRect(200, 155, 168, 48, SkinColorChip(14, 6));

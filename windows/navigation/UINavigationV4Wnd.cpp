@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -977,24 +978,45 @@ void UINavigationV4Wnd::DrawNpcLook(int x, int y, int w, int h, const char* back
     offsetY += 10;
     if (back)
         DrawBitmap(x + offsetX - back->GetWidth() / 2, y + offsetY - back->GetHeight() / 2, back, 0);
-    const CAttachPoint bodyAttach =
-        body.frame->attachInfo.empty() ? CAttachPoint{} : body.frame->attachInfo.front();
     for (const LookLayer& layer : layers)
     {
         const Drawn drawn = load(layer);
         if (!drawn.frame)
             continue;
-        int dx = 0, dy = 0;
-        if ((layer.kind == LookLayer::kHead || layer.kind == LookLayer::kAccessory) &&
-            !drawn.frame->attachInfo.empty())
-        {
-            dx = bodyAttach.x - drawn.frame->attachInfo.front().x;
-            dy = bodyAttach.y - drawn.frame->attachInfo.front().y;
-        }
-        m_surface->DrawMotion(x, y, w, h, drawn.sprite, drawn.frame,
-                              offsetX + static_cast<int>(static_cast<float>(dx) * scale),
-                              offsetY + static_cast<int>(static_cast<float>(dy) * scale), scale, drawn.palette);
+        const LookShift shift = NpcLookLayerShift(layer.kind, *body.frame, *body.sprite, *drawn.frame, *drawn.sprite);
+        m_surface->DrawMotion(x, y, w, h, drawn.sprite, drawn.frame, offsetX + static_cast<int>(shift.x * scale),
+                              offsetY + static_cast<int>(shift.y * scale), scale, drawn.palette);
     }
+}
+
+namespace
+{
+
+// The drawn size of a frame's first picture; nothing without one.
+std::pair<float, float> FirstPictureSize(const CMotion& frame, const CSprRes& sprite)
+{
+    for (const CSprClip& clip : frame.sprClips)
+        if (const SprImg* image = clip.sprIndex == -1 ? nullptr : sprite.GetImage(clip.clipType, clip.sprIndex))
+            return {static_cast<float>(image->width) * clip.xZoom, static_cast<float>(image->height) * clip.yZoom};
+    return {0.0f, 0.0f};
+}
+
+} // namespace
+
+UINavigationV4Wnd::LookShift UINavigationV4Wnd::NpcLookLayerShift(LookLayer::Kind kind, const CMotion& body,
+                                                                  const CSprRes& bodySprite, const CMotion& frame,
+                                                                  const CSprRes& sprite)
+{
+    const auto [bodyW, bodyH] = FirstPictureSize(body, bodySprite);
+    const auto [ownW, ownH] = FirstPictureSize(frame, sprite);
+    LookShift shift{(bodyW - ownW) / 2.0f, (bodyH - ownH) / 2.0f};
+    if ((kind == LookLayer::kHead || kind == LookLayer::kAccessory) && !body.attachInfo.empty() &&
+        !frame.attachInfo.empty())
+    {
+        shift.x += static_cast<float>(body.attachInfo.front().x - frame.attachInfo.front().x);
+        shift.y += static_cast<float>(body.attachInfo.front().y - frame.attachInfo.front().y);
+    }
+    return shift;
 }
 
 void UINavigationV4Wnd::OnDraw()

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+class CMotion;
+class CSprRes;
+
 class UIBitmapButton;
 class UIBitmapEditCtrl;
 class UICheckBox;
@@ -123,6 +126,18 @@ public:
         int palette; // 0: the sprite's own
     };
     static std::vector<LookLayer> NpcLookLayers(const CNavi_Object::Look& look);
+    // Where a layer's first frame goes relative to the fitted body frame, in unscaled
+    // pixels. The head and the accessories put their attach point on the body's. The
+    // window draws a frame's clips from their top-left corners, while the attach points
+    // line layers up by the middles of their pictures as the map draws them, so every
+    // layer also moves by half the difference between the body's first picture and its own;
+    // without that a head shorter than the body floated above it.
+    struct LookShift
+    {
+        float x = 0.0f, y = 0.0f;
+    };
+    static LookShift NpcLookLayerShift(LookLayer::Kind kind, const CMotion& body, const CSprRes& bodySprite,
+                                       const CMotion& frame, const CSprRes& sprite);
 
     UIListBox_NaviSearch* SearchList() const { return m_searchList; }
     UIListBox_NaviSearch* RoadList() const { return m_roadList; }

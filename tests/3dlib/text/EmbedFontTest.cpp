@@ -87,6 +87,9 @@ TEST(EmbedFontTest, UnreadableFontLoadsAsStandInWithoutEndingTheProgram)
 {
     TempFolder folder;
     WriteAllFonts(folder.Path(), nullptr, platform::NEotFile::kFlagCompressed);
+    // Compressed data that would crash its decoder: the program goes on with a stand-in.
+    ASSERT_TRUE(EotFixture::WriteFile(folder.Path() + "/System/Font/RixKid_10.eot",
+                                      EotFixture::DamagedCompressed(true)));
     Loader loader;
     testsupport::MessageBoxRecorder boxes;
     int32_t handle = 0;
@@ -97,6 +100,10 @@ TEST(EmbedFontTest, UnreadableFontLoadsAsStandInWithoutEndingTheProgram)
     auto font = g_fontMgr.GetFont(27, 12, 129, false, false);
     ASSERT_TRUE(font);
     EXPECT_FALSE(font->File().empty());
+    EXPECT_FALSE(platform::NFontLibrary::Instance().HasFace("RixKid_10.eot"));
+    auto kid = g_fontMgr.GetFont(26, 12, 129, false, false);
+    ASSERT_TRUE(kid);
+    EXPECT_FALSE(kid->File().empty());
 
     // Without a loader only the file is checked.
     DestroyEmbeddedFontLoader();

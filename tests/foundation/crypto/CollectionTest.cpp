@@ -347,3 +347,75 @@ TEST(CastCipher, RoundTripsWithTwelveOrSixteenRounds)
 }
 
 } // namespace
+
+#include "foundation/crypto/MacGuffin.h"
+
+namespace
+{
+
+std::string MacGuffinSeal(const uint8_t userKey[16], const uint8_t plain[8])
+{
+    MacGuffinKey key;
+    MacGuffinSetKey(key, userKey);
+    uint8_t sealed[8];
+    MacGuffinEncrypt(key, plain, sealed);
+    return ToHex(sealed, 8);
+}
+
+// A known answer of this build (no published vector is at hand); it pins the S-boxes, the
+// bit tables, the round count and the key schedule.
+TEST(MacGuffin, KnownAnswer)
+{
+    const auto macKey = Hex("0123456789abcdeffedcba9876543210");
+    const auto macPlain = Hex("0123456789abcdef");
+    EXPECT_EQ(MacGuffinSeal(macKey.data(), macPlain.data()), "e86d1cc8bb99d966");
+}
+
+TEST(MacGuffin, RoundTripsAndDependsOnEveryKeyByte)
+{
+    uint8_t userKey[16];
+    for (int i = 0; i < 16; ++i)
+        userKey[i] = static_cast<uint8_t>(0x31 + 7 * i);
+    MacGuffinKey key;
+    MacGuffinSetKey(key, userKey);
+    std::mt19937 random(5);
+    for (int n = 0; n < 20; ++n)
+    {
+        uint8_t plain[8], sealed[8], opened[8];
+        for (auto& b : plain)
+            b = static_cast<uint8_t>(random());
+        MacGuffinEncrypt(key, plain, sealed);
+        MacGuffinDecrypt(key, sealed, opened);
+        ASSERT_EQ(std::memcmp(plain, opened, 8), 0);
+    }
+    const uint8_t plain[8] = {};
+    const std::string base = MacGuffinSeal(userKey, plain);
+    for (int i = 0; i < 16; ++i)
+    {
+        uint8_t changed[16];
+        std::memcpy(changed, userKey, 16);
+        changed[i] ^= 0x40;
+        EXPECT_NE(MacGuffinSeal(changed, plain), base) << i;
+    }
+}
+
+// Each key half is text: after a zero byte the rest of that half does not count, and the
+// other half still does.
+TEST(MacGuffin, KeyHalvesEndAtTheirFirstZeroByte)
+{
+    const uint8_t plain[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    uint8_t cut[16] = {'k', 'e', 'y', 0, 0, 0, 0, 0, 'h', 'a', 'l', 'f', 0, 0, 0, 0};
+    uint8_t trailing[16];
+    std::memcpy(trailing, cut, 16);
+    trailing[5] = 'x';
+    trailing[7] = 'y';
+    trailing[13] = 'z';
+    EXPECT_EQ(MacGuffinSeal(trailing, plain), MacGuffinSeal(cut, plain));
+    trailing[11] = 'g';
+    EXPECT_NE(MacGuffinSeal(trailing, plain), MacGuffinSeal(cut, plain));
+    uint8_t empty[16] = {};
+    uint8_t emptyFirst[16] = {0, 'a', 'b', 'c', 'd', 'e', 'f', 'g'};
+    EXPECT_EQ(MacGuffinSeal(emptyFirst, plain), MacGuffinSeal(empty, plain));
+}
+
+} // namespace

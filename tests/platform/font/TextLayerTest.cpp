@@ -263,6 +263,9 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     std::vector<Case> broken;
     const auto good = EotFixture::Wrap(font);
     broken.push_back({"compressed", EotFixture::Wrap(font, platform::NEotFile::kFlagCompressed)});
+    // Both make libeot itself read out of bounds: the decoding must not take the caller with it.
+    broken.push_back({"compressed blocks before their start", EotFixture::DamagedCompressed()});
+    broken.push_back({"compressed blocks of noise", EotFixture::DamagedCompressed(true)});
     broken.push_back({"truncated header", {good.begin(), good.begin() + 20}});
     broken.push_back({"cut data", {good.begin(), good.end() - 1}});
     auto badMagic = good;
@@ -272,6 +275,17 @@ TEST(EotFileTest, UnwrapsPlainAndObscuredDataAndRefusesBrokenHeaders)
     hugeData[7] = 0x7F;
     broken.push_back({"data larger than the file", hugeData});
     broken.push_back({"empty", {}});
+    // Compressed data on which the system's decoder reads past its buffers (found by the
+    // font fuzz target): refused, the client goes on.
+    std::vector<uint8_t> overread(136, 0);
+    const uint8_t head[] = {0x88, 0, 0, 0, 0x28, 0, 0, 0, 0, 0, 1, 0, 0xff, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, 0, 1, 0, 0x90, 1, 0, 0, 0, 0, 0x4c, 0x50};
+    std::copy(std::begin(head), std::end(head), overread.begin());
+    overread[89] = 1;
+    overread[97] = 1;
+    const std::string tail = "t, only bytes behi\xf1" "d the header";
+    std::copy(tail.begin(), tail.end(), overread.end() - static_cast<std::ptrdiff_t>(tail.size()));
+    broken.push_back({"compressed data the decoder reads past", overread});
     for (const Case& c : broken)
     {
         EXPECT_FALSE(platform::NEotFile::Unwrap(c.bytes, out, error)) << c.name;

@@ -312,6 +312,53 @@ TEST(NRasterPipelineThreads, TapsAtTheTexturesEdgesDrawTheBitsOfTheGenericPath)
     EXPECT_EQ(compared, 75);
 }
 
+// Triangles whose corners reach a texture's outer texels' centres, or a few 1/256 of a
+// texel inside or past them, at the low or the high side: the corner's own pixel samples
+// that coordinate, the far corner the texture's middle. The triangles found inside at
+// their set-up read with no border checks, the others are checked per run; all of them
+// draw as the generic path draws them.
+TEST(NRasterPipelineThreads, TrianglesBoundedAtTheTexturesEdgesDrawTheBitsOfTheGenericPath)
+{
+    std::mt19937 random(78);
+    TwinDevices twins(platform::NPixelFormat::X8R8G8B8);
+    platform::NRasterSurface texture;
+    ASSERT_TRUE(texture.Create(6, 5, platform::NPixelFormat::A8R8G8B8));
+    FillRandom(texture, random);
+    constexpr float kW = 6, kH = 5, kStepU = 1.0f / (256 * kW), kStepV = 1.0f / (256 * kH);
+    int compared = 0;
+    for (uint32_t mode : {platform::D3DTADDRESS_BORDER, platform::D3DTADDRESS_CLAMP, platform::D3DTADDRESS_WRAP})
+        for (const bool high : {false, true})
+            for (int d = -2; d <= 2; ++d)
+            {
+                twins.Both(
+                    [&](platform::NRasterDevice& dev)
+                    {
+                        dev.Clear(nullptr, platform::D3DCLEAR_TARGET | platform::D3DCLEAR_ZBUFFER, 0xFF000000, 1.0f);
+                        dev.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                        dev.SetTextureStageState(0, platform::D3DTSS_COLOROP, platform::D3DTOP_MODULATE);
+                        dev.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, platform::D3DTOP_MODULATE);
+                        dev.SetSamplerState(0, platform::D3DSAMP_ADDRESSU, mode);
+                        dev.SetSamplerState(0, platform::D3DSAMP_ADDRESSV, mode);
+                        dev.SetSamplerState(0, platform::D3DSAMP_BORDERCOLOR, 0xFF20E040);
+                        dev.SetSamplerState(0, platform::D3DSAMP_MAGFILTER, platform::D3DTEXF_LINEAR);
+                        dev.SetSamplerState(0, platform::D3DSAMP_MINFILTER, platform::D3DTEXF_LINEAR);
+                        dev.SetTexture(0, &texture);
+                        // d steps past the edge texels' centres (negative: inside them).
+                        const float uEdge = high ? (kW - 0.5f) / kW + d * kStepU : 0.5f / kW - d * kStepU;
+                        const float vEdge = high ? (kH - 0.5f) / kH + d * kStepV : 0.5f / kH - d * kStepV;
+                        PipelineLmTL v[4] = {{0, 0, 0.5f, 1, 0xFFFFFFFF, 0, uEdge, vEdge, 0, 0},
+                                             {48, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0.5f, vEdge, 0, 0},
+                                             {0, 40, 0.5f, 1, 0xFFFFFFFF, 0, uEdge, 0.5f, 0, 0},
+                                             {48, 40, 0.5f, 1, 0xFFFFFFFF, 0, 0.5f, 0.5f, 0, 0}};
+                        dev.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0);
+                    });
+                ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                    << "mode " << mode << (high ? " high" : " low") << " d " << d;
+                ++compared;
+            }
+    EXPECT_EQ(compared, 30);
+}
+
 TEST(NRasterPipelineThreads, QueuedWorkSettlesBeforeItsSurfacesChange)
 {
     platform::NRasterSurface target, texture, picture;
