@@ -295,7 +295,9 @@ function(velkaris_played_run target)
   # within its time limit: the newcomer's path, and the visit recorded and watched.
   add_test(NAME played_run COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheNewcomer*)
   add_test(NAME played_visit COMMAND ${target} --gtest_brief=1 --gtest_filter=PlayedRun.TheVisit*)
-  set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900)
+  # Each runs alone: a player's clicks on walking actors land where the client drew them a
+  # moment before, which a machine busy with the other entries turns into misses.
+  set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900 RUN_SERIAL TRUE)
 endfunction()
 
 # The test programs that run as several CTest entries, <folder>=<entries>: each entry is

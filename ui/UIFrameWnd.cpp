@@ -59,7 +59,6 @@ void UIFrameWnd::OnMouseMove(int x, int y)
     if (!SnapRegistered(this))
     {
         Move(m_originX + dx, m_originY + dy);
-        ClampToScreen();
         return;
     }
     MoveFromOrigin(dx, dy);
@@ -92,6 +91,12 @@ void UIFrameWnd::OnLBtnUp(int /*x*/, int /*y*/)
     g_windowMgr.ReleaseCapture();
     if (g_uiSnapHooks.relink)
         g_uiSnapHooks.relink(this);
+}
+
+void UIFrameWnd::Move(int x, int y)
+{
+    UIWindow::Move(x, y);
+    ClampToScreen();
 }
 
 void UIFrameWnd::StoreOrigin()

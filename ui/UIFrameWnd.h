@@ -13,8 +13,7 @@ struct ITEM_RECORD;
 
 // The movable frame window, base of most windows: a left press drags it (faded to half
 // alpha, holding the mouse capture), every drag step pulls its edges onto the screen's and
-// other windows' edges within 10 pixels (unless the window asks not to; a window the
-// program places stands exactly where it is put), a snap group's
+// other windows' edges within 10 pixels (unless the window asks not to), a snap group's
 // head carries its members, and the release puts it down. Message 0 (Enter) presses the
 // default button and message 1 the cancel button, each as a message 6 to itself;
 // message 98 with an item shows that item's information. The frame skin and the windows'
@@ -33,6 +32,10 @@ public:
     void OnLBtnDown(int x, int y) override;
     void OnMouseMove(int x, int y) override;
     void OnLBtnUp(int x, int y) override;
+    // Every move, a drag step or the program placing the window, snaps it: an edge put
+    // within 10 pixels of the screen's edge, on either side, lands flush with it. Windows
+    // that a parent lays out inside itself override this with the plain move.
+    void Move(int x, int y) override;
     void StoreOrigin() override;
     void MoveFromOrigin(int dx, int dy) override;
     // Pulls the edges within 10 pixels onto the screen's or another window's edges (no

@@ -40,6 +40,11 @@ public:
 
     void OnDraw() override;
     void OnProcess() override;
+    // Every frame, with the mouse's screen point: a lit button the mouse has left sees it
+    // outside once and drops its lit look. The window manager tells only the window under
+    // the mouse of a move, so a button the mouse left straight out of the box would stay
+    // lit. (Defined with the controls.)
+    void OnMouseTrack(int x, int y) override;
     int64_t SendMsg(UIWindow* sender, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0,
                     intptr_t d = 0) override;
 

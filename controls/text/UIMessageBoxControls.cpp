@@ -4,6 +4,7 @@
 #include "ui/UIMessageBox.h"
 
 #include "controls/buttons/UIBitmapButton.h"
+#include "controls/buttons/UIButton.h"
 #include "controls/buttons/UITextButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/pictures/UIStaticBitmap.h"
@@ -100,4 +101,21 @@ void UIMessageBox::ShowInViewer(const std::string& text, int wrapChars)
     writable.push_back('\0');
     m_textViewer->SendMsg(this, UITextViewer::kAddTextMsg, reinterpret_cast<intptr_t>(writable.data()), wrapChars);
     Invalidate();
+}
+
+void UIMessageBox::OnMouseTrack(int x, int y)
+{
+    int ax = 0, ay = 0;
+    GetAbsolutePos(&ax, &ay);
+    for (UIWindow* child : m_children)
+    {
+        auto* button = dynamic_cast<UIButton*>(child);
+        if (!button || button->m_state == 0)
+            continue;
+        const int bx = x - ax - button->m_x;
+        const int by = y - ay - button->m_y;
+        if (bx < 0 || by < 0 || bx >= button->m_width || by >= button->m_height)
+            button->OnMouseMove(bx, by);
+    }
+    UIFrameWnd::OnMouseTrack(x, y);
 }

@@ -816,17 +816,24 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
 
     // The monster fought to its death: a click on it (again while it walks or the player
     // walks up) until the local server says it died; the experience line shows in the chat.
+    // On a busy machine many clicks land where the hopping monster stood a moment before
+    // and become walks, so the fight has a long limit.
     const size_t fightFrom = Requests().size();
     const int expBefore = ExpLinePixels(wx + cx, wy + cy, cw, ch);
     int lastX = -1, lastY = -1;
     auto nextClick = PlayedClock::now();
-    ASSERT_TRUE(Step("monster fought to its death", 2 * kStepSeconds, nullptr, [&] {
+    ASSERT_TRUE(Step("monster fought to its death", 4 * kStepSeconds, nullptr, [&] {
+        // The monster is followed on every look, not only at the clicks, and on while it
+        // dies: it can hop between the last click and its death, and its drop falls on the
+        // cell it died on.
+        int mx = 0, my = 0;
+        const bool seen = MonsterAt(wx, wy, ww, wh, mx, my);
+        if (seen)
+            lastX = mx, lastY = my;
         if (Requests().find(kMonsterDied, fightFrom) != std::string::npos)
             return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
-        int mx = 0, my = 0;
-        if (PlayedClock::now() >= nextClick && MonsterAt(wx, wy, ww, wh, mx, my))
+        if (PlayedClock::now() >= nextClick && seen)
         {
-            lastX = mx, lastY = my;
             ClickAt(mx - wx, my - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
         }
@@ -945,7 +952,7 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     // the purchase.
     const size_t talkFrom = Requests().size();
     auto nextClick = PlayedClock::now();
-    ASSERT_TRUE(Step("guide talks", 2 * kStepSeconds, nullptr, [&] {
+    ASSERT_TRUE(Step("guide talks", 4 * kStepSeconds, nullptr, [&] {
         if (Requests().find("map: talk to ", talkFrom) != std::string::npos)
             return Trace().find("window 16 made at ") != std::string::npos;
         int gx = 0, gy = 0;

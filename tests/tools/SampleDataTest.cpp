@@ -104,6 +104,19 @@ TEST(SampleData, TheBandTextureFadesFromItsFootToItsTop)
     }
 }
 
+TEST(SampleData, TheTeleportPillarHasItsPicture)
+{
+    // A vendor packing up ("market 0") or a player teleporting leaves in a purple pillar.
+    std::vector<uint8_t> bytes;
+    for (const SampleData::File& f : SampleEffects::Files())
+        if (f.name == "data\\texture\\effect\\ring_purple.tga")
+            bytes = f.bytes;
+    ASSERT_FALSE(bytes.empty());
+    DecodedImage image;
+    ASSERT_TRUE(DecodeTga(bytes.data(), bytes.size(), image));
+    EXPECT_GT(image.pixels[16 * 32 + 16] >> 24, 200u); // bright along its middle
+}
+
 TEST(SampleData, TheMarksThatStayUnderThePlayerHaveTheirRings)
 {
     // "effect 159" (the lock-on mark) and "effect 160" (the party mark) turn a ring on the

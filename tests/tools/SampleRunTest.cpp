@@ -836,6 +836,18 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
             const CGameActor* actor = world ? world->GetActorByAID(id) : nullptr;
             if (actor && actor->IsWalking())
                 return false;
+            // A player talks only while standing or sitting: the talk waits until the fight
+            // with the monster (which strikes back) has let the player stand again.
+            const auto* self = world ? dynamic_cast<const CGameActor*>(world->GetPlayer()) : nullptr;
+            static int standWaitFrom = -1;
+            if (targets[step] == LocalServers::kGuideId && self &&
+                self->GetActionState() != CGameActor::STATE_STAND && self->GetActionState() != CGameActor::STATE_SIT)
+            {
+                if (standWaitFrom < 0)
+                    standWaitFrom = frame;
+                if (frame - standWaitFrom < 900)
+                    return false;
+            }
             // The item lying on the ground goes by its name from the item tables.
             if (const auto* item = dynamic_cast<const CItem*>(world ? world->GetItem(id) : nullptr))
                 groundName = item->GetName();
@@ -855,9 +867,51 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
                     pressX = static_cast<int>((pick.left + pick.right) / 2);
                     pressY = static_cast<int>((pick.top + pick.bottom) / 2);
                     found = true;
+                    // Where a window covers the middle (the camera follows the player, who
+                    // the fight moved), the press goes at a point of the box left free.
+                    for (int i = 1; i < 8 && g_windowMgr.HitTest(pressX, pressY); ++i)
+                        for (int j = 1; j < 8; ++j)
+                        {
+                            const int x = static_cast<int>(pick.left + (pick.right - pick.left) * j / 8);
+                            const int y = static_cast<int>(pick.top + (pick.bottom - pick.top) * i / 8);
+                            if (!g_windowMgr.HitTest(x, y))
+                            {
+                                pressX = x;
+                                pressY = y;
+                                break;
+                            }
+                        }
                 }
+            // Where windows stand over the whole box, the player first walks halfway
+            // towards the target with a click on the ground, as a player would, and tries
+            // again once standing.
+            static int approaches = 0, approachAt = -1, approachX = 0, approachY = 0;
+            if (approachAt >= 0)
+            {
+                if (frame - approachAt == 4)
+                    queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, approachX, approachY});
+                if (frame - approachAt < 10 || (self && self->IsWalking()))
+                    return false;
+                approachAt = -1;
+            }
+            else if (found && g_windowMgr.HitTest(pressX, pressY) && approaches < 4)
+            {
+                const platform::NMemoryPresentTarget* screen = HeadlessFrame();
+                const int cx = screen ? screen->ClientWidth() / 2 : 0, cy = screen ? screen->ClientHeight() / 2 : 0;
+                approachX = cx + (pressX - cx) / 2;
+                approachY = cy + (pressY - cy) / 2;
+                queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, approachX, approachY});
+                queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, approachX, approachY});
+                approachAt = frame;
+                ++approaches;
+                return false;
+            }
             std::ofstream(folder + "/clicks.txt", std::ios::app)
                 << "click " << targets[step] << (found ? "" : " not drawn") << "\n";
+            std::cerr << "sample run: click " << targets[step] << " at " << pressX << "," << pressY << " frame " << frame
+                      << " player state " << (self ? self->GetActionState() : -1) << " dead " << mode.m_playerDead
+                      << " dialog " << mode.m_npcDialogActive << " window "
+                      << (g_windowMgr.HitTest(pressX, pressY) ? g_windowMgr.HitTest(pressX, pressY)->m_id : -1) << "\n";
             queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
             queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, pressX, pressY});
             pressedAt = frame;
@@ -1176,12 +1230,15 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     const std::string chat = SampleRunRead(folder / "chat.txt");
     EXPECT_NE(chat.find("Aster : hello\n"), std::string::npos) << "the chat window shows:\n" << chat;
     // The guide's walk reaches the client: four cells along its row; the player's click
-    // went to the map server as a walk request, and its answer moved the player there.
-    const auto [walkX, walkY] = servers.PlayerCell();
-    EXPECT_TRUE(walkX != LocalServers::kStartX || walkY != LocalServers::kStartY) << "no walk request reached the server";
+    // went to the map server as a walk request, and its answer moved the player there (the
+    // fight later moves the player on, so the first walk request names the cell).
+    const auto walkRequest = std::find_if(requests.begin(), requests.end(),
+                                          [](const std::string& r) { return r.rfind("map: walk to ", 0) == 0; });
+    ASSERT_NE(walkRequest, requests.end()) << "no walk request reached the server";
+    EXPECT_NE(*walkRequest, "map: walk to " + std::to_string(LocalServers::kStartX) + " " +
+                                std::to_string(LocalServers::kStartY));
     EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) +
-                                                      "\nplayer walks to " + std::to_string(walkX) + " " +
-                                                      std::to_string(walkY) + "\n");
+                                                      "\nplayer walks to " + walkRequest->substr(13) + "\n");
     // The clicks on the map reached the map server as their requests: the attack on the
     // monster (0x0437, action 0), the pick-up of the item (0x0362), the aimed skill on the
     // monster (0x0438: level, skill, target) and the talk to the NPC (0x0090); and the
@@ -1203,7 +1260,12 @@ TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
     EXPECT_EQ(servers.MapRequests(0x0362), (Packets{packet({0x62, 0x03}, le32(LocalServers::kBerryId))}));
     EXPECT_EQ(servers.MapRequests(0x0438),
               (Packets{packet({0x38, 0x04, 3, 0, 28, 0}, le32(LocalServers::kPufflingId))}));
-    EXPECT_EQ(servers.MapRequests(0x0090), (Packets{packet(packet({0x90, 0x00}, le32(LocalServers::kGuideId)), {1})}));
+    std::string requestList;
+    for (const std::string& r : requests)
+        requestList += r + "\n";
+    EXPECT_EQ(servers.MapRequests(0x0090), (Packets{packet(packet({0x90, 0x00}, le32(LocalServers::kGuideId)), {1})}))
+        << "the map server heard:\n"
+        << requestList;
     // The tick request of the map entry reached the map server too.
     EXPECT_FALSE(servers.MapRequests(0x0360).empty());
     EXPECT_EQ(SampleRunRead(folder / "answers.txt"),

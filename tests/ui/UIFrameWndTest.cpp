@@ -78,20 +78,29 @@ TEST_F(UIFrameWndTest, OriginMovesAndTheScreenClamp)
     frame.MoveFromOrigin(5, -6);
     EXPECT_EQ(frame.m_x, 35);
     EXPECT_EQ(frame.m_y, 34);
-    // No hard clamp: a window far off the screen stays there; edges within 10 pixels of
-    // the screen's are pulled onto them, from either side.
-    frame.Move(2000, -80);
-    frame.ClampToScreen();
-    EXPECT_EQ(frame.m_x, 2000);
-    EXPECT_EQ(frame.m_y, -80);
-    frame.Move(1024 - 100 + 10, -10);
-    frame.ClampToScreen();
-    EXPECT_EQ(frame.m_x, 1024 - 100);
-    EXPECT_EQ(frame.m_y, 0);
+    // A move from code snaps like a drag step. No hard clamp: a window far off the screen
+    // stays there; edges within 10 pixels of the screen's are pulled onto them, from either
+    // side, and at 11 pixels nothing happens.
+    struct Case
+    {
+        int x, y, snappedX, snappedY;
+    } cases[] = {
+        {2000, -80, 2000, -80},
+        {1024 - 100 + 10, -10, 1024 - 100, 0},
+        {-7, 768 - 50 - 4, 0, 768 - 50},
+        {1024 - 100 + 11, 11, 1024 - 100 + 11, 11},
+        {-11, 300, -11, 300},
+    };
+    for (const Case& c : cases)
+    {
+        frame.Move(c.x, c.y);
+        EXPECT_EQ(frame.m_x, c.snappedX) << c.x << "," << c.y;
+        EXPECT_EQ(frame.m_y, c.snappedY) << c.x << "," << c.y;
+    }
     frame.m_noSnap = true;
     frame.Move(5, 5);
-    frame.ClampToScreen();
     EXPECT_EQ(frame.m_x, 5) << "the no-snap flag keeps it exactly where it is";
+    EXPECT_EQ(frame.m_y, 5);
     EXPECT_EQ(frame.GetType(), 1);
     EXPECT_TRUE(frame.CanActivate());
 }

@@ -265,6 +265,10 @@ TEST_F(UIMessageBoxTest, AButtonLightsUpUnderTheMouseAndShowsItsPressedPicture)
     InsideControl(*box, 183, x, y);
     Mouse(platform::WM_MOUSEMOVE, x, y);
     EXPECT_EQ(shows(cancel), 0x445566u);
+    // Straight out of the box from the button, onto nothing: the button goes dark too.
+    Mouse(platform::WM_MOUSEMOVE, 5, 5);
+    EXPECT_EQ(cancel->m_state, UIBitmapButton::NORMAL);
+    EXPECT_EQ(shows(cancel), 0x112233u);
 }
 
 // The link of kind 5 is a text button in its colour that turns to the hover colour under
@@ -283,6 +287,11 @@ TEST_F(UIMessageBoxTest, TheLinkTakesItsHoverColourUnderTheMouse)
     Mouse(platform::WM_MOUSEMOVE, x, y);
     EXPECT_EQ(link->m_curColor, 0xFF7864u);
     Mouse(platform::WM_MOUSEMOVE, box->m_x + 200, box->m_y + 40);
+    EXPECT_EQ(link->m_curColor, 0xF4934Au);
+    // And straight out of the box from the link, onto nothing.
+    Mouse(platform::WM_MOUSEMOVE, x, y);
+    EXPECT_EQ(link->m_curColor, 0xFF7864u);
+    Mouse(platform::WM_MOUSEMOVE, 5, 5);
     EXPECT_EQ(link->m_curColor, 0xF4934Au);
 }
 

@@ -1,6 +1,8 @@
 // Switching the interface style lays the open HUD windows out again.
 #include "tests/windows/HudFixture.h"
 #include "windows/hud/UIBasicInfoWnd.h"
+#include "windows/quests/MapAndQuestWindows.h"
+#include "windows/quests/UIQuestDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +12,17 @@ namespace
 class InterfaceStyleSwitch : public HudFixture
 {
 protected:
+    // The real quest tracker, a plain window that stands exactly where it is put.
     InterfaceStyleSwitch() : HudFixture(1)
     {
+        MapAndQuestWindows::RegisterWindowClasses();
         for (int id : {WID_BASIC_INFO, WID_EXP_BAR, WID_MENU_ICON, WID_QUEST_DISPLAY})
             g_windowMgr.MakeWindow(id);
+    }
+    ~InterfaceStyleSwitch() override
+    {
+        g_windowMgr.Reset();
+        MapAndQuestWindows::UnregisterWindowClasses();
     }
     static UIWindow* W(int id) { return g_windowMgr.GetWindow(id); }
 };
@@ -52,6 +61,7 @@ TEST_F(InterfaceStyleSwitch, ClassicAndBackRelaysTheHudWindows)
         EXPECT_EQ(menu->m_width, e.menuW) << step.style;
         EXPECT_EQ(menu->m_height, e.menuH) << step.style;
         UIWindow* quests = W(WID_QUEST_DISPLAY);
+        ASSERT_NE(dynamic_cast<UIQuestDisplay*>(quests), nullptr);
         EXPECT_EQ(quests->m_x, e.questX) << step.style;
         EXPECT_EQ(quests->m_y, e.questY) << step.style;
         EXPECT_EQ(quests->m_width, e.questW) << step.style;

@@ -126,12 +126,12 @@ TEST_F(ClassicBasicInfo, ValidRecordKeepsPlaceFoldAndBarFlagAndSaveInfoWritesThe
     EXPECT_EQ(w->m_summary1->m_show, 1);
     EXPECT_EQ(w->m_hpBar->m_show, 0);
 
-    w->Move(10, 20);
+    w->Move(40, 30);
     UIMenuIconWnd::SetOpenOption(true);
     w->SendMsg(nullptr, 6, UIBasicInfoWnd::kMiniButtonId);
     w->SaveInfo();
-    EXPECT_EQ(Record().x, 10);
-    EXPECT_EQ(Record().y, 20);
+    EXPECT_EQ(Record().x, 40);
+    EXPECT_EQ(Record().y, 30);
     EXPECT_EQ(Record().width, 220);
     EXPECT_EQ(Record().height, 134);
     EXPECT_EQ(Record().extras[1], 1);

@@ -180,6 +180,18 @@ protected:
         return dynamic_cast<UIItemWnd*>(g_windowMgr.MakeWindow(WID_ITEM));
     }
     static void Key(uint32_t key, bool down) { platform::KeyboardState::SetDown(key, down); }
+    // The saved record the inventory opens with: 280 wide at (x, y), its height, its
+    // unrolled height and its tab.
+    static void SaveRecord(int x, int y, int height, int expandedHeight, int tab)
+    {
+        UIRectInfo& info = g_windowMgr.Layout(LAYOUT_ITEM);
+        info.x = x;
+        info.y = y;
+        info.width = 280;
+        info.height = height;
+        info.extras[0] = expandedHeight;
+        info.extras[1] = tab;
+    }
     ~Inventory() override
     {
         for (uint32_t key : {platform::VK_SHIFT, platform::VK_CONTROL, platform::VK_MENU})
@@ -458,20 +470,41 @@ TEST_F(Inventory, RollingUpKeepsTheHeightAndASavedRecordOpensRolledUp)
     g_windowMgr.DeleteWindow(WID_ITEM);
     g_windowMgr.ProcessInput();
 
-    UIRectInfo& info = g_windowMgr.Layout(LAYOUT_ITEM);
-    info.x = 10;
-    info.y = 40;
-    info.width = 280;
-    info.height = 17;
-    info.extras[0] = 152;
-    info.extras[1] = 2;
+    SaveRecord(40, 40, 17, 152, 2);
     UIItemWnd* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->m_height, 17);
     EXPECT_EQ(again->CurrentTab(), 2);
-    EXPECT_EQ(again->m_x, 10);
+    EXPECT_EQ(again->m_x, 40);
     again->SendMsg(nullptr, 6, UIItemWnd::kMiniId);
     EXPECT_EQ(again->m_height, 152);
+}
+
+// A saved place within 10 pixels of the screen's edge (a record only holds places fully on
+// the screen) brings the window back flush with that edge: the window's own move snaps it.
+// At 11 pixels it stays where it was saved. The fixture's screen is 800 x 600.
+TEST_F(Inventory, ASavedPlaceNearTheScreenEdgeComesBackFlush)
+{
+    const struct
+    {
+        int x, y;
+        int expectedX, expectedY;
+    } cases[] = {
+        {7, 600 - 120 - 9, 0, 600 - 120},
+        {800 - 280 - 10, 10, 800 - 280, 0},
+        {11, 600 - 120 - 11, 11, 600 - 120 - 11},
+    };
+    for (const auto& c : cases)
+    {
+        SaveRecord(c.x, c.y, 120, 120, 0);
+        UIItemWnd* w = Open();
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->m_height, 120);
+        EXPECT_EQ(w->m_x, c.expectedX) << c.x << "," << c.y;
+        EXPECT_EQ(w->m_y, c.expectedY) << c.x << "," << c.y;
+        g_windowMgr.DeleteWindow(WID_ITEM);
+        g_windowMgr.ProcessInput();
+    }
 }
 
 TEST_F(Inventory, TheSellLockNoticeClosesItselfOnceAndGoesAfterTheFrame)

@@ -864,6 +864,8 @@ std::vector<SampleData::File> SampleEffects::Files()
                                            {folder + "levelup_star.bmp", StarTexture()},
                                            {folder + "ring_yellow.tga", YellowBandTexture()},
                                            {folder + "ring_blue.tga", BlueBandTexture()},
+                                           // The pillar a vanishing vendor or a teleport leaves by.
+                                           {folder + "ring_purple.tga", fixtures::Tga(32, 32, 32, Band(32, 0xB060FF))},
                                            {folder + "star_emperor\\boom.tga", BoomTexture()},
                                            {folder + "star_emperor\\ring_white.tga", WhiteRingTexture()},
                                            {"data\\texture\\smoke2.bmp", SmokeTexture()}};

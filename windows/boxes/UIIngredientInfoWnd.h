@@ -19,6 +19,8 @@ public:
     void OnLBtnUp(int x, int y) override;
     void OnLBtnDblClk(int x, int y) override;
     void OnMouseHover(int x, int y) override;
+    // The list places its rows inside itself: a plain move, never pulled onto the screen's edges.
+    void Move(int x, int y) override { UIWindow::Move(x, y); }
     // The row never moves with the mouse.
     void OnMouseMove(int /*x*/, int /*y*/) override {}
     void OnRBtnDown(int x, int y) override;
