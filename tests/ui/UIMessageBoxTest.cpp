@@ -300,12 +300,17 @@ TEST_F(UIMessageBoxTest, TheLinkTakesItsHoverColourUnderTheMouse)
 // titles are drawn as given.
 TEST_F(UIMessageBoxTest, TheUsualTitleIsTheMessageTablesWordForIt)
 {
-    const std::string usual = platform::AcpLiteral("메시지");
-    ASSERT_NE(usual, MsgStr(2639)) << "the fixture's table holds its own word for the title";
-    UIMessageBox box;
-    box.Setup("hello", 0, 0, 0, usual.c_str(), 280, 120, 1, nullptr);
-    box.DoDraw(0);
-    const std::vector<std::string> drawn = text.Texts();
-    EXPECT_NE(std::find(drawn.begin(), drawn.end(), MsgStr(2639)), drawn.end());
-    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), usual), drawn.end());
+    // Both spellings of the word: the sign-in titles one of its boxes with the other.
+    for (const char* word : {"메시지", "메세지"})
+    {
+        const std::string usual = platform::AcpLiteral(word);
+        ASSERT_NE(usual, MsgStr(2639)) << "the fixture's table holds its own word for the title";
+        text.draws.clear();
+        UIMessageBox box;
+        box.Setup("hello", 0, 0, 0, usual.c_str(), 280, 120, 1, nullptr);
+        box.DoDraw(0);
+        const std::vector<std::string> drawn = text.Texts();
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), MsgStr(2639)), drawn.end()) << word;
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), usual), drawn.end()) << word;
+    }
 }
