@@ -95,6 +95,14 @@ CTextDC::~CTextDC()
         dc->ReleaseDC(hdc);
 }
 
+int32_t CTextDC::DefaultCharset()
+{
+    int32_t languageFace = 0;
+    int32_t extra = 0;
+    DefaultFace(languageFace, extra);
+    return CFontMgr::Face(languageFace).charset;
+}
+
 void CTextDC::SetFont(int32_t newFace, int32_t newHeight, bool newBold, bool newItalic)
 {
     // Faces the tables do not cover stand for the default face.

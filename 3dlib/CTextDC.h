@@ -44,6 +44,10 @@ public:
     int32_t Height() const { return height; }
     int32_t Charset() const { return charset; }
 
+    // The charset of the default face (face 0) of the current language type: the one
+    // every text drawn in face 0 is converted with.
+    static int32_t DefaultCharset();
+
 private:
     int32_t SegmentWidth(const char* text, int32_t length);
 

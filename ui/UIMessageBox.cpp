@@ -12,6 +12,7 @@
 namespace
 {
 
+constexpr int kMessageTitleMsg = 2639;
 constexpr uint32_t kMessageBoxTextColour = 0x000000; // COLORREF
 constexpr uint32_t kMessageBoxButtonColour = 0xD8C8B8;
 constexpr uint32_t kMessageBoxButtonEdge = 0x7A6A5A;
@@ -46,6 +47,12 @@ void UIMessageBox::Setup(const char* text, int kind, int flag, int timeoutMs, co
                          int height, int returnIds, const char* picture)
 {
     m_title = title ? title : "";
+    // The usual title, the built-in word for a message, is that word of the message
+    // table (message 2639 holds the same word in the built-in set), so that a service
+    // reading its texts from a table of its own titles its boxes in its own language.
+    // One of the sign-in's boxes spells the word the other common way.
+    if (m_title == platform::AcpLiteral("메시지") || m_title == platform::AcpLiteral("메세지"))
+        m_title = MsgStr(kMessageTitleMsg);
     m_format = m_shownText = text ? text : "";
     // Boxes drawn in the game's own windows are reported like the system's boxes.
     std::fprintf(stderr, "%s\n",

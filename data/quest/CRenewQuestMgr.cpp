@@ -1,5 +1,6 @@
 #include "data/quest/CRenewQuestMgr.h"
 
+#include "data/quest/QuestLevelArrow.h"
 #include "foundation/file/CFile.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/text/MsgStringTable.h"
@@ -16,16 +17,12 @@ CRenewQuestMgr g_renewQuestMgr;
 
 namespace CRenewQuestMgrTexts
 {
-// "▲" and "▼" in the Korean code page.
-constexpr const char* kUpArrow = "\xA1\xE3";
-constexpr const char* kDownArrow = "\xA1\xE5";
-
 std::string LevelRange(int minLevel, int maxLevel)
 {
     if (minLevel == 0 && maxLevel > 0)
-        return " Lv." + std::to_string(maxLevel) + kDownArrow;
+        return " Lv." + std::to_string(maxLevel) + QuestLevelArrow::Down();
     if (minLevel > 0 && maxLevel == 0)
-        return " Lv." + std::to_string(minLevel) + kUpArrow;
+        return " Lv." + std::to_string(minLevel) + QuestLevelArrow::Up();
     if (minLevel > 0 && maxLevel > minLevel)
         return " Lv." + std::to_string(minLevel) + "~Lv." + std::to_string(maxLevel);
     return {};

@@ -72,8 +72,26 @@ void NDeviceContext::Put(int32_t x, int32_t y, uint32_t colorref)
     }
 }
 
+namespace
+{
+
+NDeviceContext::TextWatch& Watch()
+{
+    static NDeviceContext::TextWatch watch;
+    return watch;
+}
+
+} // namespace
+
+void NDeviceContext::SetTextWatch(TextWatch watch)
+{
+    Watch() = std::move(watch);
+}
+
 bool NDeviceContext::TextOut(int32_t x, int32_t y, std::u16string_view text)
 {
+    if (Watch())
+        Watch()(text);
     if (!m_font || !m_bits)
         return false;
     if (m_bkMode == kOpaque)

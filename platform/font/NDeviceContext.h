@@ -3,6 +3,7 @@
 #include "platform/font/NFont.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -41,6 +42,10 @@ public:
     // text is filled with the background colour first. Pixels outside the target are
     // dropped. False without a font or a target.
     bool TextOut(int32_t x, int32_t y, std::u16string_view text);
+    // Sees every text drawn by any context, before it is drawn (for a program that checks
+    // what the screens show); an empty watch sees nothing.
+    using TextWatch = std::function<void(std::u16string_view)>;
+    static void SetTextWatch(TextWatch watch);
     NTextSize GetTextExtent(std::u16string_view text) const;
     // One entry per character first..last; false without a font or for last < first.
     bool GetCharAbcWidths(char32_t first, char32_t last, NAbcWidth* out) const;

@@ -1,6 +1,8 @@
 #include "tests/game/ContentPacketsFixture.h"
 
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "tests/support/ScopedRestore.h"
 #include "game/handlers/ContentPackets.h"
 #include "ui/UIWindowId.h"
 
@@ -255,6 +257,10 @@ TEST_F(QuestPackets, ConditionTextsNameTheSetFlagsInTheirOrderAndTheLevelRange)
     };
     for (const Case& c : cases)
         EXPECT_EQ(g_renewQuestMgr.MakeConditionText(c.flags, c.minLevel, c.maxLevel), c.text) << c.flags;
+    // The English service's face has no triangles: a single bound reads "+" or "-".
+    ScopedRestore languageType(g_languageType, 1);
+    EXPECT_EQ(g_renewQuestMgr.MakeConditionText(0, 10, 0), " Lv.10+");
+    EXPECT_EQ(g_renewQuestMgr.MakeConditionText(0, 0, 50), " Lv.50-");
 }
 
 TEST(QuestDescriptions, WithoutTheDescriptionScriptQuestsStayUntitledAndNothingIsAsked)

@@ -118,23 +118,6 @@ private:
     }
 };
 
-// The golden client runs as service type 1, whose item descriptions are stored as plain
-// text; the sample data is written for its own service type 0, which stores them through
-// the letter scrambler (each Latin letter half-way round its alphabet). The description
-// tables are turned back for the client that reads them as they stand.
-std::vector<uint8_t> EquipWindowsGoldenPlainText(const SampleData::File& file)
-{
-    std::vector<uint8_t> bytes = file.bytes;
-    if (file.name.find("itemDescTable.txt") == std::string::npos)
-        return bytes;
-    for (uint8_t& c : bytes)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<uint8_t>('a' + (c - 'a' + 13) % 26);
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<uint8_t>('A' + (c - 'A' + 13) % 26);
-    return bytes;
-}
-
 std::string EquipWindowsGolden(const char* name)
 {
     return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
@@ -146,7 +129,7 @@ TEST(EquipWindowsGolden, EquipmentStatusDescriptionTradeAndIdentifyListMatchTheG
 {
     DPakFixture pak;
     for (const SampleData::File& file : SampleData::ArchiveFiles())
-        pak.Add(file.name, EquipWindowsGoldenPlainText(file), 0);
+        pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new EquipWindowsGoldenMode; }, kEquipWindowsReady,
         {EquipWindowsGolden("equipment.png"), EquipWindowsGolden("status.png"),

@@ -1,17 +1,16 @@
 // The first runs as a person plays them: the sample data, the local servers and the client
 // started as ./run.sh starts them, on a virtual X display, and played only through the
-// display server's input (XTest, by xdotool). The newcomer: the notice, the account-server
-// list, a click into the ID box, the account, Tab, the password, Enter, the server, a
-// character made with a typed name (a taken name refused first), the map, a click on the
-// ground, a window opened and closed by its hotkey, a chat line, an emotion typed twice,
-// the monster fought to its death and its drop picked up, sitting down and standing up
-// with Insert, and the game menu's quit. The visit: a recording made from the recording
-// bar while the guide sells a book, the window closed by the
-// window manager's message, and the recording watched in the client started for replays.
-// Each step waits (polling, with a generous limit for a loaded machine) for what the
-// client traces or the local servers log, fails on any message box, and keeps a
-// screenshot in the test's run folder of the build (played_<test name>/), named in every
-// failure.
+// display server's input (XTest, by xdotool). The newcomer: the account-server list, a
+// click into the ID box, the account, Tab, the password, Enter, the server, a character
+// made with a typed name (a taken name refused first), the map, a click on the ground, a
+// window opened and closed by its hotkey, a chat line, an emotion typed twice, the monster
+// fought to its death and its drop picked up, sitting down and standing up with Insert,
+// and the game menu's quit. The visit: a recording made from the recording bar while the
+// guide sells a book, the window closed by the window manager's message, and the recording
+// watched in the client started for replays. Each step waits (polling, with a generous
+// limit for a loaded machine) for what the client traces or the local servers log, fails
+// on any message box, and keeps a screenshot in the test's run folder of the build
+// (played_<test name>/), named in every failure.
 //
 // Run by their own test entries (played_run, played_visit), not by tools_tests.
 #include "tests/support/VirtualDisplay.h"
@@ -69,9 +68,8 @@ constexpr int kEmotionPauseMs = 4500;
 // the slot's middle and the making window's Make button, from their windows' corners).
 constexpr const char* kTakenName = "Aster";
 constexpr const char* kNewName = "Quillon";
-// The refusal's text is the client's built-in one for the first service type, which wins
-// over the data's table.
-constexpr const char* kTakenText = "이미 사용 중인 이름입니다";
+// The refusal's text, from the sample's English table.
+constexpr const char* kTakenText = "That name is taken";
 constexpr int kSlotX = 393, kSlotY = 95, kMakeX = 691, kMakeY = 394;
 // What the local servers note of the fight.
 constexpr const char* kMonsterHit = "fight: the monster has ";
@@ -596,13 +594,12 @@ protected:
     // selection.
     void LogIn()
     {
-        // The notice, then the list of account servers: each taken with Enter.
-        ASSERT_TRUE(Step("notice", kStartSeconds, nullptr, [this] {
+        // The sample's English service starts at the list of account servers, taken with
+        // Enter.
+        ASSERT_TRUE(Step("account servers", kStartSeconds, nullptr, [this] {
             int x, y, w, h;
-            return HasLine(Trace(), "mode login state 0") && ClientWindow(x, y, w, h);
+            return HasLine(Trace(), "mode login state 2") && ClientWindow(x, y, w, h);
         }));
-        ASSERT_TRUE(Step("account servers", kStepSeconds, [this] { return Keys({"Return"}); },
-                         [this] { return HasLine(Trace(), "state 2"); }));
         ASSERT_TRUE(Step("login window", kStepSeconds, [this] { return Keys({"Return"}); },
                          [this] { return HasLine(Trace(), "state 3") && HasLineStarting(Trace(), "window 3 made at "); }));
 

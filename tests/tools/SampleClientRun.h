@@ -168,7 +168,8 @@ public:
     // The client's main in the folder, signing in at that address, on the X display
     // named (headless for none); what ChildMain runs.
     [[noreturn]] static void RunClient(const std::string& folder, const std::string& signIn, const char* display,
-                                       std::function<bool(CGameMode&)> script, std::function<void()> prepare = {})
+                                       std::function<bool(CGameMode&)> script, std::function<void()> prepare = {},
+                                       std::function<void()> ended = {})
     {
         if (chdir(folder.c_str()) != 0)
             _exit(100);
@@ -217,6 +218,8 @@ public:
         std::string name = "velkaris", token = "1vel1", account = "/account:sclientinfo.xml";
         char* argv[] = {name.data(), token.data(), account.data(), nullptr};
         const int code = ClientMain(3, argv);
+        if (ended)
+            ended();
         std::fflush(nullptr);
         _exit(code);
     }

@@ -8,6 +8,8 @@
 #include "foundation/file/CHashName.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/MsgStringDefaults.h"
+#include "foundation/text/MsgStringTable.h"
 #include "platform/codec/JpegCodec.h"
 #include "platform/text/CodePage.h"
 #include "resource/TgaDecode.h"
@@ -16,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -334,18 +338,20 @@ TEST(SampleData, TheClientInfoNamesTheLocalAccountServer)
     const std::string info = SampleData::ClientInfo(40123);
     EXPECT_NE(info.find("<address>127.0.0.1</address>"), std::string::npos);
     EXPECT_NE(info.find("<port>40123</port>"), std::string::npos);
+    // An English-speaking service, at the top and in the connection (whose number wins),
+    // so that the client reads the sample's message table in place of its own texts.
+    EXPECT_NE(info.find("<servicetype>america</servicetype>"), std::string::npos);
+    EXPECT_NE(info.find("<langtype>1</langtype>"), std::string::npos);
 }
 
-} // namespace
-
-TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
+// The message table as the sample writes it: one '#'-ended field per id.
+std::vector<std::string> SampleMessageFields()
 {
-    // The message table as the sample writes it: one '#'-ended field per id.
     const std::vector<SampleData::File> files = SampleTexts::Files();
-    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files.size(), 1u);
     std::vector<std::string> fields;
     std::string field;
-    for (const uint8_t byte : files[0].bytes)
+    for (const uint8_t byte : files.at(0).bytes)
         if (byte == '#')
         {
             fields.push_back(field);
@@ -353,6 +359,48 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
         }
         else if (byte != '\r' && byte != '\n')
             field += static_cast<char>(byte);
+    return fields;
+}
+
+// The format directives of a text, in order ("%s", "%d", "%02d", ...).
+std::vector<std::string> FormatDirectives(const std::string& text)
+{
+    static const std::regex directive("%[-+ 0#]*[0-9]*(\\.[0-9]+)?(I64)?[a-zA-Z]");
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), directive); it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+} // namespace
+
+// The sample's service reads no built-in text: every message the client's own set holds
+// has its English text in the sample's table, in Latin letters, with the same format
+// directives in the same order, so that the caller's values fill it as they fill the
+// built-in one.
+TEST(SampleData, EveryBuiltInMessageHasItsEnglishTextWithTheSameDirectives)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
+    int builtIn = 0;
+    for (int id = 0; id < kMsgStringCount; ++id)
+    {
+        const char* own = BuiltInMsgString(id);
+        if (!own)
+            continue;
+        ++builtIn;
+        ASSERT_LT(static_cast<size_t>(id), fields.size()) << "message " << id;
+        const std::string& text = fields[static_cast<size_t>(id)];
+        EXPECT_FALSE(text.empty()) << "message " << id << " has no English text";
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+            << "message " << id << ": " << text;
+        EXPECT_EQ(FormatDirectives(text), FormatDirectives(own)) << "message " << id << ": " << text;
+    }
+    EXPECT_GT(builtIn, 800);
+}
+
+TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
+{
+    const std::vector<std::string> fields = SampleMessageFields();
     const struct
     {
         int id;

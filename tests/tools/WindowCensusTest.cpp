@@ -4,8 +4,10 @@
 // closes it again. Each window is kept as a picture (window_census/ in the build folder,
 // named by its id) and a line of the census: where it stood, and what was missing on the
 // way: a message without its text ("NO MSG"), a box (every resource that fails to load
-// shows one, a button's or an icon's picture among them), a game message box. The census
-// names every id of the factory's table; an id that is not opened says why.
+// shows one, a button's or an icon's picture among them), a game message box, a text
+// drawn in a script other than the sample's English (Latin letters). The census names
+// every id of the factory's table; an id that is not opened says why. What the login and
+// the map show before the census begins, and the way out after it, are checked the same.
 //
 // Run by its own test entry (window_census), not by tools_tests.
 #include "tests/tools/SampleClientRun.h"
@@ -16,6 +18,7 @@
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "platform/gfx/NMemoryPresentTarget.h"
+#include "platform/font/NDeviceContext.h"
 #include "platform/gfx/NPngFile.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "ui/UIWindowIdTable.h"
@@ -34,6 +37,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -87,15 +91,36 @@ const std::map<int, std::string>& NotMade()
     return reasons;
 }
 
-// Windows whose texts or pictures the sample data does not have yet: the census pins
-// them, so that each is taken off this list once its window shows whole, and no other
-// window may start to miss anything.
-const std::set<int>& KnownGaps()
+// A letter of a script other than the Latin one the sample's English is written in:
+// Greek to Ethiopic, the Indic and South-East Asian scripts, the East Asian ones (kana,
+// Hangul, CJK) and their half-width forms. Digits, punctuation (the East Asian ones too)
+// and symbols (arrows, bullets) belong to no language and pass.
+bool CensusOtherScript(char16_t c)
 {
-    static const std::set<int> ids = {29,  30,  53,  77,  81,  84,  86,  87,  90,
-                                      116, 130, 132, 139, 156, 164, 181,
-                                      207, 208, 229, 303};
-    return ids;
+    return (c >= 0x0370 && c <= 0x1DFF && !(c >= 0x1D00 && c <= 0x1DBF)) || (c >= 0x2E80 && c <= 0x2FFF) ||
+           (c >= 0x3040 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFFDC);
+}
+
+std::string CensusUtf8(std::u16string_view text)
+{
+    std::string out;
+    for (const char16_t c : text)
+    {
+        if (c < 0x80)
+            out += static_cast<char>(c);
+        else if (c < 0x800)
+        {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        else
+        {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
 }
 
 std::string CensusRead(const std::string& path)
@@ -133,6 +158,40 @@ public:
 
     void Start() { Note("client starts"); }
 
+    // Every text any window draws; one in another script is kept for the window open.
+    void SeeText(std::u16string_view text)
+    {
+        if (std::any_of(text.begin(), text.end(), CensusOtherScript))
+            m_otherScript.insert(CensusUtf8(text));
+    }
+
+    // The texts in another script since the last window, as the census's words.
+    std::string OtherScriptProblems()
+    {
+        std::string problems;
+        for (const std::string& text : m_otherScript)
+            problems += " text in another script: \"" + text + "\";";
+        m_otherScript.clear();
+        return problems;
+    }
+
+    // The line of what the login and the map (before) or the way out (after) showed: its
+    // texts and the boxes since the last window.
+    void NoteOutside(const char* what)
+    {
+        std::string problems = OtherScriptProblems();
+        const std::string boxes = CensusRead(m_folder + "/boxes.txt");
+        if (boxes.size() > m_boxesOutside)
+        {
+            std::string shown = boxes.substr(m_boxesOutside);
+            std::replace(shown.begin(), shown.end(), '\n', ';');
+            problems += " box: " + shown;
+        }
+        m_boxesOutside = boxes.size();
+        std::ofstream(m_folder + "/census.txt", std::ios::app)
+            << what << ":" << (problems.empty() ? " whole" : " MISSING:" + problems) << "\n";
+    }
+
     // One frame of the game mode; true once every id is done.
     bool Frame()
     {
@@ -147,7 +206,10 @@ public:
         if (++m_frames < kSettleFrames)
             return false;
         if (m_frames == kSettleFrames)
+        {
             Note("census begins");
+            NoteOutside("login and map");
+        }
         // A window is made in one frame and drawn by the window manager in the next, so
         // it is kept and closed in the frame after that, and the next one made then.
         if (m_pending >= 0)
@@ -156,14 +218,22 @@ public:
             m_pending = -1;
             return false;
         }
-        if (m_next >= m_ids.size())
+        // An id the census does not open, the factory does not make, or that stands on
+        // the map already needs no frame of its own: its line is written at once.
+        while (m_next < m_ids.size())
         {
-            Note("census ends");
-            return true;
+            const int id = m_ids[m_next++];
+            Open(id);
+            if (m_line == "opened")
+            {
+                m_pending = id;
+                return false;
+            }
+            Close(id);
         }
-        m_pending = m_ids[m_next++];
-        Open(m_pending);
-        return false;
+        Note("census ends");
+        m_boxesOutside = CensusRead(m_folder + "/boxes.txt").size();
+        return true;
     }
 
 private:
@@ -179,6 +249,7 @@ private:
     void Open(int id)
     {
         m_problems.clear();
+        m_otherScript.clear();
         m_boxesBefore = CensusRead(m_folder + "/boxes.txt").size();
         m_missingBefore = MsgStringsAskedWithoutText();
         const auto reason = NotOpened().find(id);
@@ -224,6 +295,7 @@ private:
             std::replace(shown.begin(), shown.end(), '\n', ';');
             m_problems += " box: " + shown;
         }
+        m_problems += OtherScriptProblems();
         const UIWindowIdRow* row = UIWindowIdTable::Find(id);
         std::ofstream(m_folder + "/census.txt", std::ios::app)
             << id << " " << (row ? row->name : "?") << ": " << m_line << (m_problems.empty() ? "" : " | MISSING:")
@@ -239,8 +311,10 @@ private:
     int m_pending = -1;
     int m_frames = 0;
     size_t m_boxesBefore = 0;
+    size_t m_boxesOutside = 0;
     std::vector<int> m_missingBefore;
     std::string m_line, m_problems;
+    std::set<std::string> m_otherScript;
     bool m_wasOpen = false;
 };
 
@@ -250,7 +324,21 @@ private:
 {
     static CensusWalk* walk = new CensusWalk(folder, shots);
     walk->Start();
-    SampleClientRun::RunClient(folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); });
+    SampleClientRun::RunClient(
+        folder, signIn, nullptr, [](CGameMode&) { return walk->Frame(); },
+        [] { platform::NDeviceContext::SetTextWatch([](std::u16string_view text) { walk->SeeText(text); }); },
+        [] { walk->NoteOutside("way out"); });
+}
+
+// The census's test of a drawn text: letters of other scripts are caught, the sample's
+// Latin letters, digits, punctuation and the symbols windows draw are not.
+TEST(WindowCensusScript, LettersOfOtherScriptsAreCaughtLatinTextAndSymbolsPass)
+{
+    for (const char16_t c : {u'\uBA54', u'\u1100', u'\u3131', u'\u30A2', u'\u4E00', u'\u0416', u'\u03A9', u'\u0E01', u'\uFFA1'})
+        EXPECT_TRUE(CensusOtherScript(c)) << static_cast<int>(c);
+    for (const char16_t c : {u'A', u'z', u'7', u'%', u'\u00E9', u'\u0161', u'\u2026', u'\u25B6', u'\u25CF', u'\u3000'})
+        EXPECT_FALSE(CensusOtherScript(c)) << static_cast<int>(c);
+    EXPECT_EQ(CensusUtf8(u"Ok \uBA54"), "Ok \xEB\xA9\x94");
 }
 
 TEST(WindowCensusChild, RunsTheClientWhenTheCensusStartsIt)
@@ -309,6 +397,14 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
     std::ofstream(shots / "census.txt") << census;
     ASSERT_TRUE(ended) << "the client did not end; the census so far:\n" << census;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the client ended with status " << status;
+    // The login, the map and the way out show no text in another script either.
+    for (const char* outside : {"\nlogin and map: ", "\nway out: "})
+    {
+        const size_t at = ("\n" + census).find(outside);
+        ASSERT_NE(at, std::string::npos) << outside + 1 << "is not in the census";
+        const std::string line = census.substr(at, census.find('\n', at) - at);
+        EXPECT_EQ(line.find("MISSING"), std::string::npos) << line;
+    }
     // Every id of the factory's table has its line, and no line names anything missing.
     for (int i = 0; i < UIWindowIdTable::Count(); ++i)
     {
@@ -322,11 +418,7 @@ TEST(WindowCensus, EveryWindowOpensOnTheSampleMapWithItsTextsAndPictures)
         }
         const std::string line = census.substr(at, census.find('\n', at) - at);
         const std::string picture = (shots / ("window_" + std::to_string(row.id) + ".png")).string();
-        if (KnownGaps().count(row.id))
-            EXPECT_NE(line.find("MISSING"), std::string::npos)
-                << line << "\nthe window shows whole now: take it off the known gaps\npicture: " << picture;
-        else
-            EXPECT_EQ(line.find("MISSING"), std::string::npos) << line << "\npicture: " << picture;
+        EXPECT_EQ(line.find("MISSING"), std::string::npos) << line << "\npicture: " << picture;
         // A window the factory does not make has the reason why.
         EXPECT_EQ(line.find("not made by the factory"), std::string::npos) << line;
     }

@@ -5,6 +5,7 @@
 #include "controls/text/UITextViewer.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/system/Shell.h"
+#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "tests/controls/BitmapFolder.h"
@@ -292,4 +293,24 @@ TEST_F(UIMessageBoxTest, TheLinkTakesItsHoverColourUnderTheMouse)
     EXPECT_EQ(link->m_curColor, 0xFF7864u);
     Mouse(platform::WM_MOUSEMOVE, 5, 5);
     EXPECT_EQ(link->m_curColor, 0xF4934Au);
+}
+
+// The usual title, the built-in word for a message, is drawn as the message table's text
+// for it, so a service with its own table titles its boxes in its own language; other
+// titles are drawn as given.
+TEST_F(UIMessageBoxTest, TheUsualTitleIsTheMessageTablesWordForIt)
+{
+    // Both spellings of the word: the sign-in titles one of its boxes with the other.
+    for (const char* word : {"메시지", "메세지"})
+    {
+        const std::string usual = platform::AcpLiteral(word);
+        ASSERT_NE(usual, MsgStr(2639)) << "the fixture's table holds its own word for the title";
+        text.draws.clear();
+        UIMessageBox box;
+        box.Setup("hello", 0, 0, 0, usual.c_str(), 280, 120, 1, nullptr);
+        box.DoDraw(0);
+        const std::vector<std::string> drawn = text.Texts();
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), MsgStr(2639)), drawn.end()) << word;
+        EXPECT_EQ(std::find(drawn.begin(), drawn.end(), usual), drawn.end()) << word;
+    }
 }

@@ -2,7 +2,9 @@
 // texts, the caps raised while a function's button is held, and its two buttons.
 #include "windows/skills/UIHotkeyGuideWnd.h"
 #include "controls/buttons/UIButton.h"
+#include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/windows/ChatWindowsFixture.h"
 #include "windows/skills/SkillWindows.h"
 
@@ -59,6 +61,30 @@ protected:
     CLuaBridge* savedLua = nullptr;
     UIHotkeyGuideWnd* w = nullptr;
 };
+
+// The arrow and menu keys carry their symbols in the Korean face; the English service's
+// face has none and shows words, never the Korean bytes read as accented letters.
+TEST_F(HotkeyGuide, SymbolKeysShowTheirSymbolsOrTheirWordsInTheLatinFace)
+{
+    const struct
+    {
+        int code;
+        std::string korean;
+        std::string latin;
+    } keys[] = {
+        {0x26, "\xA1\xE8", "Up"},   {0x28, "\xA1\xE9", "Down"}, {0x25, "\xA1\xE7", "Left"},
+        {0x27, "\xA1\xE6", "Right"}, {0x5D, "\xA2\xC7", "Menu"}, {0x08, "\xA1\xE7", "Back"},
+    };
+    for (const auto& k : keys)
+        EXPECT_EQ(w->keys.at(k.code).label, k.korean) << k.code;
+    ScopedRestore languageType(g_languageType, 1);
+    g_windowMgr.Reset();
+    w = dynamic_cast<UIHotkeyGuideWnd*>(g_windowMgr.MakeWindow(UIHotkeyGuideWnd::kWindowId));
+    ASSERT_NE(w, nullptr);
+    for (const auto& k : keys)
+        EXPECT_EQ(w->keys.at(k.code).label, k.latin) << k.code;
+    EXPECT_EQ(w->keys.at(0x41).label, "A");
+}
 
 TEST_F(HotkeyGuide, OpensCentredWith99KeysAnd18Lines)
 {

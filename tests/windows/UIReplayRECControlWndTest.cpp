@@ -6,6 +6,9 @@
 #include "ui/UIWindowId.h"
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UICheckBox.h"
+#include "controls/text/UIStaticText.h"
+#include "foundation/language/LanguageGlobals.h"
+#include "tests/support/ScopedRestore.h"
 #include "windows/replay/UIReplayRECControlWnd.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,28 @@ TEST_F(ReplayRecordingBar, TheLampAtTheLeftEndHasASurfaceToDrawOn)
     ASSERT_NE(lamp, nullptr);
     EXPECT_GT(lamp->m_width, 0);
     EXPECT_NE(lamp->m_surface, nullptr);
+}
+
+// The clock shows its time whole in every service: the English one's default face draws
+// "000:00:00" wider than the Korean one, and a cut clock ("000:0...") never shows time
+// passing. It still ends before the start button.
+TEST_F(ReplayRecordingBar, TheClockShowsItsWholeTimeInTheWiderFaceOfTheEnglishService)
+{
+    for (int languageType : {0, 1})
+    {
+        ScopedRestore type(g_languageType, languageType);
+        RecBar* bar = Open();
+        UIStaticText* clock = bar->TimeLabel();
+        for (uint32_t ms : {0u, 3723000u, 359999000u})
+        {
+            clock->SetTextEllipsis(RecBar::ElapsedText(ms).c_str());
+            EXPECT_EQ(clock->m_truncated, 0) << languageType << ": " << clock->m_shownText;
+        }
+        EXPECT_LE(clock->m_x + clock->m_width, bar->Button(RecBar::kStart)->m_x) << languageType;
+        g_windowMgr.RemoveWindow(bar);
+        g_windowMgr.m_windowById[WID_REPLAY_REC_CONTROL] = nullptr;
+        g_windowMgr.Dedicated(WID_REPLAY_REC_CONTROL) = nullptr;
+    }
 }
 
 TEST_F(ReplayRecordingBar, AMapChangeKeepsTheBarsPlaceInTheStream)

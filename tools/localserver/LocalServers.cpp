@@ -27,6 +27,9 @@ LocalServers::LocalServers(std::string keypadCode)
     m_accounts.accountId = 2000001;
     m_accounts.signInAccount = kDemoAccount;
     m_accounts.signInPassword = kDemoPassword;
+    // The sample's service logs in with the password's digest over a key the account
+    // server hands out.
+    m_accounts.password = kDemoPassword;
     m_accounts.webToken = kWebToken;
     // The demo account's social network account is connected: its posts go to the local
     // web service.

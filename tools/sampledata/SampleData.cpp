@@ -104,7 +104,7 @@ std::string SampleData::ClientInfo(uint16_t accountPort)
 {
     return "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\n"
            "<clientinfo>\n"
-           "  <servicetype>korea</servicetype>\n"
+           "  <servicetype>america</servicetype>\n"
            "  <servertype>primary</servertype>\n"
            "  <connection>\n"
            "    <display>Sample server</display>\n"
@@ -114,7 +114,7 @@ std::string SampleData::ClientInfo(uint16_t accountPort)
            std::to_string(accountPort) +
            "</port>\n"
            "    <version>1</version>\n"
-           "    <langtype>0</langtype>\n"
+           "    <langtype>1</langtype>\n"
            "    <keypad><multiplier>" +
            std::to_string(kKeypadMultiplier) + "</multiplier><addend>" + std::to_string(kKeypadAddend) +
            "</addend></keypad>\n"

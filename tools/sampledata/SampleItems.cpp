@@ -14,17 +14,6 @@ SampleData::File Table(const char* name, const std::string& text)
     return {std::string("data\\") + name, std::vector<uint8_t>(text.begin(), text.end())};
 }
 
-// The description tables of the sample's service type hold their lines scrambled: letters
-// turned half-way round the alphabet, which the client turns back on reading.
-SampleData::File ScrambledTable(const char* name, std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>('a' + (c - 'a' + 13) % 26);
-        else if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>('A' + (c - 'A' + 13) % 26);
-    return Table(name, text);
-}
 
 // The text of the field notes: the page colour code, a heading and 24 numbered notes
 // with a blank line between the two halves.
@@ -71,14 +60,14 @@ std::vector<SampleData::File> SampleItems::Files()
                                                    "12007#Box#\r\n12008#Box#\r\n12009#Box#\r\n"
                                                    "984#Stone#\r\n6225#Ore#\r\n6635#Seal#\r\n"
                                                    "7701#Shard#\r\n7702#Powder#\r\n7703#Catalyst#\r\n"),
-        ScrambledTable("EventIdNum2itemDescTable.txt", "501#\r\nA dark berry from the sample meadow.\r\nEases a little hunger.\r\n#\r\n"
+        Table("EventIdNum2itemDescTable.txt", "501#\r\nA dark berry from the sample meadow.\r\nEases a little hunger.\r\n#\r\n"
                                               "1201#\r\nA plain knife of soft metal.\r\n#\r\n"
                                               "2201#\r\nA wide hat woven from the reeds of the sample pond.\r\n"
                                               "Keeps the sun and the rain off.\r\nDefence: 2\r\n#\r\n"
                                               "2301#\r\nA coat of felted moss, soft and warm.\r\nDefence: 5\r\n#\r\n"
                                               "4001#\r\nA card that makes its item flutter.\r\n#\r\n"
                                               "4002#\r\nA card that smells of the riverbank.\r\n#\r\n"),
-        ScrambledTable("EventNum2itemDescTable.txt", "501#\r\nA small berry.\r\n#\r\n1201#\r\nA knife.\r\n#\r\n"
+        Table("EventNum2itemDescTable.txt", "501#\r\nA small berry.\r\n#\r\n1201#\r\nA knife.\r\n#\r\n"
                                                      "2201#\r\nA hat.\r\n#\r\n2301#\r\nA coat.\r\n#\r\n"),
         Table("EventIdNum2ItemResNameTable.txt", resNames),
         Table("EventNum2ItemResNameTable.txt", resNames),

@@ -1007,7 +1007,7 @@ const SampleLuaScript kSampleLuaScripts[] = {
     {"TownInfo\\TownInfo", kSampleLuaTowns},
     {"Common", kSampleLuaCommon},
     {"StateIcon\\StateIconImgInfo", kSampleLuaStateIconImages},
-    {"service_korea\\quil_server\\ExternalSettings_kr", kSampleLuaSettings},
+    {"service_usa\\ExternalSettings_usa", kSampleLuaSettings},
     {"OptionInfo\\OptionInfo_F", kSampleLuaOptions},
     {"HotKey", kSampleLuaHotKey},
     {"transparentItem\\transparentItem_f", kSampleLuaTransparent},
@@ -1047,6 +1047,6 @@ SampleData::File SampleLua::SettingsWithWebService(const std::string& baseAddres
 {
     const std::string source =
         std::string(kSampleLuaSettings) + "\n-- The web service of the local servers.\nAssistAddr = \"" + baseAddress + "\"\n";
-    return {"data/LuaFiles514/Lua Files/service_korea/quil_server/ExternalSettings_kr.lub",
+    return {"data/LuaFiles514/Lua Files/service_usa/ExternalSettings_usa.lub",
             std::vector<uint8_t>(source.begin(), source.end())};
 }

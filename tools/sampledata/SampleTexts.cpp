@@ -1,5 +1,6 @@
 #include "tools/sampledata/SampleTexts.h"
 
+#include "tools/sampledata/SampleEnglishTexts.h"
 #include "tools/sampledata/SamplePlayTexts.h"
 #include "tools/sampledata/SampleWindowTexts.h"
 
@@ -505,7 +506,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3918, "Not tradable"},
         {3657, "On sale: %d/%d %d:%d"},
         {3663, "~ %d/%d %d:%d"},
-        {3312, "At most %d different goods at once."},
+        {3312, "At most 8 different goods can be bought at once."},
         {2524, "Only %d left: buying that many."},
         {2763, "Hair colour"},
         {2764, "Hair style"},
@@ -586,7 +587,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {2808, "Send mail"},
         {3101, "Add a party card"},
         {3102, "Remove the party card"},
-        {1330, "Ask %s to join"},
+        {1330, "Invite to the party"},
         {363, "Expel this member?"},
         {357, "Leave the party?"},
         {356, "Delete this friend?"},
@@ -829,9 +830,14 @@ std::vector<SampleData::File> SampleTexts::Files()
         last = std::max(last, t.id);
     for (const Text& t : SampleWindowTexts::Texts())
         last = std::max(last, t.id);
+    for (const Text& t : SampleEnglishTexts::Texts())
+        last = std::max(last, t.id);
     for (const auto& [id, text] : fixtures::AchievementTexts())
         last = std::max(last, id);
     std::vector<std::string> fields(static_cast<size_t>(last + 1));
+    // The English of the client's own texts first, so that the sample's wording wins.
+    for (const Text& t : SampleEnglishTexts::Texts())
+        fields[static_cast<size_t>(t.id)] = t.text;
     // The achievement book's texts, shared with its screen test.
     for (const auto& [id, text] : fixtures::AchievementTexts())
         fields[static_cast<size_t>(id)] = text;

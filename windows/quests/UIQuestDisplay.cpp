@@ -5,6 +5,7 @@
 #include "app/CMouse.h"
 #include "controls/common/ControlBitmaps.h"
 #include "data/quest/CRenewQuestMgr.h"
+#include "data/quest/QuestLevelArrow.h"
 #include "foundation/text/CTagMgr.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
@@ -25,9 +26,6 @@ constexpr uint32_t kTrackerTitleColour = 0xE1D600;
 constexpr uint32_t kTrackerWhite = 0xFFFFFF;
 constexpr uint32_t kTrackerBlack = 0x000000;
 constexpr uint16_t kTrackerDeactivateRequest = 0x02B6;
-// The arrows after a level bound, two-byte characters of the Korean code page.
-constexpr char kTrackerDownArrow[] = "\xA1\xE5";
-constexpr char kTrackerUpArrow[] = "\xA1\xE3";
 
 bool TrackerShown(const ONGOING_QUEST_INFO& quest)
 {
@@ -82,9 +80,9 @@ std::string UIQuestDisplay::ObjectiveLabel(const ONGOING_QUEST_INFO::Objective& 
     if (o.minLevel < 0 || o.maxLevel < 0 || (o.minLevel == 0 && o.maxLevel == 0))
         return name;
     if (o.minLevel == 0)
-        std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.maxLevel, kTrackerDownArrow);
+        std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.maxLevel, QuestLevelArrow::Down().c_str());
     else if (o.maxLevel == 0)
-        std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.minLevel, kTrackerUpArrow);
+        std::snprintf(buffer, sizeof buffer, "%s Lv.%d%s", name, o.minLevel, QuestLevelArrow::Up().c_str());
     else
         std::snprintf(buffer, sizeof buffer, "%s Lv.%d~Lv.%d", name, o.minLevel, o.maxLevel);
     return buffer;

@@ -24,6 +24,7 @@ namespace UIReplayRECControlWndParts
 {
 
 constexpr int kHidden = -100;
+constexpr const char* kClockAtRest = "000:00:00";
 constexpr const char* kCategoryNames[] = {"Basicinfo", "Equip", "Item",     "Skill",  "Guild",
                                           "Party",     "Chatting", "Shortcut", "Status", "ALL"};
 // Where the settings form shows each category; Guild and Status stay hidden.
@@ -136,7 +137,10 @@ void UIReplayRECControlWnd::OnCreate(int /*cx*/, int /*cy*/)
     }
     m_time = new UIStaticText;
     m_time->Create(50, 12);
-    m_time->SetText("000:00:00", 0);
+    m_time->SetText(kClockAtRest, 0);
+    // The clock is as wide as its widest text needs: the default faces of some services
+    // draw "000:00:00" wider than 50 pixels, and a cut clock shows no time at all.
+    m_time->Resize(std::max(m_time->m_width, m_time->GetTextWidth(kClockAtRest, 0, 0, 12, false, false) + 2), 12);
     m_time->SetTextColor(255, 255, 255);
     AddChild(m_time);
     m_settingsLabel = new UIStaticText;

@@ -1,5 +1,6 @@
 #include "windows/skills/UIHotkeyGuideWnd.h"
 
+#include "3dlib/FaceSymbol.h"
 #include "controls/buttons/UIBasicButton.h"
 #include "controls/buttons/UIBmpTextButton.h"
 #include "controls/common/ControlBitmaps.h"
@@ -26,6 +27,8 @@ struct StandardKey
     const char* label; // UTF-8
     int code;
     int x;
+    // The word shown for a symbol label where the face cannot draw the symbol.
+    const char* standIn = nullptr;
 };
 struct KeyRow
 {
@@ -104,15 +107,15 @@ const std::vector<KeyRow>& StandardRows()
           {",", 0xBC, 391},
           {".", 0xBE, 430},
           {"/", 0xBF, 469},
-          {"\xE2\x86\x91", 0x26, 663},
+          {"\xE2\x86\x91", 0x26, 663, "Up"},
           {"1", 0x61, 759},
           {"2", 0x62, 798},
           {"3", 0x63, 837}}},
         {249,
-         {{"\xE2\x96\xA4", 0x5D, 508},
-          {"\xE2\x86\x90", 0x25, 624},
-          {"\xE2\x86\x93", 0x28, 663},
-          {"\xE2\x86\x92", 0x27, 702},
+         {{"\xE2\x96\xA4", 0x5D, 508, "Menu"},
+          {"\xE2\x86\x90", 0x25, 624, "Left"},
+          {"\xE2\x86\x93", 0x28, 663, "Down"},
+          {"\xE2\x86\x92", 0x27, 702, "Right"},
           {"0", 0x60, 759},
           {"Del", 0x6E, 837}}},
     };
@@ -125,6 +128,7 @@ struct WideKey
     const char* label; // UTF-8; null: message 3147
     SKeyCap first;
     SKeyCap second;
+    const char* standIn = nullptr; // as for the standard keys
 };
 
 constexpr SKeyCap Cap(int x, int y, int align, int width, int inset, int height)
@@ -139,7 +143,7 @@ constexpr SKeyCap Cap(int x, int y, int align, int width, int inset, int height)
 }
 
 const WideKey kWideKeys[] = {
-    {0x08, "\xE2\x86\x90", Cap(528, 93, 0, 75, 15, 36), {}},
+    {0x08, "\xE2\x86\x90", Cap(528, 93, 0, 75, 15, 36), {}, "Back"},
     {0x09, "Tab", Cap(21, 132, 0, 55, 15, 36), {}},
     {0x0D, "Enter", Cap(528, 171, 2, 75, 20, 36), Cap(876, 210, 6, 36, 0, 75)},
     {0x10, "Shift", Cap(21, 210, 0, 94, 15, 36), Cap(508, 210, 2, 95, 20, 36)},
@@ -163,6 +167,13 @@ const CBitmapRes* GuidePicture(const char* name)
     return GetUIBitmap(UIPath((std::string("hotkey_guide\\") + name).c_str()));
 }
 
+// A key's label in the client's code page; a symbol label in the bytes the default face
+// draws it from, or its stand-in word where that face has no such symbol.
+std::string KeyLabel(const char* utf8, const char* standIn)
+{
+    return standIn ? FaceSymbol(utf8, standIn) : platform::AcpLiteral(utf8);
+}
+
 std::string Pair(int first, int second)
 {
     return std::string(MsgStr(first)) + " / " + MsgStr(second);
@@ -181,13 +192,13 @@ void UIHotkeyGuideWnd::OnCreate(int /*cx*/, int /*cy*/)
         for (const StandardKey& k : row.keys)
         {
             SGuideKey& key = keys[k.code];
-            key.label = platform::AcpLiteral(k.label);
+            key.label = KeyLabel(k.label, k.standIn);
             key.caps[0] = Cap(k.x, row.y, 6, 36, 0, 36);
         }
     for (const WideKey& k : kWideKeys)
     {
         SGuideKey& key = keys[k.code];
-        key.label = k.label ? platform::AcpLiteral(k.label) : std::string(MsgStr(3147));
+        key.label = k.label ? KeyLabel(k.label, k.standIn) : std::string(MsgStr(3147));
         key.caps = {k.first, k.second};
     }
 

@@ -1,6 +1,7 @@
 #include "3dlib/CDCBitmap.h"
 #include "3dlib/CFontMgr.h"
 #include "3dlib/CTextDC.h"
+#include "3dlib/FaceSymbol.h"
 #include "3dlib/TextEscapes.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/shell/AppGlobals.h"
@@ -267,3 +268,33 @@ TEST(TextDrawTest, TextDcWithoutPixelsDoesNothing)
     CTextDC none(nullptr);
     none.TextOut(0, 0, "abc", 3);
 }
+
+namespace
+{
+
+// A symbol the client writes itself comes in the bytes its language's default face reads:
+// the Korean and Japanese pages hold the arrow, the Latin and Thai pages do not and get
+// the stand-in, never the Korean bytes that read there as two accented letters.
+TEST(FaceSymbol, ArrowInTheDefaultFacesPageOrItsStandIn)
+{
+    const struct
+    {
+        int languageType;
+        int service;
+        std::string bytes;
+    } cases[] = {
+        {0, 0, "\xA1\xE8"}, {2, 2, "\x81\xAA"}, {1, 1, "Up"}, {1, 14, "Up"}, {5, 5, "Up"}, {6, 12, "Up"},
+    };
+    for (const auto& c : cases)
+    {
+        Language language(c.languageType, false, c.service);
+        EXPECT_EQ(FaceSymbol("\xE2\x86\x91", "Up"), c.bytes) << c.languageType << "/" << c.service;
+    }
+    // The answer follows a change of language.
+    Language korean(0, false);
+    EXPECT_EQ(FaceSymbol("\xE2\x96\xB2", "+"), "\xA1\xE3");
+    Language english(1, false, 1);
+    EXPECT_EQ(FaceSymbol("\xE2\x96\xB2", "+"), "+");
+}
+
+} // namespace
