@@ -308,7 +308,7 @@ endfunction()
 # one of gtest's shards of the program (every n-th of its tests), so that the long
 # programs keep both cores of a small machine busy and each entry ends far within its
 # time limit. The counts follow the programs' run times on two cores.
-set(VELKARIS_TEST_SHARDS tools=6 windows=4 game=4 effect=2 CACHE STRING
+set(VELKARIS_TEST_SHARDS tools=8 windows=4 game=4 effect=2 CACHE STRING
   "Test programs run as several entries, <folder>=<entries>")
 
 # The entries of one test program: one, named after the program, or one per shard,
