@@ -212,6 +212,10 @@ function(velkaris_test_support)
     # library without gtest or the start-up wiring, and take only the sources they call.
     set_target_properties(vk_testsupport PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(vk_testsupport PUBLIC vk_fixtures velkaris_options velkaris_deps ${VELKARIS_STACK})
+    # The client started on a test's own data gets the sample data's start-up scripts.
+    if(TARGET vk_tool_sampledata)
+      target_link_libraries(vk_testsupport PUBLIC vk_tool_sampledata)
+    endif()
     # The scripted web service is a script beside the support sources.
     target_compile_definitions(vk_testsupport PRIVATE VELKARIS_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support")
     velkaris_pch(vk_testsupport support)
@@ -304,7 +308,7 @@ endfunction()
 # one of gtest's shards of the program (every n-th of its tests), so that the long
 # programs keep both cores of a small machine busy and each entry ends far within its
 # time limit. The counts follow the programs' run times on two cores.
-set(VELKARIS_TEST_SHARDS tools=6 windows=4 game=4 effect=2 CACHE STRING
+set(VELKARIS_TEST_SHARDS tools=8 windows=4 game=4 effect=2 CACHE STRING
   "Test programs run as several entries, <folder>=<entries>")
 
 # The entries of one test program: one, named after the program, or one per shard,

@@ -1,9 +1,10 @@
-# Fuzz targets: one source per reader in fuzz/targets/, each defining
-# LLVMFuzzerTestOneInput.
+# Fuzz targets: one source per reader in fuzz/targets/, each opening its entry with
+# VELKARIS_FUZZ_TARGET (fuzz/FuzzTargets.h).
 #  - With VELKARIS_FUZZ (clang) each becomes a libFuzzer program fuzz_<name>; the
 #    libraries get coverage instrumentation. scripts/fuzz.sh builds and runs them.
-#  - In the test build all of them go into one replay program, each entry renamed, and
-#    CTest runs every target over fuzz/corpus/<name> and fuzz/regressions/<name>.
+#  - In the test build all of them go into one replay program, each entry under its
+#    own name (VELKARIS_FUZZ_TARGET in fuzz/FuzzTargets.h), and CTest runs every target
+#    over fuzz/corpus/<name> and fuzz/regressions/<name>.
 option(VELKARIS_FUZZ "Build the libFuzzer targets (clang)" OFF)
 
 file(GLOB fuzz_target_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/fuzz/targets/*.cpp)
@@ -41,8 +42,6 @@ elseif(VELKARIS_TESTS AND NOT VELKARIS_SUBSYSTEMS AND NOT VELKARIS_TSAN)
   set(entries "")
   foreach(src ${fuzz_target_sources})
     get_filename_component(name ${src} NAME_WE)
-    set_source_files_properties(${src} PROPERTIES
-      COMPILE_DEFINITIONS "LLVMFuzzerTestOneInput=velkaris_fuzz_${name}")
     string(APPEND text "extern \"C\" int velkaris_fuzz_${name}(const uint8_t*, size_t);\n")
     string(APPEND entries "    {\"${name}\", velkaris_fuzz_${name}},\n")
   endforeach()
@@ -54,6 +53,9 @@ elseif(VELKARIS_TESTS AND NOT VELKARIS_SUBSYSTEMS AND NOT VELKARIS_TSAN)
     "    return nullptr;\n}\n")
   file(CONFIGURE OUTPUT ${table} CONTENT "${text}")
   add_executable(fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp ${table} ${fuzz_target_sources})
+  # Each target's entry takes its own name (fuzz/FuzzTargets.h) without a definition of
+  # its own source, so that the targets compile in batches like the rest of the code.
+  target_compile_definitions(fuzz_replay PRIVATE VELKARIS_FUZZ_REPLAY)
   if(TARGET vk_testsupport)
     target_link_libraries(fuzz_replay PRIVATE vk_testsupport)
   else()

@@ -1,11 +1,12 @@
 // Action file: parse, then ask for every action and motion and one past each end, as
 // the actors do with numbers from the server.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CActRes.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(act)
 {
     CActRes act;
     if (!act.LoadFromMemory("fuzz\\fuzz.act", data, size))

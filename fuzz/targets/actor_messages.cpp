@@ -14,12 +14,13 @@
 #include "actor/SActorStateInfo.h"
 #include "actor/SHitInfo.h"
 #include "actor/SMoveInfo.h"
+#include "fuzz/FuzzTargets.h"
+#include "maps/CPathFinder.h"
+#include "maps/CPathMap.h"
 #include "platform/time/Clock.h"
 #include "resource/C3dAttr.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowMgr.h"
-#include "maps/CPathFinder.h"
-#include "maps/CPathMap.h"
 #include "world/CWorld.h"
 
 #include <cmath>
@@ -29,6 +30,8 @@
 #include <memory>
 #include <vector>
 
+namespace actor_messages_fuzz
+{
 namespace
 {
 
@@ -108,7 +111,7 @@ void Fill(SActorMoveEntryInfo& e, Input& in)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(actor_messages)
 {
     platform::ManualClock clock(1000000);
     g_sessionMgr.SetServerTime(500000);
@@ -252,3 +255,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_actorHooks = ActorHooks{};
     return 0;
 }
+
+} // namespace actor_messages_fuzz

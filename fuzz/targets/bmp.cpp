@@ -1,7 +1,8 @@
 // Windows bitmap: the first byte's low bit asks for the emblem-size check; the rest is the file.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/ImageTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(bmp)
 {
     if (size < 1)
         return 0;

@@ -3,6 +3,7 @@
 // registered, a job change, a withdrawal). The manager must never show a booking whose
 // place it cannot name, and while the server has more results its last row is the more
 // row keyed one past the last index received.
+#include "fuzz/FuzzTargets.h"
 #include "session/CPartyBookingMgr.h"
 
 #include <array>
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(booking_list)
 {
     CPartyBookingMgr mgr;
     CPartyBookingMgr::MapList places;

@@ -1,12 +1,13 @@
 // The chat room window's replay state: the record reader that every restore goes
 // through, then a look at each record's bytes.
+#include "fuzz/FuzzTargets.h"
 #include "windows/chat/UIChatRoomWnd.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(chat_room_state)
 {
     std::vector<UIChatRoomWnd::ReplayRecord> records;
     if (UIChatRoomWnd::ReadReplayRecords(data, size, &records))

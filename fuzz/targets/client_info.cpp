@@ -3,13 +3,14 @@
 // leaves a configuration whose texts are bounded.
 #include "app/CClientConfig.h"
 #include "foundation/shell/CShellHooks.h"
+#include "fuzz/FuzzTargets.h"
 #include "platform/ui/MessageBox.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(client_info)
 {
     static const bool quiet = [] {
         platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });

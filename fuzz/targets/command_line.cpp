@@ -1,13 +1,14 @@
 // The program's command line: the bytes split at NUL into arguments, parsed as start-up
 // parses them. The launcher token and the client-info name stay within their bounds.
 #include "app/CCommandLine.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(command_line)
 {
     std::vector<std::string> args{"velkaris"};
     std::string current;

@@ -1,13 +1,14 @@
 // Packed archive: open an archive held in memory, then decode every entry it lists.
 #include "foundation/file/CDPak.h"
 #include "foundation/file/CMemBufferFile.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(dpak)
 {
     CMemBufferFile file(std::vector<uint8_t>(data, data + size));
     CDPak pak;

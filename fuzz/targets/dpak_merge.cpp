@@ -7,6 +7,7 @@
 #include "foundation/file/CMemBufferFile.h"
 #include "foundation/file/CMemMapFile.h"
 #include "foundation/file/DPakFormat.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "tests/support/DPakFixture.h"
 
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace dpak_merge_fuzz
+{
 namespace
 {
 
@@ -39,7 +42,7 @@ const std::vector<uint8_t>& BaseArchive()
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(dpak_merge)
 {
     static const std::string work = FuzzWorkFolder("dpak_merge");
     if (work.empty())
@@ -73,3 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap(); // the entry no update touches came back changed
     return 0;
 }
+
+} // namespace dpak_merge_fuzz

@@ -2,6 +2,7 @@
 // guild windows draw it. The first byte's low bit says whether the rest is the stored
 // emblem (clear) or the image inside it (set), compressed here first so the fuzzer can
 // change the image itself rather than the deflate stream around it.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CEmblemRes.h"
 
 #include <zlib.h>
@@ -10,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(ebm)
 {
     if (size < 1)
         return 0;

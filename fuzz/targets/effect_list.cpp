@@ -2,12 +2,13 @@
 // looked up again, as the effect registration and the effects do.
 #include "effect/CEZ2STREffectMgr.h"
 #include "foundation/data/JsonCppLoader.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(effect_list)
 {
     CEZ2STREffectMgr list;
     JsonCppLoader loader;

@@ -3,6 +3,7 @@
 // Whatever it holds the load succeeds, ends without running out a large count, and
 // files no more records than the file has room for, plus the one blank record past its
 // end.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "table/CTableMng.h"
 
@@ -11,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(entry_queue_bex)
 {
     static const std::string work = []
     {

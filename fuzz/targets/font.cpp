@@ -1,6 +1,7 @@
 // Fonts as the client gets them from the data files: an embedded-font wrapper is
 // unwrapped, and whatever font bytes come out (or the input itself, for a plain font
 // file) are registered as a private face, measured and drawn glyph by glyph.
+#include "fuzz/FuzzTargets.h"
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFont.h"
 #include "platform/font/NFontLibrary.h"
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace font_fuzz
+{
 namespace
 {
 
@@ -42,7 +45,7 @@ void DrawWith(const std::vector<uint8_t>& bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(font)
 {
     const std::vector<uint8_t> file(data, data + size);
     std::vector<uint8_t> font;
@@ -61,3 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace font_fuzz

@@ -1,12 +1,13 @@
 // The altitude file, read both by the walk grid of the path finder and by the map's
 // altitude resource; then a look at every row's ends and the heights around the map.
+#include "fuzz/FuzzTargets.h"
 #include "maps/CPathMap.h"
 #include "resource/C3dAttr.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(gat)
 {
     if (auto map = CPathMap::FromGatBytes(data, size))
     {

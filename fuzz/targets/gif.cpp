@@ -1,8 +1,11 @@
 // GIF image: the first byte's low bit asks for the emblem-size check; the rest is the
 // file. Every frame is stepped through once.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/ImageTarget.h"
 #include "resource/CGifRes.h"
 
+namespace gif_fuzz
+{
 namespace
 {
 
@@ -12,7 +15,7 @@ constexpr uint32_t kMaxCanvas = 1u << 22;
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(gif)
 {
     if (size < 1)
         return 0;
@@ -25,3 +28,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)image.GetFrameDelay(frame);
     return 0;
 }
+
+} // namespace gif_fuzz

@@ -1,11 +1,12 @@
 // Ground file: parse, then read every cell, the faces they name, and every light map.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CGndRes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <utility>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(gnd)
 {
     CGndRes ground;
     if (!ground.LoadFromMemory(data, size))

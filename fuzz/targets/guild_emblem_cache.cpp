@@ -8,6 +8,7 @@
 // [operation 1][guild id 4][version 4][length 2][data], operation mod 5: 0 start, 1 piece,
 // 2 end, 3 a file of that name put into the folder first, 4 the name checks.
 #include "data/social/CGuildMgr.h"
+#include "fuzz/FuzzTargets.h"
 #include "session/CEmblemCache.h"
 #include "session/CSessionMgr.h"
 
@@ -20,6 +21,8 @@
 #include <set>
 #include <string>
 
+namespace guild_emblem_cache_fuzz
+{
 namespace
 {
 
@@ -44,7 +47,7 @@ void CheckEmblemCache(bool ok)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(guild_emblem_cache)
 {
     namespace fs = std::filesystem;
     const std::string work = FuzzWorkFolder("guild_emblem_cache");
@@ -119,3 +122,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace guild_emblem_cache_fuzz

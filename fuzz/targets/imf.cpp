@@ -1,11 +1,12 @@
 // Layer offset file: parse, then look up every layer, action and motion and one past
 // each end.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CImfRes.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(imf)
 {
     CImfRes imf;
     if (!imf.LoadFromMemory(data, size))

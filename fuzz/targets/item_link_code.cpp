@@ -4,13 +4,14 @@
 #include "controls/common/UIControlHooks.h"
 #include "controls/text/ItemLinkCode.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(item_link_code)
 {
     if (!g_uiControlHooks.itemName)
         g_uiControlHooks.itemName = [](int id) { return "Item" + std::to_string(id); };

@@ -1,6 +1,7 @@
 // The item pick lists' replay restore: the identify, card and making lists read a
 // recorded state back into their entries. No state may make them read past its bytes,
 // and the entries they end with must be whole records.
+#include "fuzz/FuzzTargets.h"
 #include "windows/crafting/UIMakingArrowListWnd.h"
 #include "windows/items/UIItemCompositionWnd.h"
 #include "windows/items/UIItemIdentifyWnd.h"
@@ -9,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(item_pick_list_replay)
 {
     // A copy of exactly the bytes given, so reading one past them is caught.
     const std::vector<uint8_t> state(data, data + size);

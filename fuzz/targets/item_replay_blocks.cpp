@@ -1,12 +1,13 @@
 // The item windows' replay blocks: the reader every restore of their state goes through.
 // No block it accepts may reach past the bytes it was given.
+#include "fuzz/FuzzTargets.h"
 #include "windows/items/ItemReplayBlocks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(item_replay_blocks)
 {
     std::vector<ItemReplayBlocks::Block> blocks;
     for (int16_t first : {int16_t{20700}, int16_t{20750}, int16_t{20800}, int16_t{20900}})

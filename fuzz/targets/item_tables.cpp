@@ -2,6 +2,7 @@
 // read, and the lookups are asked for ids found in the input and fixed ones. A second
 // load must answer the same names as the first.
 #include "data/item/ItemTables.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(item_tables)
 {
     static const std::string folder = FuzzDataDiskBase("item_tables");
     if (folder.empty() || size == 0)

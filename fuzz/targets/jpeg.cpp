@@ -1,7 +1,8 @@
 // JPEG image through libjpeg-turbo.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/ImageTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(jpeg)
 {
     CBitmapRes image;
     return FuzzImage(image, "fuzz.jpg", data, size, 0);

@@ -1,11 +1,12 @@
 // JSON and BSON documents: the first byte chooses the reader, the rest is the document.
 #include "foundation/data/JsonCppLoader.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(json_bson)
 {
     if (size < 1)
         return 0;

@@ -5,6 +5,7 @@
 #include "actor/CGameActor.h"
 #include "effect/CEffectEnvironment.h"
 #include "effect/launcher/CVelEffect.h"
+#include "fuzz/FuzzTargets.h"
 #include "resource/CEZeffectRes.h"
 #include "world/CWorld.h"
 
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <utility>
 
+namespace launcher_fuzz
+{
 namespace
 {
 
@@ -45,7 +48,7 @@ int16_t Word(const uint8_t* p)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(launcher)
 {
     if (size < 2)
         return 0;
@@ -106,3 +109,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace launcher_fuzz

@@ -2,13 +2,14 @@
 // the packet-length table, with raw ids and with ids mixed with the client's sequence, as
 // the servers do. Every whole packet lies inside the bytes and moves the framing on.
 #include "app/net/PacketIdGenerator.h"
+#include "fuzz/FuzzTargets.h"
 #include "tests/support/LoopbackServer.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(localserver_framing)
 {
     for (int mixed = 0; mixed < 2; ++mixed)
     {

@@ -8,12 +8,15 @@
 #include "app/login/LoginGlobals.h"
 #include "app/net/CVelConnection.h"
 #include "foundation/shell/AppGlobals.h"
+#include "fuzz/FuzzTargets.h"
 #include "tests/support/LoginTestEnvironment.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 
+namespace login_packets_fuzz
+{
 namespace
 {
 
@@ -30,7 +33,7 @@ constexpr int kAnswers[] = {ILoginWindows::ANSWER_OK, ILoginWindows::ANSWER_YES,
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(login_packets)
 {
     if (size < 4 || size > 65536)
         return 0;
@@ -69,3 +72,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     mode.OnExit();
     return 0;
 }
+
+} // namespace login_packets_fuzz

@@ -5,6 +5,7 @@
 // would run forever or eat all memory ends with a Lua error instead of a timeout. The
 // time bound catches loops of few instructions whose library calls each copy megabytes.
 #include "foundation/lua/CLuaBridge.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/LuaBudget.h"
 
 #include <lua.hpp>
@@ -15,6 +16,8 @@
 #include <ctime>
 #include <string>
 
+namespace lua_fuzz
+{
 namespace
 {
 
@@ -28,7 +31,7 @@ const char kPrelude[] = "local rep = string.rep\n"
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(lua)
 {
     if (size > kMaxInput)
         return 0;
@@ -73,3 +76,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bridge.Close();
     return 0;
 }
+
+} // namespace lua_fuzz

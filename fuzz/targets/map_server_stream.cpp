@@ -8,16 +8,17 @@
 #include "app/net/CVelConnection.h"
 #include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
+#include "fuzz/FuzzTargets.h"
+#include "fuzz/WorkFolder.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
-#include "fuzz/WorkFolder.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/LoginTestEnvironment.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(map_server_stream)
 {
     if (size < 2 || size > 65536)
         return 0;

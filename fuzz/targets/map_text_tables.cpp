@@ -1,6 +1,7 @@
 // The map text tables: the input stands as every table file in the data folder, each is
 // read by its own reader, and the lookups are asked for a name found in the input and
 // for fixed names, with the world map rectangles rescaled.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "session/CMapTextTables.h"
 
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(map_text_tables)
 {
     static const std::string folder = FuzzDataDiskBase("map_text_tables");
     // An empty file does not open, as with every file the client reads.

@@ -1,6 +1,7 @@
 // The mini-party lists read back from "savedata\MiniPartyInfo.lua": any text is read for
 // one character, saved again and read once more; the character's entries survive the
 // round and the other characters' lines stay in the file as they were.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "session/CSessionMgr.h"
 
@@ -12,6 +13,8 @@
 #include <list>
 #include <string>
 
+namespace mini_party_info_fuzz
+{
 namespace
 {
 
@@ -35,7 +38,7 @@ bool SameEntries(const std::list<CSessionMgr::MiniPartyEntry>& a,
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(mini_party_info)
 {
     static const std::string folder = []
     {
@@ -68,3 +71,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap();
     return 0;
 }
+
+} // namespace mini_party_info_fuzz

@@ -1,5 +1,6 @@
 // The minimap's memo file: any bytes read as the notes of a 516 x 559 window. Every note
 // must lie inside the window, at most twenty of them.
+#include "fuzz/FuzzTargets.h"
 #include "windows/navigation/MinimapMemoFile.h"
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(minimap_memo)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto notes = MinimapMemoFile::Parse(bytes, 516, 559);

@@ -1,12 +1,13 @@
 // The MPEG audio decoder over any bytes: a stream it takes decodes to whole frames of
 // interleaved samples within the bound it was given; one it refuses keeps nothing.
+#include "fuzz/FuzzTargets.h"
 #include "platform/codec/Mp3Codec.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(mp3)
 {
     constexpr size_t kMaxSamples = size_t{1} << 20;
     (void)platform::Mp3Codec::LooksLikeMpegAudio(data, size);

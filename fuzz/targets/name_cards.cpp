@@ -3,12 +3,13 @@
 // must agree and be as long as the block read (only the order of the cards may differ).
 // A refused block must leave no card.
 #include "actor/CActorNameCardHolder.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(name_cards)
 {
     CActorNameCardHolder holder;
     const int read = holder.Deserialize(data, size);

@@ -6,12 +6,15 @@
 #include "app/net/PacketReader.h"
 #include "data/navigation/CNavi_Map.h"
 #include "data/navigation/CNavigationMgr.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+namespace navigation_routes_fuzz
+{
 namespace
 {
 
@@ -30,7 +33,7 @@ void CheckNavigationRows(const CNavigationMgr& mgr)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(navigation_routes)
 {
     if (size < 1)
         return 0;
@@ -65,3 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace navigation_routes_fuzz

@@ -1,12 +1,13 @@
 // The route guide's saved state and route-point blocks, as a replay hands them back.
 #include "app/net/PacketReader.h"
 #include "data/navigation/CNavigationMgr.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(navigation_state)
 {
     const std::vector<uint8_t> block(data, data + size);
     CNavigationMgr& navigation = CNavigationMgr::Instance();

@@ -2,6 +2,7 @@
 // four as the read mark) are opened in the notice window, paged and scrolled through to
 // the end and confirmed; the window is then opened again over the same notice, resuming
 // where the mark says.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "tests/support/LoginTestEnvironment.h"
 #include "ui/UIWindowId.h"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <string>
 
+namespace notice_file_fuzz
+{
 namespace
 {
 
@@ -31,7 +34,7 @@ void Check(const UINoticeWnd& window, size_t size)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(notice_file)
 {
     static const bool ready = []
     {
@@ -72,3 +75,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_windowMgr.RemoveAllWindows();
     return 0;
 }
+
+} // namespace notice_file_fuzz

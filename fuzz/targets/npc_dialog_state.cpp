@@ -1,6 +1,7 @@
 // The replay states (message 123) of the NPC conversation's windows and the yes-or-no
 // prompts: the same bytes restored into a fresh talk window, menu, warp list, deal
 // question, every prompt and the renewal dialog.
+#include "fuzz/FuzzTargets.h"
 #include "windows/guild/UIAllyGuildAcceptWnd.h"
 #include "windows/navigation/UIChooseWarpWnd.h"
 #include "windows/npc/UIChooseWnd.h"
@@ -12,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace npc_dialog_state_fuzz
+{
 namespace
 {
 
@@ -23,7 +26,7 @@ void Restore(UIWindow& window, int width, int height, const uint8_t* data, size_
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(npc_dialog_state)
 {
     UISayDialogWnd say;
     Restore(say, 280, 180, data, size);
@@ -44,3 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Restore(renewal, 1024, UIQuilNew_DialogWnd::kBarHeight, data, size);
     return 0;
 }
+
+} // namespace npc_dialog_state_fuzz

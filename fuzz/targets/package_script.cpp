@@ -5,6 +5,7 @@
 // open hook, so a script that would run long or eat all memory ends with a Lua error.
 #include "foundation/data/CChoicePackageMgr.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/LuaBudget.h"
 #include "fuzz/WorkFolder.h"
 #include "platform/ui/MessageBox.h"
@@ -15,6 +16,8 @@
 #include <cstdint>
 #include <string>
 
+namespace package_script_fuzz
+{
 namespace
 {
 
@@ -29,7 +32,7 @@ int InstallPackageBudget(lua_State* L)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(package_script)
 {
     static const std::string folder = [] {
         platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });
@@ -61,3 +64,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CSelectPackageItemMgr::DestroyInstance();
     return 0;
 }
+
+} // namespace package_script_fuzz

@@ -2,13 +2,14 @@
 // at a time, the rest is the stream. Whole packets are taken as they complete; what is
 // left waits for the next arrival, as it does when the socket delivers in pieces.
 #include "app/net/CVelConnection.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(packet_framing)
 {
     if (size < 1)
         return 0;

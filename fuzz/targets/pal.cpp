@@ -1,10 +1,11 @@
 // Palette file of any length.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CPaletteRes.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(pal)
 {
     CPaletteRes palette;
     (void)palette.LoadFromMemory(data, size);

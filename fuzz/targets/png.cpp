@@ -1,7 +1,8 @@
 // PNG image through libpng.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/ImageTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(png)
 {
     CBitmapRes image;
     return FuzzImage(image, "fuzz.png", data, size, 0);

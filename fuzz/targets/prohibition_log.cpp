@@ -1,5 +1,6 @@
 // The chat-ban log read back from the user's folder: any bytes as "ProhibitionLog.gd" in
 // the working folder are read into a session, which keeps only whole records.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "session/CSessionMgr.h"
 
@@ -8,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(prohibition_log)
 {
     static const std::string folder = []
     {

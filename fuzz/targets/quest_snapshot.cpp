@@ -3,12 +3,13 @@
 // holds is written, read into a fresh manager in the long form and written again: both
 // writings must agree, and a writing must be as long as the manager says.
 #include "data/quest/CRenewQuestMgr.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(quest_snapshot)
 {
     if (size == 0)
         return 0;

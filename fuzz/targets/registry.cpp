@@ -1,6 +1,7 @@
 // The settings store's file: the input is written as the store's file and loaded. A
 // store that loads is saved and loaded again into a fresh store, whose saved file must be
 // the same bytes; a broken file must leave an empty store and be kept beside.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "platform/registry/Registry.h"
 
@@ -11,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+namespace registry_fuzz
+{
 namespace
 {
 
@@ -24,7 +27,7 @@ std::string ReadAll(const std::string& path)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(registry)
 {
     static const std::string work = FuzzWorkFolder("registry");
     if (work.empty())
@@ -64,3 +67,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         __builtin_trap(); // a saved store does not read back as itself
     return 0;
 }
+
+} // namespace registry_fuzz

@@ -1,13 +1,14 @@
 // The window manager's replay chunks: the input is given to the three readers as the
 // settings, window-state and reserved chunks of a replay file. No reader may claim more
 // bytes than it was given; what a chunk restored must write out and read back whole.
+#include "fuzz/FuzzTargets.h"
 #include "ui/UIWindowMgr.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(replay_blocks)
 {
     static bool ready = false;
     if (!ready)

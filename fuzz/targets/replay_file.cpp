@@ -7,6 +7,7 @@
 // what the file does not hold.
 #include "app/net/PacketReader.h"
 #include "entry/ClientServices.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "game/mode/CGameMode.h"
 #include "game/packets/CPacketDispatch.h"
@@ -26,7 +27,7 @@
 #include <fstream>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(replay_file)
 {
     // Replay names are read below the working folder, so the target works in its own.
     static const bool ready = [] {

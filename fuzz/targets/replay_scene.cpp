@@ -3,8 +3,9 @@
 // replay file holds it, restored into a game mode with an empty world. Emblem files may
 // be written only into the emblem cache, each under a bare cache name and within the
 // size cap; nothing else may appear in the target's folder.
-#include "game/mode/CGameMode.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
+#include "game/mode/CGameMode.h"
 #include "session/CEmblemCache.h"
 #include "session/CSessionMgr.h"
 #include "tests/support/LoginTestEnvironment.h"
@@ -16,7 +17,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(replay_scene)
 {
     if (size < 1 || size > 262144)
         return 0;

@@ -1,13 +1,14 @@
 // The reputation files: the bytes are read as the entry file and as the group file into
 // one manager, whose lists are then walked; every listed entry must be one to list.
 #include "data/repute/CReputeMgr.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(repute_bson)
 {
     const std::vector<uint8_t> bytes(data, data + size);
     CReputeMgr mgr;

@@ -1,12 +1,13 @@
 // The resource alias table ("ResNameTable.txt"): any text is parsed, then names with and
 // without an instance prefix are resolved through it.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CResMgr.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(res_name_table)
 {
     static CResMgr* manager = new CResMgr;
     manager->ParseNameTable(reinterpret_cast<const char*>(data), size);

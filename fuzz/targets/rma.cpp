@@ -1,11 +1,12 @@
 // Animated-monster attribute text: parse, then ask for every action and one past the end.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CRmaRes.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(rma)
 {
     CRmaRes rma;
     (void)rma.LoadFromText(std::string(reinterpret_cast<const char*>(data), size));

@@ -1,8 +1,9 @@
 // Static model of the first (1.x) format.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/StaticModelTarget.h"
 #include "resource/C3dModelResV1.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(rsm1)
 {
     return FuzzStaticModel<C3dModelResV1>(data, size, "model\\fuzz.rsm");
 }

@@ -1,8 +1,9 @@
 // Static model of the second (2.x) format.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/StaticModelTarget.h"
 #include "resource/C3dModelResV2.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(rsm2)
 {
     return FuzzStaticModel<C3dModelResV2>(data, size, "model\\fuzz.rsm2");
 }

@@ -1,11 +1,14 @@
 // Vertex-animated model: parse, walk the node tree and every frame's texture vertices;
 // every texture use taken must be given back when the model goes.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/ModelTextureCounter.h"
 #include "resource/C3dAnimModelRes.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace rsx_fuzz
+{
 namespace
 {
 
@@ -20,7 +23,7 @@ size_t Walk(const C3dAnimModelRes::lcNode* node, int depth)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(rsx)
 {
     ModelTextureCounter textures;
     C3dAnimModelRes model;
@@ -37,3 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         (void)model.FindNode(root);
     return 0;
 }
+
+} // namespace rsx_fuzz

@@ -3,12 +3,15 @@
 // functions. Whatever the file says, the shipped function and the setting no saved file
 // may change must come out as they were, and the sandbox must stop the file in time.
 #include "foundation/lua/CLuaBridge.h"
+#include "fuzz/FuzzTargets.h"
 #include "session/CSavedLuaData.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+namespace saved_lua_fuzz
+{
 namespace
 {
 
@@ -20,7 +23,7 @@ const char kShipped[] = "OptionInfoList = { Kept = 1 }\n"
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(saved_lua)
 {
     if (size > kMaxInput)
         return 0;
@@ -45,3 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     lua.Close();
     return 0;
 }
+
+} // namespace saved_lua_fuzz

@@ -2,6 +2,7 @@
 // the first character's looks merged in again and the result read once more; the other
 // characters' records stay in their order, the character's own come back as given, and a
 // second merge changes nothing.
+#include "fuzz/FuzzTargets.h"
 #include "windows/styling/SavedStyleFile.h"
 
 #include <cstddef>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(saved_style_file)
 {
     using Record = SavedStyleFile::Record;
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -3,6 +3,7 @@
 // one session as a replay restores it. What the session then holds is written out again,
 // read into a fresh session and written once more: both writings must agree, and every
 // reader must claim no more bytes than it was given.
+#include "fuzz/FuzzTargets.h"
 #include "session/CSessionMgr.h"
 #include "session/CSnapshotHost.h"
 
@@ -12,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace session_snapshot_fuzz
+{
 namespace
 {
 
@@ -90,7 +93,7 @@ const int kSections[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(session_snapshot)
 {
     FuzzSnapshotHost host;
     CSessionMgr session;
@@ -123,3 +126,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace session_snapshot_fuzz

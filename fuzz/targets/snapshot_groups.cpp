@@ -3,13 +3,14 @@
 // member records one after another, as a replay's snapshot is.
 #include "foundation/data/ITEM_RECORD.h"
 #include "foundation/data/TaggedBlock.h"
+#include "fuzz/FuzzTargets.h"
 #include "session/PARTY_MEMBER.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(snapshot_groups)
 {
     if (size < 2)
         return 0;

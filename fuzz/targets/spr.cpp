@@ -1,12 +1,13 @@
 // Sprite sheet: the first byte picks the reduction mode in force while the sheet loads
 // (both axes halved, the height only, or none); the rest is the sheet.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CSprRes.h"
 #include "resource/SpriteReduction.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(spr)
 {
     if (size < 1)
         return 0;

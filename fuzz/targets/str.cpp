@@ -1,11 +1,12 @@
 // Effect animation clip: parse, then read every key frame and texture name of every
 // layer, and one past each end. No texture loader is set, so nothing is fetched.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CEZeffectRes.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(str)
 {
     CEZeffectRes clip;
     if (!clip.LoadFromMemory(data, size))

@@ -3,11 +3,14 @@
 // STR effects play files from the data folders.
 #include "effect/CEZ2STRParticle.h"
 #include "effect/CEffectEnvironment.h"
+#include "fuzz/FuzzTargets.h"
 #include "resource/CEZeffectRes.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace str_particle_fuzz
+{
 namespace
 {
 
@@ -33,7 +36,7 @@ private:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(str_particle)
 {
     CEZeffectRes clip;
     if (!clip.LoadFromMemory(data, size))
@@ -52,3 +55,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace str_particle_fuzz

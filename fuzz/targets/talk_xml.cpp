@@ -3,13 +3,14 @@
 // the questions the pets and monsters ask of it.
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/XmlDocument.h"
+#include "fuzz/FuzzTargets.h"
 #include "session/CMonsterActionTalk.h"
 #include "session/CTalkTables.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(talk_xml)
 {
     if (size < 1)
         return 0;

@@ -4,13 +4,14 @@
 // line must be a copy of bytes of the text or an item name, and the scan must end.
 #include "controls/text/TextSplit.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(text_split)
 {
     if (size < 2)
         return 0;

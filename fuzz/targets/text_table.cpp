@@ -2,6 +2,7 @@
 // private disk base and read back in each of the three modes.
 #include "foundation/file/CCommonObject.h"
 #include "foundation/file/CFileMgr.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 
 #include <cstddef>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(text_table)
 {
     static const std::string folder = FuzzDataDiskBase("text_table");
     // An empty file does not open, as with every file the client reads.

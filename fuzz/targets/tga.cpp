@@ -1,7 +1,8 @@
 // Targa image.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/ImageTarget.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(tga)
 {
     CBitmapRes image;
     return FuzzImage(image, "fuzz.tga", data, size, 0);

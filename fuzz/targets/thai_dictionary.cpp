@@ -1,13 +1,14 @@
 // The Thai word-break dictionary file: any bytes under its name are read; a dictionary
 // the reader takes is written out and read back to the same header and body.
 #include "foundation/language/CThaiWordBreak.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(thai_dictionary)
 {
     static const std::string folder = FuzzWorkFolder("thai_dictionary");
     if (folder.empty())

@@ -3,6 +3,7 @@
 // the text up to the first zero byte, line by line.
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/text/CTipList.h"
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 
 #include <cstddef>
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(tip_list)
 {
     static const std::string folder = FuzzDataDiskBase("tip_list");
     if (folder.empty() || size == 0)

@@ -3,6 +3,7 @@
 // then the tips it made are picked, searched and laid out. The harness bounds memory,
 // instructions and time, as the data script target does, so a script that would eat
 // all memory or run long ends with a Lua error instead of a timeout.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/LuaBudget.h"
 #include "ui/CTipBoxMgr.h"
 
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace tip_script_fuzz
+{
 namespace
 {
 
@@ -20,7 +23,7 @@ constexpr size_t kMaxInput = 16 * 1024;
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(tip_script)
 {
     if (size > kMaxInput)
         return 0;
@@ -49,3 +52,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     return 0;
 }
+
+} // namespace tip_script_fuzz

@@ -4,6 +4,7 @@
 // window may read past the state it was given, and what a window restored must write out
 // and read back whole, the same the second time.
 #include "foundation/data/TaggedBlock.h"
+#include "fuzz/FuzzTargets.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/equipment/EquipWindows.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace trade_and_pick_list_restore_fuzz
+{
 namespace
 {
 
@@ -37,7 +40,7 @@ std::vector<uint8_t> StateOf(int id)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(trade_and_pick_list_restore)
 {
     static bool ready = false;
     if (!ready)
@@ -66,3 +69,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     g_windowMgr.Reset();
     return 0;
 }
+
+} // namespace trade_and_pick_list_restore_fuzz

@@ -1,13 +1,14 @@
 // The replay state of the shop windows players run (the set-up, own, browsed and purchase
 // windows and the partner lists): every first tag they accept, and the 32-bit limit a
 // buying store's block carries, read only when its four bytes are inside the state.
+#include "fuzz/FuzzTargets.h"
 #include "windows/items/ItemReplayBlocks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(vending_replay_blocks)
 {
     std::vector<ItemReplayBlocks::Block> blocks;
     for (int16_t first : {int16_t{21000}, int16_t{21050}, int16_t{21100}, int16_t{21150}, int16_t{21200},

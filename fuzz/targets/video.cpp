@@ -1,13 +1,14 @@
 // The video opener over any bytes in memory: a video it takes has a picture size within
 // the limit and at least one picture, and its pictures decode (a few, then again after a
 // rewind) without reading outside the bytes; one it refuses names why.
+#include "fuzz/FuzzTargets.h"
 #include "platform/video/VideoSource.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(video)
 {
     platform::VideoSource source;
     // A copy of exactly the input's size, so that a read past its end is seen.

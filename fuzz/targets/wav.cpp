@@ -1,10 +1,11 @@
 // Sound file: plain waves are kept, IMA ADPCM waves decoded.
+#include "fuzz/FuzzTargets.h"
 #include "resource/CWave.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(wav)
 {
     CWave wave;
     (void)wave.LoadFromMemory(data, size);

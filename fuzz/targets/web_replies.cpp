@@ -15,6 +15,7 @@
 #include "contents/emblem/CEmblemDataMgr.h"
 #include "contents/mcstorebackupdata/CMCStoreInfoBackup.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,8 @@
 #include <cstdint>
 #include <string>
 
+namespace web_replies_fuzz
+{
 namespace
 {
 
@@ -156,7 +159,7 @@ void TakeEmblemReply(const std::string& reply)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(web_replies)
 {
     static FuzzAccountSettings accountSettings;
     static FuzzCharacterSettings characterSettings;
@@ -197,3 +200,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TakeEmblemReply(reply);
     return 0;
 }
+
+} // namespace web_replies_fuzz

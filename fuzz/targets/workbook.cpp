@@ -1,13 +1,14 @@
 // Spreadsheet workbook: read a compound file held in memory into sheets, visit every
 // stored cell and the corners of each grid, then save the workbook and read it again;
 // what the writer saved must always read back.
+#include "fuzz/FuzzTargets.h"
 #include "table/excel/Document.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(workbook)
 {
     WExcel::Document doc;
     if (!doc.OpenBytes(std::vector<uint8_t>(data, data + size)))

@@ -2,6 +2,7 @@
 // little-endian length before each of the first two, the ground taking the rest). They
 // are written into the data folder of a private disk base as the map "fuzzmap", which a
 // world loads headless and releases again.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "platform/ui/MessageBox.h"
 #include "resource/CResMgr.h"
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <string>
 
+namespace world_load_fuzz
+{
 namespace
 {
 
@@ -40,7 +43,7 @@ bool WriteFile(const std::string& path, const std::string& bytes)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(world_load)
 {
     static const std::string folder = [] {
         // Load errors are shown as boxes: answered at once, kept off the output.
@@ -65,3 +68,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CResMgr::GetInstance()->UnloadAll();
     return 0;
 }
+
+} // namespace world_load_fuzz

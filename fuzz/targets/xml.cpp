@@ -1,9 +1,12 @@
 // The XML reader over any bytes, then a walk of the tree it built.
 #include "foundation/text/XmlDocument.h"
+#include "fuzz/FuzzTargets.h"
 
 #include <cstddef>
 #include <cstdint>
 
+namespace xml_fuzz
+{
 namespace
 {
 
@@ -19,7 +22,7 @@ void Walk(XmlNode* node, int depth)
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(xml)
 {
     const char* begin = reinterpret_cast<const char*>(data);
     XmlDocument document;
@@ -27,3 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Walk(&document, 0);
     return 0;
 }
+
+} // namespace xml_fuzz

@@ -1,6 +1,7 @@
 // The skin archive unpacker: the input is written as a zip file and unpacked into an
 // empty folder. Whatever the archive holds, nothing may appear beside that folder and no
 // link may appear inside it.
+#include "fuzz/FuzzTargets.h"
 #include "fuzz/WorkFolder.h"
 #include "platform/system/ZipExtract.h"
 
@@ -10,9 +11,12 @@
 #include <fstream>
 #include <string>
 
+namespace zip_fuzz
+{
+
 namespace fs = std::filesystem;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+VELKARIS_FUZZ_TARGET(zip)
 {
     static const std::string work = FuzzWorkFolder("zip");
     if (work.empty())
@@ -47,3 +51,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fs::remove_all(target, error);
     return 0;
 }
+
+} // namespace zip_fuzz

@@ -1,11 +1,13 @@
 #include "tests/support/ClientOnDisplay.h"
 
+#include "app/CModeMgr.h"
 #include "app/ClientMain.h"
 #include "app/login/CLoginMode.h"
 #include "entry/ClientServices.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tools/sampledata/SampleData.h"
 
 #include <chrono>
 #include <csignal>
@@ -21,6 +23,8 @@
 
 namespace
 {
+
+constexpr const char* kStartUpBoxesFile = "start_up_boxes.txt";
 
 std::vector<uint8_t> Dword(uint32_t v)
 {
@@ -50,6 +54,11 @@ ClientOnDisplay::ClientOnDisplay(const VirtualDisplay& display, const DPakFixtur
     const std::string registry = m_folder / "registry.json";
     if (!data.WriteTo(m_folder / "data.dpk") || !WriteRegistry(registry, width, height))
         return;
+    // The data scripts the managers read from the disk at start-up: without them each
+    // start shows a box for every one.
+    for (const SampleData::File& script : SampleData::StartUpScripts())
+        if (!m_folder.Write(script.name, script.bytes))
+            return;
     std::fflush(nullptr);
     m_pid = fork();
     if (m_pid != 0)
@@ -64,8 +73,20 @@ ClientOnDisplay::ClientOnDisplay(const VirtualDisplay& display, const DPakFixtur
     setenv("VELKARIS_RUN_FRAMES", "100000", 1);
     setenv("VELKARIS_TRACE", (m_folder / "trace.txt").c_str(), 1);
     platform::Registry::Instance().Load(registry);
-    // A box window on the display would wait for a click.
-    platform::MessageBox::SetHook([](const platform::MessageBox::Shown&) { return platform::IDOK; });
+    // A box window on the display would wait for a click. Each box of start-up (before
+    // the first mode begins) is noted in the folder, for the test to see what start-up
+    // missed.
+    const std::string boxes = m_folder / kStartUpBoxesFile;
+    platform::MessageBox::SetHook([boxes](const platform::MessageBox::Shown& box) {
+        if (g_modeMgr.GetCurMode() != nullptr)
+            return platform::IDOK;
+        if (std::FILE* file = std::fopen(boxes.c_str(), "a"))
+        {
+            std::fprintf(file, "%s\n", platform::MessageBox::ReportLine(box.text, box.title).c_str());
+            std::fclose(file);
+        }
+        return platform::IDOK;
+    });
     WireClientServices();
     // A first start's options ask for the intro video, which would cover the login screen
     // these tests look at.
@@ -114,6 +135,12 @@ std::string ClientOnDisplay::Trace() const
 {
     std::ifstream trace(m_folder / "trace.txt");
     return {std::istreambuf_iterator<char>(trace), {}};
+}
+
+std::string ClientOnDisplay::StartUpBoxes() const
+{
+    std::ifstream boxes(m_folder / kStartUpBoxesFile);
+    return {std::istreambuf_iterator<char>(boxes), {}};
 }
 
 void ClientOnDisplay::AddClientInfo(DPakFixture& data)

@@ -12,8 +12,8 @@ class VirtualDisplay;
 // The client run in a child process on a virtual display, in a folder of its own with a
 // data archive and a registry that sizes its window. The child wires the client's
 // services, then runs prepare (to put in a mode of the test's own, for example), then
-// the client's main. Boxes are answered at once. The child is stopped (and killed when it
-// does not end) with the object.
+// the client's main. Boxes are answered at once, those of start-up noted. The child is
+// stopped (and killed when it does not end) with the object.
 class ClientOnDisplay
 {
 public:
@@ -34,6 +34,10 @@ public:
     bool WaitEnded(int seconds, int& status);
     // The start-up steps the client traced.
     std::string Trace() const;
+    // The message boxes the client showed before its first mode began (answered OK),
+    // one line each as the client writes them to standard error: "[message box] <title>:
+    // <text>".
+    std::string StartUpBoxes() const;
     const ScopedTempFolder& Folder() const { return m_folder; }
 
 private:

@@ -7,6 +7,8 @@
 #include "tests/support/GoldenMessageTable.h"
 #include "tests/support/GoldenScreenMode.h"
 #include "tests/support/ScopedTempFolder.h"
+#include "tools/sampledata/SampleData.h"
+#include "tools/sampledata/SampleLua.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,9 @@ namespace
 {
 
 constexpr int kReadyLimitSeconds = 300;
+constexpr const char* kSampleSettings =
+    "data\\LuaFiles514\\Lua Files\\service_korea\\quil_server\\ExternalSettings_kr.lua";
+constexpr const char* kAmericanSettings = "data\\LuaFiles514\\Lua Files\\service_usa\\ExternalSettings_usa.lua";
 
 } // namespace
 
@@ -90,6 +95,14 @@ void RunClientScenes(int width, int height, DPakFixture& data, CMode* (*makeMode
         GTEST_SKIP() << "no virtual X server here";
 
     ClientOnDisplay::AddClientInfo(data);
+    for (const SampleData::File& file : SampleData::StartUpArchiveFiles())
+        if (!data.Has(file.name))
+            data.Add(file.name, file.bytes, 0);
+    // The client-info file names the American service, whose settings script has a name
+    // of its own: the sample's serves under it.
+    for (const SampleData::File& file : SampleLua::Files())
+        if (file.name == kSampleSettings && !data.Has(kAmericanSettings))
+            data.Add(kAmericanSettings, file.bytes, 0);
     if (!data.Has(fixtures::kMessageTableName))
         data.Add(fixtures::kMessageTableName,
                  std::string_view(fixtures::MessageTableText(fixtures::GoldenMessageTexts())), 0);
@@ -107,6 +120,9 @@ void RunClientScenes(int width, int height, DPakFixture& data, CMode* (*makeMode
         ExpectScreenMatchesGolden(screen, goldenPaths[scene], failurePngs[scene]);
         std::ofstream(client.Folder() / GoldenScreenMode::GoOnFile(readyFile, index)) << "read";
     }
+    // The test's data holds what start-up reads: every box would be a file or a script
+    // function looked for in vain, work done for nothing on every start.
+    EXPECT_EQ(client.StartUpBoxes(), "") << "the client's start-up showed message boxes";
 }
 
 } // namespace

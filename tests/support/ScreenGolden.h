@@ -28,7 +28,9 @@ void ExpectScreenMatchesGolden(const ScreenImage& screen, const std::string& gol
 // Runs the client on a virtual display of the size (its window the display's whole
 // screen) with the mode as its login mode, waits for the mode's ready file and compares
 // the screen with the golden PNG. The client gets the golden message table unless the
-// data holds a table of its own. Skips the test where no virtual X server can be started.
+// data holds a table of its own. A message box of the client's start-up (a file or a
+// script function it did not find) fails the test. Skips the test where no virtual X
+// server can be started.
 void ExpectClientScreenMatchesGolden(int width, int height, DPakFixture& data, CMode* (*makeMode)(),
                                      const std::string& readyFile, const std::string& goldenPath,
                                      const std::string& failurePng);

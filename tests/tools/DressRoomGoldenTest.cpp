@@ -3,6 +3,7 @@
 // chosen, the clothes styles listed and the figure turned one step; compared with a golden
 // picture.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "controls/lists/UIComboBoxDefWnd.h"
@@ -65,7 +66,7 @@ std::string DressRoomGolden(const char* name)
 TEST(DressRoomGolden, TheDressRoomMatchesTheGoldenPicture)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(800, 600, pak, []() -> CMode* { return new DressRoomGoldenMode; }, kDressRoomReady,
                                     {DressRoomGolden("dress_room.png")});

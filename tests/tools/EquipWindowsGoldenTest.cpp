@@ -4,6 +4,7 @@
 // of the coat, the trade window with an offer typed, and the identify list; each is
 // compared with a golden picture.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "foundation/data/ITEM_RECORD.h"
@@ -128,7 +129,7 @@ std::string EquipWindowsGolden(const char* name)
 TEST(EquipWindowsGolden, EquipmentStatusDescriptionTradeAndIdentifyListMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new EquipWindowsGoldenMode; }, kEquipWindowsReady,

@@ -4,6 +4,7 @@
 // the new look, then in the classic one (the basic window with the menu bar hanging under
 // it), each compared with a golden picture. Skipped where no virtual X server can be
 // started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
 
@@ -91,7 +92,7 @@ std::string HudGolden(const char* name)
 TEST(HudGolden, BothLooksMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(1024, 768, pak, []() -> CMode* { return new HudGoldenMode; }, kHudGoldenReady,
                                     {HudGolden("hud_new.png"), HudGolden("hud_classic.png")});

@@ -11,6 +11,7 @@
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleEnchanter.h"
 #include "tools/localserver/SampleRefinery.h"
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "app/CModeMgr.h"
@@ -167,7 +168,7 @@ std::string ItemImproveGolden(const char* name)
 TEST(ItemImproveGolden, RefiningGradeEnchantEnchantAndPreviewMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         1024, 768, pak, []() -> CMode* { return new ItemImproveGoldenMode; }, kItemImproveReady,

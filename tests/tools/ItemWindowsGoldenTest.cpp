@@ -4,6 +4,7 @@
 // a stack dropped on the storage opens and the cart with its count and weight line; each
 // is compared with a golden picture.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "controls/text/UIEditCtrl.h"
@@ -135,7 +136,7 @@ std::string ItemWindowsGolden(const char* name)
 TEST(ItemWindowsGolden, InventoryStorageCountDialogAndCartMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(800, 600, pak, []() -> CMode* { return new ItemWindowsGoldenMode; },
                                     kItemWindowsReady,

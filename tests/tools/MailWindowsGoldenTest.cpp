@@ -4,6 +4,7 @@
 // reading window with five attachments and its vodo, and the compose window with a
 // checked receiver; each is compared with a golden picture.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "contents/CRodexMailStore.h"
@@ -150,7 +151,7 @@ std::string MailWindowsGolden(const char* name)
 TEST(MailWindowsGolden, InboxReadingAndComposeMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new MailWindowsGoldenMode; }, kMailWindowsReady,

@@ -5,6 +5,7 @@
 // Skipped where no virtual X server can be started.
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleRenewalTalk.h"
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "data/quest/CRenewQuestMgr.h"
@@ -97,7 +98,7 @@ std::string MapAndQuestGolden(const char* name)
 TEST(MapAndQuestGolden, DialogBarTrackerAndMinimapMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(1024, 768, pak, []() -> CMode* { return new MapAndQuestGoldenMode; },
                                     kMapAndQuestReady,

@@ -9,6 +9,7 @@
 //   - the small layout titled for the new look;
 //   - the share view of a map target after a click on the map: the link in the chat input.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "controls/lists/UIListBox_NaviSearch.h"
@@ -143,7 +144,7 @@ std::string NavigationGolden(const char* name)
 TEST(NavigationWindowGolden, SearchGroupGuideSmallAndShareMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     // The window's texts: the kinds of the filter, the result count, the share hint and
     // the destination's label.

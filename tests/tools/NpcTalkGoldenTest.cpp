@@ -5,6 +5,7 @@
 // the requester's identity line; and the quit menu.
 // Skipped where no virtual X server can be started.
 #include "tools/localserver/LocalServers.h"
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "controls/lists/UIListBox.h"
@@ -106,7 +107,7 @@ std::string NpcTalkGolden(const char* name)
 TEST(NpcTalkGolden, TalkMenuTradePromptAndQuitMenuMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(800, 600, pak, []() -> CMode* { return new NpcTalkGoldenMode; }, kNpcTalkReady,
                                     {NpcTalkGolden("npc_talk.png"), NpcTalkGolden("npc_menu.png"),

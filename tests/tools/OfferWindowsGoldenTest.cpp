@@ -11,6 +11,7 @@
 #include "tools/localserver/LocalServers.h"
 #include "tools/localserver/SampleAccountTool.h"
 #include "tools/localserver/SampleOffers.h"
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SamplePackages.h"
 
@@ -167,7 +168,7 @@ std::string OfferWindowsGolden(const char* name)
 TEST(OfferWindowsGolden, PackageChoiceRepairListAccountToolAndParaMarketMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(1024, 768, pak, []() -> CMode* { return new OfferWindowsGoldenMode; }, kOfferWindowsReady,
                                     {OfferWindowsGolden("package_choice.png"), OfferWindowsGolden("repair_list_1024.png"),

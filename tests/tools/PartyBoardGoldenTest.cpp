@@ -5,6 +5,7 @@
 // window dragged by its title bar, the guild-name dialog docked at its right edge and
 // following it, both at half alpha while the button is held.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "app/CMouse.h"
@@ -113,7 +114,7 @@ std::string PartyBoardGolden(const char* name)
 TEST(PartyBoardGolden, TheBoardAndTheDraggedGuildNameDialogMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new PartyBoardGoldenMode; }, kPartyBoardReady,

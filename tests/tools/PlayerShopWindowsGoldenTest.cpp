@@ -4,6 +4,7 @@
 // items and their limit, the player's own shop, another player's shop, the purchase
 // confirmation and the homunculus's skill list; each is compared with a golden picture.
 // Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "controls/text/UIEditCtrl.h"
@@ -192,7 +193,7 @@ std::string PlayerShopGolden(const char* name)
 TEST(PlayerShopWindowsGolden, SetUpOwnOtherShopConfirmationAndSkillListMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new PlayerShopWindowsGoldenMode; }, kPlayerShopsReady,

@@ -3,6 +3,7 @@
 // layout (312 x 459) with five rows, and the private airship window, as the running client
 // draws them on a virtual X display at 1024 x 768 with the sample data's pictures, each
 // compared with a golden picture. Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "data/quest/CRenewQuestMgr.h"
@@ -99,7 +100,7 @@ std::string QuestWindowsGolden(const char* name)
 TEST(QuestWindowsGolden, QuestWindowLayoutsAndAirshipMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(1024, 768, pak, []() -> CMode* { return new QuestWindowsGoldenMode; },
                                     kQuestWindowsReady,

@@ -4,6 +4,7 @@
 // tab (six taller cells with their limits and sale periods), and the Voriza box with
 // two portions held beside a list of grey and usable rows; each is compared with a
 // golden picture. Skipped where no virtual X server can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "session/CSessionMgr.h"
@@ -150,7 +151,7 @@ std::string ShopWindowsGolden(const char* name)
 TEST(ShopWindowsGolden, CashShopTabsAndVorizaBoxMatchTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         pak.Add(file.name, file.bytes, 0);
     ExpectClientScreensMatchGoldens(
         800, 600, pak, []() -> CMode* { return new ShopWindowsGoldenMode; }, kShopWindowsReady,

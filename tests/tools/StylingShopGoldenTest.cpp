@@ -5,6 +5,7 @@
 // vodo held, so struck through and the buy button off); then the accessory tab with its
 // headgear grid and the owl mask tried on. Compared with golden pictures. Skipped where no virtual X server
 // can be started.
+#include "tests/tools/SampleArchive.h"
 #include "tools/sampledata/SampleData.h"
 
 #include "data/item/ItemTables.h"
@@ -112,7 +113,7 @@ std::string StylingShopGolden(const char* name)
 TEST(StylingShopGolden, TheStylingShopMatchesTheGoldenPictures)
 {
     DPakFixture pak;
-    for (const SampleData::File& file : SampleData::ArchiveFiles())
+    for (const SampleData::File& file : SampleArchive::Files())
         if (file.name != fixtures::kMessageTableName)
             pak.Add(file.name, file.bytes, 0);
     pak.Add(fixtures::kMessageTableName, fixtures::MessageTableText(StylingShopTexts()), 0);

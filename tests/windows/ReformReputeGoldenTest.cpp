@@ -226,6 +226,9 @@ DPakFixture ReformReputeArt()
         std::string_view("local ids = { Hammer = 6001, Tin_Knife = 1201, Iron_Knife = 1202, Stone = 7001, "
                          "Dust = 7002 }\nfunction ItemDB_To_ItemID(name) return ids[name] or 0 end\n"),
         0);
+    // The queues are the scene's own: start-up reads none.
+    pak.Add("data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua",
+            std::string_view("function ReadEntryQueueList() end\n"), 0);
     pak.Add("data\\LuaFiles514\\Lua Files\\ItemReform\\ItemReformSystem.lub",
             std::string_view("ReformInfo = { [1] = { BaseItem = 'Tin_Knife', ResultItem = 'Iron_Knife',\n"
                              "  Material = { Stone = 2, Dust = 1 }, NeedRefineMin = 2, NeedRefineMax = 8,\n"

@@ -33,6 +33,7 @@
 #include "tests/support/EotFixture.h"
 #include "foundation/file/DPakFormat.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -122,11 +123,9 @@ std::string SampleData::ClientInfo(uint16_t accountPort)
            "</clientinfo>\n";
 }
 
-std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
+std::vector<SampleData::File> SampleData::StartUpScripts()
 {
     std::vector<File> files;
-    const std::string info = ClientInfo(accountPort);
-    files.push_back({"sclientinfo.xml", std::vector<uint8_t>(info.begin(), info.end())});
     // The pet evolution data: one made-up evolution and one pet that feeds itself.
     const std::string petEvolution = "InsertEvolutionRecipeLGU(9001, 9002, 501, 3)\n"
                                      "InsertPetAutoFeeding(9002)\n"
@@ -183,6 +182,40 @@ std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
                              "AddPage(1001, 'Welcome to the sample meadow.')\n"
                              "function main() return true, 'good' end\n";
     files.push_back({"System/tipbox.lua", std::vector<uint8_t>(tips.begin(), tips.end())});
+    return files;
+}
+
+std::vector<SampleData::File> SampleData::StartUpArchiveFiles()
+{
+    static const char* const kStartUpNames[] = {
+        "data\\LuaFiles514\\Lua Files\\Common.lua",
+        "data\\LuaFiles514\\Lua Files\\OptionInfo\\OptionInfo_F.lua",
+        "data\\LuaFiles514\\Lua Files\\HotKey.lua",
+        "data\\LuaFiles514\\Lua Files\\transparentItem\\transparentItem_f.lua",
+        "data\\LuaFiles514\\Lua Files\\DamageSkin\\DamageSkinInfo_F.lua",
+        "data\\LuaFiles514\\Lua Files\\SprEditInfo\\_New_2DLayerDir_F.lua",
+        "data\\LuaFiles514\\Lua Files\\EntryQueue\\EntryQueueList.lua",
+        "data\\LuaFiles514\\Lua Files\\TownInfo\\TownInfo.lua",
+        "data\\LuaFiles514\\Lua Files\\selectpackage\\selectpackageitem.lua",
+        "data\\ContentData\\Repute\\ReputeInfoData.bson",
+        "data\\ContentData\\Repute\\ReputeGroupData.bson",
+        "data\\ItemMoveInfoV5.txt",
+    };
+    std::vector<File> files;
+    for (auto* part : {&SampleLua::Files, &SampleItems::Files})
+        for (File& file : part())
+            if (std::find(std::begin(kStartUpNames), std::end(kStartUpNames), file.name) != std::end(kStartUpNames))
+                files.push_back(std::move(file));
+    return files;
+}
+
+std::vector<SampleData::File> SampleData::LooseFiles(uint16_t accountPort)
+{
+    std::vector<File> files;
+    const std::string info = ClientInfo(accountPort);
+    files.push_back({"sclientinfo.xml", std::vector<uint8_t>(info.begin(), info.end())});
+    for (File& script : StartUpScripts())
+        files.push_back(std::move(script));
     for (File& picture : SampleEventArt::CaptchaFiles())
         files.push_back(std::move(picture));
     const std::vector<uint8_t> font = SampleFontBytes();

@@ -26,6 +26,14 @@ public:
 
     static std::vector<File> ArchiveFiles();
     static std::vector<File> LooseFiles(uint16_t accountPort = kDefaultPort);
+    // The data scripts among the loose files, which the client's managers read from the
+    // disk at start-up (item information, tips, achievements and the like).
+    static std::vector<File> StartUpScripts();
+    // The archive files among ArchiveFiles that start-up reads whatever the screen
+    // shows: the Lua lookups, options and hot keys, the towns, the package boxes, the
+    // reputation tables and the item move table. A client started on a test's own data
+    // gets them.
+    static std::vector<File> StartUpArchiveFiles();
     // The second-password keypad's generator constants the local servers share with the
     // client through its client-info file (made up here).
     static constexpr uint32_t kKeypadMultiplier = 2891336453u;
