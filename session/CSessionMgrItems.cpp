@@ -4,6 +4,7 @@
 #include "platform/time/Clock.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
+#include "session/ItemCountSum.h"
 
 #include "foundation/data/ItemRecordHooks.h"
 
@@ -38,7 +39,7 @@ void CSessionMgr::MergeIntoInventory(const ITEM_RECORD& item)
 {
     if (ITEM_RECORD* entry = FindByIndex(m_inventory, item.index))
     {
-        entry->count += item.count;
+        entry->count = ItemCountSum(entry->count, item.count);
         entry->displayFlag = item.displayFlag;
         entry->markFlag = item.markFlag;
         return;
@@ -74,7 +75,7 @@ void CSessionMgr::RemoveInventoryItem(int index, int amount)
     if (it != m_inventory.end())
     {
         if (amount < it->count)
-            it->count -= amount;
+            it->count = ItemCountSum(it->count, -int64_t{amount});
         else
             m_inventory.erase(it);
     }
@@ -799,7 +800,7 @@ bool CSessionMgr::AddOwnExchangeItem(ITEM_RECORD item)
     for (ITEM_RECORD& e : m_exchangeItems)
         if (e.count != 0 && e.index == item.index)
         {
-            e.count += item.count;
+            e.count = ItemCountSum(e.count, item.count);
             placed = true;
             break;
         }
@@ -857,7 +858,7 @@ void CSessionMgr::AddMailAttachItem(const ITEM_RECORD& item)
     for (ITEM_RECORD& e : m_mailAttachments)
         if (e.count != 0 && e.index == item.index)
         {
-            e.count += item.count;
+            e.count = ItemCountSum(e.count, item.count);
             placed = true;
             break;
         }

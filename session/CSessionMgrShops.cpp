@@ -2,6 +2,7 @@
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
 #include "session/CStoreSearchMgr.h"
+#include "session/ItemCountSum.h"
 
 #include <algorithm>
 #include <cstring>
@@ -50,7 +51,7 @@ void AddTo(ItemList& list, const ITEM_RECORD& item, Key key, bool keepUnlimited 
     if (ITEM_RECORD* e = FindBy(list, key))
     {
         if (!(keepUnlimited && e->count == -1))
-            e->count += item.count;
+            e->count = ItemCountSum(e->count, item.count);
         return;
     }
     list.push_back(item);
@@ -66,7 +67,7 @@ bool RemoveFrom(ItemList& list, const ITEM_RECORD& item, Key key, bool keepUnlim
         return false;
     if (keepUnlimited && it->count == -1)
         return true;
-    it->count -= item.count;
+    it->count = ItemCountSum(it->count, -int64_t{item.count});
     if (it->count <= 0)
         list.erase(it);
     return true;
@@ -252,7 +253,7 @@ bool CSessionMgr::AddSellListItem(const ITEM_RECORD& item)
     {
         if (static_cast<int64_t>(e->count) + item.count > inv->count)
             return false;
-        e->count += item.count;
+        e->count = ItemCountSum(e->count, item.count);
         return true;
     }
     if (item.count > inv->count)
@@ -437,7 +438,7 @@ bool CSessionMgr::AddShopMakeItem(const ITEM_RECORD& item, bool second, bool ref
     {
         if (second)
             return false;
-        e->count += item.count;
+        e->count = ItemCountSum(e->count, item.count);
         if (refresh)
             RefreshWindow(41);
         return false;
@@ -462,7 +463,7 @@ bool CSessionMgr::RemoveShopMakeItem(const ITEM_RECORD& item, bool whole)
         RefreshWindow(174);
         return true;
     }
-    it->count -= item.count;
+    it->count = ItemCountSum(it->count, -int64_t{item.count});
     if (it->count < 1)
     {
         const int position = static_cast<int>(std::distance(m_shopMakeItems.begin(), it)) + 1;
@@ -612,7 +613,7 @@ bool CSessionMgr::TakeShopMirrorItem(const ITEM_RECORD& item, int shopType, bool
         return false;
     if (shopType == 0)
     {
-        it->count -= item.count;
+        it->count = ItemCountSum(it->count, -int64_t{item.count});
         if (it->count < 1)
             m_mirrorItems.erase(it);
     }

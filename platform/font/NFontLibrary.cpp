@@ -11,6 +11,10 @@
 #include <map>
 #include <mutex>
 
+// Present in builds with the leak checker (AddressSanitizer) only.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace platform
 {
 
@@ -83,12 +87,23 @@ struct Match
 
 struct NFontLibrary::Impl
 {
-    // Fontconfig starts on the first question, not when the library is made.
+    // Fontconfig starts on the first question, not when the library is made. Until FcFini
+    // frees them at exit, a few blocks of its configuration are held where a leak check
+    // made while the program runs does not find them (a fuzzing engine checks between
+    // inputs): the leak checker leaves what the start-up allocates alone.
     mutable std::once_flag fcOnce;
     mutable bool fcReady = false;
     bool FcReady() const
     {
-        std::call_once(fcOnce, [this] { fcReady = FcInit() == FcTrue; });
+        std::call_once(fcOnce,
+                       [this]
+                       {
+                           if (__lsan_disable)
+                               __lsan_disable();
+                           fcReady = FcInit() == FcTrue;
+                           if (__lsan_enable)
+                               __lsan_enable();
+                       });
         return fcReady;
     }
     // Private fonts by lower-case family.

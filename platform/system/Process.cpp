@@ -6,11 +6,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
 extern char** environ;
+
+// Set by AddressSanitizer builds (and by the fuzzing engine through it): called when the
+// sanitizer ends the process on a fault it found. Absent in other builds.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace platform
 {
@@ -143,6 +148,48 @@ bool ReadAll(int fd, size_t maxBytes, int timeoutMs, std::vector<uint8_t>& out, 
     }
 }
 
+// A forked child keeps every handler of the parent: a crash reporter, a sanitizer's death
+// callback or a fuzzing engine's interrupt handler would report the child's end as the
+// parent's own (a crash file, statistics, a run counted twice). The child drops them all, so
+// a fault or a signal simply ends it and the parent only sees how it ended.
+void LeaveParentHandlers()
+{
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (sig != SIGKILL && sig != SIGSTOP)
+            std::signal(sig, SIG_DFL);
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(nullptr);
+    // A dying child leaves no core file behind either.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+}
+
+// Room for the work's own allocations on top of the answer it builds.
+constexpr uint64_t kChildMemoryBudget = uint64_t{512} << 20;
+
+// Caps the child's address space a little above what it holds at the fork, so a wild size
+// in the library it calls fails there as an allocation instead of taking the machine's
+// memory (or a fuzzing engine's malloc limit, whose handler would report it as the
+// parent's). Only /proc and system calls: the child of a threaded parent may take no lock.
+void LimitChildMemory(size_t maxBytes)
+{
+    const int fd = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    char text[64] = {};
+    const ssize_t n = read(fd, text, sizeof text - 1);
+    close(fd);
+    uint64_t pages = 0;
+    for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i)
+        pages = pages * 10 + static_cast<uint64_t>(text[i] - '0');
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages == 0 || pageSize <= 0)
+        return;
+    const uint64_t limit = pages * static_cast<uint64_t>(pageSize) + kChildMemoryBudget + 2 * uint64_t{maxBytes};
+    const rlimit space{limit, limit};
+    setrlimit(RLIMIT_AS, &space);
+}
+
 } // namespace
 
 bool Process::RunIsolated(const std::function<bool(std::vector<uint8_t>&)>& work, size_t maxBytes,
@@ -167,10 +214,10 @@ bool Process::RunIsolated(const std::function<bool(std::vector<uint8_t>&)>& work
     {
         // The child runs work and leaves through _exit, so none of the parent's exit
         // handlers or buffered output runs twice; a fault in it ends it at once, without
-        // the parent's crash handlers reporting a crash of the program.
+        // the parent's crash handlers reporting a crash of the program or counting it.
         close(fds[0]);
-        for (int sig : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP})
-            std::signal(sig, SIG_DFL);
+        LeaveParentHandlers();
+        LimitChildMemory(maxBytes);
         std::vector<uint8_t> bytes;
         const bool done = work(bytes);
         const bool sent = done && WriteAll(fds[1], bytes.data(), bytes.size());

@@ -5,8 +5,35 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <unistd.h>
+
+// Present in AddressSanitizer builds only.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace
+{
+
+// Where the parent's handlers below note that they ran: the write end of a pipe.
+int g_handlerRan = -1;
+
+void NoteHandlerRan()
+{
+    const char mark = 'x';
+    if (g_handlerRan >= 0)
+        (void)!write(g_handlerRan, &mark, 1);
+}
+
+void NoteSignal(int)
+{
+    NoteHandlerRan();
+}
+
+void* volatile g_kept = nullptr;
+
+} // namespace
 
 TEST(Shell, OpensOnlyPlainWebAddresses)
 {
@@ -123,5 +150,67 @@ TEST(Process, IsolatedWorkBringsBackItsBytesAndItsCrashOrHangEndsOnlyTheChild)
         EXPECT_FALSE(platform::Process::RunIsolated(c.work, 200000, timeoutMs, out, error)) << c.name;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
         EXPECT_TRUE(out.empty()) << c.name;
+    }
+}
+
+TEST(Process, IsolatedWorkEndsWithoutTheParentsHandlersAndWithinItsMemory)
+{
+    // The parent's handlers note into a pipe when they run; none of them may run for the
+    // child's end, which would report the child's fault or signal as the parent's own.
+    int marks[2];
+    ASSERT_EQ(pipe2(marks, O_NONBLOCK | O_CLOEXEC), 0);
+    g_handlerRan = marks[1];
+    const auto oldTerm = std::signal(SIGTERM, NoteSignal);
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(NoteHandlerRan);
+    const ScopeExit restore(
+        [&]
+        {
+            if (__sanitizer_set_death_callback)
+                __sanitizer_set_death_callback(nullptr);
+            std::signal(SIGTERM, oldTerm);
+            g_handlerRan = -1;
+            close(marks[0]);
+            close(marks[1]);
+        });
+
+    struct Case
+    {
+        const char* name;
+        std::function<bool(std::vector<uint8_t>&)> work;
+    };
+    std::vector<Case> cases = {
+        {"terminated",
+         [](std::vector<uint8_t>&)
+         {
+             std::raise(SIGTERM);
+             return true;
+         }},
+        // A wild size asks for more than any answer needs: it fails in the child.
+        {"huge allocation",
+         [](std::vector<uint8_t>&)
+         {
+             g_kept = std::malloc(size_t{3} << 30);
+             return g_kept != nullptr;
+         }},
+    };
+    // Only the sanitizer sees a read past a buffer, and it then ends the process through
+    // its death callback.
+    if (__sanitizer_set_death_callback)
+        cases.push_back({"read past a buffer",
+                         [](std::vector<uint8_t>& bytes)
+                         {
+                             std::vector<uint8_t> small(8, 1);
+                             const uint8_t* volatile at = small.data();
+                             bytes.assign(at, at + 9);
+                             return true;
+                         }});
+    for (const Case& c : cases)
+    {
+        std::vector<uint8_t> out;
+        std::string error;
+        EXPECT_FALSE(platform::Process::RunIsolated(c.work, 1000, 60000, out, error)) << c.name;
+        char mark = 0;
+        EXPECT_EQ(read(marks[0], &mark, 1), -1) << c.name << ": a handler of the parent ran in the child";
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/time/Clock.h"
 
 #include <cstring>
+#include <limits>
 #include <set>
 #include <memory>
 
@@ -126,6 +127,25 @@ TEST_F(SessionLists, StorageAndCartRefreshTheirWindows)
     EXPECT_TRUE(session->AddCartItem(ListsItem(5, 501, 1)));
     EXPECT_EQ(host.Take(), (std::vector<std::string>{"win 33 msg 23 0 0 0 0", "win 33 msg 23 0 0 0 0",
                                                      "win 33 msg 23 0 0 0 0", "win 40 msg 23 0 0 0 0"}));
+}
+
+// Counts come from the server as any 32-bit value: sums of them stay within an int.
+TEST_F(SessionLists, CountsFromTheServerAddUpWithoutWrapping)
+{
+    CSessionMgr& s = *session;
+    const int low = -1308622848;
+    const int high = 2000000000;
+    s.AddCartItem(ListsItem(5, 501, low));
+    s.AddCartItem(ListsItem(5, 501, low));
+    EXPECT_EQ(s.GetCartItem(5).count, std::numeric_limits<int>::min());
+    s.AddStorageItem(ListsItem(3, 501, high), true);
+    s.AddStorageItem(ListsItem(3, 501, high), true);
+    EXPECT_EQ(s.GetStorageItem(3).count, std::numeric_limits<int>::max());
+    s.RemoveStorageItem(ListsItem(3, 501, low));
+    EXPECT_EQ(s.GetStorageItem(3).count, std::numeric_limits<int>::max());
+    s.AddInventoryItem(ListsItem(7, 909, high), false);
+    s.RemoveInventoryItem(7, -high);
+    EXPECT_EQ(s.GetInventoryItem(7).count, std::numeric_limits<int>::max());
 }
 
 TEST_F(SessionLists, ShopSetUpRemovalReportsThePosition)

@@ -10,6 +10,9 @@
 #include <climits>
 #include <vector>
 
+// Present in builds with the leak checker (AddressSanitizer) only.
+extern "C" int __lsan_do_recoverable_leak_check() __attribute__((weak));
+
 namespace
 {
 
@@ -77,6 +80,16 @@ TEST(FontLibraryTest, WindowsFacesAreAnsweredByInstalledStandIns)
     EXPECT_NE(gulim->Family().find("Nanum"), std::string::npos) << gulim->Family();
     // A face nobody has still gives the charset's default font.
     EXPECT_TRUE(Font("No Such Face Anywhere", 12, 0));
+}
+
+// A fuzzing engine checks for leaks between inputs, while the program runs: fontconfig's
+// start-up on the first font question must not look like one.
+TEST(FontLibraryTest, FontconfigsStartIsNoLeakToACheckWhileTheProgramRuns)
+{
+    if (!__lsan_do_recoverable_leak_check)
+        GTEST_SKIP() << "this build has no leak checker";
+    EXPECT_TRUE(platform::NFontLibrary::Instance().HasFace("arial"));
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 }
 
 TEST(FontLibraryTest, HeightFollowsTheCellAndCharacterSignRule)
