@@ -86,6 +86,9 @@ constexpr const char* kDoubleClickDelayMs = "150";
 constexpr const char* kSkillRequest = "map: skill 28 level ";
 constexpr int kSkillIconX = 223, kSkillIconY = 56, kSkillTabPresses = 2;
 constexpr int kMonsterBarMinPixels = 20;
+// How near the middle of the picture (the player) the monster's pink counts as under the
+// player, and where on the ground the player then steps aside to.
+constexpr int kUnderPlayerX = 40, kUnderPlayerY = 70, kStepAsideX = 120, kStepAsideY = 60;
 // What the local servers note of the fight.
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
@@ -936,7 +939,14 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
             return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
         if (PlayedClock::now() >= nextClick && seen)
         {
-            ClickAt(mx - wx, my - wy);
+            // A monster standing under the player is covered by it, and a click there takes
+            // the player: the player steps aside first, as a person would.
+            const bool underPlayer = std::abs(mx - (wx + ww / 2)) < kUnderPlayerX &&
+                                     std::abs(my - (wy + wh / 2)) < kUnderPlayerY;
+            if (underPlayer)
+                ClickAt(ww / 2 - kStepAsideX, wh / 2 + kStepAsideY);
+            else
+                ClickAt(mx - wx, my - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
         }
         return false;
