@@ -3,10 +3,27 @@
 #include "data/queue/CEntryQueueMgr.h"
 #include "data/quest/CRenewQuestMgr.h"
 #include "game/handlers/ContentPackets.h"
+#include "game/mode/GameModeGlobals.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/battle/UIEntryQueueStandByWnd.h"
 #include "windows/battle/UIEntryQueueWnd.h"
+
+bool CClientSnapshotHost::GetExperience(Experience* out)
+{
+    const SPlayerParams& p = g_playerParams;
+    *out = {p.baseExp, p.nextBaseExp, p.jobExp, p.nextJobExp};
+    return true;
+}
+
+void CClientSnapshotHost::SetExperience(const Experience& values)
+{
+    SPlayerParams& p = g_playerParams;
+    p.baseExp = values.base;
+    p.nextBaseExp = values.nextBase;
+    p.jobExp = values.job;
+    p.nextJobExp = values.nextJob;
+}
 
 std::vector<uint8_t> CClientSnapshotHost::WriteQuestSnapshot()
 {

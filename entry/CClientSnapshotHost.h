@@ -8,7 +8,7 @@
 
 // What the session's replay snapshot restores in the running client: the player actor's
 // part, the quest manager's ongoing quests, after which the quest windows are shown the
-// restored list, and the entry queue: the manager's current queue, waiting flag and
+// restored list, the game mode's experience values, and the entry queue: the manager's current queue, waiting flag and
 // names, the queue list's chosen line and the standby dialog's lines.
 class CClientSnapshotHost : public CActorSnapshotHost
 {
@@ -17,6 +17,9 @@ public:
     void ClearQuests() override;
     void SetQuestSnapshotValue(int key, int value) override;
     void ReadQuestSnapshot(const uint8_t* data, int length) override;
+
+    bool GetExperience(Experience* out) override;
+    void SetExperience(const Experience& values) override;
 
     bool GetCurrentQueueId(int* id) override;
     bool SelectQueue(int id) override;

@@ -15,6 +15,7 @@
 #include "ui/UIWindowMgr.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -23,6 +24,8 @@ constexpr size_t kReplayBasicInfoFlag = 0;
 constexpr size_t kReplayPartyFlag = 5;
 constexpr size_t kReplayChatFlag = 6;
 constexpr size_t kReplayShortcutFlag = 7;
+// The session's block of the account, the character, its look and its status values.
+constexpr int kReplayAccountBlock = 3;
 
 // The chosen replay's character takes the session's place: what the player carried goes,
 // the recording's name, sex, map and cell come in, and the windows the recording did not
@@ -47,6 +50,9 @@ std::string StartReplayPlayback()
         cooltimers->Clear();
     stream.SetMode(CReplayStream::MODE_PAUSED);
     const CReplayStream::Header& header = stream.GetHeader();
+    // The recording's account, character, look, levels and experience, before its map.
+    const std::vector<uint8_t> account = stream.GetBlock(kReplayAccountBlock);
+    session.ReadSnapshotSection(kReplayAccountBlock, account.data(), account.size());
     session.SetCharName(stream.GetCharName().c_str());
     session.SetSex(header.sex);
     session.m_currentMapName = map;

@@ -206,7 +206,10 @@ std::vector<Field> AccountFields(CSessionMgr& s)
     IntRun(f, 1016, c.intsA);
     f.push_back(Int64(1018, &c.value64B));
     IntRun(f, 1019, c.intsB);
-    for (uint16_t tag = 1024, i = 0; tag <= 1053; ++tag)
+    // The status ints start with the base and job levels, which the status panel shows.
+    f.push_back(Int(1024, &s.m_baseLevel));
+    f.push_back(Int(1025, &s.m_jobLevel));
+    for (uint16_t tag = 1026, i = 0; tag <= 1053; ++tag)
         f.push_back(tag == 1050 ? Int(tag, &s.m_ammoIndex) : Int(tag, &c.statusInts[i++]));
     f.push_back(Int64(1054, &c.value64C));
     f.push_back(Int64(1055, &c.value64D));
@@ -455,7 +458,19 @@ bool CSessionMgr::ReadItemArraySnapshot(TenItems& slots, const uint8_t* data, si
 
 std::vector<uint8_t> CSessionMgr::WriteAccountSnapshot() const
 {
-    return WriteFieldGroup(1000, AccountFields(Mutable(*this)));
+    // The four 64-bit values of the character block are the experience and what the next
+    // levels need: base, next base, next job, job.
+    CSessionMgr& s = Mutable(*this);
+    CSnapshotHost::Experience exp;
+    if (SnapshotHost().GetExperience(&exp))
+    {
+        CharacterBlock& c = s.m_charBlock;
+        c.value64A = exp.base;
+        c.value64B = exp.nextBase;
+        c.value64C = exp.nextJob;
+        c.value64D = exp.job;
+    }
+    return WriteFieldGroup(1000, AccountFields(s));
 }
 
 std::vector<uint8_t> CSessionMgr::WriteStatusSnapshot() const
@@ -595,7 +610,13 @@ std::vector<uint8_t> CSessionMgr::WriteSnapshotSection(int section) const
 
 int CSessionMgr::ReadAccountSnapshot(const std::vector<uint8_t>& bytes)
 {
-    return ReadFieldGroup(bytes, 1000, AccountFields(*this));
+    const int used = ReadFieldGroup(bytes, 1000, AccountFields(*this));
+    if (used >= 0)
+    {
+        const CharacterBlock& c = m_charBlock;
+        SnapshotHost().SetExperience({c.value64A, c.value64B, c.value64D, c.value64C});
+    }
+    return used;
 }
 
 int CSessionMgr::ReadStatusSnapshot(const std::vector<uint8_t>& bytes)
@@ -612,7 +633,12 @@ int CSessionMgr::ReadStatusSnapshot(const std::vector<uint8_t>& bytes)
         }
     });
     if (used >= 0)
+    {
+        // The status panel and the game's gauges show the restored HP, SP and weight: a
+        // replay's map entry reads them after those windows were made.
+        RefreshStatusWindows();
         UpdateWindows();
+    }
     return used;
 }
 

@@ -39,6 +39,15 @@ public:
     // Opens the memorial-dungeon window (137).
     virtual void OpenMemorialWindow() {}
 
+    // The player's experience and what the next base and job levels need, which the game
+    // mode keeps; false when there is none to write, and the values stay as they were.
+    struct Experience
+    {
+        int64_t base = 0, nextBase = 0, job = 0, nextJob = 0;
+    };
+    virtual bool GetExperience(Experience* /*out*/) { return false; }
+    virtual void SetExperience(const Experience& /*values*/) {}
+
     // The current game mode's player actor.
     virtual bool HasPlayerActor() { return false; }
     virtual void SetPlayerMountFlag(int /*value*/) {}

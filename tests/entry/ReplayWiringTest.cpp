@@ -2,10 +2,12 @@
 // playback's start, which puts the recording's character in the session and shows the
 // windows the recording captured.
 #include "entry/ReplayWiring.h"
+#include "entry/CClientSnapshotHost.h"
 #include "app/login/CLoginMode.h"
 #include "app/net/PacketReader.h"
 #include "foundation/shell/AppGlobals.h"
 #include "game/mode/CGameMode.h"
+#include "game/mode/GameModeGlobals.h"
 #include "game/replay/CReplayMgr.h"
 #include "game/replay/CReplayStream.h"
 #include "platform/time/Clock.h"
@@ -78,6 +80,35 @@ TEST_F(ReplayPlaybackStart, TakesTheRecordingsCharacterAndShowsTheWindowsItCaptu
     EXPECT_FALSE(g_uiReplayHooks.recordedMessengerShown());
     EXPECT_TRUE(g_uiReplayHooks.showChatWindow());
     EXPECT_FALSE(g_uiReplayHooks.showShortcutBar());
+}
+
+// The recording's account block comes back before its map: the status panel shows the
+// levels and the experience the player had when the recording began, not those of no
+// character.
+TEST_F(ReplayPlaybackStart, TheRecordingsLevelsAndExperienceComeBack)
+{
+    CClientSnapshotHost host;
+    g_sessionMgr.SetSnapshotHost(&host);
+    ScopeExit unhost{[] { g_sessionMgr.SetSnapshotHost(nullptr); }};
+    ScopedRestore<SPlayerParams> params{g_playerParams, {165, 55, 400, 200, 0}};
+    ScopedRestore<int> baseLevel{g_sessionMgr.m_baseLevel, 12};
+    ScopedRestore<int> jobLevel{g_sessionMgr.m_jobLevel, 7};
+    fixtures::ReplaySpec spec;
+    spec.serverType = g_serverType;
+    spec.block3 = g_sessionMgr.WriteAccountSnapshot();
+    g_playerParams = {};
+    g_sessionMgr.m_baseLevel = 0;
+    g_sessionMgr.m_jobLevel = 0;
+    Put(spec);
+    ASSERT_TRUE(g_loginServices.playback.openSelected());
+
+    EXPECT_EQ(g_loginServices.playback.start(), "cells.rsw");
+    EXPECT_EQ(g_sessionMgr.m_baseLevel, 12);
+    EXPECT_EQ(g_sessionMgr.m_jobLevel, 7);
+    EXPECT_EQ(g_playerParams.baseExp, 165);
+    EXPECT_EQ(g_playerParams.nextBaseExp, 400);
+    EXPECT_EQ(g_playerParams.jobExp, 55);
+    EXPECT_EQ(g_playerParams.nextJobExp, 200);
 }
 
 // What the live session left running, a timed status and a skill cooldown, must not show

@@ -145,6 +145,8 @@ void FillSession(CSessionMgr& s)
     fill(s.m_charBlock.intsA);
     s.m_charBlock.value64B = -5;
     fill(s.m_charBlock.intsB);
+    s.m_baseLevel = 42;
+    s.m_jobLevel = 17;
     fill(s.m_charBlock.statusInts);
     s.m_ammoIndex = 44;
     s.m_charBlock.value64C = 1LL << 40;
@@ -316,6 +318,8 @@ TEST_F(SessionSnapshot, EveryGroupRoundTripsIntoAFreshSession)
     EXPECT_EQ(fresh.m_serverName, "Chaos");
     EXPECT_EQ(fresh.m_accountExtras.text, std::string("with\0zero", 9));
     EXPECT_EQ(fresh.m_ammoIndex, 44);
+    EXPECT_EQ(fresh.m_baseLevel, 42);
+    EXPECT_EQ(fresh.m_jobLevel, 17);
     EXPECT_EQ(fresh.m_playerOption, 0x80000020u);
     ASSERT_EQ(fresh.m_partyMembers.size(), 2u);
     EXPECT_EQ(fresh.m_partyMembers.front().mapName, "varnholt.rsw");
@@ -544,6 +548,30 @@ TEST_F(SessionSnapshot, StatusGroupMountsOrDismountsThePlayerAndUpdatesWindows)
         EXPECT_EQ(snapshotHost.mountFlag, flag);
         EXPECT_EQ(snapshotHost.calls, std::vector<std::string>{flag ? "actor 105" : "actor 106"});
         EXPECT_EQ(std::count(host.calls.begin(), host.calls.end(), "update"), 1);
+    }
+}
+
+// A replay's map entry reads the status group after the status panel was made: in the game
+// the panel and the gauges are told to show the restored HP and SP.
+TEST_F(SessionSnapshot, StatusGroupRefreshesTheStatusPanelInTheGame)
+{
+    session->m_hp = 888;
+    session->m_maxHp = 1000;
+    const Bytes group = session->WriteStatusSnapshot();
+    for (bool game : {false, true})
+    {
+        RecordingSessionHost gameHost;
+        gameHost.gameMode = game;
+        gameHost.openWindows.insert(0);
+        CSessionMgr fresh;
+        fresh.SetHost(&gameHost);
+        fresh.SetSnapshotHost(&snapshotHost);
+        ASSERT_GT(fresh.ReadStatusSnapshot(group), 0);
+        EXPECT_EQ(fresh.m_hp, 888);
+        EXPECT_EQ(fresh.m_maxHp, 1000);
+        const std::vector<std::string> calls = gameHost.calls;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "win 0 msg 60 0 0 0 0"), game ? 1 : 0) << game;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "gamestatus"), game ? 1 : 0) << game;
     }
 }
 

@@ -3,14 +3,16 @@
 // display server's input (XTest, by xdotool). The newcomer: the account-server list, a
 // click into the ID box, the account, Tab, the password, Enter, the server, a character
 // made with a typed name (a taken name refused first), the map, a click on the ground, a
-// window opened and closed by its hotkey, a chat line, an emotion typed twice, the monster
-// fought to its death and its drop picked up, sitting down and standing up with Insert,
-// and the game menu's quit. The visit: a recording made from the recording bar while the
-// guide sells a book, the window closed by the window manager's message, and the recording
-// watched in the client started for replays. Each step waits (polling, with a generous
-// limit for a loaded machine) for what the client traces or the local servers log, fails
-// on any message box, and keeps a screenshot in the test's run folder of the build
-// (played_<test name>/), named in every failure.
+// window opened and closed by its hotkey, a chat line, an emotion typed twice, a skill
+// used from the skill window on the monster, the monster fought to its death and its drop
+// picked up, sitting down and standing up with Insert, and the game menu's quit. The
+// visit: a recording made from the recording bar while the guide sells a book, the window
+// closed by the window manager's message, and the recording watched in the client started
+// for replays, which shows the player's status as the recording began and asks the web
+// service for no settings. Each step waits (polling, with a generous limit for a loaded
+// machine) for what the client traces or the local servers log, fails on any message box,
+// and keeps a screenshot in the test's run folder of the build (played_<test name>/),
+// named in every failure.
 //
 // Run by their own test entries (played_run, played_visit), not by tools_tests.
 #include "tests/support/VirtualDisplay.h"
@@ -71,6 +73,19 @@ constexpr const char* kNewName = "Quillon";
 // The refusal's text, from the sample's English table.
 constexpr const char* kTakenText = "That name is taken";
 constexpr int kSlotX = 393, kSlotY = 95, kMakeX = 691, kMakeY = 394;
+// The skill used from the skill window (37, Alt+S) on the monster: the title bar's grip and
+// how far the window is dragged off the middle of the picture, the double click's pause
+// between its clicks (a quicker pair falls into one frame), the skill and its icon on the
+// third tab ("Other", reached with Tab), and the least of the monster's HP bar that shows
+// once the skill hit it.
+constexpr int kSkillGripX = 100, kSkillGripY = 8, kSkillDragX = 340, kSkillDragY = -100;
+constexpr const char* kDoubleClickDelayMs = "150";
+constexpr const char* kSkillRequest = "map: skill 28 level ";
+constexpr int kSkillIconX = 223, kSkillIconY = 56, kSkillTabPresses = 2;
+constexpr int kMonsterBarMinPixels = 20;
+// How near the middle of the picture (the player) the monster's pink counts as under the
+// player, and where on the ground the player then steps aside to.
+constexpr int kUnderPlayerX = 40, kUnderPlayerY = 70, kStepAsideX = 120, kStepAsideY = 60;
 // What the local servers note of the fight.
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
@@ -101,6 +116,12 @@ constexpr const char* kPurchase = "map: buy 1 x 7001";
 // time and speed lines.
 constexpr int kPlayX = 27, kPlayY = 99, kFasterX = 75, kFasterY = 99, kStopX = 123, kStopY = 99;
 constexpr int kBarTextX = 8, kBarTimeY = 26, kBarSpeedY = 40, kBarTextW = 188, kBarTextH = 14;
+// What the replay shows of the player's status as the recording began: the status panel's
+// name line with the base level and its SP row (window 0; the HP row moves while HP comes
+// back), and the experience bar's job level and fill (window 349) between the chat window
+// and the playback bar.
+constexpr int kHudRowX = 45, kHudRowW = 160, kHudNameY = 0, kHudSpY = 40, kHudRowH = 14;
+constexpr int kExpStripX = 472, kExpStripY = 6, kExpStripW = 458;
 
 std::string PlayedRead(const fs::path& path)
 {
@@ -304,6 +325,13 @@ protected:
         return Xdo({"keydown", modifier, "key", key, "keyup", modifier});
     }
 
+    // A key with a modifier held a moment before and after, as a hand holds it: a window's
+    // hotkey given as a quick chord may reach the client twice and toggle the window back.
+    bool HeldChord(const char* modifier, const char* key)
+    {
+        return Xdo({"keydown", modifier, "sleep", "0.2", "key", key, "sleep", "0.2", "keyup", modifier});
+    }
+
     bool Type(const std::string& text) { return Xdo({"type", "--delay", "120", text}); }
 
     std::string Trace() const { return PlayedRead(m_run / ("trace" + m_clientSuffix + ".txt")); }
@@ -431,6 +459,12 @@ protected:
     int ExpLinePixels(int x, int y, int w, int h)
     {
         return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.r >= 200 && c.g >= 200 && c.b <= 80; });
+    }
+
+    // The magenta fill of the monster's HP bar, which shows once it was hit.
+    int MonsterBarPixels(int x, int y, int w, int h)
+    {
+        return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.r >= 200 && c.g <= 80 && c.b >= 200; });
     }
 
     // The middle of the sample monster's pink in a screen rectangle, false when none shows.
@@ -815,6 +849,73 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
             << "at most " << most << " pixels of the emotion showed over the player";
     }
 
+    // The skill window by its hotkey, dragged aside by its title bar, its third tab; a double
+    // click on the skill (again while the monster hops) and a click on the monster: the map
+    // server answers the skill with its hit, and the monster's HP bar shows what is left.
+    // Escape first closes the chat line the emotions left open, so that Tab reaches the
+    // skill window's tabs.
+    ASSERT_TRUE(Step("chat line closed", kStepSeconds, [this] { return Keys({"Escape"}); }, [] { return true; }));
+    const size_t skillWindowAt = Trace().size();
+    auto nextHotkey = PlayedClock::now();
+    ASSERT_TRUE(Step("skill window", kStepSeconds, nullptr, [&] {
+        const std::string trace = Trace().substr(skillWindowAt);
+        const size_t made = trace.rfind("window 37 made at ");
+        if (made != std::string::npos && trace.find("window 37 closed", made) == std::string::npos)
+            return true;
+        if (PlayedClock::now() >= nextHotkey)
+        {
+            HeldChord("alt", "s");
+            nextHotkey = PlayedClock::now() + std::chrono::milliseconds(2000);
+        }
+        return false;
+    }));
+    int skx = 0, sky = 0, skw = 0, skh = 0;
+    ASSERT_TRUE(MadeAt(37, skx, sky, skw, skh)) << Trace();
+    ASSERT_TRUE(Step("skill window aside", kStepSeconds,
+                     [&] {
+                         const int fromX = wx + skx + kSkillGripX, fromY = wy + sky + kSkillGripY;
+                         const int toX = fromX + kSkillDragX, toY = fromY + kSkillDragY;
+                         std::vector<std::string> keys(kSkillTabPresses, "Tab");
+                         return Xdo({"mousemove", "--sync", std::to_string(fromX), std::to_string(fromY),
+                                     "mousedown", "1", "sleep", "0.3", "mousemove", "--sync",
+                                     std::to_string((fromX + toX) / 2), std::to_string((fromY + toY) / 2), "sleep",
+                                     "0.3", "mousemove", "--sync", std::to_string(toX), std::to_string(toY), "sleep",
+                                     "0.3", "mouseup", "1"}) &&
+                                Keys(keys);
+                     },
+                     [] { return true; }));
+    skx += kSkillDragX;
+    sky += kSkillDragY;
+    const size_t skillFrom = Requests().size();
+    int monsterX = -1, monsterY = -1;
+    auto nextSkill = PlayedClock::now();
+    ASSERT_TRUE(Step("skill on the monster", 4 * kStepSeconds, nullptr, [&] {
+        int mx = 0, my = 0;
+        // The monster left of the skill window.
+        const bool seen = MonsterAt(wx, wy, skx, wh, mx, my);
+        if (seen)
+            monsterX = mx, monsterY = my;
+        const std::string requests = Requests();
+        const size_t used = requests.find(kSkillRequest, skillFrom);
+        if (used != std::string::npos)
+            return requests.find(kMonsterHit, used) != std::string::npos && seen &&
+                   MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels;
+        if (PlayedClock::now() >= nextSkill && seen)
+        {
+            Xdo({"mousemove", "--sync", std::to_string(wx + skx + kSkillIconX), std::to_string(wy + sky + kSkillIconY),
+                 "sleep", "0.3", "click", "--repeat", "2", "--delay", kDoubleClickDelayMs, "1", "sleep", "0.5"});
+            if (MonsterAt(wx, wy, skx, wh, mx, my))
+                ClickAt(mx - wx, my - wy);
+            nextSkill = PlayedClock::now() + std::chrono::milliseconds(2000);
+        }
+        return false;
+    })) << "the monster was last seen at " << monsterX << "," << monsterY;
+    // The skill window closed by its hotkey again.
+    const size_t skillUsedAt = Trace().size();
+    ASSERT_TRUE(Step("skill window closed", kStepSeconds,
+                     [this] { return HeldChord("alt", "s"); },
+                     [&] { return Trace().find("window 37 closed", skillUsedAt) != std::string::npos; }));
+
     // The monster fought to its death: a click on it (again while it walks or the player
     // walks up) until the local server says it died; the experience line shows in the chat.
     // On a busy machine many clicks land where the hopping monster stood a moment before
@@ -835,7 +936,14 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
             return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
         if (PlayedClock::now() >= nextClick && seen)
         {
-            ClickAt(mx - wx, my - wy);
+            // A monster standing under the player is covered by it, and a click there takes
+            // the player: the player steps aside first, as a person would.
+            const bool underPlayer = std::abs(mx - (wx + ww / 2)) < kUnderPlayerX &&
+                                     std::abs(my - (wy + wh / 2)) < kUnderPlayerY;
+            if (underPlayer)
+                ClickAt(ww / 2 - kStepAsideX, wh / 2 + kStepAsideY);
+            else
+                ClickAt(mx - wx, my - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
         }
         return false;
@@ -938,6 +1046,16 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
                      }));
     std::string clockSeen = clock();
     ASSERT_TRUE(Step("recording clock runs", kStepSeconds, nullptr, [&] { return clock() != clockSeen; }));
+    const auto statusShown = [&] {
+        int hx = 0, hy = 0, hw = 0, hh = 0, ex = 0, ey = 0, ew = 0, eh = 0;
+        if (!MadeAt(0, hx, hy, hw, hh) || !MadeAt(349, ex, ey, ew, eh))
+            return std::string();
+        return Pixels(wx + hx + kHudRowX, wy + hy + kHudNameY, kHudRowW, kHudRowH) +
+               Pixels(wx + hx + kHudRowX, wy + hy + kHudSpY, kHudRowW, kHudRowH) +
+               Pixels(wx + ex + kExpStripX, wy + ey + kExpStripY, kExpStripW, eh - kExpStripY);
+    };
+    const std::string statusAtStart = statusShown();
+    ASSERT_FALSE(statusAtStart.empty()) << Trace();
 
     int cx = 0, cy = 0, cw = 0, ch = 0;
     ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
@@ -1011,6 +1129,8 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ExpectCleanEnd();
 
     // The client for replays: its notice, the replay list with the file, Enter plays it.
+    // It enters no server, so it asks the web service for no account or character settings.
+    const size_t replayFrom = Requests().size();
     StartClient({"Replay"});
     ASSERT_TRUE(Step("replay notice", kStartSeconds, nullptr, [this] {
         int x, y, w, h;
@@ -1027,6 +1147,9 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ASSERT_TRUE(MadeAt(1, cx, cy, cw, ch)) << Trace();
     const auto barLine = [&](int lineY) { return Pixels(wx + px + kBarTextX, wy + py + lineY, kBarTextW, kBarTextH); };
     const int chatBefore = OwnChatPixels(wx + cx, wy + cy, cw, ch);
+    // The levels, the experience and the SP the recording began with.
+    ASSERT_TRUE(Step("recorded status shown", kStepSeconds, nullptr,
+                     [&] { return statusShown() == statusAtStart; }));
     // Played at four times the speed: the chat line comes back and the guide talks again.
     const std::string speedAtOne = barLine(kBarSpeedY);
     ASSERT_TRUE(Step("replay plays", kStepSeconds,
@@ -1062,6 +1185,8 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ASSERT_TRUE(Step("replay closed by the window", kStepSeconds, [this] { return CloseWindow(); },
                      [this] { return waitpid(m_client, &m_clientStatus, WNOHANG) == m_client; }));
     ExpectCleanEnd();
+    for (const char* load : {"web: /userconfig/load", "web: /charconfig/load"})
+        EXPECT_EQ(Requests().find(load, replayFrom), std::string::npos) << load << "\n" << Requests();
 }
 
 } // namespace
