@@ -24,8 +24,6 @@ namespace
 {
 
 constexpr int kReadyLimitSeconds = 300;
-constexpr const char* kSampleSettings =
-    "data\\LuaFiles514\\Lua Files\\service_korea\\quil_server\\ExternalSettings_kr.lua";
 constexpr const char* kAmericanSettings = "data\\LuaFiles514\\Lua Files\\service_usa\\ExternalSettings_usa.lua";
 
 } // namespace
@@ -98,10 +96,10 @@ void RunClientScenes(int width, int height, DPakFixture& data, CMode* (*makeMode
     for (const SampleData::File& file : SampleData::StartUpArchiveFiles())
         if (!data.Has(file.name))
             data.Add(file.name, file.bytes, 0);
-    // The client-info file names the American service, whose settings script has a name
-    // of its own: the sample's serves under it.
+    // The client-info file names the American service, as the sample does: the sample's
+    // settings script serves the test too.
     for (const SampleData::File& file : SampleLua::Files())
-        if (file.name == kSampleSettings && !data.Has(kAmericanSettings))
+        if (file.name == kAmericanSettings && !data.Has(kAmericanSettings))
             data.Add(kAmericanSettings, file.bytes, 0);
     if (!data.Has(fixtures::kMessageTableName))
         data.Add(fixtures::kMessageTableName,

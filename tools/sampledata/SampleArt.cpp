@@ -171,6 +171,28 @@ std::vector<uint8_t> SampleArtPanel(int width, int height, uint32_t fill, uint32
     return fixtures::Bmp24(width, height, pixels);
 }
 
+// A slot bar's picture: a panel with `count` sunken 24 x 24 slots, 29 pixels apart from
+// (`firstX`, `top`), where the bar draws its icons, so an empty bar shows its places.
+std::vector<uint8_t> SampleArtSlotBar(int width, int height, int firstX, int top, int count)
+{
+    constexpr uint32_t kFill = 0xFFD0DCE8u, kEdge = 0xFF506880u, kSlot = 0xFF8A9BB0u, kShade = 0xFF3C4E62u;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, kFill);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            uint32_t& px = pixels[static_cast<size_t>(y) * width + x];
+            if (x < 2 || y < 2 || x >= width - 2 || y >= height - 2)
+                px = kEdge;
+            for (int i = 0; i < count; ++i)
+            {
+                const int sx = x - (firstX + 29 * i), sy = y - top;
+                if (sx >= -1 && sx <= 24 && sy >= -1 && sy <= 24)
+                    px = sx == -1 || sy == -1 ? kShade : sx == 24 || sy == 24 ? 0xFFFFFFFFu : kSlot;
+            }
+        }
+    return fixtures::Bmp24(width, height, pixels);
+}
+
 // A square key of `size` pixels with its digit drawn in the middle, four pixels to a dot
 // of a 3 x 5 dot font, so a shuffled keypad can be read.
 std::vector<uint8_t> SampleArtDigitKey(int digit, int size, uint32_t fill, uint32_t edge, uint32_t ink)
@@ -550,8 +572,11 @@ std::vector<SampleData::File> SampleArt::Files()
             files.push_back({ui + button.name + button.states[i] + ".bmp",
                              SampleArtPanel(button.width, button.height, 0xFFD0DCE8u - static_cast<uint32_t>(i) * 0x101010u,
                                             0xFF506880u)});
-    // The play bars and the chat window: small buttons, the chat window's grip, the
-    // shortcut bar's row frame and the quick slots' back.
+    // The shortcut bar's row frame (nine slots from 16, 4) and the quick slots' back (two
+    // from 5, 5), each with the places of its icons.
+    files.push_back({ui + "Shortcut\\shortcut_frame.bmp", SampleArtSlotBar(290, 33, 16, 4, 9)});
+    files.push_back({ui + "basic_interface\\quickslot.bmp", SampleArtSlotBar(70, 36, 5, 5, 2)});
+    // The play bars and the chat window: small buttons, the chat window's grip.
     const auto addPart = [&](const char* name, int width, int height) {
         // The ends and tiles of the title and button bars join into one bar.
         const std::string n = name;
@@ -572,10 +597,10 @@ std::vector<SampleData::File> SampleArt::Files()
         const char* name;
         int width, height;
     } playParts[] = {
-        {"basic_interface\\quickslot", 70, 36},      {"sys_close", 12, 12},
+        {"sys_close", 12, 12},
         {"sys_close_a", 12, 12},                      {"sys_close_b", 12, 12},
         {"shortcut_1_bts", 12, 32},                   {"shortcut_2_bts", 12, 32},
-        {"Shortcut\\shortcut_frame", 290, 33},       {"Shortcut\\btn_minus_normal", 10, 10},
+        {"Shortcut\\btn_minus_normal", 10, 10},
         {"Shortcut\\btn_minus_over", 10, 10},        {"Shortcut\\btn_minus_press", 10, 10},
         {"Shortcut\\btn_plus_normal", 10, 10},       {"Shortcut\\btn_plus_over", 10, 10},
         {"Shortcut\\btn_plus_press", 10, 10},        {"Shortcut\\btn_plus_disable", 10, 10},

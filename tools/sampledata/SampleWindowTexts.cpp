@@ -7,6 +7,9 @@ const std::vector<SampleTexts::Text>& SampleWindowTexts::Texts()
         {2, "The server closed the connection."},
         // Character making: a name shorter than four letters.
         {21, "A name needs at least four letters."},
+        // The login window's check of what was typed: the shortest ID and password.
+        {3029, "An ID needs at least %d letters."},
+        {3030, "A password needs at least %d letters."},
         // The buy-or-sell question of a shop keeper.
         {92, "Buy or sell?"},
         // The prompts of requests from other players, each after "(name)".
