@@ -97,6 +97,16 @@ protected:
         return CaptionLower("data\\texture\\" + platform::AcpLiteral("유저인터페이스") + "\\" + name);
     }
 
+    // The picture is in the sample, named for the caption, and has the caption drawn.
+    static void ExpectCaptioned(const std::string& picture, const char* caption)
+    {
+        SCOPED_TRACE(picture);
+        EXPECT_EQ(SampleCaptions::CaptionOf(Ui(picture)), caption);
+        const auto found = s_files.find(Ui(picture));
+        ASSERT_NE(found, s_files.end());
+        EXPECT_GT(InkOf(CaptionDecode(found->second)).count, 4) << "no caption drawn";
+    }
+
     static std::map<std::string, std::vector<uint8_t>> s_files;
 };
 
@@ -127,13 +137,7 @@ TEST_F(SampleCaptionsTest, TheNewcomersButtonsSayWhatTheyDoInEveryState)
         {"UIRenewal\\MenuIcon\\bt_repute_old_disabled.bmp", "Fame"},
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.picture);
-        EXPECT_EQ(SampleCaptions::CaptionOf(Ui(c.picture)), c.caption);
-        const auto found = s_files.find(Ui(c.picture));
-        ASSERT_NE(found, s_files.end());
-        EXPECT_GT(InkOf(CaptionDecode(found->second)).count, 4) << "no caption drawn";
-    }
+        ExpectCaptioned(c.picture, c.caption);
     // Buttons whose caption the client writes itself carry none of their own, and other
     // pictures none at all.
     for (const char* none : {"login_interface\\bt_join_normal.bmp", "login_interface\\bt_close_normal.bmp",
@@ -162,13 +166,7 @@ TEST_F(SampleCaptionsTest, NumberedStatesAndTheSmallerWindowsButtonsCarryTheirCa
         {platform::AcpLiteral("basic_interface\\카드-2.bmp"), "Card"},
     };
     for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.picture);
-        EXPECT_EQ(SampleCaptions::CaptionOf(Ui(c.picture)), c.caption);
-        const auto found = s_files.find(Ui(c.picture));
-        ASSERT_NE(found, s_files.end());
-        EXPECT_GT(InkOf(CaptionDecode(found->second)).count, 4) << "no caption drawn";
-    }
+        ExpectCaptioned(c.picture, c.caption);
     // A whole name that ends in a digit wins over the same name read as a numbered state.
     EXPECT_EQ(SampleCaptions::CaptionOf(Ui("cashshop\\bt_arrowl2.bmp")), "<<");
 }
