@@ -407,6 +407,8 @@ TEST(SampleData, TheMessagesASampleRunCanMeetHaveTexts)
     } cases[] = {
         {1, "the server list left open until the server gives up, or a server that does not answer"},
         {49, "the same chat line a third time in a row (\"tame 1\" again), which is not sent"},
+        {3029, "Login with an ID shorter than four letters"},
+        {3030, "Login with a password shorter than six letters"},
     };
     for (const auto& c : cases)
     {
