@@ -324,10 +324,13 @@ bool CRenderObject::RenderSprite(const SprImg& image, const CSprClip& clip, floa
     const uint32_t b = Multiply(clip.color[2], m_colour & 0xFF);
     out.color = a << 24 | r << 16 | g << 8 | b;
 
-    const float cx =
-        screenX + (static_cast<float>(clip.x) + offsetX) * size + static_cast<float>(screenOffsetX);
-    const float cy = screenY + (static_cast<float>(clip.y) + offsetY) * size +
-                     static_cast<float>(screenOffsetY) - static_cast<float>(drawLift);
+    // The clip's position is the image's top left corner (as the action file keeps it,
+    // before zoom) and the offset comes divided by the clip's zoom; the quad turns and
+    // mirrors about the image's middle.
+    const float cx = screenX + (static_cast<float>(clip.x) + offsetX) * clip.xZoom * size +
+                     static_cast<float>(screenOffsetX) + w / 2;
+    const float cy = screenY + (static_cast<float>(clip.y) + offsetY) * clip.yZoom * size +
+                     static_cast<float>(screenOffsetY) - static_cast<float>(drawLift) + h / 2;
     const float mirror = (clip.flags & 1) ? -1.0f : 1.0f;
     const float dx[4] = {-w / 2, w / 2, w / 2, -w / 2};
     const float dy[4] = {-h / 2, -h / 2, h / 2, h / 2};

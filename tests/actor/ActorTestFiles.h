@@ -48,7 +48,13 @@ public:
         {
             std::vector<fixtures::ActWriter::Motion> motions(static_cast<size_t>(count));
             for (auto& motion : motions)
-                motion.clips.push_back(fixtures::ActWriter::Clip{});
+            {
+                // The picture's middle on the origin, with its size (the reader takes the
+                // top left corner from the two).
+                fixtures::ActWriter::Clip clip;
+                clip.width = clip.height = 8;
+                motion.clips.push_back(clip);
+            }
             act.actions.push_back(motions);
         }
         act.delays = delays;

@@ -106,8 +106,11 @@ private:
 
         fixtures::ActWriter act;
         fixtures::ActWriter::Clip clip;
+        // The part's middle, with its size.
         clip.x = part.clipX;
         clip.y = part.clipY;
+        clip.width = part.width;
+        clip.height = part.height;
         fixtures::ActWriter::Motion motion;
         // The head draws its clip 1; clip 0 stays empty.
         if (std::string(part.stem) == "head")
@@ -236,11 +239,12 @@ TEST_F(PcLayerDrawTest, LayersComeInTheStackingOrderOfTheDirection)
         pc->Render(view);
         EXPECT_EQ(pc->events, c.events) << c.block << "+" << c.direction;
         EXPECT_EQ(pc->drawnSinceTick, 1);
-        // The body and head grow the bounds; the head offset follows the attach points.
+        // The body and head grow the bounds; the head's anchor is its clip's corner (4
+        // above its middle) moved by the attach points' difference (20 up).
         EXPECT_LT(pc->bounds.minY, pc->bounds.maxY);
         float head[2] = {};
         pc->GetHeadOffset(head);
-        EXPECT_FLOAT_EQ(head[1], -20.0f);
+        EXPECT_FLOAT_EQ(head[1], -24.0f);
         rig.renderer->ClearBackground();
         rig.renderer->DrawScene();
     }

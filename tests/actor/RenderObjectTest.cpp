@@ -298,7 +298,7 @@ TEST_F(RenderObjectTest, TheOneTickDrawStyleWordIsClearedOncePerTickAfterADraw)
     EXPECT_EQ(object.drawStyle, 0u);
 }
 
-TEST_F(RenderObjectTest, RenderSpritePlacesTheClipAroundTheScreenPoint)
+TEST_F(RenderObjectTest, RenderSpritePlacesTheClipsCornerFromTheScreenPoint)
 {
     SprImg image;
     image.width = 8;
@@ -321,8 +321,9 @@ TEST_F(RenderObjectTest, RenderSpritePlacesTheClipAroundTheScreenPoint)
 
     LayerQuad quad;
     ASSERT_TRUE(object.RenderSprite(image, clip, 0, 0, quad));
-    // 24 x 12 around (103, 45.5 - 10); mirrored, the image's left edge is on the right.
-    const float xs[4] = {115, 91, 91, 115}, ys[4] = {29.5f, 29.5f, 41.5f, 41.5f};
+    // 24 x 12 from the clip's corner: x 100 + 2 x 2 (zoom) x 1.5, y 50 - 3 x 1.5 - 10;
+    // mirrored, the image's left edge is on the right.
+    const float xs[4] = {130, 106, 106, 130}, ys[4] = {35.5f, 35.5f, 47.5f, 47.5f};
     for (int i = 0; i < 4; ++i)
     {
         EXPECT_FLOAT_EQ(quad.x[i], xs[i]) << i;
@@ -331,15 +332,16 @@ TEST_F(RenderObjectTest, RenderSpritePlacesTheClipAroundTheScreenPoint)
     EXPECT_EQ(quad.color, 0x80FF8000u);
     object.bounds.Init(1000, 1000, -1000, -1000, 0);
     object.bounds.Extend(quad);
-    EXPECT_FLOAT_EQ(object.bounds.minX, 91);
-    EXPECT_FLOAT_EQ(object.bounds.maxY, 41.5f);
+    EXPECT_FLOAT_EQ(object.bounds.minX, 106);
+    EXPECT_FLOAT_EQ(object.bounds.maxY, 47.5f);
 
-    // A quarter turn; the sprite offset moves the centre.
+    // A quarter turn about the image's middle; the sprite offset, like the position, is
+    // zoomed: the corner moves to 100 + (2 + 4) x 2 x 1.5 = 118, the middle to (130, 41.5).
     clip.flags = 0;
     clip.angle = 90;
     ASSERT_TRUE(object.RenderSprite(image, clip, 4, 0, quad));
-    EXPECT_NEAR(quad.x[0], 109.0f + 6.0f, 1e-3);
-    EXPECT_NEAR(quad.y[0], 35.5f - 12.0f, 1e-3);
+    EXPECT_NEAR(quad.x[0], 130.0f + 6.0f, 1e-3);
+    EXPECT_NEAR(quad.y[0], 41.5f - 12.0f, 1e-3);
 
     // Half size while the size pulse is past its middle; nothing for a clear colour.
     clip.angle = 0;

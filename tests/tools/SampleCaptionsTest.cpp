@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,84 @@ TEST_F(SampleCaptionsTest, TheStatusWindowsBackNamesItsValues)
     EXPECT_EQ(InkOf(plain, 0, 120, 280, 124).count, 0);
     for (int row = 0; row < 6; ++row)
         EXPECT_GT(InkOf(expanded, 0, 127 + 16 * row, 34, 141 + 16 * row).count, 6) << "trait row " << row;
+}
+
+// The storage's upright strip: 20 x 235 beside the item rows, a word on each of its
+// eight 29-pixel tabs, the chosen tab light and the others grey.
+TEST_F(SampleCaptionsTest, TheStorageTabsCarryAWordOnEachTabAndLightTheChosenOne)
+{
+    constexpr int kSlice = 235 / 8;
+    for (int chosen = 0; chosen < 8; ++chosen)
+    {
+        const std::string name = "basic_interface\\tab_item_0" + std::to_string(chosen + 1) + ".bmp";
+        SCOPED_TRACE(name);
+        const CaptionPicture p = CaptionDecode(s_files[Ui(name)]);
+        ASSERT_EQ(p.width, 20);
+        ASSERT_EQ(p.height, 235);
+        for (int tab = 0; tab < 8; ++tab)
+        {
+            EXPECT_GT(InkOf(p, 1, tab * kSlice + 1, 19, (tab + 1) * kSlice - 1).count, 6) << "tab " << tab;
+            // A pixel of the tab's back, left of its word.
+            const uint32_t back = p.rgb[static_cast<size_t>((tab * kSlice + kSlice - 2) * p.width + 2)];
+            EXPECT_EQ(back, tab == chosen ? 0xE4E8F0u : 0xB8C0CCu) << "tab " << tab;
+        }
+    }
+}
+
+// A text button is drawn from a left end, 6-pixel middles and a right end: the middle is
+// edged along its top and bottom only, so that a row of them makes one face, not stripes.
+TEST_F(SampleCaptionsTest, TheTextButtonsMiddlesJoinWithoutStripes)
+{
+    std::set<uint32_t> faces;
+    for (const char* state : {"out", "over", "press", "disable"})
+    {
+        const std::string stem = std::string("basic_interface\\btn_") + state + "_";
+        SCOPED_TRACE(stem);
+        const CaptionPicture left = CaptionDecode(s_files[Ui(stem + "left.bmp")]);
+        const CaptionPicture mid = CaptionDecode(s_files[Ui(stem + "mid.bmp")]);
+        const CaptionPicture right = CaptionDecode(s_files[Ui(stem + "right.bmp")]);
+        ASSERT_EQ(mid.width, 6);
+        ASSERT_EQ(mid.height, 20);
+        const uint32_t face = mid.rgb[static_cast<size_t>(10 * 6 + 3)];
+        for (int y = 3; y < 17; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(mid.rgb[static_cast<size_t>(y * 6 + x)], face) << x << "," << y;
+        EXPECT_NE(mid.rgb[0], face) << "the top edge";
+        EXPECT_NE(left.rgb[static_cast<size_t>(10 * left.width)], face) << "the left end's outer edge";
+        EXPECT_EQ(left.rgb[static_cast<size_t>(10 * left.width + left.width - 1)], face);
+        EXPECT_NE(right.rgb[static_cast<size_t>(10 * right.width + right.width - 1)], face);
+        EXPECT_EQ(right.rgb[static_cast<size_t>(10 * right.width)], face);
+        faces.insert(face);
+    }
+    EXPECT_EQ(faces.size(), 4u) << "each state has a face of its own";
+    // The item windows' borders repeat a tile downwards: every row of it is the same, the
+    // outer side edged and the inner side not.
+    for (const char* side : {"left", "right"})
+    {
+        const CaptionPicture tile = CaptionDecode(s_files[Ui(std::string("basic_interface\\itemwin_") + side + ".bmp")]);
+        SCOPED_TRACE(side);
+        ASSERT_EQ(tile.width, 20);
+        for (int y = 1; y < tile.height; ++y)
+            for (int x = 0; x < tile.width; ++x)
+                EXPECT_EQ(tile.rgb[static_cast<size_t>(y * 20 + x)], tile.rgb[static_cast<size_t>(x)]) << x << "," << y;
+        const bool left = side[0] == 'l';
+        EXPECT_NE(tile.rgb[left ? 0u : 19u], tile.rgb[left ? 19u : 0u]);
+    }
+}
+
+// The new-look status panel writes its HP numbers 4 pixels below the gauge's top and its
+// SP numbers on the SP fill's top (21 pixels down), 12 pixels high each: the HP fills
+// reach from the top to just above the SP fill, so the numbers stand in their middle.
+TEST_F(SampleCaptionsTest, TheHpFillsHoldTheHpNumbersInTheirMiddle)
+{
+    constexpr int kHpTextTop = 25 - 21, kSpTop = 21, kTextHeight = 12;
+    for (const char* fill : {"gze_hp_normal", "gze_hp_damage", "gze_hp_damage_deco"})
+    {
+        const CaptionPicture p = CaptionDecode(s_files[Ui(std::string("UIRenewal\\BasicInfo\\") + fill + ".bmp")]);
+        SCOPED_TRACE(fill);
+        EXPECT_LE(p.height, kSpTop) << "runs into the SP fill";
+        EXPECT_LE(std::abs(2 * kHpTextTop + kTextHeight - p.height), 1) << "height " << p.height;
+    }
 }
 
 } // namespace

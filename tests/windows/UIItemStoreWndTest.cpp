@@ -10,6 +10,7 @@
 #include "ui/UIRectInfo.h"
 #include "controls/text/UIBitmapEditCtrl.h"
 #include "controls/buttons/UICheckBox.h"
+#include "controls/lists/UITab.h"
 #include "controls/text/UIEditCtrl.h"
 #include "windows/items/ItemStoreList.h"
 #include "windows/items/UIItemDropCntWnd.h"
@@ -87,6 +88,42 @@ TEST_F(Storage, EachCategoryListsItsTypesAndCostumesOnlyTheirOwn)
         w->SendMsg(nullptr, 22, tab);
         EXPECT_EQ(Indexes(w), expected[static_cast<size_t>(tab)]) << "tab " << tab;
     }
+}
+
+// The category tabs stand upright left of the grid: a press on a tab's slice picks its
+// category, and a press on the first item row reaches the window, not the strip.
+TEST_F(Storage, TheTabsStandBesideTheGridAndPickTheirCategories)
+{
+    Keep(2, 501, 0, "Berry");
+    Keep(6, 4001, 6, "Card");
+    UIItemStoreWnd* w = OpenStorage();
+    ASSERT_NE(w, nullptr);
+    UITab* strip = w->TabStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_LE(strip->m_x + strip->m_width, UIItemBaseWnd::kGridX);
+    EXPECT_GE(strip->m_y, UIItemBaseWnd::kGridY);
+
+    // The first row's icon cell and name belong to the window.
+    for (const int x : {UIItemBaseWnd::kGridX + 4, 120, 230})
+        EXPECT_EQ(w->HitTest(w->m_x + x, w->m_y + UIItemBaseWnd::kGridY + 4), w) << "x " << x;
+
+    struct Press
+    {
+        int y;        // window-relative
+        int category; // picked by a press there
+    };
+    const Press presses[] = {{19, 0}, {46, 0}, {47, 1}, {18 + 29 * 6 + 14, 6}, {18 + 29 * 7 + 1, 7}, {252, 7}};
+    for (const Press& p : presses)
+    {
+        UIWindow* hit = w->HitTest(w->m_x + 10, w->m_y + p.y);
+        ASSERT_EQ(hit, strip) << "y " << p.y;
+        hit->OnLBtnDown(10, p.y - strip->m_y);
+        EXPECT_EQ(w->Category(), p.category) << "y " << p.y;
+    }
+    w->SendMsg(nullptr, 22, 6);
+    EXPECT_EQ(Indexes(w), std::vector<int>{6});
+    // Below the strip the left column is the window's own again.
+    EXPECT_EQ(w->HitTest(w->m_x + 10, w->m_y + 18 + UIItemStoreWnd::kTabStripHeight), w);
 }
 
 TEST_F(Storage, SortingIsStableAndDescendingReversesEqualNames)

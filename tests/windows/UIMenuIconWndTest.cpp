@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 
@@ -63,6 +65,30 @@ TEST_F(MenuIconBar, OpensInTheBottomRightCornerWithTwentyLabelledIconsOnAFiveCol
     EXPECT_NE(bar->m_icons[0]->m_bitmaps.at(5).find("MenuIcon\\bt_status_old_mouseon.bmp"), std::string::npos);
     EXPECT_EQ(bar->m_toggle->m_x, 374 - 70);
     EXPECT_EQ(bar->m_toggle->m_y, 286 - 62);
+}
+
+// A label under the picture is written at height 11, or smaller when it would spill out
+// of the icon on both sides; never below 8.
+TEST_F(MenuIconBar, ALabelWiderThanItsIconIsWrittenSmallerToFit)
+{
+    UIMenuIconWnd* bar = Make();
+    ASSERT_NE(bar, nullptr);
+    UIMenuIcon* icon = bar->m_icons[13];
+    const std::string longest(20, 'W');
+    for (const std::string label : {"Map", "Achievement", "Achievements", "Adventurer Agency"})
+    {
+        icon->m_label = label;
+        const int height = icon->LabelHeight();
+        const int width = icon->GetTextWidth(label.c_str(), 0, 0, height, false, false);
+        EXPECT_LE(width + 2, icon->m_width - 1) << label;
+        if (height < UIMenuIcon::kLabelHeight)
+            EXPECT_GT(icon->GetTextWidth(label.c_str(), 0, 0, height + 1, false, false) + 2, icon->m_width - 1)
+                << label << " was made smaller than it needs";
+    }
+    icon->m_label = "Map";
+    EXPECT_EQ(icon->LabelHeight(), UIMenuIcon::kLabelHeight);
+    icon->m_label = longest;
+    EXPECT_EQ(icon->LabelHeight(), UIMenuIcon::kSmallestLabelHeight);
 }
 
 TEST_F(MenuIconBar, FoldingKeepsTheCornerAndABadgeSetWhileFoldedShowsTheMarker)

@@ -1216,6 +1216,20 @@ void LocalServers::Start()
             }
             answerAll(s, answer);
         });
+    // The bank icon's request opens the bank window with the balance; deposits and
+    // withdrawals move vodo between the purse and the bank.
+    for (const uint16_t id : {0x09AB, 0x09A7, 0x09A9})
+        m_map.server.On(id, [this, answerAll](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
+            std::vector<std::vector<uint8_t>> answer;
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (p.id == 0x09AB)
+                    answer = {m_bank.Open()};
+                else
+                    answer = p.id == 0x09A7 ? m_bank.Deposit(m_shop, p.bytes) : m_bank.Withdraw(m_shop, p.bytes);
+            }
+            answerAll(s, answer);
+        });
     // A repair from the repair list always succeeds (0x01FE, result 0).
     m_map.server.On(0x0B66, [](LoopbackServer::Session& s, const LoopbackServer::Packet& p) {
         const uint16_t index = p.bytes.size() >= 4 ? static_cast<uint16_t>(p.bytes[2] | p.bytes[3] << 8) : 0;

@@ -6,6 +6,7 @@
 #include "tests/support/ScriptedMapServer.h"
 #include "tools/localserver/GuideShop.h"
 #include "tools/localserver/SampleAccountTool.h"
+#include "tools/localserver/SampleBank.h"
 #include "tools/localserver/SampleCaptcha.h"
 #include "tools/localserver/SampleCashShop.h"
 #include "tools/localserver/SampleMailbox.h"
@@ -51,7 +52,8 @@
 // souls around it; "cast <seconds>" has the player cast the cone skill that long. The
 // player's letters (SampleMailbox) answer the mailbox's requests; the player's skills and
 // skill points (SampleSkills) come with the map and answer raise requests; the account's cash
-// shop (SampleCashShop) answers the cash shop's; "box 1" and "box 2" open the Voriza boxes,
+// shop (SampleCashShop) answers the cash shop's; the account's bank (SampleBank) the bank
+// window's; "box 1" and "box 2" open the Voriza boxes,
 // "box 3" the dress room; "talk 2" has the guide talk in the renewal dialog
 // (SampleRenewalTalk), "talk 1" in the classic one again.
 class LocalServers
@@ -307,6 +309,7 @@ private:
     SampleSkills m_skills;     // guarded by m_lock
     SampleCashShop m_cashShop; // guarded by m_lock
     SampleRefinery m_refinery; // guarded by m_lock
+    SampleBank m_bank;         // guarded by m_lock
     SampleReformer m_reformer; // guarded by m_lock
     SampleEvents m_events;     // guarded by m_lock
     SampleCaptcha m_captcha;   // guarded by m_lock

@@ -94,7 +94,11 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
             fixtures::ActWriter::Motion motion;
             fixtures::ActWriter::Clip clip;
             clip.sprIndex = m;
+            // The middle of the picture, with its size: the client takes the top left
+            // corner from the two, as the action file's readers do.
             clip.y = clipY + drop;
+            clip.width = width;
+            clip.height = height;
             motion.clips.assign(static_cast<size_t>(clipCount), clip);
             motion.attach.push_back(fixtures::ActWriter::Attach{0, attachY + drop, 0});
             motions.push_back(motion);
@@ -124,6 +128,19 @@ std::vector<uint8_t> SampleArtBoxPiece(const std::string& piece, uint32_t fill, 
                 pixels[static_cast<size_t>(y) * kSize + x] = edge;
         }
     return fixtures::Bmp24(kSize, kSize, pixels);
+}
+
+// A tile of an upright border: the fill, edged along its outer side (the left one for
+// the left border) and nowhere else.
+std::vector<uint8_t> SampleArtSideTile(bool left, int width, int height, uint32_t fill, uint32_t edge)
+{
+    constexpr int kEdge = 2;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, fill);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (left ? x < kEdge : x >= width - kEdge)
+                pixels[static_cast<size_t>(y) * width + x] = edge;
+    return fixtures::Bmp24(width, height, pixels);
 }
 
 // A piece of a title or button bar: the left end ('l'), the tile ('m') or the right end
@@ -581,14 +598,30 @@ std::vector<SampleData::File> SampleArt::Files()
         // The ends and tiles of the title and button bars join into one bar.
         const std::string n = name;
         char side = 0;
+        // The text buttons' three slices tile the same way, each state in its own fill.
+        const bool textButton = n.find("\\btn_out_") != std::string::npos || n.find("\\btn_over_") != std::string::npos ||
+                                n.find("\\btn_press_") != std::string::npos ||
+                                n.find("\\btn_disable_") != std::string::npos;
         if (n.find("titlebar_") != std::string::npos || n.find("btnbar_") != std::string::npos ||
-            n.find("upbar_") != std::string::npos || n.find("botbar_") != std::string::npos)
+            n.find("upbar_") != std::string::npos || n.find("botbar_") != std::string::npos || textButton)
             side = n.find("_left") != std::string::npos    ? 'l'
                    : n.find("_right") != std::string::npos ? 'r'
                    : n.find("_mid") != std::string::npos   ? 'm'
                                                            : 0;
-        files.push_back({ui + name + ".bmp", side ? SampleArtBarPiece(side, width, height, 0xFFD0DCE8u, 0xFF506880u)
-                                                  : SampleArtPanel(width, height, 0xFFD0DCE8u, 0xFF506880u)});
+        const uint32_t fill = !textButton                                     ? 0xFFD0DCE8u
+                              : n.find("_over_") != std::string::npos    ? 0xFFE8F0F8u
+                              : n.find("_press_") != std::string::npos   ? 0xFFB0C0D4u
+                              : n.find("_disable_") != std::string::npos ? 0xFFC8CCD0u
+                                                                         : 0xFFD0DCE8u;
+        // The item windows' side tiles repeat down the window's edge: each is edged on its
+        // outer side only, so that they join into one upright border.
+        const bool sideTile = n.find("itemwin_left") != std::string::npos || n.find("itemwin_right") != std::string::npos;
+        if (sideTile)
+            files.push_back({ui + name + ".bmp", SampleArtSideTile(n.find("_left") != std::string::npos, width, height,
+                                                                   fill, 0xFF506880u)});
+        else
+            files.push_back({ui + name + ".bmp", side ? SampleArtBarPiece(side, width, height, fill, 0xFF506880u)
+                                                      : SampleArtPanel(width, height, fill, 0xFF506880u)});
     };
     for (const fixtures::ChatWindowArtPart& part : fixtures::ChatWindowArtParts())
         addPart(part.name, part.width, part.height);
@@ -1005,9 +1038,11 @@ std::vector<SampleData::File> SampleArt::Files()
         uint32_t fill, edge;
     } hudParts[] = {
         {"gze_bg", 194, 36, 0xFF30343Cu, 0xFF101418u},
-        {"gze_hp_normal", 180, 14, 0xFF38B848u, 0xFF208030u},
-        {"gze_hp_damage", 180, 14, 0xFFD03838u, 0xFF902020u},
-        {"gze_hp_damage_deco", 40, 14, 0xFFF0A0A0u, 0xFFF0A0A0u},
+        // The HP fill runs from the gauge's top to just above the SP fill (21 pixels
+        // down), so the HP numbers written 4 pixels down sit in its middle.
+        {"gze_hp_normal", 180, 20, 0xFF38B848u, 0xFF208030u},
+        {"gze_hp_damage", 180, 20, 0xFFD03838u, 0xFF902020u},
+        {"gze_hp_damage_deco", 40, 20, 0xFFF0A0A0u, 0xFFF0A0A0u},
         {"gze_sp_normal", 180, 12, 0xFF3870D8u, 0xFF2050A0u},
         {"gze_sp_highlight", 40, 12, 0xFFA0C0F0u, 0xFFA0C0F0u},
         {"gze_hp_deco", 100, 5, 0xFF80E090u, 0xFF80E090u},

@@ -96,6 +96,10 @@ void DialogAddSprite(std::vector<SampleData::File>& files, const std::string& na
             fixtures::ActWriter::Motion motion;
             fixtures::ActWriter::Clip clip;
             clip.sprIndex = n;
+            // The action file keeps the picture's middle and its size; the client reads
+            // its top left corner from them.
+            clip.width = w;
+            clip.height = h;
             motion.clips.push_back(clip);
             if (attachY != INT32_MIN)
                 motion.attach.push_back(fixtures::ActWriter::Attach{0, attachY, 0});
@@ -155,7 +159,6 @@ std::vector<SampleData::File> SampleDialogArt::Files()
         add(basic + AcpLiteral(std::string(stem) + "-2") + ".bmp", DialogPlate(23, 23, kDialogButton));
     }
     addStates(basic + "combo_btn", {"_a", "_b", "_c"}, 14, 18);
-    add(basic + "tab_item_01.bmp", DialogPlate(235, 20, 0xFFD8E0EAu));
     add(basic + "bg_setting.bmp", DialogPlate(62, 18, 0xFFFFFFFFu));
     // The tip of the day's back button.
     addStates(ui + "btn_back", {"", "_a", "_b"}, 42, 20);

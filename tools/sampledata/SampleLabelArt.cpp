@@ -5,6 +5,7 @@
 #include "platform/text/CodePage.h"
 #include "tests/support/ImageWriters.h"
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -48,24 +49,57 @@ std::vector<uint8_t> StatusBack(int height, bool traits)
     return fixtures::Bmp24(kWidth, height, pixels);
 }
 
+// An upright strip of `count` equal tabs, edged and split; the chosen tab light, the
+// others grey.
+std::vector<uint32_t> TabStrip(int width, int height, int count, int chosen)
+{
+    const int slice = height / count;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            const int tab = std::min(y / slice, count - 1);
+            const bool edge = x == 0 || x == width - 1 || y == 0 || y == height - 1 || (y % slice == 0 && tab > 0);
+            pixels[static_cast<size_t>(y * width + x)] = edge ? 0xFF506880u : tab == chosen ? kLabelBack : 0xFFB8C0CCu;
+        }
+    return pixels;
+}
+
 // The command list's strip of two tabs, 20 x 89: the switches above, the commands below,
-// each word's letters stacked down its half; the chosen half light, the other grey.
+// each word's letters stacked down its half.
 std::vector<uint8_t> CommandTabs(int chosen)
 {
     constexpr int kWidth = 20, kHeight = 89, kHalf = kHeight / 2;
     const char* const words[] = {"SET", "CMD"};
-    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-        {
-            const int half = y < kHalf ? 0 : 1;
-            const bool edge = x == 0 || x == kWidth - 1 || y == 0 || y == kHeight - 1 || y == kHalf;
-            pixels[static_cast<size_t>(y * kWidth + x)] = edge ? 0xFF506880u : half == chosen ? kLabelBack : 0xFFB8C0CCu;
-        }
+    std::vector<uint32_t> pixels = TabStrip(kWidth, kHeight, 2, chosen);
     for (int half = 0; half < 2; ++half)
         for (int i = 0; i < 3; ++i)
             SampleCaptions::Write(pixels, kWidth, 6, half * kHalf + 6 + 12 * i, std::string(1, words[half][i]), kLabelInk,
                                   kLabelSize);
+    return fixtures::Bmp24(kWidth, kHeight, pixels);
+}
+
+// The storage's strip of its eight categories, 20 x 235 beside the item rows: each word
+// written along its 29-pixel tab, reading upwards.
+std::vector<uint8_t> StorageTabs(int chosen)
+{
+    constexpr int kWidth = 20, kHeight = 235, kCount = 8, kSlice = kHeight / kCount;
+    const char* const words[kCount] = {"Use", "Cash", "Arm", "Wpn", "Cos", "Amm", "Card", "Etc"};
+    std::vector<uint32_t> pixels = TabStrip(kWidth, kHeight, kCount, chosen);
+    for (int tab = 0; tab < kCount; ++tab)
+    {
+        // The word lies in a band as long as the tab, then turns a quarter left into it.
+        const uint32_t back = tab == chosen ? kLabelBack : 0xFFB8C0CCu;
+        std::vector<uint32_t> band(static_cast<size_t>(kSlice) * kWidth, back);
+        SampleCaptions::Write(band, kSlice, 2, 4, words[tab], kLabelInk, 9);
+        for (int by = 1; by < kWidth - 1; ++by)
+            for (int bx = 1; bx < kSlice - 1; ++bx)
+            {
+                const uint32_t ink = band[static_cast<size_t>(by * kSlice + bx)];
+                if (ink != back)
+                    pixels[static_cast<size_t>((tab * kSlice + kSlice - 1 - bx) * kWidth + by)] = ink;
+            }
+    }
     return fixtures::Bmp24(kWidth, kHeight, pixels);
 }
 
@@ -95,6 +129,14 @@ std::vector<SampleData::File> SampleLabelArt::Files()
             {ui + "statuswnd\\w_ex_statwin_bg.bmp", StatusBack(224, true)},
             {ui + "basic_interface\\tab_cmd_01.bmp", CommandTabs(0)},
             {ui + "basic_interface\\tab_cmd_02.bmp", CommandTabs(1)},
+            {ui + "basic_interface\\tab_item_01.bmp", StorageTabs(0)},
+            {ui + "basic_interface\\tab_item_02.bmp", StorageTabs(1)},
+            {ui + "basic_interface\\tab_item_03.bmp", StorageTabs(2)},
+            {ui + "basic_interface\\tab_item_04.bmp", StorageTabs(3)},
+            {ui + "basic_interface\\tab_item_05.bmp", StorageTabs(4)},
+            {ui + "basic_interface\\tab_item_06.bmp", StorageTabs(5)},
+            {ui + "basic_interface\\tab_item_07.bmp", StorageTabs(6)},
+            {ui + "basic_interface\\tab_item_08.bmp", StorageTabs(7)},
             // The mark of a switch that is off, beside the messenger's mark of one on.
             {ui + "basic_interface\\grp_offline.bmp", fixtures::FramedBmp(14, 14, 0xFFA0A0A0u, 0xFF606060u)},
             {ui + "UIRenewal\\MenuIcon\\bt_menu_normal.bmp", MenuToggle(0xFFD0DCE8u)},

@@ -97,13 +97,24 @@ void UIMenuIcon::OnDraw()
                 DrawBitmap(m_width - badge->GetWidth() - 5, 0, badge, 1);
         if (!m_label.empty())
             TextOutWithOutlineCentered(1, 35, m_label.c_str(), m_width - 1, static_cast<int>(m_label.size()),
-                                       kLabelColour, kLabelOutline, 0, 11, false);
+                                       kLabelColour, kLabelOutline, 0, LabelHeight(), false);
         return;
     }
     if (picture)
         DrawBitmap(0, m_new == 1 ? 8 : 7, picture, 1);
     if (m_new == 1)
         DrawBitmap(0, m_state == kStatePressed ? 3 : 2, Bitmap(IconPath("img_old_new.bmp")), 1);
+}
+
+int UIMenuIcon::LabelHeight()
+{
+    // A label wider than the icon would be centred out past both edges and lose its first
+    // and last letters: it is written smaller until it fits, outline included.
+    int height = kLabelHeight;
+    while (height > kSmallestLabelHeight &&
+           GetTextWidth(m_label.c_str(), 0, 0, height, false, false) + 2 > m_width - 1)
+        --height;
+    return height;
 }
 
 void UIMenuIcon::OnLBtnDown(int /*x*/, int /*y*/)

@@ -16,6 +16,8 @@ public:
     static constexpr int kWidth = 71;
     static constexpr int kHeight = 63;
     static constexpr int kStatePressed = 2;
+    static constexpr int kLabelHeight = 11;
+    static constexpr int kSmallestLabelHeight = 8;
 
     // What a click does besides toggling the icon's window.
     enum class Action
@@ -52,6 +54,9 @@ public:
     std::string BalloonText(const std::string& shortcut) const;
     // Whether a replay's playback refuses this control id.
     static bool IsControlBlocked(int controlId);
+    // The font height of the label under the picture: 11, or less for a label that would
+    // not fit the icon's width.
+    int LabelHeight();
     // "유저인터페이스\UIRenewal\MenuIcon\" + name.
     static std::string IconPath(const char* name);
 

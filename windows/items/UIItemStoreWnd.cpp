@@ -92,8 +92,10 @@ void UIItemStoreWnd::OnCreate(int cx, int cy)
     m_resizeGrip->Move(cx - 15, cy - 15);
     AddChild(m_resizeGrip);
 
+    // The strip's tabs are slices of its height: it stands upright in the column left of
+    // the grid, one 29-pixel tab per category, clear of the item rows.
     m_tabStrip = new UITab;
-    m_tabStrip->Create(235, 20);
+    m_tabStrip->Create(kTabStripWidth, kTabStripHeight);
     m_tabStrip->Move(0, 18);
     m_tabStrip->m_tabCount = ItemStoreList::kCategoryCount;
     m_tabStrip->m_pictureSet = 3;

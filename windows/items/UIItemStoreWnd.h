@@ -34,6 +34,8 @@ public:
     static constexpr int16_t kStateTag = 20900;
     static constexpr int16_t kStateEndTag = 20901;
     static constexpr int kGripBottom = 3;
+    static constexpr int kTabStripWidth = 20;
+    static constexpr int kTabStripHeight = 235;
 
     UIItemStoreWnd();
     ~UIItemStoreWnd() override;
@@ -60,6 +62,7 @@ public:
     UIWindow* FindWindow() const { return m_findWnd; }
     void ForgetFindWindow() { m_findWnd = nullptr; }
     UIBitmapEditCtrl* SearchEdit() const { return m_searchEdit; }
+    UITab* TabStrip() const { return m_tabStrip; }
 
 private:
     void Rebuild();
