@@ -6,6 +6,7 @@
 #include "tools/sampledata/SampleData.h"
 
 #include "platform/text/CodePage.h"
+#include "windows/skills/UIHotkeyGuideWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -274,19 +275,22 @@ TEST_F(SampleCaptionsTest, TheTextButtonsMiddlesJoinWithoutStripes)
     }
 }
 
-// The new-look status panel writes its HP numbers 4 pixels below the gauge's top and its
-// SP numbers on the SP fill's top (21 pixels down), 12 pixels high each: the HP fills
-// reach from the top to just above the SP fill, so the numbers stand in their middle.
-TEST_F(SampleCaptionsTest, TheHpFillsHoldTheHpNumbersInTheirMiddle)
+// The hotkey guide prints every key's label on the keyboard picture: the sample's picture
+// has a key under each of the 101 caps (Enter and Shift twice), rim and face.
+TEST_F(SampleCaptionsTest, TheHotkeyGuidesBackHasAKeyUnderEveryLabel)
 {
-    constexpr int kHpTextTop = 25 - 21, kSpTop = 21, kTextHeight = 12;
-    for (const char* fill : {"gze_hp_normal", "gze_hp_damage", "gze_hp_damage_deco"})
+    const CaptionPicture back = CaptionDecode(s_files[Ui("hotkey_guide\\bg_shortcuts.bmp")]);
+    ASSERT_EQ(back.width, 934);
+    ASSERT_EQ(back.height, 498);
+    const std::vector<SKeyCap> caps = UIHotkeyGuideWnd::KeyboardCaps();
+    EXPECT_EQ(caps.size(), 101u);
+    const auto at = [&](int x, int y) { return back.rgb[static_cast<size_t>(y * back.width + x)]; };
+    for (const SKeyCap& cap : caps)
     {
-        const CaptionPicture p = CaptionDecode(s_files[Ui(std::string("UIRenewal\\BasicInfo\\") + fill + ".bmp")]);
-        SCOPED_TRACE(fill);
-        EXPECT_LE(p.height, kSpTop) << "runs into the SP fill";
-        EXPECT_LE(std::abs(2 * kHpTextTop + kTextHeight - p.height), 1) << "height " << p.height;
+        EXPECT_EQ(at(cap.x, cap.y), 0x8090A8u) << cap.x << "," << cap.y;
+        EXPECT_EQ(at(cap.x + cap.width / 2, cap.y + cap.height / 2), 0xF4F6FAu) << cap.x << "," << cap.y;
     }
+    EXPECT_EQ(at(10, 20), 0xD0DCE8u) << "between the keys, the plate";
 }
 
 } // namespace

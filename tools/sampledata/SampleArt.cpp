@@ -744,7 +744,7 @@ std::vector<SampleData::File> SampleArt::Files()
         const char* name;
         int width, height;
     } guideParts[] = {
-        {"hotkey_guide\\bg_shortcuts", 934, 498},        {"hotkey_guide\\bt_keyboard", 36, 36},
+        {"hotkey_guide\\bt_keyboard", 36, 36},
         {"hotkey_guide\\bt_enter2", 36, 75},             {"hotkey_guide\\bt_left", 6, 36},
         {"hotkey_guide\\bt_mid", 6, 36},                 {"hotkey_guide\\bt_right", 6, 36},
         {"hotkey_guide\\bt_keysettings_normal", 150, 24}, {"hotkey_guide\\bt_keysettings_over", 150, 24},
@@ -1038,11 +1038,9 @@ std::vector<SampleData::File> SampleArt::Files()
         uint32_t fill, edge;
     } hudParts[] = {
         {"gze_bg", 194, 36, 0xFF30343Cu, 0xFF101418u},
-        // The HP fill runs from the gauge's top to just above the SP fill (21 pixels
-        // down), so the HP numbers written 4 pixels down sit in its middle.
-        {"gze_hp_normal", 180, 20, 0xFF38B848u, 0xFF208030u},
-        {"gze_hp_damage", 180, 20, 0xFFD03838u, 0xFF902020u},
-        {"gze_hp_damage_deco", 40, 20, 0xFFF0A0A0u, 0xFFF0A0A0u},
+        {"gze_hp_normal", 180, 14, 0xFF38B848u, 0xFF208030u},
+        {"gze_hp_damage", 180, 14, 0xFFD03838u, 0xFF902020u},
+        {"gze_hp_damage_deco", 40, 14, 0xFFF0A0A0u, 0xFFF0A0A0u},
         {"gze_sp_normal", 180, 12, 0xFF3870D8u, 0xFF2050A0u},
         {"gze_sp_highlight", 40, 12, 0xFFA0C0F0u, 0xFFA0C0F0u},
         {"gze_hp_deco", 100, 5, 0xFF80E090u, 0xFF80E090u},

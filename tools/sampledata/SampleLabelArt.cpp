@@ -4,6 +4,7 @@
 
 #include "platform/text/CodePage.h"
 #include "tests/support/ImageWriters.h"
+#include "windows/skills/UIHotkeyGuideWnd.h"
 
 #include <algorithm>
 #include <string>
@@ -103,6 +104,26 @@ std::vector<uint8_t> StorageTabs(int chosen)
     return fixtures::Bmp24(kWidth, kHeight, pixels);
 }
 
+// The hotkey guide's back, 934 x 498: a plate with every key of the keyboard drawn
+// where the guide prints the key's label, so the labels stand on keys.
+std::vector<uint8_t> KeyboardBack()
+{
+    constexpr int kWidth = 934, kHeight = 498;
+    std::vector<uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight, 0xFFD0DCE8u);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (x < 2 || y < 2 || x >= kWidth - 2 || y >= kHeight - 2)
+                pixels[static_cast<size_t>(y) * kWidth + x] = 0xFF506880u;
+    for (const SKeyCap& cap : UIHotkeyGuideWnd::KeyboardCaps())
+        for (int y = cap.y; y < cap.y + cap.height - 1 && y < kHeight; ++y)
+            for (int x = cap.x; x < cap.x + cap.width - 1 && x < kWidth; ++x)
+            {
+                const bool rim = x == cap.x || y == cap.y || x == cap.x + cap.width - 2 || y == cap.y + cap.height - 2;
+                pixels[static_cast<size_t>(y) * kWidth + x] = rim ? 0xFF8090A8u : 0xFFF4F6FAu;
+            }
+    return fixtures::Bmp24(kWidth, kHeight, pixels);
+}
+
 // The menu bar's toggle, 70 x 62 in the bar's bottom right corner over the last icon's
 // cell: clear (the key colour) but for a small button with its word in the corner, so
 // the last icon's caption stays in sight.
@@ -129,6 +150,7 @@ std::vector<SampleData::File> SampleLabelArt::Files()
             {ui + "statuswnd\\w_ex_statwin_bg.bmp", StatusBack(224, true)},
             {ui + "basic_interface\\tab_cmd_01.bmp", CommandTabs(0)},
             {ui + "basic_interface\\tab_cmd_02.bmp", CommandTabs(1)},
+            {ui + "hotkey_guide\\bg_shortcuts.bmp", KeyboardBack()},
             {ui + "basic_interface\\tab_item_01.bmp", StorageTabs(0)},
             {ui + "basic_interface\\tab_item_02.bmp", StorageTabs(1)},
             {ui + "basic_interface\\tab_item_03.bmp", StorageTabs(2)},

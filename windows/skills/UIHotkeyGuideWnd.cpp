@@ -183,6 +183,19 @@ std::string Pair(int first, int second)
 
 using namespace UIHotkeyGuideWndParts;
 
+std::vector<SKeyCap> UIHotkeyGuideWnd::KeyboardCaps()
+{
+    std::vector<SKeyCap> caps;
+    for (const KeyRow& row : StandardRows())
+        for (const StandardKey& k : row.keys)
+            caps.push_back(Cap(k.x, row.y, 6, 36, 0, 36));
+    for (const WideKey& k : kWideKeys)
+        for (const SKeyCap& cap : {k.first, k.second})
+            if (cap.visible)
+                caps.push_back(cap);
+    return caps;
+}
+
 void UIHotkeyGuideWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
     AddSystemButton();

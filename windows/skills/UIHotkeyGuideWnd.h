@@ -51,6 +51,10 @@ public:
     static constexpr int kSettingsButton = 337;
     static constexpr int kOptionMsg = 265;
 
+    // Every cap of the keyboard picture, where the keys' labels are printed (a picture of
+    // the keyboard draws its keys there).
+    static std::vector<SKeyCap> KeyboardCaps();
+
     void OnCreate(int cx, int cy) override;
     void OnProcess() override;
     void OnDraw() override;
