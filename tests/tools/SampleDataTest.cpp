@@ -24,6 +24,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -80,6 +81,86 @@ TEST(SampleData, TheArchiveHoldsEveryEntryAsTheClientReadsIt)
         read.resize(entry.realSize);
         EXPECT_TRUE(read == f.bytes) << f.name;
     }
+}
+
+// The sizes of a sheet's pictures, palette pictures first: (width, height) each.
+std::vector<std::pair<int, int>> SheetSizes(const std::vector<uint8_t>& spr)
+{
+    std::vector<std::pair<int, int>> sizes;
+    const auto u16 = [&](size_t at) { return at + 1 < spr.size() ? spr[at] | spr[at + 1] << 8 : -1; };
+    const int version = u16(2);
+    const int palette = u16(4);
+    const int trueColour = version >= 0x200 ? u16(6) : 0;
+    size_t at = version >= 0x200 ? 8 : 6;
+    for (int i = 0; i < palette + trueColour && at + 4 <= spr.size(); ++i)
+    {
+        const int w = u16(at), h = u16(at + 2);
+        sizes.emplace_back(w, h);
+        at += 4;
+        if (i >= palette)
+            at += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        else if (version >= 0x201)
+            at += 2 + static_cast<size_t>(u16(at));
+        else
+            at += static_cast<size_t>(w) * static_cast<size_t>(h);
+    }
+    return sizes;
+}
+
+// An action file of the newest form keeps each clip's middle with its picture's size, and
+// the client turns the two into the picture's corner: every clip of the sample's action
+// files that shows a picture carries that picture's size, so a head drawn in a window
+// sits on its body as on the map.
+TEST(SampleData, EveryActionClipCarriesThePictureSize)
+{
+    std::map<std::string, std::vector<uint8_t>> sheets;
+    const auto files = SampleData::ArchiveFiles();
+    for (const SampleData::File& f : files)
+        if (f.name.size() > 4 && f.name.compare(f.name.size() - 4, 4, ".spr") == 0)
+            sheets[f.name.substr(0, f.name.size() - 4)] = f.bytes;
+    int clips = 0;
+    for (const SampleData::File& f : files)
+    {
+        if (f.name.size() <= 4 || f.name.compare(f.name.size() - 4, 4, ".act") != 0)
+            continue;
+        SCOPED_TRACE(f.name);
+        const auto sheet = sheets.find(f.name.substr(0, f.name.size() - 4));
+        ASSERT_NE(sheet, sheets.end());
+        const std::vector<std::pair<int, int>> sizes = SheetSizes(sheet->second);
+        const std::vector<uint8_t>& b = f.bytes;
+        const auto i32 = [&](size_t at) {
+            return at + 3 < b.size() ? static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 |
+                                                            static_cast<uint32_t>(b[at + 3]) << 24)
+                                     : INT32_MIN;
+        };
+        ASSERT_EQ(b[2] | b[3] << 8, 0x205);
+        const int actions = b[4] | b[5] << 8;
+        size_t at = 16;
+        for (int a = 0; a < actions; ++a)
+        {
+            const int motions = i32(at);
+            at += 4;
+            for (int m = 0; m < motions; ++m)
+            {
+                at += 32;
+                const int count = i32(at);
+                at += 4;
+                for (int c = 0; c < count; ++c, at += 44)
+                {
+                    const int index = i32(at + 8), type = i32(at + 32);
+                    if (index < 0 || type != 0)
+                        continue;
+                    ASSERT_LT(static_cast<size_t>(index), sizes.size());
+                    EXPECT_EQ(i32(at + 36), sizes[static_cast<size_t>(index)].first) << "clip width";
+                    EXPECT_EQ(i32(at + 40), sizes[static_cast<size_t>(index)].second) << "clip height";
+                    ++clips;
+                }
+                at += 4; // event
+                at += 4 + 16 * static_cast<size_t>(std::max(0, i32(at)));
+            }
+        }
+    }
+    EXPECT_GT(clips, 1000);
 }
 
 TEST(SampleData, TheBandTextureFadesFromItsFootToItsTop)
