@@ -110,7 +110,7 @@ std::vector<std::pair<int, int>> SheetSizes(const std::vector<uint8_t>& spr)
 // An action file of the newest form keeps each clip's middle with its picture's size, and
 // the client turns the two into the picture's corner: every clip of the sample's action
 // files that shows a picture carries that picture's size, so a head drawn in a window
-// sits on its body as on the map.
+// sits on its body as on the map, and the pointer hangs from the mouse's point.
 TEST(SampleData, EveryActionClipCarriesThePictureSize)
 {
     std::map<std::string, std::vector<uint8_t>> sheets;
@@ -153,6 +153,13 @@ TEST(SampleData, EveryActionClipCarriesThePictureSize)
                     ASSERT_LT(static_cast<size_t>(index), sizes.size());
                     EXPECT_EQ(i32(at + 36), sizes[static_cast<size_t>(index)].first) << "clip width";
                     EXPECT_EQ(i32(at + 40), sizes[static_cast<size_t>(index)].second) << "clip height";
+                    // The pointer's picture hangs from the point the mouse is at: its
+                    // corner (the middle less half the size, rounded up) is the origin.
+                    if (f.name.find("cursors.act") != std::string::npos)
+                    {
+                        EXPECT_EQ(i32(at) - (i32(at + 36) + 1) / 2, 0);
+                        EXPECT_EQ(i32(at + 4) - (i32(at + 40) + 1) / 2, 0);
+                    }
                     ++clips;
                 }
                 at += 4; // event

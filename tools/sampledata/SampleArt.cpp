@@ -53,7 +53,7 @@ struct SampleSprite
 
 SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint32_t rgb, bool disc,
                              int attachY = INT32_MIN, int clipCount = 1, int clipY = INT32_MIN, float delay = 4.0f,
-                             int stillActions = 8, int sitDrop = 0)
+                             int stillActions = 8, int sitDrop = 0, int clipX = 0)
 {
     // By default the picture stands on the feet; clipY moves its middle elsewhere.
     if (clipY == INT32_MIN)
@@ -96,6 +96,7 @@ SampleSprite SampleArtSprite(int count, int actions, int width, int height, uint
             clip.sprIndex = m;
             // The middle of the picture, with its size: the client takes the top left
             // corner from the two, as the action file's readers do.
+            clip.x = clipX;
             clip.y = clipY + drop;
             clip.width = width;
             clip.height = height;
@@ -346,7 +347,9 @@ std::vector<SampleData::File> SampleArt::Files()
     using platform::AcpLiteral;
     std::vector<SampleData::File> files;
     // The mouse cursor: every action of the pointer sheet an arrow-sized square.
-    SampleArtAddSprite(files, "cursors", SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false));
+    // The pointer's picture hangs from its top left corner, the point the mouse is at.
+    SampleArtAddSprite(files, "cursors",
+                       SampleArtSprite(1, 12, 12, 12, 0xF0F0F0, false, INT32_MIN, 1, 6, 4.0f, 8, 0, 6));
     SampleArtAddSprite(files, "shadow", SampleArtSprite(1, 1, 24, 10, 0x202020, true));
     SampleArtAddSprite(files, AcpLiteral("이팩트\\숫자"), SampleArtSprite(10, 1, 8, 12, 0xFFE060, false));
     // The damage numbers of the four coloured damage skins (the first skin uses the
