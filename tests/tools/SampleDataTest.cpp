@@ -326,22 +326,49 @@ TEST(SampleData, TheHotKeyDataAnswersTheKeysTheClientAsksAbout)
     int key = 0, modifier = 0;
     const char* name = nullptr;
     const char* description = nullptr;
-    ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, 0, &key, &modifier, &name, &description));
+    ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, 8, &key, &modifier, &name, &description));
     EXPECT_EQ(key, 192);
     EXPECT_EQ(modifier, 17);
     EXPECT_STREQ(name, "Ctrl+`");
+
+    // The interface keys stand at their behaviour's index less 100, where the hotkey guide
+    // asks for them: Status at 47, Equipment at 1, Sit at 12; Mail at 51 has no key.
+    ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyListSize", "d>d", 2, &size));
+    EXPECT_EQ(size, 55);
+    const struct
+    {
+        int index, key, modifier;
+        const char* description;
+    } guide[] = {{47, 65, 18, "Status"}, {1, 81, 18, "Equipment"}, {2, 83, 18, "Skill list"},
+                 {12, 45, 0, "Sit or stand"}, {37, 67, 18, "Cash shop"}, {51, 0, 0, "Mail"}, {9, 0, 0, "Items"}};
+    for (const auto& g : guide)
+    {
+        ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, g.index, &key, &modifier, &name, &description));
+        EXPECT_EQ(key, g.key) << g.index;
+        EXPECT_EQ(modifier, g.modifier) << g.index;
+        EXPECT_STREQ(description, g.description) << g.index;
+    }
+    for (int index = 0; index < size; ++index)
+    {
+        int behaviour = -1;
+        ASSERT_TRUE(lua.CallFunc("GetHotKey", "dd>ddss", 2, index, &key, &modifier, &name, &description));
+        if (key == 0)
+            continue;
+        ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, key, modifier, &behaviour));
+        EXPECT_EQ(behaviour, 100 + index) << name;
+    }
 
     // A key the player rebinds answers with the behaviour of its entry; the old key none.
     const char* keyName = nullptr;
     ASSERT_TRUE(lua.CallFunc("GetKeyDes", "dd>s", 87, 18, &keyName));
     EXPECT_STREQ(keyName, "Alt+W");
-    ASSERT_TRUE(lua.CallFunc("ChangeUserHotKey", "ddsdd", 2, 0, "Alt+W", 87, 18));
+    ASSERT_TRUE(lua.CallFunc("ChangeUserHotKey", "ddsdd", 2, 8, "Alt+W", 87, 18));
     int behaviour = 0;
     ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, 87, 18, &behaviour));
     EXPECT_EQ(behaviour, 108);
     ASSERT_TRUE(lua.CallFunc("GetBehaviorOfHotKey2", "ddd>d", 0, 192, 17, &behaviour));
     EXPECT_EQ(behaviour, -1);
-    ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyInfo", "dd>ddss", 2, 0, &key, &modifier, &name, &description));
+    ASSERT_TRUE(lua.CallFunc("GetOriginalHotKeyInfo", "dd>ddss", 2, 8, &key, &modifier, &name, &description));
     EXPECT_EQ(key, 192) << "the default stays as it was";
 
     // Emotion words of the chat line: a known one is sent through the client's function

@@ -157,9 +157,11 @@ local function Slots()
   return list
 end
 
-HotKeyLists = {
-  [1] = Slots(),
-  [2] = {
+-- The interface keys stand at the index of their behaviour less 100: the hotkey guide
+-- and the replay bar ask for an entry by that index (Status at 47, Mail at 51). The
+-- indexes between them are functions the sample leaves without a key.
+local function InterfaceKeys()
+  local bound = {
     { 192, 17, "Ctrl+`", "World map", 108 },
     { 76, 18, "Alt+L", "Emotion list", 111 },
     { 77, 18, "Alt+M", "Command list", 115 },
@@ -183,7 +185,27 @@ HotKeyLists = {
     { 71, 17, "Ctrl+G", "Clan", 144 },
     { 87, 18, "Alt+W", "Social posting", 153 },
     { 45, 0, "Insert", "Sit or stand", 112 },
-  },
+  }
+  local unbound = {
+    [5] = "Party", [6] = "Chat room", [9] = "Items", [17] = "Shortcut list", [38] = "Replay",
+    [39] = "Replay play or pause", [40] = "Replay faster", [41] = "Replay slower", [42] = "Navigation",
+    [46] = "Bank", [51] = "Mail",
+  }
+  local list = {}
+  for _, e in ipairs(bound) do
+    list[e[5] - 100 + 1] = e
+  end
+  for index = 0, 54 do
+    if not list[index + 1] then
+      list[index + 1] = { 0, 0, "", unbound[index] or ("Spare key " .. index), 100 + index }
+    end
+  end
+  return list
+end
+
+HotKeyLists = {
+  [1] = Slots(),
+  [2] = InterfaceKeys(),
   [3] = {},
   [4] = Slots(),
 }
