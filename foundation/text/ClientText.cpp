@@ -36,6 +36,27 @@ const ClientText::Wording kWordings[ClientText::Count] = {
     {"PC방의 요금제 정보는 요청할 수 없습니다.", "The plan of a game cafe cannot be asked for."},
     {"귀하는 Zivrak 2시간 무료요금제 사용자 입니다.", "You are on the Zivrak two-hour free plan."},
     {"과금정보 요청에 실패 했습니다.", "The plan could not be asked for."},
+    {"개", " pcs"},
+    {"한 번에 10개 이상 구매 할 수 없습니다.", "No more than 10 goods can be bought at once."},
+    {"서브창고", "Side storage"},
+    {"닫기", "Close"},
+    {"카트 해제", "Remove the cart"},
+    {"염색제거", "Remove the dye"},
+    {"퀘스트 선택", "Pick the quest"},
+    {"오류", "Error"},
+    {"데이터가없음", "There is no data."},
+    {"최적 경로", "Best route"},
+    {"간편 UI로 자동 변경", "Small view by itself"},
+    {"내비게이션", "Navigation"},
+    {"간편 내비게이션", "Small navigation"},
+    {"채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.",
+     "Chat ban record kept: the time taken off is shorter than the ban."},
+    {"채팅 로그 삭제 성공", "Chat ban record removed."},
+    {"채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.",
+     "Chat ban record not removed: there is no record of that ban."},
+    {"ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초",
+     "ProhibitTime : %d min   LogTime : %d/%d/%d   %d:%d:%d"},
+    {"용병", "Mercenary"},
 };
 
 } // namespace
@@ -44,6 +65,12 @@ const char* ClientText::Get(Id id)
 {
     const Wording& wording = WordingOf(id);
     return g_serviceType == 0 ? platform::AcpLiteral(wording.korean).c_str() : wording.english;
+}
+
+const char* ClientText::GetUtf8(Id id)
+{
+    const Wording& wording = WordingOf(id);
+    return g_serviceType == 0 ? wording.korean : wording.english;
 }
 
 const ClientText::Wording& ClientText::WordingOf(Id id)

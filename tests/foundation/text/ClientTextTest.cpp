@@ -19,7 +19,8 @@ std::vector<std::string> Conversions(const std::string& text)
 {
     static const std::regex conversion("%[-+ #0]*[0-9]*(?:\\.[0-9]+)?(?:l|ll|h|I64)?[dsuxXcfi%]");
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), conversion); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), conversion); it != std::sregex_iterator();
+         ++it)
         if (it->str() != "%%")
             found.push_back(it->str());
     return found;
@@ -71,10 +72,12 @@ TEST(ClientText, TheServiceChoosesTheWording)
         g_serviceType = 0;
         EXPECT_EQ(std::string(ClientText::Get(c.id)),
                   platform::CodePage::FromUtf8(ClientText::WordingOf(c.id).korean, 949));
+        EXPECT_STREQ(ClientText::GetUtf8(c.id), ClientText::WordingOf(c.id).korean);
         for (const int other : {1, 3, 19})
         {
             g_serviceType = other;
             EXPECT_STREQ(ClientText::Get(c.id), c.english) << other;
+            EXPECT_STREQ(ClientText::GetUtf8(c.id), c.english) << other;
         }
     }
 }
@@ -84,7 +87,8 @@ TEST(ClientText, AnIdOutsideTheTableAnswersATextOfIt)
 {
     ScopedRestore<int> service{g_serviceType, 1};
     EXPECT_STREQ(ClientText::Get(ClientText::Count), ClientText::WordingOf(ClientText::NoBook).english);
-    EXPECT_STREQ(ClientText::Get(static_cast<ClientText::Id>(-1)), ClientText::WordingOf(ClientText::NoBook).english);
+    EXPECT_STREQ(ClientText::Get(static_cast<ClientText::Id>(-1)),
+                 ClientText::WordingOf(ClientText::NoBook).english);
 }
 
 } // namespace
