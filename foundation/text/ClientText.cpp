@@ -57,6 +57,23 @@ const ClientText::Wording kWordings[ClientText::Count] = {
     {"ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초",
      "ProhibitTime : %d min   LogTime : %d/%d/%d   %d:%d:%d"},
     {"용병", "Mercenary"},
+    {"Map 루아 읽기 실패", "Map script not read"},
+    {"몬스터 루아 읽기 실패", "Monster script not read"},
+    {"Npc 루아 읽기 실패", "Npc script not read"},
+    {"Link 루아 읽기 실패", "Link script not read"},
+    {"워프 길 정보 읽기 실패", "Warp route table not read"},
+    {"Npc 워프 길 정보 읽기 실패", "Npc warp route table not read"},
+    {"Scroll 정보 읽기 실패", "Scroll table not read"},
+    {"읽기 실패", "not read"},
+    {"알림", "Notice"},
+    {"%s 파일 없음!", "%s is missing!"},
+    {"Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버전의 맵 에디터로 파일을 다시 저장해 주세요.",
+     "Block Attr: this GAT file is of an old version that is not supported. Save it again with a newer map "
+     "editor."},
+    {"중복되는 액션이 있음", "An action is given twice."},
+    {"에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - CPlayer :: GetMonsterSkillInfo",
+     "An error occurred. Tell the client's maintainers. Place - CPlayer :: GetMonsterSkillInfo"},
+    {"action 또는 loopType 이 존재하지 않음.", "action or loopType is missing."},
 };
 
 } // namespace

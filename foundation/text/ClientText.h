@@ -51,6 +51,20 @@ public:
         ChatBanNotFound,
         ChatBanLine,
         MercenaryName,
+        NaviMapScriptFailed,
+        NaviMonsterScriptFailed,
+        NaviNpcScriptFailed,
+        NaviLinkScriptFailed,
+        NaviWarpRouteFailed,
+        NaviNpcWarpRouteFailed,
+        NaviScrollFailed,
+        ReadFailed,
+        NoticeTitle,
+        FileMissing,
+        OldGroundFormat,
+        DuplicateAction,
+        DataFaultNotice,
+        DataFaultDetail,
         Count
     };
 
