@@ -74,6 +74,7 @@ const ClientText::Wording kWordings[ClientText::Count] = {
     {"에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. 위치 - CPlayer :: GetMonsterSkillInfo",
      "An error occurred. Tell the client's maintainers. Place - CPlayer :: GetMonsterSkillInfo"},
     {"action 또는 loopType 이 존재하지 않음.", "action or loopType is missing."},
+    {"공지사항파일없음", "No notice file."},
 };
 
 } // namespace

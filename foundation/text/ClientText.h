@@ -65,6 +65,7 @@ public:
         DuplicateAction,
         DataFaultNotice,
         DataFaultDetail,
+        NoNoticeFile,
         Count
     };
 
