@@ -3,11 +3,13 @@
 #include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
 
+#include <iterator>
+
 namespace
 {
 
-// In the order of ClientText::Id.
-const ClientText::Wording kWordings[ClientText::Count] = {
+// In the order of ClientText::Id, one for each.
+const ClientText::Wording kWordings[] = {
     {"책이 없습니다", "There is no such book."},
     {"다음 주소를 웹 브라우저로 여시겠습니까?", "Open this address in the web browser?"},
     {"모델파일이 아닙니다. 형식을 다시한번 확인해주세요.", "This is not a model file. Check its format."},
@@ -76,6 +78,7 @@ const ClientText::Wording kWordings[ClientText::Count] = {
     {"action 또는 loopType 이 존재하지 않음.", "action or loopType is missing."},
     {"공지사항파일없음", "No notice file."},
 };
+static_assert(std::size(kWordings) == ClientText::Count, "one wording for each text");
 
 } // namespace
 
