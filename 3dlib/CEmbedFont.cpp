@@ -1,6 +1,7 @@
 #include "3dlib/CEmbedFont.h"
 
 #include "foundation/shell/ErrorBox.h"
+#include "foundation/text/ClientText.h"
 #include "platform/font/NEotFile.h"
 #include "platform/font/NFontLibrary.h"
 #include "platform/fs/HostFile.h"
@@ -72,7 +73,7 @@ int32_t LoadEmbeddedFontFile(int32_t* out, const char* name, const std::string& 
         if (!folder.empty())
             shown = platform::CodePage::FromUtf8(folder);
         shown += "\\" + relative;
-        const std::string format = platform::AcpLiteral("%s 파일 없음!");
+        const std::string format = ClientText::Get(ClientText::FileMissing);
         std::vector<char> text(format.size() + shown.size() + 1);
         std::snprintf(text.data(), text.size(), format.c_str(), shown.c_str());
         ShowErrorBox(text.data(), 0);

@@ -21,6 +21,7 @@
 #include "effect/launcher/CVelEffect.h"
 #include "effect/launcher/routines/CFootprintSpawner.h"
 #include "foundation/shell/CShellHooks.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/chatcmd/CChatCommandExecutor.h"
 #include "game/chatcmd/CChatLog.h"
@@ -36,7 +37,6 @@
 #include "game/mode/LoginHandOver.h"
 #include "game/mode/MinimapPainter.h"
 #include "game/replay/CReplayStream.h"
-#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/CBinkPlayer.h"
 #include "windows/npc/UIIllustWnd.h"
@@ -84,9 +84,9 @@ UIWindow* ShowPlayTimeNotice(UIWindow* balloon, int hours)
 {
     UITransBalloonText* text = TransBalloon(balloon);
     char line[100] = {};
-    std::snprintf(line, sizeof line, platform::AcpLiteral("%d 시간이 경과했습니다.").c_str(), hours);
+    std::snprintf(line, sizeof line, ClientText::Get(ClientText::PlayHours), hours);
     text->SetText(line, 72);
-    text->AddLine(platform::AcpLiteral("과도한 게임이용은 정상적인 일상생활에 지장을 줄 수 있습니다.").c_str());
+    text->AddLine(ClientText::Get(ClientText::PlayHoursWarning));
     const auto& r = g_shellHooks.render;
     const int width = r.screenWidth ? r.screenWidth() : 640;
     text->Move((width - 640) / 2 - text->m_width / 2 + 320, 51);

@@ -4,18 +4,11 @@
 #include "foundation/file/CFile.h"
 #include "foundation/math/RayTests.h"
 #include "foundation/shell/ErrorBox.h"
+#include "foundation/text/ClientText.h"
 
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
-
-namespace
-{
-
-const char kOldFormatText[] = "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. "
-                              "새 버전의 맵 에디터로 파일을 다시 저장해 주세요.";
-
-} // namespace
 
 bool C3dAttr::Load(const char* fileName)
 {
@@ -38,7 +31,7 @@ bool C3dAttr::LoadFromMemory(const uint8_t* data, size_t size)
     const uint8_t* magic = in.Raw(4);
     if (!magic || std::memcmp(magic, "ORAT", 4) != 0)
     {
-        ShowErrorBox(kOldFormatText);
+        ShowErrorBox(ClientText::Get(ClientText::OldGroundFormat));
         return false;
     }
     uint8_t major = 0;

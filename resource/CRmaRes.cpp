@@ -2,6 +2,7 @@
 
 #include "foundation/file/CFile.h"
 #include "foundation/shell/ErrorBox.h"
+#include "foundation/text/ClientText.h"
 
 #include <cstdlib>
 
@@ -140,7 +141,7 @@ void CRmaRes::ApplyLine(const std::vector<std::string>& t, int& modelIndex)
         }
         lcAction& entry = m_actions[index];
         if (entry.second != -1)
-            ShowErrorBox("중복되는 액션이 있음");
+            ShowErrorBox(ClientText::Get(ClientText::DuplicateAction));
         entry.first = ToInt(t[2]);
         entry.second = ToInt(t[3]);
         entry.third = ToInt(t[4]);

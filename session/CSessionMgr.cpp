@@ -3,6 +3,7 @@
 #include "app/CClientConfig.h"
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
@@ -85,7 +86,7 @@ void CSessionMgr::Reset()
     ResetPetEmotionTable();
     m_homunName.clear();
     ResetHomunInfo();
-    m_mercName = platform::AcpLiteral("용병");
+    m_mercName = ClientText::Get(ClientText::MercenaryName);
     ResetMercInfo();
     m_resetTick = platform::Clock::Milliseconds();
     m_isSimpleSkillWnd = 0;

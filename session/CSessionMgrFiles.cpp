@@ -1,5 +1,6 @@
 // Files the session keeps: the prohibition log, the mini-party list and the emblem cache.
 #include "foundation/shell/SaveFailures.h"
+#include "foundation/text/ClientText.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
 #include "platform/text/CodePage.h"
@@ -146,17 +147,13 @@ int CSessionMgr::RemoveProhibitionLog(int aid, unsigned minutes)
         if (it->aid != aid)
             continue;
         if (minutes < static_cast<unsigned>(it->minutes))
-            return m_host->ShowMessageBox(
-                platform::AcpLiteral(
-                    "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다."),
-                title, 280, 120);
+            return m_host->ShowMessageBox(ClientText::Get(ClientText::ChatBanKept), title, 280, 120);
         m_prohibitionLog.erase(std::next(it).base());
         // Keep the file in step, or the record comes back at the next load.
         SaveProhibitionLog();
-        return m_host->ShowMessageBox(platform::AcpLiteral("채팅 로그 삭제 성공"), title, 280, 120);
+        return m_host->ShowMessageBox(ClientText::Get(ClientText::ChatBanRemoved), title, 280, 120);
     }
-    return m_host->ShowMessageBox(
-        platform::AcpLiteral("채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다."), title, 280, 120);
+    return m_host->ShowMessageBox(ClientText::Get(ClientText::ChatBanNotFound), title, 280, 120);
 }
 
 void CSessionMgr::LoadProhibitionLog()

@@ -1,6 +1,7 @@
 // The current map's properties from the map information table, and the monster skill
 // motions and talk lines of the talk documents.
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/text/ClientText.h"
 #include "maps/CMapPropertyMgr.h"
 #include "platform/text/CodePage.h"
 #include "session/CMapInfoTable.h"
@@ -58,10 +59,8 @@ void CSessionMgr::GetMonsterSkillInfo(const char* monsterName, int skillId, int*
     // Tells the data's maintainers, among the accounts that may see it, that an entry
     // is incomplete.
     const std::string& title = platform::AcpLiteral("메시지");
-    m_host->ShowMessageBox(platform::AcpLiteral("에러발생. 클라이언트 담당자 에게 에러 사실을 통보 하세요. "
-                                                "위치 - CPlayer :: GetMonsterSkillInfo"),
-                           title, 280, 120);
-    m_host->ShowMessageBox(platform::AcpLiteral("action 또는 loopType 이 존재하지 않음."), title, 280, 120);
+    m_host->ShowMessageBox(ClientText::Get(ClientText::DataFaultNotice), title, 280, 120);
+    m_host->ShowMessageBox(ClientText::Get(ClientText::DataFaultDetail), title, 280, 120);
 }
 
 std::string CSessionMgr::GetPetTalkText(int petClass, int hungerLevel, int action)

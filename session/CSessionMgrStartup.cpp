@@ -5,10 +5,10 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "foundation/shell/AppGlobals.h"
 #include "foundation/text/CTextFilter.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "maps/CMapInfoMgr.h"
 #include "platform/fs/FileSystem.h"
-#include "platform/text/CodePage.h"
 #include "platform/text/Random.h"
 #include "session/COptionGlobals.h"
 #include "session/CSavedLuaData.h"
@@ -321,7 +321,7 @@ void CSessionMgr::LoadLuaFiles()
     }
     else
     {
-        ShowCodePageMessageBox("NO!! 2D_LAYER_NEW_TABLE", platform::AcpLiteral("알림"));
+        ShowCodePageMessageBox("NO!! 2D_LAYER_NEW_TABLE", ClientText::Get(ClientText::NoticeTitle));
     }
 
     LoadDataScripts({"Lua Files\\DataInfo\\PCJobName", "Lua Files\\DataInfo\\PCJobNameGender_F",
@@ -394,7 +394,7 @@ void CSessionMgr::ReadTransparentItems()
         int itemId = 0, low = 0, high = 0, period = 0;
         if (!m_sessionLua->CallFunc("querytransparentiteminfo", "d>dddd", i, &itemId, &low, &high, &period))
         {
-            std::string text = "querytransparentiteminfo // " + std::to_string(i) + " " + platform::AcpLiteral("읽기 실패");
+            std::string text = "querytransparentiteminfo // " + std::to_string(i) + " " + ClientText::Get(ClientText::ReadFailed);
             ShowCodePageMessageBox(text, "Error");
             return;
         }

@@ -1,8 +1,8 @@
 #include "ui/UITagTextViewer.h"
 
 #include "foundation/data/ITEM_RECORD.h"
+#include "foundation/text/ClientText.h"
 #include "platform/system/Shell.h"
-#include "platform/text/CodePage.h"
 #include "ui/CCreateLineInfo.h"
 #include "ui/UITagTextHooks.h"
 #include "ui/UIWindowMgr.h"
@@ -136,7 +136,7 @@ void UITagTextViewer::FollowLink(int kind, const std::vector<std::string>& field
         // and only after the player has seen the address and said yes (No is the default).
         if (platform::Shell::IsOpenableUrl(fields[0]))
         {
-            const std::string question = platform::AcpLiteral("다음 주소를 웹 브라우저로 여시겠습니까?") + "\n" + fields[0];
+            const std::string question = std::string(ClientText::Get(ClientText::OpenAddress)) + "\n" + fields[0];
             if (g_windowMgr.ErrorMsg(question.c_str(), kYesNoBox, 0, 0, 0, nullptr, 280, 120) == kYesAnswer)
                 platform::Shell::OpenUrl(fields[0]);
         }

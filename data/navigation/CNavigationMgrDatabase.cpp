@@ -5,7 +5,7 @@
 #include "data/navigation/CNavi_Link.h"
 #include "data/navigation/CNavi_Map.h"
 #include "foundation/lua/CLuaBridge.h"
-#include "platform/text/CodePage.h"
+#include "foundation/text/ClientText.h"
 #include "resource/CResMgr.h"
 #include "session/CSessionHost.h"
 #include "session/CSessionMgr.h"
@@ -28,9 +28,9 @@ std::string Text(const char* s)
     return s ? std::string(s) : std::string();
 }
 
-std::string Numbered(const char* utf8, int n)
+std::string Numbered(ClientText::Id text, int n)
 {
-    return platform::AcpLiteral(utf8) + " " + std::to_string(n);
+    return std::string(ClientText::Get(text)) + " " + std::to_string(n);
 }
 
 bool Is(const char* text, const char* value)
@@ -164,7 +164,7 @@ void CNavigationMgr::LoadMaps(CLuaBridge& lua)
         int type = 0, width = 0, height = 0;
         if (!lua.CallFunc("queryNavi_MapInfo", "d>ssddd", i, &name, &displayName, &type, &width, &height))
         {
-            ShowLoadBox(Numbered("Map 루아 읽기 실패", i), "Error");
+            ShowLoadBox(Numbered(ClientText::NaviMapScriptFailed, i), "Error");
             return;
         }
         if (!name)
@@ -184,7 +184,7 @@ void CNavigationMgr::LoadObjects(CLuaBridge& lua, bool monsters)
         int serial = 0, kind = 100, id = 0, x = 0, y = 0;
         if (!lua.CallFunc(function, "d>sdddssdd", j, &mapName, &serial, &kind, &id, &name, &displayName, &x, &y))
         {
-            ShowLoadBox(Numbered(monsters ? "몬스터 루아 읽기 실패" : "Npc 루아 읽기 실패", j), "Error");
+            ShowLoadBox(Numbered(monsters ? ClientText::NaviMonsterScriptFailed : ClientText::NaviNpcScriptFailed, j), "Error");
             return;
         }
         if (!mapName)
@@ -214,7 +214,7 @@ void CNavigationMgr::LoadLinks(CLuaBridge& lua)
         if (!lua.CallFunc("queryNavi_LinkInfo", "d>sdddssddsdd", l, &mapName, &serial, &kind, &id, &name,
                           &displayName, &x, &y, &targetName, &tx, &ty))
         {
-            ShowLoadBox(Numbered("Link 루아 읽기 실패", l), "Error");
+            ShowLoadBox(Numbered(ClientText::NaviLinkScriptFailed, l), "Error");
             return;
         }
         if (!mapName)
@@ -243,7 +243,7 @@ void CNavigationMgr::LoadPickData(CLuaBridge& lua)
                           &pick.bodyPalette, &pick.hairStyle, &pick.hairPalette, &pick.accessories[0],
                           &pick.accessories[1], &pick.accessories[2], &pick.robe))
         {
-            ShowLoadBox(Numbered("Failed to read Link lua", m), "Error queryNavi_PickNpc ");
+            ShowLoadBox("Failed to read Link lua " + std::to_string(m), "Error queryNavi_PickNpc ");
             return;
         }
         if (!mapName)
@@ -311,7 +311,7 @@ void ReadDistanceTable(CLuaBridge& lua, const CNavigationMgr& mgr, const char* m
 void CNavigationMgr::LoadLinkDistances(CLuaBridge& lua)
 {
     ReadDistanceTable(
-        lua, *this, "queryNavi_Distance_Map", "queryNavi_Distance_Link", platform::AcpLiteral("워프 길 정보 읽기 실패"),
+        lua, *this, "queryNavi_Distance_Map", "queryNavi_Distance_Link", ClientText::Get(ClientText::NaviWarpRouteFailed),
         [](CNavi_Map& map, int serial) { return map.FindLink(serial, true); },
         [&lua](CNavi_Map& map, CNavi_Link& link, int n, int c, int p) {
             const char* kind = nullptr;
@@ -338,7 +338,7 @@ void CNavigationMgr::LoadNpcDistances(CLuaBridge& lua)
 {
     ReadDistanceTable(
         lua, *this, "queryNavi_NpcDistance_Map", "queryNavi_NpcDistance_Link",
-        platform::AcpLiteral("Npc 워프 길 정보 읽기 실패"),
+        ClientText::Get(ClientText::NaviNpcWarpRouteFailed),
         [](CNavi_Map& map, int serial) { return map.FindNpc(serial, true); },
         [this, &lua](CNavi_Map& /*map*/, CNavi_Object& npc, int n, int c, int p) {
             const char* linkMap = nullptr;
@@ -357,7 +357,7 @@ void CNavigationMgr::LoadNpcDistances(CLuaBridge& lua)
 
 void CNavigationMgr::LoadScrolls(CLuaBridge& lua)
 {
-    const std::string failure = platform::AcpLiteral("Scroll 정보 읽기 실패");
+    const std::string failure = ClientText::Get(ClientText::NaviScrollFailed);
     for (int s = 1; s < kScrollRows; ++s)
     {
         const char* name = nullptr;

@@ -4,6 +4,7 @@
 #include "3dlib/CTexture.h"
 #include "3dlib/ScreenQuad.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
@@ -40,7 +41,7 @@ std::string WorldViewText(const char* text)
 
 void WorldViewRowFailed(const char* function, const std::string& table, int row)
 {
-    const std::string failed = platform::AcpLiteral(" 읽기 실패");
+    const std::string failed = std::string(" ") + ClientText::Get(ClientText::ReadFailed);
     if (table.empty())
         CLuaBridge::ErrorBox("Error", "%s // Line %d%s", function, row, failed.c_str());
     else

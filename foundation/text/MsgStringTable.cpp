@@ -36,9 +36,13 @@ std::vector<char*> g_loadedFields;
 std::mutex g_missingLock;
 std::set<int> g_missing;
 
+// An entry has no text when the table has no field for it ("NO MSG") and when its field is
+// empty: an empty field shows as a blank label, caption or box, which is as much a hole in
+// the table as a missing field. No message id stands for an empty text by design, so
+// every empty entry is noted.
 const char* NoteMissing(int id, const char* entry)
 {
-    if (entry == kNoMsg)
+    if (entry == kNoMsg || entry[0] == '\0')
     {
         std::lock_guard<std::mutex> lock(g_missingLock);
         g_missing.insert(id);

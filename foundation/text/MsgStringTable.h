@@ -23,7 +23,7 @@ const char* MsgStr(int id);
 const char* GetMsgStringUntagged(int id);
 
 // The ids asked for (through MsgStr or GetMsgStringUntagged) that had no text, in order:
-// each showed "NO MSG" in its place.
+// each showed "NO MSG" in its place, or nothing where the table's field was empty.
 std::vector<int> MsgStringsAskedWithoutText();
 
 // Field index of the loaded "msgStringTable.txt", or "NO MSG" past its end.

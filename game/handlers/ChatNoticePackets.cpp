@@ -4,13 +4,13 @@
 #include "app/net/PacketReader.h"
 #include "foundation/math/NSystemTime.h"
 #include "foundation/shell/AppGlobals.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
-#include "platform/text/CodePage.h"
 #include "platform/time/CalendarClock.h"
 #include "ui/UIWindowMgr.h"
 
@@ -45,12 +45,12 @@ PlanClock LocalDate(int32_t time)
     return c;
 }
 
-// A text of this file's own with its numbers filled in, in the client's code page.
+// A plan text of the client's own with its numbers filled in.
 template <typename... Values>
-std::string PlanFormat(const char* utf8, Values... values)
+std::string PlanFormat(ClientText::Id format, Values... values)
 {
     char line[256] = {};
-    std::snprintf(line, sizeof line, platform::AcpLiteral(utf8).c_str(), values...);
+    std::snprintf(line, sizeof line, ClientText::Get(format), values...);
     return line;
 }
 
@@ -62,12 +62,12 @@ std::string PremiumTimePart(int32_t endTime, int32_t left, int32_t now)
     if (now < endTime)
     {
         if (left > 0)
-            return PlanFormat(" (종료일시 : %04d/%02d/%02d , 남은시간 : %d 시간 %d 분 %d 초)", end.year, end.month,
+            return PlanFormat(ClientText::PlanEndAndLeft, end.year, end.month,
                               end.day, h, m, s);
-        return PlanFormat(" (종료일시 : %04d/%02d/%02d )", end.year, end.month, end.day);
+        return PlanFormat(ClientText::PlanEnd, end.year, end.month, end.day);
     }
     if (left > 0)
-        return PlanFormat(" (남은시간 : %d 시간 %d 분 %d 초)", h, m, s);
+        return PlanFormat(ClientText::PlanLeft, h, m, s);
     return std::string();
 }
 
@@ -75,14 +75,14 @@ std::string CafePlanText(int kind, int32_t endTime, int32_t left, int32_t now)
 {
     std::string text;
     if (kind & 0x20)
-        text += platform::AcpLiteral("(PC방-실버) ");
+        text += ClientText::Get(ClientText::CafeSilver);
     if (kind & 0x40)
-        text += platform::AcpLiteral("(PC방-골드) ");
+        text += ClientText::Get(ClientText::CafeGold);
     if (kind & 0x80)
-        text += platform::AcpLiteral("(PC방-스페셜) ");
+        text += ClientText::Get(ClientText::CafeSpecial);
     if (!(kind & 0x01))
         return text;
-    text += platform::AcpLiteral("프리미엄 정액 요금제");
+    text += ClientText::Get(ClientText::PremiumPlan);
     if (kind & 0x10)
         return text + " + Advanced Package";
     if (kind & 0x02)
@@ -151,22 +151,21 @@ std::string PaymentPlanText(int serviceType, int kind, int32_t endTime, int32_t 
     {
         const C::PlanClock end = C::LocalDate(endTime);
         if (now < endTime && left > 0)
-            return C::PlanFormat("귀하는 혼합요금제 사용자 입니다. (종료일시 : %04d/%02d/%02d , 남은시간 : %d 시간 %d 분 %d 초)",
+            return C::PlanFormat(ClientText::MixedPlan,
                                  end.year, end.month, end.day, h, m, s);
         if (now < endTime)
-            return C::PlanFormat(
-                "귀하는 정액요금제 사용자 입니다. (종료일시 : %04d 년 %02d 월 %02d 일 %02d 시 %02d 분 %02d 초)", end.year,
+            return C::PlanFormat(ClientText::FlatPlan, end.year,
                 end.month, end.day, end.hour, end.minute, end.second);
         if (left > 0)
-            return C::PlanFormat("귀하는 정량요금제 사용자 입니다. (남은시간 : %d 시간 %d 분 %d 초)", h, m, s);
+            return C::PlanFormat(ClientText::MeteredPlan, h, m, s);
         return std::string();
     }
     case 1000:
-        return platform::AcpLiteral("PC방의 요금제 정보는 요청할 수 없습니다.");
+        return ClientText::Get(ClientText::CafePlanRefused);
     case 10000:
-        return platform::AcpLiteral("귀하는 Zivrak 2시간 무료요금제 사용자 입니다.");
+        return ClientText::Get(ClientText::FreePlan);
     default:
-        return platform::AcpLiteral("과금정보 요청에 실패 했습니다.");
+        return ClientText::Get(ClientText::PlanFailed);
     }
 }
 

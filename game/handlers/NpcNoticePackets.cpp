@@ -8,6 +8,7 @@
 #include "app/net/PacketReader.h"
 #include "foundation/file/CFile.h"
 #include "foundation/language/LanguageGlobals.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/handlers/PartyGuildPackets.h"
@@ -16,7 +17,6 @@
 #include "game/mode/WindowSessionValues.h"
 #include "game/packets/CPacketDispatch.h"
 #include "game/packets/GamePacketHelpers.h"
-#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -53,7 +53,7 @@ void RecvBookOpen(uint32_t bookId, uint32_t page)
     if (!file.Open(("book\\" + id + ".txt").c_str(), 0, true, false))
     {
         g_windowMgr.SendMsg(3, 0, 0, 0, 0);
-        WriteChatLine(platform::AcpLiteral("책이 없습니다"), 0x0000FF, 0);
+        WriteChatLine(ClientText::Get(ClientText::NoBook), 0x0000FF, 0);
         return;
     }
     file.Close();

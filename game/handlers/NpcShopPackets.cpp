@@ -6,6 +6,7 @@
 #include "app/net/PacketReader.h"
 #include "data/barter/CBarterMarketItemMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/messages/GameMsgRequests.h"
 #include "game/mode/CGameMode.h"
@@ -296,11 +297,7 @@ void NpcCashShopList(CGameMode& mode, const PacketReader& p)
     if (g_shopSession.isPortalAccount == 1)
     {
         // Players who come in through a partner portal may no longer buy paid items.
-        NpcResultLine("\xc6\xc4\xc6\xae\xb3\xca\x20\xc6\xf7\xc5\xd0\xc0\xbb\x20\xc5\xeb\xc7\xd8\x20\xc1\xa2\xbc\xd3\xc7"
-                      "\xd1\x20\xbb\xe7\xbf\xeb\xc0\xda\xb4\xc2\x20\x31\x32\xbf\xf9\x20\x33\xc0\xcf\xba\xce\xc5\xcd\x20"
-                      "\xc0\xaf\xb7\xe1\x20\xbe\xc6\xc0\xcc\xc5\xdb\xc0\xbb\x20\xb1\xb8\xb8\xc5\xc7\xd2\x20\xbc\xf6\x20"
-                      "\xbe\xf8\xbd\xc0\xb4\xcf\xb4\xd9\x2e",
-                      kNpcRed);
+        NpcResultLine(ClientText::Get(ClientText::PortalPaidItems), kNpcRed);
         return;
     }
     const size_t n = NpcRecordCount(p, 12, 13);

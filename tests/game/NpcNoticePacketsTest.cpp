@@ -57,9 +57,18 @@ TEST_F(NpcNoticePacketsTest, TheTextInputNeedsItsNpcInViewUnlessTheIdIsZero)
 
 TEST_F(NpcNoticePacketsTest, ABookOpensOnlyWhenItsFileIsThere)
 {
-    Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    // The missing book's line: the Korean service's own words, and English elsewhere.
+    {
+        ScopedRestore<int> korean{g_serviceType, 0};
+        Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    }
+    {
+        ScopedRestore<int> english{g_serviceType, 1};
+        Run(PacketWriter(0x0294).U32(15).U32(3).Done());
+    }
     EXPECT_FALSE(g_windowMgr.GetWindow(106));
-    EXPECT_EQ(NumberedMsgStrings::TakeLines().size(), 1u) << "the no-book line";
+    EXPECT_EQ(NumberedMsgStrings::TakeLines(), (NoticeLog{"\xC3\xA5\xC0\xCC \xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9",
+                                                       "There is no such book."}));
     ASSERT_TRUE(map.data.Write("data\\book\\15.txt", "Chapter one"));
     Run(PacketWriter(0x0294).U32(15).U32(3).Done());
     ASSERT_EQ(windows.Of(106).size(), 1u);

@@ -736,6 +736,27 @@ TEST_F(WindowNoticePackets, ChatNoticesWriteTheirTextsInTheClientCodePage)
               "PC\xB9\xE6\xC0\xC7 \xBF\xE4\xB1\xDD\xC1\xA6 \xC1\xA4\xBA\xB8\xB4\xC2 \xBF\xE4\xC3\xBB\xC7\xD2 \xBC\xF6 "
               "\xBE\xF8\xBD\xC0\xB4\xCF\xB4\xD9.");
     EXPECT_EQ(PaymentPlanText(3, 2, end, 3723, now), "m1125");
+    // Every service but the Korean one reads the plans in English, numbers in place.
+    {
+        ScopedRestore<int> english{g_serviceType, 1};
+        const struct
+        {
+            int kind;
+            int32_t left;
+            const char* text;
+        } cases[] = {
+            {0x8021, 5400, "(Cafe silver) Premium flat plan (ends : 2026/01/01 , time left : 1 h 30 min 0 s)"},
+            {0x80C3, 0, "(Cafe gold) (Cafe special) Premium flat plan + Exp UP (ends : 2026/01/01 )"},
+            {100, 5400, "You are on the mixed plan. (ends : 2026/01/01 , time left : 1 h 30 min 0 s)"},
+            {100, 0, "You are on the flat plan. (ends : 2026/01/01 00:00:00)"},
+            {1000, 0, "The plan of a game cafe cannot be asked for."},
+            {10000, 0, "You are on the Zivrak two-hour free plan."},
+            {7, 0, "The plan could not be asked for."},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(PaymentPlanText(1, c.kind, end, c.left, now), c.text) << c.kind;
+        EXPECT_EQ(PaymentPlanText(1, 100, end, 61, end + 1), "You are on the metered plan. (time left : 0 h 1 min 1 s)");
+    }
 
     // The empty text of a plan without one is still a line.
     Run(PacketWriter(0x01C1).U32(0x8000).U32(static_cast<uint32_t>(end)).U32(0).Done());

@@ -5,7 +5,8 @@
 // named by its id) and a line of the census: where it stood, and what was missing on the
 // way: a message without its text ("NO MSG"), a box (every resource that fails to load
 // shows one, a button's or an icon's picture among them), a game message box, a text
-// drawn in a script other than the sample's English (Latin letters). The census names
+// drawn in a script other than the sample's English (Latin letters), Korean bytes drawn
+// as Latin-1 letters among them. The census names
 // every id of the factory's table; an id that is not opened says why. What the login and
 // the map show before the census begins, and the way out after it, are checked the same.
 //
@@ -101,6 +102,17 @@ bool CensusOtherScript(char16_t c)
            (c >= 0x3040 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF66 && c <= 0xFFDC);
 }
 
+// Korean text in the client's code page drawn through a single-byte one: each syllable's
+// two bytes (lead 0xB0..0xC8, trail 0xA1..0xFE) come out as two Latin-1 letters or signs,
+// "\u00C3\u00D6" and the like, which the script check alone takes for Latin.
+bool CensusHangulBytes(std::u16string_view text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i)
+        if (text[i] >= 0xB0 && text[i] <= 0xC8 && text[i + 1] >= 0xA1 && text[i + 1] <= 0xFE)
+            return true;
+    return false;
+}
+
 std::string CensusUtf8(std::u16string_view text)
 {
     std::string out;
@@ -161,7 +173,7 @@ public:
     // Every text any window draws; one in another script is kept for the window open.
     void SeeText(std::u16string_view text)
     {
-        if (std::any_of(text.begin(), text.end(), CensusOtherScript))
+        if (std::any_of(text.begin(), text.end(), CensusOtherScript) || CensusHangulBytes(text))
             m_otherScript.insert(CensusUtf8(text));
     }
 
@@ -339,6 +351,25 @@ TEST(WindowCensusScript, LettersOfOtherScriptsAreCaughtLatinTextAndSymbolsPass)
     for (const char16_t c : {u'A', u'z', u'7', u'%', u'\u00E9', u'\u0161', u'\u2026', u'\u25B6', u'\u25CF', u'\u3000'})
         EXPECT_FALSE(CensusOtherScript(c)) << static_cast<int>(c);
     EXPECT_EQ(CensusUtf8(u"Ok \uBA54"), "Ok \xEB\xA9\x94");
+}
+
+// Korean bytes drawn as Latin-1 letters are caught too; Latin words with an accented
+// letter, degrees and prices are not.
+TEST(WindowCensusScript, KoreanBytesDrawnAsLatinLettersAreCaught)
+{
+    const struct
+    {
+        std::u16string text;
+        bool caught;
+    } cases[] = {
+        {u"\u00C3\u00D6\u00C0\u00FB \u00B0\u00E6\u00B7\u00CE", true}, // two syllables' bytes
+        {u"Route \u00B0\u00A1", true},
+        {u"Caf\u00E9 na\u00EFve \u00C5se", false},
+        {u"20\u00B0C, 5 \u00BD price", false},
+        {u"Best route", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CensusHangulBytes(c.text), c.caught) << CensusUtf8(c.text);
 }
 
 TEST(WindowCensusChild, RunsTheClientWhenTheCensusStartsIt)

@@ -1,5 +1,7 @@
 // The patch notice window (93): its pages, scrolling and the read mark kept across starts.
+#include "foundation/language/LanguageGlobals.h"
 #include "platform/text/CodePage.h"
+#include "tests/support/ScopedRestore.h"
 #include "tests/support/ScopedTempFolder.h"
 #include "tests/support/ScopedWorkingFolder.h"
 #include "tests/windows/LoginWindowsFixture.h"
@@ -8,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -136,13 +139,24 @@ TEST_F(UINoticeWndTest, ReadMarksOfEitherWidthAndAFirstRun)
     EXPECT_EQ(Mark(), (std::vector<uint8_t>{0x35, 0x01, 0, 0})) << "line 290 + 19";
 }
 
+// The Korean service writes its own 16-byte placeholder; another service writes it in
+// English, as the window draws it before it goes.
 TEST_F(UINoticeWndTest, WithoutANoticeAPlaceholderIsWrittenAndNothingShown)
 {
-    EXPECT_EQ(Open(), nullptr);
-    const std::string placeholder = platform::AcpLiteral("공지사항파일없음");
-    const std::vector<uint8_t> bytes = folder.Read("notice_patch.txt");
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), placeholder);
-    EXPECT_EQ(bytes.size(), 16u);
+    const struct
+    {
+        int service;
+        std::string placeholder;
+    } cases[] = {{0, platform::AcpLiteral("공지사항파일없음")}, {1, "No notice file."}};
+    for (const auto& c : cases)
+    {
+        ScopedRestore<int> service{g_serviceType, c.service};
+        std::remove((folder.Path() + "/notice_patch.txt").c_str());
+        EXPECT_EQ(Open(), nullptr) << c.service;
+        const std::vector<uint8_t> bytes = folder.Read("notice_patch.txt");
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.placeholder) << c.service;
+    }
+    EXPECT_EQ(platform::AcpLiteral("공지사항파일없음").size(), 16u);
 }
 
 TEST_F(UINoticeWndTest, BreakLinesMakePagesTurnedByNextAndBack)

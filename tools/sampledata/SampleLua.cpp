@@ -543,8 +543,15 @@ function HaveSkillEffectInfo(skill)
 end
 )";
 
-constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra windows, on a screen of 1024 x 768.
+constexpr const char* kSampleLuaWindows = R"(-- Size and place of the extra windows, on a screen of 1024 x 768: the hotkey
+-- settings hold two columns of eighteen keys, the shop search its four columns and ten
+-- rows; the others are small.
 function GetWindowInfo(id)
+  if id == 156 then
+    return 500, 460, 262, 154
+  elseif id == 181 then
+    return 440, 400, 292, 184
+  end
   return 280, 200, 372, 284
 end
 

@@ -1,6 +1,7 @@
 #include "tools/sampledata/SampleTexts.h"
 
 #include "tools/sampledata/SampleEnglishTexts.h"
+#include "tools/sampledata/SamplePanelTexts.h"
 #include "tools/sampledata/SamplePlayTexts.h"
 #include "tools/sampledata/SampleWindowTexts.h"
 
@@ -830,6 +831,8 @@ std::vector<SampleData::File> SampleTexts::Files()
         last = std::max(last, t.id);
     for (const Text& t : SampleWindowTexts::Texts())
         last = std::max(last, t.id);
+    for (const Text& t : SamplePanelTexts::Texts())
+        last = std::max(last, t.id);
     for (const Text& t : SampleEnglishTexts::Texts())
         last = std::max(last, t.id);
     for (const auto& [id, text] : fixtures::AchievementTexts())
@@ -846,6 +849,8 @@ std::vector<SampleData::File> SampleTexts::Files()
     for (const Text& t : SamplePlayTexts::Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     for (const Text& t : SampleWindowTexts::Texts())
+        fields[static_cast<size_t>(t.id)] = t.text;
+    for (const Text& t : SamplePanelTexts::Texts())
         fields[static_cast<size_t>(t.id)] = t.text;
     std::string table;
     for (size_t id = 0; id < fields.size(); ++id)

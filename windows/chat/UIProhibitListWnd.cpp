@@ -6,8 +6,8 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/buttons/UINoneVisibleButton.h"
 #include "controls/common/ControlBitmaps.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
-#include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
@@ -65,9 +65,7 @@ std::vector<std::string> UIProhibitListWnd::ShownLines() const
             std::snprintf(text, sizeof text, "ServerName : %s", serverName.c_str());
             lines.emplace_back(text);
         }
-        const std::string format =
-            platform::AcpLiteral("ProhibitTime : %d분   LogTime : %d년 %d월 %d일   %d시 %d분 %d초");
-        std::snprintf(text, sizeof text, format.c_str(), r.minutes, r.date >> 16, (r.date >> 8) & 0xFF,
+        std::snprintf(text, sizeof text, ClientText::Get(ClientText::ChatBanLine), r.minutes, r.date >> 16, (r.date >> 8) & 0xFF,
                       r.date & 0xFF, r.time >> 16, (r.time >> 8) & 0xFF, r.time & 0xFF);
         lines.emplace_back(text);
     }

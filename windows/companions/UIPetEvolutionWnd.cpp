@@ -5,8 +5,8 @@
 #include "controls/common/ControlBitmaps.h"
 #include "data/pet/CPetEvolutionMgr.h"
 #include "foundation/data/ITEM_RECORD.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
-#include "platform/text/CodePage.h"
 #include "resource/CBitmapRes.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
@@ -175,7 +175,7 @@ void UIPetEvolutionWnd::OnDraw()
         const UITextButton* b = m_materialButtons[i];
         char text[32];
         std::snprintf(text, sizeof text, "%d", m_materials[i].second);
-        const std::string count = text + platform::AcpLiteral("개");
+        const std::string count = text + std::string(ClientText::Get(ClientText::PiecesSuffix));
         TextOutA(b->m_x + b->m_width + 10, b->m_y + 1, count.c_str(), 0, 0, 12, 0, true, false);
     }
     TextOutA(10, m_height - 52, MsgStr(2570), 0, 0, 12, 0, false, false);

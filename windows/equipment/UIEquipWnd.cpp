@@ -11,6 +11,7 @@
 #include "controls/lists/UIListBoxTitle.h"
 #include "controls/lists/UITabControl.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/CGameMode.h"
@@ -19,7 +20,6 @@
 #include "game/mode/SDragState.h"
 #include "game/mode/WindowSessionValues.h"
 #include "platform/ime/KeyboardState.h"
-#include "platform/text/CodePage.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/WindowMessages.h"
 #include "session/CSessionMgr.h"
@@ -809,9 +809,8 @@ void UIEquipWnd::PressMount()
         g_windowMgr.DeleteWindow(WID_MENU);
         if (UIWindow* menu = g_windowMgr.MakeWindow(WID_MENU))
         {
-            const std::string& cartOff = platform::AcpLiteral("카트 해제");
             menu->SendMsg(this, 75);
-            menu->SendMsg(this, 31, reinterpret_cast<intptr_t>(cartOff.c_str()));
+            menu->SendMsg(this, 31, reinterpret_cast<intptr_t>(ClientText::Get(ClientText::CartOff)));
             menu->SendMsg(this, 31, reinterpret_cast<intptr_t>(mount.c_str()));
             menu->SendMsg(this, 83, WID_EQUIP, 0);
             menu->SendMsg(this, 30);

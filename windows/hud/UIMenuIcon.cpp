@@ -4,7 +4,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/common/ControlMode.h"
 #include "data/social/CGuildInfo.h"
-#include "platform/text/CodePage.h"
+#include "foundation/text/ClientText.h"
 #include "resource/CBitmapRes.h"
 #include "ui/UIReplayHooks.h"
 #include "ui/UIWindowId.h"
@@ -159,7 +159,7 @@ void UIMenuIcon::OnMouseHover(int /*x*/, int /*y*/)
     std::string text;
     if (m_action == Action::Toggle && m_windowId == WID_ESC_OPTION)
         // The option icon names its key instead of a script's shortcut text.
-        text = g_windowMgr.IsNewUIQuil() ? std::string("Esc") : platform::AcpLiteral("옵션(Esc)");
+        text = g_windowMgr.IsNewUIQuil() ? std::string("Esc") : std::string(ClientText::Get(ClientText::OptionBalloon));
     else
         text = BalloonText(UIButton::GetWindowBehaviorText(m_windowId));
     if (!text.empty())

@@ -5,12 +5,12 @@
 #include "controls/buttons/UIBitmapButton.h"
 #include "controls/common/ControlBitmaps.h"
 #include "controls/text/UIEditCtrl.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
 #include "game/mode/CGameMode.h"
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/ItemSessionValues.h"
-#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIWindowId.h"
 #include "ui/UIWindowMgr.h"
@@ -108,7 +108,7 @@ std::vector<uint8_t> UIBank_NewWnd::MakeRequest(bool deposit, int64_t amount, in
 
 void UIBank_NewWnd::OnCreate(int /*cx*/, int /*cy*/)
 {
-    AddCloseButton(platform::AcpLiteral("닫기").c_str(), 0);
+    AddCloseButton(ClientText::Get(ClientText::CloseTip), 0);
     const struct
     {
         int id, x, y;

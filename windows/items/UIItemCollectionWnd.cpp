@@ -13,6 +13,7 @@
 #include "foundation/file/CFileMgr.h"
 #include "foundation/language/LanguageGlobals.h"
 #include "foundation/lua/CLuaBridge.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/text/CodePage.h"
@@ -709,8 +710,7 @@ int64_t UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t a, intp
             else
             {
                 g_windowMgr.SendMsg(3);
-                const std::string& none = platform::AcpLiteral("책이 없습니다");
-                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(none.c_str()), kCollectionRed);
+                g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(ClientText::Get(ClientText::NoBook)), kCollectionRed);
             }
             return 0;
         }

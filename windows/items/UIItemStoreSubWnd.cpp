@@ -4,9 +4,9 @@
 #include "controls/gauges/UIResizer.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "game/mode/ItemSessionValues.h"
-#include "platform/text/CodePage.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/items/ItemStoreList.h"
@@ -44,7 +44,7 @@ void UIItemStoreSubWnd::BuildChildren(int cx, int cy)
     m_title->Create(cx - 32, 15);
     m_title->Move(16, 2);
     m_title->m_shadow = 1;
-    m_title->SetText(platform::AcpLiteral("서브창고").c_str(), 0);
+    m_title->SetText(ClientText::Get(ClientText::SubStorageTitle), 0);
     AddChild(m_title);
     m_grip = new UIResizer;
     m_grip->Create(16, 16);

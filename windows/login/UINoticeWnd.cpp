@@ -5,6 +5,7 @@
 #include "controls/common/ControlBitmaps.h"
 #include "controls/gauges/UIScrollBar.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/text/ClientText.h"
 #include "platform/fs/FileSystem.h"
 #include "platform/fs/Path.h"
 #include "platform/fs/ReplacementFile.h"
@@ -121,7 +122,7 @@ void UINoticeWnd::Open()
     if (!platform::FileSystem::Exists(kNoticePatchFile))
     {
         // Without a notice the placeholder stands in for it and nothing is shown.
-        NoticeWriteFile(kNoticePatchFile, platform::AcpLiteral("공지사항파일없음"));
+        NoticeWriteFile(kNoticePatchFile, ClientText::Get(ClientText::NoNoticeFile));
         g_windowMgr.RemoveWindow(this);
         removed = true;
     }

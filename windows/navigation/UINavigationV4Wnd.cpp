@@ -15,6 +15,7 @@
 #include "data/navigation/CNavigationMgr.h"
 #include "data/worldview/CWorldViewData.h"
 #include "foundation/text/CTagMgr.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/FolderUtil.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
@@ -235,9 +236,9 @@ void UINavigationV4Wnd::ApplyLook()
     const bool quil = g_windowMgr.IsNewUIQuil();
     const std::string on = UIPath("checkbox_1.bmp"), off = UIPath("checkbox_0.bmp");
     m_routeOption->SetBitmapsAndLabel(on.c_str(), off.c_str(),
-                                      quil ? platform::AcpLiteral("최적 경로").c_str() : "service");
+                                      quil ? ClientText::Get(ClientText::BestRoute) : "service");
     m_autoSimple->SetBitmapsAndLabel(on.c_str(), off.c_str(),
-                                     quil ? platform::AcpLiteral("간편 UI로 자동 변경").c_str() : "Minimize");
+                                     quil ? ClientText::Get(ClientText::AutoSimpleView) : "Minimize");
     const std::string folder = quil ? "quil_navi\\" : "private_airplane\\";
     SetStem(m_share, UIPath((folder + "btn_share").c_str()));
     SetStem(m_guide, UIPath((folder + "btn_find").c_str()));
@@ -1029,7 +1030,7 @@ void UINavigationV4Wnd::OnDraw()
         return;
     }
     const bool quil = g_windowMgr.IsNewUIQuil();
-    const std::string title = quil ? platform::AcpLiteral("내비게이션") : std::string(MsgStr(2221));
+    const std::string title = std::string(quil ? ClientText::Get(ClientText::NavigationTitle) : MsgStr(2221));
     UIFrameWnd::DrawTitleBar(true, title.c_str(), m_width);
     UIFrameWnd::DrawBody(UIBookingFrameWnd::kTitleHeight, m_width, nullptr);
     UIFrameWnd::DrawButtonBar(0, m_width, 1);
@@ -1049,7 +1050,7 @@ void UINavigationV4Wnd::DrawSmall()
     FillRoundRect(0, 0, kSmallWidth, kSmallHeight, 0xFFFFFF);
     FillRoundRect(1, 17, 132, 43, 0x000000);
     const std::string title =
-        g_windowMgr.IsNewUIQuil() ? platform::AcpLiteral("간편 내비게이션") : std::string(MsgStr(2221));
+        std::string(g_windowMgr.IsNewUIQuil() ? ClientText::Get(ClientText::SimpleNavigation) : MsgStr(2221));
     TextOutA(3, 3, title.c_str(), 0, 0, 12, 0x000000, false, false);
     const std::string waypoint = nav.GetWaypointText();
     if (waypoint.empty())

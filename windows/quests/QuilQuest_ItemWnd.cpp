@@ -5,8 +5,8 @@
 #include "controls/pictures/UIStaticBitmap.h"
 #include "controls/text/UIStaticText2.h"
 #include "data/quest/CRenewQuestMgr.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
-#include "platform/text/CodePage.h"
 #include "ui/UIWindowMgr.h"
 #include "windows/quests/UIRenewDetailQuestInfoWnd.h"
 
@@ -52,9 +52,8 @@ void QuilQuest_ItemWnd::OnCreate(int /*cx*/, int /*cy*/)
     m_tickBox->SetBitmaps(QuestRowUi("btn_checka_on.bmp").c_str(), QuestRowUi("btn_checka_off.bmp").c_str());
     m_tickBox->Move(5, 11);
     m_tickBox->m_id = kTickBoxId;
-    const std::string pick = platform::AcpLiteral("퀘스트 선택");
-    m_tickBox->SetToolTip(pick.c_str());
-    m_tickBox->SetUncheckedToolTip(pick.c_str());
+    m_tickBox->SetToolTip(ClientText::Get(ClientText::QuestPick));
+    m_tickBox->SetUncheckedToolTip(ClientText::Get(ClientText::QuestPick));
     m_tickBox->SetShow(0);
     AddChild(m_tickBox);
 

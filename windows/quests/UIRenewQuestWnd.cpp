@@ -8,6 +8,7 @@
 #include "controls/text/UIEditCtrl_OldList.h"
 #include "controls/text/UIStaticText2.h"
 #include "data/quest/CRenewQuestMgr.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgStringTable.h"
 #include "platform/ui/MessageBox.h"
 #include "ui/UIWindowMgr.h"
@@ -401,7 +402,8 @@ void UIRenewQuestWnd::SelectQuest(int questId)
     auto& active = m_lists[kTabActive];
     if (active.empty())
     {
-        platform::MessageBox::Show("오류", "데이터가없음");
+        platform::MessageBox::Show(ClientText::GetUtf8(ClientText::QuestBoxTitle),
+                                   ClientText::GetUtf8(ClientText::QuestNoData));
         return;
     }
     int& selected = m_selected[kTabActive];

@@ -1,7 +1,7 @@
 #include "windows/styling/UIStylingShopButton.h"
 
 #include "controls/common/ControlMode.h"
-#include "platform/text/CodePage.h"
+#include "foundation/text/ClientText.h"
 #include "ui/UIWindowMgr.h"
 
 void UIStylingShopButton::OnLBtnUp(int /*x*/, int /*y*/)
@@ -34,8 +34,7 @@ void UIStylingShopButton::OnMouseHover(int x, int y)
 {
     if (m_bitmapNames[OVER].empty())
     {
-        static const std::string removeDye = platform::AcpLiteral("염색제거");
-        ShowModeBalloonAt(*this, 0, -20, removeDye, 0xFFFFFFFF);
+        ShowModeBalloonAt(*this, 0, -20, ClientText::Get(ClientText::RemoveDye), 0xFFFFFFFF);
         return;
     }
     UIBitmapButton::OnMouseHover(x, y);

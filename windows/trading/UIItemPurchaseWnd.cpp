@@ -3,6 +3,7 @@
 #include "controls/gauges/UIResizer.h"
 #include "controls/text/UIEditCtrl.h"
 #include "controls/text/UIStaticText.h"
+#include "foundation/text/ClientText.h"
 #include "foundation/text/MsgFormat.h"
 #include "foundation/text/MsgStringTable.h"
 #include "foundation/text/StringFormat.h"
@@ -10,7 +11,6 @@
 #include "game/mode/GameModeGlobals.h"
 #include "game/mode/SDragState.h"
 #include "game/mode/ShopSessionValues.h"
-#include "platform/text/CodePage.h"
 #include "session/CSessionMgr.h"
 #include "ui/UIRectInfo.h"
 #include "ui/UIReplayHooks.h"
@@ -134,7 +134,7 @@ void UIItemPurchaseWnd::AddDragged()
     {
         if (g_sessionMgr.GetBuyListCount() == kMaxCashEntries)
         {
-            NpcDealParts::Notice(platform::AcpLiteral("한 번에 10개 이상 구매 할 수 없습니다."));
+            NpcDealParts::Notice(ClientText::Get(ClientText::CashBuyLimit));
             CancelDrag();
             return;
         }

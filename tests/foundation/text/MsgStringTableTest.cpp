@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -92,6 +94,30 @@ TEST_F(MsgStringTable, DataTableFillsOnlyWhatTheBuiltInSetLacksUnderServiceTypeZ
     LoadFile(fields, 1);
     EXPECT_STREQ(MsgStr(17), "data 17");
     EXPECT_STREQ(MsgStr(2), "");
+}
+
+// The ids asked for without a text are named, whether the table had no field for them
+// or an empty one; an id with a text (spaces too) is not. The ids are ones no other test
+// asks for, as the record lasts the whole run.
+TEST_F(MsgStringTable, IdsAskedWithoutTextAreNamedMissingFieldsAndEmptyOnesAlike)
+{
+    std::string fields;
+    for (int i = 0; i < 4090; ++i)
+        fields += "t#";
+    LoadFile(fields + "ninety##ninety-two#  #");
+    const struct
+    {
+        int id;
+        bool missing;
+    } cases[] = {{4090, false}, {4091, true}, {4092, false}, {4093, false}, {4094, true}};
+    for (const auto& c : cases)
+        MsgStr(c.id);
+    GetMsgStringUntagged(4095);
+    const std::vector<int> asked = MsgStringsAskedWithoutText();
+    for (const auto& c : cases)
+        EXPECT_EQ(std::find(asked.begin(), asked.end(), c.id) != asked.end(), c.missing) << c.id;
+    EXPECT_NE(std::find(asked.begin(), asked.end(), 4095), asked.end());
+    EXPECT_EQ(std::find(asked.begin(), asked.end(), 4096), asked.end());
 }
 
 TEST_F(MsgStringTable, IdsOutsideTheTableAnswerNoMsgWithTheId)

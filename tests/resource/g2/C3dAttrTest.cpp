@@ -103,7 +103,9 @@ TEST(C3dAttrTest, RefusesBadMagicAndSizesThatDoNotFit)
         EXPECT_EQ(attr.GetWidth(), 0) << c.name;
     }
     ASSERT_FALSE(boxes.Boxes().empty());
-    EXPECT_NE(boxes.Boxes()[0].text.find("Block Attr"), std::string::npos);
+    // The box reads whole: the Korean sentence reaches it in the client's code page.
+    EXPECT_EQ(boxes.Boxes()[0].text, "Block Attr 이 지원되지 않는 옛버젼의 GAT 파일입니다. 새 버전의 맵 에디터로 파일을 "
+                                     "다시 저장해 주세요.");
 }
 
 TEST(C3dAttrTest, HeightIsBilinearAndExtrapolatesUpToOneCellBelowTheEdge)
