@@ -118,7 +118,7 @@ const std::vector<SampleTexts::Text>& SampleWindowTexts::Texts()
         {201, "Public"},
         // The storage window and the tip of the day.
         {169, "Storage"},
-        {3603, "Nothing stored here."},
+        {3603, "The window cannot be closed while loading."},
         {174, "Tip of the day"},
         {176, "Show tips at start"},
         // The cart choice, the pet evolution, the one-time password and the bank.
