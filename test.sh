@@ -1,22 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds every test with the sanitizers and runs them all.
 set -euo pipefail
+# The processor time (user + system, whole seconds) of this shell's finished children:
+# fields 16 and 17 of its stat line, counted after the command name.
+children_cpu() {
+  sed 's/^.*) //' "/proc/$$/stat" | awk -v hz="$(getconf CLK_TCK)" '{ printf "%d", ($14 + $15) / hz }'
+}
+# Each stage's wall and processor time, printed at the end beside the whole run's, so that
+# the builds' share of a run can be told from the tests'.
+stage_lines=()
+stage_wall=0
+stage_cpu=0
+stage_done() {
+  local cpu
+  cpu="$(children_cpu)"
+  stage_lines+=("$(printf '  %-24s %4d s wall, %4d s CPU' "$1" $((SECONDS - stage_wall)) $((cpu - stage_cpu)))")
+  stage_wall=$SECONDS
+  stage_cpu=$cpu
+}
 # The run's wall time and the processor time of everything it ran (user + system, read
 # from the kernel's count of this shell's finished children), printed at the end whether
 # it passes or fails, after the five slowest test entries of the run with their times. A
 # busy machine stretches the wall time; the processor time is the figure to compare
 # between runs.
 report_times() {
-  local ticks cpu
+  local cpu line
   if [[ -s "$test_log" ]]; then
     echo "test.sh: the five slowest test entries:"
     # ctest's result lines: "  3/120 Test  #17: name ......   Passed   12.34 sec".
     sed -nE 's/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: ([^ ]+) .* ([0-9]+\.[0-9]+) sec *$/\2 \1/p' "$test_log" |
       sort -rn | head -n 5 | awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
   fi
-  ticks="$(getconf CLK_TCK)"
-  # Fields 16 and 17 of the shell's stat line, counted after the command name.
-  cpu="$(sed 's/^.*) //' "/proc/$$/stat" | awk -v hz="$ticks" '{ printf "%d", ($14 + $15) / hz }')"
+  if ((${#stage_lines[@]})); then
+    echo "test.sh: its stages:"
+    for line in "${stage_lines[@]}"; do
+      echo "$line"
+    done
+  fi
+  cpu="$(children_cpu)"
   echo "test.sh: $((SECONDS / 60)) min $((SECONDS % 60)) s wall," \
     "$((cpu / 60)) min $((cpu % 60)) s CPU (user + system)"
 }
@@ -26,6 +47,7 @@ test_log="$root/build/test-times.log"
 rm -f "$test_log"
 trap report_times EXIT
 "$root/scripts/install-deps.sh"
+stage_done "installing"
 build="$root/build/test"
 export CCACHE_BASEDIR="$root"
 # The sanitizer builds compile with clang: unoptimised code with the sanitizers costs it
@@ -38,6 +60,7 @@ unity=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
   -DVELKARIS_SANITIZE=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_BENCH=ON >/dev/null
 cmake --build "$build"
+stage_done "sanitizer build"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$build"
@@ -45,6 +68,7 @@ cd "$build"
 # programs run as several entries (shards, cmake/Subsystem.cmake), so that the entries
 # keep every core busy and each stays far within its time limit.
 ctest --output-on-failure -j"$(nproc)" | tee -a "$test_log"
+stage_done "sanitizer tests"
 
 # The drawing, framing, archive-table, map-frame and start-up benchmarks run once each, so that
 # they keep building and running; their figures come from a Release build on a quiet machine.
@@ -52,6 +76,7 @@ for bench in bench_RenderSceneBench bench_PacketFramingBench bench_ArchiveTableB
   bench_StartUpBench; do
   SDL_VIDEODRIVER=dummy VELKARIS_HEADLESS=1 TZ=UTC "$build/$bench" --benchmark_min_time=0.001 >/dev/null
 done
+stage_done "benchmarks"
 
 # The suites that start threads (names ending in "Threads", tests/README.md) once more
 # under ThreadSanitizer. Every library is built (about six processor-minutes): the whole
@@ -60,4 +85,6 @@ tsan="$root/build/tsan"
 cmake -S "$root" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compiler[@]}" "${unity[@]}" \
   -DVELKARIS_TSAN=ON -DVELKARIS_WERROR=ON -DVELKARIS_TESTS=ON -DVELKARIS_SUBSYSTEMS="" >/dev/null
 cmake --build "$tsan" --target threads_tests
+stage_done "ThreadSanitizer build"
 (cd "$tsan" && ctest --output-on-failure) | tee -a "$test_log"
+stage_done "ThreadSanitizer tests"

@@ -14,10 +14,22 @@ target_compile_options(velkaris_options INTERFACE -Wall -Wextra
 # type's -g): the sanitizers' reports still name the file and line of every frame, and
 # leaving out the types and locals makes each compiler run about a quarter faster.
 set(velkaris_sanitizer_level -O0)
+# Clang writes the modification times of a precompiled header's inputs into it, and ccache
+# then takes a cached header for stale as soon as a fresh checkout or configure gives
+# those inputs new times: the header and every batch compiled over it (nearly the whole
+# build) missed the cache in a rebuild of the same sources. Without the times both are
+# taken from the cache; the build still makes the header again when an input changes.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  target_compile_options(velkaris_options INTERFACE "SHELL:-Xclang -fno-pch-timestamp")
+endif()
+# The AddressSanitizer build makes fixed-address programs (-fno-pie, -no-pie): every
+# program links the whole stack, and as position-independent programs each carried about
+# 70 MB of relocations that the linker wrote out and every start of a test's client
+# process applied again; without them the programs are a fifth smaller and link faster.
 if(VELKARIS_SANITIZE)
   target_compile_options(velkaris_options INTERFACE ${velkaris_sanitizer_level} -g1 -fno-omit-frame-pointer
-    -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-  target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined)
+    -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-pie)
+  target_link_options(velkaris_options INTERFACE -fsanitize=address,undefined -no-pie)
 endif()
 
 if(VELKARIS_TSAN)
