@@ -22,7 +22,7 @@ namespace platform
 // threads when anything needs the pixels (a surface the work touches is read, written
 // or locked, the target changes, or the counters are asked for). Within a tile the
 // work runs in queue order, so the image is the same for any number of threads.
-class NRasterDevice : private NRasterSettler
+class NRasterDevice final : private NRasterSettler
 {
 public:
     static constexpr int kStages = 8;

@@ -321,9 +321,11 @@ TEST(Frame, AFrameRepeatingThePictureOnScreenIsLeftOutWhenAllowed)
                 rig.renderer->AllowRepeatSkip();
             rig.renderer->Flip(false);
         };
+        // The first frames on screen: the first also shows what the device drew when it
+        // was made (its texel calibration), so only the second is the picture alone.
         frame(0xFFFF0000, true);
+        frame(0xFFFF0000, false);
         const uint64_t shown = rig.window.PresentCount();
-        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 0u) << kind; // nothing was on screen
         frame(0xFFFF0000, true);
         EXPECT_EQ(rig.renderer->RepeatsSkipped(), 1u) << kind;
         EXPECT_EQ(rig.window.PresentCount(), shown) << kind;
@@ -332,11 +334,13 @@ TEST(Frame, AFrameRepeatingThePictureOnScreenIsLeftOutWhenAllowed)
         frame(0xFF00FF00, true);
         EXPECT_EQ(rig.window.PresentCount(), shown + 2) << kind;
         EXPECT_EQ(rig.Pixel(5, 5), 0x00FF00u) << kind;
-        // The allowance is for one flip only.
+        // The allowance is for the next flip only.
         rig.renderer->AllowRepeatSkip();
         frame(0xFF00FF00, false);
+        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 2u) << kind;
         frame(0xFF00FF00, false);
-        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 1u) << kind;
+        EXPECT_EQ(rig.window.PresentCount(), shown + 3) << kind;
+        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 2u) << kind;
     }
 }
 

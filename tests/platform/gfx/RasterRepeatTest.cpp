@@ -10,10 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
-namespace
+// A namespace of its own: the other device tests batched with this file have a Rig too.
+namespace raster_repeat
 {
 
 using namespace platform;
@@ -44,7 +45,7 @@ struct Scene
 struct Rig
 {
     NRasterSurface target, depth, texture, twin;
-    std::unique_ptr<NRasterDevice> dev;
+    std::optional<NRasterDevice> dev;
 
     Rig()
     {
@@ -63,7 +64,7 @@ struct Rig
     // A device of its own, that knows nothing of earlier frames.
     void Renew()
     {
-        dev = std::make_unique<NRasterDevice>();
+        dev.emplace();
         dev->SetRenderTarget(&target);
         dev->SetDepthBuffer(&depth);
         dev->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
@@ -137,7 +138,6 @@ Scene With(std::function<void(Scene&)> change)
     return s;
 }
 
-} // namespace
 
 TEST_P(RepeatedTiles, KeepOnlyTilesWhoseWorkAndPixelsAreAsBefore)
 {
@@ -289,3 +289,5 @@ TEST(NRasterSurface, SerialsTellSurfacesApartAndVersionsGrowWithEveryChange)
     (void)a.ReadArgb();
     EXPECT_EQ(a.Version(), read);
 }
+
+} // namespace raster_repeat
