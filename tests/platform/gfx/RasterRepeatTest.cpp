@@ -111,6 +111,19 @@ struct Rig
     }
 };
 
+// The first frame on the device under test and on the reference, then what a case does
+// between the frames to both.
+void FirstFrameThenBetween(Rig& rig, Rig& reference, const Scene& first, const std::function<void(Rig&)>& between)
+{
+    rig.Frame(first);
+    reference.Frame(first);
+    if (between)
+    {
+        between(rig);
+        between(reference);
+    }
+}
+
 void ExpectSamePicture(const NRasterSurface& a, const NRasterSurface& b)
 {
     EXPECT_EQ(a.ReadArgb(), b.ReadArgb());
@@ -143,14 +156,8 @@ TEST_P(RepeatedTiles, KeepOnlyTilesWhoseWorkAndPixelsAreAsBefore)
 {
     const TileCase& c = GetParam();
     Rig rig, reference;
-    rig.Frame(c.first);
-    reference.Frame(c.first);
+    FirstFrameThenBetween(rig, reference, c.first, c.between);
     EXPECT_EQ(rig.dev->TilesReused(), 0u);
-    if (c.between)
-    {
-        c.between(rig);
-        c.between(reference);
-    }
     rig.Frame(c.second);
     reference.Renew();
     reference.Frame(c.second);
@@ -211,13 +218,7 @@ TEST_P(RepeatedFrames, AreDroppedOnlyWhenTheTargetWouldShowTheSame)
 {
     const FrameCase& c = GetParam();
     Rig rig, reference;
-    rig.Frame(kPlain);
-    reference.Frame(kPlain);
-    if (c.between)
-    {
-        c.between(rig);
-        c.between(reference);
-    }
+    FirstFrameThenBetween(rig, reference, kPlain, c.between);
     rig.Queue(c.second);
     reference.Renew();
     reference.Queue(c.second);
