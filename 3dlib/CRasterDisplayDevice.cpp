@@ -43,3 +43,12 @@ void CRasterDisplayDevice::LimitAspect(uint32_t& width, uint32_t& height, uint32
     if (height / width > maxAspect)
         width = height / maxAspect;
 }
+
+bool CRasterDisplayDevice::DropRepeatedFrame()
+{
+    if (!m_created || !m_device.RepeatsShownFrame(m_backBuffer))
+        return false;
+    m_device.DropRepeatedFrame(m_backBuffer);
+    m_device.FrameShown(m_backBuffer);
+    return true;
+}

@@ -22,6 +22,11 @@ public:
     // Points drawing at another surface (the back buffer again afterwards); false when
     // the switch is refused, and the old target stays.
     bool SetRenderTarget(platform::NRasterSurface* target);
+    // A frame whose drawing repeats the picture on screen is dropped undrawn (the back
+    // buffer keeps that picture) and true comes back: nothing needs showing.
+    bool DropRepeatedFrame();
+    // The back buffer has been shown: the frames after it are compared with it.
+    void BackBufferShown() { m_device.FrameShown(m_backBuffer); }
     // Test hook: the next switch of the render target is refused.
     void FailNextTargetSwitch() { m_failTargetSwitch = true; }
 

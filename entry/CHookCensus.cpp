@@ -51,7 +51,7 @@ template <typename Table> constexpr size_t EntryCount()
                   "a hook table holds std::function only");
     return sizeof(Table) / sizeof(std::function<void()>);
 }
-static_assert(EntryCount<CShellHooks::Render>() == 22, "count every render hook below");
+static_assert(EntryCount<CShellHooks::Render>() == 23, "count every render hook below");
 static_assert(EntryCount<CShellHooks::Windows>() == 16, "count every window hook below");
 static_assert(EntryCount<CShellHooks::Resources>() == 10, "count every resource hook below");
 static_assert(EntryCount<CShellHooks::Session>() == 11, "count every session hook below");
@@ -108,6 +108,7 @@ std::vector<CHookCensus::Entry> CHookCensus::List()
         VK_HOOK("render.", h.render, drawBlackRect),
         VK_HOOK("render.", h.render, drawScene),
         VK_HOOK("render.", h.render, flip),
+        VK_HOOK("render.", h.render, flipUnlessRepeated),
         VK_HOOK("render.", h.render, present),
         VK_HOOK("render.", h.render, isFullScreen),
         VK_HOOK("render.", h.render, screenWidth),

@@ -287,6 +287,11 @@ void WireRenderSystem()
     };
     r.drawScene = [] { return g_renderer && g_renderer->DrawScene(); };
     r.flip = [](int) { FlipFrame(); };
+    r.flipUnlessRepeated = [] {
+        if (g_renderer)
+            g_renderer->AllowRepeatSkip();
+        FlipFrame();
+    };
     r.screenWidth = [] { return g_renderer ? static_cast<int>(g_renderer->GetWidth()) : g_mainWindow.ClientWidth(); };
     r.screenHeight = [] {
         return g_renderer ? static_cast<int>(g_renderer->GetHeight()) : g_mainWindow.ClientHeight();

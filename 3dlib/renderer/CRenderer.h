@@ -45,6 +45,10 @@ public:
     virtual void ClearBackground() = 0;
     virtual bool DrawScene() = 0;
     virtual void Flip(bool vsync) = 0;
+    // The next Flip may leave out a frame whose drawing repeats the picture on screen: the
+    // drawing is dropped undrawn and nothing is shown, the frame counted all the same.
+    void AllowRepeatSkip() { m_repeatMaySkip = true; }
+    uint64_t RepeatsSkipped() const { return m_repeatsSkipped; }
     virtual float GetFPS() = 0;
     virtual void BackupScreen() = 0;
     virtual void RestoreScreen() = 0;
@@ -178,8 +182,17 @@ protected:
     template <typename Begin, typename End>
     bool DrawListsInScene(const char* file, Begin begin, End end);
 
+    // Whether this Flip may leave out a repeated frame (asked once, for one Flip).
+    bool TakeRepeatSkip()
+    {
+        const bool on = m_repeatMaySkip;
+        m_repeatMaySkip = false;
+        return on;
+    }
+
     RenderPrimitive m_screenQuad;
     TLVertex m_screenQuadVertices[4] = {};
+    uint64_t m_repeatsSkipped = 0;
 
 private:
     struct QuadRecord
@@ -200,6 +213,7 @@ private:
     void WriteFog(LmRenderPrimitive* primitive) const;
     void DrawGradeMark();
 
+    bool m_repeatMaySkip = false;
     RecordPool<RenderPrimitive> m_plainPool{1024};
     RecordPool<QuadRecord> m_quadPool{512};
     RecordPool<LmQuadRecord> m_lmQuadPool{8192};

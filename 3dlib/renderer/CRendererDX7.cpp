@@ -45,6 +45,7 @@ bool CRendererDX7::DrawScene()
 
 void CRendererDX7::Flip(bool vsync)
 {
+    const bool maySkip = TakeRepeatSkip();
     ++frameCount;
     const uint32_t now = platform::Clock::Milliseconds();
     if (static_cast<float>(now - lastFpsTick) < 1000.0f)
@@ -59,10 +60,18 @@ void CRendererDX7::Flip(bool vsync)
         return;
     if (m_device->CheckLostAndRestore() == 1)
         return;
-    if (LockBackBuffer())
-        UnlockBackBuffer();
-    if (m_device->Present(vsync) == DDERR_SURFACELOST)
+    if (maySkip && m_device->DropRepeatedFrame())
+    {
+        ++m_repeatsSkipped;
+        return;
+    }
+    // Showing the back buffer finishes its queued drawing; no lock that would count as a
+    // write of its pixels.
+    const HRESULT shown = m_device->Present(vsync);
+    if (shown == DDERR_SURFACELOST)
         m_device->MarkLost();
+    else if (shown == S_OK)
+        m_device->BackBufferShown();
 }
 
 void CRendererDX7::BackupScreen()

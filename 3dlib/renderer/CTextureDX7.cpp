@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <vector>
 
 CTextureDX7::CTextureDX7(CDisplayDeviceDX7* device) : m_device(device)
 {
@@ -66,50 +67,62 @@ void CTextureDX7::Update(int32_t x, int32_t y, int32_t width, int32_t height, co
     if (outW == 0 || outH == 0)
         return;
     platform::NRect r{x / stepX, y / stepY, x / stepX + outW, y / stepY + outH};
-    platform::NRasterSurface::LockInfo l;
-    if (!m_surface->Lock(&r, l))
+    const int bytes = platform::NPixel::BytesPerPixel(m_surface->Format());
+    if (r.right > m_surface->Width() || r.bottom > m_surface->Height() || r.left < 0 || r.top < 0)
         return;
+    // The texels as they come out, a texel the format leaves alone keeping its old value;
+    // a picture that comes again unchanged (a window drawn anew with the same contents)
+    // leaves the texture as it is, so that the frames drawing it stay the same.
+    const platform::NRasterSurface& current = *m_surface;
+    const uint8_t* old = current.Bits() + static_cast<size_t>(r.top) * static_cast<size_t>(current.Pitch()) +
+                         static_cast<size_t>(r.left) * static_cast<size_t>(bytes);
+    const size_t rowBytes = static_cast<size_t>(outW) * static_cast<size_t>(bytes);
+    std::vector<uint8_t> texels(rowBytes * static_cast<size_t>(outH));
     const int32_t stride = pitch != 0 ? pitch : width;
+    bool changed = false;
     for (int32_t j = 0; j < outH; ++j)
     {
         const uint32_t* src = pixels + static_cast<ptrdiff_t>(j) * stepY * stride;
-        uint8_t* dst = l.bits + static_cast<size_t>(j) * l.pitch;
+        const uint8_t* was = old + static_cast<size_t>(j) * static_cast<size_t>(current.Pitch());
+        uint8_t* dst = texels.data() + static_cast<size_t>(j) * rowBytes;
         for (int32_t i = 0; i < outW; ++i)
         {
             const uint32_t v = src[static_cast<ptrdiff_t>(i) * stepX];
+            uint32_t t = platform::NPixel::Load(was + i * bytes, bytes);
             switch (pixelFormat)
             {
             case PF_A1R5G5B5:
-            {
-                uint16_t t = PackA1R5G5B5(v);
+                t = PackA1R5G5B5(v);
                 if (t == 0xFC1F || (transparentBlack && (t & 0x7FFF) == 0))
                     t = 0;
-                platform::NPixel::Store(dst + i * 2, 2, t);
                 break;
-            }
             case PF_A4R4G4B4:
-            {
-                uint16_t t = PackA4R4G4B4(v);
+                t = PackA4R4G4B4(v);
                 if ((t & 0x0FFF) == 0x0F0F || (transparentBlack && (t & 0x0FFF) == 0))
                     t = 0;
-                platform::NPixel::Store(dst + i * 2, 2, t);
                 break;
-            }
             case PF_R5G6B5:
-            {
-                uint16_t t = PackR5G6B5(v);
-                if (!(transparentBlack && t == 0xF81F))
-                    platform::NPixel::Store(dst + i * 2, 2, t);
+                if (const uint16_t packed = PackR5G6B5(v); !(transparentBlack && packed == 0xF81F))
+                    t = packed;
                 break;
-            }
             case PF_A8R8G8B8:
-                platform::NPixel::Store(dst + i * 4, 4, v);
+                t = v;
                 break;
             default:
                 break;
             }
+            platform::NPixel::Store(dst + i * bytes, bytes, t);
         }
+        changed = changed || std::memcmp(dst, was, rowBytes) != 0;
     }
+    if (!changed)
+        return;
+    platform::NRasterSurface::LockInfo l;
+    if (!m_surface->Lock(&r, l))
+        return;
+    for (int32_t j = 0; j < outH; ++j)
+        std::memcpy(l.bits + static_cast<size_t>(j) * l.pitch, texels.data() + static_cast<size_t>(j) * rowBytes,
+                    rowBytes);
     m_surface->Unlock();
     UpdateMipmaps(RECT{0, 0, static_cast<int32_t>(textureWidth), static_cast<int32_t>(textureHeight)});
 }

@@ -41,6 +41,7 @@ bool CRendererDX9::DrawScene()
 
 void CRendererDX9::Flip(bool)
 {
+    const bool maySkip = TakeRepeatSkip();
     ++frameCount;
     ++framesThisSecond;
     const uint32_t now = platform::Clock::Milliseconds();
@@ -50,8 +51,15 @@ void CRendererDX9::Flip(bool)
         framesThisSecond = 0;
         lastFpsTick = now;
     }
-    if (m_device)
-        m_device->Present();
+    if (!m_device)
+        return;
+    if (maySkip && m_device->DropRepeatedFrame())
+    {
+        ++m_repeatsSkipped;
+        return;
+    }
+    if (m_device->Present() == S_OK)
+        m_device->BackBufferShown();
 }
 
 void CRendererDX9::BackupScreen()

@@ -33,6 +33,8 @@ struct CShellHooks
         std::function<void(int alpha)> drawBlackRect;      // full screen, alpha 0..255
         std::function<bool()> drawScene;                   // empty: false
         std::function<void(int)> flip;
+        // A flip that leaves out a frame repeating the picture on screen.
+        std::function<void()> flipUnlessRepeated;
         std::function<void(int)> present;
         std::function<bool()> isFullScreen;                // empty: false
         std::function<int()> screenWidth;                  // empty: the window's client width

@@ -36,12 +36,16 @@ void CFramePacer::SetRefreshRate(uint32_t hertz)
     m_nextFrameTime = platform::Clock::Milliseconds();
     m_nextFrameFraction = 0;
     m_frameWanted = false;
+    m_frameRequested = false;
 }
 
 bool CFramePacer::CanDrawFrame(int ticks)
 {
     if (m_refreshRate == 0)
+    {
+        m_lastFrameRequested = true;
         return true;
+    }
     if (ticks > 0)
         m_frameWanted = true;
     const uint32_t now = platform::Clock::Milliseconds();
@@ -66,6 +70,8 @@ bool CFramePacer::CanDrawFrame(int ticks)
         }
     }
     m_frameWanted = false;
+    m_lastFrameRequested = m_frameRequested;
+    m_frameRequested = false;
     return true;
 }
 

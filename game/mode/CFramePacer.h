@@ -23,11 +23,19 @@ public:
     void SetRefreshRate(uint32_t hertz);
     uint32_t GetRefreshRate() const { return m_refreshRate; }
     // Something a tick does not bring is to be shown: input arrived, a window changed.
-    void RequestFrame() { m_frameWanted = true; }
+    void RequestFrame()
+    {
+        m_frameWanted = true;
+        m_frameRequested = true;
+    }
     // Asked once a pass with the ticks the pass ran: true when it draws a frame, at most
     // one between two of the display's refreshes. A frame wanted before the next refresh
     // stays wanted until then.
     bool CanDrawFrame(int ticks);
+    // Whether the frame CanDrawFrame last allowed was asked for with RequestFrame; a frame
+    // only ticks brought may repeat the picture on screen (a map at rest) and be left out.
+    // Always true without a display.
+    bool FrameRequested() const { return m_lastFrameRequested; }
     // How long the loop may sleep before its next pass has something to do: until the
     // next tick is due or, with a frame waiting, the next refresh; 0 without a display.
     uint32_t RestMs() const;
@@ -46,6 +54,8 @@ private:
     int m_catchUp = 1;
     uint32_t m_refreshRate = 0;
     bool m_frameWanted = false;
+    bool m_frameRequested = false;
+    bool m_lastFrameRequested = false;
     // The earliest time of the next frame: whole milliseconds and the remainder in
     // 1/rate of a millisecond, so that frames average exactly the refresh rate.
     uint32_t m_nextFrameTime = 0;

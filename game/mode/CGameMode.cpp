@@ -547,8 +547,15 @@ void CGameMode::DrawFrame()
     DrawCursor();
     DrawSkillLevelCursor();
     DrawFadeIn();
-    if (r.drawScene && r.drawScene() && r.flip)
-        r.flip(1);
+    if (r.drawScene && r.drawScene())
+    {
+        // A frame only the clock brought may show the map at rest again: left out, it
+        // costs no drawing. Frames without a display's pacing are always shown.
+        if (!g_framePacer.FrameRequested() && r.flipUnlessRepeated)
+            r.flipUnlessRepeated();
+        else if (r.flip)
+            r.flip(1);
+    }
     ++m_framesDrawn;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -15,6 +16,32 @@ namespace platform
 {
 namespace
 {
+
+// Folds words into a frame's key. Each step is a bijection of the key for a given word
+// and of the word for a given key, so two streams that differ in one word never meet,
+// and the order of the words counts.
+struct KeyMixer
+{
+    uint64_t key;
+    void Add(uint64_t word) { key = (std::rotl(key, 23) ^ word) * 0x9E3779B97F4A7C15ull; }
+    void AddFloat(float f) { Add(std::bit_cast<uint32_t>(f)); }
+    void AddBytes(const void* data, size_t size)
+    {
+        const auto* p = static_cast<const uint8_t*>(data);
+        Add(size);
+        for (; size >= 8; p += 8, size -= 8)
+        {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            Add(word);
+        }
+        uint64_t tail = 0;
+        if (size > 0)
+            std::memcpy(&tail, p, size);
+        Add(tail);
+    }
+};
+
 
 std::atomic<int> g_defaultThreads{0};
 std::atomic<NRasterDevice::Path> g_defaultPath{NRasterDevice::Path::Binned};
@@ -271,12 +298,16 @@ bool NRasterDevice::Clear(const NRect* rect, uint32_t flags, uint32_t argb, floa
             Mark(target, true);
         if (depth)
             Mark(depth, true);
+        KeyClear(c, flags, argb, z);
         m_clears.push_back(c);
         Bin(kClear | static_cast<uint32_t>(m_clears.size() - 1), c.rect.left, c.rect.top, c.rect.right - 1,
             c.rect.bottom - 1);
         return true;
     }
     Flush();
+    // Written at once: neither this frame nor the tiles can be compared any more.
+    m_frameKeyed = false;
+    m_tileRecord.targetSerial = 0;
     bool ok = true;
     if ((flags & D3DCLEAR_TARGET) && m_target)
         ok = m_target->Fill(&r, NPixel::FromArgb(m_target->Format(), argb)) && ok;
@@ -383,8 +414,10 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     ++m_draws;
     const NRasterState st = BuildState();
     if (m_path == Path::Binned)
-        return Queue(st, type, count, vertexAt);
+        return Queue(st, type, count, vertexAt, KeyDraw(st, type, fvf, vertices, vertexCount, indices, indexCount));
     Flush();
+    m_frameKeyed = false;
+    m_tileRecord.targetSerial = 0;
     uint64_t pixels = 0;
     switch (type)
     {
@@ -428,6 +461,170 @@ bool NRasterDevice::Draw(uint32_t type, uint32_t fvf, const void* vertices, uint
     return true;
 }
 
+uint64_t NRasterDevice::KeyDraw(const NRasterState& st, uint32_t type, uint32_t fvf, const void* vertices,
+                                uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount)
+{
+    KeyMixer k{1};
+    k.Add(type);
+    k.Add(fvf);
+    k.Add(st.target ? st.target->Serial() : 0);
+    k.Add(st.depth ? st.depth->Serial() : 0);
+    k.Add(static_cast<uint32_t>(st.viewport.left));
+    k.Add(static_cast<uint32_t>(st.viewport.top));
+    k.Add(static_cast<uint32_t>(st.viewport.right));
+    k.Add(static_cast<uint32_t>(st.viewport.bottom));
+    k.Add(st.zEnable | st.zWrite << 1 | st.alphaTest << 2 | st.blend << 3 | st.fog << 4 | st.colorKey << 5);
+    for (const uint32_t v : {st.zFunc, st.alphaFunc, st.alphaRef, st.srcBlend, st.destBlend, st.blendOp,
+                             st.cullMode, st.fogColor, st.fogTableMode, st.textureFactor})
+        k.Add(v);
+    k.AddFloat(st.fogStart);
+    k.AddFloat(st.fogEnd);
+    k.Add(static_cast<uint32_t>(st.stageCount));
+    for (int i = 0; i < st.stageCount; ++i)
+    {
+        const NRasterState::Stage& t = st.stages[i];
+        for (const uint32_t v : {t.colorOp, t.colorArg1, t.colorArg2, t.alphaOp, t.alphaArg1, t.alphaArg2,
+                                 t.texCoordIndex, t.addressU, t.addressV, t.borderColor, t.magFilter, t.minFilter,
+                                 t.mipFilter})
+            k.Add(v);
+        k.Add(t.texture ? t.texture->Serial() : 0);
+        k.Add(t.texture ? t.texture->Version() : 0);
+    }
+    const size_t stride = fvf == kFvfLmTLVertex ? 40 : 32;
+    k.AddBytes(vertices, stride * vertexCount);
+    if (indices)
+        k.AddBytes(indices, sizeof(uint16_t) * indexCount);
+    FrameCommand(k.key, false);
+    return k.key;
+}
+
+void NRasterDevice::KeyClear(const ClearRect& c, uint32_t flags, uint32_t argb, float z)
+{
+    KeyMixer k{2};
+    k.Add(c.target ? c.target->Serial() : 0);
+    k.Add(c.depth ? c.depth->Serial() : 0);
+    for (const int32_t v : {c.rect.left, c.rect.top, c.rect.right, c.rect.bottom})
+        k.Add(static_cast<uint32_t>(v));
+    k.Add(flags);
+    k.Add(argb);
+    k.AddFloat(z);
+    m_clearKeys.push_back(k.key);
+    FrameCommand(k.key, c.target && c.target == m_target && (c.depth || !m_depth) && c.rect.left == 0 &&
+                            c.rect.top == 0 && c.rect.right == m_target->Width() &&
+                            c.rect.bottom == m_target->Height());
+}
+
+void NRasterDevice::FrameCommand(uint64_t key, bool clearsAll)
+{
+    if (m_frameCommands++ == 0)
+        m_frameCleared = clearsAll;
+    KeyMixer k{m_frameKey};
+    k.Add(key);
+    m_frameKey = k.key;
+}
+
+uint64_t NRasterDevice::TileKey(int tile, const NRect& rect) const
+{
+    const std::vector<uint32_t>& bin = m_bins[static_cast<size_t>(tile)];
+    // Only a tile that starts from a clear of all it holds gives the same pixels for the
+    // same work whatever was there before.
+    if (bin.empty() || (bin.front() & kKindMask) != kClear)
+        return 0;
+    const ClearRect& c = m_clears[bin.front() & ~kKindMask];
+    if (c.target != m_queueTarget || c.depth != m_queueDepth || c.rect.left > rect.left || c.rect.top > rect.top ||
+        c.rect.right < rect.right || c.rect.bottom < rect.bottom)
+        return 0;
+    KeyMixer k{3};
+    for (const uint32_t command : bin)
+    {
+        const uint32_t index = command & ~kKindMask;
+        switch (command & kKindMask)
+        {
+        case kTriangle:
+        {
+            const DrawKey& d = m_drawKeys[m_triangles[index].draw];
+            k.Add(d.key);
+            k.Add(index - d.firstTriangle);
+            break;
+        }
+        case kGeneric:
+        {
+            const DrawKey& d = m_drawKeys[m_generic[index].pipeline];
+            k.Add(~d.key);
+            k.Add(index - d.firstGeneric);
+            break;
+        }
+        default:
+            k.Add(m_clearKeys[index]);
+            break;
+        }
+    }
+    return k.key | 1;
+}
+
+bool NRasterDevice::TilesReusable(size_t tiles) const
+{
+    // The target and depth buffer hold what the recorded tiles drew, touched since only by
+    // the work queued now (counted once in their versions).
+    auto unchanged = [](const NRasterSurface* s, uint64_t serial, uint64_t version) {
+        if (!s)
+            return serial == 0;
+        return s->Serial() == serial && s->Version() == version + (s->IsPendingWrite() ? 1 : 0);
+    };
+    const TileRecord& r = m_tileRecord;
+    return m_queueTarget && r.targetSerial != 0 && r.keys.size() == tiles &&
+           unchanged(m_queueTarget, r.targetSerial, r.targetVersion) &&
+           unchanged(m_queueDepth, r.depthSerial, r.depthVersion);
+}
+
+bool NRasterDevice::RepeatsShownFrame(const NRasterSurface& target) const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (!m_frameKeyed || !m_frameCleared || m_shownSerial != target.Serial() || m_frameKey != m_shownKey)
+        return false;
+    if (m_queueTarget != &target && !(m_triangles.empty() && m_generic.empty() && m_clears.empty()))
+        return false;
+    // Queued drawing counts once in the version; anything more (drawing flushed into the
+    // target, a write through a lock) changed what the target holds.
+    return target.Version() == m_shownVersion + (target.IsPendingWrite() ? 1 : 0);
+}
+
+void NRasterDevice::DropRepeatedFrame(const NRasterSurface& target)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_queueTarget != &target)
+    {
+        Flush();
+        return;
+    }
+    // The tiles still hold what they recorded: their surfaces stay comparable.
+    const bool keep = TilesReusable(m_bins.size());
+    EmptyQueue();
+    if (keep)
+        RecordVersions();
+    else
+        m_tileRecord.targetSerial = 0;
+}
+
+void NRasterDevice::RecordVersions()
+{
+    m_tileRecord.targetVersion = m_queueTarget ? m_queueTarget->Version() : 0;
+    m_tileRecord.depthSerial = m_queueDepth ? m_queueDepth->Serial() : 0;
+    m_tileRecord.depthVersion = m_queueDepth ? m_queueDepth->Version() : 0;
+}
+
+void NRasterDevice::FrameShown(const NRasterSurface& target)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_shownKey = m_frameKey;
+    m_shownSerial = m_frameKeyed && m_frameCleared ? target.Serial() : 0;
+    m_shownVersion = target.Version();
+    m_frameKey = 0;
+    m_frameKeyed = true;
+    m_frameCommands = 0;
+    m_frameCleared = false;
+}
+
 void NRasterDevice::UseSurfaces(NRasterSurface* target, NRasterSurface* depth)
 {
     const bool sameSize = m_queueTarget && m_queueTarget == target &&
@@ -466,7 +663,7 @@ void NRasterDevice::Bin(uint32_t command, int32_t left, int32_t top, int32_t rig
 }
 
 template <typename VertexAt>
-bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt)
+bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key)
 {
     NRasterPipeline pipeline;
     if (!pipeline.Prepare(st))
@@ -480,6 +677,8 @@ bool NRasterDevice::Queue(const NRasterState& st, uint32_t type, uint32_t count,
             Mark(st.stages[i].texture, false);
     const uint32_t index = static_cast<uint32_t>(m_pipelines.size());
     m_pipelines.push_back(pipeline);
+    m_drawKeys.push_back(
+        {key, static_cast<uint32_t>(m_triangles.size()), static_cast<uint32_t>(m_generic.size())});
     m_states.push_back(st);
 
     auto triangle = [&](const NRasterVertex& a, const NRasterVertex& b, const NRasterVertex& c) {
@@ -617,10 +816,22 @@ void NRasterDevice::Flush()
     if (m_marked.empty() && m_triangles.empty() && m_generic.empty() && m_clears.empty())
         return;
     const int tiles = m_tilesX * m_tilesY;
+    // A tile whose work is the same as when the target last took it, on pixels nothing
+    // else touched since, already holds what drawing it would give.
+    const bool reusable = TilesReusable(static_cast<size_t>(tiles));
+    m_newTileKeys.assign(static_cast<size_t>(tiles), 0);
+    m_tileReused.assign(static_cast<size_t>(tiles), 0);
     auto job = [&](int tile) {
         const int32_t tx = tile % m_tilesX, ty = tile / m_tilesX;
         const NRect rect{tx * kTileSize, ty * kTileSize, std::min((tx + 1) * kTileSize, m_queueTarget->Width()),
                          std::min((ty + 1) * kTileSize, m_queueTarget->Height())};
+        const auto at = static_cast<size_t>(tile);
+        m_newTileKeys[at] = TileKey(tile, rect);
+        if (reusable && m_newTileKeys[at] != 0 && m_newTileKeys[at] == m_tileRecord.keys[at])
+        {
+            m_tileReused[at] = 1;
+            return;
+        }
         DrawTile(tile, rect);
     };
     if (m_queuedArea >= kThreadedArea)
@@ -632,8 +843,18 @@ void NRasterDevice::Flush()
     {
         m_pixels += m_tileWritten[i];
         m_tileWritten[i] = 0;
-        m_bins[i].clear();
+        m_tilesReused += m_tileReused[i];
     }
+    m_tileRecord.keys.swap(m_newTileKeys);
+    m_tileRecord.targetSerial = m_queueTarget ? m_queueTarget->Serial() : 0;
+    EmptyQueue();
+    RecordVersions();
+}
+
+void NRasterDevice::EmptyQueue()
+{
+    for (std::vector<uint32_t>& bin : m_bins)
+        bin.clear();
     for (NRasterSurface* s : m_marked)
         s->ClearPending();
     m_marked.clear();
@@ -642,6 +863,8 @@ void NRasterDevice::Flush()
     m_triangles.clear();
     m_generic.clear();
     m_clears.clear();
+    m_drawKeys.clear();
+    m_clearKeys.clear();
     m_queuedArea = 0;
 }
 

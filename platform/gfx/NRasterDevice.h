@@ -22,7 +22,7 @@ namespace platform
 // threads when anything needs the pixels (a surface the work touches is read, written
 // or locked, the target changes, or the counters are asked for). Within a tile the
 // work runs in queue order, so the image is the same for any number of threads.
-class NRasterDevice : private NRasterSettler
+class NRasterDevice final : private NRasterSettler
 {
 public:
     static constexpr int kStages = 8;
@@ -101,6 +101,28 @@ public:
         return m_pixels;
     }
     uint64_t DrawCalls() const { return m_draws; }
+    // Tiles left as they were because their work repeated, since construction.
+    uint64_t TilesReused() const { return m_tilesReused; }
+
+    // Work that repeats what a target already holds is not drawn again. Every queued
+    // clear and draw has a key: its rectangle and values, or its states, vertices and
+    // indices and the versions of the textures it samples.
+    //
+    // Tiles: a tile whose queued work starts with a clear of the whole tile (colour and
+    // depth) and is, key for key, the work it took at the target's last flush is left as
+    // it is, when nothing but the queued work touched the target and depth buffer since.
+    //
+    // Frames: the keys of everything queued since FrameShown make the frame's key. A
+    // frame that starts with a clear of the whole target repeats the shown one when its
+    // key is the same and nothing but its own queued work touched the target since:
+    // drawing it would give the same pixels again. Work done at once (the generic path)
+    // leaves the frame and the tiles unrepeatable.
+    bool RepeatsShownFrame(const NRasterSurface& target) const;
+    // Drops the queued work of a frame that repeats the shown one: the target keeps the
+    // shown picture. Work for another target is drawn as usual.
+    void DropRepeatedFrame(const NRasterSurface& target);
+    // The target's picture has been shown; the next frame's key starts.
+    void FrameShown(const NRasterSurface& target);
 
     // Guards texture uploads from a loading thread against drawing.
     std::recursive_mutex& Mutex() { return m_mutex; }
@@ -133,6 +155,16 @@ private:
     };
 
     void Settle() override { Flush(); }
+    // The key of a draw or a clear, also folded into the frame's key.
+    uint64_t KeyDraw(const NRasterState& st, uint32_t type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
+                     const uint16_t* indices, uint32_t indexCount);
+    void KeyClear(const ClearRect& c, uint32_t flags, uint32_t argb, float z);
+    void FrameCommand(uint64_t key, bool clearsAll);
+    // The key of a tile's queued work; 0 when it does not start with a clear of the tile.
+    uint64_t TileKey(int tile, const NRect& rect) const;
+    bool TilesReusable(size_t tiles) const;
+    // The target's and depth buffer's versions as the recorded tiles left them.
+    void RecordVersions();
     NRasterState BuildState() const;
     static bool ReadVertex(uint32_t fvf, const uint8_t* p, NRasterVertex& out);
     // Starts queuing for this target and depth buffer (flushing work for others).
@@ -140,8 +172,10 @@ private:
     void Mark(const NRasterSurface* surface, bool written);
     void Bin(uint32_t command, int32_t left, int32_t top, int32_t right, int32_t bottom);
     void DrawTile(int tile, const NRect& rect);
+    // Forgets the queued work without drawing it.
+    void EmptyQueue();
     template <typename VertexAt>
-    bool Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt);
+    bool Queue(const NRasterState& st, uint32_t type, uint32_t count, VertexAt vertexAt, uint64_t key);
 
     Path m_path = Path::Binned;
     NRasterWorkers m_workers;
@@ -156,6 +190,26 @@ private:
     std::vector<GenericPrimitive> m_generic;
     std::vector<ClearRect> m_clears;
     std::vector<NRasterSurface*> m_marked;
+    // The keys of the queued draws (by pipeline, with where their primitives start) and clears.
+    struct DrawKey
+    {
+        uint64_t key;
+        uint32_t firstTriangle, firstGeneric;
+    };
+    std::vector<DrawKey> m_drawKeys;
+    std::vector<uint64_t> m_clearKeys;
+    // The tiles' keys at the last flush, the surfaces they drew into and those surfaces'
+    // versions after it; a target serial of 0 records nothing.
+    struct TileRecord
+    {
+        uint64_t targetSerial = 0, targetVersion = 0;
+        uint64_t depthSerial = 0, depthVersion = 0;
+        std::vector<uint64_t> keys;
+    };
+    TileRecord m_tileRecord;
+    std::vector<uint64_t> m_newTileKeys;
+    std::vector<uint8_t> m_tileReused;
+    uint64_t m_tilesReused = 0;
     uint64_t m_queuedArea = 0; // pixels of the queued boxes, to decide on threads
 
     NRasterSurface* m_target = nullptr;
@@ -170,6 +224,15 @@ private:
     bool m_failBeginScene = false;
     uint64_t m_pixels = 0;
     uint64_t m_draws = 0;
+    // The key of the frame being queued and of the frame on screen, with the target that
+    // showed it (by serial) and the target's version once shown.
+    uint64_t m_frameKey = 0;
+    bool m_frameKeyed = true;
+    uint32_t m_frameCommands = 0;
+    bool m_frameCleared = false; // the frame's first command clears the whole target
+    uint64_t m_shownKey = 0;
+    uint64_t m_shownSerial = 0;
+    uint64_t m_shownVersion = 0;
     mutable std::recursive_mutex m_mutex;
 };
 

@@ -661,6 +661,11 @@ uint64_t ShadeRun(const NRasterPipeline& p, const NRasterTriangle& t, const Run&
     constexpr int kTextures = kCombine == kCombineLightmap ? 2 : 1;
     for (int s = 0; s < kTextures; ++s)
     {
+        if (kCombine == kCombineStage && !p.needTexture[s])
+        {
+            std::fill_n(tex[s], n4, 0xFFFFFFFFu);
+            continue;
+        }
         if (r.fu[s])
         {
             BilinearRun(p.samplers[s], t.taps[s], r.fu[s], r.fv[s], n, tex[s]);
@@ -1123,9 +1128,13 @@ bool IsPlainStage(const NRasterState::Stage& s)
 
 Combine PickCombine(const NRasterPipeline& p)
 {
-    if (p.stageCount < 1 || !p.needTexture[0])
+    if (p.stageCount < 1)
         return kCombineGeneric;
     const NRasterState::Stage& s = p.stages[0];
+    // A stage without a texture (coloured quads: window backgrounds, bars, shadows) reads
+    // opaque white for it, as the plain stage routine does.
+    if (!p.needTexture[0])
+        return p.stageCount == 1 && IsPlainStage(s) ? kCombineStage : kCombineGeneric;
     const bool modulate = ModulatesTextureAndDiffuse(s.colorOp, s.colorArg1, s.colorArg2) &&
                           ModulatesTextureAndDiffuse(s.alphaOp, s.alphaArg1, s.alphaArg2);
     const bool select = s.colorOp == D3DTOP_SELECTARG1 && IsTexture(s.colorArg1) &&

@@ -3,6 +3,7 @@
 #include "platform/gfx/NRasterDevice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -29,6 +30,12 @@ uint32_t LerpArgb(uint32_t a, uint32_t b, uint32_t t256)
 }
 
 } // namespace
+
+uint64_t NRasterSurface::NextSerial()
+{
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 NRasterSurface::~NRasterSurface()
 {

@@ -112,6 +112,13 @@ public:
         m_pendingWrite = false;
     }
     bool IsPending() const { return m_pending != nullptr; }
+    // Queued work draws into this surface.
+    bool IsPendingWrite() const { return m_pendingWrite; }
+    // What the pixels are at: the serial tells surfaces apart (a surface made where a
+    // freed one stood included), the version grows with every change of the pixels or
+    // of the colour key, queued drawing into the surface counted once until it is drawn.
+    uint64_t Serial() const { return m_serial; }
+    uint64_t Version() const { return m_version; }
     uint8_t* DeviceBits(int32_t level = 0);
     const uint8_t* DeviceBits(int32_t level = 0) const;
     // The level as 0xAARRGGBB texels, width x height without padding, converted once
@@ -129,6 +136,7 @@ private:
         std::vector<uint8_t> bits;
     };
 
+    static uint64_t NextSerial();
     const Level* GetLevel(int32_t level) const;
     Level* GetLevel(int32_t level);
     // Finishes queued work before the pixels are read or written; Touch also marks the
@@ -151,6 +159,7 @@ private:
     NRasterSettler* m_pending = nullptr;
     bool m_pendingWrite = false;
     uint64_t m_version = 1;
+    uint64_t m_serial = NextSerial();
     // Converted texels per level, plain and keyed, and the version they were made from.
     mutable std::vector<std::vector<uint32_t>> m_texels[2];
     mutable uint64_t m_texelVersion[2] = {0, 0};

@@ -303,3 +303,64 @@ TEST(Frame, TexturesMadeAgainOrReplacedWhileBoundDrawTheirNewPicture)
         }
     }
 }
+
+// A flip allowed to leave out a repeated frame shows nothing when the frame's drawing
+// repeats the picture on screen, and shows every frame that differs; a plain flip shows
+// every frame.
+TEST(Frame, AFrameRepeatingThePictureOnScreenIsLeftOutWhenAllowed)
+{
+    for (int kind : {1, 2})
+    {
+        RenderRig rig(kind, 16, 16);
+        rig.renderer->SetBackgroundColor(0xFF102030);
+        auto frame = [&](uint32_t colour, bool maySkip) {
+            rig.renderer->ClearBackground();
+            DrawColorRect(4, 4, 4, 4, colour);
+            ASSERT_TRUE(rig.renderer->DrawScene());
+            if (maySkip)
+                rig.renderer->AllowRepeatSkip();
+            rig.renderer->Flip(false);
+        };
+        // The first frames on screen: the first also shows what the device drew when it
+        // was made (its texel calibration), so only the second is the picture alone.
+        frame(0xFFFF0000, true);
+        frame(0xFFFF0000, false);
+        const uint64_t shown = rig.window.PresentCount();
+        frame(0xFFFF0000, true);
+        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 1u) << kind;
+        EXPECT_EQ(rig.window.PresentCount(), shown) << kind;
+        frame(0xFFFF0000, false);
+        EXPECT_EQ(rig.window.PresentCount(), shown + 1) << kind;
+        frame(0xFF00FF00, true);
+        EXPECT_EQ(rig.window.PresentCount(), shown + 2) << kind;
+        EXPECT_EQ(rig.Pixel(5, 5), 0x00FF00u) << kind;
+        // The allowance is for the next flip only.
+        rig.renderer->AllowRepeatSkip();
+        frame(0xFF00FF00, false);
+        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 2u) << kind;
+        frame(0xFF00FF00, false);
+        EXPECT_EQ(rig.window.PresentCount(), shown + 3) << kind;
+        EXPECT_EQ(rig.renderer->RepeatsSkipped(), 2u) << kind;
+    }
+}
+
+// A window picture uploaded again with the same texels leaves its texture as it was, so
+// that the frames drawing it stay the same; other texels change it as before.
+TEST(CTextureDX7, AnUnchangedPictureLeavesTheTextureAsItWas)
+{
+    RenderRig rig(1, 16, 16);
+    std::unique_ptr<CTexture> t(rig.system().CreateTexture(8, 8, PF_A1R5G5B5, 0, 0));
+    ASSERT_NE(t, nullptr);
+    std::vector<uint32_t> pixels(64, 0xFF336699);
+    t->Update(0, 0, 8, 8, pixels.data(), false, 0);
+    const platform::NRasterSurface* surface = t->DeviceSurface();
+    ASSERT_NE(surface, nullptr);
+    const uint64_t version = surface->Version();
+    t->Update(0, 0, 8, 8, pixels.data(), false, 0);
+    EXPECT_EQ(surface->Version(), version);
+    pixels[63] = 0xFF000000;
+    t->Update(0, 0, 8, 8, pixels.data(), false, 0);
+    EXPECT_GT(surface->Version(), version);
+    EXPECT_EQ(surface->GetArgb(7, 7) & 0xFFFFFF, 0u);
+    EXPECT_EQ(surface->GetArgb(6, 7) & 0xFFFFFF, surface->GetArgb(0, 0) & 0xFFFFFF);
+}

@@ -157,3 +157,31 @@ TEST(FramePacer, ALoopThatFellBehindDrawsAtOnceAndThenKeepsTheRefreshApart)
     EXPECT_TRUE(pacer.CanDrawFrame(0));
     EXPECT_FALSE(pacer.CanDrawFrame(0));
 }
+
+// A frame only ticks brought may be left out when it repeats the picture; one asked for
+// (input, a window changed) is always shown, and so is every frame without a display.
+TEST(FramePacer, SaysWhetherTheFrameItAllowsWasAskedFor)
+{
+    platform::ManualClock clock(0);
+    CFramePacer pacer;
+    pacer.SetFrameRate(60);
+    pacer.SetRefreshRate(60);
+    clock.Advance(20);
+    ASSERT_TRUE(pacer.CanDrawFrame(pacer.GetFrameTicks()));
+    EXPECT_FALSE(pacer.FrameRequested());
+    // Asked for between refreshes: the request holds until the frame that shows it.
+    clock.Advance(5);
+    pacer.RequestFrame();
+    EXPECT_FALSE(pacer.CanDrawFrame(0));
+    clock.Advance(15);
+    ASSERT_TRUE(pacer.CanDrawFrame(pacer.GetFrameTicks()));
+    EXPECT_TRUE(pacer.FrameRequested());
+    clock.Advance(17);
+    ASSERT_TRUE(pacer.CanDrawFrame(pacer.GetFrameTicks()));
+    EXPECT_FALSE(pacer.FrameRequested());
+
+    CFramePacer headless;
+    headless.SetFrameRate(60);
+    ASSERT_TRUE(headless.CanDrawFrame(1));
+    EXPECT_TRUE(headless.FrameRequested());
+}

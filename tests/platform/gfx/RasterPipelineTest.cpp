@@ -64,6 +64,17 @@ public:
     platform::NRasterDevice dev[2];
 };
 
+// Random pixels in both targets alike, so that blends read something.
+void FillRandomTarget(TwinDevices& twins, std::mt19937& random)
+{
+    const uint32_t seed = static_cast<uint32_t>(random());
+    for (platform::NRasterSurface& t : twins.target)
+    {
+        std::mt19937 same(seed);
+        FillRandom(t, same);
+    }
+}
+
 uint32_t Pick(std::mt19937& random, std::initializer_list<uint32_t> values)
 {
     return *(values.begin() + random() % values.size());
@@ -502,4 +513,76 @@ TEST(NRasterWorkerThreads, RunsEveryIndexOnceOnAnyNumberOfThreads)
                 EXPECT_EQ(hits[static_cast<size_t>(i)].load(), 20) << threads << " " << i;
         }
     }
+}
+
+// Quads without a texture (window backgrounds, bars, shadows) take the plain stage routine
+// reading opaque white for the texture: every plain stage and every blend the renderer and
+// the effects use draw the bits of the generic path, with and without fog, on both target
+// formats.
+TEST(NRasterPipelineThreads, UntexturedStagesDrawTheBitsOfTheGenericPath)
+{
+    using D = uint32_t;
+    struct StageCase
+    {
+        D colorOp, colorArg1, colorArg2, alphaOp, alphaArg1, alphaArg2;
+    };
+    const StageCase stages[] = {
+        {platform::D3DTOP_MODULATE, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE, platform::D3DTOP_MODULATE,
+         platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE},
+        {platform::D3DTOP_SELECTARG2, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE, platform::D3DTOP_SELECTARG2,
+         platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE},
+        {platform::D3DTOP_SELECTARG1, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE, platform::D3DTOP_SELECTARG1,
+         platform::D3DTA_DIFFUSE, platform::D3DTA_TEXTURE},
+        {platform::D3DTOP_ADD, platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE, platform::D3DTOP_SELECTARG2,
+         platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE},
+        {platform::D3DTOP_MODULATE, platform::D3DTA_TFACTOR, platform::D3DTA_DIFFUSE, platform::D3DTOP_DISABLE,
+         platform::D3DTA_TEXTURE, platform::D3DTA_DIFFUSE},
+        {platform::D3DTOP_MODULATE2X, platform::D3DTA_DIFFUSE, platform::D3DTA_TFACTOR, platform::D3DTOP_SUBTRACT,
+         platform::D3DTA_TFACTOR, platform::D3DTA_DIFFUSE},
+    };
+    const std::pair<D, D> blends[] = {
+        {platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_INVSRCALPHA}, {platform::D3DBLEND_ONE, platform::D3DBLEND_ONE},
+        {platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_ONE},         {platform::D3DBLEND_DESTCOLOR, platform::D3DBLEND_ZERO},
+        {platform::D3DBLEND_ONE, platform::D3DBLEND_SRCALPHA},         {platform::D3DBLEND_ZERO, platform::D3DBLEND_SRCCOLOR},
+        {platform::D3DBLEND_SRCALPHA, platform::D3DBLEND_DESTALPHA},   {platform::D3DBLEND_INVDESTCOLOR, platform::D3DBLEND_ONE},
+    };
+    std::mt19937 random(77);
+    for (platform::NPixelFormat format : {platform::NPixelFormat::X8R8G8B8, platform::NPixelFormat::R5G6B5})
+        for (const StageCase& s : stages)
+            for (const std::pair<D, D>& blend : blends)
+                for (int fog = 0; fog < 2; ++fog)
+                {
+                    TwinDevices twins(format);
+                    FillRandomTarget(twins, random);
+                    twins.Both(
+                        [&](platform::NRasterDevice& d)
+                        {
+                            d.SetTexture(0, nullptr);
+                            d.SetTextureStageState(0, platform::D3DTSS_COLOROP, s.colorOp);
+                            d.SetTextureStageState(0, platform::D3DTSS_COLORARG1, s.colorArg1);
+                            d.SetTextureStageState(0, platform::D3DTSS_COLORARG2, s.colorArg2);
+                            d.SetTextureStageState(0, platform::D3DTSS_ALPHAOP, s.alphaOp);
+                            d.SetTextureStageState(0, platform::D3DTSS_ALPHAARG1, s.alphaArg1);
+                            d.SetTextureStageState(0, platform::D3DTSS_ALPHAARG2, s.alphaArg2);
+                            d.SetTextureStageState(1, platform::D3DTSS_COLOROP, platform::D3DTOP_DISABLE);
+                            d.SetRenderState(platform::D3DRS_ALPHABLENDENABLE, 1);
+                            d.SetRenderState(platform::D3DRS_SRCBLEND, blend.first);
+                            d.SetRenderState(platform::D3DRS_DESTBLEND, blend.second);
+                            d.SetRenderState(platform::D3DRS_FOGENABLE, static_cast<D>(fog));
+                            d.SetRenderState(platform::D3DRS_FOGCOLOR, 0xFF405060);
+                            d.SetRenderState(platform::D3DRS_CULLMODE, platform::D3DCULL_NONE);
+                            d.SetRenderState(platform::D3DRS_ZENABLE, 0);
+                        });
+                    PipelineLmTL v[4];
+                    for (PipelineLmTL& p : v)
+                        p = PipelineLmTL{Uniform(random, -6, 54), Uniform(random, -6, 46), Uniform(random, 0, 1),
+                                         Uniform(random, 0.1f, 2), static_cast<D>(random()),
+                                         static_cast<D>(random()), 0, 0, 0, 0};
+                    twins.Both([&](platform::NRasterDevice& d)
+                               { d.Draw(platform::D3DPT_TRIANGLESTRIP, platform::kFvfLmTLVertex, v, 4, nullptr, 0); });
+                    ASSERT_GT(twins.dev[0].PixelsWritten(), 0u);
+                    ASSERT_EQ(PipelineBytes(twins.target[0]), PipelineBytes(twins.target[1]))
+                        << static_cast<int>(format) << " op " << s.colorOp << " blend " << blend.first << "," << blend.second
+                        << " fog " << fog;
+                }
 }
