@@ -1457,8 +1457,11 @@ void LocalServers::Tick(bool walk)
         if (m_fight.TakeRespawn())
         {
             m_notes.push_back("fight: the monster is back");
-            // The monster comes back whole at its home.
+            // The monster comes back whole at its home: its body leaves the sight first
+            // (0x0080 kind 0), so that the client takes the new one as alive, not as the
+            // body it still shows getting up.
             monster.x = monster.homeX;
+            out.push_back(PacketWriter(0x0080).U32(monster.id).U8(0).Done());
             out.push_back(StandingEntry(monster));
         }
         // Every two seconds each walker steps four cells along its row, there and back; the
