@@ -84,8 +84,9 @@ constexpr const char* kSkillRequest = "map: skill 28 level ";
 constexpr int kSkillIconX = 223, kSkillIconY = 56, kSkillTabPresses = 2;
 constexpr int kMonsterBarMinPixels = 20;
 // The damage number over the monster once the skill hit it: the box over the middle of its
-// pink where the digits rise, and the least of their yellow that must show there.
-constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 5, kNumberMinPixels = 30;
+// pink, above its head (a number left at its feet stays out of it), where the digits rise,
+// and the least of their yellow that must show there.
+constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 16, kNumberMinPixels = 30;
 // What the local servers note of the fight.
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
