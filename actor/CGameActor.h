@@ -158,6 +158,9 @@ public:
     // The actor's step: hold time, walk, hits that land, the end of a timed action, the
     // champion effects, then the drawing base's step. False once the actor left the view.
     bool OnProcess() override;
+    // The point the actor is drawn at this frame; its gauges, sign and balloon move there at
+    // once, so they show with the figure in the same frame even while it walks.
+    void SetScreenPoint(float x, float y) override;
     void SendMsg(CGameObject* sender, int msg, int64_t a = 0, int64_t b = 0, int64_t c = 0, int64_t d = 0,
                  const CMsgPayload* payload = nullptr) override;
     // As the drawing base, after the guard of pets (object type 7), which ignore an index

@@ -143,6 +143,12 @@ void CGameActor::StepWalk(uint32_t now)
     }
 }
 
+void CGameActor::SetScreenPoint(float x, float y)
+{
+    CAbleToMakeEffect::SetScreenPoint(x, y);
+    m_overlays.Follow(screenX, screenY, zoom);
+}
+
 bool CGameActor::OnProcess()
 {
     if (m_leftView)

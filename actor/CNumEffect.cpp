@@ -8,6 +8,7 @@
 #include "session/CSessionOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -26,9 +27,19 @@ CNumEffect::CNumEffect()
     SetSpr(PlainNumberSprite().c_str());
 }
 
-void CNumEffect::Start(const Vec3f& at, int value, uint32_t argb, int kind)
+float CNumEffect::HeadPixelsOf(const CGameObject* object)
+{
+    const auto* drawn = dynamic_cast<const CRenderObject*>(object);
+    if (!drawn || drawn->bounds.IsEmpty() || !(drawn->zoom > 0.0f))
+        return kDefaultHeadPixels;
+    const float head = (drawn->screenY - drawn->bounds.minY) / drawn->zoom;
+    return std::isfinite(head) && head > 0.0f ? head : kDefaultHeadPixels;
+}
+
+void CNumEffect::Start(const Vec3f& at, int value, uint32_t argb, int kind, float headPixels)
 {
     position = at;
+    m_headPixels = headPixels;
     m_value = value;
     m_argb = argb;
     m_kind = kind;
@@ -57,9 +68,10 @@ void CNumEffect::SendMsg(CGameObject* sender, int msg, int64_t a, int64_t b, int
     if (msg != kMsgShowNumber)
         return CAttachedEffect::SendMsg(sender, msg, a, b, c, d, payload);
     Vec3f at = position;
-    if (sender)
-        sender->GetPosition(at);
-    Start(at, static_cast<int>(a), static_cast<uint32_t>(b), static_cast<int>(c));
+    float head = kDefaultHeadPixels;
+    if (sender && sender->GetPosition(at))
+        head = HeadPixelsOf(sender);
+    Start(at, static_cast<int>(a), static_cast<uint32_t>(b), static_cast<int>(c), head);
 }
 
 int CNumEffect::CurrentAlpha() const
@@ -97,6 +109,8 @@ void CNumEffect::Render(const Matrix& view)
     const CSprRes* spr = GetSpr();
     if (!spr)
         return;
+    // The digits' middle starts over the head of the one hit and rises from there.
+    SetScreenPoint(screenX, screenY - m_headPixels * zoom);
     // Centred on the point, one digit space apart.
     const float first = -kDigitPixels * static_cast<float>(m_digits.size() - 1) / 2.0f + CurrentDrift();
     int index = 0;
@@ -108,7 +122,7 @@ void CNumEffect::Render(const Matrix& view)
         LayerQuad quad;
         if (!image || !RenderSprite(*image, clip, first + kDigitPixels * static_cast<float>(i), 0.0f, quad))
             continue;
-        DrawQuad(quad, *image, nullptr, kSpriteRenderFlags, 0.0f, 0.0f, index++);
+        DrawQuad(quad, *image, nullptr, kNumberRenderFlags, 0.0f, 0.0f, index++);
     }
     drawnSinceTick = 1;
 }

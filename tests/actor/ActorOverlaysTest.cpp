@@ -2,6 +2,9 @@
 #include "actor/CPc.h"
 #include "actor/SChatRoomInfo.h"
 #include "actor/STextInfo.h"
+#include "3dlib/renderer/CRenderer.h"
+#include "foundation/math/Matrix.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorWorldFixture.h"
 #include "ui/UIWindow.h"
 #include "ui/UIWindowMgr.h"
@@ -11,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -410,3 +414,27 @@ TEST_F(ActorOverlaysTest, WithoutTheControlsPlainWindowsStandIn)
 }
 
 } // namespace
+
+// The gauge moves when the actor is drawn, not one step later: walked to a new place and
+// drawn there, the actor has its gauge under its feet in that very frame.
+TEST_F(ActorOverlaysTest, TheGaugeStandsUnderTheActorInTheFrameItIsDrawnIn)
+{
+    RenderRig rig(2, 320, 240);
+    ASSERT_EQ(rig.result, S_OK);
+    CGameActor* actor = Spawn(1008, 1002, 5, 5);
+    actor->SendMsg(nullptr, CGameActor::MSG_SET_HP, 5, 10, 0);
+    UIWindow* gauge = actor->Overlays().Gauge();
+    ASSERT_NE(gauge, nullptr);
+    const CRenderer& r = *rig.renderer;
+    const float depth = r.focalX / 14.0f;
+    for (const auto& [sx, sy] : {std::pair{100.0f, 120.0f}, std::pair{220.0f, 90.0f}})
+    {
+        actor->position = Vec3f{(sx - static_cast<float>(r.centreX)) * depth / r.focalX,
+                                (sy - static_cast<float>(r.centreY)) * depth / r.focalY, depth};
+        actor->Render(Matrix{});
+        EXPECT_NEAR(actor->screenX, sx, 0.5f);
+        EXPECT_EQ(gauge->m_x + gauge->m_width / 2, static_cast<int>(actor->screenX));
+        EXPECT_EQ(gauge->m_y, static_cast<int>(actor->screenY) + CActorOverlays::kGaugeDrop);
+        rig.renderer->ClearRenderLists();
+    }
+}

@@ -8,8 +8,13 @@
 #include "foundation/lua/CLuaBridge.h"
 #include "session/CSessionMgr.h"
 #include "session/CSessionOptions.h"
+#include "3dlib/renderer/CRenderer.h"
+#include "foundation/math/Matrix.h"
+#include "platform/time/Clock.h"
+#include "tests/3dlib/RenderTestRig.h"
 #include "tests/actor/ActorTestFiles.h"
 #include "tests/actor/ActorWorldFixture.h"
+#include "tests/support/SprWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -292,3 +297,100 @@ TEST_F(EffectObjectTest, BlowAndAttackEffectsPlayOnceAtTheirObject)
 }
 
 } // namespace
+
+// The number over a drawn figure: its digits' middle starts at the top of what the figure
+// drew, centred over its screen point, rises from there and lands on the list drawn over
+// the scene without the depth test; over a figure not drawn yet it starts the default head
+// height up.
+TEST(NumberPlacement, ANumberStartsOverTheHeadOfTheOneHitAndIsDrawnOverTheScene)
+{
+    platform::ManualClock clock(5000);
+    ActorTestFiles files;
+    RenderRig rig(2, 320, 240);
+    ASSERT_EQ(rig.result, S_OK);
+    CRenderer& r = *rig.renderer;
+    // The number sprite: ten 8 x 12 digits.
+    {
+        fixtures::SprWriter spr;
+        for (int digit = 0; digit < 10; ++digit)
+        {
+            fixtures::SprWriter::PaletteImage image;
+            image.width = 8;
+            image.height = 12;
+            image.indexes.assign(8 * 12, 1);
+            spr.paletteImages.push_back(image);
+        }
+        spr.palette[4] = spr.palette[5] = spr.palette[6] = 255;
+        const auto bytes = spr.Bytes();
+        files.data.Write("data\\sprite\\이팩트\\숫자.spr",
+                         std::string(bytes.begin(), bytes.end()));
+    }
+    // A figure whose 8 x 8 picture is drawn 10 pixels over its screen point.
+    const std::string figureName = files.Write("figure", {1});
+    CRenderObject figure;
+    figure.SetSpr((figureName + ".spr").c_str());
+    figure.SetAct((figureName + ".act").c_str());
+    figure.SetAction(0, 0, 1);
+    figure.screenOffsetY = -10;
+    const float depth = r.focalX / (7.0f * 2.0f);
+    figure.position = Vec3f{(160.0f - static_cast<float>(r.centreX)) * depth / r.focalX,
+                            (150.0f - static_cast<float>(r.centreY)) * depth / r.focalY, depth};
+
+    struct Case
+    {
+        bool drawn;
+        int value;
+    };
+    for (const Case c : {Case{true, 7}, Case{true, 45}, Case{false, 7}})
+    {
+        SCOPED_TRACE(c.drawn);
+        SCOPED_TRACE(c.value);
+        figure.bounds = BoundRect{};
+        figure.bounds.Init(1, 1, 0, 0, 0);
+        if (c.drawn)
+            figure.Render(Matrix{});
+        r.ClearRenderLists();
+        ASSERT_EQ(figure.bounds.IsEmpty(), !c.drawn);
+
+        CNumEffect number;
+        ASSERT_NE(number.GetSpr(), nullptr);
+        number.position = figure.position;
+        number.SendMsg(&figure, CNumEffect::kMsgShowNumber, c.value, 0xFFFFFFFF, 0);
+        number.OnProcess();
+        number.Render(Matrix{});
+        const float zoom = number.zoom;
+        ASSERT_GT(zoom, 0.0f);
+        const float head = c.drawn ? figure.screenY - figure.bounds.minY : CNumEffect::kDefaultHeadPixels * zoom;
+        if (c.drawn)
+            EXPECT_NEAR(head, 4.0f * zoom + 10.0f, 0.5f) << "the top of the centred picture, 10 pixels up";
+        const size_t digits = std::to_string(c.value).size();
+        ASSERT_EQ(r.overlayList.size(), digits) << "one quad per digit, over the scene";
+        EXPECT_TRUE(r.alphaZWriteList.empty());
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (const auto& entry : r.overlayList)
+            for (int i = 0; i < 4; ++i)
+            {
+                left = std::min(left, entry.second->vertices[i].x);
+                right = std::max(right, entry.second->vertices[i].x);
+                top = std::min(top, entry.second->vertices[i].y);
+                bottom = std::max(bottom, entry.second->vertices[i].y);
+            }
+        EXPECT_NEAR((left + right) / 2.0f, number.screenX, 0.5f) << "centred over the one hit";
+        EXPECT_NEAR(number.screenX, 160.0f, 0.5f);
+        EXPECT_NEAR((top + bottom) / 2.0f, 150.0f - head, 0.5f) << "its middle on the head";
+        EXPECT_NEAR(bottom - top, 12.0f * zoom, 0.5f);
+        r.ClearRenderLists();
+
+        // Half its life later it has risen half its way.
+        clock.Advance(CNumEffect::kLifeMs / 2);
+        number.OnProcess();
+        number.Render(Matrix{});
+        ASSERT_EQ(r.overlayList.size(), digits);
+        float risenTop = 1e9f;
+        for (const auto& entry : r.overlayList)
+            for (int i = 0; i < 4; ++i)
+                risenTop = std::min(risenTop, entry.second->vertices[i].y);
+        EXPECT_NEAR(top - risenTop, CNumEffect::kRisePixels / 2, 1.0f);
+        r.ClearRenderLists();
+    }
+}

@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -578,4 +580,47 @@ TEST_F(GameModeInputTest, TheMacroReporterPicksPlayersOrReportsTheCellsAroundThe
     picking = false;
     Mode().ProcessInput();
     EXPECT_LT(View().GetMarkedAreaRange(), 0);
+}
+
+// A monster standing on the player's own cell, at the player's depth and drawn before the
+// player's figure that covers most of it: a press where the monster's box holds the point
+// attacks it, whether on the edge that shows or behind the figure; only where the figure
+// alone stands is the press no attack.
+TEST_F(GameModeInputTest, AMonsterOnThePlayersCellIsAttackedWhereverItsBoxHoldsThePress)
+{
+    AddActor(3001, 1002, 6, 6);
+    const auto box = [](int id, float left, float top, float right, float bottom, int job) {
+        CActorPickNode::lcPick pick;
+        pick.left = left, pick.top = top, pick.right = right, pick.bottom = bottom;
+        pick.rhw = 1.0f;
+        pick.objectId = id;
+        pick.kind = CActorPickNode::kActor;
+        pick.jobOrUnit = job;
+        return pick;
+    };
+    const struct
+    {
+        const char* what;
+        int x, y;
+        bool attacks;
+    } cases[] = {
+        {"the monster's edge that shows", 302, 250, true},
+        {"behind the player's figure", 320, 240, true},
+        {"the player's figure alone", 320, 180, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        g_actorPickNode.Clear();
+        g_actorPickNode.Add(box(3001, 300, 220, 340, 260, 1002));
+        g_actorPickNode.Add(box(2000001, 305, 150, 335, 258, 0));
+        playerLog.clear();
+        LeftClick(c.x, c.y);
+        const bool attacked = std::find(playerLog.begin(), playerLog.end(), "10(3001,1,0,0)") != playerLog.end();
+        EXPECT_EQ(attacked, c.attacks);
+        EXPECT_EQ(Mode().GetCursorType() == CGameMode::CURSOR_ATTACK, c.attacks);
+        InputTestMouse(platform::WM_LBUTTONUP, c.x, c.y);
+        Mode().ProcessInput();
+        clock.Advance(1000);
+    }
 }

@@ -557,3 +557,30 @@ TEST(LocalServers, TheAirshipRefusesFlightsAndSellsFreePasses)
     EXPECT_EQ(LocalServers::AirshipAnswer({0x23, 0x0B, 0x59, 0x1B, 0, 0}),
               (std::vector<uint8_t>{0x4A, 0x0A, 6, 0, 0, 0}));
 }
+
+namespace
+{
+
+// The monster's return: first its body leaves the sight (0x0080 kind 0), then it stands at
+// its home (0x0858 with its id, its job and its home cell); the other way round the client
+// would take the entry for the body it still shows and keep the monster dead.
+TEST(LocalServers, TheMonsterComesBackAfterItsBodyLeftTheSight)
+{
+    const std::vector<std::vector<uint8_t>> back = LocalServers::MonsterBack();
+    ASSERT_EQ(back.size(), 2u);
+    const PacketReader vanish(back[0]);
+    ASSERT_EQ(back[0].size(), 7u);
+    EXPECT_EQ(vanish.U16(0), 0x0080);
+    EXPECT_EQ(vanish.U32(2), LocalServers::kPufflingId);
+    EXPECT_EQ(vanish.U8(6), 0u) << "out of sight, not died";
+    const PacketReader entry(back[1]);
+    ASSERT_GE(back[1].size(), 62u);
+    EXPECT_EQ(entry.U16(0), 0x0858);
+    EXPECT_EQ(entry.U32(5), LocalServers::kPufflingId);
+    EXPECT_EQ(entry.U16(19), static_cast<uint32_t>(LocalServers::kPufflingJob));
+    const uint32_t b0 = entry.U8(59), b1 = entry.U8(60), b2 = entry.U8(61);
+    EXPECT_EQ(static_cast<int>((b0 << 2) | (b1 >> 6)), LocalServers::kStartX - 6);
+    EXPECT_EQ(static_cast<int>(((b1 & 0x3F) << 4) | (b2 >> 4)), LocalServers::kStartY + 4);
+}
+
+} // namespace

@@ -83,9 +83,10 @@ constexpr const char* kDoubleClickDelayMs = "150";
 constexpr const char* kSkillRequest = "map: skill 28 level ";
 constexpr int kSkillIconX = 223, kSkillIconY = 56, kSkillTabPresses = 2;
 constexpr int kMonsterBarMinPixels = 20;
-// How near the middle of the picture (the player) the monster's pink counts as under the
-// player, and where on the ground the player then steps aside to.
-constexpr int kUnderPlayerX = 40, kUnderPlayerY = 70, kStepAsideX = 120, kStepAsideY = 60;
+// The damage number over the monster once the skill hit it: the box over the middle of its
+// pink, above its head (a number left at its feet stays out of it), where the digits rise,
+// and the least of their yellow that must show there.
+constexpr int kNumberBoxHalfWidth = 30, kNumberBoxTop = 75, kNumberBoxBottom = 16, kNumberMinPixels = 30;
 // What the local servers note of the fight.
 constexpr const char* kMonsterHit = "fight: the monster has ";
 constexpr const char* kMonsterDied = "fight: the monster died and dropped ";
@@ -461,6 +462,14 @@ protected:
         return PixelsOf(x, y, w, h, [](const ScreenRgb& c) { return c.r >= 200 && c.g >= 200 && c.b <= 80; });
     }
 
+    // The sample's damage digits (yellow, partly faded as they rise).
+    int NumberPixels(int x, int y, int w, int h)
+    {
+        return PixelsOf(x, y, w, h, [](const ScreenRgb& c) {
+            return c.r >= 150 && c.g >= 130 && c.b <= 120 && c.r >= c.b + 60 && c.g >= c.b + 50;
+        });
+    }
+
     // The magenta fill of the monster's HP bar, which shows once it was hit.
     int MonsterBarPixels(int x, int y, int w, int h)
     {
@@ -468,6 +477,8 @@ protected:
     }
 
     // The middle of the sample monster's pink in a screen rectangle, false when none shows.
+    // Its HP bar's magenta is no part of it: counted in, it pulls the middle under the
+    // monster, where a click lands on the ground.
     bool MonsterAt(int x, int y, int w, int h, int& cx, int& cy)
     {
         ScreenImage screen;
@@ -478,7 +489,7 @@ protected:
             for (int px = std::max(x, 0); px < std::min(x + w, screen.width); px += 2)
             {
                 const ScreenRgb c = screen.At(px, py);
-                if (c.r > 180 && c.b > 140 && c.g < 140)
+                if (c.r > 150 && c.b > 120 && c.g >= 60 && c.g < 140 && c.r > c.b && c.b > c.g + 40)
                     sx += px, sy += py, ++n;
             }
         // A few samples are enough: the monster may stand half hidden behind the player.
@@ -889,6 +900,7 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
     const size_t skillFrom = Requests().size();
     int monsterX = -1, monsterY = -1;
     auto nextSkill = PlayedClock::now();
+    int mostNumber = 0;
     ASSERT_TRUE(Step("skill on the monster", 4 * kStepSeconds, nullptr, [&] {
         int mx = 0, my = 0;
         // The monster left of the skill window.
@@ -897,9 +909,27 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
             monsterX = mx, monsterY = my;
         const std::string requests = Requests();
         const size_t used = requests.find(kSkillRequest, skillFrom);
-        if (used != std::string::npos)
-            return requests.find(kMonsterHit, used) != std::string::npos && seen &&
-                   MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels;
+        const bool hit = used != std::string::npos && requests.find(kMonsterHit, used) != std::string::npos;
+        // The number of a hit shows for a second over the monster; a look that misses it
+        // has the skill used again for the next one.
+        if (hit && seen)
+        {
+            const int number = NumberPixels(mx - kNumberBoxHalfWidth, my - kNumberBoxTop, 2 * kNumberBoxHalfWidth,
+                                            kNumberBoxTop - kNumberBoxBottom);
+            if (number > mostNumber)
+            {
+                mostNumber = number;
+                Screenshot("damage number over the monster");
+            }
+        }
+        if (hit)
+        {
+            if (seen && mostNumber >= kNumberMinPixels &&
+                MonsterBarPixels(mx - 60, my - 10, 120, 50) >= kMonsterBarMinPixels)
+                return true;
+            if (mostNumber >= kNumberMinPixels)
+                return false;
+        }
         if (PlayedClock::now() >= nextSkill && seen)
         {
             Xdo({"mousemove", "--sync", std::to_string(wx + skx + kSkillIconX), std::to_string(wy + sky + kSkillIconY),
@@ -909,7 +939,8 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
             nextSkill = PlayedClock::now() + std::chrono::milliseconds(2000);
         }
         return false;
-    })) << "the monster was last seen at " << monsterX << "," << monsterY;
+    })) << "the monster was last seen at " << monsterX << "," << monsterY << "; at most " << mostNumber
+        << " pixels of a damage number showed over it";
     // The skill window closed by its hotkey again.
     const size_t skillUsedAt = Trace().size();
     ASSERT_TRUE(Step("skill window closed", kStepSeconds,
@@ -934,16 +965,11 @@ TEST_F(PlayedRun, TheNewcomerLogsInMakesACharacterWalksChatsFightsSitsAndQuits)
             lastX = mx, lastY = my;
         if (Requests().find(kMonsterDied, fightFrom) != std::string::npos)
             return ExpLinePixels(wx + cx, wy + cy, cw, ch) > expBefore + kExpLineMinPixels;
-        if (PlayedClock::now() >= nextClick && seen)
+        // A monster standing on the player's cell shows only at the player's sides, or not
+        // at all: a click where it stands, over the player's figure, attacks it all the same.
+        if (PlayedClock::now() >= nextClick && lastX >= 0)
         {
-            // A monster standing under the player is covered by it, and a click there takes
-            // the player: the player steps aside first, as a person would.
-            const bool underPlayer = std::abs(mx - (wx + ww / 2)) < kUnderPlayerX &&
-                                     std::abs(my - (wy + wh / 2)) < kUnderPlayerY;
-            if (underPlayer)
-                ClickAt(ww / 2 - kStepAsideX, wh / 2 + kStepAsideY);
-            else
-                ClickAt(mx - wx, my - wy);
+            ClickAt(lastX - wx, lastY - wy);
             nextClick = PlayedClock::now() + std::chrono::milliseconds(1500);
         }
         return false;

@@ -759,3 +759,24 @@ TEST_F(UIKeysTest, ChatMacroKeysSendTheirLineByTheChatModeOrAsACommand)
     platform::Registry::Instance().Reset();
     g_sessionMgr.m_chatMacros = CChatMacroTable{};
 }
+
+// The refining window is one of the windows Escape never closes (it is no recent window):
+// Escape closes the inventory opened beside it, then opens and closes the system menu over
+// it, and the refining window stays through all of it.
+TEST_F(UIKeysTest, EscapeClosesTheWindowsBesideTheRefiningWindowButNotTheRefiningWindow)
+{
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_REFINING), nullptr);
+    ASSERT_NE(g_windowMgr.MakeWindow(WID_ITEM), nullptr);
+    EXPECT_EQ(g_windowMgr.GetMostRecentWindowId(), WID_ITEM);
+    Press(27);
+    g_windowMgr.ProcessInput();
+    EXPECT_EQ(g_windowMgr.GetWindow(WID_ITEM), nullptr);
+    EXPECT_EQ(g_windowMgr.GetMostRecentWindowId(), -1) << "the refining window is no recent window";
+    for (const bool menuOpen : {true, false, true})
+    {
+        Press(27);
+        g_windowMgr.ProcessInput();
+        EXPECT_EQ(g_windowMgr.GetWindow(WID_ESC_OPTION) != nullptr, menuOpen);
+        EXPECT_NE(g_windowMgr.GetWindow(WID_REFINING), nullptr) << "Escape leaves the refining window open";
+    }
+}

@@ -22,7 +22,7 @@
 
 LocalServers::LocalServers(std::string keypadCode)
     : m_keypadCode(std::move(keypadCode)), m_walkers{{kGuideId, kStartX + 3, kStartY - 3, kStartX + 3, kGuideJob, 6, "Guide"},
-                {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"}}
+                MonsterAtHome()}
 {
     m_accounts.accountId = 2000001;
     m_accounts.signInAccount = kDemoAccount;
@@ -96,6 +96,16 @@ std::vector<uint8_t> LocalServers::StandingEntry(const Walker& w)
     p.U16(0).U16(0);                               // view id, player-only value
     p.Text(w.name, std::strlen(w.name));
     return p.Done();
+}
+
+LocalServers::Walker LocalServers::MonsterAtHome()
+{
+    return {kPufflingId, kStartX - 6, kStartY + 4, kStartX - 6, kPufflingJob, 5, "Puffling"};
+}
+
+std::vector<std::vector<uint8_t>> LocalServers::MonsterBack()
+{
+    return {PacketWriter(0x0080).U32(kPufflingId).U8(0).Done(), StandingEntry(MonsterAtHome())};
 }
 
 std::vector<uint8_t> LocalServers::ChatEcho(const std::vector<uint8_t>& request)
@@ -1471,9 +1481,9 @@ void LocalServers::Tick(bool walk)
         if (m_fight.TakeRespawn())
         {
             m_notes.push_back("fight: the monster is back");
-            // The monster comes back whole at its home.
-            monster.x = monster.homeX;
-            out.push_back(StandingEntry(monster));
+            monster = MonsterAtHome();
+            for (std::vector<uint8_t>& packet : MonsterBack())
+                out.push_back(std::move(packet));
         }
         // Every two seconds each walker steps four cells along its row, there and back; the
         // monster stands while it fights and while it is dead.

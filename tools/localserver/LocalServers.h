@@ -165,6 +165,10 @@ public:
     // 0x00C4), a number (0x0143) or a text (0x01D5: the line saying it back and close);
     // none for another NPC, a cancel or a request cut short.
     static std::vector<std::vector<uint8_t>> GuideAnswer(const std::vector<uint8_t>& request);
+    // The monster back at its home, whole, kRespawnTicks after its death: its body leaves
+    // the sight first (0x0080 kind 0), so that the client takes the monster standing there
+    // (its standing entry) as alive, not as the body it still shows.
+    static std::vector<std::vector<uint8_t>> MonsterBack();
     static constexpr size_t kChatEchoLimit = 361;
     // The effect ids of a chat line "effect <id> [<id> ...]" (after the speaker's
     // "name : "; at most four ids), which the map server shows on the player (0x01F3) as it
@@ -280,6 +284,8 @@ private:
 
     uint32_t ServerTick() const;
     static std::vector<uint8_t> StandingEntry(const Walker& w);
+    // The monster as it stands at its home.
+    static Walker MonsterAtHome();
     std::vector<uint8_t> BerryOnGround() const;
     // The answers to the player's requests.
     void AnswerAction(LoopbackServer::Session& s, const LoopbackServer::Packet& p);
