@@ -302,6 +302,24 @@ function(velkaris_played_run target)
   # Each runs alone: a player's clicks on walking actors land where the client drew them a
   # moment before, which a machine busy with the other entries turns into misses.
   set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900 RUN_SERIAL TRUE)
+  # They go first, while nothing else waits to run beside them (see velkaris_entry_costs).
+  set_tests_properties(played_run PROPERTIES COST 1000)
+  set_tests_properties(played_visit PROPERTIES COST 999)
+endfunction()
+
+# The entries that take longest, with their seconds on two cores: ctest starts the
+# costliest first (on a fresh build it has no times of an earlier run), so that the long
+# clients on the sample data run beside the many short entries rather than after them,
+# and no core waits idle at the end for one long entry.
+function(velkaris_entry_costs)
+  foreach(entry sample_run_pictures=220 sample_run_map=90 window_census=100 display_loss_on_map=30 sample_emblem=25)
+    string(REPLACE "=" ";" entry "${entry}")
+    list(GET entry 0 name)
+    list(GET entry 1 cost)
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endfunction()
 
 # The test programs that run as several CTest entries, <folder>=<entries>: each entry is
@@ -367,14 +385,20 @@ function(velkaris_tests)
         if(sub STREQUAL "tools")
           # The played run has its own entry: it plays the programs run.sh starts, so
           # they are built with the test program. The sample run, the longest of the
-          # rest, has one too, so that it runs beside the others and each keeps within
-          # its time limit on a busy machine.
+          # rest, has two, one for each of its halves (each a client of its own), so that
+          # they run beside the others and each keeps within its time limit on a busy
+          # machine.
           set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*:SampleEmblem.*:DisplayLossOnMap.*")
           velkaris_played_run(${target})
-          add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
-          set_tests_properties(sample_run PROPERTIES
-            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
-            TIMEOUT 900)
+          foreach(entry sample_run_map:TheDemoPlayerLogsInStands* sample_run_pictures:TheDemoPlayerShows*)
+            string(REPLACE ":" ";" entry "${entry}")
+            list(GET entry 0 name)
+            list(GET entry 1 test)
+            add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.${test})
+            set_tests_properties(${name} PROPERTIES
+              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+              TIMEOUT 900)
+          endforeach()
           # The window census opens every window of the factory on the sample map; the
           # guild's master changes the emblem there; the display is lost under a client
           # on the map. Each runs the client on the sample data on its own.
@@ -387,6 +411,7 @@ function(velkaris_tests)
               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
               TIMEOUT 900)
           endforeach()
+          velkaris_entry_costs()
         endif()
         velkaris_test_entries(${sub} ${target} ${filter})
       endif()
