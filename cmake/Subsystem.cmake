@@ -312,7 +312,7 @@ endfunction()
 # clients on the sample data run beside the many short entries rather than after them,
 # and no core waits idle at the end for one long entry.
 function(velkaris_entry_costs)
-  foreach(entry sample_run_pictures=220 sample_run_map=90 window_census=100 display_loss_on_map=30 sample_emblem=25)
+  foreach(entry sample_run=320 window_census=100 display_loss_on_map=30 sample_emblem=25)
     string(REPLACE "=" ";" entry "${entry}")
     list(GET entry 0 name)
     list(GET entry 1 cost)
@@ -385,20 +385,14 @@ function(velkaris_tests)
         if(sub STREQUAL "tools")
           # The played run has its own entry: it plays the programs run.sh starts, so
           # they are built with the test program. The sample run, the longest of the
-          # rest, has two, one for each of its halves (each a client of its own), so that
-          # they run beside the others and each keeps within its time limit on a busy
-          # machine.
+          # rest, has one too, so that it runs beside the others and each keeps within
+          # its time limit on a busy machine.
           set(filter "--gtest_filter=-PlayedRun.*:SampleRun.*:WindowCensus.*:SampleEmblem.*:DisplayLossOnMap.*")
           velkaris_played_run(${target})
-          foreach(entry sample_run_map:TheDemoPlayerLogsInStands* sample_run_pictures:TheDemoPlayerShows*)
-            string(REPLACE ":" ";" entry "${entry}")
-            list(GET entry 0 name)
-            list(GET entry 1 test)
-            add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.${test})
-            set_tests_properties(${name} PROPERTIES
-              ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
-              TIMEOUT 900)
-          endforeach()
+          add_test(NAME sample_run COMMAND ${target} --gtest_brief=1 --gtest_filter=SampleRun.*)
+          set_tests_properties(sample_run PROPERTIES
+            ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
+            TIMEOUT 900)
           # The window census opens every window of the factory on the sample map; the
           # guild's master changes the emblem there; the display is lost under a client
           # on the map. Each runs the client on the sample data on its own.

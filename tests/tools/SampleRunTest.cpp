@@ -5,12 +5,14 @@
 // A click on the ground then walks the player where the map server says; the clicks on the
 // map that follow end with a talk to the NPC, whose talk window is kept as a golden too.
 #include "tools/localserver/LocalServers.h"
+#include "tools/localserver/SampleFight.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
 #include "tests/tools/SampleLoginPlayer.h"
 
 #include "app/CModeMgr.h"
 #include "app/ClientMain.h"
+#include "app/net/PacketReader.h"
 #include "entry/ClientServices.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
@@ -81,9 +83,9 @@ namespace
 // two calls an update, so that each update runs one tick (catch-up is off) and whatever is
 // timed by the clock or by ticks (the camera's approach, the pond, a balloon, an effect)
 // stands where it stood in every run, however busy the machine. Between the two, while the
-// servers run their walk's ticks (kSampleRunWalkTicks) by the wall clock, and after the
-// pictures it runs on with the wall clock from where it stood, so that the player and the
-// guide walk as far as the walkers in the same time. Where only a time is waited for (a balloon, a timed status), the clock
+// servers' walkers roam by the wall clock, and after the pictures it runs on with the wall
+// clock from where it stood, so that the player and the guide walk as far as the walkers
+// in the same time. Where only a time is waited for (a balloon, a timed status), the clock
 // is hurried a tenth of a second a call; ticks stay one an update.
 std::atomic<uint32_t> g_sampleRunNow{0}, g_sampleRunWallAt{0};
 std::atomic<bool> g_sampleRunFrameClock{true};
@@ -218,38 +220,6 @@ int SampleRunEmotionPixels(int x, int y, int w, int h)
     return SampleRunPixels(x, y, w, h, [](int r, int g, int b) { return r >= 160 && g <= 90 && b <= 90 && r >= g + 110; });
 }
 
-// The two halves of the sample run, each played by a client of its own: the map run (the
-// first frame, the walk, the keys, the emotion, the item and its chat link, and the clicks
-// on the map, ending with the talk) and the pictures (the same up to the chat link, then
-// the effects and the status icons). Both go the same way up to the chat link, so that
-// each finds the map as it would in one long run.
-enum class SampleRunPart
-{
-    Map,
-    Pictures
-};
-
-constexpr const char* kChildPartVar = "VELKARIS_SAMPLE_RUN_PART";
-
-SampleRunPart SampleRunChildPart()
-{
-    const char* part = std::getenv(kChildPartVar);
-    return part && std::string(part) == "pictures" ? SampleRunPart::Pictures : SampleRunPart::Map;
-}
-
-// The camera stands where it aims, whatever the ticks of the walk before left of its
-// approach.
-void SampleRunSettleCamera(CGameMode& mode)
-{
-    if (CView* view = mode.GetView())
-    {
-        view->SetCurrentFocus(view->GetFocus());
-        view->SetLatitude(view->GetTargetLatitude());
-        view->SetLongitude(view->GetTargetLongitude());
-        view->SetDistance(view->GetTargetDistance());
-    }
-}
-
 // Before the clicks, pictures kept as goldens, each made from a fixed number of frames
 // after what starts it, with one tick and 16 ms of the clock a frame so that their
 // animations stand where they stood in every run: the greeting emotion over the player's
@@ -289,13 +259,30 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
             SampleRunClockHurry();
             return false;
         }
-        SampleRunSettleCamera(mode);
+        // The camera stands where it aims, whatever the ticks of the walk before left of
+        // its approach.
+        if (CView* view = mode.GetView())
+        {
+            view->SetCurrentFocus(view->GetFocus());
+            view->SetLatitude(view->GetTargetLatitude());
+            view->SetLongitude(view->GetTargetLongitude());
+            view->SetDistance(view->GetTargetDistance());
+        }
         // Enter opens the chat line again (Escape closed it).
         SampleRunPress(platform::VK_RETURN);
         SampleRunType("/hi");
         SampleRunPress(platform::VK_RETURN);
         log << "emotion typed\n";
         typedAt = call;
+        // The player's HP as the pictures show it in the gauge under the player: the map
+        // server gives HP back on its ticks, which run by the wall clock while the player
+        // walks, so that a busy machine would leave a fuller gauge. The servers stand still
+        // from the pictures' start, and the pictures keep the HP of four of those ticks'
+        // regenerations, sent as the map server sends it.
+        const uint32_t hp = LocalServers::kHp + 4 * SampleFight::kRegenHp;
+        const std::vector<uint8_t> hpChange{0xB0, 0x00, 5, 0, static_cast<uint8_t>(hp), static_cast<uint8_t>(hp >> 8),
+                                            static_cast<uint8_t>(hp >> 16), static_cast<uint8_t>(hp >> 24)};
+        mode.RecvParamChange(PacketReader(hpChange));
         return false;
     }
     if (emotionAt < 0)
@@ -487,9 +474,6 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         std::ofstream(folder + "/linkchat.txt") << SampleRunChatLines();
         return false;
     }
-    // The map half goes to its clicks from here.
-    if (SampleRunChildPart() == SampleRunPart::Map)
-        return done();
     // Last, three effects the map server starts on the player when asked on the chat line,
     // each kept some frames after it first shows: the level-up effect, its ring and star
     // over the player; the star sphere growing around the player with its ring; and the
@@ -828,10 +812,10 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
     return done();
 }
 
-// Then the pictures, and in the map half the player's clicks on what the map shows, each
-// where it was drawn in the last frame:
+// Then the two pictures above, and the player clicks what the map shows, each where it
+// was drawn in the last frame:
 // the monster (attack), the item on the ground (pick up), the monster again with a skill
-// aimed at it, and the NPC (talk). The servers' walkers stand still by then; each
+// aimed at it, and the NPC (talk). The servers' walkers stop once the clicks begin; each
 // press waits until its target stands, goes at the middle of the box the target filed
 // in the pick tree, and is let go 4 frames later; the next click comes 30 frames on.
 // True once all is done and what the client then shows is written down.
@@ -845,15 +829,14 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
     static int pressedAt = -1, doneAt = -1;
     static int pressX = 0, pressY = 0;
     static std::string groundName;
-    // First the pictures, while nothing else is open (the map half's up to the chat link);
-    // the pictures half ends with them.
+    if (frame == 0)
+        std::ofstream(folder + "/clicking");
+    // First the two pictures, while nothing else is open.
     static int picturesFrom = -1;
     if (picturesFrom < 0 && SampleRunPictures(mode, frame, folder))
         picturesFrom = frame;
     if (picturesFrom < 0)
         return false;
-    if (SampleRunChildPart() == SampleRunPart::Pictures)
-        return true;
     auto& queue = platform::MessageQueue::Instance();
     CWorld* world = mode.GetWorld();
     if (step < std::size(targets))
@@ -864,27 +847,6 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
             const CGameActor* actor = world ? world->GetActorByAID(id) : nullptr;
             if (actor && actor->IsWalking())
                 return false;
-            // The camera stands over the player a frame before the press, so that the
-            // boxes the press is aimed by are where the next frame takes it.
-            static size_t settledFor = std::size(targets);
-            if (settledFor != step)
-            {
-                SampleRunSettleCamera(mode);
-                settledFor = step;
-                return false;
-            }
-            // The game menu the keys opened is closed with Escape before the talk, as a
-            // player closes it: a click on an NPC starts no talk while it is open.
-            static int menuFrom = -1;
-            if (const UIWindow* menu = g_windowMgr.GetWindow(155);
-                targets[step] == LocalServers::kGuideId && menu && menu->m_show && (menuFrom < 0 || frame - menuFrom < 100))
-            {
-                if (menuFrom < 0)
-                    menuFrom = frame;
-                if ((frame - menuFrom) % 10 == 0)
-                    SampleRunPress(platform::VK_ESCAPE);
-                return false;
-            }
             // A player talks only while standing or sitting: the talk waits until the fight
             // with the monster (which strikes back) has let the player stand again.
             const auto* self = world ? dynamic_cast<const CGameActor*>(world->GetPlayer()) : nullptr;
@@ -913,8 +875,6 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
             for (const CActorPickNode::lcPick& pick : g_actorPickNode.GetPicks())
                 if (pick.objectId == id)
                 {
-                    std::cerr << "sample run: box of " << id << " " << pick.left << "," << pick.top << " to " << pick.right
-                              << "," << pick.bottom << "\n";
                     pressX = static_cast<int>((pick.left + pick.right) / 2);
                     pressY = static_cast<int>((pick.top + pick.bottom) / 2);
                     found = true;
@@ -943,11 +903,7 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
                     queue.Post(platform::WindowMsg{platform::WM_LBUTTONUP, 0, 0, approachX, approachY});
                 if (frame - approachAt < 10 || (self && self->IsWalking()))
                     return false;
-                // The camera stands over the player at once, so that the next frame's
-                // boxes are where the press lands.
                 approachAt = -1;
-                SampleRunSettleCamera(mode);
-                return false;
             }
             else if (found && g_windowMgr.HitTest(pressX, pressY) && approaches < 4)
             {
@@ -966,9 +922,7 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
             std::cerr << "sample run: click " << targets[step] << " at " << pressX << "," << pressY << " frame " << frame
                       << " player state " << (self ? self->GetActionState() : -1) << " dead " << mode.m_playerDead
                       << " dialog " << mode.m_npcDialogActive << " window "
-                      << (g_windowMgr.HitTest(pressX, pressY) ? g_windowMgr.HitTest(pressX, pressY)->m_id : -1)
-                      << " target cell " << (actor ? actor->GetCellX() : -1) << "," << (actor ? actor->GetCellY() : -1)
-                      << " player cell " << (self ? self->GetCellX() : -1) << "," << (self ? self->GetCellY() : -1) << "\n";
+                      << (g_windowMgr.HitTest(pressX, pressY) ? g_windowMgr.HitTest(pressX, pressY)->m_id : -1) << "\n";
             queue.Post(platform::WindowMsg{platform::WM_MOUSEMOVE, 0, 0, pressX, pressY});
             queue.Post(platform::WindowMsg{platform::WM_LBUTTONDOWN, 1, 0, pressX, pressY});
             pressedAt = frame;
@@ -987,9 +941,7 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
         doneAt = frame;
         std::cerr << "sample run: clicks done on call " << frame << " of the clicks\n";
     }
-    // The guide may stand some cells away: the player walks up to it before the talk, so
-    // the talk window is waited for (within 900 calls) after the clicks' last 60.
-    if (frame - doneAt < 60 || (!g_windowMgr.GetWindow(16) && frame - doneAt < 900))
+    if (frame - doneAt < 60)
         return false;
     // The answers as the client took them: the NPC's text in its talk window, the item
     // gone from the ground and in the inventory, and its name while it lay on the ground.
@@ -1010,12 +962,6 @@ bool SampleRunClicks(CGameMode& mode, int frame, const std::string& folder)
     out << "item on the ground named " << groundName << "\n";
     return true;
 }
-
-// The servers' ticks while the player walks: the guide and the monster walk there and
-// back twice (a walk every 20 ticks), so that they stand at home again, and the player's
-// HP comes back four times (on the first tick and every 20 after it), as the pictures show
-// it.
-constexpr int kSampleRunWalkTicks = 80;
 
 constexpr const char* kChildFolderVar = "VELKARIS_SAMPLE_RUN_FOLDER";
 constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
@@ -1068,21 +1014,15 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                                  (self->GetCellX() != LocalServers::kStartX || self->GetCellY() != LocalServers::kStartY) &&
                                  CGameActor::RoundCell(self->GetCellPosX()) == self->GetCellX() &&
                                  CGameActor::RoundCell(self->GetCellPosY()) == self->GetCellY();
-        // Where the guide's first walk took it, as it showed.
-        static int guideWalkedTo = -1;
-        if (guideWalkedTo < 0 && guide && guide->GetCellX() != LocalServers::kStartX + 3)
-            guideWalkedTo = guide->GetCellX();
+        const bool guideWalked = guide && guide->GetCellX() != LocalServers::kStartX + 3;
         static int walked = 0;
         static int clicksFrom = 0;
-        // The keys wait for the servers' last tick of the walk (kSampleRunWalkTicks), so that
-        // every half goes on from the same walkers and the same HP whatever the machine's pace.
-        if (!walked && frames > 45 && std::filesystem::exists(folder + "/ticked") &&
-            (frames >= 900 || (guideWalkedTo >= 0 && selfArrived)))
+        if (!walked && frames > 45 && (frames == 900 || (guideWalked && selfArrived)))
         {
             // The servers' walkers start once the frame is saved: the guide's first walk;
             // and the player's own, as the map server answered it.
             std::ofstream walk(folder + "/walk.txt");
-            walk << "guide walks to " << guideWalkedTo << "\n";
+            walk << "guide walks to " << (guide ? guide->GetCellX() : -1) << "\n";
             walk << "player walks to " << (self ? self->GetCellX() : -1) << " " << (self ? self->GetCellY() : -1)
                  << "\n";
             walked = frames;
@@ -1190,116 +1130,59 @@ TEST(SampleRunChild, RunsTheClientWhenTheSampleRunStartsIt)
     SampleRunClient(folder, signIn);
 }
 
-// Each half of the sample run: the sample data in a fresh folder, the local servers and
-// the client in a child process, which plays the half and quits.
-class SampleRun : public ::testing::Test
+TEST(SampleRun, TheDemoPlayerLogsInAndStandsOnTheSampleMap)
 {
-protected:
-    // Plays one half; false (with the failure added) when it could not start.
-    void Play(const char* part)
-    {
-        std::ostringstream err;
-        ASSERT_TRUE(SampleData::Write(m_folder.Path(), err)) << err.str();
-        ASSERT_TRUE(m_servers.Listening());
-        ASSERT_TRUE(m_folder.Write("sclientinfo.xml", m_servers.ClientInfo()));
+    ScopedTempFolder folder;
+    std::ostringstream err;
+    ASSERT_TRUE(SampleData::Write(folder.Path(), err)) << err.str();
+    LocalServers servers;
+    ASSERT_TRUE(servers.Listening());
+    ASSERT_TRUE(folder.Write("sclientinfo.xml", servers.ClientInfo()));
 
-        // The client runs in a fresh process: this test program started again with only
-        // the child's case, so that nothing earlier tests left in this process (globals,
-        // caches, counters) changes what the client does. It is started before any server
-        // thread runs (the ports already listen).
-        std::fflush(nullptr);
-        const std::string signIn = m_servers.SignInAddress();
-        const pid_t child = fork();
-        if (child == 0)
+    // The client runs in a fresh process: this test program started again with only the
+    // child's case, so that nothing earlier tests left in this process (globals, caches,
+    // counters) changes what the client does. It is started before any server thread
+    // runs (the ports already listen).
+    std::fflush(nullptr);
+    const std::string signIn = servers.SignInAddress();
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        setenv(kChildFolderVar, folder.Path().c_str(), 1);
+        setenv(kChildSignInVar, signIn.c_str(), 1);
+        std::string self = "/proc/self/exe", filter = "--gtest_filter=SampleRunChild.*";
+        char* argv[] = {self.data(), filter.data(), nullptr};
+        execv(self.c_str(), argv);
+        _exit(101);
+    }
+    ASSERT_GT(child, 0);
+    servers.Start();
+    std::atomic<bool> stop{false};
+    std::thread ticker([&] {
+        while (!stop)
         {
-            setenv(kChildFolderVar, m_folder.Path().c_str(), 1);
-            setenv(kChildSignInVar, signIn.c_str(), 1);
-            setenv(kChildPartVar, part, 1);
-            std::string self = "/proc/self/exe", filter = "--gtest_filter=SampleRunChild.*";
-            char* argv[] = {self.data(), filter.data(), nullptr};
-            execv(self.c_str(), argv);
-            _exit(101);
-        }
-        ASSERT_GT(child, 0);
-        m_servers.Start();
-        std::atomic<bool> stop{false};
-        const std::filesystem::path folder = m_folder.Path();
-        std::thread ticker([&] {
-            // The NPC and the monster stand still until the client has saved its frame;
-            // then the servers run kSampleRunWalkTicks ticks, a tenth of a second apart, and
-            // stand still again: however long the walk takes, the walkers end where they
-            // end and the player's HP comes back as far (the ready file tells the client).
-            int ticks = 0;
-            while (!stop && ticks < kSampleRunWalkTicks)
-            {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                if (std::filesystem::exists(folder / "framed"))
-                {
-                    m_servers.Tick();
-                    if (++ticks == kSampleRunWalkTicks)
-                        std::ofstream(folder / "ticked");
-                }
-            }
-        });
-        int status = 0;
-        bool ended = false;
-        // Within the time limit of the test's own entry, with a minute left for the checks.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(820);
-        while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (!ended)
-        {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
+            // The NPC and the monster stand still until the client has saved its frame,
+            // and again once the player clicks them.
+            if (std::filesystem::exists(folder / "framed") && !std::filesystem::exists(folder / "clicking"))
+                servers.Tick();
         }
-        stop = true;
-        ticker.join();
-        m_requests = m_servers.TakeRequests();
-
-        EXPECT_TRUE(ended) << "the client did not end";
-        // Every file the client asked for was there, every Lua function it called was
-        // defined: no box came up on the way (each names what was missing).
-        EXPECT_EQ(Read("boxes.txt"), "");
-        // Every text the windows asked for had a text of its own in place of "NO MSG".
-        EXPECT_EQ(Read("nomsg.txt"), "") << "the message ids above showed NO MSG";
-        EXPECT_NE(Read("steps.txt").find("character making cancelled"), std::string::npos) << Read("steps.txt");
-        // The map server let the keys go once the map was in use (state flag 5 back to 0).
-        const std::string mapSteps = Read("mapsteps.txt");
-        EXPECT_NE(mapSteps.find("state flag 5 0\n"), std::string::npos) << mapSteps;
-        std::cerr << mapSteps;
-        // Enter opened the chat line, the typed line went to the map server whole with the
-        // speaker's name, and its echo shows in the chat window.
-        EXPECT_TRUE(Requested("map: chat Aster : hello")) << "the chat line did not reach the map server";
-        const std::string chat = Read("chat.txt");
-        EXPECT_NE(chat.find("Aster : hello\n"), std::string::npos) << "the chat window shows:\n" << chat;
-    }
-
-    std::string Read(const std::string& name) const { return SampleRunRead(m_folder / name); }
-    bool Requested(const std::string& line) const
+    });
+    int status = 0;
+    bool ended = false;
+    // Within the time limit of the test's own entry, with a minute left for the checks.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(820);
+    while (!(ended = waitpid(child, &status, WNOHANG) == child) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (!ended)
     {
-        return std::find(m_requests.begin(), m_requests.end(), line) != m_requests.end();
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
     }
-    // A picture the client kept, against its golden.
-    void ExpectGolden(const std::string& name, const std::string& golden, const std::vector<GoldenSkip>& skip = {},
-                      size_t farAllowed = 0) const
-    {
-        ExpectPngMatchesGolden(m_folder / name,
-                               (std::filesystem::path(__FILE__).parent_path() / "golden" / golden).string(), skip,
-                               farAllowed);
-    }
+    stop = true;
+    ticker.join();
 
-    ScopedTempFolder m_folder;
-    LocalServers m_servers;
-    std::vector<std::string> m_requests;
-};
-
-// The map half: the first frame on the map, a walk, the keys a player tries, and the
-// clicks on the monster, the item and the guide, whose talk window opens.
-TEST_F(SampleRun, TheDemoPlayerLogsInStandsOnTheSampleMapWalksAndTalksToTheGuide)
-{
-    Play("map");
-    if (HasFatalFailure())
-        return;
+    EXPECT_TRUE(ended) << "the client did not end";
     // The player on the sample map, the NPC and the monster in view with the jobs and
     // rows the map server gave them.
     const auto actorLine = [](uint32_t id, int job, int row) {
@@ -1313,30 +1196,65 @@ TEST_F(SampleRun, TheDemoPlayerLogsInStandsOnTheSampleMapWalksAndTalksToTheGuide
                 wornLine += " " + std::to_string(CSessionMgr::GetEquipSlots(static_cast<int>(location)).s2) + ":" +
                             std::to_string(h.item);
     wornLine += "\n";
-    EXPECT_EQ(Read("onmap.txt"),
+    EXPECT_EQ(SampleRunRead(folder / "onmap.txt"),
               std::string(SampleMap::kName) + " " + std::to_string(LocalServers::kStartX) + " " +
                   std::to_string(LocalServers::kStartY) + " Aster\n" +
                   actorLine(LocalServers::kGuideId, LocalServers::kGuideJob, LocalServers::kStartY - 3) +
                   actorLine(LocalServers::kPufflingId, LocalServers::kPufflingJob, LocalServers::kStartY + 4) +
                   wornLine + "attack speed 50\n")
         << "steps:\n"
-        << Read("steps.txt") << "boxes shown:\n"
-        << Read("boxes.txt");
+        << SampleRunRead(folder / "steps.txt") << "boxes shown:\n"
+        << SampleRunRead(folder / "boxes.txt");
+    // Every file the client asked for was there, every Lua function it called was
+    // defined: no box came up on the way (each names what was missing).
+    EXPECT_EQ(SampleRunRead(folder / "boxes.txt"), "");
+    // Every text the windows asked for had a text of its own in place of "NO MSG".
+    EXPECT_EQ(SampleRunRead(folder / "nomsg.txt"), "") << "the message ids above showed NO MSG";
+    EXPECT_NE(SampleRunRead(folder / "steps.txt").find("character making cancelled"), std::string::npos)
+        << SampleRunRead(folder / "steps.txt");
+    // The map server let the keys go once the map was in use (state flag 5 back to 0).
+    const std::string mapSteps = SampleRunRead(folder / "mapsteps.txt");
+    EXPECT_NE(mapSteps.find("state flag 5 0\n"), std::string::npos) << mapSteps;
+    std::cerr << mapSteps;
+    // Enter opened the chat line, the typed line went to the map server whole with the
+    // speaker's name, and its echo shows in the chat window.
+    const std::vector<std::string> requests = servers.TakeRequests();
+    EXPECT_NE(std::find(requests.begin(), requests.end(), "map: chat Aster : hello"), requests.end())
+        << "the chat line did not reach the map server";
+    // The effect lines reached it as well.
+    for (const char* line :
+         {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059",
+          "map: chat Aster : effect 54 12", "map: chat Aster : effect 546",
+          "map: chat Aster : effect 794", "map: chat Aster : skill 2054", "map: chat Aster : effect 1768",
+          "map: chat Aster : effect 1829"})
+        EXPECT_NE(std::find(requests.begin(), requests.end(), line), requests.end()) << line;
+    // The item link went out as its code, not as the name the chat line showed.
+    const auto linked = std::find_if(requests.begin(), requests.end(), [](const std::string& r) {
+        return r.rfind("map: chat Aster : <ITEML>", 0) == 0 && r.find("</ITEML>") != std::string::npos;
+    });
+    EXPECT_NE(linked, requests.end()) << "no item link reached the map server";
+    // Its echo shows in the chat window by the item's name.
+    const std::string linkChat = SampleRunRead(folder / "linkchat.txt");
+    EXPECT_NE(linkChat.find(std::string("Aster : <") + kLinkedItemName + ">\n"), std::string::npos)
+        << "the chat window shows:\n"
+        << linkChat;
+    const std::string chat = SampleRunRead(folder / "chat.txt");
+    EXPECT_NE(chat.find("Aster : hello\n"), std::string::npos) << "the chat window shows:\n" << chat;
     // The guide's walk reaches the client: four cells along its row; the player's click
     // went to the map server as a walk request, and its answer moved the player there (the
     // fight later moves the player on, so the first walk request names the cell).
-    const auto walkRequest = std::find_if(m_requests.begin(), m_requests.end(),
+    const auto walkRequest = std::find_if(requests.begin(), requests.end(),
                                           [](const std::string& r) { return r.rfind("map: walk to ", 0) == 0; });
-    ASSERT_NE(walkRequest, m_requests.end()) << "no walk request reached the server";
+    ASSERT_NE(walkRequest, requests.end()) << "no walk request reached the server";
     EXPECT_NE(*walkRequest, "map: walk to " + std::to_string(LocalServers::kStartX) + " " +
                                 std::to_string(LocalServers::kStartY));
-    EXPECT_EQ(Read("walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) +
-                                    "\nplayer walks to " + walkRequest->substr(13) + "\n");
+    EXPECT_EQ(SampleRunRead(folder / "walk.txt"), "guide walks to " + std::to_string(LocalServers::kStartX + 7) +
+                                                      "\nplayer walks to " + walkRequest->substr(13) + "\n");
     // The clicks on the map reached the map server as their requests: the attack on the
     // monster (0x0437, action 0), the pick-up of the item (0x0362), the aimed skill on the
     // monster (0x0438: level, skill, target) and the talk to the NPC (0x0090); and the
     // client took the answers.
-    EXPECT_EQ(Read("clicks.txt"),
+    EXPECT_EQ(SampleRunRead(folder / "clicks.txt"),
               "click " + std::to_string(LocalServers::kPufflingId) + "\nclick " + std::to_string(LocalServers::kBerryId) +
                   "\nclick " + std::to_string(LocalServers::kPufflingId) + "\nclick " +
                   std::to_string(LocalServers::kGuideId) + "\n");
@@ -1349,29 +1267,28 @@ TEST_F(SampleRun, TheDemoPlayerLogsInStandsOnTheSampleMapWalksAndTalksToTheGuide
         return head;
     };
     using Packets = std::vector<std::vector<uint8_t>>;
-    EXPECT_EQ(m_servers.MapRequests(0x0437),
-              (Packets{packet(packet({0x37, 0x04}, le32(LocalServers::kPufflingId)), {0})}));
-    EXPECT_EQ(m_servers.MapRequests(0x0362), (Packets{packet({0x62, 0x03}, le32(LocalServers::kBerryId))}));
-    EXPECT_EQ(m_servers.MapRequests(0x0438),
+    EXPECT_EQ(servers.MapRequests(0x0437), (Packets{packet(packet({0x37, 0x04}, le32(LocalServers::kPufflingId)), {0})}));
+    EXPECT_EQ(servers.MapRequests(0x0362), (Packets{packet({0x62, 0x03}, le32(LocalServers::kBerryId))}));
+    EXPECT_EQ(servers.MapRequests(0x0438),
               (Packets{packet({0x38, 0x04, 3, 0, 28, 0}, le32(LocalServers::kPufflingId))}));
     std::string requestList;
-    for (const std::string& r : m_requests)
+    for (const std::string& r : requests)
         requestList += r + "\n";
-    EXPECT_EQ(m_servers.MapRequests(0x0090),
-              (Packets{packet(packet({0x90, 0x00}, le32(LocalServers::kGuideId)), {1})}))
+    EXPECT_EQ(servers.MapRequests(0x0090), (Packets{packet(packet({0x90, 0x00}, le32(LocalServers::kGuideId)), {1})}))
         << "the map server heard:\n"
         << requestList;
     // The tick request of the map entry reached the map server too.
-    EXPECT_FALSE(m_servers.MapRequests(0x0360).empty());
-    EXPECT_EQ(Read("answers.txt"), "talk window open\nitem on the ground no\nitem in the inventory yes\n"
-                                   "item on the ground named Dewberry\n");
+    EXPECT_FALSE(servers.MapRequests(0x0360).empty());
+    EXPECT_EQ(SampleRunRead(folder / "answers.txt"),
+              "talk window open\nitem on the ground no\nitem in the inventory yes\n"
+              "item on the ground named Dewberry\n");
     // The options were saved at exit: the switches the sample module writes and the
     // client's own option lines (the folder's name is matched without case, as the
     // client's file layer does).
     std::string options;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.Path()))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
     {
-        std::string name = std::filesystem::relative(entry.path(), m_folder.Path()).string();
+        std::string name = std::filesystem::relative(entry.path(), folder.Path()).string();
         std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
         if (name == "savedata/optioninfo.lua")
             options = SampleRunRead(entry.path().string());
@@ -1382,42 +1299,13 @@ TEST_F(SampleRun, TheDemoPlayerLogsInStandsOnTheSampleMapWalksAndTalksToTheGuide
     // and the pond in the bottom right corner at a known water tick. The chat window's
     // scroll bar is left out: its thumb stands by how many lines the servers' answers have
     // added by then, which their timing decides.
-    ExpectGolden("frame.png", "sample_run.png", {GoldenSkip{578, 800, 22, 70}});
-    // The guide's talk window as the click on the guide opened it: the system-box frame
-    // closed all round, the guide's line and the next button in the bottom right corner.
-    ExpectGolden("talk.png", "npc_talk_window.png");
-}
-
-// The pictures half: after the same walk and keys, the greeting emotion, an item of the
-// inventory dragged over the map and its description, the item linked into chat, the
-// effects the chat line asks the map server for and the status icons, each kept as a
-// golden a fixed number of frames after it began.
-TEST_F(SampleRun, TheDemoPlayerShowsAnEmotionAnItemItsLinkEffectsAndStatusIconsOnTheSampleMap)
-{
-    Play("pictures");
-    if (HasFatalFailure())
-        return;
-    // The effect lines reached the map server.
-    for (const char* line :
-         {"map: chat Aster : effect 157", "map: chat Aster : effect 1202", "map: chat Aster : effect 1059",
-          "map: chat Aster : effect 54 12", "map: chat Aster : effect 546",
-          "map: chat Aster : effect 794", "map: chat Aster : skill 2054", "map: chat Aster : effect 1768",
-          "map: chat Aster : effect 1829"})
-        EXPECT_TRUE(Requested(line)) << line;
-    // The item link went out as its code, not as the name the chat line showed.
-    const auto linked = std::find_if(m_requests.begin(), m_requests.end(), [](const std::string& r) {
-        return r.rfind("map: chat Aster : <ITEML>", 0) == 0 && r.find("</ITEML>") != std::string::npos;
-    });
-    EXPECT_NE(linked, m_requests.end()) << "no item link reached the map server";
-    // Its echo shows in the chat window by the item's name.
-    const std::string linkChat = Read("linkchat.txt");
-    EXPECT_NE(linkChat.find(std::string("Aster : <") + kLinkedItemName + ">\n"), std::string::npos)
-        << "the chat window shows:\n"
-        << linkChat;
+    ExpectPngMatchesGolden(folder / "frame.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_run.png").string(),
+                           {GoldenSkip{578, 800, 22, 70}});
     // The greeting emotion over the player's head, and an inventory item dragged over the
     // map with its picture at the mouse.
     // The chat line took the keyboard and, with Shift and a press on the knife, its link.
-    EXPECT_EQ(Read("pictures.txt"),
+    EXPECT_EQ(SampleRunRead(folder / "pictures.txt"),
               "emotion typed\ninventory open\ntab 1\nitem pressed\ndrag from 1\ndescription open\n"
               "keyboard with the chat line\n"
               "chat line holds \"<Tin Knife [2]>\"\neffect 157 typed\neffect 1202 typed\neffect 1059 typed\n"
@@ -1426,40 +1314,65 @@ TEST_F(SampleRun, TheDemoPlayerShowsAnEmotionAnItemItsLinkEffectsAndStatusIconsO
               "effect 89 typed\nskill 5458 10 typed\nstatus 13 32 33 typed\ncooldown 3 typed\nunstatus 13 32 33 typed\n");
     // The emotion rises over the head by the clock: its disc's edge may stand one pixel
     // either way (at most a column and a row of it).
-    ExpectGolden("emotion.png", "emotion.png", {}, 40);
+    ExpectPngMatchesGolden(folder / "emotion.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "emotion.png").string(), {},
+                           40);
     // The level-up effect over the player, as the launcher draws it from its animation
     // file: its edges stand on the same sub-pixel places as the emotion's. The servers'
     // walkers still roam by their own clock then, so the sides of the picture, where they
     // may pass, are left out: the ring at the feet and the star at the head stay.
-    ExpectGolden("effect157.png", "effect_157.png", {{0, 0, 60, 180}, {180, 0, 60, 180}, {140, 0, 40, 40}}, 40);
+    ExpectPngMatchesGolden(folder / "effect157.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_157.png").string(),
+                           {{0, 0, 60, 180}, {180, 0, 60, 180}, {140, 0, 40, 40}}, 40);
     // The star sphere around the player and its ring on the ground, as the server's
     // "effect 1202" started it, the same number of frames after it first showed.
-    ExpectGolden("effect1202.png", "effect_1202.png", {{0, 0, 40, 180}, {200, 0, 40, 180}}, 40);
+    ExpectPngMatchesGolden(folder / "effect1202.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1202.png").string(),
+                           {{0, 0, 40, 180}, {200, 0, 40, 180}}, 40);
     // The ring of light around the player, halfway up, as the server's "effect 1059"
     // started it; the sides, where the walkers may pass, and the top, where the player's
     // balloon fades, are left out.
-    ExpectGolden("effect1059.png", "effect_1059.png", {{0, 0, 40, 240}, {200, 0, 40, 240}, {40, 0, 160, 16}}, 40);
+    ExpectPngMatchesGolden(folder / "effect1059.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_1059.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}, {40, 0, 160, 16}}, 40);
     // The casting column and the two casting rings around the player, as the server's
     // "effect 54 12" started them together; the sides, where the walkers may pass, are
     // left out.
-    ExpectGolden("effect54_12.png", "effect_54_12.png", {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    ExpectPngMatchesGolden(folder / "effect54_12.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_54_12.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The sparkle bursts of "effect 546" around the player on the effect's 100th frame.
-    ExpectGolden("effect546.png", "effect_546.png", {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    ExpectPngMatchesGolden(folder / "effect546.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "effect_546.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The lightning arcs, the orbs and the two animations, each alone around the player.
     // Then the hit sparks, the heal band, the pond and the storm spikes.
     for (const char* name : {"794", "833", "1768", "1829", "0", "7", "48", "89"})
-        ExpectGolden(std::string("effect") + name + ".png", std::string("effect_") + name + ".png",
-                     {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+        ExpectPngMatchesGolden(folder / (std::string("effect") + name + ".png"),
+                               (std::filesystem::path(__FILE__).parent_path() / "golden" /
+                                (std::string("effect_") + name + ".png"))
+                                   .string(),
+                               {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The fire bursts of Hells Drive scattered around the player.
-    ExpectGolden("hellsdrive.png", "hells_drive.png", {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
+    ExpectPngMatchesGolden(folder / "hellsdrive.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "hells_drive.png").string(),
+                           {{0, 0, 40, 240}, {200, 0, 40, 240}}, 40);
     // The right edge's column of status icons: the three debuffs, then the timed status with
     // its seconds left.
-    ExpectGolden("status_icons.png", "status_icons.png");
+    ExpectPngMatchesGolden(folder / "status_icons.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "status_icons.png").string());
     // The chat window's tabs and last lines, the linked knife by its name on the last.
-    ExpectGolden("itemlink.png", "item_link_chat.png");
-    ExpectGolden("dragged.png", "dragged_item.png");
+    ExpectPngMatchesGolden(folder / "itemlink.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "item_link_chat.png").string());
+    ExpectPngMatchesGolden(folder / "dragged.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "dragged_item.png").string());
     // The item's description, opened from the inventory with a right click.
-    ExpectGolden("description.png", "sample_item_description.png");
+    ExpectPngMatchesGolden(folder / "description.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "sample_item_description.png").string());
+    // The guide's talk window as the click on the guide opened it: the system-box frame
+    // closed all round, the guide's line and the next button in the bottom right corner.
+    ExpectPngMatchesGolden(folder / "talk.png",
+                           (std::filesystem::path(__FILE__).parent_path() / "golden" / "npc_talk_window.png").string());
 }
 
 } // namespace
