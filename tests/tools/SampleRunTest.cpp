@@ -1059,6 +1059,9 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                 std::ofstream(folder + "/chat.txt") << SampleRunChatLines();
                 [[fallthrough]];
             case 6:
+            case 7:
+                // The first opens the game menu, the second closes it again: a click on the
+                // NPC later starts no talk while the menu is open.
                 steps << "Escape: ";
                 SampleRunPress(platform::VK_ESCAPE);
                 break;
