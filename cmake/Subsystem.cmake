@@ -314,6 +314,24 @@ function(velkaris_played_run target)
   # Each runs alone: a player's clicks on walking actors land where the client drew them a
   # moment before, which a machine busy with the other entries turns into misses.
   set_tests_properties(played_run played_visit PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 900 RUN_SERIAL TRUE)
+  # They go first, while nothing else waits to run beside them (see velkaris_entry_costs).
+  set_tests_properties(played_run PROPERTIES COST 1000)
+  set_tests_properties(played_visit PROPERTIES COST 999)
+endfunction()
+
+# The entries that take longest, with their seconds on two cores: ctest starts the
+# costliest first (on a fresh build it has no times of an earlier run), so that the long
+# clients on the sample data run beside the many short entries rather than after them,
+# and no core waits idle at the end for one long entry.
+function(velkaris_entry_costs)
+  foreach(entry sample_run=320 window_census=100 display_loss_on_map=30 sample_emblem=25)
+    string(REPLACE "=" ";" entry "${entry}")
+    list(GET entry 0 name)
+    list(GET entry 1 cost)
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
 endfunction()
 
 # The test programs that run as several CTest entries, <folder>=<entries>: each entry is
@@ -399,6 +417,7 @@ function(velkaris_tests)
               ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;VELKARIS_HEADLESS=1;TZ=UTC"
               TIMEOUT 900)
           endforeach()
+          velkaris_entry_costs()
         endif()
         velkaris_test_entries(${sub} ${target} ${filter})
       endif()

@@ -150,11 +150,18 @@ bool ScreenImage::Read(const std::string& path, std::string* why)
 
 bool ScreenImage::SavePng(const std::string& path) const
 {
-    std::vector<uint8_t> rgba;
-    rgba.reserve(pixels.size() * 4);
-    for (uint32_t p : pixels)
-        rgba.insert(rgba.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
-                                 static_cast<uint8_t>(p), 255});
+    // Written in place, byte by byte: the played runs keep a screenshot of every step, and
+    // an insert per pixel cost the unoptimised test build most of a second a screenshot.
+    std::vector<uint8_t> rgba(pixels.size() * 4);
+    uint8_t* to = rgba.data();
+    for (const uint32_t p : pixels)
+    {
+        to[0] = static_cast<uint8_t>(p >> 16);
+        to[1] = static_cast<uint8_t>(p >> 8);
+        to[2] = static_cast<uint8_t>(p);
+        to[3] = 255;
+        to += 4;
+    }
     const std::vector<uint8_t> png =
         fixtures::PngRgba(static_cast<uint32_t>(width), static_cast<uint32_t>(height), rgba);
     std::ofstream out(path, std::ios::binary);

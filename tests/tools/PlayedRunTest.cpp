@@ -1059,11 +1059,12 @@ TEST_F(PlayedRun, TheVisitIsRecordedAndWatched)
     ASSERT_TRUE(MadeAt(198, bx, by, bw, bh)) << Trace();
     const auto clock = [&] { return Pixels(wx + bx + kRecTimeX, wy + by + kRecTimeY, kRecTimeW, kRecTimeH); };
     const std::string clockAtRest = clock();
+    // The name is typed once the name box stands where the clock was and has the keyboard:
+    // a letter typed before the client took the click goes nowhere.
+    ASSERT_TRUE(Step("recording name asked", kStepSeconds, [&] { return ClickAt(bx + kRecStartX, by + kRecStartY); },
+                     [&] { return clock() != clockAtRest; }));
     ASSERT_TRUE(Step("recording started", kStepSeconds,
-                     [&] {
-                         return ClickAt(bx + kRecStartX, by + kRecStartY) && Type(kReplayName) &&
-                                ClickAt(bx + kRecNamedX, by + kRecNamedY);
-                     },
+                     [&] { return Type(kReplayName) && ClickAt(bx + kRecNamedX, by + kRecNamedY); },
                      [&] {
                          const std::vector<std::string> files = ReplayFiles();
                          return std::any_of(files.begin(), files.end(),

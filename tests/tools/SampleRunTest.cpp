@@ -5,12 +5,14 @@
 // A click on the ground then walks the player where the map server says; the clicks on the
 // map that follow end with a talk to the NPC, whose talk window is kept as a golden too.
 #include "tools/localserver/LocalServers.h"
+#include "tools/localserver/SampleFight.h"
 #include "tools/sampledata/SampleData.h"
 #include "tools/sampledata/SampleMap.h"
 #include "tests/tools/SampleLoginPlayer.h"
 
 #include "app/CModeMgr.h"
 #include "app/ClientMain.h"
+#include "app/net/PacketReader.h"
 #include "entry/ClientServices.h"
 #include "app/login/CLoginMode.h"
 #include "app/login/ILoginWindows.h"
@@ -272,6 +274,15 @@ bool SampleRunPictures(CGameMode& mode, int call, const std::string& folder)
         SampleRunPress(platform::VK_RETURN);
         log << "emotion typed\n";
         typedAt = call;
+        // The player's HP as the pictures show it in the gauge under the player: the map
+        // server gives HP back on its ticks, which run by the wall clock while the player
+        // walks, so that a busy machine would leave a fuller gauge. The servers stand still
+        // from the pictures' start, and the pictures keep the HP of four of those ticks'
+        // regenerations, sent as the map server sends it.
+        const uint32_t hp = LocalServers::kHp + 4 * SampleFight::kRegenHp;
+        const std::vector<uint8_t> hpChange{0xB0, 0x00, 5, 0, static_cast<uint8_t>(hp), static_cast<uint8_t>(hp >> 8),
+                                            static_cast<uint8_t>(hp >> 16), static_cast<uint8_t>(hp >> 24)};
+        mode.RecvParamChange(PacketReader(hpChange));
         return false;
     }
     if (emotionAt < 0)
@@ -1048,6 +1059,9 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
                 std::ofstream(folder + "/chat.txt") << SampleRunChatLines();
                 [[fallthrough]];
             case 6:
+            case 7:
+                // The first opens the game menu, the second closes it again: a click on the
+                // NPC later starts no talk while the menu is open.
                 steps << "Escape: ";
                 SampleRunPress(platform::VK_ESCAPE);
                 break;
