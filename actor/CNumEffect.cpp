@@ -119,8 +119,14 @@ void CNumEffect::Render(const Matrix& view)
         CSprClip clip;
         clip.sprIndex = m_digits[i] - '0';
         const SprImg* image = spr->GetImage(0, clip.sprIndex);
+        if (!image)
+            continue;
+        // A clip's position is its picture's top left corner: half the digit back puts the
+        // digit's middle on its place.
+        const float halfW = static_cast<float>(image->width) * (image->halvedWidth ? 2.0f : 1.0f) / 2.0f;
+        const float halfH = static_cast<float>(image->height) * (image->halvedHeight ? 2.0f : 1.0f) / 2.0f;
         LayerQuad quad;
-        if (!image || !RenderSprite(*image, clip, first + kDigitPixels * static_cast<float>(i), 0.0f, quad))
+        if (!RenderSprite(*image, clip, first + kDigitPixels * static_cast<float>(i) - halfW, -halfH, quad))
             continue;
         DrawQuad(quad, *image, nullptr, kNumberRenderFlags, 0.0f, 0.0f, index++);
     }
