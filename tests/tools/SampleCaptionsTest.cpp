@@ -294,3 +294,29 @@ TEST_F(SampleCaptionsTest, TheHotkeyGuidesBackHasAKeyUnderEveryLabel)
 }
 
 } // namespace
+
+// The status panel and the experience strip of the new look: their fill pictures stay
+// out from under the texts drawn over them.
+TEST_F(SampleCaptionsTest, TheHudsFillsLeaveItsNumbersAndCaptionsClear)
+{
+    // The strip is 1004 wide; "Base Lv." stands from x 432 (half less 70), "Job Lv."
+    // ends at 572 (half plus 10, 60 wide). The base fill ends at its own width, the job
+    // fill starts at the strip's width less its own.
+    constexpr int kStrip = 1004, kBaseCaptionLeft = kStrip / 2 - 70, kJobCaptionRight = kStrip / 2 + 10 + 60;
+    for (const char* fill : {"gze_exp_base.bmp", "gze_exp_job.bmp"})
+    {
+        SCOPED_TRACE(fill);
+        const CaptionPicture p = CaptionDecode(s_files[Ui(std::string("UIRenewal\\ExpBar\\") + fill)]);
+        ASSERT_GT(p.width, 0);
+        EXPECT_LE(p.width, kBaseCaptionLeft);
+        EXPECT_GE(kStrip - p.width, kJobCaptionRight);
+    }
+    // The HP highlight lies at y 35 of the panel, the HP numbers' labels reach down to
+    // y 36: its top two rows are the transparent key, the rows below are drawn.
+    const CaptionPicture deco = CaptionDecode(s_files[Ui("UIRenewal\\BasicInfo\\gze_hp_deco.bmp")]);
+    ASSERT_EQ(deco.width, 100);
+    ASSERT_EQ(deco.height, 5);
+    for (int y = 0; y < deco.height; ++y)
+        for (int x : {0, 50, 99})
+            EXPECT_EQ(deco.rgb[static_cast<size_t>(y * deco.width + x)] == 0xFF00FFu, y < 2) << x << "," << y;
+}

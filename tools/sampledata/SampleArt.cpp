@@ -1046,12 +1046,20 @@ std::vector<SampleData::File> SampleArt::Files()
         {"gze_hp_damage_deco", 40, 14, 0xFFF0A0A0u, 0xFFF0A0A0u},
         {"gze_sp_normal", 180, 12, 0xFF3870D8u, 0xFF2050A0u},
         {"gze_sp_highlight", 40, 12, 0xFFA0C0F0u, 0xFFA0C0F0u},
-        {"gze_hp_deco", 100, 5, 0xFF80E090u, 0xFF80E090u},
         {"basic_bg", 220, 134, 0xFFE8ECF2u, 0xFF506880u},
         {"basic_bg_mini", 220, 55, 0xFFE8ECF2u, 0xFF506880u},
     };
     for (const auto& part : hudParts)
         files.push_back({ui + basic + part.name + ".bmp", SampleArtPanel(part.width, part.height, part.fill, part.edge)});
+    // The HP strip's highlight lies under the bottom of the HP numbers (their labels reach
+    // two rows into it): those two rows are the transparent key, so only the rows below
+    // the numbers show.
+    {
+        constexpr int kDecoWidth = 100, kDecoHeight = 5, kDecoClearRows = 2;
+        std::vector<uint32_t> deco(static_cast<size_t>(kDecoWidth) * kDecoHeight, 0xFF80E090u);
+        std::fill_n(deco.begin(), kDecoWidth * kDecoClearRows, 0xFFFF00FFu);
+        files.push_back({ui + basic + "gze_hp_deco.bmp", fixtures::Bmp24(kDecoWidth, kDecoHeight, deco)});
+    }
     for (const char* job : {"0", "death"})
         files.push_back({ui + "UIRenewal\\JobIcon\\big\\icon_job_" + job + ".bmp",
                          SampleArtPanel(44, 44, job[0] == 'd' ? 0xFF808080u : 0xFFD8B860u, 0xFF604820u)});
@@ -1061,8 +1069,12 @@ std::vector<SampleData::File> SampleArt::Files()
     const std::string exp = "UIRenewal\\ExpBar\\";
     for (const char* half : {"bg_exp_base.tga", "bg_exp_job.tga"})
         files.push_back({ui + exp + half, fixtures::Tga(502, 15, 32, std::vector<uint32_t>(502 * 15, 0xFF181C24u))});
-    files.push_back({ui + exp + "gze_exp_base.bmp", SampleArtPanel(490, 4, 0xFFE8C040u, 0xFFE8C040u)});
-    files.push_back({ui + exp + "gze_exp_job.bmp", SampleArtPanel(490, 4, 0xFF40C8E8u, 0xFF40C8E8u)});
+    // The fills grow outwards from the middle of the 1004-wide strip, the base fill ending
+    // at its own width and the job fill starting at the strip's width less its own: 430
+    // keeps both clear of the captions over the middle (x 432 to 572).
+    constexpr int kExpFillWidth = 430;
+    files.push_back({ui + exp + "gze_exp_base.bmp", SampleArtPanel(kExpFillWidth, 4, 0xFFE8C040u, 0xFFE8C040u)});
+    files.push_back({ui + exp + "gze_exp_job.bmp", SampleArtPanel(kExpFillWidth, 4, 0xFF40C8E8u, 0xFF40C8E8u)});
     const std::string gauge = "UIRenewal\\PlayerGage\\";
     const struct
     {
