@@ -499,7 +499,7 @@ const std::vector<SampleTexts::Text>& SampleTexts::Texts()
         {3298, "Offers"},
         {3656, "Limited"},
         {3790, "Search"},
-        {1779, "Add"},
+        {1779, "Buy"},
         {3661, "Sold Out"},
         {3659, "%d only"},
         {3915, "FREE!"},
