@@ -990,11 +990,20 @@ constexpr const char* kChildSignInVar = "VELKARIS_SAMPLE_RUN_SIGN_IN";
     g_gameModeHooks.processInput = [inner, folder](CGameMode& mode) {
         if (inner)
             inner(mode);
-        if (++frames == 1)
+        static bool clockStarted = false;
+        if (!clockStarted)
             SampleRunClockStart();
+        clockStarted = true;
         SampleRunClockStep();
         CWorld* world = mode.GetWorld();
         const CGameActor* guide = world ? world->GetActorByAID(static_cast<int>(LocalServers::kGuideId)) : nullptr;
+        // The frames count from the first in which the map server's guide and monster stand
+        // in the world: their animations run from their arrival, which a busy machine
+        // delays by a few frames, so the saved frame shows them in the same pose in every
+        // run.
+        if (frames == 0 && (!guide || !world->GetActorByAID(static_cast<int>(LocalServers::kPufflingId))))
+            return;
+        ++frames;
         const auto* self = world ? dynamic_cast<const CGameActor*>(world->GetPlayer()) : nullptr;
         // Once the frame is saved the player clicks on the ground 60 pixels right of the
         // middle of the screen, where it stands.
