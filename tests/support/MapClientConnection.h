@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/WaitUntil.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -9,13 +11,16 @@ class LoopbackServer;
 namespace mapclient
 {
 
+// The waits pass kWaitMs (a guard against a hang, not a measure); waits that show that
+// something does not come pass their own short time.
+
 // Connects the connection to the server on 127.0.0.1 and pumps it (real time) until the
 // server has taken the connection; false when it did not within the time.
-bool Connect(LoopbackServer& server, int timeoutMs = 3000);
+bool Connect(LoopbackServer& server, int timeoutMs = kWaitMs);
 // Pumps the connection (real time, 1 ms apart) until done answers true; false on time out.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs);
 // Pumps until at least that many received bytes wait in the connection's queue.
-bool PumpUntilQueued(int bytes, int timeoutMs = 3000);
+bool PumpUntilQueued(int bytes, int timeoutMs = kWaitMs);
 // Closes the connection and empties its queues.
 void Close();
 
