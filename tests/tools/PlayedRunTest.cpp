@@ -425,8 +425,23 @@ protected:
             ADD_FAILURE() << "step \"" << name << "\": " << why << "\nscreenshot: " << m_lastShot.string()
                           << "\nsteps:\n" << m_steps.str() << "client trace (last lines):\n"
                           << PlayedTail(Trace(), 15) << "requests the local servers saw:\n" << Requests()
-                          << "client standard error (last lines):\n" << PlayedTail(ClientErr(), 15);
+                          << "client standard error (last lines):\n" << PlayedTail(ClientErr(), 15)
+                          << ClientStacks();
         return done;
+    }
+
+    // Where every thread of a client that is still running stands, for a step it did not
+    // reach: a client stuck in a wait shows where, one that is merely slow shows its work.
+    std::string ClientStacks()
+    {
+        if (m_client <= 0 || access("/usr/bin/gdb", X_OK) != 0)
+            return {};
+        const fs::path out = m_run / "client-stacks.txt";
+        const pid_t pid = PlayedSpawn({"/usr/bin/gdb", "-batch", "-nx", "-ex", "thread apply all bt 30", "-p",
+                                       std::to_string(m_client)},
+                                      m_run, {}, out, m_run / "client-stacks.err");
+        PlayedWait(pid, 120);
+        return "client threads (" + out.string() + "):\n" + PlayedTail(PlayedRead(out), 120);
     }
 
     // The pixels of a screen rectangle whose colour passes the test.
